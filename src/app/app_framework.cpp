@@ -2,6 +2,7 @@
 // shutdown.
 #include "app/app_framework.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -199,7 +200,15 @@ void APP_FRAMEWORK::logo_displaying()
     app_state.debug_report_templates = config.is_on("debug_templates");
     app_state.local_user.load();
     app_state.is_local_user_loaded = true;
-    install_game_files();
+    // A start without its game data would fail later, and less clearly.
+    std::string install_failure;
+    install_game_files(&install_failure);
+    if (!install_failure.empty()) {
+        std::fprintf(stderr, "%s\n", install_failure.c_str());
+        platform_exit_status = 1;
+        platform_quit = true;
+        return;
+    }
     // The sounds are read from the user's copy of the data, so after it.
     if (app_area_hooks().create_game_sound)
         app_area_hooks().create_game_sound();

@@ -4,8 +4,11 @@
 
 #include <strings.h>
 
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/app_state.h"
@@ -47,8 +50,10 @@ bool copy_data_folder(const FOLDER &installed, const FOLDER &custom, const char 
     FOLDER source = installed;
     FOLDER target = custom;
     if (!source.enter_subfolder(name, false) || !target.enter_subfolder(name, true)) {
-        if (report->first_failed_file.empty())
+        if (report->first_failed_file.empty()) {
+            report->first_failed_error = errno;
             report->first_failed_file = custom.file_path(name);
+        }
         return false;
     }
     return copy_tree(source, target, true, false, report);
@@ -63,6 +68,15 @@ void record_installed_version()
         silent_error_msg("The installed game data version could not be written to app.cfg.");
 }
 
+// What an install that failed copied goes again: a later start copies
+// the data whole, and never takes a part copy for the installed data.
+void remove_part_copy(const std::vector<std::string> &files_made)
+{
+    std::error_code ignored;
+    for (const std::string &path : files_made)
+        std::filesystem::remove(path, ignored);
+}
+
 } // namespace
 
 bool is_read_in_place_data_folder(const char *name)
@@ -73,7 +87,7 @@ bool is_read_in_place_data_folder(const char *name)
     return false;
 }
 
-int32_t install_game_files()
+int32_t install_game_files(std::string *failure)
 {
     write_program_folder_registry_values();
     if (app_state.config.get_int(INSTALLED_DATA_VERSION_SETTING) == GAME_DATA_VERSION)
@@ -89,6 +103,8 @@ int32_t install_game_files()
     }
     open_progress_bar_dialog("Installing game data", "Installing game data, please wait...");
     COPY_TREE_REPORT report;
+    std::vector<std::string> files_made;
+    report.files_made = &files_made;
     report.file_copied = show_copy_count;
     // A termination signal ends the copy within the grace time: the version
     // stays unrecorded, so the next start copies again.
@@ -110,9 +126,16 @@ int32_t install_game_files()
     } else if (report.stopped) {
         add_to_log_file(INSTALL_LOG_TAG, "Stopped by a termination signal; copied again at the next start.", true);
     } else {
-        const std::string message = "The game data could not be installed completely. This "
-                                    "file could not be copied:\n" + report.first_failed_file;
+        remove_part_copy(files_made);
+        const std::string message = "The game data could not be installed: "
+                                    + file_error_reason(report.first_failed_error)
+                                    + ". This file could not be copied:\n" + report.first_failed_file
+                                    + "\nNothing of the copy was kept. Make room and start the program again.";
+        add_to_log_file(INSTALL_LOG_TAG, message.c_str(), true);
         error_msgbox(message.c_str());
+        if (failure)
+            *failure = message;
+        return 0;
     }
     return report.files_copied;
 }

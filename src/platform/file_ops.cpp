@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -527,6 +528,54 @@ bool FOLDER::copy_file(const char *name, const FOLDER &target, const char *new_n
 bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target)
 {
     return copy_folder_file(folder, name, target, nullptr, false);
+}
+
+bool link_file(const FOLDER &folder, const char *name, const FOLDER &target)
+{
+    if (!name || !name[0] || file_call_fails(FILE_CALL::COPY))
+        return false;
+    const std::string source_name = folder.existing_name(name);
+    const std::string target_path = target.path();
+    const bool target_current = name_cache().is_current(target_path);
+    if (link(folder.native_path(source_name.c_str()).c_str(), target.native_path(source_name.c_str()).c_str()) != 0)
+        return false;
+    name_cache().note_change(target_path, target_current, source_name.c_str(), nullptr);
+    return true;
+}
+
+bool exchange_subfolders(const FOLDER &folder, const char *first, const char *second)
+{
+    if (!first || !first[0] || !second || !second[0] || file_call_fails(FILE_CALL::RENAME))
+        return false;
+    const std::string first_path = folder.native_path(folder.existing_name(first).c_str());
+    const std::string second_path = folder.native_path(folder.existing_name(second).c_str());
+    // Both names stay taken throughout, so the listing keeps its entries.
+    return renameat2(AT_FDCWD, first_path.c_str(), AT_FDCWD, second_path.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+std::string file_error_reason(int error_number)
+{
+    switch (error_number) {
+    case ENOSPC:
+        return "no space left on the device";
+    case EDQUOT:
+        return "the disk quota is used up";
+    case EIO:
+        return "the disk could not be read or written";
+    case EACCES:
+    case EPERM:
+        return "permission denied";
+    case EROFS:
+        return "the file system is read-only";
+    case 0:
+        return "an unknown error";
+    default: {
+        std::string text = std::strerror(error_number);
+        if (!text.empty())
+            text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+        return text;
+    }
+    }
 }
 
 bool FOLDER::get_file_info(const char *name, FILE_INFO *info) const

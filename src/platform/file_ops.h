@@ -104,6 +104,18 @@ bool sync_file_system(const FOLDER &folder);
 // sync_file_system makes safe together.
 bool copy_file_unsynced(const FOLDER &folder, const char *name, const FOLDER &target);
 
+// A second name in target for the folder's file, the same bytes on the disk
+// (a hard link): for a copy that is never written in place. False when the
+// system will not (another file system, one without links): then copy.
+bool link_file(const FOLDER &folder, const char *name, const FOLDER &target);
+// Swaps the names of two sub-folders of the folder in one step, so that
+// each name always names a whole folder; false when either is missing or
+// the file system cannot swap.
+bool exchange_subfolders(const FOLDER &folder, const char *first, const char *second);
+// Why a file call failed, in words for a message: "no space left on the
+// device" for ENOSPC.
+std::string file_error_reason(int error_number);
+
 // The size and the zlib CRC-32 of a file of the folder, read whole; false
 // when it cannot be opened or read to its end.
 bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *size, uint32_t *crc);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -144,8 +145,10 @@ bool copy_tree_entries(const FOLDER &source, const FOLDER &target, bool quiet, b
             if (!copy_link(source, target, entry, overwrite)) {
                 const std::string path = source.file_path(entry);
                 add_to_log_file("copy_tree", ("Could not copy link " + path).c_str(), true);
-                if (report && report->first_failed_file.empty())
+                if (report && report->first_failed_file.empty()) {
                     report->first_failed_file = path;
+                    report->first_failed_error = errno;
+                }
                 ok = false;
             }
             break;
@@ -160,12 +163,17 @@ bool copy_tree_entries(const FOLDER &source, const FOLDER &target, bool quiet, b
             if (copy_file_unsynced(source, entry, target)) {
                 target.clear_file_attributes(entry);   // a read-only source gives a writable copy
                 ++*copied;
+                if (report && report->files_made)
+                    report->files_made->push_back(target.native_path(entry));
                 note_file_copied(report);
             } else {
+                const int error_number = errno;
                 const std::string path = source.file_path(entry);
                 add_to_log_file("copy_tree", ("Could not copy file " + path).c_str(), true);
-                if (report && report->first_failed_file.empty())
+                if (report && report->first_failed_file.empty()) {
                     report->first_failed_file = path;
+                    report->first_failed_error = error_number;
+                }
                 ok = false;
             }
             break;
@@ -192,10 +200,13 @@ bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool over
     bool ok = copy_tree_entries(source, target, quiet, overwrite, report, &copied);
     // The copies reach the disk together before the copy is called done.
     if (copied > 0 && !sync_file_system(target)) {
+        const int error_number = errno;
         const std::string path = target.path();
         add_to_log_file("copy_tree", ("Could not write the copies in " + path + " to the disk").c_str(), true);
-        if (report && report->first_failed_file.empty())
+        if (report && report->first_failed_file.empty()) {
             report->first_failed_file = path;
+            report->first_failed_error = error_number;
+        }
         ok = false;
     }
     return ok;

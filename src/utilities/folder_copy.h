@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class FOLDER;
 
@@ -17,6 +18,9 @@ struct COPY_TREE_REPORT {
     int32_t files_copied = 0;
     bool stopped = false;
     std::string first_failed_file;   // full path; empty when none failed
+    int first_failed_error = 0;      // errno of that failure
+    // When set, the native path of each file copied is added here.
+    std::vector<std::string> *files_made = nullptr;
 };
 
 // Copies every file and sub-folder of source (hidden ones left out) into

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -145,14 +146,16 @@ TEST_F(GameDataInstallTest, AVersionChangeAddsNewFilesAndKeepsTheUsersOwn)
     EXPECT_EQ(recorded_version(), std::to_string(GAME_DATA_VERSION));
 }
 
-TEST_F(GameDataInstallTest, AFailedCopyIsNamedInABoxAndTriedAgainAtTheNextStart)
+// A copy that fails, alone or on a disk that fills up, names the file and
+// why, keeps nothing of what it copied (the user's own file stays), leaves
+// the version unrecorded, and the next start copies everything.
+TEST_F(GameDataInstallTest, AFailedCopyIsNamedWithItsReasonKeepsNoPartCopyAndIsTriedAgain)
 {
-    // The first file copy of an install is found by counting, then failed
-    // in a run from the same state.
     ASSERT_EQ(install_game_files(), 3);   // the registry values' file now exists
     const auto start_afresh = [this] {
         fs::remove_all(custom);
-        fs::create_directories(custom);
+        fs::create_directories(custom + "/ballcaps");
+        write_file_text(custom + "/ballcaps/mine.png", "the user's cap");
         ASSERT_TRUE(app_state.config.store(INSTALLED_DATA_VERSION_SETTING, 0));
     };
     start_afresh();
@@ -160,22 +163,40 @@ TEST_F(GameDataInstallTest, AFailedCopyIsNamedInABoxAndTriedAgainAtTheNextStart)
     ASSERT_EQ(install_game_files(), 3);
     const std::vector<FILE_CALL> calls = file_calls_seen();
     disarm_file_fault_seam();
-    const auto copy = std::find(calls.begin(), calls.end(), FILE_CALL::COPY);
-    ASSERT_NE(copy, calls.end());
-    start_afresh();
-
-    fail_file_call(copy - calls.begin() + 1);
-    EXPECT_EQ(install_game_files(), 2);
-    disarm_file_fault_seam();
-    ASSERT_EQ(headless->message_boxes().size(), 1u);
-    const std::string text = headless->message_boxes()[0].text_utf8;
-    EXPECT_NE(text.find("could not be copied"), std::string::npos) << text;
-    EXPECT_NE(text.find(installed + "/"), std::string::npos) << text;
-    EXPECT_EQ(recorded_version(), "0");
-    EXPECT_FALSE(is_progress_bar_dialog_open());
-
-    EXPECT_EQ(install_game_files(), 1);
-    EXPECT_EQ(headless->message_boxes().size(), 1u);
+    // The second file copy, so that one copy was made before it.
+    const auto first_copy = std::find(calls.begin(), calls.end(), FILE_CALL::COPY);
+    ASSERT_NE(first_copy, calls.end());
+    const auto second_copy = std::find(first_copy + 1, calls.end(), FILE_CALL::COPY);
+    ASSERT_NE(second_copy, calls.end());
+    const struct {
+        const char *name;
+        int error_number;
+        bool and_after;
+        const char *reason;
+    } disks[] = {
+        {"one failed copy", EIO, false, "the disk could not be read or written"},
+        {"a full disk", ENOSPC, true, "no space left on the device"},
+    };
+    for (const auto &disk : disks) {
+        SCOPED_TRACE(disk.name);
+        start_afresh();
+        const size_t boxes_before = headless->message_boxes().size();
+        fail_file_call(second_copy - calls.begin() + 1, disk.and_after, disk.error_number);
+        std::string failure;
+        EXPECT_EQ(install_game_files(&failure), 0);
+        disarm_file_fault_seam();
+        ASSERT_EQ(headless->message_boxes().size(), boxes_before + 1);
+        const std::string text = headless->message_boxes().back().text_utf8;
+        EXPECT_EQ(failure, text);
+        for (const std::string &shown : {std::string(disk.reason), std::string("could not be copied"), installed + "/"})
+            EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+        for (const char *copied : {"database/world.xml", "database/nation_flags/usa.png", "ballcaps/cap.png"})
+            EXPECT_FALSE(in_custom(copied)) << copied;
+        EXPECT_EQ(file_text(custom + "/ballcaps/mine.png"), "the user's cap");
+        EXPECT_EQ(recorded_version(), "0");
+        EXPECT_FALSE(is_progress_bar_dialog_open());
+    }
+    EXPECT_EQ(install_game_files(), 3);
     EXPECT_EQ(recorded_version(), std::to_string(GAME_DATA_VERSION));
 }
 

@@ -1,6 +1,6 @@
-// record_file_header_fuzz.cpp - reads a record-file header and a names
-// entry from arbitrary bytes: a header that reads has a count of at least
-// 0 and survives being written again; a names entry that reads never keeps
+// record_file_header_fuzz.cpp - reads a record-file header, its game date
+// and a names entry from arbitrary bytes: a header that reads has a count
+// of at least 0 and survives being written again, and so does its date; a names entry that reads never keeps
 // an empty text and writes a form that reads back to the same bytes.
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "model/people/person_name.h"
 #include "model/world/record_file_header.h"
 #include "support/memory_device.h"
+#include "utilities/calendar_date.h"
 
 namespace {
 
@@ -44,6 +45,27 @@ void check_header(const uint8_t *data, size_t size, bool swap, bool knows_size)
         std::abort();
 }
 
+// A game date that reads is a set date, and a header written with it gives
+// it back.
+void check_game_date(const uint8_t *data, size_t size, bool swap, bool knows_size)
+{
+    MEMORY_DEVICE device(data, size, knows_size);
+    device.swap_bytes = swap;
+    CALENDAR_DATE date;
+    if (!read_record_file_game_date(&device, &date))
+        return;
+    MEMORY_DEVICE written;
+    written.swap_bytes = swap;
+    CALENDAR_DATE again;
+    if (!date.is_set() || !write_data_file_header(&written, FILE_NAME, 1, 0, &date))
+        std::abort();
+    const std::vector<uint8_t> bytes = written.contents();
+    MEMORY_DEVICE reread(bytes, knows_size);
+    reread.swap_bytes = swap;
+    if (!read_record_file_game_date(&reread, &again) || !again.same_day(date))
+        std::abort();
+}
+
 template <typename RECORD> void check_record(const uint8_t *data, size_t size, bool swap, bool knows_size)
 {
     MEMORY_DEVICE device(data, size, knows_size);
@@ -70,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool swap = (data[0] & 1) != 0;
     const bool knows_size = (data[0] & 2) != 0;
     check_header(data + 1, size - 1, swap, knows_size);
+    check_game_date(data + 1, size - 1, swap, knows_size);
     check_record<PERSON_NAME>(data + 1, size - 1, swap, knows_size);
     check_record<PERSON_ETHNICITY>(data + 1, size - 1, swap, knows_size);
     return 0;

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "app/app_state.h"
 #include "model/world/database.h"
 #include "model/world/league_transaction.h"
+#include "model/world/mail_message.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/file_faults.h"
@@ -71,6 +74,27 @@ inline void lay_out(const std::string &path, const FOLDER_SNAPSHOT &files)
             std::remove((path + "/" + name).c_str());
     for (const auto &[name, bytes] : files)
         write_file_text(path + "/" + name, bytes);
+}
+
+// Mail messages posted to the league, one of each subject, with one body
+// (delivered as mail, so each has a text file to save).
+inline void post_messages(DATABASE &league, std::initializer_list<const char *> subjects, const char *body)
+{
+    for (const char *subject : subjects) {
+        auto message = std::make_unique<MAIL_MESSAGE>();
+        message->delivery = 3;
+        message->set_subject(subject);
+        message->set_body(body);
+        league.post_message(std::move(message), false);
+    }
+}
+
+// The folder's list of saved files and its copy removed, as a league of an
+// earlier version has neither.
+inline void remove_save_manifests(const std::string &path)
+{
+    for (const char *name : {SAVE_MANIFEST_FILE_NAME, SAVE_MANIFEST_COPY_FILE_NAME})
+        std::remove((path + "/" + name).c_str());
 }
 
 // What of a league folder a save and an open change: the files directly in

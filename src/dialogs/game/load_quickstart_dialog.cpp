@@ -260,12 +260,15 @@ bool LOAD_QUICKSTART_DIALOG::create_game()
     const bool copied = copy_quickstart(source, target, entry);
     close_progress_bar_dialog();
     if (!copied) {
+        // A half league would hold the name and be listed as a league.
+        delete_folder_tree(saved_games, folder_name.c_str(), true);
         show_error("Could not unpack quick start game files from archive!", NAME_HELP);
         return false;
     }
     const int replaced = replace_loaded_league(folder_name);
-    if (replaced == LEAGUE_NOT_SAVED)
-        delete_folder_tree(saved_games, folder_name.c_str(), true);   // the old league stays
+    // Not saved, the old league stays; not loaded, the copy is of no use.
+    if (replaced != LEAGUE_LOADED)
+        delete_folder_tree(saved_games, folder_name.c_str(), true);
     if (replaced != LEAGUE_LOADED)
         return false;
     DATABASE *database = app_state.database;

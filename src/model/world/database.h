@@ -16,9 +16,9 @@
 #include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
+#include "utilities/calendar_date.h"
 
 class ASSOCIATION;
-class CALENDAR_DATE;
 class COACH;
 class CONFIG_FILE;
 class CONTRACT_OFFER;
@@ -456,6 +456,22 @@ public:
     // from the database is made under "$SAVEDGAMES". closing: cleared
     // afterwards, only when the save went through.
     bool save_database(bool closing);
+    // What the last load found damaged, for a caller that reports it: the
+    // first damaged file in a sentence and by name, every file found so, the
+    // game date of the damaged save (unset when none of its files tells it),
+    // and whether the last good save's files came back in its place.
+    struct LOAD_DAMAGE {
+        std::string problem;
+        std::string file_name;
+        std::vector<std::string> damaged_files;
+        CALENDAR_DATE save_date;
+        bool restored = false;
+    };
+    LOAD_DAMAGE load_damage;
+    // Why the last save of the record files failed, in a sentence naming
+    // the file ("... could not be written: no space left on the device.");
+    // empty after one that went through.
+    std::string save_failure;
     // The league's ".dat" files and those of "auto-save" copied into a new
     // incident folder; false when the folder or a copy failed.
     bool save_db_incident_files() const;
@@ -743,10 +759,13 @@ private:
     // question the flag file asks), each with a box that says which; false
     // when the load is refused.
     bool settle_interrupted_save() const;
-    // The league's record files against its save's list; false after the
-    // load's error box naming the first file that is not as its save wrote
-    // it.
-    bool league_files_match_their_save() const;
+    // The league's files against its save's list; false after the load's
+    // error box naming the first file that is not as its save wrote it
+    // (noted in load_damage).
+    bool league_files_match_their_save();
+    // The first damage a load meets, kept with the files found damaged and
+    // the damaged save's game date, before any restore replaces them.
+    void note_load_damage(const std::string &problem, const std::vector<std::string> &files);
 
     // The player and face loads' steps (database_player_files.cpp).
     void fill_player_id_gaps();

@@ -26,7 +26,6 @@ constexpr RECORD_FILE_KIND MESSAGES_FILE = {"messages.dat", RECORD_KIND::MAIL_ME
 
 // The in-memory sizes the scouting load reports, as the log has always
 // shown them.
-constexpr const char *MESSAGES_SUBFOLDER = "messages";
 constexpr int SCOUTED_RATINGS_SIZE = 108;
 constexpr int SCOUTING_REPORT_SIZE = 172;
 
@@ -227,7 +226,7 @@ bool DATABASE::save_messages(LEAGUE_SAVE_WRITER *writer)
     message_texts_in_save.clear();
     save_message_texts([&](MAIL_MESSAGE &message) {
         const std::string bytes = message.text_file_bytes();
-        const std::string name = std::string(MESSAGES_SUBFOLDER) + "/" + message_text_file_name(message.id);
+        const std::string name = std::string(MESSAGE_TEXTS_FOLDER_NAME) + "/" + message_text_file_name(message.id);
         if (!writer->write_file(name.c_str(), bytes.data(), bytes.size()))
             return false;
         message_texts_in_save.push_back(message.id);

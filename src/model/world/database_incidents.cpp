@@ -4,11 +4,15 @@
 // does with a save that was cut short.
 #include "model/world/database.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/world/league_transaction.h"
+#include "model/world/mail_message.h"
+#include "model/world/record_file_header.h"
 #include "model/world/save_manifest.h"
+#include "platform/data_file.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 #include "utilities/program_log.h"
@@ -36,7 +40,88 @@ bool copy_dat_files(const FOLDER &source, const FOLDER &target, const char *fail
     return copied;
 }
 
+bool is_listed(const std::vector<std::string> &names, const std::string &name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A file of a league sub-folder ("messages/message12.txt"): its folder and
+// its own name.
+bool sub_folder_file(const FOLDER &league, const std::string &name, FOLDER *folder, std::string *file_name)
+{
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos)
+        return false;
+    *folder = league;
+    *file_name = name.substr(slash + 1);
+    return folder->enter_subfolder(name.substr(0, slash).c_str(), false);
+}
+
+// The damaged files that are not ".dat" files (the list of the saved files,
+// a message text), kept beside the ".dat" copies in the incident folder,
+// a message text under its sub-folder.
+bool copy_other_damaged_files(const FOLDER &league, const std::vector<std::string> &damaged, const FOLDER &dat_copies)
+{
+    bool copied = true;
+    for (const std::string &name : damaged) {
+        FOLDER from = league, to = dat_copies;
+        std::string file_name = name;
+        const bool in_sub_folder = name.find('/') != std::string::npos;
+        if ((in_sub_folder && !sub_folder_file(league, name, &from, &file_name)) || !from.file_exists(file_name.c_str()))
+            continue;
+        if ((in_sub_folder && !to.enter_subfolder(name.substr(0, name.find('/')).c_str(), true))
+            || !from.copy_file(file_name.c_str(), to)) {
+            database_incidents_log_line(INCIDENT_TAG, "Could not copy file to incident dat folder: ", name);
+            copied = false;
+        }
+    }
+    return copied;
+}
+
+// The message texts a restore keeps, listed as they are; those found
+// damaged are left out, and go once the restore is in place.
+void list_kept_message_texts(const FOLDER &league, const std::vector<std::string> &damaged, SAVE_MANIFEST *restored)
+{
+    SAVE_MANIFEST texts;
+    list_unwritten_sub_folder_files(league, SAVE_MANIFEST(), MESSAGE_TEXTS_FOLDER_NAME, &texts);
+    for (const SAVE_MANIFEST_ENTRY &entry : texts.files)
+        if (!is_listed(damaged, entry.name))
+            restored->files.push_back(entry);
+}
+
+void delete_damaged_sub_folder_files(const FOLDER &league, const std::vector<std::string> &damaged)
+{
+    for (const std::string &name : damaged) {
+        FOLDER folder;
+        std::string file_name;
+        if (sub_folder_file(league, name, &folder, &file_name) && folder.file_exists(file_name.c_str())
+            && folder.delete_file(file_name.c_str()))
+            database_incidents_log_line(RESTORE_TAG, "Deleted the damaged file: ", name);
+    }
+}
+
 }   // namespace
+
+void DATABASE::note_load_damage(const std::string &problem, const std::vector<std::string> &files)
+{
+    if (!load_damage.problem.empty() || !league_folder)
+        return;
+    load_damage.problem = problem;
+    load_damage.damaged_files = files;
+    load_damage.file_name = files.empty() ? std::string() : files.front();
+    // Every record file of a save holds the save's game date; one that is
+    // not damaged tells it.
+    for (const std::string &name : list_dat_files(*league_folder)) {
+        if (is_listed(files, name))
+            continue;
+        std::unique_ptr<DATA_FILE> file = open_data_file(*league_folder, name.c_str(), DATA_FILE_READ, BYTE_ORDER_HEADER);
+        const bool dated = file && read_record_file_game_date(file.get(), &load_damage.save_date);
+        if (file)
+            file->close();
+        if (dated)
+            break;
+    }
+}
 
 bool DATABASE::save_db_incident_files() const
 {
@@ -50,6 +135,7 @@ bool DATABASE::save_db_incident_files() const
         return false;
     }
     bool copied = copy_dat_files(*league_folder, dat_copies, "Could not copy file to incident dat folder: ");
+    copied = copy_other_damaged_files(*league_folder, load_damage.damaged_files, dat_copies) && copied;
     FOLDER auto_save = *league_folder;
     if (auto_save.enter_subfolder(AUTO_SAVE_FOLDER_NAME, false))
         copied = copy_dat_files(auto_save, auto_save_copies, "Could not copy file to incident save folder: ")
@@ -76,7 +162,7 @@ bool DATABASE::restore_from_auto_save_folder() const
     // hold; "auto-save" of an earlier version has none, and all its ".dat"
     // files come back.
     SAVE_MANIFEST kept;
-    const bool listed = read_save_manifest(auto_save, SAVE_MANIFEST_FILE_NAME, &kept);
+    const bool listed = read_folder_manifest(auto_save, &kept) == FOLDER_MANIFEST::READ;
     const std::vector<std::string> names = listed ? kept.top_level_names() : list_dat_files(auto_save);
     if (names.empty()) {
         database_incidents_log_line(RESTORE_TAG, "Successfully restored from auto-save folder");
@@ -105,6 +191,8 @@ bool DATABASE::restore_from_auto_save_folder() const
         }
         restored.files.push_back(entry);
     }
+    if (copied)
+        list_kept_message_texts(league, load_damage.damaged_files, &restored);
     if (!copied || !commit_staged_files(staging, restored)) {
         drop_staged_save(league);
         database_incidents_log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
@@ -115,6 +203,7 @@ bool DATABASE::restore_from_auto_save_folder() const
         database_incidents_log_line(RESTORE_TAG, "Problems occured while restoring from auto-save folder");
         return false;
     }
+    delete_damaged_sub_folder_files(league, load_damage.damaged_files);
     for (const std::string &name : names)
         database_incidents_log_line(RESTORE_TAG, "Restored from folder 'auto-save': ", name);
     database_incidents_log_line(RESTORE_TAG, "Successfully restored from auto-save folder");
@@ -145,8 +234,7 @@ bool DATABASE::restore_after_interrupted_save() const
     // league folder: dropping its new files is the whole restore. Only a
     // league saved by an earlier version (no list, no staging folder) has
     // its last save's files to bring back from "auto-save".
-    const bool earlier_version =
-        !league_folder->file_exists(SAVE_MANIFEST_FILE_NAME) && !has_staged_save(*league_folder);
+    const bool earlier_version = !has_folder_manifest(*league_folder) && !has_staged_save(*league_folder);
     bool restored = true;
     if (earlier_version)
         restored = restore_from_auto_save_folder();
@@ -216,11 +304,13 @@ bool DATABASE::settle_interrupted_save() const
     return true;
 }
 
-bool DATABASE::league_files_match_their_save() const
+bool DATABASE::league_files_match_their_save()
 {
     std::string problem;
-    if (check_league_files(*league_folder, &problem))
+    std::vector<std::string> damaged;
+    if (check_league_files(*league_folder, &problem, &damaged))
         return true;
+    note_load_damage(problem, damaged);
     add_to_log_file("load_database", problem.c_str());
     error_msgbox("An error occurred while loading the database!", problem.c_str());
     return false;

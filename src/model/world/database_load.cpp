@@ -95,6 +95,7 @@ bool DATABASE::load_database(bool check_world_format)
         return false;
     overwrite_default_files = database_needs_resave ? 1 : 0;
     database_needs_resave = false;
+    load_damage = LOAD_DAMAGE();
     if (!set_up_league_folders())
         return false;
     read_byte_setting(settings_file.get(), "storylines_enabled", &storylines_enabled);
@@ -110,6 +111,7 @@ bool DATABASE::load_database(bool check_world_format)
         if (!restore_after_failed_load() || !league_files_match_their_save())
             return false;
         restored = true;
+        load_damage.restored = true;
     }
     if (check_world_format) {
         if (!league_folder->file_exists(WORLD_FILE_NAME)) {
@@ -134,6 +136,7 @@ bool DATABASE::load_database(bool check_world_format)
         // The files just restored are the last good ones there are.
         if (restored || !restore_after_failed_load())
             return false;
+        load_damage.restored = true;
         loaded = load_database_files();
     }
     if (loaded)
@@ -143,7 +146,12 @@ bool DATABASE::load_database(bool check_world_format)
         const bool resaved = save_database(true);
         database_needs_resave = false;
         // A league that could not be saved stays open as it was loaded.
-        return resaved ? load_database(true) : loaded;
+        if (!resaved)
+            return loaded;
+        const LOAD_DAMAGE found = load_damage;
+        const bool reloaded = load_database(true);
+        load_damage = found;
+        return reloaded;
     }
     return loaded;
 }
@@ -196,6 +204,10 @@ bool DATABASE::load_database_files()
     // The file a reader refused, and why, follows the step's message.
     const std::string damaged = take_damaged_record_file_note();
     if (failure) {
+        const size_t name_end = damaged.find(" is damaged");
+        note_load_damage(damaged.empty() ? std::string(failure) : damaged,
+                         name_end == std::string::npos ? std::vector<std::string>()
+                                                       : std::vector<std::string>{damaged.substr(0, name_end)});
         const std::string detail = damaged.empty() ? std::string(failure) : std::string(failure) + "\n" + damaged;
         error_msgbox("An error occurred while loading the database!", detail.c_str());
     }

@@ -3,6 +3,7 @@
 // one is whole on disk, then the files whose loss is only a warning.
 #include "model/world/database.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/world/account_data_files.h"
 #include "model/world/league_save_writer.h"
 #include "model/world/league_transaction.h"
+#include "model/world/mail_message.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "platform/file_ops.h"
@@ -168,14 +170,32 @@ void finish_transaction(const DATABASE &database)
     sync_folder(*database.settings_folder);
 }
 
+// "The folder 'saving' could not be made: no space left on the device."
+std::string failed_step_reason(const char *what, int error_number)
+{
+    return std::string(what) + ": " + file_error_reason(error_number) + ".";
+}
+
 // A save that ends before any file of it is written.
-bool fail_before_writing(const DATABASE &database)
+bool fail_before_writing(DATABASE &database, const std::string &reason)
 {
     database_save_log_line(CRITICAL_TAG, "An error occured, the msg is:");
     database_save_log_line(CRITICAL_TAG, COULD_NOT_SAVE);
-    error_msgbox(COULD_NOT_SAVE);
+    database_save_log_line(CRITICAL_TAG, reason.c_str());
+    database.save_failure = reason;
+    error_msgbox(COULD_NOT_SAVE, reason.c_str());
     finish_transaction(database);
     return false;
+}
+
+// The list of the new save, from the writer, with the message texts it did
+// not write carried on from the last save's list.
+SAVE_MANIFEST list_of_save(const FOLDER &league, const SAVE_MANIFEST &previous, const LEAGUE_SAVE_WRITER &writer)
+{
+    SAVE_MANIFEST manifest;
+    manifest.files = writer.files();
+    list_unwritten_sub_folder_files(league, previous, MESSAGE_TEXTS_FOLDER_NAME, &manifest);
+    return manifest;
 }
 
 // Mode 2: the new files beside the last save's, committed by their list,
@@ -190,33 +210,43 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
     drop_unreadable_commit(league);
     if (has_committed_save(league) && !finish_committed_save(league)) {
         database_save_log_line(CRITICAL_TAG, "The files of the last save could not be moved into place");
-        return fail_before_writing(*database);
+        return fail_before_writing(*database,
+                                   failed_step_reason("The files of the last save could not be moved into place", errno));
     }
     FOLDER staging;
     std::string started;
     if (!vouch_for_dat_files(league) || !open_staging_folder(league, &staging)) {
         database_save_log_line(CRITICAL_TAG, "Could not make the folder 'saving' for the new files");
-        return fail_before_writing(*database);
+        return fail_before_writing(*database, failed_step_reason("The folder 'saving' could not be made", errno));
     }
     if (!write_save_flag_file(*database, &started)) {
+        const int error_number = errno;
         drop_staged_save(league);
-        return fail_before_writing(*database);
+        return fail_before_writing(*database,
+                                   failed_step_reason("The file db_save_flag.txt could not be written", error_number));
     }
+    SAVE_MANIFEST previous;
+    read_league_manifest(league, &previous);
     database_save_log_line(CRITICAL_TAG, "Transaction starts, writing the .dat files into the folder 'saving'");
     LEAGUE_SAVE_WRITER writer(&staging, false);
     const RECORD_FILE_WRITER *failed = write_record_files(database, writer);
     const char *failure = failed ? failed->failure : nullptr;
+    std::string reason = writer.failure_reason();
     if (!failure) {
-        SAVE_MANIFEST manifest;
+        SAVE_MANIFEST manifest = list_of_save(league, previous, writer);
         manifest.started = started;
-        manifest.files = writer.files();
-        if (!commit_staged_files(staging, manifest))
+        if (!commit_staged_files(staging, manifest)) {
             failure = COULD_NOT_COMMIT;
+            reason = failed_step_reason((std::string("The file ") + SAVE_MANIFEST_FILE_NAME + " could not be written").c_str(),
+                                        errno);
+        }
     }
     if (failure) {
         database_save_log_line(CRITICAL_TAG, "An error occured, the msg is:");
         database_save_log_line(CRITICAL_TAG, failure);
-        error_msgbox(failure, "KVRN tries to roll back the transaction");
+        database_save_log_line(CRITICAL_TAG, reason.c_str());
+        database->save_failure = reason;
+        error_msgbox(failure, (reason + (reason.empty() ? "" : " ") + "KVRN tries to roll back the transaction").c_str());
         database_save_log_line(CRITICAL_TAG,
                                "Roll back. The new files are dropped; the league folder keeps the last save's");
         drop_staged_save(league);
@@ -249,18 +279,23 @@ bool save_in_place(DATABASE *database)
     const FOLDER &league = *database->league_folder;
     database_save_log_line(CRITICAL_TAG, "'auto backup' mode is off. KVRN writes the .dat files in place.");
     // The league's list would vouch for files this save is about to replace.
-    if (league.file_exists(SAVE_MANIFEST_FILE_NAME) && !league.delete_file(SAVE_MANIFEST_FILE_NAME))
-        return fail_before_writing(*database);
+    SAVE_MANIFEST previous;
+    read_league_manifest(league, &previous);
+    if (!delete_folder_manifest(league))
+        return fail_before_writing(*database,
+                                   failed_step_reason((std::string("The file ") + SAVE_MANIFEST_FILE_NAME
+                                                       + " could not be deleted").c_str(),
+                                                      errno));
     LEAGUE_SAVE_WRITER writer(&league, true);
     const RECORD_FILE_WRITER *failed = write_record_files(database, writer);
     if (failed) {
         database_save_log_line(CRITICAL_TAG, "An error occured, the msg is:");
         database_save_log_line(CRITICAL_TAG, failed->failure);
-        error_msgbox(failed->failure);
+        database->save_failure = writer.failure_reason();
+        error_msgbox(failed->failure, database->save_failure.c_str());
         return false;
     }
-    SAVE_MANIFEST manifest;
-    manifest.files = writer.files();
+    const SAVE_MANIFEST manifest = list_of_save(league, previous, writer);
     if (!replace_save_manifest(league, manifest))
         database_save_log_line(CRITICAL_TAG, "Could not write the list of the saved files");
     database->confirm_saved_message_texts();
@@ -292,6 +327,7 @@ bool save_critical_database_files(DATABASE *database, std::string *warnings)
     if (!database->league_folder)
         return false;
     std::string ignored;
+    database->save_failure.clear();
     // The lists refer into the id table, so they live for this save only.
     database->build_player_save_lists();
     const bool saved = save_record_files_in_transaction(database, warnings ? warnings : &ignored);

@@ -11,6 +11,7 @@
 #include "app/server_job_record.h"
 #include "model/links/reports.h"
 #include "model/world/database.h"
+#include "model/world/mail_message.h"
 #include "platform/config_file.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
@@ -224,7 +225,7 @@ bool DATABASE::set_up_league_folders()
     league_news_folder = make_subfolder(league, "news/txt/leagues");
     team_news_folder = make_subfolder(league, "news/txt/teams");
     player_news_folder = make_subfolder(league, "news/txt/players");
-    messages_folder = make_subfolder(league, "messages");
+    messages_folder = make_subfolder(league, MESSAGE_TEXTS_FOLDER_NAME);
 
     // 5. Pictures.
     images_folder = html_subfolder("images");

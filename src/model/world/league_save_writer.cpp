@@ -3,6 +3,7 @@
 #include "model/world/league_save_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "model/world/record_file_header.h"
 #include "platform/file_ops.h"
@@ -38,6 +39,8 @@ std::unique_ptr<DATA_FILE> LEAGUE_SAVE_WRITER::open_file(const char *name, int b
     std::unique_ptr<DATA_FILE> file = open_data_file(folder, file_name.c_str(), DATA_FILE_WRITE, byte_order);
     if (file)
         open_names.emplace_back(file.get(), name);
+    else
+        note_failure(name, errno);
     return file;
 }
 
@@ -61,6 +64,7 @@ bool LEAGUE_SAVE_WRITER::finish_file(std::unique_ptr<DATA_FILE> &file, bool writ
     const bool whole = finish_record_file(file, writes_succeeded)
         && read_file_size_and_crc32(folder, file_name.c_str(), &entry.size, &entry.crc);
     if (!whole) {
+        note_failure(name, errno);
         add_to_log_file("save_database", ("Could not write the file " + name).c_str());
         if (!writes_in_place)
             folder.delete_file(file_name.c_str());
@@ -73,6 +77,21 @@ bool LEAGUE_SAVE_WRITER::finish_file(std::unique_ptr<DATA_FILE> &file, bool writ
     else
         listed.push_back(entry);
     return true;
+}
+
+void LEAGUE_SAVE_WRITER::note_failure(const std::string &name, int error_number)
+{
+    // The last one: a save goes on past a message text that fails, and
+    // stops at the record file that fails.
+    failed_name = name;
+    failed_error = error_number;
+}
+
+std::string LEAGUE_SAVE_WRITER::failure_reason() const
+{
+    if (failed_name.empty())
+        return std::string();
+    return "The file " + failed_name + " could not be written: " + file_error_reason(failed_error) + ".";
 }
 
 bool LEAGUE_SAVE_WRITER::write_file(const char *name, const void *bytes, size_t length)

@@ -64,8 +64,14 @@ public:
     // The files listed so far, in the order they were finished.
     const std::vector<SAVE_MANIFEST_ENTRY> &files() const { return listed; }
 
+    // The last file that could not be written, and why, as a sentence
+    // ("The file players.dat could not be written: no space left on the
+    // device."); empty while none failed.
+    std::string failure_reason() const;
+
 private:
     bool open_folder_of(const std::string &name, FOLDER *folder, std::string *file_name) const;
+    void note_failure(const std::string &name, int error_number);
 
     FOLDER target;
     bool has_target = false;
@@ -73,4 +79,6 @@ private:
     std::vector<SAVE_MANIFEST_ENTRY> listed;
     // The save's name of each file open now.
     std::vector<std::pair<const DATA_FILE *, std::string>> open_names;
+    std::string failed_name;
+    int failed_error = 0;
 };

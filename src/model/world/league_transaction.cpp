@@ -56,7 +56,7 @@ bool league_transaction_contains(const std::vector<std::string> &names, const st
 std::vector<std::string> outgoing_files(const FOLDER &league)
 {
     SAVE_MANIFEST outgoing;
-    if (read_save_manifest(league, SAVE_MANIFEST_FILE_NAME, &outgoing))
+    if (read_folder_manifest(league, &outgoing) == FOLDER_MANIFEST::READ)
         return outgoing.top_level_names();
     return list_dat_files(league);
 }
@@ -65,7 +65,7 @@ std::vector<std::string> outgoing_files(const FOLDER &league)
 // every file the outgoing save does not hold.
 bool clear_auto_save_for(const FOLDER &auto_save, const std::vector<std::string> &outgoing)
 {
-    bool cleared = !auto_save.file_exists(SAVE_MANIFEST_FILE_NAME) || auto_save.delete_file(SAVE_MANIFEST_FILE_NAME);
+    bool cleared = delete_folder_manifest(auto_save);
     for (const std::string &name : list_dat_files(auto_save))
         if (!league_transaction_contains(outgoing, name)) {
             if (auto_save.delete_file(name.c_str()))
@@ -110,10 +110,12 @@ bool move_outgoing_aside(const FOLDER &league, const FOLDER &staging, const SAVE
         sync_folder(*auto_save);
     if (!moved)
         return false;
-    // The outgoing list goes last: while it is there, the moves above are
-    // still to be finished.
-    const bool list_moved = auto_save ? league.move_file(SAVE_MANIFEST_FILE_NAME, *auto_save)
-                                      : league.delete_file(SAVE_MANIFEST_FILE_NAME);
+    // The outgoing list goes last, after its copy: while it is there, the
+    // moves above are still to be finished (and a copy beside it is its).
+    bool list_moved = true;
+    for (const char *name : {SAVE_MANIFEST_COPY_FILE_NAME, SAVE_MANIFEST_FILE_NAME})
+        if (list_moved && league.file_exists(name))
+            list_moved = auto_save ? league.move_file(name, *auto_save) : league.delete_file(name);
     sync_folder(league);
     if (auto_save)
         sync_folder(*auto_save);
@@ -141,7 +143,11 @@ bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const
     sync_folder(league);
     if (!moved)
         return false;
-    const bool list_moved = staging.move_file(SAVE_MANIFEST_FILE_NAME, league);
+    // The copy comes in first: the list in the league folder marks the
+    // moves done.
+    const bool list_moved =
+        (!staging.file_exists(SAVE_MANIFEST_COPY_FILE_NAME) || staging.move_file(SAVE_MANIFEST_COPY_FILE_NAME, league))
+        && staging.move_file(SAVE_MANIFEST_FILE_NAME, league);
     sync_folder(league);
     return list_moved;
 }
@@ -207,13 +213,13 @@ bool has_committed_save(const FOLDER &league)
 
 bool read_league_manifest(const FOLDER &league, SAVE_MANIFEST *manifest)
 {
-    return read_save_manifest(league, SAVE_MANIFEST_FILE_NAME, manifest);
+    return read_folder_manifest(league, manifest) == FOLDER_MANIFEST::READ;
 }
 
 bool vouch_for_dat_files(const FOLDER &folder)
 {
     SAVE_MANIFEST manifest;
-    if (read_save_manifest(folder, SAVE_MANIFEST_FILE_NAME, &manifest))
+    if (read_folder_manifest(folder, &manifest) == FOLDER_MANIFEST::READ)
         return true;
     for (const std::string &name : list_dat_files(folder)) {
         SAVE_MANIFEST_ENTRY entry;
@@ -227,14 +233,19 @@ bool vouch_for_dat_files(const FOLDER &folder)
 
 bool replace_save_manifest(const FOLDER &folder, const SAVE_MANIFEST &manifest)
 {
-    const std::string part = SAVE_MANIFEST_FILE_NAME + PART_ENDING;
-    if (!write_save_manifest(folder, part.c_str(), manifest))
-        return false;
-    const bool renamed = folder.move_file(part.c_str(), folder, SAVE_MANIFEST_FILE_NAME);
-    sync_folder(folder);
-    if (!renamed)
-        folder.delete_file(part.c_str());
-    return renamed;
+    // The copy first: a list alone vouches for the files as its copy does.
+    for (const char *name : {SAVE_MANIFEST_COPY_FILE_NAME, SAVE_MANIFEST_FILE_NAME}) {
+        const std::string part = name + PART_ENDING;
+        if (!write_save_manifest(folder, part.c_str(), manifest))
+            return false;
+        const bool renamed = folder.move_file(part.c_str(), folder, name);
+        sync_folder(folder);
+        if (!renamed) {
+            folder.delete_file(part.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool open_staging_folder(const FOLDER &league, FOLDER *staging)
@@ -253,7 +264,8 @@ bool open_staging_folder(const FOLDER &league, FOLDER *staging)
 bool commit_staged_files(const FOLDER &staging, const SAVE_MANIFEST &manifest)
 {
     const std::string part = SAVE_MANIFEST_FILE_NAME + PART_ENDING;
-    if (!write_save_manifest(staging, part.c_str(), manifest))
+    if (!write_save_manifest(staging, SAVE_MANIFEST_COPY_FILE_NAME, manifest)
+        || !write_save_manifest(staging, part.c_str(), manifest))
         return false;
     if (!staging.move_file(part.c_str(), staging, SAVE_MANIFEST_FILE_NAME)) {
         staging.delete_file(part.c_str());
@@ -316,28 +328,69 @@ bool drop_unreadable_commit(const FOLDER &league)
     return true;
 }
 
-bool check_league_files(const FOLDER &league, std::string *problem)
+bool check_league_files(const FOLDER &league, std::string *problem, std::vector<std::string> *damaged)
 {
     SAVE_MANIFEST manifest;
-    if (!league.file_exists(SAVE_MANIFEST_FILE_NAME))
+    bool from_copy = false;
+    const FOLDER_MANIFEST listed = read_folder_manifest(league, &manifest, &from_copy);
+    if (listed == FOLDER_MANIFEST::NONE)
         return true;
-    if (!read_save_manifest(league, SAVE_MANIFEST_FILE_NAME, &manifest)) {
-        // Without a list the record files are checked only as they are read.
-        add_to_log_file("load_database", "The list of the league's saved files is damaged; it is not used.");
-        return true;
+    if (listed == FOLDER_MANIFEST::DAMAGED) {
+        // The files' own checks cannot see a byte changed inside a record.
+        *problem = std::string("The file ") + SAVE_MANIFEST_FILE_NAME
+                   + " is damaged, and so is its copy: the league's files cannot be checked.";
+        if (damaged)
+            damaged->push_back(SAVE_MANIFEST_FILE_NAME);
+        return false;
     }
-    for (const std::string &name : manifest.top_level_names()) {
-        const SAVE_MANIFEST_ENTRY *entry = manifest.find(name);
+    if (from_copy)
+        league_transaction_log_line("The list of the league's saved files is damaged; its copy is used: ",
+                                    SAVE_MANIFEST_FILE_NAME);
+    problem->clear();
+    for (const SAVE_MANIFEST_ENTRY &entry : manifest.files) {
+        FOLDER folder;
+        std::string file_name;
         int64_t size = 0;
         uint32_t crc = 0;
-        if (!league.file_exists(name.c_str())) {
-            *problem = "The file " + name + " of the last save is missing.";
+        std::string found;
+        if (!place_of(league, entry.name, false, &folder, &file_name) || !folder.file_exists(file_name.c_str()))
+            found = "The file " + entry.name + " of the last save is missing.";
+        else if (!read_file_size_and_crc32(folder, file_name.c_str(), &size, &crc) || size != entry.size
+                 || crc != entry.crc)
+            found = "The file " + entry.name + " is damaged: it is not the file the last save wrote.";
+        if (found.empty())
+            continue;
+        if (problem->empty())
+            *problem = found;
+        if (!damaged)
             return false;
-        }
-        if (!read_file_size_and_crc32(league, name.c_str(), &size, &crc) || size != entry->size || crc != entry->crc) {
-            *problem = "The file " + name + " is damaged: it is not the file the last save wrote.";
-            return false;
-        }
+        damaged->push_back(entry.name);
     }
-    return true;
+    return problem->empty();
+}
+
+void list_unwritten_sub_folder_files(const FOLDER &league, const SAVE_MANIFEST &previous, const char *sub_folder,
+                                     SAVE_MANIFEST *manifest)
+{
+    FOLDER folder;
+    if (!enter(league, sub_folder, false, &folder))
+        return;
+    std::vector<FOLDER_ITEM> items;
+    list_folder_entries(folder, &items, false);
+    const SAVE_MANIFEST_INDEX written(*manifest);
+    const SAVE_MANIFEST_INDEX known_before(previous);
+    std::vector<SAVE_MANIFEST_ENTRY> unwritten;
+    for (const FOLDER_ITEM &item : items) {
+        SAVE_MANIFEST_ENTRY entry;
+        entry.name = std::string(sub_folder) + "/" + item.name;
+        if (!is_save_file_name(entry.name) || written.find(entry.name))
+            continue;
+        if (const SAVE_MANIFEST_ENTRY *known = known_before.find(entry.name))
+            entry = *known;
+        else if (!read_file_size_and_crc32(folder, item.name.c_str(), &entry.size, &entry.crc))
+            continue;
+        unwritten.push_back(entry);
+    }
+    // Added once the index of the written ones is done with.
+    manifest->files.insert(manifest->files.end(), unwritten.begin(), unwritten.end());
 }

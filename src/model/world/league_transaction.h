@@ -62,8 +62,9 @@ bool replace_save_manifest(const FOLDER &folder, const SAVE_MANIFEST &manifest);
 // A staging folder without files, for a new save; false when it cannot be
 // made, or when it holds a committed save not yet moved into place.
 bool open_staging_folder(const FOLDER &league, FOLDER *staging);
-// The commit: the list written beside the staged files, on the disk, then
-// renamed to its name. True once the rename is done.
+// The commit: the list and its copy written beside the staged files, on
+// the disk, then the list renamed to its name. True once the rename is
+// done.
 bool commit_staged_files(const FOLDER &staging, const SAVE_MANIFEST &manifest);
 // Moves the files of a committed save into place (a restore drops the
 // files it replaces, a save moves them into "auto-save"); can be run again
@@ -79,8 +80,17 @@ bool read_committed_save(const FOLDER &league, SAVE_MANIFEST *manifest);
 // is there (so no file has moved yet): the staging folder is dropped, as
 // for a save not committed. True when it was.
 bool drop_unreadable_commit(const FOLDER &league);
-// Checks the league folder's record files against its list: true when it
-// has no list (an earlier version's league), or every file the list names
-// is there with its size and CRC-32; otherwise false with a sentence naming
-// the first file that is not.
-bool check_league_files(const FOLDER &league, std::string *problem);
+// Checks the league folder's files against its list (or the list's copy
+// when the list does not read): true when it has neither (an earlier
+// version's league), or every file the list names, in the league folder
+// and its sub-folders (the message texts), is there with its size and
+// CRC-32; otherwise false with a sentence naming the first file that is
+// not. A list that is there and does not read, with no copy that does, is
+// damage too. With damaged, every file found so is named there.
+bool check_league_files(const FOLDER &league, std::string *problem, std::vector<std::string> *damaged = nullptr);
+// The files of the league's sub-folder that the new list lacks (those the
+// save did not write), added to it as the last list has them, or as they
+// are when no list knows them (a league of an earlier version), so that
+// the new list vouches for every one.
+void list_unwritten_sub_folder_files(const FOLDER &league, const SAVE_MANIFEST &previous, const char *sub_folder,
+                                     SAVE_MANIFEST *manifest);

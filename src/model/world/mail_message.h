@@ -19,7 +19,8 @@ constexpr int MESSAGE_VERSION_TEXT_CHANGED = 3;
 constexpr int MESSAGE_VERSION_PRIORITY = 4;
 constexpr int MESSAGE_VERSION_STORYLINE = 5;
 
-// "message<id>.txt", the id in decimal.
+// "message<id>.txt", the id in decimal, in the league folder's "messages".
+constexpr const char *MESSAGE_TEXTS_FOLDER_NAME = "messages";
 std::string message_text_file_name(int32_t message_id);
 
 // Stored form (record version 5, 90 bytes): id, the five player ids, the

@@ -166,6 +166,24 @@ bool read_data_file_header(DATA_DEVICE *device, const char *file_name, int32_t *
     return report(count >= 0 && end_mark == RECORD_FILE_END_MARK);
 }
 
+bool read_record_file_game_date(DATA_DEVICE *device, CALENDAR_DATE *game_date)
+{
+    char magic[sizeof RECORD_FILE_MAGIC];
+    int32_t day = 0;
+    int32_t month = 0;
+    int32_t year = 0;
+    if (!device || !device->read_exact(magic, sizeof magic) || std::memcmp(magic, RECORD_FILE_MAGIC, sizeof magic) != 0
+        || !skip_int32s(device, 5) || !skip_bytes(device, RECORD_FILE_NAME_FIELD_SIZE) || !device->get_int32(&day)
+        || !device->get_int32(&month) || !device->get_int32(&year))
+        return false;
+    CALENDAR_DATE date;
+    date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
+    if (!date.is_set())
+        return false;
+    *game_date = date;
+    return true;
+}
+
 bool finish_record_file(std::unique_ptr<DATA_FILE> &file, bool writes_succeeded)
 {
     if (!file)

@@ -42,6 +42,10 @@ bool write_data_file_header(DATA_DEVICE *device, const char *file_name, int32_t 
 bool read_data_file_header(DATA_DEVICE *device, const char *file_name, int32_t *record_version,
                            int32_t *record_count, int16_t *byte_order_code);
 
+// The game date the header at the device's position holds; false when it
+// holds none or is not a record file's header.
+bool read_record_file_game_date(DATA_DEVICE *device, CALENDAR_DATE *game_date);
+
 // Every writer of a record file ends here: syncs and closes the file, nulls the
 // pointer, and answers whether the whole file reached the disk, which it
 // did only when the writer's chain succeeded (writes_succeeded), no write

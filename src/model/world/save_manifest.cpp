@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/file_ops.h"
 #include "platform/folder.h"
@@ -94,6 +96,16 @@ bool split_three(const std::string &line, std::string *first, std::string *secon
     return true;
 }
 
+// Names are compared ignoring ASCII case, as find compares them.
+std::string folded_name(const std::string &name)
+{
+    std::string folded = name;
+    for (char &c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
 bool parse_lines(const std::string &text, SAVE_MANIFEST *manifest)
 {
     if (text.empty() || text.back() != '\n')
@@ -115,6 +127,8 @@ bool parse_lines(const std::string &text, SAVE_MANIFEST *manifest)
     size_t position = 0;
     int line_number = 0;
     bool has_kind = false;
+    // A list holds a line per message text: thousands, so no search by line.
+    std::unordered_set<std::string> names;
     while (position < body.size()) {
         const size_t end = body.find('\n', position);
         const std::string line = body.substr(position, end - position);
@@ -143,7 +157,7 @@ bool parse_lines(const std::string &text, SAVE_MANIFEST *manifest)
                 || !parse_crc(rest.substr(0, 8), &entry.crc))
                 return false;
             entry.name = rest.substr(9);
-            if (!is_save_file_name(entry.name) || manifest->find(entry.name))
+            if (!is_save_file_name(entry.name) || !names.insert(folded_name(entry.name)).second)
                 return false;
             manifest->files.push_back(std::move(entry));
         }
@@ -159,6 +173,18 @@ const SAVE_MANIFEST_ENTRY *SAVE_MANIFEST::find(const std::string &name) const
         if (strcasecmp(entry.name.c_str(), name.c_str()) == 0)
             return &entry;
     return nullptr;
+}
+
+SAVE_MANIFEST_INDEX::SAVE_MANIFEST_INDEX(const SAVE_MANIFEST &manifest)
+{
+    for (const SAVE_MANIFEST_ENTRY &entry : manifest.files)
+        entries.emplace(folded_name(entry.name), &entry);
+}
+
+const SAVE_MANIFEST_ENTRY *SAVE_MANIFEST_INDEX::find(const std::string &name) const
+{
+    const auto found = entries.find(folded_name(name));
+    return found == entries.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> SAVE_MANIFEST::top_level_names() const
@@ -227,6 +253,29 @@ bool read_save_manifest(const FOLDER &folder, const char *name, SAVE_MANIFEST *m
     }
     std::fclose(file);
     return ok && parse_save_manifest(text, manifest);
+}
+
+FOLDER_MANIFEST read_folder_manifest(const FOLDER &folder, SAVE_MANIFEST *manifest, bool *from_copy)
+{
+    const bool from_list = read_save_manifest(folder, SAVE_MANIFEST_FILE_NAME, manifest);
+    if (from_copy)
+        *from_copy = !from_list;
+    if (from_list || read_save_manifest(folder, SAVE_MANIFEST_COPY_FILE_NAME, manifest))
+        return FOLDER_MANIFEST::READ;
+    return has_folder_manifest(folder) ? FOLDER_MANIFEST::DAMAGED : FOLDER_MANIFEST::NONE;
+}
+
+bool has_folder_manifest(const FOLDER &folder)
+{
+    return folder.file_exists(SAVE_MANIFEST_FILE_NAME) || folder.file_exists(SAVE_MANIFEST_COPY_FILE_NAME);
+}
+
+bool delete_folder_manifest(const FOLDER &folder)
+{
+    for (const char *name : {SAVE_MANIFEST_COPY_FILE_NAME, SAVE_MANIFEST_FILE_NAME})
+        if (folder.file_exists(name) && !folder.delete_file(name))
+            return false;
+    return true;
 }
 
 bool write_save_manifest(const FOLDER &folder, const char *name, const SAVE_MANIFEST &manifest)

@@ -6,11 +6,16 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class FOLDER;
 
 constexpr const char *SAVE_MANIFEST_FILE_NAME = "save_manifest.txt";
+// A second copy of the list, written and on the disk before the list takes
+// its name and moved with it, so that a damaged list never leaves the files
+// it vouches for unchecked. Leagues of earlier versions have none.
+constexpr const char *SAVE_MANIFEST_COPY_FILE_NAME = "save_manifest_copy.txt";
 
 struct SAVE_MANIFEST_ENTRY {
     // A file of the league folder ("teams.dat") or of one of its
@@ -35,6 +40,18 @@ struct SAVE_MANIFEST {
     std::vector<std::string> top_level_names() const;
 };
 
+// The entries of a list by name, for many look-ups (a list holds a line per
+// message text); it refers into the list, which must outlive it unchanged.
+class SAVE_MANIFEST_INDEX {
+public:
+    explicit SAVE_MANIFEST_INDEX(const SAVE_MANIFEST &manifest);
+    // As SAVE_MANIFEST::find.
+    const SAVE_MANIFEST_ENTRY *find(const std::string &name) const;
+
+private:
+    std::unordered_map<std::string, const SAVE_MANIFEST_ENTRY *> entries;
+};
+
 // The text form: a first line naming the form, then "started", "kind" and
 // one "file <size> <crc> <name>" line per file, then an end line with the
 // count and the CRC-32 of every line before it, so that a list cut short
@@ -47,6 +64,20 @@ constexpr size_t SAVE_MANIFEST_TEXT_LIMIT = 16u << 20;
 
 // Reads the folder's list of that name; false when it is missing or damaged.
 bool read_save_manifest(const FOLDER &folder, const char *name, SAVE_MANIFEST *manifest);
+// The folder's list, from its file or else from its copy.
+enum class FOLDER_MANIFEST : uint8_t {
+    NONE,      // neither is there: a folder of an earlier version
+    READ,      // one of them read
+    DAMAGED,   // there, but neither reads
+};
+// from_copy, when given, says whether the copy stood in for the list.
+FOLDER_MANIFEST read_folder_manifest(const FOLDER &folder, SAVE_MANIFEST *manifest, bool *from_copy = nullptr);
+bool has_folder_manifest(const FOLDER &folder);
+// The list and its copy out of the folder, the copy first, so that a copy
+// never stays alone to vouch for files a later step replaces. False when
+// one stays.
+bool delete_folder_manifest(const FOLDER &folder);
+
 // Writes the list under that name and waits until it is on the disk; false,
 // with no file left of that name, when it could not.
 bool write_save_manifest(const FOLDER &folder, const char *name, const SAVE_MANIFEST &manifest);

@@ -116,6 +116,27 @@ std::string saved_league_path(const std::string &league)
     return saved.native_path(league_folder_name(league).c_str());
 }
 
+// "The league's file players.dat was damaged: the damaged files are kept in
+// <incident>; the league was restored from the save of 2012-01-01, 20 days
+// before the damaged one."
+std::string damage_text(const DATABASE &database, const std::string &incident, bool read)
+{
+    const DATABASE::LOAD_DAMAGE &damage = database.load_damage;
+    std::string text = damage.file_name.empty() ? "The league's files were damaged"
+                                                : "The league's file " + damage.file_name + " was damaged";
+    text += ": the damaged files are kept in " + incident + "; ";
+    if (!read || !database.world)
+        return text + "no save could be restored.";
+    const CALENDAR_DATE &restored = database.world->current_date;
+    text += "the league was restored from the save of " + date_text(restored);
+    if (!damage.save_date.is_set())
+        return text + ".";
+    const int days = damage.save_date.days_between(restored);
+    if (days == 0)
+        return text + ", of the same day as the damaged one.";
+    return text + ", " + std::to_string(days) + (days == 1 ? " day" : " days") + " before the damaged one.";
+}
+
 std::string team_label(const DATABASE &database, int32_t team_id)
 {
     const TEAM *team = database.get_team(team_id);
@@ -755,9 +776,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         const bool read = loaded->load_database(true);
         for (const std::string &incident : incident_folders(folder_path))
             if (!incidents_before.count(incident))
-                report.line("The league's files were damaged: the damaged files are kept in %s/%s; %s\n",
-                            folder_path.c_str(), incident.c_str(),
-                            read ? "the league was restored from its last save." : "no save could be restored.");
+                report.line("%s\n", damage_text(*loaded, folder_path + "/" + incident, read).c_str());
         if (!read) {
             app_state.database = nullptr;
             loaded->initialized = 0;
@@ -882,8 +901,8 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         if (options.save_each_month && !options.reload_each_month && world->current_date.day == 1) {
             database->initialized = 1;
             if (!database->save_database(false)) {
-                std::fprintf(err, "play_year: the league could not be saved on %s\n",
-                             date_text(world->current_date).c_str());
+                std::fprintf(err, "play_year: the league could not be saved on %s. %s\n",
+                             date_text(world->current_date).c_str(), database->save_failure.c_str());
                 exit_code = PLAY_YEAR_FAILED;
                 break;
             }
@@ -895,13 +914,14 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             const CALENDAR_DATE today = world->current_date;
             database->initialized = 1;
             const bool stored = database->save_database(false);
+            const std::string failure = database->save_failure;
             drop_database(database);
             auto reloaded = std::make_unique<DATABASE>(league_folder_name(options.league).c_str());
             app_state.database = reloaded.get();
             if (!stored || !reloaded->load_database(true)) {
                 drop_database(reloaded.release());
-                std::fprintf(err, "play_year: the league could not be saved and loaded on %s\n",
-                             date_text(today).c_str());
+                std::fprintf(err, "play_year: the league could not be saved and loaded on %s. %s\n",
+                             date_text(today).c_str(), stored ? "" : failure.c_str());
                 return PLAY_YEAR_FAILED;
             }
             database = reloaded.release();
@@ -935,7 +955,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     const bool saved = database->save_database(false);
     const double save_s = seconds_since(save_start);
     if (!saved) {
-        std::fprintf(err, "play_year: the league could not be saved\n");
+        std::fprintf(err, "play_year: the league could not be saved. %s\n", database->save_failure.c_str());
         exit_code = PLAY_YEAR_FAILED;
     }
     const std::string league_path = database->league_folder ? database->league_folder->native_path() : folder_path;

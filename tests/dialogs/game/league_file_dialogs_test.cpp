@@ -2,6 +2,7 @@
 // and restored, its backup folder chosen, and world templates loaded.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -136,6 +137,72 @@ TEST_F(LeagueFileDialogsTest, ASecondBackupCopiesOnlyTheFileThatChanged)
     ASSERT_TRUE(load_saved_games_list(&list, saved_games));
     ASSERT_EQ(list.count(), 1);
     EXPECT_TRUE(list.get(0)->world_date_a.is_set());
+}
+
+// A copy of a folder tree with the files' times, so that a backup from it
+// finds the same files unchanged.
+void copy_tree_with_times(const std::string &from, const std::string &to)
+{
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(from))
+        fs::last_write_time(to + "/" + fs::relative(entry.path(), from).string(), entry.last_write_time());
+}
+
+// The backup of a changed league fails at each of its file calls in turn:
+// a backup that fails leaves the previous set as it was, says so, and
+// leaves nothing beside it; one that succeeds holds the league's files.
+TEST_F(LeagueFileDialogsTest, ABackupFailingAtAnyFileCallLeavesThePreviousSetWholeAndLoadable)
+{
+    ASSERT_TRUE(make_backup_of_database(league.get(), false, -1));
+    const std::string backups = default_backups().native_path();
+    const std::string set = backups + "/Fixture.lg";
+    const std::string kept = home.path() + "/set before";
+    // Changed, new and unchanged files, at the top and in a sub-folder.
+    std::ofstream(league_path() + "/world.dat", std::ios::app) << "changed";
+    std::ofstream(league_path() + "/messages/message1.txt") << "subject\nbody\n";
+    copy_tree_with_times(set, kept);
+    const FOLDER_SNAPSHOT previous = snapshot_folder(set);
+    const FOLDER_SNAPSHOT league_files = snapshot_folder(league_path());
+    const std::string list_path = saved_games.native_path(SAVED_GAMES_FILE_NAME);
+    const std::string list_bytes = snapshot_folder(saved_games_path()).at(SAVED_GAMES_FILE_NAME);
+    // Each call fails alone, then with every call after it, as on a disk
+    // that fills up.
+    // What a failed backup could not delete is dropped by the next one.
+    check_each_file_fault([&] {
+                              copy_tree_with_times(kept, set);
+                              fs::remove_all(set + ".saving");
+                              std::ofstream(list_path, std::ios::binary) << list_bytes;
+                          },
+                          [&] { return make_backup_of_database(league.get(), false, -1); },
+                          [&](bool ok, const FILE_FAULT &fault) {
+                              SCOPED_TRACE(describe_file_fault(fault));
+                              // The restore dialog lists the one set.
+                              for (const fs::directory_entry &entry : fs::directory_iterator(backups))
+                                  EXPECT_TRUE(entry.path().filename() == "Fixture.lg"
+                                              || entry.path().filename() == "Fixture.lg.saving")
+                                      << entry.path();
+                              if (ok) {
+                                  EXPECT_EQ(snapshot_folder(set), league_files);
+                                  return;
+                              }
+                              EXPECT_EQ(snapshot_folder(set), previous);
+                              const std::string detail = headless->message_boxes().back().detail_utf8;
+                              EXPECT_NE(std::string::npos, detail.find(BACKUP_KEPT_MESSAGE)) << detail;
+                              EXPECT_NE(std::string::npos, detail.find("no space left on the device"))
+                                  << detail;
+                          },
+                          true, ENOSPC);
+    // The set every failed backup left is restored into a league that loads.
+    copy_tree_with_times(kept, set);
+    FOLDER set_folder = default_backups();
+    ASSERT_TRUE(set_folder.enter_subfolder("Fixture.lg", false));
+    ASSERT_TRUE(restore_backup_of_database(set_folder, saved_games, "Fixture.lg", "Kept.lg"));
+    DATABASE restored("Kept.lg");
+    app_state.database = &restored;
+    EXPECT_TRUE(restored.load_database(true)) << ::testing::PrintToString(box_texts());
+    restored.initialized = 0;
+    app_state.database = league.get();
 }
 
 TEST_F(LeagueFileDialogsTest, TheBackupDialogStoresItsFolderAndTheRestoreDialogKeepsItsOwn)

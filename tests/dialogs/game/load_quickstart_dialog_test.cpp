@@ -216,6 +216,29 @@ TEST_F(LoadQuickstartDialogTest, AnArchiveWithEntriesOutsideItsTargetUnpacksNoth
     EXPECT_EQ(app_state.database, nullptr);   // nothing was loaded
 }
 
+// A cut archive unpacks part of a league: it goes again, so the name stays
+// free and no half league is listed.
+TEST_F(LoadQuickstartDialogTest, ACutArchiveLeavesNoHalfLeagueAndTheNameFree)
+{
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path("$MYCUSTDATA", true) && folder.enter_subfolder(QUICKSTART_FOLDER_NAME, true));
+    ASSERT_EQ(write_quickstart_game(&league, folder, "Packed", "Packed fixture.\n", true), QUICKSTART_WRITE::DONE);
+    const std::string archive = quickstarts() + "/Packed.quick/Packed.quick.tar";
+    const std::string whole = file_text(archive);
+    write_file_text(archive, whole.substr(0, whole.size() / 2));
+    app_state.database = nullptr;
+    dialog = new LOAD_QUICKSTART_DIALOG;
+    choose("Packed.quick");
+    dialog->game_name = "Cut";
+    EXPECT_FALSE(dialog->create_game());
+    EXPECT_FALSE(fs::exists(saved_games() + "/Cut.lg"));
+    EXPECT_EQ(app_state.database, nullptr);
+
+    write_file_text(archive, whole);
+    EXPECT_TRUE(dialog->create_game());
+    EXPECT_TRUE(fs::exists(saved_games() + "/Cut.lg/world.dat"));
+}
+
 TEST_F(LoadQuickstartDialogTest, AnArchivedQuickstartMakesAGameWithTheUsersImagesAndHisPicture)
 {
     FOLDER folder;

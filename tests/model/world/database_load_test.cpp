@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ using saved_league::boxes_seen;
 using saved_league::dat_files;
 using saved_league::dat_files_without_time;
 using saved_league::lay_out;
+using saved_league::remove_save_manifests;
 
 class DatabaseLoadTest : public SavedLeagueFixture {
 protected:
@@ -104,7 +107,7 @@ TEST_F(DatabaseLoadTest, ALoadAndASaveKeepEveryByte)
 TEST_F(DatabaseLoadTest, WorldFileMissingOrOfAnotherGenerationIsRefusedBeforeAnyRead)
 {
     ASSERT_TRUE(league.save_database(false));
-    std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+    remove_save_manifests(folder());
     const std::string world = file_text(folder() + "/world.dat");
     std::string damaged = world;
     damaged[2] = 'X';   // the magic
@@ -202,7 +205,7 @@ TEST_F(DatabaseLoadTest, ADamagedRecordFileIsRefusedByNameWithTheRestoreOffered)
         for (const CASE &damaged : cases) {
             SCOPED_TRACE(std::string(damaged.name) + (listed ? ", listed" : ", earlier version"));
             lay_out(folder(), good);
-            std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+            remove_save_manifests(folder());
             if (listed)
                 write_file_text(folder() + "/" + SAVE_MANIFEST_FILE_NAME, list);
             write_file_text(folder() + "/" + damaged.file, damaged.damage(good.at(damaged.file)));
@@ -237,7 +240,7 @@ TEST_F(DatabaseLoadTest, AReaderAskingForAResaveGetsASaveAndASecondLoad)
     ASSERT_TRUE(league.save_database(false));
     // A league of an earlier version, without its weather file.
     std::remove((folder() + "/weather.dat").c_str());
-    std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+    remove_save_manifests(folder());
     static int asked = 0;
     asked = 0;
     const SETUP_WEATHER_LINK link = {[](DATABASE *database) {
@@ -253,7 +256,7 @@ TEST_F(DatabaseLoadTest, AReaderAskingForAResaveGetsASaveAndASecondLoad)
 
     // A load that fails with the re-save asked for ends at once.
     std::remove((folder() + "/weather.dat").c_str());
-    std::remove((folder() + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+    remove_save_manifests(folder());
     write_file_text(folder() + "/players.dat", "cut");
     boxes_seen.clear();
     EXPECT_FALSE(open_league());
@@ -284,4 +287,85 @@ TEST_F(DatabaseLoadTest, ALoadedLeagueStartsWithItsOwnBasicTemplates)
     }
     app_state.keep_report_templates = true;
     reset_report_templates_link();
+}
+
+// What the record files' own checks cannot see: a message text cut or a
+// byte flipped inside a record. The list of the saved files, or its copy
+// when the list itself is damaged, finds it; the file is named, the league
+// comes back from the last save, and a damaged text is kept aside.
+TEST_F(DatabaseLoadTest, ADamagedMessageTextOrAFlippedRecordByteIsRefusedByNameAndRestored)
+{
+    saved_league::post_messages(league, {"First", "Second"}, "A body long enough to cut\n");
+    ASSERT_TRUE(league.save_database(false));
+    // The second save writes no text again: its list carries them on.
+    ASSERT_TRUE(league.save_database(false));
+    const FOLDER_SNAPSHOT good_state = saved_league::save_state(folder());
+    const std::string texts = league.messages_folder->native_path();
+    const FOLDER_SNAPSHOT good_texts = snapshot_folder(texts);
+    ASSERT_EQ(good_texts.size(), 2u);
+    const std::string list_name = SAVE_MANIFEST_FILE_NAME;
+    const std::string copy_name = SAVE_MANIFEST_COPY_FILE_NAME;
+    const auto flipped = [](std::string bytes) {
+        bytes[bytes.size() / 2] ^= 0x10;
+        return bytes;
+    };
+    struct CASE {
+        const char *name;
+        std::vector<std::pair<std::string, std::function<std::string(const std::string &)>>> damage;
+        const char *named;   // null: the copy vouches and nothing is restored
+    };
+    const auto cut = [](const std::string &bytes) { return bytes.substr(0, bytes.size() / 2); };
+    const CASE cases[] = {
+        {"a message text cut", {{"messages/message1.txt", cut}}, "messages/message1.txt"},
+        {"a message text flipped", {{"messages/message2.txt", flipped}}, "messages/message2.txt"},
+        {"a record byte flipped, and the list", {{"players.dat", flipped}, {list_name, flipped}}, "players.dat"},
+        {"the list and its copy", {{list_name, flipped}, {copy_name, cut}}, SAVE_MANIFEST_FILE_NAME},
+        {"the list alone", {{list_name, cut}}, nullptr},
+    };
+    for (const CASE &damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        saved_league::lay_out_save_state(folder(), good_state);
+        for (const auto &[name, bytes] : good_texts)
+            write_file_text(texts + "/" + name, bytes);
+        std::map<std::string, std::string> damaged_bytes;
+        for (const auto &[name, damage] : damaged.damage) {
+            const std::string path = folder() + "/" + name;
+            damaged_bytes[name] = damage(file_text(path));
+            write_file_text(path, damaged_bytes[name]);
+        }
+        boxes_seen.clear();
+        saved_league::error_details_seen.clear();
+        DATABASE::LOAD_DAMAGE found;
+        ASSERT_TRUE(open_league([&](DATABASE &opened) { found = opened.load_damage; }));
+        if (!damaged.named) {
+            EXPECT_TRUE(boxes_seen.empty()) << ::testing::PrintToString(boxes_seen);
+            EXPECT_TRUE(found.problem.empty()) << found.problem;
+            continue;
+        }
+        EXPECT_TRUE(box_was_shown("problem_occurred_while_loading_league"));
+        EXPECT_TRUE(box_was_shown("auto_save_restored"));
+        const auto &details = saved_league::error_details_seen;
+        EXPECT_TRUE(std::any_of(details.begin(), details.end(), [&](const std::string &detail) {
+            return detail.find(damaged.named) != std::string::npos;
+        })) << ::testing::PrintToString(details);
+        EXPECT_EQ(found.file_name, damaged.named);
+        EXPECT_TRUE(found.restored);
+        EXPECT_TRUE(found.save_date.is_set());
+        // Each damaged file is kept in the incident folder as it was found.
+        const FOLDER_SNAPSHOT after = snapshot_folder(folder());
+        const std::string first = damaged.damage.front().first;
+        EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto &file) {
+            return file.first.rfind("incident_", 0) == 0
+                   && file.first.size() > first.size() + 5
+                   && file.first.compare(file.first.size() - first.size() - 5, std::string::npos, "/dat/" + first) == 0
+                   && file.second == damaged_bytes.at(first);
+        })) << "no incident copy of " << first;
+        // The restored league holds no damaged file: it opens again as it is.
+        if (first.rfind("messages/", 0) == 0) {
+            EXPECT_FALSE(after.count(first));
+        }
+        boxes_seen.clear();
+        EXPECT_TRUE(open_league());
+        EXPECT_TRUE(boxes_seen.empty()) << ::testing::PrintToString(boxes_seen);
+    }
 }

@@ -264,6 +264,9 @@ TEST_F(SaveFaultsTest, ASaveOntoAFullFileSystemFailsAndTheLeagueOpensAsTheLastSa
         // what it wrote.
         EXPECT_TRUE(box_was_shown(room == 0 ? "DATABASE::save_database - could not save database files"
                                             : "database_files_restored"));
+        // And says why, naming the file or folder it could not write.
+        EXPECT_EQ(0u, loaded->save_failure.rfind("The f", 0)) << loaded->save_failure;
+        EXPECT_NE(std::string::npos, loaded->save_failure.find("no space left on the device")) << loaded->save_failure;
         EXPECT_FALSE(open_as_a_whole_save("while the disk is full"));
         std::filesystem::remove(filler);
         EXPECT_FALSE(open_as_a_whole_save("once there is room again"));

@@ -36,6 +36,7 @@
 using saved_league::boxes_seen;
 using saved_league::dat_files;
 using saved_league::lay_out;
+using saved_league::remove_save_manifests;
 
 // The saved games in memory: the fault loops save hundreds of times, and
 // nothing here is about the disk's own syncs.
@@ -46,13 +47,7 @@ protected:
 
 TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
 {
-    for (const char *subject : {"First", "Second", "Third"}) {
-        auto message = std::make_unique<MAIL_MESSAGE>();
-        message->delivery = 3;
-        message->set_subject(subject);
-        message->set_body("Old body\n");
-        league.post_message(std::move(message), false);
-    }
+    saved_league::post_messages(league, {"First", "Second", "Third"}, "Old body\n");
     ASSERT_TRUE(league.save_database(false));
     const FOLDER_SNAPSHOT good = dat_files(folder());
     // The whole save state goes back each time: a fault after the commit
@@ -97,13 +92,7 @@ TEST_F(DatabaseSaveTest, AFailedSaveKeepsTheLastGoodMessagesAndEveryTextWhole)
 // again does not write every message text anew at its next save.
 TEST_F(DatabaseSaveTest, TextsCommittedWithTheSaveAreNotWrittenAgainAfterALoad)
 {
-    for (const char *subject : {"First", "Second"}) {
-        auto message = std::make_unique<MAIL_MESSAGE>();
-        message->delivery = 3;
-        message->set_subject(subject);
-        message->set_body("Body\n");
-        league.post_message(std::move(message), false);
-    }
+    saved_league::post_messages(league, {"First", "Second"}, "Body\n");
     ASSERT_TRUE(league.save_database(false));
     league.get_message_by_id(2)->set_body("Changed after the save\n");
     DATABASE reread("Fixture.lg");
@@ -224,7 +213,7 @@ TEST_F(DatabaseSaveTest, AnInterruptedSaveIsRestoredWhenTheLeagueOpens)
         lay_out(auto_save(), good);
         lay_out(folder(), cut);
         for (const std::string &path : {folder(), auto_save()})
-            std::remove((path + "/" + SAVE_MANIFEST_FILE_NAME).c_str());
+            remove_save_manifests(path);
         write_file_text(league.settings_folder->native_path(SAVE_FLAG_FILE_NAME), "Start saving database files at\n");
     };
     const auto incident_files = [&] {

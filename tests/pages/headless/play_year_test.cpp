@@ -215,7 +215,16 @@ TEST_F(PlayYearTest, ACutPlayersFileIsRestoredAndTheYearPlayedOnFromTheSave)
 
     const CAPTURED restored = run({"load=Cut", "days=1", "website=0"});
     ASSERT_EQ(PLAY_YEAR_DONE, restored.code) << restored.err << restored.out;
-    EXPECT_NE(std::string::npos, restored.out.find("damaged files are kept in")) << restored.out;
+    // The file and the save that came back, by its date.
+    CALENDAR_DATE day_before = saved;
+    day_before.subtract_days(1);
+    char restored_date[32];
+    std::snprintf(restored_date, sizeof restored_date, "%04d-%02d-%02d", static_cast<int>(day_before.year),
+                  static_cast<int>(day_before.month), static_cast<int>(day_before.day));
+    for (const std::string &shown : {std::string("The league's file players.dat was damaged: the damaged files are kept in"),
+                                    "; the league was restored from the save of " + std::string(restored_date)
+                                        + ", 1 day before the damaged one.\n"})
+        EXPECT_NE(std::string::npos, restored.out.find(shown)) << shown << "\n" << restored.out;
     bool incident = false;
     for (const fs::directory_entry &entry : fs::directory_iterator(folder))
         incident = incident || entry.path().filename().string().rfind("incident", 0) == 0;
