@@ -4,9 +4,11 @@
 // listing of a folder of 20,000 files.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/config_file.h"
 #include "platform/data_file.h"
@@ -108,6 +110,37 @@ void BM_NewFileInAFullFolder(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NewFileInAFullFolder)->Arg(100)->Arg(5000);
+
+// A game's files as the year writes them: each one new, in a folder that
+// grows by it, with a tick of the clock between them (the games of a day
+// are apart by more than the folder times' tick). The folder starts with
+// range(0) files; the wait for the tick is not timed. Writing a file must
+// cost the same in an empty folder and in one of 10,000 files.
+void BM_NewFileEachTick(benchmark::State &state)
+{
+    FOLDER folder = bench_folder();
+    const int64_t files = state.range(0);
+    if (!folder.enter_subfolder(("growing_" + std::to_string(files)).c_str(), true))
+        std::abort();
+    for (int64_t i = 0; i < files; ++i) {
+        std::unique_ptr<DATA_FILE> file =
+            open_data_file(folder, ("old_" + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
+        close_data_file(file);
+    }
+    int64_t written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::string name = "game_" + std::to_string(written++) + ".txt";
+        state.ResumeTiming();
+        const std::string part = unused_name_beside(folder, name.c_str());
+        std::unique_ptr<DATA_FILE> file = open_data_file(folder, part.c_str(), DATA_FILE_WRITE, 0);
+        file->put_int32(1);
+        benchmark::DoNotOptimize(close_data_file(file));
+        benchmark::DoNotOptimize(folder.move_file(part.c_str(), folder, name.c_str()));
+    }
+}
+BENCHMARK(BM_NewFileEachTick)->Arg(0)->Arg(10000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // The file chooser's listing of a folder of range(0) files: both passes
 // (folders, then files), the files stopping at the chooser's 1,000 rows.
