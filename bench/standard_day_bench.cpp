@@ -24,6 +24,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/headless/play_year.h"
+#include "pages/program_links.h"
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
 #include "scratch_home.h"
@@ -121,6 +122,7 @@ int main(int argc, char **argv)
 {
     const uint32_t seed = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1901;
     const int day = argc > 2 ? std::atoi(argv[2]) : 0;
+    install_all_links();
     use_fresh_scratch_home();
     FOLDER installed;
     if (installed.set("$APPDATA"))
