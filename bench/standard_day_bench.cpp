@@ -1,14 +1,15 @@
 // standard_day_bench.cpp - two of the daily passes of the standard preset
-// (the major league and its minor leagues) on one day of its regular
-// season, each timed alone: every computer team's waiver claims, then every
-// league's signing pass. The league is made and played headless up to that
-// day (not measured) in a fresh scratch home, the same league for a seed
-// every run, so two builds measure the same work; the passes' results (the
-// claims, the signings) are printed beside the times for that comparison.
+// (the major league and its minor leagues), timed through the year's first
+// DAYS days as the day step runs them: every computer team's waiver claims,
+// and the signing pass's calls for each team (free agents, offseason and
+// minor-league signings). The league is made and played headless in a
+// fresh scratch home, the same for a seed every run, so two builds measure
+// the same work; the counts of claims and signings are printed beside the
+// times for that comparison. Each pass prints its total, its worst day
+// beside that day's target and the day it fell on.
 //
-// standard_day_bench [seed [day]]: seed 1901 and the 1st of May by default
-// (day counts from the regular season's first).
-#include <sys/resource.h>
+// standard_day_bench [seed [days]]: seed 1901 through 200 days (past the
+// opening day) by default.
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,88 +33,64 @@
 
 namespace {
 
-constexpr double WAIVER_DAY_TARGET_MS = 100;
-constexpr double SIGNING_PASS_TARGET_MS = 100;
+constexpr double WAIVER_DAY_TARGET_MS = 20;
+constexpr double SIGNING_DAY_TARGET_MS = 20;
 
-double cpu_ms()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 + usage.ru_stime.tv_sec * 1e3
-           + usage.ru_stime.tv_usec / 1e3;
-}
+// One pass's time, its calls' results and its worst day.
+struct PASS_TIME {
+    int64_t total_ns = 0;
+    int64_t day_ns = 0;
+    int64_t worst_ns = 0;
+    std::string worst_day;
+    int64_t calls = 0;
+    int64_t acted = 0;
 
-struct TIMED {
-    double wall_ms = 0;
-    double cpu_ms = 0;
+    void end_day(const std::string &date)
+    {
+        if (day_ns > worst_ns) {
+            worst_ns = day_ns;
+            worst_day = date;
+        }
+        total_ns += day_ns;
+        day_ns = 0;
+    }
+    void print(const char *name, double target_ms) const
+    {
+        const double worst_ms = static_cast<double>(worst_ns) / 1e6;
+        std::printf("%-30s total %9.1f ms   worst day %8.1f ms (%s)   target %4.0f ms %-4s  %lld calls, %lld acted\n",
+                    name, static_cast<double>(total_ns) / 1e6, worst_ms, worst_day.c_str(), target_ms,
+                    worst_ms <= target_ms ? "ok" : "OVER", static_cast<long long>(calls),
+                    static_cast<long long>(acted));
+    }
 };
 
-template <typename WORK> TIMED time_of(WORK work)
-{
-    const double cpu_before = cpu_ms();
-    const int64_t before = performance_counter();
-    work();
-    return {static_cast<double>(performance_counter() - before) / 1e6, cpu_ms() - cpu_before};
-}
+PASS_TIME waiver_claims;
+PASS_TIME signings;
 
-void print_row(const char *name, const TIMED &timed, double target_ms, const std::string &result)
-{
-    std::printf("%-34s %10.1f ms wall %10.1f ms cpu   target %6.0f ms %-4s  %s\n", name, timed.wall_ms,
-                timed.cpu_ms, target_ms, timed.cpu_ms <= target_ms ? "ok" : "OVER", result.c_str());
-}
+// A wrapper in place of a link member: times its calls into the pass.
+template <auto MEMBER, PASS_TIME *PASS, typename... ARGUMENTS> struct TIMED {
+    inline static bool (*original)(TEAM *, ARGUMENTS...) = nullptr;
+    static bool call(TEAM *team, ARGUMENTS... arguments)
+    {
+        const int64_t before = performance_counter();
+        const bool acted = original(team, arguments...);
+        PASS->day_ns += performance_counter() - before;
+        ++PASS->calls;
+        PASS->acted += acted ? 1 : 0;
+        return acted;
+    }
+    static void install()
+    {
+        original = ai_passes_link.*MEMBER;
+        ai_passes_link.*MEMBER = &call;
+    }
+};
 
-int waivers_on_the_wire(const DATABASE &database)
+std::string date_of(const CALENDAR_DATE &date)
 {
-    int count = 0;
-    for (const PLAYER *player : database.active_players)
-        if (player && player->is_on_waivers)
-            ++count;
-    return count;
-}
-
-int claimed_players(const DATABASE &database)
-{
-    int count = 0;
-    for (const PLAYER *player : database.active_players)
-        if (player && player->claimed_team_id != 0)
-            ++count;
-    return count;
-}
-
-int free_agents(const DATABASE &database)
-{
-    int count = 0;
-    for (const PLAYER *player : database.active_players)
-        if (player && player->free_agent)
-            ++count;
-    return count;
-}
-
-void measure_day(DATABASE &database)
-{
-    WORLD &world = *database.world;
-    std::printf("standard preset on %04d-%02d-%02d: %d teams, %d players, %d on waivers, %d free agents\n",
-                int{world.current_date.year}, int{world.current_date.month}, int{world.current_date.day}, database.teams.count(),
-                static_cast<int>(database.active_players.size()), waivers_on_the_wire(database), free_agents(database));
-    // Every computer team's claims, in the teams' order (the day's own pass
-    // draws the order; here it is fixed so both builds do the same work).
-    int claiming_teams = 0;
-    const TIMED claims = time_of([&] {
-        for (int32_t i = 0; i < database.teams.count(); ++i)
-            if (TEAM *team = database.teams.get(i); team && ai_passes_link.make_waiver_claims(team))
-                ++claiming_teams;
-    });
-    print_row("waiver claims, one day", claims, WAIVER_DAY_TARGET_MS,
-              std::to_string(claiming_teams) + " teams claimed, " + std::to_string(claimed_players(database))
-                  + " players claimed");
-    const int before = free_agents(database);
-    const TIMED signing = time_of([&] {
-        for (int32_t i = 0; i < world.leagues.count(); ++i)
-            if (LEAGUE *league = world.leagues.get(i); league && !league->league_inactive)
-                league->run_signing_pass();
-    });
-    print_row("signing pass, every league", signing, SIGNING_PASS_TARGET_MS,
-              std::to_string(before - free_agents(database)) + " free agents signed");
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", int{date.year}, int{date.month}, int{date.day});
+    return text;
 }
 
 }   // namespace
@@ -121,7 +98,7 @@ void measure_day(DATABASE &database)
 int main(int argc, char **argv)
 {
     const uint32_t seed = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1901;
-    const int day = argc > 2 ? std::atoi(argv[2]) : 0;
+    const int days = argc > 2 ? std::atoi(argv[2]) : 200;
     install_all_links();
     use_fresh_scratch_home();
     FOLDER installed;
@@ -131,31 +108,27 @@ int main(int argc, char **argv)
     install_game_files();
     APP_FRAMEWORK::load_basic_game_data();
 
+    TIMED<&AI_PASSES_LINK::make_waiver_claims, &waiver_claims>::install();
+    TIMED<&AI_PASSES_LINK::sign_free_agents, &signings, int>::install();
+    TIMED<&AI_PASSES_LINK::sign_offseason_free_agents, &signings>::install();
+    TIMED<&AI_PASSES_LINK::sign_minor_league_free_agents, &signings>::install();
+
     PLAY_YEAR_OPTIONS year;
     year.preset = "standard";
     year.seed = seed;
     year.league = "Day " + std::to_string(seed);
     year.website = false;
-    bool measured = false;
-    int season_days = 0;
-    year.after_day = [&] {
-        DATABASE *database = app_state.database;
-        if (measured || !database || !database->world)
-            return;
-        const LEAGUE *main_league = first_top_league(*database);
-        if (!main_league || main_league->league_state != LEAGUE_STATE_REGULAR_SEASON)
-            return;
-        const CALENDAR_DATE &today = database->world->current_date;
-        const bool is_the_day = day > 0 ? ++season_days > day : today.month >= 5;
-        if (!is_the_day)
-            return;
-        measure_day(*database);
-        measured = true;
+    year.days = days;
+    year.after_day = [] {
+        const DATABASE *database = app_state.database;
+        const std::string date = database && database->world ? date_of(database->world->current_date) : "";
+        waiver_claims.end_day(date);
+        signings.end_day(date);
     };
-    year.stop_requested = [&measured] { return measured; };
     static FILE *quiet = std::fopen("/dev/null", "w");
     play_year(year, quiet ? quiet : stdout, stderr);
-    if (!measured)
-        std::printf("the year ended before the day to measure\n");
+    std::printf("standard preset, seed %u, its first %d days:\n", seed, days);
+    waiver_claims.print("waiver claims", WAIVER_DAY_TARGET_MS);
+    signings.print("signing pass (team calls)", SIGNING_DAY_TARGET_MS);
     return 0;
 }
