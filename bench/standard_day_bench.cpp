@@ -5,12 +5,13 @@
 // minor-league signings). The league is made and played headless in a
 // fresh scratch home, the same for a seed every run, so two builds measure
 // the same work; the counts of claims and signings are printed beside the
-// times for that comparison. Each pass prints its total, its worst day
-// beside that day's target and the day it fell on.
+// times for that comparison. Each pass prints its total, its average day
+// beside the target and its worst day.
 //
 // standard_day_bench [seed [days]]: seed 1901 through 200 days (past the
 // opening day) by default.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,8 +34,10 @@
 
 namespace {
 
-constexpr double WAIVER_DAY_TARGET_MS = 20;
-constexpr double SIGNING_DAY_TARGET_MS = 20;
+// Targets of each pass's average day: a twentieth of the 50 ms a day the
+// standard preset's 20 s year leaves for everything.
+constexpr double WAIVER_DAY_TARGET_MS = 2.5;
+constexpr double SIGNING_DAY_TARGET_MS = 2.5;
 
 // One pass's time, its calls' results and its worst day.
 struct PASS_TIME {
@@ -54,12 +57,13 @@ struct PASS_TIME {
         total_ns += day_ns;
         day_ns = 0;
     }
-    void print(const char *name, double target_ms) const
+    void print(const char *name, double target_ms, int days) const
     {
-        const double worst_ms = static_cast<double>(worst_ns) / 1e6;
-        std::printf("%-30s total %9.1f ms   worst day %8.1f ms (%s)   target %4.0f ms %-4s  %lld calls, %lld acted\n",
-                    name, static_cast<double>(total_ns) / 1e6, worst_ms, worst_day.c_str(), target_ms,
-                    worst_ms <= target_ms ? "ok" : "OVER", static_cast<long long>(calls),
+        const double day_ms = static_cast<double>(total_ns) / 1e6 / std::max(1, days);
+        std::printf("%-26s total %9.1f ms   a day %7.2f ms (target %4.1f ms %-4s)   worst day %8.1f ms (%s)   "
+                    "%lld calls, %lld acted\n",
+                    name, static_cast<double>(total_ns) / 1e6, day_ms, target_ms, day_ms <= target_ms ? "ok" : "OVER",
+                    static_cast<double>(worst_ns) / 1e6, worst_day.c_str(), static_cast<long long>(calls),
                     static_cast<long long>(acted));
     }
 };
@@ -128,7 +132,7 @@ int main(int argc, char **argv)
     static FILE *quiet = std::fopen("/dev/null", "w");
     play_year(year, quiet ? quiet : stdout, stderr);
     std::printf("standard preset, seed %u, its first %d days:\n", seed, days);
-    waiver_claims.print("waiver claims", WAIVER_DAY_TARGET_MS);
-    signings.print("signing pass (team calls)", SIGNING_DAY_TARGET_MS);
+    waiver_claims.print("waiver claims", WAIVER_DAY_TARGET_MS, days);
+    signings.print("signing pass (team calls)", SIGNING_DAY_TARGET_MS, days);
     return 0;
 }

@@ -66,9 +66,10 @@
 
 namespace {
 
-constexpr double YEAR_TARGET_S = 30;
+constexpr double YEAR_TARGET_S = 20;
 constexpr double REGULAR_SEASON_TARGET_S = 2;
 constexpr double SAVE_LOAD_TARGET_S = 1;
+constexpr double ALLOCATIONS_PER_GAME_TARGET = 200;
 constexpr double BREAKDOWN_TOLERANCE = 0.02;
 
 double seconds_of(int64_t nanoseconds)
@@ -722,7 +723,8 @@ int main(int argc, char **argv)
     print_seed_row("major league folder (MB)", column(&RUN::season_folder_mb), "%10.2f");
     print_seed_row("games per second (year)", column(&RUN::games_per_s), "%10.0f");
     print_seed_row("allocations per day (year)", column(&RUN::allocations_per_day), "%10.0f");
-    print_seed_row("allocations per game (year)", column(&RUN::allocations_per_game), "%10.0f");
+    print_seed_row("allocations per game (year)", column(&RUN::allocations_per_game), "%10.0f",
+                   ALLOCATIONS_PER_GAME_TARGET);
     std::vector<double> games, trades, retirements;
     for (const RUN &run : runs) {
         games.push_back(static_cast<double>(run.games));
