@@ -86,6 +86,19 @@ BENCHMARK(BM_SettingsLookup)->Arg(0)->Arg(1);
 
 }   // namespace
 
+// Enters a new subfolder (folder_prefix and the count) holding count empty
+// files.
+void fill_folder(FOLDER *folder, const char *folder_prefix, const char *file_prefix, int64_t count)
+{
+    if (!folder->enter_subfolder((folder_prefix + std::to_string(count)).c_str(), true))
+        std::abort();
+    for (int64_t i = 0; i < count; ++i) {
+        std::unique_ptr<DATA_FILE> file =
+            open_data_file(*folder, (file_prefix + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
+        close_data_file(file);
+    }
+}
+
 // A game log's way into the league folder: a new ".part" file beside the
 // target, written and renamed over it. The file is deleted again so the
 // folder keeps its size of range(0) files.
@@ -93,13 +106,7 @@ void BM_NewFileInAFullFolder(benchmark::State &state)
 {
     FOLDER folder = bench_folder();
     const int64_t files = state.range(0);
-    if (!folder.enter_subfolder(("full_" + std::to_string(files)).c_str(), true))
-        std::abort();
-    for (int64_t i = 0; i < files; ++i) {
-        std::unique_ptr<DATA_FILE> file =
-            open_data_file(folder, ("log_" + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
-        close_data_file(file);
-    }
+    fill_folder(&folder, "full_", "log_", files);
     for (auto _ : state) {
         const std::string part = unused_name_beside(folder, "new_game.txt");
         std::unique_ptr<DATA_FILE> file = open_data_file(folder, part.c_str(), DATA_FILE_WRITE, 0);
@@ -120,13 +127,7 @@ void BM_NewFileEachTick(benchmark::State &state)
 {
     FOLDER folder = bench_folder();
     const int64_t files = state.range(0);
-    if (!folder.enter_subfolder(("growing_" + std::to_string(files)).c_str(), true))
-        std::abort();
-    for (int64_t i = 0; i < files; ++i) {
-        std::unique_ptr<DATA_FILE> file =
-            open_data_file(folder, ("old_" + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
-        close_data_file(file);
-    }
+    fill_folder(&folder, "growing_", "old_", files);
     int64_t written = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -148,13 +149,7 @@ void BM_ChooserListingOfAFullFolder(benchmark::State &state)
 {
     FOLDER folder = bench_folder();
     const int64_t files = state.range(0);
-    if (!folder.enter_subfolder(("listed_" + std::to_string(files)).c_str(), true))
-        std::abort();
-    for (int64_t i = 0; i < files; ++i) {
-        std::unique_ptr<DATA_FILE> file =
-            open_data_file(folder, ("file_" + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
-        close_data_file(file);
-    }
+    fill_folder(&folder, "listed_", "file_", files);
     for (auto _ : state) {
         int64_t rows = 0;
         for (int pass = 0; pass < 2 && rows < 1000; ++pass) {

@@ -16,9 +16,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/app_framework.h"
 #include "app/app_state.h"
-#include "app/game_data_install.h"
+#include "installed_home.h"
 #include "model/leagues/league.h"
 #include "model/links/league_passes.h"
 #include "model/people/player.h"
@@ -27,9 +26,6 @@
 #include "model/world/world.h"
 #include "pages/headless/play_year.h"
 #include "pages/program_links.h"
-#include "platform/folder.h"
-#include "platform/folder_roots.h"
-#include "scratch_home.h"
 #include "utilities/performance_profiler.h"
 
 namespace {
@@ -104,13 +100,7 @@ int main(int argc, char **argv)
     const uint32_t seed = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1901;
     const int days = argc > 2 ? std::atoi(argv[2]) : 200;
     install_all_links();
-    use_fresh_scratch_home();
-    FOLDER installed;
-    if (installed.set("$APPDATA"))
-        set_custom_folder_root("$MYAPPDATA", installed);
-    app_state.config.set_for_run(INSTALLED_DATA_VERSION_SETTING, 0);
-    install_game_files();
-    APP_FRAMEWORK::load_basic_game_data();
+    start_in_fresh_home();
 
     TIMED<&AI_PASSES_LINK::make_waiver_claims, &waiver_claims>::install();
     TIMED<&AI_PASSES_LINK::sign_free_agents, &signings, int>::install();

@@ -35,6 +35,7 @@
 
 #include "ai/links/news.h"
 #include "allocation_counter.h"
+#include "installed_home.h"
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/game_data_install.h"
@@ -324,19 +325,6 @@ FILE *null_output()
 {
     static FILE *file = std::fopen("/dev/null", "w");
     return file ? file : stdout;
-}
-
-// A fresh scratch home with the game data installed in it as the program
-// installs it at start-up, and the program's basic game data loaded.
-void start_in_fresh_home()
-{
-    use_fresh_scratch_home();
-    FOLDER installed;
-    if (installed.set("$APPDATA"))
-        set_custom_folder_root("$MYAPPDATA", installed);
-    app_state.config.set_for_run(INSTALLED_DATA_VERSION_SETTING, 0);
-    install_game_files();
-    APP_FRAMEWORK::load_basic_game_data();
 }
 
 RUN run_seed(uint32_t seed)
