@@ -146,6 +146,9 @@ KEPT_POOL projection_kept;
 std::vector<PLAYER *> projection_pool_players;
 std::vector<MEMBER_INPUT> pool_inputs;
 ROSTER_SELECTION projection_selection;
+// Judgements made so far: another made since a pass's last has replaced
+// the kept pool.
+uint64_t judgements_made = 0;
 
 // Each working-list player valued for the team and, unless out for 30
 // days or more, put in projection_pool_players.
@@ -222,9 +225,10 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     // The organisation as the pass's last judgement left it: the same
     // gathering would give the same values and the same pool again.
     const bool organization_stands = kept && kept->organization_stands && kept->judged_for == team
-                                     && refresh_organization && as_claim && league && projection_kept.is_valid
+                                     && kept->judgement == judgements_made && refresh_organization && as_claim && league && projection_kept.is_valid
                                      && std::find(projection_pool_players.begin(), projection_pool_players.end(),
                                                   candidate) == projection_pool_players.end();
+    ++judgements_made;
     if (kept)
         kept->organization_stands = false;
     if (refresh_organization && !organization_stands)
@@ -262,6 +266,7 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     if (kept && refresh_organization && as_claim && league) {
         kept->organization_stands = true;
         kept->judged_for = team;
+        kept->judgement = judgements_made;
     }
     return makes_it;
 }

@@ -34,6 +34,7 @@ class TEAM;
 struct CLAIM_JUDGEMENTS {
     std::vector<PLAYER *> team_claims;
     const TEAM *judged_for = nullptr;
+    uint64_t judgement = 0;   // the pass's last: it stands only if it was the last of all
     bool organization_stands = false;
 };
 bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organization, bool as_claim,
