@@ -4,9 +4,11 @@
 // listing of a folder of 20,000 files.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/config_file.h"
 #include "platform/data_file.h"
@@ -84,6 +86,19 @@ BENCHMARK(BM_SettingsLookup)->Arg(0)->Arg(1);
 
 }   // namespace
 
+// Enters a new subfolder (folder_prefix and the count) holding count empty
+// files.
+void fill_folder(FOLDER *folder, const char *folder_prefix, const char *file_prefix, int64_t count)
+{
+    if (!folder->enter_subfolder((folder_prefix + std::to_string(count)).c_str(), true))
+        std::abort();
+    for (int64_t i = 0; i < count; ++i) {
+        std::unique_ptr<DATA_FILE> file =
+            open_data_file(*folder, (file_prefix + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
+        close_data_file(file);
+    }
+}
+
 // A game log's way into the league folder: a new ".part" file beside the
 // target, written and renamed over it. The file is deleted again so the
 // folder keeps its size of range(0) files.
@@ -91,13 +106,7 @@ void BM_NewFileInAFullFolder(benchmark::State &state)
 {
     FOLDER folder = bench_folder();
     const int64_t files = state.range(0);
-    if (!folder.enter_subfolder(("full_" + std::to_string(files)).c_str(), true))
-        std::abort();
-    for (int64_t i = 0; i < files; ++i) {
-        std::unique_ptr<DATA_FILE> file =
-            open_data_file(folder, ("log_" + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
-        close_data_file(file);
-    }
+    fill_folder(&folder, "full_", "log_", files);
     for (auto _ : state) {
         const std::string part = unused_name_beside(folder, "new_game.txt");
         std::unique_ptr<DATA_FILE> file = open_data_file(folder, part.c_str(), DATA_FILE_WRITE, 0);
@@ -109,19 +118,38 @@ void BM_NewFileInAFullFolder(benchmark::State &state)
 }
 BENCHMARK(BM_NewFileInAFullFolder)->Arg(100)->Arg(5000);
 
+// A game's files as the year writes them: each one new, in a folder that
+// grows by it, with a tick of the clock between them (the games of a day
+// are apart by more than the folder times' tick). The folder starts with
+// range(0) files; the wait for the tick is not timed. Writing a file must
+// cost the same in an empty folder and in one of 10,000 files.
+void BM_NewFileEachTick(benchmark::State &state)
+{
+    FOLDER folder = bench_folder();
+    const int64_t files = state.range(0);
+    fill_folder(&folder, "growing_", "old_", files);
+    int64_t written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const std::string name = "game_" + std::to_string(written++) + ".txt";
+        state.ResumeTiming();
+        const std::string part = unused_name_beside(folder, name.c_str());
+        std::unique_ptr<DATA_FILE> file = open_data_file(folder, part.c_str(), DATA_FILE_WRITE, 0);
+        file->put_int32(1);
+        benchmark::DoNotOptimize(close_data_file(file));
+        benchmark::DoNotOptimize(folder.move_file(part.c_str(), folder, name.c_str()));
+    }
+}
+BENCHMARK(BM_NewFileEachTick)->Arg(0)->Arg(10000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 // The file chooser's listing of a folder of range(0) files: both passes
 // (folders, then files), the files stopping at the chooser's 1,000 rows.
 void BM_ChooserListingOfAFullFolder(benchmark::State &state)
 {
     FOLDER folder = bench_folder();
     const int64_t files = state.range(0);
-    if (!folder.enter_subfolder(("listed_" + std::to_string(files)).c_str(), true))
-        std::abort();
-    for (int64_t i = 0; i < files; ++i) {
-        std::unique_ptr<DATA_FILE> file =
-            open_data_file(folder, ("file_" + std::to_string(i) + ".txt").c_str(), DATA_FILE_WRITE, 0);
-        close_data_file(file);
-    }
+    fill_folder(&folder, "listed_", "file_", files);
     for (auto _ : state) {
         int64_t rows = 0;
         for (int pass = 0; pass < 2 && rows < 1000; ++pass) {

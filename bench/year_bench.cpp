@@ -35,6 +35,7 @@
 
 #include "ai/links/news.h"
 #include "allocation_counter.h"
+#include "installed_home.h"
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/game_data_install.h"
@@ -66,9 +67,10 @@
 
 namespace {
 
-constexpr double YEAR_TARGET_S = 30;
+constexpr double YEAR_TARGET_S = 20;
 constexpr double REGULAR_SEASON_TARGET_S = 2;
 constexpr double SAVE_LOAD_TARGET_S = 1;
+constexpr double ALLOCATIONS_PER_GAME_TARGET = 200;
 constexpr double BREAKDOWN_TOLERANCE = 0.02;
 
 double seconds_of(int64_t nanoseconds)
@@ -323,19 +325,6 @@ FILE *null_output()
 {
     static FILE *file = std::fopen("/dev/null", "w");
     return file ? file : stdout;
-}
-
-// A fresh scratch home with the game data installed in it as the program
-// installs it at start-up, and the program's basic game data loaded.
-void start_in_fresh_home()
-{
-    use_fresh_scratch_home();
-    FOLDER installed;
-    if (installed.set("$APPDATA"))
-        set_custom_folder_root("$MYAPPDATA", installed);
-    app_state.config.set_for_run(INSTALLED_DATA_VERSION_SETTING, 0);
-    install_game_files();
-    APP_FRAMEWORK::load_basic_game_data();
 }
 
 RUN run_seed(uint32_t seed)
@@ -722,7 +711,8 @@ int main(int argc, char **argv)
     print_seed_row("major league folder (MB)", column(&RUN::season_folder_mb), "%10.2f");
     print_seed_row("games per second (year)", column(&RUN::games_per_s), "%10.0f");
     print_seed_row("allocations per day (year)", column(&RUN::allocations_per_day), "%10.0f");
-    print_seed_row("allocations per game (year)", column(&RUN::allocations_per_game), "%10.0f");
+    print_seed_row("allocations per game (year)", column(&RUN::allocations_per_game), "%10.0f",
+                   ALLOCATIONS_PER_GAME_TARGET);
     std::vector<double> games, trades, retirements;
     for (const RUN &run : runs) {
         games.push_back(static_cast<double>(run.games));

@@ -112,9 +112,14 @@ public:
         // over: listed again for a change from outside in that tick. A
         // folder the program fills (a save's hundreds of new files) comes
         // here about once a file, and there was rarely such a change: the
-        // kept names stand when the listing holds just them.
+        // kept names stand when the listing holds just them. A large folder
+        // is listed again after a share of its size in changes of our own,
+        // not after each, so that a file added to it costs the same in an
+        // empty folder and in one of thousands: there a change from outside
+        // in the tick of one of ours shows some changes later, or at once
+        // with the next change from outside.
         const bool kept_through_own_changes = entry != folders.end() && entry->second.stamp == stamp
-            && !entry->second.settled && is_past(stamp, now);
+            && !entry->second.settled && is_past(stamp, now) && is_due_a_check(entry->second);
         if (entry == folders.end() || !(entry->second.stamp == stamp) || kept_through_own_changes) {
             std::vector<std::string> listed;
             if (!read_folder_names(folder_path, &listed))
@@ -123,6 +128,7 @@ public:
             const bool unchanged = read_folder_stamp(folder_path, &after) && after == stamp;
             if (unchanged && kept_through_own_changes && holds_exactly(entry->second.names, listed)) {
                 entry->second.settled = true;
+                entry->second.unchecked_changes = 0;
                 return first_of(entry->second.names, name);
             }
             NAMES names = names_of(listed);
@@ -181,6 +187,7 @@ public:
         kept.stamp = stamp;
         // Another change in the tick of this one would not move the stamp.
         kept.settled = false;
+        ++kept.unchecked_changes;
     }
 
     void keep_listings(bool keep)
@@ -197,7 +204,18 @@ private:
         FOLDER_STAMP stamp;
         NAMES names;
         bool settled = false;   // listed after the tick of the stamp
+        size_t unchecked_changes = 0;   // our own, since it was listed
     };
+
+    // Listed again once our own changes since its listing reach a
+    // CHECK_SHARE-th of its names: after every change of a folder of at
+    // most CHECK_SHARE names, so each change costs the reading of about
+    // CHECK_SHARE names.
+    static constexpr size_t CHECK_SHARE = 16;
+    static bool is_due_a_check(const FOLDER_NAMES &kept)
+    {
+        return kept.unchecked_changes * CHECK_SHARE >= kept.names.size();
+    }
 
     static timespec coarse_now()
     {

@@ -1,6 +1,7 @@
 // program_log.cpp - log lines, the storyline trace, the pending text and the message stand-ins.
 #include "utilities/program_log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,10 @@ constexpr const char *LOG_SOURCE = "tools";
 constexpr int LOG_SOURCE_LINE = 3770;
 constexpr int TRACE_SOURCE_LINE = 3809;
 constexpr int MESSAGE_LENGTH = 4096;
+// The most text kept while no log stream exists (headless runs and benches
+// may never open one): later lines are left out, noted once.
+constexpr int32_t PENDING_TEXT_LIMIT = 1 << 20;
+constexpr const char *PENDING_TEXT_FULL = "(later lines were left out: the text kept before the log opened was full)\n";
 
 struct PROGRAM_LOG_STATE {
     std::unique_ptr<DEBUG_STREAM> log_stream;
@@ -30,6 +35,10 @@ struct PROGRAM_LOG_STATE {
     bool is_storyline_tracing = false;
     bool is_server_mode = false;
     VOND_STRING pending_text{""};
+    // The pending text's length, kept so that an append costs the length of
+    // what is added, not of all that is kept.
+    int32_t pending_length = 0;
+    bool pending_full = false;
     MESSAGE_BOX_PRESENTER presenter = nullptr;
     MSGBOX_PRESENTER msgbox_presenter = nullptr;
 };
@@ -53,6 +62,45 @@ bool option_begins_with(const char *argument, const char *name)
     return std::strncmp(argument, name, std::strlen(name)) == 0;
 }
 
+void keep_pending_bytes(PROGRAM_LOG_STATE &log, const char *text, int32_t extra)
+{
+    VOND_STRING &pending = log.pending_text;
+    const int32_t needed = log.pending_length + extra + 1;
+    if (needed > pending.allocated()) {
+        const int32_t grown = std::min(PENDING_TEXT_LIMIT, std::max(needed, pending.allocated() * 2));
+        if (!pending.reserve(grown))
+            return;
+    }
+    std::memcpy(pending.data() + log.pending_length, text, static_cast<size_t>(extra));
+    log.pending_length += extra;
+    pending.data()[log.pending_length] = 0;
+}
+
+// Appends to the pending text up to its limit; what no longer fits is left
+// out, and the first text left out leaves a note in its place.
+void keep_pending(const char *text)
+{
+    PROGRAM_LOG_STATE &log = state();
+    if (text == nullptr || log.pending_full)
+        return;
+    const size_t extra = std::strlen(text);
+    const auto note = static_cast<int32_t>(std::strlen(PENDING_TEXT_FULL));
+    if (extra > static_cast<size_t>(PENDING_TEXT_LIMIT - 1 - note - log.pending_length)) {
+        keep_pending_bytes(log, PENDING_TEXT_FULL, note);
+        log.pending_full = true;
+        return;
+    }
+    keep_pending_bytes(log, text, static_cast<int32_t>(extra));
+}
+
+void clear_pending()
+{
+    PROGRAM_LOG_STATE &log = state();
+    log.pending_text.set("");
+    log.pending_length = 0;
+    log.pending_full = false;
+}
+
 // Hands a built line to its stream, or keeps it until a stream exists.
 void deliver_line(DEBUG_STREAM *stream, const VOND_STRING &line, int source_line)
 {
@@ -61,8 +109,8 @@ void deliver_line(DEBUG_STREAM *stream, const VOND_STRING &line, int source_line
             write_debug_stream(LOG_SOURCE, stream, source_line, line.c_str(), true);
         return;
     }
-    state().pending_text.append(line);
-    state().pending_text.append("\n");
+    keep_pending(line.c_str());
+    keep_pending("\n");
 }
 
 void stand_in_box(MESSAGE_BOX_KIND kind, const char *title, const char *text, const char *details)
@@ -122,7 +170,7 @@ void init_program_log(const PROGRAM_LOG_SWITCHES &switches)
     log.ftp_stream->set_flags(stream_flags(switches.ftp_trace));
     if (!log.pending_text.is_empty()) {
         const VOND_STRING pending = log.pending_text;
-        log.pending_text.set("");
+        clear_pending();
         add_to_log_file("startup", pending.c_str());
     }
 }
@@ -206,7 +254,7 @@ const VOND_STRING &get_pending_log_text()
 
 void append_to_pending_log_text(const char *text)
 {
-    state().pending_text.append(text);
+    keep_pending(text);
 }
 
 void format_log_line(VOND_STRING *line, const CALENDAR_DATE &moment, const char *tag,

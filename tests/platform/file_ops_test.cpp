@@ -259,6 +259,35 @@ TEST_F(FileOps, NamesKeptThroughOwnChangesShowAnOutsideFileOfTheSameTick)
     EXPECT_EQ(work.existing_name("outside1.txt"), "outside1.txt");
 }
 
+// A large folder is listed again after a share of its size in changes of
+// our own: an outside file of the tick of one of ours shows within that
+// many more, and a later change from outside shows at once.
+TEST_F(FileOps, LargeFoldersShowAnOutsideFileOfTheSameTickSomeChangesLater)
+{
+    for (int i = 0; i < 160; ++i)
+        write_file(work, ("old" + std::to_string(i) + ".txt").c_str(), "x");
+    EXPECT_FALSE(work.file_exists("missing.txt"));   // the folder's names are now kept
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(work.file_exists("missing.txt"));
+    FILE *file = work.open_file("wb", "mine.dat");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    write_file(work, "Outside.TXT", "x");
+    int own_changes = 1;
+    while (work.existing_name("outside.txt") != "Outside.TXT" && own_changes < 20) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        file = work.open_file("wb", ("mine" + std::to_string(own_changes++) + ".dat").c_str());
+        ASSERT_NE(file, nullptr);
+        fclose(file);
+    }
+    EXPECT_LE(own_changes, 11);   // 160 names and a sixteenth of them
+    EXPECT_EQ(work.existing_name("outside.txt"), "Outside.TXT");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    write_file(work, "Late.TXT", "x");
+    EXPECT_EQ(work.existing_name("late.txt"), "Late.TXT");
+}
+
 // Without kept listings every lookup reads the folder, so a change from
 // outside shows at once, with no tick to wait out.
 TEST_F(FileOps, NamesNotKeptShowEveryChangeAtOnce)

@@ -157,6 +157,33 @@ TEST_F(ProgramLog, ForcedLinesNeedAStreamThatWrites)
     EXPECT_STREQ(get_pending_log_text().c_str(), "");
 }
 
+// With no stream ever opened (headless runs) the pending text stops at its
+// limit, with one note in place of what was left out, and starts again
+// empty once the log has taken it.
+TEST_F(ProgramLog, PendingTextStopsAtItsLimit)
+{
+    shutdown_program_log();
+    init_program_log({});
+    shutdown_program_log();
+    const std::string line(999, 'x');
+    for (int i = 0; i < 2000; ++i)
+        append_to_pending_log_text((line + "\n").c_str());
+    const std::string pending = get_pending_log_text().c_str();
+    EXPECT_LE(pending.size(), size_t{1} << 20);
+    EXPECT_GT(pending.size(), (size_t{1} << 20) - 2000);
+    EXPECT_EQ(pending.size(), static_cast<size_t>(get_pending_log_text().length()));
+    const std::string note = "(later lines were left out: the text kept before the log opened was full)\n";
+    ASSERT_GT(pending.size(), note.size());
+    EXPECT_EQ(pending.substr(pending.size() - note.size()), note);
+    EXPECT_EQ(pending.find(note), pending.size() - note.size());
+    EXPECT_EQ(pending.substr(0, 1000), line + "\n");
+
+    init_program_log({});
+    shutdown_program_log();
+    append_to_pending_log_text("after\n");
+    EXPECT_STREQ(get_pending_log_text().c_str(), "after\n");
+}
+
 TEST_F(ProgramLog, StorylineTraceLines)
 {
     start(false, true);

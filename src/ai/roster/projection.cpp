@@ -146,6 +146,9 @@ KEPT_POOL projection_kept;
 std::vector<PLAYER *> projection_pool_players;
 std::vector<MEMBER_INPUT> pool_inputs;
 ROSTER_SELECTION projection_selection;
+// Judgements made so far: another made since a pass's last has replaced
+// the kept pool.
+uint64_t judgements_made = 0;
 
 // Each working-list player valued for the team and, unless out for 30
 // days or more, put in projection_pool_players.
@@ -167,19 +170,27 @@ void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, co
     }
 }
 
-// The league's waiver claims of the team, valued by its evaluator.
+// The league's waiver claims of the team, valued by its evaluator: from
+// the caller's list of them when it keeps one, else from the whole wire.
 void gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evaluator_id, const PLAYER *candidate,
-                          const LISTED_IDS &active, const LISTED_IDS &forty_man)
+                          const LISTED_IDS &active, const LISTED_IDS &forty_man,
+                          const std::vector<PLAYER *> *team_claims)
 {
-    for (int32_t i = 0; i < league.waiver_wire.count(); ++i) {
-        PLAYER *player = league.waiver_wire.get_as<PLAYER>(i);
+    const auto gather = [&](PLAYER *player) {
         if (!player || player == candidate || player->claimed_team_id != team.team_id
             || std::find(projection_pool_players.begin(), projection_pool_players.end(), player) != projection_pool_players.end())
-            continue;
+            return;
         compute_player_values_seen_by(evaluator_id, player);
         prepare(*player, active, forty_man);
         projection_pool_players.push_back(player);
+    };
+    if (team_claims) {
+        for (PLAYER *player : *team_claims)
+            gather(player);
+        return;
     }
+    for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
+        gather(league.waiver_wire.get_as<PLAYER>(i));
 }
 
 // projection_kept.pool, made again unless it was made from the same players, values
@@ -204,16 +215,27 @@ void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entr
 
 }   // namespace
 
-bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organization, bool as_claim)
+bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organization, bool as_claim,
+                              CLAIM_JUDGEMENTS *kept)
 {
     if (!team || !candidate)
         return false;
     LEAGUE *league = get_loaded_league(team->league_id);
     const int roster_size = active_roster_size(league);
-    if (refresh_organization)
+    // The organisation as the pass's last judgement left it: the same
+    // gathering would give the same values and the same pool again.
+    const bool organization_stands = kept && kept->organization_stands && kept->judged_for == team
+                                     && kept->judgement == judgements_made && refresh_organization && as_claim && league && projection_kept.is_valid
+                                     && std::find(projection_pool_players.begin(), projection_pool_players.end(),
+                                                  candidate) == projection_pool_players.end();
+    ++judgements_made;
+    if (kept)
+        kept->organization_stands = false;
+    if (refresh_organization && !organization_stands)
         team->get_organization_roster();
     const int32_t evaluator_id = get_team_evaluator_id(*team);
-    compute_values_seen_by(evaluator_id, nullptr, team);
+    if (!organization_stands)
+        compute_values_seen_by(evaluator_id, nullptr, team);
     compute_player_values_seen_by(evaluator_id, candidate);
 
     const LISTED_IDS active(team->active_roster);
@@ -225,20 +247,27 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         share += keep_and_focus(*team, league, *candidate);
     apply_to_keys(*candidate, share);
 
-    projection_pool_players.clear();
-    gather_organization(*team, league, candidate, active, forty_man);
-    if (as_claim && league)
-        gather_waiver_claims(*team, *league, evaluator_id, candidate, active, forty_man);
-
     const SELECTION_CONTEXT entries(*team);
-    const CONTEXT_KEY context{team->team_id, team->league_id, team->nation_id, roster_size, entries.limits()};
-    refresh_kept_pool(context, entries);
+    if (!organization_stands) {
+        projection_pool_players.clear();
+        gather_organization(*team, league, candidate, active, forty_man);
+        if (as_claim && league)
+            gather_waiver_claims(*team, *league, evaluator_id, candidate, active, forty_man,
+                                 kept ? &kept->team_claims : nullptr);
+        const CONTEXT_KEY context{team->team_id, team->league_id, team->nation_id, roster_size, entries.limits()};
+        refresh_kept_pool(context, entries);
+    }
     projection_kept.pool.add(entries.make_entry(*candidate, PROJECTED_ROSTER_SELECTION));
     const auto candidate_entry = static_cast<uint32_t>(projection_kept.pool.size() - 1);
     ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(*team, roster_size));
     projection_selection.run(projection_kept.pool, &roster_template, PROJECTED_ROSTER_SELECTION, entries.limits());
     const bool makes_it = projection_selection.is_chosen(candidate_entry);
     projection_kept.pool.remove_last();
+    if (kept && refresh_organization && as_claim && league) {
+        kept->organization_stands = true;
+        kept->judged_for = team;
+        kept->judgement = judgements_made;
+    }
     return makes_it;
 }
 

@@ -4,6 +4,8 @@
 // never change a roster list; they overwrite the players' working fields.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 class PLAYER;
@@ -22,7 +24,21 @@ class TEAM;
 // are left out. The organisation's part of the pool is kept sorted from
 // call to call while nothing in it changes, so the candidates of one pass
 // cost little after the first.
-bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organization, bool as_claim);
+//
+// A pass judging many waiver candidates for one team keeps CLAIM_JUDGEMENTS
+// between them: the team's claims on the league's wire, in the wire's
+// order, so that a judgement need not walk the wire; and whether the
+// organisation's part of the pool stands as the last judgement left it, so
+// that the next one values only its candidate. The pass clears that as
+// soon as it does anything else that may touch the team's players.
+struct CLAIM_JUDGEMENTS {
+    std::vector<PLAYER *> team_claims;
+    const TEAM *judged_for = nullptr;
+    uint64_t judgement = 0;   // the pass's last: it stands only if it was the last of all
+    bool organization_stands = false;
+};
+bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organization, bool as_claim,
+                              CLAIM_JUDGEMENTS *kept = nullptr);
 
 // Codes 2..10 field positions and designated hitter, 11 starters, 12
 // relievers, 13 closers.

@@ -66,11 +66,15 @@ int claim_yardstick(const LEAGUE &league, const PLAYER &player)
 }
 
 // The tests a claim must pass when he would not make the active roster.
-bool is_worth_a_claim(TEAM &team, const LEAGUE &league, PLAYER &player)
+// Past the first two the team's players may be valued again, so the kept
+// judgement no longer stands.
+bool is_worth_a_claim(TEAM &team, const LEAGUE &league, PLAYER &player, CLAIM_JUDGEMENTS *judgements)
 {
-    return player.values.talent_value > round_to_int(CLAIM_TALENT * claim_yardstick(league, player))
-           && player.last_organization_id != team.team_id && !player.declines_assignment(team.team_id)
-           && player.age < CLAIM_AGE
+    if (player.values.talent_value <= round_to_int(CLAIM_TALENT * claim_yardstick(league, player))
+        || player.last_organization_id == team.team_id)
+        return false;
+    judgements->organization_stands = false;
+    return !player.declines_assignment(team.team_id) && player.age < CLAIM_AGE
            && (league.rules_secondary_roster_limit == 0 || would_keep_in_organization(&team, &player));
 }
 
@@ -135,18 +139,33 @@ bool make_waiver_claims(TEAM *team)
     if (league->rules_waiver_period_length == 0)
         return false;
     bool claimed = false;
-    for (PLAYER *player : waivers_players_of(league->waiver_wire)) {
+    const std::vector<PLAYER *> wire = waivers_players_of(league->waiver_wire);
+    // The team's claims, in the wire's order: only its own claims below
+    // change them, so each candidate's judgement reads them here.
+    CLAIM_JUDGEMENTS judgements;
+    const auto note_claims = [&] {
+        judgements.team_claims.clear();
+        for (PLAYER *player : wire)
+            if (player->claimed_team_id == team->team_id)
+                judgements.team_claims.push_back(player);
+    };
+    note_claims();
+    for (PLAYER *player : wire) {
         if (!player->is_on_waivers || !league->can_sign_player(player->player_id, team->team_id, false, false)
             || player->organization_id == team->team_id || player->claimed_team_id == team->team_id)
             continue;
-        if (!would_make_active_roster(team, player, true, true) && !is_worth_a_claim(*team, *league, *player))
+        if (!would_make_active_roster(team, player, true, true, &judgements)
+            && !is_worth_a_claim(*team, *league, *player, &judgements))
             continue;
+        judgements.organization_stands = false;
         if (is_in_pending_trade(*team, *player) || is_overpaid(*player, *league))
             continue;
         if (player->contract.is_major && !can_afford_contract(team, player->contract))
             continue;
-        if (team->claim_off_waivers(player))
+        if (team->claim_off_waivers(player)) {
             claimed = true;
+            note_claims();
+        }
     }
     return claimed;
 }

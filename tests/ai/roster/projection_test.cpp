@@ -209,6 +209,58 @@ TEST_F(Projection, AChangeInTheOrganizationIsSeenAtTheNextCandidate)
     EXPECT_TRUE(would_make_active_roster(top, candidate, true, false));
 }
 
+// A pass's kept judgement: each candidate judged as a fresh call judges
+// him, the organisation's values left as a fresh call leaves them, the
+// team's claims read from the pass's list, a judgement of anyone else's in
+// between not taken for the pass's own, and a change the pass owns up to
+// (organization_stands cleared) seen at the next candidate.
+TEST_F(Projection, AKeptJudgementJudgesAsAFreshOne)
+{
+    major->rules_active_roster_limit = 3;
+    for (int i = 0; i < 4; ++i)
+        rated(i % 2 ? top : farm, static_cast<uint8_t>(90 + 5 * i), POSITION_PITCHER, i % 2 != 0);
+    PLAYER *claimed = rated(nullptr, 104, POSITION_PITCHER);
+    claimed->claimed_team_id = top->team_id;
+    claimed->is_on_waivers = 1;
+    major->waiver_wire.add(claimed);
+    std::vector<PLAYER *> candidates;
+    for (const uint8_t rating : {80, 100, 110, 120, 116})
+        candidates.push_back(rated(nullptr, rating, POSITION_PITCHER));
+
+    std::vector<bool> fresh;
+    std::vector<PLAYER_VALUES> fresh_values_after;
+    for (PLAYER *candidate : candidates) {
+        fresh.push_back(would_make_active_roster(top, candidate, true, true));
+        fresh_values_after.push_back(top->players.get_as<PLAYER>(0)->gm_values);
+    }
+    EXPECT_EQ(fresh, (std::vector<bool>{false, false, false, true, false}));
+
+    CLAIM_JUDGEMENTS kept;
+    kept.team_claims = {claimed};
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(would_make_active_roster(top, candidates[i], true, true, &kept), fresh[i]);
+        EXPECT_EQ(top->players.get_as<PLAYER>(0)->gm_values, fresh_values_after[i]);
+        EXPECT_TRUE(kept.organization_stands);
+    }
+
+    // Without the claim in the pass's list the claimed player is not in
+    // the pool: the last candidate, just behind him, makes it then.
+    CLAIM_JUDGEMENTS no_claims;
+    EXPECT_TRUE(would_make_active_roster(top, candidates[4], true, true, &no_claims));
+
+    // That judgement's pool is not the pass's: its own is made again.
+    EXPECT_FALSE(would_make_active_roster(top, candidates[4], true, true, &kept));
+    // The farm's arms hurt, the pass owning up to it: seen at once.
+    top->get_organization_roster();
+    for (int32_t i = 0; i < top->players.count(); ++i)
+        if (PLAYER *player = top->players.get_as<PLAYER>(i); player->team_id == farm->team_id)
+            player->injury_left = 40;
+    kept.organization_stands = false;
+    EXPECT_TRUE(would_make_active_roster(top, candidates[4], true, true, &kept));
+    major->waiver_wire.clear_elements();
+}
+
 TEST_F(Projection, CountsByPositionOfTheProjectedRoster)
 {
     top->get_roster();   // an empty working list to fill
