@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/event_mapping.h"
 #include "platform/platform_clock.h"
 
 int32_t last_key = -1;
@@ -36,7 +37,9 @@ int16_t mouse_button_count = -1;
 // A first press is never a double click, however soon after start it comes.
 bool has_left_press = false;
 
-int32_t button_mask(int button)
+} // namespace
+
+int32_t mouse_button_mask(int button)
 {
     switch (button) {
     case 1: return MOUSE_LEFT;
@@ -47,8 +50,6 @@ int32_t button_mask(int button)
     default: return 0;
     }
 }
-
-} // namespace
 
 void acquire_key_buffer()
 {
@@ -115,7 +116,7 @@ int16_t get_mouse_button_count()
 
 void set_mouse_button_state(bool is_pressed, int button)
 {
-    const int32_t mask = button_mask(button);
+    const int32_t mask = mouse_button_mask(button);
     if (mask == 0)
         return;   // a button we do not know changes nothing, not even the times
     const int64_t now = get_time_seconds();
@@ -194,4 +195,5 @@ void reset_input_state()
     mouse_double_click = false;
     mouse_button_count = -1;
     has_left_press = false;
+    drop_waiting_input();
 }

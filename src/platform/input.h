@@ -96,7 +96,9 @@ void add_key_to_buffer(int32_t character);
 uint8_t get_key_from_buffer();
 bool is_key_pressed(int32_t key_code);
 int16_t get_mouse_button_count();
-// Button 1 left, 2 right, 3 middle, 4 and 5 the extra buttons.
+// Button 1 left, 2 right, 3 middle, 4 and 5 the extra buttons; the mask
+// bit of a button, 0 for one we do not know.
+int32_t mouse_button_mask(int button);
 void set_mouse_button_state(bool is_pressed, int button);
 void record_mouse_move(int x, int y);
 void record_mouse_leave();
