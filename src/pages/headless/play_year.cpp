@@ -388,16 +388,25 @@ struct PASSED_EVENT {
 struct EVENTS_PASSED {
     std::vector<PASSED_EVENT> events;
     std::set<int32_t> types;
+    // A loaded league's events over before the run began, by type and date.
+    std::set<std::pair<int32_t, int32_t>> before_the_run;
 };
 
-void note_events_over(const WORLD &world, int32_t league_id, EVENTS_PASSED *passed)
+bool is_event_over(const WORLD &world, const LEAGUE_EVENT &event)
+{
+    return event.event_over || event.start_date.is_before(world.current_date);
+}
+
+void note_events_over(const WORLD &world, int32_t league_id, EVENTS_PASSED *passed, bool is_run_start = false)
 {
     for (int32_t i = 0; i < world.league_events.count(); ++i) {
         const LEAGUE_EVENT *event = world.league_events.get(i);
-        if (!event || event->deleted || event->league_id != league_id)
+        if (!event || event->deleted || event->league_id != league_id || !is_event_over(world, *event))
             continue;
-        if ((event->event_over || event->start_date.is_before(world.current_date))
-            && passed->types.insert(event->type).second)
+        const std::pair<int32_t, int32_t> key{event->type, date_key(event->start_date)};
+        if (is_run_start)
+            passed->before_the_run.insert(key);
+        else if (!passed->before_the_run.count(key) && passed->types.insert(event->type).second)
             passed->events.push_back({event->start_date, event->type, shown(event->name)});
     }
 }
@@ -854,6 +863,8 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     tally.look(*database, false);
     SEASON_RESULT season;
     EVENTS_PASSED events_passed;
+    if (league)
+        note_events_over(*world, league->league_id, &events_passed, true);
     TOLD_MESSAGES told;
     bool seen_offseason = false;
     bool seen_new_year = false;

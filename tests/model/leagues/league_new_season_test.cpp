@@ -172,8 +172,9 @@ TEST_F(LeagueNewSeason, YearlyLogsAreArchivedByTheirOwnSettings)
         uint8_t keep_news, keep_injuries;
         bool news_2025, news_2026, injuries_2025, injuries_2026;
     } const cases[] = {
-        {"news none, injuries all", 0, 3, false, false, true, true},
-        {"news from 2 years ago, injuries none", 1, 0, true, true, false, false},
+        // "None" keeps the season just ended until the next one ends.
+        {"news none, injuries all", 0, 3, false, true, true, true},
+        {"news from 2 years ago, injuries none", 1, 0, true, true, false, true},
     };
     for (const CASE &test : cases) {
         SCOPED_TRACE(test.name);

@@ -448,6 +448,8 @@ TEST_F(PlayYearTest, ASmallLeaguesYearPassesItsSeasonAndOpensAndSavesAsItWasSave
     for (const char *shown : {"play_year: league \"Year 3\" loaded, played on with seed 1901",
                               "preseason of season 2013", ", season 2013\n", "The regular season did not end"})
         EXPECT_NE(std::string::npos, again.out.find(shown)) << shown << "\n" << again.out;
+    // The events passed are this run's, not the loaded year's.
+    EXPECT_EQ(std::string::npos, again.out.find("\n  2012-")) << again.out;
 }
 
 // Whether the text is whole UTF-8, every sequence complete.
@@ -509,6 +511,20 @@ TEST_F(PlayYearTest, TheYearReadsInUtf8AndItsWebsitePassesTheHtmlChecker)
     const std::string html = result.league_path + "/news/html";
     EXPECT_NE(text.find("Website: " + html + "/leagues/league_100_news.html ("), std::string::npos) << text;
     EXPECT_EQ(run_program({"python3", std::string(KVRN_TEST_DATA_DIR) + "/tools/check_page_encoding.py", html}), 0);
+
+    // The year ends in the next preseason, its news archived by the new
+    // season: the league's page and every team's still show the year's.
+    int news_pages = 0;
+    std::error_code error;
+    for (const char *folder : {"/leagues", "/teams"})
+        for (const fs::directory_entry &entry : fs::directory_iterator(html + folder, error))
+            if (const std::string name = entry.path().filename().string(); name.ends_with("_news.html")) {
+                ++news_pages;
+                std::ifstream page(entry.path());
+                const std::string shown_page((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+                EXPECT_EQ(shown_page.find("No news found"), std::string::npos) << name;
+            }
+    EXPECT_EQ(news_pages, 17) << "the league and its 16 teams";
 }
 
 TEST(ProgramHelp, TheProgramAndEachJobTellTheirUsage)
