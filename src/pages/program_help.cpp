@@ -2,6 +2,7 @@
 #include "pages/program_help.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "pages/headless/play_year.h"
 #include "pages/quickstart/make_quickstart_job.h"
@@ -48,9 +49,10 @@ int run_program_help(int argument_count, char **arguments, FILE *out)
     if (argument_count < 2 || !arguments[1] || !is_help_word(arguments[1]))
         return -1;
     std::fputs(PROGRAM_USAGE, out);
-    for (const auto &job : jobs) {
-        std::fputs("\n", out);
-        std::fputs(job.usage(), out);
+    for (size_t i = 0; i < std::size(jobs); ++i) {
+        if (i > 0)
+            std::fputs("\n", out);
+        std::fputs(jobs[i].usage(), out);
     }
     return 0;
 }

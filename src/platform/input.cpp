@@ -25,6 +25,7 @@ int64_t left_press_interval = 0;
 int64_t last_left_release_time = 0;
 int64_t left_release_interval = 0;
 uint64_t last_left_press_tick = 0;
+uint64_t left_press_count = 0;
 bool mouse_double_click = false;
 
 namespace {
@@ -130,6 +131,7 @@ void set_mouse_button_state(bool is_pressed, int button)
             mouse_double_click = has_left_press && tick - last_left_press_tick < DOUBLE_CLICK_MS;
             has_left_press = true;
             last_left_press_tick = tick;
+            ++left_press_count;
             left_press_interval = now - last_left_press_time;
             last_left_press_time = now;
         }
@@ -192,6 +194,7 @@ void reset_input_state()
     last_left_release_time = 0;
     left_release_interval = 0;
     last_left_press_tick = 0;
+    left_press_count = 0;
     mouse_double_click = false;
     mouse_button_count = -1;
     has_left_press = false;

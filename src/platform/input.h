@@ -85,6 +85,9 @@ extern int64_t left_press_interval;
 extern int64_t last_left_release_time;
 extern int64_t left_release_interval;
 extern uint64_t last_left_press_tick;  // monotonic milliseconds
+// Left presses since start: tells a new press where two come within one
+// millisecond, as presses queued between two frames do.
+extern uint64_t left_press_count;
 extern bool mouse_double_click;        // the last left press followed the one before within 1 s
 
 void acquire_key_buffer();

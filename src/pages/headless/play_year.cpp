@@ -37,15 +37,15 @@
 #include "model/world/mail_message.h"
 #include "model/world/sim_interrupt.h"
 #include "model/world/world.h"
+#include "news/mail/message_composer.h"
 #include "pages/headless/link_defaults.h"
 #include "platform/folder.h"
 #include "platform/process_end.h"
 #include "platform/text_encoding.h"
 #include "reports/engine/reports_set.h"
-#include "news/mail/message_composer.h"
 #include "setup/new_game/headless_new_game.h"
-#include "utilities/program_log.h"
 #include "utilities/game_random.h"
+#include "utilities/program_log.h"
 
 namespace {
 
