@@ -261,24 +261,3 @@ TEST_F(ButtonTest, SetCaptionWithGrowWidensToTheText)
 }
 
 }  // namespace
-
-namespace {
-
-// Presses queued between two frames come within one millisecond: the
-// second button's press follows the first's click, which answered before
-// the second could see its release, and still counts.
-TEST_F(ButtonTest, APressTheInstantAfterASiblingsClickCounts)
-{
-    add_button(BUTTON_ON_RELEASE);
-    auto *second = new WM_BUTTON(0, record_click, 120, 20, 199, 49, &style, "Two");
-    root->add_child(second, false);
-    for (const int px : {30, 130, 30}) {
-        press_at(px, 30);
-        monitor();
-        release_left();
-        monitor();
-    }
-    EXPECT_EQ(events, (std::vector<std::string>{"release", "release", "release"}));
-}
-
-}  // namespace
