@@ -21,9 +21,9 @@
 #include "reports/engine/real_time_page.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
+#include "game_data.h"
 #include "scratch_home.h"
 #include "season_league.h"
-#include "utilities/folder_copy.h"
 
 namespace {
 
@@ -45,23 +45,12 @@ bool timed_write(const char *file_name, const FOLDER &folder, GAME *game)
     return written;
 }
 
-bool install_templates()
-{
-    FOLDER shipped;
-    FOLDER templates;
-    return shipped.set("$APPDATA") && shipped.enter_subfolder("templates")
-           && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
-}
-
 void run_days(benchmark::State &state, bool cache_templates)
 {
     use_scratch_home();
+    install_shipped_game_data();
     install_game_engine();
     install_reports();
-    if (!install_templates()) {
-        state.SkipWithError("the shipped templates could not be installed");
-        return;
-    }
     ENGINE_REPORTS_LINK link;
     link.write_boxscores = timed_write;
     set_engine_reports_link(link);
@@ -100,12 +89,9 @@ BENCHMARK(BM_BoxScorePagesOfADayUncached)->Iterations(1)->Unit(benchmark::kMilli
 void BM_RealTimePageOfADay(benchmark::State &state)
 {
     use_scratch_home();
+    install_shipped_game_data();
     install_game_engine();
     install_reports();
-    if (!install_templates()) {
-        state.SkipWithError("the shipped templates could not be installed");
-        return;
-    }
     clear_templates();
     auto league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{.seed = 1901}, "RealTimeBench.lg");
     league->make_folder();

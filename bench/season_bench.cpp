@@ -49,6 +49,7 @@
 #include "reports/reports_links.h"
 #include "setup/historical/total_modifier_adjustment.h"
 #include "setup/links/test_season.h"
+#include "game_data.h"
 #include "scratch_home.h"
 #include "utilities/folder_copy.h"
 #include "utilities/txt_file_cache.h"
@@ -84,17 +85,6 @@ struct RUN {
 // logs and replays of the chosen leagues (0 "All Leagues", 5 none).
 constexpr int DEFAULT_SCOPE = -1;
 constexpr int SITE_BOX_SCORE_DAYS = 3;
-
-// The shipped templates copied where an installed program keeps them, so
-// that the pages written during the season use them.
-bool install_site_templates()
-{
-    FOLDER shipped;
-    FOLDER templates;
-    clear_templates();
-    return shipped.set("$APPDATA") && shipped.enter_subfolder("templates")
-           && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
-}
 
 // The day of the schedule's last played game.
 CALENDAR_DATE last_day_of_play(const WORLD &world)
@@ -206,8 +196,6 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
     const uint8_t box_score_scope = league->world().save_box_scores_from;
     const COMMENTARY_LINK commentary_before = commentary_link();
     if (site_path) {
-        if (!install_site_templates())
-            std::fprintf(stderr, "seed %u: the templates could not be installed\n", seed);
         league->world().save_box_scores_from = SAVE_ALL_LEAGUES;
         league->world().save_game_logs_from = SAVE_ALL_LEAGUES;   // every game's log becomes a page
         install_commentary();   // which the commentary writes; only for this run
@@ -366,6 +354,8 @@ void print_calibrated_totals(const std::vector<uint32_t> &seeds)
 int main(int argc, char **argv)
 {
     use_scratch_home();
+    // Every game's box score is written with the shipped templates.
+    install_shipped_game_data();
     install_game_engine();
     install_reports();
     std::vector<uint32_t> seeds;

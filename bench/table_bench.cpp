@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/main_window.h"
+#include "scratch_home.h"
 #include "tables/table/table.h"
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/page_manager.h"
@@ -81,6 +82,7 @@ struct BENCH_SCREEN {
     BENCH_SCREEN()
     {
         reset_platform_state();
+        use_scratch_home();   // the table's pictures are looked up in the data folders
         set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
         SCREEN_MODE mode;
         mode.width = 1024;

@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "platform/folder.h"
+#include "scratch_home.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ void BM_ImportShippedWorld(benchmark::State &state)
 {
     // The installed data as the program finds it: in a build tree, the
     // source tree's "data".
+    // The program's folder roots: the nations' flags are looked up there.
+    use_scratch_home();
     FOLDER installed;
     installed.set("$APPDATA");
     installed.enter_subfolder("database");

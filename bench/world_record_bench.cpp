@@ -13,12 +13,15 @@
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "platform/folder.h"
+#include "scratch_home.h"
 #include "platform/message.h"
 
 namespace {
 
 std::unique_ptr<WORLD> shipped_world()
 {
+    // The program's folder roots: the nations' flags are looked up there.
+    use_scratch_home();
     FOLDER installed;
     installed.set("$APPDATA");
     installed.enter_subfolder("database");

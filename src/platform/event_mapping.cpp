@@ -7,6 +7,19 @@
 
 namespace {
 
+// Events not yet taken; those before waiting_next are dispatched. A pump
+// run from inside a dispatch takes on from waiting_next, so order holds.
+// The vector keeps its room between frames: a frame allocates nothing.
+std::vector<INPUT_EVENT> waiting_events;
+size_t waiting_next = 0;
+
+// The mask bit of the button an event presses or releases; 0 for others.
+int32_t changed_button(const INPUT_EVENT &event)
+{
+    const bool is_button = event.kind == INPUT_EVENT_KIND::BUTTON_DOWN || event.kind == INPUT_EVENT_KIND::BUTTON_UP;
+    return is_button ? mouse_button_mask(event.button) : 0;
+}
+
 bool is_letter_key(int key_code)
 {
     return key_code >= 'A' && key_code <= 'Z';
@@ -97,4 +110,55 @@ void dispatch_input_event(const INPUT_EVENT &event)
     case INPUT_EVENT_KIND::FOCUS_LOST:
         break;
     }
+}
+
+void queue_input_events(std::vector<INPUT_EVENT> *events)
+{
+    if (events->empty())
+        return;
+    if (waiting_next > 0) {
+        waiting_events.erase(waiting_events.begin(),
+                             waiting_events.begin() + static_cast<std::ptrdiff_t>(waiting_next));
+        waiting_next = 0;
+    }
+    for (INPUT_EVENT &event : *events)
+        waiting_events.push_back(std::move(event));
+    events->clear();
+}
+
+bool dispatch_frame_input()
+{
+    int32_t changed_buttons = 0;   // buttons pressed or released this frame
+    bool has_key = false;
+    while (waiting_next < waiting_events.size()) {
+        const INPUT_EVENT &next = waiting_events[waiting_next];
+        const int32_t button = changed_button(next);
+        // A second change of one button would hide the first; a move after
+        // a change would show a press at the release's place. Buttons
+        // pressed together stay together.
+        if ((button & changed_buttons) != 0 || (changed_buttons != 0 && next.kind == INPUT_EVENT_KIND::MOUSE_MOVE))
+            break;
+        if (has_key && next.kind == INPUT_EVENT_KIND::KEY_DOWN)
+            break;
+        changed_buttons |= button;
+        has_key = has_key || next.kind == INPUT_EVENT_KIND::KEY_DOWN;
+        const INPUT_EVENT event = std::move(waiting_events[waiting_next++]);
+        dispatch_input_event(event);
+    }
+    if (waiting_next < waiting_events.size())
+        return true;
+    waiting_events.clear();
+    waiting_next = 0;
+    return false;
+}
+
+bool has_waiting_input()
+{
+    return waiting_next < waiting_events.size();
+}
+
+void drop_waiting_input()
+{
+    waiting_events.clear();
+    waiting_next = 0;
 }

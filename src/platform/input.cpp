@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/event_mapping.h"
 #include "platform/platform_clock.h"
 
 int32_t last_key = -1;
@@ -24,6 +25,7 @@ int64_t left_press_interval = 0;
 int64_t last_left_release_time = 0;
 int64_t left_release_interval = 0;
 uint64_t last_left_press_tick = 0;
+uint64_t left_press_count = 0;
 bool mouse_double_click = false;
 
 namespace {
@@ -36,7 +38,9 @@ int16_t mouse_button_count = -1;
 // A first press is never a double click, however soon after start it comes.
 bool has_left_press = false;
 
-int32_t button_mask(int button)
+} // namespace
+
+int32_t mouse_button_mask(int button)
 {
     switch (button) {
     case 1: return MOUSE_LEFT;
@@ -47,8 +51,6 @@ int32_t button_mask(int button)
     default: return 0;
     }
 }
-
-} // namespace
 
 void acquire_key_buffer()
 {
@@ -115,7 +117,7 @@ int16_t get_mouse_button_count()
 
 void set_mouse_button_state(bool is_pressed, int button)
 {
-    const int32_t mask = button_mask(button);
+    const int32_t mask = mouse_button_mask(button);
     if (mask == 0)
         return;   // a button we do not know changes nothing, not even the times
     const int64_t now = get_time_seconds();
@@ -129,6 +131,7 @@ void set_mouse_button_state(bool is_pressed, int button)
             mouse_double_click = has_left_press && tick - last_left_press_tick < DOUBLE_CLICK_MS;
             has_left_press = true;
             last_left_press_tick = tick;
+            ++left_press_count;
             left_press_interval = now - last_left_press_time;
             last_left_press_time = now;
         }
@@ -191,7 +194,9 @@ void reset_input_state()
     last_left_release_time = 0;
     left_release_interval = 0;
     last_left_press_tick = 0;
+    left_press_count = 0;
     mouse_double_click = false;
     mouse_button_count = -1;
     has_left_press = false;
+    drop_waiting_input();
 }

@@ -85,6 +85,9 @@ extern int64_t left_press_interval;
 extern int64_t last_left_release_time;
 extern int64_t left_release_interval;
 extern uint64_t last_left_press_tick;  // monotonic milliseconds
+// Left presses since start: tells a new press where two come within one
+// millisecond, as presses queued between two frames do.
+extern uint64_t left_press_count;
 extern bool mouse_double_click;        // the last left press followed the one before within 1 s
 
 void acquire_key_buffer();
@@ -96,7 +99,9 @@ void add_key_to_buffer(int32_t character);
 uint8_t get_key_from_buffer();
 bool is_key_pressed(int32_t key_code);
 int16_t get_mouse_button_count();
-// Button 1 left, 2 right, 3 middle, 4 and 5 the extra buttons.
+// Button 1 left, 2 right, 3 middle, 4 and 5 the extra buttons; the mask
+// bit of a button, 0 for one we do not know.
+int32_t mouse_button_mask(int button);
 void set_mouse_button_state(bool is_pressed, int button);
 void record_mouse_move(int x, int y);
 void record_mouse_leave();

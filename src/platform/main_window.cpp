@@ -83,7 +83,8 @@ void present_rect(const BACKEND_RECT &rect)
                                 screen->row_length, rect);
 }
 
-void dispatch_waiting_events(BACKEND *backend)
+// Takes what the back end has into the waiting events, none dispatched.
+void collect_waiting_events(BACKEND *backend)
 {
     std::vector<INPUT_EVENT> events = std::move(spare_events);
     events.clear();
@@ -95,10 +96,15 @@ void dispatch_waiting_events(BACKEND *backend)
         end_session.kind = INPUT_EVENT_KIND::END_SESSION;
         events.push_back(end_session);
     }
-    for (const INPUT_EVENT &event : events)
-        dispatch_input_event(event);
-    events.clear();
+    queue_input_events(&events);
     spare_events = std::move(events);
+}
+
+// True when events wait for the next frame.
+bool dispatch_waiting_events(BACKEND *backend)
+{
+    collect_waiting_events(backend);
+    return dispatch_frame_input();
 }
 
 } // namespace
@@ -108,9 +114,11 @@ int pump_messages()
     if (__builtin_expect(clock_seam_armed != 0, 0))
         slow_pump_when_armed();
     BACKEND *backend = platform_backend();
-    dispatch_waiting_events(backend);
+    const bool has_more = dispatch_waiting_events(backend);
     int result = 0;
-    if (message_wait_ms != 0 && !skip_next_wait)
+    if (has_more)
+        result = 1;   // the next frame has input already: no wait
+    else if (message_wait_ms != 0 && !skip_next_wait)
         result = backend->wait_for_input(message_wait_ms) ? 1 : 2;
     skip_next_wait = false;
     return result;
@@ -245,7 +253,10 @@ bool set_mouse_cursor(uint8_t shape, bool load_only)
         return true;
     if (!platform_backend()->set_cursor(shape))
         return false;
-    pump_messages();
+    // The window system gets its turn, but the events stay for the next
+    // frame: a widget that changes the cursor in mid-frame must not see
+    // the release of the press it is handling taken away.
+    collect_waiting_events(platform_backend());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,6 +70,19 @@ int32_t megabytes(unsigned long long bytes)
 {
     const unsigned long long mb = bytes >> 20;
     return mb > 0x7FFFFFFFull ? 0x7FFFFFFF : int32_t(mb);
+}
+
+// MemAvailable from /proc/meminfo; -1 when it cannot be read.
+int32_t available_megabytes()
+{
+    FILE *file = std::fopen("/proc/meminfo", "r");
+    if (!file)
+        return -1;
+    char text[4096];
+    const size_t length = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    text[length] = 0;
+    return available_megabytes_of_meminfo(text);
 }
 
 void copy_info_text(char *out, size_t size, const char *text)
@@ -201,8 +215,13 @@ void gather_system_info(PLATFORM_INFO *info)
         const unsigned long long unit = memory.mem_unit ? memory.mem_unit : 1;
         info->physical_memory = megabytes(memory.totalram * unit);
         info->virtual_memory = megabytes((memory.totalram + memory.totalswap) * unit);
-        info->free_physical_memory = megabytes(memory.freeram * unit);
-        info->free_virtual_memory = megabytes((memory.freeram + memory.freeswap) * unit);
+        // Free RAM alone leaves out the page cache the kernel gives back at
+        // once: a machine with gigabytes to spare would show a few hundred.
+        const int32_t available = available_megabytes();
+        const unsigned long long free_bytes =
+            available >= 0 ? (unsigned long long)available << 20 : memory.freeram * unit;
+        info->free_physical_memory = megabytes(free_bytes);
+        info->free_virtual_memory = megabytes(free_bytes + memory.freeswap * unit);
     }
     info->system_folders = 1;
 
@@ -221,6 +240,28 @@ void gather_system_info(PLATFORM_INFO *info)
     info->mouse = 1;
     info->joystick = 1;
     info->joystick1 = (access("/dev/input/js0", F_OK) == 0 || access("/dev/input/js1", F_OK) == 0) ? 1 : 0;
+}
+
+int32_t available_megabytes_of_meminfo(const char *meminfo_text)
+{
+    for (const char *line = meminfo_text; line && *line;) {
+        if (std::strncmp(line, "MemAvailable:", 13) == 0) {
+            const char *digits = line + 13;
+            while (*digits == ' ' || *digits == '\t')
+                ++digits;
+            if (*digits < '0' || *digits > '9')
+                return -1;
+            errno = 0;
+            const unsigned long long kilobytes = std::strtoull(digits, nullptr, 10);
+            if (errno == ERANGE)
+                return 0x7FFFFFFF;
+            return megabytes(kilobytes > (~0ull >> 10) ? ~0ull : kilobytes << 10);
+        }
+        line = std::strchr(line, '\n');
+        if (line)
+            ++line;
+    }
+    return -1;
 }
 
 const char *os_type_name(int code)

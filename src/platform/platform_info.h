@@ -98,6 +98,10 @@ const char *platform_drive_path(int index);
 // Fills the record from the system, first freeing a previous fill's arrays.
 void gather_system_info(PLATFORM_INFO *info);
 
+// The "MemAvailable:" figure of a /proc/meminfo text in megabytes (what can
+// be had without swapping, page cache included); -1 when the text has none.
+int32_t available_megabytes_of_meminfo(const char *meminfo_text);
+
 // Frees the OS build text, the CPU speeds and the drive free space.
 void release_platform_info(PLATFORM_INFO *info);
 

@@ -143,7 +143,9 @@ TEST_F(InputTest, DoubleClickNeedsTwoPressesWithinASecond)
         headless->inject_button(1, true);
         headless->inject_button(1, false);
         pump_messages();
-        return mouse_double_click;
+        const bool is_double = mouse_double_click;
+        pump_messages();   // the release is the next frame's
+        return is_double;
     };
     EXPECT_FALSE(click_after(0)) << "the first press ever";
     EXPECT_TRUE(click_after(999));
@@ -201,3 +203,71 @@ TEST_F(InputTest, HeldKeysNeedTheWindowsFocus)
 }
 
 } // namespace
+
+namespace {
+
+// What a frame's reader sees after each pump: the buttons, the pointer and
+// the key pressed, which it takes as a reader that acts does.
+struct FRAME_SEEN {
+    int32_t buttons;
+    int x;
+    int key;
+    bool operator==(const FRAME_SEEN &) const = default;
+};
+
+std::vector<FRAME_SEEN> frames_until_drained()
+{
+    std::vector<FRAME_SEEN> seen;
+    for (int frame = 0; frame < 20; ++frame) {
+        const bool has_more = pump_messages() == 1;
+        seen.push_back({mouse_buttons, mouse_x, last_key});
+        last_key = -1;
+        if (!has_more)
+            break;
+    }
+    return seen;
+}
+
+TEST_F(InputTest, EveryPressAndReleaseBetweenTwoFramesGetsAFrame)
+{
+    // Two clicks, a drag and two keys, all arrived before one frame.
+    headless->inject_mouse_move(10, 10);
+    headless->inject_button(1, true);
+    headless->inject_button(1, false);
+    headless->inject_button(1, true);
+    headless->inject_button(1, false);
+    headless->inject_button(2, true);
+    headless->inject_mouse_move(50, 10);
+    headless->inject_button(2, false);
+    headless->inject_key('A');
+    headless->inject_key('B');
+    const std::vector<FRAME_SEEN> expected = {
+        {MOUSE_LEFT, 10, -1}, {0, 10, -1}, {MOUSE_LEFT, 10, -1},
+        {MOUSE_RIGHT, 10, -1},   // another button's change stays in the frame
+        {0, 50, 'A'},            // the release where the pointer went
+        {0, 50, 'B'},
+    };
+    EXPECT_EQ(frames_until_drained(), expected);
+    EXPECT_EQ(headless->pending_event_count(), 0u);
+    EXPECT_EQ(pump_messages(), 0) << "nothing waits: the pump waits for input again";
+
+    // Buttons pressed together, and typed text, stay in one frame.
+    headless->inject_button(1, true);
+    headless->inject_button(3, true);
+    headless->inject_text("xyz");
+    EXPECT_EQ(frames_until_drained().size(), 1u);
+    EXPECT_EQ(mouse_buttons, MOUSE_LEFT | MOUSE_MIDDLE);
+    EXPECT_EQ(typed(), "xyz");
+}
+
+TEST_F(InputTest, EventsWaitingForAFrameGoWithTheInputState)
+{
+    headless->inject_button(1, true);
+    headless->inject_button(1, false);
+    EXPECT_EQ(pump_messages(), 1);
+    reset_input_state();
+    EXPECT_EQ(pump_messages(), 0);
+    EXPECT_EQ(mouse_buttons, 0);
+}
+
+}   // namespace

@@ -44,6 +44,7 @@ inline void install_shipped_templates()
     FOLDER shipped;
     ASSERT_TRUE(shipped.set_from_existing_path((source_data_folder() + "/templates").c_str()));
     ASSERT_TRUE(copy_tree(shipped, user_templates_folder(), true, true));
+    forget_failed_template_loads();
 }
 
 }   // namespace report_templates
@@ -55,12 +56,14 @@ public:
     REPORT_TEMPLATES_SCOPE()
     {
         clear_templates();
+        forget_failed_template_loads();
         report_templates::boxes_seen.clear();
         set_message_box_presenter(report_templates::record_box);
     }
     ~REPORT_TEMPLATES_SCOPE()
     {
         clear_templates();
+        forget_failed_template_loads();
         set_message_box_presenter(nullptr);
         app_state.keep_report_templates = true;
         app_state.compress_report_html = true;

@@ -15,8 +15,12 @@ void archive_yearly_log(int32_t kind, int32_t owner_id, int32_t year, uint8_t ke
 {
     rename_txt_file(kind, owner_id, year);
     int32_t dropped = 0;
+    // "None" keeps no news of an earlier season, but the season just ended
+    // stays until the next one ends: its news is what the league's and
+    // teams' pages show before the new season has any.
+    const bool is_news = kind == TXT_FILE_LEAGUE_NEWS || kind == TXT_FILE_TEAM_NEWS || kind == TXT_FILE_TEAM_DEVELOPMENT;
     if (keep == KEEP_NONE)
-        dropped = year;
+        dropped = is_news ? year - 1 : year;
     else if (keep == KEEP_TWO_YEARS)
         dropped = year - 2;
     else if (keep == KEEP_TEN_YEARS)

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t INTERRUPT_MAIL = 6;   // the reason code of a mail's arrival
 
 // News subscription levels ("Subscribe to:").
 constexpr int32_t NEWS_NONE = 0;
@@ -232,11 +231,11 @@ void DATABASE::raise_arrival_notice(const HUMAN_MANAGER &manager, const MAIL_MES
     const bool is_proposal_to_him = trade && manager.team_id > 0 && trade->team_b_id == manager.team_id;
     if (is_proposal_to_him) {
         if (manager.stop_on_trade_proposal)
-            request_sim_interrupt(true, VOND_STRING("You have received a trade proposal!"), INTERRUPT_MAIL, 0);
+            request_sim_interrupt(true, VOND_STRING("You have received a trade proposal!"), SIM_INTERRUPT_MAIL_PAGE, 0);
         return;
     }
     if (manager.stop_on_personal_message)
-        request_sim_interrupt(true, VOND_STRING("You have received a personal message!"), INTERRUPT_MAIL, 0);
+        request_sim_interrupt(true, VOND_STRING("You have received a personal message!"), SIM_INTERRUPT_MAIL_PAGE, 0);
 }
 
 // ---- The purge and the lookups

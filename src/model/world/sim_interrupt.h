@@ -13,6 +13,7 @@ constexpr int32_t SIM_INTERRUPT_TEAM_PAGE = 3;
 constexpr int32_t SIM_INTERRUPT_DRAFT_PAGE = 28;
 constexpr int32_t SIM_INTERRUPT_RULE_5_DRAFT_PAGE = 35;
 constexpr int32_t SIM_INTERRUPT_SCHEDULE_EDITOR_PAGE = 38;
+constexpr int32_t SIM_INTERRUPT_MAIL_PAGE = 6;   // a mail's arrival
 
 struct SIM_INTERRUPT {
     bool raised = false;   // every multi-day loop stops and the day is refused

@@ -27,6 +27,8 @@
 #include "model/leagues/league_history.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/people/stat_splits.h"
 #include "model/people/statistic_codes.h"
@@ -34,14 +36,18 @@
 #include "model/world/database.h"
 #include "model/world/day_step.h"
 #include "model/world/league_event.h"
+#include "model/world/mail_message.h"
 #include "model/world/sim_interrupt.h"
 #include "model/world/world.h"
+#include "news/mail/message_composer.h"
 #include "pages/headless/link_defaults.h"
 #include "platform/folder.h"
 #include "platform/process_end.h"
+#include "platform/text_encoding.h"
 #include "reports/engine/reports_set.h"
 #include "setup/new_game/headless_new_game.h"
 #include "utilities/game_random.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -49,7 +55,7 @@ using CLOCK = std::chrono::steady_clock;
 
 constexpr const char *USAGE =
     "usage: kvrn13 play_year [preset=standard|major|small] [seed=N] [league=NAME] [load=NAME]\n"
-    "                        [days=1..3660] [games=N] [website=0|1] [summary=FILE]\n";
+    "                        [days=1..3660] [games=N] [website=0|1] [summary=FILE] [verbose=0|1]\n";
 constexpr int LEAST_GAMES = 2;
 constexpr int MOST_GAMES = 200;
 constexpr int REFUSALS_THAT_END_THE_RUN = 3;
@@ -137,14 +143,26 @@ std::string damage_text(const DATABASE &database, const std::string &incident, b
     return text + ", " + std::to_string(days) + (days == 1 ? " day" : " days") + " before the damaged one.";
 }
 
+// The league's own text as a terminal shows it: every name and title the
+// summary prints passes through here.
+std::string shown(const char *internal)
+{
+    return utf8_from_internal(internal ? internal : "");
+}
+
+std::string shown(const VOND_STRING &internal)
+{
+    return shown(internal.c_str());
+}
+
 std::string team_label(const DATABASE &database, int32_t team_id)
 {
     const TEAM *team = database.get_team(team_id);
     if (!team)
         return "-";
-    std::string label = team->name.c_str();
+    std::string label = shown(team->name);
     if (!team->nickname.is_empty())
-        label += std::string(" ") + team->nickname.c_str();
+        label += " " + shown(team->nickname);
     return label;
 }
 
@@ -153,10 +171,31 @@ std::string player_label(const DATABASE &database, int32_t player_id)
     const PLAYER *player = database.get_player(player_id);
     if (!player)
         return "-";
-    std::string label = player->get_full_name().c_str();
+    std::string label = shown(player->get_full_name());
     if (const TEAM *team = database.get_team(player->team_id))
-        label += std::string(" (") + team->abbr.c_str() + ")";
+        label += " (" + shown(team->abbr) + ")";
     return label;
+}
+
+// Who a personal message comes from, as its sender fields name him.
+std::string sender_label(const DATABASE &database, const MAIL_MESSAGE &message)
+{
+    switch (message.sender_kind) {
+    case SENDER_TEAM:
+        return team_label(database, message.sender_id);
+    case SENDER_STAFF:
+        if (const COACH *coach = database.get_coach(message.sender_id))
+            return shown(coach->get_full_name());
+        return "the staff";
+    case SENDER_PERSON:
+        return player_label(database, message.sender_id);
+    case SENDER_LEAGUE:
+        if (const LEAGUE *league = database.get_league(message.sender_id))
+            return shown(league->name);
+        return "the league";
+    default:
+        return "the league office";
+    }
 }
 
 // What changed hands over the year, from a look at every player each day.
@@ -262,10 +301,10 @@ void capture_season(const DATABASE &database, LEAGUE &league, SEASON_RESULT *res
         for (int32_t d = 0; sub_league && d < sub_league->division_count(); ++d) {
             const DIVISION *division = sub_league->get_division(d);
             STANDING_GROUP group;
-            group.name = std::string(sub_league->name.c_str()) + " " + division->name.c_str();
+            group.name = shown(sub_league->name) + " " + shown(division->name);
             for (int32_t t = 0; t < division->team_count(); ++t)
                 if (const TEAM *team = database.get_team(division->get_team_id(t)))
-                    group.lines.push_back({team->abbr.c_str(), team->w, team->l, team->pct, team->gb});
+                    group.lines.push_back({shown(team->abbr), team->w, team->l, team->pct, team->gb});
             std::stable_sort(group.lines.begin(), group.lines.end(),
                              [](const STANDING_LINE &a, const STANDING_LINE &b) { return a.pct > b.pct; });
             result->groups.push_back(std::move(group));
@@ -300,8 +339,8 @@ std::string leaders(const DATABASE &database, LEAGUE &league)
             if (!leader)
                 continue;
             char entry[64];
-            std::snprintf(entry, sizeof entry, "%s%s %d-%d", text.empty() ? "" : ", ", leader->abbr.c_str(), leader->w,
-                          leader->l);
+            std::snprintf(entry, sizeof entry, "%s%s %d-%d", text.empty() ? "" : ", ", shown(leader->abbr).c_str(),
+                          leader->w, leader->l);
             text += entry;
         }
     }
@@ -329,15 +368,69 @@ int64_t regular_season_games(const WORLD &world, int32_t league_id)
     return games;
 }
 
-// The league's events that have been handled, by name, in type order.
-void note_events_over(const WORLD &world, int32_t league_id, std::map<int32_t, std::string> *over)
+// The personal messages of the user's manager told so far, by id and date:
+// a deleted message's slot is taken by a later one.
+using TOLD_MESSAGES = std::set<std::pair<int32_t, int32_t>>;
+
+int32_t date_key(const CALENDAR_DATE &date)
+{
+    return date.year * 10000 + date.month * 100 + date.day;
+}
+
+// What the interrupt says, a mail's arrival told by its messages dated
+// from since on: their senders and subjects, one a line.
+std::string interrupt_text(DATABASE &database, const SIM_INTERRUPT &interrupt, const CALENDAR_DATE &since,
+                           TOLD_MESSAGES *told)
+{
+    const std::string plain = interrupt.message.is_empty() ? "the day was refused" : shown(interrupt.message);
+    const HUMAN_MANAGER *manager = database.active_human_manager;
+    if (interrupt.page != SIM_INTERRUPT_MAIL_PAGE || !manager)
+        return plain;
+    std::string text;
+    for (int32_t i = 0; i < database.messages.count(); ++i) {
+        MAIL_MESSAGE *message = database.messages.get(i);
+        if (!message || message->deleted || message->is_news() || message->addressee_id != manager->player_id
+            || message->date.is_before(since) || !told->insert({message->id, date_key(message->date)}).second)
+            continue;
+        VOND_STRING subject;
+        message->get_plain_text(&subject, 0);
+        text += (text.empty() ? "" : "\n  ") + std::string("a personal message from ")
+                + sender_label(database, *message) + ": \"" + shown(subject) + "\"";
+    }
+    return text.empty() ? plain : text;
+}
+
+// One event of the league handled within the run: each type once, on the
+// day it was first seen over.
+struct PASSED_EVENT {
+    CALENDAR_DATE date;
+    int32_t type = 0;
+    std::string name;
+};
+
+struct EVENTS_PASSED {
+    std::vector<PASSED_EVENT> events;
+    std::set<int32_t> types;
+    // A loaded league's events over before the run began, by type and date.
+    std::set<std::pair<int32_t, int32_t>> before_the_run;
+};
+
+bool is_event_over(const WORLD &world, const LEAGUE_EVENT &event)
+{
+    return event.event_over || event.start_date.is_before(world.current_date);
+}
+
+void note_events_over(const WORLD &world, int32_t league_id, EVENTS_PASSED *passed, bool is_run_start = false)
 {
     for (int32_t i = 0; i < world.league_events.count(); ++i) {
         const LEAGUE_EVENT *event = world.league_events.get(i);
-        if (!event || event->deleted || event->league_id != league_id)
+        if (!event || event->deleted || event->league_id != league_id || !is_event_over(world, *event))
             continue;
-        if (event->event_over || event->start_date.is_before(world.current_date))
-            over->emplace(event->type, event->name.c_str());
+        const std::pair<int32_t, int32_t> key{event->type, date_key(event->start_date)};
+        if (is_run_start)
+            passed->before_the_run.insert(key);
+        else if (!passed->before_the_run.count(key) && passed->types.insert(event->type).second)
+            passed->events.push_back({event->start_date, event->type, shown(event->name)});
     }
 }
 
@@ -375,15 +468,15 @@ bool write_website(DATABASE &database, int32_t *listed, std::string *index)
     const bool written = set.create_reports(nullptr, VOND_STRING(""));
     *listed = set.listed_count;
     if (database.html_folder) {
-        // The league's home page; where its report is not written, the
-        // league's schedule grid (every team's page one link away), else
-        // its news of the day.
+        // The website's index page; until its report is written, the
+        // league's home page, else its news of the year (the schedule grid
+        // would show the next season's empty days).
         const LEAGUE *league = first_top_league(database);
         const std::string stem = "leagues/league_" + std::to_string(league ? league->league_id : 1);
         *index = database.html_folder->native_path();
         std::error_code error;
-        for (const char *page : {"_home.html", "_schedule_grid.html", "_news.html"})
-            if (const std::string path = database.html_folder->native_path((stem + page).c_str());
+        for (const std::string &page : {std::string("index.html"), stem + "_home.html", stem + "_news.html"})
+            if (const std::string path = database.html_folder->native_path(page.c_str());
                 std::filesystem::exists(path, error)) {
                 *index = path;
                 break;
@@ -437,7 +530,7 @@ void print_season_leaders(REPORT &report, const DATABASE &database, LEAGUE *leag
     PTRARRAY list;
     for (int32_t s = 0; s < league->sub_league_count(); ++s) {
         const SUB_LEAGUE *sub_league = league->get_sub_league(s);
-        report.line("Leaders, %s: leader, band\n", sub_league ? sub_league->name.c_str() : "");
+        report.line("Leaders, %s: leader, band\n", sub_league ? shown(sub_league->name).c_str() : "");
         for (const CATEGORY &category : CATEGORIES) {
             league->build_leader_list(&list, category.code, s, 0, 0, year, false, SPLIT_OVERALL);
             const PLAYER *leader = list.count() > 0 ? list.get_as<PLAYER>(0) : nullptr;
@@ -465,13 +558,13 @@ void print_season_leaders(REPORT &report, const DATABASE &database, LEAGUE *leag
 }
 
 void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, const SEASON_RESULT &season,
-                   const YEAR_TALLY &tally, const std::map<int32_t, std::string> &events_over)
+                   const YEAR_TALLY &tally, const EVENTS_PASSED &passed)
 {
     if (!league)
         return;
     // A run that ends before its season does tells of the league's own.
     const int32_t year = season.captured ? season.year : league->season_year;
-    report.line("\n%s, season %d\n", league->name.c_str(), static_cast<int>(year));
+    report.line("\n%s, season %d\n", shown(league->name).c_str(), static_cast<int>(year));
     if (!season.captured)
         report.line("The regular season did not end within the run.\n");
     for (const STANDING_GROUP &group : season.groups) {
@@ -491,7 +584,7 @@ void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, con
                 {&league->rookie_award_name, history->best_rookie_id[s]},
             };
             for (const auto &[name, winner] : awards)
-                report.line("%s, %s: %s\n", name->c_str(), sub_league ? sub_league->name.c_str() : "",
+                report.line("%s, %s: %s\n", shown(*name).c_str(), sub_league ? shown(sub_league->name).c_str() : "",
                             player_label(database, winner).c_str());
         }
     } else {
@@ -506,10 +599,13 @@ void print_summary(REPORT &report, const DATABASE &database, LEAGUE *league, con
     report.line("Trades %" PRId64 ", other moves between organizations %" PRId64 ", signings %" PRId64
                 ", retirements %" PRId64 ", Hall of Fame %" PRId64 "\n",
                 tally.trades, tally.claims, tally.signings, tally.retirements, tally.hall_of_fame);
-    std::string passed;
-    for (const auto &[type, name] : events_over)
-        passed += (passed.empty() ? "" : ", ") + name;
-    report.line("Events passed: %s\n", passed.empty() ? "none" : passed.c_str());
+    // In the order they happened; those of one day in the table's order.
+    std::vector<PASSED_EVENT> events = passed.events;
+    std::stable_sort(events.begin(), events.end(),
+                     [](const PASSED_EVENT &a, const PASSED_EVENT &b) { return a.date.is_before(b.date); });
+    report.line("Events passed:%s\n", events.empty() ? " none" : "");
+    for (const PASSED_EVENT &event : events)
+        report.line("  %s  %s\n", date_text(event.date).c_str(), event.name.c_str());
 
     // The season's totals beside the level's defaults.
     const BATTING_STATS &line = season.totals;
@@ -702,6 +798,12 @@ bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_
                 return false;
             }
             options->website = value == "1";
+        } else if (key == "verbose") {
+            if (value != "0" && value != "1") {
+                *error = "play_year: verbose must be 0 or 1";
+                return false;
+            }
+            options->verbose = value == "1";
         } else if (key == "summary") {
             if (value.empty()) {
                 *error = "play_year: summary needs a file name";
@@ -832,7 +934,10 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     tally.league_id = league ? league->league_id : 0;
     tally.look(*database, false);
     SEASON_RESULT season;
-    std::map<int32_t, std::string> events_over;
+    EVENTS_PASSED events_passed;
+    if (league)
+        note_events_over(*world, league->league_id, &events_passed, true);
+    TOLD_MESSAGES told;
     bool seen_offseason = false;
     bool seen_new_year = false;
     uint8_t last_state = league ? league->league_state : LEAGUE_STATE_PRESEASON;
@@ -850,11 +955,11 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     const int day_limit = options.days > 0 ? options.days : PLAY_YEAR_MOST_DAYS;
     while (day < day_limit) {
         int refusals = 0;
+        const CALENDAR_DATE day_start = world->current_date;
         while (!advance_world(world, false)) {
             const SIM_INTERRUPT &interrupt = get_sim_interrupt();
-            const std::string message = interrupt.raised && !interrupt.message.is_empty()
-                                            ? interrupt.message.c_str()
-                                            : "the day was refused";
+            const std::string message = interrupt.raised ? interrupt_text(*database, interrupt, day_start, &told)
+                                                         : "the day was refused";
             report.line("%s: %s\n", date_text(world->current_date).c_str(), message.c_str());
             if (interrupt.raised)
                 request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
@@ -870,7 +975,8 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         ++day;
         // A reminder fired by the day is told, then lowered.
         if (is_sim_interrupt_raised()) {
-            report.line("%s: %s\n", date_text(world->current_date).c_str(), get_sim_interrupt().message.c_str());
+            report.line("%s: %s\n", date_text(world->current_date).c_str(),
+                        interrupt_text(*database, get_sim_interrupt(), day_start, &told).c_str());
             request_sim_interrupt(false, VOND_STRING(""), SIM_INTERRUPT_NO_PAGE, 0);
         }
         tally.look(*database, true);
@@ -880,7 +986,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         if (options.after_day)
             options.after_day();
         if (league) {
-            note_events_over(*world, league->league_id, &events_over);
+            note_events_over(*world, league->league_id, &events_passed);
             const uint8_t state = league->league_state;
             if (last_state == LEAGUE_STATE_REGULAR_SEASON && state != LEAGUE_STATE_REGULAR_SEASON)
                 capture_season(*database, *league, &season);
@@ -948,7 +1054,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             || league->league_state == LEAGUE_STATE_OFFSEASON))
         capture_season(*database, *league, &season);
 
-    print_summary(report, *database, league, season, tally, events_over);
+    print_summary(report, *database, league, season, tally, events_passed);
 
     const auto save_start = CLOCK::now();
     database->initialized = 1;
@@ -1008,9 +1114,31 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
     report.line("League folder: %s\n", league_path.c_str());
     if (options.website && !index.empty())
         report.line("Website: %s (%d files)\n", index.c_str(), static_cast<int>(listed));
-    const std::string defaults = links_at_default_text();
-    report.line("Links at their defaults: %s\n", defaults.empty() ? "none" : defaults.c_str());
+    const std::string listed_defaults = links_at_default_text();
+    const std::string defaults =
+        "Links at their defaults: " + (listed_defaults.empty() ? std::string("none") : listed_defaults);
+    add_to_log_file("play_year", defaults.c_str());
+    if (options.verbose)
+        report.line("%s\n", defaults.c_str());
     return exit_code;
+}
+
+const char *play_year_usage()
+{
+    return "usage: kvrn13 play_year [KEY=VALUE ...]\n"
+           "Makes a league (or loads one), plays it day by day with every team in the computer's hands,\n"
+           "saves it, loads it again, writes its website and prints a summary.\n"
+           "  preset=standard|major|small  the league made: the major league with its minor leagues\n"
+           "                               (standard), the major league alone, or 16 fictional teams\n"
+           "  seed=N                       the random seed (1901); the same seed plays the same year\n"
+           "  league=NAME                  the saved league's name (\"Year <seed>\")\n"
+           "  load=NAME                    plays the saved league NAME on instead of making one\n"
+           "  days=1..3660                 days to play (until the next preseason)\n"
+           "  games=2..200                 games a team in the season (the preset's schedule)\n"
+           "  website=0|1                  writes the league's website at the end (1)\n"
+           "  summary=FILE                 a copy of the summary in FILE\n"
+           "  verbose=0|1                  also lists the links left at their defaults (0)\n"
+           "Example: kvrn13 play_year preset=small games=20\n";
 }
 
 int run_headless_job(int argument_count, char **arguments)

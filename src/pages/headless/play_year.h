@@ -32,6 +32,9 @@ struct PLAY_YEAR_OPTIONS {
     int games = 0;        // 0: the preset's schedule
     bool website = true;
     std::string summary_path;   // empty: standard output only
+    // The links left at their defaults are listed in the program log, and
+    // with verbose on the summary too.
+    bool verbose = false;
     // Saved and loaded again into a fresh database on the 1st of every
     // month, as a user who quits and comes back (the year must not change).
     bool reload_each_month = false;
@@ -101,6 +104,9 @@ LEAGUE *first_top_league(const DATABASE &database);
 // The options the words give; false with a line for the user in *error.
 bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_OPTIONS *options,
                                std::string *error);
+
+// What "kvrn13 play_year help" prints: every key and an example.
+const char *play_year_usage();
 
 // The whole job: its report on out, problems on err; one of the exit codes.
 int play_year(const PLAY_YEAR_OPTIONS &options, FILE *out, FILE *err, PLAY_YEAR_RESULT *result = nullptr);

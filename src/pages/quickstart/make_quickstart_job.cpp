@@ -115,6 +115,15 @@ int make_quickstart(const MAKE_QUICKSTART_OPTIONS &options, FILE *out, FILE *err
     return MAKE_QUICKSTART_DONE;
 }
 
+const char *make_quickstart_usage()
+{
+    return "usage: kvrn13 make_quickstart out=FOLDER [seed=N]\n"
+           "Makes the standard new game from the built-in preset and writes it as the quick-start game\n"
+           "FOLDER/Majors.quick (an archive and its description), the form the game ships in.\n"
+           "  out=FOLDER  the folder written into; an existing Majors.quick there is left alone\n"
+           "  seed=N      the random seed (1901)\n";
+}
+
 int run_program_headless_job(int argument_count, char **arguments)
 {
     std::vector<std::string> words;

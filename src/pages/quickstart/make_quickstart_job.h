@@ -26,6 +26,9 @@ struct MAKE_QUICKSTART_OPTIONS {
 bool parse_make_quickstart_arguments(const std::vector<std::string> &words, MAKE_QUICKSTART_OPTIONS *options,
                                      std::string *error);
 
+// What "kvrn13 make_quickstart help" prints.
+const char *make_quickstart_usage();
+
 // Makes the game and writes "<output>/Majors.quick"; an entry already
 // there is left alone and the job fails. Leaves no league loaded.
 int make_quickstart(const MAKE_QUICKSTART_OPTIONS &options, FILE *out, FILE *err);

@@ -11,7 +11,9 @@
 #include "platform/data_file.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "platform/text_encoding.h"
 #include "platform/vond_string.h"
+#include "reports/engine/page_encoding.h"
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
 #include "utilities/program_log.h"
@@ -118,6 +120,10 @@ bool read_page(const FOLDER &folder, const std::string &name, std::string *page)
         read = length == 0 || file->read(page->data(), length) == length;
     }
     close_data_file(file);
+    // Pages are UTF-8 now; one written before is 8-bit text, which the
+    // conversion takes byte for byte.
+    if (read)
+        *page = internal_from_utf8(*page);
     return read;
 }
 
@@ -213,7 +219,7 @@ bool write_recap_into_box_scores(int32_t game_id, const char *subject, const cha
         std::string rewritten = page.substr(0, start + std::strlen(RECAP_START));
         rewritten += recap->get_template_text();
         rewritten.append(page, end, std::string::npos);
-        result = replace_page(*folder, name, rewritten);
+        result = replace_page(*folder, name, page_file_text(rewritten));
     }
     release_page_templates();
     return result;

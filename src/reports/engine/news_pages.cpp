@@ -294,7 +294,19 @@ bool NEWS_PAGE_WRITER::find_text_file()
     if (!get_txt_file_name(kind.text_type, owner_id, number, text_name, &which)
         || !get_txt_file_folder(which, &text_folder))
         return false;
-    return text_folder.file_exists(text_name);
+    if (text_folder.file_exists(text_name))
+        return true;
+    // A new season's news starts empty: until its first line the page
+    // shows the season just ended, which the new season archived.
+    const bool is_news = kind.text_type == TXT_FILE_LEAGUE_NEWS || kind.text_type == TXT_FILE_TEAM_NEWS;
+    if (kind.is_archive || !is_news || !league)
+        return false;
+    char archive_name[TXT_FILE_NAME_SIZE];
+    if (!get_txt_file_name(kind.text_type, owner_id, league->season_year - 1, archive_name, &which)
+        || !text_folder.file_exists(archive_name))
+        return false;
+    std::snprintf(text_name, sizeof text_name, "%s", archive_name);
+    return true;
 }
 
 std::string NEWS_PAGE_WRITER::menu_link(int32_t month, const char *month_name, int32_t link_year) const

@@ -4,7 +4,9 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <cctype>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/app_state.h"
@@ -77,6 +79,23 @@ std::unique_ptr<TEMPLATES_ENGINE> &empty_template()
     return stand_in;
 }
 
+// A load that failed is not tried again in this run: a missing template
+// would cost a message and a search of the folders on every page.
+bool basic_load_failed = false;
+std::set<std::string> &failed_template_names()   // lower case
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+std::string lower_case(const char *text)
+{
+    std::string lowered = text;
+    for (char &c : lowered)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
 TEMPLATES_ENGINE *empty_stand_in()
 {
     std::unique_ptr<TEMPLATES_ENGINE> &stand_in = empty_template();
@@ -130,8 +149,11 @@ bool load_templates()
 TEMPLATES_ENGINE *TEMPLATES_ENGINE::load_template_from_cache(int number)
 {
     OWNED_PTRARRAY<TEMPLATES_ENGINE> &list = basic_templates();
+    if (basic_load_failed && number >= 0 && number < BASIC_TEMPLATE_COUNT && number >= list.count())
+        return empty_stand_in();   // told once already
     if (list.count() == 0 && number >= 0) {
         if (!load_templates()) {
+            basic_load_failed = true;
             error_msgbox("TEMPLATES_ENGINE::load_template_from_cache - could not load templates");
             return empty_stand_in();
         }
@@ -164,8 +186,11 @@ TEMPLATES_ENGINE *get_template(const char *file_name, bool keep, int mode, bool 
     auto engine = std::make_unique<TEMPLATES_ENGINE>();
     engine->compress_flag = compress ? 1 : 0;
     engine->cr_flag = cr_to_blank ? 1 : 0;
-    // A failed load has shown its message; its empty template still serves.
-    engine->load_template_file(file_name, mode);
+    // A failed load has shown its message; its empty template still serves,
+    // and the next ask for that file gets one at once.
+    const std::string key = lower_case(file_name);
+    if (!failed_template_names().count(key) && !engine->load_template_file(file_name, mode))
+        failed_template_names().insert(key);
     if (!keep)
         return engine.release();
     TEMPLATES_ENGINE *kept = engine.get();
@@ -177,6 +202,12 @@ void clear_templates()
     const double sum = delete_all(template_cache(), 0, "template objects");
     delete_all(basic_templates(), sum, "basic template objects");
     empty_template().reset();
+}
+
+void forget_failed_template_loads()
+{
+    basic_load_failed = false;
+    failed_template_names().clear();
 }
 
 void release_page_templates()

@@ -59,6 +59,12 @@ const char *basic_template_file_name(int number);
 // error box at the first that fails, keeping those before it.
 bool load_templates();
 
+// A failed load is remembered for the run, through clear_templates: the
+// basic templates it left out, and any other template by name, come back
+// empty at once, without a second message. Tests, and a run that has
+// installed the templates since, start again with this.
+void forget_failed_template_loads();
+
 // A template from the cache by name (ignoring case), its values cleared;
 // else one loaded in mode with the two load options. With keep it joins
 // the cache and the engine owns it until clear_templates; without, it is

@@ -1,6 +1,7 @@
 // template_output.cpp - writing filled templates into their page files.
 #include "reports/engine/templates_engine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -9,13 +10,17 @@
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
 #include "platform/data_file.h"
+#include "reports/engine/page_encoding.h"
 #include "utilities/program_log.h"
 
 namespace {
 
+// Every page leaves in UTF-8, piece by piece: the conversion is byte by
+// byte, so pieces written one after another make the same page.
 bool write_text(DATA_FILE *file, const char *text, int32_t length)
 {
-    return file->write(text, length) == length;
+    const std::string bytes = page_file_text(std::string_view(text, static_cast<size_t>(std::max(length, 0))));
+    return file->write(bytes.data(), static_cast<int32_t>(bytes.size())) == static_cast<int32_t>(bytes.size());
 }
 
 } // namespace

@@ -108,7 +108,7 @@ WM_BUTTON::WM_BUTTON(bool is_visible, WM_CALLBACK callback, intptr_t data, intpt
     : WM_SCREEN_OBJECT(is_visible, callback, data, extra_word)
 {
     flags |= WMF_BUTTON;
-    seen_press_tick = last_left_press_tick;
+    seen_press_count = left_press_count;
     flashing_caption.set_from_text(PARAMETER_SLOT::VALUE, "");
     tooltip_style();
 }

@@ -200,7 +200,7 @@ private:
     int16_t tooltip_x = -1, tooltip_y = -1;
     WM_SCRIPT *tooltip = nullptr;   // a TOOLTIP_LABEL; see delete_tooltip
     bool last_left = false;
-    uint64_t seen_press_tick = 0;   // last_left_press_tick when last looked at
+    uint64_t seen_press_count = 0;   // left_press_count when last looked at
     bool last_enter = false, last_shortcut = false;
     bool key_drives = false;     // Enter or the shortcut stands in for the mouse
     uint64_t press_time_ms = 0;

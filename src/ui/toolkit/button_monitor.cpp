@@ -77,10 +77,11 @@ int WM_BUTTON::monitor()
         left = is_hover;
     }
     // A sibling that answered first may have kept this monitor from seeing
-    // the last release; the platform's press stamp still tells a new press.
+    // the last release; the platform's count of presses still tells a new
+    // press, however close to the one before it came.
     const bool is_synthetic = key_drives || click_behaviour == CLICK_AUTO_ACTIVATE;
-    const bool fresh_press = last_left_press_tick != seen_press_tick;
-    seen_press_tick = last_left_press_tick;
+    const bool fresh_press = left_press_count != seen_press_count;
+    seen_press_count = left_press_count;
     const bool new_press = left && (!last_left || (!is_synthetic && fresh_press));
 
     if (const int base = WM_SCREEN_OBJECT::monitor())

@@ -172,7 +172,9 @@ TEST_F(LeagueNewSeason, YearlyLogsAreArchivedByTheirOwnSettings)
         uint8_t keep_news, keep_injuries;
         bool news_2025, news_2026, injuries_2025, injuries_2026;
     } const cases[] = {
-        {"news none, injuries all", 0, 3, false, false, true, true},
+        // "None" keeps the news of the season just ended until the next
+        // one ends: the pages show it before the new season has any.
+        {"news none, injuries all", 0, 3, false, true, true, true},
         {"news from 2 years ago, injuries none", 1, 0, true, true, false, false},
     };
     for (const CASE &test : cases) {

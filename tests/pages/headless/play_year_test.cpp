@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@
 #include "pages/program_links.h"
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
+#include "pages/program_help.h"
+#include "platform/text_encoding.h"
+#include "support/run_program.h"
 #include "support/saved_league.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
@@ -185,7 +190,7 @@ CALENDAR_DATE opened_date(const std::string &league)
 
 TEST_F(PlayYearTest, AShortRunIsSavedAndOpensOnTheDayReached)
 {
-    const CAPTURED played = run({"preset=small", "seed=7", "days=12", "website=0"});
+    const CAPTURED played = run({"preset=small", "seed=7", "days=12", "website=0", "verbose=1"});
     ASSERT_EQ(PLAY_YEAR_DONE, played.code) << played.err;
     for (const char *shown : {"play_year: preset small, seed 7", "Created in", "Champion:", "League totals",
                               "Times: year", "League folder:", "Links at their defaults:"})
@@ -466,6 +471,113 @@ TEST_F(PlayYearTest, ASmallLeaguesYearPassesItsSeasonAndOpensAndSavesAsItWasSave
     for (const char *shown : {"play_year: league \"Year 3\" loaded, played on with seed 1901",
                               "preseason of season 2013", ", season 2013\n", "The regular season did not end"})
         EXPECT_NE(std::string::npos, again.out.find(shown)) << shown << "\n" << again.out;
+    // The events passed are this run's, not the loaded year's.
+    EXPECT_EQ(std::string::npos, again.out.find("\n  2012-")) << again.out;
+}
+
+// Whether the text is whole UTF-8, every sequence complete.
+bool play_year_test_is_utf8(const std::string &text)
+{
+    for (size_t at = 0; at < text.size();)
+        if (decode_utf8(text, &at) < 0)
+            return false;
+    return true;
+}
+
+// A fresh small league's year as a fan reads it in a UTF-8 terminal: the
+// names with their accents (a generated one with two acute accents; the teams named
+// with an n-tilde once the games are over),
+// each personal message by sender and subject, the events by date, no
+// list of link members, the website's page named; and the website's every
+// page UTF-8, as the outside HTML checker reads it.
+TEST_F(PlayYearTest, TheYearReadsInUtf8AndItsWebsitePassesTheHtmlChecker)
+{
+    app_state.config.set_for_run(INSTALLED_DATA_VERSION_SETTING, 0);
+    install_game_files();
+    app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(app_state.config.get_int("max_txt_file_cache_size"));
+    PLAY_YEAR_OPTIONS options;
+    options.preset = "small";
+    options.seed = 5;
+    options.games = 20;
+    options.after_day = [] {
+        // The champion named with an n-tilde once the year's games are over.
+        if (app_state.database->world->current_date.year == 2013)
+            for (int32_t i = 0; i < app_state.database->teams.count(); ++i)
+                app_state.database->teams.get(i)->name.set("Pe\xF1" "asco");
+    };
+    FILE *out = std::tmpfile();
+    FILE *err = std::tmpfile();
+    PLAY_YEAR_RESULT result;
+    const int code = play_year(options, out, err, &result);
+    const std::string text = read_stream(out);
+    const std::string problems = read_stream(err);
+    ASSERT_EQ(PLAY_YEAR_DONE, code) << problems;
+    EXPECT_TRUE(play_year_test_is_utf8(text)) << text;
+    EXPECT_NE(text.find("Jos\xC3\xA9 Crist\xC3\xB3" "bal "), std::string::npos) << text;
+    EXPECT_NE(text.find("Champion: Pe\xC3\xB1" "asco "), std::string::npos) << text;
+    EXPECT_NE(text.find("2012-01-01: a personal message from "), std::string::npos) << text;
+    EXPECT_EQ(text.find("You have received"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Links at their defaults"), std::string::npos) << text;
+
+    // The events one a line, their dates in order.
+    const size_t events_at = text.find("Events passed:\n");
+    ASSERT_NE(events_at, std::string::npos) << text;
+    std::istringstream events(text.substr(events_at + 15));
+    std::vector<std::string> dates;
+    for (std::string line; std::getline(events, line) && line.rfind("  2", 0) == 0;)
+        dates.push_back(line.substr(2, 10));
+    EXPECT_GE(dates.size(), 12u) << text;
+    EXPECT_TRUE(std::is_sorted(dates.begin(), dates.end())) << text;
+    EXPECT_EQ(dates.front().substr(0, 4), "2012");
+
+    // The league's news page stands for the home page no report writes yet.
+    const std::string html = result.league_path + "/news/html";
+    EXPECT_NE(text.find("Website: " + html + "/leagues/league_100_news.html ("), std::string::npos) << text;
+    EXPECT_EQ(run_program({"python3", std::string(KVRN_TEST_DATA_DIR) + "/tools/check_page_encoding.py", html}), 0);
+
+    // The year ends in the next preseason, its news archived by the new
+    // season: the league's page and every team's still show the year's.
+    int news_pages = 0;
+    std::error_code error;
+    for (const char *folder : {"/leagues", "/teams"})
+        for (const fs::directory_entry &entry : fs::directory_iterator(html + folder, error))
+            if (const std::string name = entry.path().filename().string(); name.ends_with("_news.html")) {
+                ++news_pages;
+                std::ifstream page(entry.path());
+                const std::string shown_page((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+                EXPECT_EQ(shown_page.find("No news found"), std::string::npos) << name;
+            }
+    EXPECT_EQ(news_pages, 17) << "the league and its 16 teams";
+}
+
+TEST(ProgramHelp, TheProgramAndEachJobTellTheirUsage)
+{
+    const struct {
+        std::vector<const char *> words;
+        int status;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{"kvrn13", "--help"}, 0, {"usage: kvrn13 ", "usage: kvrn13 play_year", "usage: kvrn13 make_quickstart"}},
+        {{"kvrn13", "-h"}, 0, {"usage: kvrn13 play_year"}},
+        {{"kvrn13", "play_year", "help"}, 0, {"preset=standard|major|small", "verbose=0|1", "games=20"}},
+        {{"kvrn13", "play_year", "preset=small", "--help"}, 0, {"load=NAME"}},
+        {{"kvrn13", "make_quickstart", "help"}, 0, {"out=FOLDER"}},
+        {{"kvrn13"}, -1, {}},
+        {{"kvrn13", "play_year", "preset=small"}, -1, {}},
+        {{"kvrn13", "--vond-info"}, -1, {}},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.words.back());
+        std::vector<char *> arguments;
+        for (const char *word : entry.words)
+            arguments.push_back(const_cast<char *>(word));
+        FILE *out = std::tmpfile();
+        EXPECT_EQ(run_program_help(static_cast<int>(arguments.size()), arguments.data(), out), entry.status);
+        const std::string text = read_stream(out);
+        EXPECT_EQ(text.empty(), entry.status != 0) << text;
+        for (const std::string &shown : entry.shown)
+            EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    }
 }
 
 }   // namespace

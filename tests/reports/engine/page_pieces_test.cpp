@@ -180,7 +180,7 @@ TEST_F(PagePiecesTest, EveryPageHeadCountsOnePage)
     EXPECT_TRUE(set_head_bits_token(&page));
     EXPECT_FALSE(set_head_bits_token(nullptr));
     EXPECT_EQ(g_report_page_count, 2u);
-    EXPECT_NE(std::string(page.get_template_text()).find("charset=ISO-8859-1"), std::string::npos);
+    EXPECT_NE(std::string(page.get_template_text()).find("charset=utf-8"), std::string::npos);
     g_report_page_count = UINT32_MAX;
     set_head_bits_token(&page);
     EXPECT_EQ(g_report_page_count, UINT32_MAX);

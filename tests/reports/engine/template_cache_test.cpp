@@ -112,11 +112,43 @@ TEST_F(TemplateCacheTest, AMissingBasicTemplateLeavesTheOnesBeforeItAndAnEmptySt
     EXPECT_EQ(boxes_seen.back(), "TEMPLATES_ENGINE::load_template_from_cache - invalid number of elements in "
                                  "g_basic_templates");
 
-    // Without any basic template the load is tried again, and fails again.
+    // Without any basic template the load is tried again, and fails again;
+    // then it is remembered: no page after it tries or tells again.
     clear_templates();
     boxes_seen.clear();
     EXPECT_STREQ(TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_BOTTOM_LINE)->get_template_text(), "");
     EXPECT_EQ(boxes_seen.back(), "TEMPLATES_ENGINE::load_template_from_cache - could not load templates");
+    boxes_seen.clear();
+    for (int page = 0; page < 3; ++page) {
+        clear_templates();
+        count_file_calls();
+        EXPECT_STREQ(TEMPLATES_ENGINE::load_template_from_cache(BT_BOXSCORES_PAGE)->get_template_text(), "");
+        disarm_file_fault_seam();
+        EXPECT_EQ(std::count(file_calls_seen().begin(), file_calls_seen().end(), FILE_CALL::OPEN), 0);
+    }
+    EXPECT_TRUE(boxes_seen.empty());
+    // Installed since: the next page has them.
+    install_shipped_templates();
+    EXPECT_NE(std::string(TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_FOOTER)->get_template_text()), "");
+}
+
+TEST_F(TemplateCacheTest, AMissingTemplateIsToldOnceAndServedEmptyAfter)
+{
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        forget_failed_template_loads();
+        clear_templates();
+        boxes_seen.clear();
+        for (int page = 0; page < 3; ++page) {
+            std::unique_ptr<TEMPLATES_ENGINE> own;
+            TEMPLATES_ENGINE *engine = get_template("missing.tpl", kept);
+            if (!kept)
+                own.reset(engine);
+            ASSERT_NE(engine, nullptr);
+            EXPECT_STREQ(engine->get_template_text(), "");
+        }
+        EXPECT_EQ(boxes_seen.size(), 1u);
+    }
 }
 
 TEST_F(TemplateCacheTest, WithoutCachingEveryPageReadsEveryFileAgain)

@@ -185,6 +185,7 @@ TEST_F(SimEmailsTest, AMissingTemplateStopsThePassBeforeAnyMail)
         const std::string saved = file_text(path);
         std::remove(path.c_str());
         clear_templates();
+        forget_failed_template_loads();   // the case before failed on another file
         report_templates::boxes_seen.clear();
         const int reports_before = posted_reports();
         make_sim_emails(*database.world, true, true, start, &sent, &failed);

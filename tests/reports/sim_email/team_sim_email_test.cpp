@@ -236,6 +236,7 @@ TEST_F(TeamSimEmailTest, AMissingTemplateStopsWithItsNameAndKeepsWhatWasWritten)
         const std::string saved = file_text(path);
         std::remove(path.c_str());
         clear_templates();
+        forget_failed_template_loads();   // the case before failed on another file
         report_templates::boxes_seen.clear();
         app_state.debug_report_templates = true;
         const std::vector<const SCHEDULED_GAME *> played = c.with_games ? games : std::vector<const SCHEDULED_GAME *>{};

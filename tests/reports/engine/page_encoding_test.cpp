@@ -1,0 +1,46 @@
+// page_encoding_test.cpp - a page's text leaves in UTF-8, every character
+// of the game's 8-bit text kept, and says UTF-8 whatever its template said.
+#include "reports/engine/page_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text_encoding.h"
+
+namespace {
+
+TEST(PageEncoding, EveryCharacterOfTheGamesTextComesBackFromThePage)
+{
+    std::string every;
+    for (int byte = 2; byte < 256; ++byte)   // 0 ends a text, 1 opens a run
+        every += static_cast<char>(byte);
+    const std::string page = page_file_text(every);
+    for (size_t at = 0; at < page.size();)
+        ASSERT_GE(decode_utf8(page, &at), 0) << "at byte " << at;
+    EXPECT_EQ(internal_from_utf8(page), every);
+    EXPECT_EQ(page_file_text("Maga\xF1" "a \xBD"), "Maga\xC3\xB1" "a \xC2\xBD");
+}
+
+TEST(PageEncoding, TheOldDeclarationsBecomeUtf8)
+{
+    const struct {
+        const char *page;
+        const char *written;
+    } cases[] = {
+        {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"},
+        {"<meta charset=\"windows-1252\">", "<meta charset=\"utf-8\">"},
+        {"<META CHARSET='Latin1'>", "<META CHARSET='utf-8'>"},
+        {"<meta charset=utf-8>", "<meta charset=utf-8>"},
+        {"<meta charset=iso-8859-15>", "<meta charset=iso-8859-15>"},   // not ours to judge
+        {"charset=", "charset="},
+        {"the charset=cp1252", "the charset=utf-8"},
+    };
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.page);
+        EXPECT_EQ(page_file_text(entry.page), entry.written);
+    }
+}
+
+}   // namespace
