@@ -138,41 +138,25 @@ bool SQLDB_TABLE_OBJECT::set_number(const char *field_name, const char *text, si
     return true;
 }
 
-bool SQLDB_TABLE_OBJECT::set_char(const char *field_name, int8_t value)
+// Each integer setter prints its value widened, as "%hd", "%hu", "%ld" or "%lu" would.
+template <typename T> bool SQLDB_TABLE_OBJECT::set_integer(const char *field_name, T value)
 {
-    char buffer[8];
-    return set_number(field_name, buffer, format_integer(buffer, sizeof buffer, static_cast<int>(value)));
+    char buffer[16];
+    return set_number(field_name, buffer, format_integer(buffer, sizeof buffer, value));
 }
 
+bool SQLDB_TABLE_OBJECT::set_char(const char *field_name, int8_t value) { return set_integer(field_name, int(value)); }
 bool SQLDB_TABLE_OBJECT::set_uchar(const char *field_name, uint8_t value)
 {
-    char buffer[8];
-    return set_number(field_name, buffer, format_integer(buffer, sizeof buffer, static_cast<unsigned>(value)));
+    return set_integer(field_name, unsigned(value));
 }
-
-bool SQLDB_TABLE_OBJECT::set_short(const char *field_name, int16_t value)
-{
-    char buffer[8];
-    return set_number(field_name, buffer, format_integer(buffer, sizeof buffer, static_cast<int>(value)));
-}
-
+bool SQLDB_TABLE_OBJECT::set_short(const char *field_name, int16_t value) { return set_integer(field_name, int(value)); }
 bool SQLDB_TABLE_OBJECT::set_ushort(const char *field_name, uint16_t value)
 {
-    char buffer[8];
-    return set_number(field_name, buffer, format_integer(buffer, sizeof buffer, static_cast<unsigned>(value)));
+    return set_integer(field_name, unsigned(value));
 }
-
-bool SQLDB_TABLE_OBJECT::set_long(const char *field_name, int32_t value)
-{
-    char buffer[16];
-    return set_number(field_name, buffer, format_integer(buffer, sizeof buffer, value));
-}
-
-bool SQLDB_TABLE_OBJECT::set_ulong(const char *field_name, uint32_t value)
-{
-    char buffer[16];
-    return set_number(field_name, buffer, format_integer(buffer, sizeof buffer, value));
-}
+bool SQLDB_TABLE_OBJECT::set_long(const char *field_name, int32_t value) { return set_integer(field_name, value); }
+bool SQLDB_TABLE_OBJECT::set_ulong(const char *field_name, uint32_t value) { return set_integer(field_name, value); }
 
 bool SQLDB_TABLE_OBJECT::set_double(const char *field_name, double value)
 {

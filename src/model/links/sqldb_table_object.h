@@ -114,6 +114,7 @@ private:
     };
 
     bool set_number(const char *field_name, const char *text, size_t length);
+    template <typename T> bool set_integer(const char *field_name, T value);
 
     std::string name;
     std::vector<std::unique_ptr<SQLDB_FIELD>> fields;
