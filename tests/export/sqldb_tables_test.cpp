@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/mysql/mysql_database.h"
@@ -452,6 +453,92 @@ TEST_F(SqldbPlayerRows, RatingRowsCarryTheTrueRatingsAndLeaveTheShownOnes)
     EXPECT_EQ(player->scouted_running_ratings, shown_running);
     EXPECT_EQ(value_of(*row(player, 1), "batting_ratings_vsl_power"), "180");
     EXPECT_EQ(value_of(*row(player, 3), "fielding_ratings_catcher_arm"), "150");
+}
+
+// Every rating distinct, so a group, pitch or position copied into another's
+// column shows.
+TEST_F(SqldbPlayerRows, EveryRatingLandsInItsOwnColumn)
+{
+    PLAYER *player = sample_player();
+    std::map<std::string, std::string> expected;
+    int next = 1;
+    const auto take = [&](auto *field, const std::string &column) {
+        *field = static_cast<std::remove_reference_t<decltype(*field)>>(next++);
+        expected[column] = std::to_string(*field);
+    };
+    const char *groups[] = {"overall", "vsr", "vsl", "talent"};
+    BATTING_RATINGS &batting = player->true_batting_ratings;
+    BATTING_RATING_SET *batting_sets[] = {&batting.overall, &batting.vsr, &batting.vsl, &batting.talent};
+    for (int group = 0; group < 4; ++group) {
+        const std::string stem = std::string("batting_ratings_") + groups[group] + "_";
+        BATTING_RATING_SET &set = *batting_sets[group];
+        take(&set.contact, stem + "contact");
+        take(&set.gap, stem + "gap");
+        take(&set.eye, stem + "eye");
+        take(&set.strikeouts, stem + "strikeouts");
+        take(&set.hp, stem + "hp");
+        next += 300;   // power is the one rating past a byte
+        take(&set.power, stem + "power");
+        next -= 300;
+        take(&set.babip, stem + "babip");
+    }
+    take(&batting.misc.bunt, "batting_ratings_misc_bunt");
+    take(&batting.misc.bunt_for_hit, "batting_ratings_misc_bunt_for_hit");
+    take(&batting.misc.hitter_type, "batting_ratings_misc_hitter_type");
+    take(&batting.misc.groundball_pct, "batting_ratings_misc_groundball_pct");
+
+    PITCHING_RATINGS &pitching = player->true_pitching_ratings;
+    PITCHING_RATING_SET *pitching_sets[] = {&pitching.overall, &pitching.vsr, &pitching.vsl, &pitching.talent};
+    next = 1;
+    for (int group = 0; group < 4; ++group) {
+        const std::string stem = std::string("pitching_ratings_") + groups[group] + "_";
+        PITCHING_RATING_SET &set = *pitching_sets[group];
+        take(&set.stuff, stem + "stuff");
+        take(&set.control, stem + "control");
+        take(&set.movement, stem + "movement");
+        take(&set.balk, stem + "balk");
+        take(&set.hp, stem + "hp");
+        take(&set.wild_pitch, stem + "wild_pitch");
+    }
+    const char *pitches[] = {"fastball", "slider",   "curveball", "screwball",   "forkball",    "changeup",
+                             "sinker",   "splitter", "knuckleball", "cutter", "circlechange", "knucklecurve"};
+    for (int pitch = 0; pitch < PITCH_COUNT; ++pitch) {
+        take(&pitching.pitches.rating[pitch], std::string("pitching_ratings_pitches_") + pitches[pitch]);
+        take(&pitching.pitches_talent.rating[pitch], std::string("pitching_ratings_pitches_talent_") + pitches[pitch]);
+    }
+    take(&pitching.misc.velocity, "pitching_ratings_misc_velocity");
+    take(&pitching.misc.stamina, "pitching_ratings_misc_stamina");
+    take(&pitching.misc.ground_fly, "pitching_ratings_misc_ground_fly");
+    take(&pitching.misc.hold, "pitching_ratings_misc_hold");
+
+    FIELDING_RATING_SET &fielding = player->true_fielding_ratings;
+    next = 100;   // high enough for the position ratings to be above 0
+    take(&fielding.infield_range, "fielding_ratings_infield_range");
+    take(&fielding.infield_arm, "fielding_ratings_infield_arm");
+    take(&fielding.turn_doubleplay, "fielding_ratings_turn_doubleplay");
+    take(&fielding.outfield_range, "fielding_ratings_outfield_range");
+    take(&fielding.outfield_arm, "fielding_ratings_outfield_arm");
+    take(&fielding.catcher_arm, "fielding_ratings_catcher_arm");
+    take(&fielding.catcher_ability, "fielding_ratings_catcher_ability");
+    take(&fielding.infield_error, "fielding_ratings_infield_error");
+    take(&fielding.outfield_error, "fielding_ratings_outfield_error");
+    for (int position = 0; position < FIELDING_POSITION_COUNT; ++position)
+        take(&player->fielding_experience[position], "fielding_experience" + std::to_string(position));
+    std::set<int16_t> position_ratings;
+    for (int at = 1; at <= 9; ++at) {
+        const int16_t rating = player->get_defensive_rating(false, true, at);
+        position_ratings.insert(rating);
+        expected["fielding_rating_pos" + std::to_string(at)] = std::to_string(rating);
+    }
+    EXPECT_GT(position_ratings.size(), 3u) << "too few distinct position ratings to show a mix-up";
+
+    std::map<std::string, std::string> written;
+    for (const int type : {1, 2, 3}) {
+        const auto table = row(player, type);
+        for (size_t index = 3; index < table->field_count(); ++index)
+            written[table->get_field(index)->name] = table->get_field(index)->value;
+    }
+    EXPECT_EQ(written, expected);
 }
 
 TEST_F(SqldbPlayerRows, ErrorsShowTheirBoxes)

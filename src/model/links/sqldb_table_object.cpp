@@ -9,7 +9,7 @@
 #include "utilities/program_log.h"
 #include "utilities/calendar_date.h"
 
-DB_DUMP_FORMAT dump_format = DB_DUMP_FORMAT::MYSQL;
+DB_DUMP_FORMAT dump_format = DB_DUMP_FORMAT::ACCESS;
 bool dump_replace_accents = false;
 
 namespace {
