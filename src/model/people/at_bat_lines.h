@@ -6,6 +6,8 @@
 
 #include "platform/data_device.h"
 
+class SQLDB_TABLE_OBJECT;
+
 // One plate appearance. Stored form, 26 bytes, in declaration order without
 // player_id. Every field starts at 0.
 class SHORT_BATTING_STATS : public DATA_DEVICE_CLIENT {
@@ -14,6 +16,11 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(int32_t batter_id, SQLDB_TABLE_OBJECT *table) const;
 
     int32_t game_id = 0;
     int32_t opponent_player_id = 0;   // the pitcher faced
@@ -52,6 +59,11 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE_OBJECT *table) const;
 
     int32_t opponent_id = 0;   // the pitcher's person id
     uint8_t ab = 0;

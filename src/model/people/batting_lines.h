@@ -8,6 +8,7 @@
 #include "platform/data_device.h"
 
 class SHORT_BATTING_STATS;
+class SQLDB_TABLE_OBJECT;
 struct BATTING_RATES;
 
 // Basic batting line versions (the record version slot of the compact line).
@@ -23,6 +24,11 @@ public:
     // A stored pa of 0 is rebuilt from the other counters after reading.
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE_OBJECT *table) const;
 
     int16_t year = 0;
     int32_t team_id = 0;
@@ -76,6 +82,11 @@ public:
     // counters (without ci, unlike the compact line).
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *table) const;
 
     int16_t year = 0;
     int32_t team_id = 0;

@@ -6,6 +6,8 @@
 
 #include "platform/data_device.h"
 
+class SQLDB_TABLE_OBJECT;
+
 // Fielding line versions (one record version slot for both classes).
 constexpr int FIELDING_LINE_VERSION_PLAYS = 3;   // plays and plays_base (and the full line's zr)
 constexpr int FIELDING_LINE_VERSION_ROE = 4;     // roe (and the full line's eff)
@@ -20,6 +22,11 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE_OBJECT *table) const;
 
     int16_t year = 0;
     int32_t team_id = 0;
@@ -57,6 +64,13 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    // The history record's year, the league's id and the 0-based sub league.
+    bool sqldb_copy_values_into_table_object(int32_t history_year, int32_t history_league_id,
+                                             int32_t sub_league_index, SQLDB_TABLE_OBJECT *table) const;
 
     int16_t year = 0;
     int32_t team_id = 0;

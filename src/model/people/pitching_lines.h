@@ -6,6 +6,8 @@
 
 #include "platform/data_device.h"
 
+class SQLDB_TABLE_OBJECT;
+
 struct PITCHING_RATES;
 
 // Basic pitching line versions (the record version slot of the compact line).
@@ -20,6 +22,11 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE_OBJECT *table) const;
 
     int16_t year = 0;
     int32_t team_id = 0;
@@ -93,6 +100,11 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *table) const;
 
     int16_t year = 0;
     int32_t team_id = 0;

@@ -44,6 +44,7 @@ class CONTRACT_OFFER;
 class ID_CHANGE_TABLE;
 class LEAGUE;
 class SCHEDULED_GAME;
+class SQLDB_TABLE_OBJECT;
 class TEAM;
 struct BATTING_RATES;
 struct FATIGUE_STATE;
@@ -844,6 +845,17 @@ public:
     PLAYER_GAME_BLOCK game_block;
     void clear_game_block();
     // ---- end of the per-game block
+
+    // ---- The database dump's player tables (player_sql.cpp): 0 players,
+    // 1 players_batting, 2 players_pitching, 3 players_fielding, 4
+    // players_roster_status, 5 players_contract, 6
+    // players_contract_extension, 7 players_value. Each table starts with
+    // player_id, team_id and league_id; another type shows the unknown-type
+    // box after those. The rating columns carry the true ratings and leave
+    // the shown ones as they are; money is scaled by the world's financial
+    // coefficient. The copy also brings age up to the world's date.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table, int32_t table_type);
+    bool sqldb_copy_values_into_table_object(int32_t table_type, SQLDB_TABLE_OBJECT *table);
 
     // ---- Personality, durability and record upkeep (src/model/ratings/
     // player_upkeep.cpp, player_ids.cpp) ----

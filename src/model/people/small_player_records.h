@@ -7,6 +7,8 @@
 #include "platform/data_device.h"
 #include "utilities/calendar_date.h"
 
+class SQLDB_TABLE_OBJECT;
+
 // Each is stored inside the player record, in one layout whatever the
 // player record version. Every field starts at 0, dates unset.
 
@@ -18,6 +20,11 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE_OBJECT *table) const;
 
     int32_t league_id = 0;
     int32_t team_id = 0;        // the player's team
@@ -40,6 +47,11 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's column list and one row (stats_sql.cpp); false for a null
+    // table object.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(int32_t player_id, SQLDB_TABLE_OBJECT *table) const;
 
     int32_t league_id = 0;
     uint8_t streak_id = 0;      // kind of streak
