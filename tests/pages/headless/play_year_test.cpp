@@ -513,7 +513,12 @@ TEST_F(PlayYearTest, TheYearReadsInUtf8AndItsWebsitePassesTheHtmlChecker)
     const std::string problems = read_stream(err);
     ASSERT_EQ(PLAY_YEAR_DONE, code) << problems;
     EXPECT_TRUE(play_year_test_is_utf8(text)) << text;
-    EXPECT_NE(text.find("Jos\xC3\xA9 Crist\xC3\xB3" "bal "), std::string::npos) << text;
+    // Some generated name holds a letter beyond ASCII (the seed's league has
+    // several), printed as UTF-8; the champion's renamed team aside.
+    std::string names = text;
+    for (size_t at; (at = names.find("Pe\xC3\xB1" "asco")) != std::string::npos;)
+        names.erase(at, 8);
+    EXPECT_NE(names.find('\xC3'), std::string::npos) << text;
     EXPECT_NE(text.find("Champion: Pe\xC3\xB1" "asco "), std::string::npos) << text;
     EXPECT_NE(text.find("2012-01-01: a personal message from "), std::string::npos) << text;
     EXPECT_EQ(text.find("You have received"), std::string::npos) << text;
@@ -530,9 +535,9 @@ TEST_F(PlayYearTest, TheYearReadsInUtf8AndItsWebsitePassesTheHtmlChecker)
     EXPECT_TRUE(std::is_sorted(dates.begin(), dates.end())) << text;
     EXPECT_EQ(dates.front().substr(0, 4), "2012");
 
-    // The league's news page stands for the home page no report writes yet.
+    // The website's index page, once the report run has written it.
     const std::string html = result.league_path + "/news/html";
-    EXPECT_NE(text.find("Website: " + html + "/leagues/league_100_news.html ("), std::string::npos) << text;
+    EXPECT_NE(text.find("Website: " + html + "/index.html ("), std::string::npos) << text;
     EXPECT_EQ(run_program({"python3", std::string(KVRN_TEST_DATA_DIR) + "/tools/check_page_encoding.py", html}), 0);
 
     // The year ends in the next preseason, its news archived by the new

@@ -82,7 +82,7 @@ TEST_F(LeagueIndexPagesTest, APlayersLetterListsItsInitialWithAccentsFoldedInNam
     EXPECT_EQ(list, "<list E>\n"
                     "LINE=1;PLAYER_NAME=Eaton, Abe;Pos=-;Team=<a href=\"../teams/team_1.html\">Harbourton Gulls</a>;\n"
                     "LINE=2;PLAYER_NAME=Eaton, Zed;Pos=2B;Team=<a href=\"../teams/team_1.html\">Harbourton Gulls</a>;\n"
-                    "LINE=1;PLAYER_NAME=\xC9tienne, Al;Pos=MR;Team=<a href=\"../teams/team_1.html\">Harbourton Gulls</a>;\n"
+                    "LINE=1;PLAYER_NAME=\xC3\x89tienne, Al;Pos=MR;Team=<a href=\"../teams/team_1.html\">Harbourton Gulls</a>;\n"
                     "<end>");
     EXPECT_TRUE(has_league_page("league_1_players_e.html"));
 }

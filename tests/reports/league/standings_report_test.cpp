@@ -15,6 +15,8 @@
 namespace {
 
 const std::string HALF(1, static_cast<char>(189));
+// The same sign as a written page holds it, in UTF-8.
+const std::string PAGE_HALF = "\xC2\xBD";
 
 class StandingsReportTest : public LeaguePagesFixture {
 protected:
@@ -107,10 +109,10 @@ TEST_F(StandingsReportTest, EachLineShowsItsRecordGamesBehindAndExpectedRecord)
     TEAM &easton = *league.get_team(2);
     easton.l = 30;
     easton.g = 79;
-    EXPECT_EQ(line_of(report(), "Easton").find("GB=" + HALF + ";") != std::string::npos, true);
+    EXPECT_EQ(line_of(report(), "Easton").find("GB=" + PAGE_HALF + ";") != std::string::npos, true);
     easton.w = 47;
     easton.l = 32;
-    EXPECT_NE(line_of(report(), "Easton").find("GB=2" + HALF + ";"), std::string::npos);
+    EXPECT_NE(line_of(report(), "Easton").find("GB=2" + PAGE_HALF + ";"), std::string::npos);
 }
 
 TEST_F(StandingsReportTest, LastTenCountsOnlyTheLeaguesPlayedRegularSeasonGames)
