@@ -38,6 +38,7 @@
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -243,10 +244,7 @@ void run_pages(const std::string &home_path)
         }
     };
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(world_editors_screenshot_report_path).find(line) == std::string::npos; ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(world_editors_screenshot_report_path, line, [&] { frames(1); });
     };
     auto *editor = new LEAGUE_CONFIGURATION_PAGE(&manager, 3);
     editor->install_content_page(1);
@@ -375,9 +373,10 @@ int changed_in(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b, i
 
 TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT world_editors_screenshot_report("/tmp/kvrn_world_editors_test_XXXXXX");
     ASSERT_TRUE(world_editors_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "WorldEditorsScreenshot.ChildShowsTheEditors",
