@@ -19,7 +19,7 @@
 //     report.tell("seen");
 //     const int status = report.end_child();
 //     ASSERT_TRUE(ready) << report.lines();
-//     SCREENSHOT_CHECK page(shot, server->width(), left, top, WIDTH, HEIGHT, report.lines());
+//     SCREENSHOT_CHECK page(shot, server->width(), left, top, WIDTH, HEIGHT, report.lines(), "page");
 //     page.save("page");                                        // <Suite>.<Test>.page.png
 //     EXPECT_TRUE(page.shows("button", "Configure Screen"));
 //     EXPECT_TRUE(page.shows("title"));                         // any text
@@ -211,16 +211,18 @@ struct SHOWN_WIDGET {
     std::string text;
 };
 
-// The "widget ..." lines of a report, in their order.
-inline std::vector<SHOWN_WIDGET> shown_widgets(const std::string &lines)
+// The "widget <shot> ..." lines of a report for the picture shot, in
+// their order.
+inline std::vector<SHOWN_WIDGET> shown_widgets(const std::string &lines, const std::string &shot)
 {
     std::vector<SHOWN_WIDGET> widgets;
     std::istringstream in(lines);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("widget ", 0) != 0)
+        const std::string head = "widget " + shot + " ";
+        if (line.rfind(head, 0) != 0)
             continue;
-        std::istringstream fields(line.substr(7));
+        std::istringstream fields(line.substr(head.size()));
         SHOWN_WIDGET widget;
         fields >> widget.skin_name >> widget.rect.x >> widget.rect.y >> widget.rect.width >> widget.rect.height;
         if (!fields)
@@ -236,12 +238,13 @@ inline std::vector<SHOWN_WIDGET> shown_widgets(const std::string &lines)
 // what a person sees, checked by what must be visible on it.
 class SCREENSHOT_CHECK {
 public:
-    // shot is the whole X screen, screen_width pixels a row (the server's
-    // width()); the window's top-left corner is at left, top.
-    SCREENSHOT_CHECK(std::vector<uint32_t> shot, int screen_pixels_wide, int left, int top, int window_width,
-                     int window_height, const std::string &report_lines)
-        : screen(std::move(shot)), screen_width(screen_pixels_wide), window_left(left), window_top(top),
-          width(window_width), height(window_height), widgets(shown_widgets(report_lines))
+    // pixels is the whole X screen, screen_pixels_wide a row (the server's
+    // width()); the window's top-left corner is at left, top; the tree is
+    // the report's lines for the picture named shot.
+    SCREENSHOT_CHECK(std::vector<uint32_t> pixels, int screen_pixels_wide, int left, int top, int window_width,
+                     int window_height, const std::string &report_lines, const std::string &shot)
+        : screen(std::move(pixels)), screen_width(screen_pixels_wide), window_left(left), window_top(top),
+          width(window_width), height(window_height), widgets(shown_widgets(report_lines, shot))
     {
     }
 
