@@ -71,9 +71,9 @@ std::string program_path()
     return fs::read_symlink("/proc/self/exe", error).string();
 }
 
-// Removes what earlier builds of this program made under the name (their
-// key differs), so the build folder keeps one of each; a folder another
-// process is copying from is left.
+// Removes what earlier builds of this program made under the name, so the
+// build folder keeps no fixture a rebuilt program can no longer find; a
+// folder another process is copying from is left.
 void forget_older_builds(const fs::path &root, const std::string &name, const std::string &kept)
 {
     std::error_code error;
@@ -86,10 +86,10 @@ void forget_older_builds(const fs::path &root, const std::string &name, const st
         std::FILE *mark = std::fopen((entry.path() / COMPLETE_MARK).c_str(), "r");
         if (!mark)
             continue;
-        char maker[4096] = "";
-        const bool read = std::fgets(maker, sizeof maker, mark) != nullptr;
+        char maker[4096] = "", build[4096] = "";
+        const bool read = std::fgets(maker, sizeof maker, mark) && std::fgets(build, sizeof build, mark);
         std::fclose(mark);
-        if (!read || std::string(maker) != program_path() + "\n")
+        if (!read || std::string(maker) != program_path() + "\n" || std::string(build) == program_identity() + "\n")
             continue;
         const FOLDER_LOCK unused(entry.path().string() + ".lock", LOCK_EX | LOCK_NB);
         if (unused.held()) {
@@ -144,7 +144,7 @@ std::string made_once_folder(const std::string &name, const std::string &inputs,
         return "";
     }
     if (FILE *mark = std::fopen((fs::path(folder) / COMPLETE_MARK).c_str(), "w")) {
-        std::fprintf(mark, "%s\n%s\n", program_path().c_str(), inputs.c_str());
+        std::fprintf(mark, "%s\n%s\n%s\n", program_path().c_str(), program_identity().c_str(), inputs.c_str());
         if (std::fclose(mark) == 0) {
             forget_older_builds(root, name, folder);
             return folder;
