@@ -124,9 +124,11 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
             manager.frame();
             pump_messages();
         };
-        // Play until a batted ball flies with its lines on screen.
+        // Play until a batted ball flies with its lines on screen: the play
+        // goes at its real-time pace, about nine seconds alone.
         bool flying = false;
-        for (int i = 0; i < 20000 && !flying; ++i) {
+        for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+             !flying && std::chrono::steady_clock::now() < end;) {
             frame();
             page = current_game_page(&manager);
             ASSERT_NE(page, nullptr);

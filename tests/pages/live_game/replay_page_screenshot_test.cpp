@@ -166,7 +166,9 @@ TEST_F(ReplayShotWindow, ChildPlaysTheReplay)
         const int code = page()->handle_page(nullptr, REPLAY_COMMAND_AT_BAT, 0);
         ASSERT_EQ(code, PMC_REBUILD_PAGE);
         manager.mark_area_changed(AREA_LIVE_GAME);
-        for (int i = 0; i < 4000 && page()->line_index < 1; ++i) {
+        // The replay shows its lines at their real-time pace.
+        for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+             page()->line_index < 1 && std::chrono::steady_clock::now() < end;) {
             frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
