@@ -13,7 +13,9 @@
 #include <string>
 #include <thread>
 
+#include "support/shared_x_server.h"
 #include "support/test_home.h"
+#include "support/window_child.h"
 #include "support/xvfb_display.h"
 
 namespace {
@@ -38,9 +40,11 @@ pid_t start_page_screenshot_start_program(const XVFB_DISPLAY &display)
     _exit(127);
 }
 
-int start_page_screenshot_wait_for_exit(pid_t child, int seconds)
+// Returns as the child ends; after WINDOW_TEST_LIMIT it counts as hung.
+int start_page_screenshot_wait_for_exit(pid_t child)
 {
-    for (int i = 0; i < seconds * 20; ++i) {
+    for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+         std::chrono::steady_clock::now() < end;) {
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child)
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -53,9 +57,10 @@ int start_page_screenshot_wait_for_exit(pid_t child, int seconds)
 
 TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
 {
-    XVFB_DISPLAY display;
-    if (!display.start(1920, 1080))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "no Xvfb or X tools";
+    const XVFB_DISPLAY &display = *shared_server;
     const pid_t child = start_page_screenshot_start_program(display);
     ASSERT_GT(child, 0);
 
@@ -64,7 +69,9 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
     std::vector<uint32_t> pixels;
     // The window appears, then the first frame draws the page; the first
     // start copies the game data before it, slow in the sanitizer build.
-    for (int i = 0; i < 300 && !is_shown; ++i) {
+    // Looks until then; the limit is for a program that hangs.
+    for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+         !is_shown && std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!display.window_origin(START_PAGE_SCREENSHOT_WINDOW_TITLE, &left, &top))
             continue;
@@ -97,7 +104,8 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
                                             "windowsize", "1200", "900"},
                                            &ignored)) {
         bool is_laid_out = false;
-        for (int i = 0; i < 100 && !is_laid_out; ++i) {
+        for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+             !is_laid_out && std::chrono::steady_clock::now() < end;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             pixels = display.screenshot();
             is_laid_out = !pixels.empty()
@@ -107,7 +115,7 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
     }
     // The session's end asks for a forced quit: the program ends by itself.
     kill(child, SIGTERM);
-    EXPECT_EQ(start_page_screenshot_wait_for_exit(child, 20), 0);
+    EXPECT_EQ(start_page_screenshot_wait_for_exit(child), 0);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "support/headless_platform.h"
 #include "support/loopback_client.h"
 #include "support/platform_error_catcher.h"
+#include "support/wait_until.h"
 #include "support/run_program.h"
 #include "support/test_home.h"
 
@@ -182,10 +183,12 @@ TEST_F(WebServerModeTest, CurlGetsTheIndexPage)
     ASSERT_EQ(posix_spawnp(&pid, "curl", nullptr, nullptr, argv.data(), environ), 0);
     int status = 0;
     // The program's loop keeps turning while curl runs.
-    for (int i = 0; i < 20000 && waitpid(pid, &status, WNOHANG) == 0; ++i) {
-        loop_turn();
-        poll(nullptr, 0, 1);
-    }
+    wait_until(
+        [&] {
+            loop_turn();
+            return waitpid(pid, &status, WNOHANG) != 0;
+        },
+        EVENT_LIMIT, std::chrono::milliseconds(1));
     if (waitpid(pid, &status, WNOHANG) == 0) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/sound_mixer.h"
+#include "support/wait_until.h"
 
 TEST(SdlAudio, DevicePullsFromTheMixer)
 {
@@ -23,9 +24,8 @@ TEST(SdlAudio, DevicePullsFromTheMixer)
     mixer.play(voice, false);
     if (!sdl_audio_open(&mixer))
         GTEST_SKIP() << "SDL has no dummy audio driver here";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (mixer.is_playing(voice) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The audio thread plays it out; on a busy machine it may wait its turn.
+    wait_until([&] { return !mixer.is_playing(voice); }, EVENT_LIMIT);
     EXPECT_FALSE(mixer.is_playing(voice));
     sdl_audio_close();
     unsetenv("SDL_AUDIODRIVER");

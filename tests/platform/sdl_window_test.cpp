@@ -21,6 +21,7 @@
 #include "platform/backend.h"
 #include "platform/image.h"
 #include "support/file_contents.h"
+#include "support/shared_x_server.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
 
@@ -123,7 +124,8 @@ bool run_frame()
     present_frame(0);
     if (close_was_requested && ++frames_after_close > 2)
         return false;
-    return std::chrono::steady_clock::now() - started < std::chrono::seconds(20);
+    // Ends by itself only when the parent never asks it to close.
+    return std::chrono::steady_clock::now() - started < WINDOW_TEST_LIMIT;
 }
 
 TEST(SdlWindow, ChildRunsTheWindow)
@@ -155,9 +157,10 @@ struct PLACEMENT {
 
 void run_window_under_xvfb(bool is_full_screen)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1920, 1080))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or Xvfb did not start";
+    const XVFB_DISPLAY &server = *shared_server;
 
     char report_template[] = "/tmp/kvrn_window_test_XXXXXX";
     const int report_fd = mkstemp(report_template);
@@ -173,10 +176,11 @@ void run_window_under_xvfb(bool is_full_screen)
     ASSERT_GE(child, 0);
 
     auto wait_for = [&](const std::string &line) {
-        for (int i = 0; i < 200; ++i) {
+        for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+             std::chrono::steady_clock::now() < end;) {
             if (file_text(report_file).find(line) != std::string::npos)
                 return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));   // the pace of the looks
         }
         return false;
     };

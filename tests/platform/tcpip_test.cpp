@@ -14,18 +14,15 @@
 
 #include "platform/find_text.h"
 #include "support/loopback_client.h"
+#include "support/wait_until.h"
 
 namespace {
 
 // Accepts until the client's connection arrives (it may lag a moment).
 bool accept_soon(TCPIP *tcp, int16_t *slot)
 {
-    for (int i = 0; i < 200; ++i) {
-        if (accept_connection(tcp, slot, nullptr))
-            return true;
-        poll(nullptr, 0, 5);
-    }
-    return false;
+    return wait_until([&] { return accept_connection(tcp, slot, nullptr); }, EVENT_LIMIT,
+                      std::chrono::milliseconds(5));
 }
 
 std::string bound_address(int socket_cell, int32_t *port)
@@ -149,10 +146,8 @@ TEST(TcpConnections, ASecondClientIsClosedWhileTheSlotIsBusy)
     ASSERT_TRUE(first.send_text("ping"));
     char buffer[16];
     int32_t received = 0;
-    for (int i = 0; i < 200 && received == 0; ++i) {
-        received = receive_available(0, &tcp, buffer, sizeof buffer);
-        poll(nullptr, 0, 2);
-    }
+    wait_until([&] { return (received = receive_available(0, &tcp, buffer, sizeof buffer)) != 0; }, EVENT_LIMIT,
+               std::chrono::milliseconds(2));
     EXPECT_EQ(std::string(buffer, size_t(received > 0 ? received : 0)), "ping");
 }
 
@@ -192,10 +187,8 @@ TEST(TcpConnections, ReceiveSeesAnOrderlyClose)
     }
     char buffer[8];
     int32_t result = 0;
-    for (int i = 0; i < 200 && result == 0; ++i) {
-        result = receive_available(0, &tcp, buffer, sizeof buffer);
-        poll(nullptr, 0, 2);
-    }
+    wait_until([&] { return (result = receive_available(0, &tcp, buffer, sizeof buffer)) != 0; }, EVENT_LIMIT,
+               std::chrono::milliseconds(2));
     EXPECT_EQ(result, -1);
     EXPECT_EQ(tcp.connections[0].socket, -1);
 }

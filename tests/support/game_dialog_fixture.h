@@ -12,6 +12,7 @@
 
 #include "platform/folder.h"
 #include "platform/main_window.h"
+#include "support/made_once_folder.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/widget_fixture.h"
@@ -21,9 +22,9 @@
 #include "ui/game/skin_names.h"
 
 // The installed data of the dialog tests: the default skin compiled from a
-// copy of the source tree's (its compiled file never lands there), once per
-// process, in a folder that goes when the process ends. Each test copies
-// it, compiled file and all, so only the first one compiles it.
+// copy of the source tree's (its compiled file never lands there), made
+// once per run (made_once_folder.h) and found again by each process. Each
+// test copies it, compiled file and all, so no test compiles it again.
 class GAME_DIALOG_COMPILED_SKIN {
 public:
     static const GAME_DIALOG_COMPILED_SKIN &get()
@@ -31,7 +32,7 @@ public:
         static const GAME_DIALOG_COMPILED_SKIN compiled;
         return compiled;
     }
-    bool ready() const { return is_ready; }
+    bool ready() const { return !folder.empty(); }
     // An installed data folder at installed holding a copy of the skin
     // (read from its compiled file) and the source fonts.
     void install_at(const std::string &installed) const
@@ -43,41 +44,31 @@ public:
     }
 
 private:
-    GAME_DIALOG_COMPILED_SKIN() : owner(getpid())
+    GAME_DIALOG_COMPILED_SKIN()
     {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "kvrn-skin-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            return;
-        folder = pattern;
-        // A copy that fails (a full disk) leaves the skin not ready, and the
-        // folder still goes with the object: a throw here would leave it
-        // behind and make the next test try again in a new one.
-        try {
-            copy_skin_sources(folder + "/skins/default");
-            fs::create_directory_symlink(source_data_folder() + "/fonts", folder + "/fonts");
-        } catch (const fs::filesystem_error &) {
-            return;
-        }
-        FOLDER compiled_folder;
-        if (!compiled_folder.set_from_existing_path(folder.c_str()))
-            return;
-        set_custom_folder_root("$MYAPPDATA", compiled_folder);
-        is_ready = load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0)
-                   && fs::exists(folder + "/skins/default/skin.bin");
-        free_current_skin();
-        get_image_cache()->clear();
-    }
-    ~GAME_DIALOG_COMPILED_SKIN()
-    {
-        std::error_code ignored;
-        if (!folder.empty() && getpid() == owner)   // a forked child leaves it to its parent
-            std::filesystem::remove_all(folder, ignored);
+        const std::string sources = source_data_folder();
+        folder = made_once_folder("compiled-skin",
+                                  folder_listing(sources + "/skins/default",
+                                                 [](const std::string &name) { return is_compiled_skin_file(name); })
+                                      + folder_listing(sources + "/fonts"),
+                                  [&](const std::string &made) {
+                                      namespace fs = std::filesystem;
+                                      // A copy that fails (a full disk) throws: nothing is kept.
+                                      copy_skin_sources(made + "/skins/default");
+                                      fs::create_directory_symlink(sources + "/fonts", made + "/fonts");
+                                      FOLDER compiled_folder;
+                                      if (!compiled_folder.set_from_existing_path(made.c_str()))
+                                          return false;
+                                      set_custom_folder_root("$MYAPPDATA", compiled_folder);
+                                      const bool compiled = load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0)
+                                                            && fs::exists(made + "/skins/default/skin.bin");
+                                      free_current_skin();
+                                      get_image_cache()->clear();
+                                      return compiled;
+                                  });
     }
 
     std::string folder;
-    pid_t owner;
-    bool is_ready = false;
 };
 
 class GAME_DIALOG_TEST : public WIDGET_TEST {

@@ -1,12 +1,41 @@
 // screenshot_report.h - the parent side of a screenshot test: a report file
 // the window child writes its lines to ("... ready") and reads the parent's
-// answers from ("... seen"), and the window cut out of the X screen.
+// answers from ("... seen"), the window cut out of the X screen, and the
+// check of what the window must show.
+//
+// Guide. A screenshot test forks its window child on the program's X server
+// and answers it through the report:
+//
+//     const XVFB_DISPLAY *server = shared_x_server();          // shared_x_server.h
+//     if (!server)
+//         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+//     SCREENSHOT_REPORT report("/tmp/kvrn_my_page_test_XXXXXX");
+//     ASSERT_TRUE(report.made());
+//     report.watch(start_window_child(server->name(), "MyPageWindow.ChildShowsThePage",
+//                                     {{"KVRN_MY_PAGE_REPORT", report.path()}}));
+//     int left = -1, top = -1;
+//     const bool ready = report.wait_for("ready") && server->window_origin(TITLE, &left, &top);
+//     const std::vector<uint32_t> shot = SCREENSHOT_REPORT::shot_when(ready, *server);
+//     report.tell("seen");
+//     const int status = report.end_child();
+//     ASSERT_TRUE(ready) << report.lines();
+//     SCREENSHOT_CHECK page(shot, server->width(), left, top, WIDTH, HEIGHT, report.lines(), "page");
+//     page.save("page");                                        // <Suite>.<Test>.page.png
+//     EXPECT_TRUE(page.shows("button", "Configure Screen"));
+//     EXPECT_TRUE(page.shows("title"));                         // any text
+//
+// The child writes its tree with screen_tree_lines (screen_tree_report.h)
+// and waits with wait_for_parent_line (window_child.h). Every wait ends as
+// soon as its line comes, or the other side has ended; WINDOW_TEST_LIMIT is
+// only there for a side that hangs.
 #pragma once
 
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
@@ -21,6 +50,7 @@
 
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "support/window_child.h"
 #include "support/xvfb_display.h"
 
 // A rectangle the child reported as "<name> x y width height".
@@ -71,11 +101,12 @@ public:
     // as the child has ended without it (its set-up failed), not after 30 s.
     void watch(pid_t watched) { child = watched; }
 
-    // True once the child has written the whole line; false after 30 s, or
-    // once the watched child has ended without it.
+    // True once the child has written the whole line; false after
+    // WINDOW_TEST_LIMIT, or once the watched child has ended without it.
     bool wait_for(const std::string &line) const
     {
-        for (int i = 0; i < 600; ++i) {
+        for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+             std::chrono::steady_clock::now() < end;) {
             const bool ended = has_ended();   // asked first: its last line is in the file by then
             if (lines().find(line + "\n") != std::string::npos)
                 return true;
@@ -88,14 +119,27 @@ public:
     // An answer for the child.
     void tell(const std::string &line) const { std::ofstream(file, std::ios::app) << line << "\n"; }
 
-    // When the child is ready: the screen once the window has drawn, else empty.
+    // When the child is ready: the screen once the window has drawn, else
+    // empty. Drawn is when two shots in a row agree, not after a set time:
+    // on a busy machine the X server may take seconds over the last frame.
+    // A picture that keeps changing (a caret's blink) is taken as the
+    // SETTLE_SHOTS-th.
     static std::vector<uint32_t> shot_when(bool is_ready, const XVFB_DISPLAY &server)
     {
         if (!is_ready)
             return {};
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return server.screenshot();
+        std::vector<uint32_t> shot = server.screenshot();
+        for (int i = 1; i < SETTLE_SHOTS; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::vector<uint32_t> next = server.screenshot();
+            const bool settled = next == shot;
+            shot = std::move(next);
+            if (settled && !shot.empty())
+                break;
+        }
+        return shot;
     }
+    static constexpr int SETTLE_SHOTS = 10;
 
     // Waits for the watched child's "end", kills it when that never comes,
     // and gives its wait status.
@@ -159,3 +203,129 @@ inline void save_window_ppm(const std::vector<uint32_t> &shot, int screen_width,
             out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
         }
 }
+
+// A widget the child's screen tree reported (screen_tree_lines).
+struct SHOWN_WIDGET {
+    std::string skin_name;   // "-" for none
+    RECT rect;
+    std::string text;
+};
+
+// The "widget <shot> ..." lines of a report for the picture shot, in
+// their order.
+inline std::vector<SHOWN_WIDGET> shown_widgets(const std::string &lines, const std::string &shot)
+{
+    std::vector<SHOWN_WIDGET> widgets;
+    std::istringstream in(lines);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string head = "widget " + shot + " ";
+        if (line.rfind(head, 0) != 0)
+            continue;
+        std::istringstream fields(line.substr(head.size()));
+        SHOWN_WIDGET widget;
+        fields >> widget.skin_name >> widget.rect.x >> widget.rect.y >> widget.rect.width >> widget.rect.height;
+        if (!fields)
+            continue;
+        fields.get();   // the space before the text
+        std::getline(fields, widget.text);
+        widgets.push_back(std::move(widget));
+    }
+    return widgets;
+}
+
+// One picture of the window with the screen tree the child reported for it:
+// what a person sees, checked by what must be visible on it.
+class SCREENSHOT_CHECK {
+public:
+    // pixels is the whole X screen, screen_pixels_wide a row (the server's
+    // width()); the window's top-left corner is at left, top; the tree is
+    // the report's lines for the picture named shot.
+    SCREENSHOT_CHECK(std::vector<uint32_t> pixels, int screen_pixels_wide, int left, int top, int window_width,
+                     int window_height, const std::string &report_lines, const std::string &shot)
+        : screen(std::move(pixels)), screen_width(screen_pixels_wide), window_left(left), window_top(top),
+          width(window_width), height(window_height), widgets(shown_widgets(report_lines, shot))
+    {
+    }
+
+    // Saves the window as "<Suite>.<Test>.<label>.png" beside the test's
+    // output (the test program's build folder) for a person to look at;
+    // the file's path, empty when there was no picture or it could not be
+    // written.
+    std::string save(const std::string &label) const
+    {
+        if (!has_window())
+            return "";
+        const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(test ? test->test_suite_name() : "screenshot") + "."
+                                 + (test ? test->name() : "window") + "." + label + ".png";
+        return save_window_png(screen, screen_width, window_left, window_top, width, height, name)
+                   ? std::string(KVRN_TEST_BINARY_DIR) + "/" + name
+                   : "";
+    }
+
+    // Success when the tree shows a widget of the skin name (any with "")
+    // whose text is text (any with "") inside the window, and the picture
+    // has more than one colour over its rectangle: it is drawn, not blank.
+    // A failure names what was looked for and what the tree held.
+    testing::AssertionResult shows(const std::string &skin_name, const std::string &text = "") const
+    {
+        if (!has_window())
+            return testing::AssertionFailure() << "no picture of the window";
+        std::string near;
+        for (const SHOWN_WIDGET &widget : widgets) {
+            if ((!skin_name.empty() && widget.skin_name != skin_name) || (!text.empty() && widget.text != text))
+                continue;
+            const RECT &r = widget.rect;
+            if (r.width <= 0 || r.height <= 0 || r.x < 0 || r.y < 0 || r.x + r.width > width
+                || r.y + r.height > height) {
+                near += " (one at " + rect_text(r) + ", outside the window)";
+                continue;
+            }
+            if (colours_over(r) > 1)
+                return testing::AssertionSuccess();
+            near += " (one at " + rect_text(r) + ", blank on the picture)";
+        }
+        testing::AssertionResult failure = testing::AssertionFailure();
+        failure << "no shown widget \"" << skin_name << "\" with the text \"" << text << "\"" << near
+                << "; the tree holds:";
+        for (const SHOWN_WIDGET &widget : widgets)
+            if (!widget.text.empty() || widget.skin_name != "-")
+                failure << "\n  " << widget.skin_name << " " << rect_text(widget.rect) << " " << widget.text;
+        return failure;
+    }
+
+    // The window's pixel at (x, y), window coordinates.
+    uint32_t at(int x, int y) const
+    {
+        return screen[static_cast<size_t>(window_top + y) * static_cast<size_t>(screen_width) + window_left + x]
+               | 0xFF000000u;
+    }
+    const std::vector<SHOWN_WIDGET> &tree() const { return widgets; }
+
+private:
+    bool has_window() const
+    {
+        return !screen.empty() && window_left >= 0 && window_top >= 0
+               && screen.size() >= static_cast<size_t>(window_top + height) * static_cast<size_t>(screen_width);
+    }
+    // How many colours the rectangle holds, counted up to two.
+    int colours_over(const RECT &r) const
+    {
+        const uint32_t first = at(r.x, r.y);
+        for (int py = r.y; py < r.y + r.height; ++py)
+            for (int px = r.x; px < r.x + r.width; ++px)
+                if (at(px, py) != first)
+                    return 2;
+        return 1;
+    }
+    static std::string rect_text(const RECT &r)
+    {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x"
+               + std::to_string(r.height);
+    }
+
+    std::vector<uint32_t> screen;
+    int screen_width, window_left, window_top, width, height;
+    std::vector<SHOWN_WIDGET> widgets;
+};

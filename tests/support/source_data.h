@@ -19,13 +19,18 @@ inline std::string source_data_folder()
 // runs "skin.bin", "skin_bin.cfg" and their temporary files come and go
 // there, and copying the whole folder could meet one that is renamed away;
 // a compiled skin left there may also predate its sources or the fonts.
+inline bool is_compiled_skin_file(std::string_view name)
+{
+    return name == "skin.bin" || name == "skin_bin.cfg" || name.ends_with(".tmp");
+}
+
 inline void copy_skin_sources(const std::string &skin_folder)
 {
     namespace fs = std::filesystem;
     fs::create_directories(skin_folder);
     for (const fs::directory_entry &entry : fs::directory_iterator(source_data_folder() + "/skins/default")) {
         const std::string name = entry.path().filename().string();
-        if (name == "skin.bin" || name == "skin_bin.cfg" || std::string_view(name).ends_with(".tmp"))
+        if (is_compiled_skin_file(name))
             continue;
         fs::copy(entry.path(), skin_folder + "/" + name, fs::copy_options::recursive);
     }

@@ -18,6 +18,7 @@
 #include "platform/vond_string.h"
 #include "utilities/game_random.h"
 #include "support/test_home.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -215,11 +216,14 @@ TEST_F(FileUtilitiesTest, BrowserGetsOnlyWebAddressesEachAsOneArgument)
     open_url_in_web_browser("HTTPS://example.org/a b\"c;$(x)");
     set_web_browser_settings("", "");
     std::string arguments;
-    for (int i = 0; i < 200 && arguments.find("$(x)\n") == std::string::npos; ++i) {
-        usleep(10000);
-        std::ifstream in(folder.native_path("arguments"));
-        arguments.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    // The browser runs on its own; the wait ends once it has written.
+    wait_until(
+        [&] {
+            std::ifstream in(folder.native_path("arguments"));
+            arguments.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return arguments.find("$(x)\n") != std::string::npos;
+        },
+        EVENT_LIMIT);
     EXPECT_EQ(arguments, "--new-window\n-P\nmy profile\nHTTPS://example.org/a b%22c;$(x)\n");
 }
 

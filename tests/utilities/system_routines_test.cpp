@@ -57,7 +57,9 @@ TEST_F(SystemRoutinesTest, OpenDataFileSavely)
 {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(open_data_file_savely(DATA_FILE_READ, base, "missing", false, 0), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    // Not retried: the retries' waits alone come to two seconds, which a
+    // busy machine does not reach in one look at a folder.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 
     std::unique_ptr<DATA_FILE> file = open_data_file_savely(DATA_FILE_UPDATE, base, "fresh", true, 0);
     ASSERT_NE(file, nullptr);

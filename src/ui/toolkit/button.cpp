@@ -178,6 +178,7 @@ void WM_BUTTON::init_attributes(int left, int top, int right, int bottom,
 
 void WM_BUTTON::take_style(const WM_STYLE_SET *style, const char *tooltip_text)
 {
+    skin_name = style->name;
     shading_flags = (style->drawing_flags & SSF_DRAW_BORDER) ? style->shading_flags : 0;
     button_flags = button_flags_from_style(style);
     auto take = [&](uint32_t *field, int index) {

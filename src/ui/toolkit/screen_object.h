@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/linked_list.h"
@@ -136,6 +137,9 @@ public:
     WM_FOCUS_CALLBACK focus_callback = nullptr;
     intptr_t focus_data = 0;
     uint8_t focusable = 0;   // what can_focus answers
+    // The skin's style set the widget was made with ("" for none): what a
+    // screen test looks a shown widget up by.
+    std::string skin_name;
 
 protected:
     // Whether the current area's rectangle touches this object (objects of

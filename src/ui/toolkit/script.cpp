@@ -26,6 +26,7 @@ WM_SCRIPT::WM_SCRIPT(const WM_STYLE_SET *style, int left, int top, int right, in
     if (!style)
         style = empty_style_set();
     frame_style = style->shading_type;
+    skin_name = style->name;
     label_flags = label_flags_from_style(style->drawing_flags);
     const bool indented = (style->drawing_flags & SSF_DRAW_BORDER)
                           && (style->drawing_flags & SSF_INDENT_BORDER);

@@ -50,6 +50,7 @@ WM_TEXT_EDIT::WM_TEXT_EDIT(intptr_t data, WM_CALLBACK callback, const WM_STYLE_S
     : WM_SCREEN_OBJECT(true, callback, data, extra_word)
 {
     style.copy_from(from_style ? *from_style : *empty_style_set());
+    skin_name = style.name;
     maximum_length = static_cast<int16_t>(std::clamp(maximum, 0, 32767));
     frame_style = style.shading_type;
     edit_flags = edit_flags_from_style(style);

@@ -31,6 +31,7 @@
 #include "platform/image.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -193,11 +194,7 @@ void run_dialogs(const std::string &home)
         report_rectangles(dialog);
         const std::string name = NAMES[index];
         report("shown " + name);
-        for (int i = 0; i < 200 && read_text_file(report_path).find("seen " + name) == std::string::npos;
-             ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(report_path, "seen " + name, [&] { frames(1); });
         remove_dialog_from_screen(page->area_root(), dialog, true);
         frames(3);
     }
@@ -262,9 +259,10 @@ int dark_in(IMAGE &picture, const RECT &r)
 
 TEST(FileDialogsScreenshot, DialogsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT report("/tmp/kvrn_file_dialogs_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "FileDialogsScreenshot.ChildShowsTheDialogs",

@@ -34,6 +34,7 @@
 #include "platform/image.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/season_league.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
@@ -210,12 +211,7 @@ void run_dialogs()
         report_rectangles(index, dialog);
         const std::string name = GAME_DIALOGS_SCREENSHOT_NAMES[index];
         game_dialogs_screenshot_report("shown " + name);
-        for (int i = 0;
-             i < 200 && read_text_file(game_dialogs_screenshot_report_path).find("seen " + name) == std::string::npos;
-             ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(game_dialogs_screenshot_report_path, "seen " + name, [&] { frames(1); });
         remove_dialog_from_screen(page->area_root(), dialog, true);
         frames(3);
     }
@@ -268,9 +264,10 @@ RECT game_dialogs_screenshot_last_rect_of(const std::string &lines, const std::s
 
 TEST(GameDialogsScreenshot, DialogsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT game_dialogs_screenshot_report("/tmp/kvrn_game_dialogs_test_XXXXXX");
     ASSERT_TRUE(game_dialogs_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "GameDialogsScreenshot.ChildShowsTheDialogs",

@@ -24,6 +24,7 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -96,10 +97,7 @@ void preferences_screenshot_run_dialogs()
     };
     auto shown = [&](const std::string &name) {
         preferences_screenshot_report("shown " + name);
-        for (int i = 0; i < 200 && read_text_file(preferences_screenshot_report_path).find("seen " + name) == std::string::npos; ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(preferences_screenshot_report_path, "seen " + name, [&] { frames(1); });
     };
     frames(10);
     PAGE_LINK first;
@@ -168,9 +166,10 @@ TEST(PreferencesScreenshot, ChildShowsTheDialogs)
 
 TEST(PreferencesScreenshot, TabsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT preferences_screenshot_report("/tmp/kvrn_preferences_test_XXXXXX");
     ASSERT_TRUE(preferences_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "PreferencesScreenshot.ChildShowsTheDialogs",

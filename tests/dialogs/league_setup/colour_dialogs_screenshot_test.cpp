@@ -30,6 +30,7 @@
 #include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -164,12 +165,7 @@ protected:
             report_rectangles(dialog);
             const std::string name = COLOUR_DIALOGS_SCREENSHOT_NAMES[index];
             colour_dialogs_screenshot_report("shown " + name);
-            for (int i = 0; i < 200 && read_text_file(colour_dialogs_screenshot_report_path).find("seen " + name) ==
-                                           std::string::npos;
-                 ++i) {
-                frames(1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
+            wait_for_parent_line(colour_dialogs_screenshot_report_path, "seen " + name, [&] { frames(1); });
             remove_dialog_from_screen(start->area_root(), dialog, true);
             frames(3);
         }
@@ -212,9 +208,10 @@ TEST_F(ColourDialogsScreenshot, ChildShowsTheDialogs)
 
 TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT colour_dialogs_screenshot_report("/tmp/kvrn_colour_dialogs_test_XXXXXX");
     ASSERT_TRUE(colour_dialogs_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "ColourDialogsScreenshot.ChildShowsTheDialogs",

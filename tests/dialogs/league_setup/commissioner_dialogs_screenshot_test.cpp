@@ -35,6 +35,7 @@
 #include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -196,10 +197,7 @@ protected:
             report_rectangles(index, dialog);
             const std::string name = COMMISSIONER_SCREENSHOT_NAMES[index];
             commissioner_screenshot_report("shown " + name);
-            for (int i = 0; i < 200 && read_text_file(commissioner_screenshot_report_path).find("seen " + name) == std::string::npos; ++i) {
-                frames(1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
+            wait_for_parent_line(commissioner_screenshot_report_path, "seen " + name, [&] { frames(1); });
             remove_dialog_from_screen(start->area_root(), dialog, true);
             frames(3);
         }
@@ -241,9 +239,10 @@ TEST_F(CommissionerDialogsScreenshot, ChildShowsTheDialogs)
 
 TEST(CommissionerDialogsScreenshotParent, DialogsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT commissioner_screenshot_report("/tmp/kvrn_commissioner_dialogs_test_XXXXXX");
     ASSERT_TRUE(commissioner_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "CommissionerDialogsScreenshot.ChildShowsTheDialogs",

@@ -30,6 +30,7 @@
 #include "setup/setup_area.h"
 #include "setup/world/world_completion.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -142,11 +143,7 @@ void run_wizard()
         report_rectangles(index, wizard);
         const std::string name = WIZARD_SCREENSHOT_NAMES[index];
         wizard_screenshot_report("shown " + name);
-        for (int i = 0;
-             i < 200 && read_text_file(wizard_screenshot_report_path).find("seen " + name) == std::string::npos; ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(wizard_screenshot_report_path, "seen " + name, [&] { frames(1); });
     }
     remove_dialog_from_screen(page->area_root(), wizard, true);
     frames(3);
@@ -195,9 +192,10 @@ TEST(WizardScreenshot, ChildShowsThePages)
 
 TEST(WizardScreenshot, PagesAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT wizard_screenshot_report("/tmp/kvrn_wizard_test_XXXXXX");
     ASSERT_TRUE(wizard_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "WizardScreenshot.ChildShowsThePages",

@@ -1,6 +1,7 @@
 // storyline_clipboard_x11_test.cpp - a storyline file put on the X
 // clipboard by xclip is imported by the real back end under Xvfb. Skipped
 // where Xvfb or xclip is missing.
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -80,9 +81,15 @@ TEST(StorylineClipboardX11, AFileOnTheXClipboardImports)
     const pid_t child = start_window_child(server.name(), "StorylineClipboardX11.ChildImportsTheClipboard",
                                            {{"KVRN_CLIPBOARD_TEST_REPORT", report_file}});
     ASSERT_GE(child, 0);
+    // Ends as the child does; the limit is for one that hangs.
     int status = 0;
-    for (int i = 0; i < 200 && waitpid(child, &status, WNOHANG) == 0; ++i)
+    for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+         waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end;)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (waitpid(child, &status, WNOHANG) == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
     const std::string reported = file_text(report_file);
     server.stop();
     std::remove(file.c_str());

@@ -29,6 +29,7 @@
 #include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -173,12 +174,7 @@ TEST_F(FieldViewWindow, ChildShowsTheBroadcastView)
             pump_messages();
         }
         report("ready");
-        for (int i = 0; i < 200 && read_text_file(report_path).find("seen") == std::string::npos;
-             ++i) {
-            manager.frame();
-            pump_messages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(report_path, "seen", [&] { manager.frame(); pump_messages(); });
     }
     report("end");
     free_current_skin();
@@ -212,9 +208,10 @@ bool has_panel(const std::string &lines, const FIELD_VIEW_SCREENSHOT_RECT &r)
 void check_window(int window_width, int window_height, const char *dump_suffix)
 {
     SCOPED_TRACE(testing::Message() << window_width << " x " << window_height);
-    XVFB_DISPLAY server;
-    if (!server.start(window_width + 64, window_height + 64))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT report("/tmp/kvrn_field_view_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(
@@ -225,12 +222,8 @@ void check_window(int window_width, int window_height, const char *dump_suffix)
     ASSERT_GE(child, 0);
     report.watch(child);
     int left = -1, top = -1;
-    std::vector<uint32_t> shot;
     const bool is_ready = report.wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
-    if (is_ready) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        shot = server.screenshot();
-    }
+    const std::vector<uint32_t> shot = SCREENSHOT_REPORT::shot_when(is_ready, server);
     report.tell("seen");
     const int status = report.end_child();
     const std::string lines = report.lines();

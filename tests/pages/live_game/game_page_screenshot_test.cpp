@@ -27,7 +27,9 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -86,11 +88,7 @@ protected:
 
 void GamePageWindow::wait_for_parent(PAGE_MANAGER &manager, const char *line)
 {
-    for (int i = 0; i < 200 && read_text_file(game_page_screenshot_report_path).find(line) == std::string::npos; ++i) {
-        manager.frame();
-        pump_messages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    wait_for_parent_line(game_page_screenshot_report_path, line, [&] { manager.frame(); pump_messages(); });
 }
 
 void GamePageWindow::show(PAGE_MANAGER &manager, OWNED_GAME made, int32_t view)
@@ -138,6 +136,7 @@ void GamePageWindow::run()
         }
     game_page_screenshot_report("lower " +
                                 std::to_string(static_cast<uint16_t>(get_style_constant("LOWER_AREA_HEIGHT"))));
+    game_page_screenshot_report(screen_tree_lines("in_game", manager.areas[AREA_LIVE_GAME].root.get()));
     game_page_screenshot_report("ready");
     wait_for_parent(manager, "first seen");
 
@@ -148,6 +147,7 @@ void GamePageWindow::run()
     ASSERT_NE(page, nullptr);
     game_page_screenshot_report("pregame " + rect(page->frame));
     report_content(page, "options");
+    game_page_screenshot_report(screen_tree_lines("pregame", manager.areas[AREA_LIVE_GAME].root.get()));
     game_page_screenshot_report("pregame ready");
     wait_for_parent(manager, "second seen");
     page->rebuild_with_view(GAME_VIEW_TEAM_STATS, 0);
@@ -264,9 +264,10 @@ int number_of(const std::string &lines, const std::string &name)
 
 TEST(GamePageScreenshot, AsTheUserSeesIt)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT report("/tmp/kvrn_game_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "GamePageWindow.ChildRunsTheGamePage",
@@ -313,6 +314,29 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
         return count;
     };
 
+    // What the broadcast view must show, by its skin names and texts, each
+    // drawn on the picture.
+    const SCREENSHOT_CHECK broadcast(in_game, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, lines,
+                                     "in_game");
+    EXPECT_FALSE(broadcast.save("broadcast").empty());
+    const std::pair<const char *, const char *> broadcast_shows[] = {
+        {"PANEL_FRAME_TITLE", "MONDAY, JUNE 15TH, 2026: ENGINE LEAGUE REGULAR SEASON GAME"},
+        {"PANEL_FRAME_TAB_SELECTED", "RUV Broadcast"},
+        {"PANEL_FRAME_TAB", "RUV Webcast"},
+        {"PANEL_FRAME_TAB", "RUV Network"},
+        {"PANEL_FRAME_TAB", "AWY Substitutions"},
+        {"PANEL_FRAME_TAB", "HOM Substitutions"},
+        {"PANEL_FRAME_TAB", "Options"},
+        {"PANEL_FRAME_TAB", "Box Score"},
+        {"PANEL_FRAME_TAB", "Game Log"},
+        {"PANEL_BUTTON", "Configure Screen"},
+        {"PANEL_BUTTON_MENU", ""},   // "Scouted by: " and the scout's initials
+        {"VERDANA_WHITE_BIG_BOLD", "RUV Live"},
+        {"GAME_TITLE_BAR_MAIN", "AWY"},
+        {"GAME_TITLE_BAR_MAIN", "HOM"},
+    };
+    for (const auto &[skin_name, text] : broadcast_shows)
+        EXPECT_TRUE(broadcast.shows(skin_name, text));
     EXPECT_NE(lines.find("tabs 8\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find(": ENGINE LEAGUE REGULAR SEASON GAME\n"), std::string::npos) << lines;
     const int lower = number_of(lines, "lower");
@@ -347,6 +371,23 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     EXPECT_GT(pixels_unlike(in_game, configure, at(in_game, configure.x + 2, configure.y + 2)), 30);
     EXPECT_GT(pixels_unlike(in_game, scouting, at(in_game, scouting.x + 2, scouting.y + 2)), 30);
 
+    const SCREENSHOT_CHECK before_start(pre_game, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, lines,
+                                        "pregame");
+    EXPECT_FALSE(before_start.save("options").empty());
+    const std::pair<const char *, const char *> before_start_shows[] = {
+        {"PANEL_FRAME_TAB_SELECTED", "Options & Preview"},
+        {"PANEL_FRAME_TAB", "Team Stats"},
+        {"PANEL_FRAME_TAB", "AWY Lineup & Starting Pitcher"},
+        {"PANEL_FRAME_TAB", "HOM Lineup & Starting Pitcher"},
+        {"PANEL_BUTTON", "START GAME"},
+        {"PANEL_BUTTON", "CANCEL GAME"},
+        {"", "Pause after each play"},
+        {"VERDANA_WHITE_BIG_BOLD", "GAME OPTIONS"},
+        {"VERDANA_WHITE_BIG_BOLD", "AWY CLUB LINEUP & STARTING PITCHER"},
+        {"VERDANA_WHITE_BIG_BOLD", "HOM CLUB LINEUP & STARTING PITCHER"},
+    };
+    for (const auto &[skin_name, text] : before_start_shows)
+        EXPECT_TRUE(before_start.shows(skin_name, text));
     // Before the start the frame fills the window: no bottom bar.
     const RECT pregame = rect_of(lines, "pregame");
     EXPECT_EQ(pregame.width, WINDOW_WIDTH);

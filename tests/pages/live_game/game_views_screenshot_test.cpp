@@ -28,6 +28,7 @@
 #include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -112,11 +113,7 @@ protected:
 
     void wait_for_parent(PAGE_MANAGER &manager, const char *line)
     {
-        for (int i = 0; i < 200 && read_text_file(game_views_report_path).find(line) == std::string::npos; ++i) {
-            manager.frame();
-            pump_messages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(game_views_report_path, line, [&] { manager.frame(); pump_messages(); });
     }
 
     void settle(PAGE_MANAGER &manager)
@@ -243,9 +240,10 @@ TEST_F(GameViewsWindow, ChildRunsTheGameViews)
 
 TEST(GameViewsScreenshot, AsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT report("/tmp/kvrn_game_views_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "GameViewsWindow.ChildRunsTheGameViews",

@@ -30,6 +30,7 @@
 #include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -66,16 +67,12 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
     PAGE_MANAGER *shown_manager = nullptr;
     // Frames go on while the parent looks, so the window stays drawn.
     auto seen = [&](const std::string &answer) {
-        for (int i = 0; i < 400; ++i) {
-            if (read_text_file(path).find(answer + "\n") != std::string::npos)
-                return true;
+        return wait_for_parent_line(path, answer + "\n", [&] {
             if (shown_manager) {
                 shown_manager->frame();
                 pump_messages();
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        });
     };
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -127,9 +124,11 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
             manager.frame();
             pump_messages();
         };
-        // Play until a batted ball flies with its lines on screen.
+        // Play until a batted ball flies with its lines on screen: the play
+        // goes at its real-time pace, about nine seconds alone.
         bool flying = false;
-        for (int i = 0; i < 20000 && !flying; ++i) {
+        for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+             !flying && std::chrono::steady_clock::now() < end;) {
             frame();
             page = current_game_page(&manager);
             ASSERT_NE(page, nullptr);
@@ -238,9 +237,10 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
 
 TEST(LivePlayScreenshot, AsTheUserSeesIt)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(WIDTH + 64, HEIGHT + 64))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT report("/tmp/kvrn_live_play_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "LivePlayWindow.ChildPlaysTheGame",

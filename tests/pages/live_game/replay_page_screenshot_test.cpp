@@ -31,6 +31,7 @@
 #include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -67,16 +68,12 @@ TEST_F(ReplayShotWindow, ChildPlaysTheReplay)
     auto report = [&](const std::string &line) { std::ofstream(path, std::ios::app) << line << "\n"; };
     PAGE_MANAGER *shown_manager = nullptr;
     auto seen = [&](const std::string &answer) {
-        for (int i = 0; i < 400; ++i) {
-            if (read_text_file(path).find(answer + "\n") != std::string::npos)
-                return true;
+        return wait_for_parent_line(path, answer + "\n", [&] {
             if (shown_manager) {
                 shown_manager->frame();
                 pump_messages();
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        });
     };
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -169,7 +166,9 @@ TEST_F(ReplayShotWindow, ChildPlaysTheReplay)
         const int code = page()->handle_page(nullptr, REPLAY_COMMAND_AT_BAT, 0);
         ASSERT_EQ(code, PMC_REBUILD_PAGE);
         manager.mark_area_changed(AREA_LIVE_GAME);
-        for (int i = 0; i < 4000 && page()->line_index < 1; ++i) {
+        // The replay shows its lines at their real-time pace.
+        for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+             page()->line_index < 1 && std::chrono::steady_clock::now() < end;) {
             frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -218,9 +217,10 @@ TEST_F(ReplayShotWindow, ChildPlaysTheReplay)
 
 TEST(ReplayPageScreenshot, AsTheUserSeesIt)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(REPLAY_SHOT_WIDTH + 64, REPLAY_SHOT_HEIGHT + 64))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT report("/tmp/kvrn_replay_shot_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "ReplayShotWindow.ChildPlaysTheReplay",

@@ -37,7 +37,9 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -243,10 +245,7 @@ void run_pages(const std::string &home_path)
         }
     };
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(world_editors_screenshot_report_path).find(line) == std::string::npos; ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(world_editors_screenshot_report_path, line, [&] { frames(1); });
     };
     auto *editor = new LEAGUE_CONFIGURATION_PAGE(&manager, 3);
     editor->install_content_page(1);
@@ -263,6 +262,7 @@ void run_pages(const std::string &home_path)
     report_rect("team", grid->get_cell_object(4, 0));
     auto *move = dynamic_cast<WM_MENU *>(grid->get_cell_object(4, 5));
     report_rect("move", move);
+    world_editors_screenshot_report(screen_tree_lines("structure", manager.areas[AREA_CONTENT].root.get()));
     world_editors_screenshot_report("structure");
     wait_for_parent("structure seen");
 
@@ -303,6 +303,7 @@ void run_pages(const std::string &home_path)
     report_rect("states", nation_page->state_table);
     report_rect("cities", nation_page->city_table);
     world_editors_screenshot_report("city rows " + std::to_string(nation_page->city_table->get_row_count()));
+    world_editors_screenshot_report(screen_tree_lines("nation", manager.areas[AREA_CONTENT].root.get()));
     world_editors_screenshot_report("nation");
     wait_for_parent("nation seen");
 
@@ -375,9 +376,10 @@ int changed_in(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b, i
 
 TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT world_editors_screenshot_report("/tmp/kvrn_world_editors_test_XXXXXX");
     ASSERT_TRUE(world_editors_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "WorldEditorsScreenshot.ChildShowsTheEditors",
@@ -406,6 +408,45 @@ TEST(WorldEditorsScreenshot, EditorsAsTheUserSeesThem)
             save_window_ppm(shots[n], server.width(), left, top, WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH, WORLD_EDITORS_SCREENSHOT_WINDOW_HEIGHT,
                             std::string(dump) + "." + std::to_string(n + 1) + ".ppm");
     const int sw = server.width();
+
+    // What the structure editor and the commissioner's nation page must
+    // show, by their skin names and texts, each drawn on the picture.
+    struct SHOWS {
+        const char *shot;
+        size_t picture;
+        std::vector<std::pair<const char *, const char *>> widgets;
+    };
+    const SHOWS must_show[] = {
+        {"structure",
+         0,
+         {{"PANEL_FRAME_TITLE", "ALPHA LEAGUE CONFIGURATION"},
+          {"PANEL_BUTTON_MENU", "Select League"},
+          {"GRID_TITLE_LEFT", "American"},
+          {"GRID_TITLE_LEFT", "National"},
+          {"DIALOG_TEXT_EDIT", "East"},
+          {"DIALOG_TEXT_EDIT", "Boston"},
+          {"PANEL_BUTTON_SMALL", "Delete Subleague"},
+          {"PANEL_BUTTON_SMALL", "Generate Schedule"}}},
+        {"nation",
+         3,
+         {{"PANEL_FRAME_TITLE", "UNITED STATES"},
+          {"PANEL_FRAME_TAB_SELECTED", "Nation Profile"},
+          {"PANEL_FRAME_TAB", "Nation Editor"},
+          {"PANEL_BUTTON", "ADD CITY"},
+          {"PANEL_BUTTON", "FILTER CITIES BY STATE"},
+          {"PANEL_PROFILE_LABEL", "Estimated Population"},
+          {"PANEL_PROFILE_ENTRY", "331,000,000"},
+          {"TABLE_CELL_BUTTON", "California"},
+          {"TABLE_CELL_HIGHLIGHTED_BUTTON", "Houston"}}},   // the city selected
+    };
+    for (const SHOWS &page : must_show) {
+        SCOPED_TRACE(page.shot);
+        const SCREENSHOT_CHECK check(shots[page.picture], sw, left, top, WORLD_EDITORS_SCREENSHOT_WINDOW_WIDTH,
+                                     WORLD_EDITORS_SCREENSHOT_WINDOW_HEIGHT, lines, page.shot);
+        EXPECT_FALSE(check.save(page.shot).empty());
+        for (const auto &[skin_name, text] : page.widgets)
+            EXPECT_TRUE(check.shows(skin_name, text));
+    }
 
     // The structure editor: 23 rows (title, two edge rows, 2 sub-leagues, 6
     // divisions, 12 teams), the first team row drawn with its text and its

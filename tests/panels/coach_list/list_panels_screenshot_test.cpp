@@ -36,6 +36,7 @@
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -230,10 +231,7 @@ void run_list_pages()
         }
     };
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(report_path, line, [&] { frames(1); });
     };
     auto *page = new LIST_PAGE(&manager, &league, false);
     page->install(1);
@@ -280,9 +278,10 @@ void run_list_pages()
 
 TEST(ListPanelsScreenshot, ListsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT report("/tmp/kvrn_list_panels_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "ListPanelsScreenshot.ChildShowsTheLists",

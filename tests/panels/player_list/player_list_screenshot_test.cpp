@@ -23,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -206,11 +207,7 @@ void player_list_screenshot_run_list_pages()
         }
     };
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(player_list_screenshot_report_path).find(line) == std::string::npos;
-             ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(player_list_screenshot_report_path, line, [&] { frames(1); });
     };
     auto *page =
         new PLAYER_LIST_SCREENSHOT_LIST_PAGE(&manager, &league.team_players, PLAYER_LIST_TEAM_PLAYERS, "Roster");
@@ -302,9 +299,10 @@ void player_list_screenshot_run_list_pages()
 
 TEST(PlayerListScreenshot, ListsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT player_list_screenshot_report("/tmp/kvrn_player_list_test_XXXXXX");
     ASSERT_TRUE(player_list_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "PlayerListScreenshot.ChildShowsTheLists",

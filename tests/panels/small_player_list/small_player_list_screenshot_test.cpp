@@ -34,6 +34,7 @@
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -295,10 +296,7 @@ TEST(CompactListsScreenshot, ChildShowsThePage)
             }
         };
         auto wait_for = [&](const std::string &line) {
-            for (int i = 0; i < 200 && read_text_file(small_list_screenshot_report_path).find(line) == std::string::npos; ++i) {
-                frames(1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
+            wait_for_parent_line(small_list_screenshot_report_path, line, [&] { frames(1); });
         };
         auto *page = new LISTS_PAGE(&manager, &organisation);
         page->install(1);
@@ -318,9 +316,10 @@ TEST(CompactListsScreenshot, ChildShowsThePage)
 
 TEST(CompactListsScreenshot, PageAsTheUserSeesIt)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT small_list_screenshot_report("/tmp/kvrn_compact_lists_test_XXXXXX");
     ASSERT_TRUE(small_list_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "CompactListsScreenshot.ChildShowsThePage",

@@ -34,6 +34,7 @@
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -232,18 +233,16 @@ void run_message_page()
     for (LLIST_NODE *node = page->frame->holder_row()->child_list().first; node; node = node->next)
         message_screenshot_report("holder " + message_screenshot_rect(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))));
     message_screenshot_report("ready");
-    for (int i = 0; i < 200 && read_text_file(message_screenshot_report_path).find("seen") == std::string::npos; ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    wait_for_parent_line(message_screenshot_report_path, "seen", [&] { frames(1); });
     message_screenshot_report("end");
 }
 
 TEST(MessageScreenshot, PageAsTheUserSeesIt)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT message_screenshot_report("/tmp/kvrn_message_test_XXXXXX");
     ASSERT_TRUE(message_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "MessageScreenshot.ChildShowsThePage",

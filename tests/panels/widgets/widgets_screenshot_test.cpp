@@ -27,6 +27,7 @@
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -185,18 +186,16 @@ void run_widgets_page()
         widgets_screenshot_report("plot " + widgets_screenshot_rect(graph->get_plot()) + " max " +
                                   std::to_string(graph->get_axis_maximum()));
     widgets_screenshot_report("ready");
-    for (int i = 0; i < 200 && read_text_file(widgets_screenshot_report_path).find("seen") == std::string::npos; ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    wait_for_parent_line(widgets_screenshot_report_path, "seen", [&] { frames(1); });
     widgets_screenshot_report("end");
 }
 
 TEST(WidgetsScreenshot, PageAsTheUserSeesIt)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT widgets_screenshot_report("/tmp/kvrn_widgets_test_XXXXXX");
     ASSERT_TRUE(widgets_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "WidgetsScreenshot.ChildShowsThePage",

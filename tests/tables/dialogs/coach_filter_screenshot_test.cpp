@@ -24,6 +24,7 @@
 #include "platform/main_window.h"
 #include "support/league_fixture.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -134,10 +135,7 @@ void run_coaches_page()
         }
     };
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(report_path).find(line) == std::string::npos; ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(report_path, line, [&] { frames(1); });
     };
     frames(10);
     TABLE *table = page->table;
@@ -241,9 +239,10 @@ std::vector<BOX_LINE> boxes_of(const std::string &lines)
 
 TEST(CoachFilterScreenshot, DialogsAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT report("/tmp/kvrn_coach_filter_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "CoachFilterScreenshot.ChildShowsTheDialogs",

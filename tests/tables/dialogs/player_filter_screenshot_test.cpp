@@ -23,6 +23,7 @@
 #include "platform/main_window.h"
 #include "support/league_fixture.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -172,12 +173,7 @@ void run_players_page()
                    player_filter_screenshot_rect(x1, y1, x2 - x1 + 1, y2 - y1 + 1));
         }
     player_filter_screenshot_report("dialog ready");
-    for (int i = 0;
-         i < 200 && read_text_file(player_filter_screenshot_report_path).find("dialog seen") == std::string::npos;
-         ++i) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    wait_for_parent_line(player_filter_screenshot_report_path, "dialog seen", [&] { frames(1); });
     player_filter_screenshot_report("end");
 }
 
@@ -216,9 +212,10 @@ TEST(PlayerFilterScreenshot, ChildShowsTheDialog)
 
 TEST(PlayerFilterScreenshot, DialogAsTheUserSeesIt)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT player_filter_screenshot_report("/tmp/kvrn_player_filter_test_XXXXXX");
     ASSERT_TRUE(player_filter_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "PlayerFilterScreenshot.ChildShowsTheDialog",

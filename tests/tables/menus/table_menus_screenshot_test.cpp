@@ -22,6 +22,7 @@
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -181,11 +182,7 @@ void run_menu_page()
         }
     };
     auto wait_for_parent = [&](const char *line) {
-        for (int i = 0; i < 200 && read_text_file(table_menus_screenshot_report_path).find(line) == std::string::npos;
-             ++i) {
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        wait_for_parent_line(table_menus_screenshot_report_path, line, [&] { frames(1); });
     };
     frames(10);
     TABLE *table = page->table;
@@ -252,9 +249,10 @@ void run_menu_page()
 
 TEST(TableMenusScreenshot, MenusAsTheUserSeesThem)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(1280, 1024))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT table_menus_screenshot_report("/tmp/kvrn_table_menus_test_XXXXXX");
     ASSERT_TRUE(table_menus_screenshot_report.made());
     const pid_t child = start_window_child(server.name(), "TableMenusScreenshot.ChildShowsTheMenus",

@@ -11,11 +11,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/main_window.h"
+#include "support/shared_x_server.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
 #include "ui/toolkit/page_base.h"
@@ -118,9 +121,10 @@ int channel(uint32_t colour, int shift)
 
 TEST(TransitionScreenshot, HalfwayPictures)
 {
-    XVFB_DISPLAY server;
-    if (!server.start(640, 480))
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
     char report_template[] = "/tmp/kvrn_transition_test_XXXXXX";
     const int report_fd = mkstemp(report_template);
     ASSERT_GE(report_fd, 0);
@@ -132,24 +136,54 @@ TEST(TransitionScreenshot, HalfwayPictures)
                            {{"KVRN_TRANSITION_TEST_REPORT", report_file}});
     ASSERT_GE(child, 0);
     auto wait_for = [&](const std::string &line) {
-        for (int i = 0; i < 400; ++i) {
+        for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+             std::chrono::steady_clock::now() < end;) {
             if (read_text_file(report_file).find(line + "\n") != std::string::npos)
                 return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));   // the pace of the looks
         }
         return false;
     };
     int left = -1, top = -1;
+    auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
+        return shot[static_cast<size_t>(top + py) * server.width() + left + px];
+    };
+    // Shots from the transition's start until one shows it halfway, or the
+    // child says it is done: on a busy machine a shot may take longer than
+    // the whole transition, so no set wait can aim at its middle.
+    auto shot_during = [&](const std::string &done, const std::function<bool(const std::vector<uint32_t> &)> &halfway) {
+        std::vector<uint32_t> shot;
+        const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+        do {
+            shot = server.screenshot();
+            if (!shot.empty() && halfway(shot))
+                return shot;
+        } while (read_text_file(report_file).find(done + "\n") == std::string::npos
+                 && std::chrono::steady_clock::now() < end);
+        return shot;
+    };
+    auto is_mixed = [&](uint32_t colour) {
+        return channel(colour, 16) > 0x18 && channel(colour, 16) < 0xA8 && channel(colour, 0) > 0x18
+               && channel(colour, 0) < 0xA8;
+    };
+    auto edge_of = [&](const std::vector<uint32_t> &shot, int row) {
+        int edge = 0;
+        while (edge < WINDOW_WIDTH && at(shot, edge, row) == SECOND_COLOUR)
+            ++edge;
+        return edge;
+    };
+    const int row = WINDOW_HEIGHT / 2;
     std::vector<uint32_t> fade, slide;
     const bool is_ready = wait_for("ready") && server.window_origin(WINDOW_TITLE, &left, &top);
-    if (is_ready && wait_for("start 11")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(TRANSITION_MS / 2));
-        fade = server.screenshot();
-    }
-    if (is_ready && wait_for("start 19")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(TRANSITION_MS / 2));
-        slide = server.screenshot();
-    }
+    if (is_ready && wait_for("start 11"))
+        fade = shot_during("done 11", [&](const std::vector<uint32_t> &shot) {
+            return is_mixed(at(shot, WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2));
+        });
+    if (is_ready && wait_for("start 19"))
+        slide = shot_during("done 19", [&](const std::vector<uint32_t> &shot) {
+            const int edge = edge_of(shot, row);
+            return edge > WINDOW_WIDTH / 8 && edge < WINDOW_WIDTH * 7 / 8;
+        });
     const bool has_ended = wait_for("end");
     if (!has_ended)
         kill(child, SIGKILL);
@@ -162,23 +196,14 @@ TEST(TransitionScreenshot, HalfwayPictures)
     ASSERT_FALSE(slide.empty());
     EXPECT_TRUE(has_ended) << lines;
 
-    auto at = [&](const std::vector<uint32_t> &shot, int px, int py) {
-        return shot[static_cast<size_t>(top + py) * server.width() + left + px];
-    };
     // Halfway through the fade: neither page, but a mix of both.
     const uint32_t mixed = at(fade, WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2);
-    EXPECT_GT(channel(mixed, 16), 0x18) << std::hex << mixed;
-    EXPECT_LT(channel(mixed, 16), 0xA8) << std::hex << mixed;
-    EXPECT_GT(channel(mixed, 0), 0x18) << std::hex << mixed;
-    EXPECT_LT(channel(mixed, 0), 0xA8) << std::hex << mixed;
+    EXPECT_TRUE(is_mixed(mixed)) << std::hex << mixed;
     // Halfway through the slide: the second page still on the left, the
     // first coming in from the right, the edge somewhere in the middle.
-    const int row = WINDOW_HEIGHT / 2;
     EXPECT_EQ(at(slide, 2, row), SECOND_COLOUR);
     EXPECT_EQ(at(slide, WINDOW_WIDTH - 3, row), FIRST_COLOUR);
-    int edge = 0;
-    while (edge < WINDOW_WIDTH && at(slide, edge, row) == SECOND_COLOUR)
-        ++edge;
+    const int edge = edge_of(slide, row);
     EXPECT_GT(edge, WINDOW_WIDTH / 8);
     EXPECT_LT(edge, WINDOW_WIDTH * 7 / 8);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

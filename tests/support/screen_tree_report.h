@@ -1,0 +1,64 @@
+// screen_tree_report.h - the window child's half of a screenshot check:
+// what the page's screen tree shows, as lines for the parent.
+//
+// Guide. In the child, once the page has drawn, write the tree to the
+// report before the line the parent waits for:
+//
+//     report(screen_tree_lines("first", manager.areas[AREA_CONTENT].root.get()));
+//     report("ready");
+//
+// Each shown object (visible, with every object above it visible; a grid's
+// cells count as its children, those inside its rectangle) gives
+// one line "widget <shot> <skin name> <x> <y> <width> <height> <text>":
+// the picture it is for (one word, so one report carries the trees of
+// several pictures), the style set it was made with ("-" for none) and its
+// label, caption or edit text. The parent reads them with SCREENSHOT_CHECK
+// (screenshot_report.h).
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/screen_object.h"
+#include "ui/toolkit/text_edit.h"
+
+// The text a widget shows: a label's, a button's caption, an edit's.
+inline std::string shown_text(const WM_SCREEN_OBJECT &object)
+{
+    if (const auto *label = dynamic_cast<const WM_SCRIPT *>(&object))
+        return label->get_text() ? label->get_text() : "";
+    if (const auto *button = dynamic_cast<const WM_BUTTON *>(&object))
+        return button->get_caption();
+    if (const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(&object))
+        return edit->get_text();
+    return "";
+}
+
+// The shown objects under root (root too), depth first, for the picture
+// named shot, ending in a new line; empty when root is null or hidden.
+inline std::string screen_tree_lines(const std::string &shot, const WM_SCREEN_OBJECT *root)
+{
+    std::ostringstream lines;
+    if (!root || !root->visible)
+        return "";
+    std::string text = shown_text(*root);
+    for (char &c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';   // one line a widget
+    lines << "widget " << shot << " " << (root->skin_name.empty() ? "-" : root->skin_name) << " " << root->x << " " << root->y
+          << " " << root->width << " " << root->height << " " << text << "\n";
+    for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
+        lines << screen_tree_lines(shot, static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+    if (const auto *grid = dynamic_cast<const WM_GRID *>(root))
+        for (int row = 0; row < grid->get_row_count(); ++row)
+            for (int column = 0; column < grid->get_column_count(); ++column) {
+                const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
+                if (cell && cell->x >= grid->x && cell->y >= grid->y && cell->x + cell->width <= grid->x + grid->width
+                    && cell->y + cell->height <= grid->y + grid->height)
+                    lines << screen_tree_lines(shot, cell);
+            }
+    return lines.str();
+}
