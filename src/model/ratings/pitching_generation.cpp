@@ -32,8 +32,8 @@ const int16_t PITCHING_HOME_RUN_BANDS[PITCHING_ROLE_ROWS][14] = {
 namespace {
 
 constexpr int PITCHING_GENERATION_TOP_PERCENTILE = 10000;
-// The best pitchers' home-run lines, drawn at the bands' floor, gave a
-// fifth of the league's home runs, where the real best give near half, and
+// The best pitchers' home-run lines, drawn at the bands' floor, gave an
+// eighth of the league's home runs, where the real best give near half, and
 // with the other top draws seasons below any real earned run average. A
 // lift, the most for the fewest and none from PITCHER_HOME_RUN_LIFT_ENDS on,
 // brings them in and leaves the middle as drawn.
