@@ -65,9 +65,14 @@ struct SPREAD {
 // The limits per 550 at-bats: how far the best may reach and where the
 // middle lies. The home-run top is the best line the bands give (44, lifted
 // by 0.2 and finished by 0.96, 42.4) and a rating's rounding; its middle
-// comes from the lift (without it the middle fielder brought 7). The other
-// limits are the created spread as it stands, a little widened, so that
-// neither a wider top nor a lower middle comes back unseen.
+// comes from the lift (without it the middle fielder brought 7). The best
+// average is the top band's line (.348) keeping 0.6 of its lead over .300
+// (.329) and a rating's rounding; without that the best brought .352. The
+// best pitcher's home runs are the bands' floor (4) lifted by 3.75 and
+// finished by 1.1 and the level's scales, near 7 (2.9 without the lift),
+// and with them the best earned run average stays above 2.2 (1.6 without).
+// The other limits are the created spread as it stands, a little widened,
+// so that neither a wider top nor a lower middle comes back unseen.
 struct LIMIT {
     const char *name;
     bool is_pitching;
@@ -93,15 +98,15 @@ TEST_F(CreatedLeagueSpread, TopAndMiddleOfEachRateLieWhereRealLeaguesHaveThem)
     ASSERT_NE(league, nullptr);
 
     const LIMIT limits[] = {
-        {"batting average", false, false, 0.36, 0.21, 0.26, [](auto &b, auto &) { return b.average; }},
+        {"batting average", false, false, 0.335, 0.21, 0.26, [](auto &b, auto &) { return b.average; }},
         {"home runs", false, false, 44, 11, 20, [](auto &b, auto &) { return b.home_runs; }},
         {"extra-base hits", false, false, 64, 20, 34, [](auto &b, auto &) { return b.doubles + b.triples; }},
         {"walks", false, false, 135, 28, 48, [](auto &b, auto &) { return b.walks; }},
         {"strikeouts", false, true, 15, 110, 150, [](auto &b, auto &) { return b.strikeouts; }},
         {"strikeouts by a pitcher", true, false, 195, 70, 100, [](auto &, auto &p) { return p.strikeouts; }},
         {"walks by a pitcher", true, true, 10, 50, 75, [](auto &, auto &p) { return p.walks; }},
-        {"home runs by a pitcher", true, true, 2, 17, 27, [](auto &, auto &p) { return p.home_runs; }},
-        {"earned run average", true, true, 1.5, 4.3, 6.3, [](auto &, auto &p) { return p.era; }},
+        {"home runs by a pitcher", true, true, 6, 17, 27, [](auto &, auto &p) { return p.home_runs; }},
+        {"earned run average", true, true, 2.2, 4.3, 6.3, [](auto &, auto &p) { return p.era; }},
     };
     std::vector<SPREAD> spreads(std::size(limits));
     for (int32_t t = 0; t < database.teams.count(); ++t) {

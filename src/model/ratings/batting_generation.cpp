@@ -72,6 +72,12 @@ constexpr int BATTING_GENERATION_TOP_PERCENTILE = 10000;
 // where real leaders are.
 constexpr double HOME_RUN_LIFT_AT_NONE = 9;
 constexpr double HOME_RUN_LIFT_ENDS = 45;
+// The average bands are of real seasons, each a player's talent and his
+// luck, and a season then adds its own luck: drawn as they stand, the best
+// averages were a real leader's before a game and ended seasons near .390.
+// Above AVERAGE_EASE_FROM a line keeps AVERAGE_EASE_SHARE of its lead.
+constexpr double AVERAGE_EASE_FROM = 0.3;
+constexpr double AVERAGE_EASE_SHARE = 0.6;
 
 // The table row of a fielding position; a designated hitter (or any other
 // non-pitcher) bats from first base's row, as he counts everywhere else.
@@ -218,10 +224,12 @@ void draw_position_line(int position, BATTING_RATES *line)
 }
 
 // After the drawn line is whole, so that the walks and strikeouts drawn
-// from its home runs keep their spread.
-void lift_home_runs(BATTING_RATES *line)
+// from its home runs and average keep their spread.
+void fit_line_to_talent(BATTING_RATES *line)
 {
     line->home_runs += std::max(0.0, HOME_RUN_LIFT_AT_NONE * (1 - line->home_runs / HOME_RUN_LIFT_ENDS));
+    if (line->average > AVERAGE_EASE_FROM)
+        line->average = AVERAGE_EASE_FROM + (line->average - AVERAGE_EASE_FROM) * AVERAGE_EASE_SHARE;
 }
 
 void finish_line(const PLAYER &player, BATTING_RATES *line)
@@ -352,7 +360,7 @@ void generate_batting_ratings(PLAYER *player, const CREATION_CONTEXT &context, b
     BATTING_RATES line;
     draw_batting_line(*player, &line);
     if (position != POSITION_PITCHER)
-        lift_home_runs(&line);
+        fit_line_to_talent(&line);
     finish_line(*player, &line);
 
     BATTING_RATING_SET &current = player->true_batting_ratings.overall;

@@ -32,6 +32,13 @@ const int16_t PITCHING_HOME_RUN_BANDS[PITCHING_ROLE_ROWS][14] = {
 namespace {
 
 constexpr int PITCHING_GENERATION_TOP_PERCENTILE = 10000;
+// The best pitchers' home-run lines, drawn at the bands' floor, gave an
+// eighth of the league's home runs, where the real best give near half, and
+// with the other top draws seasons below any real earned run average. A
+// lift, the most for the fewest and none from PITCHER_HOME_RUN_LIFT_ENDS on,
+// brings them in and leaves the middle as drawn.
+constexpr double PITCHER_HOME_RUN_LIFT_AT_NONE = 5;
+constexpr double PITCHER_HOME_RUN_LIFT_ENDS = 16;
 
 // The table row of a role; a pitcher of any other role pitches from the
 // reliever's tables rather than from an empty line.
@@ -294,6 +301,9 @@ void generate_pitching_ratings(PLAYER *player, const CREATION_CONTEXT &context, 
         rates.strikeouts *= 0.82;
     if (pitches_as_pitcher && player->role == ROLE_STARTER && rates.strikeouts > 170 && coin_flip())
         rates.strikeouts = 160 + get_random_number(10);
+    if (pitches_as_pitcher)
+        rates.home_runs +=
+            std::max(0.0, PITCHER_HOME_RUN_LIFT_AT_NONE * (1 - rates.home_runs / PITCHER_HOME_RUN_LIFT_ENDS));
     rates.home_runs *= 1.1;
     rates.hit_by_pitch *= 0.85;
 
