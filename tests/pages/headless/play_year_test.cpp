@@ -245,9 +245,11 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
         const char *member;
         const char *reason;
     };
-    // None is left at its default by name so far.
-    const std::vector<LEFT> left_at_default = {};
-    const std::set<int> owners = {12, 13, 14, 28, 31};
+    const std::vector<LEFT> left_at_default = {
+        {"PLAYER_SCORES_LINK", "compute_prospect_scores", "the prospect scores are not built yet"},
+        {"PLAYER_SCORES_LINK", "compute_top_player_scores", "the top player scores are not built yet"},
+    };
+    const std::set<int> owners = {12, 13, 14, 28, 31, 32};
     for (const LINK_MEMBER &member : links_at_default()) {
         if (!owners.count(member.subsystem))
             continue;
