@@ -468,8 +468,8 @@ std::string SCORES_PAGE::home_run_note(const SCHEDULED_GAME &game, const TEAM &a
             list += std::to_string(line->hr) + " ";
         list += "(" + std::to_string(player->batting_totals.hr) + ")";
     }
-    if (lists[0].empty() && lists[1].empty())
-        return "None";
+    if (lists[0].empty() || lists[1].empty())
+        return lists[0].empty() && lists[1].empty() ? "None" : lists[0] + lists[1];
     return lists[0] + "  " + lists[1];
 }
 
