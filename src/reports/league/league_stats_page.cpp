@@ -192,7 +192,7 @@ std::string per_game_text(int32_t count, int32_t games)
 
 // A total count per team of the sub league; 0 for a sub league without
 // teams.
-std::string average_text(int64_t total, size_t teams)
+std::string average_text(int32_t total, size_t teams)
 {
     if (teams == 0)
         return "0";
@@ -260,63 +260,61 @@ std::string table_head(const char *template_name, const std::string &title)
     return out;
 }
 
-// Most runs scored first; equal runs keep their order.
-std::string batting_table(std::vector<TEAM *> teams, const std::string &sub_league_name)
+// One of the two team tables: its templates, its line of the team's
+// season, its figures and the counts averaged per team.
+template <typename STATS>
+struct TEAM_TABLE {
+    const char *kind;   // "batting" or "pitching"
+    const char *title;
+    STATS TEAM_STAT_SET::*line;
+    bool most_runs_first;
+    void (*set_figures)(TEMPLATES_ENGINE &piece, const STATS &line, const std::string &prefix);
+    std::vector<std::pair<const char *, int32_t STATS::*>> averages;
+};
+
+// The teams by runs (equal runs keep their order), the league totals and
+// the averages per team.
+template <typename STATS>
+std::string team_table(const TEAM_TABLE<STATS> &table, std::vector<TEAM *> teams, const std::string &sub_league_name)
 {
-    std::string out = table_head("league_batting_stats_table_start.tpl", sub_league_name + " League Batting Stats");
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM *a, const TEAM *b) {
-        return a->season_stats.batting.r > b->season_stats.batting.r;
+    const std::string kind = table.kind;
+    std::string out = table_head(("league_" + kind + "_stats_table_start.tpl").c_str(), sub_league_name + table.title);
+    std::stable_sort(teams.begin(), teams.end(), [&table](const TEAM *a, const TEAM *b) {
+        const int32_t runs_a = (a->season_stats.*table.line).r;
+        const int32_t runs_b = (b->season_stats.*table.line).r;
+        return table.most_runs_first ? runs_a > runs_b : runs_a < runs_b;
     });
-    BATTING_STATS totals;
-    TEMPLATES_ENGINE &line = league_page_template("league_batting_stats_line.tpl");
+    STATS totals;
+    TEMPLATES_ENGINE &line = league_page_template(("league_" + kind + "_stats_line.tpl").c_str());
     for (size_t i = 0; i < teams.size(); ++i) {
-        const BATTING_STATS &batting = teams[i]->season_stats.batting;
+        const STATS &stats = teams[i]->season_stats.*table.line;
         set_team_identity(line, *teams[i], i);
-        set_batting_figures(line, batting, "");
+        table.set_figures(line, stats, "");
         append_filled_piece(&line, &out);
-        totals.add_stats(batting);
+        totals.add_stats(stats);
     }
-    TEMPLATES_ENGINE &foot = league_page_template("league_batting_stats_table_end.tpl");
-    set_batting_figures(foot, totals, "Total");
-    const size_t n = teams.size();
-    const std::pair<const char *, int64_t> averages[] = {
-        {"AvgR", totals.r},   {"AvgG", totals.g},   {"AvgAB", totals.ab}, {"AvgH", totals.h},   {"Avg2B", totals.d},
-        {"Avg3B", totals.t},  {"AvgHR", totals.hr}, {"AvgBB", totals.bb}, {"AvgSO", totals.k},  {"AvgSB", totals.sb}};
-    for (const auto &[name, total] : averages)
-        foot.set_token(name, average_text(total, n).c_str());
+    TEMPLATES_ENGINE &foot = league_page_template(("league_" + kind + "_stats_table_end.tpl").c_str());
+    table.set_figures(foot, totals, "Total");
+    for (const auto &[name, count] : table.averages)
+        foot.set_token(name, average_text(totals.*count, teams.size()).c_str());
     append_filled_piece(&foot, &out);
     return out;
 }
 
-// Fewest runs allowed first.
-std::string pitching_table(std::vector<TEAM *> teams, const std::string &sub_league_name)
-{
-    std::string out =
-        table_head("league_pitching_stats_table_start.tpl", sub_league_name + " League Pitching Stats");
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM *a, const TEAM *b) {
-        return a->season_stats.pitching.r < b->season_stats.pitching.r;
-    });
-    PITCHING_STATS totals;
-    TEMPLATES_ENGINE &line = league_page_template("league_pitching_stats_line.tpl");
-    for (size_t i = 0; i < teams.size(); ++i) {
-        const PITCHING_STATS &pitching = teams[i]->season_stats.pitching;
-        set_team_identity(line, *teams[i], i);
-        set_pitching_figures(line, pitching, "");
-        append_filled_piece(&line, &out);
-        totals.add_stats(pitching);
-    }
-    TEMPLATES_ENGINE &foot = league_page_template("league_pitching_stats_table_end.tpl");
-    set_pitching_figures(foot, totals, "Total");
-    const size_t n = teams.size();
-    const std::pair<const char *, int64_t> averages[] = {
-        {"AvgR", totals.r},     {"AvgG", totals.g},   {"AvgCG", totals.cg}, {"AvgSHO", totals.sho},
-        {"AvgSV", totals.s},    {"AvgIP", totals.ip}, {"AvgH", totals.ha},  {"AvgHR", totals.hra},
-        {"AvgBB", totals.bb},   {"AvgSO", totals.k}};
-    for (const auto &[name, total] : averages)
-        foot.set_token(name, average_text(total, n).c_str());
-    append_filled_piece(&foot, &out);
-    return out;
-}
+const TEAM_TABLE<BATTING_STATS> BATTING_TABLE = {
+    "batting", " League Batting Stats", &TEAM_STAT_SET::batting, true, set_batting_figures,
+    {{"AvgR", &BATTING_STATS::r}, {"AvgG", &BATTING_STATS::g}, {"AvgAB", &BATTING_STATS::ab},
+     {"AvgH", &BATTING_STATS::h}, {"Avg2B", &BATTING_STATS::d}, {"Avg3B", &BATTING_STATS::t},
+     {"AvgHR", &BATTING_STATS::hr}, {"AvgBB", &BATTING_STATS::bb}, {"AvgSO", &BATTING_STATS::k},
+     {"AvgSB", &BATTING_STATS::sb}}};
+
+// The innings average counts the whole innings only.
+const TEAM_TABLE<PITCHING_STATS> PITCHING_TABLE = {
+    "pitching", " League Pitching Stats", &TEAM_STAT_SET::pitching, false, set_pitching_figures,
+    {{"AvgR", &PITCHING_STATS::r}, {"AvgG", &PITCHING_STATS::g}, {"AvgCG", &PITCHING_STATS::cg},
+     {"AvgSHO", &PITCHING_STATS::sho}, {"AvgSV", &PITCHING_STATS::s}, {"AvgIP", &PITCHING_STATS::ip},
+     {"AvgH", &PITCHING_STATS::ha}, {"AvgHR", &PITCHING_STATS::hra}, {"AvgBB", &PITCHING_STATS::bb},
+     {"AvgSO", &PITCHING_STATS::k}}};
 
 void fill_stats_page(LEAGUE &league, TEMPLATES_ENGINE &page)
 {
@@ -341,8 +339,8 @@ void fill_stats_page(LEAGUE &league, TEMPLATES_ENGINE &page)
         for (int32_t i = 0; i < list.count(); ++i)
             if (TEAM *team = list.get_as<TEAM>(i))
                 teams.push_back(team);
-        block.set_token("BATTING_STATS", batting_table(teams, name).c_str());
-        block.set_token("PITCHING_STATS", pitching_table(teams, name).c_str());
+        block.set_token("BATTING_STATS", team_table(BATTING_TABLE, teams, name).c_str());
+        block.set_token("PITCHING_STATS", team_table(PITCHING_TABLE, teams, name).c_str());
         std::string text;
         append_filled_piece(&block, &text);
         page.set_token(("SUB_LEAGUE_" + std::to_string(index)).c_str(), text.c_str());

@@ -20,6 +20,7 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/league/league_page_frame.h"
 #include "reports/league/league_page_values.h"
+#include "reports/league/standings_report.h"
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
@@ -124,12 +125,7 @@ void TEAM_REPORT::append_division(const std::string &sub_league_name, const DIVI
     for (int32_t i = 0; i < teams.count(); ++i) {
         const TEAM &team = *teams.get_as<TEAM>(i);
         line.set_token("LINE", i % 2 == 0 ? "1" : "2");
-        line.set_token("TEAM_URL", ("team_" + std::to_string(team.team_id) + ".html").c_str());
-        line.set_text_token("TEAM_NAME", team.get_name(true).c_str());
-        line.set_token("W", std::to_string(team.w).c_str());
-        line.set_token("L", std::to_string(team.l).c_str());
-        line.set_token("PCT", rate_to_text_3(team.pct));
-        line.set_text_token("GB", standings_games_behind_text(team.gb).c_str());
+        set_team_standing_tokens(line, team);
         kind.set_figures(line, team.season_stats, &team);
         append_filled_piece(&line, out);
         totals->batting.add_stats(team.season_stats.batting);
