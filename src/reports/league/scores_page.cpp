@@ -62,6 +62,14 @@ std::string two_digits(int value)
     return text;
 }
 
+// A team's abbreviation as page text.
+std::string abbreviation_text(const TEAM &team)
+{
+    VOND_STRING text(team.abbr);
+    text.escape_html();
+    return text.c_str();
+}
+
 // A game's home-run lines: the player and his line of that game.
 using HOME_RUN_LINE = std::pair<PLAYER *, const BASIC_BATTING_STATS *>;
 
@@ -461,7 +469,7 @@ std::string SCORES_PAGE::home_run_note(const SCHEDULED_GAME &game, const TEAM &a
         player->sum_game_batting_lines_until(game, league.league_id);
         const int side = line->team_id == away.team_id ? 0 : 1;
         std::string &list = lists[side];
-        list += list.empty() ? std::string((side == 0 ? away : home).abbr.c_str()) + ": " : ", ";
+        list += list.empty() ? abbreviation_text(side == 0 ? away : home) + ": " : ", ";
         list += get_person_html_link(*player).c_str();
         list += " ";
         if (line->hr > 1)
@@ -488,7 +496,7 @@ std::string SCORES_PAGE::starter_part(TEAM &team)
 {
     int &asked = starters_asked[team.team_id];
     const int32_t starter_id = team.get_probable_starter(asked++);
-    std::string part = std::string(team.abbr.c_str()) + ": ";
+    std::string part = abbreviation_text(team) + ": ";
     PLAYER *starter = starter_id > 0 ? database.get_player(starter_id) : nullptr;
     if (!starter)
         return part;
