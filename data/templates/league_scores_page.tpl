@@ -4,8 +4,9 @@
 [%HEAD_BITS]
 <title>[%TITLE]</title>
 <script>
-// The selectors give month and day without the leading zero the page
-// names carry: both are padded to two digits before TOKEN is replaced.
+/* The selectors give month and day without the leading zero the page
+   names carry: both are padded to two digits before TOKEN is replaced.
+   Block comments only: the compressed page has its script on one line. */
 function scoresAddress(url, value, padded) {
   var text = String(value);
   if (padded && text.length < 2) { text = '0' + text; }
