@@ -95,7 +95,9 @@ void print_season_scoreboards(const WORLD &world)
         make_league_scores_page(league.league_id, day.year, day.month, day.day);
     free_scores_page_index();
     const double total_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("season scoreboards: %d pages in %.1f ms (index build %.1f ms), %.3f ms/page\n", pages, total_ms,
+    std::printf("season scoreboards outside the run (templates read again for each page): %d pages in %.1f ms "
+                "(index build %.1f ms), %.3f ms/page\n",
+                pages, total_ms,
                 index_ms, (total_ms - index_ms) / pages);
 }
 

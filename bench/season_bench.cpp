@@ -36,6 +36,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/links/reports.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
@@ -239,6 +240,11 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
             league->play_day();
     }
     league->play_day();
+    // The bench plays no day step; the site's league is ranked as a Monday
+    // ranks it after its first days, so that the season's last page shows
+    // each team's move since.
+    if (site_path)
+        reports_day_link.make_team_power_rankings_page(SEASON_LEAGUE::LEAGUE_ID, true);
     if (site_path && !write_site_real_time_page(*league))
         std::fprintf(stderr, "seed %u: the real-time page could not be written\n", seed);
     league->world().save_box_scores_from = box_score_scope;
