@@ -15,6 +15,7 @@
 #include "app/app_state.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
+#include "model/leagues/league.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "reports/engine/page_pieces.h"
@@ -22,6 +23,7 @@
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/reports_set.h"
 #include "reports/engine/template_cache.h"
+#include "reports/league/scores_page.h"
 #include "reports/reports_links.h"
 #include "scratch_home.h"
 #include "season_league.h"
@@ -77,6 +79,28 @@ void print_key_times()
     }
 }
 
+// The daily scoreboards of the league's season year, as the run writes
+// them: the index built, one page a day, the index freed.
+void print_season_scoreboards(const WORLD &world)
+{
+    const LEAGUE &league = *world.leagues.get(0);
+    const auto start = std::chrono::steady_clock::now();
+    build_scores_page_index();
+    const double index_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    CALENDAR_DATE day;
+    day.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(league.season_year), CALENDAR_DAY(1));
+    int32_t pages = 0;
+    for (; day.year == league.season_year; day.add_days(1), ++pages)
+        make_league_scores_page(league.league_id, day.year, day.month, day.day);
+    free_scores_page_index();
+    const double total_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("season scoreboards outside the run (templates read again for each page): %d pages in %.1f ms "
+                "(index build %.1f ms), %.3f ms/page\n",
+                pages, total_ms,
+                index_ms, (total_ms - index_ms) / pages);
+}
+
 void BM_WholeSiteAfterASeason(benchmark::State &state)
 {
     use_scratch_home();
@@ -119,6 +143,7 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
     }
     reset_report_page_writers();
     print_key_times();
+    print_season_scoreboards(league->world());
     league.reset();
     app_state.txt_file_cache.reset();
     clear_templates();

@@ -36,6 +36,8 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/links/reports.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
@@ -122,6 +124,26 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     }
     if (shown.num_wild_cards == 0)
         shown.num_wild_cards = 1;
+    // The season's injuries have healed by its end; a few players of two
+    // teams are hurt, so that the injury report has tables to show.
+    for (int32_t team_id : {2, 3}) {
+        TEAM *team = league.database.get_team(team_id);
+        if (!team)
+            continue;
+        team->get_roster();
+        const int16_t days[] = {1000, 45, 12};
+        for (int32_t i = 0; i < team->players.count() && i < 3; ++i) {
+            PLAYER &player = *team->players.get_as<PLAYER>(i);
+            player.injury_is_injured = 1;
+            player.injury_left = days[i];
+            player.injury_text.set(i == 0 ? "Sore elbow" : i == 1 ? "Torn hamstring" : "Bruised wrist");
+            if (i == 1) {
+                team->disabled_list[0] = player.player_id;
+                player.is_on_dl60 = 1;
+                player.injury_dl_left = 15;
+            }
+        }
+    }
     {
         REPORTS_SET set;
         if (!site_report_run::write_whole_site(&set)) {
@@ -206,6 +228,11 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
             league->play_day();
     }
     league->play_day();
+    // The bench plays no day step; the site's league is ranked as a Monday
+    // ranks it after its first days, so that the season's last page shows
+    // each team's move since.
+    if (site_path)
+        reports_day_link.make_team_power_rankings_page(SEASON_LEAGUE::LEAGUE_ID, true);
     if (site_path && !write_site_real_time_page(*league))
         std::fprintf(stderr, "seed %u: the real-time page could not be written\n", seed);
     league->world().save_box_scores_from = box_score_scope;

@@ -195,7 +195,7 @@ void install_weekly_news_links()
         if (!league || (league->league_state != LEAGUE_STATE_SPRING_TRAINING
                         && league->league_state != LEAGUE_STATE_REGULAR_SEASON))
             return;
-        compute_power_rankings(league, true);
+        // The reports' weekly page has ranked the teams just before.
         send_power_rankings_message(league);
     };
     news_day_link.send_ruv_stats_message = [](LEAGUE *league) {

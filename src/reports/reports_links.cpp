@@ -8,6 +8,7 @@
 #include "reports/engine/game_log_page.h"
 #include "reports/engine/real_time_page.h"
 #include "reports/engine/template_cache.h"
+#include "reports/league/power_rankings_page.h"
 #include "reports/sim_email/sim_emails.h"
 #include "reports/sim_email/team_sim_email.h"
 
@@ -35,6 +36,11 @@ void install_reports_links()
     REPORTS_YEAR_LINK year{};
     year.generate_almanac_reports = generate_almanac_reports;
     install_reports_year_link(&year);
+    REPORTS_DAY_LINK day{};
+    day.make_team_power_rankings_page = [](int32_t league_id, bool weekly) {
+        make_team_power_rankings_page(league_id, weekly);
+    };
+    install_reports_day_link(&day);
     SIM_EMAIL_LINK sim_email{};
     sim_email.make_sim_emails = make_sim_emails;
     sim_email.make_team_sim_email = make_team_sim_email;

@@ -137,6 +137,32 @@ void reset_reports_year_link()
     reports_year_link = DEFAULT_REPORTS_YEAR_LINK;
 }
 
+// ---- The weekly report work.
+namespace {
+
+void no_power_rankings_page(int32_t, bool) {}
+
+constexpr REPORTS_DAY_LINK DEFAULT_REPORTS_DAY_LINK = {no_power_rankings_page};
+
+} // namespace
+
+REPORTS_DAY_LINK reports_day_link = DEFAULT_REPORTS_DAY_LINK;
+
+void install_reports_day_link(const REPORTS_DAY_LINK *link)
+{
+    if (!link) {
+        reset_reports_day_link();
+        return;
+    }
+    reports_day_link.make_team_power_rankings_page =
+        installed_or(link->make_team_power_rankings_page, DEFAULT_REPORTS_DAY_LINK.make_team_power_rankings_page);
+}
+
+void reset_reports_day_link()
+{
+    reports_day_link = DEFAULT_REPORTS_DAY_LINK;
+}
+
 // ---- The simulation reports and their mails.
 namespace {
 

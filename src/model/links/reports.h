@@ -90,6 +90,19 @@ extern REPORTS_YEAR_LINK reports_year_link;
 // A null member keeps its default; null puts every default back.
 void install_reports_year_link(const REPORTS_YEAR_LINK *link);
 void reset_reports_year_link();
+// --- The weekly report work of the day step ---
+// Default: nothing is ranked or written.
+struct REPORTS_DAY_LINK {
+    // The league's power rankings page; weekly stores each team's new rank
+    // as its rank of last week.
+    void (*make_team_power_rankings_page)(int32_t league_id, bool weekly);
+};
+
+extern REPORTS_DAY_LINK reports_day_link;
+
+// A null member keeps its default; null puts every default back.
+void install_reports_day_link(const REPORTS_DAY_LINK *link);
+void reset_reports_day_link();
 // --- The simulation reports of the human-run teams and their mails ---
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/leagues/season_events.h"
+#include "model/links/reports.h"
 #include "model/links/news.h"
 #include "model/links/setup.h"
 #include "model/people/history_lines.h"
@@ -66,6 +67,7 @@ void WORLD::update_power_rankings()
                 && league->league_state != LEAGUE_STATE_REGULAR_SEASON))
             continue;
         league->compute_average_ratings();
+        reports_day_link.make_team_power_rankings_page(league->league_id, true);
         news_day_link.send_power_rankings_message(league);
     }
 }

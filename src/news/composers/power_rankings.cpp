@@ -44,20 +44,6 @@ int last_ten_balance(const WORLD &world, const LEAGUE &league, const TEAM &team)
     return balance;
 }
 
-// Highest points first; equal points: the higher team id first.
-void sort_by_points(PTRARRAY *teams)
-{
-    teams->sort(
-        [](const void *a, const void *b, intptr_t) -> int16_t {
-            const TEAM *first = static_cast<const TEAM *>(a);
-            const TEAM *second = static_cast<const TEAM *>(b);
-            if (first->power_ranking_points != second->power_ranking_points)
-                return first->power_ranking_points > second->power_ranking_points ? -1 : 1;
-            return first->team_id > second->team_id ? -1 : first->team_id < second->team_id ? 1 : 0;
-        },
-        0);
-}
-
 const char *tendency(int last_week, int place)
 {
     if (last_week == 0)
@@ -73,10 +59,23 @@ const char *tendency(int last_week, int place)
 void ranked_teams(const LEAGUE &league, PTRARRAY *teams)
 {
     league.get_teams(teams, true);
-    sort_by_points(teams);
+    sort_teams_by_power_ranking(teams);
 }
 
 }   // namespace
+
+void sort_teams_by_power_ranking(PTRARRAY *teams)
+{
+    teams->sort(
+        [](const void *a, const void *b, intptr_t) -> int16_t {
+            const TEAM *first = static_cast<const TEAM *>(a);
+            const TEAM *second = static_cast<const TEAM *>(b);
+            if (first->power_ranking_points != second->power_ranking_points)
+                return first->power_ranking_points > second->power_ranking_points ? -1 : 1;
+            return first->team_id > second->team_id ? -1 : first->team_id < second->team_id ? 1 : 0;
+        },
+        0);
+}
 
 void compute_power_rankings(LEAGUE *league, bool weekly)
 {
@@ -90,7 +89,7 @@ void compute_power_rankings(LEAGUE *league, bool weekly)
         team->power_ranking_points
             = team->streak + team->pct * PERCENTAGE_WEIGHT + last_ten_balance(*database->world, *league, *team);
     }
-    sort_by_points(&teams);
+    sort_teams_by_power_ranking(&teams);
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get_as<TEAM>(i);
         const int place = static_cast<int>(i) + 1;

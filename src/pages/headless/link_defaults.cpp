@@ -268,6 +268,8 @@ const std::vector<LINK_TABLE> &tables()
     entry<REAL_TIME_REPORTS_LINK>("REAL_TIME_REPORTS_LINK", 31, real_time_reports_link,
              {NAMED(REAL_TIME_REPORTS_LINK, make_real_time_sim_page),
               NAMED(REAL_TIME_REPORTS_LINK, make_game_log_page)}),
+    entry<REPORTS_DAY_LINK>("REPORTS_DAY_LINK", 32, reports_day_link,
+             {NAMED(REPORTS_DAY_LINK, make_team_power_rankings_page)}),
     entry<REPORTS_YEAR_LINK>("REPORTS_YEAR_LINK", 31, reports_year_link,
              {NAMED(REPORTS_YEAR_LINK, generate_almanac_reports)}),
     entry<REPORT_FILES_LINK>("REPORT_FILES_LINK", 31, report_files_link,

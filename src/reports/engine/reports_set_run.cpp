@@ -28,6 +28,7 @@
 #include "reports/engine/report_keys.h"
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/template_cache.h"
+#include "reports/league/scores_page.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/performance_profiler.h"
 #include "utilities/program_log.h"
@@ -172,6 +173,7 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
     step_progress_bar_dialog();
     log_step("create_player_involvement_caches");
     build_player_involvement_caches();
+    build_scores_page_index();
 
     home_and_league_pages();
     team_pages();
@@ -245,6 +247,7 @@ void REPORTS_SET::close_run()
     log_step("Exiting");
     stop_performance_timer(g_report_page_count, "report_creation");
     free_player_involvement_caches();
+    free_scores_page_index();
 }
 
 void REPORTS_SET::home_and_league_pages()

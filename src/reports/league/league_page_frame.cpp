@@ -38,6 +38,30 @@ void write_page(TEMPLATES_ENGINE &engine, LEAGUE &league, const LEAGUE_PAGE &pag
     close_template_target_file(file);
 }
 
+// Looks the league up, fills the head and opens the file; null league or
+// file when there is nothing to write.
+struct OPENED_PAGE {
+    LEAGUE *league = nullptr;
+    TEMPLATES_ENGINE *engine = nullptr;
+    std::unique_ptr<DATA_FILE> file;
+};
+
+OPENED_PAGE open_league_page(int32_t league_id, const LEAGUE_PAGE &page)
+{
+    report_piece_buffer().clear();
+    OPENED_PAGE opened;
+    DATABASE *database = app_state.database;
+    LEAGUE *league = database ? database->get_league(league_id) : nullptr;
+    if (!league || !database->html_leagues_folder || page.file_name.empty())
+        return opened;
+    opened.engine = &league_page_template(page.template_name);
+    set_head_bits_token(opened.engine);
+    opened.file = TEMPLATES_ENGINE::open_target_file(page.file_name.c_str(), *database->html_leagues_folder);
+    if (opened.file)
+        opened.league = league;
+    return opened;
+}
+
 }   // namespace
 
 std::string league_page_file_name(int32_t league_id, const char *suffix)
@@ -47,16 +71,26 @@ std::string league_page_file_name(int32_t league_id, const char *suffix)
 
 std::string write_league_page(int32_t league_id, const LEAGUE_PAGE &page, const LEAGUE_PAGE_CONTENT &content)
 {
-    report_piece_buffer().clear();
-    DATABASE *database = app_state.database;
-    LEAGUE *league = database ? database->get_league(league_id) : nullptr;
-    if (league && database->html_leagues_folder && !page.file_name.empty()) {
-        TEMPLATES_ENGINE &engine = league_page_template(page.template_name);
-        set_head_bits_token(&engine);
-        std::unique_ptr<DATA_FILE> file =
-            TEMPLATES_ENGINE::open_target_file(page.file_name.c_str(), *database->html_leagues_folder);
-        if (file)
-            write_page(engine, *league, page, content, file);
+    OPENED_PAGE opened = open_league_page(league_id, page);
+    if (opened.league)
+        write_page(*opened.engine, *opened.league, page, content, opened.file);
+    release_page_templates();
+    return page.file_name;
+}
+
+std::string write_streamed_league_page(int32_t league_id, const LEAGUE_PAGE &page, const char *foot_template,
+                                       const LEAGUE_PAGE_CONTENT &content, const LEAGUE_PAGE_STREAM &stream)
+{
+    OPENED_PAGE opened = open_league_page(league_id, page);
+    if (opened.league) {
+        set_header_tokens(page, *opened.league, *opened.engine);
+        content(*opened.league, *opened.engine);
+        opened.engine->write_template(opened.file.get());
+        stream(*opened.league, *opened.file);
+        TEMPLATES_ENGINE &foot = league_page_template(foot_template);
+        set_page_footer_tokens(&foot);
+        foot.write_template(opened.file.get());
+        close_template_target_file(opened.file);
     }
     release_page_templates();
     return page.file_name;

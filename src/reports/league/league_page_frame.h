@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+class DATA_FILE;
 class LEAGUE;
 class TEMPLATES_ENGINE;
 
@@ -35,6 +36,14 @@ using LEAGUE_PAGE_CONTENT = std::function<void(LEAGUE &league, TEMPLATES_ENGINE 
 // Writes the page of the league and gives its file name back, also when
 // nothing was written: an unknown league, or a file that cannot be made.
 std::string write_league_page(int32_t league_id, const LEAGUE_PAGE &page, const LEAGUE_PAGE_CONTENT &content);
+
+// Pages written piece by piece into the open file: the page template is
+// the head, written first once content has filled it; then the stream
+// writes its pieces; then the foot template with the footer and bottom
+// line.
+using LEAGUE_PAGE_STREAM = std::function<void(LEAGUE &league, DATA_FILE &file)>;
+std::string write_streamed_league_page(int32_t league_id, const LEAGUE_PAGE &page, const char *foot_template,
+                                       const LEAGUE_PAGE_CONTENT &content, const LEAGUE_PAGE_STREAM &stream);
 
 // A template of a league page, got as every league page gets them (kept in
 // the cache, looked for in the league's templates first) with its values

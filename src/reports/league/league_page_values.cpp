@@ -3,6 +3,7 @@
 #include "reports/league/league_page_values.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "model/leagues/league.h"
 #include "model/people/person.h"
@@ -42,6 +43,18 @@ std::string magic_number_text(int magic_number)
 std::string won_lost_text(int wins, int losses)
 {
     return std::to_string(wins) + "-" + std::to_string(losses);
+}
+
+std::string decimals_text(int decimals, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string innings_text(int32_t innings, int32_t thirds)
+{
+    return std::to_string(innings) + "." + std::to_string(thirds);
 }
 
 EXPECTED_RECORD expected_record(int games, int runs_scored, int runs_allowed)

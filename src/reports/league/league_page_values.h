@@ -23,6 +23,12 @@ std::string magic_number_text(int magic_number);
 // "W-L".
 std::string won_lost_text(int wins, int losses);
 
+// The value with that many decimals ("%.2f"), the leading zero kept.
+std::string decimals_text(int decimals, double value);
+
+// "200.2": the whole innings, ".", the thirds.
+std::string innings_text(int32_t innings, int32_t thirds);
+
 // Wins and losses over the games played that the runs scored and allowed
 // lead one to expect (exponent 1.83): no runs scored expects no win, no run
 // allowed (with some scored) a win of every game; wins are rounded half

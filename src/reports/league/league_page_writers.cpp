@@ -5,7 +5,11 @@
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
+#include "reports/league/league_stats_page.h"
+#include "reports/league/power_rankings_page.h"
+#include "reports/league/scores_page.h"
 #include "reports/league/standings_report.h"
+#include "reports/league/team_reports.h"
 
 namespace {
 
@@ -36,6 +40,16 @@ std::string network_index(const REPORT_PAGE_REQUEST &)
     return make_news_network_home_page();
 }
 
+std::string scores_of_day(const REPORT_PAGE_REQUEST &request)
+{
+    return make_league_scores_page(request.league_id, request.year, request.month, request.day);
+}
+
+std::string power_rankings(const REPORT_PAGE_REQUEST &request)
+{
+    return make_team_power_rankings_page(request.league_id, false);
+}
+
 }   // namespace
 
 void add_league_page_writers(REPORT_PAGE_WRITERS *writers)
@@ -49,4 +63,13 @@ void add_league_page_writers(REPORT_PAGE_WRITERS *writers)
     by_key[REPORT_KEY_LEAGUE_STANDINGS_PAGE] = league_page<make_league_standings_report>;
     by_key[REPORT_KEY_LEAGUE_TEAMS_PAGE] = league_page<make_league_teams_page>;
     by_key[REPORT_KEY_HOME_PAGE] = network_index;
+
+    // The scoreboards, statistics, power rankings and team reports.
+    by_key[REPORT_KEY_LEAGUE_SCORES_PAGE] = scores_of_day;
+    by_key[REPORT_KEY_LEAGUE_STATS_PAGE] = league_page<make_league_stats_page>;
+    by_key[REPORT_KEY_LEAGUE_POWER_RANKINGS] = power_rankings;
+    by_key[REPORT_KEY_LEAGUE_BATTING_REPORT] = league_page<make_league_batting_report>;
+    by_key[REPORT_KEY_LEAGUE_PITCHING_REPORT] = league_page<make_league_pitching_report>;
+    by_key[REPORT_KEY_LEAGUE_FIELDING_REPORT] = league_page<make_league_fielding_report>;
+    by_key[REPORT_KEY_LEAGUE_INJURIES_REPORT] = league_page<make_league_injuries_report>;
 }

@@ -6,5 +6,8 @@ struct REPORT_PAGE_WRITERS;
 
 // Fills the keys of the league pages built so far: the home page (18), the
 // standings (28), teams (33), players (22, and 23 by letter), the history
-// entrance (17), the news articles (20) and the news network's index (42).
+// entrance (17), the news articles (20), the news network's index (42),
+// the scores (27), statistics (29), power rankings (30), the team batting
+// (13), pitching (21) and fielding (14) reports and the injuries report
+// (19).
 void add_league_page_writers(REPORT_PAGE_WRITERS *writers);

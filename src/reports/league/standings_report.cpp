@@ -44,12 +44,7 @@ struct STANDINGS_TABLE_PIECES {
 
 void set_line_tokens(TEMPLATES_ENGINE &line, const TEAM &team, const LEAGUE &league)
 {
-    line.set_token("TEAM_URL", ("team_" + std::to_string(team.team_id) + ".html").c_str());
-    line.set_text_token("TEAM_NAME", team.get_name(true).c_str());
-    line.set_token("W", std::to_string(team.w).c_str());
-    line.set_token("L", std::to_string(team.l).c_str());
-    line.set_token("PCT", rate_to_text_3(team.pct));
-    line.set_text_token("GB", standings_games_behind_text(team.gb).c_str());
+    set_team_standing_tokens(line, team);
     const EXPECTED_RECORD expected =
         expected_record(team.g, team.season_stats.batting.r, team.season_stats.pitching.r);
     line.set_token("Pyt.Rec", won_lost_text(expected.wins, expected.losses).c_str());
@@ -115,6 +110,16 @@ void fill_standings_report(LEAGUE &league, TEMPLATES_ENGINE &page)
 }
 
 }   // namespace
+
+void set_team_standing_tokens(TEMPLATES_ENGINE &line, const TEAM &team)
+{
+    line.set_token("TEAM_URL", ("team_" + std::to_string(team.team_id) + ".html").c_str());
+    line.set_text_token("TEAM_NAME", team.get_name(true).c_str());
+    line.set_token("W", std::to_string(team.w).c_str());
+    line.set_token("L", std::to_string(team.l).c_str());
+    line.set_token("PCT", rate_to_text_3(team.pct));
+    line.set_text_token("GB", standings_games_behind_text(team.gb).c_str());
+}
 
 void get_standings_report_table(int32_t league_id)
 {

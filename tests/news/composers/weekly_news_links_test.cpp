@@ -44,11 +44,13 @@ TEST_F(WeeklyNewsLinksTest, RankingsRunInSpringAndSeasonAndTheColumnOutsideThePr
                          CASE{LEAGUE_STATE_OFFSEASON, false, true}}) {
         SCOPED_TRACE(static_cast<int>(c.state));
         league->league_state = c.state;
+        // The points the reports' weekly page has just left in the team.
+        top->power_ranking_points = 90;
         top->power_ranking_last_week = 0;
         news_day_link.send_power_rankings_message(league);
         if (c.rankings) {
             EXPECT_EQ(subject(posted()), "Weekly Team Power Rankings");
-            EXPECT_EQ(top->power_ranking_last_week, 1);   // the weekly run
+            EXPECT_EQ(top->power_ranking_last_week, 0);   // sent, not ranked a second time
         } else {
             expect_none_posted();
         }

@@ -274,8 +274,10 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
         {"FACES_PERSON_LINK", "get_default_picture_file_name", later_faces},
         {"FACES_PICTURE_LINK", "find_person_picture_path", later_faces},
         {"FACES_PICTURE_LINK", "load_person_picture", later_faces},
+        {"PLAYER_SCORES_LINK", "compute_prospect_scores", "the prospect scores are not built yet"},
+        {"PLAYER_SCORES_LINK", "compute_top_player_scores", "the top player scores are not built yet"},
     };
-    const std::set<int> owners = {12, 13, 14, 28, 31, 39};
+    const std::set<int> owners = {12, 13, 14, 28, 31, 32, 39};
     for (const LINK_MEMBER &member : links_at_default()) {
         if (!owners.count(member.subsystem))
             continue;

@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "box_score_fixture.h"
+#include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/player.h"
 #include "model/world/mail_message.h"
 #include "model/world/game_engine_link.h"
 #include "model/world/game_in_progress.h"
@@ -38,6 +41,10 @@
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
+#include "reports/league/league_stats_page.h"
+#include "reports/league/power_rankings_page.h"
+#include "reports/league/scores_page.h"
+#include "reports/league/team_reports.h"
 #include "reports/league/standings_report.h"
 #include "reports/links/mail_sender.h"
 #include "reports/sim_email/sim_emails.h"
@@ -627,4 +634,91 @@ TEST_F(TemplateLintTest, TheLeaguePageWritersAndTheirTemplatesAgreeOnTheirTokens
     make_league_news_article_page(1, 1);
     make_news_network_home_page();
     check_filled_templates(LEAGUE_PAGE_TEMPLATES);
+}
+
+namespace {
+
+// The scoreboard, statistics, power rankings and team reports' templates.
+const char *const LEAGUE_TABLE_TEMPLATES[] = {
+    "league_scores_page.tpl",
+    "league_scores_page_day_of_week_line.tpl",
+    "league_scores_page_day_of_week_line_current.tpl",
+    "league_scores_page_date_line.tpl",
+    "league_scores_page_date_line_current.tpl",
+    "league_scores_page_games_line.tpl",
+    "league_scores_page_games_line_current.tpl",
+    "league_scores_page_option_item.tpl",
+    "league_scores_page_option_item_current.tpl",
+    "league_scores_page_sub_league_header.tpl",
+    "league_scores_page_sub_league_footer.tpl",
+    "league_scores_page_sub_league_line.tpl",
+    "league_scores_page_sub_league_line_links.tpl",
+    "league_scores_page_game_table_small.tpl",
+    "league_scores_page_inning_line1.tpl",
+    "league_scores_page_inning_line2.tpl",
+    "league_scores_page_scheduled_game_table.tpl",
+    "league_stats_page.tpl",
+    "league_stats_sub_league.tpl",
+    "league_leaders_table_start.tpl",
+    "league_leaders_table_end.tpl",
+    "league_leaders_line.tpl",
+    "league_leaders_box.tpl",
+    "league_batting_stats_table_start.tpl",
+    "league_batting_stats_line.tpl",
+    "league_batting_stats_table_end.tpl",
+    "league_pitching_stats_table_start.tpl",
+    "league_pitching_stats_line.tpl",
+    "league_pitching_stats_table_end.tpl",
+    "league_team_power_rankings_page.tpl",
+    "league_team_power_rankings_line.tpl",
+    "league_batting_report.tpl",
+    "league_batting_report_division_header.tpl",
+    "league_batting_report_division_line.tpl",
+    "league_batting_report_division_footer.tpl",
+    "league_pitching_report.tpl",
+    "league_pitching_report_division_header.tpl",
+    "league_pitching_report_division_line.tpl",
+    "league_pitching_report_division_footer.tpl",
+    "league_fielding_report.tpl",
+    "league_fielding_report_division_header.tpl",
+    "league_fielding_report_division_line.tpl",
+    "league_fielding_report_division_footer.tpl",
+    "league_injuries_report_header.tpl",
+    "league_injuries_report_footer.tpl",
+    "league_injuries_report_table_start.tpl",
+    "league_injuries_report_table_end.tpl",
+    "league_injuries_report_line.tpl",
+};
+
+}   // namespace
+
+TEST_F(TemplateLintTest, TheLeagueTablePageWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    // Two played games fill both slots of a line, a third game is today's.
+    add_lint_game(league, -1, 1, 2);
+    add_lint_game(league, -1, 3, 4);
+    add_lint_game(league, 0, 1, 3);
+    for (int32_t i = 0; i < league.world->schedule.count(); ++i) {
+        SCHEDULED_GAME &game = *league.world->schedule.get(i);
+        game.innings = 9;
+        game.runs1 = game.played ? 2 : 0;
+    }
+    auto second_sub_league = std::make_unique<SUB_LEAGUE>();
+    second_sub_league->name.set("Second");
+    league.get_league(1)->sub_leagues.add(std::move(second_sub_league));
+    CALENDAR_DATE yesterday = league.world->current_date;
+    yesterday.subtract_days(1);
+    make_league_scores_page(1, yesterday.year, yesterday.month, yesterday.day);
+    make_league_scores_page(1, 0, 0, 0);
+    make_league_stats_page(1);
+    make_team_power_rankings_page(1, false);
+    make_league_batting_report(1);
+    make_league_pitching_report(1);
+    make_league_fielding_report(1);
+    TEAM &team = *league.get_team(1);
+    team.get_roster();
+    ASSERT_GT(team.players.count(), 0);
+    team.players.get_as<PLAYER>(0)->injury_is_injured = 1;
+    make_league_injuries_report(1);
+    check_filled_templates(LEAGUE_TABLE_TEMPLATES);
 }

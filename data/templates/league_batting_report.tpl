@@ -1,0 +1,18 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]
+<title>[%TITLE]</title>
+</head>
+<body>
+<div class="league_batting_report_page" id="top">
+[%PAGE_HEADER_LEAGUE]
+<div class="report_body" title="[%LEAGUE_NAME]">
+<h2 class="report_title">[%TITLE]</h2>
+[%CONTENT]
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</div>
+</body>
+</html>

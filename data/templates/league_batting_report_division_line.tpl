@@ -1,0 +1,1 @@
+<tr class="standings_line[%LINE]"><td class="team_report_name">[%ROW_TITLE]<a href="../teams/[%TEAM_URL]">[%TEAM_NAME]</a></td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%GB]</td><td>[%AVG]</td><td>[%HR]</td><td>[%R]</td><td>[%AB]</td><td>[%H]</td><td>[%2B]</td><td>[%3B]</td><td>[%BB]</td><td>[%K]</td><td>[%OBP]</td><td>[%SLG]</td><td>[%OPS]</td><td>[%SB]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="standings_line[%LINE]"><td class="team_report_name"><a href="../teams/[%TEAM_URL]">[%TEAM_NAME]</a></td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%GB]</td><td>[%PO]</td><td>[%A]</td><td>[%TC]</td><td>[%DP]</td><td>[%TP]</td><td>[%E]</td><td>[%FPCT]</td><td>[%DEF]</td><td>[%ZR]</td></tr>

@@ -1,0 +1,12 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]
+<title>[%TITLE]</title>
+</head>
+<body>
+<div class="league_injuries_report_page" id="top">
+[%PAGE_HEADER_LEAGUE]
+[%PAGE_HEADER_WIDE]
+<div class="report_body" title="[%LEAGUE_NAME]">
+<h2 class="report_title">[%TITLE]</h2>

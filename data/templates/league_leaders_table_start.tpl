@@ -1,0 +1,2 @@
+<table class="leaders_table" title="[%Title]">
+<tr><th colspan="4" class="leaders_table_title">[%TITLE_UPPER]</th></tr>

@@ -1,0 +1,1 @@
+<td>[%DAY_OF_WEEK]</td>

@@ -1,0 +1,1 @@
+<td class="scores_strip_current">[%DAY_OF_WEEK]</td>

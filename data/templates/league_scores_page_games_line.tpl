@@ -1,0 +1,1 @@
+<td>[%GAMES_VALUE]</td>

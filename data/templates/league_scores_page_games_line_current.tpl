@@ -1,0 +1,1 @@
+<td class="scores_strip_current">[%GAMES_VALUE]</td>
