@@ -435,9 +435,10 @@ int32_t install_game_files(std::string *failure)
     }
     if (!write_installed_list(custom, plan.list)) {
         // The data is whole; only the version stays unrecorded, so that
-        // the next start writes the list again.
-        const std::string message = "The list of installed game files could not be written: "
-                                    + file_error_reason(errno) + ".\n" + custom.file_path(INSTALLED_FILES_LIST_NAME)
+        // the next start writes the list again. (No reason: the clean-up
+        // of the temporary file has taken the failure's errno.)
+        const std::string message = std::string("The list of installed game files could not be written:\n")
+                                    + custom.file_path(INSTALLED_FILES_LIST_NAME)
                                     + "\nThe game data is installed; the next start writes the list again.";
         add_to_log_file(INSTALL_LOG_TAG, message.c_str(), true);
         error_msgbox(message.c_str());
