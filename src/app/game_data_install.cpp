@@ -232,8 +232,10 @@ bool plan_folder(const FOLDER &source, const FOLDER &target, const std::string &
             plan->list[name] = shipped;
             continue;
         }
+        // A folder of the user's in a file's place is his, as a file is.
+        FILE_INFO info;
         uint32_t installed = 0;
-        if (!target.file_exists(file))
+        if (!target.get_file_info(file, &info) || info.is_folder)
             continue;
         if (!read_file_size_and_crc32(target, file, &size, &installed))
             return plan->fail(target.file_path(file), "read");
