@@ -283,10 +283,10 @@ TEST_F(GameDataInstallTest, WithoutAWholeListOnlyMissingFilesAreCopiedAndTheList
 }
 
 // Whichever file call of an upgrade fails, once or on a disk that has
-// filled up: no file the user changed or made is lost, nothing is left half
-// replaced, a failure is said with its reason, and the next start ends the
-// upgrade.
-TEST_F(GameDataInstallTest, AnUpgradeOnAFullDiskLosesNoUsersFileAndTheNextStartEndsIt)
+// filled up, or is the one a kill comes before: no file the user changed or
+// made is lost, nothing is left half replaced, a failure is said with its
+// reason, and the next start ends the upgrade.
+TEST_F(GameDataInstallTest, AnUpgradeOnAFullDiskOrKilledLosesNoUsersFileAndTheNextStartEndsIt)
 {
     lay_out_an_upgrade();   // once: each run starts from a copy of it
     const FOLDER_SNAPSHOT before = snapshot_folder(custom);
@@ -325,7 +325,15 @@ TEST_F(GameDataInstallTest, AnUpgradeOnAFullDiskLosesNoUsersFileAndTheNextStartE
             install_game_files();
         expect_upgraded();
     };
-    check_each_file_fault(prepare, upgrade, promise, true, ENOSPC);
+    const int64_t calls = check_each_file_fault(prepare, upgrade, promise, true, ENOSPC);
+
+    // A kill or a power cut at any call is the same: nothing half replaced.
+    for (int64_t call = 1; call <= calls; ++call) {
+        SCOPED_TRACE("killed before call " + std::to_string(call));
+        prepare();
+        ASSERT_TRUE(run_killed_at_file_call(call, [&upgrade] { upgrade(); }));
+        promise(true, FILE_FAULT{});
+    }
 }
 
 // A copy that fails, alone or on a disk that fills up, names the file and
