@@ -1,5 +1,6 @@
 // game_data_install.cpp - copying the installed game data into the user's
-// custom data folder.
+// custom data folder, and the installed-files list that lets a new version
+// replace what the user left as it was shipped.
 #include "app/game_data_install.h"
 
 #include <strings.h>
