@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "support/sqldb_server.h"
 #include "support/sqldb_test_helpers.h"
 #include "model/teams/team_history.h"
-#include "platform/mysql/mysql_database.h"
+#include "platform/config_file.h"
 #include "support/loaded_league.h"
 
 namespace {
@@ -476,6 +477,25 @@ TEST_F(SqldbTeamRows, EveryManagerTableCarriesItsFields)
     }
 }
 
+TEST_F(SqldbTeamRows, TheCommissionerIsMarked)
+{
+    auto owned = std::make_unique<HUMAN_MANAGER>();
+    HUMAN_MANAGER *manager = owned.get();
+    loaded.add_human_manager(std::move(owned));
+    loaded.settings_file = std::make_unique<CONFIG_FILE>(home.folder(), "db.cfg");   // holds the key
+    loaded.active_human_manager = manager;
+    ASSERT_TRUE(manager->set_rights_code(true));
+    const auto commissioner = row(table_case(&MANAGER_LIST, 0), [&](SQLDB_TABLE_OBJECT *t) {
+        return manager->sqldb_copy_values_into_table_object(nullptr, 0, t);
+    });
+    EXPECT_EQ(value_of(*commissioner, "is_commish"), "1");
+    ASSERT_TRUE(manager->set_rights_code(false));
+    const auto general_manager = row(table_case(&MANAGER_LIST, 0), [&](SQLDB_TABLE_OBJECT *t) {
+        return manager->sqldb_copy_values_into_table_object(nullptr, 0, t);
+    });
+    EXPECT_EQ(value_of(*general_manager, "is_commish"), "0");
+}
+
 // A row after a row of another table object type: the dump clears the
 // values, and cera of the pitching table, which no season fills, stays empty.
 TEST_F(SqldbTeamRows, ManagerPitchingCeraStaysEmptyAfterAnotherRow)
@@ -576,14 +596,11 @@ std::string insert_statement(const SQLDB_TABLE_OBJECT &table)
 
 TEST_F(SqldbTeamRows, OneRowOfEveryTableLoadsIntoMariaDb)
 {
-    std::map<std::string, std::string> settings;
-    if (!read_server_settings(&settings))
-        GTEST_SKIP() << "no test MariaDB server (scripts/services start)";
-    MYSQL_DATABASE database(settings["KVRN_MYSQL_HOST"].c_str(), settings["KVRN_MYSQL_USER"].c_str(),
-                            uint16_t(std::stoi(settings["KVRN_MYSQL_PORT"])), settings["KVRN_MYSQL_PASSWORD"].c_str(),
-                            settings["KVRN_MYSQL_DATABASE"].c_str());
-    if (!database.is_connected())
-        GTEST_SKIP() << "the test MariaDB server is not reachable";
+    std::string skip_reason;
+    const std::unique_ptr<MYSQL_DATABASE> server = open_test_server(&skip_reason);
+    if (!server)
+        GTEST_SKIP() << skip_reason;
+    MYSQL_DATABASE &database = *server;
 
     DUMP_SETTINGS dump(DB_DUMP_FORMAT::MYSQL);
     TEAM *team = sample_team();

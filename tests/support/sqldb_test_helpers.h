@@ -1,9 +1,8 @@
 // sqldb_test_helpers.h - what the dump table tests share: the dump settings
-// of one test, the recorded error boxes, a column's value, the column
-// names and the test MariaDB server's settings.
+// of one test, the recorded error boxes, a column's value and the column
+// names.
 #pragma once
 
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,18 +59,5 @@ inline std::vector<std::string> column_names(const SQLDB_TABLE_OBJECT &table)
     for (size_t index = 0; index < table.field_count(); ++index)
         names.push_back(table.get_field(index)->name);
     return names;
-}
-
-// The test MariaDB server's settings (scripts/services start); false
-// without one.
-inline bool read_server_settings(std::map<std::string, std::string> *values)
-{
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/mariadb-default.env");
-    for (std::string line; std::getline(file, line);) {
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            (*values)[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return !(*values)["KVRN_MYSQL_PORT"].empty();
 }
 
