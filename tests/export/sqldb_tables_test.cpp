@@ -18,7 +18,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/mysql/mysql_database.h"
+#include "support/sqldb_server.h"
+#include "support/sqldb_test_helpers.h"
 #include "support/loaded_league.h"
 #include "support/run_program.h"
 #include "utilities/program_log.h"
@@ -26,57 +27,6 @@
 namespace {
 
 using SQL_TYPE = SQLDB_FIELD_TYPE;
-
-// The dump settings for one test, put back afterwards.
-class DUMP_SETTINGS {
-public:
-    DUMP_SETTINGS(DB_DUMP_FORMAT format, bool replace_accents = false)
-        : saved_format(dump_format), saved_accents(dump_replace_accents)
-    {
-        dump_format = format;
-        dump_replace_accents = replace_accents;
-    }
-    ~DUMP_SETTINGS()
-    {
-        dump_format = saved_format;
-        dump_replace_accents = saved_accents;
-    }
-
-private:
-    DB_DUMP_FORMAT saved_format;
-    bool saved_accents;
-};
-
-// Collects the error boxes shown while it lives.
-class BOX_RECORDER {
-public:
-    BOX_RECORDER()
-    {
-        boxes().clear();
-        set_message_box_presenter(
-            [](MESSAGE_BOX_KIND, const char *, const char *text, const char *) { boxes().push_back(text ? text : ""); });
-    }
-    ~BOX_RECORDER() { set_message_box_presenter(nullptr); }
-    static std::vector<std::string> &boxes()
-    {
-        static std::vector<std::string> shown;
-        return shown;
-    }
-};
-
-std::string value_of(const SQLDB_TABLE_OBJECT &table, const char *column)
-{
-    const SQLDB_FIELD *field = table.find_field(column);
-    return field ? field->value : "<no column " + std::string(column) + ">";
-}
-
-std::vector<std::string> column_names(const SQLDB_TABLE_OBJECT &table)
-{
-    std::vector<std::string> names;
-    for (size_t index = 0; index < table.field_count(); ++index)
-        names.push_back(table.get_field(index)->name);
-    return names;
-}
 
 // Every column was set by the row, and by a name the list declares.
 void expect_whole_row(const SQLDB_TABLE_OBJECT &table)
@@ -658,29 +608,15 @@ namespace {
 
 const char *const AWKWARD_TEXTS[] = {"back\\slash", "it's", "say \"hi\"", "line\nfeed", "end\\", "cr\rz\x1a"};
 
-bool read_server_settings(std::map<std::string, std::string> *values)
-{
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/mariadb-default.env");
-    for (std::string line; std::getline(file, line);) {
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            (*values)[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return !(*values)["KVRN_MYSQL_PORT"].empty();
-}
-
 } // namespace
 
 TEST(SqldbRealReaders, MysqlInsertsReadBackByteEqual)
 {
-    std::map<std::string, std::string> settings;
-    if (!read_server_settings(&settings))
-        GTEST_SKIP() << "no test MariaDB server (scripts/services start)";
-    MYSQL_DATABASE database(settings["KVRN_MYSQL_HOST"].c_str(), settings["KVRN_MYSQL_USER"].c_str(),
-                            uint16_t(std::stoi(settings["KVRN_MYSQL_PORT"])), settings["KVRN_MYSQL_PASSWORD"].c_str(),
-                            settings["KVRN_MYSQL_DATABASE"].c_str());
-    if (!database.is_connected())
-        GTEST_SKIP() << "the test MariaDB server is not reachable";
+    std::string skip_reason;
+    const std::unique_ptr<MYSQL_DATABASE> server = open_test_server(&skip_reason);
+    if (!server)
+        GTEST_SKIP() << skip_reason;
+    MYSQL_DATABASE &database = *server;
 
     DUMP_SETTINGS dump(DB_DUMP_FORMAT::MYSQL);
     std::vector<std::string> texts(std::begin(AWKWARD_TEXTS), std::end(AWKWARD_TEXTS));

@@ -81,12 +81,21 @@ const WORLD *loaded_world();
 // fields exist. The manager key is stored enciphered with the setting
 // "manager_data_key"; the password is kept and stored as a salted one-way
 // hash, never enciphered.
+class SQLDB_TABLE_OBJECT;
+
 class HUMAN_MANAGER : public PERSON {
 public:
     HUMAN_MANAGER();
     ~HUMAN_MANAGER() override;
     HUMAN_MANAGER(const HUMAN_MANAGER &) = delete;
     HUMAN_MANAGER &operator=(const HUMAN_MANAGER &) = delete;
+
+    // The database dump's seven manager tables (human_manager_sql.cpp): the
+    // columns of one type (0 the managers, 1 to 6 their seasons) and a row;
+    // types 1 to 6 take the season from the manager's history.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table, int32_t table_type);
+    bool sqldb_copy_values_into_table_object(const TEAM_HISTORY *season, int32_t table_type,
+                                             SQLDB_TABLE_OBJECT *table) const;
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;

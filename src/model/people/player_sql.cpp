@@ -8,6 +8,7 @@
 #include "model/links/sqldb_table_object.h"
 #include "model/people/person_league.h"
 #include "model/people/player.h"
+#include "model/people/sqldb_shared_columns.h"
 #include "model/world/world.h"
 #include "utilities/game_random.h"
 
@@ -127,19 +128,7 @@ const char *const FIELDING_RATING_COLUMNS[9] = {
 
 void add_person_columns(SQLDB_TABLE_OBJECT *table)
 {
-    table->add_fields(SQL_TYPE::TEXT, {"first_name", "last_name", "nick_name"}, NAME_SIZE);
-    table->add_fields(SQL_TYPE::SHORT, {"age"});
-    table->add_fields(SQL_TYPE::DATE, {"date_of_birth"});
-    table->add_fields(SQL_TYPE::LONG, {"city_of_birth_id", "nation_id", "second_nation_id"});
-    table->add_fields(SQL_TYPE::SHORT, {"weight", "height"});
-    table->add_fields(SQL_TYPE::BIT, {"retired", "free_agent"});
-    table->add_fields(SQL_TYPE::LONG, {"last_league_id", "last_team_id", "organization_id", "last_organization_id"});
-    add_numbered(table, SQL_TYPE::LONG, LANGUAGE_COLUMNS.data(), LANGUAGE_COLUMNS.size());
-    table->add_fields(SQL_TYPE::BYTE, {"Uniform Number"});
-    table->add_fields(SQL_TYPE::SHORT, {"experience"});
-    table->add_fields(SQL_TYPE::BYTE, {"person_type", "bats", "throws", "personality_greed", "personality_loyalty",
-                                   "personality_play_for_winner", "personality_work_ethic",
-                                   "personality_intelligence", "personality_leader"});
+    sqldb_add_person_columns(table, false);
     table->add_fields(SQL_TYPE::TEXT, {"historical_id", "historical_team_id"}, NAME_SIZE);
     table->add_fields(SQL_TYPE::LONG, {"best_contract_offer_id"});
     table->add_fields(SQL_TYPE::BIT, {"injury_is_injured", "injury_dtd_injury", "injury_career_ending"});
@@ -216,15 +205,6 @@ void add_value_columns(SQLDB_TABLE_OBJECT *table)
     table->add_fields(SQL_TYPE::SHORT, {"stats_value", "stats_mod", "ratings_value"});
 }
 
-// Money in the world's currency: the stored amount times its financial
-// coefficient, rounded half away from zero.
-int32_t scaled_money(int32_t amount)
-{
-    const WORLD *world = get_person_world();
-    const double coefficient = world ? world->financial_coefficient : 1.0;
-    return round_to_int(amount * coefficient);
-}
-
 void set_contract_columns(SQLDB_TABLE_OBJECT *table, const PLAYER_CONTRACT &contract)
 {
     const uint8_t last_option = contract.option_type[1];   // 1 player, 2 team, 3 vesting
@@ -237,17 +217,17 @@ void set_contract_columns(SQLDB_TABLE_OBJECT *table, const PLAYER_CONTRACT &cont
     table->set("contract_league_id", contract.contract_league_id);
     table->set("season_year", contract.season_year);
     for (int year = 0; year < CONTRACT_MAX_YEARS; ++year)
-        table->set(SALARY_COLUMNS[year].c_str(), scaled_money(contract.salary[year]));
+        table->set(SALARY_COLUMNS[year].c_str(), sqldb_scaled_money(contract.salary[year]));
     table->set("years", contract.years);
     table->set("current_year", contract.current_year);
     table->set("minimum_pa", contract.minimum_pa);
-    table->set("minimum_pa_bonus", scaled_money(contract.minimum_pa_bonus));
+    table->set("minimum_pa_bonus", sqldb_scaled_money(contract.minimum_pa_bonus));
     table->set("minimum_ip", contract.minimum_ip);
-    table->set("minimum_ip_bonus", scaled_money(contract.minimum_ip_bonus));
-    table->set("mvp_bonus", scaled_money(contract.mvp_bonus));
+    table->set("minimum_ip_bonus", sqldb_scaled_money(contract.minimum_ip_bonus));
+    table->set("mvp_bonus", sqldb_scaled_money(contract.mvp_bonus));
     // The pitcher award's bonus; the column keeps the table's old name.
-    table->set("aceaward_bonus", scaled_money(contract.tallisk_bonus));
-    table->set("allstar_bonus", scaled_money(contract.allstar_bonus));
+    table->set("aceaward_bonus", sqldb_scaled_money(contract.tallisk_bonus));
+    table->set("allstar_bonus", sqldb_scaled_money(contract.allstar_bonus));
 }
 
 void set_value_columns(SQLDB_TABLE_OBJECT *table, const PLAYER_VALUES &values)
@@ -276,6 +256,77 @@ void set_value_columns(SQLDB_TABLE_OBJECT *table, const PLAYER_VALUES &values)
 }
 
 } // namespace
+
+// --- The columns the players' and the managers' tables share ---
+
+void sqldb_add_person_columns(SQLDB_TABLE_OBJECT *table, bool with_current_place)
+{
+    table->add_fields(SQL_TYPE::TEXT, {"first_name", "last_name", "nick_name"}, NAME_SIZE);
+    table->add_fields(SQL_TYPE::SHORT, {"age"});
+    table->add_fields(SQL_TYPE::DATE, {"date_of_birth"});
+    table->add_fields(SQL_TYPE::LONG, {"city_of_birth_id", "nation_id", "second_nation_id"});
+    table->add_fields(SQL_TYPE::SHORT, {"weight", "height"});
+    table->add_fields(SQL_TYPE::BIT, {"retired", "free_agent"});
+    if (with_current_place)
+        table->add_fields(SQL_TYPE::LONG, {"league_id", "last_league_id", "team_id", "last_team_id"});
+    else
+        table->add_fields(SQL_TYPE::LONG, {"last_league_id", "last_team_id"});
+    table->add_fields(SQL_TYPE::LONG, {"organization_id", "last_organization_id"});
+    add_numbered(table, SQL_TYPE::LONG, LANGUAGE_COLUMNS.data(), LANGUAGE_COLUMNS.size());
+    table->add_fields(SQL_TYPE::BYTE, {"Uniform Number"});
+    table->add_fields(SQL_TYPE::SHORT, {"experience"});
+    table->add_fields(SQL_TYPE::BYTE, {"person_type", "bats", "throws", "personality_greed", "personality_loyalty",
+                                   "personality_play_for_winner", "personality_work_ethic",
+                                   "personality_intelligence", "personality_leader"});
+}
+
+void sqldb_set_person_columns(SQLDB_TABLE_OBJECT *table, const PERSON &person, bool with_current_place)
+{
+    table->set_string("first_name", person.get_first_name());
+    table->set_string("last_name", person.get_last_name());
+    table->set_string("nick_name", person.get_nick_name());
+    table->set("age", person.age);
+    table->set("date_of_birth", person.date_of_birth);
+    table->set("city_of_birth_id", person.city_of_birth_id);
+    table->set("nation_id", person.nation_id);
+    table->set("second_nation_id", person.second_nation_id);
+    table->set("weight", person.weight);
+    table->set("height", person.height);
+    table->set("retired", person.retired);
+    table->set("free_agent", person.free_agent);
+    if (with_current_place) {
+        table->set("league_id", person.league_id);
+        table->set("team_id", person.team_id);
+    }
+    table->set("last_league_id", person.last_league_id);
+    table->set("last_team_id", person.last_team_id);
+    table->set("organization_id", person.organization_id);
+    table->set("last_organization_id", person.last_organization_id);
+    for (size_t slot = 0; slot < LANGUAGE_COLUMNS.size(); ++slot)
+        table->set(LANGUAGE_COLUMNS[slot].c_str(), person.language_ids[slot]);
+    table->set("Uniform Number", person.uniform_number);
+    table->set("experience", person.experience);
+    table->set("person_type", person.person_type);
+    table->set_char("bats", static_cast<int8_t>(person.bats));
+    table->set_char("throws", static_cast<int8_t>(person.throws));
+    table->set("personality_greed", person.personality_greed);
+    table->set("personality_loyalty", person.personality_loyalty);
+    table->set("personality_play_for_winner", person.personality_play_for_winner);
+    table->set("personality_work_ethic", person.personality_work_ethic);
+    table->set("personality_intelligence", person.personality_intelligence);
+    table->set("personality_leader", person.personality_leader);
+}
+
+double sqldb_money_coefficient()
+{
+    const WORLD *world = get_person_world();
+    return world ? world->financial_coefficient : 1.0;
+}
+
+int32_t sqldb_scaled_money(int32_t amount)
+{
+    return round_to_int(amount * sqldb_money_coefficient());
+}
 
 bool PLAYER::sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table, int32_t table_type)
 {
@@ -396,35 +447,7 @@ bool PLAYER::sqldb_copy_values_into_table_object(int32_t table_type, SQLDB_TABLE
     // players: the person.
     if (const WORLD *world = get_person_world())
         age = static_cast<int16_t>(years_between(date_of_birth, world->current_date));
-    table->set_string("first_name", get_first_name());
-    table->set_string("last_name", get_last_name());
-    table->set_string("nick_name", get_nick_name());
-    table->set("age", age);
-    table->set("date_of_birth", date_of_birth);
-    table->set("city_of_birth_id", city_of_birth_id);
-    table->set("nation_id", nation_id);
-    table->set("second_nation_id", second_nation_id);
-    table->set("weight", weight);
-    table->set("height", height);
-    table->set("retired", retired);
-    table->set("free_agent", free_agent);
-    table->set("last_league_id", last_league_id);
-    table->set("last_team_id", last_team_id);
-    table->set("organization_id", organization_id);
-    table->set("last_organization_id", last_organization_id);
-    for (size_t slot = 0; slot < LANGUAGE_COLUMNS.size(); ++slot)
-        table->set(LANGUAGE_COLUMNS[slot].c_str(), language_ids[slot]);
-    table->set("Uniform Number", uniform_number);
-    table->set("experience", experience);
-    table->set("person_type", person_type);
-    table->set_char("bats", static_cast<int8_t>(bats));
-    table->set_char("throws", static_cast<int8_t>(throws));
-    table->set("personality_greed", personality_greed);
-    table->set("personality_loyalty", personality_loyalty);
-    table->set("personality_play_for_winner", personality_play_for_winner);
-    table->set("personality_work_ethic", personality_work_ethic);
-    table->set("personality_intelligence", personality_intelligence);
-    table->set("personality_leader", personality_leader);
+    sqldb_set_person_columns(table, *this, false);
     table->set_string("historical_id", historical_id.text());
     table->set_string("historical_team_id", historical_team_id.text());
     table->set("best_contract_offer_id", best_contract_offer_id);

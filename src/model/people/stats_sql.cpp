@@ -9,6 +9,7 @@
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
+#include "model/people/sqldb_shared_columns.h"
 #include "model/people/small_player_records.h"
 #include "model/leagues/player_league_leader.h"
 
@@ -32,7 +33,6 @@ template <typename LINE> void set_line_keys(SQLDB_TABLE_OBJECT *table, const LIN
 // setter of its line's width.
 template <typename LINE> void set_batting_counters(SQLDB_TABLE_OBJECT *table, const LINE &line)
 {
-    set_line_keys(table, line);
     table->set("ab", line.ab);
     table->set("h", line.h);
     table->set("k", line.k);
@@ -59,7 +59,6 @@ template <typename LINE> void set_batting_counters(SQLDB_TABLE_OBJECT *table, co
 
 template <typename LINE> void set_pitching_counters(SQLDB_TABLE_OBJECT *table, const LINE &line)
 {
-    set_line_keys(table, line);
     table->set("ip", line.ip);
     table->set("ab", line.ab);
     table->set("tb", line.tb);
@@ -106,9 +105,8 @@ template <typename LINE> void set_pitching_counters(SQLDB_TABLE_OBJECT *table, c
 
 // The fielding counters both fielding lines share; year and league come
 // from the caller for the full line.
-template <typename LINE> void set_fielding_counters(SQLDB_TABLE_OBJECT *table, const LINE &line)
+template <typename LINE> void set_fielding_counts(SQLDB_TABLE_OBJECT *table, const LINE &line)
 {
-    table->set("team_id", line.team_id);
     table->set("level_id", line.level_id);
     table->set("split_id", line.split_id);
     table->set("position", line.position);
@@ -126,6 +124,12 @@ template <typename LINE> void set_fielding_counters(SQLDB_TABLE_OBJECT *table, c
     table->set("sba", line.sba);
     table->set("rto", line.rto);
     table->set("ipf", line.ipf);
+}
+
+template <typename LINE> void set_fielding_counters(SQLDB_TABLE_OBJECT *table, const LINE &line)
+{
+    table->set("team_id", line.team_id);
+    set_fielding_counts(table, line);
     table->set("plays", line.plays);
     table->set("plays_base", line.plays_base);
     table->set("roe", line.roe);
@@ -155,6 +159,7 @@ bool BASIC_BATTING_STATS::sqldb_copy_values_into_table_object(int32_t player_id,
     if (!table)
         return sqldb_report_empty_table_object("BASIC_BATTING_STATS");
     table->set("player_id", player_id);
+    set_line_keys(table, *this);
     set_batting_counters(table, *this);
     table->set("position", position);
     return true;
@@ -183,6 +188,7 @@ bool BASIC_PITCHING_STATS::sqldb_copy_values_into_table_object(int32_t player_id
     if (!table)
         return sqldb_report_empty_table_object("BASIC_PITCHING_STATS");
     table->set("player_id", player_id);
+    set_line_keys(table, *this);
     set_pitching_counters(table, *this);
     return true;
 }
@@ -373,9 +379,7 @@ bool BATTING_STATS::sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT 
     table->add_fields(SQL_TYPE::SHORT, {"year"});
     table->add_fields(SQL_TYPE::LONG, {"team_id", "game_id", "league_id"});
     table->add_fields(SQL_TYPE::BYTE, {"level_id", "split_id"});
-    table->add_fields(SQL_TYPE::LONG, {"pa", "ab",  "h",  "k",  "tb",  "s",  "d",   "t",   "hr",  "sb",  "cs", "rbi",
-                                   "r",  "bb", "ibb", "hp", "sh", "sf", "ci", "gdp", "g", "gs", "ebh", "pitches_seen"});
-    table->add_fields(SQL_TYPE::DOUBLE, {"avg", "obp", "slg", "rc", "rc27", "iso", "woba", "ops", "sbp", "ws", "vorp"});
+    sqldb_add_batting_line_columns(table, false);
     return true;
 }
 
@@ -383,21 +387,35 @@ bool BATTING_STATS::sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *tabl
 {
     if (!table)
         return sqldb_report_empty_table_object("BATTING_STATS");
-    set_batting_counters(table, *this);
-    table->set("tb", tb);
-    table->set("s", s);
-    table->set("ebh", ebh);
-    table->set("avg", avg);
-    table->set("obp", obp);
-    table->set("slg", slg);
-    table->set("rc", rc);
-    table->set("rc27", rc27);
-    table->set("iso", iso);
-    table->set("woba", woba);
-    table->set("ops", ops);
-    table->set("sbp", sbp);
-    table->set("ws", ws);
+    set_line_keys(table, *this);
+    sqldb_set_batting_line_values(table, *this);
     return true;
+}
+
+void sqldb_add_batting_line_columns(SQLDB_TABLE_OBJECT *table, bool with_tavg)
+{
+    table->add_fields(SQL_TYPE::LONG, {"pa", "ab",  "h",  "k",  "tb",  "s",  "d",   "t",   "hr",  "sb",  "cs", "rbi",
+                                   "r",  "bb", "ibb", "hp", "sh", "sf", "ci", "gdp", "g", "gs", "ebh", "pitches_seen"});
+    table->add_fields(SQL_TYPE::DOUBLE, {"avg", "obp", "slg", "rc", "rc27", "iso"});
+    if (with_tavg)
+        table->add_fields(SQL_TYPE::DOUBLE, {"tavg"});
+    table->add_fields(SQL_TYPE::DOUBLE, {"woba", "ops", "sbp", "ws", "vorp"});
+}
+
+void sqldb_set_batting_line_values(SQLDB_TABLE_OBJECT *table, const BATTING_STATS &line)
+{
+    table->set("level_id", line.level_id);
+    table->set("split_id", line.split_id);
+    set_batting_counters(table, line);
+    const std::pair<const char *, double> rates[] = {
+        {"avg", line.avg}, {"obp", line.obp}, {"slg", line.slg}, {"rc", line.rc}, {"rc27", line.rc27},
+        {"iso", line.iso}, {"woba", line.woba}, {"ops", line.ops}, {"sbp", line.sbp}, {"ws", line.ws},
+    };
+    for (const auto &[column, rate] : rates)
+        table->set(column, rate);
+    table->set("tb", line.tb);
+    table->set("s", line.s);
+    table->set("ebh", line.ebh);
 }
 
 // --- Full pitching line: league_history_pitching_stats ---
@@ -409,13 +427,7 @@ bool PITCHING_STATS::sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT
     table->add_fields(SQL_TYPE::SHORT, {"year"});
     table->add_fields(SQL_TYPE::LONG, {"team_id", "game_id", "league_id"});
     table->add_fields(SQL_TYPE::BYTE, {"level_id", "split_id"});
-    table->add_fields(SQL_TYPE::LONG, {"ab", "ip", "bf",  "tb", "ha", "k",  "rs", "bb", "r",  "er",  "gb",
-                                   "fb", "pi", "ipf", "g",  "gs", "w",  "l",  "s",  "sa", "da",  "sh",
-                                   "sf", "ta", "hra", "bk", "ci", "iw", "wp", "hp", "gf", "dp",  "qs",
-                                   "svo", "bs", "ra", "cg", "sho", "sb", "cs", "hld"});
-    table->add_fields(SQL_TYPE::DOUBLE, {"r9",  "avg", "obp", "slg", "ops", "h9",  "k9",   "hr9",   "bb9",
-                                     "cgp", "fip", "qsp", "winp", "rsg", "svp", "bsvp", "gfp",  "era",
-                                     "pig", "ws",  "whip", "gbfbp", "kbb", "babip", "vorp"});
+    sqldb_add_pitching_line_columns(table, false);
     return true;
 }
 
@@ -423,16 +435,38 @@ bool PITCHING_STATS::sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *tab
 {
     if (!table)
         return sqldb_report_empty_table_object("PITCHING_STATS");
-    set_pitching_counters(table, *this);
+    set_line_keys(table, *this);
+    sqldb_set_pitching_line_values(table, *this);
+    return true;
+}
+
+void sqldb_add_pitching_line_columns(SQLDB_TABLE_OBJECT *table, bool with_cera)
+{
+    table->add_fields(SQL_TYPE::LONG, {"ab", "ip", "bf",  "tb", "ha", "k",  "rs", "bb", "r",  "er",  "gb",
+                                   "fb", "pi", "ipf", "g",  "gs", "w",  "l",  "s",  "sa", "da",  "sh",
+                                   "sf", "ta", "hra", "bk", "ci", "iw", "wp", "hp", "gf", "dp",  "qs",
+                                   "svo", "bs", "ra", "cg", "sho", "sb", "cs", "hld"});
+    table->add_fields(SQL_TYPE::DOUBLE, {"r9", "avg", "obp", "slg", "ops", "h9", "k9", "hr9", "bb9", "cgp"});
+    if (with_cera)
+        table->add_fields(SQL_TYPE::DOUBLE, {"cera"});   // no line holds it: always empty
+    table->add_fields(SQL_TYPE::DOUBLE, {"fip", "qsp", "winp", "rsg", "svp", "bsvp", "gfp", "era", "pig", "ws",
+                                     "whip", "gbfbp", "kbb", "babip", "vorp"});
+}
+
+void sqldb_set_pitching_line_values(SQLDB_TABLE_OBJECT *table, const PITCHING_STATS &line)
+{
+    table->set("level_id", line.level_id);
+    table->set("split_id", line.split_id);
+    set_pitching_counters(table, line);
     const std::pair<const char *, double> rates[] = {
-        {"r9", r9},     {"avg", avg},   {"obp", obp},   {"slg", slg},     {"ops", ops},   {"h9", h9},
-        {"k9", k9},     {"hr9", hr9},   {"bb9", bb9},   {"cgp", cgp},     {"fip", fip},   {"qsp", qsp},
-        {"winp", winp}, {"rsg", rsg},   {"svp", svp},   {"bsvp", bsvp},   {"gfp", gfp},   {"era", era},
-        {"pig", pig},   {"ws", ws},     {"whip", whip}, {"gbfbp", gbfbp}, {"kbb", kbb},   {"babip", babip},
+        {"r9", line.r9},     {"avg", line.avg},   {"obp", line.obp},     {"slg", line.slg},   {"ops", line.ops},
+        {"h9", line.h9},     {"k9", line.k9},     {"hr9", line.hr9},     {"bb9", line.bb9},   {"cgp", line.cgp},
+        {"fip", line.fip},   {"qsp", line.qsp},   {"winp", line.winp},   {"rsg", line.rsg},   {"svp", line.svp},
+        {"bsvp", line.bsvp}, {"gfp", line.gfp},   {"era", line.era},     {"pig", line.pig},   {"ws", line.ws},
+        {"whip", line.whip}, {"gbfbp", line.gbfbp}, {"kbb", line.kbb},   {"babip", line.babip},
     };
     for (const auto &[column, rate] : rates)
         table->set(column, rate);
-    return true;
 }
 
 // --- Full fielding line: league_history_fielding_stats ---
@@ -444,10 +478,8 @@ bool FIELDING_STATS::sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT
     table->add_fields(SQL_TYPE::SHORT, {"year"});
     table->add_fields(SQL_TYPE::LONG, {"team_id", "league_id", "sub_league_id"});
     table->add_fields(SQL_TYPE::BYTE, {"level_id", "split_id"});
-    table->add_fields(SQL_TYPE::SHORT, {"position"});
-    table->add_fields(SQL_TYPE::LONG, {"g", "gs", "tc", "a", "po", "e", "dp", "tp", "pb", "sba", "rto", "er", "ip",
-                                   "ipf"});
-    table->add_fields(SQL_TYPE::DOUBLE, {"pct", "range", "rtop", "cera", "zr"});
+    sqldb_add_fielding_line_columns(table);
+    table->add_fields(SQL_TYPE::DOUBLE, {"zr"});
     // eff is a rate, but the table has always declared it with the counts.
     table->add_fields(SQL_TYPE::LONG, {"plays", "plays_base", "roe", "eff"});
     return true;
@@ -461,12 +493,29 @@ bool FIELDING_STATS::sqldb_copy_values_into_table_object(int32_t history_year, i
     table->set("year", history_year);
     table->set("league_id", history_league_id);
     table->set("sub_league_id", sub_league_index);
-    set_fielding_counters(table, *this);
-    table->set("pct", pct);
-    table->set("range", range);
-    table->set("rtop", rtop);
-    table->set("cera", cera);
+    table->set("team_id", team_id);
+    sqldb_set_fielding_line_values(table, *this);
+    table->set("plays", plays);
+    table->set("plays_base", plays_base);
+    table->set("roe", roe);
     table->set("zr", zr);
     table->set("eff", eff);
     return true;
+}
+
+void sqldb_add_fielding_line_columns(SQLDB_TABLE_OBJECT *table)
+{
+    table->add_fields(SQL_TYPE::SHORT, {"position"});
+    table->add_fields(SQL_TYPE::LONG, {"g", "gs", "tc", "a", "po", "e", "dp", "tp", "pb", "sba", "rto", "er", "ip",
+                                   "ipf"});
+    table->add_fields(SQL_TYPE::DOUBLE, {"pct", "range", "rtop", "cera"});
+}
+
+void sqldb_set_fielding_line_values(SQLDB_TABLE_OBJECT *table, const FIELDING_STATS &line)
+{
+    set_fielding_counts(table, line);
+    table->set("pct", line.pct);
+    table->set("range", line.range);
+    table->set("rtop", line.rtop);
+    table->set("cera", line.cera);
 }

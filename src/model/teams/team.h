@@ -28,6 +28,7 @@ class PLAYER;
 class PLAYER_CONTRACT;
 class PLAYER_LEAGUE_LEADER;
 class SCOUTING_REPORT;
+class SQLDB_TABLE_OBJECT;
 enum class CONTROL_KIND : int;   // links/ai.h
 
 constexpr int TEAM_ROSTER_SLOTS = 200;     // each roster list; 0 marks a free slot
@@ -484,6 +485,13 @@ public:
     void fill_roster();
     void create_default_staff(bool hire_optional);
     // ---- end of the signing block
+
+    // ---- The database dump's twelve team tables (team_sql.cpp): the columns
+    // of one type (0 to 11) and the team's row in types 0 to 8 and 11 (the
+    // dump fills team_affiliations and team_roster itself). The row stores
+    // the uniform colours' defaults and refills players (the payrolls).
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table, int32_t table_type);
+    bool sqldb_copy_values_into_table_object(int32_t table_type, SQLDB_TABLE_OBJECT *table);
 
     // ---- Payrolls (team_payroll.cpp), in the league's currency; the front
     // office answers both (links/ai_finances.h).

@@ -14,6 +14,7 @@
 #include "platform/vond_string.h"
 
 class ID_CHANGE_TABLE;
+class SQLDB_TABLE_OBJECT;
 
 // Team record versions (the team slot of the record version table) that
 // added fields to the history row: each is the first version holding them.
@@ -59,6 +60,11 @@ public:
     // Team, league, award winners, a staff manager (not a human one), the
     // series opponents and the roster ids, through the table.
     void renumber_ids(const ID_CHANGE_TABLE *table);
+
+    // The database dump's six team-history tables (team_history_sql.cpp):
+    // the columns of one type (0 to 5) and this season's row in it.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table, int32_t table_type);
+    bool sqldb_copy_values_into_table_object(int32_t table_type, SQLDB_TABLE_OBJECT *table) const;
 
     int32_t year = 0;
     BATTING_STATS batting;
