@@ -347,3 +347,56 @@ TEST_F(FacePicturesTest, PictureLookupsByNameStemAndFileName)
     EXPECT_FALSE(get_person_from_picture_file_name(0, "player_", &loaded, 0));
     EXPECT_FALSE(get_person_from_picture_file_name(0, "coach_12.png", &loaded, 0));   // no coach 12
 }
+
+TEST_F(FacePicturesTest, StoredFaceAgesOverlaysAndTheDefaultCap)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    FACE_SYSTEM *faces = face_system.get();
+    PLAYER *player = add_player(30, 1, 1, 0, "Age");
+    ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = player}).empty());
+    ASSERT_EQ(player->face->face_aux_1, 30);
+    const auto age_after = [&](int age) {
+        faces->reset_face_values();
+        faces->person = player;
+        faces->age = static_cast<int16_t>(age);
+        EXPECT_TRUE(create_face(faces, 30));
+        return faces->model->control_value(KIT_CONTROL_KIND::AGE, KIT_SELECTOR::SHAPE, 0);
+    };
+    const float stored = age_after(30);
+    EXPECT_FLOAT_EQ(age_after(31), stored);   // within a year: the stored face
+    EXPECT_NEAR(age_after(32), 32.0f, 0.01f);
+
+    // No person or no face data: false.
+    faces->person = nullptr;
+    EXPECT_FALSE(create_face(faces, 30));
+    PLAYER *faceless = add_player(30, 1, 1, 0, "None");
+    faces->person = faceless;
+    EXPECT_FALSE(create_face(faces, 30));
+
+    // A hair picture of the wrong size leaves the texture without hair.
+    FG_IMAGE texture;
+    ASSERT_TRUE(texture.resize(512, 512));
+    std::fill(texture.pixels.begin(), texture.pixels.end(), uint8_t{100});
+    const FG_IMAGE untouched = texture;
+    faces->hair_colour = 1;
+    faces->hair_style = static_cast<int16_t>(hair_styles[1][0]->id);
+    EXPECT_TRUE(apply_hair_overlay(&texture, faces));
+    EXPECT_NE(texture.pixels, untouched.pixels);
+    texture = untouched;
+    hair_styles[1][0]->picture.resize(511, 512);
+    EXPECT_FALSE(apply_hair_overlay(&texture, faces));
+    EXPECT_EQ(texture.pixels, untouched.pixels);
+    faces->hair_style = 0;
+    EXPECT_TRUE(apply_hair_overlay(&texture, faces));   // no hair: nothing to do
+
+    // The cap without a team: "#222222" crown, black visor.
+    FG_IMAGE cap;
+    ASSERT_TRUE(make_cap_overlay(faces, nullptr, &cap));
+    const auto rgb = [&](int x, int y) {
+        const uint8_t *p = cap.pixel(x, y);
+        return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+    };
+    EXPECT_LE(channel_distance(rgb(90, 300), 0x222222), 12);   // crown, between two seams
+    EXPECT_LE(channel_distance(rgb(380, 250), 0x000000), 12);   // visor
+}
