@@ -20,9 +20,11 @@
 #include "faces/face_startup.h"
 #include "faces/face_styles.h"
 #include "faces/face_system.h"
+#include "faces/faces_links.h"
 #include "faces/opengl/offscreen_gl.h"
 #include "faces/pictures/person_pictures.h"
 #include "faces/render/face_render.h"
+#include "model/links/faces.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/person_name.h"
@@ -250,6 +252,20 @@ TEST_F(FacePicturesTest, PersonsOfDifferentLooksGetDifferentPicturesInTheirTeams
         ASSERT_TRUE(folder.set_from_existing_path(out));
         sheet.save_png_file(folder, "face_sheet.png");
     }
+    // The sheet was looked at and kept: a fresh one matches it closely
+    // (drivers may round a little differently). KVRN_FACE_SHEET=folder
+    // writes a new one to look at.
+    FOLDER data;
+    ASSERT_TRUE(data.set_from_existing_path((std::string(KVRN_TEST_DATA_DIR) + "/faces/data").c_str()));
+    IMAGE reference;
+    ASSERT_TRUE(reference.load_file(data, "face_sheet_reference.png"));
+    ASSERT_EQ(reference.width, sheet.width);
+    ASSERT_EQ(reference.height, sheet.height);
+    int64_t difference = 0;
+    for (int16_t y = 0; y < sheet.height; ++y)
+        for (int16_t x = 0; x < sheet.width; ++x)
+            difference += channel_distance(sheet.get_pixel(x, y), reference.get_pixel(x, y));
+    EXPECT_LT(static_cast<double>(difference) / (sheet.width * sheet.height * 3.0), 4.0);
     // The faces differ: light and dark groups do not look alike.
     int differing = 0;
     for (size_t i = 0; i + 1 < face_colours.size(); ++i)
@@ -399,4 +415,35 @@ TEST_F(FacePicturesTest, StoredFaceAgesOverlaysAndTheDefaultCap)
     };
     EXPECT_LE(channel_distance(rgb(90, 300), 0x222222), 12);   // crown, between two seams
     EXPECT_LE(channel_distance(rgb(380, 250), 0x000000), 12);   // visor
+}
+
+TEST_F(FacePicturesTest, TheModelsPictureLookupIsTheRealOne)
+{
+    // What an old league's picture conversion asks: ".png" before ".jpg".
+    const FACES_LINK kept_faces = faces_link;
+    const FACES_PICTURE_LINK kept_pictures = faces_picture_link;
+    const FACES_COACH_LINK kept_coach = faces_coach_link;
+    auto *const kept_rebuild = rebuild_team_uniform_texture;
+    install_faces_links();
+    PLAYER *png_player = add_player(27, 1, 1, 0, "Both");
+    PLAYER *jpg_player = add_player(27, 1, 1, 0, "Jpeg");
+    const FOLDER &pictures = *database.person_pictures_folder;
+    IMAGE photo(12, 18);
+    photo.fill(0xFF804020u, true);
+    for (const char *name : {"_both.png", "_both.jpg", "_jpeg.jpg"})
+        ASSERT_TRUE(photo.save_png_file(pictures, name));
+    EXPECT_EQ(faces_picture_link.find_person_picture_path(pictures, png_player), "_both.png");
+    EXPECT_EQ(faces_picture_link.find_person_picture_path(pictures, jpg_player), "_jpeg.jpg");
+    EXPECT_EQ(faces_picture_link.find_person_picture_path(pictures, nullptr), "");
+    // The default picture name through the person link.
+    jpg_player->picture_state = 1;
+    EXPECT_STREQ(faces_person_link.get_default_picture_file_name(jpg_player), "default_player_photo.png");
+    jpg_player->picture_state = 3;
+    EXPECT_EQ(faces_person_link.get_default_picture_file_name(jpg_player),
+              "player_" + std::to_string(jpg_player->player_id) + ".png");
+    faces_link = kept_faces;
+    faces_picture_link = kept_pictures;
+    faces_coach_link = kept_coach;
+    rebuild_team_uniform_texture = kept_rebuild;
+    reset_faces_person_link();
 }
