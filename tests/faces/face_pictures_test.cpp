@@ -88,6 +88,7 @@ protected:
     }
     void TearDown() override
     {
+        database.initialized = 0;   // nothing of it is saved
         app_state.database = nullptr;
         stop_face_system();
         reset_app_state();
