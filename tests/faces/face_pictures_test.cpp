@@ -448,3 +448,74 @@ TEST_F(FacePicturesTest, TheModelsPictureLookupIsTheRealOne)
     rebuild_team_uniform_texture = kept_rebuild;
     reset_faces_person_link();
 }
+
+TEST_F(FacePicturesTest, WhatAnImportMayReplaceBySearchModeAndLock)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    FOLDER fg_files;
+    ASSERT_TRUE(fg_files.set_path("$MYCUSTDATA") && fg_files.enter_subfolder("fg_files", true));
+    // A face file of our own form, and one of any other form.
+    fs::copy_file(custom + "/faces/little_endian/face0.kff", fg_files.native_path("_ray.fg"));
+    std::ofstream(fg_files.native_path("_kim.fg")) << "FRFG outside face kit bytes";
+    IMAGE photo(20, 30);
+    photo.fill(0xFF336699u, true);
+    ASSERT_TRUE(photo.save_png_file(*database.photos_folder, "_ray.png"));
+    struct CASE {
+        const char *what;
+        int search_mode;
+        int32_t type_before;
+        uint8_t locked;
+        int32_t type_after;
+    } cases[] = {
+        {"mode 1: the face file replaces a fictional picture", 1, 1, 0, 2},
+        {"mode 0: the photo replaces a fictional picture", 0, 1, 0, 3},
+        {"mode 1: a photo never replaces a face file's picture", 1, 2, 0, 2},
+        {"mode 0: a face file never replaces a photo", 0, 3, 0, 3},
+        {"a locked picture is kept", 1, 1, 1, 1},
+        {"a locked picture is kept in mode 0", 0, 1, 1, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        app_state.config.set_for_run("picture_search_mode", c.search_mode);
+        PLAYER *player = add_player(28, 2, 1, 0, "Ray");
+        ASSERT_TRUE(photo.save_png_file(*database.person_pictures_folder, player->get_picture_file_name(true).c_str()));
+        player->picture_type = c.type_before;
+        player->picture_fixed = c.locked;
+        refresh_person_picture(player);
+        EXPECT_EQ(player->picture_state, 2);
+        EXPECT_EQ(player->picture_type, c.type_after);
+    }
+    // Another kit's face file fails to load and changes nothing.
+    PLAYER *kim = add_player(28, 2, 1, 0, "Kim");
+    EXPECT_FALSE(load_photofit_file(kim, fg_files, "_kim.fg"));
+    EXPECT_EQ(kim->picture_type, 0);
+    EXPECT_TRUE(load_photofit_file(kim, fg_files, "_ray.fg"));
+    EXPECT_EQ(kim->picture_type, 2);
+    EXPECT_EQ(kim->face->face_aux_5, 1);
+}
+
+TEST_F(FacePicturesTest, DefaultsTheTeamLogosMiddleAndTheLowerCaseStemFirst)
+{
+    stop_face_system();
+    database.world->player_pictures_for = 0;
+    PLAYER *player = add_player(28, 2, 1, 0, "Lee");
+    auto logo = std::make_unique<IMAGE>(150, 150);
+    logo->fill(0xFF000000u, true);
+    logo->fill_rect(30, 7, 119, 141, 0xFF22AA44u, false);
+    database.get_team(1)->add_logo_image(std::move(logo));
+    IMAGE picture;
+    EXPECT_TRUE(load_person_picture(player, &picture, false));
+    EXPECT_EQ(player->picture_state, 1);
+    ASSERT_EQ(picture.width, 90);
+    ASSERT_EQ(picture.height, 135);
+    EXPECT_EQ(picture.get_pixel(0, 0) & 0xFFFFFF, 0x22AA44u);
+    EXPECT_EQ(picture.get_pixel(89, 134) & 0xFFFFFF, 0x22AA44u);
+
+    // The same stem as stored and in lower case: the lower-case file.
+    const FOLDER &photos = *database.photos_folder;
+    IMAGE small(8, 8);
+    ASSERT_TRUE(small.save_png_file(photos, "_Lee.png"));
+    ASSERT_TRUE(small.save_png_file(photos, "_lee.png"));
+    EXPECT_EQ(find_person_picture_path(player, photos, player), "_lee.png");
+}
