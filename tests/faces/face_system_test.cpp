@@ -286,10 +286,10 @@ TEST_F(FaceSystemTest, PartFlagsAndFaceValuesGoBackToTheirStart)
     // Faces are made only with a loaded league, its world and the user's
     // manager.
     EXPECT_FALSE(faces_link.can_use_face_pictures());
+    HUMAN_MANAGER manager;
     DATABASE league("Faces.lg");
     league.world = std::make_unique<WORLD>(&league);
     league.initialized = 1;
-    HUMAN_MANAGER manager;
     league.active_human_manager = &manager;
     app_state.database = &league;
     EXPECT_TRUE(faces_link.can_use_face_pictures());
@@ -302,6 +302,8 @@ TEST_F(FaceSystemTest, PartFlagsAndFaceValuesGoBackToTheirStart)
     EXPECT_EQ(get_first_jersey_style(), 1);
     stop_face_system();
     EXPECT_FALSE(faces_link.can_use_face_pictures());
+    league.initialized = 0;   // nothing of it is saved
+    league.active_human_manager = nullptr;
     app_state.database = nullptr;
     EXPECT_EQ(faces_person_link.hair_style_count(), 1);   // never fewer than one
     EXPECT_EQ(get_random_jersey_style(), -1);

@@ -188,7 +188,9 @@ std::string make_photo(FACE_SYSTEM *faces, const PHOTO_REQUEST &request)
     const bool background = request.background_mode == 2
                          || (request.background_mode == 0 && world.facegen_background_mode == 2);
     faces->clothing = face_clothing(person);
-    const bool opened_dialog = !is_progress_bar_dialog_open();
+    // A temporary picture is a preview inside a dialog the user is working
+    // in: no progress box over it.
+    const bool opened_dialog = !request.temporary && !is_progress_bar_dialog_open();
     if (opened_dialog) {
         const VOND_STRING &name = person->get_full_name();
         if (name.is_empty())
