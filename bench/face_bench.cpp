@@ -1,6 +1,8 @@
 // face_bench.cpp - the face system's start-up load (context, kit, parts,
 // styles) and one plain off-screen draw of the face part with its read-back,
-// at each detail level.
+// at each detail level; whole pictures per second (built, drawn, read back
+// and written) at each level, and the first view of a 40-player roster
+// whose players have no pictures yet.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +10,14 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "faces/pictures/person_pictures.h"
+#include "faces/render/make_photo.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "platform/image.h"
 #include "faces/face_startup.h"
 #include "faces/face_system.h"
 #include "faces/opengl/offscreen_gl.h"
@@ -83,5 +93,92 @@ void BM_FaceDraw(benchmark::State &state)
     stop_face_system();
 }
 BENCHMARK(BM_FaceDraw)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A loaded league as far as pictures need one: world, picture folders, the
+// user's manager, a team and players without pictures.
+struct PICTURE_LEAGUE {
+    DATABASE database{"Bench.lg"};
+
+    explicit PICTURE_LEAGUE(int player_count)
+    {
+        const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+        database.world = std::make_unique<WORLD>(&database);
+        database.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2031), CALENDAR_DAY(1));
+        database.initialized = 1;
+        std::filesystem::create_directories(custom + "/bench_pictures");
+        database.person_pictures_folder = std::make_unique<FOLDER>();
+        database.person_pictures_folder->set_from_existing_path((custom + "/bench_pictures").c_str());
+        auto manager = std::make_unique<HUMAN_MANAGER>();
+        database.active_human_manager = manager.get();
+        database.add_human_manager(std::move(manager));
+        database.add_team(std::make_unique<TEAM>("Team", "TM", "Nine"));
+        for (int n = 0; n < player_count; ++n) {
+            auto player = std::make_unique<PLAYER>();
+            player->age = static_cast<int16_t>(20 + n % 18);
+            player->facial_type = n % 6;
+            player->team_id = 1;
+            player->weight = 190;
+            player->height = 185;
+            database.add_player(std::move(player));
+        }
+        app_state.database = &database;
+    }
+    ~PICTURE_LEAGUE()
+    {
+        database.initialized = 0;   // nothing of it is saved
+        app_state.database = nullptr;
+    }
+};
+
+// One whole standard picture of a player whose face is built anew.
+void BM_MakePhoto(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(static_cast<int>(state.range(0)));
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    {
+        PICTURE_LEAGUE league(1);
+        PLAYER *player = league.database.get_player(1);
+        for (auto _ : state) {
+            player->face.reset();
+            if (make_photo(face_system.get(), PHOTO_REQUEST{.person = player}).empty()) {
+                state.SkipWithError("no picture made");
+                break;
+            }
+        }
+        state.counters["pictures_per_second"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_MakePhoto)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A roster page's first view: 40 players' pictures loaded, each made on
+// demand.
+void BM_RosterFirstView(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto league = std::make_unique<PICTURE_LEAGUE>(40);
+        state.ResumeTiming();
+        IMAGE picture;
+        for (int id = 1; id <= 40; ++id)
+            load_person_picture(league->database.get_player(id), &picture, false);
+        state.PauseTiming();
+        league.reset();
+        state.ResumeTiming();
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_RosterFirstView)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 } // namespace

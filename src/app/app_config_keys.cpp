@@ -90,6 +90,14 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"face_zoom", "1", NUMBER, 0, 3},
     {"profile_picture_zoom", "1", NUMBER, 0, 3},
     {"picture_search_mode", "1", NUMBER, 0, 1},
+    // The face camera in hundredths (near and far clipping as factors of
+    // the face's size, the view scale) and the sepia pictures' tint.
+    {"gl_perspective_near", "300", NUMBER, 1, 10000},
+    {"gl_perspective_far", "550", NUMBER, 1, 10000},
+    {"gl_scale", "55", NUMBER, 1, 1000},
+    {"facegen_sepia_r", "206", NUMBER, 1, 255},
+    {"facegen_sepia_g", "189", NUMBER, 1, 255},
+    {"facegen_sepia_b", "163", NUMBER, 1, 255},
     // The folder of "bb_cards/templates" whose card templates new cards use.
     {"bb_cards_template_set", "kvrn13", TEXT},
 };

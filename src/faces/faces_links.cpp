@@ -2,19 +2,69 @@
 #include "faces/faces_links.h"
 
 #include <algorithm>
+#include <string>
 
+#include "app/app_state.h"
+#include "faces/face/face_creation.h"
 #include "faces/face_styles.h"
 #include "faces/face_system.h"
+#include "faces/pictures/person_pictures.h"
+#include "faces/render/make_photo.h"
 #include "model/links/faces.h"
+#include "model/people/coach.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "platform/image.h"
+
+namespace {
+
+// The name in a ring, since the link hands out a C text.
+const char *default_picture_name(const PERSON *person)
+{
+    static std::string ring[5];
+    static int next = 0;
+    std::string &slot = ring[next];
+    next = (next + 1) % 5;
+    slot = get_default_picture_file_name(person, false);
+    return slot.c_str();
+}
+
+void load_picture(PERSON *person)
+{
+    IMAGE picture;
+    load_person_picture(person, &picture, false);
+}
+
+} // namespace
 
 void install_faces_links()
 {
     faces_link.set_beard_style_shares = [](int32_t percent) { set_beard_style_weights(static_cast<int16_t>(percent)); };
-    faces_link.can_use_face_pictures = [] { return face_system != nullptr; };
+    faces_link.can_use_face_pictures = can_use_face_pictures;
     FACES_PERSON_LINK person = {};
     // A person draws from 1 to the count, so never fewer than one.
     person.hair_style_count = [] { return std::max<int>(1, hair_style_count); };
+    person.update_person_picture = update_person_picture;
+    person.get_default_picture_file_name = default_picture_name;
     install_faces_person_link(&person);
+    faces_picture_link.find_person_picture_path = [](const FOLDER &folder, const PERSON *someone) {
+        const PLAYER *player = someone && someone->person_type == PERSON_TYPE_PLAYER
+                                 ? static_cast<const PLAYER *>(someone)
+                                 : nullptr;
+        return find_person_picture_path(player, folder, someone);
+    };
+    faces_picture_link.load_person_picture = load_picture;
+    faces_coach_link.copy_person_picture = [](const PLAYER *player, COACH *coach) {
+        copy_person_face(const_cast<PLAYER *>(player), coach);
+    };
+    rebuild_team_uniform_texture = [](TEAM *team) {
+        if (!team || !face_system)
+            return;
+        team->free_uniform_image();
+        FG_IMAGE cap;
+        make_cap_overlay(face_system.get(), team, &cap);
+        load_team_jersey_texture(team);
+    };
     get_random_jersey_style = [] { return static_cast<int>(random_jersey_style_id()); };
     get_first_jersey_style = [] { return static_cast<int>(first_jersey_style_id()); };
 }

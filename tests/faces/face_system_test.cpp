@@ -20,7 +20,9 @@
 #include "faces/opengl/offscreen_gl.h"
 #include "model/links/faces.h"
 #include "model/teams/team.h"
+#include "model/people/human_manager.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "support/headless_platform.h"
@@ -281,13 +283,28 @@ TEST_F(FaceSystemTest, PartFlagsAndFaceValuesGoBackToTheirStart)
     EXPECT_EQ(face_system->team_id, -1);
 
     install_faces_links();
+    // Faces are made only with a loaded league, its world and the user's
+    // manager.
+    EXPECT_FALSE(faces_link.can_use_face_pictures());
+    HUMAN_MANAGER manager;
+    DATABASE league("Faces.lg");
+    league.world = std::make_unique<WORLD>(&league);
+    league.initialized = 1;
+    league.active_human_manager = &manager;
+    app_state.database = &league;
     EXPECT_TRUE(faces_link.can_use_face_pictures());
+    league.active_human_manager = nullptr;
+    EXPECT_FALSE(faces_link.can_use_face_pictures());
+    league.active_human_manager = &manager;
     EXPECT_EQ(faces_person_link.hair_style_count(), 6);
     const int style = get_random_jersey_style();
     EXPECT_TRUE(style >= 1 && style <= 3) << style;
     EXPECT_EQ(get_first_jersey_style(), 1);
     stop_face_system();
     EXPECT_FALSE(faces_link.can_use_face_pictures());
+    league.initialized = 0;   // nothing of it is saved
+    league.active_human_manager = nullptr;
+    app_state.database = nullptr;
     EXPECT_EQ(faces_person_link.hair_style_count(), 1);   // never fewer than one
     EXPECT_EQ(get_random_jersey_style(), -1);
 }

@@ -9,7 +9,13 @@
 #include "app/dialog_help.h"
 #include "dialogs/game/select_file_dialog.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
+#include "faces/face/face_creation.h"
+#include "faces/face_styles.h"
+#include "faces/face_system.h"
+#include "faces/kit/fg_image.h"
+#include "faces/render/make_photo.h"
 #include "model/links/faces.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
@@ -191,11 +197,61 @@ void TEAM_COLOR_DIALOG::read_team_colours(int first, int last)
     }
 }
 
+namespace {
+
+// The team's cap or jersey texture, or a face of a made-up player wearing
+// them; false when faces are off or nothing could be made.
+bool make_uniform_picture(TEAM *team, int index, IMAGE *picture)
+{
+    DATABASE *database = app_state.database;
+    FACE_SYSTEM *faces = face_system.get();
+    if (!faces || !database)
+        return false;
+    FG_IMAGE texture;
+    if (index == 3) {
+        return make_cap_overlay(faces, team, &texture) && copy_fg_image_to_image(texture, picture);
+    }
+    if (index == 4) {
+        if (!get_team_jersey_texture(team, &texture) && !load_team_jersey_texture(team))
+            apply_jersey_style(team, faces, team->jersey_style > 0 ? team->jersey_style : 0);
+        return get_team_jersey_texture(team, &texture) && copy_fg_image_to_image(texture, picture);
+    }
+    const FOLDER *folder = database->images_folder ? database->images_folder.get()
+                                                   : database->person_pictures_folder.get();
+    if (!folder)
+        return false;
+    // A player of no table, with a face already, so that only this
+    // temporary picture is written.
+    PLAYER preview;
+    preview.age = 27;
+    preview.weight = 195;
+    preview.height = 186;
+    preview.team_id = team->team_id;
+    preview.face = std::make_unique<PERSON_FACE>();
+    const std::string name = make_photo(faces, PHOTO_REQUEST{.person = &preview, .team_id = team->team_id,
+                                                             .folder = folder, .file_name = "temp_face_preview",
+                                                             .temporary = true});
+    const bool loaded = !name.empty() && picture->load_file(*folder, name.c_str());
+    if (!name.empty())
+        folder->delete_file(name.c_str());
+    return loaded;
+}
+
+} // namespace
+
 void TEAM_COLOR_DIALOG::update_picture(int index, bool find, bool, bool regenerate)
 {
-    // The cap and jersey pictures and the preview are the face-picture
-    // system's; without it they stay empty.
-    if (!team || index != 0)
+    if (!team)
+        return;
+    // The cap and jersey textures and the preview are the face pictures';
+    // without them they stay empty.
+    if (index >= 3) {
+        IMAGE picture;
+        if (can_use_faces && make_uniform_picture(team, index, &picture))
+            show_fitted_picture(panels[index], pictures[index], &picture);
+        return;
+    }
+    if (index != 0)
         return;
     DATABASE *database = app_state.database;
     if (find && database) {

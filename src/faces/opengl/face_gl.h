@@ -52,6 +52,9 @@
     X(void, FrontFace, (GLenum))                                                           \
     X(void, Lightfv, (GLenum, GLenum, const GLfloat *))                                    \
     X(void, LightModelfv, (GLenum, const GLfloat *))                                       \
+    X(void, LightModeli, (GLenum, GLint))                                                  \
+    X(void, MultMatrixf, (const GLfloat *))                                                \
+    X(void, PolygonMode, (GLenum, GLenum))                                                 \
     X(void, Materialfv, (GLenum, GLenum, const GLfloat *))
 
 struct FACE_GL {

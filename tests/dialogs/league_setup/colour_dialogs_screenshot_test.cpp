@@ -21,6 +21,11 @@
 #include "app/start_page.h"
 #include "dialogs/league_setup/league_color_dialog.h"
 #include "dialogs/league_setup/team_color_dialog.h"
+#include "faces/face_startup.h"
+#include "faces/face_system.h"
+#include "faces/faces_links.h"
+#include "model/people/human_manager.h"
+#include "model/world/database.h"
 #include "model/leagues/league.h"
 #include "model/teams/team.h"
 #include "platform/backend.h"
@@ -92,6 +97,32 @@ protected:
         IMAGE logo(150, 150);
         logo.fill(LOGO_COLOUR, true);
         ASSERT_TRUE(logo.save_png_file(incoming, "logo.png"));
+        start_faces();
+    }
+
+    // The face pictures, where the machine can draw them: the team dialog
+    // then shows the cap, the jersey and a face wearing them.
+    void start_faces()
+    {
+        const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+        fs::copy(source_data_folder() + "/faces", custom + "/faces", fs::copy_options::recursive);
+        fs::copy(source_data_folder() + "/jerseys", custom + "/jerseys", fs::copy_options::recursive);
+        const char *arguments[] = {"kvrn13"};
+        start_face_system(1, const_cast<char **>(arguments));
+        colour_dialogs_screenshot_report(face_system ? "faces on" : "faces off");
+        if (!face_system)
+            return;
+        install_faces_links();
+        FOLDER images(home.folder()), jerseys(home.folder());
+        images.enter_subfolder("images", true);
+        jerseys.enter_subfolder("league_jerseys", true);
+        database.images_folder = std::make_unique<FOLDER>(images);
+        database.person_pictures_folder = std::make_unique<FOLDER>(images);
+        database.jerseys_folder = std::make_unique<FOLDER>(jerseys);
+        auto manager = std::make_unique<HUMAN_MANAGER>();
+        database.active_human_manager = manager.get();
+        database.add_human_manager(std::move(manager));
+        database.initialized = 1;
     }
 
     DIALOG_BASE *make_dialog(int index)
@@ -129,6 +160,12 @@ protected:
                                              colour_dialogs_screenshot_rect(team_dialog->row_controls(1).swatch));
             colour_dialogs_screenshot_report(name + "_logo " +
                                              colour_dialogs_screenshot_rect(team_dialog->picture_control(0)));
+            for (int index : {3, 4, 5}) {
+                const WM_IMAGE *picture = team_dialog->picture_control(index);
+                colour_dialogs_screenshot_report(name + "_picture" + std::to_string(index) + " " +
+                                                 colour_dialogs_screenshot_rect(picture && picture->visible ? picture
+                                                                                                           : nullptr));
+            }
         } else if (auto *league_dialog = dynamic_cast<LEAGUE_COLOR_DIALOG *>(dialog)) {
             colour_dialogs_screenshot_report(name + "_swatch0 " +
                                              colour_dialogs_screenshot_rect(league_dialog->row_controls(0).swatch));
@@ -202,6 +239,8 @@ TEST_F(ColourDialogsScreenshot, ChildShowsTheDialogs)
     message_wait_ms = 10;
     prepare_league();
     run_dialogs();
+    database.initialized = 0;
+    stop_face_system();
     free_current_skin();
     app_state.current_league_id = 0;
 }
@@ -257,6 +296,12 @@ TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
             EXPECT_EQ(centre(pictures[index], part_name.c_str()), expected[index][part] & 0xFFFFFFu)
                 << COLOUR_DIALOGS_SCREENSHOT_NAMES[index] << " " << parts[part] << "\n" << lines;
         }
+    // With faces on: the cap, the jersey and the face preview are shown.
+    if (lines.find("faces on") != std::string::npos) {
+        for (const char *part : {"team_picture3", "team_picture4", "team_picture5"}) {
+            EXPECT_GT(rect_of(lines, part).width, 20) << part;
+        }
+    }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -6,10 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 
 #include "dialogs/league_setup/colour_fields.h"
+#include "faces/face_startup.h"
+#include "faces/face_system.h"
+#include "faces/faces_links.h"
+#include "faces/opengl/offscreen_gl.h"
+#include "model/links/faces.h"
 #include "dialogs/league_setup/team_color_dialog.h"
 #include "model/teams/team.h"
 #include "ui/game/message_box.h"
@@ -18,6 +25,7 @@
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "support/dialog_league_fixture.h"
+#include "support/source_data.h"
 #include "ui/game/select_colour.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/image_widget.h"
@@ -319,3 +327,38 @@ TEST_F(TeamColorDialogTest, RegenerateAsksThenMakesANewLogo)
 }
 
 }  // namespace
+
+TEST_F(TeamColorDialogTest, WithFacesTheCapTheJerseyAndAFacePreviewShow)
+{
+    namespace fs = std::filesystem;
+    const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+    fs::copy(source_data_folder() + "/faces", custom + "/faces", fs::copy_options::recursive);
+    fs::copy(source_data_folder() + "/jerseys", custom + "/jerseys", fs::copy_options::recursive);
+    fg_opengl_without_display = true;
+    const char *arguments[] = {"kvrn13"};
+    start_face_system(1, const_cast<char **>(arguments));
+    if (!face_system)
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    const FACES_LINK kept = faces_link;
+    install_faces_links();
+    FOLDER images{home.folder()};
+    images.enter_subfolder("images", true);
+    database.images_folder = std::make_unique<FOLDER>(images);
+    database.person_pictures_folder = std::make_unique<FOLDER>(images);
+    FOLDER jerseys{home.folder()};
+    jerseys.enter_subfolder("league_jerseys", true);
+    database.jerseys_folder = std::make_unique<FOLDER>(jerseys);
+    database.initialized = 1;
+    add_human_manager(AWAY_TEAM);
+    TEAM_COLOR_DIALOG *dialog = open_dialog();
+    EXPECT_TRUE(dialog->can_use_faces);
+    for (int index : {3, 4, 5}) {
+        ASSERT_NE(dialog->picture_control(index), nullptr) << index;
+        EXPECT_TRUE(dialog->picture_control(index)->visible) << index;
+        EXPECT_GT(dialog->picture_control(index)->image.width, 20) << index;
+    }
+    EXPECT_FALSE(images.file_exists("temp_face_preview.png"));   // the preview's file is gone again
+    database.initialized = 0;
+    faces_link = kept;
+    stop_face_system();
+}

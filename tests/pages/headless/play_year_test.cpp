@@ -260,20 +260,15 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
         const char *member;
         const char *reason;
     };
-    // The face system (39) installs its start-up members; the pictures,
-    // cards and picture batches built on it come later.
-    const char *later_faces = "made by the face pictures, cards and batches still to come";
+    // The face system and its pictures (39) install their members; the
+    // cards and picture batches built on them come later.
+    const char *later_faces = "made by the cards and picture batches still to come";
     const std::vector<LEFT> left_at_default = {
         {"BASEBALL_CARD_LINK", "create_bb_card", later_faces},
         {"FACES_CARD_LINK", "create_hall_of_fame_card", later_faces},
         {"FACES_CARD_LINK", "scan_bb_card_files", later_faces},
         {"FACES_CARD_LINK", "create_person_bb_card", later_faces},
-        {"FACES_COACH_LINK", "copy_person_picture", later_faces},
         {"FACES_FICTIONAL_PICTURES_LINK", "generate_fictional_pictures", later_faces},
-        {"FACES_PERSON_LINK", "update_person_picture", later_faces},
-        {"FACES_PERSON_LINK", "get_default_picture_file_name", later_faces},
-        {"FACES_PICTURE_LINK", "find_person_picture_path", later_faces},
-        {"FACES_PICTURE_LINK", "load_person_picture", later_faces},
         {"PLAYER_SCORES_LINK", "compute_prospect_scores", "the prospect scores are not built yet"},
         {"PLAYER_SCORES_LINK", "compute_top_player_scores", "the top player scores are not built yet"},
     };

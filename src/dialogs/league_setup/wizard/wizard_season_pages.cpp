@@ -223,18 +223,18 @@ bool WIZARD_DIALOG::build_pictures_page()
     int top = 4;
     if (league->historical_league)
         top = place_text("WIZARD",
-                         (std::string("KVRN can create fictional player & coach pictures using FaceGen "
-                                      "technology. Since this is a historical league, it is disabled by "
+                         (std::string("KVRN can create fictional player & coach pictures with its own face "
+                                      "pictures. Since this is a historical league, it is disabled by "
                                       "default. The game will search the custom photo folder (i.e. My "
                                       "Documents\\")
                           + "Korvenfield Dozeraduzodo" + "\\" + "KVRN Baseball 13"
-                          + "\\photos) und use matching photos. Please search the internet for historical "
+                          + "\\photos) and use matching photos. Please search the internet for historical "
                             "KVRN photo sets.")
                              .c_str(),
                          top);
     else
         top = place_text("WIZARD",
-                         "KVRN can create fictional player & coach pictures using FaceGen technology. "
+                         "KVRN can create fictional player & coach pictures with its own face pictures. "
                          "Player data like age, weight and team is used in order to create the best "
                          "looking fictional photos possible! Please select if you want pictures for all "
                          "players, only major league players or no players at all.",
@@ -266,7 +266,7 @@ bool WIZARD_DIALOG::build_pictures_page()
                      "KVRN supports changing the color of fictional pictures. You can select normal "
                      "mode, black & white or sepia.",
                      top + WIZARD_SEASON_PAGES_ROW_GAP);
-    add_row_list("FaceGen Color Mode", &top, WIZARD_PICTURE_COLOUR,
+    add_row_list("Picture Color Mode", &top, WIZARD_PICTURE_COLOUR,
                  {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}}, world.facegen_color_mode)
         ->set_enabled(changeable);
     return true;

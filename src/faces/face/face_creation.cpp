@@ -1,0 +1,777 @@
+// face_creation.cpp - the face of one picture: face data to a posed,
+// textured and dressed face model.
+#include "faces/face/face_creation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/app_state.h"
+#include "faces/face_styles.h"
+#include "faces/face_system.h"
+#include "faces/fg_image_copy.h"
+#include "faces/picture_files.h"
+#include "model/people/person.h"
+#include "model/people/person_face.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "platform/image.h"
+#include "platform/platform_random.h"
+#include "utilities/game_random.h"
+#include "utilities/program_log.h"
+#include "platform/vond_string.h"
+
+namespace {
+
+constexpr const char *TAG = "create_face";
+constexpr int PART_FACE = 0;
+constexpr int PART_CAP = 3;
+constexpr int PART_BODY = 4;
+constexpr int PART_JACKET = 5;
+constexpr int OVERLAY_SIDE = 512;
+constexpr int BEARD_WIDTH = 460;
+constexpr int BEARD_HEIGHT = 220;
+constexpr int BEARD_LEFT = 26;
+constexpr int BEARD_TOP = 272;
+constexpr size_t PHOTOFIT_DATA_BYTES = 301;
+constexpr size_t JPEG_BUFFER_START = 32768;
+constexpr int EARS_OUT_MORPH = 13;
+constexpr int CAP_LOGO_SIDE = 64;
+constexpr int CAP_LOGO_X = 76;
+constexpr int CAP_LOGO_Y = 254;
+constexpr int JERSEY_LOGO_WIDTH = 140;
+constexpr int JERSEY_LOGO_CENTRE = 350;
+constexpr int JERSEY_LOGO_TOP = 344;
+
+// A random integer in [low, high] divided by 1000.
+float thousandths(int low, int high)
+{
+    return static_cast<float>(get_random_in_range(low, high)) / 1000.0f;
+}
+
+// trunc(rand / 32767 * span), at most span - 1 unless allowed up to span.
+int scaled_draw(int span)
+{
+    return static_cast<int>(game_random_unit() * span);
+}
+
+// Colour 0xAARRGGBB from "#rrggbb", opaque.
+constexpr uint32_t opaque(uint32_t rgb)
+{
+    return 0xFF000000u | rgb;
+}
+
+bool team_texture(const std::vector<uint32_t> &pixels, FG_IMAGE *texture)
+{
+    const auto side = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(pixels.size()))));
+    if (pixels.empty() || static_cast<size_t>(side) * side != pixels.size() || !texture->resize(side, side))
+        return false;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        uint8_t *p = texture->pixels.data() + i * 4;
+        p[0] = static_cast<uint8_t>(pixels[i] >> 16);
+        p[1] = static_cast<uint8_t>(pixels[i] >> 8);
+        p[2] = static_cast<uint8_t>(pixels[i]);
+        p[3] = static_cast<uint8_t>(pixels[i] >> 24);
+    }
+    return true;
+}
+
+// A square picture into a team's cache slot; other shapes are scaled.
+void store_team_texture(IMAGE *picture, std::vector<uint32_t> *pixels)
+{
+    if (picture->width != picture->height)
+        picture->scale(OVERLAY_SIDE, OVERLAY_SIDE);
+    pixels->clear();
+    pixels->reserve(static_cast<size_t>(picture->width) * picture->height);
+    for (int16_t y = 0; y < picture->height; ++y)
+        for (int16_t x = 0; x < picture->width; ++x)
+            pixels->push_back(picture->get_pixel(x, y));
+}
+
+TEAM_FACE_PICTURE *team_pictures(TEAM *team)
+{
+    if (!team->uniform_picture)
+        team->uniform_picture = std::make_unique<TEAM_FACE_PICTURE>();
+    return team->uniform_picture.get();
+}
+
+// A uniform file of the league's folder, copied there from the shared
+// folder of that name when missing; then the same for the short name.
+bool find_uniform_file(const FOLDER &league_folder, const char *shared_name, const VOND_STRING &name,
+                       const VOND_STRING &short_name)
+{
+    if (league_folder.file_exists(name.c_str()))
+        return true;
+    FOLDER shared;
+    const bool has_shared = shared.set_path("$MYCUSTDATA") && shared.enter_subfolder(shared_name, false);
+    if (has_shared && shared.file_exists(name.c_str()))
+        return shared.copy_file(name.c_str(), league_folder);
+    if (league_folder.file_exists(short_name.c_str()))
+        return league_folder.copy_file(short_name.c_str(), league_folder, name.c_str());
+    if (has_shared && shared.file_exists(short_name.c_str()))
+        return shared.copy_file(short_name.c_str(), league_folder, name.c_str());
+    return false;
+}
+
+// A logo file of the league's folder, copied from the shared one when missing.
+bool load_logo_file(const FOLDER &league_folder, const char *shared_name, const VOND_STRING &name, IMAGE *logo)
+{
+    if (!league_folder.file_exists(name.c_str())) {
+        FOLDER shared;
+        if (!shared.set_path("$MYCUSTDATA") || !shared.enter_subfolder(shared_name, false)
+            || !shared.file_exists(name.c_str()) || !shared.copy_file(name.c_str(), league_folder))
+            return false;
+    }
+    return logo->load_file(league_folder, name.c_str());
+}
+
+void draw_blended(IMAGE *target, const IMAGE &logo, int left, int top)
+{
+    for (int16_t y = 0; y < logo.height; ++y)
+        for (int16_t x = 0; x < logo.width; ++x) {
+            const int tx = left + x, ty = top + y;
+            if (tx < 0 || ty < 0 || tx >= target->width || ty >= target->height)
+                continue;
+            const uint32_t colour = logo.get_pixel(x, y);
+            const uint32_t alpha = colour >> 24;
+            if (alpha == 0)
+                continue;
+            const uint32_t under = target->get_pixel(static_cast<int16_t>(tx), static_cast<int16_t>(ty));
+            target->set_pixel(static_cast<int16_t>(tx), static_cast<int16_t>(ty),
+                              (under & 0xFF000000u) | (blend_pixel(colour, under, static_cast<uint8_t>(alpha)) & 0xFFFFFF));
+        }
+}
+
+// A face picture's mask recoloured into the target.
+bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first, uint32_t second, uint32_t third,
+                     IMAGE *picture)
+{
+    if (!faces->folder.file_exists(name) || !read_png_picture(faces->folder, name, picture))
+        return false;
+    picture->apply_colour_filter(first, second, third, false);
+    return true;
+}
+
+void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture)
+{
+    for (int32_t y = 0; y < overlay.height; ++y)
+        for (int32_t x = 0; x < overlay.width; ++x) {
+            const uint8_t *source = overlay.pixel(x, y);
+            const uint32_t a = source[3];
+            if (a == 0 || left + x >= texture->width || top + y >= texture->height)
+                continue;
+            uint8_t *target = texture->pixel(left + x, top + y);
+            for (int c = 0; c < 3; ++c)
+                target[c] = static_cast<uint8_t>((target[c] * (255 - a) + source[c] * a) / 255);
+            target[3] = 255;
+        }
+}
+
+const FACE_STYLE *find_style(const FACE_STYLE_LIST *lists, int32_t colour, int32_t id)
+{
+    if (colour < 1 || colour > FACE_HAIR_COLOURS)
+        return nullptr;
+    for (const std::unique_ptr<FACE_STYLE> &style : lists[colour])
+        if (style->id == id)
+            return style.get();
+    return nullptr;
+}
+
+// Step 2 of the face: the person's stored face; false when it is none or
+// does not parse or fit the model.
+bool set_stored_face(FACE_SYSTEM *faces, PERSON *person, int16_t stored_age, FACE_KIT_FACE *kit_face)
+{
+    PERSON_FACE &data = *person->face;
+    if (data.face_data.empty() || !faces->model)
+        return false;
+    bool swapped = data.builder_flag == 1;
+    int result = kit_face->parse(data.face_data.data(), data.face_data.size(), swapped);
+    if (result == KIT_PARSE_OTHER_ORDER) {
+        swapped = !swapped;
+        result = kit_face->parse(data.face_data.data(), data.face_data.size(), swapped);
+    }
+    if (result != KIT_PARSE_OK)
+        return false;
+    if (swapped)
+        data.weight_factor = person->get_weight_factor();
+    data.builder_flag = 0;
+    if (!faces->model->set_face(*kit_face))
+        return false;
+    if (faces->age < stored_age - 1 || faces->age > stored_age + 1) {
+        faces->model->set_age(KIT_SELECTOR::SHAPE, 0, faces->age);
+        faces->model->set_age(KIT_SELECTOR::TEXTURE, 0, faces->age);
+    }
+    if (data.face_aux_5 == 0)
+        faces->ears_out = data.face_aux_4;
+    faces->bmi_factor = static_cast<float>(data.weight_factor);
+    faces->hair_colour = data.hair_colour;
+    faces->hair_style = data.hair_style;
+    faces->beard = data.beard_style;
+    return true;
+}
+
+void set_random_face(FACE_SYSTEM *faces, PERSON *person)
+{
+    const int first = get_random_in_range(0, 100);
+    faces->ears_out = static_cast<uint8_t>(get_random_in_range(0, first < 30 ? 20 : first < 60 ? 50 : 100));
+    faces->bmi_factor = person->get_weight_factor();
+    faces->hair_colour = person->choose_hair_colour();
+    faces->hair_style = static_cast<int16_t>(hair_style_count > 0 ? get_random_in_range(1, hair_style_count) : 0);
+    faces->beard = person->choose_beard_style();
+    draw_random_face_factors(faces);
+    faces->model = faces->model_index >= 0 && static_cast<size_t>(faces->model_index) < faces->models.size()
+                     ? faces->models[static_cast<size_t>(faces->model_index)].get()
+                     : nullptr;
+    if (!faces->model)
+        return;
+    FACE_KIT_MODEL &model = *faces->model;
+    model.reset_to_average();
+    RANDOM_GENERATOR generator;
+    seed_random_generator(&generator, static_cast<uint32_t>(game_rand()) << 10 | static_cast<uint32_t>(game_rand() % 600));
+    model.random_face(faces->race_group, &generator);
+    for (KIT_SELECTOR selector : {KIT_SELECTOR::SHAPE, KIT_SELECTOR::TEXTURE})
+        model.set_age(selector, faces->race_group, faces->age);
+    for (KIT_SELECTOR selector : {KIT_SELECTOR::SHAPE, KIT_SELECTOR::TEXTURE})
+        model.set_gender(selector, faces->race_group, faces->gender_value);
+    for (KIT_SELECTOR selector : {KIT_SELECTOR::SHAPE, KIT_SELECTOR::TEXTURE})
+        model.set_deviation(1, selector, faces->deviation_scale_1);
+    for (KIT_SELECTOR selector : {KIT_SELECTOR::SHAPE, KIT_SELECTOR::TEXTURE})
+        model.set_deviation(2, selector, faces->deviation_scale_2);
+    if (faces->ethnicity == 5)
+        model.set_race_mix(thousandths(-1500, 1500));
+}
+
+// Step 6: the detail texture, or null.
+const FG_IMAGE *choose_detail_texture(FACE_SYSTEM *faces, PERSON *person, const FACE_KIT_FACE &kit_face)
+{
+    PERSON_FACE &data = *person->face;
+    if (data.face_data.size() >= PHOTOFIT_DATA_BYTES || data.face_aux_5 != 0) {
+        if (kit_face.jpeg.empty())
+            return nullptr;
+        if (faces->jpeg_buffer.size() < std::max(JPEG_BUFFER_START, kit_face.jpeg.size()))
+            faces->jpeg_buffer.resize(std::max(JPEG_BUFFER_START, kit_face.jpeg.size()));
+        std::copy(kit_face.jpeg.begin(), kit_face.jpeg.end(), faces->jpeg_buffer.begin());
+        IMAGE decoded;
+        if (!decoded.read_jpeg_buffer(faces->jpeg_buffer.data(), static_cast<int32_t>(kit_face.jpeg.size())))
+            return nullptr;
+        copy_image_to_fg_image(&faces->photofit_texture, decoded);
+        return &faces->photofit_texture;
+    }
+    int16_t band = data.face_aux_6, index = data.face_aux_7;
+    if (person->gender == 1) {
+        band = 0;
+        index = 0;
+    } else if (faces->age >= 51) {
+        if (band != 2 || index < 0 || index > 1)
+            index = static_cast<int16_t>(get_random_in_range(0, 1));
+        band = 2;
+    } else if (faces->age < 33) {
+        if (band != 0 || index < 0 || index > 19)
+            index = static_cast<int16_t>(get_random_in_range(0, 19));
+        band = 0;
+    } else {
+        if (band != 1 || index < 0 || index > 9)
+            index = static_cast<int16_t>(get_random_in_range(0, 9));
+        band = 1;
+    }
+    faces->detail_band = band;
+    faces->detail_index = index;
+    return band == 0 ? &faces->band0_textures[index] : band == 1 ? &faces->band1_textures[index]
+                                                                : &faces->band2_textures[index];
+}
+
+bool apply_morphs(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool photofit)
+{
+    std::vector<float> difference(part->kit.difference_morph_count(), 0.0f);
+    std::vector<float> stat(part->kit.stat_morph_count(), 0.0f);
+    if (position == PART_FACE) {
+        const FACE_MORPH_WEIGHTS weights = draw_expression_weights(faces->expression, faces->ears_out, photofit);
+        for (size_t i = 0; i < 6 && i < difference.size(); ++i)
+            difference[i] = weights.expression[i];
+        if (difference.size() > EARS_OUT_MORPH)
+            difference[EARS_OUT_MORPH] = weights.ears_out;
+    } else if ((position == 1 || position == 2) && faces->yaw != 0.0f) {
+        float weight = 0;
+        const int morph = gaze_morph(faces->yaw, &weight);
+        if (morph >= 0 && static_cast<size_t>(morph) < stat.size())
+            stat[static_cast<size_t>(morph)] = weight;
+    } else {
+        return true;
+    }
+    KIT_MESH working;
+    if (!part->kit.apply_morph_weights(difference, stat, &working)) {
+        add_to_log_file(TAG, "Error encountered applying morph states");
+        return false;
+    }
+    part->kit.mesh().positions = std::move(working.positions);
+    return true;
+}
+
+// Step 7.7: the part's texture for the cap, the jersey or the jacket; false
+// for a part that keeps its own.
+bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position)
+{
+    FG_IMAGE chosen;
+    TEAM *team = faces->team;
+    if (position == PART_CAP) {
+        if (team) {
+            if (!get_team_cap_texture(team, &chosen)) {
+                FG_IMAGE made;
+                if (make_cap_overlay(faces, team, &made))
+                    chosen = std::move(made);
+            }
+        } else {
+            if (!faces->default_cap_texture) {
+                faces->default_cap_texture = std::make_unique<FG_IMAGE>();
+                make_cap_overlay(faces, nullptr, faces->default_cap_texture.get());
+            }
+            chosen = *faces->default_cap_texture;
+        }
+    } else if (position == PART_BODY && faces->clothing == 1) {
+        if (team) {
+            if (!get_team_jersey_texture(team, &chosen) && !load_team_jersey_texture(team))
+                apply_jersey_style(team, faces, team->jersey_style > 0 ? team->jersey_style : 0);
+            get_team_jersey_texture(team, &chosen);
+        } else {
+            if (!faces->default_body_texture)
+                make_body_texture(faces);
+            if (faces->default_body_texture)
+                chosen = *faces->default_body_texture;
+        }
+    } else if (position == PART_JACKET && faces->clothing == 2) {
+        make_jacket_texture(team, faces);
+        if (faces->jacket_texture)
+            chosen = *faces->jacket_texture;
+    } else {
+        return false;
+    }
+    if (!chosen.is_empty())
+        part->texture = std::move(chosen);
+    return true;
+}
+
+} // namespace
+
+void draw_random_face_factors(FACE_SYSTEM *faces)
+{
+    const auto draw = [] { return static_cast<int>(game_random_unit() * 101); };
+    const auto capped = [](int base, int span, int most) {
+        return std::min(most, base + static_cast<int>(game_random_unit() * span));
+    };
+    int d = draw();
+    int value = d <= 4 ? get_random_in_range(0, 100)
+              : d <= 9 ? capped(100, 101, 200)
+              : d < 80 ? get_random_in_range(200, 700)
+              : d <= 84 ? get_random_in_range(700, 800)
+              : d < 90 ? get_random_in_range(800, 900)
+              : d <= 94 ? get_random_in_range(900, 1000)
+                        : get_random_in_range(1000, 1100);
+    const bool female = faces->person && faces->person->gender == 1;
+    faces->gender_value = static_cast<float>(female ? value : -value) / 1000.0f;
+    d = draw();
+    value = d <= 4 ? capped(1200, 701, 1900)
+          : d <= 9 ? capped(100, 701, 800)
+          : d < 20 ? get_random_in_range(1150, 1250)
+          : d < 30 ? get_random_in_range(750, 850)
+          : d < 55 ? get_random_in_range(1050, 1150)
+          : d < 80 ? get_random_in_range(850, 950)
+                   : get_random_in_range(900, 1100);
+    faces->deviation_scale_1 = static_cast<float>(value) / 1000.0f;
+    d = draw();
+    value = d <= 2 ? capped(1200, 301, 1500)
+          : d <= 5 ? capped(500, 301, 800)
+          : d <= 11 ? get_random_in_range(1150, 1250)
+          : d <= 17 ? get_random_in_range(750, 850)
+          : d < 48 ? get_random_in_range(1050, 1150)
+          : d <= 77 ? get_random_in_range(850, 950)
+                    : get_random_in_range(900, 1100);
+    faces->deviation_scale_2 = static_cast<float>(value) / 1000.0f;
+}
+
+void set_ethnicity(FACE_SYSTEM *faces, int32_t ethnicity)
+{
+    faces->ethnicity = ethnicity;
+    faces->race_group = ethnicity >= 1 && ethnicity <= 3 ? ethnicity : 4;
+}
+
+void store_face_state(PERSON_FACE *face, const FACE_SYSTEM *faces, const FACE_KIT_FACE &kit_face)
+{
+    face->face_aux_1 = faces->age;
+    face->face_aux_2 = faces->team_id;
+    face->face_aux_3 = faces->weight;
+    face->beard_style = faces->beard;
+    face->weight_factor = faces->bmi_factor;
+    face->face_aux_4 = faces->ears_out;
+    face->hair_colour = faces->hair_colour;
+    face->hair_style = faces->hair_style;
+    face->face_aux_6 = faces->detail_band;
+    face->face_aux_7 = faces->detail_index;
+    face->face_data = kit_face.serialize();
+    face->builder_flag = 0;
+}
+
+FACE_MORPH_WEIGHTS draw_expression_weights(int32_t expression, uint8_t ears_out, bool photofit)
+{
+    FACE_MORPH_WEIGHTS weights;
+    float *w = weights.expression;
+    switch (expression) {
+    case 1:
+        w[0] = thousandths(100, 250);
+        w[1] = thousandths(150, 250);
+        w[3] = thousandths(700, 1000);
+        break;
+    case 2:
+        w[0] = 0.05f;
+        w[1] = thousandths(120, 220);
+        w[3] = thousandths(700, 1000);
+        break;
+    case 3:
+        if (get_random_in_range(0, 100) >= 50)
+            w[4] = thousandths(0, 500);
+        break;
+    case 4:
+    case 5: {
+        const int d = get_random_in_range(0, 100);
+        if (d < 30) {
+            w[4] = thousandths(0, 100);
+        } else if (d < 60) {
+            w[4] = expression == 4 ? thousandths(200, 600) : thousandths(200, 800);
+        } else if (expression == 4) {
+            w[4] = thousandths(200, 600);
+            w[5] = thousandths(200, 600);
+        } else {
+            w[4] = thousandths(400, 600);
+            w[5] = thousandths(800, 1000);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    weights.ears_out = photofit ? 0.0f : static_cast<float>(ears_out) / 100.0f;
+    return weights;
+}
+
+int gaze_morph(float yaw, float *weight)
+{
+    if (yaw == 0.0f)
+        return -1;
+    const float size = std::fabs(yaw);
+    int k = 24;
+    for (int step = 1; step <= 23; ++step)
+        if (size < 0.01f * static_cast<float>(step)) {
+            k = step;
+            break;
+        }
+    *weight = 0.0325f * static_cast<float>(k);
+    return yaw > 0 ? 2 : 1;
+}
+
+bool apply_hair_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces)
+{
+    if (faces->hair_style < 1)
+        return true;
+    const FACE_STYLE *style = find_style(hair_styles, faces->hair_colour, faces->hair_style);
+    if (!style || style->picture.width != OVERLAY_SIDE || style->picture.height != OVERLAY_SIDE
+        || face_texture->width < OVERLAY_SIDE || face_texture->height < OVERLAY_SIDE)
+        return false;
+    blend_overlay(style->picture, 0, 0, face_texture);
+    return true;
+}
+
+bool apply_beard_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces)
+{
+    if (faces->beard < 1)
+        return true;
+    const FACE_STYLE *style = find_style(beard_styles, faces->hair_colour, faces->beard);
+    if (!style || style->picture.width != BEARD_WIDTH || style->picture.height != BEARD_HEIGHT
+        || face_texture->width < BEARD_LEFT + BEARD_WIDTH || face_texture->height < BEARD_TOP + BEARD_HEIGHT)
+        return false;
+    blend_overlay(style->picture, BEARD_LEFT, BEARD_TOP, face_texture);
+    return true;
+}
+
+bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
+{
+    const uint32_t main = team ? team->get_ballcaps_main_color() : opaque(0x222222);
+    const uint32_t visor = team ? team->get_ballcaps_visor_color() : opaque(0x000000);
+    DATABASE *database = app_state.database;
+    IMAGE picture;
+    if (team && database && database->ballcaps_folder) {
+        VOND_STRING name, short_name;
+        team->make_caps_file_name(&name, false);
+        team->make_caps_file_name(&short_name, true);
+        if (find_uniform_file(*database->ballcaps_folder, "ballcaps", name, short_name)
+            && read_png_picture(*database->ballcaps_folder, name.c_str(), &picture)) {
+            if (cap_texture)
+                copy_image_to_fg_image(cap_texture, picture);
+            store_team_texture(&picture, &team_pictures(team)->mask_pixels);
+            return true;
+        }
+    }
+    if (!faces->folder.file_exists("baseball_cap_base.png")
+        || !read_png_picture(faces->folder, "baseball_cap_base.png", &picture))
+        return false;
+    if (cap_texture) {
+        picture.apply_colour_filter(main, 0xFFC0C0C0u, visor, false);
+        if (team)
+            draw_cap_logo(team, &picture);
+        copy_image_to_fg_image(cap_texture, picture);
+        if (team)
+            store_team_texture(&picture, &team_pictures(team)->mask_pixels);
+    }
+    return true;
+}
+
+bool draw_cap_logo(TEAM *team, IMAGE *cap)
+{
+    if (!cap)
+        return false;
+    DATABASE *database = app_state.database;
+    IMAGE logo;
+    bool loaded = false;
+    if (database && database->ballcaps_folder) {
+        VOND_STRING name;
+        team->make_caps_logo_file_name(&name, true);
+        loaded = load_logo_file(*database->ballcaps_folder, "ballcaps", name, &logo);
+    }
+    if (loaded) {
+        logo.scale(CAP_LOGO_SIDE, CAP_LOGO_SIDE);
+        draw_blended(cap, logo, CAP_LOGO_X, CAP_LOGO_Y);
+    } else if (const IMAGE *small = team->get_logo_image(CAP_LOGO_SIDE, CAP_LOGO_SIDE)) {
+        draw_blended(cap, *small, CAP_LOGO_X, CAP_LOGO_Y);
+    }
+    return true;
+}
+
+bool draw_jersey_logo(TEAM *team, IMAGE *jersey)
+{
+    DATABASE *database = app_state.database;
+    if (!team || !jersey || !database || !database->jerseys_folder)
+        return true;
+    VOND_STRING name;
+    team->make_jerseys_logo_file_name(&name, true);
+    IMAGE logo;
+    if (!load_logo_file(*database->jerseys_folder, "jerseys", name, &logo))
+        return true;
+    if (logo.width > JERSEY_LOGO_WIDTH)
+        logo.scale(JERSEY_LOGO_WIDTH,
+                   static_cast<int16_t>(logo.height / (static_cast<double>(logo.width) / JERSEY_LOGO_WIDTH)));
+    draw_blended(jersey, logo, JERSEY_LOGO_CENTRE - logo.width / 2, JERSEY_LOGO_TOP);
+    return true;
+}
+
+bool load_team_jersey_texture(TEAM *team)
+{
+    if (team->uniform_picture)
+        team->uniform_picture->pixels.clear();
+    DATABASE *database = app_state.database;
+    if (!database || !database->jerseys_folder)
+        return false;
+    VOND_STRING name, short_name;
+    team->make_jerseys_file_name(&name, false);
+    team->make_jerseys_file_name(&short_name, true);
+    IMAGE picture;
+    if (!find_uniform_file(*database->jerseys_folder, "jerseys", name, short_name)
+        || !read_png_picture(*database->jerseys_folder, name.c_str(), &picture))
+        return false;
+    store_team_texture(&picture, &team_pictures(team)->pixels);
+    return true;
+}
+
+bool get_team_cap_texture(const TEAM *team, FG_IMAGE *texture)
+{
+    return team->uniform_picture && team_texture(team->uniform_picture->mask_pixels, texture);
+}
+
+bool get_team_jersey_texture(const TEAM *team, FG_IMAGE *texture)
+{
+    return team->uniform_picture && team_texture(team->uniform_picture->pixels, texture);
+}
+
+bool make_body_texture(FACE_SYSTEM *faces)
+{
+    IMAGE picture;
+    if (!recoloured_mask(faces, "body.png", opaque(0x000000), opaque(0xFFFFFF), opaque(0x0056C0), &picture))
+        return false;
+    faces->default_body_texture = std::make_unique<FG_IMAGE>();
+    copy_image_to_fg_image(faces->default_body_texture.get(), picture);
+    return true;
+}
+
+bool make_jacket_texture(TEAM *team, FACE_SYSTEM *faces)
+{
+    static constexpr uint32_t SHIRTS[4] = {0xffffff, 0x000000, 0xf1ede2, 0xd1eaf6};
+    static constexpr uint32_t JACKETS[6] = {0x0b2a51, 0x382314, 0x000000, 0xbfbfbf, 0x535353, 0xCFC2A3};
+    const uint32_t shirt = opaque(SHIRTS[std::min(3, scaled_draw(4))]);
+    const uint32_t jacket = opaque(JACKETS[std::min(5, scaled_draw(6))]);
+    uint32_t third = 0;
+    if (team) {
+        third = team->get_background_color();
+    } else {
+        uint32_t rgb = 0;
+        for (int channel = 0; channel < 3; ++channel)
+            rgb = rgb << 8 | static_cast<uint32_t>(std::min(255, scaled_draw(256)));
+        third = opaque(rgb);
+    }
+    IMAGE picture;
+    if (!recoloured_mask(faces, "jacket.png", shirt, jacket, third, &picture))
+        return false;
+    faces->jacket_texture = std::make_unique<FG_IMAGE>();
+    copy_image_to_fg_image(faces->jacket_texture.get(), picture);
+    return true;
+}
+
+bool copy_fg_image_to_image(const FG_IMAGE &fg_image, IMAGE *image)
+{
+    if (image->width != fg_image.width || image->height != fg_image.height || !image->has_pixels())
+        image->create(static_cast<int16_t>(fg_image.width), static_cast<int16_t>(fg_image.height));
+    for (int32_t y = 0; y < fg_image.height; ++y)
+        for (int32_t x = 0; x < fg_image.width; ++x) {
+            const uint8_t *p = fg_image.pixel(x, y);
+            image->set_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                             static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16
+                                 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
+        }
+    return true;
+}
+
+void flip_fg_image(const FG_IMAGE &source, FG_IMAGE *destination)
+{
+    destination->resize(source.width, source.height);
+    const size_t row = static_cast<size_t>(source.width) * 4;
+    for (int32_t y = 0; y < source.height; ++y)
+        std::copy_n(source.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)), row,
+                    destination->pixels.begin()
+                        + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(source.height - 1 - y)));
+}
+
+void build_mip_levels(FACE_MODEL_PART *part)
+{
+    const int32_t w = part->texture.width, h = part->texture.height;
+    if (w <= 0 || h <= 0 || (part->kit.vertex_count() > 0 && !part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs())) {
+        part->mip_levels.clear();
+        return;
+    }
+    const int count = integer_log2(static_cast<uint32_t>(std::max(w, h))) + 1;
+    part->mip_levels.resize(static_cast<size_t>(count));
+    part->mip_levels[0] = part->texture;
+    for (int k = 1; k < count; ++k) {
+        const FG_IMAGE &below = part->mip_levels[static_cast<size_t>(k - 1)];
+        FG_IMAGE &level = part->mip_levels[static_cast<size_t>(k)];
+        const int32_t lw = std::max(1, w >> k), lh = std::max(1, h >> k);
+        if (level.width != lw || level.height != lh)
+            level.resize(lw, lh);
+        for (int32_t y = 0; y < lh; ++y)
+            for (int32_t x = 0; x < lw; ++x) {
+                const int32_t x0 = std::min(x * 2, below.width - 1), x1 = std::min(x * 2 + 1, below.width - 1);
+                const int32_t y0 = std::min(y * 2, below.height - 1), y1 = std::min(y * 2 + 1, below.height - 1);
+                uint8_t *out = level.pixel(x, y);
+                for (int c = 0; c < 4; ++c)
+                    out[c] = static_cast<uint8_t>((below.pixel(x0, y0)[c] + below.pixel(x1, y0)[c]
+                                                   + below.pixel(x0, y1)[c] + below.pixel(x1, y1)[c])
+                                                  / 4);
+            }
+    }
+    part->flags.mip_levels_ready = true;
+}
+
+void compute_vertex_normals(FACE_MODEL_PART *part)
+{
+    const KIT_MESH &mesh = part->kit.mesh();
+    const size_t count = mesh.vertex_count();
+    part->normals.assign(count * 3, 0.0f);
+    const auto corner = [&](uint32_t index, int axis) { return mesh.positions[index * 3 + static_cast<uint32_t>(axis)]; };
+    const auto add = [&](const uint32_t *corners, int n, const float normal[3]) {
+        const float length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+        if (length <= 0.0f)
+            return;
+        for (int i = 0; i < n; ++i)
+            for (int axis = 0; axis < 3; ++axis)
+                part->normals[corners[i] * 3 + static_cast<uint32_t>(axis)] += normal[axis] / length;
+    };
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        const uint32_t *c = &mesh.triangles[t];
+        float a[3], b[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            a[axis] = corner(c[1], axis) - corner(c[0], axis);
+            b[axis] = corner(c[2], axis) - corner(c[0], axis);
+        }
+        const float normal[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        add(c, 3, normal);
+    }
+    for (size_t q = 0; q + 3 < mesh.quads.size(); q += 4) {
+        const uint32_t *c = &mesh.quads[q];
+        float normal[3] = {};
+        for (int i = 0; i < 4; ++i) {
+            const uint32_t p = c[i], n = c[(i + 1) % 4];
+            normal[0] += (corner(p, 1) - corner(n, 1)) * (corner(p, 2) + corner(n, 2));
+            normal[1] += (corner(p, 2) - corner(n, 2)) * (corner(p, 0) + corner(n, 0));
+            normal[2] += (corner(p, 0) - corner(n, 0)) * (corner(p, 1) + corner(n, 1));
+        }
+        add(c, 4, normal);
+    }
+    for (size_t v = 0; v < count; ++v) {
+        float *n = &part->normals[v * 3];
+        const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (length > 0.0f)
+            for (int axis = 0; axis < 3; ++axis)
+                n[axis] /= length;
+    }
+    if (!part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs())
+        part->mip_levels.clear();
+}
+
+bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
+{
+    PERSON *person = faces->person;
+    if (!person) {
+        add_to_log_file(TAG, "Error, my_person is NULL");
+        return false;
+    }
+    if (!person->face) {
+        add_to_log_file(TAG, "Error, my_person->face_data is NULL");
+        return false;
+    }
+    PERSON_FACE &data = *person->face;
+    const bool photofit = data.face_aux_5 != 0;
+    FACE_KIT_FACE kit_face;
+    if (faces->model_index >= 0 && static_cast<size_t>(faces->model_index) < faces->models.size())
+        faces->model = faces->models[static_cast<size_t>(faces->model_index)].get();
+    if (!set_stored_face(faces, person, stored_face_age, &kit_face))
+        set_random_face(faces, person);
+    if (!faces->model)
+        return true;
+    const float target = person->get_face_weight_value(faces->bmi_factor);
+    const float current = faces->model->body_mass();
+    if (current + 10 < 0.8f * (target + 10) || current + 10 > 1.2f * (target + 10))
+        faces->model->set_body_mass(target);
+    faces->model->copy_face(&kit_face);
+    const FG_IMAGE *detail = choose_detail_texture(faces, person, kit_face);
+    bool success = true;
+    for (size_t position = 0; position < faces->parts.size(); ++position) {
+        FACE_MODEL_PART *part = faces->parts[position].get();
+        const int at = static_cast<int>(position);
+        part->kit.prepare_detail_modulation(2.0f);
+        if (part->flags.shape_morphs && !part->kit.morph_by_face(kit_face))
+            success = false;
+        if (at == PART_FACE && part->flags.generated_texture && detail) {
+            part->kit.set_detail_texture(*detail);
+            if (!part->kit.regenerate_texture(kit_face, 1.0f, &part->texture))
+                success = false;
+        }
+        if (!apply_morphs(faces, part, at, photofit))
+            success = false;
+        if (success && at == PART_FACE && part->flags.generated_texture) {
+            apply_hair_overlay(&part->texture, faces);
+            apply_beard_overlay(&part->texture, faces);
+        }
+        const bool retextured = retexture_part(faces, part, at);
+        if (success) {
+            if (part->flags.generated_texture || !part->flags.mip_levels_ready || retextured)
+                build_mip_levels(part);
+            compute_vertex_normals(part);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,342 @@
+// face_render.cpp - drawing the face model and exporting the picture.
+#include "faces/render/face_render.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "app/app_state.h"
+#include "faces/face/face_creation.h"
+#include "faces/face_system.h"
+#include "faces/opengl/face_gl.h"
+#include "faces/opengl/offscreen_gl.h"
+#include "platform/image.h"
+#include "utilities/game_random.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr const char *EXPORT_TAG = "export_image";
+constexpr uint8_t FACE_OPAQUE_ALPHA = 220;
+
+// What setup_face_render works out for draw_face_model.
+struct RENDER_VALUES {
+    float rotation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    float offset[3] = {};
+    float size = 1;
+    float view_scale = 0.55f;
+};
+RENDER_VALUES render_values;
+
+bool part_is_drawn(const FACE_MODEL_PART &part, int clothing)
+{
+    return part.clothing_slot == CLOTHING_SLOT_ALWAYS || part.clothing_slot == clothing;
+}
+
+float hundredths(const char *key)
+{
+    return static_cast<float>(app_state.config.get_int(key)) / 100.0f;
+}
+
+// The picture's colour work, kept between pictures while the size stays.
+struct EXPORT_BUFFERS {
+    FG_IMAGE read_back;
+    FG_IMAGE flipped;
+    IMAGE composed;
+    IMAGE face;
+};
+EXPORT_BUFFERS &export_buffers()
+{
+    static EXPORT_BUFFERS buffers;
+    return buffers;
+}
+
+void upload_texture(FACE_MODEL_PART *part, GLint max_size)
+{
+    if (part->mip_levels.empty())
+        return;
+    if (part->texture_name == 0)
+        face_gl.GenTextures(1, &part->texture_name);
+    face_gl.BindTexture(GL_TEXTURE_2D, part->texture_name);
+    GLint level = 0;
+    for (const FG_IMAGE &mip : part->mip_levels) {
+        if (std::max(mip.width, mip.height) > max_size && level == 0)
+            continue;
+        face_gl.TexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                           mip.pixels.data());
+    }
+}
+
+void send_corner(const FACE_MODEL_PART &part, uint32_t vertex, const uint32_t *uv_index)
+{
+    const KIT_MESH &mesh = part.kit.mesh();
+    if (vertex * 3 + 2 < part.normals.size())
+        face_gl.Normal3f(part.normals[vertex * 3], part.normals[vertex * 3 + 1], part.normals[vertex * 3 + 2]);
+    if (uv_index && static_cast<size_t>(*uv_index) * 2 + 1 < mesh.facet_uvs.size())
+        face_gl.TexCoord2f(mesh.facet_uvs[*uv_index * 2], mesh.facet_uvs[*uv_index * 2 + 1]);
+    else if (!uv_index && static_cast<size_t>(vertex) * 2 + 1 < mesh.vertex_uvs.size())
+        face_gl.TexCoord2f(mesh.vertex_uvs[vertex * 2], mesh.vertex_uvs[vertex * 2 + 1]);
+    face_gl.Vertex3f(mesh.positions[vertex * 3], mesh.positions[vertex * 3 + 1], mesh.positions[vertex * 3 + 2]);
+}
+
+void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<uint32_t> &corners,
+                   const std::vector<uint32_t> &uv_indices, size_t corner_count)
+{
+    const KIT_MESH &mesh = part.kit.mesh();
+    const bool per_corner = uv_indices.size() == corners.size() && !mesh.facet_uvs.empty();
+    const size_t vertex_count = mesh.vertex_count();
+    face_gl.Begin(mode);
+    for (size_t i = 0; i + corner_count <= corners.size(); i += corner_count) {
+        bool valid = true;
+        for (size_t c = 0; c < corner_count; ++c)
+            valid = valid && corners[i + c] < vertex_count;
+        if (!valid)
+            continue;
+        for (size_t c = 0; c < corner_count; ++c)
+            send_corner(part, corners[i + c], per_corner ? &uv_indices[i + c] : nullptr);
+    }
+    face_gl.End();
+}
+
+} // namespace
+
+FACE_CROP face_crop(int zoom, bool profile, int picture_width, int picture_height)
+{
+    FACE_CROP crop;
+    int top = 440;
+    if (profile) {
+        // 3 draws 1 (the narrow crop of 0), 2 or 3 (the usual one).
+        if (zoom == 3)
+            zoom = std::array<int, 3>{0, 2, 1}[static_cast<size_t>(get_random_in_range(0, 2))];
+        crop.width = zoom == 0 ? 200 : zoom == 2 ? 360 : 310;
+        top = zoom == 0 ? 430 : zoom == 2 ? 440 : 460;
+    } else {
+        if (zoom == 3)
+            zoom = std::array<int, 3>{0, 2, 1}[static_cast<size_t>(get_random_in_range(0, 2))];
+        crop.width = zoom == 0 ? 144 : zoom == 2 ? 244 : 194;
+    }
+    crop.height = picture_width > 0 ? crop.width * picture_height / picture_width : 0;
+    crop.left = (FACE_FRAME_WIDTH - crop.width) / 2;
+    crop.bottom = top - crop.height;
+    return crop;
+}
+
+bool setup_face_render(FACE_SYSTEM *faces)
+{
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    face_gl.Viewport(0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT);
+    face_gl.ClearColor(0, 0, 0, 0);
+    face_gl.Enable(GL_TEXTURE_2D);
+    face_gl.Enable(GL_DEPTH_TEST);
+    float low[3], high[3];
+    std::fill(low, low + 3, std::numeric_limits<float>::max());
+    std::fill(high, high + 3, std::numeric_limits<float>::lowest());
+    bool any = false;
+    for (const std::unique_ptr<FACE_MODEL_PART> &part : faces->parts) {
+        if (!part_is_drawn(*part, faces->clothing))
+            continue;
+        const std::vector<float> &positions = part->kit.mesh().positions;
+        for (size_t i = 0; i + 2 < positions.size(); i += 3)
+            for (int axis = 0; axis < 3; ++axis) {
+                low[axis] = std::min(low[axis], positions[i + static_cast<size_t>(axis)]);
+                high[axis] = std::max(high[axis], positions[i + static_cast<size_t>(axis)]);
+                any = true;
+            }
+    }
+    RENDER_VALUES &values = render_values;
+    values.size = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        values.offset[axis] = any ? (low[axis] + high[axis]) * 0.18f : 0.0f;
+        if (any)
+            values.size = axis == 0 ? high[0] - low[0] : std::max(values.size, high[axis] - low[axis]);
+    }
+    values.view_scale = hundredths("gl_scale");
+    face_gl.MatrixMode(GL_PROJECTION);
+    face_gl.LoadIdentity();
+    GLint viewport[4] = {0, 0, FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT};
+    face_gl.GetIntegerv(GL_VIEWPORT, viewport);
+    const double w = viewport[2], h = viewport[3];
+    const double ax = w > h ? w / h : 1.0, ay = h > w ? h / w : 1.0;
+    const double e = values.view_scale * values.size * 0.56;
+    face_gl.Frustum(-ax * e, ax * e, -ay * e, ay * e, values.size * hundredths("gl_perspective_near"),
+                    values.size * hundredths("gl_perspective_far"));
+    face_gl.MatrixMode(GL_MODELVIEW);
+    face_gl.LoadIdentity();
+    face_gl.Translatef(0, 0, -3.3f * values.size);
+    face_gl.Enable(GL_POLYGON_OFFSET_FILL);
+    face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const GLfloat ambient[4] = {0, 0, 0, 1};
+    face_gl.LightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    face_gl.LightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 0);
+    for (GLenum capability : {GL_LIGHTING, GL_LIGHT0, GL_LIGHT1, GL_LIGHT2, GL_DEPTH_TEST, GL_CULL_FACE})
+        face_gl.Enable(capability);
+    face_gl.CullFace(GL_BACK);
+    face_gl.ReadBuffer(GL_BACK);
+    face_gl.DepthFunc(GL_LEQUAL);
+    const float cy = std::cos(faces->yaw), sy = std::sin(faces->yaw);
+    const float cp = std::cos(faces->pitch), sp = std::sin(faces->pitch);
+    // Rx(pitch) x Ry(yaw), rows.
+    const float rotation[9] = {cy, 0, sy, sp * sy, cp, -sp * cy, -cp * sy, sp, cp * cy};
+    std::copy(rotation, rotation + 9, values.rotation);
+    GLint max_size = 0;
+    face_gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    for (const std::unique_ptr<FACE_MODEL_PART> &part : faces->parts) {
+        if (!part_is_drawn(*part, faces->clothing))
+            continue;
+        face_gl.Enable(GL_TEXTURE_2D);
+        face_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 8);
+        if (!part->mip_levels.empty()) {
+            if (part->texture_name == 0)
+                face_gl.GenTextures(1, &part->texture_name);
+            face_gl.BindTexture(GL_TEXTURE_2D, part->texture_name);
+        }
+        face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        face_gl.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        upload_texture(part.get(), max_size);
+    }
+    const GLfloat light_ambient[4] = {0.4f, 0.4f, 0.4f, 1};
+    const GLfloat light_position[4] = {0, 0, 1, 0};
+    const GLfloat light_diffuse[4] = {0.6f, 0.6f, 0.6f, 1};
+    face_gl.Lightfv(GL_LIGHT0, GL_AMBIENT, light_ambient);
+    face_gl.Lightfv(GL_LIGHT0, GL_POSITION, light_position);
+    face_gl.Lightfv(GL_LIGHT0, GL_DIFFUSE, light_diffuse);
+    return true;
+}
+
+bool draw_face_model(FACE_SYSTEM *faces)
+{
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    const RENDER_VALUES &values = render_values;
+    face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    face_gl.MatrixMode(GL_MODELVIEW);
+    face_gl.PushMatrix();
+    const float *r = values.rotation;
+    // Column order of the rotation's rows, no translation.
+    const GLfloat matrix[16] = {r[0], r[3], r[6], 0, r[1], r[4], r[7], 0, r[2], r[5], r[8], 0, 0, 0, 0, 1};
+    face_gl.MultMatrixf(matrix);
+    face_gl.Translatef(-values.offset[0], -values.offset[1], -values.offset[2]);
+    const GLfloat white[4] = {1, 1, 1, 1};
+    const GLfloat grey[4] = {0.7f, 0.7f, 0.7f, 1};
+    for (const std::unique_ptr<FACE_MODEL_PART> &part : faces->parts) {
+        if (!part_is_drawn(*part, faces->clothing))
+            continue;
+        face_gl.Enable(GL_BLEND);
+        face_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (part->texture_name != 0 && !part->mip_levels.empty()) {
+            face_gl.Enable(GL_TEXTURE_2D);
+            face_gl.BindTexture(GL_TEXTURE_2D, part->texture_name);
+            face_gl.Materialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
+            face_gl.Materialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
+        } else {
+            face_gl.Disable(GL_TEXTURE_2D);
+            face_gl.Materialfv(GL_FRONT, GL_DIFFUSE, grey);
+            face_gl.Materialfv(GL_FRONT, GL_AMBIENT, grey);
+        }
+        face_gl.ShadeModel(GL_SMOOTH);
+        face_gl.PolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        face_gl.Enable(GL_LIGHTING);
+        const KIT_MESH &mesh = part->kit.mesh();
+        send_polygons(*part, GL_TRIANGLES, mesh.triangles, mesh.triangle_uv_indices, 3);
+        send_polygons(*part, GL_QUADS, mesh.quads, mesh.quad_uv_indices, 4);
+        face_gl.Disable(GL_BLEND);
+        face_gl.DepthMask(GL_TRUE);
+    }
+    face_gl.PopMatrix();
+    face_gl.Finish();
+    return true;
+}
+
+void release_face_textures(FACE_SYSTEM *faces)
+{
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    face_gl.Enable(GL_TEXTURE_2D);
+    for (const std::unique_ptr<FACE_MODEL_PART> &part : faces->parts)
+        if (part->texture_name != 0)
+            face_gl.DeleteTextures(1, &part->texture_name);
+}
+
+void blend_face_over_background(const IMAGE &face, IMAGE *composed)
+{
+    const int16_t width = std::min(face.width, composed->width), height = std::min(face.height, composed->height);
+    for (int16_t y = 0; y < height; ++y)
+        for (int16_t x = 0; x < width; ++x) {
+            const uint32_t pixel = face.get_pixel(x, y);
+            const uint32_t a = pixel >> 24;
+            if (a == 0)
+                continue;
+            if (a < FACE_OPAQUE_ALPHA) {
+                const uint32_t under = composed->get_pixel(x, y);
+                uint32_t mixed = under & 0xFF000000u;
+                for (int shift = 0; shift <= 16; shift += 8) {
+                    const uint32_t f = pixel >> shift & 0xFF, c = under >> shift & 0xFF;
+                    mixed |= ((f * a + c * (255 - a)) >> 8) << shift;
+                }
+                composed->set_pixel(x, y, mixed);
+            } else if (a == FACE_OPAQUE_ALPHA) {
+                composed->set_pixel(x, y, pixel);
+            } else {
+                composed->set_pixel(x, y, pixel | 0xFF000000u);
+            }
+        }
+}
+
+bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, const IMAGE *background, int width,
+                  int height, bool profile)
+{
+    if (!folder) {
+        add_to_log_file(EXPORT_TAG, "Empty/invalid disk manager object");
+        return false;
+    }
+    if (!name || !*name) {
+        add_to_log_file(EXPORT_TAG, "Empty/invalid file_name_without_extension pointer");
+        return false;
+    }
+    if (width <= 0 || height <= 0)
+        return false;
+    const uint8_t remembered_threshold = opaque_alpha_threshold;
+    opaque_alpha_threshold = FACE_OPAQUE_ALPHA;
+    EXPORT_BUFFERS &buffers = export_buffers();
+    const FACE_CROP crop = face_crop(app_state.config.get_int(profile ? "profile_picture_zoom" : "face_zoom"), profile,
+                                     width, height);
+    if (buffers.read_back.width != crop.width || buffers.read_back.height != crop.height)
+        buffers.read_back.resize(crop.width, crop.height);
+    {
+        const FACE_GL_DRIVER_SCOPE driver_calls;
+        face_gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        face_gl.ReadPixels(crop.left, crop.bottom, crop.width, crop.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                           buffers.read_back.pixels.data());
+    }
+    IMAGE &composed = buffers.composed;
+    if (background && background->has_pixels()) {
+        composed.create(background->width, background->height);
+        composed.blit(0, 0, background, 0, 0, background->width, background->height, BLIT_COPY);
+        if (composed.width != crop.width || composed.height != crop.height)
+            composed.resize(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height), true);
+    } else {
+        composed.create(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height));
+    }
+    flip_fg_image(buffers.read_back, &buffers.flipped);
+    copy_fg_image_to_image(buffers.flipped, &buffers.face);
+    blend_face_over_background(buffers.face, &composed);
+    if (composed.width != width || composed.height != height)
+        composed.resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
+    if (faces->colour_mode == 1) {
+        composed.to_greyscale();
+    } else if (faces->colour_mode == 2) {
+        composed.tint(0xFF000000u | static_cast<uint32_t>(app_state.config.get_int("facegen_sepia_r")) << 16
+                      | static_cast<uint32_t>(app_state.config.get_int("facegen_sepia_g")) << 8
+                      | static_cast<uint32_t>(app_state.config.get_int("facegen_sepia_b")));
+    }
+    // A failed write is said, so that no person is marked with a picture
+    // that is not there.
+    const bool written = composed.save_png_file(*folder, (std::string(name) + ".png").c_str());
+    opaque_alpha_threshold = remembered_threshold;
+    if (!written)
+        add_to_log_file(EXPORT_TAG, (std::string("Could not write ") + name + ".png").c_str());
+    return written;
+}

@@ -1,0 +1,30 @@
+// face_render.h - the built face drawn with OpenGL 1.1 into the off-screen
+// frame, read back, cropped, composed over a background, coloured and
+// written as a PNG picture.
+#pragma once
+
+class FACE_SYSTEM;
+class FOLDER;
+class IMAGE;
+
+// The crop of the 360 x 540 frame a picture of width x height reads: c
+// wide, d high, from column x and bottom row y (the frame's rows count
+// from the bottom).
+struct FACE_CROP {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int bottom = 0;
+};
+// zoom is the face_zoom (standard) or profile_picture_zoom (profile)
+// setting; 3 draws one of the others.
+FACE_CROP face_crop(int zoom, bool profile, int picture_width, int picture_height);
+
+bool setup_face_render(FACE_SYSTEM *faces);
+bool draw_face_model(FACE_SYSTEM *faces);
+void release_face_textures(FACE_SYSTEM *faces);
+// name has no extension; ".png" is added. False when nothing was written.
+bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, const IMAGE *background, int width,
+                  int height, bool profile);
+// The rendered face (same size) over the composed picture.
+void blend_face_over_background(const IMAGE &face, IMAGE *composed);

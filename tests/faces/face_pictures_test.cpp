@@ -1,0 +1,521 @@
+// face_pictures_test.cpp - persons' face pictures made from the shipped kit
+// and written as PNG files: varied faces in their team's colours, the crop
+// and clothing rules, the failed write, and the person picture lookups.
+#include "faces/render/make_photo.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_framework.h"
+#include "app/app_state.h"
+#include "faces/face/face_creation.h"
+#include "faces/face_startup.h"
+#include "faces/face_styles.h"
+#include "faces/face_system.h"
+#include "faces/faces_links.h"
+#include "faces/opengl/offscreen_gl.h"
+#include "faces/pictures/person_pictures.h"
+#include "faces/render/face_render.h"
+#include "model/links/faces.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/person_name.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/image.h"
+#include "platform/file_fault_seam.h"
+#include "support/headless_platform.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "ui/game/game_message_boxes.h"
+#include "utilities/game_random.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FacePicturesTest : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        install_headless_platform();
+        reset_app_state();
+        install_game_message_boxes();
+        custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+        fs::copy(source_data_folder() + "/faces", custom + "/faces", fs::copy_options::recursive);
+        fs::copy(source_data_folder() + "/jerseys", custom + "/jerseys", fs::copy_options::recursive);
+        fg_opengl_without_display = true;
+        const char *arguments[] = {"kvrn13"};
+        start_face_system(1, const_cast<char **>(arguments));
+        set_game_random_seed(2027);
+        database.world = std::make_unique<WORLD>(&database);
+        database.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2031), CALENDAR_DAY(1));
+        database.initialized = 1;
+        for (const char *name : {"person_pictures", "profile_pictures", "photos", "jerseys", "ballcaps"}) {
+            fs::create_directories(custom + "/league/" + name);
+            auto folder = std::make_unique<FOLDER>();
+            ASSERT_TRUE(folder->set_from_existing_path((custom + "/league/" + name).c_str()));
+            std::string key = name;
+            (key == "person_pictures"    ? database.person_pictures_folder
+             : key == "profile_pictures" ? database.profile_pictures_folder
+             : key == "photos"           ? database.photos_folder
+             : key == "jerseys"          ? database.jerseys_folder
+                                         : database.ballcaps_folder) = std::move(folder);
+        }
+        auto manager = std::make_unique<HUMAN_MANAGER>();
+        database.active_human_manager = manager.get();
+        database.add_human_manager(std::move(manager));
+        // Two teams of clearly different colours.
+        for (uint32_t colour : {0xFFB01020u, 0xFF1040A0u}) {
+            auto team = std::make_unique<TEAM>("Team", "TM", "Nine");
+            team->background_color_id = colour;
+            team->text_color_id = 0xFFF0F0F0u;
+            team->third_color_id = 0xFF202020u;
+            database.add_team(std::move(team));
+        }
+        app_state.database = &database;
+    }
+    void TearDown() override
+    {
+        database.initialized = 0;   // nothing of it is saved
+        app_state.database = nullptr;
+        stop_face_system();
+        reset_app_state();
+    }
+    bool has_faces() const { return face_system != nullptr; }
+
+    PLAYER *add_player(int age, int facial_type, int team_id, int16_t beard, const char *last_name)
+    {
+        auto player = std::make_unique<PLAYER>();
+        auto name = std::make_unique<PERSON_NAME>();
+        name->text.set(last_name);
+        player->set_last_name_entry(name.get());
+        names.push_back(std::move(name));
+        player->age = static_cast<int16_t>(age);
+        player->facial_type = facial_type;
+        player->team_id = team_id;
+        player->weight = 190;
+        player->height = 185;
+        player->personality_loyalty = 120;
+        player->face = std::make_unique<PERSON_FACE>();
+        player->face->beard_style = beard;
+        PLAYER *added = player.get();
+        database.add_player(std::move(player));
+        added->face->owner_id = added->player_id;
+        added->face.reset();
+        added->picture_state = 0;
+        beards[added] = beard;
+        return added;
+    }
+    static void read_picture(const FOLDER &folder, const std::string &name, IMAGE *picture)
+    {
+        EXPECT_TRUE(picture->load_file(folder, name.c_str())) << name;
+    }
+
+    DATABASE database{"Faces.lg"};
+    std::string custom;
+    std::vector<std::unique_ptr<PERSON_NAME>> names;
+    std::map<PLAYER *, int16_t> beards;
+};
+
+// The mean colour of a block of the picture.
+uint32_t mean_colour(const IMAGE &picture, int left, int top, int width, int height)
+{
+    uint64_t sum[3] = {};
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const uint32_t p = picture.get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y));
+            sum[0] += p >> 16 & 0xFF;
+            sum[1] += p >> 8 & 0xFF;
+            sum[2] += p & 0xFF;
+        }
+    const uint64_t n = static_cast<uint64_t>(width) * height;
+    return static_cast<uint32_t>(sum[0] / n) << 16 | static_cast<uint32_t>(sum[1] / n) << 8
+         | static_cast<uint32_t>(sum[2] / n);
+}
+
+int channel_distance(uint32_t a, uint32_t b)
+{
+    int total = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+        total += std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF));
+    return total;
+}
+
+} // namespace
+
+TEST(FaceCrop, BlocksOfTheFrameByZoom)
+{
+    struct CASE {
+        int zoom;
+        bool profile;
+        int width, height;
+        FACE_CROP expected;
+    } cases[] = {
+        {1, false, 90, 135, {194, 291, 83, 149}},
+        {0, false, 90, 135, {144, 216, 108, 224}},
+        {2, false, 90, 135, {244, 366, 58, 74}},
+        {1, true, 170, 154, {310, 280, 25, 180}},
+        {0, true, 170, 154, {200, 181, 80, 249}},
+        {2, true, 170, 154, {360, 326, 0, 114}},
+    };
+    for (const CASE &c : cases) {
+        const FACE_CROP crop = face_crop(c.zoom, c.profile, c.width, c.height);
+        EXPECT_EQ(crop.width, c.expected.width) << c.zoom << c.profile;
+        EXPECT_EQ(crop.height, c.expected.height) << c.zoom << c.profile;
+        EXPECT_EQ(crop.left, c.expected.left) << c.zoom << c.profile;
+        EXPECT_EQ(crop.bottom, c.expected.bottom) << c.zoom << c.profile;
+    }
+}
+
+TEST(FaceMorphs, ExpressionAndGazeWeights)
+{
+    for (int expression : {0, 6, -1}) {
+        const FACE_MORPH_WEIGHTS weights = draw_expression_weights(expression, 40, false);
+        for (float weight : weights.expression)
+            EXPECT_EQ(weight, 0.0f) << expression;
+        EXPECT_FLOAT_EQ(weights.ears_out, 0.4f);
+    }
+    EXPECT_EQ(draw_expression_weights(4, 40, true).ears_out, 0.0f);
+    EXPECT_FLOAT_EQ(draw_expression_weights(2, 0, false).expression[0], 0.05f);
+    float weight = 0;
+    EXPECT_EQ(gaze_morph(0.005f, &weight), 2);
+    EXPECT_FLOAT_EQ(weight, 0.0325f);
+    EXPECT_EQ(gaze_morph(-0.3f, &weight), 1);
+    EXPECT_FLOAT_EQ(weight, 0.78f);
+    EXPECT_EQ(gaze_morph(0.0f, &weight), -1);
+}
+
+TEST_F(FacePicturesTest, PersonsOfDifferentLooksGetDifferentPicturesInTheirTeamsColours)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    struct LOOKS {
+        int age, facial_type, team;
+        int16_t beard;
+        int colour_mode;
+    } looks[] = {
+        {21, 1, 1, 0, 0}, {24, 2, 2, 0, 0}, {38, 3, 1, 2, 0}, {45, 4, 2, 4, 0}, {58, 5, 1, 0, 0},
+        {67, 0, 2, 1, 0}, {29, 2, 1, 3, 0}, {33, 1, 2, 0, 0}, {52, 4, 1, 5, 0}, {19, 3, 2, 0, 0},
+        {41, 1, 1, 0, 2}, {36, 2, 2, 0, 1},
+    };
+    IMAGE sheet(static_cast<int16_t>(12 * 90), static_cast<int16_t>(135 + 154));
+    sheet.fill(0xFFFFFFFFu, true);
+    std::vector<uint32_t> face_colours;
+    int column = 0;
+    for (const LOOKS &l : looks) {
+        PLAYER *player = add_player(l.age, l.facial_type, l.team, l.beard, "Doe");
+        database.world->facegen_color_mode = l.colour_mode;
+        const std::string name = make_player_mood_photo(player, l.colour_mode, nullptr, nullptr);
+        ASSERT_EQ(name, "player_" + std::to_string(player->player_id) + ".png");
+        EXPECT_EQ(player->picture_state, 2);
+        EXPECT_EQ(player->picture_type, 1);
+        ASSERT_TRUE(player->face);
+        EXPECT_FALSE(player->face->face_data.empty());
+        EXPECT_EQ(player->face->person_picture_age, l.age);
+        IMAGE picture;
+        read_picture(*database.person_pictures_folder, name, &picture);
+        ASSERT_EQ(picture.width, 90);
+        ASSERT_EQ(picture.height, 135);
+        sheet.blit(static_cast<int16_t>(column * 90), 0, &picture, 0, 0, 90, 135, BLIT_COPY);
+        PHOTO_REQUEST profile;
+        profile.person = player;
+        profile.colour_mode = l.colour_mode;
+        profile.folder = database.profile_pictures_folder.get();
+        profile.width = PROFILE_PICTURE_WIDTH;
+        profile.height = PROFILE_PICTURE_HEIGHT;
+        profile.profile = true;
+        profile.background_mode = 1;
+        const std::string profile_name = make_photo(face_system.get(), profile);
+        ASSERT_EQ(profile_name, name);
+        IMAGE side;
+        read_picture(*database.profile_pictures_folder, profile_name, &side);
+        ASSERT_EQ(side.width, 170);
+        side.scale(90, 82);
+        sheet.blit(static_cast<int16_t>(column * 90), 140, &side, 0, 0, 90, 82, BLIT_COPY);
+        if (l.colour_mode == 0)
+            face_colours.push_back(mean_colour(picture, 30, 40, 30, 40));
+        ++column;
+    }
+    if (const char *out = std::getenv("KVRN_FACE_SHEET")) {
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_from_existing_path(out));
+        sheet.save_png_file(folder, "face_sheet.png");
+    }
+    // The sheet was looked at and kept: a fresh one matches it closely
+    // (drivers may round a little differently). KVRN_FACE_SHEET=folder
+    // writes a new one to look at.
+    FOLDER data;
+    ASSERT_TRUE(data.set_from_existing_path((std::string(KVRN_TEST_DATA_DIR) + "/faces/data").c_str()));
+    IMAGE reference;
+    ASSERT_TRUE(reference.load_file(data, "face_sheet_reference.png"));
+    ASSERT_EQ(reference.width, sheet.width);
+    ASSERT_EQ(reference.height, sheet.height);
+    int64_t difference = 0;
+    for (int16_t y = 0; y < sheet.height; ++y)
+        for (int16_t x = 0; x < sheet.width; ++x)
+            difference += channel_distance(sheet.get_pixel(x, y), reference.get_pixel(x, y));
+    EXPECT_LT(static_cast<double>(difference) / (sheet.width * sheet.height * 3.0), 4.0);
+    // The faces differ: light and dark groups do not look alike.
+    int differing = 0;
+    for (size_t i = 0; i + 1 < face_colours.size(); ++i)
+        differing += channel_distance(face_colours[i], face_colours[i + 1]) > 20;
+    EXPECT_GE(differing, 4);
+}
+
+TEST_F(FacePicturesTest, ClothingByStaffPositionAndAManagerWithoutAge)
+{
+    auto coach = std::make_unique<COACH>();
+    coach->person_type = PERSON_TYPE_COACH;
+    coach->position = 6;
+    EXPECT_EQ(face_clothing(coach.get()), 2);
+    coach->position = COACH_PITCHING_COACH;
+    EXPECT_EQ(face_clothing(coach.get()), 1);
+    HUMAN_MANAGER *manager = database.get_human_manager(1);
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(face_clothing(manager), 2);
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    manager->age = 0;
+    const std::string name = make_photo(face_system.get(), PHOTO_REQUEST{.person = manager});
+    EXPECT_EQ(name, "manager_1.png");
+    EXPECT_GE(manager->age, 50);
+    EXPECT_LE(manager->age, 61);
+    EXPECT_GE(2031 - manager->date_of_birth.year, 51);
+    EXPECT_LE(2031 - manager->date_of_birth.year, 60);
+}
+
+TEST_F(FacePicturesTest, FileNamesFacesOffAndAFailedWrite)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    PLAYER *player = add_player(27, 1, 1, 0, "Roe");
+    PHOTO_REQUEST request{.person = player, .file_name = "Picture.JPG"};
+    EXPECT_EQ(make_photo(face_system.get(), request), "Picture.png");
+    EXPECT_TRUE(database.person_pictures_folder->file_exists("Picture.png"));
+
+    // Faces may not be made without the user's manager: nothing changes.
+    PLAYER *other = add_player(30, 2, 2, 0, "Poe");
+    database.active_human_manager = nullptr;
+    EXPECT_EQ(make_photo(face_system.get(), PHOTO_REQUEST{.person = other}), "");
+    EXPECT_EQ(other->picture_state, 0);
+    EXPECT_FALSE(other->face);
+    database.active_human_manager = database.get_human_manager(1);
+
+    // The PNG write fails: no name, and the person still has no picture.
+    {
+        fail_file_call(1, true, ENOSPC);
+        const std::string name = make_photo(face_system.get(), PHOTO_REQUEST{.person = other});
+        disarm_file_fault_seam();
+        EXPECT_EQ(name, "");
+    }
+    EXPECT_EQ(other->picture_state, 0);
+    EXPECT_EQ(other->picture_type, 0);
+    EXPECT_FALSE(database.person_pictures_folder->file_exists(other->get_picture_file_name(true).c_str()));
+}
+
+TEST_F(FacePicturesTest, PictureLookupsByNameStemAndFileName)
+{
+    PLAYER *player = add_player(27, 1, 1, 0, "Smith");
+    player->historical_id.set("smithjo01");
+    const FOLDER &photos = *database.photos_folder;
+    IMAGE photo(20, 30);
+    photo.fill(0xFF336699u, true);
+    ASSERT_TRUE(photo.save_jpeg_file(photos, "smithjo01.jpg", 90, false));
+    EXPECT_EQ(find_person_picture_path(player, photos, player), "smithjo01.jpg");
+    EXPECT_EQ(find_person_picture_path(player, photos, player, ".fg"), "");
+
+    // A person named to climb out of the folder finds nothing there.
+    PLAYER *climber = add_player(27, 1, 1, 0, "../x");
+    ASSERT_TRUE(photo.save_png_file(*database.person_pictures_folder, "x.png"));
+    EXPECT_EQ(find_person_picture_path(nullptr, photos, climber), "");
+
+    // The photo is imported as the standard picture.
+    database.world->player_pictures_for = 0;
+    stop_face_system();
+    update_person_picture(player);
+    EXPECT_EQ(player->picture_state, 2);
+    EXPECT_EQ(player->picture_type, 3);
+    EXPECT_TRUE(database.person_pictures_folder->file_exists(player->get_picture_file_name(true).c_str()));
+
+    // Without the face system and without files: no picture, state 1.
+    PLAYER *plain = add_player(27, 1, 1, 0, "Nobody");
+    update_person_picture(plain);
+    EXPECT_EQ(plain->picture_state, 1);
+    EXPECT_EQ(get_default_picture_file_name(plain, false), "default_player_photo.png");
+    EXPECT_EQ(get_default_picture_file_name(plain, true), "default_profile_picture.png");
+    EXPECT_EQ(get_default_picture_file_name(player, false), player->get_picture_file_name(true).c_str());
+
+    IMAGE loaded;
+    EXPECT_TRUE(get_person_from_picture_file_name(0, player->get_picture_file_name(true).c_str(), &loaded, 0));
+    EXPECT_EQ(loaded.width, 20);
+    EXPECT_FALSE(get_person_from_picture_file_name(0, "coach_.png", &loaded, 0));
+    EXPECT_FALSE(get_person_from_picture_file_name(0, "player_", &loaded, 0));
+    EXPECT_FALSE(get_person_from_picture_file_name(0, "coach_12.png", &loaded, 0));   // no coach 12
+}
+
+TEST_F(FacePicturesTest, StoredFaceAgesOverlaysAndTheDefaultCap)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    FACE_SYSTEM *faces = face_system.get();
+    PLAYER *player = add_player(30, 1, 1, 0, "Age");
+    ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = player}).empty());
+    ASSERT_EQ(player->face->face_aux_1, 30);
+    const auto age_after = [&](int age) {
+        faces->reset_face_values();
+        faces->person = player;
+        faces->age = static_cast<int16_t>(age);
+        EXPECT_TRUE(create_face(faces, 30));
+        return faces->model->control_value(KIT_CONTROL_KIND::AGE, KIT_SELECTOR::SHAPE, 0);
+    };
+    const float stored = age_after(30);
+    EXPECT_FLOAT_EQ(age_after(31), stored);   // within a year: the stored face
+    EXPECT_NEAR(age_after(32), 32.0f, 0.01f);
+
+    // No person or no face data: false.
+    faces->person = nullptr;
+    EXPECT_FALSE(create_face(faces, 30));
+    PLAYER *faceless = add_player(30, 1, 1, 0, "None");
+    faces->person = faceless;
+    EXPECT_FALSE(create_face(faces, 30));
+
+    // A hair picture of the wrong size leaves the texture without hair.
+    FG_IMAGE texture;
+    ASSERT_TRUE(texture.resize(512, 512));
+    std::fill(texture.pixels.begin(), texture.pixels.end(), uint8_t{100});
+    const FG_IMAGE untouched = texture;
+    faces->hair_colour = 1;
+    faces->hair_style = static_cast<int16_t>(hair_styles[1][0]->id);
+    EXPECT_TRUE(apply_hair_overlay(&texture, faces));
+    EXPECT_NE(texture.pixels, untouched.pixels);
+    texture = untouched;
+    hair_styles[1][0]->picture.resize(511, 512);
+    EXPECT_FALSE(apply_hair_overlay(&texture, faces));
+    EXPECT_EQ(texture.pixels, untouched.pixels);
+    faces->hair_style = 0;
+    EXPECT_TRUE(apply_hair_overlay(&texture, faces));   // no hair: nothing to do
+
+    // The cap without a team: "#222222" crown, black visor.
+    FG_IMAGE cap;
+    ASSERT_TRUE(make_cap_overlay(faces, nullptr, &cap));
+    const auto rgb = [&](int x, int y) {
+        const uint8_t *p = cap.pixel(x, y);
+        return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+    };
+    EXPECT_LE(channel_distance(rgb(90, 300), 0x222222), 12);   // crown, between two seams
+    EXPECT_LE(channel_distance(rgb(380, 250), 0x000000), 12);   // visor
+}
+
+TEST_F(FacePicturesTest, TheModelsPictureLookupIsTheRealOne)
+{
+    // What an old league's picture conversion asks: ".png" before ".jpg".
+    const FACES_LINK kept_faces = faces_link;
+    const FACES_PICTURE_LINK kept_pictures = faces_picture_link;
+    const FACES_COACH_LINK kept_coach = faces_coach_link;
+    auto *const kept_rebuild = rebuild_team_uniform_texture;
+    install_faces_links();
+    PLAYER *png_player = add_player(27, 1, 1, 0, "Both");
+    PLAYER *jpg_player = add_player(27, 1, 1, 0, "Jpeg");
+    const FOLDER &pictures = *database.person_pictures_folder;
+    IMAGE photo(12, 18);
+    photo.fill(0xFF804020u, true);
+    for (const char *name : {"_both.png", "_both.jpg", "_jpeg.jpg"})
+        ASSERT_TRUE(photo.save_png_file(pictures, name));
+    EXPECT_EQ(faces_picture_link.find_person_picture_path(pictures, png_player), "_both.png");
+    EXPECT_EQ(faces_picture_link.find_person_picture_path(pictures, jpg_player), "_jpeg.jpg");
+    EXPECT_EQ(faces_picture_link.find_person_picture_path(pictures, nullptr), "");
+    // The default picture name through the person link.
+    jpg_player->picture_state = 1;
+    EXPECT_STREQ(faces_person_link.get_default_picture_file_name(jpg_player), "default_player_photo.png");
+    jpg_player->picture_state = 3;
+    EXPECT_EQ(faces_person_link.get_default_picture_file_name(jpg_player),
+              "player_" + std::to_string(jpg_player->player_id) + ".png");
+    faces_link = kept_faces;
+    faces_picture_link = kept_pictures;
+    faces_coach_link = kept_coach;
+    rebuild_team_uniform_texture = kept_rebuild;
+    reset_faces_person_link();
+}
+
+TEST_F(FacePicturesTest, WhatAnImportMayReplaceBySearchModeAndLock)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    FOLDER fg_files;
+    ASSERT_TRUE(fg_files.set_path("$MYCUSTDATA") && fg_files.enter_subfolder("fg_files", true));
+    // A face file of our own form, and one of any other form.
+    fs::copy_file(custom + "/faces/little_endian/face0.kff", fg_files.native_path("_ray.fg"));
+    std::ofstream(fg_files.native_path("_kim.fg")) << "FRFG outside face kit bytes";
+    IMAGE photo(20, 30);
+    photo.fill(0xFF336699u, true);
+    ASSERT_TRUE(photo.save_png_file(*database.photos_folder, "_ray.png"));
+    struct CASE {
+        const char *what;
+        int search_mode;
+        int32_t type_before;
+        uint8_t locked;
+        int32_t type_after;
+    } cases[] = {
+        {"mode 1: the face file replaces a fictional picture", 1, 1, 0, 2},
+        {"mode 0: the photo replaces a fictional picture", 0, 1, 0, 3},
+        {"mode 1: a photo never replaces a face file's picture", 1, 2, 0, 2},
+        {"mode 0: a face file never replaces a photo", 0, 3, 0, 3},
+        {"a locked picture is kept", 1, 1, 1, 1},
+        {"a locked picture is kept in mode 0", 0, 1, 1, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        app_state.config.set_for_run("picture_search_mode", c.search_mode);
+        PLAYER *player = add_player(28, 2, 1, 0, "Ray");
+        ASSERT_TRUE(photo.save_png_file(*database.person_pictures_folder, player->get_picture_file_name(true).c_str()));
+        player->picture_type = c.type_before;
+        player->picture_fixed = c.locked;
+        refresh_person_picture(player);
+        EXPECT_EQ(player->picture_state, 2);
+        EXPECT_EQ(player->picture_type, c.type_after);
+    }
+    // Another kit's face file fails to load and changes nothing.
+    PLAYER *kim = add_player(28, 2, 1, 0, "Kim");
+    EXPECT_FALSE(load_photofit_file(kim, fg_files, "_kim.fg"));
+    EXPECT_EQ(kim->picture_type, 0);
+    EXPECT_TRUE(load_photofit_file(kim, fg_files, "_ray.fg"));
+    EXPECT_EQ(kim->picture_type, 2);
+    EXPECT_EQ(kim->face->face_aux_5, 1);
+}
+
+TEST_F(FacePicturesTest, DefaultsTheTeamLogosMiddleAndTheLowerCaseStemFirst)
+{
+    stop_face_system();
+    database.world->player_pictures_for = 0;
+    PLAYER *player = add_player(28, 2, 1, 0, "Lee");
+    auto logo = std::make_unique<IMAGE>(150, 150);
+    logo->fill(0xFF000000u, true);
+    logo->fill_rect(30, 7, 119, 141, 0xFF22AA44u, false);
+    database.get_team(1)->add_logo_image(std::move(logo));
+    IMAGE picture;
+    EXPECT_TRUE(load_person_picture(player, &picture, false));
+    EXPECT_EQ(player->picture_state, 1);
+    ASSERT_EQ(picture.width, 90);
+    ASSERT_EQ(picture.height, 135);
+    EXPECT_EQ(picture.get_pixel(0, 0) & 0xFFFFFF, 0x22AA44u);
+    EXPECT_EQ(picture.get_pixel(89, 134) & 0xFFFFFF, 0x22AA44u);
+
+    // The same stem as stored and in lower case: the lower-case file.
+    const FOLDER &photos = *database.photos_folder;
+    IMAGE small(8, 8);
+    ASSERT_TRUE(small.save_png_file(photos, "_Lee.png"));
+    ASSERT_TRUE(small.save_png_file(photos, "_lee.png"));
+    EXPECT_EQ(find_person_picture_path(player, photos, player), "_lee.png");
+}
