@@ -346,7 +346,8 @@ TEST_F(SqldbTeamRows, EveryTeamTableCarriesItsFields)
         {8, {{"gate_revenue", "2001"}, {"budget", "2002"}}},
         {11, {{"head_scout", "21"}, {"scouts4", "22"}, {"doctor", "23"}, {"manager", "0"}}},
     };
-    for (const auto &[type, columns] : expected) {
+    for (const auto &[table_type, columns] : expected) {
+        const auto type = table_type;   // a lambda may not capture a structured binding in every compiler
         SCOPED_TRACE(type);
         const auto table =
             row(table_case(&TEAM_LIST, type), [&](SQLDB_TABLE_OBJECT *t) { return team->sqldb_copy_values_into_table_object(type, t); });
@@ -420,7 +421,8 @@ TEST_F(SqldbTeamRows, EverySeasonTableCarriesItsFields)
         {5, {{"gate_revenue", "3"}, {"budget", "3001"}, {"previous_balance", "-3002"}, {"scouting_budget", "3003"},
              {"scouting_international", "3004"}, {"market", "6"}}},
     };
-    for (const auto &[type, columns] : expected) {
+    for (const auto &[table_type, columns] : expected) {
+        const auto type = table_type;   // a lambda may not capture a structured binding in every compiler
         SCOPED_TRACE(type);
         const std::set<std::string> empty =
             type == 5 ? std::set<std::string>{"development_budget", "draft_budget"} : std::set<std::string>{};
@@ -460,7 +462,8 @@ TEST_F(SqldbTeamRows, EveryManagerTableCarriesItsFields)
         {5, {{"streak", "-3"}, {"pct", "0.5625"}}},
         {6, {{"gate_revenue", "3"}, {"ticket_price", "12.5000"}, {"budget", "3001"}, {"market", "6"}}},
     };
-    for (const auto &[type, columns] : expected) {
+    for (const auto &[table_type, columns] : expected) {
+        const auto type = table_type;   // a lambda may not capture a structured binding in every compiler
         SCOPED_TRACE(type);
         const auto table = row(table_case(&MANAGER_LIST, type),
                                [&](SQLDB_TABLE_OBJECT *t) {
