@@ -15,6 +15,7 @@
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/image_cache.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/skin_file.h"
 #include "ui/toolkit/widget_images.h"
@@ -63,10 +64,12 @@ protected:
         const MAKE makes[] = {
             [&] { return check_box("check_box", false); },
             [&] { return check_box("check_box", true); },
-            [&] { return check_box("DIALOG_CHECK_BOX", false); },
-            [&] { return check_box("DIALOG_CHECK_BOX", true); },
+            [&] { return new WM_SCRIPT(style("PBP_BACKGROUND"), 10, 10, 120, 90, "Announcer"); },
             [&] {
-                return new WM_BUTTON(0, nullptr, 10, 10, 40, 40, style("WIDGET_BUTTON_CLOSE"), "");
+                auto *button = new WM_BUTTON(0, nullptr, 10, 10, 40, 40,
+                                             style("WIDGET_BUTTON_CLOSE"), "");
+                EXPECT_TRUE(button->has_state_images());
+                return button;
             },
         };
         std::vector<std::vector<uint32_t>> drawn;
@@ -106,6 +109,7 @@ TEST_F(SkinStateImagesTest, ReadBackSkinDrawsTheCompiledStateImages)
     init_current_skin();
     ASSERT_TRUE(read_skin_file(current_skin, copy.c_str()));
     ASSERT_EQ(skin_image_load_flags, IMAGE_LOAD_CACHE_ONLY);
+    current_skin->load_fonts();   // as the skin loader does after reading
     const std::vector<std::vector<uint32_t>> read_back = draw_each();
 
     ASSERT_EQ(read_back.size(), compiled.size());
