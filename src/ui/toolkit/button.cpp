@@ -23,10 +23,8 @@ namespace {
 
 constexpr int PLATFORM_ERROR_BUTTON_TITLE = 97;
 
-const char *const STATE_SUFFIXES[BUTTON_IMAGE_COUNT] = {
-    "_up", "_down", "_disabled", "_over", "_active_up", "_active_down", "_active_disabled",
-    "_active_over", "_highlighted", "_flashing", "_dragging",
-};
+static_assert(BUTTON_IMAGE_COUNT == WIDGET_STATE_IMAGE_COUNT,
+              "a button's state images are the widgets' states, in their order");
 
 uint32_t button_flags_from_style(const WM_STYLE_SET *style)
 {
@@ -350,7 +348,7 @@ bool WM_BUTTON::load_state_images(const WM_STYLE_SET * /*style*/, const char *im
         return false;
     const std::string name = image_name;
     for (int i = 0; i < BUTTON_IMAGE_COUNT; ++i)
-        state_images[i].load((name + STATE_SUFFIXES[i]).c_str(), folder, skin_image_load_flags);
+        state_images[i].load((name + WIDGET_STATE_SUFFIXES[i]).c_str(), folder, skin_image_load_flags);
     for (int i : {BUTTON_IMAGE_UP, BUTTON_IMAGE_DOWN})
         if (state_images[i].is_empty())
             state_images[i].load(image_name, folder, skin_image_load_flags);

@@ -13,6 +13,7 @@
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/skin_settings_file.h"
+#include "ui/toolkit/widget_images.h"
 
 namespace {
 
@@ -136,6 +137,9 @@ void add_skin_style_set_entry(const std::string &folder, const std::string &file
     const std::string images = skin_symbolic_folder(
         (folder.substr(0, folder.rfind("/style_sets")) + "/images").c_str());
     style->read_from_settings(settings, skin, images.c_str());
+    // Widgets built from a compiled skin look for their state images in the
+    // cache only, so the cache written with it must hold them.
+    cache_widget_state_images(style->image_filename.c_str(), images.c_str());
 }
 
 // The settings-file callbacks of the ".cfg" sources: each entry adds one
