@@ -11,7 +11,10 @@
 // Growth, out-of-range null and the stable sort are PTRARRAY's. Elements go
 // in as std::unique_ptr and stay owned until remove, clear, destruction or
 // release; get() lends a pointer the array still owns. Null elements are
-// allowed (a slot kept for a deleted record).
+// allowed (a slot kept for a deleted record). revision() counts the changes
+// of which elements the array holds and in what order, so that a copy made
+// from it can tell whether it still holds; a change inside an element is
+// not counted.
 template <typename T> class OWNED_PTRARRAY {
 public:
     OWNED_PTRARRAY() : OWNED_PTRARRAY(0, 0) {}
@@ -30,6 +33,7 @@ public:
         if (!array.add(element.get()))
             return false;
         element.release();
+        ++changes;
         return true;
     }
     // Puts the element at index (0..count), moving the later ones up.
@@ -49,6 +53,7 @@ public:
         void *held = array.get(index_a);
         array.set(index_a, array.get(index_b));
         array.set(index_b, held);
+        ++changes;
         return true;
     }
     // Null outside 0..count-1.
@@ -58,7 +63,11 @@ public:
     int32_t capacity() const { return array.capacity(); }
 
     // Deletes the element and moves the later ones down; false out of range.
-    bool remove(int32_t index) { return array.remove(index); }
+    bool remove(int32_t index)
+    {
+        ++changes;
+        return array.remove(index);
+    }
     // Puts element into slot index and hands back the one it held; out of
     // range nothing changes and element comes back.
     std::unique_ptr<T> replace(int32_t index, std::unique_ptr<T> element)
@@ -67,6 +76,7 @@ public:
             return element;
         T *held = get(index);
         array.set(index, element.release());
+        ++changes;
         return std::unique_ptr<T>(held);
     }
     // Takes the element out without deleting it; null out of range.
@@ -77,17 +87,28 @@ public:
             return nullptr;
         array.set(index, nullptr);
         array.remove(index);
+        ++changes;
         return std::unique_ptr<T>(element);
     }
     // Deletes every element in index order; clear_elements keeps the block.
-    void clear_elements() { array.clear_elements(); }
-    void clear() { array.clear(); }
+    void clear_elements()
+    {
+        ++changes;
+        array.clear_elements();
+    }
+    void clear()
+    {
+        ++changes;
+        array.clear();
+    }
+    uint32_t revision() const { return changes; }
 
     // Stable: equal elements keep their order. compare(a, b) takes two
     // const T * (either may be null) and orders them negative, zero or
     // positive.
     template <typename COMPARE> void sort(COMPARE compare)
     {
+        ++changes;
         array.sort(
             [](const void *a, const void *b, intptr_t user_value) -> int16_t {
                 const int order = (*reinterpret_cast<COMPARE *>(user_value))(
@@ -104,4 +125,5 @@ private:
     static void delete_element(void *element) { delete static_cast<T *>(element); }
 
     PTRARRAY array;
+    uint32_t changes = 0;
 };

@@ -573,6 +573,18 @@ public:
     OWNED_PTRARRAY<LEAGUE_ACCOMPLISHMENT> accomplishments;
     OWNED_PTRARRAY<LEAGUE_VALUE> league_values{1000, 0};
     OWNED_PTRARRAY<LEAGUE_VALUE> league_potential_values{1000, 0};
+    // Each value list's entries by grading class in ascending order, made
+    // by the grades (value_grades.cpp) when first asked and made again once
+    // the list's revision moves: a grade is asked inside every ability
+    // rating, and a walk of the whole list per grade cost a share of the
+    // year. Run time only.
+    struct SORTED_VALUES {
+        bool made = false;
+        uint32_t revision = 0;
+        std::vector<std::vector<int32_t>> of_class;
+    };
+    mutable SORTED_VALUES sorted_values;
+    mutable SORTED_VALUES sorted_potential_values;
     OWNED_PTRARRAY<LEAGUE_NOTE> league_notes;
     OWNED_PTRARRAY<LEAGUE_TRANS> transactions;
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_TRANSACTION> historical_transactions;

@@ -1,11 +1,12 @@
 // value_grades.cpp - a value graded against a league's distribution of the
 // same position class, or against the class average, and the role a player
 // expects on his team. A grade is asked inside every ability rating, so it
-// walks the distribution once and allocates nothing.
+// searches a sorted copy of the distribution the league keeps.
 #include "model/ratings/value_grades.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -42,23 +43,48 @@ struct STANDING {
     int32_t smallest = 0;
 };
 
-STANDING find_standing(const OWNED_PTRARRAY<LEAGUE_VALUE> &values, int position_class, int value)
+// The list's entries of each class, sorted; made again when the list
+// changed since.
+const std::vector<int32_t> &class_entries(const OWNED_PTRARRAY<LEAGUE_VALUE> &values, LEAGUE::SORTED_VALUES &sorted,
+                                          int position_class)
+{
+    if (!sorted.made || sorted.revision != values.revision()) {
+        for (std::vector<int32_t> &entries : sorted.of_class)
+            entries.clear();
+        for (int32_t i = 0; i < values.count(); ++i) {
+            const LEAGUE_VALUE *entry = values.get(i);
+            if (!entry)
+                continue;
+            const auto entry_class = static_cast<size_t>(class_of_entry(entry->position));
+            if (sorted.of_class.size() <= entry_class)
+                sorted.of_class.resize(entry_class + 1);
+            sorted.of_class[entry_class].push_back(entry->value);
+        }
+        for (std::vector<int32_t> &entries : sorted.of_class)
+            std::sort(entries.begin(), entries.end());
+        sorted.made = true;
+        sorted.revision = values.revision();
+    }
+    static const std::vector<int32_t> none;
+    return position_class >= 0 && static_cast<size_t>(position_class) < sorted.of_class.size()
+               ? sorted.of_class[static_cast<size_t>(position_class)]
+               : none;
+}
+
+STANDING find_standing(const std::vector<int32_t> &entries, int value)
 {
     STANDING standing;
-    for (int32_t i = 0; i < values.count(); ++i) {
-        const LEAGUE_VALUE *entry = values.get(i);
-        if (!entry || class_of_entry(entry->position) != position_class)
-            continue;
-        const int32_t amount = entry->value;
-        standing.smallest = standing.count == 0 ? amount : std::min(standing.smallest, amount);
-        ++standing.count;
-        if (amount <= value) {
-            standing.found = standing.at_or_below == 0 ? amount : std::max(standing.found, amount);
-            ++standing.at_or_below;
-        } else if (!standing.has_next || amount < standing.next) {
-            standing.next = amount;
-            standing.has_next = true;
-        }
+    standing.count = static_cast<int>(entries.size());
+    if (entries.empty())
+        return standing;
+    standing.smallest = entries.front();
+    const auto above = std::upper_bound(entries.begin(), entries.end(), value);
+    standing.at_or_below = static_cast<int>(above - entries.begin());
+    if (standing.at_or_below > 0)
+        standing.found = *(above - 1);
+    if (above != entries.end()) {
+        standing.next = *above;
+        standing.has_next = true;
     }
     return standing;
 }
@@ -81,7 +107,10 @@ VALUE_GRADE grade_in_distribution(const LEAGUE *league, int value, int position_
     const int16_t(&averages)[LEAGUE_VALUE_TABLE_SIZE] = talent ? league->potential_grade_table
                                                               : league->value_grade_table;
     const STANDING standing =
-        find_standing(talent ? league->league_potential_values : league->league_values, grading_class, value);
+        find_standing(talent ? class_entries(league->league_potential_values, league->sorted_potential_values,
+                                             grading_class)
+                             : class_entries(league->league_values, league->sorted_values, grading_class),
+                      value);
     if (standing.count <= SMALL_DISTRIBUTION)
         return grade_against_average(value, table_entry(averages, grading_class));
 

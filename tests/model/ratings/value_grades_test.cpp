@@ -119,6 +119,41 @@ TEST_F(ValueGrade, DegenerateEntriesDivideByNothing)
     EXPECT_EQ(LEAGUE::get_potential_grade(1, -1, 3), (VALUE_GRADE{0, 0}));   // smallest 0: P 0, less 7
 }
 
+TEST_F(ValueGrade, GradeFollowsEveryChangeOfTheList)
+{
+    // Each change is made after a grade was asked, so a distribution kept
+    // from before it would grade 550 among the old ten entries.
+    struct CASE {
+        const char *what;
+        void (*change)(OWNED_PTRARRAY<LEAGUE_VALUE> &values);
+        VALUE_GRADE grade;
+    };
+    const std::vector<CASE> cases = {
+        {"the top five removed: 550 is above the rest", [](OWNED_PTRARRAY<LEAGUE_VALUE> &values) {
+             for (int i = 0; i < 5; ++i)
+                 values.remove(0);
+         }, grade_against_average(550, 0)},
+        {"an entry replaced by a larger one",
+         [](OWNED_PTRARRAY<LEAGUE_VALUE> &values) {
+             auto larger = std::make_unique<LEAGUE_VALUE>();
+             larger->position = 2;
+             larger->value = 2000;
+             values.replace(9, std::move(larger));   // 100 out
+         }, {3, 3}},
+        {"one taken out", [](OWNED_PTRARRAY<LEAGUE_VALUE> &values) { values.release(0); }, {4, 6}},
+        {"emptied", [](OWNED_PTRARRAY<LEAGUE_VALUE> &values) { values.clear_elements(); },
+         grade_against_average(550, 0)},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        league->league_values.clear_elements();
+        add_values(&league->league_values, 2, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100});
+        ASSERT_EQ(LEAGUE::get_value_grade(1, 550, 2), (VALUE_GRADE{3, 17}));
+        c.change(league->league_values);
+        EXPECT_EQ(LEAGUE::get_value_grade(1, 550, 2), c.grade);
+    }
+}
+
 class RoleExpectation : public ValuesLeague {
 protected:
     RoleExpectation()
