@@ -20,78 +20,13 @@
 
 #include "platform/mysql/mysql_database.h"
 #include "support/loaded_league.h"
+#include "support/sqldb_checks.h"
 #include "support/run_program.h"
 #include "utilities/program_log.h"
 
 namespace {
 
 using SQL_TYPE = SQLDB_FIELD_TYPE;
-
-// The dump settings for one test, put back afterwards.
-class DUMP_SETTINGS {
-public:
-    DUMP_SETTINGS(DB_DUMP_FORMAT format, bool replace_accents = false)
-        : saved_format(dump_format), saved_accents(dump_replace_accents)
-    {
-        dump_format = format;
-        dump_replace_accents = replace_accents;
-    }
-    ~DUMP_SETTINGS()
-    {
-        dump_format = saved_format;
-        dump_replace_accents = saved_accents;
-    }
-
-private:
-    DB_DUMP_FORMAT saved_format;
-    bool saved_accents;
-};
-
-// Collects the error boxes shown while it lives.
-class BOX_RECORDER {
-public:
-    BOX_RECORDER()
-    {
-        boxes().clear();
-        set_message_box_presenter(
-            [](MESSAGE_BOX_KIND, const char *, const char *text, const char *) { boxes().push_back(text ? text : ""); });
-    }
-    ~BOX_RECORDER() { set_message_box_presenter(nullptr); }
-    static std::vector<std::string> &boxes()
-    {
-        static std::vector<std::string> shown;
-        return shown;
-    }
-};
-
-std::string value_of(const SQLDB_TABLE_OBJECT &table, const char *column)
-{
-    const SQLDB_FIELD *field = table.find_field(column);
-    return field ? field->value : "<no column " + std::string(column) + ">";
-}
-
-std::vector<std::string> column_names(const SQLDB_TABLE_OBJECT &table)
-{
-    std::vector<std::string> names;
-    for (size_t index = 0; index < table.field_count(); ++index)
-        names.push_back(table.get_field(index)->name);
-    return names;
-}
-
-// Every column was set by the row, and by a name the list declares.
-void expect_whole_row(const SQLDB_TABLE_OBJECT &table)
-{
-    EXPECT_EQ(table.unknown_name_count(), 0) << table.get_name();
-    for (size_t index = 0; index < table.field_count(); ++index)
-        EXPECT_FALSE(table.get_field(index)->value.empty()) << table.get_name() << "." << table.get_field(index)->name;
-}
-
-CALENDAR_DATE date_of(int year, int month, int day)
-{
-    CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
-    return date;
-}
 
 } // namespace
 
@@ -657,17 +592,6 @@ TEST(SqldbLineRows, EveryLineFillsItsWholeRow)
 namespace {
 
 const char *const AWKWARD_TEXTS[] = {"back\\slash", "it's", "say \"hi\"", "line\nfeed", "end\\", "cr\rz\x1a"};
-
-bool read_server_settings(std::map<std::string, std::string> *values)
-{
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/mariadb-default.env");
-    for (std::string line; std::getline(file, line);) {
-        const size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            (*values)[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return !(*values)["KVRN_MYSQL_PORT"].empty();
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "model/world/database.h"
 #include "model/world/state.h"
 #include "model/world/world.h"
+#include "utilities/game_random.h"
 
 bool person_league_is_loaded()
 {
@@ -16,6 +17,13 @@ bool person_league_is_loaded()
 const WORLD *get_person_world()
 {
     return app_state.database ? app_state.database->world.get() : nullptr;
+}
+
+int32_t scale_money_to_world(int32_t amount)
+{
+    const WORLD *world = get_person_world();
+    const double coefficient = world ? world->financial_coefficient : 1.0;
+    return round_to_int(amount * coefficient);
 }
 
 int16_t get_person_no_beard_share()

@@ -13,6 +13,10 @@ constexpr int16_t DEFAULT_NO_BEARD_SHARE = 70;
 bool person_league_is_loaded();
 // The loaded league's world; null until the league's database holds one.
 const WORLD *get_person_world();
+// Stored money in the world's currency, as the dump writes it: the amount
+// times the world's financial coefficient (1 without a world), rounded half
+// away from zero.
+int32_t scale_money_to_world(int32_t amount);
 // The share of the beard draw that gives no beard: the world's, else 70.
 int16_t get_person_no_beard_share();
 // True when the team exists and gives its players no beard; teams come
