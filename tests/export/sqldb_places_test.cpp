@@ -483,3 +483,136 @@ TEST_F(SqldbPlaceRows, LeagueRowsTakeTheWorldsValuesAndTheirColours)
                                         "PARK::sqldb_copy_values_into_table_object - empty table object",
                                         "CITY::sqldb_copy_values_into_table_object - empty table object"}));
 }
+
+// --- The statements in the real server ---
+
+namespace {
+
+// The MySQL form of a column type, as the dump's CREATE statements give it.
+std::string mysql_type(const SQLDB_FIELD &field)
+{
+    switch (field.type) {
+    case PLACE_TYPE::BIT:
+        return "TINYINT";
+    case PLACE_TYPE::TEXT:
+        return "VARCHAR(" + std::to_string(field.size) + ")";
+    case PLACE_TYPE::LONG:
+        return "INT";
+    case PLACE_TYPE::BYTE:
+    case PLACE_TYPE::SHORT:
+        return "SMALLINT";
+    case PLACE_TYPE::DOUBLE:
+        return "DOUBLE";
+    case PLACE_TYPE::DATE:
+        return "DATE";
+    }
+    return "";
+}
+
+// A small test writer over the table object: CREATE with the key clause,
+// and INSERT of the current row.
+std::string create_statement(const SQLDB_TABLE_OBJECT &table, const std::string &name)
+{
+    std::string statement = "CREATE TABLE `" + name + "` (", keys;
+    for (size_t index = 0; index < table.field_count(); ++index) {
+        const SQLDB_FIELD *field = table.get_field(index);
+        statement += (index ? ", `" : "`") + field->name + "` " + mysql_type(*field);
+        if (field->primary_key)
+            keys += (keys.empty() ? "`" : ", `") + field->name + "`";
+    }
+    if (!keys.empty())
+        statement += ", PRIMARY KEY (" + keys + ")";
+    return statement + ") ENGINE=InnoDB";
+}
+
+std::string insert_statement(const SQLDB_TABLE_OBJECT &table, const std::string &name)
+{
+    std::string columns, values;
+    for (size_t index = 0; index < table.field_count(); ++index) {
+        const SQLDB_FIELD *field = table.get_field(index);
+        columns += (index ? ", `" : "`") + field->name + "`";
+        values += (index ? ", " : "") + field->value;
+    }
+    return "INSERT INTO `" + name + "` (" + columns + ") VALUES (" + values + ")";
+}
+
+} // namespace
+
+TEST_F(SqldbPlaceRows, TheServerAcceptsEveryTableAndItsSampleRow)
+{
+    std::map<std::string, std::string> server;
+    if (!read_server_settings(&server))
+        GTEST_SKIP() << "no test MariaDB server (scripts/services start)";
+    MYSQL_DATABASE database(server["KVRN_MYSQL_HOST"].c_str(), server["KVRN_MYSQL_USER"].c_str(),
+                            uint16_t(std::stoi(server["KVRN_MYSQL_PORT"])), server["KVRN_MYSQL_PASSWORD"].c_str(),
+                            server["KVRN_MYSQL_DATABASE"].c_str());
+    if (!database.is_connected())
+        GTEST_SKIP() << "the test MariaDB server is not reachable";
+
+    loaded.world->current_date = date_of(2026, 8, 9);
+    LEAGUE *league = add_league();
+    league->name.set("It's \"the\" league");
+    COACH *coach = add_coach();
+    coach->date_of_birth = date_of(1960, 1, 31);
+    SCHEDULED_GAME game;
+    game.innings = 255;   // a byte past the signed range
+    PARK park;
+    park.picture.set(std::string(250, 'p').c_str());
+    CONTINENT continent;
+    NATION nation;
+    nation.this_is_the_usa = 1;
+    STATE state;
+    CITY city;
+    city.latitude = -33.8688;
+    LEAGUE_EVENT event;
+    const std::function<bool(SQLDB_TABLE_OBJECT *)> rows[] = {
+        [&](SQLDB_TABLE_OBJECT *t) { return league->sqldb_copy_values_into_table_object(t, 0); },
+        [&](SQLDB_TABLE_OBJECT *t) { return game.sqldb_copy_values_into_table_object(t, 0); },
+        [&](SQLDB_TABLE_OBJECT *t) {
+            t->set_long("game_id", 1);
+            t->set_uchar("team", 1);
+            t->set_uchar("inning", 39);
+            return t->set_uchar("score", 12);
+        },
+        [&](SQLDB_TABLE_OBJECT *t) { return coach->sqldb_copy_values_into_table_object(t); },
+        [&](SQLDB_TABLE_OBJECT *t) { return park.sqldb_copy_values_into_table_object(t); },
+        [&](SQLDB_TABLE_OBJECT *t) {
+            for (const char *column : {"parent_table", "parent_id", "language_id", "percentage"})
+                t->set_long(column, 7);
+            return true;
+        },
+        [&](SQLDB_TABLE_OBJECT *t) { return continent.sqldb_copy_values_into_table_object(t); },
+        [&](SQLDB_TABLE_OBJECT *t) { return nation.sqldb_copy_values_into_table_object(t); },
+        [&](SQLDB_TABLE_OBJECT *t) { return state.sqldb_copy_values_into_table_object(t); },
+        [&](SQLDB_TABLE_OBJECT *t) { return city.sqldb_copy_values_into_table_object(t); },
+        [&](SQLDB_TABLE_OBJECT *t) { return event.sqldb_copy_values_into_table_object(t); },
+    };
+    const std::vector<PLACE_LIST> lists = place_lists();
+    ASSERT_EQ(lists.size(), std::size(rows));
+    for (size_t index = 0; index < lists.size(); ++index) {
+        SCOPED_TRACE(lists[index].table);
+        const std::string name = std::string("kvrn_places_") + lists[index].table;
+        SQLDB_TABLE_OBJECT table(lists[index].table);
+        lists[index].create(&table);
+        ASSERT_TRUE(rows[index](&table));
+        expect_whole_row(table);
+        const std::string drop = "DROP TABLE IF EXISTS `" + name + "`";
+        ASSERT_TRUE(database.run_mysql_query(drop.c_str(), nullptr, nullptr));
+        const std::string create = create_statement(table, name);
+        ASSERT_TRUE(database.run_mysql_query(create.c_str(), nullptr, nullptr)) << create;
+        const std::string insert = insert_statement(table, name);
+        int64_t inserted = 0;
+        ASSERT_TRUE(database.run_mysql_query(insert.c_str(), &inserted, nullptr)) << insert;
+        EXPECT_EQ(inserted, 1);
+
+        const std::string query = "SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                  "AND TABLE_NAME = '" + name + "' ORDER BY ORDINAL_POSITION";
+        MYSQL_RESULT result;
+        ASSERT_TRUE(database.run_mysql_query(query.c_str(), nullptr, &result));
+        std::vector<std::string> listed;
+        for (int row = 0; row < result.rows; ++row)
+            listed.emplace_back(result.text(row, 0), result.length(row, 0));
+        EXPECT_EQ(listed, column_names(table));
+        database.run_mysql_query(drop.c_str(), nullptr, nullptr);
+    }
+}
