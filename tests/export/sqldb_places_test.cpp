@@ -484,6 +484,146 @@ TEST_F(SqldbPlaceRows, LeagueRowsTakeTheWorldsValuesAndTheirColours)
                                         "CITY::sqldb_copy_values_into_table_object - empty table object"}));
 }
 
+// Every league and coach field distinct, so a column filled from another
+// field shows.
+TEST_F(SqldbPlaceRows, EveryLeagueAndCoachColumnCarriesItsField)
+{
+    LEAGUE *league = add_league();
+    DISTINCT_VALUES values;
+    DISTINCT(values, *league, league_id); DISTINCT(values, *league, name); DISTINCT(values, *league, abbr);
+    DISTINCT(values, *league, nation_id); DISTINCT(values, *league, language_id); DISTINCT(values, *league, gender);
+    DISTINCT(values, *league, historical_league); DISTINCT(values, *league, logo_file);
+    DISTINCT(values, *league, players_path); DISTINCT(values, *league, start_date);
+    DISTINCT(values, *league, preferred_start_date); DISTINCT(values, *league, pitcher_award_name);
+    DISTINCT(values, *league, hitter_award_name); DISTINCT(values, *league, rookie_award_name);
+    DISTINCT(values, *league, defense_award_name); DISTINCT(values, *league, fictional_players);
+    DISTINCT(values, *league, start_fantasy_draft); DISTINCT(values, *league, trading_deadline);
+    DISTINCT(values, *league, winter_meetings); DISTINCT(values, *league, arbitration_offering);
+    DISTINCT(values, *league, show_draft_pool); DISTINCT(values, *league, rosters_expanded);
+    DISTINCT(values, *league, draft_date); DISTINCT(values, *league, rule_5_draft_date);
+    DISTINCT(values, *league, roster_expand_date); DISTINCT(values, *league, trade_deadline_date);
+    DISTINCT(values, *league, allstar_date); DISTINCT(values, *league, days_until_deadline);
+    DISTINCT(values, *league, next_draft_type); DISTINCT(values, *league, parent_league_id);
+    DISTINCT(values, *league, league_state); DISTINCT(values, *league, season_year);
+    DISTINCT(values, *league, historical_year); DISTINCT(values, *league, league_level);
+    DISTINCT(values, *league, stats_detail); DISTINCT(values, *league, historical_import_path);
+    DISTINCT(values, *league, foreigner_percentage); DISTINCT(values, *league, was_kvrn6);
+    DISTINCT(values, *league, was_65); DISTINCT(values, *league, allstar_game);
+    DISTINCT(values, *league, auto_schedule_allstar); DISTINCT(values, *league, schedule_file_1);
+    DISTINCT(values, *league, schedule_file_2); DISTINCT(values, *league, rules_rule_5);
+    DISTINCT(values, *league, rules_minor_league_options); DISTINCT(values, *league, rules_trading);
+    DISTINCT(values, *league, rules_draft_pick_trading); DISTINCT(values, *league, rules_financials);
+    DISTINCT(values, *league, rules_amateur_draft); DISTINCT(values, *league, rules_fa_compensation);
+    DISTINCT(values, *league, rules_schedule_balanced); DISTINCT(values, *league, rules_schedule_inter_league);
+    DISTINCT(values, *league, rules_schedule_force_start_day); DISTINCT(values, *league, rules_trades_other_leagues);
+    DISTINCT(values, *league, rules_free_agents_from_other_leagues);
+    DISTINCT(values, *league, rules_free_agents_leave_other_leagues);
+    DISTINCT(values, *league, rules_spring_training); DISTINCT(values, *league, rules_active_roster_limit);
+    DISTINCT(values, *league, rules_secondary_roster_limit); DISTINCT(values, *league, rules_expanded_roster_limit);
+    DISTINCT(values, *league, rules_min_service_days); DISTINCT(values, *league, rules_waiver_period_length);
+    DISTINCT(values, *league, rules_dfa_period_length); DISTINCT(values, *league, rules_fa_minimum_years);
+    DISTINCT(values, *league, rules_salary_arbitration_minimum_years);
+    DISTINCT(values, *league, rules_minor_league_fa_minimum_years); DISTINCT(values, *league, rules_foreigner_limit);
+    DISTINCT(values, *league, rules_foreigner_pitcher_limit);
+    DISTINCT(values, *league, rules_foreigner_hitter_limit);
+    DISTINCT(values, *league, rules_schedule_games_per_team);
+    DISTINCT(values, *league, rules_schedule_typical_series);
+    DISTINCT(values, *league, rules_schedule_preferred_start_day);
+    DISTINCT(values, *league, rules_amateur_draft_rounds); DISTINCT(values, *league, rules_minimum_salary);
+    DISTINCT(values, *league, rules_salary_cap); DISTINCT(values, *league, rules_average_coach_salary);
+    DISTINCT(values, *league, rules_average_attendance);
+    DISTINCT(values, *league, rules_average_national_media_contract); DISTINCT(values, *league, rules_cash_maximum);
+    DISTINCT(values, *league, rules_average_ticket_price); DISTINCT(values, *league, rules_revenue_sharing);
+    DISTINCT(values, *league, rules_national_media_contract_fixed);
+    DISTINCT(values, *league, rules_owner_decides_budget);
+    DISTINCT(values, *league, rules_schedule_auto_adjust_dates);
+    DISTINCT(values, *league, rules_historical_import_rookies); DISTINCT(values, *league, hof_hits);
+    DISTINCT(values, *league, hof_homeruns); DISTINCT(values, *league, hof_wins);
+    DISTINCT(values, *league, hof_saves); DISTINCT(values, *league, hof_vorp);
+    DISTINCT(values, *league, hof_era_wins); DISTINCT(values, *league, hof_avg_hits);
+    DISTINCT(values, *league, hof_era); DISTINCT(values, *league, hof_avg);
+    DISTINCT(values, *league, avg_rating_contact); DISTINCT(values, *league, avg_rating_gap);
+    DISTINCT(values, *league, avg_rating_power); DISTINCT(values, *league, avg_rating_eye);
+    DISTINCT(values, *league, avg_rating_strikeouts); DISTINCT(values, *league, avg_rating_stuff);
+    DISTINCT(values, *league, avg_rating_movement); DISTINCT(values, *league, avg_rating_control);
+    DISTINCT(values, *league, avg_rating_overall); DISTINCT(values, *league, avg_rating_age);
+    DISTINCT(values, *league, league_totals_ab); DISTINCT(values, *league, league_totals_h);
+    DISTINCT(values, *league, league_totals_d); DISTINCT(values, *league, league_totals_t);
+    DISTINCT(values, *league, league_totals_hr); DISTINCT(values, *league, league_totals_bb);
+    DISTINCT(values, *league, league_totals_hp); DISTINCT(values, *league, league_totals_k);
+    DISTINCT(values, *league, league_totals_pa); DISTINCT(values, *league, league_totals_babip);
+    DISTINCT(values, *league, league_totals_mod_h); DISTINCT(values, *league, league_totals_mod_d);
+    DISTINCT(values, *league, league_totals_mod_t); DISTINCT(values, *league, league_totals_mod_hr);
+    DISTINCT(values, *league, league_totals_mod_bb); DISTINCT(values, *league, league_totals_mod_hp);
+    DISTINCT(values, *league, league_totals_mod_k); DISTINCT(values, *league, league_totals_mod_babip);
+    DISTINCT(values, *league, ml_equivalencies_avg); DISTINCT(values, *league, ml_equivalencies_hr);
+    DISTINCT(values, *league, ml_equivalencies_eb); DISTINCT(values, *league, ml_equivalencies_bb);
+    DISTINCT(values, *league, ml_equivalencies_k); DISTINCT(values, *league, ml_equivalencies_hp);
+    DISTINCT(values, *league, player_creation_modifier_contact);
+    DISTINCT(values, *league, player_creation_modifier_gap);
+    DISTINCT(values, *league, player_creation_modifier_power);
+    DISTINCT(values, *league, player_creation_modifier_eye);
+    DISTINCT(values, *league, player_creation_modifier_strikeouts);
+    DISTINCT(values, *league, player_creation_modifier_stuff);
+    DISTINCT(values, *league, player_creation_modifier_movement);
+    DISTINCT(values, *league, player_creation_modifier_control);
+    DISTINCT(values, *league, player_creation_modifier_speed);
+    DISTINCT(values, *league, player_creation_modifier_fielding); DISTINCT(values, *league, allstar_team_id0);
+    DISTINCT(values, *league, allstar_team_id1);
+    values.numbered(league->rules_player_salary, "rules_player_salary");
+    values.numbered(league->avg_rating_fielding, "avg_rating_fielding");
+    values.expected.insert({{"rules_allstar_game", values.expected.at("allstar_game")},
+                            {"financial_coefficient", "1.0000"}, {"world_start_year", "2012"},
+                            {"current_date", "NULL"}, {"background_color_id", "\"#000000\""},
+                            {"text_color_id", "\"#000000\""}});
+    expect_row([](SQLDB_TABLE_OBJECT *t) { return LEAGUE::sqldb_create_fields_list_in_table_object(t, 0); },
+               [&](SQLDB_TABLE_OBJECT *t) { return league->sqldb_copy_values_into_table_object(t, 0); },
+               values.expected);
+
+    COACH *coach = add_coach();
+    values.expected.clear();
+    values(&coach->player_id, "coach_id");
+    DISTINCT(values, *coach, date_of_birth); DISTINCT(values, *coach, city_of_birth_id);
+    DISTINCT(values, *coach, nation_id); DISTINCT(values, *coach, weight); DISTINCT(values, *coach, height);
+    DISTINCT(values, *coach, position); DISTINCT(values, *coach, experience); DISTINCT(values, *coach, occupation);
+    DISTINCT(values, *coach, team_id); DISTINCT(values, *coach, former_player_id);
+    DISTINCT(values, *coach, quick_left); DISTINCT(values, *coach, contract_salary);
+    DISTINCT(values, *coach, contract_years); DISTINCT(values, *coach, contract_extension_salary);
+    DISTINCT(values, *coach, contract_extension_years); DISTINCT(values, *coach, scout_major);
+    DISTINCT(values, *coach, scout_minor); DISTINCT(values, *coach, scout_international);
+    DISTINCT(values, *coach, scout_amateur); DISTINCT(values, *coach, scout_amateur_preference);
+    DISTINCT(values, *coach, teach_hitting); DISTINCT(values, *coach, teach_pitching);
+    DISTINCT(values, *coach, teach_fielding); DISTINCT(values, *coach, handle_veterans);
+    DISTINCT(values, *coach, handle_rookies); DISTINCT(values, *coach, handle_players);
+    DISTINCT(values, *coach, strategy_knowledge); DISTINCT(values, *coach, heal_legs);
+    DISTINCT(values, *coach, heal_arms); DISTINCT(values, *coach, heal_back); DISTINCT(values, *coach, heal_other);
+    DISTINCT(values, *coach, heal_rest); DISTINCT(values, *coach, stealing); DISTINCT(values, *coach, running);
+    DISTINCT(values, *coach, pinchrun); DISTINCT(values, *coach, pinchhit_pos);
+    DISTINCT(values, *coach, pinchhit_pitch); DISTINCT(values, *coach, hook_start);
+    DISTINCT(values, *coach, hook_relief); DISTINCT(values, *coach, closer); DISTINCT(values, *coach, lr_matchup);
+    DISTINCT(values, *coach, bunt_hit); DISTINCT(values, *coach, bunt); DISTINCT(values, *coach, hit_run);
+    DISTINCT(values, *coach, run_hit); DISTINCT(values, *coach, squeeze); DISTINCT(values, *coach, pitch_around);
+    DISTINCT(values, *coach, intentional_walk); DISTINCT(values, *coach, hold_runner);
+    DISTINCT(values, *coach, guard_lines); DISTINCT(values, *coach, infield_in);
+    DISTINCT(values, *coach, outfield_in); DISTINCT(values, *coach, corners_in); DISTINCT(values, *coach, shift_if);
+    DISTINCT(values, *coach, shift_of); DISTINCT(values, *coach, num_pitchers);
+    DISTINCT(values, *coach, num_hitters); DISTINCT(values, *coach, favor_speed_to_power);
+    DISTINCT(values, *coach, favor_avg_to_obp); DISTINCT(values, *coach, favor_defense_to_offense);
+    DISTINCT(values, *coach, favor_pitching_to_hitting); DISTINCT(values, *coach, favor_veterans_to_prospects);
+    DISTINCT(values, *coach, manager_value); DISTINCT(values, *coach, pitching_coach_value);
+    DISTINCT(values, *coach, hitting_coach_value); DISTINCT(values, *coach, scout_value);
+    DISTINCT(values, *coach, doctor_value);
+    values(&coach->current_task.busy, "busy");
+    values(&coach->current_task.type, "type");
+    values(&coach->current_task.data, "data");
+    values(&coach->current_task.days_left, "days_left");
+    loaded.world->current_date = date_of(2070, 12, 31);   // after the distinct birth date
+    values.expected.insert({{"first_name", "\"\""}, {"last_name", "\"\""}, {"nick_name", "\"\""},
+                            {"age", std::to_string(years_between(coach->date_of_birth, loaded.world->current_date))}});
+    expect_row(COACH::sqldb_create_fields_list_in_table_object,
+               [&](SQLDB_TABLE_OBJECT *t) { return coach->sqldb_copy_values_into_table_object(t); }, values.expected);
+}
+
 // --- The statements in the real server ---
 
 namespace {
