@@ -680,14 +680,11 @@ std::string insert_statement(const SQLDB_TABLE_OBJECT &table, const std::string 
 
 TEST_F(SqldbPlaceRows, TheServerAcceptsEveryTableAndItsSampleRow)
 {
-    std::map<std::string, std::string> server;
-    if (!read_server_settings(&server))
-        GTEST_SKIP() << "no test MariaDB server (scripts/services start)";
-    MYSQL_DATABASE database(server["KVRN_MYSQL_HOST"].c_str(), server["KVRN_MYSQL_USER"].c_str(),
-                            uint16_t(std::stoi(server["KVRN_MYSQL_PORT"])), server["KVRN_MYSQL_PASSWORD"].c_str(),
-                            server["KVRN_MYSQL_DATABASE"].c_str());
-    if (!database.is_connected())
-        GTEST_SKIP() << "the test MariaDB server is not reachable";
+    std::string skip_reason;
+    const std::unique_ptr<MYSQL_DATABASE> server = connect_test_server(&skip_reason);
+    if (!server)
+        GTEST_SKIP() << skip_reason;
+    MYSQL_DATABASE &database = *server;
 
     loaded.world->current_date = date_of(2026, 8, 9);
     LEAGUE *league = add_league();

@@ -597,14 +597,11 @@ const char *const AWKWARD_TEXTS[] = {"back\\slash", "it's", "say \"hi\"", "line\
 
 TEST(SqldbRealReaders, MysqlInsertsReadBackByteEqual)
 {
-    std::map<std::string, std::string> settings;
-    if (!read_server_settings(&settings))
-        GTEST_SKIP() << "no test MariaDB server (scripts/services start)";
-    MYSQL_DATABASE database(settings["KVRN_MYSQL_HOST"].c_str(), settings["KVRN_MYSQL_USER"].c_str(),
-                            uint16_t(std::stoi(settings["KVRN_MYSQL_PORT"])), settings["KVRN_MYSQL_PASSWORD"].c_str(),
-                            settings["KVRN_MYSQL_DATABASE"].c_str());
-    if (!database.is_connected())
-        GTEST_SKIP() << "the test MariaDB server is not reachable";
+    std::string skip_reason;
+    const std::unique_ptr<MYSQL_DATABASE> server = connect_test_server(&skip_reason);
+    if (!server)
+        GTEST_SKIP() << skip_reason;
+    MYSQL_DATABASE &database = *server;
 
     DUMP_SETTINGS dump(DB_DUMP_FORMAT::MYSQL);
     std::vector<std::string> texts(std::begin(AWKWARD_TEXTS), std::end(AWKWARD_TEXTS));

@@ -1,16 +1,18 @@
 // sqldb_checks.h - what the dump table tests share: the dump settings for
 // one test, the error boxes shown, a column's value, a whole row, and the
-// test MariaDB server's settings.
+// test MariaDB server.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/links/sqldb_table_object.h"
+#include "platform/mysql/mysql_database.h"
 #include "utilities/calendar_date.h"
 #include "utilities/program_log.h"
 
@@ -90,4 +92,23 @@ inline bool read_server_settings(std::map<std::string, std::string> *values)
             (*values)[line.substr(0, equals)] = line.substr(equals + 1);
     }
     return !(*values)["KVRN_MYSQL_PORT"].empty();
+}
+
+// A connection to the test server, or null with the reason to skip.
+inline std::unique_ptr<MYSQL_DATABASE> connect_test_server(std::string *skip_reason)
+{
+    std::map<std::string, std::string> settings;
+    if (!read_server_settings(&settings)) {
+        *skip_reason = "no test MariaDB server (scripts/services start)";
+        return nullptr;
+    }
+    auto database = std::make_unique<MYSQL_DATABASE>(
+        settings["KVRN_MYSQL_HOST"].c_str(), settings["KVRN_MYSQL_USER"].c_str(),
+        uint16_t(std::stoi(settings["KVRN_MYSQL_PORT"])), settings["KVRN_MYSQL_PASSWORD"].c_str(),
+        settings["KVRN_MYSQL_DATABASE"].c_str());
+    if (!database->is_connected()) {
+        *skip_reason = "the test MariaDB server is not reachable";
+        return nullptr;
+    }
+    return database;
 }
