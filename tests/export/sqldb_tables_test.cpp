@@ -28,21 +28,6 @@ namespace {
 
 using SQL_TYPE = SQLDB_FIELD_TYPE;
 
-// Every column was set by the row, and by a name the list declares.
-void expect_whole_row(const SQLDB_TABLE_OBJECT &table)
-{
-    EXPECT_EQ(table.unknown_name_count(), 0) << table.get_name();
-    for (size_t index = 0; index < table.field_count(); ++index)
-        EXPECT_FALSE(table.get_field(index)->value.empty()) << table.get_name() << "." << table.get_field(index)->name;
-}
-
-CALENDAR_DATE date_of(int year, int month, int day)
-{
-    CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
-    return date;
-}
-
 } // namespace
 
 // --- The table object's value texts ---

@@ -1,13 +1,16 @@
 // sqldb_test_helpers.h - what the dump table tests share: the dump settings
 // of one test, the recorded error boxes, a column's value and the column
-// names.
+// names, a whole row and a date.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
 #include "model/links/sqldb_table_object.h"
+#include "utilities/calendar_date.h"
 #include "utilities/program_log.h"
 
 // The dump settings for one test, put back afterwards.
@@ -46,6 +49,21 @@ public:
         return shown;
     }
 };
+
+// Every column was set by the row, and by a name the list declares.
+inline void expect_whole_row(const SQLDB_TABLE_OBJECT &table)
+{
+    EXPECT_EQ(table.unknown_name_count(), 0) << table.get_name();
+    for (size_t index = 0; index < table.field_count(); ++index)
+        EXPECT_FALSE(table.get_field(index)->value.empty()) << table.get_name() << "." << table.get_field(index)->name;
+}
+
+inline CALENDAR_DATE date_of(int year, int month, int day)
+{
+    CALENDAR_DATE date;
+    date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
+    return date;
+}
 
 inline std::string value_of(const SQLDB_TABLE_OBJECT &table, const char *column)
 {

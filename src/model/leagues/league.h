@@ -77,6 +77,7 @@ class SCHEDULED_GAME;
 class ID_CHANGE_TABLE;
 class IMAGE;
 class FOLDER;
+class SQLDB_TABLE_OBJECT;
 struct VALUE_GRADE;
 struct TEAM_SEASON_ENTRY;
 class TEAM;
@@ -811,10 +812,17 @@ public:
     void check_owner_successions();
     // ---- end of the contracts and finances
 
+    // The dump's leagues table, type 0 its only one (league_sql.cpp). The
+    // row takes the world's date, start year and coefficient, the same for
+    // every league; the caller brings the standings up to date first.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table, int32_t table_type);
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *table, int32_t table_type) const;
+
     // ---- Logo and colours (league_logos.cpp). The two stored colours are
     // ARGB values: league_value_v16_a the background, _b the text.
     uint32_t get_background_color() const { return league_value_v16_a; }
     uint32_t get_text_color() const { return league_value_v16_b; }
+
     // The name without dots, blanks as "_", made a valid file name, in small
     // letters; ".png" appended with the flag.
     void make_logo_file_name(VOND_STRING *result, bool with_extension) const;

@@ -6,6 +6,7 @@
 // for the current dump format, dates quoted or NULL.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -130,3 +131,21 @@ private:
 // object" and "<class>::<operation> - unknown table type". Both give false.
 bool sqldb_report_empty_table_object(const char *class_name);
 bool sqldb_report_unknown_table_type(const char *class_name, const char *operation);
+
+// Names of a column family numbered from first: "salary0" .. "salary9".
+template <size_t COUNT> std::array<std::string, COUNT> sqldb_numbered_names(const char *stem, int first = 0)
+{
+    std::array<std::string, COUNT> names;
+    for (size_t index = 0; index < COUNT; ++index)
+        names[index] = stem + std::to_string(first + static_cast<int>(index));
+    return names;
+}
+
+// Such a family's columns, in their order, all of one type.
+template <size_t COUNT>
+void sqldb_add_numbered_fields(SQLDB_TABLE_OBJECT *table, SQLDB_FIELD_TYPE type,
+                               const std::array<std::string, COUNT> &names)
+{
+    for (const std::string &name : names)
+        table->add_field(name, type);
+}

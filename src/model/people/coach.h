@@ -15,6 +15,7 @@
 #include "platform/vond_string.h"
 
 class ID_CHANGE_TABLE;
+class SQLDB_TABLE_OBJECT;
 class TEAM;
 
 // Coach record versions (the coaches.dat header).
@@ -109,6 +110,11 @@ public:
     // ---- end of the job market
 
     void remap_ids(const ID_CHANGE_TABLE *table);
+
+    // The dump's coaches table (coach_sql.cpp): its columns, and this
+    // coach's row; the age in the row is taken on the world's date.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *table) const;
 
     int32_t contract_salary = 0;
     uint8_t contract_years = 0;

@@ -7,6 +7,7 @@
 #include "model/world/database.h"
 #include "model/world/state.h"
 #include "model/world/world.h"
+#include "utilities/game_random.h"
 
 bool person_league_is_loaded()
 {

@@ -10,7 +10,6 @@
 #include "model/people/player.h"
 #include "model/people/sqldb_shared_columns.h"
 #include "model/world/world.h"
-#include "utilities/game_random.h"
 
 namespace {
 
@@ -18,26 +17,11 @@ using SQL_TYPE = SQLDB_FIELD_TYPE;
 constexpr int32_t PLAYER_TABLE_COUNT = 8;
 constexpr int16_t NAME_SIZE = 50;
 
-// Names of a column family numbered from first: "salary0" .. "salary9".
-template <size_t COUNT> std::array<std::string, COUNT> numbered_names(const char *stem, int first)
-{
-    std::array<std::string, COUNT> names;
-    for (size_t index = 0; index < COUNT; ++index)
-        names[index] = stem + std::to_string(first + static_cast<int>(index));
-    return names;
-}
-
-const auto LANGUAGE_COLUMNS = numbered_names<2>("language_ids", 0);
-const auto FATIGUE_COLUMNS = numbered_names<FATIGUE_DAYS>("fatigue_pitches", 0);
-const auto EXPERIENCE_COLUMNS = numbered_names<FIELDING_POSITION_COUNT>("fielding_experience", 0);
-const auto POSITION_RATING_COLUMNS = numbered_names<9>("fielding_rating_pos", 1);
-const auto SALARY_COLUMNS = numbered_names<CONTRACT_MAX_YEARS>("salary", 0);
-
-void add_numbered(SQLDB_TABLE_OBJECT *table, SQL_TYPE type, const std::string *names, size_t count)
-{
-    for (size_t index = 0; index < count; ++index)
-        table->add_field(names[index], type);
-}
+const auto LANGUAGE_COLUMNS = sqldb_numbered_names<2>("language_ids");
+const auto FATIGUE_COLUMNS = sqldb_numbered_names<FATIGUE_DAYS>("fatigue_pitches");
+const auto EXPERIENCE_COLUMNS = sqldb_numbered_names<FIELDING_POSITION_COUNT>("fielding_experience");
+const auto POSITION_RATING_COLUMNS = sqldb_numbered_names<9>("fielding_rating_pos", 1);
+const auto SALARY_COLUMNS = sqldb_numbered_names<CONTRACT_MAX_YEARS>("salary");
 
 // --- Batting ratings: four groups of seven, power the one short column ---
 
@@ -135,7 +119,7 @@ void add_person_columns(SQLDB_TABLE_OBJECT *table)
     table->add_fields(SQL_TYPE::SHORT, {"injury_dl_left", "injury_left", "dtd_injury_effect"});
     table->add_fields(SQL_TYPE::LONG, {"injury_id"});
     table->add_fields(SQL_TYPE::SHORT, {"prone_overall", "prone_leg", "prone_back", "prone_arm"});
-    add_numbered(table, SQL_TYPE::SHORT, FATIGUE_COLUMNS.data(), FATIGUE_COLUMNS.size());
+    sqldb_add_numbered_fields(table, SQL_TYPE::SHORT, FATIGUE_COLUMNS);
     table->add_fields(SQL_TYPE::SHORT, {"fatigue_points"});
     table->add_fields(SQL_TYPE::BIT, {"fatigue_played_today"});
     table->add_fields(SQL_TYPE::SHORT, {"running_ratings_speed", "running_ratings_stealing", "running_ratings_baserunning",
@@ -187,7 +171,7 @@ void add_contract_columns(SQLDB_TABLE_OBJECT *table)
     table->add_fields(SQL_TYPE::BIT, {"is_major", "no_trade", "last_year_team_option", "last_year_player_option",
                                   "last_year_vesting_option"});
     table->add_fields(SQL_TYPE::LONG, {"contract_team_id", "contract_league_id", "season_year"});
-    add_numbered(table, SQL_TYPE::LONG, SALARY_COLUMNS.data(), SALARY_COLUMNS.size());
+    sqldb_add_numbered_fields(table, SQL_TYPE::LONG, SALARY_COLUMNS);
     table->add_fields(SQL_TYPE::SHORT, {"years", "current_year", "minimum_pa"});
     table->add_fields(SQL_TYPE::LONG, {"minimum_pa_bonus"});
     table->add_fields(SQL_TYPE::SHORT, {"minimum_ip"});
@@ -341,13 +325,13 @@ bool PLAYER::sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table,
         add_batting_columns(table);
         return true;
     case 2:
-        add_numbered(table, SQL_TYPE::BYTE, PITCHING_COLUMNS.data(), PITCHING_COLUMNS.size());
+        sqldb_add_numbered_fields(table, SQL_TYPE::BYTE, PITCHING_COLUMNS);
         return true;
     case 3:
         for (const char *column : FIELDING_RATING_COLUMNS)
             table->add_field(column, SQL_TYPE::BYTE);
-        add_numbered(table, SQL_TYPE::SHORT, EXPERIENCE_COLUMNS.data(), EXPERIENCE_COLUMNS.size());
-        add_numbered(table, SQL_TYPE::SHORT, POSITION_RATING_COLUMNS.data(), POSITION_RATING_COLUMNS.size());
+        sqldb_add_numbered_fields(table, SQL_TYPE::SHORT, EXPERIENCE_COLUMNS);
+        sqldb_add_numbered_fields(table, SQL_TYPE::SHORT, POSITION_RATING_COLUMNS);
         return true;
     case 4:
         add_roster_status_columns(table);

@@ -24,6 +24,11 @@ public:
     // The version-1 form, kept inside an old nation record.
     bool get_version_one_fields(DATA_DEVICE *device);
 
+    // The dump's cities table (geography_sql.cpp): its columns and this
+    // record's row; a missing referenced record gives id 0.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *table) const;
+
     // Whole miles on the great circle; a missing first city counts as one at
     // 0, 0.
     static int32_t get_distance(const CITY *first, const CITY &second);

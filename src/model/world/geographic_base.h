@@ -15,6 +15,8 @@
 constexpr int GEOGRAPHIC_VERSION_DST = 3;              // the DST flag (int8) and whole-hour time zone
 constexpr int GEOGRAPHIC_VERSION_FRACTIONAL_ZONE = 4;  // the time zone as float32
 
+class SQLDB_TABLE_OBJECT;
+
 struct ETHNICITY_SHARE {
     int32_t ethnicity_index = 0;
     int32_t share = 0;   // on a scale of 1000
@@ -56,6 +58,10 @@ public:
     // The first three letters of the name in capitals, for a record stored
     // without an abbreviation; empty for a shorter name.
     void derive_abbreviation_if_empty();
+
+    // The dump's language_data table (geography_sql.cpp), whose rows the
+    // dump fills itself, one per language share.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
 
     VOND_STRING name;
     VOND_STRING abbreviation;

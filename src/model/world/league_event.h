@@ -8,6 +8,8 @@
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
+class SQLDB_TABLE_OBJECT;
+
 // The type codes run from 1 to 30 (drafts, season dates, awards); the
 // world's queries treat 27 to 30, the monthly and weekly player awards,
 // apart from the others.
@@ -21,6 +23,11 @@ public:
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
+
+    // The dump's league_events table (league_sql.cpp): its columns, and
+    // this event's row.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *table) const;
 
     int32_t league_id = 0;       // never 0 for a stored event
     CALENDAR_DATE start_date;

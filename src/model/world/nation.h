@@ -38,6 +38,11 @@ public:
     // demonym; what is there already stays.
     void repair_names();
 
+    // The dump's nations table (geography_sql.cpp): its columns and this
+    // record's row; a missing continent gives id 0.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *table) const;
+
     // Its own main language, else its continent's, else 0.
     int32_t get_main_language() const;
     // The weight of the nation in the world's random draw, from the quality.

@@ -10,6 +10,7 @@
 #include "platform/vond_string.h"
 
 class DATABASE;
+class SQLDB_TABLE_OBJECT;
 class WEATHER;
 
 constexpr int PARK_BASES = 3;
@@ -92,6 +93,11 @@ public:
     // Decodes the day or night picture found among the installed
     // "ballparks" files into image; a missing file leaves it as it was.
     bool load_picture(bool night);
+
+    // The dump's parks table (park_sql.cpp): its columns, and this park's
+    // row of the day coordinates.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table);
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *table) const;
 
     int32_t park_id = 0;   // slot + 1
     uint8_t deleted = 0;

@@ -8,6 +8,8 @@
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
+class SQLDB_TABLE_OBJECT;
+
 // The kinds of game, as game_type stores them. Every part of the program
 // that sorts games by kind uses these.
 enum GAME_TYPE : int16_t {
@@ -54,6 +56,12 @@ public:
 
     // The game's day at midnight; unset when day, month or year is 0.
     CALENDAR_DATE get_date() const;
+
+    // The dump's games (type 0) and games_score (type 1) tables
+    // (scheduled_game_sql.cpp). The copy fills a games row; the line
+    // scores' rows are the dump's own, one per team and inning.
+    static bool sqldb_create_fields_list_in_table_object(SQLDB_TABLE_OBJECT *table, int32_t table_type);
+    bool sqldb_copy_values_into_table_object(SQLDB_TABLE_OBJECT *table, int32_t table_type) const;
 
     int32_t game_id = 0;     // 1-based slot in the world's list of games
     int32_t league_id = 0;
