@@ -256,7 +256,7 @@ void sqldb_add_person_columns(SQLDB_TABLE_OBJECT *table, bool with_current_place
     else
         table->add_fields(SQL_TYPE::LONG, {"last_league_id", "last_team_id"});
     table->add_fields(SQL_TYPE::LONG, {"organization_id", "last_organization_id"});
-    add_numbered(table, SQL_TYPE::LONG, LANGUAGE_COLUMNS.data(), LANGUAGE_COLUMNS.size());
+    sqldb_add_numbered_fields(table, SQL_TYPE::LONG, LANGUAGE_COLUMNS);
     table->add_fields(SQL_TYPE::BYTE, {"Uniform Number"});
     table->add_fields(SQL_TYPE::SHORT, {"experience"});
     table->add_fields(SQL_TYPE::BYTE, {"person_type", "bats", "throws", "personality_greed", "personality_loyalty",
