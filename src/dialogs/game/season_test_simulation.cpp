@@ -220,6 +220,7 @@ void prepare_league_teams_for_test(int32_t league_id, bool restore, bool keep)
 
 void install_season_test_link()
 {
-    const SETUP_TEST_SEASON_LINK link = {simulate_league_season_test, restore_exhibition_state};
+    const SETUP_TEST_SEASON_LINK link = {simulate_league_season_test, restore_exhibition_state,
+                                         prepare_league_teams_for_test, simulate_league_rest_of_season};
     install_setup_test_season_link(&link);
 }
