@@ -148,6 +148,9 @@ PREDICTION gather_prediction(LEAGUE &league)
                                           predicted_half(stats.batting.sb), stats.batting.avg,
                                           predicted_half(stats.pitching.r), predicted_half(stats.pitching.bb),
                                           predicted_half(stats.pitching.k), stats.pitching.era};
+        // The active roster the runs played with (choosing a starter reuses
+        // the team's list).
+        team.get_active_roster(true);
         for (int32_t p = 0; p < team.players.count(); ++p) {
             PLAYER &player = *team.players.get_as<PLAYER>(p);
             predict_player(player, league.league_id);
