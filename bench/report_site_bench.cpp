@@ -3,7 +3,9 @@
 // second, files listed, and the longest wall-clock time between two polls
 // of the run (each poll pumps the window when 300 ms have passed, so a pump
 // is never later than 300 ms plus that gap); then a table of the pages each
-// report key's writer wrote and their milliseconds per page.
+// report key's writer wrote and their milliseconds per page. Before it, the
+// league's preseason prediction on its opening day (two whole seasons
+// played; target under 5 s on one core).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include "app/app_state.h"
+#include "dialogs/game/season_test_simulation.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
 #include "model/leagues/league.h"
@@ -23,8 +26,10 @@
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/reports_set.h"
 #include "reports/engine/template_cache.h"
+#include "reports/league/preseason_prediction_page.h"
 #include "reports/league/scores_page.h"
 #include "reports/reports_links.h"
+#include "setup/links/test_season.h"
 #include "scratch_home.h"
 #include "season_league.h"
 #include "site_report_run.h"
@@ -100,6 +105,36 @@ void print_season_scoreboards(const WORLD &world)
                 pages, total_ms,
                 index_ms, (total_ms - index_ms) / pages);
 }
+
+constexpr double PREDICTION_TARGET_S = 5.0;
+
+void BM_PredictionOnOpeningDay(benchmark::State &state)
+{
+    use_scratch_home();
+    install_game_engine();
+    install_reports();
+    install_season_test_link();
+    if (!install_templates()) {
+        state.SkipWithError("the shipped templates could not be installed");
+        return;
+    }
+    auto league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{.seed = 1901}, "PredictionBench.lg");
+    league->make_folder();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        make_preseason_prediction_report(SEASON_LEAGUE::LEAGUE_ID, true);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double each = seconds / static_cast<double>(state.iterations());
+    state.counters["prediction_s"] = each;
+    std::printf("preseason prediction on opening day: %.2f s (target under %.0f s)%s\n", each, PREDICTION_TARGET_S,
+                each > PREDICTION_TARGET_S ? " OVER" : "");
+    install_setup_test_season_link(nullptr);
+    league.reset();
+    clear_templates();
+}
+BENCHMARK(BM_PredictionOnOpeningDay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WholeSiteAfterASeason(benchmark::State &state)
 {

@@ -224,6 +224,10 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
         // A name holding markup, which the pages must show as text.
         if (TEAM *team = league->database.get_team(1))
             team->nickname.set("<b>Bold</b>");
+        // The season foretold on its opening day, as the day step does it.
+        install_season_test_link();
+        reports_day_link.make_preseason_prediction_report(SEASON_LEAGUE::LEAGUE_ID, true);
+        install_setup_test_season_link(nullptr);
         for (int day = 1; day < SITE_BOX_SCORE_DAYS; ++day)
             league->play_day();
     }

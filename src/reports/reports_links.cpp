@@ -9,6 +9,7 @@
 #include "reports/engine/real_time_page.h"
 #include "reports/engine/template_cache.h"
 #include "reports/league/power_rankings_page.h"
+#include "reports/league/preseason_prediction_page.h"
 #include "reports/sim_email/sim_emails.h"
 #include "reports/sim_email/team_sim_email.h"
 
@@ -39,6 +40,9 @@ void install_reports_links()
     REPORTS_DAY_LINK day{};
     day.make_team_power_rankings_page = [](int32_t league_id, bool weekly) {
         make_team_power_rankings_page(league_id, weekly);
+    };
+    day.make_preseason_prediction_report = [](int32_t league_id, bool force) {
+        make_preseason_prediction_report(league_id, force);
     };
     install_reports_day_link(&day);
     SIM_EMAIL_LINK sim_email{};

@@ -291,7 +291,8 @@ protected:
         SCRIPTED_SEASON::rounds = SCRIPTED_SEASON::restores = SCRIPTED_SEASON::failing_round = 0;
         SCRIPTED_SEASON::league = league;
         SCRIPTED_SEASON::team = first;
-        static constexpr SETUP_TEST_SEASON_LINK link = {SCRIPTED_SEASON::play, SCRIPTED_SEASON::restore};
+        static constexpr SETUP_TEST_SEASON_LINK link = {SCRIPTED_SEASON::play, SCRIPTED_SEASON::restore, nullptr,
+                                                        nullptr};
         install_setup_test_season_link(&link);
     }
     ~TotalModifierCalibration() override { install_setup_test_season_link(nullptr); }
@@ -377,7 +378,7 @@ TEST_F(TotalModifierCalibration, LeagueTotalsStandForTheFilesCountsAndStartersWi
             SCRIPTED_SEASON::team->exhibition_stats = TEAM_STAT_SET();
             return true;
         },
-        SCRIPTED_SEASON::restore};
+        SCRIPTED_SEASON::restore, nullptr, nullptr};
     install_setup_test_season_link(&no_starters);
     adjust_total_modifiers(league, false);
     EXPECT_EQ(SCRIPTED_SEASON::rounds, 1);

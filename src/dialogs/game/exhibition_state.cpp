@@ -6,7 +6,9 @@
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -121,6 +123,23 @@ void EXHIBITION_STATE::add_run_game(int32_t game_id)
 {
     if (game_id > 0 && !listed(game_ids, game_id))
         game_ids.push_back(game_id);
+}
+
+void EXHIBITION_STATE::keep_work_game(int32_t game_id)
+{
+    if (game_id > 0 && !listed(kept_game_ids, game_id))
+        kept_game_ids.push_back(game_id);
+}
+
+void EXHIBITION_STATE::delete_kept_work_games()
+{
+    const WORLD *world = get_loaded_world();
+    for (const int32_t game_id : kept_game_ids)
+        if (SCHEDULED_GAME *game = world ? world->schedule.get(game_id - 1) : nullptr) {
+            game->deleted = 1;
+            game->played = 0;
+        }
+    kept_game_ids.clear();
 }
 
 bool EXHIBITION_STATE::holds_team(int32_t team_id) const

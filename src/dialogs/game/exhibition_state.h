@@ -52,6 +52,11 @@ public:
     void take_rest(const PTRARRAY &players, bool clear);
     // A game of the run: its lines go when the state is given back.
     void add_run_game(int32_t game_id);
+    // A run's work game left in the schedule until the state is given back
+    // (the prediction reads its lines as lines of an exhibition game).
+    void keep_work_game(int32_t game_id);
+    // Every kept work game deleted from the schedule, and forgotten.
+    void delete_kept_work_games();
 
     // The rest records and the rotation slots back (and the rest save
     // emptied); the run's per-game lines of every saved player dropped.
@@ -68,6 +73,7 @@ private:
     std::vector<SAVED_TEAM_STATE> teams;
     std::vector<SAVED_PLAYER_REST> rests;
     std::vector<int32_t> game_ids;
+    std::vector<int32_t> kept_game_ids;
 };
 
 // Rest records cleared: no pitches in the window, no fatigue.

@@ -134,8 +134,15 @@ bool play_rest_of_season(int32_t league_id, int32_t stats_detail)
         rest_teams_one_day(teams);
         step_progress_bar_dialog();
     }
-    work->deleted = 1;
-    work->played = 0;
+    // The calibration's work game goes at once; a prediction's stays until
+    // its state is given back, so that its lines are still read as lines of
+    // an exhibition game, and the next run plays into a slot of its own.
+    if (stats_detail == 0) {
+        work->deleted = 1;
+        work->played = 0;
+    } else {
+        state.keep_work_game(work->game_id);
+    }
     return complete;
 }
 
@@ -185,6 +192,7 @@ void restore_exhibition_state(int32_t league_id)
         return;
     found->second.give_back_rest_and_rotation();
     found->second.give_back_totals();
+    found->second.delete_kept_work_games();
     saved_states().erase(found);
 }
 
@@ -220,6 +228,7 @@ void prepare_league_teams_for_test(int32_t league_id, bool restore, bool keep)
 
 void install_season_test_link()
 {
-    const SETUP_TEST_SEASON_LINK link = {simulate_league_season_test, restore_exhibition_state};
+    const SETUP_TEST_SEASON_LINK link = {simulate_league_season_test, restore_exhibition_state,
+                                         prepare_league_teams_for_test, simulate_league_rest_of_season};
     install_setup_test_season_link(&link);
 }

@@ -142,7 +142,9 @@ namespace {
 
 void no_power_rankings_page(int32_t, bool) {}
 
-constexpr REPORTS_DAY_LINK DEFAULT_REPORTS_DAY_LINK = {no_power_rankings_page};
+void no_preseason_prediction(int32_t, bool) {}
+
+constexpr REPORTS_DAY_LINK DEFAULT_REPORTS_DAY_LINK = {no_power_rankings_page, no_preseason_prediction};
 
 } // namespace
 
@@ -156,6 +158,8 @@ void install_reports_day_link(const REPORTS_DAY_LINK *link)
     }
     reports_day_link.make_team_power_rankings_page =
         installed_or(link->make_team_power_rankings_page, DEFAULT_REPORTS_DAY_LINK.make_team_power_rankings_page);
+    reports_day_link.make_preseason_prediction_report = installed_or(
+        link->make_preseason_prediction_report, DEFAULT_REPORTS_DAY_LINK.make_preseason_prediction_report);
 }
 
 void reset_reports_day_link()

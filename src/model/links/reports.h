@@ -96,6 +96,9 @@ struct REPORTS_DAY_LINK {
     // The league's power rankings page; weekly stores each team's new rank
     // as its rank of last week.
     void (*make_team_power_rankings_page)(int32_t league_id, bool weekly);
+    // The league's preseason prediction page; force writes a new prediction
+    // whatever the league's state.
+    void (*make_preseason_prediction_report)(int32_t league_id, bool force);
 };
 
 extern REPORTS_DAY_LINK reports_day_link;

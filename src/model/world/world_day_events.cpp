@@ -11,6 +11,7 @@
 #include "model/links/ai.h"
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
+#include "model/links/reports.h"
 #include "model/links/setup.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
@@ -248,6 +249,10 @@ void begin_regular_season(WORLD &world, LEAGUE *league)
     if (!league->historical_league && top_level && !league->auto_control_engine_totals
         && league->histories.count() == 0)
         setup_season_link.calibrate_total_modifiers(league, true);
+    // The season foretold once, on its first day, where predictions are
+    // automatic.
+    if (top_level && world.preseason_predictions == 0)
+        reports_day_link.make_preseason_prediction_report(league->league_id, true);
     league->rebuild_history_lists();
 }
 

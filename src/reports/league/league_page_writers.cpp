@@ -7,9 +7,12 @@
 #include "reports/league/league_news_pages.h"
 #include "reports/league/league_stats_page.h"
 #include "reports/league/power_rankings_page.h"
+#include "reports/league/schedule_evaluation_page.h"
 #include "reports/league/scores_page.h"
 #include "reports/league/standings_report.h"
 #include "reports/league/team_reports.h"
+#include "reports/league/team_vs_team_page.h"
+#include "reports/league/top_game_performances_page.h"
 
 namespace {
 
@@ -72,4 +75,10 @@ void add_league_page_writers(REPORT_PAGE_WRITERS *writers)
     by_key[REPORT_KEY_LEAGUE_PITCHING_REPORT] = league_page<make_league_pitching_report>;
     by_key[REPORT_KEY_LEAGUE_FIELDING_REPORT] = league_page<make_league_fielding_report>;
     by_key[REPORT_KEY_LEAGUE_INJURIES_REPORT] = league_page<make_league_injuries_report>;
+
+    // The schedule's balance, the season's best games and the head-to-head
+    // records.
+    by_key[REPORT_KEY_EVALUATE_SCHEDULE] = league_page<evaluate_schedule>;
+    by_key[REPORT_KEY_LEAGUE_TOP_GAME_PERFORMANCES] = league_page<make_top_game_performances_report>;
+    by_key[REPORT_KEY_LEAGUE_TEAM_VS_TEAM] = league_page<make_team_vs_team_page>;
 }

@@ -11,6 +11,7 @@
 #include "model/leagues/league_structure.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "model/teams/team_comparisons.h"
 #include "model/teams/team_records.h"
 #include "model/world/database.h"
 #include "platform/data_file.h"
@@ -231,17 +232,6 @@ void write_team_injuries(TEAM &team, DATA_FILE &file)
     league_page_template("league_injuries_report_table_end.tpl").write_template(&file);
 }
 
-// By name byte by byte, equal names by ascending id.
-int16_t compare_teams_by_name(const void *team_a, const void *team_b, intptr_t)
-{
-    const TEAM &a = *static_cast<const TEAM *>(team_a);
-    const TEAM &b = *static_cast<const TEAM *>(team_b);
-    const int names = std::string(a.name.c_str()).compare(b.name.c_str());
-    if (names != 0)
-        return names < 0 ? -1 : 1;
-    return a.team_id < b.team_id ? -1 : a.team_id > b.team_id ? 1 : 0;
-}
-
 }   // namespace
 
 std::string zone_rating_text(double zone_rating)
@@ -278,7 +268,7 @@ std::string make_league_injuries_report(int32_t league_id)
         [](LEAGUE &league, DATA_FILE &file) {
             PTRARRAY teams;
             league.get_teams(&teams, true);
-            teams.sort(compare_teams_by_name, 0);
+            teams.sort(compare_teams_by_name, 1);
             for (int32_t i = 0; i < teams.count(); ++i)
                 write_team_injuries(*teams.get_as<TEAM>(i), file);
         });

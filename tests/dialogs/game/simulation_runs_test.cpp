@@ -28,6 +28,7 @@
 #include "support/season_league.h"
 #include "support/source_data.h"
 #include "reports/engine/templates_engine.h"
+#include "reports/league/preseason_prediction_page.h"
 #include "support/test_home.h"
 
 namespace {
@@ -357,11 +358,57 @@ TEST_F(SimulationRunTest, ThePredictionSequenceAddsItsRunsAndRestoresOnce)
         }
 }
 
-TEST(SeasonTestLink, TheDialogsInstallBothMembers)
+TEST_F(SimulationRunTest, APredictionWithTheRealRunsLeavesTheSeasonAsItWasAndForetellsIt)
+{
+    install_season_test_link();
+    league.world().current_date = league.opening_day;
+    const BORROWED before = borrowed();
+    const auto lines_before = season_line_totals();
+    const std::vector<EXHIBITION_TOTALS> exhibition_before = exhibition_totals();
+    std::vector<std::tuple<int32_t, uint8_t, uint8_t>> schedule_before;
+    for (int32_t i = 0; i < league.world().schedule.count(); ++i) {
+        const SCHEDULED_GAME &game = *league.world().schedule.get(i);
+        schedule_before.emplace_back(game.game_id, game.played, game.deleted);
+    }
+
+    const std::string name = make_preseason_prediction_report(RUN_LEAGUE, true);
+    const std::string page = file_text(league.database.html_leagues_folder->native_path(name.c_str()));
+
+    // The real season as it was: rest, rotation, season lines, exhibition
+    // totals, the schedule's games (the runs' work games deleted).
+    EXPECT_EQ(borrowed(), before);
+    EXPECT_EQ(season_line_totals(), lines_before);
+    EXPECT_EQ(exhibition_totals(), exhibition_before);
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(team(index).g, 0) << "no real game played";
+    for (size_t i = 0; i < schedule_before.size(); ++i) {
+        const SCHEDULED_GAME &game = *league.world().schedule.get(static_cast<int32_t>(i));
+        EXPECT_EQ(std::make_tuple(game.game_id, game.played, game.deleted), schedule_before[i]) << i;
+    }
+    for (int32_t i = static_cast<int32_t>(schedule_before.size()); i < league.world().schedule.count(); ++i)
+        EXPECT_TRUE(league.world().schedule.get(i)->deleted) << "a work game left in the schedule";
+    for (PLAYER *player : league.database.active_players)
+        EXPECT_EQ(player->game_batting_lines.count() + player->game_pitching_lines.count(), 0) << player->player_id;
+    // A whole season foretold: the four teams' predicted wins and losses
+    // make 162 games each, and the players' lines made it onto the page.
+    int predicted_games = 0;
+    for (int index = 0; index < 4; ++index)
+        predicted_games += team(index).predicted_record.w + team(index).predicted_record.l;
+    EXPECT_NEAR(predicted_games, 4 * 162, 4);
+    EXPECT_EQ(count_of(page, "prediction_standings"), 1u) << page;
+    EXPECT_GE(count_of(page, "Top 10 Hitters"), 1u);
+    EXPECT_EQ(page.find("<td>0</td><td>0</td><td>0</td><td>0</td><td>0</td><td>.000</td>"), std::string::npos)
+        << "a hitter of the top ten without a predicted line\n" << page;
+    install_setup_test_season_link(nullptr);
+}
+
+TEST(SeasonTestLink, TheDialogsInstallEveryMember)
 {
     install_dialogs();
     EXPECT_EQ(setup_test_season_link.simulate_league_season_test, &simulate_league_season_test);
     EXPECT_EQ(setup_test_season_link.restore_exhibition_state, &restore_exhibition_state);
+    EXPECT_EQ(setup_test_season_link.prepare_season_simulation, &prepare_league_teams_for_test);
+    EXPECT_EQ(setup_test_season_link.simulate_rest_of_season, &simulate_league_rest_of_season);
     install_setup_test_season_link(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/leagues/association.h"
@@ -15,6 +16,7 @@
 #include "model/links/ai.h"
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
+#include "model/links/reports.h"
 #include "model/links/setup.h"
 #include "model/people/batting_lines.h"
 #include "model/people/player.h"
@@ -29,6 +31,7 @@ struct WORLD_DAY_EVENTS_EVENT_RECORD {
     int rule5_completions = 0;
     std::vector<const LEAGUE *> pools_filled;
     std::vector<const LEAGUE *> calibrated;
+    std::vector<std::pair<int32_t, bool>> predictions;
     std::vector<std::string> era_steps;
     std::map<int32_t, int> news_by_type;
     std::vector<int32_t> news_order;
@@ -70,6 +73,7 @@ protected:
         reset_ai_draft_link();
         news_day_link = NEWS_DAY_LINK{};
         app_state.txt_file_cache.reset();
+        reset_reports_day_link();
     }
 
     LEAGUE_EVENT *add_event(int32_t type, int days_ahead = 0, LEAGUE *of = nullptr)
@@ -285,6 +289,30 @@ TEST_F(WorldDayEvents, ANewTopLeagueIsCalibratedToItsOwnTotalsOnItsFirstOpeningD
     add_event(LE_OPENING_DAY);
     world->start_events_of_day();
     EXPECT_TRUE(world_day_events_record.calibrated.empty());
+}
+
+TEST_F(WorldDayEvents, OpeningDayForetellsTheSeasonOfEachTopLeagueWhilePredictionsAreAutomatic)
+{
+    REPORTS_DAY_LINK day{};
+    day.make_preseason_prediction_report = [](int32_t league_id, bool force) {
+        world_day_events_record.predictions.emplace_back(league_id, force);
+    };
+    install_reports_day_link(&day);
+    LEAGUE *minor = add_league();
+    minor->parent_league_id = league->league_id;
+    add_event(LE_OPENING_DAY, 0, minor);
+    add_event(LE_OPENING_DAY);
+    world->start_events_of_day();
+    EXPECT_EQ(world_day_events_record.predictions,
+              (std::vector<std::pair<int32_t, bool>>{{league->league_id, true}}));
+
+    // On demand: no prediction of its own on opening day.
+    world_day_events_record.predictions.clear();
+    world->preseason_predictions = 1;
+    world->current_date.add_days(365);
+    add_event(LE_OPENING_DAY);
+    world->start_events_of_day();
+    EXPECT_TRUE(world_day_events_record.predictions.empty());
 }
 
 // A historical season before 2012 that plays to its era's totals takes

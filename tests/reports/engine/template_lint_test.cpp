@@ -38,6 +38,10 @@
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
+#include "reports/league/preseason_prediction_page.h"
+#include "reports/league/schedule_evaluation_page.h"
+#include "reports/league/team_vs_team_page.h"
+#include "reports/league/top_game_performances_page.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
@@ -721,4 +725,80 @@ TEST_F(TemplateLintTest, TheLeagueTablePageWritersAndTheirTemplatesAgreeOnTheirT
     team.players.get_as<PLAYER>(0)->injury_is_injured = 1;
     make_league_injuries_report(1);
     check_filled_templates(LEAGUE_TABLE_TEMPLATES);
+}
+
+namespace {
+
+// The preseason prediction, schedule evaluation, top game performances and
+// team versus team pages' templates.
+const char *const LEAGUE_SEASON_TEMPLATES[] = {
+    "league_preseason_prediction_report.tpl",
+    "league_preseason_prediction_report_none.tpl",
+    "league_preseason_prediction_report_sub_league_header.tpl",
+    "league_preseason_prediction_report_division_header.tpl",
+    "league_preseason_prediction_report_division_line.tpl",
+    "league_preseason_prediction_report_division_footer.tpl",
+    "league_preseason_prediction_report_top10h_header.tpl",
+    "league_preseason_prediction_report_top10h_line.tpl",
+    "league_preseason_prediction_report_top10h_footer.tpl",
+    "league_preseason_prediction_report_top10p_header.tpl",
+    "league_preseason_prediction_report_top10p_line.tpl",
+    "league_preseason_prediction_report_top10p_footer.tpl",
+    "league_preseason_prediction_report_sub_league_footer.tpl",
+    "league_schedule_evaluation_page_header.tpl",
+    "league_schedule_evaluation_games_team_header.tpl",
+    "league_schedule_evaluation_games_team_line.tpl",
+    "league_schedule_evaluation_games_team_footer.tpl",
+    "league_schedule_evaluation_data.tpl",
+    "league_schedule_evaluation_data_header.tpl",
+    "league_schedule_evaluation_data_line.tpl",
+    "league_schedule_evaluation_data_total.tpl",
+    "league_schedule_evaluation_data_footer.tpl",
+    "league_schedule_evaluation_page_footer.tpl",
+    "league_top_game_performances.tpl",
+    "league_top_game_performances_batters_line.tpl",
+    "league_top_game_performances_pitchers_line.tpl",
+    "league_team_vs_team_page.tpl",
+    "league_team_vs_team_line.tpl",
+    "league_team_vs_team_box.tpl",
+    "league_team_vs_team_box_line.tpl",
+};
+
+}   // namespace
+
+TEST_F(TemplateLintTest, TheSeasonPageWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    add_lint_game(league, -1, 1, 2);
+    add_lint_game(league, 0, 3, 4);
+    const SCHEDULED_GAME &played = *league.world->schedule.get(league.world->schedule.count() - 2);
+    TEAM &team = *league.get_team(1);
+    team.get_roster();
+    auto batting = std::make_unique<BASIC_BATTING_STATS>();
+    batting->game_id = played.game_id;
+    batting->team_id = 1;
+    batting->league_id = 1;
+    batting->h = 3;
+    auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
+    pitching->game_id = played.game_id;
+    pitching->team_id = 1;
+    pitching->league_id = 1;
+    pitching->ip = 9;
+    for (int32_t i = 0; i < team.players.count(); ++i) {
+        PLAYER &player = *team.players.get_as<PLAYER>(i);
+        if (player.played_in_league_this_season(1, false)) {
+            player.game_batting_lines.add(std::move(batting));
+            player.game_pitching_lines.add(std::move(pitching));
+            break;
+        }
+    }
+    make_top_game_performances_report(1);
+    make_team_vs_team_page(1);
+    evaluate_schedule(1);
+    // The placeholder, then a prediction of no run (the link's default).
+    league.get_league(1)->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    make_preseason_prediction_report(1, false);
+    for (int32_t id = 1; id <= league_fixture::TEAM_COUNT; ++id)
+        league.get_team(id)->get_active_roster(true);
+    make_preseason_prediction_report(1, true);
+    check_filled_templates(LEAGUE_SEASON_TEMPLATES);
 }

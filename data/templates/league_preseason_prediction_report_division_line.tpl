@@ -1,0 +1,1 @@
+<tr class="standings_line[%LINE]"><td><a href="../teams/[%TEAM_URL]">[%TEAM_NAME]</a></td><td>[%W]</td><td>[%L]</td><td>[%PCT]</td><td>[%GB]</td><td>[%RUNS]</td><td>[%AVG]</td><td>[%HR]</td><td>[%SB]</td><td>[%RUNSAGAINST]</td><td>[%ERA]</td><td>[%K]</td><td>[%BB]</td></tr>

@@ -1,0 +1,5 @@
+<div class="prediction_top_tens">
+[%TOP10HITTERS]
+[%TOP10PITCHERS]
+</div>
+</div>

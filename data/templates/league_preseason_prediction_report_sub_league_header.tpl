@@ -1,0 +1,1 @@
+<div class="prediction_sub_league">

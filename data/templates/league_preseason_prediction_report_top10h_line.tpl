@@ -1,0 +1,1 @@
+<tr class="standings_line[%LINE]"><td><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td><a href="../teams/[%TEAM_URL]">[%TEAM_NAME]</a></td><td>[%G]</td><td>[%AB]</td><td>[%HR]</td><td>[%RBI]</td><td>[%SB]</td><td>[%AVG]</td><td>[%OBP]</td><td>[%SLG]</td></tr>

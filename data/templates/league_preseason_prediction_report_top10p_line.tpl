@@ -1,0 +1,1 @@
+<tr class="standings_line[%LINE]"><td><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td><a href="../teams/[%TEAM_URL]">[%TEAM_NAME]</a></td><td>[%G]</td><td>[%W]</td><td>[%L]</td><td>[%S]</td><td>[%ERA]</td><td>[%IP]</td><td>[%HA]</td><td>[%BB]</td><td>[%K]</td><td>[%K9]</td></tr>

@@ -1,0 +1,3 @@
+<table class="schedule_evaluation_days">
+[%CONTENT]
+</table>

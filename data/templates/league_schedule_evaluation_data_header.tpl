@@ -1,0 +1,3 @@
+<tr class="schedule_evaluation_title"><th colspan="27">[%TITLE]</th></tr>
+<tr class="schedule_evaluation_heading"><td rowspan="2">Sub League</td><td rowspan="2">Division</td><td rowspan="2">Opponent</td><td colspan="3">Sun</td><td colspan="3">Mon</td><td colspan="3">Tue</td><td colspan="3">Wed</td><td colspan="3">Thu</td><td colspan="3">Fri</td><td colspan="3">Sat</td><td colspan="3">All</td></tr>
+<tr class="schedule_evaluation_heading"><td>Away</td><td>Home</td><td>All</td><td>Away</td><td>Home</td><td>All</td><td>Away</td><td>Home</td><td>All</td><td>Away</td><td>Home</td><td>All</td><td>Away</td><td>Home</td><td>All</td><td>Away</td><td>Home</td><td>All</td><td>Away</td><td>Home</td><td>All</td><td>Away</td><td>Home</td><td>All</td></tr>
