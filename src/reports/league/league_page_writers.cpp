@@ -6,10 +6,13 @@
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
 #include "reports/league/league_stats_page.h"
+#include "reports/league/positional_strength_pages.h"
 #include "reports/league/power_rankings_page.h"
 #include "reports/league/scores_page.h"
 #include "reports/league/standings_report.h"
 #include "reports/league/team_reports.h"
+#include "reports/league/top_player_pages.h"
+#include "reports/league/top_systems_page.h"
 
 namespace {
 
@@ -72,4 +75,11 @@ void add_league_page_writers(REPORT_PAGE_WRITERS *writers)
     by_key[REPORT_KEY_LEAGUE_PITCHING_REPORT] = league_page<make_league_pitching_report>;
     by_key[REPORT_KEY_LEAGUE_FIELDING_REPORT] = league_page<make_league_fielding_report>;
     by_key[REPORT_KEY_LEAGUE_INJURIES_REPORT] = league_page<make_league_injuries_report>;
+
+    // The prospects, top players, farm systems and positional strength.
+    by_key[REPORT_KEY_LEAGUE_TOP_PROSPECTS] = league_page<make_top_prospects_report>;
+    by_key[REPORT_KEY_LEAGUE_TOP_PLAYERS] = league_page<make_top_players_page>;
+    by_key[REPORT_KEY_LEAGUE_TOP_SYSTEMS] = league_page<make_top_minor_league_systems_report>;
+    by_key[REPORT_KEY_LEAGUE_POSITIONAL_STRENGTH_TEAMS] = league_page<make_positional_strength_teams_page>;
+    by_key[REPORT_KEY_LEAGUE_POSITIONAL_STRENGTH_POSITIONS] = league_page<make_positional_strength_positions_page>;
 }
