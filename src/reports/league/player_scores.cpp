@@ -21,13 +21,20 @@ constexpr int POSITION_RELIEVER_CODE = 12;
 constexpr int LOWEST_PRO_LEVEL = 6;
 constexpr int FULL_STARTER_GRADE = 3;
 
-// round(value x (100 + bonus) / 100), half away from zero, in integers so
-// that a half is exact.
-int32_t apply_bonus(int64_t value, int64_t bonus)
+// A base value as a fraction, so that a starter's four fifths stay exact.
+struct BASE_VALUE {
+    int64_t numerator = 0;
+    int64_t denominator = 1;
+};
+
+// round(V + bonus / 100 x V), half away from zero, in integers so that a
+// half is exact.
+int32_t apply_bonus(const BASE_VALUE &value, int64_t bonus)
 {
-    const int64_t hundredths = value * (100 + bonus);
-    const int64_t whole = (std::llabs(hundredths) + 50) / 100;
-    return static_cast<int32_t>(hundredths < 0 ? -whole : whole);
+    const int64_t scaled = value.numerator * (100 + bonus);
+    const int64_t divisor = 100 * value.denominator;
+    const int64_t whole = (2 * std::llabs(scaled) + divisor) / (2 * divisor);
+    return static_cast<int32_t>(scaled < 0 ? -whole : whole);
 }
 
 // The performance bonus: each level's stats value with a line in the year,
@@ -76,20 +83,15 @@ bool is_prospect(const PLAYER &player, int year)
     return player.mlb_service_days < PROSPECT_SERVICE_DAYS;
 }
 
-int32_t prospect_base_value(const PLAYER &player, int position)
+// A pitcher who cannot fully start counts four fifths of his potential.
+BASE_VALUE prospect_base_value(const PLAYER &player, int position)
 {
     const bool by_pitching = position >= POSITION_RELIEVER_CODE
                              || (position == 0 && player.position == POSITION_PITCHER_CODE);
-    int32_t value = by_pitching ? player.values.pitching_value_talent : player.values.talent_value;
+    const int64_t value = by_pitching ? player.values.pitching_value_talent : player.values.talent_value;
     if (player.position == POSITION_PITCHER_CODE && player.get_starting_pitcher_grade(0, true) < FULL_STARTER_GRADE)
-        value = static_cast<int32_t>(value * 0.8);
-    return value;
-}
-
-// round(12 T / 25) and round(13 T / 25), half away from zero.
-int32_t group_size(int32_t teams, int32_t share)
-{
-    return (2 * share * std::max(teams, 0) + 25) / 50;
+        return {4 * value, 5};
+    return {value, 1};
 }
 
 // The mean score of the first size players of the sorted list that are
@@ -113,8 +115,9 @@ double group_mean(const PTRARRAY &players, bool pitchers, int32_t size)
 // scores as they are: a one-team league has no pitchers' group.
 void normalise(PTRARRAY *players, int32_t teams)
 {
-    const double pitchers_mean = group_mean(*players, true, group_size(teams, 12));
-    const double hitters_mean = group_mean(*players, false, group_size(teams, 13));
+    const PROSPECT_GROUPS groups = prospect_reference_groups(teams);
+    const double pitchers_mean = group_mean(*players, true, groups.pitchers);
+    const double hitters_mean = group_mean(*players, false, groups.hitters);
     for (int32_t i = 0; i < players->count(); ++i) {
         PLAYER *player = players->get_as<PLAYER>(i);
         const double mean = player->position == POSITION_PITCHER_CODE ? pitchers_mean : hitters_mean;
@@ -124,6 +127,13 @@ void normalise(PTRARRAY *players, int32_t teams)
 }
 
 }   // namespace
+
+PROSPECT_GROUPS prospect_reference_groups(int32_t teams)
+{
+    // round(share x T / 25), half away from zero.
+    const auto size = [teams](int32_t share) { return (2 * share * std::max(teams, 0) + 25) / 50; };
+    return {size(12), size(13)};
+}
 
 void compute_prospect_scores(PTRARRAY *players, int32_t season_year, int position)
 {
@@ -137,7 +147,7 @@ void compute_prospect_scores(PTRARRAY *players, int32_t season_year, int positio
     for (int32_t i = 0; i < players->count(); ++i) {
         PLAYER &player = *players->get_as<PLAYER>(i);
         player.compute_values();
-        const int32_t value = prospect_base_value(player, position);
+        const BASE_VALUE value = prospect_base_value(player, position);
         player.last_season_level = player.get_main_level_in_year(season_year);
         league = team_count_league(*database, player);
         player.work_score = apply_bonus(value, performance_bonus(player, season_year, LOWEST_PRO_LEVEL, 1));
@@ -161,8 +171,8 @@ void compute_top_player_scores(PTRARRAY *players, int32_t season_year, int posit
         return;
     for (int32_t i = 0; i < players->count(); ++i) {
         PLAYER &player = *players->get_as<PLAYER>(i);
-        const int32_t value =
-            position >= POSITION_RELIEVER_CODE ? player.values.pitching_value : player.values.overall_value;
+        const BASE_VALUE value{
+            position >= POSITION_RELIEVER_CODE ? player.values.pitching_value : player.values.overall_value};
         player.last_season_level = player.get_main_level_in_year(season_year);
         player.work_score = apply_bonus(value, performance_bonus(player, season_year, 2, 1));
     }

@@ -23,6 +23,14 @@ constexpr int PROSPECT_SERVICE_DAYS = 45;
 // leave the list; their records keep the values written.
 void compute_prospect_scores(PTRARRAY *players, int32_t season_year, int position);
 
+// The sizes of the reference groups whose mean score is 1000: round(12 T /
+// 25) pitchers and round(13 T / 25) hitters of a league of T teams.
+struct PROSPECT_GROUPS {
+    int32_t pitchers = 0;
+    int32_t hitters = 0;
+};
+PROSPECT_GROUPS prospect_reference_groups(int32_t teams);
+
 // Position code below 12 values by overall_value, 12 or more by
 // pitching_value; nobody leaves the list.
 void compute_top_player_scores(PTRARRAY *players, int32_t season_year, int position);
