@@ -8,8 +8,8 @@
 <div class="league_top_players_page" id="top">
 [%PAGE_HEADER_LEAGUE]
 <div class="report_body" title="[%LEAGUE_NAME]">
-<h2 class="report_title" style="color: [%LEAGUE_FG_COLOR]; background-color: [%LEAGUE_BG_COLOR];">[%TITLE]</h2>
-<p class="report_date">[%DATE]</p>
+<h2 class="report_title" style="border-left: 8px solid [%LEAGUE_BG_COLOR]; padding-left: 6px;">[%TITLE]</h2>
+<p class="report_date" style="border-left: 8px solid [%LEAGUE_FG_COLOR]; padding-left: 6px;">[%DATE]</p>
 <h3 class="player_list_title">Batters</h3>
 <table class="player_list">
 <tr class="player_list_heading"><td>Rank</td><td class="player_list_name">Player</td><td class="player_list_name">Organization</td><td>Age</td><td>Pos</td><td>Contact</td><td>Power</td><td>Eye</td><td>Speed</td><td>Defense</td><td>Level</td><td>AVG</td><td>HR</td><td>RBI</td></tr>
