@@ -67,12 +67,6 @@ int16_t compare_by_prospect_rank(const void *a, const void *b, intptr_t)
     return static_cast<int16_t>(rank_a < rank_b ? -1 : rank_a > rank_b ? 1 : 0);
 }
 
-int16_t compare_by_farm_points(const void *a, const void *b, intptr_t)
-{
-    const int64_t points_a = static_cast<const TEAM *>(a)->seed_key;
-    const int64_t points_b = static_cast<const TEAM *>(b)->seed_key;
-    return static_cast<int16_t>(points_a > points_b ? -1 : points_a < points_b ? 1 : 0);
-}
 
 } // namespace
 
@@ -97,6 +91,13 @@ int32_t farm_points(int32_t place)
     else if (place < 50)
         base = 2;
     return base + (n + 2) / 5 + 1;
+}
+
+int16_t compare_teams_by_farm_points(const void *team_a, const void *team_b, intptr_t)
+{
+    const int64_t points_a = static_cast<const TEAM *>(team_a)->seed_key;
+    const int64_t points_b = static_cast<const TEAM *>(team_b)->seed_key;
+    return static_cast<int16_t>(points_a > points_b ? -1 : points_a < points_b ? 1 : 0);
 }
 
 void LEAGUE::update_agency_scouting()
@@ -184,7 +185,7 @@ int32_t LEAGUE::get_farm_system_rank(const TEAM *team) const
     for (int32_t i = 0; i < std::min(candidates.count(), NAMED_PROSPECTS); ++i)
         if (TEAM *organization = database->get_team(candidates.get_as<PLAYER>(i)->organization_id))
             organization->seed_key += farm_points(i);
-    teams.sort(compare_by_farm_points, 0);
+    teams.sort(compare_teams_by_farm_points, 0);
     for (int32_t i = 0; i < teams.count(); ++i)
         if (teams.get(i) == team)
             return i + 1;

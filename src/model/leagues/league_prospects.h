@@ -12,3 +12,7 @@ constexpr int32_t FARM_POINTS_PLACES = 100;
 // (0 to 99): the band's points (40 for the first three down to 0 from the
 // 51st on) and round((100 - place) / 5) + 1.
 int32_t farm_points(int32_t place);
+
+// For PTRARRAY::sort of TEAMs: the most farm points (held in seed_key)
+// first; equal points keep their order.
+int16_t compare_teams_by_farm_points(const void *team_a, const void *team_b, intptr_t user_value);

@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/people/player_rating_comparisons.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -34,13 +35,6 @@ CALENDAR_DATE new_year_day(const DATABASE &database)
     const int year = database.world ? std::max<int>(database.world->current_date.year, 0) : 0;
     date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(year), CALENDAR_DAY(1));
     return date;
-}
-
-int16_t compare_by_prospect_rank(const void *a, const void *b, intptr_t)
-{
-    const int rank_a = static_cast<const PLAYER *>(a)->prospect_rank;
-    const int rank_b = static_cast<const PLAYER *>(b)->prospect_rank;
-    return static_cast<int16_t>(rank_a < rank_b ? -1 : rank_a > rank_b ? 1 : 0);
 }
 
 bool plays_for_league(const DATABASE &database, int32_t team_id, int32_t league_id)
@@ -152,7 +146,7 @@ void list_league_prospects(const LEAGUE &league, int32_t level_year, PTRARRAY *p
     if (dynamic)
         compute_prospect_scores(prospects, league.season_year, 0);
     else
-        prospects->sort(compare_by_prospect_rank, 0);
+        prospects->sort(compare_players_by_prospect_value, 1);   // the annual list's order
 }
 
 std::string make_top_prospects_report(int32_t league_id)

@@ -25,13 +25,6 @@ namespace {
 
 constexpr int32_t BEST_PROSPECTS_SHOWN = 5;
 
-int16_t compare_by_farm_points(const void *a, const void *b, intptr_t)
-{
-    const int64_t points_a = static_cast<const TEAM *>(a)->seed_key;
-    const int64_t points_b = static_cast<const TEAM *>(b)->seed_key;
-    return static_cast<int16_t>(points_a > points_b ? -1 : points_a < points_b ? 1 : 0);
-}
-
 std::string place_text(int32_t place)
 {
     return get_ordinal_text(place).c_str();
@@ -67,7 +60,7 @@ void rank_systems(LEAGUE &league, const PTRARRAY &prospects, PTRARRAY *teams)
     for (int32_t i = 0; i < std::min(prospects.count(), FARM_POINTS_PLACES); ++i)
         if (TEAM *organization = app_state.database->get_team(prospects.get_as<PLAYER>(i)->organization_id))
             organization->seed_key += farm_points(i);
-    teams->sort(compare_by_farm_points, 0);
+    teams->sort(compare_teams_by_farm_points, 0);
 }
 
 std::string systems_lines(LEAGUE &league)
