@@ -164,13 +164,13 @@ void set_team_box_tokens(TEMPLATES_ENGINE &start, const TEAM &team)
 
 void write_team_boxes(LEAGUE &league, DATA_FILE &file)
 {
+    PAGE_PROGRESS progress(league.count_teams(-1));
     const STRENGTH_TABLE table = compute_strengths(league);
     std::vector<size_t> order(table.teams.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return comes_first_by_name(table.teams[a], table.teams[b]); });
     BOX_TEMPLATES box = box_templates("league_positional_strength_overview_teams");
-    PAGE_PROGRESS progress(static_cast<int32_t>(order.size()));
     for (const size_t t : order) {
         TEAM &team = *table.teams[t];
         set_team_box_tokens(box.start, team);
@@ -190,9 +190,9 @@ void write_team_boxes(LEAGUE &league, DATA_FILE &file)
 
 void write_position_boxes(LEAGUE &league, DATA_FILE &file)
 {
+    PAGE_PROGRESS progress(POSITIONS_PAGE_STEPS);
     const STRENGTH_TABLE table = compute_strengths(league);
     BOX_TEMPLATES box = box_templates("league_positional_strength_overview_positions");
-    PAGE_PROGRESS progress(POSITIONS_PAGE_STEPS);
     for (size_t p = 0; p < POSITION_COUNT; ++p) {
         const int position = STRENGTH_POSITIONS[p];
         const std::string noun = plural_position(position);
