@@ -5,7 +5,9 @@
 // is never later than 300 ms plus that gap); then a table of the pages each
 // report key's writer wrote and their milliseconds per page. Before it, the
 // league's preseason prediction on its opening day (two whole seasons
-// played; target under 5 s on one core).
+// played; target under 5 s on one core); a third benchmark times the
+// prospect score and the positional strength pages on the standard
+// preset's major league.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,7 +30,14 @@
 #include "reports/engine/template_cache.h"
 #include "reports/league/preseason_prediction_page.h"
 #include "reports/league/scores_page.h"
+#include "reports/league/player_scores.h"
+#include "reports/league/positional_strength_pages.h"
 #include "reports/reports_links.h"
+#include "installed_home.h"
+#include "model/world/database.h"
+#include "pages/headless/play_year.h"
+#include "pages/program_links.h"
+#include "platform/ptr_array.h"
 #include "setup/links/test_season.h"
 #include "scratch_home.h"
 #include "season_league.h"
@@ -184,5 +193,68 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
     clear_templates();
 }
 BENCHMARK(BM_WholeSiteAfterASeason)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Milliseconds of one call of the function.
+template <typename CALL> double milliseconds_of(CALL call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The standard preset's major league (30 teams with their minor leagues)
+// after its first day: the prospect score over all its organisations'
+// players, and each positional strength page, which ranks every team at
+// every position (target: under 1 s a page on one core).
+void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
+{
+    constexpr double PAGE_TARGET_MS = 1000;
+    constexpr int SCORE_CALLS = 5;
+    install_all_links();
+    start_in_fresh_home();
+    PLAY_YEAR_OPTIONS year;
+    year.preset = "standard";
+    year.seed = 1901;
+    year.league = "Scores 1901";
+    year.website = false;
+    year.days = 1;
+    double scores_ms = 0, teams_page_ms = 0, positions_page_ms = 0;
+    int32_t listed = 0, prospects = 0, teams = 0;
+    year.after_day = [&] {
+        DATABASE &database = *app_state.database;
+        LEAGUE &major = *database.get_main_league();
+        teams = major.count_teams(-1);
+        std::vector<PLAYER *> candidates;
+        for (PLAYER *player : database.active_players) {
+            const TEAM *organization = player ? database.get_team(player->organization_id) : nullptr;
+            if (organization && organization->league_id == major.league_id)
+                candidates.push_back(player);
+        }
+        listed = static_cast<int32_t>(candidates.size());
+        for (int call = 0; call < SCORE_CALLS; ++call) {
+            PTRARRAY list;
+            for (PLAYER *player : candidates)
+                list.add(player);
+            scores_ms += milliseconds_of([&] { compute_prospect_scores(&list, major.season_year, 0); });
+            prospects = list.count();
+        }
+        scores_ms /= SCORE_CALLS;
+        teams_page_ms = milliseconds_of([&] { make_positional_strength_teams_page(major.league_id); });
+        positions_page_ms = milliseconds_of([&] { make_positional_strength_positions_page(major.league_id); });
+    };
+    static FILE *quiet = std::fopen("/dev/null", "w");
+    for (auto _ : state)
+        play_year(year, quiet ? quiet : stdout, stderr);
+    std::printf("standard preset's major league (%d teams): compute_prospect_scores over %d organisation players "
+                "(%d prospects kept) %.1f ms a call\n",
+                teams, listed, prospects, scores_ms);
+    std::printf("positional strength by teams %.1f ms, by positions %.1f ms a page (target %.0f ms: %s)\n",
+                teams_page_ms, positions_page_ms, PAGE_TARGET_MS,
+                std::max(teams_page_ms, positions_page_ms) <= PAGE_TARGET_MS ? "ok" : "OVER");
+    state.counters["prospect_scores_ms"] = scores_ms;
+    state.counters["strength_teams_page_ms"] = teams_page_ms;
+    state.counters["strength_positions_page_ms"] = positions_page_ms;
+}
+BENCHMARK(BM_StandardPresetScoresAndStrengthPages)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }   // namespace

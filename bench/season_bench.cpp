@@ -48,6 +48,7 @@
 #include "reports/engine/reports_set.h"
 #include "reports/engine/template_cache.h"
 #include "reports/league/league_home_page.h"
+#include "reports/league/top_systems_page.h"
 #include "reports/reports_links.h"
 #include "setup/historical/total_modifier_adjustment.h"
 #include "setup/links/test_season.h"
@@ -124,6 +125,9 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     }
     if (shown.num_wild_cards == 0)
         shown.num_wild_cards = 1;
+    // The bench names no annual prospect list (it plays no opening day), so
+    // the site ranks its prospects as a world with dynamic rankings does.
+    league.world().top_prospect_list = 1;
     // The season's injuries have healed by its end; a few players of two
     // teams are hurt, so that the injury report has tables to show.
     for (int32_t team_id : {2, 3}) {
@@ -160,6 +164,10 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     world.current_date = last_day_of_play(world);
     make_league_home_page(SEASON_LEAGUE::LEAGUE_ID);
     world.current_date = today;
+    // The run writes the top systems page only for a league with minor
+    // leagues, which the bench league has none of; its organisations are
+    // ranked all the same.
+    make_top_minor_league_systems_report(SEASON_LEAGUE::LEAGUE_ID);
     if (!league.database.html_folder || !copy_tree(*league.database.html_folder, site, true, true))
         return false;
 

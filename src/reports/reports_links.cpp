@@ -8,6 +8,7 @@
 #include "reports/engine/game_log_page.h"
 #include "reports/engine/real_time_page.h"
 #include "reports/engine/template_cache.h"
+#include "reports/league/player_scores.h"
 #include "reports/league/power_rankings_page.h"
 #include "reports/league/preseason_prediction_page.h"
 #include "reports/sim_email/sim_emails.h"
@@ -45,6 +46,7 @@ void install_reports_links()
         make_preseason_prediction_report(league_id, force);
     };
     install_reports_day_link(&day);
+    install_player_scores();
     SIM_EMAIL_LINK sim_email{};
     sim_email.make_sim_emails = make_sim_emails;
     sim_email.make_team_sim_email = make_team_sim_email;

@@ -2,6 +2,7 @@
 // season: the agency's scouting reports, the top prospects named on opening
 // day, the farm systems ranked by them, and the option flags of a new season.
 #include "model/leagues/league.h"
+#include "model/leagues/league_prospects.h"
 
 #include <algorithm>
 #include <string>
@@ -59,10 +60,19 @@ int32_t level_of_year(const PLAYER &player, int32_t year)
     return 0;
 }
 
-// Farm-system points of the prospect at that 0-based place of the list.
+int16_t compare_by_prospect_rank(const void *a, const void *b, intptr_t)
+{
+    const int rank_a = static_cast<const PLAYER *>(a)->prospect_rank;
+    const int rank_b = static_cast<const PLAYER *>(b)->prospect_rank;
+    return static_cast<int16_t>(rank_a < rank_b ? -1 : rank_a > rank_b ? 1 : 0);
+}
+
+
+} // namespace
+
 int32_t farm_points(int32_t place)
 {
-    const int32_t n = NAMED_PROSPECTS - place;
+    const int32_t n = FARM_POINTS_PLACES - place;
     int32_t base = 0;
     if (place < 3)
         base = 40;
@@ -83,21 +93,12 @@ int32_t farm_points(int32_t place)
     return base + (n + 2) / 5 + 1;
 }
 
-int16_t compare_by_prospect_rank(const void *a, const void *b, intptr_t)
+int16_t compare_teams_by_farm_points(const void *team_a, const void *team_b, intptr_t)
 {
-    const int rank_a = static_cast<const PLAYER *>(a)->prospect_rank;
-    const int rank_b = static_cast<const PLAYER *>(b)->prospect_rank;
-    return static_cast<int16_t>(rank_a < rank_b ? -1 : rank_a > rank_b ? 1 : 0);
-}
-
-int16_t compare_by_farm_points(const void *a, const void *b, intptr_t)
-{
-    const int64_t points_a = static_cast<const TEAM *>(a)->seed_key;
-    const int64_t points_b = static_cast<const TEAM *>(b)->seed_key;
+    const int64_t points_a = static_cast<const TEAM *>(team_a)->seed_key;
+    const int64_t points_b = static_cast<const TEAM *>(team_b)->seed_key;
     return static_cast<int16_t>(points_a > points_b ? -1 : points_a < points_b ? 1 : 0);
 }
-
-} // namespace
 
 void LEAGUE::update_agency_scouting()
 {
@@ -139,7 +140,7 @@ void LEAGUE::name_top_prospects()
         if (is_prospect(*player, reference))
             candidates.add(player);
     }
-    player_scores_link.compute_prospect_scores(&candidates, season_year, false);
+    player_scores_link.compute_prospect_scores(&candidates, season_year, 0);
     for (int32_t j = 0; j < candidates.count(); ++j) {
         auto *player = candidates.get_as<PLAYER>(j);
         player->prospect_rank = static_cast<uint16_t>(j + 1);
@@ -174,7 +175,7 @@ int32_t LEAGUE::get_farm_system_rank(const TEAM *team) const
         candidates.add(player);
     }
     if (dynamic)
-        player_scores_link.compute_prospect_scores(&candidates, season_year, false);
+        player_scores_link.compute_prospect_scores(&candidates, season_year, 0);
     else
         candidates.sort(compare_by_prospect_rank, 0);
     PTRARRAY teams;
@@ -184,7 +185,7 @@ int32_t LEAGUE::get_farm_system_rank(const TEAM *team) const
     for (int32_t i = 0; i < std::min(candidates.count(), NAMED_PROSPECTS); ++i)
         if (TEAM *organization = database->get_team(candidates.get_as<PLAYER>(i)->organization_id))
             organization->seed_key += farm_points(i);
-    teams.sort(compare_by_farm_points, 0);
+    teams.sort(compare_teams_by_farm_points, 0);
     for (int32_t i = 0; i < teams.count(); ++i)
         if (teams.get(i) == team)
             return i + 1;

@@ -85,7 +85,7 @@ void install_real_time_reports_link(const REAL_TIME_REPORTS_LINK *link)
 
 namespace {
 
-void no_prospect_scores(PTRARRAY *, int32_t, bool) {}
+void no_prospect_scores(PTRARRAY *, int32_t, int) {}
 void no_top_player_scores(PTRARRAY *, int32_t, int) {}
 
 constexpr PLAYER_SCORES_LINK DEFAULT_PLAYER_SCORES_LINK = {no_prospect_scores, no_top_player_scores};

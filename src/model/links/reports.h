@@ -63,12 +63,13 @@ void install_real_time_reports_link(const REAL_TIME_REPORTS_LINK *link);
 class PTRARRAY;
 
 // Until the reports install theirs, the scorers leave every player's
-// work_score and the list's order as they are.
+// work_score and the list's order as they are. Both write each listed
+// player's ranking score into work_score and his ranking level into
+// last_season_level, and sort the list best first; position is a position
+// code, 0 for each player's own.
 struct PLAYER_SCORES_LINK {
-    // Gives each listed player a prospect score in work_score and sorts the
-    // list best first.
-    void (*compute_prospect_scores)(PTRARRAY *players, int32_t season_year, bool flag);
-    // Writes each listed player's ranking score at the position into work_score.
+    // Drops the players who are no prospects.
+    void (*compute_prospect_scores)(PTRARRAY *players, int32_t season_year, int position);
     void (*compute_top_player_scores)(PTRARRAY *players, int32_t season_year, int position);
 };
 

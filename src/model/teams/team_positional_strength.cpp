@@ -136,7 +136,7 @@ void TEAM::load_position_candidates(int mode, int position, bool keep_older_affi
             if (player->age > POSITIONAL_STRENGTH_PROSPECT_AGE_LIMIT && own_team)
                 players.remove(i);
         }
-        player_scores_link.compute_prospect_scores(&players, season_year, false);
+        player_scores_link.compute_prospect_scores(&players, season_year, position);
     }
     const bool talent = mode != MODE_CURRENT;
     if (is_bullpen(position))

@@ -6,6 +6,7 @@
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
 #include "reports/league/league_stats_page.h"
+#include "reports/league/positional_strength_pages.h"
 #include "reports/league/power_rankings_page.h"
 #include "reports/league/schedule_evaluation_page.h"
 #include "reports/league/scores_page.h"
@@ -13,6 +14,8 @@
 #include "reports/league/team_reports.h"
 #include "reports/league/team_vs_team_page.h"
 #include "reports/league/top_game_performances_page.h"
+#include "reports/league/top_player_pages.h"
+#include "reports/league/top_systems_page.h"
 
 namespace {
 
@@ -81,4 +84,11 @@ void add_league_page_writers(REPORT_PAGE_WRITERS *writers)
     by_key[REPORT_KEY_EVALUATE_SCHEDULE] = league_page<evaluate_schedule>;
     by_key[REPORT_KEY_LEAGUE_TOP_GAME_PERFORMANCES] = league_page<make_top_game_performances_report>;
     by_key[REPORT_KEY_LEAGUE_TEAM_VS_TEAM] = league_page<make_team_vs_team_page>;
+
+    // The prospects, top players, farm systems and positional strength.
+    by_key[REPORT_KEY_LEAGUE_TOP_PROSPECTS] = league_page<make_top_prospects_report>;
+    by_key[REPORT_KEY_LEAGUE_TOP_PLAYERS] = league_page<make_top_players_page>;
+    by_key[REPORT_KEY_LEAGUE_TOP_SYSTEMS] = league_page<make_top_minor_league_systems_report>;
+    by_key[REPORT_KEY_LEAGUE_POSITIONAL_STRENGTH_TEAMS] = league_page<make_positional_strength_teams_page>;
+    by_key[REPORT_KEY_LEAGUE_POSITIONAL_STRENGTH_POSITIONS] = league_page<make_positional_strength_positions_page>;
 }

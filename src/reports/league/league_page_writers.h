@@ -8,6 +8,7 @@ struct REPORT_PAGE_WRITERS;
 // standings (28), teams (33), players (22, and 23 by letter), the history
 // entrance (17), the news articles (20), the news network's index (42),
 // the scores (27), statistics (29), power rankings (30), the team batting
-// (13), pitching (21) and fielding (14) reports and the injuries report
-// (19).
+// (13), pitching (21) and fielding (14) reports, the injuries report (19),
+// the top prospects (37), top players (36), top systems (35) and the
+// positional strength by teams (25) and by positions (24).
 void add_league_page_writers(REPORT_PAGE_WRITERS *writers);

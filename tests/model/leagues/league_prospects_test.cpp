@@ -184,7 +184,7 @@ TEST_F(LeagueProspects, FarmSystemPointsFollowThePlaceOnTheList)
     loaded.world->top_prospect_list = 1;
     static PLAYER *first;
     first = unranked;
-    const PLAYER_SCORES_LINK scoring = {[](PTRARRAY *players, int32_t, bool) {
+    const PLAYER_SCORES_LINK scoring = {[](PTRARRAY *players, int32_t, int) {
         for (int32_t i = 0; i < players->count(); ++i)
             if (players->get(i) == first) {
                 players->remove(i);

@@ -19,7 +19,7 @@ void score_by_value(PTRARRAY *players)
     }
 }
 void top_scores(PTRARRAY *players, int32_t, int) { score_by_value(players); }
-void prospect_scores(PTRARRAY *players, int32_t, bool) { score_by_value(players); }
+void prospect_scores(PTRARRAY *players, int32_t, int) { score_by_value(players); }
 
 // Seeds whose next draw is 32767 and 0.
 constexpr uint32_t SEED_DRAWING_TOP = 4028364353u;

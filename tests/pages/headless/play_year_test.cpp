@@ -269,8 +269,6 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
         {"FACES_CARD_LINK", "scan_bb_card_files", later_faces},
         {"FACES_CARD_LINK", "create_person_bb_card", later_faces},
         {"FACES_FICTIONAL_PICTURES_LINK", "generate_fictional_pictures", later_faces},
-        {"PLAYER_SCORES_LINK", "compute_prospect_scores", "the prospect scores are not built yet"},
-        {"PLAYER_SCORES_LINK", "compute_top_player_scores", "the top player scores are not built yet"},
     };
     const std::set<int> owners = {12, 13, 14, 28, 31, 32, 39};
     for (const LINK_MEMBER &member : links_at_default()) {

@@ -46,10 +46,13 @@
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
 #include "reports/league/league_stats_page.h"
+#include "reports/league/positional_strength_pages.h"
 #include "reports/league/power_rankings_page.h"
 #include "reports/league/scores_page.h"
 #include "reports/league/team_reports.h"
 #include "reports/league/standings_report.h"
+#include "reports/league/top_player_pages.h"
+#include "reports/league/top_systems_page.h"
 #include "reports/links/mail_sender.h"
 #include "reports/sim_email/sim_emails.h"
 #include "reports/sim_email/team_sim_email.h"
@@ -764,6 +767,35 @@ const char *const LEAGUE_SEASON_TEMPLATES[] = {
     "league_team_vs_team_box_line.tpl",
 };
 
+// The prospects, top players, top systems and positional strength pages'
+// templates.
+const char *const PLAYER_RANKING_TEMPLATES[] = {
+    "league_top_100_prospects.tpl",
+    "league_top_100_prospects_batters_line.tpl",
+    "league_top_100_prospects_pitchers_line.tpl",
+    "league_top_players.tpl",
+    "league_top_players_batters_line.tpl",
+    "league_top_players_pitchers_line.tpl",
+    "league_top_minor_league_systems.tpl",
+    "league_top_minor_league_systems_line.tpl",
+    "league_top_minor_league_systems_item.tpl",
+    "league_top_minor_league_systems_standings_header.tpl",
+    "league_top_minor_league_systems_standings_line.tpl",
+    "league_top_minor_league_systems_standings_footer.tpl",
+    "league_positional_strength_overview_teams_page_start.tpl",
+    "league_positional_strength_overview_teams_box_start.tpl",
+    "league_positional_strength_overview_teams_header.tpl",
+    "league_positional_strength_overview_teams_line.tpl",
+    "league_positional_strength_overview_teams_data_footer.tpl",
+    "league_positional_strength_overview_teams_page_end.tpl",
+    "league_positional_strength_overview_positions_page_start.tpl",
+    "league_positional_strength_overview_positions_box_start.tpl",
+    "league_positional_strength_overview_positions_header.tpl",
+    "league_positional_strength_overview_positions_line.tpl",
+    "league_positional_strength_overview_positions_data_footer.tpl",
+    "league_positional_strength_overview_positions_page_end.tpl",
+};
+
 }   // namespace
 
 TEST_F(TemplateLintTest, TheSeasonPageWritersAndTheirTemplatesAgreeOnTheirTokens)
@@ -801,4 +833,39 @@ TEST_F(TemplateLintTest, TheSeasonPageWritersAndTheirTemplatesAgreeOnTheirTokens
         league.get_team(id)->get_active_roster(true);
     make_preseason_prediction_report(1, true);
     check_filled_templates(LEAGUE_SEASON_TEMPLATES);
+}
+
+TEST_F(TemplateLintTest, ThePlayerRankingPageWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    // Young players on the annual list, batters and pitchers; a child league
+    // for the systems page's standings.
+    for (int32_t id = 1; id <= 20; ++id) {
+        PLAYER &player = *league.get_player(id);
+        player.prospect_rank = static_cast<uint16_t>(id);
+        player.date_of_birth.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(league_fixture::SEASON_YEAR - 20),
+                                      CALENDAR_DAY(5));
+        player.mlb_service_days = 0;
+    }
+    auto child = std::make_unique<LEAGUE>();
+    child->league_id = 2;
+    child->world = league.world.get();
+    child->name.set("Farm League");
+    child->parent_league_id = 1;
+    auto sub_league = std::make_unique<SUB_LEAGUE>();
+    sub_league->divisions.add(std::make_unique<DIVISION>());
+    child->sub_leagues.add(std::move(sub_league));
+    LEAGUE &farm = *child;
+    league.world->leagues.add(std::move(child));
+    auto team = std::make_unique<TEAM>("Lowtown", "LOW", "Nine");
+    team->league_id = 2;
+    TEAM *added = team.get();
+    league.add_team(std::move(team));
+    farm.get_division(0, 0)->add_team_id(added->team_id);
+
+    make_top_prospects_report(1);
+    make_top_players_page(1);
+    make_top_minor_league_systems_report(1);
+    make_positional_strength_teams_page(1);
+    make_positional_strength_positions_page(1);
+    check_filled_templates(PLAYER_RANKING_TEMPLATES);
 }

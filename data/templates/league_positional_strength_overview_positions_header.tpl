@@ -1,0 +1,1 @@
+<tr class="positional_strength_heading"><td class="positional_strength_name">Team</td><td class="positional_strength_name">Best Player</td><td>Team Rank</td><td class="positional_strength_name">Top Prospect</td><td>Organization Rank</td><td>Overall Rank</td></tr>
