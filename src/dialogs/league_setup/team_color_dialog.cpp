@@ -50,7 +50,7 @@
 
 namespace {
 
-constexpr int TEAM_COLOR_WIDTH = 1000, TEAM_COLOR_HEIGHT = 710, TEAM_COLOR_ROW_HEIGHT = 24, TEAM_COLOR_PICTURE_ROW_HEIGHT = 160;
+constexpr int TEAM_COLOR_WIDTH = 1000, TEAM_COLOR_HEIGHT = 710, TEAM_COLOR_ROW_HEIGHT = 24, TEAM_COLOR_GAP_HEIGHT = 8, TEAM_COLOR_PICTURE_ROW_HEIGHT = 160;
 constexpr int32_t TEAM_COLOR_PICKER_HELP_ID = 1012, TEAM_COLOR_CHOOSER_HELP_ID = 1026, TEAM_COLOR_DELETE_LOGO_HELP = 24000000;
 constexpr const char *TEAM_COLOR_LABELS[TEAM_COLOR_ROWS] = {"Team color",          "Team text color",
                                                  "Ballcap main color",  "Ballcap visor color",
@@ -170,7 +170,14 @@ bool TEAM_COLOR_DIALOG::setup()
             if (field)
                 field->set_enabled(false);
     int row = TEAM_COLOR_ROWS + 1;
-    grid->set_cell_text(0, row++, "", dialog_style("GRID_ENTRY_LEFT"));
+    // The blank rows are short, so that the last row fits without a
+    // scroll bar.
+    auto add_gap_row = [&](int at) {
+        grid->set_row_height(TEAM_COLOR_GAP_HEIGHT);
+        grid->set_cell_text(0, at, "", dialog_style("GRID_ENTRY_LEFT"));
+        grid->set_row_height(TEAM_COLOR_ROW_HEIGHT);
+    };
+    add_gap_row(row++);
     auto add_actions = [&](const int16_t *weights, const char *const *labels, const intptr_t (*values)[3],
                            const char *const (*tips)[3]) {
         grid->set_column_widths(12, weights);
@@ -212,7 +219,7 @@ bool TEAM_COLOR_DIALOG::setup()
                                             {"Generate new picture", "Change the zoom.", "Change the angle of view."}};
     add_actions(TEXTURE_WEIGHTS, texture_labels, texture_values, texture_tips);
     add_pictures(3, 1);
-    grid->set_cell_text(0, row++, "", dialog_style("GRID_ENTRY_LEFT"));
+    add_gap_row(row++);
     add_uniform_row(row);
     holder->add_child(grid, true);
     for (int r = 0; r < TEAM_COLOR_ROWS; ++r)
@@ -391,11 +398,13 @@ void TEAM_COLOR_DIALOG::update_picture(int index, bool find, bool cascade, bool 
             show_texture(panels[3], pictures[3], texture);
         break;
     case 4:
-        if (style_list)
-            style_list->select_item_by_value(team->jersey_style, true);
+        // The team's own jersey file, else its style's (the first style for
+        // a team without one), and the list shows which.
         forget_jersey_texture(team);
         if (faces && !load_team_jersey_texture(team))
-            apply_jersey_style(team, faces, team->jersey_style >= 0 ? team->jersey_style : 0);
+            apply_jersey_style(team, faces, team->jersey_style > 0 ? team->jersey_style : first_jersey_style_id());
+        if (style_list)
+            style_list->select_item_by_value(team->jersey_style, true);
         if (get_team_jersey_texture(team, &texture))
             show_texture(panels[4], pictures[4], texture);
         break;
