@@ -303,6 +303,19 @@ bool file_in(const FOLDER *folder, const VOND_STRING &name)
     return folder && folder->file_exists(name.c_str());
 }
 
+// The file of picture 0 to 4 (team, cap and jersey logo, cap and jersey
+// texture) in its league folder; null without the folder.
+const FOLDER *picture_file(const TEAM &team, const DATABASE &database, int index, VOND_STRING *name)
+{
+    switch (index) {
+    case 0: team.make_logo_file_name(name, true); return database.team_logos_folder.get();
+    case 1: team.make_caps_logo_file_name(name, true); return database.ballcaps_folder.get();
+    case 2: team.make_jerseys_logo_file_name(name, true); return database.jerseys_folder.get();
+    case 3: team.make_caps_file_name(name, false); return database.ballcaps_folder.get();
+    default: team.make_jerseys_file_name(name, false); return database.jerseys_folder.get();
+    }
+}
+
 } // namespace
 
 PLAYER *TEAM_COLOR_DIALOG::preview_player()
@@ -376,22 +389,19 @@ void TEAM_COLOR_DIALOG::update_picture(int index, bool find, bool cascade, bool 
         }
         return;
     case 1:
-        // A cap logo that cannot be had shows the team logo in its place.
-        if (load_caps_logo_image(team, &picture)) {
-            read_team_colours(2, 3);
-            show_fitted_picture(panels[1], pictures[1], &picture);
+    case 2: {
+        // A cap logo that cannot be had shows the team logo in its place, a
+        // jersey logo nothing.
+        const bool caps = index == 1;
+        if (caps ? load_caps_logo_image(team, &picture) : load_jerseys_logo_image(team, &picture)) {
+            read_team_colours(caps ? 2 : 4, caps ? 3 : 6);
+            show_fitted_picture(panels[index], pictures[index], &picture);
         } else {
-            show_fitted_picture(panels[1], pictures[1], team->get_logo_image(LOGO_SIZE, LOGO_SIZE));
+            show_fitted_picture(panels[index], pictures[index],
+                                caps ? team->get_logo_image(LOGO_SIZE, LOGO_SIZE) : nullptr);
         }
         break;
-    case 2:
-        if (load_jerseys_logo_image(team, &picture)) {
-            read_team_colours(4, 6);
-            show_fitted_picture(panels[2], pictures[2], &picture);
-        } else {
-            show_fitted_picture(panels[2], pictures[2], nullptr);
-        }
-        break;
+    }
     case 3:
         forget_cap_texture(team);
         if (faces && make_cap_overlay(faces, team, &texture))
@@ -410,9 +420,10 @@ void TEAM_COLOR_DIALOG::update_picture(int index, bool find, bool cascade, bool 
         break;
     default: show_preview(find); return;
     }
-    // A new logo leads on to its texture, a new texture to the preview.
+    // A new logo leads on to its texture, a new texture to the preview,
+    // each made from what was just cached.
     if (cascade)
-        update_picture(index <= 2 ? index + 2 : 5, index >= 3, true, false);
+        update_picture(index <= 2 ? index + 2 : 5, false, true, false);
 }
 
 bool TEAM_COLOR_DIALOG::change_jersey_style()
@@ -508,20 +519,14 @@ bool TEAM_COLOR_DIALOG::load_picture_file(intptr_t button, const FOLDER &folder,
             return false;
         // The cap and jersey pictures: the import takes the colours its
         // name carries into the slots of its picture.
-        const bool caps = button == TEAM_COLOR_LOAD_LOGO + 1 || button == TEAM_COLOR_LOAD_LOGO + 3;
-        const FOLDER *target_folder = caps ? database->ballcaps_folder.get() : database->jerseys_folder.get();
+        const int index = static_cast<int>(button - TEAM_COLOR_LOAD_LOGO);
+        VOND_STRING target;
+        const FOLDER *target_folder = picture_file(*team, *database, index, &target);
         if (!target_folder)
             return false;
-        VOND_STRING target;
         uint32_t slots[3] = {};
         uint32_t *wanted[3] = {};
-        int first_row = 0, rows = 0;
-        switch (button - TEAM_COLOR_LOAD_LOGO) {
-        case 1: team->make_caps_logo_file_name(&target, true); first_row = 2; rows = 2; break;
-        case 2: team->make_jerseys_logo_file_name(&target, true); first_row = 4; rows = 3; break;
-        case 3: team->make_caps_file_name(&target, false); break;
-        default: team->make_jerseys_file_name(&target, false); break;
-        }
+        const int first_row = index == 1 ? 2 : 4, rows = index == 1 ? 2 : index == 2 ? 3 : 0;
         for (int i = 0; i < rows; ++i) {
             slots[i] = colours[first_row + i];
             wanted[i] = &slots[i];
@@ -538,7 +543,6 @@ bool TEAM_COLOR_DIALOG::load_picture_file(intptr_t button, const FOLDER &folder,
             team->jersey_style = -1;
             forget_jersey_texture(team);
         }
-        const int index = static_cast<int>(button - TEAM_COLOR_LOAD_LOGO);
         update_picture(index, index >= 3, true, false);
         return true;
     }
@@ -684,14 +688,7 @@ bool TEAM_COLOR_DIALOG::delete_picture_file(intptr_t button)
     if (!team || !database)
         return false;
     VOND_STRING name;
-    const FOLDER *folder = nullptr;
-    switch (button - TEAM_COLOR_REGENERATE_LOGO) {
-    case 0: team->make_logo_file_name(&name, true); folder = database->team_logos_folder.get(); break;
-    case 1: team->make_caps_logo_file_name(&name, true); folder = database->ballcaps_folder.get(); break;
-    case 2: team->make_jerseys_logo_file_name(&name, true); folder = database->jerseys_folder.get(); break;
-    case 3: team->make_caps_file_name(&name, false); folder = database->ballcaps_folder.get(); break;
-    default: team->make_jerseys_file_name(&name, false); folder = database->jerseys_folder.get(); break;
-    }
+    const FOLDER *folder = picture_file(*team, *database, static_cast<int>(button - TEAM_COLOR_REGENERATE_LOGO), &name);
     if (!folder)
         return false;
     if (folder->file_exists(name.c_str()) && !folder->delete_file(name.c_str()))
