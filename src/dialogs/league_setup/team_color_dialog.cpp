@@ -316,6 +316,28 @@ const FOLDER *picture_file(const TEAM &team, const DATABASE &database, int index
     }
 }
 
+// The league's three person tables: 0 players, 1 coaches, 2 human managers.
+constexpr int PERSON_TABLES = 3;
+
+int32_t person_table_count(const DATABASE &database, int kind)
+{
+    return kind == 0 ? database.players_by_id.count() : kind == 1 ? database.coaches.count()
+                                                                  : database.human_managers.count();
+}
+
+PERSON *person_table_entry(const DATABASE &database, int kind, int32_t slot)
+{
+    return kind == 0   ? static_cast<PERSON *>(database.players_by_id.get(slot))
+           : kind == 1 ? static_cast<PERSON *>(database.coaches.get(slot))
+                       : static_cast<PERSON *>(database.human_managers.get(slot));
+}
+
+// A member whose pictures the team's uniform is on.
+bool is_pictured_member(const PERSON *person, int32_t team_id)
+{
+    return person && !person->deleted && !person->retired && person->team_id == team_id && person->face;
+}
+
 } // namespace
 
 PLAYER *TEAM_COLOR_DIALOG::preview_player()
@@ -446,24 +468,20 @@ bool TEAM_COLOR_DIALOG::update_member_pictures()
         const char *preparing, *updating;
         int per_step;
     };
-    const GROUP groups[3] = {{"Preparing players", "Updating / generating player pictures", 100},
+    const GROUP groups[PERSON_TABLES] = {{"Preparing players", "Updating / generating player pictures", 100},
                              {"Preparing coaches", "Updating / generating coaches pictures", 30},
                              {"Preparing managers", "Updating / generating manager pictures", 10}};
     bool all_ran = true;
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < PERSON_TABLES; ++kind) {
         const GROUP &group = groups[kind];
-        const int32_t count = kind == 0   ? database->players_by_id.count()
-                              : kind == 1 ? database->coaches.count()
-                                          : database->human_managers.count();
+        const int32_t count = person_table_count(*database, kind);
         open_progress_bar_dialog("Please wait...", group.preparing, std::max(1, count / group.per_step));
         std::vector<PERSON *> members;
         for (int32_t i = 0; i < count; ++i) {
-            PERSON *person = kind == 0   ? static_cast<PERSON *>(database->players_by_id.get(i))
-                             : kind == 1 ? static_cast<PERSON *>(database->coaches.get(i))
-                                         : static_cast<PERSON *>(database->human_managers.get(i));
+            PERSON *person = person_table_entry(*database, kind, i);
             if ((i + 1) % group.per_step == 0)
                 step_progress_bar_dialog();
-            if (person && !person->deleted && !person->retired && person->team_id == team->team_id && person->face)
+            if (is_pictured_member(person, team->team_id))
                 members.push_back(person);
         }
         if (members.empty())
@@ -588,16 +606,10 @@ bool TEAM_COLOR_DIALOG::apply_color_edits()
         return true;
     // Every member's pictures are made anew at their next showing.
     const DATABASE &database = *app_state.database;
-    auto mark = [this](PERSON *person) {
-        if (person && !person->deleted && !person->retired && person->team_id == team->team_id && person->face)
-            person->face->mark_pictures_outdated();
-    };
-    for (int32_t i = 0; i < database.players_by_id.count(); ++i)
-        mark(database.players_by_id.get(i));
-    for (int32_t i = 0; i < database.coaches.count(); ++i)
-        mark(database.coaches.get(i));
-    for (int32_t i = 0; i < database.human_managers.count(); ++i)
-        mark(database.human_managers.get(i));
+    for (int kind = 0; kind < PERSON_TABLES; ++kind)
+        for (int32_t i = 0; i < person_table_count(database, kind); ++i)
+            if (PERSON *person = person_table_entry(database, kind, i); is_pictured_member(person, team->team_id))
+                person->face->mark_pictures_outdated();
     return true;
 }
 
