@@ -39,6 +39,20 @@
 
 namespace {
 
+// The test home's "incoming" folder holding pictures of one colour under
+// the names given: the files a user picks to load.
+FOLDER incoming_pictures(const FOLDER &home, int16_t width, int16_t height, uint32_t colour,
+                         std::initializer_list<const char *> names)
+{
+    FOLDER incoming(home);
+    incoming.enter_subfolder("incoming", true);
+    IMAGE picture(width, height);
+    picture.fill(colour, true);
+    for (const char *name : names)
+        EXPECT_TRUE(picture.save_png_file(incoming, name)) << name;
+    return incoming;
+}
+
 TEST(ColourFields, CleanAndReadTheTypedText)
 {
     const struct {
@@ -164,12 +178,8 @@ TEST_F(LeagueColorDialogTest, F1AndTheHelpIconAskForTheDialogsHelp)
 TEST_F(LeagueColorDialogTest, ALoadedLogoSetsBothColoursFromItsName)
 {
     LEAGUE_COLOR_DIALOG *dialog = open_dialog();
-    FOLDER incoming(home.folder());
-    incoming.enter_subfolder("incoming", true);
-    IMAGE picture(150, 150);
-    picture.fill(0xFF3366CC, true);
-    ASSERT_TRUE(picture.save_png_file(incoming, "stars_ff0000_0000ff.png"));
-    ASSERT_TRUE(picture.save_png_file(incoming, "stars_00ff00_00ff00.gif"));
+    const FOLDER incoming = incoming_pictures(home.folder(), 150, 150, 0xFF3366CC,
+                                              {"stars_ff0000_0000ff.png", "stars_00ff00_00ff00.gif"});
 
     // A refused extension changes nothing.
     dialog->load_logo_file(incoming, "stars_00ff00_00ff00.gif");
@@ -289,12 +299,8 @@ TEST_F(TeamColorDialogTest, WithoutFacesOnlyTheTeamsOwnColoursAreTyped)
 TEST_F(TeamColorDialogTest, ALogoNamedWithEightColoursSetsSevenOfThem)
 {
     TEAM_COLOR_DIALOG *dialog = open_dialog();
-    FOLDER incoming(home.folder());
-    incoming.enter_subfolder("incoming", true);
-    IMAGE picture(150, 150);
-    picture.fill(0xFF3366CC, true);
     const char *name = "hawks_ff0000_00ff00_0000ff_111111_222222_333333_444444_555555.png";
-    ASSERT_TRUE(picture.save_png_file(incoming, name));
+    const FOLDER incoming = incoming_pictures(home.folder(), 150, 150, 0xFF3366CC, {name, "hawks_abcdef.bmp"});
     ASSERT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO, incoming, name));
     TEAM &loaded = team(AWAY_TEAM);
     EXPECT_EQ(loaded.get_background_color(), 0xFFFF0000u);
@@ -311,7 +317,6 @@ TEST_F(TeamColorDialogTest, ALogoNamedWithEightColoursSetsSevenOfThem)
     EXPECT_EQ(dialog->picture_control(0)->image.get_pixel(70, 70) | 0xFF000000u, 0xFF3366CCu);
 
     // A file of another kind is refused and changes nothing.
-    ASSERT_TRUE(picture.save_png_file(incoming, "hawks_abcdef.bmp"));
     EXPECT_FALSE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO, incoming, "hawks_abcdef.bmp"));
     EXPECT_EQ(loaded.get_background_color(), 0xFFFF0000u);
 }
@@ -517,12 +522,9 @@ TEST_F(TeamColorDialogFacesTest, MemberPicturesAreTheTeamsOnlyAndEscapeEndsTheir
 TEST_F(TeamColorDialogFacesTest, LoadedCapAndJerseyLogosTakeTheirColoursAndRegenerateDeletesTheFile)
 {
     TEAM_COLOR_DIALOG *dialog = open_dialog();
-    FOLDER incoming(home.folder());
-    incoming.enter_subfolder("incoming", true);
-    IMAGE picture(80, 40);
-    picture.fill(0xFF55AA11, true);
-    ASSERT_TRUE(picture.save_png_file(incoming, "cap_123456_abcdef_999999.png"));
-    ASSERT_TRUE(picture.save_png_file(incoming, "jersey_111111_222222_333333.png"));
+    const FOLDER incoming = incoming_pictures(
+        home.folder(), 80, 40, 0xFF55AA11,
+        {"cap_123456_abcdef_999999.png", "jersey_111111_222222_333333.png", "my_jersey.png"});
     ASSERT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO + 1, incoming, "cap_123456_abcdef_999999.png"));
     EXPECT_EQ(team(AWAY_TEAM).get_ballcaps_main_color(), 0xFF123456u);
     EXPECT_EQ(team(AWAY_TEAM).get_ballcaps_visor_color(), 0xFFABCDEFu);
@@ -537,7 +539,6 @@ TEST_F(TeamColorDialogFacesTest, LoadedCapAndJerseyLogosTakeTheirColoursAndRegen
     ASSERT_TRUE(database.ballcaps_folder->file_exists(cap_logo.c_str()));
 
     // A custom jersey texture: the team's style becomes the custom one.
-    ASSERT_TRUE(picture.save_png_file(incoming, "my_jersey.png"));
     ASSERT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LAST, incoming, "my_jersey.png"));
     EXPECT_EQ(team(AWAY_TEAM).jersey_style, -1);
     EXPECT_EQ(dialog->jersey_style_list()->get_selected_value(), -1);
