@@ -469,19 +469,33 @@ def cap_mask():
     return img
 
 
+TORSO_CHEST = 1.35     # neck foot to the texture's last row
+TORSO_LENGTH = 4.5     # the whole body, below the crop
+SHOULDER_SPREAD = 1.35
+
+
 def torso_mesh(columns=32, rows=12, grow=0.0):
+    """Neck foot, shoulders and chest, then the body straight on down.
+
+    The renderer frames the picture by the whole model's extent, so the
+    body's length sets the head's size in the picture: this length leaves
+    the cap's top inside the standard crop and the head about two thirds
+    of the picture's width, the shoulders running out at its sides."""
     positions, uvs = [], []
-    for r in range(rows + 1):
-        t = r / rows
-        y = -1.05 - 1.35 * t
+    extra_rows = 3
+    drops = [TORSO_CHEST * r / rows for r in range(rows + 1)]
+    drops += [TORSO_CHEST + (TORSO_LENGTH - TORSO_CHEST) * r / extra_rows for r in range(1, extra_rows + 1)]
+    for drop in drops:
+        t = min(1.0, drop / TORSO_CHEST)
+        y = -1.05 - drop
         shoulder = min(1.0, t / 0.35)
-        half_width = 0.45 + 1.15 * shoulder ** 0.7 + grow
+        half_width = 0.45 + 1.15 * SHOULDER_SPREAD * shoulder ** 0.7 + grow
         depth = 0.42 + 0.28 * shoulder + grow
         for c in range(columns + 1):
             theta = -math.pi + 2 * math.pi * c / columns
             positions.append((half_width * math.sin(theta), y, depth * math.cos(theta) - 0.15))
             uvs.append((0.68 + theta / (2 * math.pi) * 0.64, 0.2 + 0.8 * t))
-    quads = grid_quads(columns, rows)
+    quads = grid_quads(columns, rows + extra_rows)
     return np.asarray(positions, dtype=np.float64), quads, np.asarray(uvs)
 
 

@@ -76,10 +76,15 @@ protected:
         auto manager = std::make_unique<HUMAN_MANAGER>();
         database.active_human_manager = manager.get();
         database.add_human_manager(std::move(manager));
-        // Two teams of clearly different colours.
-        for (uint32_t colour : {0xFFB01020u, 0xFF1040A0u}) {
-            auto team = std::make_unique<TEAM>("Team", "TM", "Nine");
-            team->background_color_id = colour;
+        // Two teams of clearly different colours, and names, so that each
+        // has its own jersey file.
+        const struct {
+            const char *name, *abbreviation, *nickname;
+            uint32_t colour;
+        } teams[] = {{"Redford", "RF", "Foxes", 0xFFB01020u}, {"Blueport", "BP", "Jays", 0xFF1040A0u}};
+        for (const auto &made : teams) {
+            auto team = std::make_unique<TEAM>(made.name, made.abbreviation, made.nickname);
+            team->background_color_id = made.colour;
             team->text_color_id = 0xFFF0F0F0u;
             team->third_color_id = 0xFF202020u;
             database.add_team(std::move(team));
@@ -143,6 +148,31 @@ uint32_t mean_colour(const IMAGE &picture, int left, int top, int width, int hei
     const uint64_t n = static_cast<uint64_t>(width) * height;
     return static_cast<uint32_t>(sum[0] / n) << 16 | static_cast<uint32_t>(sum[1] / n) << 8
          | static_cast<uint32_t>(sum[2] / n);
+}
+
+// Where a picture without background holds the person: the first row with
+// a drawn pixel, the drawn width a fifth of the way down and in the last row.
+struct RUN_OF_FACE {
+    int top = -1, head_width = 0, bottom_width = 0;
+};
+RUN_OF_FACE face_rows_and_width(const IMAGE &picture)
+{
+    auto drawn = [&picture](int x, int y) {
+        return (picture.get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y)) >> 24) > 128;
+    };
+    auto width_of_row = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < picture.width; ++x)
+            count += drawn(x, y) ? 1 : 0;
+        return count;
+    };
+    RUN_OF_FACE run;
+    for (int y = 0; y < picture.height && run.top < 0; ++y)
+        if (width_of_row(y) > 0)
+            run.top = y;
+    run.head_width = width_of_row(picture.height * 2 / 5);
+    run.bottom_width = width_of_row(picture.height - 1);
+    return run;
 }
 
 int channel_distance(uint32_t a, uint32_t b)
@@ -229,6 +259,13 @@ TEST_F(FacePicturesTest, PersonsOfDifferentLooksGetDifferentPicturesInTheirTeams
         ASSERT_EQ(picture.width, 90);
         ASSERT_EQ(picture.height, 135);
         sheet.blit(static_cast<int16_t>(column * 90), 0, &picture, 0, 0, 90, 135, BLIT_COPY);
+        // Framed as a portrait: the whole cap with a margin above it, the
+        // head narrower than the picture, the shoulders at its bottom.
+        const RUN_OF_FACE run = face_rows_and_width(picture);
+        EXPECT_GE(run.top, 3) << "the cap's top is cut, picture " << column;
+        EXPECT_LE(run.top, 25) << column;
+        EXPECT_LT(run.head_width, 80) << column;
+        EXPECT_EQ(run.bottom_width, 90) << column;
         PHOTO_REQUEST profile;
         profile.person = player;
         profile.colour_mode = l.colour_mode;

@@ -21,6 +21,7 @@
 
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/text_edit.h"
@@ -53,12 +54,16 @@ inline std::string screen_tree_lines(const std::string &shot, const WM_SCREEN_OB
     for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
         lines << screen_tree_lines(shot, static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
     if (const auto *grid = dynamic_cast<const WM_GRID *>(root))
-        for (int row = 0; row < grid->get_row_count(); ++row)
-            for (int column = 0; column < grid->get_column_count(); ++column) {
-                const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
+        for (int row = 0; row < grid->get_row_count(); ++row) {
+            // Each row has its own columns (a row may have more than the
+            // grid was made with).
+            const GRID_ROW *cells = grid->get_row(row);
+            for (int column = 0; cells && column < static_cast<int>(cells->cells.size()); ++column) {
+                const WM_SCREEN_OBJECT *cell = cells->cell(column);
                 if (cell && cell->x >= grid->x && cell->y >= grid->y && cell->x + cell->width <= grid->x + grid->width
                     && cell->y + cell->height <= grid->y + grid->height)
                     lines << screen_tree_lines(shot, cell);
             }
+        }
     return lines.str();
 }

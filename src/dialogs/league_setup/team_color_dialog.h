@@ -16,8 +16,12 @@
 class FOLDER;
 class SELECT_COLOUR;
 class SELECT_FILE_DIALOG;
+class PLAYER;
 class TEAM;
+class WM_BUTTON;
+class WM_CHECK_BOX;
 class WM_GRID;
+class WM_LIST_BOX;
 class WM_IMAGE;
 class WM_SCRIPT;
 
@@ -53,6 +57,15 @@ public:
     // The chosen file imported for the Load button's picture with the
     // colours its name carries; a refused or broken file changes nothing.
     bool load_picture_file(intptr_t button, const FOLDER &folder, const char *file_name);
+    // The jersey texture of the style the list shows, then the jersey and
+    // the preview shown again; false without faces or a texture.
+    bool change_jersey_style();
+    // The face pictures of the team's players, coaches and managers made
+    // anew, group by group; Escape ends a group (the next ones still run).
+    // True when no group was ended early.
+    bool update_member_pictures();
+    // The colours into the team; after changed pictures, every member's
+    // pictures marked for a new make.
     bool apply_color_edits();
 
     int monitor() override;
@@ -66,6 +79,11 @@ public:
     const COLOUR_ROW_CONTROLS &row_controls(int row) const { return rows[row]; }
     WM_IMAGE *picture_control(int index) const { return pictures[index]; }
     WM_GRID *layout_grid() const { return grid; }
+    WM_LIST_BOX *jersey_style_list() const { return style_list; }
+    WM_CHECK_BOX *beards_check_box() const { return beards_box; }
+    WM_BUTTON *member_pictures_button() const { return member_button; }
+    // The made-up player the preview shows, kept for the whole run.
+    static PLAYER *preview_player();
     SELECT_COLOUR *open_picker() const;
     SELECT_FILE_DIALOG *open_chooser() const;
 
@@ -74,12 +92,19 @@ private:
     int open_file_chooser(intptr_t button);
     int ask_to_regenerate(intptr_t button);
     int not_available();
+    void inform(const char *text);
     void read_team_colours(int first, int last);
+    void add_uniform_row(int row);
+    bool show_preview(bool find);
+    bool delete_picture_file(intptr_t button);
 
     COLOUR_ROW_CONTROLS rows[TEAM_COLOR_ROWS];
     WM_GRID *grid = nullptr;                      // a child of the content area
     WM_SCRIPT *panels[TEAM_PICTURES] = {};        // cells of the grid
     WM_IMAGE *pictures[TEAM_PICTURES] = {};       // children of the panels
+    WM_LIST_BOX *style_list = nullptr;
+    WM_CHECK_BOX *beards_box = nullptr;
+    WM_BUTTON *member_button = nullptr;
     int picture_rows[2] = {};
     int picking_row = -1;
     intptr_t load_button = 0, regenerate_button = 0;

@@ -1,7 +1,9 @@
 // colour_dialogs_screenshot_test.cpp - under Xvfb, the real window at 1024 x
-// 768 shows the start page with the team colour dialog (without the
-// face-picture system), the league colour dialog and the colour picker
-// over it in turn, each with a loaded logo. Each picture is written beside
+// 768 shows the start page with the team colour dialog (with the face
+// pictures where the machine can draw them: its cap and jersey logos and
+// textures, a face wearing them, the jersey style list, the beards box and
+// the member-pictures button), the league colour dialog and the colour
+// picker over it in turn, each with a loaded logo. Each picture is written beside
 // the test program (colour_dialog_<name>.png) and the swatches and logos
 // are read back at the rectangles the child reports. Skipped where Xvfb or
 // the X tools are missing.
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -34,6 +37,7 @@
 #include "platform/image.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
@@ -53,7 +57,8 @@ constexpr int COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH = 1024, COLOUR_DIALOGS_SCRE
 const char *const COLOUR_DIALOGS_SCREENSHOT_WINDOW_TITLE = "KVRN 13 colour dialogs test";
 const char *const COLOUR_DIALOGS_SCREENSHOT_NAMES[] = {"team", "league", "picker"};
 constexpr uint32_t TEAM_COLOUR = 0xFFB22222, TEAM_TEXT = 0xFFFFD700, LEAGUE_COLOUR = 0xFF1E90FF,
-                   LEAGUE_TEXT = 0xFF228B22, LOGO_COLOUR = 0xFF8A2BE2, PICKED = 0xFFFF8C00;
+                   LEAGUE_TEXT = 0xFF228B22, LOGO_COLOUR = 0xFF8A2BE2, PICKED = 0xFFFF8C00,
+                   CAP_LOGO_COLOUR = 0xFF20B2AA, JERSEY_LOGO_COLOUR = 0xFFDAA520;
 
 std::string colour_dialogs_screenshot_report_path;
 
@@ -113,12 +118,23 @@ protected:
         if (!face_system)
             return;
         install_faces_links();
-        FOLDER images(home.folder()), jerseys(home.folder());
+        FOLDER images(home.folder()), jerseys(home.folder()), ballcaps(home.folder());
         images.enter_subfolder("images", true);
         jerseys.enter_subfolder("league_jerseys", true);
+        ballcaps.enter_subfolder("league_ballcaps", true);
         database.images_folder = std::make_unique<FOLDER>(images);
         database.person_pictures_folder = std::make_unique<FOLDER>(images);
         database.jerseys_folder = std::make_unique<FOLDER>(jerseys);
+        database.ballcaps_folder = std::make_unique<FOLDER>(ballcaps);
+        // The team's own cap and jersey logos, as a user supplies them.
+        VOND_STRING cap_logo, jersey_logo;
+        team(1).make_caps_logo_file_name(&cap_logo, true);
+        team(1).make_jerseys_logo_file_name(&jersey_logo, true);
+        IMAGE logo(100, 60);
+        logo.fill(CAP_LOGO_COLOUR, true);
+        ASSERT_TRUE(logo.save_png_file(ballcaps, cap_logo.c_str()));
+        logo.fill(JERSEY_LOGO_COLOUR, true);
+        ASSERT_TRUE(logo.save_png_file(jerseys, jersey_logo.c_str()));
         auto manager = std::make_unique<HUMAN_MANAGER>();
         database.active_human_manager = manager.get();
         database.add_human_manager(std::move(manager));
@@ -160,7 +176,8 @@ protected:
                                              colour_dialogs_screenshot_rect(team_dialog->row_controls(1).swatch));
             colour_dialogs_screenshot_report(name + "_logo " +
                                              colour_dialogs_screenshot_rect(team_dialog->picture_control(0)));
-            for (int index : {3, 4, 5}) {
+            colour_dialogs_screenshot_report(screen_tree_lines(name, dialog));
+            for (int index = 0; index < TEAM_PICTURES; ++index) {
                 const WM_IMAGE *picture = team_dialog->picture_control(index);
                 colour_dialogs_screenshot_report(name + "_picture" + std::to_string(index) + " " +
                                                  colour_dialogs_screenshot_rect(picture && picture->visible ? picture
@@ -258,6 +275,8 @@ TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
     ASSERT_GE(child, 0);
     colour_dialogs_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(3);
+    std::vector<uint32_t> team_shot;
+    int team_left = 0, team_top = 0;
     bool all_shown = true;
     for (int index = 0; index < 3; ++index) {
         const std::string name = COLOUR_DIALOGS_SCREENSHOT_NAMES[index];
@@ -269,6 +288,11 @@ TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
+        if (index == 0) {
+            team_shot = shot;
+            team_left = left;
+            team_top = top;
+        }
         crop_window(shot, server.width(), left, top, COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH,
                     COLOUR_DIALOGS_SCREENSHOT_WINDOW_HEIGHT, &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR),
@@ -296,11 +320,37 @@ TEST(ColourDialogsScreenshotParent, DialogsAsTheUserSeesThem)
             EXPECT_EQ(centre(pictures[index], part_name.c_str()), expected[index][part] & 0xFFFFFFu)
                 << COLOUR_DIALOGS_SCREENSHOT_NAMES[index] << " " << parts[part] << "\n" << lines;
         }
-    // With faces on: the cap, the jersey and the face preview are shown.
+    // With faces on: the seven colour rows, the six pictures (the logos,
+    // the cap and jersey textures and a face wearing them), the jersey
+    // style list, the beards box and the member-pictures button.
     if (lines.find("faces on") != std::string::npos) {
-        for (const char *part : {"team_picture3", "team_picture4", "team_picture5"}) {
-            EXPECT_GT(rect_of(lines, part).width, 20) << part;
+        const SCREENSHOT_CHECK check(team_shot, server.width(), team_left, team_top,
+                                     COLOUR_DIALOGS_SCREENSHOT_WINDOW_WIDTH, COLOUR_DIALOGS_SCREENSHOT_WINDOW_HEIGHT,
+                                     lines, "team");
+        EXPECT_FALSE(check.save("team_with_faces").empty());
+        for (const char *label : {"Team color", "Team text color", "Ballcap main color", "Ballcap visor color",
+                                  "Jersey main color", "Jersey secondary color", "Jersey pin stripes color",
+                                  "Update this team's member pictures", "Allow beards for team members",
+                                  "Refresh", "Zoom", "Angle"})
+            EXPECT_TRUE(check.shows("", label)) << label;
+        EXPECT_NE(lines.find(" Jersey style: "), std::string::npos) << lines;
+        for (int index = 0; index < TEAM_PICTURES; ++index) {
+            const std::string part = "team_picture" + std::to_string(index);
+            const RECT r = rect_of(lines, part);
+            EXPECT_GT(r.width, 20) << part;
+            // Drawn: the textures in more than one colour, the face in many (the logos
+            // here are one colour each, checked below).
+            if (index < 3)
+                continue;
+            std::set<uint32_t> colours;
+            for (int y = r.y; y < r.y + r.height && r.width > 0; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x)
+                    colours.insert(check.at(x, y));
+            EXPECT_GT(colours.size(), index == 5 ? 50u : 1u) << part;
         }
+        // The supplied logos stand in pictures 1 and 2.
+        EXPECT_EQ(centre(pictures[0], "team_picture1"), CAP_LOGO_COLOUR & 0xFFFFFFu);
+        EXPECT_EQ(centre(pictures[0], "team_picture2"), JERSEY_LOGO_COLOUR & 0xFFFFFFu);
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }

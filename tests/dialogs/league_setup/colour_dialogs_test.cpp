@@ -13,6 +13,12 @@
 
 #include "dialogs/league_setup/colour_fields.h"
 #include "faces/face_startup.h"
+#include "platform/input.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/check_box.h"
+#include "model/people/player.h"
+#include "model/people/person_face.h"
+#include "faces/face_styles.h"
 #include "faces/face_system.h"
 #include "faces/faces_links.h"
 #include "faces/opengl/offscreen_gl.h"
@@ -32,6 +38,20 @@
 #include "ui/toolkit/text_edit.h"
 
 namespace {
+
+// The test home's "incoming" folder holding pictures of one colour under
+// the names given: the files a user picks to load.
+FOLDER incoming_pictures(const FOLDER &home, int16_t width, int16_t height, uint32_t colour,
+                         std::initializer_list<const char *> names)
+{
+    FOLDER incoming(home);
+    incoming.enter_subfolder("incoming", true);
+    IMAGE picture(width, height);
+    picture.fill(colour, true);
+    for (const char *name : names)
+        EXPECT_TRUE(picture.save_png_file(incoming, name)) << name;
+    return incoming;
+}
 
 TEST(ColourFields, CleanAndReadTheTypedText)
 {
@@ -158,12 +178,8 @@ TEST_F(LeagueColorDialogTest, F1AndTheHelpIconAskForTheDialogsHelp)
 TEST_F(LeagueColorDialogTest, ALoadedLogoSetsBothColoursFromItsName)
 {
     LEAGUE_COLOR_DIALOG *dialog = open_dialog();
-    FOLDER incoming(home.folder());
-    incoming.enter_subfolder("incoming", true);
-    IMAGE picture(150, 150);
-    picture.fill(0xFF3366CC, true);
-    ASSERT_TRUE(picture.save_png_file(incoming, "stars_ff0000_0000ff.png"));
-    ASSERT_TRUE(picture.save_png_file(incoming, "stars_00ff00_00ff00.gif"));
+    const FOLDER incoming = incoming_pictures(home.folder(), 150, 150, 0xFF3366CC,
+                                              {"stars_ff0000_0000ff.png", "stars_00ff00_00ff00.gif"});
 
     // A refused extension changes nothing.
     dialog->load_logo_file(incoming, "stars_00ff00_00ff00.gif");
@@ -283,12 +299,8 @@ TEST_F(TeamColorDialogTest, WithoutFacesOnlyTheTeamsOwnColoursAreTyped)
 TEST_F(TeamColorDialogTest, ALogoNamedWithEightColoursSetsSevenOfThem)
 {
     TEAM_COLOR_DIALOG *dialog = open_dialog();
-    FOLDER incoming(home.folder());
-    incoming.enter_subfolder("incoming", true);
-    IMAGE picture(150, 150);
-    picture.fill(0xFF3366CC, true);
     const char *name = "hawks_ff0000_00ff00_0000ff_111111_222222_333333_444444_555555.png";
-    ASSERT_TRUE(picture.save_png_file(incoming, name));
+    const FOLDER incoming = incoming_pictures(home.folder(), 150, 150, 0xFF3366CC, {name, "hawks_abcdef.bmp"});
     ASSERT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO, incoming, name));
     TEAM &loaded = team(AWAY_TEAM);
     EXPECT_EQ(loaded.get_background_color(), 0xFFFF0000u);
@@ -305,7 +317,6 @@ TEST_F(TeamColorDialogTest, ALogoNamedWithEightColoursSetsSevenOfThem)
     EXPECT_EQ(dialog->picture_control(0)->image.get_pixel(70, 70) | 0xFF000000u, 0xFF3366CCu);
 
     // A file of another kind is refused and changes nothing.
-    ASSERT_TRUE(picture.save_png_file(incoming, "hawks_abcdef.bmp"));
     EXPECT_FALSE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO, incoming, "hawks_abcdef.bmp"));
     EXPECT_EQ(loaded.get_background_color(), 0xFFFF0000u);
 }
@@ -328,28 +339,64 @@ TEST_F(TeamColorDialogTest, RegenerateAsksThenMakesANewLogo)
 
 }  // namespace
 
-TEST_F(TeamColorDialogTest, WithFacesTheCapTheJerseyAndAFacePreviewShow)
+namespace {
+
+// The team colour dialog with the face pictures, where the machine can draw
+// them.
+class TeamColorDialogFacesTest : public TeamColorDialogTest {
+protected:
+    void SetUp() override
+    {
+        TeamColorDialogTest::SetUp();
+        namespace fs = std::filesystem;
+        const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+        fs::copy(source_data_folder() + "/faces", custom + "/faces", fs::copy_options::recursive);
+        fs::copy(source_data_folder() + "/jerseys", custom + "/jerseys", fs::copy_options::recursive);
+        fg_opengl_without_display = true;
+        const char *arguments[] = {"kvrn13"};
+        start_face_system(1, const_cast<char **>(arguments));
+        if (!face_system)
+            GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+        kept = faces_link;
+        install_faces_links();
+        for (const auto &[name, folder] : {std::pair{"images", &database.images_folder},
+                                           std::pair{"league_jerseys", &database.jerseys_folder},
+                                           std::pair{"league_ballcaps", &database.ballcaps_folder}}) {
+            FOLDER made{home.folder()};
+            made.enter_subfolder(name, true);
+            *folder = std::make_unique<FOLDER>(made);
+        }
+        database.person_pictures_folder = std::make_unique<FOLDER>(*database.images_folder);
+        database.initialized = 1;
+        add_human_manager(AWAY_TEAM);
+    }
+    void TearDown() override
+    {
+        if (face_system) {
+            database.initialized = 0;
+            faces_link = kept;
+            stop_face_system();
+        }
+        TeamColorDialogTest::TearDown();
+    }
+    // The players of the team's roster slots, given a face record.
+    PLAYER &player_with_face(int32_t team_id, int slot)
+    {
+        PLAYER &player = *database.get_player(team(team_id).roster[slot]);
+        player.face = std::make_unique<PERSON_FACE>();
+        player.picture_state = 2;   // settled: no photo looked for
+        return player;
+    }
+    const FOLDER &pictures() const { return *database.person_pictures_folder; }
+    static std::string picture_name(const PLAYER &player) { return "player_" + std::to_string(player.player_id) + ".png"; }
+
+    FACES_LINK kept;
+};
+
+}  // namespace
+
+TEST_F(TeamColorDialogFacesTest, TheCapTheJerseyTheFacePreviewTheStyleListAndTheBeardsBox)
 {
-    namespace fs = std::filesystem;
-    const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
-    fs::copy(source_data_folder() + "/faces", custom + "/faces", fs::copy_options::recursive);
-    fs::copy(source_data_folder() + "/jerseys", custom + "/jerseys", fs::copy_options::recursive);
-    fg_opengl_without_display = true;
-    const char *arguments[] = {"kvrn13"};
-    start_face_system(1, const_cast<char **>(arguments));
-    if (!face_system)
-        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
-    const FACES_LINK kept = faces_link;
-    install_faces_links();
-    FOLDER images{home.folder()};
-    images.enter_subfolder("images", true);
-    database.images_folder = std::make_unique<FOLDER>(images);
-    database.person_pictures_folder = std::make_unique<FOLDER>(images);
-    FOLDER jerseys{home.folder()};
-    jerseys.enter_subfolder("league_jerseys", true);
-    database.jerseys_folder = std::make_unique<FOLDER>(jerseys);
-    database.initialized = 1;
-    add_human_manager(AWAY_TEAM);
     TEAM_COLOR_DIALOG *dialog = open_dialog();
     EXPECT_TRUE(dialog->can_use_faces);
     for (int index : {3, 4, 5}) {
@@ -357,8 +404,154 @@ TEST_F(TeamColorDialogTest, WithFacesTheCapTheJerseyAndAFacePreviewShow)
         EXPECT_TRUE(dialog->picture_control(index)->visible) << index;
         EXPECT_GT(dialog->picture_control(index)->image.width, 20) << index;
     }
-    EXPECT_FALSE(images.file_exists("temp_face_preview.png"));   // the preview's file is gone again
-    database.initialized = 0;
-    faces_link = kept;
-    stop_face_system();
+    EXPECT_EQ(dialog->picture_control(5)->image.width, 100);   // the preview at 100 x 150
+    EXPECT_EQ(dialog->picture_control(5)->image.height, 150);
+    EXPECT_FALSE(pictures().file_exists("temp_face_preview.png"));   // the preview's file is gone again
+    ASSERT_NE(TEAM_COLOR_DIALOG::preview_player(), nullptr);
+    EXPECT_EQ(TEAM_COLOR_DIALOG::preview_player()->team_id, AWAY_TEAM);
+
+    // The list: the custom jersey, then each style; the team's shown.
+    WM_LIST_BOX *list = dialog->jersey_style_list();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->item_count(), 1 + static_cast<int>(jersey_styles.size()));
+    EXPECT_EQ(list->get_selected_value(), team(AWAY_TEAM).jersey_style);
+    EXPECT_GT(team(AWAY_TEAM).jersey_style, 0);   // built from the first style
+    ASSERT_GE(jersey_styles.size(), 2u);
+    for (int i = 0; i < list->item_count(); ++i) {
+        ASSERT_TRUE(list->select_index(i, true));
+        EXPECT_EQ(std::string(list->get_caption()),
+                  i == 0 ? std::string("(Uses custom jersey)") : "Jersey style: " + jersey_styles[i - 1]->name);
+        EXPECT_EQ(list->get_selected_value(), i == 0 ? -1 : jersey_styles[i - 1]->id);
+    }
+    // Another style: the team wears it and the jersey picture changes.
+    std::vector<uint32_t> before;
+    const IMAGE &shown = dialog->picture_control(4)->image;
+    for (int16_t y = 0; y < shown.height; ++y)
+        for (int16_t x = 0; x < shown.width; ++x)
+            before.push_back(shown.get_pixel(x, y));
+    const int32_t other = jersey_styles[1]->id;
+    ASSERT_TRUE(list->select_item_by_value(other, true));
+    dialog->pictures_changed = false;
+    EXPECT_EQ(press(dialog, TEAM_COLOR_JERSEY_STYLE), PMC_NOTHING);
+    EXPECT_EQ(team(AWAY_TEAM).jersey_style, other);
+    EXPECT_TRUE(dialog->pictures_changed);
+    const IMAGE &after = dialog->picture_control(4)->image;
+    int changed = 0;
+    ASSERT_EQ(before.size(), static_cast<size_t>(after.width) * after.height);
+    for (int16_t y = 0; y < after.height; ++y)
+        for (int16_t x = 0; x < after.width; ++x)
+            changed += before[static_cast<size_t>(y) * after.width + x] != after.get_pixel(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 100);
+
+    WM_CHECK_BOX *beards = dialog->beards_check_box();
+    ASSERT_NE(beards, nullptr);
+    EXPECT_TRUE(beards->is_checked());
+    beards->set_checked(false);
+    EXPECT_EQ(press(dialog, TEAM_COLOR_BEARDS), PMC_NOTHING);
+    EXPECT_EQ(team(AWAY_TEAM).beards_allowed, 0);
+    ASSERT_NE(dialog->member_pictures_button(), nullptr);
+}
+
+TEST_F(TeamColorDialogFacesTest, ZoomAndAngleGoRoundTheirValuesAndSaySo)
+{
+    TEAM_COLOR_DIALOG *dialog = open_dialog();
+    app_state.config.set_for_run("face_zoom", 0);
+    app_state.config.set_for_run("face_angle", 3);
+    const struct {
+        intptr_t button;
+        const char *key;
+        int value;
+        const char *text;
+    } presses[] = {
+        {TEAM_COLOR_ZOOM, "face_zoom", 1, "The zoom has been set to 'No zoom'"},
+        {TEAM_COLOR_ZOOM, "face_zoom", 2, "The zoom has been set to 'Zoom out'"},
+        {TEAM_COLOR_ZOOM, "face_zoom", 3, "The zoom has been set to 'Random zoom'"},
+        {TEAM_COLOR_ZOOM, "face_zoom", 0, "The zoom has been set to 'Zoom in'"},
+        {TEAM_COLOR_ANGLE, "face_angle", 2, "The angle of view has been set to 'From the left'"},
+        {TEAM_COLOR_ANGLE, "face_angle", 1, "The angle of view has been set to 'From the right'"},
+        {TEAM_COLOR_ANGLE, "face_angle", 0, "The angle of view has been set to 'Random'"},
+        {TEAM_COLOR_ANGLE, "face_angle", 3, "The angle of view has been set to 'Straight'"},
+    };
+    for (const auto &step : presses) {
+        SCOPED_TRACE(step.text);
+        EXPECT_EQ(press(dialog, step.button), PMC_NOTHING);
+        EXPECT_EQ(app_state.config.get_int(step.key), step.value);
+        auto *box = dynamic_cast<MESSAGE_BOX *>(top_dialog());
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->message_label()->get_text(), step.text);
+        EXPECT_TRUE(dialog->picture_control(5)->visible);
+        remove_dialog_from_screen(dialog, box, true);
+    }
+    app_state.config.set_for_run("face_zoom", 1);
+    app_state.config.set_for_run("face_angle", 0);
+}
+
+TEST_F(TeamColorDialogFacesTest, MemberPicturesAreTheTeamsOnlyAndEscapeEndsTheirGroup)
+{
+    PLAYER &first = player_with_face(AWAY_TEAM, 0);
+    PLAYER &second = player_with_face(AWAY_TEAM, 1);
+    PLAYER &other_team = player_with_face(HOME_TEAM, 0);
+    TEAM_COLOR_DIALOG *dialog = open_dialog();
+    dialog->pictures_changed = true;
+    EXPECT_EQ(press(dialog, TEAM_COLOR_MEMBER_PICTURES), PMC_NOTHING);
+    EXPECT_FALSE(dialog->pictures_changed);   // every group ran to its end
+    EXPECT_TRUE(pictures().file_exists(picture_name(first).c_str()));
+    EXPECT_TRUE(pictures().file_exists(picture_name(second).c_str()));
+    EXPECT_FALSE(pictures().file_exists(picture_name(other_team).c_str()));
+    EXPECT_EQ(first.picture_state, 2);
+    EXPECT_FALSE(first.face->face_data.empty());
+
+    // Escape during the players: the first is made, the group ends, the
+    // flag stays, so "OK" still marks every member's pictures.
+    for (PLAYER *player : {&first, &second})
+        ASSERT_TRUE(pictures().delete_file(picture_name(*player).c_str()));
+    dialog->pictures_changed = true;
+    last_key = VK_ESCAPE;
+    EXPECT_FALSE(dialog->update_member_pictures());
+    EXPECT_TRUE(pictures().file_exists(picture_name(first).c_str()));
+    EXPECT_FALSE(pictures().file_exists(picture_name(second).c_str()));
+    EXPECT_TRUE(dialog->pictures_changed);
+    for (PLAYER *player : {&first, &second, &other_team})
+        player->face->person_picture_outdated = player->face->profile_picture_outdated = 0;
+    EXPECT_TRUE(dialog->apply_color_edits());
+    EXPECT_EQ(first.face->person_picture_outdated, 1);
+    EXPECT_EQ(second.face->profile_picture_outdated, 1);
+    EXPECT_EQ(other_team.face->person_picture_outdated, 0);
+}
+
+TEST_F(TeamColorDialogFacesTest, LoadedCapAndJerseyLogosTakeTheirColoursAndRegenerateDeletesTheFile)
+{
+    TEAM_COLOR_DIALOG *dialog = open_dialog();
+    const FOLDER incoming = incoming_pictures(
+        home.folder(), 80, 40, 0xFF55AA11,
+        {"cap_123456_abcdef_999999.png", "jersey_111111_222222_333333.png", "my_jersey.png"});
+    ASSERT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO + 1, incoming, "cap_123456_abcdef_999999.png"));
+    EXPECT_EQ(team(AWAY_TEAM).get_ballcaps_main_color(), 0xFF123456u);
+    EXPECT_EQ(team(AWAY_TEAM).get_ballcaps_visor_color(), 0xFFABCDEFu);
+    EXPECT_STREQ(dialog->row_controls(3).hex->get_text(), "ABCDEF");
+    EXPECT_EQ(dialog->picture_control(1)->image.get_pixel(40, 20) | 0xFF000000u, 0xFF55AA11u);
+    ASSERT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LOGO + 2, incoming, "jersey_111111_222222_333333.png"));
+    EXPECT_EQ(team(AWAY_TEAM).get_jersey_main_color(), 0xFF111111u);
+    EXPECT_EQ(team(AWAY_TEAM).get_jersey_pin_stripes_color(), 0xFF333333u);
+    EXPECT_TRUE(dialog->picture_control(2)->visible);
+    VOND_STRING cap_logo;
+    team(AWAY_TEAM).make_caps_logo_file_name(&cap_logo, true);
+    ASSERT_TRUE(database.ballcaps_folder->file_exists(cap_logo.c_str()));
+
+    // A custom jersey texture: the team's style becomes the custom one.
+    ASSERT_TRUE(dialog->load_picture_file(TEAM_COLOR_LOAD_LAST, incoming, "my_jersey.png"));
+    EXPECT_EQ(team(AWAY_TEAM).jersey_style, -1);
+    EXPECT_EQ(dialog->jersey_style_list()->get_selected_value(), -1);
+
+    EXPECT_EQ(press(dialog, TEAM_COLOR_FIND_LOGO), PMC_NOTHING);   // the team gets a logo
+    EXPECT_EQ(press(dialog, TEAM_COLOR_REGENERATE_LOGO + 1), PMC_NOTHING);
+    auto *box = dynamic_cast<MESSAGE_BOX *>(top_dialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->message_label()->get_text(),
+                 "Do you really want to delete the current cap logo and regenerate it using the current colors?");
+    EXPECT_EQ(press(dialog, TEAM_COLOR_YES), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_FALSE(database.ballcaps_folder->file_exists(cap_logo.c_str()));
+    // No cap logo to be had: the picture shows the team logo in its place.
+    EXPECT_TRUE(dialog->picture_control(1)->visible);
+    EXPECT_EQ(dialog->picture_control(1)->image.width, 150);
 }

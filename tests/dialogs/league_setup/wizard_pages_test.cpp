@@ -10,6 +10,9 @@
 #include <string>
 
 #include "dialogs/game/select_file_dialog.h"
+#include "faces/face_startup.h"
+#include "faces/face_system.h"
+#include "faces/opengl/offscreen_gl.h"
 #include "model/leagues/league_structure.h"
 #include "model/people/human_manager.h"
 #include "platform/folder.h"
@@ -19,6 +22,7 @@
 #include "setup/new_game/create_game.h"
 #include "setup/presets/league_presets.h"
 #include "setup/world/new_world_builders.h"
+#include "support/source_data.h"
 #include "ui/game/date_selector.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/floating_menu.h"
@@ -155,6 +159,41 @@ TEST_F(WizardPagesTest, PictureListsShowTheWorldButWaitForTheFaceSystem)
     ASSERT_NE(players, nullptr);
     EXPECT_EQ(1, players->get_selected_value());
     EXPECT_FALSE(players->is_enabled());
+}
+
+TEST_F(WizardPagesTest, WithTheFaceSystemThePictureListsChangeTheWorld)
+{
+    // The league being made has no manager yet; the lists need only the
+    // face-picture system running.
+    const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+    std::filesystem::copy(source_data_folder() + "/faces", custom + "/faces",
+                          std::filesystem::copy_options::recursive);
+    fg_opengl_without_display = true;
+    const char *arguments[] = {"kvrn13"};
+    start_face_system(1, const_cast<char **>(arguments));
+    if (!face_system)
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    WIZARD_DIALOG *wizard = open_on(WIZARD_FICTIONAL, 6, fictional(1));
+    WORLD &world = *new_game()->world;
+    const struct {
+        intptr_t control;
+        int32_t chosen;
+        int32_t WORLD::*option;
+    } lists[] = {{WIZARD_PLAYER_PICTURES, 0, &WORLD::player_pictures_for},
+                 {WIZARD_COACH_PICTURES, 0, &WORLD::coach_pictures_for},
+                 {WIZARD_CREATE_PICTURES, 1, &WORLD::create_player_pictures},
+                 {WIZARD_UPDATE_PICTURES, 2, &WORLD::update_player_pictures},
+                 {WIZARD_PICTURE_COLOUR, 2, &WORLD::facegen_color_mode}};
+    for (const auto &list : lists) {
+        SCOPED_TRACE(list.control);
+        auto *box = dynamic_cast<WM_LIST_BOX *>(wizard->find_control(list.control));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->is_enabled());
+        ASSERT_TRUE(box->select_item_by_value(list.chosen, true));
+        fire(wizard, list.control);
+        EXPECT_EQ(world.*list.option, list.chosen);
+    }
+    stop_face_system();
 }
 
 TEST_F(WizardPagesTest, ManagerPageMakesTheManagerAndNamesTheGame)

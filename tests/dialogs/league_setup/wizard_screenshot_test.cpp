@@ -4,6 +4,8 @@
 // pictures and manager pages, and the historical season and options pages. Each picture is
 // written beside the test program (wizard_<name>.png) and checked at the
 // rectangles the child reports: titles, captions and the buttons' states.
+// The face-picture system runs where the machine can draw faces, and the
+// pictures page's lists are then changeable.
 // Skipped where Xvfb or the X tools are missing.
 #include <sys/wait.h>
 
@@ -20,6 +22,8 @@
 #include "app/app_state.h"
 #include "app/start_page.h"
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
+#include "faces/face_startup.h"
+#include "faces/face_system.h"
 #include "platform/backend.h"
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
@@ -29,6 +33,7 @@
 #include "platform/main_window.h"
 #include "setup/setup_area.h"
 #include "setup/world/world_completion.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
@@ -39,6 +44,7 @@
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
 #include "utilities/game_random.h"
@@ -113,6 +119,15 @@ void report_rectangles(int index, WIZARD_DIALOG *wizard)
         {WIZARD_FIRST_NAME, WIZARD_MANAGER_TEAM, WIZARD_GAME_NAME},
         {WIZARD_ERA, WIZARD_SEASON, WIZARD_OPTIMIZE_RATINGS},
         {WIZARD_DEVELOPMENT, WIZARD_AUTO_EXPAND, WIZARD_FINANCIAL_IMPORT}};
+    if (index == 6) {
+        wizard_screenshot_report(screen_tree_lines("pictures", wizard));
+        int enabled = 0;
+        for (intptr_t value : {WIZARD_PLAYER_PICTURES, WIZARD_COACH_PICTURES, WIZARD_CREATE_PICTURES,
+                               WIZARD_UPDATE_PICTURES, WIZARD_PICTURE_COLOUR})
+            if (const auto *list = dynamic_cast<const WM_LIST_BOX *>(wizard->find_control(value)))
+                enabled += list->is_enabled() ? 1 : 0;
+        wizard_screenshot_report("picture_lists_enabled " + std::to_string(enabled) + " 0 0 0");
+    }
     wizard_screenshot_report("recap " + (wizard->recap_text() ? wizard_screenshot_rect(wizard->recap_text()) : std::string("0 0 0 0")));
     // Every page reports each control, so that the n-th report is page n's.
     for (int i = 0; i < 3; ++i) {
@@ -171,6 +186,11 @@ TEST(WizardScreenshot, ChildShowsThePages)
     ASSERT_TRUE(misc.set_path("$MYCUSTDATA/misc", true));
     fs::copy_file(source_data_folder() + "/misc/historical_recaps.txt",
                   std::string(misc.path()) + "/historical_recaps.txt");
+    fs::copy(source_data_folder() + "/faces", FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("") + "/faces",
+             fs::copy_options::recursive);
+    const char *arguments[] = {"kvrn13"};
+    start_face_system(1, const_cast<char **>(arguments));
+    wizard_screenshot_report(face_system ? "faces on" : "faces off");
     set_game_random_seed(5);
     install_setup_area();
     create_new_saved_game();
@@ -187,6 +207,7 @@ TEST(WizardScreenshot, ChildShowsThePages)
     message_wait_ms = 10;
     run_wizard();
     set_new_game_database(nullptr);
+    stop_face_system();
     free_current_skin();
 }
 
@@ -204,6 +225,8 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
     wizard_screenshot_report.watch(child);
     std::vector<IMAGE> pictures(PAGE_COUNT);
     bool all_shown = true;
+    std::vector<uint32_t> pictures_shot;
+    int pictures_left = 0, pictures_top = 0;
     for (int index = 0; index < PAGE_COUNT; ++index) {
         const std::string name = WIZARD_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
@@ -214,6 +237,11 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
+        if (name == "pictures") {
+            pictures_shot = shot;
+            pictures_left = left;
+            pictures_top = top;
+        }
         crop_window(shot, server.width(), left, top, WIZARD_SCREENSHOT_WINDOW_WIDTH, WIZARD_SCREENSHOT_WINDOW_HEIGHT,
                     &pictures[index]);
         EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), ("wizard_" + name + ".png").c_str()));
@@ -251,6 +279,17 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
     // The three choices stand side by side, the setups one under another.
     EXPECT_LT(rect_of(lines, "control0", 0).x, rect_of(lines, "control1", 0).x);
     EXPECT_LT(rect_of(lines, "control0", 1).y, rect_of(lines, "control1", 1).y);
+    // The pictures page: its five rows with their lists, changeable while
+    // the face-picture system runs.
+    const SCREENSHOT_CHECK pictures_page(pictures_shot, server.width(), pictures_left, pictures_top,
+                                         WIZARD_SCREENSHOT_WINDOW_WIDTH, WIZARD_SCREENSHOT_WINDOW_HEIGHT, lines,
+                                         "pictures");
+    EXPECT_FALSE(pictures_page.save("pictures").empty());
+    for (const char *text : {"Player Pictures", "Coach Pictures", "Create Player Pictures", "Update Player Pictures",
+                             "Picture Color Mode", "All Players", "All Coaches/Scouts/Managers", "On Demand",
+                             "Always if needed", "Normal"})
+        EXPECT_TRUE(pictures_page.shows("", text)) << text;
+    EXPECT_EQ(rect_of(lines, "picture_lists_enabled").x, lines.find("faces on") != std::string::npos ? 5 : 0) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "faces/face_system.h"
 #include "model/leagues/league.h"
-#include "model/links/faces.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "setup/historical/era_data.h"
@@ -219,7 +219,9 @@ bool WIZARD_DIALOG::build_pictures_page()
     if (!league || !database->world)
         return false;
     const WORLD &world = *database->world;
-    const bool changeable = faces_link.can_use_face_pictures();
+    // The lists wait for the face-picture system itself: the league being
+    // made has no manager yet, which the pictures' own switch asks for.
+    const bool changeable = face_system != nullptr;
     int top = 4;
     if (league->historical_league)
         top = place_text("WIZARD",
