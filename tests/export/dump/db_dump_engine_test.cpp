@@ -43,7 +43,7 @@ const std::vector<int32_t> EVERY_TABLE = [] {
 class DumpEngineTest : public DumpFixture {
 protected:
     void profile_with(DB_DUMP_FORMAT format, const char *name, const std::vector<int32_t> &tables,
-                      std::initializer_list<std::pair<int32_t, int16_t>> output = {})
+                      std::initializer_list<std::pair<int32_t, int16_t>> output = {}, const char *prefix = "")
     {
         OPTION_LIST profile;
         bool exists = false;
@@ -53,6 +53,7 @@ protected:
             profile.set_value(id, std::find(tables.begin(), tables.end(), id) != tables.end() ? 1 : 0);
         for (const auto &[id, value] : output)
             profile.set_value(id, value);
+        profile.headers[0].set(prefix);
         ASSERT_TRUE(profile.save());
     }
     int rows(const std::string &file) { return count_lines_starting(written(file), "insert into "); }
@@ -184,6 +185,8 @@ TEST_F(DumpEngineTest, TheMysqlDumpLoadsIntoTheServerAndASecondLoadsOverItUnchan
         GTEST_SKIP() << (server ? "no mariadb client" : skip_reason);
     std::map<std::string, std::string> settings;
     ASSERT_TRUE(read_server_settings(&settings));
+    // Tables of their own, apart from the other tests' on the server.
+    const std::string PREFIX = "dump_engine_";
     const auto load = [&](const std::string &file) {
         return run_program({"sh", "-c",
                             "mariadb --default-character-set=latin1 -h \"$0\" -P \"$1\" -u \"$2\" \"-p$3\" \"$4\" < \"$5\"",
@@ -194,12 +197,13 @@ TEST_F(DumpEngineTest, TheMysqlDumpLoadsIntoTheServerAndASecondLoadsOverItUnchan
         std::string sums;
         for (const std::string &table : tables) {
             MYSQL_RESULT result;
-            EXPECT_TRUE(server->run_mysql_query(("CHECKSUM TABLE `" + table + "`").c_str(), nullptr, &result));
+            EXPECT_TRUE(
+                server->run_mysql_query(("CHECKSUM TABLE `" + PREFIX + table + "`").c_str(), nullptr, &result));
             sums += table + "=" + (result.rows > 0 ? std::string(result.text(0, 1)) : "?") + ";";
         }
         return sums;
     };
-    profile_with(DB_DUMP_FORMAT::MYSQL, "server", EVERY_TABLE);
+    profile_with(DB_DUMP_FORMAT::MYSQL, "server", EVERY_TABLE, {}, PREFIX.c_str());
     ASSERT_TRUE(run_dump(DB_DUMP_FORMAT::MYSQL, "server"));
     std::vector<std::string> tables;
     for (const auto &entry : std::filesystem::directory_iterator(output.native_path(""))) {
@@ -212,14 +216,15 @@ TEST_F(DumpEngineTest, TheMysqlDumpLoadsIntoTheServerAndASecondLoadsOverItUnchan
     MYSQL_RESULT result;
     server->run_mysql_query("SET NAMES latin1", nullptr, nullptr);
     ASSERT_TRUE(server->run_mysql_query(
-        ("SELECT last_name FROM players WHERE player_id = " + std::to_string(league.players_by_id.get(2)->player_id))
+        ("SELECT last_name FROM " + PREFIX + "players WHERE player_id = " + std::to_string(league.players_by_id.get(2)->player_id))
             .c_str(),
         nullptr, &result));
     ASSERT_EQ(result.rows, 1);
     EXPECT_EQ(std::string(result.text(0, 0), result.length(0, 0)), DUMP_AWKWARD_NAME);
     ASSERT_TRUE(server->run_mysql_query(
-        "SELECT DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = "
-        "'sub_leagues' ORDER BY ORDINAL_POSITION",
+        ("SELECT DATA_TYPE FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '"
+         + PREFIX + "sub_leagues' ORDER BY ORDINAL_POSITION")
+            .c_str(),
         nullptr, &result));
     std::string types;
     for (int row = 0; row < result.rows; ++row)
@@ -228,13 +233,14 @@ TEST_F(DumpEngineTest, TheMysqlDumpLoadsIntoTheServerAndASecondLoadsOverItUnchan
     const std::string before = checksums(tables);
 
     // Plain inserts this time, with DROP and CREATE before them.
-    profile_with(DB_DUMP_FORMAT::MYSQL, "server_plain", EVERY_TABLE, {{DUMP_OPTION_EXTENDED_INSERTS, 0}});
+    profile_with(DB_DUMP_FORMAT::MYSQL, "server_plain", EVERY_TABLE, {{DUMP_OPTION_EXTENDED_INSERTS, 0}},
+                 PREFIX.c_str());
     ASSERT_TRUE(run_dump(DB_DUMP_FORMAT::MYSQL, "server_plain"));
     for (const std::string &table : tables)
         EXPECT_EQ(load(output.native_path((table + ".mysql.sql").c_str())), 0) << table;
     EXPECT_EQ(checksums(tables), before);
     for (const std::string &table : tables)
-        server->run_mysql_query(("DROP TABLE IF EXISTS `" + table + "`").c_str(), nullptr, nullptr);
+        server->run_mysql_query(("DROP TABLE IF EXISTS `" + PREFIX + table + "`").c_str(), nullptr, nullptr);
 
     // A prefix holding both quote characters still names one table.
     profile_with(DB_DUMP_FORMAT::MYSQL, "quoted", {24});
