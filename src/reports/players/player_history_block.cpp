@@ -52,13 +52,13 @@ CALENDAR_DATE history_line_date(const char *line)
     return date;
 }
 
-struct LEADER_CATEGORY {
+struct LEADER_BOX_CATEGORY {
     const char *label;
     int decimals;
 };
 
 // By code 0 to 59: 0..26 and 58 batting, the others pitching.
-constexpr LEADER_CATEGORY LEADER_CATEGORIES[] = {
+constexpr LEADER_BOX_CATEGORY LEADER_BOX_CATEGORIES[] = {
     {"GS", 0},    {"PA", 0},      {"AB", 0},   {"H", 0},     {"K", 0},     {"TB", 0},     {"2B", 0},
     {"3B", 0},    {"HR", 0},      {"SB", 0},   {"RBI", 0},   {"R", 0},     {"BB", 0},     {"IBB", 0},
     {"HP", 0},    {"SH", 0},      {"SF", 0},   {"EBH", 0},   {"AVG", 3},   {"OBP", 3},    {"SLG", 3},
@@ -69,8 +69,8 @@ constexpr LEADER_CATEGORY LEADER_CATEGORIES[] = {
     {"VORP", 1},  {"RA", 0},      {"GF", 0},   {"QS", 0},    {"QSP", 3},   {"CG", 0},     {"CGP", 3},
     {"SHO", 0},   {"GB%", 2},     {"WAR", 1},  {"WAR", 1},
 };
-constexpr int LEADER_CATEGORY_COUNT = static_cast<int>(sizeof LEADER_CATEGORIES / sizeof LEADER_CATEGORIES[0]);
-static_assert(LEADER_CATEGORY_COUNT == 60);
+constexpr int LEADER_BOX_CATEGORY_COUNT = static_cast<int>(sizeof LEADER_BOX_CATEGORIES / sizeof LEADER_BOX_CATEGORIES[0]);
+static_assert(LEADER_BOX_CATEGORY_COUNT == 60);
 constexpr int BOXES_A_ROW = 5;
 
 // One entry of a box.
@@ -132,12 +132,12 @@ void write_player_leader_boxes(const PLAYER &player, DATA_FILE &file)
     bool any_box = false;
     std::vector<LEADER_BOX_ENTRY> entries;
     std::string box_text;
-    for (int code = 0; code < LEADER_CATEGORY_COUNT; ++code) {
+    for (int code = 0; code < LEADER_BOX_CATEGORY_COUNT; ++code) {
         entries.clear();
         for (int32_t i = 0; i < player.league_leaders.count(); ++i) {
             const PLAYER_LEAGUE_LEADER *leader = player.league_leaders.get(i);
             if (leader && leader->category == code)
-                entries.push_back({leader->year, leader_value_text(leader->value, LEADER_CATEGORIES[code].decimals),
+                entries.push_back({leader->year, leader_value_text(leader->value, LEADER_BOX_CATEGORIES[code].decimals),
                                    leader->rank});
         }
         if (entries.empty())
@@ -156,7 +156,7 @@ void write_player_leader_boxes(const PLAYER &player, DATA_FILE &file)
             box = 1;
         }
         box_start.clear_token_values();
-        box_start.set_text_token("Category", LEADER_CATEGORIES[code].label);
+        box_start.set_text_token("Category", LEADER_BOX_CATEGORIES[code].label);
         box_text = box_start.get_template_text();
         for (const LEADER_BOX_ENTRY &entry : entries) {
             box_line.clear_token_values();

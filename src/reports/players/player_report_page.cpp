@@ -22,6 +22,7 @@
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/league/league_page_frame.h"
+#include "reports/league/league_page_values.h"
 #include "reports/players/player_report_parts.h"
 #include "ui/toolkit/grid_values.h"
 #include "utilities/date_text.h"
@@ -53,23 +54,6 @@ struct PAGE_SUBJECT {
     LEAGUE *league = nullptr;
     bool batter = true;
 };
-
-// One row of stars: the gold (current) or silver (potential) images for
-// the rating's half steps, a half star last when the value has one.
-void set_star_row(TEMPLATES_ENGINE &header, int row, int rating, const char *full, const char *half)
-{
-    const char *full_text = player_page_template(full).get_template_text();
-    std::string full_markup = full_text;
-    const std::string half_markup = player_page_template(half).get_template_text();
-    const double stars = rating_to_stars(rating);
-    const int count = round_to_int(stars);
-    const int whole = static_cast<int>(stars);
-    char name[16];
-    for (int i = 1; i <= count; ++i) {
-        std::snprintf(name, sizeof name, "STAR%d%d", row, i);
-        header.set_token(name, i <= whole ? full_markup.c_str() : half_markup.c_str());
-    }
-}
 
 std::string team_status_text(const TEAM &team)
 {
@@ -132,17 +116,12 @@ std::string fill_page_header(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &header)
     if (const char *nick = player.get_nick_name(); nick && *nick)
         header.set_token("NICKNAME", (std::string("&quot;") + html_escape_text(nick) + "&quot;").c_str());
     if (subject.world.overall_rating_display == 0 && !subject.world.use_scouts) {
-        set_star_row(header, 1, player.get_ability_rating(0, true), "star_gold.tpl", "star_half_gold.tpl");
-        set_star_row(header, 2, player.get_ability_rating(0, false), "star_silver.tpl", "star_half_silver.tpl");
+        set_rating_stars(header, 1, rating_to_stars(player.get_ability_rating(0, true)));
+        set_rating_stars(header, 2, rating_to_stars(player.get_ability_rating(0, false)));
     }
     header.set_token("TEAM_STATUS", subject.team ? team_status_text(*subject.team).c_str() : "");
     return long_title + " - Age: " + short_to_text(player.age) + " - Bats: " + bats + " - Throws: " + throws
            + " - Morale: " + morale;
-}
-
-std::string innings_text(int32_t innings, int32_t thirds)
-{
-    return std::string(int_text_ring(innings).c_str()) + "." + int_text_ring(thirds).c_str();
 }
 
 // "PLAYER_DATA1": this season's line in the player's league.
@@ -159,8 +138,8 @@ void set_season_summary(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &page)
     TEMPLATES_ENGINE &block = player_page_template("player_report_data1.tpl");
     const BATTING_STATS &b = player.batting_totals;
     const PITCHING_STATS &p = player.pitching_totals;
-    std::string record = std::string(long_to_text(p.w)) + "-" + long_to_text(p.l);
-    std::string innings = innings_text(p.ip, p.ipf);
+    const std::string record = won_lost_text(p.w, p.l);
+    const std::string innings = innings_text(p.ip, p.ipf);
     const std::pair<const char *, std::string> batter[] = {
         {"G", long_to_text(b.g)},   {"AB", long_to_text(b.ab)},   {"H", long_to_text(b.h)},
         {"2B", long_to_text(b.d)},  {"3B", long_to_text(b.t)},    {"HR", long_to_text(b.hr)},
@@ -438,6 +417,21 @@ bool write_player_page(PAGE_SUBJECT &subject, const char *file_name)
 }
 
 }   // namespace
+
+void set_rating_stars(TEMPLATES_ENGINE &header, int row, double stars)
+{
+    const bool gold = row == 1;
+    const std::string full = player_page_template(gold ? "star_gold.tpl" : "star_silver.tpl").get_template_text();
+    const std::string half =
+        player_page_template(gold ? "star_half_gold.tpl" : "star_half_silver.tpl").get_template_text();
+    const int count = round_to_int(stars);
+    const int whole = static_cast<int>(stars);
+    char name[16];
+    for (int i = 1; i <= count; ++i) {
+        std::snprintf(name, sizeof name, "STAR%d%d", row, i);
+        header.set_token(name, i <= whole ? full.c_str() : half.c_str());
+    }
+}
 
 const char *next_row_class(bool *shade)
 {

@@ -27,6 +27,11 @@ std::string option_years_text(int used, bool used_this_year);
 // The extension line: " - ", the minor-league text, or value and years.
 std::string contract_extension_text(const PLAYER &player);
 
+// "STAR<row>1".. of the header: row 1 the current rating in gold, row 2
+// the potential in silver; whole stars, then a half star for a half step
+// (0.5 to 5.0).
+void set_rating_stars(TEMPLATES_ENGINE &header, int row, double stars);
+
 // A template of the page, as every report page gets them (kept in the
 // cache, compressed), its values emptied.
 TEMPLATES_ENGINE &player_page_template(const char *file_name);

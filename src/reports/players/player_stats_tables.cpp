@@ -15,6 +15,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "reports/engine/templates_engine.h"
+#include "reports/league/league_page_values.h"
 #include "reports/league/team_reports.h"
 #include "reports/players/player_report_parts.h"
 #include "utilities/game_random.h"
@@ -32,21 +33,9 @@ constexpr int LAST_PITCHING_SPLIT = 32;
 
 enum class CAREER_TABLE { MAJOR, MINOR, POSTSEASON };
 
-std::string text_of(const char *format, double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string number(long value)
+std::string count_text(long value)
 {
     return std::to_string(value);
-}
-
-std::string innings_text(int32_t innings, int32_t thirds)
-{
-    return std::string(int_text_ring(innings).c_str()) + "." + int_text_ring(thirds).c_str();
 }
 
 long rounded(double value)
@@ -61,15 +50,10 @@ TEMPLATES_ENGINE &write_cleared(const char *name, DATA_FILE &file)
     return piece;
 }
 
-WORLD *loaded_world()
-{
-    return app_state.database ? app_state.database->world.get() : nullptr;
-}
-
 // The leagues of the world, in list order.
 template <typename VISIT> void for_each_league(VISIT visit)
 {
-    WORLD *world = loaded_world();
+    WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
     if (!world)
         return;
     for (int32_t i = 0; i < world->leagues.count(); ++i)
@@ -254,7 +238,7 @@ void set_club_tokens(int32_t year, int32_t team_id, int32_t league_id, TEMPLATES
     if (team_id == 0) {
         row.set_token("Team_Abbr", "Total");
         if (with_link)
-            row.set_token("Link", ("../history/league_" + number(league_id) + "_index.html").c_str());
+            row.set_token("Link", ("../history/league_" + count_text(league_id) + "_index.html").c_str());
         return;
     }
     row.set_token("Team_ID", int_text_ring(team_id).c_str());
@@ -262,7 +246,7 @@ void set_club_tokens(int32_t year, int32_t team_id, int32_t league_id, TEMPLATES
     row.set_text_token("Team_Abbr",
                        team ? team->get_name_in_year(year, false).c_str() : database->get_team_name(team_id, false).c_str());
     if (with_link)
-        row.set_token("Link", ("../history/team_year_" + number(team_id) + "_" + number(year) + ".html").c_str());
+        row.set_token("Link", ("../history/team_year_" + count_text(team_id) + "_" + count_text(year) + ".html").c_str());
 }
 
 void set_row_keys(const PLAYER &player, int32_t year, int32_t team_id, int32_t league_id, int level,
@@ -274,7 +258,7 @@ void set_row_keys(const PLAYER &player, int32_t year, int32_t team_id, int32_t l
     const DATABASE *database = app_state.database;
     row.set_text_token("League", minor ? get_league_level_name(level, true).c_str()
                                        : database ? database->get_league_abbr(league_id).c_str() : "");
-    row.set_token("AGE", number(player.get_age_in_season(year)).c_str());
+    row.set_token("AGE", count_text(player.get_age_in_season(year)).c_str());
 }
 
 // The traits of the two kinds of career table.
@@ -543,14 +527,14 @@ void write_career_batting_line(PLAYER &player, const BATTING_STATS &line, TEMPLA
         {"SH", line.sh}, {"SF", line.sf}, {"SB", line.sb}, {"CS", line.cs}, {"HP", line.hp},
     };
     for (const auto &[name, value] : counts)
-        row.set_token(name, number(value).c_str());
+        row.set_token(name, count_text(value).c_str());
     row.set_token("AVG", rate_to_text_3(line.avg));
     row.set_token("OBP", rate_to_text_3(line.obp));
     row.set_token("SLG", rate_to_text_3(line.slg));
     row.set_token("OPS", rate_to_text_3(line.ops));
-    row.set_token("OPSP", number(rounded(line.ops_plus)).c_str());
-    row.set_token("VORP", text_of("%.1f", line.vorp).c_str());
-    row.set_token("WAR", text_of("%.1f", line.war).c_str());
+    row.set_token("OPSP", count_text(rounded(line.ops_plus)).c_str());
+    row.set_token("VORP", decimals_text(1, line.vorp).c_str());
+    row.set_token("WAR", decimals_text(1, line.war).c_str());
     row.set_token("CLASS", next_row_class(shade));
     row.write_template(&file);
 }
@@ -565,14 +549,14 @@ void write_career_pitching_line(PLAYER &player, const PITCHING_STATS &line, TEMP
         {"K", line.k},   {"CG", line.cg}, {"SHO", line.sho},
     };
     for (const auto &[name, value] : counts)
-        row.set_token(name, number(value).c_str());
-    row.set_token("ERA", text_of("%.2f", line.era).c_str());
+        row.set_token(name, count_text(value).c_str());
+    row.set_token("ERA", decimals_text(2, line.era).c_str());
     row.set_token("IP", innings_text(line.ip, line.ipf).c_str());
-    row.set_token("WHIP", text_of("%.2f", line.whip).c_str());
+    row.set_token("WHIP", decimals_text(2, line.whip).c_str());
     row.set_token("BABIP", rate_to_text_3(line.babip));
-    row.set_token("VORP", text_of("%.1f", line.vorp).c_str());
-    row.set_token("WAR", text_of("%.1f", line.war).c_str());
-    row.set_token("ERAP", number(rounded(line.era_plus)).c_str());
+    row.set_token("VORP", decimals_text(1, line.vorp).c_str());
+    row.set_token("WAR", decimals_text(1, line.war).c_str());
+    row.set_token("ERAP", count_text(rounded(line.era_plus)).c_str());
     row.set_token("CLASS", next_row_class(shade));
     row.write_template(&file);
 }
