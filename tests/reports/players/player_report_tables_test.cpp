@@ -9,6 +9,7 @@
 
 #include "model/leagues/league.h"
 #include "player_page_fixture.h"
+#include "ui/toolkit/grid_values.h"
 
 namespace {
 
@@ -147,5 +148,88 @@ TEST_F(PlayerReportTablesTest, FieldingTotalsCoverPositionsOneToTenOnly)
               "CLASS=;Year=2031;POS=C;G=10;PB=1;\nCLASS=g;Year=2031;POS=C;G=5;PB=1;\n"
               "CLASS=;Year=2031;POS=-;G=3;PB=;\nCLASS=g;Year=2031;POS=-;G=4;PB=;\nCLASS=;Year=2031;POS=LF;G=0;PB=;\n"
               "CLASS=g;POS=C;G=15;PB=2;\n")
+        << page;
+}
+
+namespace {
+
+class PlayerRatingBlocksTest : public PlayerPageFixture {
+protected:
+    PlayerRatingBlocksTest()
+    {
+        show_tokens("player_report_page_start.tpl", {"PLAYER_DATA2", "PLAYER_DATA3"}, "\n");
+        report_templates::write_template_file("player_report_page_end.tpl", "");
+        report_templates::write_template_file("player_report_data2_bar.tpl", "bar[%INDEX]");
+        show_tokens("player_report_data2_batter.tpl",
+                    {"OVERALL_TITLE", "POTENTIAL_TITLE", "BAR1a", "BAR1b", "BAR3a", "VALUE11", "VALUE1C1",
+                     "VALUE14", "VALUE1C4", "VALUE61"});
+        show_tokens("player_report_data3_batter.tpl", {"VALUE91", "VALUE9C1", "VALUE92", "SHORTSTOP"});
+        show_tokens("player_report_data3_pitcher.tpl", {"VALUE11", "PITCHRATINGLINES"});
+        show_tokens("player_report_data3_pitches_line.tpl", {"LINE", "PITCH", "CURRENT"}, "|");
+    }
+};
+
+}   // namespace
+
+TEST_F(PlayerRatingBlocksTest, BlocksFollowTheDisplayScales)
+{
+    // The first rating that shows as 7 of 20.
+    uint8_t seven = 1;
+    while (UTILITY_FUNCTIONS::get_rating_value(RATING_SCALE::ONE_TO_TWENTY, seven) < 7)
+        ++seven;
+    PLAYER &batter = add_player("Ada", "Stone", 6);
+    batter.true_batting_ratings.overall.contact = seven;
+    batter.true_batting_ratings.overall.power = 2000;   // 25 and more: beyond the top of the bar
+    ASSERT_GE(UTILITY_FUNCTIONS::get_rating_value(RATING_SCALE::ONE_TO_TWENTY, 2000), 25);
+    batter.true_batting_ratings.talent.contact = 150;
+    league.world->player_ratings_scale = 4;
+    league.world->potential_ratings_scale = 5;
+    std::string page = page_of(batter);
+    EXPECT_NE(page.find("OVERALL_TITLE=Overall;POTENTIAL_TITLE=Pot.;BAR1a=bar07;"), std::string::npos) << page;
+    EXPECT_NE(page.find("BAR3a=bar20;"), std::string::npos);
+    EXPECT_NE(page.find("VALUE91=-;VALUE9C1=0;"), std::string::npos) << "a batter's empty fielding cell";
+
+    // Only the potential scale: column 4 and the "b" bars alone.
+    league.world->player_ratings_scale = 0;
+    page = page_of(batter);
+    EXPECT_NE(page.find("PLAYER_DATA2=OVERALL_TITLE=;POTENTIAL_TITLE=Pot.;BAR1a=;BAR1b=bar"), std::string::npos) << page;
+    EXPECT_NE(page.find("VALUE11=;VALUE1C1=;VALUE14=" +
+                        UTILITY_FUNCTIONS::get_rating_string(RATING_SCALE::TWENTY_TO_EIGHTY,
+                                                             batter.batting_ratings.talent.contact) + ";"),
+              std::string::npos);
+
+    league.world->potential_ratings_scale = 0;
+    page = page_of(batter);
+    EXPECT_NE(page.find("PLAYER_DATA2=;PLAYER_DATA3=;"), std::string::npos) << "no block at all";
+}
+
+TEST_F(PlayerRatingBlocksTest, WithScoutingOnTheGridShowsTheAgencysView)
+{
+    PLAYER &batter = add_player("Ada", "Stone", 6);
+    batter.true_batting_ratings.overall.contact = 150;
+    batter.true_fielding_ratings.infield_range = 150;
+    league.world->use_scouts = 1;
+    league.scout_by_agency(batter.player_id);
+    const std::string page = page_of(batter);
+    ASSERT_NE(batter.batting_ratings.overall.contact, 0) << "the agency's report is on the player";
+    const std::string seen = UTILITY_FUNCTIONS::get_rating_string(RATING_SCALE::ONE_TO_TWENTY,
+                                                                 batter.batting_ratings.overall.contact);
+    EXPECT_NE(page.find("VALUE11=" + seen + ";"), std::string::npos) << page;
+    EXPECT_EQ(page.find("VALUE11=-;"), std::string::npos);
+}
+
+TEST_F(PlayerRatingBlocksTest, APitcherShowsAtLeastFivePitchRows)
+{
+    PLAYER &pitcher = add_player("Ben", "Reed", 1);
+    pitcher.true_pitching_ratings.pitches[PITCH::SINKER] = 150;
+    pitcher.true_pitching_ratings.pitches[PITCH::FASTBALL] = 150;
+    const std::string page = page_of(pitcher);
+    const auto shown = [&](PITCH pitch) {
+        return UTILITY_FUNCTIONS::get_rating_string(RATING_SCALE::ONE_TO_TWENTY, pitcher.pitching_ratings.pitches[pitch]);
+    };
+    EXPECT_NE(page.find("PITCHRATINGLINES=LINE=;PITCH=Fastball;CURRENT=" + shown(PITCH::FASTBALL) +
+                        ";|LINE=g;PITCH=Sinker;CURRENT=" + shown(PITCH::SINKER) +
+                        ";|LINE=;PITCH=&nbsp;;CURRENT=;|LINE=g;PITCH=&nbsp;;CURRENT=;|LINE=;PITCH=&nbsp;;CURRENT=;|;"),
+              std::string::npos)
         << page;
 }
