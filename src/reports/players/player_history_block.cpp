@@ -37,8 +37,10 @@ int digits_value(const char *text, int count)
     return value;
 }
 
-// The date of a history line; a part that is no date becomes 0.
-CALENDAR_DATE history_line_date(const char *line)
+// The date of a history line as month/day/year; a part that is no date
+// becomes 0 and is shown as such, since the date routine shows no text for
+// a date that does not exist.
+std::string history_line_date(const char *line)
 {
     const int year = digits_value(line, 4);
     int month = digits_value(line + 4, 2);
@@ -47,9 +49,14 @@ CALENDAR_DATE history_line_date(const char *line)
     int day = digits_value(line + 6, 2);
     if (day <= 0 || month == 0 || day > get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(month)))
         day = 0;
+    if (month == 0 || day == 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", month, day, year);
+        return text;
+    }
     CALENDAR_DATE date;
     date.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
-    return date;
+    return format_date(date, 2, nullptr);
 }
 
 struct LEADER_BOX_CATEGORY {
@@ -110,9 +117,8 @@ void write_player_history_block(int32_t player_id, DATA_FILE &file)
         if (length <= 9 || (line[8] != '\t' && line[8] != ' '))
             continue;
         const bool marked = length > 11 && line[9] == '[' && line[11] == ']';
-        const CALENDAR_DATE date = history_line_date(line);
         row.clear_token_values();
-        row.set_token("Date", format_date(date, 2, nullptr));
+        row.set_token("Date", history_line_date(line).c_str());
         row.set_text_token("Text", line + (marked ? 12 : 9));
         row.set_token("CLASS", next_row_class(&shade));
         row.write_template(&file);
