@@ -3,15 +3,20 @@
 // second, files listed, and the longest wall-clock time between two polls
 // of the run (each poll pumps the window when 300 ms have passed, so a pump
 // is never later than 300 ms plus that gap); then a table of the pages each
-// report key's writer wrote and their milliseconds per page.
+// report key's writer wrote and their milliseconds per page; then every
+// active player's report page with the templates kept and freed, pages per
+// second and allocations per page once warm.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "allocation_counter.h"
 #include "app/app_state.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
@@ -24,6 +29,7 @@
 #include "reports/engine/reports_set.h"
 #include "reports/engine/template_cache.h"
 #include "reports/league/scores_page.h"
+#include "reports/players/player_report_page.h"
 #include "reports/reports_links.h"
 #include "scratch_home.h"
 #include "season_league.h"
@@ -101,6 +107,37 @@ void print_season_scoreboards(const WORLD &world)
                 index_ms, (total_ms - index_ms) / pages);
 }
 
+// Every active player's page, with "cache_templates" on and off: one warm
+// pass, then a timed pass counting allocations.
+void print_player_page_times(benchmark::State &state, const DATABASE &database)
+{
+    std::vector<int32_t> ids;
+    for (const PLAYER *player : database.active_players)
+        ids.push_back(player->player_id);
+    if (ids.empty())
+        return;
+    const bool kept = app_state.keep_report_templates;
+    VOND_STRING name;
+    for (const bool keep : {true, false}) {
+        app_state.keep_report_templates = keep;
+        for (const int32_t id : ids)
+            make_player_report_page(id, &name);
+        const int64_t allocations_before = allocations_so_far();
+        const auto start = std::chrono::steady_clock::now();
+        for (const int32_t id : ids)
+            make_player_report_page(id, &name);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double allocations = static_cast<double>(allocations_so_far() - allocations_before) / ids.size();
+        std::printf("player pages, cache_templates %d: %zu pages, %.3f ms/page, %.0f pages/s, %.0f allocations/page\n",
+                    keep ? 1 : 0, ids.size(), seconds * 1000 / ids.size(), ids.size() / seconds, allocations);
+        const char *suffix = keep ? "_cached" : "_uncached";
+        state.counters[std::string("player_pages_per_s") + suffix] = ids.size() / seconds;
+        state.counters[std::string("player_page_allocations") + suffix] = allocations;
+    }
+    app_state.keep_report_templates = kept;
+    clear_templates();
+}
+
 void BM_WholeSiteAfterASeason(benchmark::State &state)
 {
     use_scratch_home();
@@ -144,6 +181,7 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
     reset_report_page_writers();
     print_key_times();
     print_season_scoreboards(league->world());
+    print_player_page_times(state, league->database);
     league.reset();
     app_state.txt_file_cache.reset();
     clear_templates();

@@ -224,6 +224,8 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
         // A name holding markup, which the pages must show as text.
         if (TEAM *team = league->database.get_team(1))
             team->nickname.set("<b>Bold</b>");
+        if (PLAYER *player = league->database.get_player(1))
+            player->set_nick_name("<b>\"Ace\"</b>");
         for (int day = 1; day < SITE_BOX_SCORE_DAYS; ++day)
             league->play_day();
     }

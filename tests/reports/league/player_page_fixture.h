@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../league/league_pages_fixture.h"
+#include "league_pages_fixture.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
