@@ -261,35 +261,23 @@ void set_row_keys(const PLAYER &player, int32_t year, int32_t team_id, int32_t l
     row.set_token("AGE", count_text(player.get_age_in_season(year)).c_str());
 }
 
-// The traits of the two kinds of career table.
+// The traits of the two kinds of career table: their lines, totals, WAR
+// and "plus" figure, and their row writer.
 struct BATTING_KIND {
     using BASIC = BASIC_BATTING_STATS;
     using FULL = BATTING_STATS;
     static constexpr const char *WORD = "batting";
     static constexpr const char *TITLE = "Batting";
-    static FULL &totals(PLAYER &player) { return player.batting_totals; }
-    static double war(PLAYER &player, int32_t year, int32_t league_id, int32_t team_id)
-    {
-        return player.calc_batting_war(year, league_id, 0, team_id, -1);
-    }
-    static void calc_plus(FULL &line) { line.calc_ops_plus(); }
-    static void get_lines(const PLAYER &player, CAREER_TABLE table, std::vector<BASIC *> *lines)
-    {
-        if (table == CAREER_TABLE::MAJOR)
-            player.get_major_batting_lines(lines);
-        else if (table == CAREER_TABLE::MINOR)
-            player.get_minor_batting_lines(lines);
-        else
-            player.get_batting_lines(lines, 0, 0, SPLIT_PLAYOFFS);
-    }
+    static constexpr FULL PLAYER::*TOTALS = &PLAYER::batting_totals;
+    static constexpr auto WAR = &PLAYER::calc_batting_war;
+    static constexpr auto PLUS = &FULL::calc_ops_plus;
+    static constexpr auto MAJOR_LINES = &PLAYER::get_major_batting_lines;
+    static constexpr auto MINOR_LINES = &PLAYER::get_minor_batting_lines;
+    static constexpr auto SPLIT_LINES = &PLAYER::get_batting_lines;
+    static constexpr auto WRITE_LINE = write_career_batting_line;
     static void calc_career(PLAYER &player, int32_t league_id, uint8_t split)
     {
         player.calc_career_batting_stats(league_id, split, 0, 0, 0);
-    }
-    static void write_line(PLAYER &player, const FULL &line, TEMPLATES_ENGINE &row, DATA_FILE &file, bool *shade,
-                           bool minor)
-    {
-        write_career_batting_line(player, line, row, file, shade, minor);
     }
     static void set_totals(const FULL &b, CAREER_TABLE, TEMPLATES_ENGINE &row)
     {
@@ -315,29 +303,16 @@ struct PITCHING_KIND {
     using FULL = PITCHING_STATS;
     static constexpr const char *WORD = "pitching";
     static constexpr const char *TITLE = "Pitching";
-    static FULL &totals(PLAYER &player) { return player.pitching_totals; }
-    static double war(PLAYER &player, int32_t year, int32_t league_id, int32_t team_id)
-    {
-        return player.calc_pitching_war(year, league_id, 0, team_id, -1);
-    }
-    static void calc_plus(FULL &line) { line.calc_era_plus(); }
-    static void get_lines(const PLAYER &player, CAREER_TABLE table, std::vector<BASIC *> *lines)
-    {
-        if (table == CAREER_TABLE::MAJOR)
-            player.get_major_pitching_lines(lines);
-        else if (table == CAREER_TABLE::MINOR)
-            player.get_minor_pitching_lines(lines);
-        else
-            player.get_pitching_lines(lines, 0, 0, SPLIT_PLAYOFFS);
-    }
+    static constexpr FULL PLAYER::*TOTALS = &PLAYER::pitching_totals;
+    static constexpr auto WAR = &PLAYER::calc_pitching_war;
+    static constexpr auto PLUS = &FULL::calc_era_plus;
+    static constexpr auto MAJOR_LINES = &PLAYER::get_major_pitching_lines;
+    static constexpr auto MINOR_LINES = &PLAYER::get_minor_pitching_lines;
+    static constexpr auto SPLIT_LINES = &PLAYER::get_pitching_lines;
+    static constexpr auto WRITE_LINE = write_career_pitching_line;
     static void calc_career(PLAYER &player, int32_t league_id, uint8_t split)
     {
         player.calc_career_pitching_stats(league_id, split, 0, 0);
-    }
-    static void write_line(PLAYER &player, const FULL &line, TEMPLATES_ENGINE &row, DATA_FILE &file, bool *shade,
-                           bool minor)
-    {
-        write_career_pitching_line(player, line, row, file, shade, minor);
     }
     static void set_totals(const FULL &p, CAREER_TABLE table, TEMPLATES_ENGINE &row)
     {
@@ -358,6 +333,22 @@ struct PITCHING_KIND {
                                     : double_to_text_1(p.era_plus));
     }
 };
+
+template <typename KIND> double kind_war(PLAYER &player, int32_t year, int32_t league_id, int32_t team_id)
+{
+    return (player.*KIND::WAR)(year, league_id, 0, team_id, -1);
+}
+
+template <typename KIND>
+void get_table_lines(const PLAYER &player, CAREER_TABLE table, std::vector<typename KIND::BASIC *> *lines)
+{
+    if (table == CAREER_TABLE::MAJOR)
+        (player.*KIND::MAJOR_LINES)(lines);
+    else if (table == CAREER_TABLE::MINOR)
+        (player.*KIND::MINOR_LINES)(lines);
+    else
+        (player.*KIND::SPLIT_LINES)(lines, 0, 0, SPLIT_PLAYOFFS);
+}
 
 bool league_qualifies(const LEAGUE &league, CAREER_TABLE table)
 {
@@ -384,7 +375,7 @@ template <typename KIND> void write_career_table(PLAYER &player, CAREER_TABLE ta
     const uint8_t split = table == CAREER_TABLE::POSTSEASON ? SPLIT_PLAYOFFS : SPLIT_OVERALL;
     if (row.is_loaded()) {
         std::vector<BASIC *> lines;
-        KIND::get_lines(player, table, &lines);
+        get_table_lines<KIND>(player, table, &lines);
         bool shade = true;
         std::vector<const BASIC *> group;
         const auto write_group_total = [&]() {
@@ -396,8 +387,8 @@ template <typename KIND> void write_career_table(PLAYER &player, CAREER_TABLE ta
             total.year = group.back()->year;
             total.team_id = 0;
             if (table == CAREER_TABLE::MAJOR)
-                total.war = KIND::war(player, total.year, group.back()->league_id, 0);
-            KIND::write_line(player, total, row, file, &shade, minor);
+                total.war = kind_war<KIND>(player, total.year, group.back()->league_id, 0);
+            KIND::WRITE_LINE(player, total, row, file, &shade, minor);
             group.clear();
         };
         const BASIC *previous = nullptr;
@@ -411,15 +402,15 @@ template <typename KIND> void write_career_table(PLAYER &player, CAREER_TABLE ta
             }
             previous = line;
             const double war = table == CAREER_TABLE::MAJOR
-                                   ? KIND::war(player, line->year, line->league_id, line->team_id)
+                                   ? kind_war<KIND>(player, line->year, line->league_id, line->team_id)
                                    : 0.0;
-            FULL &own = KIND::totals(player);
+            FULL &own = player.*KIND::TOTALS;
             own = FULL();
             own.add_basic_stats(*line);
             own.war = war;
             if (table != CAREER_TABLE::POSTSEASON)
-                KIND::calc_plus(own);
-            KIND::write_line(player, own, row, file, &shade, minor);
+                (own.*KIND::PLUS)();
+            KIND::WRITE_LINE(player, own, row, file, &shade, minor);
         }
         write_group_total();
     }
@@ -427,7 +418,7 @@ template <typename KIND> void write_career_table(PLAYER &player, CAREER_TABLE ta
     TEMPLATES_ENGINE &totals = player_page_template((prefix + "totals.tpl").c_str());
     for_each_league([&](LEAGUE &league) {
         KIND::calc_career(player, league.league_id, split);
-        const FULL sums = KIND::totals(player);
+        const FULL sums = player.*KIND::TOTALS;
         if (sums.g <= 0 || !league_qualifies(league, table))
             return;
         totals.clear_token_values();
@@ -435,7 +426,7 @@ template <typename KIND> void write_career_table(PLAYER &player, CAREER_TABLE ta
         totals.set_token("Ttyears", " ");
         KIND::set_totals(sums, table, totals);
         if (table == CAREER_TABLE::MAJOR)
-            totals.set_token("TtWAR", double_to_text_1(KIND::war(player, 0, league.league_id, 0)));
+            totals.set_token("TtWAR", double_to_text_1(kind_war<KIND>(player, 0, league.league_id, 0)));
         totals.write_template(&file);
     });
     write_cleared((prefix + "end.tpl").c_str(), file);
@@ -446,7 +437,7 @@ template <typename KIND> void write_career_tables(PLAYER &player, DATA_FILE &fil
     write_career_table<KIND>(player, CAREER_TABLE::MAJOR, file);
     write_career_table<KIND>(player, CAREER_TABLE::MINOR, file);
     KIND::calc_career(player, 0, SPLIT_PLAYOFFS);
-    if (KIND::totals(player).g > 0)
+    if ((player.*KIND::TOTALS).g > 0)
         write_career_table<KIND>(player, CAREER_TABLE::POSTSEASON, file);
 }
 

@@ -840,20 +840,17 @@ TEST_F(TemplateLintTest, ThePlayerPageWriterAndItsTemplatesAgreeOnTheirTokens)
         game->month = 6;
         game->year = league_fixture::SEASON_YEAR;
         const int32_t game_id = league.world->add_scheduled_game(std::move(game))->game_id;
-        auto batting = std::make_unique<BASIC_BATTING_STATS>();
-        batting->game_id = game_id;
-        batting->team_id = player->team_id;
-        batting->league_id = 1;
-        batting->year = league_fixture::SEASON_YEAR;
-        batting->g = 1;
-        player->game_batting_lines.add(std::move(batting));
-        auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
-        pitching->game_id = game_id;
-        pitching->team_id = player->team_id;
-        pitching->league_id = 1;
-        pitching->year = league_fixture::SEASON_YEAR;
-        pitching->g = 1;
-        player->game_pitching_lines.add(std::move(pitching));
+        const auto add_game_line = [&]<typename LINE>(OWNED_PTRARRAY<LINE> &lines) {
+            auto line = std::make_unique<LINE>();
+            line->game_id = game_id;
+            line->team_id = player->team_id;
+            line->league_id = 1;
+            line->year = league_fixture::SEASON_YEAR;
+            line->g = 1;
+            lines.add(std::move(line));
+        };
+        add_game_line(player->game_batting_lines);
+        add_game_line(player->game_pitching_lines);
         for (int32_t i = 0; i < player->pitching_lines.count(); ++i) {
             player->pitching_lines.get(i)->g = 3;
             player->pitching_lines.get(i)->split_id = 1;
