@@ -124,6 +124,9 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     }
     if (shown.num_wild_cards == 0)
         shown.num_wild_cards = 1;
+    // The player pages show their rating stars, as a league without the
+    // complete scouting system shows them.
+    league.world().use_scouts = 0;
     // The season's injuries have healed by its end; a few players of two
     // teams are hurt, so that the injury report has tables to show.
     for (int32_t team_id : {2, 3}) {
