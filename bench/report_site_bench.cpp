@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "engine/engine_link.h"
 #include "engine/game.h"
 #include "model/leagues/league.h"
+#include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "reports/engine/page_pieces.h"
@@ -108,7 +110,7 @@ void print_season_scoreboards(const WORLD &world)
 }
 
 // Every active player's page, with "cache_templates" on and off: one warm
-// pass, then a timed pass counting allocations.
+// pass, then a timed pass into an emptied folder counting allocations.
 void print_player_page_times(benchmark::State &state, const DATABASE &database)
 {
     std::vector<int32_t> ids;
@@ -122,6 +124,11 @@ void print_player_page_times(benchmark::State &state, const DATABASE &database)
         app_state.keep_report_templates = keep;
         for (const int32_t id : ids)
             make_player_report_page(id, &name);
+        // Written anew, as the run writes them: replacing a file costs the
+        // file system more than writing the page does.
+        std::error_code error;
+        std::filesystem::remove_all(database.html_players_folder->native_path(""), error);
+        std::filesystem::create_directories(database.html_players_folder->native_path(""), error);
         const int64_t allocations_before = allocations_so_far();
         const auto start = std::chrono::steady_clock::now();
         for (const int32_t id : ids)
