@@ -3,24 +3,31 @@
 // second, files listed, and the longest wall-clock time between two polls
 // of the run (each poll pumps the window when 300 ms have passed, so a pump
 // is never later than 300 ms plus that gap); then a table of the pages each
-// report key's writer wrote and their milliseconds per page. Before it, the
-// league's preseason prediction on its opening day (two whole seasons
-// played; target under 5 s on one core); a third benchmark times the
-// prospect score and the positional strength pages on the standard
-// preset's major league.
+// report key's writer wrote and their milliseconds per page; then every
+// active player's report page with the templates kept and freed, pages per
+// second and allocations per page once warm. Before it, the league's
+// preseason prediction on its opening day (two whole seasons played;
+// target under 5 s on one core); a third benchmark times the prospect
+// score and the positional strength pages on the standard preset's major
+// league.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "allocation_counter.h"
 #include "app/app_state.h"
 #include "dialogs/game/season_test_simulation.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
 #include "model/leagues/league.h"
+#include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "reports/engine/page_pieces.h"
@@ -32,6 +39,7 @@
 #include "reports/league/scores_page.h"
 #include "reports/league/player_scores.h"
 #include "reports/league/positional_strength_pages.h"
+#include "reports/players/player_report_page.h"
 #include "reports/reports_links.h"
 #include "installed_home.h"
 #include "model/world/database.h"
@@ -145,6 +153,42 @@ void BM_PredictionOnOpeningDay(benchmark::State &state)
 }
 BENCHMARK(BM_PredictionOnOpeningDay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Every active player's page, with "cache_templates" on and off: one warm
+// pass, then a timed pass into an emptied folder counting allocations.
+void print_player_page_times(benchmark::State &state, const DATABASE &database)
+{
+    std::vector<int32_t> ids;
+    for (const PLAYER *player : database.active_players)
+        ids.push_back(player->player_id);
+    if (ids.empty())
+        return;
+    const bool kept = app_state.keep_report_templates;
+    VOND_STRING name;
+    for (const bool keep : {true, false}) {
+        app_state.keep_report_templates = keep;
+        for (const int32_t id : ids)
+            make_player_report_page(id, &name);
+        // Written anew, as the run writes them: replacing a file costs the
+        // file system more than writing the page does.
+        std::error_code error;
+        std::filesystem::remove_all(database.html_players_folder->native_path(""), error);
+        std::filesystem::create_directories(database.html_players_folder->native_path(""), error);
+        const int64_t allocations_before = allocations_so_far();
+        const auto start = std::chrono::steady_clock::now();
+        for (const int32_t id : ids)
+            make_player_report_page(id, &name);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double allocations = static_cast<double>(allocations_so_far() - allocations_before) / ids.size();
+        std::printf("player pages, cache_templates %d: %zu pages, %.3f ms/page, %.0f pages/s, %.0f allocations/page\n",
+                    keep ? 1 : 0, ids.size(), seconds * 1000 / ids.size(), ids.size() / seconds, allocations);
+        const char *suffix = keep ? "_cached" : "_uncached";
+        state.counters[std::string("player_pages_per_s") + suffix] = ids.size() / seconds;
+        state.counters[std::string("player_page_allocations") + suffix] = allocations;
+    }
+    app_state.keep_report_templates = kept;
+    clear_templates();
+}
+
 void BM_WholeSiteAfterASeason(benchmark::State &state)
 {
     use_scratch_home();
@@ -188,6 +232,7 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
     reset_report_page_writers();
     print_key_times();
     print_season_scoreboards(league->world());
+    print_player_page_times(state, league->database);
     league.reset();
     app_state.txt_file_cache.reset();
     clear_templates();

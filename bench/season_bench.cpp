@@ -128,6 +128,9 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     // The bench names no annual prospect list (it plays no opening day), so
     // the site ranks its prospects as a world with dynamic rankings does.
     league.world().top_prospect_list = 1;
+    // The player pages show their rating stars, as a league without the
+    // complete scouting system shows them.
+    league.world().use_scouts = 0;
     // The season's injuries have healed by its end; a few players of two
     // teams are hurt, so that the injury report has tables to show.
     for (int32_t team_id : {2, 3}) {
@@ -236,6 +239,8 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
         install_season_test_link();
         reports_day_link.make_preseason_prediction_report(SEASON_LEAGUE::LEAGUE_ID, true);
         install_setup_test_season_link(nullptr);
+        if (PLAYER *player = league->database.get_player(1))
+            player->set_nick_name("<b>\"Ace\"</b>");
         for (int day = 1; day < SITE_BOX_SCORE_DAYS; ++day)
             league->play_day();
     }

@@ -54,6 +54,8 @@
 #include "reports/league/top_player_pages.h"
 #include "reports/league/top_systems_page.h"
 #include "reports/links/mail_sender.h"
+#include "reports/players/player_report_page.h"
+#include "reports/players/player_report_parts.h"
 #include "reports/sim_email/sim_emails.h"
 #include "reports/sim_email/team_sim_email.h"
 #include "support/league_fixture.h"
@@ -194,14 +196,20 @@ const char *const BOX_SCORE_TEMPLATES[] = {
 };
 
 // Each template's tokens against what the writers run set in it.
-template <size_t N> void check_filled_templates(const char *const (&names)[N])
+// Tokens a writer sets that its shipped template leaves out, by template:
+// the player page's rating grids set more tokens than a template can hold.
+using UNSHOWN_TOKENS = std::map<std::string, std::set<std::string>>;
+
+template <size_t N> void check_filled_templates(const char *const (&names)[N], const UNSHOWN_TOKENS &unshown = {})
 {
     for (const char *name : names) {
         SCOPED_TRACE(name);
+        const auto left_out = unshown.find(name);
         const std::set<std::string> tokens = template_tokens(name);
         const SET_BY_WRITERS &set = recorded[name];
         for (const std::string &token : set.tokens)
-            EXPECT_TRUE(tokens.count(token)) << token << " is set but not in the template";
+            EXPECT_TRUE(tokens.count(token) || (left_out != unshown.end() && left_out->second.count(token)))
+                << token << " is set but not in the template";
         for (const std::string &base : set.image_bases) {
             bool found = false;
             for (const std::string &token : tokens)
@@ -316,9 +324,11 @@ TEST_F(TemplateLintTest, EveryShippedTemplateLoadsWithPlainTokenNames)
         for (int i = 0; i < engine.token_count(); ++i) {
             const std::string token = engine.token_name(i);
             EXPECT_FALSE(token.empty());
-            // The standings report's columns are named "Pyt.Rec" and "M#".
+            // The standings report's columns are named "Pyt.Rec" and "M#",
+            // the player page's "Ov2K/9" and "RTO%".
             for (const char c : token)
-                EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '#')
+                EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '#' ||
+                            c == '/' || c == '%')
                     << "token " << token;
         }
     }
@@ -868,4 +878,151 @@ TEST_F(TemplateLintTest, ThePlayerRankingPageWritersAndTheirTemplatesAgreeOnThei
     make_positional_strength_teams_page(1);
     make_positional_strength_positions_page(1);
     check_filled_templates(PLAYER_RANKING_TEMPLATES);
+}
+
+namespace {
+
+// The player report page's templates, with its writer.
+const char *const PLAYER_PAGE_TEMPLATES[] = {
+    "player_report_page_start.tpl",
+    "player_report_page_end.tpl",
+    "page_header_player.tpl",
+    "star_gold.tpl",
+    "star_half_gold.tpl",
+    "star_silver.tpl",
+    "star_half_silver.tpl",
+    "player_report_data1.tpl",
+    "player_report_data2_batter.tpl",
+    "player_report_data2_pitcher.tpl",
+    "player_report_data2_bar.tpl",
+    "player_report_data3_batter.tpl",
+    "player_report_data3_pitcher.tpl",
+    "player_report_data3_pitches_line.tpl",
+    "player_report_data4.tpl",
+    "player_report_personality_ratings.tpl",
+    "player_report_batting_game_log_start.tpl",
+    "player_report_batting_game_log_line.tpl",
+    "player_report_batting_game_log_end.tpl",
+    "player_report_pitching_game_log_start.tpl",
+    "player_report_pitching_game_log_line.tpl",
+    "player_report_pitching_game_log_end.tpl",
+    "player_report_batting_stats1.tpl",
+    "player_report_batting_stats2_header.tpl",
+    "player_report_batting_stats2_line.tpl",
+    "player_report_batting_stats_end.tpl",
+    "player_report_pitching_stats1.tpl",
+    "player_report_pitching_stats2.tpl",
+    "player_report_pitching_stats_splits_start.tpl",
+    "player_report_pitching_stats_splits_line.tpl",
+    "player_report_pitching_stats_splits_end.tpl",
+    "player_report_career_batting_stats_start.tpl",
+    "player_report_career_batting_stats_line.tpl",
+    "player_report_career_batting_stats_totals.tpl",
+    "player_report_career_batting_stats_end.tpl",
+    "player_report_career_pitching_stats_start.tpl",
+    "player_report_career_pitching_stats_line.tpl",
+    "player_report_career_pitching_stats_totals.tpl",
+    "player_report_career_pitching_stats_end.tpl",
+    "player_report_career_fielding_stats_start.tpl",
+    "player_report_career_fielding_stats_line.tpl",
+    "player_report_career_fielding_stats_totals_line.tpl",
+    "player_report_career_fielding_stats_end.tpl",
+    "player_report_history_start.tpl",
+    "player_report_history_line.tpl",
+    "player_report_history_end.tpl",
+    "player_report_pitching_lba_start.tpl",
+    "player_report_pitching_lba_line.tpl",
+    "player_report_pitching_lba_end.tpl",
+    "player_report_pitching_lba_box_start.tpl",
+    "player_report_pitching_lba_box_line.tpl",
+    "player_report_pitching_lba_box_end.tpl",
+};
+
+// Grades of the cells the grids show without one: the split columns of
+// the other kind's rows, the potential column of a batter's fielding rows
+// and a batter's fielding cells that never have a rating.
+UNSHOWN_TOKENS player_page_unshown_tokens()
+{
+    UNSHOWN_TOKENS unshown;
+    for (const int row : {6, 7, 8})
+        for (const int column : {2, 3})
+            unshown["player_report_data2_batter.tpl"].insert("VALUE" + std::to_string(row) + "C" +
+                                                             std::to_string(column));
+    for (const int row : {1, 2, 3, 4, 5})
+        for (const int column : {2, 3})
+            unshown["player_report_data3_pitcher.tpl"].insert("VALUE" + std::to_string(row) + "C" +
+                                                              std::to_string(column));
+    std::set<std::string> &batter = unshown["player_report_data3_batter.tpl"];
+    for (int row = 9; row <= 13; ++row)
+        batter.insert("VALUE" + std::to_string(row) + "C4");
+    for (const auto &[row, column] : {std::pair{9, 1}, {10, 1}, {12, 1}, {12, 3}, {13, 2}, {13, 3}}) {
+        batter.insert("VALUE" + std::to_string(row) + "C" + std::to_string(column));
+        batter.insert("VALUE" + std::to_string(row) + std::to_string(column));
+    }
+    return unshown;
+}
+
+}   // namespace
+
+TEST_F(TemplateLintTest, ThePlayerPageWriterAndItsTemplatesAgreeOnTheirTokens)
+{
+    WORLD &world = *league.world;
+    world.use_scouts = 0;
+    world.personality_ratings = 1;
+    for (const uint8_t position : {6, 2, 1}) {
+        PLAYER *player = nullptr;
+        for (int32_t id = 1; id <= league_fixture::PLAYER_COUNT && !player; ++id)
+            if (league.get_player(id)->position == position && league.get_player(id)->team_id != 0)
+                player = league.get_player(id);
+        ASSERT_NE(player, nullptr);
+        player->set_nick_name("Ace");
+        player->true_pitching_ratings.pitches[PITCH::SLIDER] = 120;
+        // A game of his team, this season's lines of every kind, a
+        // history line and five leader categories.
+        auto game = std::make_unique<SCHEDULED_GAME>();
+        game->league_id = 1;
+        game->home_team = player->team_id;
+        game->away_team = player->team_id % 4 + 1;
+        game->day = 1;
+        game->month = 6;
+        game->year = league_fixture::SEASON_YEAR;
+        const int32_t game_id = league.world->add_scheduled_game(std::move(game))->game_id;
+        const auto add_game_line = [&]<typename LINE>(OWNED_PTRARRAY<LINE> &lines) {
+            auto line = std::make_unique<LINE>();
+            line->game_id = game_id;
+            line->team_id = player->team_id;
+            line->league_id = 1;
+            line->year = league_fixture::SEASON_YEAR;
+            line->g = 1;
+            lines.add(std::move(line));
+        };
+        add_game_line(player->game_batting_lines);
+        add_game_line(player->game_pitching_lines);
+        for (int32_t i = 0; i < player->pitching_lines.count(); ++i) {
+            player->pitching_lines.get(i)->g = 3;
+            player->pitching_lines.get(i)->split_id = 1;
+        }
+        for (int32_t i = 0; i < player->batting_lines.count(); ++i)
+            player->batting_lines.get(i)->split_id = 1;
+        for (int32_t i = 0; i < player->fielding_lines.count(); ++i)
+            player->fielding_lines.get(i)->g = 3;
+        write_file_text(league.player_news_folder->native_path(
+                            ("player_" + std::to_string(player->player_id) + "_history.txt").c_str()),
+                        "20310501\tCalled up\n");
+        for (const uint8_t code : {0, 1, 2, 3, 4}) {
+            auto leader = std::make_unique<PLAYER_LEAGUE_LEADER>();
+            leader->category = code;
+            leader->year = league_fixture::SEASON_YEAR;
+            leader->rank = 1;
+            player->league_leaders.add(std::move(leader));
+        }
+        VOND_STRING name;
+        make_player_report_page(player->player_id, &name);
+        ASSERT_TRUE(league.html_players_folder->file_exists(name.c_str())) << name.c_str();
+    }
+    // Five stars of both kinds, which the fixture's players need not have.
+    TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_PLAYER);
+    set_rating_stars(*header, 1, 5.0);
+    set_rating_stars(*header, 2, 5.0);
+    check_filled_templates(PLAYER_PAGE_TEMPLATES, player_page_unshown_tokens());
 }

@@ -1,0 +1,13 @@
+<table class="player_report_table player_report_ratings">
+<tr><th colspan="7" class="player_report_title">BATTING RATINGS</th></tr>
+<tr class="player_report_heading"><th></th><th>[%OVERALL_TITLE]</th><th></th><th>vs. LHP</th><th>vs. RHP</th><th>[%POTENTIAL_TITLE]</th><th></th></tr>
+<tr><td class="rating_name">Contact</td><td class="rating_grade[%VALUE1C1]">[%VALUE11]</td><td class="rating_bar_cell">[%BAR1a]</td><td class="rating_grade[%VALUE1C2]">[%VALUE12]</td><td class="rating_grade[%VALUE1C3]">[%VALUE13]</td><td class="rating_grade[%VALUE1C4]">[%VALUE14]</td><td class="rating_bar_cell">[%BAR1b]</td></tr>
+<tr class="g"><td class="rating_name">Gap Power</td><td class="rating_grade[%VALUE2C1]">[%VALUE21]</td><td class="rating_bar_cell">[%BAR2a]</td><td class="rating_grade[%VALUE2C2]">[%VALUE22]</td><td class="rating_grade[%VALUE2C3]">[%VALUE23]</td><td class="rating_grade[%VALUE2C4]">[%VALUE24]</td><td class="rating_bar_cell">[%BAR2b]</td></tr>
+<tr><td class="rating_name">Power</td><td class="rating_grade[%VALUE3C1]">[%VALUE31]</td><td class="rating_bar_cell">[%BAR3a]</td><td class="rating_grade[%VALUE3C2]">[%VALUE32]</td><td class="rating_grade[%VALUE3C3]">[%VALUE33]</td><td class="rating_grade[%VALUE3C4]">[%VALUE34]</td><td class="rating_bar_cell">[%BAR3b]</td></tr>
+<tr class="g"><td class="rating_name">Eye</td><td class="rating_grade[%VALUE4C1]">[%VALUE41]</td><td class="rating_bar_cell">[%BAR4a]</td><td class="rating_grade[%VALUE4C2]">[%VALUE42]</td><td class="rating_grade[%VALUE4C3]">[%VALUE43]</td><td class="rating_grade[%VALUE4C4]">[%VALUE44]</td><td class="rating_bar_cell">[%BAR4b]</td></tr>
+<tr><td class="rating_name">Avoid K's</td><td class="rating_grade[%VALUE5C1]">[%VALUE51]</td><td class="rating_bar_cell">[%BAR5a]</td><td class="rating_grade[%VALUE5C2]">[%VALUE52]</td><td class="rating_grade[%VALUE5C3]">[%VALUE53]</td><td class="rating_grade[%VALUE5C4]">[%VALUE54]</td><td class="rating_bar_cell">[%BAR5b]</td></tr>
+<tr class="player_report_heading"><th>Pitching</th><th colspan="6"></th></tr>
+<tr><td class="rating_name">Stuff</td><td class="rating_grade[%VALUE6C1]">[%VALUE61]</td><td>[%VALUE62]</td><td>[%VALUE63]</td><td class="rating_grade[%VALUE6C4]">[%VALUE64]</td><td></td><td></td></tr>
+<tr><td class="rating_name">Movement</td><td class="rating_grade[%VALUE7C1]">[%VALUE71]</td><td>[%VALUE72]</td><td>[%VALUE73]</td><td class="rating_grade[%VALUE7C4]">[%VALUE74]</td><td></td><td></td></tr>
+<tr><td class="rating_name">Control</td><td class="rating_grade[%VALUE8C1]">[%VALUE81]</td><td>[%VALUE82]</td><td>[%VALUE83]</td><td class="rating_grade[%VALUE8C4]">[%VALUE84]</td><td></td><td></td></tr>
+</table>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="history_date">[%Date]</td><td>[%Text]</td></tr>

@@ -1,0 +1,263 @@
+// player_report_page_test.cpp - the player report page: the result rules,
+// the header with its stars, the season summary, the contract and service
+// texts, the game log and a name written with markup.
+#include "reports/players/player_report_page.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "player_page_fixture.h"
+#include "reports/engine/report_page_writers.h"
+#include "reports/engine/templates_engine.h"
+#include "reports/players/player_report_parts.h"
+
+namespace {
+
+class PlayerReportPageTest : public PlayerPageFixture {
+protected:
+    PlayerReportPageTest()
+    {
+        show_tokens("player_report_page_start.tpl",
+                    {"TITLE", "PLAYER_NAME", "LONG_TITLE", "PAGE_HEADER_PLAYER", "PLAYER_DATA1", "PLAYER_DATA4",
+                     "GAMELOGLAST10GAMES"},
+                    "\n");
+        show_tokens("page_header_player.tpl", {"TEAMNAME", "UNIFORM_NUMBER", "TEAM_STATUS", "TEAM_LOGO_50", "STAR11",
+                                               "STAR21", "NICKNAME"});
+        for (const auto &[name, text] : {std::pair{"star_gold.tpl", "G"}, {"star_half_gold.tpl", "g"},
+                                         {"star_silver.tpl", "S"}, {"star_half_silver.tpl", "s"}})
+            report_templates::write_template_file(name, text);
+        report_templates::write_template_file("player_report_page_end.tpl", "<end>");
+        std::string data1_tokens;
+        for (int n = 1; n <= 13; ++n)
+            data1_tokens += "[%CAPT" + std::to_string(n) + "]=[%DATA" + std::to_string(n) + "];";
+        report_templates::write_template_file("player_report_data1.tpl", data1_tokens);
+        show_tokens("player_report_data4.tpl", {"CONTRACT", "DRAFTED", "YEARSOFLEAGUESERVICE", "CONTRACT_EXT"});
+        for (const char *kind : {"batting", "pitching"}) {
+            const std::string prefix = std::string("player_report_") + kind + "_game_log_";
+            report_templates::write_template_file((prefix + "start.tpl").c_str(), "<log>");
+            report_templates::write_template_file((prefix + "end.tpl").c_str(), "</log>");
+            show_tokens((prefix + "line.tpl").c_str(),
+                        {"CLASS", "Date", "Opponent_Prefix", "Opponent_Abbr", "Result", "H", "Dec"}, "|");
+        }
+    }
+
+    // Between the marker and the next ";".
+    static std::string token_in(const std::string &text, const std::string &name)
+    {
+        const size_t at = text.find(name + "=");
+        if (at == std::string::npos)
+            return "<missing " + name + ">";
+        const size_t start = at + name.size() + 1;
+        return text.substr(start, text.find(';', start) - start);
+    }
+
+    // A played game of team 1 against team 2 on the day, with its runs.
+    int32_t played_game(int day, bool home, int own_runs, int their_runs)
+    {
+        SCHEDULED_GAME &game = add_game(home ? 1 : 2, home ? 2 : 1, -30 + day);
+        game.runs1 = static_cast<uint8_t>(home ? own_runs : their_runs);
+        game.runs0 = static_cast<uint8_t>(home ? their_runs : own_runs);
+        return game.game_id;
+    }
+};
+
+}   // namespace
+
+
+TEST_F(PlayerReportPageTest, StarsAreWholeThenOneHalfAndShowOnlyWithoutScoutingAsStars)
+{
+    TEMPLATES_ENGINE header;
+    const std::string text = "[%STAR11][%STAR12][%STAR13][%STAR14][%STAR15]|[%STAR21][%STAR22]";
+    ASSERT_TRUE(header.load_template_text("stars", text.c_str(), text.size()));
+    for (const auto &[stars, shown] : {std::pair{0.5, "g|"}, {3.5, "GGGg|"}, {5.0, "GGGGG|"}}) {
+        header.clear_token_values();
+        set_rating_stars(header, 1, stars);
+        EXPECT_EQ(header.get_template_text(), std::string(shown)) << stars;
+    }
+    set_rating_stars(header, 2, 1.5);
+    EXPECT_EQ(header.get_template_text(), std::string("GGGGG|Ss"));
+
+    PLAYER &player = add_player("Ada", "Stone", 6);
+    EXPECT_NE(token_in(page_of(player), "STAR11"), "") << "stars drawn with scouting off";
+    for (const auto &[use_scouts, display] : {std::pair{1, 0}, {0, 1}, {0, 2}}) {
+        league.world->use_scouts = static_cast<uint8_t>(use_scouts);
+        league.world->overall_rating_display = static_cast<uint8_t>(display);
+        const std::string page = page_of(player);
+        EXPECT_EQ(token_in(page, "STAR11"), "") << use_scouts << display;
+        EXPECT_EQ(token_in(page, "STAR21"), "") << use_scouts << display;
+    }
+}
+
+TEST_F(PlayerReportPageTest, HeaderShowsTheClubTheNumberAndTheTitles)
+{
+    PLAYER &player = add_player("Ada", "Stone", 6);
+    player.uniform_number = 0;
+    TEAM &team = *league.get_team(1);
+    team.w = 40;
+    team.l = 30;
+    team.pct = 40.0 / 70;
+    team.gb = 0;
+    team.parent_team_id = 2;
+    const std::string page = page_of(player);
+    EXPECT_EQ(token_in(page, "UNIFORM_NUMBER"), "");
+    EXPECT_EQ(token_in(page, "TITLE"), "Player Report for #0  Ada Stone");
+    EXPECT_EQ(token_in(page, "LONG_TITLE").rfind("SS Ada Stone  - Age: 30 - Bats: Right - Throws: Right - Morale: ", 0),
+              0u)
+        << token_in(page, "LONG_TITLE");
+    EXPECT_EQ(token_in(page, "TEAM_STATUS"), "40-30, .571, - GB");
+    EXPECT_EQ(token_in(page, "TEAMNAME"), "Harbourton Gulls (EAS)");
+    EXPECT_NE(page.find("<end>"), std::string::npos);
+
+    PLAYER &free_agent = add_player("Ben", "Reed", 3, 0);
+    const std::string alone = page_of(free_agent);
+    EXPECT_EQ(token_in(alone, "TEAMNAME"), "");
+    EXPECT_EQ(token_in(alone, "TEAM_STATUS"), "");
+    EXPECT_EQ(token_in(alone, "TEAM_LOGO_50"), "../images/team_logos/pixel.gif") << "the engine's placeholder";
+    EXPECT_EQ(token_in(alone, "CONTRACT"), "None, Free Agent");
+}
+
+TEST_F(PlayerReportPageTest, NamesWithMarkupShowAsText)
+{
+    PLAYER &player = add_player("Ada", "Stone", 6);
+    player.set_nick_name("<b>\"Ace\"</b>");
+    const std::string page = page_of(player);
+    EXPECT_EQ(page.find("<b>"), std::string::npos) << page;
+    EXPECT_NE(page.find("NICKNAME=&quot;&lt;b&gt;&quot;Ace&quot;&lt;/b&gt;&quot;"), std::string::npos) << page;
+}
+
+TEST_F(PlayerReportPageTest, BadIdsGiveTheNameAndNoFile)
+{
+    PLAYER &gone = add_player("Ada", "Stone", 6);
+    gone.deleted = 1;
+    for (const int32_t id : {0, -3, gone.player_id, gone.player_id + 50}) {
+        VOND_STRING name;
+        make_player_report_page(id, &name);
+        EXPECT_EQ(name.c_str(), "player_" + std::to_string(id) + ".html");
+        EXPECT_FALSE(has_players_page(name.c_str())) << id;
+        REPORT_PAGE_REQUEST request;
+        request.key = REPORT_KEY_PLAYER_REPORT;
+        request.person_id = id;
+        EXPECT_EQ(write_report_page(request), "") << id;
+    }
+    REPORT_PAGE_REQUEST request;
+    request.key = REPORT_KEY_PLAYER_REPORT;
+    request.person_id = 1;
+    EXPECT_EQ(write_report_page(request), "player_1.html");
+    EXPECT_TRUE(has_players_page("player_1.html"));
+
+    // A folder that cannot take the file: the engine's log line, no file.
+    std::filesystem::remove_all(league.html_players_folder->native_path(""));
+    write_file_text(league.html_players_folder->native_path("").substr(
+                        0, league.html_players_folder->native_path("").size() - 1),
+                    "a file where the folder was");
+    request.person_id = 2;
+    EXPECT_EQ(write_report_page(request), "");
+}
+
+TEST_F(PlayerReportPageTest, SeasonSummaryPairsByKind)
+{
+    PLAYER &batter = add_player("Ada", "Stone", 6);
+    add_batting(batter, league_fixture::SEASON_YEAR, 1).h = 7;
+    batter.batting_lines.get(0)->ab = 20;
+    batter.batting_lines.get(0)->g = 5;
+    const std::string batting = page_of(batter);
+    EXPECT_NE(batting.find("G=5;AB=20;H=7;2B=0;"), std::string::npos) << batting;
+    EXPECT_NE(batting.find("AVG=.350;OBP="), std::string::npos);
+    EXPECT_NE(batting.find("SB=0;;"), std::string::npos);
+
+    PLAYER &pitcher = add_player("Ben", "Reed", 1);
+    const std::string pitching = page_of(pitcher);
+    EXPECT_NE(pitching.find("G=0;GS=0;Rec=0-0;SV=0;ERA=0.00;IP=0.0;"), std::string::npos) << pitching;
+    EXPECT_NE(pitching.find("WHIP=0.00;=;=;;"), std::string::npos) << "pairs 12 and 13 stay empty";
+}
+
+TEST(PlayerContractTexts, EligibilityFollowsServiceYearsAndTheSuperTwoGroup)
+{
+    const struct {
+        int years;
+        bool super_two;
+        const char *text;
+    } cases[] = {
+        {1, false, "Not yet eligible"},
+        {2, false, "Not yet, but possibly eligible after this season"},
+        {2, true, "Arbitration eligible in offseason"},
+        {4, false, "Arbitration eligible in offseason"},
+        {5, false, "Eligible, but possibly free agent after season!"},
+        {6, false, "Not eligible, free agent after contract expires!"},
+    };
+    for (const auto &[years, super_two, text] : cases)
+        EXPECT_STREQ(arbitration_eligibility_text(years, 3, 6, super_two), text) << years << super_two;
+}
+
+TEST(PlayerContractTexts, OptionYearsLeft)
+{
+    EXPECT_EQ(option_years_text(3, true), "Last option year");
+    EXPECT_EQ(option_years_text(3, false), "Out of option years");
+    EXPECT_EQ(option_years_text(4, true), "Out of option years");
+    EXPECT_EQ(option_years_text(2, false), "1 option year left");
+    EXPECT_EQ(option_years_text(0, false), "3 option years left");
+}
+
+TEST_F(PlayerReportPageTest, ContractDraftAndServiceTexts)
+{
+    PLAYER &player = add_player("Ada", "Stone", 6);
+    player.contract.is_major = 0;
+    player.draft_year = 2025;
+    player.draft_round = 2;
+    player.draft_pick = 3;
+    player.draft_supplemental = 1;
+    player.mlb_service_years = 1;
+    player.mlb_service_days = 200;
+    league.get_league(1)->rules_min_service_days = 172;
+    std::string page = page_of(player);
+    EXPECT_EQ(token_in(page, "CONTRACT"), "Minor League Contract");
+    EXPECT_EQ(token_in(page, "DRAFTED"), "2025, 3rd Pick in Round 2(Supp.)");
+    EXPECT_EQ(token_in(page, "YEARSOFLEAGUESERVICE"), "1 Year, 28 Days");
+    EXPECT_EQ(token_in(page, "CONTRACT_EXT"), " - ");
+
+    player.contract_extension.years = 2;
+    player.contract_extension.is_major = 0;
+    EXPECT_EQ(token_in(page_of(player), "CONTRACT_EXT"), "Minor League Extension");
+    player.contract_extension.is_major = 1;
+    player.contract_extension.salary[0] = 1000000;
+    player.contract_extension.salary[1] = 2000000;
+    EXPECT_EQ(token_in(page_of(player), "CONTRACT_EXT"),
+              std::string(league.format_money(3000000).c_str()) + " total for 2 years");
+
+    league.get_league(1)->rules_financials = 0;
+    page = page_of(player);
+    EXPECT_EQ(token_in(page, "YEARSOFLEAGUESERVICE"), "");
+    EXPECT_EQ(token_in(page, "CONTRACT_EXT"), "");
+}
+
+TEST_F(PlayerReportPageTest, GameLogListsTheLastGamesNewestFirstFromTheTeamsSide)
+{
+    PLAYER &pitcher = add_player("Ben", "Reed", 1);
+    const std::string empty = page_of(pitcher);
+    EXPECT_NE(empty.find("GAMELOGLAST10GAMES=<log></log>;"), std::string::npos) << empty;
+
+    const struct {
+        int day;
+        bool home;
+        int own, their;
+    } games[] = {{1, true, 5, 2}, {2, false, 3, 3}, {3, false, 1, 4}};
+    for (const auto &[day, home, own, their] : games) {
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->game_id = played_game(day, home, own, their);
+        line->team_id = 1;
+        line->ha = static_cast<int16_t>(day);
+        line->w = day == 1 ? 1 : 0;
+        line->s = day == 3 ? 1 : 0;
+        pitcher.game_pitching_lines.add(std::move(line));
+    }
+    const std::string page = page_of(pitcher);
+    const size_t start = page.find("<log>");
+    EXPECT_EQ(page.substr(start, page.find("</log>") - start),
+              "<log>CLASS=;Date=06/04/2031;Opponent_Prefix=@;Opponent_Abbr=EAS;Result=Loss, 1-4;H=3;Dec=Save;|"
+              "CLASS=g;Date=06/03/2031;Opponent_Prefix=@;Opponent_Abbr=EAS;Result=Loss, 3-3;H=2;Dec= ;|"
+              "CLASS=;Date=06/02/2031;Opponent_Prefix= ;Opponent_Abbr=EAS;Result=Win, 5-2;H=1;Dec=Win;|");
+}
