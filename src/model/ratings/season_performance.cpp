@@ -164,6 +164,30 @@ void visit_season_lines(const OWNED_PTRARRAY<LINE> &lines, int year, int level, 
     }
 }
 
+// The lines of two seasons in one walk, newest first: each season's lines
+// as visit_season_lines gives them (up to the first line older than that
+// season), the later season's to visit_later, the earlier's to
+// visit_earlier.
+template <typename LINE, typename VISIT_LATER, typename VISIT_EARLIER>
+void visit_two_seasons(const OWNED_PTRARRAY<LINE> &lines, int later_year, VISIT_LATER visit_later,
+                       VISIT_EARLIER visit_earlier)
+{
+    const int earlier_year = later_year - 1;
+    bool later_open = true;
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        const LINE *line = lines.get(i);
+        if (!line)
+            continue;
+        if (line->year < earlier_year)
+            break;
+        later_open = later_open && line->year >= later_year;
+        if (later_open && counts_in(line->year, line->split_id, line->level_id, later_year, 0))
+            visit_later(*line);
+        if (counts_in(line->year, line->split_id, line->level_id, earlier_year, 0))
+            visit_earlier(*line);
+    }
+}
+
 }   // namespace
 
 double PLAYER::compute_stats_value(int year, int level)
@@ -194,8 +218,23 @@ double PLAYER::get_current_stats_value()
 
 void PLAYER::update_season_performance()
 {
+    // compute_stats_value of this season and the last, in one walk of the
+    // lines: this runs daily for every active player.
     const int year = get_current_season_year();
-    const double blended = (compute_stats_value(year - 1, 0) + 2 * compute_stats_value(year, 0)) / 3;
+    const int position_class = comparison_class(*this);
+    double this_season = 0;
+    double last_season = 0;
+    if (position == POSITION_PITCHER)
+        visit_two_seasons(
+            pitching_lines, year,
+            [&](const BASIC_PITCHING_STATS &line) { this_season += pitching_contribution(*this, line, position_class); },
+            [&](const BASIC_PITCHING_STATS &line) { last_season += pitching_contribution(*this, line, position_class); });
+    else
+        visit_two_seasons(
+            batting_lines, year,
+            [&](const BASIC_BATTING_STATS &line) { this_season += batting_contribution(*this, line, position_class); },
+            [&](const BASIC_BATTING_STATS &line) { last_season += batting_contribution(*this, line, position_class); });
+    const double blended = (last_season + 2 * this_season) / 3;
     if (blended > PERFORMANCE_DEAD_ZONE)
         values.season_performance = blended - PERFORMANCE_DEAD_ZONE;
     else if (blended < -PERFORMANCE_DEAD_ZONE)
