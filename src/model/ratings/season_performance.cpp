@@ -149,19 +149,28 @@ bool counts_in(int16_t line_year, uint8_t line_split, uint8_t line_level, int ye
     return line_year == year && line_split == SPLIT_OVERALL && (level == 0 || line_level == level);
 }
 
-// The lines of the year, newest first, stopping at the first older one.
+// The lines from the newest back to the first one older than oldest_year.
 template <typename LINE, typename VISIT>
-void visit_season_lines(const OWNED_PTRARRAY<LINE> &lines, int year, int level, VISIT visit)
+void visit_lines_back_to(const OWNED_PTRARRAY<LINE> &lines, int oldest_year, VISIT visit)
 {
     for (int32_t i = lines.count() - 1; i >= 0; --i) {
         const LINE *line = lines.get(i);
         if (!line)
             continue;
-        if (line->year < year)
+        if (line->year < oldest_year)
             break;
-        if (counts_in(line->year, line->split_id, line->level_id, year, level))
-            visit(*line);
+        visit(*line);
     }
+}
+
+// The lines of the year, newest first, stopping at the first older one.
+template <typename LINE, typename VISIT>
+void visit_season_lines(const OWNED_PTRARRAY<LINE> &lines, int year, int level, VISIT visit)
+{
+    visit_lines_back_to(lines, year, [&](const LINE &line) {
+        if (counts_in(line.year, line.split_id, line.level_id, year, level))
+            visit(line);
+    });
 }
 
 // The lines of two seasons in one walk, newest first: each season's lines
@@ -174,18 +183,13 @@ void visit_two_seasons(const OWNED_PTRARRAY<LINE> &lines, int later_year, VISIT_
 {
     const int earlier_year = later_year - 1;
     bool later_open = true;
-    for (int32_t i = lines.count() - 1; i >= 0; --i) {
-        const LINE *line = lines.get(i);
-        if (!line)
-            continue;
-        if (line->year < earlier_year)
-            break;
-        later_open = later_open && line->year >= later_year;
-        if (later_open && counts_in(line->year, line->split_id, line->level_id, later_year, 0))
-            visit_later(*line);
-        if (counts_in(line->year, line->split_id, line->level_id, earlier_year, 0))
-            visit_earlier(*line);
-    }
+    visit_lines_back_to(lines, earlier_year, [&](const LINE &line) {
+        later_open = later_open && line.year >= later_year;
+        if (later_open && counts_in(line.year, line.split_id, line.level_id, later_year, 0))
+            visit_later(line);
+        if (counts_in(line.year, line.split_id, line.level_id, earlier_year, 0))
+            visit_earlier(line);
+    });
 }
 
 }   // namespace
