@@ -18,18 +18,13 @@ bool still_holds(const PLAYER::SEEN_VALUES &seen, const PLAYER &player, int32_t 
            && seen.league_id == player.league_id && seen.age == player.age && seen.position == player.position;
 }
 
-}   // namespace
-
-int32_t get_team_evaluator_id(const TEAM &team)
+const COACH *evaluator_of(int32_t staff_id)
 {
-    return team.human_team ? team.manager : team.general_manager;
+    return staff_id > 0 ? get_loaded_coach(staff_id) : nullptr;
 }
 
-void compute_player_values_seen_by(int32_t staff_id, PLAYER *player)
+void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
 {
-    if (!player)
-        return;
-    const COACH *evaluator = staff_id > 0 ? get_loaded_coach(staff_id) : nullptr;
     const int32_t evaluator_id = evaluator ? staff_id : 0;
     PLAYER::SEEN_VALUES &seen = player->gm_values_seen;
     if (still_holds(seen, *player, evaluator_id)) {
@@ -48,13 +43,29 @@ void compute_player_values_seen_by(int32_t staff_id, PLAYER *player)
     seen.position = player->position;
 }
 
+}   // namespace
+
+int32_t get_team_evaluator_id(const TEAM &team)
+{
+    return team.human_team ? team.manager : team.general_manager;
+}
+
+void compute_player_values_seen_by(int32_t staff_id, PLAYER *player)
+{
+    if (player)
+        compute_values_seen_by_evaluator(evaluator_of(staff_id), staff_id, player);
+}
+
 void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *team)
 {
     const PTRARRAY *list = players ? players : team ? &team->players : nullptr;
     if (!list)
         return;
+    // One evaluator for the whole list: nothing of a valuation changes him.
+    const COACH *evaluator = evaluator_of(staff_id);
     for (int32_t i = 0; i < list->count(); ++i)
-        compute_player_values_seen_by(staff_id, list->get_as<PLAYER>(i));
+        if (PLAYER *player = list->get_as<PLAYER>(i))
+            compute_values_seen_by_evaluator(evaluator, staff_id, player);
 }
 
 int16_t apply_share(int16_t value, double share)

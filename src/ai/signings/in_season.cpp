@@ -140,14 +140,15 @@ struct IN_SEASON {
         count_projected_roster_positions(counts, &team, injured_only);
     }
 
-    // Free agents who hold a live offer of this team count as signed.
+    // Free agents who hold a live offer of this team count as signed. The
+    // offer is asked first: few hold one, and the tests have no effects.
     void add_pending_free_agents()
     {
         for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
-            if (!player || !player->free_agent || !top->can_sign_player(player->player_id, team.team_id, false, false)
+            if (!player || !player->free_agent || !is_pending_with(*player, team.team_id)
                 || player->last_organization_id == team.team_id || player->injury_left > 0
-                || !is_pending_with(*player, team.team_id))
+                || !top->can_sign_player(player->player_id, team.team_id, false, false))
                 continue;
             compute_player_values_seen_by(evaluator, player);
             player->gm_scratch_value = player->gm_values.overall_value;

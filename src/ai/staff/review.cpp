@@ -458,6 +458,13 @@ bool would_offer_job(const HUMAN_MANAGER *manager, TEAM *team)
         return false;
     if (manager->is_commissioner())
         return true;
+    return would_offer_job_to_non_commissioner(manager, team);
+}
+
+bool would_offer_job_to_non_commissioner(const HUMAN_MANAGER *manager, TEAM *team)
+{
+    if (!manager || !team)
+        return false;
     team->update_last_winning_pct();
     const int playoffs = team->get_last_season_playoff_result();
     if (team->team_id == manager->team_id || team->team_id == manager->organization_id

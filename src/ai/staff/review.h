@@ -17,6 +17,10 @@ bool review_staff_contracts(TEAM *team);
 // Whether the team offers its vacant job to the manager (null: the current
 // manager).
 bool would_offer_job(const HUMAN_MANAGER *manager, TEAM *team);
+// The same for a manager the caller knows to be no commissioner: the
+// commissioner test reads the settings file, and the daily pass asks every
+// team of every league.
+bool would_offer_job_to_non_commissioner(const HUMAN_MANAGER *manager, TEAM *team);
 // Every unemployed human manager who is no commissioner hears once from each
 // team of a league feeding no other that would hire him (a manager rated 7
 // or more only from top-level teams): the offer is marked with him and the

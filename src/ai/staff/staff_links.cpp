@@ -44,7 +44,7 @@ void install_staff_links()
     passes.review_staff_dismissals = consider_firing_staff;
     passes.fill_staff_vacancies = fill_staff_vacancies_in_pass;
     passes.set_staff_pass_league = set_staff_pass_league;
-    passes.would_offer_job = would_offer_job;
+    passes.would_offer_job = would_offer_job_to_non_commissioner;
     install_ai_passes_link(&passes);
 
     AI_FINANCE_LINK finance = ai_finance_link;

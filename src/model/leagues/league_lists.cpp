@@ -41,9 +41,11 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
     const DATABASE *database = app_state.database;
     if (!database)
         return;
+    // The record's own flags first, free agency among them: most players
+    // are no free agents, and the other fields lie on further cache lines.
     for (PLAYER *player : database->active_players) {
-        if (player->retired || player->deleted || player->draft_eligible || player->hidden
-            || player->discovered_days != 0 || !player->free_agent || player->injury_career_ending
+        if (!player->free_agent || player->retired || player->deleted || player->draft_eligible || player->hidden
+            || player->discovered_days != 0 || player->injury_career_ending
             || !player->is_available_to_league(league_id)
             || !can_sign_player(player->player_id, 0, false, false))
             continue;

@@ -79,7 +79,8 @@ struct AI_PASSES_LINK {
     // The world's computer-manager pass: the organisation cut back to its
     // limits (true when somebody went); the 40-man players called up to the
     // top team for spring training; whether the team offers its vacant job
-    // to the human manager. By default nobody moves and no job is offered.
+    // to the human manager, whom the caller has found to be no commissioner.
+    // By default nobody moves and no job is offered.
     bool (*trim_organization)(TEAM *team);
     void (*recall_40_man_roster)(TEAM *team);
     bool (*would_offer_job)(const HUMAN_MANAGER *manager, TEAM *team);

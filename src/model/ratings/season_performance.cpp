@@ -149,19 +149,47 @@ bool counts_in(int16_t line_year, uint8_t line_split, uint8_t line_level, int ye
     return line_year == year && line_split == SPLIT_OVERALL && (level == 0 || line_level == level);
 }
 
-// The lines of the year, newest first, stopping at the first older one.
+// The lines from the newest back to the first one older than oldest_year.
 template <typename LINE, typename VISIT>
-void visit_season_lines(const OWNED_PTRARRAY<LINE> &lines, int year, int level, VISIT visit)
+void visit_lines_back_to(const OWNED_PTRARRAY<LINE> &lines, int oldest_year, VISIT visit)
 {
     for (int32_t i = lines.count() - 1; i >= 0; --i) {
         const LINE *line = lines.get(i);
         if (!line)
             continue;
-        if (line->year < year)
+        if (line->year < oldest_year)
             break;
-        if (counts_in(line->year, line->split_id, line->level_id, year, level))
-            visit(*line);
+        visit(*line);
     }
+}
+
+// The lines of the year, newest first, stopping at the first older one.
+template <typename LINE, typename VISIT>
+void visit_season_lines(const OWNED_PTRARRAY<LINE> &lines, int year, int level, VISIT visit)
+{
+    visit_lines_back_to(lines, year, [&](const LINE &line) {
+        if (counts_in(line.year, line.split_id, line.level_id, year, level))
+            visit(line);
+    });
+}
+
+// The lines of two seasons in one walk, newest first: each season's lines
+// as visit_season_lines gives them (up to the first line older than that
+// season), the later season's to visit_later, the earlier's to
+// visit_earlier.
+template <typename LINE, typename VISIT_LATER, typename VISIT_EARLIER>
+void visit_two_seasons(const OWNED_PTRARRAY<LINE> &lines, int later_year, VISIT_LATER visit_later,
+                       VISIT_EARLIER visit_earlier)
+{
+    const int earlier_year = later_year - 1;
+    bool later_open = true;
+    visit_lines_back_to(lines, earlier_year, [&](const LINE &line) {
+        later_open = later_open && line.year >= later_year;
+        if (later_open && counts_in(line.year, line.split_id, line.level_id, later_year, 0))
+            visit_later(line);
+        if (counts_in(line.year, line.split_id, line.level_id, earlier_year, 0))
+            visit_earlier(line);
+    });
 }
 
 }   // namespace
@@ -194,8 +222,23 @@ double PLAYER::get_current_stats_value()
 
 void PLAYER::update_season_performance()
 {
+    // compute_stats_value of this season and the last, in one walk of the
+    // lines: this runs daily for every active player.
     const int year = get_current_season_year();
-    const double blended = (compute_stats_value(year - 1, 0) + 2 * compute_stats_value(year, 0)) / 3;
+    const int position_class = comparison_class(*this);
+    double this_season = 0;
+    double last_season = 0;
+    if (position == POSITION_PITCHER)
+        visit_two_seasons(
+            pitching_lines, year,
+            [&](const BASIC_PITCHING_STATS &line) { this_season += pitching_contribution(*this, line, position_class); },
+            [&](const BASIC_PITCHING_STATS &line) { last_season += pitching_contribution(*this, line, position_class); });
+    else
+        visit_two_seasons(
+            batting_lines, year,
+            [&](const BASIC_BATTING_STATS &line) { this_season += batting_contribution(*this, line, position_class); },
+            [&](const BASIC_BATTING_STATS &line) { last_season += batting_contribution(*this, line, position_class); });
+    const double blended = (last_season + 2 * this_season) / 3;
     if (blended > PERFORMANCE_DEAD_ZONE)
         values.season_performance = blended - PERFORMANCE_DEAD_ZONE;
     else if (blended < -PERFORMANCE_DEAD_ZONE)

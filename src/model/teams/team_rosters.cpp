@@ -124,9 +124,20 @@ void append_valid_players(const ROSTER_LIST &list, PTRARRAY *result)
 // list of the organization.
 template <typename VISIT> void for_each_reserve_player(const TEAM &team, VISIT visit)
 {
-    const std::vector<const TEAM *> teams = rosters_organization_of(team);
+    // The active and disabled ids sorted once, not every roster slot held
+    // against every list slot.
+    std::vector<int32_t> taken;
+    const auto take = [&taken](const ROSTER_LIST &list) {
+        for (int32_t id : list)
+            if (id > 0)
+                taken.push_back(id);
+    };
+    take(team.active_roster);
+    for (const TEAM *member : rosters_organization_of(team))
+        take(member->disabled_list);
+    std::sort(taken.begin(), taken.end());
     for (int32_t id : team.roster) {
-        if (id == 0 || list_holds(team.active_roster, id) || on_any_disabled_list(teams, id))
+        if (id == 0 || std::binary_search(taken.begin(), taken.end(), id))
             continue;
         if (PLAYER *player = resolve_player(id))
             visit(player);

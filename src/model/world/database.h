@@ -157,7 +157,8 @@ public:
 
     // Null outside 1 .. table size; a deleted record is returned like any
     // other.
-    PLAYER *get_player(int32_t id) const;
+    // Inline: the roster getters ask for every player of every list.
+    PLAYER *get_player(int32_t id) const { return id >= 1 ? players_by_id.get(id - 1) : nullptr; }
     TEAM *get_team(int32_t id) const;
     COACH *get_coach(int32_t id) const;
     HUMAN_MANAGER *get_human_manager(int32_t id) const;

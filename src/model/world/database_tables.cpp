@@ -86,11 +86,6 @@ bool text_matches(const VOND_STRING &field, const char *text)
 
 }  // namespace
 
-PLAYER *DATABASE::get_player(int32_t id) const
-{
-    return get_by_id(players_by_id, id);
-}
-
 TEAM *DATABASE::get_team(int32_t id) const
 {
     return get_by_id(teams, id);

@@ -169,6 +169,7 @@ int32_t WORLD::make_job_offers()
         return offers;
     for (int32_t m = 0; m < database->human_managers.count(); ++m) {
         HUMAN_MANAGER *manager = database->human_managers.get(m);
+        // Asked once here: the link's test of each team takes it as read.
         if (!manager || !is_working(*manager) || manager->team_id != 0 || manager->is_commissioner())
             continue;
         const bool top_teams_only = manager->calc_career_rating() >= TOP_TEAMS_ONLY_RATING;

@@ -3,6 +3,7 @@
 // a full season played.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -146,6 +147,43 @@ TEST_F(SeasonPerformance, StoredPerformanceLeavesOutThreePoints)
         season_performance_add_batting_line(&player, 2020, 1, c.plate_appearances);
         player.update_season_performance();
         EXPECT_NEAR(player.values.season_performance, c.stored, 1e-9);
+    }
+}
+
+// The stored figure takes last season once and this season twice, each
+// season's lines read as compute_stats_value reads them: newest first, up to
+// the first older line, so a line out of order hides the ones before it.
+TEST_F(SeasonPerformance, StoredPerformanceBlendsTwoSeasonsAsEachIsReadAlone)
+{
+    league->league_batting_stats[6].ops = 0.9;
+    struct LINE {
+        int16_t year;
+        int16_t plate_appearances;
+        uint8_t split;
+    };
+    struct CASE {
+        const char *what;
+        std::vector<LINE> lines;   // in the order they were added
+    };
+    const std::vector<CASE> cases = {
+        {"both seasons", {{2019, 648, 1}, {2020, 200, 1}, {2020, 100, 1}}},
+        {"this season only", {{2018, 648, 1}, {2020, 300, 1}}},
+        {"last season only", {{2019, 400, 1}, {2019, 200, 2}}},
+        {"an older line between this season's", {{2020, 200, 1}, {2019, 300, 1}, {2020, 100, 1}}},
+        {"a line two seasons back ends both", {{2019, 500, 1}, {2018, 648, 1}, {2019, 100, 1}, {2020, 300, 1}}},
+        {"a later season's line first", {{2019, 300, 1}, {2020, 200, 1}, {2021, 648, 1}}},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER player;
+        player.position = 6;
+        player.league_id = 1;
+        for (const LINE &line : c.lines)
+            season_performance_add_batting_line(&player, line.year, 1, line.plate_appearances, line.split);
+        const double blended = (player.compute_stats_value(2019, 0) + 2 * player.compute_stats_value(2020, 0)) / 3;
+        ASSERT_GT(std::abs(blended), 3) << "the case must clear the dead zone";
+        player.update_season_performance();
+        EXPECT_DOUBLE_EQ(player.values.season_performance, blended > 0 ? blended - 3 : blended + 3);
     }
 }
 
