@@ -10,7 +10,6 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
-#include "reports/engine/page_pieces.h"
 #include "reports/engine/report_boxes.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_menus.h"
@@ -128,12 +127,7 @@ bool write_history_league_index(DATA_FILE *file, int32_t league_id)
     add_team_menu(file, league, nullptr, TEAM_PAGE_INDEX, 0);
     add_player_menu(file, league, LETTER_PAGE_PLAYERS, "");
     TEMPLATES_ENGINE &start = league_page_template("history_league_index_table_start.tpl");
-    const std::string &title = history_page_title();
-    const std::string &subtitle = history_page_subtitle();
-    start.set_text_token("TITLE", title.c_str());
-    start.set_text_token("TITLE_UPPER", report_upper_case(title.c_str()).c_str());
-    start.set_text_token("SUBTITLE", subtitle.c_str());
-    start.set_text_token("SUBTITLE_UPPER", report_upper_case(subtitle.c_str()).c_str());
+    set_history_title_tokens(start);
     start.write_template(file);
     const bool two = league->sub_league_count() >= 2;
     emptied(two ? "history_league_index_header2.tpl" : "history_league_index_header1.tpl").write_template(file);

@@ -35,7 +35,7 @@ SL_PAGE sl_page(int16_t code)
     return code >= 1 && code <= 9 ? PAGES[code - 1] : SL_PAGE{"", ""};
 }
 
-// The template's filled text, its values emptied first by the caller's fill.
+// A copy of the filled text, so the template can be filled again at once.
 std::string filled(TEMPLATES_ENGINE &piece)
 {
     return piece.get_template_text();

@@ -337,6 +337,14 @@ bool history_sub_league_exists(int32_t league_id, int32_t sub_league)
     return league && league->get_sub_league(sub_league) != nullptr;
 }
 
+void set_history_title_tokens(TEMPLATES_ENGINE &piece)
+{
+    piece.set_text_token("TITLE", page_title.c_str());
+    piece.set_text_token("TITLE_UPPER", report_upper_case(page_title.c_str()).c_str());
+    piece.set_text_token("SUBTITLE", page_subtitle.c_str());
+    piece.set_text_token("SUBTITLE_UPPER", report_upper_case(page_subtitle.c_str()).c_str());
+}
+
 const std::string &history_page_title()
 {
     return page_title;

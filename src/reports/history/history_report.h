@@ -8,6 +8,7 @@
 #include <string>
 
 class DATA_FILE;
+class TEMPLATES_ENGINE;
 
 constexpr int32_t HISTORY_TYPE_FIRST = 52;
 constexpr int32_t HISTORY_TYPE_LAST = 87;
@@ -67,6 +68,10 @@ bool history_sub_league_exists(int32_t league_id, int32_t sub_league);
 const std::string &history_page_title();
 const std::string &history_page_subtitle();
 const std::string &history_page_letter();
+
+// A table heading's TITLE, TITLE_UPPER, SUBTITLE and SUBTITLE_UPPER from
+// the page's title and subtitle.
+void set_history_title_tokens(TEMPLATES_ENGINE &piece);
 
 // "" or one ASCII letter: the letters the letter pages and menus accept.
 bool is_history_letter(const std::string &letter);

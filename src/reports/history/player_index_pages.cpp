@@ -63,12 +63,7 @@ void write_emptied(TEMPLATES_ENGINE &piece, DATA_FILE *file)
 void write_table_start(const char *name, DATA_FILE *file)
 {
     TEMPLATES_ENGINE &start = league_page_template(name);
-    const std::string &title = history_page_title();
-    const std::string &subtitle = history_page_subtitle();
-    start.set_text_token("TITLE", title.c_str());
-    start.set_text_token("TITLE_UPPER", report_upper_case(title.c_str()).c_str());
-    start.set_text_token("SUBTITLE", subtitle.c_str());
-    start.set_text_token("SUBTITLE_UPPER", report_upper_case(subtitle.c_str()).c_str());
+    set_history_title_tokens(start);
     start.write_template(file);
 }
 

@@ -99,6 +99,11 @@ TEST_F(HistoryIndexPagesTest, TheLeagueIndexHasASeasonLineFromTheFirstRecordToNo
               std::string::npos)
         << two;
     EXPECT_NE(two.find("<hint Bold indicates Final Champion>"), std::string::npos);
+
+    // A league without sub leagues: year and league alone.
+    fixture_league().sub_leagues.clear_elements();
+    EXPECT_NE(page(53).find("<one>\nCLASS=g;Year=2030;Lg1_Abbr=;Lg1_ID=;Champion1_ID=;Champion1_Name=;LINKCLASS1=;\n"),
+              std::string::npos);
 }
 
 TEST_F(HistoryIndexPagesTest, AnUnknownLeagueOrNoFileWritesNothing)

@@ -108,15 +108,15 @@ TEST_F(HistoryMenusTest, TheTeamMenuLaysTwentyTeamsInOneRowAndTwentyOneInThree)
         return written([&](DATA_FILE *file) { add_team_menu(file, &fixture, league.get_team(2), 2, year); });
     };
     const std::string twenty = rows_of(0);
-    EXPECT_EQ(count_of(twenty, "<row "), 1);
+    EXPECT_EQ(times_in(twenty, "<row "), 1);
     // Name order, the current team by abbreviation, plain.
     EXPECT_EQ(twenty.substr(0, 60), "<row *EAS,HAR/draft_history/,MIL/draft_history/,STO/draft_hi");
     add_team("T99");
     const std::string twenty_one = rows_of(2031);
-    EXPECT_EQ(count_of(twenty_one, "<row "), 3);
+    EXPECT_EQ(times_in(twenty_one, "<row "), 3);
     EXPECT_NE(twenty_one.find("\n<row AT99@2031/>\n"), std::string::npos);
-    EXPECT_EQ(count_of(twenty_one.substr(0, twenty_one.find('\n')), ","), 9);
-    EXPECT_EQ(count_of(twenty_one, "@2031/,"), 17);   // years, no report
+    EXPECT_EQ(times_in(twenty_one.substr(0, twenty_one.find('\n')), ","), 9);
+    EXPECT_EQ(times_in(twenty_one, "@2031/,"), 17);   // years, no report
 }
 
 TEST_F(HistoryMenusTest, TheTeamSubMenuLinksTheLogsOnlyWithTheFlag)

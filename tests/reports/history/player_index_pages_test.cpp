@@ -119,7 +119,7 @@ TEST_F(PlayerIndexPagesTest, TheIndexListsTheFiveMostValuableOfEachExactCapital)
     const size_t c_row = index.find("\n|C:");
     ASSERT_NE(c_row, std::string::npos);
     EXPECT_EQ(index.substr(c_row, index.find('\n', c_row + 1) - c_row), "\n|C:Ace Cole|D:");
-    EXPECT_EQ(count_of(index, "\n"), 13);   // thirteen rows of two letters
+    EXPECT_EQ(times_in(index, "\n"), 13);   // thirteen rows of two letters
 }
 
 TEST_F(PlayerIndexPagesTest, ALetterPageFoldsInitialsAndListsPlayersWithoutLinesOnDemand)
@@ -138,7 +138,7 @@ TEST_F(PlayerIndexPagesTest, ALetterPageFoldsInitialsAndListsPlayersWithoutLines
                        "CLASS=g;Player_Name=Abe olsen;FromTo=0-0;HR=0;W=0;\n"
                        "<end >\n<hint Bold indicates a Hall of Famer.>\n");
     // The registers drop him and keep those with games of their kind.
-    EXPECT_EQ(count_of(page(62, "o"), "Player_Name="), 1);
+    EXPECT_EQ(times_in(page(62, "o"), "Player_Name="), 1);
     EXPECT_NE(page(62, "o").find("<end 1 Players>"), std::string::npos);
     const std::string pitchers = page(63, "o");
     EXPECT_NE(pitchers.find("Player_Name=Ulf \xC3\x96""berg;G=5;W=7;IP=20.1;\n<end 1 Players>"), std::string::npos);
@@ -149,7 +149,7 @@ TEST_F(PlayerIndexPagesTest, ALetterPageFoldsInitialsAndListsPlayersWithoutLines
     fixture_league().player_involvement_cache = std::move(cache);
     const std::string run = page(61, "o");
     EXPECT_EQ(run.find("Abe olsen"), std::string::npos);
-    EXPECT_EQ(count_of(run, "Player_Name="), 2);
+    EXPECT_EQ(times_in(run, "Player_Name="), 2);
 }
 
 TEST_F(PlayerIndexPagesTest, ATwoWayPlayerIsOnBothRegistersAndHeadsRepeatEveryThirtyLines)
@@ -163,11 +163,11 @@ TEST_F(PlayerIndexPagesTest, ATwoWayPlayerIsOnBothRegistersAndHeadsRepeatEveryTh
     for (int32_t id = 2; id <= 29; ++id)
         bat(named(id, "Hill", ("H" + std::to_string(100 + id)).c_str()), 2031, 1);
     const std::string twenty_nine = page(62, "h");
-    EXPECT_EQ(count_of(twenty_nine, "<heads>"), 1);
-    EXPECT_EQ(count_of(twenty_nine, "<heads again>"), 0);
+    EXPECT_EQ(times_in(twenty_nine, "<heads>"), 1);
+    EXPECT_EQ(times_in(twenty_nine, "<heads again>"), 0);
     bat(named(30, "Hill", "H999"), 2031, 1);
     const std::string thirty = page(62, "h");
-    EXPECT_EQ(count_of(thirty, "<heads>"), 1);
+    EXPECT_EQ(times_in(thirty, "<heads>"), 1);
     EXPECT_NE(thirty.find("Player_Name=H999 Hill;G=10;HR=1;VORP=0.0;\n<heads again>\n<end 30 Players>"),
               std::string::npos);
 }
