@@ -1,2 +1,2 @@
 <table class="history_table history_players_by_letter">
-<tr class="history_table_title"><th colspan="30" title="[%TITLE]">[%TITLE_UPPER]<br><span title="[%SUBTITLE]">[%SUBTITLE_UPPER]</span></th></tr>
+<caption class="history_table_title" title="[%TITLE]">[%TITLE_UPPER]<br><span title="[%SUBTITLE]">[%SUBTITLE_UPPER]</span></caption>
