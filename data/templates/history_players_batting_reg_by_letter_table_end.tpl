@@ -1,2 +1,2 @@
-<tr class="history_table_count"><td colspan="20">[%Count]</td></tr>
 </table>
+<p class="history_table_count">[%Count]</p>
