@@ -29,6 +29,8 @@
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/headless/play_year.h"
+#include "pages/program_links.h"
 #include "platform/folder.h"
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/report_keys.h"
@@ -36,6 +38,7 @@
 #include "reports/engine/reports_set.h"
 #include "reports/engine/template_cache.h"
 #include "reports/league/preseason_prediction_page.h"
+#include "reports/history/history_report.h"
 #include "reports/league/scores_page.h"
 #include "reports/league/player_scores.h"
 #include "reports/league/positional_strength_pages.h"
@@ -301,5 +304,92 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
     state.counters["strength_positions_page_ms"] = positions_page_ms;
 }
 BENCHMARK(BM_StandardPresetScoresAndStrengthPages)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The history dispatcher timed by history type.
+struct TYPE_TIMES {
+    int32_t pages = 0;
+    double seconds = 0;
+};
+TYPE_TIMES type_times[HISTORY_TYPE_COUNT];
+REPORT_PAGE_WRITER untimed_history = nullptr;
+
+std::string timed_history(const REPORT_PAGE_REQUEST &request)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::string name = untimed_history(request);
+    if (request.history_type >= HISTORY_TYPE_FIRST && request.history_type <= HISTORY_TYPE_LAST) {
+        TYPE_TIMES &times = type_times[request.history_type - HISTORY_TYPE_FIRST];
+        times.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++times.pages;
+    }
+    return name;
+}
+
+void print_type_times()
+{
+    double seconds = 0;
+    int32_t pages = 0;
+    std::printf("%-5s %8s %10s %10s\n", "type", "pages", "total ms", "ms/page");
+    for (int32_t i = 0; i < HISTORY_TYPE_COUNT; ++i) {
+        const TYPE_TIMES &times = type_times[i];
+        if (times.pages == 0)
+            continue;
+        std::printf("%-5d %8d %10.1f %10.3f\n", HISTORY_TYPE_FIRST + i, times.pages, times.seconds * 1000,
+                    times.seconds * 1000 / times.pages);
+        seconds += times.seconds;
+        pages += times.pages;
+    }
+    std::printf("history section: %d pages in %.2f s\n", pages, seconds);
+}
+
+void BM_HistorySectionOfTwoYears(benchmark::State &state)
+{
+    use_fresh_scratch_home();
+    install_all_links();
+    if (!install_templates()) {
+        state.SkipWithError("the shipped templates could not be installed");
+        return;
+    }
+    PLAY_YEAR_OPTIONS two_years;
+    two_years.preset = "small";
+    two_years.seed = 1901;
+    two_years.days = 730;
+    two_years.website = false;
+    static FILE *quiet = std::fopen("/dev/null", "w");
+    if (play_year(two_years, quiet ? quiet : stdout, stderr) != PLAY_YEAR_DONE) {
+        state.SkipWithError("the two years did not end normally");
+        return;
+    }
+    auto league = std::make_unique<DATABASE>("Year 1901.lg");
+    app_state.database = league.get();
+    if (!league->load_database(true)) {
+        state.SkipWithError("the two-year league could not be loaded");
+        return;
+    }
+    clear_templates();
+    if (!app_state.txt_file_cache)
+        app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(3000);
+    untimed_history = report_page_writers.history;
+    report_page_writers.history = timed_history;
+    double seconds = 0;
+    for (auto _ : state) {
+        REPORTS_SET set;
+        const auto start = std::chrono::steady_clock::now();
+        if (!site_report_run::write_whole_site(&set)) {
+            state.SkipWithError("the report run did not end normally");
+            break;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["site_s"] = seconds;
+    reset_report_page_writers();
+    print_type_times();
+    app_state.database = nullptr;
+    league->initialized = 0;   // the bench's league is never saved
+    league.reset();
+    app_state.txt_file_cache.reset();
+    clear_templates();
+}
+BENCHMARK(BM_HistorySectionOfTwoYears)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }   // namespace

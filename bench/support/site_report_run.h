@@ -30,21 +30,6 @@ inline void install_site_styles(const DATABASE &league)
         images.copy_file("ruv_bg_Default.jpg", *league.images_folder, "ruv_bg.jpg");
 }
 
-// Every league with every page group, every key, every day.
-inline bool prepare_full_set(REPORTS_SET *set)
-{
-    if (!set->load(SET_NAME))
-        return false;
-    for (int32_t i = 0; i < set->items.count(); ++i)
-        for (uint8_t &flag : set->items.get(i)->flags)
-            flag = 1;
-    for (int32_t key = 0; key < REPORT_KEY_COUNT; ++key)
-        set->options->set_value(key, 1);
-    set->report_level = 1;
-    set->set_date(0);
-    return true;
-}
-
 inline const char *code_folder_path(char code)
 {
     switch (code) {
@@ -99,7 +84,7 @@ inline bool write_index(const DATABASE &league)
 // The run itself; false when it did not end normally.
 inline bool write_whole_site(REPORTS_SET *set)
 {
-    if (!app_state.database || !prepare_full_set(set))
+    if (!app_state.database || !set->load_full(SET_NAME))
         return false;
     install_site_styles(*app_state.database);
     return set->create_reports(nullptr, VOND_STRING("")) && write_index(*app_state.database);

@@ -6,5 +6,5 @@
 <h2 class="page_subtitle" title="[%SUBTITLE]">[%SUBTITLE_UPPER]</h2>
 <div class="page_header_date">[%DATE]</div>
 </div>
-<a class="page_header_logo colour_frame" href="[%SECOND_URL_PREFIX][%SECOND_ID][%SECOND_URL_SUFFIX]" style="border-color:[%TEAM_BG_COLOR];outline-color:[%TEAM_FG_COLOR]"><img src="[%SECOND_LOGO_50]" width="50" height="50" alt="" title="[%SECOND_LOGO_TITLE]"></a>
+<a class="page_header_logo colour_frame" href="[%SECOND_URL_PREFIX][%SECOND_ID][%SECOND_URL_SUFFIX]" style="border:3px solid [%TEAM_BG_COLOR];outline:1px solid [%TEAM_FG_COLOR]"><img src="[%SECOND_LOGO_50]" width="50" height="50" alt="" title="[%SECOND_LOGO_TITLE]"></a>
 </div>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,15 @@ inline void install_shipped_templates()
     ASSERT_TRUE(shipped.set_from_existing_path((source_data_folder() + "/templates").c_str()));
     ASSERT_TRUE(copy_tree(shipped, user_templates_folder(), true, true));
     forget_failed_template_loads();
+}
+
+// A template that shows each token as "NAME=value;", then the end text.
+inline void write_token_template(const char *name, std::initializer_list<const char *> tokens, const char *end = "")
+{
+    std::string text;
+    for (const char *token : tokens)
+        text += std::string(token) + "=[%" + token + "];";
+    write_template_file(name, text + end);
 }
 
 }   // namespace report_templates

@@ -208,6 +208,8 @@ public:
     int32_t get_season_progress_percent() const;
     // Empties the list first; players whose last name begins with the
     // letter, accent-folded and case ignored; every player for an empty one.
+    // With the league's involvement cache (a report run) only the players
+    // with lines in the league, else every player of the database.
     void get_players_by_initial(const char *initial, PTRARRAY *list) const;
     // The team plays in a series of playoff_fixtures, finished ones too.
     bool is_team_in_playoffs(int32_t team_id) const;

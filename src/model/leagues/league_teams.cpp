@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "model/links/setup.h"
 #include "model/leagues/league_structure.h"
+#include "model/people/involvement_cache.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -212,6 +213,17 @@ void LEAGUE::get_players_by_initial(const char *initial, PTRARRAY *list) const
     if (players_with_stats) {
         for (int32_t id : *players_with_stats)
             visit(database->get_player(id));
+        return;
+    }
+    // During a report run the involvement cache holds the players with
+    // lines in the league, in id order, one entry per season.
+    if (player_involvement_cache) {
+        int32_t last_id = -1;
+        for (const PLAYER_INVOLVEMENT_ENTRY &entry : player_involvement_cache->entries)
+            if (entry.player_id != last_id) {
+                last_id = entry.player_id;
+                visit(database->get_player(entry.player_id));
+            }
         return;
     }
     for (int32_t i = 0; i < database->players_by_id.count(); ++i)

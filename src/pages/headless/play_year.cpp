@@ -55,7 +55,7 @@ using CLOCK = std::chrono::steady_clock;
 
 constexpr const char *USAGE =
     "usage: kvrn13 play_year [preset=standard|major|small] [seed=N] [league=NAME] [load=NAME]\n"
-    "                        [days=1..3660] [games=N] [website=0|1] [summary=FILE] [verbose=0|1]\n";
+    "                        [days=1..3660] [games=N] [website=0|1|full] [summary=FILE] [verbose=0|1]\n";
 constexpr int LEAST_GAMES = 2;
 constexpr int MOST_GAMES = 200;
 constexpr int REFUSALS_THAT_END_THE_RUN = 3;
@@ -459,10 +459,10 @@ void drop_database(DATABASE *database)
 }
 
 // The league's website: one report run of the default set over every day.
-bool write_website(DATABASE &database, int32_t *listed, std::string *index)
+bool write_website(DATABASE &database, bool full, int32_t *listed, std::string *index)
 {
     REPORTS_SET set;
-    if (!set.load(WEBSITE_SET))
+    if (full ? !set.load_full(WEBSITE_SET) : !set.load(WEBSITE_SET))
         return false;
     set.set_date(0);
     const bool written = set.create_reports(nullptr, VOND_STRING(""));
@@ -793,11 +793,12 @@ bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_
             }
             options->games = static_cast<int>(number);
         } else if (key == "website") {
-            if (value != "0" && value != "1") {
-                *error = "play_year: website must be 0 or 1";
+            if (value != "0" && value != "1" && value != "full") {
+                *error = "play_year: website must be 0, 1 or full";
                 return false;
             }
-            options->website = value == "1";
+            options->website = value != "0";
+            options->full_website = value == "full";
         } else if (key == "verbose") {
             if (value != "0" && value != "1") {
                 *error = "play_year: verbose must be 0 or 1";
@@ -1084,7 +1085,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             exit_code = PLAY_YEAR_FAILED;
         } else if (options.website) {
             const auto website_start = CLOCK::now();
-            if (!write_website(*loaded, &listed, &index)) {
+            if (!write_website(*loaded, options.full_website, &listed, &index)) {
                 std::fprintf(err, "play_year: the website could not be written\n");
                 if (exit_code == PLAY_YEAR_DONE)
                     exit_code = PLAY_YEAR_FAILED;
@@ -1135,7 +1136,8 @@ const char *play_year_usage()
            "  load=NAME                    plays the saved league NAME on instead of making one\n"
            "  days=1..3660                 days to play (until the next preseason)\n"
            "  games=2..200                 games a team in the season (the preset's schedule)\n"
-           "  website=0|1                  writes the league's website at the end (1)\n"
+           "  website=0|1|full             writes the league's website at the end (1); full: every\n"
+           "                               page group and report key, history included\n"
            "  summary=FILE                 a copy of the summary in FILE\n"
            "  verbose=0|1                  also lists the links left at their defaults (0)\n"
            "Example: kvrn13 play_year preset=small games=20\n";

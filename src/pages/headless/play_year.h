@@ -31,6 +31,7 @@ struct PLAY_YEAR_OPTIONS {
     int days = 0;         // 0: until the main league's next preseason
     int games = 0;        // 0: the preset's schedule
     bool website = true;
+    bool full_website = false;   // every key and page group, history included
     std::string summary_path;   // empty: standard output only
     // The links left at their defaults are listed in the program log, and
     // with verbose on the summary too.

@@ -502,59 +502,15 @@ const FOLDER *NEWS_PAGE_WRITER::page_folder() const
 
 void NEWS_PAGE_WRITER::set_history_header()
 {
-    TEMPLATES_ENGINE *piece = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_HISTORY);
-    if (!piece)
-        return;
     const LEAGUE *shown_league = league;
     if (!shown_league && app_state.database)
         shown_league = app_state.database->get_league(app_state.current_league_id);
     std::string heading;
-    if (shown_league) {
-        const std::string bg = report_colour_text(shown_league->get_background_color());
-        const std::string fg = report_colour_text(shown_league->get_text_color());
-        piece->set_token("LEAGUE_ID", std::to_string(shown_league->league_id).c_str());
-        piece->set_text_token("LEAGUE_ABBR", shown_league->abbr.c_str());
-        piece->set_text_token("LEAGUE_NAME", shown_league->name.c_str());
-        piece->set_image_token(REPORT_LEAGUE_LOGO_FOLDER, league_logo_file(*shown_league).c_str(),
-                               "LEAGUE_LOGO_");
-        piece->set_token("LEAGUE_FG_COLOR", fg.c_str());
-        piece->set_token("LEAGUE_BG_COLOR", bg.c_str());
-        piece->set_token("FG_COLOR", fg.c_str());
-        piece->set_token("BG_COLOR", bg.c_str());
-    }
-    if (team) {
-        const std::string bg = report_colour_text(team->get_background_color());
-        const std::string fg = report_colour_text(team->get_text_color());
-        piece->set_image_token(REPORT_TEAM_LOGO_FOLDER, team->logo_file.c_str(), "SECOND_LOGO_");
-        piece->set_token("SECOND_URL_PREFIX", "../teams/team_");
-        piece->set_token("SECOND_ID", std::to_string(team->team_id).c_str());
-        piece->set_token("SECOND_URL_SUFFIX", ".html");
-        piece->set_text_token("SECOND_LOGO_TITLE", team->get_name(true).c_str());
-        piece->set_token("TEAM_FG_COLOR", fg.c_str());
-        piece->set_token("TEAM_BG_COLOR", bg.c_str());
-        piece->set_token("FG_COLOR", fg.c_str());
-        piece->set_token("BG_COLOR", bg.c_str());
+    if (team)
         heading = std::string(team->get_name_in_year(year, true).c_str()) + " " + std::to_string(year);
-    } else if (shown_league) {
-        piece->set_image_token(REPORT_LEAGUE_LOGO_FOLDER, league_logo_file(*shown_league).c_str(),
-                               "SECOND_LOGO_");
-        piece->set_token("SECOND_URL_PREFIX", "../leagues/league_");
-        piece->set_token("SECOND_ID", std::to_string(shown_league->league_id).c_str());
-        piece->set_token("SECOND_URL_SUFFIX", "_home.html");
-        piece->set_text_token("SECOND_LOGO_TITLE", shown_league->name.c_str());
+    else if (shown_league)
         heading = std::string(shown_league->name.c_str()) + " " + std::to_string(year);
-    }
-    VOND_STRING upper(heading.c_str());
-    upper.to_upper();
-    piece->set_text_token("TITLE", heading.c_str());
-    piece->set_text_token("TITLE_UPPER", upper.c_str());
-    VOND_STRING subtitle_upper(title.c_str());
-    subtitle_upper.to_upper();
-    piece->set_text_token("SUBTITLE", title.c_str());
-    piece->set_text_token("SUBTITLE_UPPER", subtitle_upper.c_str());
-    const WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
-    piece->set_token("DATE", world ? get_date_text(DATE_STYLE_MONTH_DAY_YEAR, world->current_date).c_str() : "");
-    page->set_token("PAGE_HEADER_HISTORY", piece->get_template_text());
+    set_history_page_header_token(page, shown_league, team, heading.c_str(), title.c_str());
 }
 
 void NEWS_PAGE_WRITER::set_page_tokens()

@@ -228,6 +228,56 @@ void set_page_footer_tokens(TEMPLATES_ENGINE *page)
     }
 }
 
+void set_history_page_header_token(TEMPLATES_ENGINE *page, const LEAGUE *league, const TEAM *team,
+                                   const char *title, const char *subtitle)
+{
+    TEMPLATES_ENGINE *piece = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_HISTORY);
+    if (!page || !piece)
+        return;
+    if (league) {
+        const std::string bg = report_colour_text(league->get_background_color());
+        const std::string fg = report_colour_text(league->get_text_color());
+        piece->set_token("LEAGUE_ID", std::to_string(league->league_id).c_str());
+        piece->set_text_token("LEAGUE_ABBR", league->abbr.c_str());
+        piece->set_text_token("LEAGUE_NAME", league->name.c_str());
+        piece->set_image_token(REPORT_LEAGUE_LOGO_FOLDER, league_logo_file(*league).c_str(), "LEAGUE_LOGO_");
+        piece->set_token("LEAGUE_FG_COLOR", fg.c_str());
+        piece->set_token("LEAGUE_BG_COLOR", bg.c_str());
+        piece->set_token("FG_COLOR", fg.c_str());
+        piece->set_token("BG_COLOR", bg.c_str());
+    }
+    if (team) {
+        const std::string bg = report_colour_text(team->get_background_color());
+        const std::string fg = report_colour_text(team->get_text_color());
+        piece->set_image_token(REPORT_TEAM_LOGO_FOLDER, team->logo_file.c_str(), "SECOND_LOGO_");
+        piece->set_token("SECOND_URL_PREFIX", "../teams/team_");
+        piece->set_token("SECOND_ID", std::to_string(team->team_id).c_str());
+        piece->set_token("SECOND_URL_SUFFIX", ".html");
+        piece->set_text_token("SECOND_LOGO_TITLE", team->get_name(true).c_str());
+        piece->set_token("TEAM_FG_COLOR", fg.c_str());
+        piece->set_token("TEAM_BG_COLOR", bg.c_str());
+        piece->set_token("FG_COLOR", fg.c_str());
+        piece->set_token("BG_COLOR", bg.c_str());
+    } else if (league) {
+        piece->set_image_token(REPORT_LEAGUE_LOGO_FOLDER, league_logo_file(*league).c_str(), "SECOND_LOGO_");
+        piece->set_token("SECOND_URL_PREFIX", "../leagues/league_");
+        piece->set_token("SECOND_ID", std::to_string(league->league_id).c_str());
+        piece->set_token("SECOND_URL_SUFFIX", "_home.html");
+        piece->set_text_token("SECOND_LOGO_TITLE", league->name.c_str());
+    }
+    VOND_STRING title_upper(title ? title : "");
+    title_upper.to_upper();
+    VOND_STRING subtitle_upper(subtitle ? subtitle : "");
+    subtitle_upper.to_upper();
+    piece->set_text_token("TITLE", title ? title : "");
+    piece->set_text_token("TITLE_UPPER", title_upper.c_str());
+    piece->set_text_token("SUBTITLE", subtitle ? subtitle : "");
+    piece->set_text_token("SUBTITLE_UPPER", subtitle_upper.c_str());
+    const WORLD *world = loaded_world();
+    piece->set_token("DATE", world ? get_date_text(DATE_STYLE_MONTH_DAY_YEAR, world->current_date).c_str() : "");
+    page->set_token("PAGE_HEADER_HISTORY", piece->get_template_text());
+}
+
 void set_page_header_wide_token(TEMPLATES_ENGINE *page, const char *title, const LEAGUE *league)
 {
     TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_WIDE);

@@ -58,6 +58,12 @@ void make_letter_list(OWNED_PTRARRAY<VOND_STRING> *list);
 
 // "PAGE_FOOTER" and "PAGE_BOTTOM_LINE" (with the version) of the page.
 void set_page_footer_tokens(TEMPLATES_ENGINE *page);
+// "PAGE_HEADER_HISTORY" of the page = the history header with the title
+// and subtitle: the league's identity and colours when there is a league,
+// and the second logo of the team (its colours replacing the league's), or
+// else of the league; nothing of either without them.
+void set_history_page_header_token(TEMPLATES_ENGINE *page, const LEAGUE *league, const TEAM *team,
+                                   const char *title, const char *subtitle);
 // "PAGE_HEADER_WIDE" of the page: the wide header with the title and the
 // league (null: the application's current league; its abbreviation " "
 // without one).

@@ -4,6 +4,7 @@
 #include "reports/engine/game_log_page.h"
 #include "reports/engine/news_pages.h"
 #include "reports/engine/schedule_grid_report.h"
+#include "reports/history/history_page_writers.h"
 #include "reports/league/league_page_writers.h"
 #include "reports/players/player_report_page.h"
 
@@ -68,6 +69,7 @@ REPORT_PAGE_WRITERS landed_report_page_writers()
     writers.by_key[REPORT_KEY_GAME_LOG_FILE] = game_log_page;
     add_league_page_writers(&writers);
     add_person_page_writers(&writers);
+    add_history_page_writers(&writers);
     return writers;
 }
 

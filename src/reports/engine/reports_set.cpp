@@ -249,6 +249,20 @@ bool REPORTS_SET::write_default_set_file(const char *name)
     return ::add_report_keys(&defaults, false) && defaults.save();
 }
 
+bool REPORTS_SET::load_full(const char *name)
+{
+    if (!load(name))
+        return false;
+    for (int32_t i = 0; i < items.count(); ++i)
+        for (uint8_t &flag : items.get(i)->flags)
+            flag = 1;
+    for (int32_t key = 0; key < REPORT_KEY_COUNT; ++key)
+        options->set_value(key, 1);
+    report_level = 1;
+    set_date(0);
+    return true;
+}
+
 bool REPORTS_SET::load(const char *name)
 {
     set_name.set("");

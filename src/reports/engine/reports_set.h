@@ -90,6 +90,9 @@ public:
     // binary (when present), then gives every league without an item one
     // with default flags. Needs a loaded league.
     bool load(const char *name);
+    // Loads the set of the name, then turns every league's page groups and
+    // every key on, over every day: the whole website, history included.
+    bool load_full(const char *name);
     // Saves the key file and writes the binary; false without a league or
     // option list, or when a file could not be written.
     bool write_binary_copy();

@@ -25,6 +25,7 @@
 #include "model/world/mail_message.h"
 #include "model/world/game_engine_link.h"
 #include "model/world/game_in_progress.h"
+#include "platform/data_file.h"
 #include "platform/ptr_array.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
@@ -42,6 +43,8 @@
 #include "reports/league/schedule_evaluation_page.h"
 #include "reports/league/team_vs_team_page.h"
 #include "reports/league/top_game_performances_page.h"
+#include "reports/history/history_menus.h"
+#include "reports/history/history_report.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
@@ -962,6 +965,84 @@ UNSHOWN_TOKENS player_page_unshown_tokens()
     return unshown;
 }
 
+// The history frame, its indexes, the player pages and the history menus.
+const char *const HISTORY_TEMPLATES[] = {
+    "history_page_header.tpl",
+    "history_page_footer.tpl",
+    "history_footer.tpl",
+    "history_bottom_line.tpl",
+    "history_hint_line.tpl",
+    "history_sl_sub_menu1.tpl",
+    "history_sl_sub_menu2.tpl",
+    "history_sl_sub_menu_link.tpl",
+    "history_sl_sub_menu_text.tpl",
+    "history_leaderboard_sub_menu.tpl",
+    "history_leaderboard_sub_menu_link.tpl",
+    "history_leaderboard_sub_menu_text.tpl",
+    "history_leaderboard_sub_menu_delim.tpl",
+    "history_leaderboard_sub_menu_sl_link.tpl",
+    "history_leaderboard_sub_menu_sl_current.tpl",
+    "history_teams_sub_menu.tpl",
+    "history_teams_sub_menu_text.tpl",
+    "history_teams_sub_menu_delim.tpl",
+    "history_teams_sub_menu_link.tpl",
+    "history_teams_sub_menu_link2.tpl",
+    "history_teams_sub_menu2.tpl",
+    "history_teams_sub_menu3.tpl",
+    "history_teams_sub_menu2_link.tpl",
+    "history_teams_sub_menu2_text.tpl",
+    "history_all_players_table_start.tpl",
+    "history_all_players_line.tpl",
+    "history_all_players_link.tpl",
+    "history_all_players_table_end.tpl",
+    "history_players_by_letter_table_start.tpl",
+    "history_players_by_letter_headline.tpl",
+    "history_players_by_letter_headline_add.tpl",
+    "history_players_by_letter_line.tpl",
+    "history_players_by_letter_table_end.tpl",
+    "history_players_batting_reg_by_letter_table_start.tpl",
+    "history_players_batting_reg_by_letter_headline.tpl",
+    "history_players_batting_reg_by_letter_headline_add.tpl",
+    "history_players_batting_reg_by_letter_line.tpl",
+    "history_players_batting_reg_by_letter_table_end.tpl",
+    "history_players_pitching_reg_by_letter_table_start.tpl",
+    "history_players_pitching_reg_by_letter_headline.tpl",
+    "history_players_pitching_reg_by_letter_headline_add.tpl",
+    "history_players_pitching_reg_by_letter_line.tpl",
+    "history_players_pitching_reg_by_letter_table_end.tpl",
+    "history_player_sub_menu.tpl",
+    "history_player_sub_menu_link.tpl",
+    "history_player_sub_menu_text.tpl",
+    "history_player_sub_menu_delim.tpl",
+    "history_players_by_letter_sub_menu2.tpl",
+    "history_players_by_letter_sub_menu2_link.tpl",
+    "history_players_by_letter_sub_menu2_text.tpl",
+    "history_index_table_start.tpl",
+    "history_index_headline.tpl",
+    "history_index_dataline.tpl",
+    "history_index_table_end.tpl",
+    "history_league_index_table_start.tpl",
+    "history_league_index_header1.tpl",
+    "history_league_index_header2.tpl",
+    "history_league_index_dataline1.tpl",
+    "history_league_index_dataline2.tpl",
+    "history_league_index_table_end.tpl",
+};
+
+// The menus no page of the landed history writers calls yet, once each way.
+void run_the_history_menus(DATABASE &league)
+{
+    std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file("menus.html", *league.history_folder);
+    LEAGUE &fixture = *league.get_league(1);
+    add_sl_page_sub_menu(file.get(), &fixture, 0, 2031, 1);
+    for (int16_t group : {0, 1, 3})
+        add_leaderboard_sub_menu(file.get(), &fixture, nullptr, 0, group);
+    add_team_menu(file.get(), &fixture, league.get_team(1), 0, 2031);
+    add_team_sub_menu(file.get(), league.get_team(1), 2, true, "_2031");
+    add_team_sub_menu(file.get(), league.get_team(1), 3, false, "");
+    close_template_target_file(file);
+}
+
 }   // namespace
 
 TEST_F(TemplateLintTest, ThePlayerPageWriterAndItsTemplatesAgreeOnTheirTokens)
@@ -1025,4 +1106,25 @@ TEST_F(TemplateLintTest, ThePlayerPageWriterAndItsTemplatesAgreeOnTheirTokens)
     set_rating_stars(*header, 1, 5.0);
     set_rating_stars(*header, 2, 5.0);
     check_filled_templates(PLAYER_PAGE_TEMPLATES, player_page_unshown_tokens());
+}
+
+TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    for (int32_t id = 1; id <= league_fixture::PLAYER_COUNT; ++id)   // more than thirty lines of one letter
+        league.get_player(id)->set_last_name(&league, "Quill");
+    league.get_player(1)->pitching_lines.get(0)->g = 5;   // the fixture's lines give pitchers no games
+    LEAGUE &fixture = *league.get_league(1);
+    fixture.parent_league_id = 1;
+    for (int32_t type : {52, 53, 60})
+        EXPECT_FALSE(make_history_report("", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
+    for (int32_t type : {61, 62, 63})
+        EXPECT_FALSE(make_history_report("q", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
+    run_the_history_menus(league);
+    auto second = std::make_unique<SUB_LEAGUE>();
+    second->abbr.set("SEC");
+    second->sub_league_id = 1;
+    fixture.sub_leagues.add(std::move(second));
+    make_history_report("", 53, 1, -1, -1, -1, -1, -1, -1, -1);
+    run_the_history_menus(league);
+    check_filled_templates(HISTORY_TEMPLATES);
 }

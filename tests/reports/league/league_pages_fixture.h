@@ -37,10 +37,7 @@ protected:
     // A template that shows each token as "NAME=value;".
     static void show_tokens(const char *name, std::initializer_list<const char *> tokens, const char *end = "")
     {
-        std::string text;
-        for (const char *token : tokens)
-            text += std::string(token) + "=[%" + token + "];";
-        report_templates::write_template_file(name, text + end);
+        report_templates::write_token_template(name, tokens, end);
     }
 
     MAIL_MESSAGE &add_news(const std::string &subject, int day, int32_t league_id = 1)

@@ -1,0 +1,1 @@
+<a href="../history/sl_award_winners_[%LEAGUEID]_[%SLID].html" title="[%ABBR]">[%ABBR]</a> 

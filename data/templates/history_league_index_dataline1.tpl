@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Year]</td><td><a href="sl_stats_[%League_ID]_[%Lg1_ID]_[%Year].html">[%Lg1_Abbr]</a></td><td>[%LgAvg1]</td><td>[%LgERA1]</td><td class="[%LINKCLASS1]" data-team="[%Champion1_ID]">[%Champion1_Name]</td></tr>
