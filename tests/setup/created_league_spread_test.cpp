@@ -68,6 +68,9 @@ struct SPREAD {
 // comes from the lift (without it the middle fielder brought 7). The best
 // average is the top band's line (.348) keeping 0.6 of its lead over .300
 // (.329) and a rating's rounding; without that the best brought .352. The
+// middle average is where the league's totals want a hits modifier near 1
+// (the lift below .300 took it from .229 to .242; at .229 the modifier,
+// 1.01 to 1.06, lifted every batter alike and leaders passed .400). The
 // best pitcher's home runs are the bands' floor (4) lifted by 3.75 and
 // finished by 1.1 and the level's scales, near 7 (2.9 without the lift),
 // and with them the best earned run average stays above 2.2 (1.6 without).
@@ -98,7 +101,7 @@ TEST_F(CreatedLeagueSpread, TopAndMiddleOfEachRateLieWhereRealLeaguesHaveThem)
     ASSERT_NE(league, nullptr);
 
     const LIMIT limits[] = {
-        {"batting average", false, false, 0.335, 0.21, 0.26, [](auto &b, auto &) { return b.average; }},
+        {"batting average", false, false, 0.335, 0.236, 0.26, [](auto &b, auto &) { return b.average; }},
         {"home runs", false, false, 44, 11, 20, [](auto &b, auto &) { return b.home_runs; }},
         {"extra-base hits", false, false, 64, 20, 34, [](auto &b, auto &) { return b.doubles + b.triples; }},
         {"walks", false, false, 135, 28, 48, [](auto &b, auto &) { return b.walks; }},

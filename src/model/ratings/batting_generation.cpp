@@ -76,8 +76,15 @@ constexpr double HOME_RUN_LIFT_ENDS = 45;
 // luck, and a season then adds its own luck: drawn as they stand, the best
 // averages were a real leader's before a game and ended seasons near .390.
 // Above AVERAGE_EASE_FROM a line keeps AVERAGE_EASE_SHARE of its lead.
+// Below it the bands' middle lay under the league's totals, so the
+// calibration's hits modifier (1.01 to 1.06) lifted every batter's balls in
+// play, the best's with the rest, and carried the leaders past .400; a
+// line below makes up AVERAGE_LIFT_SHARE of its shortfall, which brings the
+// middle to the totals with a modifier near 1 (0.98 to 1.03) and leaves the
+// top as eased.
 constexpr double AVERAGE_EASE_FROM = 0.3;
 constexpr double AVERAGE_EASE_SHARE = 0.6;
+constexpr double AVERAGE_LIFT_SHARE = 0.25;
 
 // The table row of a fielding position; a designated hitter (or any other
 // non-pitcher) bats from first base's row, as he counts everywhere else.
@@ -230,6 +237,8 @@ void fit_line_to_talent(BATTING_RATES *line)
     line->home_runs += std::max(0.0, HOME_RUN_LIFT_AT_NONE * (1 - line->home_runs / HOME_RUN_LIFT_ENDS));
     if (line->average > AVERAGE_EASE_FROM)
         line->average = AVERAGE_EASE_FROM + (line->average - AVERAGE_EASE_FROM) * AVERAGE_EASE_SHARE;
+    else
+        line->average += (AVERAGE_EASE_FROM - line->average) * AVERAGE_LIFT_SHARE;
 }
 
 void finish_line(const PLAYER &player, BATTING_RATES *line)

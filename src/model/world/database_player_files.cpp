@@ -34,6 +34,20 @@ constexpr RECORD_FILE_KIND RETIRED_FILE = {"retired.dat", RECORD_KIND::PLAYER, "
                                            true};
 constexpr RECORD_FILE_KIND FACES_FILE = {"faces.dat", RECORD_KIND::PERSON_FACE, "load_faces", "Loading faces", true};
 
+// What a load works out again after reading the players: the league scales
+// from the values read, every player's values from those scales, the
+// scales again. The passes do not settle in one go, so a league that plays
+// on after its save goes through them too, or it parts from the same league
+// saved and loaded (other averages, so other projected lines and lineups).
+void work_out_values_as_a_load_does(OWNED_PTRARRAY<PLAYER> &players_by_id, WORLD *world)
+{
+    recalc_league_rating_scales(world);
+    for (int32_t slot = 0; slot < players_by_id.count(); ++slot)
+        if (PLAYER *player = players_by_id.get(slot); player && !player->deleted)
+            player->compute_values();
+    recalc_league_rating_scales(world);
+}
+
 // Faces of versions below this one had their pictures under other names.
 constexpr int FACE_VERSION_STANDARD_PICTURES = 5;
 
@@ -214,6 +228,8 @@ bool DATABASE::save_players(LEAGUE_SAVE_WRITER *writer)
     step_progress_bar_dialog();
     saved = saved && save_record_file(save_writer, RETIRED_FILE, retired_save_list, world_date());
     clear_player_save_lists();
+    if (saved)
+        work_out_values_as_a_load_does(players_by_id, world.get());
     return saved;
 }
 
