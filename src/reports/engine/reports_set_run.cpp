@@ -289,9 +289,11 @@ void REPORTS_SET::league_pages(const REPORTS_SET_ITEM &item)
         }
     page_step(step(REPORT_KEY_PRESEASON_PREDICTION), 'b');
     // The draft pool's batters, then its pitchers, a page per block of a
-    // thousand until the writer has no more players.
+    // thousand until the writer has no more players; no pool outgrows the
+    // player table.
+    const auto players = static_cast<int32_t>(database()->players_by_id.count());
     for (int32_t kind : {DRAFT_POOL_BATTERS, DRAFT_POOL_PITCHERS})
-        for (int32_t start = 0;; start += DRAFT_POOL_PAGE_SIZE) {
+        for (int32_t start = 0; start == 0 || start < players; start += DRAFT_POOL_PAGE_SIZE) {
             REPORT_PAGE_REQUEST request = step(REPORT_KEY_LEAGUE_ROOKIE_DRAFT_POOL);
             request.mode = kind;
             request.variant = start;
