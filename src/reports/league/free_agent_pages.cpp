@@ -371,6 +371,18 @@ void fill_draft_pool(LEAGUE &league, TEMPLATES_ENGINE &page, const LEAGUE_PAGE &
 
 }   // namespace
 
+bool has_rookie_draft_pool(const LEAGUE &league, int32_t kind)
+{
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return false;
+    const bool batters = kind != DRAFT_POOL_PITCHERS;
+    for (const PLAYER *player : database->active_players)
+        if (player && (player->position != POSITION_PITCHER) == batters && in_draft_pool(*database, league, *player))
+            return true;
+    return false;
+}
+
 std::string make_league_free_agents_report(int32_t league_id, int32_t kind, int16_t type)
 {
     if (type == -1)

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+class LEAGUE;
+
 // The kind flag of the free agents' pages.
 constexpr int32_t FREE_AGENTS_LIST = 1;
 constexpr int32_t UPCOMING_FREE_AGENTS_LIST = 0;
@@ -34,3 +36,7 @@ constexpr int32_t DRAFT_POOL_PAGE_SIZE = 1000;
 // one; empty, writing nothing, when the block holds no player or the
 // league is unknown.
 std::string make_rookie_draft_pool_report(int32_t kind, int32_t league_id, int32_t start);
+
+// Whether the league's draft pool of the kind holds a player, so that its
+// first page exists.
+bool has_rookie_draft_pool(const LEAGUE &league, int32_t kind);
