@@ -8,8 +8,8 @@
 // second and allocations per page once warm. Before it, the league's
 // preseason prediction on its opening day (two whole seasons played;
 // target under 5 s on one core); a third benchmark times the prospect
-// score and the positional strength pages on the standard preset's major
-// league.
+// score, the positional strength pages, the eight free agents' pages and
+// the draft pool's pages on the standard preset's major league.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,6 +41,7 @@
 #include "reports/history/history_report.h"
 #include "reports/league/scores_page.h"
 #include "reports/league/player_scores.h"
+#include "reports/league/free_agent_pages.h"
 #include "reports/league/positional_strength_pages.h"
 #include "reports/players/player_report_page.h"
 #include "reports/reports_links.h"
@@ -253,7 +254,8 @@ template <typename CALL> double milliseconds_of(CALL call)
 // The standard preset's major league (30 teams with their minor leagues)
 // after its first day: the prospect score over all its organisations'
 // players, and each positional strength page, which ranks every team at
-// every position (target: under 1 s a page on one core).
+// every position (target: under 1 s a page on one core); then each of the
+// eight free agents' pages and every page of the draft pool.
 void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
 {
     constexpr double PAGE_TARGET_MS = 1000;
@@ -268,6 +270,9 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
     year.days = 1;
     double scores_ms = 0, teams_page_ms = 0, positions_page_ms = 0;
     int32_t listed = 0, prospects = 0, teams = 0;
+    double free_agent_page_ms[2][4] = {};
+    double pool_ms[2] = {};
+    int32_t pool_pages[2] = {};
     year.after_day = [&] {
         DATABASE &database = *app_state.database;
         LEAGUE &major = *database.get_main_league();
@@ -289,6 +294,17 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
         scores_ms /= SCORE_CALLS;
         teams_page_ms = milliseconds_of([&] { make_positional_strength_teams_page(major.league_id); });
         positions_page_ms = milliseconds_of([&] { make_positional_strength_positions_page(major.league_id); });
+        for (int32_t kind : {FREE_AGENTS_LIST, UPCOMING_FREE_AGENTS_LIST})
+            for (int16_t type = 0; type < 4; ++type)
+                free_agent_page_ms[kind][type] =
+                    milliseconds_of([&] { make_league_free_agents_report(major.league_id, kind, type); });
+        for (int32_t kind : {DRAFT_POOL_BATTERS, DRAFT_POOL_PITCHERS})
+            for (bool more = true; more;) {
+                const int32_t start = pool_pages[kind] * DRAFT_POOL_PAGE_SIZE;
+                pool_ms[kind] += milliseconds_of(
+                    [&] { more = !make_rookie_draft_pool_report(kind, major.league_id, start).empty(); });
+                pool_pages[kind] += more ? 1 : 0;
+            }
     };
     static FILE *quiet = std::fopen("/dev/null", "w");
     for (auto _ : state)
@@ -299,6 +315,17 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
     std::printf("positional strength by teams %.1f ms, by positions %.1f ms a page (target %.0f ms: %s)\n",
                 teams_page_ms, positions_page_ms, PAGE_TARGET_MS,
                 std::max(teams_page_ms, positions_page_ms) <= PAGE_TARGET_MS ? "ok" : "OVER");
+    for (int32_t kind : {FREE_AGENTS_LIST, UPCOMING_FREE_AGENTS_LIST}) {
+        std::printf("%s pages (batters, pitchers, fielding, by position):", kind == FREE_AGENTS_LIST ? "free agents"
+                                                                                                        : "upcoming free agents");
+        for (double ms : free_agent_page_ms[kind])
+            std::printf(" %.1f", ms);
+        std::printf(" ms\n");
+    }
+    for (int32_t kind : {DRAFT_POOL_BATTERS, DRAFT_POOL_PITCHERS})
+        std::printf("draft pool %s: %d pages, %.1f ms a page (the last, empty call included)\n",
+                    kind == DRAFT_POOL_BATTERS ? "batters" : "pitchers", pool_pages[kind],
+                    pool_ms[kind] / std::max(pool_pages[kind], 1));
     state.counters["prospect_scores_ms"] = scores_ms;
     state.counters["strength_teams_page_ms"] = teams_page_ms;
     state.counters["strength_positions_page_ms"] = positions_page_ms;

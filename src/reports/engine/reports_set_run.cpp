@@ -28,6 +28,7 @@
 #include "reports/engine/report_keys.h"
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/template_cache.h"
+#include "reports/league/free_agent_pages.h"
 #include "reports/league/scores_page.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/performance_profiler.h"
@@ -286,7 +287,20 @@ void REPORTS_SET::league_pages(const REPORTS_SET_ITEM &item)
             request.variant = variant;
             page_step(request, 'b');
         }
-    for (int32_t key : {112, 26, 30, 31, 32, 34})
+    page_step(step(REPORT_KEY_PRESEASON_PREDICTION), 'b');
+    // The draft pool's batters, then its pitchers, a page per block of a
+    // thousand until the writer has no more players; no pool outgrows the
+    // player table.
+    const auto players = static_cast<int32_t>(database()->players_by_id.count());
+    for (int32_t kind : {DRAFT_POOL_BATTERS, DRAFT_POOL_PITCHERS})
+        for (int32_t start = 0; start == 0 || start < players; start += DRAFT_POOL_PAGE_SIZE) {
+            REPORT_PAGE_REQUEST request = step(REPORT_KEY_LEAGUE_ROOKIE_DRAFT_POOL);
+            request.mode = kind;
+            request.variant = start;
+            if (page_step(request, 'b').empty())
+                break;
+        }
+    for (int32_t key : {30, 31, 32, 34})
         page_step(step(key), 'b');
     if (is_top)
         page_step(step(37), 'b');

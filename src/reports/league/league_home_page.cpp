@@ -13,6 +13,7 @@
 #include "reports/engine/box_score_pieces.h"
 #include "reports/engine/report_boxes.h"
 #include "reports/engine/templates_engine.h"
+#include "reports/league/free_agent_pages.h"
 #include "reports/league/league_news_pages.h"
 #include "reports/league/league_page_frame.h"
 #include "utilities/date_text.h"
@@ -32,7 +33,8 @@ struct HOME_LINK {
     const char *title;
 };
 
-enum class LINK_SHOWN { ALWAYS, TOP_LEAGUE, HAS_CHILD_LEAGUES, HAS_WAIVERS };
+// A draft pool without players has no page to link to.
+enum class LINK_SHOWN { ALWAYS, TOP_LEAGUE, HAS_CHILD_LEAGUES, HAS_WAIVERS, HAS_POOL_BATTERS, HAS_POOL_PITCHERS };
 
 struct HOME_LINK_RULE {
     HOME_LINK link;
@@ -51,9 +53,9 @@ constexpr HOME_LINK_RULE HOME_LINKS[] = {
     {{"_draft_log_0.html", "Draft Log"}, LINK_SHOWN::ALWAYS},
     {{"_schedule_grid.html", "Schedule Grid"}, LINK_SHOWN::ALWAYS},
     {{"_free_agents_report_0.html", "Free Agents"}, LINK_SHOWN::ALWAYS},
-    {{"_rookie_draft_pool_batter_report.html", "Rookie Draft Pool B."}, LINK_SHOWN::ALWAYS},
+    {{"_rookie_draft_pool_batter_report.html", "Rookie Draft Pool B."}, LINK_SHOWN::HAS_POOL_BATTERS},
     {{"_upcoming_free_agents_report_0.html", "Upcoming Free Agents"}, LINK_SHOWN::ALWAYS},
-    {{"_rookie_draft_pool_pitcher_report.html", "Rookie Draft Pool P."}, LINK_SHOWN::ALWAYS},
+    {{"_rookie_draft_pool_pitcher_report.html", "Rookie Draft Pool P."}, LINK_SHOWN::HAS_POOL_PITCHERS},
     {{"_available_coaches_page.html", "Available Coaches"}, LINK_SHOWN::ALWAYS},
     {{"_team_power_rankings_page.html", "Team Power Rankings"}, LINK_SHOWN::ALWAYS},
     {{"_team_vs_team.html", "Team vs Team"}, LINK_SHOWN::ALWAYS},
@@ -75,6 +77,8 @@ bool is_link_shown(const LEAGUE &league, LINK_SHOWN shown)
     case LINK_SHOWN::TOP_LEAGUE: return league.parent_league_id == 0;
     case LINK_SHOWN::HAS_CHILD_LEAGUES: return league.has_child_leagues();
     case LINK_SHOWN::HAS_WAIVERS: return league.rules_waiver_period_length != 0;
+    case LINK_SHOWN::HAS_POOL_BATTERS: return has_rookie_draft_pool(league, DRAFT_POOL_BATTERS);
+    case LINK_SHOWN::HAS_POOL_PITCHERS: return has_rookie_draft_pool(league, DRAFT_POOL_PITCHERS);
     case LINK_SHOWN::ALWAYS: break;
     }
     return true;

@@ -2,10 +2,12 @@
 #include "reports/league/league_page_writers.h"
 
 #include "reports/engine/report_page_writers.h"
+#include "reports/league/free_agent_pages.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
 #include "reports/league/league_stats_page.h"
+#include "reports/league/player_market_pages.h"
 #include "reports/league/positional_strength_pages.h"
 #include "reports/league/power_rankings_page.h"
 #include "reports/league/schedule_evaluation_page.h"
@@ -56,6 +58,17 @@ std::string power_rankings(const REPORT_PAGE_REQUEST &request)
     return make_team_power_rankings_page(request.league_id, false);
 }
 
+// mode: the kind flag; variant: the page type, or the pool block's start.
+std::string free_agents(const REPORT_PAGE_REQUEST &request)
+{
+    return make_league_free_agents_report(request.league_id, request.mode, static_cast<int16_t>(request.variant));
+}
+
+std::string draft_pool(const REPORT_PAGE_REQUEST &request)
+{
+    return make_rookie_draft_pool_report(request.mode, request.league_id, request.variant);
+}
+
 }   // namespace
 
 void add_league_page_writers(REPORT_PAGE_WRITERS *writers)
@@ -91,4 +104,12 @@ void add_league_page_writers(REPORT_PAGE_WRITERS *writers)
     by_key[REPORT_KEY_LEAGUE_TOP_SYSTEMS] = league_page<make_top_minor_league_systems_report>;
     by_key[REPORT_KEY_LEAGUE_POSITIONAL_STRENGTH_TEAMS] = league_page<make_positional_strength_teams_page>;
     by_key[REPORT_KEY_LEAGUE_POSITIONAL_STRENGTH_POSITIONS] = league_page<make_positional_strength_positions_page>;
+
+    // The free agents, draft pool, trading block, waiver wire and coaches
+    // to be had.
+    by_key[REPORT_KEY_LEAGUE_FREE_AGENTS] = free_agents;
+    by_key[REPORT_KEY_LEAGUE_ROOKIE_DRAFT_POOL] = draft_pool;
+    by_key[REPORT_KEY_LEAGUE_TRADING_BLOCK] = league_page<make_trading_block_page>;
+    by_key[REPORT_KEY_LEAGUE_WAIVER_WIRE] = league_page<make_waiver_wire_page>;
+    by_key[REPORT_KEY_LEAGUE_AVAILABLE_COACHES] = league_page<make_available_coaches_page>;
 }

@@ -10,5 +10,7 @@ struct REPORT_PAGE_WRITERS;
 // the scores (27), statistics (29), power rankings (30), the team batting
 // (13), pitching (21) and fielding (14) reports, the injuries report (19),
 // the top prospects (37), top players (36), top systems (35) and the
-// positional strength by teams (25) and by positions (24).
+// positional strength by teams (25) and by positions (24), the free agents
+// (16), the rookie draft pool (26), the trading block (38), the waiver wire
+// (39) and the available coaches (31).
 void add_league_page_writers(REPORT_PAGE_WRITERS *writers);

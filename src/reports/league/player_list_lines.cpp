@@ -1,12 +1,15 @@
 // player_list_lines.cpp - the rated player lines of the league pages.
 #include "reports/league/player_list_lines.h"
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/ptr_array.h"
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/box_score_pieces.h"
 #include "reports/engine/templates_engine.h"
@@ -39,7 +42,6 @@ void set_identity_tokens(TEMPLATES_ENGINE &line, const PLAYER &player, int32_t r
         line.set_text_token("Team_Name", team->get_name_copy(false).c_str());
     }
     line.set_token("Age", std::to_string(player.age).c_str());
-    line.set_token("Level", get_league_level_name(player.last_season_level, false).c_str());
 }
 
 void sum_totals(PLAYER &player, bool pitching, const PLAYER_LIST_VIEW &view)
@@ -61,6 +63,8 @@ void set_batter_tokens(TEMPLATES_ENGINE &line, const PLAYER &player, const PLAYE
     line.set_token("EyeDiscipline", rating(view.ratings_scale, batting.eye).c_str());
     line.set_token("Speed", rating(view.other_scale, player.scouted_running_ratings.speed).c_str());
     line.set_token("Defense", rating(view.other_scale, player.get_position_rating(player.position, true)).c_str());
+    if (!view.season_totals)
+        return;
     line.set_token("AVG", rate_to_text_3(player.batting_totals.avg));
     line.set_token("HR", std::to_string(player.batting_totals.hr).c_str());
     line.set_token("RBI", std::to_string(player.batting_totals.rbi).c_str());
@@ -75,6 +79,8 @@ void set_pitcher_tokens(TEMPLATES_ENGINE &line, const PLAYER &player, const PLAY
     line.set_token("Stuff", rating(view.ratings_scale, pitching.stuff).c_str());
     line.set_token("Control", rating(view.ratings_scale, pitching.control).c_str());
     line.set_token("Movement", rating(view.ratings_scale, pitching.movement).c_str());
+    if (!view.season_totals)
+        return;
     const PITCHING_STATS &totals = player.pitching_totals;
     line.set_token("Rec", won_lost_text(totals.w, totals.l).c_str());
     line.set_token("ERA", rate_to_text_2(totals.era));
@@ -86,6 +92,15 @@ void set_pitcher_tokens(TEMPLATES_ENGINE &line, const PLAYER &player, const PLAY
 
 }   // namespace
 
+void split_ranked(const PTRARRAY &list, int32_t count, std::vector<PLAYER_LIST_ENTRY> *batters,
+                  std::vector<PLAYER_LIST_ENTRY> *pitchers)
+{
+    for (int32_t i = 0; i < std::min(count, list.count()); ++i) {
+        PLAYER *player = list.get_as<PLAYER>(i);
+        (player->position == POSITION_PITCHER ? pitchers : batters)->push_back({player, i + 1});
+    }
+}
+
 std::string player_list_lines(TEMPLATES_ENGINE &line, const std::vector<PLAYER_LIST_ENTRY> &entries, bool pitchers,
                               const PLAYER_LIST_VIEW &view, int32_t *stripe)
 {
@@ -93,14 +108,19 @@ std::string player_list_lines(TEMPLATES_ENGINE &line, const std::vector<PLAYER_L
     for (const PLAYER_LIST_ENTRY &entry : entries) {
         PLAYER &player = *entry.player;
         PLAYER::load_scouted_ratings(player.player_id, -1);
-        sum_totals(player, pitchers, view);
         line.clear_token_values();
         set_identity_tokens(line, player, entry.rank);
+        if (view.season_totals) {
+            sum_totals(player, pitchers, view);
+            line.set_token("Level", get_league_level_name(player.last_season_level, false).c_str());
+        }
         if (pitchers)
             set_pitcher_tokens(line, player, view);
         else
             set_batter_tokens(line, player, view);
         line.set_token("CLASS", (*stripe)++ % 2 == 0 ? "g" : "");
+        if (view.more_tokens)
+            view.more_tokens(line, player);
         append_filled_piece(&line, &lines);
     }
     return lines;

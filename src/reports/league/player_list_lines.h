@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,24 @@ struct PLAYER_LIST_VIEW {
     // The season totals shown: this league's lines only, else every line
     // of the player's ranking level.
     int32_t totals_league_id = 0;
+    // Without totals a line shows no Level, AVG, HR, RBI, Rec, ERA, IP, HA,
+    // BB or K, and the player's totals are left alone.
+    bool season_totals = true;
+    // The page's own tokens of each line, set last.
+    std::function<void(TEMPLATES_ENGINE &line, const PLAYER &player)> more_tokens;
 };
 
 struct PLAYER_LIST_ENTRY {
     PLAYER *player = nullptr;
     int32_t rank = 0;
 };
+
+class PTRARRAY;
+
+// The first count players of the list split into batters and pitchers,
+// each keeping his place in the whole list as his rank.
+void split_ranked(const PTRARRAY &list, int32_t count, std::vector<PLAYER_LIST_ENTRY> *batters,
+                  std::vector<PLAYER_LIST_ENTRY> *pitchers);
 
 // Fills the line template once per entry, batting or pitching, and gives
 // the lines; each player is first shown as the scouting agency sees him and

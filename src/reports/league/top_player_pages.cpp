@@ -43,17 +43,6 @@ bool plays_for_league(const DATABASE &database, int32_t team_id, int32_t league_
     return team && team->league_id == league_id;
 }
 
-// The first count entries split into batters and pitchers, each keeping
-// its place in the whole list as its rank.
-void split_ranked(const PTRARRAY &list, int32_t count, std::vector<PLAYER_LIST_ENTRY> *batters,
-                  std::vector<PLAYER_LIST_ENTRY> *pitchers)
-{
-    for (int32_t i = 0; i < std::min(count, list.count()); ++i) {
-        PLAYER *player = list.get_as<PLAYER>(i);
-        (player->position == POSITION_PITCHER ? pitchers : batters)->push_back({player, i + 1});
-    }
-}
-
 void fill_top_prospects(LEAGUE &league, TEMPLATES_ENGINE &page)
 {
     set_player_list_page_tokens(page, league);

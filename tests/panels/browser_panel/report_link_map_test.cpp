@@ -122,6 +122,31 @@ TEST(ReportLinkMapTest, LinksNameTheirPagesWithTheirNumbers)
     EXPECT_EQ(classify_report_link(cases[25].link).file_name, "game_box_77.html");
 }
 
+TEST(ReportLinkMapTest, FreeAgentAndDraftPoolLinksPassTheKindAndThePageOrBlock)
+{
+    const struct {
+        const char *link;
+        int32_t key, mode, variant;
+    } cases[] = {
+        // Kind 1 the free agents, 0 the upcoming ones; the page type.
+        {"go('../leagues/league_100_upcoming_free_agents_report_2.html", 16, 0, 2},
+        {"go('../leagues/league_100_free_agents_report_0.html", 16, 1, 0},
+        // Kind 1 the batters, 0 the pitchers; the block's start, none for
+        // the first.
+        {"go('../leagues/league_100_rookie_draft_pool_batter_report.html", 26, 1, -1},
+        {"go('../leagues/league_100_rookie_draft_pool_pitcher_report_2000.html", 26, 0, 2000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link);
+        const REPORT_LINK_REQUEST request = classify_report_link(c.link);
+        EXPECT_EQ(request.action, A::REPORT);
+        EXPECT_EQ(request.report.key, c.key);
+        EXPECT_EQ(request.report.league_id, 100);
+        EXPECT_EQ(request.report.mode, c.mode);
+        EXPECT_EQ(request.report.variant, c.variant);
+    }
+}
+
 std::vector<std::string> help_calls;
 
 TEST(ReportLinkMapTest, HelpLinksGoToTheHelpSystemWhenItExists)

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/people/player.h"
 #include "platform/input.h"
 #include "reports/engine/report_keys.h"
+#include "reports/engine/report_page_writers.h"
 #include "reports_set_fixture.h"
 
 namespace {
@@ -135,6 +137,38 @@ TEST_F(ReportsSetRunTest, APlayerMadeForTheLeaguesDraftGetsHisPage)
     };
     EXPECT_TRUE(has_page(own));
     EXPECT_FALSE(has_page(other));
+}
+
+// A draft pool of three blocks of batters and one of pitchers.
+std::string draft_pool_blocks(const REPORT_PAGE_REQUEST &request)
+{
+    const int32_t blocks = request.mode == 1 ? 3 : 1;
+    return request.variant < 1000 * blocks ? reports_set_fixture::scripted_page(request) : std::string();
+}
+
+TEST_F(ReportsSetRunTest, EveryFreeAgentPageAndEveryDraftPoolBlockIsListed)
+{
+    for (int i = 0; i < 4000; ++i) {   // room in the player table for the blocks
+        auto player = std::make_unique<PLAYER>();
+        player->deleted = 1;
+        league.add_player(std::move(player));
+    }
+    report_page_writers.by_key[REPORT_KEY_LEAGUE_ROOKIE_DRAFT_POOL] = draft_pool_blocks;
+    ASSERT_TRUE(run());
+    std::vector<std::pair<int32_t, int32_t>> free_agents, pool;
+    for (const REPORT_PAGE_REQUEST &request : script().requests)
+        if (request.league_id == 1 && request.key == REPORT_KEY_LEAGUE_FREE_AGENTS)
+            free_agents.emplace_back(request.mode, request.variant);
+        else if (request.league_id == 1 && request.key == REPORT_KEY_LEAGUE_ROOKIE_DRAFT_POOL)
+            pool.emplace_back(request.mode, request.variant);
+    EXPECT_EQ(free_agents, (std::vector<std::pair<int32_t, int32_t>>{
+                               {1, 0}, {1, 1}, {1, 2}, {1, 3}, {0, 0}, {0, 1}, {0, 2}, {0, 3}}));
+    // Batters until a block has no page, then the pitchers likewise.
+    EXPECT_EQ(pool, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {1, 1000}, {1, 2000}, {0, 0}}));
+    int listed_blocks = 0;
+    for (const std::string &line : lines())
+        listed_blocks += line.rfind("b\tk26_t-1_1_", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(listed_blocks, 4);
 }
 
 TEST_F(ReportsSetRunTest, SevenDaysListOnlyTheLastWeeksGamesAndNews)

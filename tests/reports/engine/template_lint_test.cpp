@@ -45,10 +45,12 @@
 #include "reports/league/top_game_performances_page.h"
 #include "reports/history/history_menus.h"
 #include "reports/history/history_report.h"
+#include "reports/league/free_agent_pages.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
 #include "reports/league/league_stats_page.h"
+#include "reports/league/player_market_pages.h"
 #include "reports/league/positional_strength_pages.h"
 #include "reports/league/power_rankings_page.h"
 #include "reports/league/scores_page.h"
@@ -328,11 +330,13 @@ TEST_F(TemplateLintTest, EveryShippedTemplateLoadsWithPlainTokenNames)
             const std::string token = engine.token_name(i);
             EXPECT_FALSE(token.empty());
             // The standings report's columns are named "Pyt.Rec" and "M#",
-            // the player page's "Ov2K/9" and "RTO%".
+            // the player page's "Ov2K/9" and "RTO%", the free agents' split
+            // ratings "Contact vsL" (a blank inside).
             for (const char c : token)
                 EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '#' ||
-                            c == '/' || c == '%')
+                            c == '/' || c == '%' || c == ' ')
                     << "token " << token;
+            EXPECT_TRUE(token.front() != ' ' && token.back() != ' ') << "token " << token;
         }
     }
 }
@@ -1127,4 +1131,71 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
     make_history_report("", 53, 1, -1, -1, -1, -1, -1, -1, -1);
     run_the_history_menus(league);
     check_filled_templates(HISTORY_TEMPLATES);
+}
+
+namespace {
+
+// The free agents, draft pool, trading block, waiver wire and available
+// coaches pages' templates.
+const char *const PLAYER_MARKET_TEMPLATES[] = {
+    "league_free_agents_report_page.tpl",
+    "league_free_agents_report_batters_header.tpl",
+    "league_free_agents_report_batters_line.tpl",
+    "league_free_agents_report_pitchers_header.tpl",
+    "league_free_agents_report_pitchers_line.tpl",
+    "league_free_agents_report_fielding_ratings_header.tpl",
+    "league_free_agents_report_fielding_ratings_line.tpl",
+    "league_free_agents_report_fielding_position_ratings_header.tpl",
+    "league_free_agents_report_fielding_position_ratings_line.tpl",
+    "league_free_agents_report_data_footer.tpl",
+    "league_free_agents_report_team_link.tpl",
+    "league_rookie_draft_pool_report_page.tpl",
+    "league_rookie_draft_pool_report_data_menu.tpl",
+    "league_rookie_draft_pool_report_batters_header.tpl",
+    "league_rookie_draft_pool_report_batters_line.tpl",
+    "league_rookie_draft_pool_report_pitchers_header.tpl",
+    "league_rookie_draft_pool_report_pitchers_line.tpl",
+    "league_rookie_draft_pool_report_data_footer.tpl",
+    "league_trading_block.tpl",
+    "league_trading_block_batters_line.tpl",
+    "league_trading_block_pitchers_line.tpl",
+    "league_waiver_wire_block.tpl",
+    "league_waiver_wire_block_batters_line.tpl",
+    "league_waiver_wire_block_pitchers_line.tpl",
+    "league_available_coaches_page.tpl",
+    "league_available_coaches_line.tpl",
+};
+
+}   // namespace
+
+TEST_F(TemplateLintTest, ThePlayerMarketPageWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    // Upcoming free agents of team 1 (player 1 a pitcher), a pool of more
+    // than a thousand batters and a few pitchers, batters and pitchers on
+    // the block and on waivers, claimed.
+    for (int32_t id : {1, 2}) {
+        PLAYER &player = *league.get_player(id);
+        player.pro_service_years = 8;
+        player.contract.is_major = 0;
+        player.trade_status = 2;
+        player.is_on_waivers = 1;
+        player.days_on_waivers_left = 2;
+    }
+    for (int32_t id : {1, 2})
+        league.get_player(id)->claimed_team_id = 3;
+    for (int i = 0; i < 1005; ++i) {
+        auto player = std::make_unique<PLAYER>();
+        player->position = static_cast<uint8_t>(i < 1001 ? 4 : 1);
+        player->draft_eligible = 1;
+        league.add_player(std::move(player));
+    }
+    for (int32_t kind : {FREE_AGENTS_LIST, UPCOMING_FREE_AGENTS_LIST})
+        for (int16_t type = 0; type < 4; ++type)
+            make_league_free_agents_report(1, kind, type);
+    make_rookie_draft_pool_report(DRAFT_POOL_BATTERS, 1, 0);
+    make_rookie_draft_pool_report(DRAFT_POOL_PITCHERS, 1, 0);
+    make_trading_block_page(1);
+    make_waiver_wire_page(1);
+    make_available_coaches_page(1);
+    check_filled_templates(PLAYER_MARKET_TEMPLATES);
 }

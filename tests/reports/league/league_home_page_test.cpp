@@ -142,11 +142,11 @@ TEST_F(LeagueHomePageTest, TheLinksFollowTheLeaguesPlaceAndRulesTwoToALine)
 {
     LEAGUE &own = fixture_league();
     {
-        SCOPED_TRACE("a minor league without child leagues or waivers: 23 links");
+        SCOPED_TRACE("a minor league without child leagues, waivers or a draft pool: 21 links");
         own.parent_league_id = 7;
         own.rules_waiver_period_length = 0;
         const std::string page = home_page();
-        EXPECT_EQ(count_of(page, "LINK_HREF1=../leagues/league_1_"), 12);
+        EXPECT_EQ(count_of(page, "LINK_HREF1=../leagues/league_1_"), 11);
         EXPECT_NE(page.find("LINE=1;LINK_HREF1=../leagues/league_1_news.html;LINK_TITLE1=News;"
                             "LINK_HREF2=../leagues/league_1_batting_report.html"),
                   std::string::npos);
@@ -155,9 +155,16 @@ TEST_F(LeagueHomePageTest, TheLinksFollowTheLeaguesPlaceAndRulesTwoToALine)
         EXPECT_NE(page.find("LINK_TITLE1=Preseason Predictions;LINK_HREF2=;LINK_TITLE2=;"), std::string::npos);
         EXPECT_EQ(page.find("Top Prospects"), std::string::npos);
         EXPECT_EQ(page.find("Waiver Wire"), std::string::npos);
+        EXPECT_EQ(page.find("Rookie Draft Pool"), std::string::npos);
     }
     {
-        SCOPED_TRACE("a top league with a child league and waivers: 27 links");
+        SCOPED_TRACE("a top league with a child league, waivers and a pool of both kinds: 27 links");
+        for (uint8_t position : {1, 4}) {
+            auto amateur = std::make_unique<PLAYER>();
+            amateur->position = position;
+            amateur->draft_eligible = 1;
+            league.add_player(std::move(amateur));
+        }
         own.parent_league_id = 0;
         own.rules_waiver_period_length = 3;
         auto child = std::make_unique<LEAGUE>();
@@ -168,7 +175,8 @@ TEST_F(LeagueHomePageTest, TheLinksFollowTheLeaguesPlaceAndRulesTwoToALine)
         const std::string page = home_page();
         EXPECT_EQ(count_of(page, "LINK_HREF1=../leagues/league_1_"), 14);
         EXPECT_EQ(count_of(page, "LINK_HREF2=../leagues/league_1_"), 13);
-        for (const char *title : {"Top Prospects", "Financial Report", "Top Systems", "Waiver Wire"})
+        for (const char *title : {"Top Prospects", "Financial Report", "Top Systems", "Waiver Wire",
+                                  "Rookie Draft Pool B.", "Rookie Draft Pool P."})
             EXPECT_NE(page.find(title), std::string::npos) << title;
     }
 }
