@@ -177,8 +177,9 @@ TEST_F(DataFile, TypedValuesAcrossBlocksWithPatchedCounts)
     ASSERT_TRUE(out->put_int32(-1));   // the count, patched below
     for (int32_t i = 0; i < VALUES; ++i) {
         ASSERT_TRUE(out->put_int32(i * 3) && out->put_int16(static_cast<int16_t>(i)));
-        if (i % 40000 == 0)
+        if (i % 40000 == 0) {
             ASSERT_EQ(out->tell(), 4 + (i + 1) * 6);
+        }
     }
     EXPECT_EQ(out->size(), 4 + VALUES * 6);
     ASSERT_TRUE(out->seek(0, false) && out->put_int32(VALUES));
