@@ -53,7 +53,7 @@ void BM_CommentaryGames(benchmark::State &state)
         auto game = bench.play_replay(&options);
         state.PauseTiming();
         log_lines += game->game_log_lines.count();
-        game->game_log_lines.clear_elements();   // no log file is written
+        game->game_log_lines.clear();   // no log file is written
         finish_game(game.get());
         game.reset();
         state.ResumeTiming();
@@ -108,7 +108,7 @@ void BM_ToldGame(benchmark::State &state)
         play_to_the_end(game.get());
         state.PauseTiming();
         lines += game->play_pbp_lines.count();
-        game->game_log_lines.clear_elements();
+        game->game_log_lines.clear();
         finish_game(game.get());
         game.reset();
         state.ResumeTiming();

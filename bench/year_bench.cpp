@@ -86,14 +86,20 @@ enum PART { PART_REST, PART_ENGINE, PART_AI, PART_NEWS, PART_REPORTS, PART_STATI
 
 struct PART_CLOCK {
     int64_t since = 0;
+    int64_t allocations_since = 0;
     std::vector<PART> running;
     std::array<int64_t, PART_COUNT> spent{};
+    std::array<int64_t, PART_COUNT> allocated{};   // allocations, charged as the time
 
     void charge()
     {
         const int64_t now = performance_counter();
-        spent[running.empty() ? PART_REST : running.back()] += now - since;
+        const int64_t allocations = allocations_so_far();
+        const PART part = running.empty() ? PART_REST : running.back();
+        spent[part] += now - since;
+        allocated[part] += allocations - allocations_since;
         since = now;
+        allocations_since = allocations;
     }
     void enter(PART part)
     {
@@ -111,7 +117,9 @@ struct PART_CLOCK {
     {
         running.clear();
         spent = {};
+        allocated = {};
         since = performance_counter();
+        allocations_since = allocations_so_far();
     }
 };
 
@@ -306,12 +314,14 @@ struct RUN {
     double season_folder_mb = 0;
     double allocations_per_day = 0;
     double allocations_per_game = 0;
+    int64_t allocations = 0;   // from the year's start to the end of the load
     double games_per_s = 0;
     int64_t games = 0;
     int64_t trades = 0;
     int64_t retirements = 0;
     STAMP_SUMS stamps;
     std::array<int64_t, PART_COUNT> parts{};
+    std::array<int64_t, PART_COUNT> part_allocations{};
     PLAY_YEAR_RESULT major;
     YEAR_REALISM realism;   // the standard preset's major league
 };
@@ -347,6 +357,7 @@ RUN run_seed(uint32_t seed)
         run.stamps.add_day();
         part_clock.charge();
         run.parts = part_clock.spent;
+        run.part_allocations = part_clock.allocated;
     };
     PLAY_YEAR_RESULT result;
     if (play_year(year, null_output(), stderr, &result) != PLAY_YEAR_DONE)
@@ -361,6 +372,7 @@ RUN run_seed(uint32_t seed)
     run.retirements = result.retirements;
     run.realism = result.realism;
     run.games_per_s = result.year_s > 0 ? static_cast<double>(result.games) / result.year_s : 0;
+    run.allocations = allocations;
     run.allocations_per_day = result.days > 0 ? static_cast<double>(allocations) / result.days : 0;
     run.allocations_per_game = result.games > 0 ? static_cast<double>(allocations) / result.games : 0;
 
@@ -475,6 +487,36 @@ void print_part_table(const std::vector<uint32_t> &seeds, const std::vector<RUN>
     rows.insert(rows.begin() + 1, daily);
     rows.push_back(other);
     print_time_table("the year by part (s)", seeds, runs, rows);
+}
+
+// Each part's allocations a game of the year, and the save's and the
+// load's after the year's last day.
+void print_allocation_table(const std::vector<uint32_t> &seeds, const std::vector<RUN> &runs)
+{
+    const std::pair<const char *, PART> NAMED[] = {
+        {"engine (games)", PART_ENGINE}, {"AI", PART_AI},
+        {"news", PART_NEWS},             {"reports", PART_REPORTS},
+        {"statistics", PART_STATISTICS}, {"saves (in the year)", PART_SAVE},
+        {"daily passes and the job", PART_REST},
+    };
+    print_seed_heading("allocations a game of the year, by part", seeds, "median");
+    const auto per_game = [](const RUN &run, int64_t count) {
+        return run.games > 0 ? static_cast<double>(count) / static_cast<double>(run.games) : 0.0;
+    };
+    std::vector<double> after_year;
+    for (const RUN &run : runs) {
+        int64_t counted = 0;
+        for (const int64_t part : run.part_allocations)
+            counted += part;
+        after_year.push_back(per_game(run, run.allocations - counted));
+    }
+    for (const auto &[name, part] : NAMED) {
+        std::vector<double> values;
+        for (const RUN &run : runs)
+            values.push_back(per_game(run, run.part_allocations[part]));
+        print_seed_row(name, values, "%10.0f");
+    }
+    print_seed_row("the save and the load after the year", after_year, "%10.0f");
 }
 
 // A league's batting totals as the rates of the targets.
@@ -728,6 +770,7 @@ int main(int argc, char **argv)
 
     print_stamp_table(seeds, runs);
     print_part_table(seeds, runs);
+    print_allocation_table(seeds, runs);
 
     RATES compare;
     std::string note = compare_path.empty() ? "--compare FILE --compare-year Y adds a column"

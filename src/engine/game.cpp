@@ -33,7 +33,6 @@ constexpr int32_t SHORT_TEXT_ROOM = 256;
 constexpr int32_t NOTES_ROOM = 2048;
 constexpr int32_t LIST_ROOM = 32;
 constexpr size_t GAME_AT_BAT_ROOM = 24;   // a batter's appearances in a long, high-scoring game
-constexpr int32_t LOG_LINES_ROOM = 512;
 constexpr double MAX_FATIGUE_FACTOR = 4.0;
 
 // The league's factor on every pitcher's allowance: its starting-pitcher
@@ -170,7 +169,6 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
     play_pbp_lines.reserve(LIST_ROOM);
     queued_play_items.reserve(LIST_ROOM);
     play_sound_cues.reserve(LIST_ROOM);
-    game_log_lines.reserve(LOG_LINES_ROOM);
     for (int side = 0; side < GAME_SIDES; ++side) {
         pitchers_used[side].reserve(LIST_ROOM);
         for (PTRARRAY &slot : lineup_slot_players[side])

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/appearance_store.h"
+#include "engine/game_log_text.h"
 #include "engine/game_pitch.h"
 #include "engine/model/ball_coordinates.h"
 #include "model/people/batting_lines.h"
@@ -221,7 +222,7 @@ public:
     PTRARRAY charged_runners;
     PTRARRAY pa_pitches;               // GAME_PITCHes of the plate appearance, from pitch_store
     GAME_PITCH_STORE pitch_store;
-    OWNED_PTRARRAY<VOND_STRING> game_log_lines;
+    GAME_LOG_TEXT game_log_lines;
     std::unique_ptr<GAME_REPLAY> replay;
 
     // ---- the plays: their scratch lines, the plate-appearance records the

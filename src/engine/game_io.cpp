@@ -290,19 +290,18 @@ template <typename MOVE> bool move_log_lines(MOVE &move, DATA_DEVICE *device, GA
     if constexpr (MOVE::READING) {
         if (!count_fits(device, count, MIN_TEXT_BYTES))
             return false;
-        game.game_log_lines.clear_elements();
+        game.game_log_lines.clear();
         for (int32_t i = 0; i < count; ++i) {
-            auto line = std::make_unique<VOND_STRING>();
-            VOND_STRING *reading = line.get();
-            if (!game.game_log_lines.add(std::move(line)) || !device->get_client(reading))
+            VOND_STRING line;
+            if (!device->get_client(&line))
                 return false;
+            game.game_log_lines.add(std::string_view(line.c_str(), static_cast<size_t>(line.length())));
         }
         return true;
     } else {
         for (int32_t i = 0; i < count; ++i) {
-            VOND_STRING *line = game.game_log_lines.get(i);
-            VOND_STRING empty;
-            if (!move(line ? *line : empty))
+            const std::string_view line = game.game_log_lines.line(i);
+            if (!device->put_bytes_with_length(line.data(), static_cast<int32_t>(line.size())))
                 return false;
         }
         return true;
@@ -460,7 +459,7 @@ bool GAME::get_from_data_device(DATA_DEVICE *device)
     // taken for its own (a half-read replay would be written at deletion).
     replay.reset();
     pitch = nullptr;
-    game_log_lines.clear_elements();
+    game_log_lines.clear();
     return false;
 }
 

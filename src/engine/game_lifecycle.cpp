@@ -315,7 +315,7 @@ void finish_game(GAME *game)
     parts.write_box_score(game);
     if (game->keep_game_log) {
         parts.write_game_log_file(game);
-        game->game_log_lines.clear_elements();
+        game->game_log_lines.clear();
     }
     for (TEAM *team : game->teams)
         if (team)

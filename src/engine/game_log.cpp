@@ -63,9 +63,8 @@ bool add_game_log_line(GAME *game, const char *text, int kind)
             write(game, display_text(text).c_str());
         return true;
     }
-    auto line = std::make_unique<VOND_STRING>(prefix_of(kind));
-    line->append(text);
-    return game->game_log_lines.add(std::move(line));
+    game->game_log_lines.add(prefix_of(kind), text);
+    return true;
 }
 
 bool write_game_log_file(GAME *game)
@@ -77,10 +76,10 @@ bool write_game_log_file(GAME *game)
         return false;
     const bool written = write_replacing_file(*folder, name.c_str(), [game](DATA_DEVICE *device) {
         for (int32_t i = 0; i < game->game_log_lines.count(); ++i) {
-            const VOND_STRING *line = game->game_log_lines.get(i);
-            if (!line || line->is_empty())
+            const std::string_view line = game->game_log_lines.line(i);
+            if (line.empty())
                 continue;
-            if (!device->write_exact(line->c_str(), line->length()) || !device->write_exact("\n", 1))
+            if (!device->write_exact(line.data(), static_cast<int32_t>(line.size())) || !device->write_exact("\n", 1))
                 return false;
         }
         return true;

@@ -28,19 +28,22 @@ bool GAME_PITCH::put_to_data_device(DATA_DEVICE *device)
 
 GAME_PITCH_STORE::GAME_PITCH_STORE()
 {
-    pitches.reserve(PITCH_STORE_START);
-    for (int32_t i = 0; i < PITCH_STORE_START; ++i)
-        pitches.add(std::make_unique<GAME_PITCH>());
+    blocks.reserve(4);
+    blocks.push_back(std::make_unique<GAME_PITCH[]>(PITCH_STORE_START));
+    room = PITCH_STORE_START;
 }
 
 GAME_PITCH *GAME_PITCH_STORE::acquire()
 {
-    if (used == pitches.count()) {
-        std::unique_ptr<GAME_PITCH> added(new (std::nothrow) GAME_PITCH);
-        if (!added || !pitches.add(std::move(added)))
+    if (used == room) {
+        std::unique_ptr<GAME_PITCH[]> added(new (std::nothrow) GAME_PITCH[PITCH_STORE_START]);
+        if (!added)
             return nullptr;
+        blocks.push_back(std::move(added));
+        room += PITCH_STORE_START;
     }
-    GAME_PITCH *pitch = pitches.get(used++);
+    GAME_PITCH *pitch = &blocks[static_cast<size_t>(used / PITCH_STORE_START)][used % PITCH_STORE_START];
+    ++used;
     *pitch = GAME_PITCH();
     return pitch;
 }

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/data_device.h"
-#include "platform/owned_ptr_array.h"
 
 // PITCH_RESULT codes of a pitch.
 enum PITCH_RESULT : int32_t {
@@ -49,6 +50,8 @@ public:
     int32_t count_in_use() const { return used; }
 
 private:
-    OWNED_PTRARRAY<GAME_PITCH> pitches;
+    // Blocks of pitches, each block one allocation; a pitch never moves.
+    std::vector<std::unique_ptr<GAME_PITCH[]>> blocks;
+    int32_t room = 0;
     int32_t used = 0;
 };

@@ -7,6 +7,11 @@
 
 bool DATA_DEVICE::read_exact(void *buffer, int32_t length)
 {
+    if (length > 0 && read_end - read_at >= length) {
+        std::memcpy(buffer, read_at, static_cast<size_t>(length));
+        read_at += length;
+        return true;
+    }
     auto *bytes = static_cast<char *>(buffer);
     int32_t got = 0;
     while (got < length) {
@@ -20,6 +25,11 @@ bool DATA_DEVICE::read_exact(void *buffer, int32_t length)
 
 bool DATA_DEVICE::write_exact(const void *buffer, int32_t length)
 {
+    if (length > 0 && write_end - write_at >= length) {
+        std::memcpy(write_at, buffer, static_cast<size_t>(length));
+        write_at += length;
+        return true;
+    }
     const auto *bytes = static_cast<const char *>(buffer);
     int32_t done = 0;
     while (done < length) {
@@ -31,7 +41,29 @@ bool DATA_DEVICE::write_exact(const void *buffer, int32_t length)
     return true;
 }
 
-bool DATA_DEVICE::get_raw(void *value, int32_t width)
+// The small values of a lent buffer are copied in place, with their width
+// known where each is inlined.
+inline bool DATA_DEVICE::get_raw(void *value, int32_t width)
+{
+    if (swap_bytes || read_end - read_at < width)
+        return get_raw_unlent(value, width);
+    std::memcpy(value, read_at, static_cast<size_t>(width));
+    read_at += width;
+    failed = false;
+    return true;
+}
+
+inline bool DATA_DEVICE::put_raw(const void *value, int32_t width)
+{
+    if (swap_bytes || write_end - write_at < width)
+        return put_raw_unlent(value, width);
+    std::memcpy(write_at, value, static_cast<size_t>(width));
+    write_at += width;
+    failed = false;
+    return true;
+}
+
+bool DATA_DEVICE::get_raw_unlent(void *value, int32_t width)
 {
     unsigned char bytes[8];
     const bool ok = read_exact(bytes, width);
@@ -44,7 +76,7 @@ bool DATA_DEVICE::get_raw(void *value, int32_t width)
     return true;
 }
 
-bool DATA_DEVICE::put_raw(const void *value, int32_t width)
+bool DATA_DEVICE::put_raw_unlent(const void *value, int32_t width)
 {
     unsigned char bytes[8];
     std::memcpy(bytes, value, width);

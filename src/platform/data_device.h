@@ -103,9 +103,23 @@ public:
     bool get_client(DATA_DEVICE_CLIENT *client);
     bool put_client(DATA_DEVICE_CLIENT *client);
 
+protected:
+    // Bytes a device lends from its own buffer, so that small values move
+    // without a virtual call: reads take from [read_at, read_end), writes
+    // fill [write_at, write_end). Empty unless the device lends them; a
+    // device that does takes the position back before any member of its own
+    // runs.
+    const uint8_t *read_at = nullptr;
+    const uint8_t *read_end = nullptr;
+    uint8_t *write_at = nullptr;
+    uint8_t *write_end = nullptr;
+
 private:
     bool get_raw(void *value, int32_t width);
     bool put_raw(const void *value, int32_t width);
+    // Through the device's own read and write, reversed when swapped.
+    bool get_raw_unlent(void *value, int32_t width);
+    bool put_raw_unlent(const void *value, int32_t width);
 };
 
 // Float names as the record code calls them.

@@ -103,6 +103,54 @@ int64_t DATA_FILE::read_from_disk(int64_t position, void *bytes, int64_t length)
     return static_cast<int64_t>(std::fread(bytes, 1, static_cast<size_t>(length), file));
 }
 
+int32_t DATA_FILE::cursor_now() const
+{
+    if (read_at)
+        return static_cast<int32_t>(read_at - buffer.get());
+    if (write_at)
+        return static_cast<int32_t>(write_at - buffer.get());
+    return cursor;
+}
+
+int32_t DATA_FILE::fill_now() const
+{
+    return write_at ? std::max(fill, cursor_now()) : fill;
+}
+
+void DATA_FILE::take_back_window()
+{
+    if (write_at && write_at != buffer.get() + cursor)
+        dirty = true;
+    const int32_t now = cursor_now();
+    fill = fill_now();
+    cursor = now;
+    read_at = read_end = nullptr;
+    write_at = write_end = nullptr;
+}
+
+DATA_FILE::WINDOW_TAKEN_BACK::WINDOW_TAKEN_BACK(DATA_FILE &file) : file(file)
+{
+    file.take_back_window();
+}
+
+DATA_FILE::WINDOW_TAKEN_BACK::~WINDOW_TAKEN_BACK()
+{
+    file.lend_window();
+}
+
+void DATA_FILE::lend_window()
+{
+    if (!file || !buffer)
+        return;
+    if (mode == DATA_FILE_READ) {
+        read_at = buffer.get() + cursor;
+        read_end = buffer.get() + fill;
+    } else if (mode == DATA_FILE_WRITE) {
+        write_at = buffer.get() + cursor;
+        write_end = buffer.get() + buffer_size;
+    }
+}
+
 bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, int byte_order)
 {
     static constexpr const char *MODES[] = {"rb", "wb", "r+b"};
@@ -161,19 +209,20 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
     mode = open_mode;
     file_folder = folder;
     file_name = name;
+    lend_window();
     return true;
 }
 
 int32_t DATA_FILE::tell()
 {
-    return static_cast<int32_t>(buffer_start + cursor - header_size());
+    return static_cast<int32_t>(buffer_start + cursor_now() - header_size());
 }
 
 int32_t DATA_FILE::size() const
 {
     if (!file)
         return 0;
-    return static_cast<int32_t>(std::max<int64_t>(buffer_start + fill, high_water) - header_size());
+    return static_cast<int32_t>(std::max<int64_t>(buffer_start + fill_now(), high_water) - header_size());
 }
 
 int64_t DATA_FILE::remaining()
@@ -187,6 +236,7 @@ bool DATA_FILE::seek(int32_t position, bool from_end)
 {
     if (!file)
         return false;
+    const WINDOW_TAKEN_BACK held(*this);
     int64_t target = position;
     if (from_end)
         target += size();
@@ -210,6 +260,7 @@ int32_t DATA_FILE::read(void *destination, int32_t length)
         return 0;
     if (mode == DATA_FILE_WRITE)
         report_platform_error(PLATFORM_ERROR_READ_FROM_WRITE_FILE);
+    const WINDOW_TAKEN_BACK held(*this);
     auto *out = static_cast<uint8_t *>(destination);
     int32_t delivered = 0;
     for (;;) {
@@ -240,6 +291,7 @@ int32_t DATA_FILE::write(const void *source, int32_t length)
         return 0;
     if (mode == DATA_FILE_READ)
         report_platform_error(PLATFORM_ERROR_WRITE_TO_READ_FILE);
+    const WINDOW_TAKEN_BACK held(*this);
     if (static_cast<int64_t>(cursor) + length >= buffer_size && !flush())
         return 0;
     if (length < buffer_size) {
@@ -261,6 +313,7 @@ bool DATA_FILE::flush()
 {
     if (!file)
         return true;
+    const WINDOW_TAKEN_BACK held(*this);
     bool ok = true;
     if (dirty && fill > 0) {
         int64_t written = 0;
@@ -290,6 +343,7 @@ bool DATA_FILE::close()
     if (!file)
         return !write_error;
     flush();
+    take_back_window();
     // The handle goes whatever the seam says; only the answer changes.
     if (std::fclose(file) != 0 || file_call_fails(FILE_CALL::CLOSE))
         write_error = true;

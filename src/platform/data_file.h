@@ -60,6 +60,20 @@ public:
     int cache_slot() const { return slot; }
 
 private:
+    // The buffer lent to the typed values (read_at.. or write_at..): its
+    // position taken back into cursor and fill, and lent afresh. Only a file
+    // opened to read or to write lends it; an updated one moves every value
+    // through read and write.
+    void take_back_window();
+    void lend_window();
+    // Takes the window back for a member's work and lends it again after.
+    struct WINDOW_TAKEN_BACK {
+        explicit WINDOW_TAKEN_BACK(DATA_FILE &file);
+        ~WINDOW_TAKEN_BACK();
+        DATA_FILE &file;
+    };
+    int32_t cursor_now() const;
+    int32_t fill_now() const;
     bool write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written);
     int64_t read_from_disk(int64_t position, void *bytes, int64_t length);
     int64_t header_size() const { return has_header ? 1 : 0; }

@@ -65,7 +65,7 @@ protected:
         g.pitcher->cur_game_fielding_line = std::make_unique<BASIC_FIELDING_STATS>();
         g.pitcher->cur_game_fielding_line->po = 2;
         g.pitcher->set_game_position(1);
-        g.game_log_lines.add(std::make_unique<VOND_STRING>("[%T]\tTop of the 1st"));
+        g.game_log_lines.add("[%T]\tTop of the 1st");
         g.replay = std::make_unique<GAME_REPLAY>();
         g.replay->title.set("A replay");
         g.replay->entries.add(std::make_unique<GAME_REPLAY_ENTRY>());

@@ -60,7 +60,7 @@ TEST_F(GameLog, ADisplayLineIsCutAndPlainWhileTheStoredLineStaysWhole)
     made.log_line_to_display = 0;
     add_game_log_line(&made, long_line.c_str(), GAME_LOG_PLAY);
     ASSERT_EQ(made.game_log_lines.count(), 1);
-    EXPECT_EQ(std::string(made.game_log_lines.get(0)->c_str()), "[%N]\t" + long_line);
+    EXPECT_EQ(std::string(made.game_log_lines.line(0)), "[%N]\t" + long_line);
 }
 
 TEST_F(GameLog, TheFileHoldsEveryLineThatIsNotEmptyWithItsPrefix)
@@ -73,7 +73,7 @@ TEST_F(GameLog, TheFileHoldsEveryLineThatIsNotEmptyWithItsPrefix)
                  {"0 runs", GAME_LOG_SUMMARY},         {"plain", 9}};
     for (const auto &line : lines)
         add_game_log_line(&made, line.text, line.kind);
-    made.game_log_lines.add(std::make_unique<VOND_STRING>(""));
+    made.game_log_lines.add("");
     ASSERT_TRUE(write_game_log_file(&made));
     const std::string expected = "[%T]\tTop of the 1st\n[%B]\tNow batting\n[%N]\tBall one\n[%F]\t0 runs\nplain\n";
     EXPECT_EQ(file_text(log_path()), expected);

@@ -166,6 +166,58 @@ TEST_F(DataFile, ReadsAndSeeksAtTheEndAndAcrossBlocks)
     close_data_file(in);
 }
 
+// Small values move through the file's own buffer: a count patched after
+// its list (seek back, write, seek to the end) and positions asked between
+// values must land where plain writes would, across block boundaries.
+TEST_F(DataFile, TypedValuesAcrossBlocksWithPatchedCounts)
+{
+    constexpr int32_t VALUES = DATA_FILE_BUFFER_SIZE / 4;   // 1.5 blocks of int32 and int16
+    std::unique_ptr<DATA_FILE> out = open_data_file(folder, "typed.dat", DATA_FILE_WRITE, BYTE_ORDER_HEADER);
+    ASSERT_NE(out, nullptr);
+    ASSERT_TRUE(out->put_int32(-1));   // the count, patched below
+    for (int32_t i = 0; i < VALUES; ++i) {
+        ASSERT_TRUE(out->put_int32(i * 3) && out->put_int16(static_cast<int16_t>(i)));
+        if (i % 40000 == 0) {
+            ASSERT_EQ(out->tell(), 4 + (i + 1) * 6);
+        }
+    }
+    EXPECT_EQ(out->size(), 4 + VALUES * 6);
+    ASSERT_TRUE(out->seek(0, false) && out->put_int32(VALUES));
+    EXPECT_EQ(out->tell(), 4);
+    EXPECT_EQ(out->size(), 4 + VALUES * 6);
+    ASSERT_TRUE(out->seek(0, true) && out->put_string("end"));
+    ASSERT_TRUE(close_data_file(out));
+    ASSERT_EQ(file_bytes(folder, "typed.dat").size(), 1u + 4 + VALUES * 6 + 4 + 3);
+
+    std::unique_ptr<DATA_FILE> in = open_data_file(folder, "typed.dat", DATA_FILE_READ, BYTE_ORDER_HEADER);
+    ASSERT_NE(in, nullptr);
+    int32_t count = 0;
+    ASSERT_TRUE(in->get_int32(&count));
+    ASSERT_EQ(count, VALUES);
+    for (int32_t i = 0; i < VALUES; ++i) {
+        int32_t value = 0;
+        int16_t index = 0;
+        ASSERT_TRUE(in->get_int32(&value) && in->get_int16(&index)) << i;
+        ASSERT_EQ(value, i * 3);
+        ASSERT_EQ(index, static_cast<int16_t>(i));
+        if (i == VALUES / 2) {
+            EXPECT_EQ(in->remaining(), (VALUES - i - 1) * 6 + 4 + 3);
+            // Back to an earlier value and on again.
+            ASSERT_TRUE(in->seek(4 + 6 * 10, false) && in->get_int32(&value));
+            EXPECT_EQ(value, 30);
+            ASSERT_TRUE(in->seek(4 + (i + 1) * 6, false));
+        }
+    }
+    std::unique_ptr<char[]> end;
+    ASSERT_TRUE(in->get_string(&end));
+    EXPECT_STREQ(end.get(), "end");
+    int32_t past = 7;
+    EXPECT_FALSE(in->get_int32(&past));
+    EXPECT_EQ(past, 7);
+    EXPECT_TRUE(in->failed);
+    close_data_file(in);
+}
+
 TEST_F(DataFile, OnlyWholeBufferBlocksBypassTheBuffer)
 {
     const std::vector<uint8_t> block = pattern_bytes(DATA_FILE_BUFFER_SIZE);

@@ -278,7 +278,9 @@ void PERSON::make_html_file_name() const
 char *PERSON::write_html_link() const
 {
     make_html_file_name();
-    VOND_STRING anchor("<a href=\"");
+    // Kept between calls: a game log links players on most of its lines.
+    static VOND_STRING anchor;
+    anchor.set("<a href=\"");
     anchor.append(pages_among_coaches(person_type) ? "../coaches/" : "../players/");
     anchor.append(shared_url_buffer);
     anchor.append("\">");

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/links/trade.h"
 #include "model/ratings/scouting_set.h"
@@ -224,14 +226,20 @@ bool DATABASE::save_messages(LEAGUE_SAVE_WRITER *writer)
     // is committed (confirm_saved_message_texts), so a save rolled back
     // keeps every text_changed.
     message_texts_in_save.clear();
+    std::vector<std::pair<std::string, int32_t>> texts;
     save_message_texts([&](MAIL_MESSAGE &message) {
         const std::string bytes = message.text_file_bytes();
-        const std::string name = std::string(MESSAGE_TEXTS_FOLDER_NAME) + "/" + message_text_file_name(message.id);
+        std::string name = std::string(MESSAGE_TEXTS_FOLDER_NAME) + "/" + message_text_file_name(message.id);
         if (!writer->write_file(name.c_str(), bytes.data(), bytes.size()))
             return false;
-        message_texts_in_save.push_back(message.id);
+        texts.emplace_back(std::move(name), message.id);
         return true;
     });
+    // The texts reach the disk together; one left out keeps text_changed.
+    const std::vector<std::string> left_out = writer->sync_written_files();
+    for (const auto &[name, id] : texts)
+        if (std::find(left_out.begin(), left_out.end(), name) == left_out.end())
+            message_texts_in_save.push_back(id);
     std::sort(message_texts_in_save.begin(), message_texts_in_save.end());
     std::unique_ptr<DATA_FILE> file = writer->open_file(MESSAGES_FILE.file_name);
     if (!file)

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "model/world/record_file_header.h"
+#include "platform/file_fault_seam.h"
 #include "platform/file_ops.h"
 #include "utilities/program_log.h"
 
@@ -58,16 +59,28 @@ bool LEAGUE_SAVE_WRITER::finish_file(std::unique_ptr<DATA_FILE> &file, bool writ
     open_names.erase(found);
     const FOLDER folder = file->folder();
     const std::string file_name = file->name();
+    if (!finish_record_file(file, writes_succeeded)) {
+        leave_out(name, folder, file_name);
+        return false;
+    }
+    return list_written(name, folder, file_name);
+}
+
+void LEAGUE_SAVE_WRITER::leave_out(const std::string &name, const FOLDER &folder, const std::string &file_name)
+{
+    note_failure(name, errno);
+    add_to_log_file("save_database", ("Could not write the file " + name).c_str());
+    if (!writes_in_place)
+        folder.delete_file(file_name.c_str());
+}
+
+bool LEAGUE_SAVE_WRITER::list_written(const std::string &name, const FOLDER &folder, const std::string &file_name)
+{
     SAVE_MANIFEST_ENTRY entry;
     entry.name = name;
     // The size and CRC are what the disk gives back, not what was meant.
-    const bool whole = finish_record_file(file, writes_succeeded)
-        && read_file_size_and_crc32(folder, file_name.c_str(), &entry.size, &entry.crc);
-    if (!whole) {
-        note_failure(name, errno);
-        add_to_log_file("save_database", ("Could not write the file " + name).c_str());
-        if (!writes_in_place)
-            folder.delete_file(file_name.c_str());
+    if (!read_file_size_and_crc32(folder, file_name.c_str(), &entry.size, &entry.crc)) {
+        leave_out(name, folder, file_name);
         return false;
     }
     const auto same = std::find_if(listed.begin(), listed.end(),
@@ -107,5 +120,30 @@ bool LEAGUE_SAVE_WRITER::write_file(const char *name, const void *bytes, size_t 
         next += chunk;
         left -= static_cast<size_t>(chunk);
     }
-    return finish_file(file, written);
+    const auto found = std::find_if(open_names.begin(), open_names.end(),
+                                    [&file](const auto &open) { return open.first == file.get(); });
+    UNSYNCED_FILE made{found->second, file->folder(), file->name()};
+    open_names.erase(found);
+    if (!close_data_file(file) || !written) {
+        leave_out(made.name, made.folder, made.file_name);
+        return false;
+    }
+    unsynced.push_back(std::move(made));
+    return true;
+}
+
+std::vector<std::string> LEAGUE_SAVE_WRITER::sync_written_files()
+{
+    std::vector<std::string> left_out;
+    if (unsynced.empty())
+        return left_out;
+    const bool synced = !file_call_fails(FILE_CALL::FLUSH) && sync_file_system(target);
+    for (const UNSYNCED_FILE &made : unsynced) {
+        if (!synced)
+            leave_out(made.name, made.folder, made.file_name);
+        if (!synced || !list_written(made.name, made.folder, made.file_name))
+            left_out.push_back(made.name);
+    }
+    unsynced.clear();
+    return left_out;
 }

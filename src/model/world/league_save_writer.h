@@ -57,9 +57,15 @@ public:
     // folder, deleted) and false is answered.
     bool finish_file(std::unique_ptr<DATA_FILE> &file, bool writes_succeeded);
 
-    // A whole file of plain bytes (a message text): open_file, one write
-    // and finish_file.
+    // A whole file of plain bytes (a message text), written and closed
+    // without waiting for the disk: it joins the save only through
+    // sync_written_files. False when it could not be written.
     bool write_file(const char *name, const void *bytes, size_t length);
+    // One wait for the disk for every file write_file made since the last
+    // call, where a wait each would cost a disk flush each; then they are
+    // listed. Answers the names of those left out (all of them when the
+    // wait failed; in the staging folder they are deleted).
+    std::vector<std::string> sync_written_files();
 
     // The files listed so far, in the order they were finished.
     const std::vector<SAVE_MANIFEST_ENTRY> &files() const { return listed; }
@@ -71,6 +77,12 @@ public:
 
 private:
     bool open_folder_of(const std::string &name, FOLDER *folder, std::string *file_name) const;
+    // The entry listed, or the file left out when its size and CRC cannot
+    // be read back.
+    bool list_written(const std::string &name, const FOLDER &folder, const std::string &file_name);
+    // A file that did not reach the disk whole: noted, and out of the
+    // staging folder.
+    void leave_out(const std::string &name, const FOLDER &folder, const std::string &file_name);
     void note_failure(const std::string &name, int error_number);
 
     FOLDER target;
@@ -79,6 +91,12 @@ private:
     std::vector<SAVE_MANIFEST_ENTRY> listed;
     // The save's name of each file open now.
     std::vector<std::pair<const DATA_FILE *, std::string>> open_names;
+    struct UNSYNCED_FILE {
+        std::string name;   // the save's name
+        FOLDER folder;
+        std::string file_name;
+    };
+    std::vector<UNSYNCED_FILE> unsynced;
     std::string failed_name;
     int failed_error = 0;
 };

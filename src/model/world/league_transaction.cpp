@@ -4,8 +4,10 @@
 // against its list.
 #include "model/world/league_transaction.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/world/database.h"
@@ -126,6 +128,9 @@ bool move_outgoing_aside(const FOLDER &league, const FOLDER &staging, const SAVE
 bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const SAVE_MANIFEST &incoming)
 {
     bool moved = true;
+    // Each sub-folder's entries reach the disk once, after all its moves,
+    // and before the list that marks them done.
+    std::vector<FOLDER> moved_into;
     for (const SAVE_MANIFEST_ENTRY &entry : incoming.files) {
         FOLDER from;
         FOLDER to;
@@ -137,9 +142,12 @@ bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const
             moved = false;
             continue;
         }
-        if (!to.same_path(league))
-            sync_folder(to);
+        if (!to.same_path(league)
+            && std::none_of(moved_into.begin(), moved_into.end(), [&to](const FOLDER &kept) { return kept.same_path(to); }))
+            moved_into.push_back(to);
     }
+    for (const FOLDER &folder : moved_into)
+        sync_folder(folder);
     sync_folder(league);
     if (!moved)
         return false;

@@ -22,7 +22,8 @@ bool starts_without_case(std::string_view text, size_t at, std::string_view word
 void declare_utf8(std::string &page)
 {
     for (size_t at = 0; at + CHARSET.size() <= page.size(); ++at) {
-        if (!starts_without_case(page, at, CHARSET))
+        // Most bytes of a page are not the word's first letter.
+        if ((page[at] | 0x20) != CHARSET[0] || !starts_without_case(page, at, CHARSET))
             continue;
         size_t value = at + CHARSET.size();
         if (value < page.size() && (page[value] == '"' || page[value] == '\''))

@@ -46,7 +46,7 @@ protected:
         GAME &playing = start();
         playing.automatic = 0;
         playing.keep_game_log = 1;
-        playing.game_log_lines.clear_elements();
+        playing.game_log_lines.clear();
         playing.play_pbp_lines.clear_elements();
         return playing;
     }
@@ -55,7 +55,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (int32_t i = 0; i < made->game_log_lines.count(); ++i)
-            lines.push_back(made->game_log_lines.get(i)->c_str());
+            lines.emplace_back(made->game_log_lines.line(i));
         return lines;
     }
     std::vector<std::string> pbp_lines() const
@@ -67,7 +67,7 @@ protected:
     }
     void clear_lines()
     {
-        made->game_log_lines.clear_elements();
+        made->game_log_lines.clear();
         made->play_pbp_lines.clear_elements();
     }
     // The dump file's lines; none when there is no file.

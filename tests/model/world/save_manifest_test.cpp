@@ -155,6 +155,8 @@ TEST_F(LeagueSaveWriterTest, ListsEachFileWithTheBytesOnTheDisk)
     LEAGUE_SAVE_WRITER writer(&target, false);
     const std::string text = "A message for the manager.\n";
     ASSERT_TRUE(writer.write_file("messages/message12.txt", text.data(), text.size()));
+    EXPECT_TRUE(writer.files().empty());   // not before the wait for the disk
+    EXPECT_TRUE(writer.sync_written_files().empty());
     std::unique_ptr<DATA_FILE> file = writer.open_file("trades.dat");
     ASSERT_TRUE(file);
     ASSERT_EQ(file->write("12345", 5), 5);
@@ -162,6 +164,7 @@ TEST_F(LeagueSaveWriterTest, ListsEachFileWithTheBytesOnTheDisk)
     EXPECT_FALSE(file);
     // Written again in the same save: listed once, as it is now.
     ASSERT_TRUE(writer.write_file("messages/message12.txt", "x", 1));
+    EXPECT_TRUE(writer.sync_written_files().empty());
 
     ASSERT_EQ(writer.files().size(), 2u);
     EXPECT_EQ(writer.files()[0].name, "messages/message12.txt");
@@ -189,19 +192,22 @@ TEST_F(LeagueSaveWriterTest, NamesOutsideTheLeagueFolderOpenNothing)
     EXPECT_TRUE(writer.files().empty());
 }
 
-// A file whose write or close fails, or that the saver itself gave up, is
-// left out of the save: deleted when it was made beside the league's
+// A file whose write, close or wait for the disk fails, or that the saver
+// itself gave up, is left out of the save: deleted when it was made beside the league's
 // files, left where it is when it was written over them.
 TEST_F(LeagueSaveWriterTest, AFileThatDidNotReachTheDiskIsLeftOut)
 {
     const FOLDER target = folder();
     for (const bool in_place : {false, true})
-        for (const FILE_CALL failing : {FILE_CALL::OPEN, FILE_CALL::WRITE, FILE_CALL::CLOSE}) {
+        for (const FILE_CALL failing : {FILE_CALL::OPEN, FILE_CALL::WRITE, FILE_CALL::CLOSE, FILE_CALL::FLUSH}) {
             SCOPED_TRACE(std::string(file_call_name(failing)) + (in_place ? ", in place" : ", staged"));
             std::remove(path("trades.dat").c_str());
+            const auto write_and_sync = [](LEAGUE_SAVE_WRITER &to) {
+                return to.write_file("trades.dat", "12345", 5) && to.sync_written_files().empty();
+            };
             LEAGUE_SAVE_WRITER writer(&target, in_place);
             count_file_calls();
-            ASSERT_TRUE(writer.write_file("trades.dat", "12345", 5));
+            ASSERT_TRUE(write_and_sync(writer));
             disarm_file_fault_seam();
             const std::vector<FILE_CALL> calls = file_calls_seen();
             int64_t nth = 0;
@@ -213,7 +219,7 @@ TEST_F(LeagueSaveWriterTest, AFileThatDidNotReachTheDiskIsLeftOut)
             LEAGUE_SAVE_WRITER failed(&target, in_place);
             std::remove(path("trades.dat").c_str());
             fail_file_call(nth);
-            EXPECT_FALSE(failed.write_file("trades.dat", "12345", 5));
+            EXPECT_FALSE(write_and_sync(failed));
             EXPECT_TRUE(file_fault_fired());
             disarm_file_fault_seam();
             EXPECT_TRUE(failed.files().empty());

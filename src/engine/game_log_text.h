@@ -1,0 +1,23 @@
+// game_log_text.h - GAME_LOG_TEXT, the lines of a game's log kept in one
+// text, so that a line costs no allocation once the text has grown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GAME_LOG_TEXT {
+public:
+    int32_t count() const { return static_cast<int32_t>(ends.size()); }
+    // The line without its break; empty past the last line.
+    std::string_view line(int32_t index) const;
+    // A line of prefix and text, with any line break in them kept as it is.
+    void add(std::string_view prefix, std::string_view text = {});
+    // Every line gone; the room stays for the next lines.
+    void clear() noexcept;
+
+private:
+    std::string text;
+    std::vector<uint32_t> ends;   // each line's end in text
+};
