@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "faces/batches/picture_batches.h"
 #include "faces/face/face_creation.h"
 #include "faces/face_styles.h"
 #include "faces/face_system.h"
@@ -54,6 +55,10 @@ void install_faces_links()
         return find_person_picture_path(player, folder, someone);
     };
     faces_picture_link.load_person_picture = load_picture;
+    faces_picture_link.update_player_pictures = [](int32_t league_id, bool force) {
+        players_update_all_faces(league_id, force);
+    };
+    faces_fictional_pictures_link.generate_fictional_pictures = generate_fictional_pictures;
     faces_coach_link.copy_person_picture = [](const PLAYER *player, COACH *coach) {
         copy_person_face(const_cast<PLAYER *>(player), coach);
     };
