@@ -56,6 +56,38 @@ void observe_batch_picture(int32_t index, const char *progress_text)
         last_key = VK_ESCAPE;
 }
 
+// The faces area's links installed for one test, and the others' put back.
+struct INSTALLED_FACES_LINKS {
+    INSTALLED_FACES_LINKS()
+        : faces(faces_link), pictures(faces_picture_link), coach(faces_coach_link),
+          fictional(faces_fictional_pictures_link), rebuild(rebuild_team_uniform_texture),
+          random_jersey(get_random_jersey_style), first_jersey(get_first_jersey_style)
+    {
+        install_faces_links();
+    }
+    ~INSTALLED_FACES_LINKS()
+    {
+        faces_link = faces;
+        faces_picture_link = pictures;
+        faces_coach_link = coach;
+        faces_fictional_pictures_link = fictional;
+        rebuild_team_uniform_texture = rebuild;
+        get_random_jersey_style = random_jersey;
+        get_first_jersey_style = first_jersey;
+        reset_faces_person_link();
+    }
+    INSTALLED_FACES_LINKS(const INSTALLED_FACES_LINKS &) = delete;
+    INSTALLED_FACES_LINKS &operator=(const INSTALLED_FACES_LINKS &) = delete;
+
+    FACES_LINK faces;
+    FACES_PICTURE_LINK pictures;
+    FACES_COACH_LINK coach;
+    FACES_FICTIONAL_PICTURES_LINK fictional;
+    void (*rebuild)(TEAM *);
+    int (*random_jersey)();
+    int (*first_jersey)();
+};
+
 class PictureBatchesTest : public TestHomeFixture {
 protected:
     void SetUp() override
@@ -268,7 +300,7 @@ TEST_F(PictureBatchesTest, FictionalPicturesOfANewLeagueFollowTheWorldsOption)
         GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
     const std::vector<PLAYER *> players = add_players(3);
     PLAYER *free_agent = add_player("Nowhere", 0);
-    install_faces_links();
+    const INSTALLED_FACES_LINKS installed;
     faces_fictional_pictures_link.generate_fictional_pictures(database.world.get());
     EXPECT_EQ(drawn_count(), 0u) << "off unless the world asks";
     database.world->create_player_pictures = 1;
@@ -278,13 +310,13 @@ TEST_F(PictureBatchesTest, FictionalPicturesOfANewLeagueFollowTheWorldsOption)
         EXPECT_TRUE(has_picture_file(player));
     EXPECT_FALSE(has_picture_file(free_agent));
 
-    // The yearly update the world calls draws the outdated ones.
+    // The yearly update the world calls draws the outdated picture and the
+    // free agent the new league's run left out.
     players[0]->face->mark_pictures_outdated();
     seen.indexes.clear();
     faces_picture_link.update_player_pictures(-1, false);
-    EXPECT_EQ(drawn_count(), 1u);
-    faces_picture_link.update_player_pictures = default_update_player_pictures;
-    faces_fictional_pictures_link.generate_fictional_pictures = [](WORLD *) {};
+    EXPECT_EQ(drawn_count(), 2u);
+    EXPECT_TRUE(has_picture_file(free_agent));
 }
 
 TEST_F(PictureBatchesTest, TheStatusReportInItsOrderWithAndWithoutFaceData)
