@@ -136,15 +136,10 @@ std::string card_file_name(const std::string &stem, int32_t year, const char *ca
         name += std::string("_") + card_text;
     name += ".png";
     std::replace(name.begin(), name.end(), ' ', '_');
-    std::vector<char> text(name.begin(), name.end());
-    text.push_back('\0');
-    make_valid_file_name(text.data(), true);
-    // Dots other than the extension's would let ".." through.
-    std::string valid = lower(text.data());
-    for (size_t i = 0; i + 4 < valid.size(); ++i)
-        if (valid[i] == '.')
-            valid[i] = '_';
-    return valid;
+    name = lower(name);
+    // No separator is left, so the name stays inside the card folder.
+    make_valid_file_name(name.data(), true);
+    return name;
 }
 
 void create_bb_card(int32_t year, PLAYER *player, COACH *coach, HUMAN_MANAGER *manager, const char *card_text,

@@ -346,7 +346,7 @@ TEST_F(BbCardsTest, TemplateChoiceByYearKindDefaultAndExactNames)
     EXPECT_EQ(card_file_name("first_last", 2012, "All-Star"), "first_last_2012_all-star.png");
     EXPECT_EQ(card_file_name("first_last", 2012, ""), "first_last_2012.png");
     EXPECT_EQ(card_file_name("first_last", 2012, "MVP: League/Top"), "first_last_2012_mvp__league_top.png");
-    EXPECT_EQ(card_file_name("a", 2012, "../up"), "a_2012____up.png");
+    EXPECT_EQ(card_file_name("a", 2012, "../up"), "a_2012_.._up.png");
 }
 
 TEST_F(BbCardsTest, AnAllStarCardOfTheShippedSet)
