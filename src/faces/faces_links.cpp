@@ -63,10 +63,12 @@ void install_faces_links()
         players_update_all_faces(league_id, force);
     };
     faces_fictional_pictures_link.generate_fictional_pictures = generate_fictional_pictures;
+    // The induction year the player holds, else the world's.
     faces_card_link.create_hall_of_fame_card = [](PLAYER *player) {
         const DATABASE *database = app_state.database;
-        if (database && database->world)
-            create_hall_of_fame_card(player, database->world->current_date.year);
+        if (player && database && database->world)
+            create_hall_of_fame_card(player, player->inducted > 0 ? player->inducted
+                                                                  : database->world->current_date.year);
     };
     faces_card_link.scan_bb_card_files = scan_bb_card_files;
     faces_card_link.create_person_bb_card = [](int32_t person_id, int32_t year, int kind, const char *title,

@@ -18,6 +18,7 @@
 #include "faces/opengl/offscreen_gl.h"
 #include "model/leagues/league.h"
 #include "model/links/faces.h"
+#include "model/links/news_awards.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/person_face.h"
@@ -61,7 +62,8 @@ struct INSTALLED_FACES_LINKS {
     INSTALLED_FACES_LINKS()
         : faces(faces_link), pictures(faces_picture_link), coach(faces_coach_link),
           fictional(faces_fictional_pictures_link), rebuild(rebuild_team_uniform_texture),
-          random_jersey(get_random_jersey_style), first_jersey(get_first_jersey_style)
+          random_jersey(get_random_jersey_style), first_jersey(get_first_jersey_style), cards(faces_card_link),
+          baseball_cards(baseball_card_link)
     {
         install_faces_links();
     }
@@ -74,6 +76,8 @@ struct INSTALLED_FACES_LINKS {
         rebuild_team_uniform_texture = rebuild;
         get_random_jersey_style = random_jersey;
         get_first_jersey_style = first_jersey;
+        faces_card_link = cards;
+        baseball_card_link = baseball_cards;
         reset_faces_person_link();
     }
     INSTALLED_FACES_LINKS(const INSTALLED_FACES_LINKS &) = delete;
@@ -86,6 +90,8 @@ struct INSTALLED_FACES_LINKS {
     void (*rebuild)(TEAM *);
     int (*random_jersey)();
     int (*first_jersey)();
+    FACES_CARD_LINK cards;
+    BASEBALL_CARD_LINK baseball_cards;
 };
 
 class PictureBatchesTest : public TestHomeFixture {
@@ -104,13 +110,15 @@ protected:
         database.world = std::make_unique<WORLD>(&database);
         database.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2031), CALENDAR_DAY(1));
         database.initialized = 1;
-        for (const char *name : {"person_pictures", "profile_pictures", "photos"}) {
+        for (const char *name : {"person_pictures", "profile_pictures", "photos", "hof", "bb_cards"}) {
             fs::create_directories(custom + "/league/" + name);
             auto folder = std::make_unique<FOLDER>();
             ASSERT_TRUE(folder->set_from_existing_path((custom + "/league/" + name).c_str()));
             const std::string key = name;
             (key == "person_pictures"    ? database.person_pictures_folder
              : key == "profile_pictures" ? database.profile_pictures_folder
+             : key == "hof"              ? database.hof_images_folder
+             : key == "bb_cards"         ? database.bb_cards_folder
                                          : database.photos_folder) = std::move(folder);
         }
         auto manager = std::make_unique<HUMAN_MANAGER>();
@@ -361,4 +369,29 @@ TEST_F(PictureBatchesTest, TheStatusReportInItsOrderWithAndWithoutFaceData)
     ASSERT_EQ(headless->message_boxes().size(), 1u);
     EXPECT_EQ(headless->message_boxes()[0].title_utf8, "Info");
     EXPECT_EQ(headless->message_boxes()[0].text_utf8, text);
+}
+
+TEST_F(PictureBatchesTest, AHallOfFameInductionWritesItsCardAndTheYearEndScanCountsIt)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    fs::create_directories(custom + "/bb_cards/templates");
+    fs::copy(source_data_folder() + "/bb_cards/templates/kvrn13", custom + "/bb_cards/templates/kvrn13",
+             fs::copy_options::recursive);
+    const INSTALLED_FACES_LINKS installed;
+    PLAYER *player = add_player("Famous");
+    player->induct_into_hall_of_fame(2030);
+    const std::string card = std::string("_famous_2030_inducted_to_hall_of_fame.png");
+    ASSERT_TRUE(database.bb_cards_folder->file_exists(card.c_str()));
+    EXPECT_TRUE(database.hof_images_folder->file_exists("_famous.png")) << "the face made for the card";
+    EXPECT_EQ(player->bb_card_count, 1);
+    IMAGE picture;
+    ASSERT_TRUE(picture.load_file(*database.bb_cards_folder, card.c_str()));
+    EXPECT_EQ(picture.width, 250);
+    // The 31 December scan counts the cards of the years before the next.
+    player->bb_card_count = 0;
+    faces_card_link.scan_bb_card_files(2031);
+    EXPECT_EQ(player->bb_card_count, 1);
+    faces_card_link.scan_bb_card_files(2030);
+    EXPECT_EQ(player->bb_card_count, 0);
 }
