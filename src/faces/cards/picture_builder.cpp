@@ -579,6 +579,31 @@ void draw_image_element(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element
     opaque_alpha_threshold = kept_threshold;
 }
 
+class KEPT_TOTALS {
+public:
+    explicit KEPT_TOTALS(PLAYER *player) : player(player)
+    {
+        if (player) {
+            batting = player->batting_totals;
+            pitching = player->pitching_totals;
+        }
+    }
+    ~KEPT_TOTALS()
+    {
+        if (player) {
+            player->batting_totals = batting;
+            player->pitching_totals = pitching;
+        }
+    }
+    KEPT_TOTALS(const KEPT_TOTALS &) = delete;
+    KEPT_TOTALS &operator=(const KEPT_TOTALS &) = delete;
+
+private:
+    PLAYER *player;
+    BATTING_STATS batting;
+    PITCHING_STATS pitching;
+};
+
 int skin_font(const char *name)
 {
     if (!current_skin)
@@ -696,6 +721,9 @@ bool PICTURE_BUILDER::build_picture(const FOLDER *picture_folder, const char *pi
         return log_problem(this, "Missing person parameter or person record not found");
     TEAM *team = team_id > 0 ? database->get_team(team_id) : nullptr;
     LEAGUE *league = team ? database->world->get_league(team->league_id) : nullptr;
+    // The statistics tokens fill the player's cached totals; whoever asked
+    // for the card may still read the ones he computed.
+    const KEPT_TOTALS kept(player);
     for (const std::unique_ptr<PICTURE_ELEMENT> &entry : elements) {
         if (!entry) {
             log_problem(this, "Invalid element in elements list");

@@ -257,6 +257,14 @@ TEST_F(BbCardsTest, TokensOfTheDateTheSeasonsAndThePerson)
         replace_picture_tokens(&builder, &text);
         EXPECT_EQ(text, c.expected) << c.text;
     }
+    // A card leaves the totals its caller computed as they were.
+    batter->batting_totals.hr = 77;
+    write_template("t.xml", R"(<PICTURE width="40" height="20"><ELEMENT type="text" content="[%SEASON1_G]"
+        font_name="vera" width="40" height="20"/></PICTURE>)");
+    builder.template_file_name = "t.xml";
+    ASSERT_TRUE(builder.build_picture(nullptr, nullptr)) << builder.error_text;
+    EXPECT_EQ(batter->batting_totals.hr, 77);
+
     // A coach has no seasons: the token stays, so its element is not drawn.
     auto coach = std::make_unique<COACH>();
     COACH *added = coach.get();
