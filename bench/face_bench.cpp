@@ -2,7 +2,8 @@
 // styles) and one plain off-screen draw of the face part with its read-back,
 // at each detail level; whole pictures per second (built, drawn, read back
 // and written) at each level, and the first view of a 40-player roster
-// whose players have no pictures yet.
+// whose players have no pictures yet; a picture batch of 200 players and
+// 50 baseball cards of the shipped template set.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "faces/batches/picture_batches.h"
+#include "faces/cards/bb_cards.h"
 #include "faces/pictures/person_pictures.h"
 #include "faces/render/make_photo.h"
 #include "model/people/human_manager.h"
@@ -180,5 +183,64 @@ void BM_RosterFirstView(benchmark::State &state)
     stop_face_system();
 }
 BENCHMARK(BM_RosterFirstView)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+
+// The update batch of 200 players who all need a fictional picture: the
+// selection pass, then the drawing pass with its progress texts.
+void BM_PictureBatch(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    {
+        PICTURE_LEAGUE league(200);
+        for (auto _ : state) {
+            for (int id = 1; id <= 200; ++id) {
+                league.database.get_player(id)->face.reset();
+                league.database.get_player(id)->picture_state = 0;
+            }
+            players_update_all_faces(-1, false);
+        }
+        state.counters["pictures_per_second"] =
+            benchmark::Counter(200.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_PictureBatch)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// 50 all-star cards of the shipped set, each with the season and career
+// tokens of every text and a face picture.
+void BM_BaseballCards(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    {
+        namespace fs = std::filesystem;
+        const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+        fs::create_directories(custom + "/bb_cards/templates");
+        fs::create_directories(custom + "/bench_cards");
+        if (!fs::exists(custom + "/bb_cards/templates/kvrn13"))
+            fs::copy(installed_data_folder() + "/bb_cards/templates/kvrn13", custom + "/bb_cards/templates/kvrn13",
+                     fs::copy_options::recursive);
+        PICTURE_LEAGUE league(50);
+        league.database.bb_cards_folder = std::make_unique<FOLDER>();
+        league.database.bb_cards_folder->set_from_existing_path((custom + "/bench_cards").c_str());
+        for (auto _ : state)
+            for (int id = 1; id <= 50; ++id)
+                create_bb_card(2031, league.database.get_player(id), nullptr, nullptr, "All-Star", "all_star",
+                               nullptr, false, nullptr, nullptr);
+        state.counters["cards_per_second"] =
+            benchmark::Counter(50.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_BaseballCards)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

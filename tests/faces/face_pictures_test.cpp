@@ -36,6 +36,7 @@
 #include "platform/image.h"
 #include "platform/file_fault_seam.h"
 #include "support/headless_platform.h"
+#include "support/shipped_face_kit.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "ui/game/game_message_boxes.h"
@@ -52,12 +53,7 @@ protected:
         install_headless_platform();
         reset_app_state();
         install_game_message_boxes();
-        custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
-        fs::copy(source_data_folder() + "/faces", custom + "/faces", fs::copy_options::recursive);
-        fs::copy(source_data_folder() + "/jerseys", custom + "/jerseys", fs::copy_options::recursive);
-        fg_opengl_without_display = true;
-        const char *arguments[] = {"kvrn13"};
-        start_face_system(1, const_cast<char **>(arguments));
+        custom = start_shipped_face_system();
         set_game_random_seed(2027);
         database.world = std::make_unique<WORLD>(&database);
         database.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2031), CALENDAR_DAY(1));

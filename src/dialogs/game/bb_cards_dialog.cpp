@@ -14,6 +14,7 @@
 #include "app/dialog_help.h"
 #include "dialogs/game/select_file_dialog.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
+#include "faces/cards/bb_cards.h"
 #include "model/links/faces.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -310,15 +311,9 @@ void BB_CARDS_DIALOG::delete_card()
 
 std::string BB_CARDS_DIALOG::make_card_file_name(const PERSON &person, int32_t year, const char *title)
 {
-    std::string name = prefix_of(person) + std::to_string(year);
-    if (title && *title)
-        name += std::string("_") + title;
-    name += ".png";
-    std::replace(name.begin(), name.end(), ' ', '_');
-    for (char &c : name)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    make_valid_file_name(name.data(), true);
-    return name;
+    VOND_STRING stem;
+    person.get_name_for_file_name(&stem);
+    return card_file_name(stem.c_str(), year, title);
 }
 
 PERSON *BB_CARDS_DIALOG::card_person(int *kind, int32_t *id) const

@@ -93,6 +93,9 @@ struct FACES_PICTURE_LINK {
     // Loads the person's picture once, making a face picture when pictures
     // are on and he has none; the default loads nothing.
     void (*load_person_picture)(PERSON *person);
+    // The yearly picture update of the players of the league (-1 all);
+    // the default makes nothing.
+    void (*update_player_pictures)(int32_t league_id, bool force);
 };
 
 inline std::string default_find_person_picture_path(const FOLDER &, const PERSON *)
@@ -100,8 +103,10 @@ inline std::string default_find_person_picture_path(const FOLDER &, const PERSON
     return {};
 }
 inline void default_load_person_picture(PERSON *) {}
+inline void default_update_player_pictures(int32_t, bool) {}
 
-inline FACES_PICTURE_LINK faces_picture_link = {default_find_person_picture_path, default_load_person_picture};
+inline FACES_PICTURE_LINK faces_picture_link = {default_find_person_picture_path, default_load_person_picture,
+                                                default_update_player_pictures};
 // ---- end of the picture lookup
 
 // ---- The hall-of-fame card of an inducted player, and the year-end scan of

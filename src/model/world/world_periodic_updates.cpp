@@ -10,6 +10,7 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/leagues/season_events.h"
 #include "model/links/reports.h"
+#include "model/links/faces.h"
 #include "model/links/news.h"
 #include "model/links/setup.h"
 #include "model/people/history_lines.h"
@@ -132,6 +133,8 @@ void WORLD::run_ksa_scouting_update()
     database->purge_old_messages();
     retire_players(0);
     retire_coaches(0);
+    if (faces_link.can_use_face_pictures() && player_pictures_for != 0 && update_player_pictures == 2)
+        faces_picture_link.update_player_pictures(-1, false);
     for (int32_t i = 0; i < leagues.count(); ++i) {
         LEAGUE *league = leagues.get(i);
         if (!is_active(league) || !league->historical_league)

@@ -141,7 +141,7 @@ const std::vector<LINK_TABLE> &tables()
               NAMED(FACES_PERSON_LINK, get_default_picture_file_name)}),
     entry<FACES_PICTURE_LINK>("FACES_PICTURE_LINK", 39, faces_picture_link,
              {NAMED(FACES_PICTURE_LINK, find_person_picture_path),
-              NAMED(FACES_PICTURE_LINK, load_person_picture)}),
+              NAMED(FACES_PICTURE_LINK, load_person_picture), NAMED(FACES_PICTURE_LINK, update_player_pictures)}),
     entry<HISTORY_IMPORT_RATES_LINK>("HISTORY_IMPORT_RATES_LINK", 38, history_import_rates_link,
              {NAMED(HISTORY_IMPORT_RATES_LINK, compute_batting_rates_from_stats),
               NAMED(HISTORY_IMPORT_RATES_LINK, compute_pitching_rates_from_stats),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "faces/batches/picture_batches.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -163,11 +164,12 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
     last_poll_time = std::chrono::steady_clock::now();
 
     if (update_pictures) {
-        // The picture routines come with the faces area; until then the
-        // step only says where it would run.
         log_step("Starting players_update_all_faces()");
+        players_update_all_faces(-1, false);
         log_step("Starting coaches_update_all_faces()");
+        coaches_update_all_faces(-1, false);
         log_step("Starting human_managers_update_all_faces()");
+        human_managers_update_all_faces(-1, false);
     }
     open_progress_bar_dialog(title.is_empty() ? DEFAULT_TITLE : title.c_str(), "Building caches",
                              2 * items.count() + FIXED_PROGRESS_STEPS);

@@ -12,11 +12,13 @@
 #include <string>
 
 #include "dialogs/game/select_file_dialog.h"
+#include "faces/cards/bb_cards.h"
 #include "model/links/faces.h"
 #include "model/people/player.h"
 #include "model/world/world.h"
 #include "platform/image.h"
 #include "support/dialog_league_fixture.h"
+#include "support/source_data.h"
 #include "ui/game/message_box.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/image_widget.h"
@@ -364,6 +366,34 @@ TEST_F(BbCardsDialogTest, OkComposesTheCardWithCardsOnAndShowsIt)
     EXPECT_EQ(dialog->current, 1);
     EXPECT_EQ(text(dialog->line(1)), "2013");
     EXPECT_EQ(text(dialog->line(2)), "Rookie Of The Year");
+}
+
+TEST_F(BbCardsDialogTest, OkWithTheCardSystemComposesACardOfTheShippedSet)
+{
+    faces_card_link.create_person_bb_card = [](int32_t id, int32_t year, int kind, const char *title,
+                                               const char *template_name, bool template_given) {
+        create_person_bb_card(id, year, kind, title, template_name, template_given);
+        return true;
+    };
+    std::filesystem::create_directories(templates_root() + "/templates");
+    std::filesystem::copy(source_data_folder() + "/bb_cards/templates/kvrn13", templates_root() + "/templates/kvrn13",
+                          std::filesystem::copy_options::recursive);
+    open_for(hal);
+    CREATE_BB_CARD_DIALOG *create = open_create();
+    ASSERT_NE(create, nullptr);
+    create->title_field()->set_text("All Star Game");
+    EXPECT_EQ(BB_CARDS_DIALOG::handle_callback(create, reinterpret_cast<intptr_t>(dialog), BB_CARDS_CREATE_OK),
+              PMC_REMOVE_FROM_DIALOG_STACK);
+    remove_dialog_from_screen(page->area_root(), create, true);
+    frames();
+    ASSERT_TRUE(files().count("hal_arm_2013_all_star_game.png"));
+    IMAGE card;
+    ASSERT_TRUE(card.load_file(*database.bb_cards_folder, "hal_arm_2013_all_star_game.png"));
+    EXPECT_EQ(card.width, 250);
+    EXPECT_EQ(card.height, 350);
+    EXPECT_EQ(hal->bb_card_count, 1);
+    ASSERT_EQ(dialog->cards.size(), 1u);
+    EXPECT_EQ(text(dialog->line(2)), "All Star Game");
 }
 
 TEST_F(BbCardsDialogTest, ASecondCardOfTheYearAsksBeforeReplacing)

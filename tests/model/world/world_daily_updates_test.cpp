@@ -14,6 +14,7 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/leagues/season_events.h"
 #include "model/links/ai.h"
+#include "model/links/faces.h"
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/teams/team_history.h"
@@ -245,6 +246,35 @@ TEST_F(WorldDailyUpdates, NewYearCountsServiceAndExperienceThenRetires)
             EXPECT_NE(line.owner_id, idle->player_id);
         }
     EXPECT_EQ(agency_lines, 2);
+}
+
+// The new year's picture update: only with face pictures on and the
+// world's update mode 2, for every league and unforced.
+int32_t new_year_picture_updates = 0;
+
+TEST_F(WorldDailyUpdates, NewYearUpdatesPlayerPicturesInUpdateModeTwo)
+{
+    const FACES_LINK kept_faces = faces_link;
+    const FACES_PICTURE_LINK kept_pictures = faces_picture_link;
+    faces_picture_link.update_player_pictures = [](int32_t league_id, bool force) {
+        EXPECT_EQ(league_id, -1);
+        EXPECT_FALSE(force);
+        ++new_year_picture_updates;
+    };
+    const struct {
+        bool faces_on;
+        int32_t update_mode, player_pictures_for, expected;
+    } cases[] = {{true, 2, 2, 1}, {true, 1, 2, 0}, {false, 2, 2, 0}, {true, 2, 0, 0}};
+    for (const auto &c : cases) {
+        faces_link.can_use_face_pictures = c.faces_on ? [] { return true; } : [] { return false; };
+        world->update_player_pictures = c.update_mode;
+        world->player_pictures_for = c.player_pictures_for;
+        new_year_picture_updates = 0;
+        world->run_ksa_scouting_update();
+        EXPECT_EQ(new_year_picture_updates, c.expected) << c.faces_on << " " << c.update_mode;
+    }
+    faces_link = kept_faces;
+    faces_picture_link = kept_pictures;
 }
 
 TEST_F(WorldDailyUpdates, TeamGamesCountFromTheLastOffseasonStart)
