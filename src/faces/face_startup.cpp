@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char *TAG = "startup";
+constexpr const char *STARTUP_LOG_TAG = "startup";
 
 bool has_argument(int argument_count, char **arguments, const char *word)
 {
@@ -32,12 +32,12 @@ bool faces_are_disabled(int argument_count, char **arguments)
 {
     if (has_argument(argument_count, arguments, "noface")) {
         face_attention_box("Face features disabled due to command line parameter 'noface'");
-        add_to_log_file(TAG, "Did not initialize OpenGL and the face system due to command line parameter 'noface'!");
+        add_to_log_file(STARTUP_LOG_TAG, "Did not initialize OpenGL and the face system due to command line parameter 'noface'!");
         return true;
     }
     if (app_state.config.is_on("face_pictures_disabled")) {
         face_attention_box("Face features disabled due to setting 'face_pictures_disabled = 1' in app.cfg");
-        add_to_log_file(TAG, "Did not initialize OpenGL and the face system: face_pictures_disabled is set to '1' "
+        add_to_log_file(STARTUP_LOG_TAG, "Did not initialize OpenGL and the face system: face_pictures_disabled is set to '1' "
                              "in app.cfg");
         return true;
     }
@@ -64,29 +64,29 @@ bool make_face_system()
         return false;
     }
     if (!face_system->init()) {
-        add_to_log_file(TAG, "error during face_system->init()");
+        add_to_log_file(STARTUP_LOG_TAG, "error during face_system->init()");
         face_logged_box("startup - Faces disabled: face_system->init() failed");
         face_system.reset();
         return false;
     }
-    add_to_log_file(TAG, "face system successfully initialized");
+    add_to_log_file(STARTUP_LOG_TAG, "face system successfully initialized");
     if (!face_system->load_modellists()) {
-        add_to_log_file(TAG, "error during face_system->load_modellists()");
+        add_to_log_file(STARTUP_LOG_TAG, "error during face_system->load_modellists()");
         face_logged_box("startup - Faces disabled: face_system->load_modellists() failed");
         face_system.reset();
         return false;
     }
-    add_to_log_file(TAG, "face_system->load_modellists() successfully executed");
+    add_to_log_file(STARTUP_LOG_TAG, "face_system->load_modellists() successfully executed");
     return true;
 }
 
 void load_style(bool (*loader)(), const char *done, const char *failed, const char *box)
 {
     if (loader()) {
-        add_to_log_file(TAG, done);
+        add_to_log_file(STARTUP_LOG_TAG, done);
         return;
     }
-    add_to_log_file(TAG, failed);
+    add_to_log_file(STARTUP_LOG_TAG, failed);
     face_logged_box(box);
 }
 
@@ -99,7 +99,7 @@ void log_what_was_loaded()
                            + " hair lists of " + std::to_string(hair_style_count) + " styles; "
                            + std::to_string(jersey_styles.size()) + " jerseys; OpenGL variant "
                            + std::to_string(fg_opengl_mode);
-    add_to_log_file(TAG, text.c_str(), true);
+    add_to_log_file(STARTUP_LOG_TAG, text.c_str(), true);
 }
 
 // A stop step, for the log when it is on.
@@ -113,7 +113,7 @@ void log_stop(const char *step)
 void start_face_system(int argument_count, char **arguments)
 {
     APP_CONFIG &config = app_state.config;
-    add_to_log_file(TAG, "loading faces & opengl...");
+    add_to_log_file(STARTUP_LOG_TAG, "loading faces & opengl...");
     face_system.reset();
     FOLDER jerseys;
     open_jerseys_folder(&jerseys);
@@ -126,7 +126,7 @@ void start_face_system(int argument_count, char **arguments)
         if (!ok) {
             face_logged_box("startup - Faces disabled: fg_opengl_init() failed");
         } else {
-            add_to_log_file(TAG, "fg_opengl_init() succeeded");
+            add_to_log_file(STARTUP_LOG_TAG, "fg_opengl_init() succeeded");
             const int remembered_status = face_endian_files_status;
             ok = make_face_system();
             if (face_endian_files_status != remembered_status
@@ -143,15 +143,15 @@ void start_face_system(int argument_count, char **arguments)
         } else {
             fg_opengl_shutdown();
             face_system.reset();
-            add_to_log_file(TAG, "Could not initialize OpenGL and/or the face system: it will not be used!");
+            add_to_log_file(STARTUP_LOG_TAG, "Could not initialize OpenGL and/or the face system: it will not be used!");
         }
     }
     if (face_system) {
         face_progress_hook = nullptr;
-        add_to_log_file(TAG, "faces have been loaded");
+        add_to_log_file(STARTUP_LOG_TAG, "faces have been loaded");
         log_what_was_loaded();
     } else {
-        add_to_log_file(TAG, "faces have NOT been loaded", true);
+        add_to_log_file(STARTUP_LOG_TAG, "faces have NOT been loaded", true);
     }
 }
 

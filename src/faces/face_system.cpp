@@ -17,7 +17,7 @@ std::unique_ptr<FACE_SYSTEM> face_system;
 
 namespace {
 
-constexpr const char *TAG = "face_system";
+constexpr const char *FACE_SYSTEM_LOG_TAG = "face_system";
 constexpr const char *INIT_TAG = "FACE_SYSTEM::init";
 
 // Order of the parts list: 0 face, 1 and 2 the eyes, 3 cap, 4 body, 5 jacket,
@@ -82,7 +82,7 @@ FACE_SYSTEM::FACE_SYSTEM()
         return;
     }
     reset_face_values();
-    add_to_log_file(TAG, "face system object created");
+    add_to_log_file(FACE_SYSTEM_LOG_TAG, "face system object created");
 }
 
 FACE_SYSTEM::~FACE_SYSTEM()
@@ -95,7 +95,7 @@ FACE_SYSTEM::~FACE_SYSTEM()
     model = nullptr;
     models.clear();
     backgrounds.clear();
-    add_to_log_file(TAG, "face system object deleted");
+    add_to_log_file(FACE_SYSTEM_LOG_TAG, "face system object deleted");
 }
 
 bool FACE_SYSTEM::init()

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char *TAG = "create_face";
+constexpr const char *CREATE_FACE_LOG_TAG = "create_face";
 constexpr int PART_FACE = 0;
 constexpr int PART_CAP = 3;
 constexpr int PART_BODY = 4;
@@ -300,7 +300,7 @@ bool apply_morphs(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool 
     }
     KIT_MESH working;
     if (!part->kit.apply_morph_weights(difference, stat, &working)) {
-        add_to_log_file(TAG, "Error encountered applying morph states");
+        add_to_log_file(CREATE_FACE_LOG_TAG, "Error encountered applying morph states");
         return false;
     }
     part->kit.mesh().positions = std::move(working.positions);
@@ -726,11 +726,11 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
 {
     PERSON *person = faces->person;
     if (!person) {
-        add_to_log_file(TAG, "Error, my_person is NULL");
+        add_to_log_file(CREATE_FACE_LOG_TAG, "Error, my_person is NULL");
         return false;
     }
     if (!person->face) {
-        add_to_log_file(TAG, "Error, my_person->face_data is NULL");
+        add_to_log_file(CREATE_FACE_LOG_TAG, "Error, my_person->face_data is NULL");
         return false;
     }
     PERSON_FACE &data = *person->face;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char *TAG = "Error";
+constexpr const char *PHOTO_LOG_TAG = "Error";
 constexpr const char *TIMER = "make_photo";
 constexpr int16_t LOGO_SIDE = 150;
 
@@ -95,7 +95,7 @@ bool make_pass(FACE_SYSTEM *faces, PERSON *person, const PASS &pass, std::string
     const IMAGE *background = pass.background ? pick_random_background(faces) : nullptr;
     bool exported = false;
     if (pass.name.empty())
-        add_to_log_file(TAG, "make_photo - Invalid or empty file name string");
+        add_to_log_file(PHOTO_LOG_TAG, "make_photo - Invalid or empty file name string");
     else
         exported = export_image(faces, pass.folder, pass.name.c_str(), background, pass.width, pass.height,
                                 pass.profile);
@@ -174,12 +174,12 @@ std::string make_photo(FACE_SYSTEM *faces, const PHOTO_REQUEST &request)
 {
     PERSON *person = request.person;
     if (!faces || !person) {
-        add_to_log_file(TAG, "make_photo - Invalid object pointer myfacegen or p");
+        add_to_log_file(PHOTO_LOG_TAG, "make_photo - Invalid object pointer myfacegen or p");
         return {};
     }
     DATABASE *database = app_state.database;
     if (!database || !database->person_pictures_folder || !database->world) {
-        add_to_log_file(TAG, "make_photo - Invalid object pointer db or images_path or world");
+        add_to_log_file(PHOTO_LOG_TAG, "make_photo - Invalid object pointer db or images_path or world");
         return {};
     }
     if (!can_use_face_pictures() && !request.temporary && !request.profile)

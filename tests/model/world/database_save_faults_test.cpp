@@ -23,6 +23,7 @@
 #include "platform/folder.h"
 #include "support/file_contents.h"
 #include "support/file_faults.h"
+#include "support/real_syncs.h"
 #include "support/saved_league.h"
 
 namespace {
@@ -39,6 +40,10 @@ constexpr const char *SAVE_NAMES[] = {"First", "Second", "Third"};
 
 class SaveFaultsTest : public SavedLeagueFixture {
 protected:
+    // What a kill or a full disk leaves is checked against the calls a
+    // user's save makes, syncs included.
+    const REAL_SYNCS real_syncs;
+
     SaveFaultsTest()
     {
         keep_saved_games_in_memory();
