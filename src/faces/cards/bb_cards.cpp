@@ -38,13 +38,6 @@ std::string trimmed(const char *text)
     return value.substr(first, value.find_last_not_of(' ') - first + 1);
 }
 
-std::string lower(std::string text)
-{
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // A template name may not reach out of the set's folder.
 bool is_plain_name(const std::string &name)
 {
@@ -62,7 +55,7 @@ std::string file_name_form(const char *name)
     std::vector<char> text(form.begin(), form.end());
     text.push_back('\0');
     make_valid_file_name(text.data(), false);
-    return lower(text.data());
+    return picture_lower_case(text.data());
 }
 
 // The template folder of the set and its images folder; false, with the
@@ -136,7 +129,7 @@ std::string card_file_name(const std::string &stem, int32_t year, const char *ca
         name += std::string("_") + card_text;
     name += ".png";
     std::replace(name.begin(), name.end(), ' ', '_');
-    name = lower(name);
+    name = picture_lower_case(name);
     // No separator is left, so the name stays inside the card folder.
     make_valid_file_name(name.data(), true);
     return name;
@@ -269,8 +262,8 @@ PERSON *find_card_owner(TABLE &table, const CARD_FILE &card)
 {
     for (int32_t i = 0; i < table.count(); ++i) {
         PERSON *person = table.get(i);
-        if (person && !person->deleted && file_name_form(person->get_last_name()) == lower(card.last)
-            && file_name_form(person->get_first_name()) == lower(card.first))
+        if (person && !person->deleted && file_name_form(person->get_last_name()) == picture_lower_case(card.last)
+            && file_name_form(person->get_first_name()) == picture_lower_case(card.first))
             return person;
     }
     return nullptr;

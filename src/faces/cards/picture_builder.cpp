@@ -48,16 +48,9 @@ bool equals_ignoring_case(std::string_view a, std::string_view b)
            });
 }
 
-std::string lower(std::string text)
-{
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 bool contains_ignoring_case(const std::string &text, const std::string &part)
 {
-    return lower(text).find(lower(part)) != std::string::npos;
+    return picture_lower_case(text).find(picture_lower_case(part)) != std::string::npos;
 }
 
 int32_t read_number(const char *value)
@@ -754,4 +747,11 @@ bool PICTURE_BUILDER::build_picture(const FOLDER *picture_folder, const char *pi
     if (!existed)
         ++person->bb_card_count;
     return true;
+}
+
+std::string picture_lower_case(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }

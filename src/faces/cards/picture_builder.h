@@ -112,3 +112,7 @@ void fit_picture_text(int font, const char *text, int32_t align, int32_t box_wid
 // The token pass over one text: what the composer replaces before drawing,
 // in its order. A token without a source stays.
 void replace_picture_tokens(PICTURE_BUILDER *builder, std::string *text);
+
+// The text with its ASCII letters in lower case (names compared without
+// regard to case).
+std::string picture_lower_case(std::string text);
