@@ -375,7 +375,8 @@ void play_year_test_check_year_end(DATABASE &opened, const std::string &first_pi
     // The summary's first pick heads the draft log.
     EXPECT_NE(first_pick.size(), 0u);
     EXPECT_NE(news.draft_log.find("Round 1, Pick 1 - "), std::string::npos) << news.draft_log.substr(0, 500);
-    EXPECT_NE(news.draft_log.find(first_pick), std::string::npos) << first_pick;
+    // The summary prints UTF-8; the log keeps the league's own text.
+    EXPECT_NE(news.draft_log.find(internal_from_utf8(first_pick)), std::string::npos) << first_pick;
 }
 
 // A small league's whole year, 20 games a team: the main league passes
