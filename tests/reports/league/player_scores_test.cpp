@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr int32_t YEAR = 2026;
+constexpr int32_t SCORES_GAME_YEAR = 2026;
 
 class PlayerScoresTest : public LoadedLeagueFixture {
 protected:
     PlayerScoresTest()
     {
-        loaded.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(YEAR), CALENDAR_DAY(1));
+        loaded.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(SCORES_GAME_YEAR), CALENDAR_DAY(1));
         major = league_of(4);
         install_player_scores();
     }
@@ -34,7 +34,7 @@ protected:
     LEAGUE *league_of(int teams)
     {
         LEAGUE *league = add_league();
-        league->season_year = YEAR;
+        league->season_year = SCORES_GAME_YEAR;
         league->league_level = 1;
         add_sub_league(league, "Only", "O", {"All"});
         for (int i = 0; i < teams; ++i)
@@ -82,7 +82,7 @@ protected:
     static void add_batting_line(PLAYER *player, int level, int hits)
     {
         auto line = std::make_unique<BASIC_BATTING_STATS>();
-        line->year = static_cast<int16_t>(YEAR);
+        line->year = static_cast<int16_t>(SCORES_GAME_YEAR);
         line->level_id = static_cast<uint8_t>(level);
         line->split_id = 1;
         line->g = 140;
@@ -98,7 +98,7 @@ protected:
         PTRARRAY list;
         for (PLAYER *player : players)
             list.add(player);
-        (prospects ? compute_prospect_scores : compute_top_player_scores)(&list, YEAR, position);
+        (prospects ? compute_prospect_scores : compute_top_player_scores)(&list, SCORES_GAME_YEAR, position);
         std::vector<PLAYER *> kept;
         for (int32_t i = 0; i < list.count(); ++i)
             kept.push_back(list.get_as<PLAYER>(i));
@@ -242,7 +242,7 @@ TEST_F(PlayerScoresTest, TopPlayersCountTripleAAndMajorLinesOnlyAndNobodyLeaves)
             add_batting_line(hitter, level, 200);
         int64_t bonus = 0;
         for (int level : c.counted) {
-            const double value = hitter->compute_stats_value(YEAR, level);
+            const double value = hitter->compute_stats_value(SCORES_GAME_YEAR, level);
             ASSERT_NE(std::trunc(value), 0);
             bonus += static_cast<int64_t>(std::trunc(value));
         }
