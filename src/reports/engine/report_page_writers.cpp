@@ -6,6 +6,7 @@
 #include "reports/engine/schedule_grid_report.h"
 #include "reports/league/league_page_writers.h"
 #include "reports/players/player_report_page.h"
+#include "reports/teams/team_report_page.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ REPORT_PAGE_WRITERS landed_report_page_writers()
     writers.by_key[REPORT_KEY_GAME_LOG_FILE] = game_log_page;
     add_league_page_writers(&writers);
     add_person_page_writers(&writers);
+    add_team_page_writers(&writers);
     return writers;
 }
 
