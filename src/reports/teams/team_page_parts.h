@@ -9,6 +9,7 @@
 
 class DATABASE;
 class LEAGUE;
+class PLAYER;
 class TEAM;
 class TEMPLATES_ENGINE;
 class WORLD;
@@ -51,6 +52,16 @@ struct TEAM_HOME_PAGE {
 
 // "BOX_<n>" of the page = the text; the number moves on.
 void set_next_side_box(TEAM_HOME_PAGE &home, const std::string &text);
+
+// A hot or cold player's streak, from the totals calc_recent_form left:
+// "3 SV, 1.20" or "2-0, 1.50" for a pitcher, ".412, 3 HR" for the others;
+// and "Last <games> games".
+std::string recent_form_record(const PLAYER &player);
+std::string recent_form_games(const PLAYER &player);
+
+// A healthy pitcher's rest: "Totally Exhausted" below 10, "Exhausted"
+// below 35, "Tired" to 50, "Slightly Tired" to 75, else "Rested".
+const char *pitcher_rest_text(double rest);
 
 // The blocks in the page's order.
 void set_team_leader_boxes(TEAM_HOME_PAGE &home);

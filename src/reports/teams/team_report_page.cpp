@@ -44,30 +44,6 @@ std::string color_text(uint32_t color)
     return text;
 }
 
-// The streak's line of a hot or cold player.
-std::string recent_form_record(const PLAYER &player)
-{
-    if (player.position == 1) {
-        const PITCHING_STATS &p = player.pitching_totals;
-        std::string text = p.s >= 1 ? std::string(long_to_text(p.s)) + " SV, "
-                                    : std::string(long_to_text(p.w)) + "-" + long_to_text(p.l) + ", ";
-        char era[32];
-        std::snprintf(era, sizeof era, "%.2f", p.era);
-        return text + era;
-    }
-    const BATTING_STATS &b = player.batting_totals;
-    return std::string(rate_to_text_3(b.avg)) + ", " + long_to_text(b.hr) + " HR";
-}
-
-std::string recent_form_games(const PLAYER &player)
-{
-    VOND_STRING games("Last 3 games");
-    int32_t position = 0;
-    const int32_t count = player.position == 1 ? player.pitching_totals.g : player.batting_totals.g;
-    games.replace_next("3", long_to_text(count), &position);
-    return games.c_str();
-}
-
 // The rows of the players with the flag; how many were written.
 int append_form_rows(const PTRARRAY &players, bool hot, TEMPLATES_ENGINE &line, std::string *rows)
 {
@@ -229,6 +205,29 @@ const char *row_line_1_2(bool *parity)
     const char *line = *parity ? "1" : "2";
     *parity = !*parity;
     return line;
+}
+
+std::string recent_form_record(const PLAYER &player)
+{
+    if (player.position == 1) {
+        const PITCHING_STATS &p = player.pitching_totals;
+        std::string text = p.s >= 1 ? std::string(long_to_text(p.s)) + " SV, "
+                                    : std::string(long_to_text(p.w)) + "-" + long_to_text(p.l) + ", ";
+        char era[32];
+        std::snprintf(era, sizeof era, "%.2f", p.era);
+        return text + era;
+    }
+    const BATTING_STATS &b = player.batting_totals;
+    return std::string(rate_to_text_3(b.avg)) + ", " + long_to_text(b.hr) + " HR";
+}
+
+std::string recent_form_games(const PLAYER &player)
+{
+    VOND_STRING games("Last 3 games");
+    int32_t position = 0;
+    const int32_t count = player.position == 1 ? player.pitching_totals.g : player.batting_totals.g;
+    games.replace_next("3", long_to_text(count), &position);
+    return games.c_str();
 }
 
 void set_next_side_box(TEAM_HOME_PAGE &home, const std::string &text)

@@ -131,15 +131,7 @@ std::string pitcher_status(const PLAYER &player)
     const double rest = player.get_fatigue_state(&state, false)->rested_percent;
     if (player.injury_is_injured)
         return player.injury_dtd_injury ? "Day-to-Day" : "Out";
-    if (rest < 10)
-        return "Totally Exhausted";
-    if (rest < 35)
-        return "Exhausted";
-    if (rest <= 50)
-        return "Tired";
-    if (rest <= 75)
-        return "Slightly Tired";
-    return "Rested";
+    return pitcher_rest_text(rest);
 }
 
 void append_pitcher_row(TEAM_HOME_PAGE &home, int32_t id, const char *role, TEMPLATES_ENGINE &line,
@@ -168,6 +160,19 @@ void append_pitcher_row(TEAM_HOME_PAGE &home, int32_t id, const char *role, TEMP
 }
 
 }   // namespace
+
+const char *pitcher_rest_text(double rest)
+{
+    if (rest < 10)
+        return "Totally Exhausted";
+    if (rest < 35)
+        return "Exhausted";
+    if (rest <= 50)
+        return "Tired";
+    if (rest <= 75)
+        return "Slightly Tired";
+    return "Rested";
+}
 
 void set_team_injuries_table(TEAM_HOME_PAGE &home)
 {
