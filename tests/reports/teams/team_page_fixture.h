@@ -55,6 +55,31 @@ protected:
 
     TEAM &team(int32_t id) { return *league.get_team(id); }
 
+    // Game lines of a batter, oldest first, in played games of his team:
+    // the hits of each four at-bat game, against a league line that has
+    // seen enough at-bats to judge him by.
+    void add_batting_games(PLAYER &player, std::initializer_list<int> hits)
+    {
+        BATTING_STATS &league_line = fixture_league().league_batting_stats[player.position];
+        league_line.ab = 500;
+        league_line.ops = 0.7;
+        int day = 40;
+        for (const int h : hits) {
+            SCHEDULED_GAME &game = add_game(player.team_id, player.team_id % 4 + 1, -day--);
+            game.played = 1;
+            auto line = std::make_unique<BASIC_BATTING_STATS>();
+            line->game_id = game.game_id;
+            line->league_id = 1;
+            line->team_id = player.team_id;
+            line->year = league_fixture::SEASON_YEAR;
+            line->g = 1;
+            line->ab = 4;
+            line->pa = 4;
+            line->h = static_cast<int16_t>(h);
+            player.game_batting_lines.add(std::move(line));
+        }
+    }
+
     // The team's home page, written anew.
     std::string home_page(int32_t team_id)
     {

@@ -142,3 +142,17 @@ TEST_F(TeamReportPageTest, HotAndColdLinesReadTheStreaksTotals)
         EXPECT_EQ(recent_form_games(*player), games);
     }
 }
+
+TEST_F(TeamReportPageTest, HotAndColdPlayersOfTheActiveRosterGetTheirOwnRows)
+{
+    PLAYER &hot = *league.get_player(team(1).active_roster[3]);
+    PLAYER &cold = *league.get_player(team(1).active_roster[4]);
+    add_batting_games(hot, {0, 0, 4, 4, 4, 4, 4, 4});
+    add_batting_games(cold, {4, 4, 0, 0, 0, 0, 0, 0});
+    report_templates::write_template_file("whos_hot_whos_not.tpl", "hot:[%LINES_HOT]cold:[%LINES_NOT]");
+    report_templates::write_template_file("whos_hot_whos_not_line.tpl", "([%LINE]|[%PLAYER_ID]|[%GAMES])");
+    const std::string block_text = block(home_page(1), "WHOS_HOT_WHOS_NOT");
+    EXPECT_NE(block_text.find("hot:(1|" + std::to_string(hot.player_id) + "|Last "), std::string::npos) << block_text;
+    EXPECT_NE(block_text.find("cold:(1|" + std::to_string(cold.player_id) + "|Last "), std::string::npos)
+        << block_text;
+}
