@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "../league/league_pages_fixture.h"
+#include "league_pages_fixture.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team_history.h"

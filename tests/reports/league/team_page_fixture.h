@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../league/player_page_fixture.h"
+#include "player_page_fixture.h"
 #include "model/teams/team.h"
 #include "reports/teams/team_report_page.h"
 
