@@ -4,8 +4,9 @@
 // of the run (each poll pumps the window when 300 ms have passed, so a pump
 // is never later than 300 ms plus that gap); then a table of the pages each
 // report key's writer wrote and their milliseconds per page; then every
-// active player's report page with the templates kept and freed, pages per
-// second and allocations per page once warm. Before it, the league's
+// active player's report page and every team's home page with the
+// templates kept and freed, pages per second and allocations per page once
+// warm. Before it, the league's
 // preseason prediction on its opening day (two whole seasons played;
 // target under 5 s on one core); a third benchmark times the prospect
 // score, the positional strength pages, the eight free agents' pages and
@@ -44,6 +45,8 @@
 #include "reports/league/free_agent_pages.h"
 #include "reports/league/positional_strength_pages.h"
 #include "reports/players/player_report_page.h"
+#include "reports/teams/team_report_page.h"
+#include "model/teams/team.h"
 #include "reports/reports_links.h"
 #include "installed_home.h"
 #include "model/world/database.h"
@@ -157,40 +160,60 @@ void BM_PredictionOnOpeningDay(benchmark::State &state)
 }
 BENCHMARK(BM_PredictionOnOpeningDay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Every active player's page, with "cache_templates" on and off: one warm
-// pass, then a timed pass into an emptied folder counting allocations.
-void print_player_page_times(benchmark::State &state, const DATABASE &database)
+// Each page of the ids, with "cache_templates" on and off: one warm pass,
+// then a timed pass into an emptied folder counting allocations.
+template <typename WRITER>
+void print_page_times(benchmark::State &state, const char *kind, const std::vector<int32_t> &ids,
+                      const FOLDER &folder, WRITER write_page, double target_ms)
 {
-    std::vector<int32_t> ids;
-    for (const PLAYER *player : database.active_players)
-        ids.push_back(player->player_id);
     if (ids.empty())
         return;
     const bool kept = app_state.keep_report_templates;
-    VOND_STRING name;
     for (const bool keep : {true, false}) {
         app_state.keep_report_templates = keep;
         for (const int32_t id : ids)
-            make_player_report_page(id, &name);
+            write_page(id);
         // Written anew, as the run writes them: replacing a file costs the
         // file system more than writing the page does.
         std::error_code error;
-        std::filesystem::remove_all(database.html_players_folder->native_path(""), error);
-        std::filesystem::create_directories(database.html_players_folder->native_path(""), error);
+        std::filesystem::remove_all(folder.native_path(""), error);
+        std::filesystem::create_directories(folder.native_path(""), error);
         const int64_t allocations_before = allocations_so_far();
         const auto start = std::chrono::steady_clock::now();
         for (const int32_t id : ids)
-            make_player_report_page(id, &name);
+            write_page(id);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double allocations = static_cast<double>(allocations_so_far() - allocations_before) / ids.size();
-        std::printf("player pages, cache_templates %d: %zu pages, %.3f ms/page, %.0f pages/s, %.0f allocations/page\n",
-                    keep ? 1 : 0, ids.size(), seconds * 1000 / ids.size(), ids.size() / seconds, allocations);
-        const char *suffix = keep ? "_cached" : "_uncached";
-        state.counters[std::string("player_pages_per_s") + suffix] = ids.size() / seconds;
-        state.counters[std::string("player_page_allocations") + suffix] = allocations;
+        const double ms = seconds * 1000 / ids.size();
+        std::printf("%s pages, cache_templates %d: %zu pages, %.3f ms/page, %.0f pages/s, %.0f allocations/page",
+                    kind, keep ? 1 : 0, ids.size(), ms, ids.size() / seconds, allocations);
+        if (target_ms > 0)
+            std::printf(" (target %.0f ms: %s)", target_ms, ms <= target_ms ? "ok" : "OVER");
+        std::printf("\n");
+        const std::string suffix = keep ? "_cached" : "_uncached";
+        state.counters[kind + std::string("_pages_per_s") + suffix] = ids.size() / seconds;
+        state.counters[kind + std::string("_page_allocations") + suffix] = allocations;
     }
     app_state.keep_report_templates = kept;
     clear_templates();
+}
+
+// Every active player's page, then every team's home page (target under
+// 20 ms a page).
+void print_person_and_team_page_times(benchmark::State &state, const DATABASE &database)
+{
+    VOND_STRING name;
+    std::vector<int32_t> ids;
+    for (const PLAYER *player : database.active_players)
+        ids.push_back(player->player_id);
+    print_page_times(state, "player", ids, *database.html_players_folder,
+                     [&name](int32_t id) { make_player_report_page(id, &name); }, 0);
+    ids.clear();
+    for (int32_t id = 1; id <= database.teams.count(); ++id)
+        if (const TEAM *team = database.get_team(id); team && !team->deleted)
+            ids.push_back(id);
+    print_page_times(state, "team_home", ids, *database.html_teams_folder,
+                     [&name](int32_t id) { make_team_report_page(&name, id); }, 20);
 }
 
 void BM_WholeSiteAfterASeason(benchmark::State &state)
@@ -236,7 +259,7 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
     reset_report_page_writers();
     print_key_times();
     print_season_scoreboards(league->world());
-    print_player_page_times(state, league->database);
+    print_person_and_team_page_times(state, league->database);
     league.reset();
     app_state.txt_file_cache.reset();
     clear_templates();

@@ -1,8 +1,8 @@
 <div class="page_header page_header_person">
-<a class="page_header_logo" href="../teams/team_[%TEAM_ID].html"><img src="[%TEAM_LOGO_50]" width="50" height="50" alt="" title="[%TEAMNAME]"></a>
+<span class="page_header_logo" id="team_logo_[%TEAM_ID]"><img src="[%TEAM_LOGO_50]" width="50" height="50" alt="" title="[%TEAMNAME]"></span>
 <img class="page_header_photo" src="[%COACHPHOTO]" width="90" height="90" alt="" title="[%FULL_NAME]">
 <div class="page_header_text">
-<div class="page_header_league"><a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUENAME]</a> ([%LEAGUE_ABBR]) - <a href="../teams/team_[%TEAM_ID].html">[%TEAMNAME]</a> <span title="[%TEAMNICK]">[%TEAM_STATUS]</span></div>
+<div class="page_header_league"><span id="league_[%LEAGUE_ID]">[%LEAGUENAME]</span> ([%LEAGUE_ABBR]) - <span>[%TEAMNAME]</span>, <span title="[%TEAMNICK]">[%TEAM_STATUS]</span></div>
 <h1 class="page_title" id="coach_[%COACH_ID]">[%FULL_NAME_NICK]</h1>
 <div class="page_header_nick">[%NICKNAME]</div>
 <div class="page_header_facts">[%POSITION] - Age: [%AGE]</div>

@@ -7,6 +7,7 @@
 #include "reports/history/history_page_writers.h"
 #include "reports/league/league_page_writers.h"
 #include "reports/players/player_report_page.h"
+#include "reports/teams/team_report_page.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ REPORT_PAGE_WRITERS landed_report_page_writers()
     add_league_page_writers(&writers);
     add_person_page_writers(&writers);
     add_history_page_writers(&writers);
+    add_team_page_writers(&writers);
     return writers;
 }
 

@@ -50,8 +50,9 @@ extern REPORT_PAGE_WRITERS report_page_writers;
 
 // The writers that exist: the schedule grid, the news and archive pages,
 // the game logs, the league pages (league_page_writers.h), the person
-// pages (player_report_page.h) and the history dispatcher
-// (history_page_writers.h). Every other entry is empty.
+// pages (player_report_page.h), the team pages (team_report_page.h) and
+// the history dispatcher (history_page_writers.h). Every other entry is
+// empty.
 REPORT_PAGE_WRITERS landed_report_page_writers();
 // Puts the landed writers back into the table.
 void reset_report_page_writers();

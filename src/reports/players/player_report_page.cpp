@@ -37,13 +37,6 @@ namespace {
 // has no report of his own, so every rating would show as none.
 constexpr int32_t SCOUTING_AGENCY = -1;
 
-std::string quotes_to_apostrophes(std::string text)
-{
-    for (char &c : text)
-        if (c == '"')
-            c = '\'';
-    return text;
-}
 
 
 struct PAGE_SUBJECT {
@@ -55,14 +48,6 @@ struct PAGE_SUBJECT {
     bool batter = true;
 };
 
-std::string team_status_text(const TEAM &team)
-{
-    std::string text = std::string(short_to_text(team.w)) + "-" + short_to_text(team.l) + ", ";
-    text += rate_to_text_3(team.pct);
-    text += ", ";
-    text += team.gb == 0 ? std::string("-") : std::string(double_to_string(team.gb, 1).c_str());
-    return text + " GB";
-}
 
 // The header template, and the long title built alongside it.
 std::string fill_page_header(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &header)
@@ -119,7 +104,7 @@ std::string fill_page_header(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &header)
         set_rating_stars(header, 1, rating_to_stars(player.get_ability_rating(0, true)));
         set_rating_stars(header, 2, rating_to_stars(player.get_ability_rating(0, false)));
     }
-    header.set_token("TEAM_STATUS", subject.team ? team_status_text(*subject.team).c_str() : "");
+    header.set_token("TEAM_STATUS", subject.team ? person_team_status_text(*subject.team).c_str() : "");
     return long_title + " - Age: " + short_to_text(player.age) + " - Bats: " + bats + " - Throws: " + throws
            + " - Morale: " + morale;
 }
@@ -431,6 +416,23 @@ void set_rating_stars(TEMPLATES_ENGINE &header, int row, double stars)
         std::snprintf(name, sizeof name, "STAR%d%d", row, i);
         header.set_token(name, i <= whole ? full.c_str() : half.c_str());
     }
+}
+
+std::string quotes_to_apostrophes(std::string text)
+{
+    for (char &c : text)
+        if (c == '"')
+            c = '\'';
+    return text;
+}
+
+std::string person_team_status_text(const TEAM &team)
+{
+    std::string text = std::string(short_to_text(team.w)) + "-" + short_to_text(team.l) + ", ";
+    text += rate_to_text_3(team.pct);
+    text += ", ";
+    text += team.gb == 0 ? std::string("-") : std::string(double_to_string(team.gb, 1).c_str());
+    return text + " GB";
 }
 
 const char *next_row_class(bool *shade)

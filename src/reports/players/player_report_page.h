@@ -15,6 +15,7 @@ struct REPORT_PAGE_WRITERS;
 // can be made. Frees the templates afterwards unless they are kept.
 void make_player_report_page(int32_t player_id, VOND_STRING *file_name);
 
-// The report run's person pages: the player report (40). Its adapter gives
+// The report run's person pages: the player report (40), the coach (1)
+// and the human manager report (12). Its adapter gives
 // "" when no file was written.
 void add_person_page_writers(REPORT_PAGE_WRITERS *writers);

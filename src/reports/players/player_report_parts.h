@@ -12,6 +12,7 @@
 class DATA_FILE;
 class LEAGUE;
 class PLAYER;
+class TEAM;
 class TEMPLATES_ENGINE;
 class BATTING_STATS;
 class PITCHING_STATS;
@@ -54,6 +55,12 @@ void write_career_pitching_line(PLAYER &player, const PITCHING_STATS &line, TEMP
 void write_player_history_block(int32_t player_id, DATA_FILE &file);
 // One box per leader category he stands in, five to a row.
 void write_player_leader_boxes(const PLAYER &player, DATA_FILE &file);
+
+// Every double quote of the name turned into a single one.
+std::string quotes_to_apostrophes(std::string text);
+// The person header's line of his club: "w-l, .pct, <games behind with
+// one decimal, "-" for none> GB".
+std::string person_team_status_text(const TEAM &team);
 
 // "g" on every other row of a table: the first row is plain. Flips the
 // flag.

@@ -61,6 +61,11 @@
 #include "reports/links/mail_sender.h"
 #include "reports/players/player_report_page.h"
 #include "reports/players/player_report_parts.h"
+#include "reports/players/coach_report_page.h"
+#include "reports/teams/team_report_page.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team_history.h"
 #include "reports/sim_email/sim_emails.h"
 #include "reports/sim_email/team_sim_email.h"
 #include "support/league_fixture.h"
@@ -1198,4 +1203,145 @@ TEST_F(TemplateLintTest, ThePlayerMarketPageWritersAndTheirTemplatesAgreeOnTheir
     make_waiver_wire_page(1);
     make_available_coaches_page(1);
     check_filled_templates(PLAYER_MARKET_TEMPLATES);
+}
+
+namespace {
+
+const char *const STAFF_AND_TEAM_PAGE_TEMPLATES[] = {
+    "coach_report_page.tpl",
+    "human_manager_report_page.tpl",
+    "coach_report_managing_history.tpl",
+    "page_header_coach.tpl",
+    "team_report_page.tpl",
+    "team_report_leaderbox_frame.tpl",
+    "whos_hot_whos_not.tpl",
+    "whos_hot_whos_not_line.tpl",
+    "box_links2.tpl",
+    "box_links_line2.tpl",
+    "box_headlines2.tpl",
+    "box_headlines_line2.tpl",
+    "box_info2.tpl",
+    "box_info_line2.tpl",
+    "box_info_line_team_link2.tpl",
+    "team_injuries_report_table_start.tpl",
+    "team_injuries_report_line.tpl",
+    "team_injuries_report_table_end.tpl",
+    "team_position_players_table_start.tpl",
+    "team_position_players_line.tpl",
+    "team_position_players_table_end.tpl",
+    "team_upcoming_game.tpl",
+    "team_lineups_overview_table_start.tpl",
+    "team_lineups_overview_line.tpl",
+    "team_lineups_overview_table_end.tpl",
+    "team_pitching_staff_table_start.tpl",
+    "team_pitching_staff_line.tpl",
+    "team_pitching_staff_table_end.tpl",
+};
+
+std::unique_ptr<TEAM_HISTORY> lint_history_row()
+{
+    auto row = std::make_unique<TEAM_HISTORY>();
+    row->year = league_fixture::SEASON_YEAR - 1;
+    row->team_id = 1;
+    row->league_id = 1;
+    return row;
+}
+
+}   // namespace
+
+TEST_F(TemplateLintTest, TheStaffAndTeamHomePageWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    COACH &coach = *league.get_coach(1);
+    coach.set_nick_name("Skip");
+    coach.team_id = 1;
+    coach.league_id = 1;
+    coach.history.push_back(lint_history_row());
+    auto manager = std::make_unique<HUMAN_MANAGER>();
+    manager->team_id = 2;
+    manager->league_id = 1;
+    manager->history.push_back(lint_history_row());
+    league.add_human_manager(std::move(manager));
+
+    // Team 1 with an affiliate, news, an injury, games to come with a
+    // probable starter, a full staff and a batter on a hot streak.
+    TEAM &team = *league.get_team(1);
+    team.affiliate_team_ids[0] = 2;
+    league.get_team(2)->parent_team_id = 1;
+    auto message = std::make_unique<MAIL_MESSAGE>();
+    message->delivery = 3;
+    message->add_team_id(1);
+    message->date = league.world->current_date;
+    message->set_subject("Signed");
+    league.add_message(std::move(message));
+    PLAYER &injured = *league.get_player(team.roster[2]);
+    injured.injury_is_injured = 1;
+    injured.injury_left = 20;
+    TEAM &opponent = *league.get_team(3);
+    opponent.pitching_staff.rotation[0] = opponent.roster[0];
+    opponent.pitching_staff.rotation_size = 1;
+    PITCHING_STAFF &staff = team.pitching_staff;
+    staff.rotation[0] = staff.mopup_relievers[0] = staff.middle_relievers[0] = team.roster[0];
+    staff.setup_relievers[0] = staff.closers[0] = staff.spot_starters[0].player_id = team.roster[9];
+    team.lineups[0][0] = team.lineups[2][0] = {team.roster[1], 2};
+    PLAYER &hot = *league.get_player(team.active_roster[3]);
+    PLAYER &cold = *league.get_player(team.active_roster[4]);
+    LEAGUE &fixture_league = *league.get_league(1);
+    for (const PLAYER *batter : {&hot, &cold}) {
+        fixture_league.league_batting_stats[batter->position].ab = 500;
+        fixture_league.league_batting_stats[batter->position].ops = 0.7;
+    }
+    // Five games to come, then eight played: one that breaks each streak,
+    // then seven of four hits (hot) or none (cold) in four at-bats.
+    for (int day = 0; day < 13; ++day) {
+        const bool played = day >= 5;
+        auto game = std::make_unique<SCHEDULED_GAME>();
+        game->league_id = 1;
+        game->home_team = 1;
+        game->away_team = 3;
+        CALENDAR_DATE date = league.world->current_date;
+        if (played)
+            date.subtract_days(20 - day);
+        else
+            date.add_days(day);
+        game->day = static_cast<uint8_t>(date.day);
+        game->month = static_cast<uint8_t>(date.month);
+        game->year = static_cast<uint16_t>(date.year);
+        game->played = played;
+        const int32_t game_id = league.world->add_scheduled_game(std::move(game))->game_id;
+        if (!played)
+            continue;
+        for (PLAYER *batter : {&hot, &cold}) {
+            auto line = std::make_unique<BASIC_BATTING_STATS>();
+            line->game_id = game_id;
+            line->league_id = 1;
+            line->ab = 4;
+            line->pa = 4;
+            line->g = 1;
+            line->h = (day == 5) == (batter == &hot) ? 0 : 4;
+            batter->game_batting_lines.add(std::move(line));
+        }
+    }
+    // Pitchers with this season's lines, for the pitching leader boxes.
+    for (int32_t i = 0; i < league_fixture::PLAYERS_PER_TEAM; ++i) {
+        PLAYER &player = *league.get_player(team.roster[i]);
+        for (int32_t n = 0; n < player.pitching_lines.count(); ++n) {
+            BASIC_PITCHING_STATS &line = *player.pitching_lines.get(n);
+            line.split_id = 1;
+            line.g = line.gs = 10;
+            line.w = 5;
+            line.ip = 250;
+            line.k = 50;
+            line.er = 10;
+        }
+    }
+
+    VOND_STRING name;
+    EXPECT_TRUE(write_coach_report_page(1, &name));
+    EXPECT_TRUE(write_human_manager_report_page(league.human_managers.count(), &name));
+    for (const uint8_t dh : {0, 1}) {
+        for (int32_t s = 0; s < fixture_league.sub_league_count(); ++s)
+            fixture_league.get_sub_league(s)->designated_hitter = dh;
+        EXPECT_TRUE(write_team_report_page(&name, 1));
+    }
+    check_filled_templates(STAFF_AND_TEAM_PAGE_TEMPLATES);
 }

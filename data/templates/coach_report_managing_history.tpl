@@ -1,0 +1,1 @@
+<tr><td>[%Year]</td><td><a href="../leagues/league_[%League_ID]_home.html">[%League_Name]</a></td><td><a href="../teams/team_[%Team_ID].html">[%Team_Name]</a></td><td>[%J]</td><td>[%G]</td><td>[%W]</td><td>[%L]</td><td>[%WPct]</td><td>[%Finish]</td><td>[%PostSeasonWins]</td></tr>

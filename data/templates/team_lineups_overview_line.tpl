@@ -1,0 +1,1 @@
+<tr class="links_line[%LINE]"><td>[%Nr]</td><td><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td><td>[%B]</td><td>[%POS]</td><td>[%AVG]</td><td>[%HR]</td><td>[%RBI]</td><td>[%SB]</td></tr>

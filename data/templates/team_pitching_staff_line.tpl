@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%Role]</td><td>[%Throws]</td><td>[%G]</td><td>[%GS]</td><td>[%W]</td><td>[%L]</td><td>[%SV]</td><td>[%ERA]</td><td>[%WHIP]</td><td>[%STATUS]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="links_line[%LINE]"><td>[%NUMBER]</td><td>[%B]</td><td><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td><td>[%POS]</td><td>[%G]</td><td>[%AB]</td><td>[%H]</td><td>[%HR]</td><td>[%RBI]</td><td>[%R]</td><td>[%BB]</td><td>[%K]</td><td>[%AVG]</td><td>[%OBP]</td><td>[%SLG]</td></tr>

@@ -1,0 +1,1 @@
+<tr><td class="upcoming_date">[%TITLE]</td><td>[%VS_AT]</td><td><img src="[%TEAM_LOGO_25]" width="25" height="25" alt="[%TEAM_ABBR]"></td><td><a href="team_[%TEAM_ID].html" title="[%TEAM_NAME]">[%TEAM_NAME_NICK]</a></td><td><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a> [%PLAYER_INFO]</td></tr>
