@@ -363,7 +363,7 @@ std::string import_csv_stats(DATABASE *database, bool minor_league)
         open_progress_bar_dialog("Please wait...", step.progress);
         EXCHANGE_ROWS rows;
         std::string error;
-        const EXCHANGE_READ read = read_exchange_rows(folder, step.name, false, true, &rows, &error);
+        const EXCHANGE_READ read = read_exchange_rows(folder, step.name, false, false, &rows, &error);
         if (read != EXCHANGE_READ::READ) {
             close_progress_bar_dialog();
             if (read == EXCHANGE_READ::DAMAGED)

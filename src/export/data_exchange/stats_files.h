@@ -30,6 +30,8 @@ std::string export_stats_files(DATABASE *database, bool historical, const std::v
 // minor_league) were read; a player named in a file loses his lines of that
 // kind first, with minor_league only those above level 1. Otherwise
 // "Error - Could not open import_export folder", "ERROR: Could not open
-// file:\n <path>", or "ERROR: <file> line <n>: ..." for a damaged file,
-// which changes nothing of its own kind; the files before it stay imported.
+// file:\n <path>", or "ERROR: <file> line <n>: ..." for a damaged file (a
+// line too long to read), which changes nothing of its own kind; the files
+// before it stay imported. Lines whose player id names no player are
+// skipped.
 std::string import_csv_stats(DATABASE *database, bool minor_league);
