@@ -35,3 +35,16 @@ struct EXPECTED_STATISTICS {
     int hit_by_pitch = 0;
 };
 EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJUSTMENT &factors);
+
+// players.csv and coaches.csv into the live league, then the statistics
+// files: every row updates or makes the person of its id and puts him on
+// the row's team; an active player no row names ends deleted (without
+// statistics lines) or retired. The league is changed in place and nothing
+// is saved. False when a file is missing or damaged (error then says which,
+// with the line): a missing or damaged players.csv, or a damaged
+// coaches.csv, changes nothing.
+bool import_csv_database(DATABASE *database, std::string *error = nullptr);
+
+// Takes the player off every team; his current team, organization and
+// league become his last ones and he is a free agent.
+void detach_player_for_import(DATABASE *database, int32_t player_id);

@@ -64,15 +64,6 @@ const char *const COACHES_HEADER =
 constexpr double EXPECTED_PLATE_APPEARANCES = 550;
 constexpr double EXPECTED_PITCHING_BABIP = 0.298;
 
-std::string trimmed(const char *text)
-{
-    std::string value = text ? text : "";
-    const size_t first = value.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return value.substr(first, value.find_last_not_of(' ') - first + 1);
-}
-
 // The city of birth by id within the person's nation; one blank for none.
 const char *birth_city_name(const DATABASE &database, const PERSON &person)
 {
@@ -90,7 +81,7 @@ const char *nation_name(const DATABASE &database, int32_t nation_id)
 void add_person_start(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person)
 {
     row.number(person.player_id).number(0).number(person.team_id);
-    row.text(trimmed(database.get_team_name(person.team_id, true).c_str()).c_str());
+    row.text(trim_blanks(database.get_team_name(person.team_id, true).c_str()).c_str());
     row.text(person.get_last_name()).text(person.get_first_name()).text(person.get_nick_name());
 }
 
@@ -189,13 +180,6 @@ void add_batting_set(EXCHANGE_ROW &row, const BATTING_RATING_SET &set)
     row.number(set.babip);
 }
 
-// In the column order of the pitch grades: fastball, slider, curveball,
-// changeup, cutter, sinker, splitter, forkball, screwball, circlechange,
-// knucklecurve, knuckleball.
-constexpr PITCH GRADE_ORDER[PITCH_COUNT] = {
-    PITCH::FASTBALL, PITCH::SLIDER,   PITCH::CURVEBALL, PITCH::CHANGEUP,     PITCH::CUTTER,       PITCH::SINKER,
-    PITCH::SPLITTER, PITCH::FORKBALL, PITCH::SCREWBALL, PITCH::CIRCLECHANGE, PITCH::KNUCKLECURVE, PITCH::KNUCKLEBALL,
-};
 
 void add_player_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
                     const LEVEL_ADJUSTMENT_TABLE &levels)
@@ -250,9 +234,9 @@ void add_player_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
 
     row.number(pitching.overall.stuff).decimal(player.rating_factors[SPLIT_RATIO_STUFF], 4);
     row.number(pitching.talent.stuff);
-    for (PITCH pitch : GRADE_ORDER)
+    for (PITCH pitch : EXCHANGE_PITCH_ORDER)
         row.text(pitch_rating_grade_text(pitching.pitches[pitch]));
-    for (PITCH pitch : GRADE_ORDER)
+    for (PITCH pitch : EXCHANGE_PITCH_ORDER)
         row.text(pitch_rating_grade_text(pitching.pitches_talent[pitch]));
 
     row.flag(player.retired).flag(player.is_on_secondary).flag(player.is_on_dl).number(player.injury_left);

@@ -185,6 +185,15 @@ const LEVEL_ADJUSTMENT &LEVEL_ADJUSTMENT_TABLE::operator[](int level) const
     return levels[level >= 1 && level <= EXCHANGE_LEVEL_COUNT ? level - 1 : 0];
 }
 
+std::string trim_blanks(const char *text)
+{
+    const std::string value = text ? text : "";
+    const size_t first = value.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return "";
+    return value.substr(first, value.find_last_not_of(' ') - first + 1);
+}
+
 const char *pitch_rating_grade_text(uint8_t rating)
 {
     static const char *const GRADES[] = {"0", "1", "2", "3", "4", "5"};

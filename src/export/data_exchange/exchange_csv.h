@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ratings/rating_sets.h"
 #include "utilities/text_routines.h"
 
 class FOLDER;
@@ -123,6 +124,15 @@ public:
 private:
     LEVEL_ADJUSTMENT levels[EXCHANGE_LEVEL_COUNT];
 };
+
+// The pitches in the column order of the players file's grades.
+constexpr PITCH EXCHANGE_PITCH_ORDER[PITCH_COUNT] = {
+    PITCH::FASTBALL, PITCH::SLIDER,   PITCH::CURVEBALL, PITCH::CHANGEUP,     PITCH::CUTTER,       PITCH::SINKER,
+    PITCH::SPLITTER, PITCH::FORKBALL, PITCH::SCREWBALL, PITCH::CIRCLECHANGE, PITCH::KNUCKLECURVE, PITCH::KNUCKLEBALL,
+};
+
+// The text without the blanks at either end.
+std::string trim_blanks(const char *text);
 
 // A pitch rating as one grade digit: "0" for 0, then 1-29, 30-69, 70-109,
 // 110-159 and 160 up give "1" to "5".
