@@ -619,14 +619,6 @@ void empty_teams(DATABASE *database)
     }
 }
 
-bool fail(std::string *error, const std::string &text)
-{
-    add_to_log_file("import_csv_database", text.c_str(), true);
-    if (error)
-        *error = text;
-    return false;
-}
-
 }  // namespace
 
 void detach_player_for_import(DATABASE *database, int32_t player_id)
@@ -654,7 +646,7 @@ bool import_csv_database(DATABASE *database, std::string *error)
     FOLDER folder;
     if (!database || !open_exchange_folder(*database, &folder)) {
         error_msgbox("import_csv_database - Could not open import_export folder");
-        return fail(error, "import_csv_database - Could not open import_export folder");
+        return exchange_failure("import_csv_database", error, "import_csv_database - Could not open import_export folder");
     }
     EXCHANGE_ROWS players;
     EXCHANGE_ROWS coaches;
@@ -663,14 +655,14 @@ bool import_csv_database(DATABASE *database, std::string *error)
     const EXCHANGE_READ players_read = read_exchange_rows(folder, PLAYERS_CSV, false, true, &players, &damage);
     close_progress_bar_dialog();
     if (players_read == EXCHANGE_READ::NOT_OPENED)
-        return fail(error, std::string("Could not open ") + folder.file_path(PLAYERS_CSV));
+        return exchange_failure("import_csv_database", error, std::string("Could not open ") + folder.file_path(PLAYERS_CSV));
     if (players_read == EXCHANGE_READ::DAMAGED)
-        return fail(error, damage);
+        return exchange_failure("import_csv_database", error, damage);
     open_progress_bar_dialog("Please wait...", "Reading Coaches");
     const EXCHANGE_READ coaches_read = read_exchange_rows(folder, COACHES_CSV, true, true, &coaches, &damage);
     close_progress_bar_dialog();
     if (coaches_read == EXCHANGE_READ::DAMAGED)
-        return fail(error, damage);
+        return exchange_failure("import_csv_database", error, damage);
 
     IMPORT_STATE state{database, database->world.get(), database->get_main_league(), 0, {}, {}};
     state.season_year = database->get_league_year(state.main_league ? state.main_league->league_id : 0);
@@ -700,7 +692,7 @@ bool import_csv_database(DATABASE *database, std::string *error)
     compute_league_averages(state.world);
 
     if (coaches_read == EXCHANGE_READ::NOT_OPENED)
-        return fail(error, std::string("Could not open ") + folder.file_path(COACHES_CSV));
+        return exchange_failure("import_csv_database", error, std::string("Could not open ") + folder.file_path(COACHES_CSV));
     open_progress_bar_dialog("Please wait...", "Importing Coaches",
                              static_cast<int32_t>(coaches.rows.size() / ROWS_PER_STEP));
     for (size_t i = 0; i < coaches.rows.size(); ++i) {
@@ -711,6 +703,6 @@ bool import_csv_database(DATABASE *database, std::string *error)
     close_progress_bar_dialog();
     const std::string stats = import_csv_stats(database, false);
     if (stats.find("COMPLETE") == std::string::npos)
-        return fail(error, stats);
+        return exchange_failure("import_csv_database", error, stats);
     return true;
 }

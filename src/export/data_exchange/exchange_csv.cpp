@@ -11,6 +11,7 @@
 #include "platform/vond_string.h"
 #include "utilities/file_utilities.h"
 #include "utilities/number_text.h"
+#include "utilities/program_log.h"
 
 EXCHANGE_ROW &EXCHANGE_ROW::text(const char *value)
 {
@@ -147,6 +148,14 @@ double exchange_double(const CSV_FIELD_LIST &row, int n)
 bool exchange_empty(const CSV_FIELD_LIST &row, int n)
 {
     return get_csv_field(&row, n).c_str()[0] == '\0';
+}
+
+bool exchange_failure(const char *tag, std::string *error, const std::string &text)
+{
+    add_to_log_file(tag, text.c_str(), true);
+    if (error)
+        *error = text;
+    return false;
 }
 
 LEVEL_ADJUSTMENT &fill_level_adjustment(LEVEL_ADJUSTMENT &record, int level)

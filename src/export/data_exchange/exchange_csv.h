@@ -104,6 +104,10 @@ int32_t exchange_long(const CSV_FIELD_LIST &row, int n);
 double exchange_double(const CSV_FIELD_LIST &row, int n);
 bool exchange_empty(const CSV_FIELD_LIST &row, int n);
 
+// An import's failure: the text goes to the log under the tag and to
+// *error (when given); false.
+bool exchange_failure(const char *tag, std::string *error, const std::string &text);
+
 // The factors that expected statistics of a lower level are measured by.
 struct LEVEL_ADJUSTMENT {
     double hits = 1;
