@@ -123,7 +123,8 @@ TEST_F(ProjectionsTest, RowsBecomeRatings)
            // 50 and 10 are counted as 55 and 11: 66 attempts over 600 times on
            // first reach the 15-29 band, which 60 would not.
            batting_row("Fast Runner", 700, 200, ".800", 0, 0, 0, 50, 10),
-           batting_row("No Plate", 0, 0, ".000", 0, 0, 0, 10, 2), batting_row("Old Hand", 600, 60, ".300", 30, 2, 20, 0, 0),
+           batting_row("No Plate", 0, 0, ".000", 0, 0, 0, 10, 2),
+           batting_row("Old Hand", 600, 60, ".300", 30, 2, 20, 0, 0),
            batting_row("Name Match", 600, 60, ".280", 30, 3, 15, 0, 0, 777),
            batting_row("Not There", 600, 60, ".280", 30, 3, 15, 0, 0)});
     write(PROJECTED_PITCHING_FILE, {pitching_row("Sta Rter", 30, 15), pitching_row("Re Liever", 30, 14)});

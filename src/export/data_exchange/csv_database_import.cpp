@@ -619,6 +619,19 @@ void empty_teams(DATABASE *database)
     }
 }
 
+// The rows in file order, the progress dialog stepping every 50.
+void import_rows(IMPORT_STATE &state, const EXCHANGE_ROWS &rows, const char *progress,
+                 void (*import_row)(IMPORT_STATE &, const CSV_FIELD_LIST &))
+{
+    open_progress_bar_dialog("Please wait...", progress, static_cast<int32_t>(rows.rows.size() / ROWS_PER_STEP));
+    for (size_t i = 0; i < rows.rows.size(); ++i) {
+        import_row(state, *rows.rows[i]);
+        if ((i + 1) % ROWS_PER_STEP == 0)
+            step_progress_bar_dialog();
+    }
+    close_progress_bar_dialog();
+}
+
 }  // namespace
 
 void detach_player_for_import(DATABASE *database, int32_t player_id)
@@ -646,7 +659,8 @@ bool import_csv_database(DATABASE *database, std::string *error)
     FOLDER folder;
     if (!database || !open_exchange_folder(*database, &folder)) {
         error_msgbox("import_csv_database - Could not open import_export folder");
-        return exchange_failure("import_csv_database", error, "import_csv_database - Could not open import_export folder");
+        return exchange_failure("import_csv_database", error,
+                                "import_csv_database - Could not open import_export folder");
     }
     EXCHANGE_ROWS players;
     EXCHANGE_ROWS coaches;
@@ -655,7 +669,8 @@ bool import_csv_database(DATABASE *database, std::string *error)
     const EXCHANGE_READ players_read = read_exchange_rows(folder, PLAYERS_CSV, false, true, &players, &damage);
     close_progress_bar_dialog();
     if (players_read == EXCHANGE_READ::NOT_OPENED)
-        return exchange_failure("import_csv_database", error, std::string("Could not open ") + folder.file_path(PLAYERS_CSV));
+        return exchange_failure("import_csv_database", error,
+                                std::string("Could not open ") + folder.file_path(PLAYERS_CSV));
     if (players_read == EXCHANGE_READ::DAMAGED)
         return exchange_failure("import_csv_database", error, damage);
     open_progress_bar_dialog("Please wait...", "Reading Coaches");
@@ -680,27 +695,14 @@ bool import_csv_database(DATABASE *database, std::string *error)
     compute_league_averages(state.world);
     empty_teams(database);
 
-    open_progress_bar_dialog("Please wait...", "Importing Players",
-                             static_cast<int32_t>(players.rows.size() / ROWS_PER_STEP));
-    for (size_t i = 0; i < players.rows.size(); ++i) {
-        import_player_row(state, *players.rows[i]);
-        if ((i + 1) % ROWS_PER_STEP == 0)
-            step_progress_bar_dialog();
-    }
-    close_progress_bar_dialog();
+    import_rows(state, players, "Importing Players", import_player_row);
     settle_unnamed_players(state);
     compute_league_averages(state.world);
 
     if (coaches_read == EXCHANGE_READ::NOT_OPENED)
-        return exchange_failure("import_csv_database", error, std::string("Could not open ") + folder.file_path(COACHES_CSV));
-    open_progress_bar_dialog("Please wait...", "Importing Coaches",
-                             static_cast<int32_t>(coaches.rows.size() / ROWS_PER_STEP));
-    for (size_t i = 0; i < coaches.rows.size(); ++i) {
-        import_coach_row(state, *coaches.rows[i]);
-        if ((i + 1) % ROWS_PER_STEP == 0)
-            step_progress_bar_dialog();
-    }
-    close_progress_bar_dialog();
+        return exchange_failure("import_csv_database", error,
+                                std::string("Could not open ") + folder.file_path(COACHES_CSV));
+    import_rows(state, coaches, "Importing Coaches", import_coach_row);
     const std::string stats = import_csv_stats(database, false);
     if (stats.find("COMPLETE") == std::string::npos)
         return exchange_failure("import_csv_database", error, stats);

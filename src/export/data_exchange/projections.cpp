@@ -265,7 +265,8 @@ bool import_projections(DATABASE *database, std::string *error)
     FOLDER folder("$MYCUSTDATA");
     if (!database || !folder.enter_subfolder("projections", true)) {
         error_msgbox("DATABASE::import_projections - Could not open stats folder");
-        return exchange_failure("import_projections", error, "DATABASE::import_projections - Could not open stats folder");
+        return exchange_failure("import_projections", error,
+                                "DATABASE::import_projections - Could not open stats folder");
     }
     EXCHANGE_ROWS pitching;
     EXCHANGE_ROWS batting;
@@ -276,7 +277,8 @@ bool import_projections(DATABASE *database, std::string *error)
         const EXCHANGE_READ read = read_exchange_rows(folder, name, true, false, rows, &damage);
         close_progress_bar_dialog();
         if (read == EXCHANGE_READ::NOT_OPENED)
-            return exchange_failure("import_projections", error, std::string("Could not open ") + folder.file_path(name));
+            return exchange_failure("import_projections", error,
+                                    std::string("Could not open ") + folder.file_path(name));
         if (read == EXCHANGE_READ::DAMAGED)
             return exchange_failure("import_projections", error, damage);
     }
