@@ -49,6 +49,7 @@ struct IMPORT_STATE {
     int32_t season_year;   // the contracts' year 0 is dated from it
     LEVEL_ADJUSTMENT_TABLE levels;
     std::vector<uint8_t> pending;   // by player id: still to be named by a row
+    int32_t named_before_rows = 0;  // the table's size when the rows' ids left the teams
 };
 
 const VOND_STRING &field(const CSV_FIELD_LIST &row, int n)
@@ -346,6 +347,37 @@ void read_batting_expected(const CSV_FIELD_LIST &row, PLAYER *player, const LEVE
     player->split_overall_ratings();
 }
 
+// His current team, organization and league become his last ones; he is
+// a free agent of none.
+void make_unattached(PLAYER *player)
+{
+    if (player->team_id != 0)
+        player->release_picture();
+    player->last_team_id = player->team_id;
+    player->last_organization_id = player->organization_id;
+    player->last_league_id = player->league_id;
+    player->team_id = 0;
+    player->organization_id = 0;
+    player->league_id = 0;
+    player->free_agent = 1;
+}
+
+// Every id a row names leaves every team's lists in one walk per team, so
+// that a row's player need only leave a team an earlier row gave him.
+void take_row_ids_off_teams(DATABASE *database, const EXCHANGE_ROWS &rows)
+{
+    std::vector<uint8_t> named(static_cast<size_t>(database->players_by_id.count()) + 1, 0);
+    for (const std::unique_ptr<CSV_FIELD_LIST> &row : rows.rows) {
+        const int32_t id = exchange_long(*row, 0);
+        if (id > 0 && id < static_cast<int32_t>(named.size()))
+            named[static_cast<size_t>(id)] = 1;
+    }
+    for (int32_t t = 0; t < database->teams.count(); ++t) {
+        if (TEAM *team = database->teams.get(t))
+            team->remove_players(named);
+    }
+}
+
 void import_player_row(IMPORT_STATE &state, const CSV_FIELD_LIST &row)
 {
     DATABASE *database = state.database;
@@ -358,7 +390,10 @@ void import_player_row(IMPORT_STATE &state, const CSV_FIELD_LIST &row)
         return;
     set_pending(state, id, 0);
     player->draft_league_id = 0;
-    detach_player_for_import(database, id);
+    if (player->team_id != 0 || id > state.named_before_rows)
+        detach_player_for_import(database, id);
+    else
+        make_unattached(player);
 
     if (deleted_row) {
         player->deleted = 1;
@@ -636,22 +671,12 @@ void import_rows(IMPORT_STATE &state, const EXCHANGE_ROWS &rows, const char *pro
 
 void detach_player_for_import(DATABASE *database, int32_t player_id)
 {
-    PLAYER *player = database->get_player(player_id);
     for (int32_t t = 0; t < database->teams.count(); ++t) {
         if (TEAM *team = database->teams.get(t))
             team->remove_player(player_id);
     }
-    if (!player)
-        return;
-    if (player->team_id != 0)
-        player->release_picture();
-    player->last_team_id = player->team_id;
-    player->last_organization_id = player->organization_id;
-    player->last_league_id = player->league_id;
-    player->team_id = 0;
-    player->organization_id = 0;
-    player->league_id = 0;
-    player->free_agent = 1;
+    if (PLAYER *player = database->get_player(player_id))
+        make_unattached(player);
 }
 
 bool import_csv_database(DATABASE *database, std::string *error)
@@ -679,7 +704,7 @@ bool import_csv_database(DATABASE *database, std::string *error)
     if (coaches_read == EXCHANGE_READ::DAMAGED)
         return exchange_failure("import_csv_database", error, damage);
 
-    IMPORT_STATE state{database, database->world.get(), database->get_main_league(), 0, {}, {}};
+    IMPORT_STATE state{database, database->world.get(), database->get_main_league(), 0, {}, {}, 0};
     state.season_year = database->get_league_year(state.main_league ? state.main_league->league_id : 0);
     if (state.world)
         state.world->manage_all_ai_rosters(0, 0);
@@ -694,6 +719,8 @@ bool import_csv_database(DATABASE *database, std::string *error)
     }
     compute_league_averages(state.world);
     empty_teams(database);
+    take_row_ids_off_teams(database, players);
+    state.named_before_rows = database->players_by_id.count();
 
     import_rows(state, players, "Importing Players", import_player_row);
     settle_unnamed_players(state);
