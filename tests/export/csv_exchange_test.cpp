@@ -17,42 +17,14 @@
 
 #include "model/world/city.h"
 #include "model/world/state.h"
-#include "support/league_fixture.h"
+#include "exchange_fixture.h"
 #include "support/run_program.h"
 #include "utilities/game_random.h"
 #include "utilities/number_text.h"
 
 namespace {
 
-std::vector<std::string> file_lines(const std::string &path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-void write_file(const std::string &path, const std::vector<std::string> &lines)
-{
-    std::ofstream out(path);
-    for (const std::string &line : lines)
-        out << line << "\n";
-}
-
-std::vector<std::string> fields_of(const std::string &line)
-{
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ',');)
-        fields.push_back(field);
-    if (!line.empty() && line.back() == ',')
-        fields.emplace_back();
-    return fields;
-}
+using namespace exchange_fixture;
 
 // The data row of the file whose field 0 is the id.
 std::vector<std::string> row_of(const std::string &path, int32_t id)
@@ -64,22 +36,7 @@ std::vector<std::string> row_of(const std::string &path, int32_t id)
     return {};
 }
 
-// The fixture's season lines made whole-season lines, as the statistics
-// files carry them.
-class CsvExchangeTest : public LeagueFixture {
-protected:
-    CsvExchangeTest()
-    {
-        for (int32_t id = 1; id <= league_fixture::PLAYER_COUNT; ++id) {
-            PLAYER *player = league.get_player(id);
-            for (int32_t i = 0; i < player->batting_lines.count(); ++i)
-                player->batting_lines.get(i)->split_id = 1;
-            for (int32_t i = 0; i < player->pitching_lines.count(); ++i)
-                player->pitching_lines.get(i)->split_id = 1;
-        }
-    }
-    std::string exchange(const char *name) const { return path("import_export") + "/" + name; }
-};
+using CsvExchangeTest = ExchangeFixture;
 
 TEST(ExchangeConventions, RowsGradesAndLevels)
 {
@@ -241,11 +198,7 @@ TEST_F(CsvExchangeTest, StatisticsImportCases)
         std::vector<std::string> fields = fields_of(line);
         for (const char *innings : {"6.2", "6"}) {
             fields[10] = innings;
-            std::string joined;
-            for (const std::string &field : fields)
-                joined += field + ",";
-            joined.pop_back();
-            kept.push_back(joined);
+            kept.push_back(join_fields(fields));
         }
     }
     write_file(exchange(PITCHING_STATS_FILE), kept);

@@ -13,73 +13,29 @@
 #include <string>
 #include <vector>
 
-#include "support/league_fixture.h"
+#include "exchange_fixture.h"
 #include "support/run_program.h"
 
 namespace {
 
-using ROW = std::vector<std::string>;
+using namespace exchange_fixture;
 
-std::vector<std::string> read_lines(const std::string &path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-ROW split(const std::string &line)
-{
-    ROW fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ',');)
-        fields.push_back(field);
-    return fields;
-}
-
-std::string join(const ROW &fields)
-{
-    std::string line;
-    for (const std::string &field : fields)
-        line += field + ",";
-    if (!line.empty())
-        line.pop_back();
-    return line;
-}
-
-class CsvImportTest : public LeagueFixture {
+class CsvImportTest : public ExchangeFixture {
 protected:
-    CsvImportTest()
-    {
-        for (int32_t id = 1; id <= league_fixture::PLAYER_COUNT; ++id) {
-            PLAYER *player = league.get_player(id);
-            for (int32_t i = 0; i < player->batting_lines.count(); ++i)
-                player->batting_lines.get(i)->split_id = 1;
-            for (int32_t i = 0; i < player->pitching_lines.count(); ++i)
-                player->pitching_lines.get(i)->split_id = 1;
-        }
-    }
-    std::string exchange(const char *name) const { return path("import_export") + "/" + name; }
     // Rewrites the rows of players.csv through edit (by player id).
     void edit_players(const std::function<void(int32_t id, ROW &row)> &edit, const std::vector<ROW> &added = {})
     {
-        std::vector<std::string> lines = read_lines(exchange(PLAYERS_CSV));
+        std::vector<std::string> lines = file_lines(exchange(PLAYERS_CSV));
         for (std::string &line : lines) {
             if (line[0] == '/')
                 continue;
-            ROW row = split(line);
+            ROW row = fields_of(line);
             edit(std::stoi(row[0]), row);
-            line = join(row);
+            line = join_fields(row);
         }
         for (const ROW &row : added)
-            lines.push_back(join(row));
-        std::ofstream out(exchange(PLAYERS_CSV));
-        for (const std::string &line : lines)
-            out << line << "\n";
+            lines.push_back(join_fields(row));
+        write_file(exchange(PLAYERS_CSV), lines);
     }
 };
 
@@ -150,7 +106,7 @@ TEST_F(CsvImportTest, RowRulesAndTableGrowth)
     league.get_player(5)->injury_left = 20;
     league.get_player(5)->contract.current_year = 1;
     ASSERT_TRUE(export_db(&league));
-    ROW template_row = split(read_lines(exchange(PLAYERS_CSV))[1]);
+    ROW template_row = fields_of(file_lines(exchange(PLAYERS_CSV))[1]);
     template_row[0] = "65";
     template_row[2] = "0";
     edit_players(
@@ -241,14 +197,10 @@ TEST_F(CsvImportTest, EmptyAndDamagedFiles)
 {
     ASSERT_TRUE(export_db(&league));
     // A damaged players.csv changes nothing and names its line.
-    std::vector<std::string> lines = read_lines(exchange(PLAYERS_CSV));
+    std::vector<std::string> lines = file_lines(exchange(PLAYERS_CSV));
     const std::vector<std::string> good = lines;
     lines[3] = "x" + lines[3];
-    {
-        std::ofstream out(exchange(PLAYERS_CSV));
-        for (const std::string &line : lines)
-            out << line << "\n";
-    }
+    write_file(exchange(PLAYERS_CSV), lines);
     const int32_t team_before = league.get_player(3)->team_id;
     std::string error;
     EXPECT_FALSE(import_csv_database(&league, &error));
@@ -257,22 +209,15 @@ TEST_F(CsvImportTest, EmptyAndDamagedFiles)
     EXPECT_EQ(league.get_player(3)->deleted, 0);
 
     // An empty line ends coaches.csv.
-    std::vector<std::string> coach_lines = read_lines(exchange(COACHES_CSV));
-    ROW second = split(coach_lines[2]);
+    std::vector<std::string> coach_lines = file_lines(exchange(COACHES_CSV));
+    ROW second = fields_of(coach_lines[2]);
     second[4] = "Afterblank";
     coach_lines[2] = "";
-    coach_lines.push_back(join(second));
-    {
-        std::ofstream out(exchange(COACHES_CSV));
-        for (const std::string &line : coach_lines)
-            out << line << "\n";
-    }
+    coach_lines.push_back(join_fields(second));
+    write_file(exchange(COACHES_CSV), coach_lines);
     // No data rows: every active player ends deleted, or retired when he
     // has statistics lines.
-    {
-        std::ofstream out(exchange(PLAYERS_CSV));
-        out << good[0] << "\n";
-    }
+    write_file(exchange(PLAYERS_CSV), {good[0]});
     league.get_player(4)->batting_lines.clear();
     league.get_player(4)->fielding_lines.clear();
     league.get_player(4)->pitching_lines.clear();
@@ -302,15 +247,11 @@ TEST_F(CsvImportTest, Id2498KeepsItsPlayer)
     keeper->true_fielding_ratings.infield_range = 77;
     ASSERT_TRUE(export_db(&league));
     std::vector<std::string> kept_lines;
-    for (const std::string &line : read_lines(exchange(PLAYERS_CSV))) {
-        if (line[0] == '/' || split(line)[0] == "2498")
+    for (const std::string &line : file_lines(exchange(PLAYERS_CSV))) {
+        if (line[0] == '/' || fields_of(line)[0] == "2498")
             kept_lines.push_back(line);
     }
-    {
-        std::ofstream out(exchange(PLAYERS_CSV));
-        for (const std::string &line : kept_lines)
-            out << line << "\n";
-    }
+    write_file(exchange(PLAYERS_CSV), kept_lines);
     std::string error;
     ASSERT_TRUE(import_csv_database(&league, &error)) << error;
     EXPECT_EQ(league.get_player(2498), keeper);
