@@ -12,6 +12,8 @@
 //   aux_4   uint8   the pending velocity restore (weekly development)
 //   aux_7   uint8   loss_reaction_done (releases and signings)
 //   aux_13  int16   draft_offer_count (draft signing)
+//   aux_16  int32   external_player_id: his number in outside projection
+//                   tables (0 none), matched by the projections import
 //   aux_18  uint8   playoff_eligible (post-season roster rules)
 //   aux_19  uint8   playoff_replacement_eligible (post-season roster rules)
 //   aux_22  int16   mlb_service_days_last_year: major-league service days
@@ -724,6 +726,8 @@ public:
     // real-life lines are the _2 lists, the neutralized ones the _3 lists,
     // the kept plate-appearance lines at_bat_lines.
     int16_t mlb_service_days_last_year() const { return aux_22; }
+    int32_t external_player_id() const { return aux_16; }
+    void set_external_player_id(int32_t id) { aux_16 = id; }
 
     // Rookie: career innings (pitchers, at most 25) or at-bats (at most
     // 130) in the league before this season, and service days before this

@@ -230,6 +230,8 @@ public:
     PLAYER *find_player_by_historical_id(const char *text) const;
     // The last not-deleted player of that full name (without nickname).
     PLAYER *find_player_by_name(const char *full_name) const;
+    // The first not-deleted player from slot 0 with that external id.
+    PLAYER *find_player_by_external_id(int32_t external_id) const;
     // Both texts needed; 0 and a message box when no team has them.
     int32_t get_team_id(const char *team_name, const char *nickname) const;
     TEAM *find_team_by_abbr(const char *text) const;   // the loaded league's

@@ -402,6 +402,16 @@ PLAYER *DATABASE::find_player_by_historical_id(const char *text) const
     return nullptr;
 }
 
+PLAYER *DATABASE::find_player_by_external_id(int32_t external_id) const
+{
+    for (int32_t slot = 0; slot < players_by_id.count(); ++slot) {
+        PLAYER *player = players_by_id.get(slot);
+        if (player && !player->deleted && player->external_player_id() == external_id)
+            return player;
+    }
+    return nullptr;
+}
+
 PLAYER *DATABASE::find_player_by_name(const char *full_name) const
 {
     for (int32_t slot = players_by_id.count() - 1; slot >= 0; --slot) {

@@ -1,0 +1,50 @@
+// csv_database.h - the league database as comma-separated files in the
+// league's import_export folder for outside editing (teams, leagues,
+// nations, cities, players, coaches and the statistics files), and
+// players.csv and coaches.csv read back into the live league.
+#pragma once
+
+#include <string>
+
+class DATABASE;
+class PLAYER;
+struct LEVEL_ADJUSTMENT;
+
+constexpr const char *TEAMS_CSV = "teams.csv";
+constexpr const char *LEAGUES_CSV = "leagues.csv";
+constexpr const char *NATIONS_CSV = "nations.csv";
+constexpr const char *CITIES_CSV = "cities.csv";
+constexpr const char *PLAYERS_CSV = "players.csv";
+constexpr const char *COACHES_CSV = "coaches.csv";
+
+// The six files, then the statistics files; false at the first that could
+// not be written (the ones before it stay). Changes nothing in the league.
+bool export_db(DATABASE *database);
+
+// The expected statistics a player's true ratings give at a level, as
+// players.csv carries them: a batter's average, doubles, triples, home
+// runs, walks, strikeouts and hit by pitch per 550 plate appearances (a
+// pitcher's against him, doubles and triples 0).
+struct EXPECTED_STATISTICS {
+    double average = 0;
+    int doubles = 0;
+    int triples = 0;
+    int home_runs = 0;
+    int walks = 0;
+    int strikeouts = 0;
+    int hit_by_pitch = 0;
+};
+EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJUSTMENT &factors);
+
+// players.csv and coaches.csv into the live league, then the statistics
+// files: every row updates or makes the person of its id and puts him on
+// the row's team; an active player no row names ends deleted (without
+// statistics lines) or retired. The league is changed in place and nothing
+// is saved. False when a file is missing or damaged (error then says which,
+// with the line): a missing or damaged players.csv, or a damaged
+// coaches.csv, changes nothing.
+bool import_csv_database(DATABASE *database, std::string *error = nullptr);
+
+// Takes the player off every team; his current team, organization and
+// league become his last ones and he is a free agent.
+void detach_player_for_import(DATABASE *database, int32_t player_id);
