@@ -26,6 +26,7 @@
 #include "ui/toolkit/grid_values.h"
 #include "utilities/calendar_date.h"
 #include "utilities/date_text.h"
+#include "utilities/file_utilities.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
 
