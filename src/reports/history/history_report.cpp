@@ -19,6 +19,7 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_index_pages.h"
 #include "reports/history/player_index_pages.h"
+#include "reports/history/sub_league_season_page.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -264,6 +265,9 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     });
     set(63, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_players_pitching_reg_by_letter(&file, page.league_id, page.letter);
+    });
+    set(64, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_stats(&file, page.league_id, page.sub_league, page.year);
     });
     return writers;
 }

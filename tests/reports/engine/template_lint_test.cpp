@@ -19,6 +19,7 @@
 
 #include "box_score_fixture.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_history.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -1027,6 +1028,34 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_league_index_dataline1.tpl",
     "history_league_index_dataline2.tpl",
     "history_league_index_table_end.tpl",
+    "history_sl_allstars_line.tpl",
+    "history_sl_allstars_table_end.tpl",
+    "history_sl_allstars_table_start.tpl",
+    "history_sl_award_winners_line.tpl",
+    "history_sl_award_winners_table_end.tpl",
+    "history_sl_award_winners_table_start.tpl",
+    "history_sl_batting_stats_line.tpl",
+    "history_sl_batting_stats_table_end.tpl",
+    "history_sl_batting_stats_table_start.tpl",
+    "history_sl_leaders_box.tpl",
+    "history_sl_leaders_line.tpl",
+    "history_sl_leaders_table_end.tpl",
+    "history_sl_leaders_table_start.tpl",
+    "history_sl_misc_stats_line.tpl",
+    "history_sl_misc_stats_table_end.tpl",
+    "history_sl_misc_stats_table_start.tpl",
+    "history_sl_pitching_stats_line.tpl",
+    "history_sl_pitching_stats_table_end.tpl",
+    "history_sl_pitching_stats_table_start.tpl",
+    "history_sl_post_season_results_line.tpl",
+    "history_sl_post_season_results_table_end.tpl",
+    "history_sl_post_season_results_table_start.tpl",
+    "history_sl_standings_block_line.tpl",
+    "history_sl_standings_block_table_end.tpl",
+    "history_sl_standings_block_table_start.tpl",
+    "history_sl_standings_line.tpl",
+    "history_sl_standings_table_end.tpl",
+    "history_sl_standings_table_start.tpl",
 };
 
 // The menus no page of the landed history writers calls yet, once each way.
@@ -1120,6 +1149,25 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
     for (int32_t type : {61, 62, 63})
         EXPECT_FALSE(make_history_report("q", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
     run_the_history_menus(league);
+    // The sub league's season now, and a season on record with its awards,
+    // All-Stars and a series.
+    EXPECT_FALSE(make_history_report("", 64, 1, 0, -1, -1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
+    auto record = std::make_unique<LEAGUE_HISTORY>(fixture);
+    record->year = league_fixture::SEASON_YEAR - 1;
+    record->best_hitter_id[0] = 2;
+    record->best_pitcher_id[0] = 1;
+    record->best_rookie_id[0] = 3;
+    for (int position = 1; position <= 9; ++position)
+        record->best_fielder_id[0][position] = position;
+    for (int slot = 0; slot < 3; ++slot)
+        record->all_star[0][slot] = slot + 1;
+    auto series = std::make_unique<PLAYOFF_FIXTURE>();
+    series->team_id0 = 1;
+    series->team_id1 = 2;
+    series->winner = 2;
+    record->fixtures.add(std::move(series));
+    fixture.histories.add(std::move(record));
+    EXPECT_FALSE(make_history_report("", 64, 1, 0, -1, -1, league_fixture::SEASON_YEAR - 1, -1, -1, -1).empty());
     auto second = std::make_unique<SUB_LEAGUE>();
     second->abbr.set("SEC");
     second->sub_league_id = 1;
