@@ -38,7 +38,7 @@ constexpr int DIVISIONS_PER_ROW = 2;
 constexpr int ALL_STARS_PER_ROW = 3;
 constexpr int BOXES_PER_ROW = 4;
 
-TEMPLATES_ENGINE &emptied(const char *name)
+TEMPLATES_ENGINE &emptied_template(const char *name)
 {
     TEMPLATES_ENGINE &piece = league_page_template(name);
     piece.clear_token_values();
@@ -47,7 +47,7 @@ TEMPLATES_ENGINE &emptied(const char *name)
 
 void write_plain(DATA_FILE *file, const char *name)
 {
-    emptied(name).write_template(file);
+    emptied_template(name).write_template(file);
 }
 
 // One sub league's season: from its record when the season has one, else
@@ -94,7 +94,7 @@ void set_team(TEMPLATES_ENGINE &line, const TEAM &team, int32_t year)
 void write_division_block(const SEASON &season, int32_t division, std::string &block)
 {
     const DIVISION *structure = season.structure().get_division(division);
-    TEMPLATES_ENGINE &start = emptied("history_sl_standings_block_table_start.tpl");
+    TEMPLATES_ENGINE &start = emptied_template("history_sl_standings_block_table_start.tpl");
     start.set_token("League_ID", std::to_string(season.league.league_id).c_str());
     start.set_token("Sub_League_ID", std::to_string(season.sub_league).c_str());
     start.set_token("Division_ID", std::to_string(division).c_str());
@@ -124,7 +124,7 @@ void write_division_block(const SEASON &season, int32_t division, std::string &b
         line.set_token("CLASS", i % 2 == 0 ? "g" : "");
         append_filled_piece(&line, &block);
     }
-    append_filled_piece(&emptied("history_sl_standings_block_table_end.tpl"), &block);
+    append_filled_piece(&emptied_template("history_sl_standings_block_table_end.tpl"), &block);
 }
 
 void write_standings(const SEASON &season)
@@ -201,7 +201,7 @@ void write_post_season(const SEASON &season)
 // One of the two team tables: the teams ordered by its runs, their lines
 // and the totals with the averages per team.
 template <typename STATS>
-struct TEAM_TABLE {
+struct SEASON_TEAM_TABLE {
     const char *kind;   // "batting" or "pitching"
     STATS TEAM::*line;
     bool most_runs_first;
@@ -209,14 +209,14 @@ struct TEAM_TABLE {
     void (*set_averages)(TEMPLATES_ENGINE &piece, const STATS &totals, size_t teams);
 };
 
-const TEAM_TABLE<BATTING_STATS> BATTING_TABLE = {"batting", &TEAM::work_batting_stats, true, set_batting_figures,
+const SEASON_TEAM_TABLE<BATTING_STATS> SEASON_BATTING_TABLE = {"batting", &TEAM::work_batting_stats, true, set_batting_figures,
                                                  set_batting_averages};
-const TEAM_TABLE<PITCHING_STATS> PITCHING_TABLE = {"pitching", &TEAM::work_pitching_stats, false,
+const SEASON_TEAM_TABLE<PITCHING_STATS> SEASON_PITCHING_TABLE = {"pitching", &TEAM::work_pitching_stats, false,
                                                    set_pitching_figures, set_pitching_averages};
 
 // Gives back the number of lines written.
 template <typename STATS>
-size_t write_team_table(const SEASON &season, const TEAM_TABLE<STATS> &table, std::vector<TEAM *> &teams)
+size_t write_team_table(const SEASON &season, const SEASON_TEAM_TABLE<STATS> &table, std::vector<TEAM *> &teams)
 {
     const std::string kind = table.kind;
     write_plain(season.file, ("history_sl_" + kind + "_stats_table_start.tpl").c_str());
@@ -236,7 +236,7 @@ size_t write_team_table(const SEASON &season, const TEAM_TABLE<STATS> &table, st
         line.write_template(season.file);
         totals.add_stats(stats);
     }
-    TEMPLATES_ENGINE &foot = emptied(("history_sl_" + kind + "_stats_table_end.tpl").c_str());
+    TEMPLATES_ENGINE &foot = emptied_template(("history_sl_" + kind + "_stats_table_end.tpl").c_str());
     table.set_figures(foot, totals, "Total");
     table.set_averages(foot, totals, teams.size());
     foot.write_template(season.file);
@@ -338,7 +338,7 @@ struct AWARD_LINE {
 
 void write_award_line(const SEASON &season, const AWARD_LINE &award, bool &shaded)
 {
-    TEMPLATES_ENGINE &line = emptied("history_sl_award_winners_line.tpl");
+    TEMPLATES_ENGINE &line = emptied_template("history_sl_award_winners_line.tpl");
     line.set_token("Year", std::to_string(season.year).c_str());
     line.set_token("Team_ID", known_team(award.team_id) ? std::to_string(award.team_id).c_str() : " ");
     line.set_text_token("Team_Name", season_abbr(award.team_id, season.year).c_str());
@@ -430,7 +430,7 @@ std::string summed_line_abbr(const PLAYER &player, bool pitching, int32_t year)
 
 void write_leaders(const SEASON &season, const char *title, std::span<const STATS_LEADER_CATEGORY> categories)
 {
-    TEMPLATES_ENGINE &start = emptied("history_sl_leaders_table_start.tpl");
+    TEMPLATES_ENGINE &start = emptied_template("history_sl_leaders_table_start.tpl");
     start.set_text_token("Title", title);
     start.write_template(season.file);
     TEMPLATES_ENGINE &row = league_page_template("history_sl_leaders_line.tpl");
@@ -443,7 +443,7 @@ void write_leaders(const SEASON &season, const char *title, std::span<const STAT
             row.clear_token_values();
         PTRARRAY list;
         season.league.build_leader_list(&list, category.code, season.sub_league, 0, 0, list_year, false, SPLIT_OVERALL);
-        TEMPLATES_ENGINE &box = emptied("history_sl_leaders_box.tpl");
+        TEMPLATES_ENGINE &box = emptied_template("history_sl_leaders_box.tpl");
         fill_leader_box(box, list, category, summed_line_abbr, season.year);
         box_text.clear();
         append_filled_piece(&box, &box_text);
@@ -523,8 +523,8 @@ bool write_history_sub_league_stats(DATA_FILE *file, int32_t league_id, int32_t 
     write_standings(season);
     write_post_season(season);
     std::vector<TEAM *> teams = season.teams_of(-1);
-    write_team_table(season, BATTING_TABLE, teams);
-    const size_t pitching_lines = write_team_table(season, PITCHING_TABLE, teams);
+    write_team_table(season, SEASON_BATTING_TABLE, teams);
+    const size_t pitching_lines = write_team_table(season, SEASON_PITCHING_TABLE, teams);
     // The flag starts on and flips after each line.
     bool shaded = pitching_lines % 2 == 0;
     write_other_figures(season, teams, shaded);

@@ -1154,6 +1154,9 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
     EXPECT_FALSE(make_history_report("", 64, 1, 0, -1, -1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
     auto record = std::make_unique<LEAGUE_HISTORY>(fixture);
     record->year = league_fixture::SEASON_YEAR - 1;
+    auto west = std::make_unique<DIVISION>();
+    west->add_team_id(4);
+    record->sub_leagues.get(0)->divisions.add(std::move(west));
     record->best_hitter_id[0] = 2;
     record->best_pitcher_id[0] = 1;
     record->best_rookie_id[0] = 3;

@@ -24,7 +24,6 @@
 #include "reports/engine/box_score_pieces.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_report.h"
-#include "reports/league/league_page_values.h"
 #include "reports/league/league_stat_figures.h"
 
 namespace {
@@ -116,12 +115,11 @@ TEST_F(SubLeagueSeasonPageTest, ARecordedSeasonShowsItsDivisionsInRowsOfTwoByGam
     season_row(2, 2);
     season_row(3, 2);
     season_row(4, 3.5);
-    const std::string half = standings_games_behind_text(3.5);
+    // The page is UTF-8: the one-half sign is two bytes there.
     EXPECT_EQ(section(page(LAST), "standings"),
               "<row {EAST:Team_ID=1;GB=-;CLASS=g;Team_ID=2;GB=2;CLASS=;Team_ID=3;GB=2;CLASS=g;}|"
-              "{WEST:Team_ID=4;GB=" + half + ";CLASS=g;}>\n"
+              "{WEST:Team_ID=4;GB=3\xC2\xBD;CLASS=g;}>\n"
               "<row {FAR:}|>\n");
-    EXPECT_EQ(half, "3\xBD");
 }
 
 TEST_F(SubLeagueSeasonPageTest, TheRunningSeasonUsesThePresentDivisionAndLeavesOutAwardsAndAllStars)
@@ -129,7 +127,7 @@ TEST_F(SubLeagueSeasonPageTest, TheRunningSeasonUsesThePresentDivisionAndLeavesO
     for (int32_t id = 1; id <= 4; ++id)
         league.get_team(id)->gb = id == 3 ? 0.5 : 0;
     const std::string text = page(NOW);
-    EXPECT_NE(text.find("Team_ID=1;GB=-;CLASS=g;Team_ID=2;GB=-;CLASS=;Team_ID=4;GB=-;CLASS=g;Team_ID=3;GB=\xBD;"),
+    EXPECT_NE(text.find("Team_ID=1;GB=-;CLASS=g;Team_ID=2;GB=-;CLASS=;Team_ID=4;GB=-;CLASS=g;Team_ID=3;GB=\xC2\xBD;CLASS=;"),
               std::string::npos)
         << text;
     EXPECT_EQ(section(text, "award_winners"), "(none)");
@@ -205,6 +203,7 @@ TEST_F(SubLeagueSeasonPageTest, AwardTextsFollowThePlayerAndPositionAndAllStarsF
     ASSERT_TRUE(pitcher && batter);
     season.best_rookie_id[0] = pitcher->player_id;
     season.best_hitter_id[0] = batter->player_id;
+    season.best_fielder_id[0][1] = pitcher->player_id;
     season.best_fielder_id[0][2] = batter->player_id;
     season.best_fielder_id[0][6] = batter->player_id;
     fixture_league().rookie_award_name.set("Rookie");
@@ -217,13 +216,14 @@ TEST_F(SubLeagueSeasonPageTest, AwardTextsFollowThePlayerAndPositionAndAllStarsF
     EXPECT_NE(awards.find(" HR, "), std::string::npos);   // the hitter's batting text
     EXPECT_NE(awards.find("Player_ID=" + std::to_string(pitcher->player_id) + ";Title=Rookie;"), std::string::npos);
     EXPECT_NE(awards.find(" IP, "), std::string::npos) << awards;   // the pitching rookie's text
-    EXPECT_NE(awards.find("Title=Glove;Player_Name=Catcher "), std::string::npos) << awards;
+    EXPECT_NE(awards.find("Title=Glove;Player_Name=Pitcher "), std::string::npos) << awards;
+    EXPECT_NE(awards.find("Title= ;Player_Name=Catcher "), std::string::npos) << awards;
     EXPECT_NE(awards.find(" CS %;"), std::string::npos);
     EXPECT_NE(awards.find("Title= ;Player_Name=Shortstop "), std::string::npos) << awards;
     EXPECT_NE(awards.find(" RANGE;"), std::string::npos);
-    // Hitter, rookie, catcher, shortstop: the shading goes on from the four
-    // figures lines.
-    EXPECT_EQ(times_in(awards, "CLASS=g;"), 2);
+    // Hitter, rookie, pitcher, catcher, shortstop: the shading goes on from
+    // the four figures lines.
+    EXPECT_EQ(times_in(awards, "CLASS=g;"), 3);
     EXPECT_EQ(awards.find("CLASS=g;"), awards.find("\n") - 8);
     EXPECT_EQ(section(text, "allstars"),
               "Player_ID1=1;Player_ID2=2;Player_ID3=3;CLASS=g;\n"
@@ -271,7 +271,7 @@ TEST_F(SubLeagueSeasonPageTest, ASeasonWhoseRecordLacksTheSubLeagueWritesNothing
     EXPECT_EQ(content_of(history_page(make_history_report("", 64, 1, 3, -1, -1, NOW, -1, -1, -1))), "");
 }
 
-TEST(LeaderBoxTest, EqualShownValuesShareTheLead)
+TEST(SharedLeaderBoxTest, EqualShownValuesShareTheLead)
 {
     PLAYER players[3];
     const double averages[] = {0.3004, 0.2996, 0.2994};
