@@ -1056,6 +1056,25 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_sl_standings_line.tpl",
     "history_sl_standings_table_end.tpl",
     "history_sl_standings_table_start.tpl",
+    "history_batting_reg_headline.tpl",
+    "history_batting_reg_headline_add.tpl",
+    "history_batting_reg_line.tpl",
+    "history_batting_reg_table_end.tpl",
+    "history_batting_reg_table_start.tpl",
+    "history_fielding_reg_headline0.tpl",
+    "history_fielding_reg_headline1.tpl",
+    "history_fielding_reg_headline1_add.tpl",
+    "history_fielding_reg_headline2.tpl",
+    "history_fielding_reg_headline2_add.tpl",
+    "history_fielding_reg_line1.tpl",
+    "history_fielding_reg_line2.tpl",
+    "history_fielding_reg_table_end.tpl",
+    "history_fielding_reg_table_start.tpl",
+    "history_pitching_reg_headline.tpl",
+    "history_pitching_reg_headline_add.tpl",
+    "history_pitching_reg_line.tpl",
+    "history_pitching_reg_table_end.tpl",
+    "history_pitching_reg_table_start.tpl",
 };
 
 // The menus no page of the landed history writers calls yet, once each way.
@@ -1151,7 +1170,21 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
     run_the_history_menus(league);
     // The sub league's season now, and a season on record with its awards,
     // All-Stars and a series.
-    EXPECT_FALSE(make_history_report("", 64, 1, 0, -1, -1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
+    // Catchers and first basemen enough for the repeated fielding heads.
+    for (int32_t id = 1; id <= league_fixture::PLAYER_COUNT; ++id)
+        for (int16_t position : {2, 3}) {
+            auto line = std::make_unique<BASIC_FIELDING_STATS>();
+            line->year = league_fixture::SEASON_YEAR;
+            line->team_id = 1;
+            line->league_id = 1;
+            line->position = position;
+            line->g = 1;
+            league.get_player(id)->fielding_lines.add(std::move(line));
+        }
+    for (int32_t i = 0; i < league.get_player(1)->pitching_lines.count(); ++i)
+        league.get_player(1)->pitching_lines.get(i)->g = 5;
+    for (int32_t type : {64, 65, 66, 67})
+        EXPECT_FALSE(make_history_report("", type, 1, 0, -1, -1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
     auto record = std::make_unique<LEAGUE_HISTORY>(fixture);
     record->year = league_fixture::SEASON_YEAR - 1;
     auto west = std::make_unique<DIVISION>();
