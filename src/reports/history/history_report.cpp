@@ -19,6 +19,7 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_index_pages.h"
 #include "reports/history/player_index_pages.h"
+#include "reports/history/positional_leaders_page.h"
 #include "reports/history/sub_league_registers.h"
 #include "reports/history/sub_league_season_page.h"
 #include "utilities/program_log.h"
@@ -278,6 +279,9 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     });
     set(67, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_sub_league_fielders(&file, page.league_id, page.sub_league, page.year);
+    });
+    set(68, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_posleaders(&file, page.league_id, page.sub_league, page.year);
     });
     return writers;
 }

@@ -434,8 +434,8 @@ void write_leaders(const SEASON &season, const char *title, std::span<const STAT
     start.set_text_token("Title", title);
     start.write_template(season.file);
     TEMPLATES_ENGINE &row = league_page_template("history_sl_leaders_line.tpl");
-    // The current season's leaders come from the running lines.
-    const int32_t list_year = season.record ? season.year : 0;
+    // Year 0 asks for the running season's lists.
+    const int32_t list_year = season.year == season.league.season_year ? 0 : season.year;
     std::string &box_text = report_piece_buffer();
     int position = 0;
     for (const STATS_LEADER_CATEGORY &category : categories) {

@@ -1056,6 +1056,14 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_sl_standings_line.tpl",
     "history_sl_standings_table_end.tpl",
     "history_sl_standings_table_start.tpl",
+    "history_posleaders_box_end.tpl",
+    "history_posleaders_box_line.tpl",
+    "history_posleaders_box_start.tpl",
+    "history_posleaders_line.tpl",
+    "history_posleaders_section_end.tpl",
+    "history_posleaders_section_start.tpl",
+    "history_posleaders_table_end.tpl",
+    "history_posleaders_table_start.tpl",
     "history_batting_reg_headline.tpl",
     "history_batting_reg_headline_add.tpl",
     "history_batting_reg_line.tpl",
@@ -1183,7 +1191,7 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
         }
     for (int32_t i = 0; i < league.get_player(1)->pitching_lines.count(); ++i)
         league.get_player(1)->pitching_lines.get(i)->g = 5;
-    for (int32_t type : {64, 65, 66, 67})
+    for (int32_t type : {64, 65, 66, 67, 68})
         EXPECT_FALSE(make_history_report("", type, 1, 0, -1, -1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
     auto record = std::make_unique<LEAGUE_HISTORY>(fixture);
     record->year = league_fixture::SEASON_YEAR - 1;

@@ -18,7 +18,7 @@
 namespace {
 
 // No fixture player has a line this season.
-constexpr int32_t YEAR = league_fixture::SEASON_YEAR - 4;
+constexpr int32_t REGISTER_YEAR = league_fixture::SEASON_YEAR - 4;
 
 class SubLeagueRegistersTest : public HistoryPagesFixture {
 protected:
@@ -39,7 +39,7 @@ protected:
         report_templates::write_template_file("history_fielding_reg_table_end.tpl", "<[%Count]>\n");
     }
 
-    std::string page(int32_t type, int32_t year = YEAR)
+    std::string page(int32_t type, int32_t year = REGISTER_YEAR)
     {
         return content_of(history_page(make_history_report("", type, 1, 0, -1, -1, year, -1, -1, -1)));
     }
@@ -47,7 +47,7 @@ protected:
     void add_batting(int32_t player_id, int32_t team_id, int16_t games)
     {
         auto line = std::make_unique<BASIC_BATTING_STATS>();
-        line->year = YEAR;
+        line->year = REGISTER_YEAR;
         line->team_id = team_id;
         line->league_id = 1;
         line->level_id = 1;
@@ -58,7 +58,7 @@ protected:
     void add_fielding(int32_t player_id, int16_t position, int16_t games_started)
     {
         auto line = std::make_unique<BASIC_FIELDING_STATS>();
-        line->year = YEAR;
+        line->year = REGISTER_YEAR;
         line->team_id = 1;
         line->league_id = 1;
         line->level_id = 1;
@@ -128,11 +128,11 @@ TEST_F(SubLeagueRegistersTest, HalfTheScheduledGamesStartedMarksAStarter)
 
 TEST_F(SubLeagueRegistersTest, AnEmptySeasonCountsNoPlayersAndTheFieldingRegisterKeepsItsHeads)
 {
-    EXPECT_EQ(page(65, YEAR - 5), "<0 Players>\n");
-    const std::string fielders = page(67, YEAR - 5);
+    EXPECT_EQ(page(65, REGISTER_YEAR - 5), "<0 Players>\n");
+    const std::string fielders = page(67, REGISTER_YEAR - 5);
     EXPECT_EQ(times_in(fielders, "<catcher heads>\n"), 1);
     EXPECT_EQ(times_in(fielders, "<heads>\n"), 7);
     EXPECT_NE(fielders.find("<RIGHT FIELDERS>\n"), std::string::npos) << fielders;
     EXPECT_NE(fielders.find("<0 Players>\n"), std::string::npos);
-    EXPECT_EQ(content_of(history_page(make_history_report("", 66, 1, 4, -1, -1, YEAR, -1, -1, -1))), "");
+    EXPECT_EQ(content_of(history_page(make_history_report("", 66, 1, 4, -1, -1, REGISTER_YEAR, -1, -1, -1))), "");
 }
