@@ -24,35 +24,29 @@ namespace {
 constexpr int POSITION_LEADERS_PER_BOX = 5;
 constexpr int POSITION_BOXES_PER_LINE = 4;
 
-#define BATTING(field) [](const PLAYER &p) -> double { return p.batting_totals.field; }
-
-const STATS_LEADER_CATEGORY POSITION_CATEGORIES[] = {
-    {"Batting Average", 526, STAT_VALUE_TEXT::RATE_3, BATTING(avg)},
-    {"On-Base Pct", 527, STAT_VALUE_TEXT::RATE_3, BATTING(obp)},
-    {"Slugging Pct", 528, STAT_VALUE_TEXT::RATE_3, BATTING(slg)},
-    {"OPS", 533, STAT_VALUE_TEXT::RATE_3, BATTING(ops)},
-    {"VORP", 536, STAT_VALUE_TEXT::ONE_DECIMAL, BATTING(vorp)},
-    {"Games", 501, STAT_VALUE_TEXT::WHOLE, BATTING(g)},
-    {"At-Bats", 504, STAT_VALUE_TEXT::WHOLE, BATTING(ab)},
-    {"Runs", 515, STAT_VALUE_TEXT::WHOLE, BATTING(r)},
-    {"Hits", 505, STAT_VALUE_TEXT::WHOLE, BATTING(h)},
-    {"Total Bases", 507, STAT_VALUE_TEXT::WHOLE, BATTING(tb)},
-    {"Singles", 508, STAT_VALUE_TEXT::WHOLE, [](const PLAYER &p) -> double {
-         const BATTING_STATS &b = p.batting_totals;
-         return b.h - b.d - b.t - b.hr;
-     }},
-    {"Doubles", 509, STAT_VALUE_TEXT::WHOLE, BATTING(d)},
-    {"Triples", 510, STAT_VALUE_TEXT::WHOLE, BATTING(t)},
-    {"Home Runs", 511, STAT_VALUE_TEXT::WHOLE, BATTING(hr)},
-    {"RBIs", 514, STAT_VALUE_TEXT::WHOLE, BATTING(rbi)},
-    {"Stolen Bases", 512, STAT_VALUE_TEXT::WHOLE, BATTING(sb)},
-    {"Caught Stealing", 513, STAT_VALUE_TEXT::WHOLE, BATTING(cs)},
-    {"Walks", 516, STAT_VALUE_TEXT::WHOLE, BATTING(bb)},
-    {"Hit by Pitch", 518, STAT_VALUE_TEXT::WHOLE, BATTING(hp)},
-    {"Strikeouts", 506, STAT_VALUE_TEXT::WHOLE, BATTING(k)},
+// The titles of this page; values and formats as on the league boards.
+struct POSITION_CATEGORY {
+    const char *label;
+    int code;
 };
 
-#undef BATTING
+const POSITION_CATEGORY POSITION_CATEGORIES[] = {
+    {"Batting Average", 526}, {"On-Base Pct", 527}, {"Slugging Pct", 528}, {"OPS", 533},
+    {"VORP", 536},            {"Games", 501},       {"At-Bats", 504},      {"Runs", 515},
+    {"Hits", 505},            {"Total Bases", 507}, {"Singles", 508},      {"Doubles", 509},
+    {"Triples", 510},         {"Home Runs", 511},   {"RBIs", 514},         {"Stolen Bases", 512},
+    {"Caught Stealing", 513}, {"Walks", 516},       {"Hit by Pitch", 518}, {"Strikeouts", 506},
+};
+
+STATS_LEADER_CATEGORY leader_category(const POSITION_CATEGORY &category)
+{
+    for (const STATS_LEADER_CATEGORY &board : batting_leader_categories())
+        if (board.code == category.code)
+            return {category.label, board.code, board.text, board.value};
+    // Caught stealing has no league board.
+    return {category.label, category.code, STAT_VALUE_TEXT::WHOLE,
+            [](const PLAYER &player) -> double { return player.batting_totals.cs; }};
+}
 
 void set_text_and_upper(TEMPLATES_ENGINE &piece, const char *name, const char *upper_name, const char *text)
 {
@@ -135,8 +129,8 @@ bool write_history_sub_league_posleaders(DATA_FILE *file, int32_t league_id, int
         set_text_and_upper(section, "POSITION", "POSITION_UPPER", get_position_player_text(true, position, true).c_str());
         section.write_template(file);
         int place = 0;
-        for (const STATS_LEADER_CATEGORY &category : POSITION_CATEGORIES) {
-            append_position_box(*league, sub_league_index, position, list_year, year, category, box);
+        for (const POSITION_CATEGORY &category : POSITION_CATEGORIES) {
+            append_position_box(*league, sub_league_index, position, list_year, year, leader_category(category), box);
             if (place == 0)
                 line.clear_token_values();
             ++place;
