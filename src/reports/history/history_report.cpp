@@ -19,6 +19,9 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_index_pages.h"
 #include "reports/history/player_index_pages.h"
+#include "reports/history/positional_leaders_page.h"
+#include "reports/history/sub_league_registers.h"
+#include "reports/history/sub_league_season_page.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -264,6 +267,21 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     });
     set(63, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_players_pitching_reg_by_letter(&file, page.league_id, page.letter);
+    });
+    set(64, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_stats(&file, page.league_id, page.sub_league, page.year);
+    });
+    set(65, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_batters(&file, page.league_id, page.sub_league, page.year);
+    });
+    set(66, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_pitchers(&file, page.league_id, page.sub_league, page.year);
+    });
+    set(67, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_fielders(&file, page.league_id, page.sub_league, page.year);
+    });
+    set(68, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_posleaders(&file, page.league_id, page.sub_league, page.year);
     });
     return writers;
 }

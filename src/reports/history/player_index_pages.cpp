@@ -19,6 +19,7 @@
 #include "reports/engine/report_boxes.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_menus.h"
+#include "reports/history/history_register_lines.h"
 #include "reports/history/history_report.h"
 #include "reports/league/league_page_frame.h"
 #include "reports/league/league_page_values.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-// The column heads repeat after every this many lines.
-constexpr int32_t LINES_PER_HEAD = 30;
 constexpr int32_t PLAYERS_PER_INITIAL = 5;
 
 const char *letter_page_report(int16_t kind)
@@ -52,12 +51,6 @@ std::string lower_case(const std::string &text)
 LEAGUE *find_league(int32_t league_id)
 {
     return app_state.database ? app_state.database->get_league(league_id) : nullptr;
-}
-
-void write_emptied(TEMPLATES_ENGINE &piece, DATA_FILE *file)
-{
-    piece.clear_token_values();
-    piece.write_template(file);
 }
 
 void write_table_start(const char *name, DATA_FILE *file)
@@ -176,89 +169,10 @@ void letter_players(const LEAGUE &league, const std::string &letter, PTRARRAY *p
     players->sort(compare_persons_in_name_order, 0);
 }
 
-// The column heads before the first line and after every 30th.
-class LETTER_TABLE {
-public:
-    LETTER_TABLE(const char *head, const char *head_again, DATA_FILE *file)
-        : head(league_page_template(head)), head_again(league_page_template(head_again)), file(file)
-    {
-    }
-    // Writes the heads due before the next line; gives its CLASS.
-    const char *before_line()
-    {
-        if (written == 0)
-            write_emptied(head, file);
-        return written % 2 == 0 ? "g" : "";
-    }
-    void after_line()
-    {
-        ++written;
-        if (written % LINES_PER_HEAD == 0)
-            write_emptied(head_again, file);
-    }
-    int32_t count() const { return written; }
-
-private:
-    TEMPLATES_ENGINE &head;
-    TEMPLATES_ENGINE &head_again;
-    DATA_FILE *file;
-    int32_t written = 0;
-};
-
 void write_letter_menus(DATA_FILE *file, const LEAGUE &league, int16_t kind, const std::string &letter)
 {
     add_player_menu(file, &league, kind, letter);
     add_players_by_letter_sub_menu(file, &league, kind, letter);
-}
-
-void set_batting_tokens(TEMPLATES_ENGINE &line, const BATTING_STATS &b)
-{
-    line.set_token("G", text_of(b.g).c_str());
-    line.set_token("GS", text_of(b.gs).c_str());
-    line.set_token("AB", text_of(b.ab).c_str());
-    line.set_token("R", text_of(b.r).c_str());
-    line.set_token("H", text_of(b.h).c_str());
-    line.set_token("2B", text_of(b.d).c_str());
-    line.set_token("3B", text_of(b.t).c_str());
-    line.set_token("HR", text_of(b.hr).c_str());
-    line.set_token("RBI", text_of(b.rbi).c_str());
-    line.set_token("SB", text_of(b.sb).c_str());
-    line.set_token("CS", text_of(b.cs).c_str());
-    line.set_token("BB", text_of(b.bb).c_str());
-    line.set_token("SO", text_of(b.k).c_str());
-    line.set_token("AVG", rate_to_text_3(b.avg));
-    line.set_token("OBP", rate_to_text_3(b.obp));
-    line.set_token("SLG", rate_to_text_3(b.slg));
-    line.set_token("OPS", rate_to_text_3(b.ops));
-    line.set_token("VORP", decimals_text(1, b.vorp).c_str());
-}
-
-void set_pitching_tokens(TEMPLATES_ENGINE &line, const PITCHING_STATS &p)
-{
-    const int32_t decisions = p.w + p.l;
-    line.set_token("W", text_of(p.w).c_str());
-    line.set_token("L", text_of(p.l).c_str());
-    line.set_token("Pct", rate_to_text_3(decisions > 0 ? static_cast<double>(p.w) / decisions : 0.0));
-    line.set_token("ERA", decimals_text(2, p.era).c_str());
-    line.set_token("G", text_of(p.g).c_str());
-    line.set_token("GS", text_of(p.gs).c_str());
-    line.set_token("CG", text_of(p.cg).c_str());
-    line.set_token("SHO", text_of(p.sho).c_str());
-    line.set_token("SV", text_of(p.s).c_str());
-    line.set_token("IP", innings_text(p.ip, p.ipf).c_str());
-    line.set_token("H", text_of(p.ha).c_str());
-    line.set_token("ER", text_of(p.er).c_str());
-    line.set_token("HR", text_of(p.hra).c_str());
-    line.set_token("BB", text_of(p.bb).c_str());
-    line.set_token("SO", text_of(p.k).c_str());
-}
-
-// Player id and name of a line.
-void set_player_tokens(TEMPLATES_ENGINE &line, const PLAYER &player, const char *line_class)
-{
-    line.set_token("Player_ID", text_of(player.player_id).c_str());
-    line.set_text_token("Player_Name", player.get_full_name(false).c_str());
-    line.set_token("CLASS", line_class);
 }
 
 // The register of one kind: the letter's players with games of that kind.
@@ -273,7 +187,7 @@ bool write_register(DATA_FILE *file, int32_t league_id, const std::string &lette
     write_table_start((name + "_table_start.tpl").c_str(), file);
     PTRARRAY players;
     letter_players(*league, letter, &players);
-    LETTER_TABLE table((name + "_headline.tpl").c_str(), (name + "_headline_add.tpl").c_str(), file);
+    REGISTER_TABLE table((name + "_headline.tpl").c_str(), (name + "_headline_add.tpl").c_str(), file);
     TEMPLATES_ENGINE &line = league_page_template((name + "_line.tpl").c_str());
     for (int32_t i = 0; i < players.count(); ++i) {
         PLAYER &player = *players.get_as<PLAYER>(i);
@@ -285,12 +199,12 @@ bool write_register(DATA_FILE *file, int32_t league_id, const std::string &lette
             continue;
         const char *line_class = table.before_line();
         line.clear_token_values();
-        set_player_tokens(line, player, line_class);
+        set_register_player_tokens(line, player, line_class);
         line.set_token("FromTo", years_text(player.stats_first_year, player.stats_last_year).c_str());
         if (batting)
-            set_batting_tokens(line, player.batting_totals);
+            set_register_batting_tokens(line, player.batting_totals);
         else
-            set_pitching_tokens(line, player.pitching_totals);
+            set_register_pitching_tokens(line, player.pitching_totals);
         line.write_template(file);
         table.after_line();
     }
@@ -308,7 +222,7 @@ bool write_history_all_players_index(DATA_FILE *file, int32_t league_id)
     if (!file || !league)
         return false;
     TEMPLATES_ENGINE &line = league_page_template("history_all_players_line.tpl");
-    write_emptied(league_page_template("history_all_players_table_start.tpl"), file);
+    write_register_piece(league_page_template("history_all_players_table_start.tpl"), file);
     const std::vector<std::vector<PLAYER *>> by_capital = league_players_by_capital(*league);
     for (int32_t i = 0; i < 26; ++i) {
         const int32_t position = i % 2 + 1;
@@ -326,7 +240,7 @@ bool write_history_all_players_index(DATA_FILE *file, int32_t league_id)
         if (position == 2 || i == 25)
             line.write_template(file);
     }
-    write_emptied(league_page_template("history_all_players_table_end.tpl"), file);
+    write_register_piece(league_page_template("history_all_players_table_end.tpl"), file);
     return true;
 }
 
@@ -339,7 +253,7 @@ bool write_history_players_by_letter(DATA_FILE *file, int32_t league_id, const s
     write_table_start("history_players_by_letter_table_start.tpl", file);
     PTRARRAY players;
     letter_players(*league, letter, &players);
-    LETTER_TABLE table("history_players_by_letter_headline.tpl", "history_players_by_letter_headline_add.tpl", file);
+    REGISTER_TABLE table("history_players_by_letter_headline.tpl", "history_players_by_letter_headline_add.tpl", file);
     TEMPLATES_ENGINE &line = league_page_template("history_players_by_letter_line.tpl");
     for (int32_t i = 0; i < players.count(); ++i) {
         PLAYER &player = *players.get_as<PLAYER>(i);
@@ -352,7 +266,7 @@ bool write_history_players_by_letter(DATA_FILE *file, int32_t league_id, const s
         const PITCHING_STATS &p = player.pitching_totals;
         const char *line_class = table.before_line();
         line.clear_token_values();
-        set_player_tokens(line, player, line_class);
+        set_register_player_tokens(line, player, line_class);
         line.set_token("FromTo", (is_pitcher ? years_text(player.stats_first_year, player.stats_last_year)
                                              : years_text(batting_first, batting_last))
                                      .c_str());
@@ -367,7 +281,7 @@ bool write_history_players_by_letter(DATA_FILE *file, int32_t league_id, const s
         line.write_template(file);
         table.after_line();
     }
-    write_emptied(league_page_template("history_players_by_letter_table_end.tpl"), file);
+    write_register_piece(league_page_template("history_players_by_letter_table_end.tpl"), file);
     add_history_hint(file, "Bold indicates a Hall of Famer.");
     return true;
 }

@@ -19,6 +19,7 @@
 
 #include "box_score_fixture.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_history.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -1036,6 +1037,61 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_league_index_dataline1.tpl",
     "history_league_index_dataline2.tpl",
     "history_league_index_table_end.tpl",
+    "history_sl_allstars_line.tpl",
+    "history_sl_allstars_table_end.tpl",
+    "history_sl_allstars_table_start.tpl",
+    "history_sl_award_winners_line.tpl",
+    "history_sl_award_winners_table_end.tpl",
+    "history_sl_award_winners_table_start.tpl",
+    "history_sl_batting_stats_line.tpl",
+    "history_sl_batting_stats_table_end.tpl",
+    "history_sl_batting_stats_table_start.tpl",
+    "history_sl_leaders_box.tpl",
+    "history_sl_leaders_line.tpl",
+    "history_sl_leaders_table_end.tpl",
+    "history_sl_leaders_table_start.tpl",
+    "history_sl_misc_stats_line.tpl",
+    "history_sl_misc_stats_table_end.tpl",
+    "history_sl_misc_stats_table_start.tpl",
+    "history_sl_pitching_stats_line.tpl",
+    "history_sl_pitching_stats_table_end.tpl",
+    "history_sl_pitching_stats_table_start.tpl",
+    "history_sl_post_season_results_line.tpl",
+    "history_sl_post_season_results_table_end.tpl",
+    "history_sl_post_season_results_table_start.tpl",
+    "history_sl_standings_block_line.tpl",
+    "history_sl_standings_block_table_end.tpl",
+    "history_sl_standings_block_table_start.tpl",
+    "history_sl_standings_line.tpl",
+    "history_sl_standings_table_end.tpl",
+    "history_sl_standings_table_start.tpl",
+    "history_posleaders_box_end.tpl",
+    "history_posleaders_box_line.tpl",
+    "history_posleaders_box_start.tpl",
+    "history_posleaders_line.tpl",
+    "history_posleaders_section_end.tpl",
+    "history_posleaders_section_start.tpl",
+    "history_posleaders_table_end.tpl",
+    "history_posleaders_table_start.tpl",
+    "history_batting_reg_headline.tpl",
+    "history_batting_reg_headline_add.tpl",
+    "history_batting_reg_line.tpl",
+    "history_batting_reg_table_end.tpl",
+    "history_batting_reg_table_start.tpl",
+    "history_fielding_reg_headline0.tpl",
+    "history_fielding_reg_headline1.tpl",
+    "history_fielding_reg_headline1_add.tpl",
+    "history_fielding_reg_headline2.tpl",
+    "history_fielding_reg_headline2_add.tpl",
+    "history_fielding_reg_line1.tpl",
+    "history_fielding_reg_line2.tpl",
+    "history_fielding_reg_table_end.tpl",
+    "history_fielding_reg_table_start.tpl",
+    "history_pitching_reg_headline.tpl",
+    "history_pitching_reg_headline_add.tpl",
+    "history_pitching_reg_line.tpl",
+    "history_pitching_reg_table_end.tpl",
+    "history_pitching_reg_table_start.tpl",
 };
 
 // The menus no page of the landed history writers calls yet, once each way.
@@ -1129,6 +1185,42 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
     for (int32_t type : {61, 62, 63})
         EXPECT_FALSE(make_history_report("q", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
     run_the_history_menus(league);
+    // The sub league's season now, and a season on record with its awards,
+    // All-Stars and a series.
+    // Catchers and first basemen enough for the repeated fielding heads.
+    for (int32_t id = 1; id <= league_fixture::PLAYER_COUNT; ++id)
+        for (int16_t position : {2, 3}) {
+            auto line = std::make_unique<BASIC_FIELDING_STATS>();
+            line->year = league_fixture::SEASON_YEAR;
+            line->team_id = 1;
+            line->league_id = 1;
+            line->position = position;
+            line->g = 1;
+            league.get_player(id)->fielding_lines.add(std::move(line));
+        }
+    for (int32_t i = 0; i < league.get_player(1)->pitching_lines.count(); ++i)
+        league.get_player(1)->pitching_lines.get(i)->g = 5;
+    for (int32_t type : {64, 65, 66, 67, 68})
+        EXPECT_FALSE(make_history_report("", type, 1, 0, -1, -1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
+    auto record = std::make_unique<LEAGUE_HISTORY>(fixture);
+    record->year = league_fixture::SEASON_YEAR - 1;
+    auto west = std::make_unique<DIVISION>();
+    west->add_team_id(4);
+    record->sub_leagues.get(0)->divisions.add(std::move(west));
+    record->best_hitter_id[0] = 2;
+    record->best_pitcher_id[0] = 1;
+    record->best_rookie_id[0] = 3;
+    for (int position = 1; position <= 9; ++position)
+        record->best_fielder_id[0][position] = position;
+    for (int slot = 0; slot < 3; ++slot)
+        record->all_star[0][slot] = slot + 1;
+    auto series = std::make_unique<PLAYOFF_FIXTURE>();
+    series->team_id0 = 1;
+    series->team_id1 = 2;
+    series->winner = 2;
+    record->fixtures.add(std::move(series));
+    fixture.histories.add(std::move(record));
+    EXPECT_FALSE(make_history_report("", 64, 1, 0, -1, -1, league_fixture::SEASON_YEAR - 1, -1, -1, -1).empty());
     auto second = std::make_unique<SUB_LEAGUE>();
     second->abbr.set("SEC");
     second->sub_league_id = 1;

@@ -1,0 +1,2 @@
+<table class="history_table history_register">
+<caption class="history_table_title">BATTING REGISTER</caption>

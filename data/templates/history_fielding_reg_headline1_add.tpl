@@ -1,0 +1,1 @@
+<tr class="history_table_heads"><th>Player</th><th>Team</th><th title="Starter">S</th><th>Inn</th><th>GS</th><th>G</th><th>PO</th><th>A</th><th>E</th><th>DP</th><th>[%FieldingPct]</th><th>[%RangeFactor]</th><th title="Stolen base attempts">SBA</th><th title="Runners thrown out">RTO %</th><th>PB</th></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="[%Bold]"><a class="[%LINKCLASS]" href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%Team_Name]</td><td class="leaders_value [%Bold]">[%Value]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="history_section_end"><td colspan="4"></td></tr>

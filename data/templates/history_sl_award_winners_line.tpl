@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Title]</td><td class="history_name"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td><a href="team_year_[%Team_ID]_[%Year].html">[%Team_Name]</a></td><td>[%Text]</td></tr>

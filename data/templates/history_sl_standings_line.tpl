@@ -1,0 +1,1 @@
+<tr class="history_sl_standings_row"><td>[%DIV1]</td><td>[%DIV2]</td></tr>
