@@ -2,6 +2,8 @@
 // reports of a league.
 #include "reports/league/team_reports.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -177,26 +179,6 @@ std::string write_team_report(int32_t league_id, const TEAM_REPORT_KIND &kind)
     });
 }
 
-constexpr int DIAGNOSIS_PENDING_DAYS = 1000;
-
-std::string out_for_text(const PLAYER &player)
-{
-    if (player.injury_career_ending)
-        return "Career Over!";
-    if (player.injury_left == DIAGNOSIS_PENDING_DAYS)
-        return "Diagnosis pending";
-    return get_duration_text(player.injury_left, false).c_str();
-}
-
-std::string disabled_list_text(const TEAM &team, const PLAYER &player)
-{
-    if (!team.is_on_disabled_list(player.player_id, false))
-        return "Not on DL";
-    std::string text = player.injury_dl_left > 0 ? std::to_string(player.injury_dl_left) + " day(s) left"
-                                                 : "On DL, eligible for return";
-    return player.is_on_dl60 ? text + " (60-day DL)" : text;
-}
-
 void write_team_injuries(TEAM &team, DATA_FILE &file)
 {
     team.get_roster();
@@ -223,8 +205,8 @@ void write_team_injuries(TEAM &team, DATA_FILE &file)
                                             + player.get_full_name(false).c_str())
                                                .c_str());
         line.set_text_token("Injury", get_injury_name(player));
-        line.set_token("OutFor", out_for_text(player).c_str());
-        line.set_token("DLS", disabled_list_text(team, player).c_str());
+        line.set_token("OutFor", injury_out_for_text(player).c_str());
+        line.set_token("DLS", injury_disabled_list_text(team, player).c_str());
         line.set_token("CLASS", i % 2 == 0 ? "g" : "");
         line.write_template(&file);
         line.clear_token_values();
@@ -233,6 +215,27 @@ void write_team_injuries(TEAM &team, DATA_FILE &file)
 }
 
 }   // namespace
+
+std::string injury_out_for_text(const PLAYER &player)
+{
+    constexpr int DIAGNOSIS_PENDING_DAYS = 1000;
+    if (player.injury_career_ending)
+        return "Career Over!";
+    if (player.injury_left == DIAGNOSIS_PENDING_DAYS)
+        return "Diagnosis pending";
+    std::string text = get_duration_text(player.injury_left, false).c_str();
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string injury_disabled_list_text(const TEAM &team, const PLAYER &player)
+{
+    if (!team.is_on_disabled_list(player.player_id, false))
+        return "Not on DL";
+    std::string text = player.injury_dl_left > 0 ? std::to_string(player.injury_dl_left) + " day(s) left"
+                                                 : std::string("On DL, eligible for return");
+    return player.is_on_dl60 ? text + " (60-day DL)" : text;
+}
 
 std::string zone_rating_text(double zone_rating)
 {

@@ -15,5 +15,15 @@ std::string make_league_fielding_report(int32_t league_id);
 // injured players.
 std::string make_league_injuries_report(int32_t league_id);
 
+class PLAYER;
+class TEAM;
+
+// An injured player's time out: "Career Over!", "Diagnosis pending" for
+// days out of 1000, else the duration in small letters.
+std::string injury_out_for_text(const PLAYER &player);
+// "Not on DL", "<n> day(s) left" or "On DL, eligible for return", with
+// " (60-day DL)" on the 60-day list (the team's or an affiliate's).
+std::string injury_disabled_list_text(const TEAM &team, const PLAYER &player);
+
 // "+1.3" above 0, else "%.1f" ("-1.0", "0.0").
 std::string zone_rating_text(double zone_rating);

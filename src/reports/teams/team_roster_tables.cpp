@@ -16,6 +16,7 @@
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/report_boxes.h"
 #include "reports/engine/templates_engine.h"
+#include "reports/league/team_reports.h"
 #include "reports/teams/team_page_parts.h"
 #include "utilities/calendar_date.h"
 #include "utilities/date_text.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int UPCOMING_GAMES = 5;
 constexpr size_t INJURY_NAME_KEPT = 30;
-constexpr int16_t DIAGNOSIS_PENDING = 1000;
 
 PLAYER *player_of(const DATABASE &database, int32_t id)
 {
@@ -59,29 +59,6 @@ std::string injury_text(const PLAYER &player)
             name = name.substr(0, blank) + "...";
     }
     return name;
-}
-
-std::string out_for_text(const PLAYER &player)
-{
-    if (player.injury_career_ending)
-        return "Career Over!";
-    if (player.injury_left == DIAGNOSIS_PENDING)
-        return "Diagnosis pending";
-    std::string text = get_duration_text(player.injury_left, false).c_str();
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-std::string disabled_list_text(const TEAM &team, const PLAYER &player)
-{
-    if (!team.is_on_disabled_list(player.player_id, false))
-        return "Not on DL";
-    std::string text = player.injury_dl_left > 0
-                           ? std::string(uchar_to_text(player.injury_dl_left)) + " day(s) left"
-                           : std::string("On DL, eligible for return");
-    if (player.is_on_dl60)
-        text += " (60-day DL)";
-    return text;
 }
 
 std::string upcoming_game_title(const CALENDAR_DATE &date)
@@ -199,8 +176,8 @@ void set_team_injuries_table(TEAM_HOME_PAGE &home)
         line.set_text_token("Player_Name",
                             (std::string(short_position(player->position)) + " " + full_name(*player)).c_str());
         line.set_text_token("Injury", injury_text(*player).c_str());
-        line.set_token("OutFor", out_for_text(*player).c_str());
-        line.set_token("DLS", disabled_list_text(team, *player).c_str());
+        line.set_token("OutFor", injury_out_for_text(*player).c_str());
+        line.set_token("DLS", injury_disabled_list_text(team, *player).c_str());
         line.set_token("CLASS", row_class_g(&home.parity));
         rows += line.get_template_text();
     }
