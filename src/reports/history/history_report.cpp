@@ -19,6 +19,7 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_index_pages.h"
 #include "reports/history/player_index_pages.h"
+#include "reports/history/team_index_pages.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -264,6 +265,13 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     });
     set(63, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_players_pitching_reg_by_letter(&file, page.league_id, page.letter);
+    });
+    // The team history pages.
+    set(75, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_all_teams_index(&file, page.league_id);
+    });
+    set(76, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_index(&file, page.team_id);
     });
     return writers;
 }

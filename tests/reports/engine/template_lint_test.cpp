@@ -1031,6 +1031,14 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_league_index_dataline1.tpl",
     "history_league_index_dataline2.tpl",
     "history_league_index_table_end.tpl",
+    "history_all_teams_table_start.tpl",
+    "history_all_teams_headline.tpl",
+    "history_all_teams_line.tpl",
+    "history_all_teams_table_end.tpl",
+    "history_team_index_table_start.tpl",
+    "history_team_index_headline.tpl",
+    "history_team_index_line.tpl",
+    "history_team_index_table_end.tpl",
 };
 
 // The menus no page of the landed history writers calls yet, once each way.
@@ -1121,6 +1129,8 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
     fixture.parent_league_id = 1;
     for (int32_t type : {52, 53, 60})
         EXPECT_FALSE(make_history_report("", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
+    for (int32_t type : {75, 76})
+        EXPECT_FALSE(make_history_report("", type, 1, -1, -1, 1, -1, -1, -1, -1).empty());
     for (int32_t type : {61, 62, 63})
         EXPECT_FALSE(make_history_report("q", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
     run_the_history_menus(league);

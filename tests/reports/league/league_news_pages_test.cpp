@@ -11,6 +11,7 @@
 
 #include "league_pages_fixture.h"
 #include "model/teams/team.h"
+#include "reports/engine/report_boxes.h"
 #include "reports/engine/report_page_writers.h"
 #include "reports/league/league_home_page.h"
 
