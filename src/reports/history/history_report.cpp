@@ -19,6 +19,7 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_index_pages.h"
 #include "reports/history/player_index_pages.h"
+#include "reports/history/team_draft_history.h"
 #include "reports/history/team_index_pages.h"
 #include "utilities/program_log.h"
 
@@ -272,6 +273,9 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     });
     set(76, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_team_index(&file, page.team_id);
+    });
+    set(78, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_draft_history(&file, page.team_id);
     });
     return writers;
 }
