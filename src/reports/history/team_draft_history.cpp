@@ -15,6 +15,7 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_menus.h"
 #include "reports/history/history_report.h"
+#include "reports/history/team_index_pages.h"
 #include "reports/league/league_page_frame.h"
 #include "reports/league/league_page_values.h"
 
@@ -91,13 +92,11 @@ int16_t compare_players_in_draft_order(const void *player_a, const void *player_
 bool write_history_team_draft_history(DATA_FILE *file, int32_t team_id)
 {
     report_piece_buffer().clear();
+    LEAGUE *league = nullptr;
+    TEAM *team = history_page_team(team_id, &league);
+    if (!file || !team)
+        return false;
     const DATABASE *database = app_state.database;
-    if (!file || !database || team_id < 1 || team_id > database->teams.count())
-        return false;
-    TEAM *team = database->get_team(team_id);
-    LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
-    if (!league)
-        return false;
     const LEAGUE_HISTORY *league_first = league->histories.get(0);
     const int32_t first = league_first ? league_first->year : league->season_year;
     const int32_t last = league->season_year;

@@ -202,6 +202,16 @@ TEAM_SEASON_RANGE team_season_range(const TEAM &team)
     return range;
 }
 
+TEAM *history_page_team(int32_t team_id, LEAGUE **league)
+{
+    const DATABASE *database = app_state.database;
+    if (!database || team_id < 1 || team_id > database->teams.count())
+        return nullptr;
+    TEAM *team = database->get_team(team_id);
+    *league = team ? database->get_league(team->league_id) : nullptr;
+    return *league ? team : nullptr;
+}
+
 bool write_history_all_teams_index(DATA_FILE *file, int32_t league_id)
 {
     report_piece_buffer().clear();
@@ -221,13 +231,11 @@ bool write_history_all_teams_index(DATA_FILE *file, int32_t league_id)
 bool write_history_team_index(DATA_FILE *file, int32_t team_id)
 {
     report_piece_buffer().clear();
+    LEAGUE *league = nullptr;
+    TEAM *team = history_page_team(team_id, &league);
+    if (!file || !team)
+        return false;
     const DATABASE *database = app_state.database;
-    if (!file || !database || team_id < 1 || team_id > database->teams.count())
-        return false;
-    TEAM *team = database->get_team(team_id);
-    LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
-    if (!league)
-        return false;
     const TEAM_SEASON_RANGE range = team_season_range(*team);
     add_team_menu(file, league, team, TEAM_PAGE_INDEX, 0);
     add_team_sub_menu(file, team, TEAM_PAGE_INDEX, false, "_" + std::to_string(range.first));

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class DATA_FILE;
+class LEAGUE;
 class TEAM;
 
 // The seasons a team's history pages cover: from its first history row
@@ -15,6 +16,10 @@ struct TEAM_SEASON_RANGE {
     int32_t last = 0;
 };
 TEAM_SEASON_RANGE team_season_range(const TEAM &team);
+
+// The team of a team history page with its present league; null for an id
+// outside the team table, a missing team or one whose league is unknown.
+TEAM *history_page_team(int32_t team_id, LEAGUE **league);
 
 // False, writing nothing, without a file or for an unknown league.
 bool write_history_all_teams_index(DATA_FILE *file, int32_t league_id);
