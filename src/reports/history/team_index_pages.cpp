@@ -2,7 +2,6 @@
 #include "reports/history/team_index_pages.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "app/app_state.h"
@@ -22,13 +21,6 @@
 #include "utilities/number_text.h"
 
 namespace {
-
-std::string colour_text(uint32_t colour)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
-    return text;
-}
 
 // The league's franchises of one kind (active or inactive), all-star
 // selections never, in plain-name order.
@@ -63,8 +55,8 @@ void write_franchise_line(TEMPLATES_ENGINE &line, TEAM &team, const LEAGUE &leag
     line.set_token("Playoffs", std::to_string(record.streak).c_str());
     line.set_token("Champion", std::to_string(record.magic_number).c_str());
     line.set_text_token("OtherNames", other_names.c_str());
-    line.set_token("TEAM_BG_COLOR", colour_text(team.get_background_color()).c_str());
-    line.set_token("TEAM_FG_COLOR", colour_text(team.get_text_color()).c_str());
+    line.set_token("TEAM_BG_COLOR", report_colour_text(team.get_background_color()).c_str());
+    line.set_token("TEAM_FG_COLOR", report_colour_text(team.get_text_color()).c_str());
     line.set_image_token(REPORT_TEAM_LOGO_FOLDER, team.logo_file.c_str(), "TEAM_LOGO_");
     line.set_token("Team_ID", std::to_string(team.team_id).c_str());
     line.set_text_token("Team_Name", name.c_str());
