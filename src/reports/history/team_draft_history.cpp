@@ -11,7 +11,6 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/ptr_array.h"
-#include "reports/engine/report_boxes.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_menus.h"
 #include "reports/history/history_report.h"
@@ -91,10 +90,9 @@ int16_t compare_players_in_draft_order(const void *player_a, const void *player_
 
 bool write_history_team_draft_history(DATA_FILE *file, int32_t team_id)
 {
-    report_piece_buffer().clear();
     LEAGUE *league = nullptr;
-    TEAM *team = history_page_team(team_id, &league);
-    if (!file || !team)
+    TEAM *team = history_page_team(file, team_id, &league);
+    if (!team)
         return false;
     const DATABASE *database = app_state.database;
     const LEAGUE_HISTORY *league_first = league->histories.get(0);

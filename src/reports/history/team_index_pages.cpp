@@ -194,10 +194,11 @@ TEAM_SEASON_RANGE team_season_range(const TEAM &team)
     return range;
 }
 
-TEAM *history_page_team(int32_t team_id, LEAGUE **league)
+TEAM *history_page_team(DATA_FILE *file, int32_t team_id, LEAGUE **league)
 {
+    report_piece_buffer().clear();
     const DATABASE *database = app_state.database;
-    if (!database || team_id < 1 || team_id > database->teams.count())
+    if (!file || !database || team_id < 1 || team_id > database->teams.count())
         return nullptr;
     TEAM *team = database->get_team(team_id);
     *league = team ? database->get_league(team->league_id) : nullptr;
@@ -222,10 +223,9 @@ bool write_history_all_teams_index(DATA_FILE *file, int32_t league_id)
 
 bool write_history_team_index(DATA_FILE *file, int32_t team_id)
 {
-    report_piece_buffer().clear();
     LEAGUE *league = nullptr;
-    TEAM *team = history_page_team(team_id, &league);
-    if (!file || !team)
+    TEAM *team = history_page_team(file, team_id, &league);
+    if (!team)
         return false;
     const DATABASE *database = app_state.database;
     const TEAM_SEASON_RANGE range = team_season_range(*team);

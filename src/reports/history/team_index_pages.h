@@ -17,9 +17,10 @@ struct TEAM_SEASON_RANGE {
 };
 TEAM_SEASON_RANGE team_season_range(const TEAM &team);
 
-// The team of a team history page with its present league; null for an id
-// outside the team table, a missing team or one whose league is unknown.
-TEAM *history_page_team(int32_t team_id, LEAGUE **league);
+// The team of a team history page with its present league, the page-result
+// text emptied first; null without a file, for an id outside the team
+// table, a missing team or one whose league is unknown.
+TEAM *history_page_team(DATA_FILE *file, int32_t team_id, LEAGUE **league);
 
 // False, writing nothing, without a file or for an unknown league.
 bool write_history_all_teams_index(DATA_FILE *file, int32_t league_id);
