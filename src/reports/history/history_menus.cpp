@@ -69,16 +69,6 @@ TEMPLATES_ENGINE *menu_template(const char *name, const char *error)
 
 const char *const POSITION_SHORT_NAMES[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
-int16_t compare_teams_by_plain_name(const void *team_a, const void *team_b, intptr_t)
-{
-    const TEAM &a = *static_cast<const TEAM *>(team_a);
-    const TEAM &b = *static_cast<const TEAM *>(team_b);
-    const int names = std::strcmp(a.name.c_str(), b.name.c_str());   // strcmp compares unsigned bytes
-    if (names != 0)
-        return names < 0 ? -1 : 1;
-    return a.team_id < b.team_id ? -1 : (a.team_id > b.team_id ? 1 : 0);
-}
-
 void write_team_row(DATA_FILE *file, TEMPLATES_ENGINE &row, const std::string &teams)
 {
     row.clear_token_values();
@@ -315,4 +305,14 @@ void add_team_sub_menu(DATA_FILE *file, const TEAM *team, int16_t page_code, boo
         menu.set_token(token.c_str(), filled(link).c_str());
     }
     menu.write_template(file);
+}
+
+int16_t compare_teams_by_plain_name(const void *team_a, const void *team_b, intptr_t)
+{
+    const TEAM &a = *static_cast<const TEAM *>(team_a);
+    const TEAM &b = *static_cast<const TEAM *>(team_b);
+    const int names = std::strcmp(a.name.c_str(), b.name.c_str());   // strcmp compares unsigned bytes
+    if (names != 0)
+        return names < 0 ? -1 : 1;
+    return a.team_id < b.team_id ? -1 : (a.team_id > b.team_id ? 1 : 0);
 }

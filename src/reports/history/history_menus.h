@@ -56,5 +56,9 @@ void add_team_menu(DATA_FILE *file, const LEAGUE *league, const TEAM *current, i
 // transaction and injury logs, whose report names end in the suffix.
 void add_team_sub_menu(DATA_FILE *file, const TEAM *team, int16_t page_code, bool logs, const std::string &suffix);
 
+// For PTRARRAY::sort of TEAMs: the name without nickname byte by byte (a
+// team without one first), equal names by ascending id.
+int16_t compare_teams_by_plain_name(const void *team_a, const void *team_b, intptr_t user_value);
+
 // The report name of a team page code in the team menu, "" for others.
 const char *team_menu_report_name(int16_t page_code);

@@ -22,6 +22,8 @@
 #include "reports/history/positional_leaders_page.h"
 #include "reports/history/sub_league_registers.h"
 #include "reports/history/sub_league_season_page.h"
+#include "reports/history/team_draft_history.h"
+#include "reports/history/team_index_pages.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -282,6 +284,16 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     });
     set(68, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_sub_league_posleaders(&file, page.league_id, page.sub_league, page.year);
+    });
+    // The team history pages.
+    set(75, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_all_teams_index(&file, page.league_id);
+    });
+    set(76, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_index(&file, page.team_id);
+    });
+    set(78, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_draft_history(&file, page.team_id);
     });
     return writers;
 }

@@ -1092,6 +1092,20 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_pitching_reg_line.tpl",
     "history_pitching_reg_table_end.tpl",
     "history_pitching_reg_table_start.tpl",
+    "history_all_teams_table_start.tpl",
+    "history_all_teams_headline.tpl",
+    "history_all_teams_line.tpl",
+    "history_all_teams_table_end.tpl",
+    "history_team_index_table_start.tpl",
+    "history_team_index_headline.tpl",
+    "history_team_index_line.tpl",
+    "history_team_index_table_end.tpl",
+    "history_team_draft_table_start.tpl",
+    "history_team_draft_headline.tpl",
+    "history_team_draft_line.tpl",
+    "history_team_draft_year.tpl",
+    "history_team_draft_player.tpl",
+    "history_team_draft_table_end.tpl",
 };
 
 // The menus no page of the landed history writers calls yet, once each way.
@@ -1182,6 +1196,10 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
     fixture.parent_league_id = 1;
     for (int32_t type : {52, 53, 60})
         EXPECT_FALSE(make_history_report("", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
+    league.get_player(1)->draft_team_id = 1;   // a pick on the draft history
+    league.get_player(1)->draft_year = league_fixture::SEASON_YEAR;
+    for (int32_t type : {75, 76, 78})
+        EXPECT_FALSE(make_history_report("", type, 1, -1, -1, 1, -1, -1, -1, -1).empty());
     for (int32_t type : {61, 62, 63})
         EXPECT_FALSE(make_history_report("q", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
     run_the_history_menus(league);

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Data0]</td><td class="history_name">[%Data1]</td><td class="history_name">[%Data2]</td><td class="history_name">[%Data3]</td><td class="history_name">[%Data4]</td><td class="history_name">[%Data5]</td></tr>
