@@ -89,25 +89,16 @@ DB_DUMP_ENGINE::DB_DUMP_ENGINE(DB_DUMP_FORMAT dump_output_format, FOLDER *folder
 {
     acquire_key_buffer();
     dump_format = format;
-    if (format == DB_DUMP_FORMAT::ACCESS) {
-        identifier_open_quote = "[";
-        identifier_close_quote = "]";
-    } else if (format == DB_DUMP_FORMAT::MYSQL) {
-        identifier_open_quote = identifier_close_quote = "`";
-    }
     auto list = std::make_unique<OPTION_LIST>();
     bool exists = false;
     if (!bind_dump_profile(list.get(), profile_name, &exists))
         return;
-    if (exists) {
-        list->load();
-        fill_dump_options_list(list.get(), format);
-    } else {
+    if (!exists)
         create_dump_profile(format, profile_name);
-        list->load();
-        // A profile that could not be written still counts its defaults.
-        fill_dump_options_list(list.get(), format);
-    }
+    list->load();
+    // The options the file lacks (all of them when it could not be written)
+    // count with the format's defaults.
+    fill_dump_options_list(list.get(), format);
     profile = std::move(list);
     dump_replace_accents = profile->get_value(DUMP_OPTION_REPLACE_ACCENTS) != 0;
     if (format != DB_DUMP_FORMAT::CSV) {

@@ -101,8 +101,6 @@ public:
     std::string value_list;
     std::string insert_statement;
     VOND_STRING step_text;
-    std::string identifier_open_quote;
-    std::string identifier_close_quote;
     std::string table_prefix;
     std::unique_ptr<OPTION_LIST> profile;
     std::string comment_prefix;
@@ -128,11 +126,11 @@ private:
     // a close quote inside the prefix or name is doubled, so no text ends
     // the quoting early.
     std::string full_table_name(const std::string &name) const;
-    std::string quoted_column(const std::string &name) const;
     std::string quoted(const std::string &text) const;
     // Writes the text to the open file; the first failure shows the box,
-    // removes the file and stops the dump.
+    // removes the file and stops the dump (fail_write).
     void write_out(const std::string &text);
+    void fail_write();
 
 
 public:

@@ -89,26 +89,24 @@ std::string DB_DUMP_ENGINE::full_table_name(const std::string &name) const
     return quoted(table_prefix + name);
 }
 
-std::string DB_DUMP_ENGINE::quoted_column(const std::string &name) const
-{
-    return quoted(name);
-}
-
 void DB_DUMP_ENGINE::write_out(const std::string &text)
 {
     if (!output_file || write_failed)
         return;
     const int32_t length = static_cast<int32_t>(text.size());
-    if (output_file->write(text.data(), length) == length && !output_file->has_write_error())
-        return;
+    if (output_file->write(text.data(), length) != length || output_file->has_write_error())
+        fail_write();
+}
+
+void DB_DUMP_ENGINE::fail_write()
+{
     // A full disk or a lost device: the table's file would be cut short, so
     // it goes, and so does the rest of the dump.
     write_failed = 1;
     running = 0;
-    const std::string name = file_name.c_str();
     output_file.reset();
-    output_folder->delete_file(name.c_str());
-    error_msgbox(("Problem during database dump: could not write '" + name + "'.").c_str());
+    output_folder->delete_file(file_name.c_str());
+    error_msgbox(("Problem during database dump: could not write '" + std::string(file_name.c_str()) + "'.").c_str());
 }
 
 bool DB_DUMP_ENGINE::open_output_file(const char *name)
@@ -154,14 +152,9 @@ bool DB_DUMP_ENGINE::close_output_file()
         write_out(comment_prefix + "\n");
         write_out(comment_prefix + "Dump completed\n");
     }
-    if (output_file && !close_data_file(output_file) && !write_failed) {
-        // The last bytes did not reach the disk: the same as a failed write.
-        write_failed = 1;
-        running = 0;
-        output_folder->delete_file(file_name.c_str());
-        error_msgbox(("Problem during database dump: could not write '" + std::string(file_name.c_str()) + "'.")
-                         .c_str());
-    }
+    // The last bytes not reaching the disk is a failed write too.
+    if (output_file && !close_data_file(output_file) && !write_failed)
+        fail_write();
     output_file.reset();
     return true;
 }
@@ -198,7 +191,7 @@ void DB_DUMP_ENGINE::write_create_structure(const SQLDB_TABLE_OBJECT *table)
         const SQLDB_FIELD &field = *table->get_field(i);
         if (i > 0)
             statement += separator;
-        statement += quoted_column(field.name);
+        statement += quoted(field.name);
         if (!sql)
             continue;
         if (const char *type = type_name(format, field.type)) {
@@ -210,7 +203,7 @@ void DB_DUMP_ENGINE::write_create_structure(const SQLDB_TABLE_OBJECT *table)
         }
         if (field.primary_key) {
             key_names += (key_names.empty() ? "" : "_") + field.name;
-            key_columns += (key_columns.empty() ? "" : ", ") + quoted_column(field.name);
+            key_columns += (key_columns.empty() ? "" : ", ") + quoted(field.name);
         }
     }
     if (sql) {
@@ -247,7 +240,7 @@ void DB_DUMP_ENGINE::write_insert(const SQLDB_TABLE_OBJECT *table)
         if (!value_list.empty())
             value_list += separator;
         if (sql && include_field_names)
-            statement += quoted_column(field.name);
+            statement += quoted(field.name);
         const std::string &value = field.value;
         const bool textual = field.type == SQLDB_FIELD_TYPE::TEXT || field.type == SQLDB_FIELD_TYPE::DATE;
         if (!value.empty() && value[0] != '#')

@@ -92,7 +92,7 @@ void run_passes(LEAGUE &league)
 }
 
 template <class LINE>
-void keep_exhibition_lines(int32_t league_id, const OWNED_PTRARRAY<LINE> &games, std::vector<LINE *> *lines)
+void lines_of_league(int32_t league_id, const OWNED_PTRARRAY<LINE> &games, std::vector<LINE *> *lines)
 {
     lines->clear();
     for (int32_t i = 0; i < games.count(); ++i)
@@ -104,7 +104,7 @@ void keep_exhibition_lines(int32_t league_id, const OWNED_PTRARRAY<LINE> &games,
 void predict_player(PLAYER &player, int32_t league_id)
 {
     std::vector<BASIC_BATTING_STATS *> batting;
-    keep_exhibition_lines(league_id, player.game_batting_lines, &batting);
+    lines_of_league(league_id, player.game_batting_lines, &batting);
     filter_game_batting_lines_by_period(SPLIT_EXHIBITION, &batting);
     BATTING_STATS &b = player.batting_totals;
     b = BATTING_STATS();
@@ -114,7 +114,7 @@ void predict_player(PLAYER &player, int32_t league_id)
         *count /= PREDICTION_PASSES;
 
     std::vector<BASIC_PITCHING_STATS *> pitching;
-    keep_exhibition_lines(league_id, player.game_pitching_lines, &pitching);
+    lines_of_league(league_id, player.game_pitching_lines, &pitching);
     filter_game_pitching_lines_by_period(&pitching, SPLIT_EXHIBITION, 0);
     PITCHING_STATS &p = player.pitching_totals;
     p = PITCHING_STATS();
