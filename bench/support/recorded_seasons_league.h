@@ -30,14 +30,21 @@ constexpr int GAMES = 162;
 constexpr int32_t THIS_SEASON = 2046;
 constexpr int32_t FIRST_SEASON = THIS_SEASON - SEASONS;
 
+// A season line of the player's team in the league's overall split.
+template <typename LINE> std::unique_ptr<LINE> season_line(const PLAYER &player, int16_t year)
+{
+    auto line = std::make_unique<LINE>();
+    line->year = year;
+    line->team_id = player.team_id;
+    line->league_id = 1;
+    line->level_id = 1;
+    line->split_id = 1;
+    return line;
+}
+
 inline void add_lines(PLAYER &player, int seed, int16_t year)
 {
-    auto batting = std::make_unique<BASIC_BATTING_STATS>();
-    batting->year = year;
-    batting->team_id = player.team_id;
-    batting->league_id = 1;
-    batting->level_id = 1;
-    batting->split_id = 1;
+    auto batting = season_line<BASIC_BATTING_STATS>(player, year);
     batting->g = static_cast<int16_t>(40 + (seed + year) % 120);
     batting->pa = static_cast<int16_t>(batting->g * 4);
     batting->ab = static_cast<int16_t>(batting->pa * 9 / 10);
@@ -50,11 +57,8 @@ inline void add_lines(PLAYER &player, int seed, int16_t year)
     batting->rbi = static_cast<int16_t>(batting->h / 2 + batting->hr);
     batting->sb = static_cast<int16_t>(seed % 30);
     player.batting_lines.add(std::move(batting));
-    auto fielding = std::make_unique<BASIC_FIELDING_STATS>();
-    fielding->year = year;
-    fielding->team_id = player.team_id;
-    fielding->league_id = 1;
-    fielding->level_id = 1;
+    auto fielding = season_line<BASIC_FIELDING_STATS>(player, year);
+    fielding->split_id = 0;
     fielding->position = player.position;
     fielding->g = static_cast<int16_t>(30 + (seed + year) % 120);
     fielding->gs = fielding->g;
@@ -68,12 +72,7 @@ inline void add_lines(PLAYER &player, int seed, int16_t year)
     player.fielding_lines.add(std::move(fielding));
     if (player.position != 1)
         return;
-    auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
-    pitching->year = year;
-    pitching->team_id = player.team_id;
-    pitching->league_id = 1;
-    pitching->level_id = 1;
-    pitching->split_id = 1;
+    auto pitching = season_line<BASIC_PITCHING_STATS>(player, year);
     pitching->g = static_cast<uint8_t>(20 + seed % 30);
     pitching->gs = static_cast<uint8_t>(seed % 2 == 0 ? 30 : 0);
     pitching->ip = static_cast<int16_t>(60 + (seed + year) % 160);
