@@ -10,7 +10,11 @@
 // preseason prediction on its opening day (two whole seasons played;
 // target under 5 s on one core); a third benchmark times the prospect
 // score, the positional strength pages, the eight free agents' pages and
-// the draft pool's pages on the standard preset's major league.
+// the draft pool's pages on the standard preset's major league. The
+// history benchmarks time each history type over a two-year league and the
+// leaderboard section (its seconds, lists built and milliseconds per
+// leaderboards page) there and over 20 recorded seasons of a 30-team league
+// (target under 20 s on one core).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +44,7 @@
 #include "reports/engine/template_cache.h"
 #include "reports/league/preseason_prediction_page.h"
 #include "reports/history/history_report.h"
+#include "reports/history/leaderboard_lists.h"
 #include "reports/league/scores_page.h"
 #include "reports/league/player_scores.h"
 #include "reports/league/free_agent_pages.h"
@@ -49,6 +54,7 @@
 #include "model/teams/team.h"
 #include "reports/reports_links.h"
 #include "installed_home.h"
+#include "recorded_seasons_league.h"
 #include "model/world/database.h"
 #include "pages/headless/play_year.h"
 #include "pages/program_links.h"
@@ -392,6 +398,23 @@ void print_type_times()
     std::printf("history section: %d pages in %.2f s\n", pages, seconds);
 }
 
+// The leaderboard section: the leaderboards pages, the one-statistic pages
+// and the team leaderboards, with the lists they built.
+void print_leaderboard_figures(const char *league, int64_t list_builds)
+{
+    double seconds = 0;
+    int32_t pages = 0;
+    for (int32_t type : {54, 55, 56, 87}) {
+        seconds += type_times[type - HISTORY_TYPE_FIRST].seconds;
+        pages += type_times[type - HISTORY_TYPE_FIRST].pages;
+    }
+    const TYPE_TIMES &boards = type_times[54 - HISTORY_TYPE_FIRST];
+    std::printf("leaderboard section of %s: %d pages in %.2f s (target under 20 s), %lld lists built, "
+                "%.1f ms a leaderboards page (%d pages)\n",
+                league, pages, seconds, static_cast<long long>(list_builds),
+                boards.seconds * 1000 / std::max(boards.pages, 1), boards.pages);
+}
+
 void BM_HistorySectionOfTwoYears(benchmark::State &state)
 {
     use_fresh_scratch_home();
@@ -422,6 +445,7 @@ void BM_HistorySectionOfTwoYears(benchmark::State &state)
     untimed_history = report_page_writers.history;
     report_page_writers.history = timed_history;
     double seconds = 0;
+    const int64_t builds_before = leaderboard_list_build_count();
     for (auto _ : state) {
         REPORTS_SET set;
         const auto start = std::chrono::steady_clock::now();
@@ -434,6 +458,7 @@ void BM_HistorySectionOfTwoYears(benchmark::State &state)
     state.counters["site_s"] = seconds;
     reset_report_page_writers();
     print_type_times();
+    print_leaderboard_figures("the two-year league", leaderboard_list_build_count() - builds_before);
     app_state.database = nullptr;
     league->initialized = 0;   // the bench's league is never saved
     league.reset();
@@ -441,5 +466,72 @@ void BM_HistorySectionOfTwoYears(benchmark::State &state)
     clear_templates();
 }
 BENCHMARK(BM_HistorySectionOfTwoYears)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The pages of the leaderboard section as a run asks for them: the
+// leaderboards page of every player category and sub league, both lists of
+// each statistic, one team page per sub league, with the run's kept lists.
+void write_leaderboard_section(const LEAGUE &league)
+{
+    const auto timed = [](int32_t type, int32_t sub_league, int16_t group, int16_t stat) {
+        const auto start = std::chrono::steady_clock::now();
+        make_history_report("", type, 1, sub_league, -1, -1, -1, group, stat, -1);
+        TYPE_TIMES &times = type_times[type - HISTORY_TYPE_FIRST];
+        times.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++times.pages;
+    };
+    keep_leaderboard_lists();
+    for (int16_t category = 0; category < 12; ++category) {
+        if (category == 1)
+            continue;
+        for (int32_t s = 0; s < league.sub_leagues.count(); ++s)
+            timed(54, s, category, -1);
+        for (const auto &[first, last] : {std::pair{101, 120}, std::pair{201, 224}, std::pair{301, 315}})
+            for (int16_t stat = static_cast<int16_t>(first); stat <= last; ++stat)
+                for (int32_t type : {55, 56})
+                    timed(type, -1, category, stat);
+    }
+    for (int32_t s = 0; s < league.sub_leagues.count(); ++s)
+        timed(87, s, 1, -1);
+    free_leaderboard_lists();
+}
+
+void BM_LeaderboardsOfTwentySeasons(benchmark::State &state)
+{
+    use_fresh_scratch_home();
+    install_all_links();
+    if (!install_templates()) {
+        state.SkipWithError("the shipped templates could not be installed");
+        return;
+    }
+    auto league = std::make_unique<DATABASE>("Recorded.lg");
+    recorded_seasons::fill(*league);
+    league->league_folder = std::make_unique<FOLDER>();
+    if (!league->league_folder->set_path("$SAVEDGAMES/Recorded.lg", true) || !league->set_up_league_folders()) {
+        state.SkipWithError("the league's report folders could not be made");
+        return;
+    }
+    clear_templates();
+    for (TYPE_TIMES &times : type_times)
+        times = {};
+    const int64_t builds_before = leaderboard_list_build_count();
+    for (auto _ : state)
+        write_leaderboard_section(*league->get_league(1));
+    const int64_t run_builds = leaderboard_list_build_count() - builds_before;
+    // One leaderboards page written on demand builds its own 88 lists.
+    const auto start = std::chrono::steady_clock::now();
+    make_history_report("", 54, 1, 0, -1, -1, -1, 0, -1, -1);
+    const double on_demand_ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    print_leaderboard_figures("20 recorded seasons of 30 teams", run_builds);
+    std::printf("a leaderboards page on demand: %.1f ms\n", on_demand_ms);
+    state.counters["players"] = league->players_by_id.count();
+    state.counters["list_builds"] = static_cast<double>(run_builds);
+    state.counters["on_demand_page_ms"] = on_demand_ms;
+    app_state.database = nullptr;
+    league->initialized = 0;
+    league.reset();
+    clear_templates();
+}
+BENCHMARK(BM_LeaderboardsOfTwentySeasons)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -20,6 +20,7 @@ namespace {
 constexpr int32_t LEADERBOARD_CATEGORY_COUNT = 12;
 constexpr int32_t LEADERBOARD_CATEGORY_KEYS[LEADERBOARD_CATEGORY_COUNT] = {77, 81, 72, 69, 70, 71,
                                                                            76, 74, 73, 75, 78, 68};
+constexpr int32_t TEAMS_CATEGORY = 1;
 constexpr int32_t ACCOMPLISHMENT_COUNT = 11;
 
 // A history page of a type; the key is the one that switches it.
@@ -36,14 +37,6 @@ REPORT_PAGE_REQUEST history_request(int32_t key, int32_t type, int32_t league_id
 template <typename VISIT> void for_each_statistic_code(VISIT visit)
 {
     for (const auto &[first, last] : {std::pair{101, 120}, std::pair{201, 224}, std::pair{301, 315}})
-        for (int32_t code = first; code <= last; ++code)
-            visit(code);
-}
-
-// The team-leaderboard codes: 401-404, 501-512, 601-612.
-template <typename VISIT> void for_each_team_leaderboard_code(VISIT visit)
-{
-    for (const auto &[first, last] : {std::pair{401, 404}, std::pair{501, 512}, std::pair{601, 612}})
         for (int32_t code = first; code <= last; ++code)
             visit(code);
 }
@@ -72,8 +65,10 @@ void REPORTS_SET::history_pages(const REPORTS_SET_ITEM &item)
             page_step(request, 'h');
         }
 
+    // Category 1 is the teams': its pages are the team leaderboards below,
+    // one per sub league.
     for (int32_t category = 0; category < LEADERBOARD_CATEGORY_COUNT; ++category) {
-        if (!key_on(LEADERBOARD_CATEGORY_KEYS[category]))
+        if (category == TEAMS_CATEGORY || !key_on(LEADERBOARD_CATEGORY_KEYS[category]))
             continue;
         for (int32_t s = 0; s < league.sub_leagues.count(); ++s) {
             REPORT_PAGE_REQUEST request = history_request(82, 54, id);
@@ -91,15 +86,12 @@ void REPORTS_SET::history_pages(const REPORTS_SET_ITEM &item)
         });
     }
     if (key_on(REPORT_KEY_TEAM_LEADERBOARDS))
-        for_each_team_leaderboard_code([&](int32_t code) {
-            for (int32_t s = 0; s < league.sub_leagues.count(); ++s) {
-                REPORT_PAGE_REQUEST request = history_request(REPORT_KEY_TEAM_LEADERBOARDS, 87, id);
-                request.sub_league = s;
-                request.category = 1;
-                request.code = code;
-                page_step(request, 'h');
-            }
-        });
+        for (int32_t s = 0; s < league.sub_leagues.count(); ++s) {
+            REPORT_PAGE_REQUEST request = history_request(REPORT_KEY_TEAM_LEADERBOARDS, 87, id);
+            request.sub_league = s;
+            request.category = TEAMS_CATEGORY;
+            page_step(request, 'h');
+        }
 
     page_step(history_request(84, 57, id), 'h');
     for (int32_t number = 1; number <= ACCOMPLISHMENT_COUNT; ++number) {

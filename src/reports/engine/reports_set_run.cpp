@@ -29,6 +29,7 @@
 #include "reports/engine/report_keys.h"
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/template_cache.h"
+#include "reports/history/leaderboard_lists.h"
 #include "reports/league/free_agent_pages.h"
 #include "reports/league/scores_page.h"
 #include "ui/game/progress_dialog.h"
@@ -176,6 +177,8 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
     step_progress_bar_dialog();
     log_step("create_player_involvement_caches");
     build_player_involvement_caches();
+    // The leaderboard pages of the run share their lists.
+    keep_leaderboard_lists();
     build_scores_page_index();
 
     home_and_league_pages();
@@ -250,6 +253,7 @@ void REPORTS_SET::close_run()
     log_step("Exiting");
     stop_performance_timer(g_report_page_count, "report_creation");
     free_player_involvement_caches();
+    free_leaderboard_lists();
     free_scores_page_index();
 }
 

@@ -18,12 +18,15 @@
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_index_pages.h"
+#include "reports/history/leaderboard_stats.h"
+#include "reports/history/leaderboards_page.h"
 #include "reports/history/player_index_pages.h"
 #include "reports/history/positional_leaders_page.h"
 #include "reports/history/sub_league_registers.h"
 #include "reports/history/sub_league_season_page.h"
 #include "reports/history/team_draft_history.h"
 #include "reports/history/team_index_pages.h"
+#include "reports/history/team_leaderboards_page.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -295,6 +298,24 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     set(78, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_team_draft_history(&file, page.team_id);
     });
+    // The all-time leaderboards; group 1 of the one-statistic types and
+    // type 87 are the sub league's team leaderboards.
+    set(54, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_leaderboards(page.sub_league, &file, page.league_id, page.leaderboard_group);
+    });
+    set(55, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_stat_leaderboard(&file, page.league_id, page.leaderboard_group, page.stat, true,
+                                              page.sub_league);
+    });
+    set(56, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_stat_leaderboard(&file, page.league_id, page.leaderboard_group, page.stat, false,
+                                              page.sub_league);
+    });
+    // Its file is the team page's whatever group it is given.
+    set(87, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_leaderboards(&file, page.league_id, page.sub_league);
+    });
+    writers.stat_title = get_stat_title;
     return writers;
 }
 
@@ -369,10 +390,14 @@ bool history_sub_league_exists(int32_t league_id, int32_t sub_league)
 
 void set_history_title_tokens(TEMPLATES_ENGINE &piece)
 {
-    piece.set_text_token("TITLE", page_title.c_str());
-    piece.set_text_token("TITLE_UPPER", report_upper_case(page_title.c_str()).c_str());
-    piece.set_text_token("SUBTITLE", page_subtitle.c_str());
-    piece.set_text_token("SUBTITLE_UPPER", report_upper_case(page_subtitle.c_str()).c_str());
+    set_text_and_upper_tokens(piece, "TITLE", "TITLE_UPPER", page_title.c_str());
+    set_text_and_upper_tokens(piece, "SUBTITLE", "SUBTITLE_UPPER", page_subtitle.c_str());
+}
+
+void set_text_and_upper_tokens(TEMPLATES_ENGINE &piece, const char *name, const char *upper_name, const char *text)
+{
+    piece.set_text_token(name, text);
+    piece.set_text_token(upper_name, report_upper_case(text).c_str());
 }
 
 const std::string &history_page_title()

@@ -72,6 +72,8 @@ const std::string &history_page_letter();
 // A table heading's TITLE, TITLE_UPPER, SUBTITLE and SUBTITLE_UPPER from
 // the page's title and subtitle.
 void set_history_title_tokens(TEMPLATES_ENGINE &piece);
+// The token and its upper-case copy.
+void set_text_and_upper_tokens(TEMPLATES_ENGINE &piece, const char *name, const char *upper_name, const char *text);
 
 // "" or one ASCII letter: the letters the letter pages and menus accept.
 bool is_history_letter(const std::string &letter);

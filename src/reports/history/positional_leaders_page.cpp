@@ -15,6 +15,7 @@
 #include "reports/engine/report_boxes.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/history/history_menus.h"
+#include "reports/history/history_report.h"
 #include "reports/league/league_page_frame.h"
 #include "reports/league/league_stat_figures.h"
 #include "utilities/game_value_text.h"
@@ -48,14 +49,6 @@ STATS_LEADER_CATEGORY leader_category(const POSITION_CATEGORY &category)
             [](const PLAYER &player) -> double { return player.batting_totals.cs; }};
 }
 
-void set_text_and_upper(TEMPLATES_ENGINE &piece, const char *name, const char *upper_name, const char *text)
-{
-    VOND_STRING value(text);
-    piece.set_text_token(name, value.c_str());
-    value.to_upper();
-    piece.set_text_token(upper_name, value.c_str());
-}
-
 // One category's box of the position's first five, the shown value's
 // leaders in bold.
 void append_position_box(LEAGUE &league, int32_t sub_league_index, int position, int32_t list_year, int32_t year,
@@ -65,7 +58,7 @@ void append_position_box(LEAGUE &league, int32_t sub_league_index, int position,
     league.build_leader_list(&list, category.code, sub_league_index, position, 0, list_year, false, SPLIT_OVERALL);
     TEMPLATES_ENGINE &start = league_page_template("history_posleaders_box_start.tpl");
     start.clear_token_values();
-    set_text_and_upper(start, "Category", "CATEGORY_UPPER", category.label);
+    set_text_and_upper_tokens(start, "Category", "CATEGORY_UPPER", category.label);
     box.clear();
     append_filled_piece(&start, &box);
     TEMPLATES_ENGINE &line = league_page_template("history_posleaders_box_line.tpl");
@@ -118,7 +111,7 @@ bool write_history_sub_league_posleaders(DATA_FILE *file, int32_t league_id, int
     add_sl_page_sub_menu(file, league, sub_league_index, year, SL_PAGE_POSLEADERS);
     TEMPLATES_ENGINE &start = league_page_template("history_posleaders_table_start.tpl");
     start.clear_token_values();
-    set_text_and_upper(start, "Title", "TITLE_UPPER", "Positional Leaderboards");
+    set_text_and_upper_tokens(start, "Title", "TITLE_UPPER", "Positional Leaderboards");
     start.write_template(file);
     // Year 0 asks for the running season's lists.
     const int32_t list_year = year == league->season_year ? 0 : year;
@@ -126,7 +119,7 @@ bool write_history_sub_league_posleaders(DATA_FILE *file, int32_t league_id, int
     for (int position = 2; position <= 9; ++position) {
         TEMPLATES_ENGINE &section = league_page_template("history_posleaders_section_start.tpl");
         section.clear_token_values();
-        set_text_and_upper(section, "POSITION", "POSITION_UPPER", get_position_player_text(true, position, true).c_str());
+        set_text_and_upper_tokens(section, "POSITION", "POSITION_UPPER", get_position_player_text(true, position, true).c_str());
         section.write_template(file);
         int place = 0;
         for (const POSITION_CATEGORY &category : POSITION_CATEGORIES) {

@@ -18,9 +18,9 @@
 #include "platform/data_file.h"
 #include "platform/ptr_array.h"
 #include "reports/engine/page_pieces.h"
+#include "reports/engine/page_progress.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/league/league_page_frame.h"
-#include "ui/game/progress_dialog.h"
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
@@ -68,27 +68,6 @@ STRENGTH_TABLE compute_strengths(LEAGUE &league)
     }
     return table;
 }
-
-// Opens the progress dialog unless one is open, and closes only its own.
-class PAGE_PROGRESS {
-public:
-    explicit PAGE_PROGRESS(int32_t steps) : is_own(!is_progress_bar_dialog_open())
-    {
-        if (is_own)
-            open_progress_bar_dialog("Please wait...", "Compiling Report", steps);
-    }
-    ~PAGE_PROGRESS()
-    {
-        if (is_own)
-            close_progress_bar_dialog();
-    }
-    PAGE_PROGRESS(const PAGE_PROGRESS &) = delete;
-    PAGE_PROGRESS &operator=(const PAGE_PROGRESS &) = delete;
-    void step() { step_progress_bar_dialog(); }
-
-private:
-    bool is_own;
-};
 
 struct BOX_TEMPLATES {
     TEMPLATES_ENGINE &start;

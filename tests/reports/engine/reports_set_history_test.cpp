@@ -89,14 +89,20 @@ TEST_F(ReportsSetHistoryTest, TheSeasonsRunFromTheFirstArchivedOneToThisOne)
 TEST_F(ReportsSetHistoryTest, TheLeaderboardSwitchesChooseCategoriesAndTeamBoards)
 {
     run();
-    // 12 categories of 59 statistics each, season and career.
-    EXPECT_EQ(of_type(55), 12 * 59);
-    EXPECT_EQ(of_type(56), 12 * 59);
-    EXPECT_EQ(of_type(54), 12);
-    EXPECT_EQ(of_type(87), 28);
+    // 11 player categories of 59 statistics each, season and career; the
+    // teams' category is the one team leaderboards page of each sub league.
+    EXPECT_EQ(of_type(55), 11 * 59);
+    EXPECT_EQ(of_type(56), 11 * 59);
+    EXPECT_EQ(of_type(54), 11);
+    EXPECT_EQ(of_type(87), 1);
+    EXPECT_EQ(count([](const REPORT_PAGE_REQUEST &request) {
+                  return request.category == 1 && request.history_type != 87;
+              }),
+              0);
     EXPECT_EQ(of_type(58), 11);
     EXPECT_EQ(of_type(61), 26);
 
+    // The teams' switch leaves the player categories as they are.
     set.options->set_value(REPORT_KEY_TEAM_LEADERBOARDS, 0);
     run();
     EXPECT_EQ(of_type(55), 11 * 59);

@@ -1106,6 +1106,15 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_team_draft_year.tpl",
     "history_team_draft_player.tpl",
     "history_team_draft_table_end.tpl",
+    "history_leaderboard_leaders_table_start.tpl",
+    "history_leaderboard_leaders_table_line.tpl",
+    "history_leaderboard_leaders_table_end.tpl",
+    "history_leaderboard_table_start.tpl",
+    "history_leaderboard_table_line.tpl",
+    "history_leaderboard_table_end.tpl",
+    "history_leaderboard_teams_table_start.tpl",
+    "history_leaderboard_teams_table_line.tpl",
+    "history_leaderboard_teams_table_end.tpl",
 };
 
 // The menus no page of the landed history writers calls yet, once each way.
@@ -1203,6 +1212,20 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
     for (int32_t type : {61, 62, 63})
         EXPECT_FALSE(make_history_report("q", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
     run_the_history_menus(league);
+    // The leaderboards of all players and of catchers, one statistic's two
+    // lists, and three team seasons on each end of the team leaderboards.
+    for (int32_t team_id = 1; team_id <= 3; ++team_id) {
+        auto row = std::make_unique<TEAM_HISTORY>(team_id);
+        row->year = league_fixture::SEASON_YEAR - 1;
+        row->league_id = 1;
+        row->w = static_cast<int16_t>(80 + team_id);
+        league.get_team(team_id)->history.add(std::move(row));
+    }
+    for (int16_t group : {0, 2})
+        EXPECT_FALSE(make_history_report("", 54, 1, 0, -1, -1, -1, group, -1, -1).empty());
+    for (int32_t type : {55, 56})
+        EXPECT_FALSE(make_history_report("", type, 1, 0, -1, -1, -1, 0, 114, -1).empty());
+    EXPECT_FALSE(make_history_report("", 87, 1, 0, -1, -1, -1, 1, -1, -1).empty());
     // The sub league's season now, and a season on record with its awards,
     // All-Stars and a series.
     // Catchers and first basemen enough for the repeated fielding heads.

@@ -1,0 +1,4 @@
+<table class="history_table history_leaderboard">
+<caption class="history_table_title">[%STATSTEXT]</caption>
+<tr><td colspan="4" class="history_name"><a href="league_[%LEAGUE_ID]_leaderboard_[%SEASONLOWER]_[%TYPE]_[%STATS].html">[%SEASONUPPER] Leaders</a></td></tr>
+<tr><th>Rank</th><th>Player</th><th>[%STATSTEXT]</th><th>Year</th></tr>
