@@ -52,7 +52,8 @@ void collect_inductees(LEAGUE &league, bool pitchers, PTRARRAY *inductees)
             player->calc_career_batting_stats(league.league_id, HALL_OF_FAME_SPLIT, 0, 0, 0);
         inductees->add(player);
     };
-    if (PLAYER_INVOLVEMENT_CACHE *cache = league.player_involvement_cache.get()) {
+    PLAYER_INVOLVEMENT_CACHE *cache = league.player_involvement_cache.get();
+    if (cache && cache->is_sorted) {
         cache->read_index = -1;
         cache->last_player_id = -1;
         const int32_t count = stats_list_count_players(cache);

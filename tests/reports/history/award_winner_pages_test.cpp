@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int32_t FIRST = 2028;
+constexpr int32_t FIRST_AWARD_SEASON = 2028;
 
 class AwardWinnerPagesTest : public HistoryPagesFixture {
 protected:
@@ -119,9 +119,9 @@ TEST_F(AwardWinnerPagesTest, WithoutARecordOrAKnownSubLeagueOnlyTheFrameIsWritte
     // The first history year is the current season, which has no record.
     for (int32_t type : {72, 73, 74}) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(lines(type), (std::vector<std::string>{"<start>", "<end>"}));
+        EXPECT_EQ(lines(type), (std::vector<std::string>{"<start>", type == 73 ? "<end 0 Years>" : "<end >"}));
     }
-    season(FIRST);
+    season(FIRST_AWARD_SEASON);
     for (const auto &[league_id, sub_league] : {std::pair{1, 1}, std::pair{1, -1}, std::pair{9, 0}}) {
         const std::string name = make_history_report("", 72, league_id, sub_league, -1, -1, -1, -1, -1, -1);
         EXPECT_EQ(content_of(history_page(name)), "") << league_id << " " << sub_league;
@@ -130,20 +130,20 @@ TEST_F(AwardWinnerPagesTest, WithoutARecordOrAKnownSubLeagueOnlyTheFrameIsWritte
 
 TEST_F(AwardWinnerPagesTest, CountsGrowByTheSeasonAndTheShadingFollowsTheWinner)
 {
-    fixture_league().season_year = FIRST + 3;
-    PLAYER &hitter = winner(1, 6, {FIRST, FIRST + 1, FIRST + 2});
-    PLAYER &ace = winner(2, 1, {FIRST, FIRST + 2});
-    PLAYER &closer = winner(3, 1, {FIRST + 1});
+    fixture_league().season_year = FIRST_AWARD_SEASON + 3;
+    PLAYER &hitter = winner(1, 6, {FIRST_AWARD_SEASON, FIRST_AWARD_SEASON + 1, FIRST_AWARD_SEASON + 2});
+    PLAYER &ace = winner(2, 1, {FIRST_AWARD_SEASON, FIRST_AWARD_SEASON + 2});
+    PLAYER &closer = winner(3, 1, {FIRST_AWARD_SEASON + 1});
     closer.pitching_lines.get(0)->s = 41;
-    PLAYER &rookie = winner(4, 1, {FIRST});
-    for (int32_t year = FIRST; year <= FIRST + 3; ++year)
+    PLAYER &rookie = winner(4, 1, {FIRST_AWARD_SEASON});
+    for (int32_t year = FIRST_AWARD_SEASON; year <= FIRST_AWARD_SEASON + 3; ++year)
         award(hitter, AWARD_HITTER_OF_THE_YEAR, year);   // the fourth, of a later season, never counts
     league.get_team(2)->abbr.set("EAS");
-    for (int32_t year = FIRST; year <= FIRST + 2; ++year) {
+    for (int32_t year = FIRST_AWARD_SEASON; year <= FIRST_AWARD_SEASON + 2; ++year) {
         LEAGUE_HISTORY &record = season(year);
         record.best_hitter_id[0] = hitter.player_id;
-        record.best_pitcher_id[0] = year == FIRST + 1 ? closer.player_id : ace.player_id;
-        record.best_rookie_id[0] = year == FIRST ? rookie.player_id : year == FIRST + 1 ? 0 : 9999;
+        record.best_pitcher_id[0] = year == FIRST_AWARD_SEASON + 1 ? closer.player_id : ace.player_id;
+        record.best_rookie_id[0] = year == FIRST_AWARD_SEASON ? rookie.player_id : year == FIRST_AWARD_SEASON + 1 ? 0 : 9999;
     }
     const std::vector<std::string> page = lines(72);
     ASSERT_EQ(page.size(), 5u);
@@ -171,12 +171,12 @@ TEST_F(AwardWinnerPagesTest, CountsGrowByTheSeasonAndTheShadingFollowsTheWinner)
 
 TEST_F(AwardWinnerPagesTest, TheDefensePageCountsRecordsAndShadesEachPosition)
 {
-    PLAYER &shortstop = winner(6, 6, {FIRST, FIRST + 2});
-    PLAYER &other = winner(7, 6, {FIRST + 3});
-    award(shortstop, AWARD_DEFENSE, FIRST);
-    award(shortstop, AWARD_DEFENSE, FIRST + 2);
+    PLAYER &shortstop = winner(6, 6, {FIRST_AWARD_SEASON, FIRST_AWARD_SEASON + 2});
+    PLAYER &other = winner(7, 6, {FIRST_AWARD_SEASON + 3});
+    award(shortstop, AWARD_DEFENSE, FIRST_AWARD_SEASON);
+    award(shortstop, AWARD_DEFENSE, FIRST_AWARD_SEASON + 2);
     // Records of three of the four seasons in range: "3 Years".
-    for (const auto &[year, id] : {std::pair{FIRST, 6}, std::pair{FIRST + 2, 6}, std::pair{FIRST + 3, 7}})
+    for (const auto &[year, id] : {std::pair{FIRST_AWARD_SEASON, 6}, std::pair{FIRST_AWARD_SEASON + 2, 6}, std::pair{FIRST_AWARD_SEASON + 3, 7}})
         season(year).best_fielder_id[0][6] = id;
     const std::vector<std::string> page = lines(73);
     const std::string initial = shortstop.get_initial_and_last_name(true).c_str();

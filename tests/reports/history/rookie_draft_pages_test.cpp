@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t YEAR = league_fixture::SEASON_YEAR - 2;   // 2029
+constexpr int32_t ROOKIE_SEASON = league_fixture::SEASON_YEAR - 2;   // 2029
 
 class RookieDraftPagesTest : public HistoryPagesFixture {
 protected:
@@ -88,7 +88,7 @@ protected:
     static void drafted(PLAYER &player, uint8_t round, uint8_t pick, bool supplemental, int32_t team_id = 2)
     {
         player.draft_league_id = 1;
-        player.draft_year = YEAR;
+        player.draft_year = ROOKIE_SEASON;
         player.draft_round = round;
         player.draft_pick = pick;
         player.draft_supplemental = supplemental ? 1 : 0;
@@ -97,7 +97,7 @@ protected:
 
     std::string page(int32_t type, int32_t sub_league = 0)
     {
-        return content_of(history_page(make_history_report("", type, 1, sub_league, -1, -1, YEAR, -1, -1, -1)));
+        return content_of(history_page(make_history_report("", type, 1, sub_league, -1, -1, ROOKIE_SEASON, -1, -1, -1)));
     }
 };
 
@@ -111,17 +111,17 @@ TEST_F(RookieDraftPagesTest, RookiesOfTheWholeLeagueShowTheirCareersInIt)
     second->divisions.add(std::move(division));
     fixture_league().sub_leagues.add(std::move(second));
     PLAYER &one_season = player(1, 6, "Able");
-    season_line(one_season, YEAR, 1, 1, 20);
+    season_line(one_season, ROOKIE_SEASON, 1, 1, 20);
     PLAYER &lasting = player(2, 6, "Baker");
-    season_line(lasting, YEAR, 1, 1, 30);
-    season_line(lasting, YEAR + 2, 1, 1, 40);
-    season_line(lasting, YEAR - 1, 5, 1, 99);   // another league's line counts neither way
+    season_line(lasting, ROOKIE_SEASON, 1, 1, 30);
+    season_line(lasting, ROOKIE_SEASON + 2, 1, 1, 40);
+    season_line(lasting, ROOKIE_SEASON - 1, 5, 1, 99);   // another league's line counts neither way
     lasting.batting_lines.get(0)->team_id = 4;
     PLAYER &pitcher = player(3, 1, "Cole");
-    season_line(pitcher, YEAR, 1, 1, 10);
+    season_line(pitcher, ROOKIE_SEASON, 1, 1, 10);
     PLAYER &veteran = player(4, 6, "Dunn");
-    season_line(veteran, YEAR - 1, 1, 1, 50);
-    season_line(veteran, YEAR, 1, 1, 50);
+    season_line(veteran, ROOKIE_SEASON - 1, 1, 1, 50);
+    season_line(veteran, ROOKIE_SEASON, 1, 1, 50);
     EXPECT_EQ(page(69, 0), "<table>\nPOSITION_UPPER=BATTING STATS;\n<heads>\n"
                            "CLASS=g;Player_ID=1;FromTo=2029;G=20;\n"
                            "CLASS=;Player_ID=2;FromTo=2029-2031;G=70;\n"
@@ -136,19 +136,19 @@ TEST_F(RookieDraftPagesTest, TheDraftClassRunsInDraftOrderWithMinorLeagueTotalsM
 {
     PLAYER &late_first = player(1, 6, "Able");
     drafted(late_first, 1, 30, false);
-    season_line(late_first, YEAR + 1, 1, 1, 12);
+    season_line(late_first, ROOKIE_SEASON + 1, 1, 1, 12);
     PLAYER &supplemental = player(2, 6, "Baker");
     drafted(supplemental, 3, 1, true, 77);   // a team that is no more
-    season_line(supplemental, YEAR + 1, 9, 3, 44);   // the minors of another league
-    season_line(supplemental, YEAR + 1, 9, 1, 5);    // a major line elsewhere is no minor line
+    season_line(supplemental, ROOKIE_SEASON + 1, 9, 3, 44);   // the minors of another league
+    season_line(supplemental, ROOKIE_SEASON + 1, 9, 1, 5);    // a major line elsewhere is no minor line
     PLAYER &second_round = player(3, 6, "Cole");
     drafted(second_round, 2, 1, false);
     PLAYER &arm = player(4, 1, "Dunn");
     drafted(arm, 1, 5, true);
-    season_line(arm, YEAR + 1, 4, 4, 8);
+    season_line(arm, ROOKIE_SEASON + 1, 4, 4, 8);
     PLAYER &other_arm = player(5, 1, "Eads");
     drafted(other_arm, 1, 2, false);
-    season_line(other_arm, YEAR, 1, 1, 6);
+    season_line(other_arm, ROOKIE_SEASON, 1, 1, 6);
     player(6, 6, "Fink").draft_league_id = 2;   // another league's pick
     league.get_team(2)->abbr.set("EAS");
     EXPECT_EQ(page(70), "<table>\nPOSITION_UPPER=BATTERS;\n<heads>\n"
@@ -175,7 +175,7 @@ TEST_F(RookieDraftPagesTest, HeadsComeAgainAfterEveryThirtiethLine)
 {
     for (int32_t id = 1; id <= 31; ++id) {
         player(id, 6, "Same").set_first_name(&league, "Sam");
-        season_line(*league.get_player(id), YEAR, 1, 1, 1);
+        season_line(*league.get_player(id), ROOKIE_SEASON, 1, 1, 1);
     }
     const std::string rookies = page(69);
     EXPECT_EQ(times_in(rookies, "<heads>\n"), 1);
