@@ -177,23 +177,25 @@ bool write_history_sub_league_draft(int32_t sub_league_index, DATA_FILE *file, i
         &drafted);
     drafted.batters.sort(compare_players_in_draft_order, 0);
     drafted.pitchers.sort(compare_players_in_draft_order, 0);
-    const auto is_marked = [&marked](const PLAYER &player) { return marked.count(player.player_id) > 0; };
+    // Rd, Pick, By and the marks of a line; the colours of a marked and a
+    // plain line differ between the parts.
+    const auto set_drafted_tokens = [&](TEMPLATES_ENGINE &line, const PLAYER &player, const char *marked_colour,
+                                        const char *plain_colour) {
+        const bool minor = marked.count(player.player_id) > 0;
+        set_pick_tokens(line, player, year);
+        line.set_token("COLOR", minor ? marked_colour : plain_colour);
+        line.set_token("LINKCLASS", minor ? "m" : "a1");
+    };
     write_part("history_sl_drafted_batters", "Batters", drafted.batters,
                [&](TEMPLATES_ENGINE &line, PLAYER &player) {
-                   const bool minor = is_marked(player);
-                   set_pick_tokens(line, player, year);
+                   set_drafted_tokens(line, player, "light", "");
                    set_register_batting_count_tokens(line, player.batting_totals);
-                   line.set_token("COLOR", minor ? "light" : "");
-                   line.set_token("LINKCLASS", minor ? "m" : "a1");
                },
                std::to_string(drafted.batters.count()) + " Batters Drafted", file);
     write_part("history_sl_drafted_pitchers", "Pitchers", drafted.pitchers,
                [&](TEMPLATES_ENGINE &line, PLAYER &player) {
-                   const bool minor = is_marked(player);
-                   set_pick_tokens(line, player, year);
+                   set_drafted_tokens(line, player, "m", "s");
                    set_register_pitching_tokens(line, player.pitching_totals);
-                   line.set_token("COLOR", minor ? "m" : "s");
-                   line.set_token("LINKCLASS", minor ? "m" : "a1");
                },
                std::to_string(drafted.pitchers.count()) + " Pitchers Drafted", file);
     return true;
