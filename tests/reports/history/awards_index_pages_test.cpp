@@ -76,6 +76,8 @@ TEST_F(AwardsIndexPagesTest, InducteesAreListedByKindWithOneShadingOverBothTable
     PLAYER &second_batter = inductee(3, 7);
     second_batter.set_last_name(&league, "Baker");
     second_batter.batting_lines.remove(0);   // the current season alone
+    PLAYER &third_batter = inductee(5, 5);
+    third_batter.set_last_name(&league, "Cole");
     PLAYER &pitcher = inductee(1, 1);        // with batting lines too
     PLAYER &elsewhere = inductee(4, 6);      // no line of this league
     elsewhere.batting_lines.clear_elements();
@@ -96,8 +98,10 @@ TEST_F(AwardsIndexPagesTest, InducteesAreListedByKindWithOneShadingOverBothTable
     const std::string batters = "<batters>\n"
                                 "CLASS=g;Player_ID=2;From-To=2030-2031;G=" + g_of(batter) + ";\n"
                                 "CLASS=;Player_ID=3;From-To=2031-2031;G=" + g_of(second_batter) + ";\n"
+                                "CLASS=g;Player_ID=5;From-To=2030-2031;G=" + g_of(third_batter) + ";\n"
                                 "<footer>\n";
-    EXPECT_EQ(page(59), batters + "<pitchers>\nCLASS=g;Player_ID=1;From-To=2030-2031;G=18;\n<footer>\n");
+    // Three batters: the first pitcher's line is the fourth, unshaded.
+    EXPECT_EQ(page(59), batters + "<pitchers>\nCLASS=;Player_ID=1;From-To=2030-2031;G=18;\n<footer>\n");
     // During a report run the league's cache says who played there.
     ASSERT_TRUE(create_player_involvement_caches());
     PLAYER_INVOLVEMENT_CACHE &cache = *fixture_league().player_involvement_cache;
