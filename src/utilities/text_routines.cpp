@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/owned_ptr_array.h"
 #include "platform/text_services.h"
@@ -391,4 +392,26 @@ std::string percent_encode(const std::string &text, bool keep_slash)
         }
     }
     return out;
+}
+
+std::string fill_placeholders_once(const char *text, const TEXT_PLACEHOLDERS &placeholders)
+{
+    std::vector<bool> used(placeholders.size(), false);
+    std::string result;
+    for (const char *c = text; *c;) {
+        bool replaced = false;
+        if (*c == '%')
+            for (size_t i = 0; i < placeholders.size() && !replaced; ++i) {
+                const size_t length = std::strlen(placeholders[i].first);
+                if (!used[i] && std::strncmp(c, placeholders[i].first, length) == 0) {
+                    result += placeholders[i].second;
+                    used[i] = true;
+                    c += length;
+                    replaced = true;
+                }
+            }
+        if (!replaced)
+            result += *c++;
+    }
+    return result;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
@@ -69,6 +71,13 @@ int16_t find_text_position_ignore_case(const char *text, const char *pattern);
 char to_upper_latin1(char character);
 // The text with every character through to_upper_latin1.
 std::string upper_cased_latin1(std::string text);
+
+// Placeholders ("%t") and their values.
+using TEXT_PLACEHOLDERS = std::vector<std::pair<const char *, std::string>>;
+// Each placeholder replaced at its first occurrence, in one pass, so that
+// no value is read again as a placeholder. Where two start alike, the
+// longer comes first in the list.
+std::string fill_placeholders_once(const char *text, const TEXT_PLACEHOLDERS &placeholders);
 
 // Paths and addresses ("\" and "/" both separate).
 

@@ -22,6 +22,7 @@
 #include "news/composers/award_news.h"
 #include "news/mail/message_composer.h"
 #include "news/mail/news_types.h"
+#include "utilities/text_routines.h"
 #include "utilities/number_text.h"
 
 namespace {
@@ -77,32 +78,7 @@ const FEAT HITTING_STREAK = {false, 2, 655, FIFTH::STREAK, 654, FIFTH::STREAK, A
 const FEAT HITTING_STREAK_ENDED = {false, 3, 657, FIFTH::STREAK, 656, FIFTH::STREAK, ACCOMPLISHMENT_NONE, nullptr,
                                    nullptr, 0};
 
-using TOKENS = std::vector<std::pair<const char *, std::string>>;
-
-// Each token replaced at its first occurrence, in one pass, so that no
-// value is read again as a token. Where two tokens start alike, the longer
-// comes first in the list.
-std::string fill_once(const char *text, const TOKENS &tokens)
-{
-    std::vector<bool> used(tokens.size(), false);
-    std::string result;
-    for (const char *c = text; *c;) {
-        bool replaced = false;
-        if (*c == '%')
-            for (size_t i = 0; i < tokens.size() && !replaced; ++i) {
-                const size_t length = std::strlen(tokens[i].first);
-                if (!used[i] && std::strncmp(c, tokens[i].first, length) == 0) {
-                    result += tokens[i].second;
-                    used[i] = true;
-                    c += length;
-                    replaced = true;
-                }
-            }
-        if (!replaced)
-            result += *c++;
-    }
-    return result;
-}
+using TOKENS = TEXT_PLACEHOLDERS;
 
 // The game's figures of the player, from this game's line only.
 struct GAME_FIGURES {
@@ -226,8 +202,8 @@ void send_feat(const FEAT &feat, PLAYER *player, TEAM *team, TEAM *opponent, GAM
             history += extras;
         }
         const TOKENS tokens = line_tokens(*player, opponent, figures, feat.pitching);
-        team->add_news_line(fill_once(news_line.c_str(), tokens).c_str(), true);
-        player->add_history_entry(fill_once(history.c_str(), tokens).c_str(), HISTORY_ACHIEVEMENT);
+        team->add_news_line(fill_placeholders_once(news_line.c_str(), tokens).c_str(), true);
+        player->add_history_entry(fill_placeholders_once(history.c_str(), tokens).c_str(), HISTORY_ACHIEVEMENT);
     }
     player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance + feat.morale);
 }

@@ -36,10 +36,9 @@ void write_register_piece(TEMPLATES_ENGINE &piece, DATA_FILE *file)
     piece.write_template(file);
 }
 
-void set_register_batting_tokens(TEMPLATES_ENGINE &line, const BATTING_STATS &b)
+void set_register_batting_count_tokens(TEMPLATES_ENGINE &line, const BATTING_STATS &b)
 {
     line.set_token("G", std::to_string(b.g).c_str());
-    line.set_token("GS", std::to_string(b.gs).c_str());
     line.set_token("AB", std::to_string(b.ab).c_str());
     line.set_token("R", std::to_string(b.r).c_str());
     line.set_token("H", std::to_string(b.h).c_str());
@@ -55,10 +54,16 @@ void set_register_batting_tokens(TEMPLATES_ENGINE &line, const BATTING_STATS &b)
     line.set_token("OBP", rate_to_text_3(b.obp));
     line.set_token("SLG", rate_to_text_3(b.slg));
     line.set_token("OPS", rate_to_text_3(b.ops));
+}
+
+void set_register_batting_tokens(TEMPLATES_ENGINE &line, const BATTING_STATS &b)
+{
+    set_register_batting_count_tokens(line, b);
+    line.set_token("GS", std::to_string(b.gs).c_str());
     line.set_token("VORP", decimals_text(1, b.vorp).c_str());
 }
 
-void set_register_pitching_tokens(TEMPLATES_ENGINE &line, const PITCHING_STATS &p)
+void set_register_pitching_core_tokens(TEMPLATES_ENGINE &line, const PITCHING_STATS &p)
 {
     const int32_t decisions = p.w + p.l;
     line.set_token("W", std::to_string(p.w).c_str());
@@ -66,16 +71,21 @@ void set_register_pitching_tokens(TEMPLATES_ENGINE &line, const PITCHING_STATS &
     line.set_token("Pct", rate_to_text_3(decisions > 0 ? static_cast<double>(p.w) / decisions : 0.0));
     line.set_token("ERA", decimals_text(2, p.era).c_str());
     line.set_token("G", std::to_string(p.g).c_str());
-    line.set_token("GS", std::to_string(p.gs).c_str());
     line.set_token("CG", std::to_string(p.cg).c_str());
     line.set_token("SHO", std::to_string(p.sho).c_str());
     line.set_token("SV", std::to_string(p.s).c_str());
     line.set_token("IP", innings_text(p.ip, p.ipf).c_str());
     line.set_token("H", std::to_string(p.ha).c_str());
     line.set_token("ER", std::to_string(p.er).c_str());
-    line.set_token("HR", std::to_string(p.hra).c_str());
     line.set_token("BB", std::to_string(p.bb).c_str());
     line.set_token("SO", std::to_string(p.k).c_str());
+}
+
+void set_register_pitching_tokens(TEMPLATES_ENGINE &line, const PITCHING_STATS &p)
+{
+    set_register_pitching_core_tokens(line, p);
+    line.set_token("GS", std::to_string(p.gs).c_str());
+    line.set_token("HR", std::to_string(p.hra).c_str());
 }
 
 // Player id and name of a line.

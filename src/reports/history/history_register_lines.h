@@ -36,5 +36,8 @@ void write_register_piece(TEMPLATES_ENGINE &piece, DATA_FILE *file);
 // G, GS, AB ... VORP; W, L, Pct, ERA ... SO.
 void set_register_batting_tokens(TEMPLATES_ENGINE &line, const BATTING_STATS &b);
 void set_register_pitching_tokens(TEMPLATES_ENGINE &line, const PITCHING_STATS &p);
+// The same without GS and VORP; without GS and HR.
+void set_register_batting_count_tokens(TEMPLATES_ENGINE &line, const BATTING_STATS &b);
+void set_register_pitching_core_tokens(TEMPLATES_ENGINE &line, const PITCHING_STATS &p);
 // Player_ID, Player_Name (full, without nickname) and CLASS.
 void set_register_player_tokens(TEMPLATES_ENGINE &line, const PLAYER &player, const char *line_class);

@@ -17,11 +17,16 @@
 #include "reports/engine/report_boxes.h"
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
+#include "reports/history/accomplishments_page.h"
+#include "reports/history/award_winner_pages.h"
+#include "reports/history/awards_index_pages.h"
 #include "reports/history/history_index_pages.h"
 #include "reports/history/leaderboard_stats.h"
 #include "reports/history/leaderboards_page.h"
+#include "reports/history/managers_pages.h"
 #include "reports/history/player_index_pages.h"
 #include "reports/history/positional_leaders_page.h"
+#include "reports/history/rookie_draft_pages.h"
 #include "reports/history/sub_league_registers.h"
 #include "reports/history/sub_league_season_page.h"
 #include "reports/history/team_draft_history.h"
@@ -287,6 +292,38 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     });
     set(68, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_sub_league_posleaders(&file, page.league_id, page.sub_league, page.year);
+    });
+    // The award, rookie and draft, Hall of Fame, accomplishments and
+    // managers pages.
+    set(57, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_league_awards_index(&file, page.league_id);
+    });
+    set(58, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_league_accomplishments(&file, page.league_id, page.accomplishment_type);
+    });
+    set(59, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_hall_of_fame_inductees(&file, page.league_id);
+    });
+    set(69, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_rookies(page.sub_league, &file, page.league_id, page.year);
+    });
+    set(70, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_draft(page.sub_league, &file, page.league_id, page.year);
+    });
+    set(72, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_award_winners(&file, page.league_id, page.sub_league);
+    });
+    set(73, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_golden_glove_award_winners(&file, page.league_id, page.sub_league);
+    });
+    set(74, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_sub_league_custom_award_winners(&file, page.league_id, page.sub_league);
+    });
+    set(85, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_all_managers_index(&file, page.league_id);
+    });
+    set(86, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_all_managers_leaders(&file, page.league_id);
     });
     // The team history pages.
     set(75, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {

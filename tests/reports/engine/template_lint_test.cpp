@@ -20,6 +20,7 @@
 #include "box_score_fixture.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_history.h"
+#include "model/leagues/league_log_records.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -337,10 +338,11 @@ TEST_F(TemplateLintTest, EveryShippedTemplateLoadsWithPlainTokenNames)
             EXPECT_FALSE(token.empty());
             // The standings report's columns are named "Pyt.Rec" and "M#",
             // the player page's "Ov2K/9" and "RTO%", the free agents' split
-            // ratings "Contact vsL" (a blank inside).
+            // ratings "Contact vsL" (a blank inside), the Hall of Fame's
+            // career years "From-To".
             for (const char c : token)
                 EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '#' ||
-                            c == '/' || c == '%' || c == ' ')
+                            c == '/' || c == '%' || c == ' ' || c == '-')
                     << "token " << token;
             EXPECT_TRUE(token.front() != ' ' && token.back() != ' ') << "token " << token;
         }
@@ -1117,6 +1119,69 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_leaderboard_teams_table_end.tpl",
 };
 
+// The award, rookie and draft, Hall of Fame, accomplishments and managers
+// pages.
+const char *const AWARD_HISTORY_TEMPLATES[] = {
+    "history_all_managers_coach_line.tpl",
+    "history_all_managers_headline.tpl",
+    "history_all_managers_leaders_box_end.tpl",
+    "history_all_managers_leaders_box_start.tpl",
+    "history_all_managers_leaders_line_coach.tpl",
+    "history_all_managers_leaders_line_manager.tpl",
+    "history_all_managers_leaders_table_cell.tpl",
+    "history_all_managers_leaders_table_end.tpl",
+    "history_all_managers_leaders_table_start.tpl",
+    "history_all_managers_line.tpl",
+    "history_all_managers_table_end.tpl",
+    "history_all_managers_table_start.tpl",
+    "history_league_accomplishment_end.tpl",
+    "history_league_accomplishment_line.tpl",
+    "history_league_accomplishment_menu_delim.tpl",
+    "history_league_accomplishment_menu_link.tpl",
+    "history_league_accomplishment_menu_text.tpl",
+    "history_league_accomplishment_start.tpl",
+    "history_league_awards_index_line.tpl",
+    "history_league_hall_of_fame_batters_footer.tpl",
+    "history_league_hall_of_fame_batters_header.tpl",
+    "history_league_hall_of_fame_batters_line.tpl",
+    "history_league_hall_of_fame_pitchers_footer.tpl",
+    "history_league_hall_of_fame_pitchers_header.tpl",
+    "history_league_hall_of_fame_pitchers_line.tpl",
+    "history_sl_all_award_winners_line.tpl",
+    "history_sl_all_award_winners_table_end.tpl",
+    "history_sl_all_award_winners_table_start.tpl",
+    "history_sl_custom_award_winners_line.tpl",
+    "history_sl_custom_award_winners_table_end.tpl",
+    "history_sl_custom_award_winners_table_start.tpl",
+    "history_sl_drafted_batters_headline.tpl",
+    "history_sl_drafted_batters_headline_add.tpl",
+    "history_sl_drafted_batters_line.tpl",
+    "history_sl_drafted_batters_section.tpl",
+    "history_sl_drafted_batters_table_end.tpl",
+    "history_sl_drafted_batters_table_start.tpl",
+    "history_sl_drafted_pitchers_headline.tpl",
+    "history_sl_drafted_pitchers_headline_add.tpl",
+    "history_sl_drafted_pitchers_line.tpl",
+    "history_sl_drafted_pitchers_section.tpl",
+    "history_sl_drafted_pitchers_table_end.tpl",
+    "history_sl_drafted_pitchers_table_start.tpl",
+    "history_sl_golden_glove_award_winners_line.tpl",
+    "history_sl_golden_glove_award_winners_table_end.tpl",
+    "history_sl_golden_glove_award_winners_table_start.tpl",
+    "history_sl_rookies_batting_headline.tpl",
+    "history_sl_rookies_batting_headline_add.tpl",
+    "history_sl_rookies_batting_line.tpl",
+    "history_sl_rookies_batting_section.tpl",
+    "history_sl_rookies_batting_table_end.tpl",
+    "history_sl_rookies_batting_table_start.tpl",
+    "history_sl_rookies_pitching_headline.tpl",
+    "history_sl_rookies_pitching_headline_add.tpl",
+    "history_sl_rookies_pitching_line.tpl",
+    "history_sl_rookies_pitching_section.tpl",
+    "history_sl_rookies_pitching_table_end.tpl",
+    "history_sl_rookies_pitching_table_start.tpl",
+};
+
 // The menus no page of the landed history writers calls yet, once each way.
 void run_the_history_menus(DATABASE &league)
 {
@@ -1477,4 +1542,62 @@ TEST_F(TemplateLintTest, TheStaffAndTeamHomePageWritersAndTheirTemplatesAgreeOnT
         EXPECT_TRUE(write_team_report_page(&name, 1));
     }
     check_filled_templates(STAFF_AND_TEAM_PAGE_TEMPLATES);
+}
+
+TEST_F(TemplateLintTest, TheAwardAndManagerHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    constexpr int32_t YEAR = league_fixture::SEASON_YEAR;
+    LEAGUE &fixture = *league.get_league(1);
+    fixture.custom_award_name.set("Iron Man");
+    // A season on record with every award given.
+    auto record = std::make_unique<LEAGUE_HISTORY>(fixture);
+    record->year = YEAR - 1;
+    record->best_hitter_id[0] = 2;
+    record->best_pitcher_id[0] = 1;
+    record->best_rookie_id[0] = 3;
+    record->custom_award_winner_id[0] = 4;
+    for (int position = 1; position <= 9; ++position)
+        record->best_fielder_id[0][position] = position;
+    fixture.histories.add(std::move(record));
+    for (int32_t type : {72, 73, 74})
+        EXPECT_FALSE(make_history_report("", type, 1, 0, -1, -1, -1, -1, -1, -1).empty());
+    // Rookies and picks of the fixture's first season, batters and
+    // pitchers, one of each kind without games in the league.
+    for (int32_t id : {1, 2, 10, 11}) {
+        PLAYER &player = *league.get_player(id);
+        player.draft_league_id = 1;
+        player.draft_year = YEAR - 1;
+        player.draft_team_id = 1;
+        player.hall_of_fame = 1;
+        if (id > 2) {
+            player.batting_lines.clear_elements();
+            player.pitching_lines.clear_elements();
+        }
+    }
+    for (int32_t type : {69, 70})
+        EXPECT_FALSE(make_history_report("", type, 1, 0, -1, -1, YEAR - 1, -1, -1, -1).empty());
+    EXPECT_FALSE(make_history_report("", 57, 1, -1, -1, -1, -1, -1, -1, -1).empty());
+    league.get_player(19)->hall_of_fame = 1;   // a second pitcher: one line of each shading
+    EXPECT_FALSE(make_history_report("", 59, 1, -1, -1, -1, -1, -1, -1, -1).empty());
+    auto feat = std::make_unique<LEAGUE_ACCOMPLISHMENT>();
+    feat->kind = 1;
+    feat->player_id = 2;
+    feat->team_id = 1;
+    fixture.accomplishments.add(std::move(feat));
+    EXPECT_FALSE(make_history_report("", 58, 1, -1, -1, -1, -1, -1, -1, 1).empty());
+    // Two human managers and a coach who managed.
+    league.world->use_coaches = 1;
+    auto first = std::make_unique<HUMAN_MANAGER>();
+    first->set_last_name(&league, "Zorn");
+    league.add_human_manager(std::move(first));
+    for (auto *rows : {&league.human_managers.get(0)->history, &league.human_managers.get(1)->history,
+                       &league.coaches.get(0)->history}) {
+        auto season = std::make_unique<TEAM_HISTORY>();
+        season->year = YEAR - 1;
+        season->league_id = 1;
+        rows->push_back(std::move(season));
+    }
+    for (int32_t type : {85, 86})
+        EXPECT_FALSE(make_history_report("", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
+    check_filled_templates(AWARD_HISTORY_TEMPLATES);
 }

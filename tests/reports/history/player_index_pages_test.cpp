@@ -13,6 +13,8 @@
 #include "model/leagues/league.h"
 #include "model/people/involvement_cache.h"
 #include "model/people/player.h"
+#include "platform/data_file.h"
+#include "reports/engine/templates_engine.h"
 #include "reports/history/history_report.h"
 
 namespace {

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t THIS_SEASON = league_fixture::SEASON_YEAR;
+constexpr int32_t TEAM_INDEX_YEAR = league_fixture::SEASON_YEAR;
 
 class TeamIndexPagesTest : public HistoryPagesFixture {
 protected:
@@ -116,18 +116,18 @@ TEST_F(TeamIndexPagesTest, AnInactiveTeamShowsOnlyUnderEarlierFranchisesAndAMove
 {
     TEAM &gone = add_team("Alder Creek", "ALD");
     gone.deleted = 1;
-    add_row(gone, THIS_SEASON - 2, 1, "Alder Creek", 70, 92);
+    add_row(gone, TEAM_INDEX_YEAR - 2, 1, "Alder Creek", 70, 92);
     TEAM &stars = add_team("Zenith All-Stars", "ZAS");
     stars.allstar_team = 1;
     stars.deleted = 1;
-    add_row(stars, THIS_SEASON - 2, 1, "Zenith All-Stars", 1, 0);
+    add_row(stars, TEAM_INDEX_YEAR - 2, 1, "Zenith All-Stars", 1, 0);
     // Millbrook came from league 2 as Oldtown and played here as Riverside first.
     TEAM &moved = *league.get_team(3);
     moved.w = 10;
     moved.l = 5;
-    add_row(moved, THIS_SEASON - 3, 2, "Oldtown", 100, 62).made_playoffs = 1;
-    add_row(moved, THIS_SEASON - 2, 1, "Riverside", 81, 81).made_playoffs = 1;
-    TEAM_HISTORY &last = add_row(moved, THIS_SEASON - 1, 1, "Millbrook", 90, 72);
+    add_row(moved, TEAM_INDEX_YEAR - 3, 2, "Oldtown", 100, 62).made_playoffs = 1;
+    add_row(moved, TEAM_INDEX_YEAR - 2, 1, "Riverside", 81, 81).made_playoffs = 1;
+    TEAM_HISTORY &last = add_row(moved, TEAM_INDEX_YEAR - 1, 1, "Millbrook", 90, 72);
     last.made_playoffs = 1;
     last.won_playoffs = 1;
 
@@ -140,8 +140,8 @@ TEST_F(TeamIndexPagesTest, AnInactiveTeamShowsOnlyUnderEarlierFranchisesAndAMove
     EXPECT_EQ(page.find("Zenith"), std::string::npos);
     // The alternation restarts in the second table.
     EXPECT_EQ(line_with(page, "Alder Creek").rfind("CLASS=g;", 0), 0u);
-    EXPECT_NE(line_with(page, "Alder Creek").find("Years=" + std::to_string(THIS_SEASON - 2) + "-" +
-                                                 std::to_string(THIS_SEASON - 2) + ";"),
+    EXPECT_NE(line_with(page, "Alder Creek").find("Years=" + std::to_string(TEAM_INDEX_YEAR - 2) + "-" +
+                                                 std::to_string(TEAM_INDEX_YEAR - 2) + ";"),
               std::string::npos);
 
     const std::string millbrook = line_with(page, "Team_Name=Millbrook Otters;");
@@ -164,7 +164,7 @@ TEST_F(TeamIndexPagesTest, TheTeamIndexShowsEachSeasonFromItsFirstRowToTheRunnin
     team.finances.other_revenue = 700000;   // never in a balance
     team.finances.player_expenses = 3000;
     team.finances.attendance = 1200;
-    TEAM_HISTORY &first = add_row(team, THIS_SEASON - 2, 1, "Harbourton", 80, 82);
+    TEAM_HISTORY &first = add_row(team, TEAM_INDEX_YEAR - 2, 1, "Harbourton", 80, 82);
     first.gb = 2.5;
     first.pos = 2;
     first.finances.gate_revenue = 10000;
@@ -174,16 +174,16 @@ TEST_F(TeamIndexPagesTest, TheTeamIndexShowsEachSeasonFromItsFirstRowToTheRunnin
     first.finances.attendance = 1500000;
     first.batting.r = 700;   // as many runs as allowed: an even expected record
     first.pitching.r = 700;
-    TEAM_HISTORY &second = add_row(team, THIS_SEASON - 1, 1, "Harbourton", 90, 72);
+    TEAM_HISTORY &second = add_row(team, TEAM_INDEX_YEAR - 1, 1, "Harbourton", 90, 72);
     second.gb = 0.5;
     second.made_playoffs = 1;
     second.finances.attendance = 1000000;
 
     const std::string page = team_index(1);
     EXPECT_EQ(times_in(page, "Year="), 3);
-    const std::string y1 = line_with(page, "Year=" + std::to_string(THIS_SEASON - 2) + ";");
-    const std::string y2 = line_with(page, "Year=" + std::to_string(THIS_SEASON - 1) + ";");
-    const std::string y3 = line_with(page, "Year=" + std::to_string(THIS_SEASON) + ";");
+    const std::string y1 = line_with(page, "Year=" + std::to_string(TEAM_INDEX_YEAR - 2) + ";");
+    const std::string y2 = line_with(page, "Year=" + std::to_string(TEAM_INDEX_YEAR - 1) + ";");
+    const std::string y3 = line_with(page, "Year=" + std::to_string(TEAM_INDEX_YEAR) + ";");
     EXPECT_NE(y1.find(std::string("GB=2\xC2\xBD;")), std::string::npos) << y1;
     EXPECT_NE(y2.find(std::string("GB=\xC2\xBD;")), std::string::npos) << y2;
     EXPECT_NE(y3.find("GB=-;"), std::string::npos) << y3;
@@ -219,7 +219,7 @@ TEST_F(TeamIndexPagesTest, ATeamInItsFirstSeasonShowsOneRunningLineAndNoWinPctWi
     team.g = 7;
     std::string page = team_index(2);
     EXPECT_EQ(times_in(page, "Year="), 1);
-    EXPECT_NE(line_with(page, "Year=" + std::to_string(THIS_SEASON) + ";").find("W=3;L=4;"), std::string::npos) << page;
+    EXPECT_NE(line_with(page, "Year=" + std::to_string(TEAM_INDEX_YEAR) + ";").find("W=3;L=4;"), std::string::npos) << page;
     team.w = 0;
     team.l = 0;
     team.g = 0;

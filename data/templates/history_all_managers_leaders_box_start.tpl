@@ -1,0 +1,2 @@
+<table class="history_table history_leader_box">
+<tr class="history_table_heads"><th colspan="2">[%Title]</th></tr>

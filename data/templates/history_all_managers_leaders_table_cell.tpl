@@ -1,0 +1,1 @@
+<td class="history_leader_cell">[%BOX]</td>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="history_name"><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td><td class="history_name">[%DATE]</td><td class="history_name [%ALIGN]">[%VALUE]</td></tr>

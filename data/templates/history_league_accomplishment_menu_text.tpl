@@ -1,0 +1,1 @@
+<span class="history_menu_current">[%Accomplishment]</span>

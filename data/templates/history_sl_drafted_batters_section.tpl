@@ -1,0 +1,1 @@
+<caption class="history_table_title" title="[%POSITION]">[%POSITION_UPPER]</caption>
