@@ -459,6 +459,20 @@ void BM_HistorySectionOfTwoYears(benchmark::State &state)
     reset_report_page_writers();
     print_type_times();
     print_leaderboard_figures("the two-year league", leaderboard_list_build_count() - builds_before);
+    // The team year pages of the last season again, on demand: without the
+    // run's involvement caches each table walks the player table.
+    const LEAGUE *main = league->get_main_league();
+    int32_t on_demand_pages = 0;
+    const double on_demand_ms = milliseconds_of([&] {
+        for (int32_t t = 0; main && t < league->teams.count(); ++t)
+            if (const TEAM *team = league->teams.get(t); team && team->league_id == main->league_id) {
+                make_history_report("", 77, main->league_id, -1, -1, team->team_id, main->season_year - 1, -1, -1,
+                                    -1);
+                ++on_demand_pages;
+            }
+    });
+    std::printf("team year pages on demand: %d pages, %.3f ms a page\n", on_demand_pages,
+                on_demand_ms / std::max(on_demand_pages, 1));
     app_state.database = nullptr;
     league->initialized = 0;   // the bench's league is never saved
     league.reset();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "model/leagues/career_record_book.h"
@@ -897,6 +898,10 @@ public:
     // training; codes 800..809 rank the best streaks of kind code - 800.
     void build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int position, int kind, int32_t year,
                            bool projected, int split);
+    // The lists of several batting codes (no streak codes) of one request,
+    // each as build_leader_list makes it, each player's season summed once.
+    void build_batting_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
+                                    int position, int kind, int32_t year, bool projected, int split);
     // Type 1 batting, 2 pitching (each with a playing-time minimum), any
     // other type none; left unsorted.
     void build_player_stats_list(PTRARRAY *list, int type, bool rookies_only, int32_t sub_league);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -162,7 +163,9 @@ int32_t games_of_player(const LEADER_REQUEST &request, const PLAYER &player, con
     return team->g;
 }
 
-bool batting_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, const DATABASE &database)
+// Sums the season the batting request asks for into his cached totals;
+// false when he is not a candidate of the request at all.
+bool sum_batting_leader_season(PLAYER &player, const LEADER_REQUEST &request)
 {
     const int32_t league_id = request.league->league_id;
     if (request.kind == KIND_ROOKIES_OR_RELIEVERS && !player.is_rookie(league_id))
@@ -175,15 +178,25 @@ bool batting_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, con
         player.calc_batting_stats_for_year(request.year, league_id, 0, request.sub_league, 0);
     else
         player.get_batting_stats_by_type(request.split, league_id, 0, 0, 0);
-    if (player.batting_totals.g <= 0 && player.batting_totals.pa <= 0)
-        return false;
+    return player.batting_totals.g > 0 || player.batting_totals.pa > 0;
+}
+
+// Whether the summed season qualifies for the request's code.
+bool batting_season_qualifies(PLAYER &player, const LEADER_REQUEST &request, const DATABASE &database)
+{
     if (request.code == BATTING_WAR_CODE && !request.projected)
-        player.batting_totals.war = player.calc_batting_war(request.year, league_id, 0, 0, request.sub_league);
+        player.batting_totals.war =
+            player.calc_batting_war(request.year, request.league->league_id, 0, 0, request.sub_league);
     if (request.kind == KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS || !is_batting_rate_code(request.code))
         return true;
     const int32_t games = games_of_player(request, player, database, true);
     return reaches_split_minimum(request, player.batting_totals.pa, request.plate_appearances_per_game, games,
                                  split_share(request.split).batting, false);
+}
+
+bool batting_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, const DATABASE &database)
+{
+    return sum_batting_leader_season(player, request) && batting_season_qualifies(player, request, database);
 }
 
 bool pitching_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, const DATABASE &database)
@@ -534,18 +547,14 @@ bool is_spring_pitching_rate_code(int code) { return code == 634 || code == 637 
 
 } // namespace
 
-void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int position, int kind, int32_t year,
-                               bool projected, int split)
+namespace {
+
+LEADER_REQUEST leader_request(LEAGUE &league, const DATABASE &database, int code, int32_t sub_league, int position,
+                              int kind, int32_t year, bool projected, int split)
 {
-    const PERFORMANCE_TIMER_SCOPE timed("build_leader_list");
-    LEAGUE &league = *this;
-    list->clear();
-    const DATABASE *database = app_state.database;
-    if (!database)
-        return;
     LEADER_REQUEST request;
     request.league = &league;
-    request.world = database->world.get();
+    request.world = database.world.get();
     request.code = code;
     request.sub_league = sub_league;
     request.position = position;
@@ -556,20 +565,69 @@ void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int
         request.plate_appearances_per_game = FARM_PLATE_APPEARANCES_PER_GAME;
         request.innings_per_game = FARM_INNINGS_PER_GAME;
     }
+    request.year = year == 0 ? league.season_year : year;
+    return request;
+}
+
+// The players of the request's season in the league (and sub league).
+template <typename VISIT>
+void for_each_leader_candidate(LEAGUE &league, const DATABASE &database, const LEADER_REQUEST &request,
+                               bool current_season, VISIT visit)
+{
+    for_each_pool_player(database, current_season, [&](PLAYER &player) {
+        const bool has_line = player.has_batting_stats_for_year(request.year, request.sub_league, league.league_id);
+        if (has_line || (request.split == SPLIT_SPRING_TRAINING && organization_plays_in(player, request, database)))
+            visit(player);
+    });
+}
+
+}   // namespace
+
+void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int position, int kind, int32_t year,
+                               bool projected, int split)
+{
+    const PERFORMANCE_TIMER_SCOPE timed("build_leader_list");
+    list->clear();
+    const DATABASE *database = app_state.database;
+    if (!database)
+        return;
+    LEADER_REQUEST request = leader_request(*this, *database, code, sub_league, position, kind, year, projected, split);
     if (code >= FIRST_STREAK_CODE && code <= LAST_STREAK_CODE) {
         request.year = year;
-        build_streak_list(league, list, request, *database, year);
+        build_streak_list(*this, list, request, *database, year);
         return;
     }
-    request.year = year == 0 ? league.season_year : year;
-    for_each_pool_player(*database, year == 0, [&](PLAYER &player) {
-        const bool has_line = player.has_batting_stats_for_year(request.year, sub_league, league.league_id);
-        if (!has_line && !(split == SPLIT_SPRING_TRAINING && organization_plays_in(player, request, *database)))
-            return;
+    for_each_leader_candidate(*this, *database, request, year == 0, [&](PLAYER &player) {
         if (leader_qualifies(player, request, *database))
             list->add(&player);
     });
     sort_players_by_statistic(list, code);
+}
+
+void LEAGUE::build_batting_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
+                                        int position, int kind, int32_t year, bool projected, int split)
+{
+    const PERFORMANCE_TIMER_SCOPE timed("build_leader_list");
+    for (PTRARRAY &list : lists)
+        list.clear();
+    const DATABASE *database = app_state.database;
+    const size_t count = std::min(codes.size(), lists.size());
+    if (!database || count == 0)
+        return;
+    std::vector<LEADER_REQUEST> requests;
+    for (size_t i = 0; i < count; ++i)
+        requests.push_back(leader_request(*this, *database, codes[i], sub_league, position, kind, year, projected,
+                                          split));
+    // The season sum is the same for every code: made once a player.
+    for_each_leader_candidate(*this, *database, requests[0], year == 0, [&](PLAYER &player) {
+        if (!sum_batting_leader_season(player, requests[0]))
+            return;
+        for (size_t i = 0; i < count; ++i)
+            if (batting_season_qualifies(player, requests[i], *database))
+                lists[i].add(&player);
+    });
+    for (size_t i = 0; i < count; ++i)
+        sort_players_by_statistic(&lists[i], codes[i]);
 }
 
 void LEAGUE::build_player_stats_list(PTRARRAY *list, int type, bool rookies_only, int32_t sub_league)

@@ -32,6 +32,7 @@
 #include "reports/history/team_draft_history.h"
 #include "reports/history/team_index_pages.h"
 #include "reports/history/team_leaderboards_page.h"
+#include "reports/history/team_year_page.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -331,6 +332,9 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     });
     set(76, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_team_index(&file, page.team_id);
+    });
+    set(77, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_year(&file, page.team_id, page.year);
     });
     set(78, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_team_draft_history(&file, page.team_id);

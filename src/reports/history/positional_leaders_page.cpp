@@ -2,6 +2,7 @@
 #include "reports/history/positional_leaders_page.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "app/app_state.h"
@@ -49,13 +50,12 @@ STATS_LEADER_CATEGORY leader_category(const POSITION_CATEGORY &category)
             [](const PLAYER &player) -> double { return player.batting_totals.cs; }};
 }
 
+constexpr size_t POSITION_CATEGORY_COUNT = std::size(POSITION_CATEGORIES);
+
 // One category's box of the position's first five, the shown value's
 // leaders in bold.
-void append_position_box(LEAGUE &league, int32_t sub_league_index, int position, int32_t list_year, int32_t year,
-                const STATS_LEADER_CATEGORY &category, std::string &box)
+void append_position_box(const PTRARRAY &list, int32_t year, const STATS_LEADER_CATEGORY &category, std::string &box)
 {
-    PTRARRAY list;
-    league.build_leader_list(&list, category.code, sub_league_index, position, 0, list_year, false, SPLIT_OVERALL);
     TEMPLATES_ENGINE &start = league_page_template("history_posleaders_box_start.tpl");
     start.clear_token_values();
     set_text_and_upper_tokens(start, "Category", "CATEGORY_UPPER", category.label);
@@ -121,9 +121,16 @@ bool write_history_sub_league_posleaders(DATA_FILE *file, int32_t league_id, int
         section.clear_token_values();
         set_text_and_upper_tokens(section, "POSITION", "POSITION_UPPER", get_position_player_text(true, position, true).c_str());
         section.write_template(file);
+        // Every category's list of the position from one pass over the players.
+        int codes[POSITION_CATEGORY_COUNT];
+        for (size_t i = 0; i < POSITION_CATEGORY_COUNT; ++i)
+            codes[i] = POSITION_CATEGORIES[i].code;
+        PTRARRAY lists[POSITION_CATEGORY_COUNT];
+        league->build_batting_leader_lists(codes, lists, sub_league_index, position, 0, list_year, false,
+                                           SPLIT_OVERALL);
         int place = 0;
-        for (const POSITION_CATEGORY &category : POSITION_CATEGORIES) {
-            append_position_box(*league, sub_league_index, position, list_year, year, leader_category(category), box);
+        for (size_t i = 0; i < POSITION_CATEGORY_COUNT; ++i) {
+            append_position_box(lists[i], year, leader_category(POSITION_CATEGORIES[i]), box);
             if (place == 0)
                 line.clear_token_values();
             ++place;

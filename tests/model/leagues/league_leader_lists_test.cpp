@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -147,6 +148,49 @@ TEST_F(LeagueLeaderLists, SeasonListsRankByTheCodeAndKeepOtherLeaguesOut)
     const int32_t past = batter(PAST, 600, 200).player_id;
     EXPECT_EQ(season_list(AVERAGE_CODE), (IDS{high, low}));
     EXPECT_EQ(season_list(AVERAGE_CODE, PAST), (IDS{past}));
+}
+
+TEST_F(LeagueLeaderLists, SeveralBattingListsAtOnceAreEachTheListOfItsCode)
+{
+    team(EAST_TEAM).g = 20;
+    for (int i = 0; i < 12; ++i) {
+        PLAYER &player = batter(i % 3 == 0 ? PAST : SEASON, 40 + 7 * i, 10 + (i * 5) % 17, i % 4);
+        add_batting(player, SEASON, 30 + i, 8 + i % 5, i % 2);
+        player.batting_lines.get(0)->cs = static_cast<uint8_t>(i % 3);
+        player.batting_lines.get(0)->hp = static_cast<uint8_t>(i % 2);
+        // Main positions: first base for some, shortstop for the others.
+        auto fielding = std::make_unique<BASIC_FIELDING_STATS>();
+        fielding->year = static_cast<int16_t>(SEASON);
+        fielding->team_id = EAST_TEAM;
+        fielding->league_id = LEAGUE_ID;
+        fielding->position = static_cast<int16_t>(i % 2 == 0 ? 3 : 6);
+        fielding->g = 10;
+        player.fielding_lines.add(std::move(fielding));
+    }
+    const int codes[] = {AVERAGE_CODE, 527, 533, 536, 501, 504, 505, HOME_RUNS_CODE, 513, 516, 518, 506};
+    size_t first_base_listed = 0;
+    for (const int position : {0, 3, 6})
+        for (const int kind : {0, 2})
+            for (const int32_t year : {0, static_cast<int32_t>(PAST)}) {
+                SCOPED_TRACE(testing::Message() << "position " << position << " kind " << kind << " year " << year);
+                PTRARRAY lists[std::size(codes)];
+                league->build_batting_leader_lists(codes, lists, LEAGUE_LIST_ALL_SUB_LEAGUES, position, kind, year,
+                                                   false, 1);
+                for (size_t i = 0; i < std::size(codes); ++i) {
+                    const IDS together = ids(lists[i]);
+                    PTRARRAY alone;
+                    league->build_leader_list(&alone, codes[i], LEAGUE_LIST_ALL_SUB_LEAGUES, position, kind, year,
+                                              false, 1);
+                    EXPECT_EQ(together, ids(alone)) << codes[i];
+                    first_base_listed += position == 3 && year == 0 ? together.size() : 0;
+                }
+            }
+    EXPECT_GT(first_base_listed, std::size(codes));
+    PTRARRAY qualified;
+    league->build_leader_list(&qualified, AVERAGE_CODE, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, 0, false, 1);
+    PTRARRAY everyone;
+    league->build_leader_list(&everyone, AVERAGE_CODE, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 2, 0, false, 1);
+    EXPECT_LT(qualified.count(), everyone.count()) << "the rate minimum is tested";
 }
 
 TEST_F(LeagueLeaderLists, StreaksOfYearZeroRankEveryStreakRunningFirstOnTies)

@@ -1117,6 +1117,23 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_leaderboard_teams_table_start.tpl",
     "history_leaderboard_teams_table_line.tpl",
     "history_leaderboard_teams_table_end.tpl",
+    "history_team_yr_header.tpl",
+    "history_team_yr_batting_stats_table_start.tpl",
+    "history_team_yr_batting_stats_headline.tpl",
+    "history_team_yr_batting_stats_line.tpl",
+    "history_team_yr_batting_stats_table_end.tpl",
+    "history_team_yr_pitching_stats_table_start.tpl",
+    "history_team_yr_pitching_stats_headline.tpl",
+    "history_team_yr_pitching_stats_line.tpl",
+    "history_team_yr_pitching_stats_table_end.tpl",
+    "history_team_yr_fielding_stats_table_start.tpl",
+    "history_team_yr_fielding_stats_headline.tpl",
+    "history_team_yr_fielding_stats_line.tpl",
+    "history_team_yr_fielding_stats_table_end.tpl",
+    "history_team_yr_leaders.tpl",
+    "history_team_yr_leaders_table_start.tpl",
+    "history_team_yr_leaders_line.tpl",
+    "history_team_yr_leaders_table_end.tpl",
 };
 
 // The award, rookie and draft, Hall of Fame, accomplishments and managers
@@ -1308,6 +1325,7 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
         league.get_player(1)->pitching_lines.get(i)->g = 5;
     for (int32_t type : {64, 65, 66, 67, 68})
         EXPECT_FALSE(make_history_report("", type, 1, 0, -1, -1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
+    EXPECT_FALSE(make_history_report("", 77, 1, -1, -1, 1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
     auto record = std::make_unique<LEAGUE_HISTORY>(fixture);
     record->year = league_fixture::SEASON_YEAR - 1;
     auto west = std::make_unique<DIVISION>();

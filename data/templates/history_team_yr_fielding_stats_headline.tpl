@@ -1,0 +1,1 @@
+<tr class="history_table_heads"><th>Player</th><th>Age</th><th>Inn</th><th>GS</th><th>G</th><th>PO</th><th>A</th><th>E</th><th>DP</th><th>ZR</th><th>PCT</th><th title="Range factor, or for a catcher the share of base stealers thrown out">RF / CS%</th></tr>

@@ -1,0 +1,2 @@
+<table class="history_table history_team_year_leader_table">
+<caption class="history_table_title" title="[%TITLE]">[%TITLE_UPPER]</caption>
