@@ -17,6 +17,7 @@
 #include "platform/folder.h"
 #include "platform/main_window.h"
 #include "platform/vond_string.h"
+#include "ui/game/progress_dialog.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -487,4 +488,35 @@ void reset_http_transfer_hooks()
 uint64_t http_now_ms()
 {
     return transfer_hooks.now_ms ? transfer_hooks.now_ms() : real_now_ms();
+}
+
+namespace {
+
+int32_t last_download_percentage_seen = 0;
+int32_t last_download_percentage_shown = 0;
+
+}   // namespace
+
+void reset_league_file_download_progress()
+{
+    last_download_percentage_seen = 0;
+    last_download_percentage_shown = 0;
+}
+
+bool league_file_download_progress(int32_t percentage)
+{
+    if (percentage != last_download_percentage_seen) {
+        last_download_percentage_seen = percentage;
+        if (percentage >= last_download_percentage_shown + 4) {
+            last_download_percentage_shown = percentage;
+            if (KVRN_PROGRESS_BAR_DIALOG *dialog = get_progress_bar_dialog()) {
+                if (dialog->get_steps() != 100)
+                    dialog->set_steps(100);
+                while (dialog->get_position() < percentage && dialog->get_position() < 100)
+                    dialog->step();
+            }
+        }
+    }
+    // The global progress dialog offers no cancel: the download runs on.
+    return false;
 }
