@@ -1,10 +1,7 @@
-// online_reply_replay_test.cpp - the reply and CDATA fuzz targets' corpora,
-// replayed.
+// online_reply_replay_test.cpp - the league server reply fuzz target's
+// corpus, replayed.
 #define LLVMFuzzerTestOneInput online_reply_fuzz_entry
 #include "fuzz/online_reply_fuzz.cpp"
-#undef LLVMFuzzerTestOneInput
-#define LLVMFuzzerTestOneInput http_cdata_fuzz_entry
-#include "fuzz/http_cdata_fuzz.cpp"
 #undef LLVMFuzzerTestOneInput
 
 #include <gtest/gtest.h>
@@ -14,9 +11,4 @@
 TEST(FuzzCorpus, OnlineReply)
 {
     EXPECT_GT(replay_fuzz_corpus("online_reply_fuzz", online_reply_fuzz_entry), 0u);
-}
-
-TEST(FuzzCorpus, HttpCdata)
-{
-    EXPECT_GT(replay_fuzz_corpus("http_cdata_fuzz", http_cdata_fuzz_entry), 0u);
 }

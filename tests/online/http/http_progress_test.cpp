@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "platform/folder.h"
 #include "support/fake_league_server.h"
 #include "support/file_contents.h"
@@ -153,6 +154,24 @@ TEST_F(HttpProgressTest, CallbackCancelsTheTransferForGood)
     EXPECT_FALSE(http.load_file(nullptr, server.address("/slow?bytes=2000&chunk=100&delay_ms=80").c_str(), nullptr));
     EXPECT_TRUE(http.cancelled);
     EXPECT_EQ(calls, 1);
+}
+
+}   // namespace
+
+namespace {
+
+TEST(HttpTimeout, SettingIsRaisedToOneSecond)
+{
+    struct CASE {
+        int32_t setting;
+        uint32_t timeout;
+    };
+    for (const CASE one : {CASE{30000, 30000}, CASE{500, 1000}, CASE{-5, 1000}, CASE{2500, 2500}}) {
+        SCOPED_TRACE(one.setting);
+        app_state.config.set_for_run(HTTP_TIMEOUT_SETTING, one.setting);
+        EXPECT_EQ(HTTP_PROGRESS().timeout_ms, one.timeout);
+    }
+    app_state.config.set_for_run(HTTP_TIMEOUT_SETTING, HTTP_DEFAULT_TIMEOUT_MS);
 }
 
 }   // namespace
