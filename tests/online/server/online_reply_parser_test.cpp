@@ -105,7 +105,7 @@ TEST_F(OnlineReplyParserTest, TeamFilesUsersAndNewLeagues)
     ASSERT_TRUE(parse("<TEAMFILE crc32=\"0123\" timestamp=\"2025-03-01\"/><TEAMDATA datteamid=\"0\"/>"
                       "<TEAMDATA datteamid=\"8\" crc32=\"99\" gm_screenname=\"jim\" gm_userid=\"12\"/>"
                       "<GMREQUEST id=\"4\" userid=\"40\" username=\"amy\" message=\"Hi\"/>"
-                      "<USERDATA firstname=\"Amy\" lastname=\"Lee\"/><NEWWORLD id=\"77\" keydb=\"srv\"/>"));
+                      "<USERDATA firstname=\"Amy\" lastname=\"L\xE9" "e\"/><NEWWORLD id=\"77\" keydb=\"srv\"/>"));
     EXPECT_STREQ(interface.team_file_crc32.c_str(), "0123");
     ASSERT_EQ(interface.team_data.count(), 1);
     EXPECT_EQ(interface.team_data.get(0)->gm_userid, 12u);
@@ -113,6 +113,7 @@ TEST_F(OnlineReplyParserTest, TeamFilesUsersAndNewLeagues)
     EXPECT_EQ(interface.user_id, 40);
     EXPECT_STREQ(interface.user_name.c_str(), "amy");
     EXPECT_STREQ(interface.first_name.c_str(), "Amy");
+    EXPECT_STREQ(interface.last_name.c_str(), "L\xE9" "e");   // ISO-8859-1 as the program's own text
     EXPECT_STREQ(interface.user_info.c_str(), "kept");   // absent attributes keep their field
     EXPECT_EQ(interface.new_world_id, 77);
     EXPECT_STREQ(interface.new_world_key.c_str(), "srv");
