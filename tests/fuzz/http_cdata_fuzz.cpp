@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "online/http/http_progress.h"
+#include "online/http/http_text.h"
 #include "platform/vond_string.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -10,7 +10,6 @@
 #include <vector>
 
 class FOLDER;
-class VOND_STRING;
 
 // One form value of a post. A pair whose name or value is null is not sent;
 // a secret value is sent as it is but logged as asterisks.
@@ -80,28 +79,6 @@ private:
     void *connection = nullptr;   // CURL, kept opaque so users need not see libcurl
     std::string error_text;
 };
-
-// The first CDATA section of body: its content to cdata and the section,
-// markers included, cut out; false (nothing changed) without one.
-bool cut_cdata_section(std::string *body, std::string *cdata);
-
-// The host of an address: the first "http://" removed, blanks trimmed, all
-// from the first "/" on cut. "https://" is not recognised.
-void get_host_from_url(const char *url, VOND_STRING *host);
-// The base, a "/" unless it ends with one, then the name; null counts as "".
-VOND_STRING join_url(const char *base, const char *name);
-// Percent-encodes the bytes the league server's links escape; false only
-// for a null text.
-bool url_encode(VOND_STRING *out, const char *text);
-// The address with the values of "skey=" and "lkey=" written as asterisks,
-// for the log.
-std::string mask_address_keys(const char *address);
-
-// The league file download's callback for the global progress dialog: the
-// bar follows in steps of at least 4 percent; true when the dialog was
-// cancelled. reset_league_file_download_progress starts a transfer.
-bool league_file_download_progress(int32_t percentage);
-void reset_league_file_download_progress();
 
 // What a transfer waits with: the clock of the throttle (real milliseconds,
 // through the clock seam when a test arms it), the pump step, and the pause

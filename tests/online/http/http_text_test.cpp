@@ -1,5 +1,5 @@
 // http_text_test.cpp - the address helpers and the CDATA cut, as tables.
-#include "online/http/http_progress.h"
+#include "online/http/http_text.h"
 
 #include <gtest/gtest.h>
 

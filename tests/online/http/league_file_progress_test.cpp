@@ -1,6 +1,6 @@
 // league_file_progress_test.cpp - the league file download moves the global
 // progress bar in steps of at least 4 percent.
-#include "online/http/http_progress.h"
+#include "online/http/league_file_progress.h"
 
 #include <gtest/gtest.h>
 
