@@ -239,8 +239,11 @@ int32_t ONLINE_LEAGUE_INTERFACE::download_team_data(TEAM *team)
     const FOLDER &folder = *database->import_export_folder;
     const VOND_STRING file_name = team->get_team_file_name();
     const std::string kept_name = std::string(file_name.c_str()) + TEAM_FILE_BEFORE_DOWNLOAD_ENDING;
-    const bool has_kept = folder.file_exists(file_name.c_str())
-                          && folder.move_file(file_name.c_str(), folder, kept_name.c_str());
+    // A copy kept from an earlier download whose file failed its test is
+    // the last good one: it stays, and the failed file is not kept.
+    const bool has_kept = folder.file_exists(kept_name.c_str())
+                          || (folder.file_exists(file_name.c_str())
+                              && folder.move_file(file_name.c_str(), folder, kept_name.c_str()));
     const auto fail = [&](const char *internal_text) {
         if (has_kept)
             folder.move_file(kept_name.c_str(), folder, file_name.c_str());

@@ -124,6 +124,16 @@ TEST_F(OnlineActsTest, DownloadCrcIsComparedAsTextAndTheWrittenFileStays)
     EXPECT_EQ(interface->download_team_data(team), 2007);
     EXPECT_STREQ(interface->reply_text.c_str(), "crc32 checksum test failed");
     EXPECT_EQ(file_text(team_file_path()), bytes);
+
+    // With a good local copy before: it is kept beside, and a later failed
+    // download brings it back rather than the file that failed its test.
+    write_file_text(team_file_path(), "good old team");
+    queue_team_file("other bytes", "1");
+    EXPECT_EQ(interface->download_team_data(team), 2007);
+    EXPECT_EQ(file_text(team_file_path()), "other bytes");
+    ASSERT_TRUE(server.queue_reply(fake_reply("<SUCCESS sessionid=\"41\"/>")));
+    EXPECT_EQ(interface->download_team_data(team), 2012);
+    EXPECT_EQ(file_text(team_file_path()), "good old team");
 }
 
 TEST_F(OnlineActsTest, ImportListIsSortedByVersion)
