@@ -47,6 +47,12 @@ struct APP_HOOKS {
     // off), and release them at shutdown; the faces area installs them.
     void (*start_face_system)(int argument_count, char **arguments) = nullptr;
     void (*stop_face_system)() = nullptr;
+    // Make the process-wide online league interface once the basic game
+    // data is read (it reads the remembered login; the arguments may ask
+    // for the test server), and log out and free it at shutdown; the
+    // online area installs them.
+    void (*create_online_services)(int argument_count, char **arguments) = nullptr;
+    void (*delete_online_services)() = nullptr;
 };
 
 // Replaces the whole table.

@@ -56,6 +56,7 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"accounts_key_suffix", "", TEXT},
     {"accounts_default_key_gms", "", TEXT},
     {"accounts_default_key_commish", "", TEXT},
+    {"online_settings_key", "", TEXT},
     // The game data version last copied into "$MYCUSTDATA" (game_data_install.h).
     {"installed_data_version", "0", NUMBER, 0},
     // The key that, held during a heading click, adds a further sort key
@@ -100,6 +101,16 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"facegen_sepia_b", "163", NUMBER, 1, 255},
     // The folder of "bb_cards/templates" whose card templates new cards use.
     {"bb_cards_template_set", "kvrn13", TEXT},
+    // The online league server: live and test host and script path (empty:
+    // nothing is sent), "zeftsandbox" 1 for the test pair, the remembered
+    // login (enciphered) and the HTTP time-out (raised to 1000 when lower).
+    {"online_server_host", "", TEXT},
+    {"online_server_path", "", TEXT},
+    {"online_sandbox_host", "", TEXT},
+    {"online_sandbox_path", "", TEXT},
+    {"zeftsandbox", "0", FLAG},
+    {"online_settings", "", TEXT},
+    {"http_timeout_milliseconds", "30000", NUMBER},
 };
 
 } // namespace

@@ -242,6 +242,8 @@ void APP_FRAMEWORK::load_basic_game_data()
         app_area_hooks().create_saved_games_list();
     if (app_area_hooks().start_face_system)
         app_area_hooks().start_face_system(startup_argument_count, startup_arguments);
+    if (app_area_hooks().create_online_services)
+        app_area_hooks().create_online_services(startup_argument_count, startup_arguments);
 }
 
 bool APP_FRAMEWORK::frame_idle_hook()
@@ -282,6 +284,10 @@ bool APP_FRAMEWORK::quit(int16_t mode)
 
 void APP_FRAMEWORK::shutdown()
 {
+    if (app_area_hooks().delete_online_services) {
+        log_stage("Logging out of the online league server");
+        app_area_hooks().delete_online_services();
+    }
     // The league's page lists go before the league does: deleting it
     // clears them.
     if (app_state.database) {

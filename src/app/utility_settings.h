@@ -1,5 +1,5 @@
 // utility_settings.h - the "app.cfg" settings the utility functions read:
-// the five cipher keys, the height and weight units and the tables' sub-sort
+// the six cipher keys, the height and weight units and the tables' sub-sort
 // key. Each is read once per run; a key is never logged or shown.
 #pragma once
 
@@ -14,6 +14,8 @@ constexpr const char *MANAGER_DATA_KEY_SETTING = "manager_data_key";
 constexpr const char *ACCOUNTS_KEY_SUFFIX_SETTING = "accounts_key_suffix";
 constexpr const char *ACCOUNTS_DEFAULT_KEY_GMS_SETTING = "accounts_default_key_gms";
 constexpr const char *ACCOUNTS_DEFAULT_KEY_COMMISH_SETTING = "accounts_default_key_commish";
+// The remembered login of the online league server ("online_settings").
+constexpr const char *ONLINE_SETTINGS_KEY_SETTING = "online_settings_key";
 
 // Unit settings; a missing or non-number value gives the default, any other
 // number is kept as stored.
@@ -31,7 +33,7 @@ constexpr int32_t DEFAULT_WEIGHT_UNIT = WEIGHT_UNIT_POUNDS;
 constexpr const char *TABLE_SUB_SORT_KEY_SETTING = "TABLE_SUB_SORT_KEY";
 constexpr int32_t DEFAULT_TABLE_SUB_SORT_KEY = 160;
 
-// The key of one of the five settings above, read from "app.cfg" in
+// The key of one of the six settings above, read from "app.cfg" in
 // "$USERPREFS" on the first call and kept for the run. A changed key makes
 // what was enciphered with the old one unreadable.
 const CIPHER_KEY &cipher_key_setting(const char *name);

@@ -15,6 +15,8 @@
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
+#include "online/online_links.h"
+#include "online/server/online_league_interface.h"
 #include "pages/headless/play_year.h"
 #include "pages/live_game/live_game_links.h"
 #include "pages/page_factory.h"
@@ -61,6 +63,8 @@ APP_HOOKS app_hooks_of_program()
     hooks.league_changed = reset_player_list_settings;
     hooks.start_face_system = start_face_system;
     hooks.stop_face_system = stop_face_system;
+    hooks.create_online_services = create_online_services;
+    hooks.delete_online_services = delete_online_services;
     return hooks;
 }
 
@@ -79,6 +83,7 @@ void install_all_links()
     install_faces_links();
     install_setup_area();
     install_reports();
+    install_online_links();
     install_live_game_links();
     register_page_constructors();
     install_world_editor_commands();
