@@ -242,7 +242,7 @@ void write_roster_player_line(std::string *text, PLAYER &player)
         row.number(salary);
     add_player_personality_and_pitches(row, player);
     row.decimal(player.rating_factors[TRIPLES_RATIO], 3);
-    *text = row.finish();
+    *text = row.finish() + "\n";
 }
 
 void export_rosters(LEAGUE *league, std::string *result, const char *file_name)
