@@ -198,19 +198,12 @@ void read_player_true_ratings(const CSV_FIELD_LIST &row, PLAYER *player)
     read_if_set(row, 48, &batting.misc.bunt);
     read_if_set(row, 49, &batting.misc.bunt_for_hit);
     PITCHING_RATINGS &pitching = player->true_pitching_ratings;
-    read_if_set(row, 50, &pitching.vsl.movement);
-    read_if_set(row, 51, &pitching.vsl.control);
-    read_if_set(row, 52, &pitching.vsr.movement);
-    read_if_set(row, 53, &pitching.vsr.control);
-    read_if_set(row, 54, &pitching.talent.movement);
-    read_if_set(row, 55, &pitching.talent.control);
-    read_if_set(row, 56, &pitching.overall.hp);
-    read_if_set(row, 57, &pitching.overall.wild_pitch);
-    read_if_set(row, 58, &pitching.overall.balk);
-    read_if_set(row, 59, &pitching.misc.stamina);
-    read_if_set(row, 60, &pitching.misc.hold);
-    read_if_set(row, 61, &pitching.misc.ground_fly);
-    read_if_set(row, 62, &pitching.misc.velocity);
+    int pitching_column = 50;
+    for (uint8_t *value : {&pitching.vsl.movement, &pitching.vsl.control, &pitching.vsr.movement, &pitching.vsr.control,
+                           &pitching.talent.movement, &pitching.talent.control, &pitching.overall.hp,
+                           &pitching.overall.wild_pitch, &pitching.overall.balk, &pitching.misc.stamina,
+                           &pitching.misc.hold, &pitching.misc.ground_fly, &pitching.misc.velocity})
+        read_if_set(row, pitching_column++, value);
     FIELDING_RATING_SET &fielding = player->true_fielding_ratings;
     int n = 63;
     for (uint8_t *value : {&fielding.infield_range, &fielding.infield_error, &fielding.infield_arm,

@@ -121,6 +121,26 @@ void set_aside_text_files(PURGE_RUN &run, const FOLDER *folder, const std::strin
             run.files_ok = false;
 }
 
+// Takes the marked records out of the table, from its end, showing the
+// count checked every 50; before each goes, on_remove sees it (with its old
+// id). The number removed.
+template <typename RECORD, typename ON_REMOVE>
+int32_t remove_marked(OWNED_PTRARRAY<RECORD> &table, const std::vector<bool> &removed, const char *kind,
+                      ON_REMOVE on_remove)
+{
+    int32_t checked = 0, count = 0;
+    for (int32_t i = table.count() - 1; i >= 0; --i) {
+        if (++checked % RECORDS_PER_PROGRESS_TEXT == 0)
+            show(std::string("Purging ") + kind + " (" + std::to_string(checked) + " checked)...");
+        if (!removed[static_cast<size_t>(i)] || !table.get(i))
+            continue;
+        on_remove(table.get(i));
+        table.remove(i);
+        ++count;
+    }
+    return count;
+}
+
 // ---- Teams
 void purge_teams(PURGE_RUN &run)
 {
@@ -142,19 +162,11 @@ void purge_teams(PURGE_RUN &run)
         run.log_change("team", "change", old_id, team->team_id);
         run.table.add(ID_KIND::TEAM, team->team_id, old_id);
     }
-    int32_t checked = 0;
-    for (int32_t i = database.teams.count() - 1; i >= 0; --i) {
-        if (++checked % RECORDS_PER_PROGRESS_TEXT == 0)
-            show("Purging teams (" + std::to_string(checked) + " checked)...");
-        TEAM *team = database.teams.get(i);
-        if (!removed[i] || !team)
-            continue;
-        // A removed team keeps its old id.
+    // A removed team keeps its old id.
+    run.result.teams_removed = remove_marked(database.teams, removed, "teams", [&](TEAM *team) {
         if (run.journal.touches_files())
             set_aside_text_files(run, folder_of(database.team_news_folder), "team_" + std::to_string(team->team_id) + "_");
-        database.teams.remove(i);
-        ++run.result.teams_removed;
-    }
+    });
     log_line("Deleted teams: " + std::to_string(run.result.teams_removed));
 }
 
@@ -235,18 +247,11 @@ void purge_players(PURGE_RUN &run)
         note_stale_pictures(run);
     std::vector<bool> removed;
     renumber_people(run, database.players_by_id, ID_KIND::PLAYER, "player", "player_", &removed);
-    int32_t checked = 0;
-    for (int32_t i = database.players_by_id.count() - 1; i >= 0; --i) {
-        if (++checked % RECORDS_PER_PROGRESS_TEXT == 0)
-            show("Purging players (" + std::to_string(checked) + " checked)...");
-        if (!removed[i])
-            continue;
+    run.result.players_removed = remove_marked(database.players_by_id, removed, "players", [&](PLAYER *player) {
         if (run.journal.touches_files())
             set_aside_text_files(run, folder_of(database.player_news_folder),
-                                 "player_" + std::to_string(database.players_by_id.get(i)->player_id) + "_");
-        database.players_by_id.remove(i);
-        ++run.result.players_removed;
-    }
+                                 "player_" + std::to_string(player->player_id) + "_");
+    });
     // The lists of pointers into the table are made again from it.
     database.rebuild_active_players();
     database.recount_deleted_players();
@@ -259,15 +264,7 @@ void purge_coaches(PURGE_RUN &run)
     DATABASE &database = *run.database;
     std::vector<bool> removed;
     renumber_people(run, database.coaches, ID_KIND::COACH, "coach", "coach_", &removed);
-    int32_t checked = 0;
-    for (int32_t i = database.coaches.count() - 1; i >= 0; --i) {
-        if (++checked % RECORDS_PER_PROGRESS_TEXT == 0)
-            show("Purging coaches (" + std::to_string(checked) + " checked)...");
-        if (!removed[i])
-            continue;
-        database.coaches.remove(i);
-        ++run.result.coaches_removed;
-    }
+    run.result.coaches_removed = remove_marked(database.coaches, removed, "coaches", [](COACH *) {});
     database.coach_slots_taken_below = -1;
     log_line("Deleted coaches: " + std::to_string(run.result.coaches_removed));
 }
