@@ -176,9 +176,13 @@ TEST_F(PurgeTest, RemovingTeamThreeOfFiveRenumbersAndLeavesNoReferenceToIt)
     ASSERT_EQ(division->team_ids.count(), 4);
     for (int32_t t = 0; t < 4; ++t)
         EXPECT_EQ(*division->team_ids.get(t), t + 1);
-    ASSERT_EQ(league.trades.count(), 1);
-    EXPECT_EQ(league.trades.get(0)->team_b_id, 3);
-    EXPECT_EQ(league.trades.get(0)->players[1][0], 40);
+    // The trade with the removed team is dead in its slot, so the other
+    // keeps its id.
+    ASSERT_EQ(league.trades.count(), 2);
+    EXPECT_TRUE(league.trades.get(0)->deleted);
+    EXPECT_FALSE(league.trades.get(1)->deleted);
+    EXPECT_EQ(league.get_trade(2)->team_b_id, 3);
+    EXPECT_EQ(league.get_trade(2)->players[1][0], 40);
 
     EXPECT_EQ(lines_beginning(changelog(), "team"),
               (std::vector<std::string>{"team\tchange\t1\t1", "team\tchange\t2\t2", "team\tdelete\t3\t0",

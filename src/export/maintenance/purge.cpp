@@ -479,24 +479,22 @@ void write_id_changelog_line(const char *record_word, FILE *file, const char *ac
 
 void update_ids_in_trades_and_messages(DATABASE *database, const ID_CHANGE_TABLE *table)
 {
-    for (int32_t i = database->trades.count() - 1; i >= 0; --i) {
+    // A trade without one of its teams dies in its slot: trade ids are
+    // slots, and messages answer trades by id.
+    for (int32_t i = 0; i < database->trades.count(); ++i) {
         TRADE *trade = database->trades.get(i);
         if (!trade)
             continue;
         change_id(&trade->team_a_id, ID_KIND::TEAM, table);
         change_id(&trade->team_b_id, ID_KIND::TEAM, table);
-        if (!database->get_team(trade->team_a_id) || !database->get_team(trade->team_b_id)) {
-            database->trades.remove(i);
-            continue;
-        }
         for (auto &side : trade->players)
             for (int32_t &player_id : side)
                 change_id(&player_id, ID_KIND::PLAYER, table);
+        if (!database->get_team(trade->team_a_id) || !database->get_team(trade->team_b_id)) {
+            trade->deleted = 1;
+            trade->pending_computer_offer = 0;
+        }
     }
-    // Trades are stored by slot, so each keeps the id of its new slot.
-    for (int32_t i = 0; i < database->trades.count(); ++i)
-        if (TRADE *trade = database->trades.get(i))
-            trade->trade_id = i + 1;
     for (int32_t i = 0; i < database->messages.count(); ++i) {
         MAIL_MESSAGE *message = database->messages.get(i);
         if (!message || message->deleted)
@@ -505,6 +503,8 @@ void update_ids_in_trades_and_messages(DATABASE *database, const ID_CHANGE_TABLE
             change_id(&player_id, ID_KIND::PLAYER, table);
         for (int32_t &team_id : message->team_ids)
             change_id(&team_id, ID_KIND::TEAM, table);
+        if (message->sender_kind == 0)   // sent by a team
+            change_id(&message->sender_id, ID_KIND::TEAM, table);
         // The texts' links too, so that the save writes what the rewritten
         // files hold.
         VOND_STRING text;

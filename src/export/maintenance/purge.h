@@ -35,8 +35,8 @@ PURGE_RESULT purge();
 // One line of the id change log: record word, action, old id and new id,
 // tab-separated, ended by a line feed.
 void write_id_changelog_line(const char *record_word, FILE *file, const char *action, long old_id, long new_id);
-// Trades (a trade left without one of its teams is deleted) and mail
-// messages, their texts' links included.
+// Trades (a trade left without one of its teams dies in its slot) and mail
+// messages, their texts' links and team senders included.
 void update_ids_in_trades_and_messages(DATABASE *database, const ID_CHANGE_TABLE *table);
 // Every ".txt" file of the folder set aside and written again with its ids
 // changed; with a prefix ("team_", "player_", "coach_") the id after it in
