@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "export/maintenance/purge.h"
+#include "model/links/id_change_table.h"
 #include "model/leagues/league.h"
 #include "model/people/batting_lines.h"
 #include "model/people/player.h"
@@ -70,5 +71,42 @@ void BM_PurgeOf5000Of20000Players(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PurgeOf5000Of20000Players)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The lookup every reference takes, by the table's index and as the walk of
+// the list from its start that it replaced: 20,000 player pairs, every old
+// id looked up once.
+ID_CHANGE_TABLE player_pairs()
+{
+    ID_CHANGE_TABLE table;
+    int32_t next = 0;
+    for (int32_t old_id = 1; old_id <= PLAYER_COUNT; ++old_id)
+        table.add(ID_KIND::PLAYER, old_id % DELETED_EVERY == 0 ? 0 : ++next, old_id);
+    return table;
+}
+
+void BM_LookupByIndex(benchmark::State &state)
+{
+    const ID_CHANGE_TABLE table = player_pairs();
+    for (auto _ : state)
+        for (int32_t id = 1; id <= PLAYER_COUNT; ++id)
+            benchmark::DoNotOptimize(get_changed_id(id, ID_KIND::PLAYER, &table));
+    state.SetItemsProcessed(state.iterations() * PLAYER_COUNT);
+}
+BENCHMARK(BM_LookupByIndex)->Unit(benchmark::kMillisecond);
+
+void BM_LookupByWalk(benchmark::State &state)
+{
+    const ID_CHANGE_TABLE table = player_pairs();
+    const std::vector<ID_CHANGE> &pairs = *table.changes(static_cast<int>(ID_KIND::PLAYER));
+    for (auto _ : state)
+        for (int32_t id = 1; id <= PLAYER_COUNT; ++id)
+            for (const ID_CHANGE &change : pairs)
+                if (change.old_id == id) {
+                    benchmark::DoNotOptimize(change.new_id);
+                    break;
+                }
+    state.SetItemsProcessed(state.iterations() * PLAYER_COUNT);
+}
+BENCHMARK(BM_LookupByWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }   // namespace
