@@ -35,6 +35,7 @@
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 #include "ui/game/progress_dialog.h"
+#include "ui/toolkit/page_manager.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
 
@@ -561,6 +562,9 @@ PURGE_RESULT purge(DATABASE *database)
     rewrite_text_folders(run);
     set_aside_reports(run);
     close_progress_bar_dialog();
+    // Pages hold records the purge removed or the reload replaced.
+    if (app_state.page_manager)
+        app_state.page_manager->mark_all_pages_for_recreation();
     if (!run.files_ok || !database->save_database(false)) {
         undo_purge(run);
         return run.result;
