@@ -9,6 +9,7 @@
 #include "engine/commentary/install_commentary.h"
 #include "engine/engine_link.h"
 #include "engine/texts/text_handlers.h"
+#include "export/export_links.h"
 #include "faces/face_startup.h"
 #include "faces/faces_links.h"
 #include "model/world/database.h"
@@ -83,6 +84,7 @@ void install_all_links()
     install_faces_links();
     install_setup_area();
     install_reports();
+    install_export_links();
     install_online_links();
     install_live_game_links();
     register_page_constructors();

@@ -10,6 +10,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/injury_description.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "platform/vond_string.h"
@@ -88,13 +89,6 @@ void nation_name(const PERSON &person, VOND_STRING *out)
     const NATION *nation = world ? world->get_nation(person.nation_id) : nullptr;
     if (nation)
         set_text(out, nation->name);
-}
-
-const INJURY *injury_entry(const PLAYER &player)
-{
-    const DATABASE *database = get_loaded_database();
-    const INJURY *entry = database ? database->get_injury(player.injury_id) : nullptr;
-    return entry && entry->injury_record_id == player.injury_id ? entry : nullptr;
 }
 
 const char *injury_name(const PLAYER &player)
@@ -270,8 +264,7 @@ void replace_record_injury_token(TEXT_CATEGORY *category, const char *name, VOND
     case DATE: set_text(out, format_date(player->dl_date, 2, &page_date_text_ring)); break;
     case DESCRIPTION:
     case DESCRIPTION_CAPITAL:
-        if (const INJURY *entry = injury_entry(*player))
-            set_text(out, entry->description);
+        set_text(out, get_injury_description(*player));
         if (code == DESCRIPTION)
             lower_case(out);
         else

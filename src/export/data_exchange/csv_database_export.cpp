@@ -5,6 +5,7 @@
 #include <string>
 
 #include "export/data_exchange/exchange_csv.h"
+#include "export/data_exchange/player_row.h"
 #include "export/data_exchange/stats_files.h"
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
@@ -63,37 +64,6 @@ const char *const COACHES_HEADER =
 
 constexpr double EXPECTED_PLATE_APPEARANCES = 550;
 constexpr double EXPECTED_PITCHING_BABIP = 0.298;
-
-// The city of birth by id within the person's nation; one blank for none.
-const char *birth_city_name(const DATABASE &database, const PERSON &person)
-{
-    const CITY *city = database.world ? database.world->get_city_of_nation(person.nation_id, person.city_of_birth_id)
-                                      : nullptr;
-    return city ? city->name.c_str() : " ";
-}
-
-const char *nation_name(const DATABASE &database, int32_t nation_id)
-{
-    return database.world ? database.world->get_nation_name(nation_id) : "";
-}
-
-// Team ID to Nickname, the columns players.csv and coaches.csv share.
-void add_person_start(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person)
-{
-    row.number(person.player_id).number(0).number(person.team_id);
-    row.text(trim_blanks(database.get_team_name(person.team_id, true).c_str()).c_str());
-    row.text(person.get_last_name()).text(person.get_first_name()).text(person.get_nick_name());
-}
-
-// DayOB to Weight.
-void add_person_body(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person)
-{
-    row.number(person.date_of_birth.day).number(person.date_of_birth.month);
-    row.number(person.date_of_birth.year);
-    row.number(person.nation_id).text(nation_name(database, person.nation_id));
-    row.number(person.city_of_birth_id).text(birth_city_name(database, person));
-    row.number(person.facial_type).number(person.height).number(person.weight);
-}
 
 bool write_teams(const FOLDER &folder, const DATABASE &database)
 {
@@ -174,47 +144,11 @@ bool write_cities(const FOLDER &folder, const WORLD *world)
     return file.close();
 }
 
-void add_batting_set(EXCHANGE_ROW &row, const BATTING_RATING_SET &set)
-{
-    row.number(set.contact).number(set.gap).number(set.power).number(set.eye).number(set.strikeouts);
-    row.number(set.babip);
-}
-
-
 void add_player_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
                     const LEVEL_ADJUSTMENT_TABLE &levels)
 {
-    add_person_start(row, database, player);
-    row.number(player.uniform_number);
-    add_person_body(row, database, player);
-    row.number(player.bats).number(player.throws).number(player.position);
-    row.number(player.mlb_service_days).number(player.secondary_service_days).number(player.pro_service_years);
-    row.number(player.options_used);
-
-    const BATTING_RATINGS &batting = player.true_batting_ratings;
-    add_batting_set(row, batting.vsl);
-    add_batting_set(row, batting.vsr);
-    add_batting_set(row, batting.talent);
-    row.number(batting.overall.hp).number(batting.misc.hitter_type);
-    row.number(player.running_ratings.speed).number(player.running_ratings.stealing);
-    row.number(player.running_ratings.baserunning);
-    row.number(batting.misc.bunt).number(batting.misc.bunt_for_hit);
-
-    const PITCHING_RATINGS &pitching = player.true_pitching_ratings;
-    row.number(pitching.vsl.movement).number(pitching.vsl.control);
-    row.number(pitching.vsr.movement).number(pitching.vsr.control);
-    row.number(pitching.talent.movement).number(pitching.talent.control);
-    row.number(pitching.overall.hp).number(pitching.overall.wild_pitch).number(pitching.overall.balk);
-    row.number(pitching.misc.stamina).number(pitching.misc.hold).number(pitching.misc.ground_fly);
-    row.number(pitching.misc.velocity);
-
-    const FIELDING_RATING_SET &fielding = player.true_fielding_ratings;
-    for (uint8_t value : {fielding.infield_range, fielding.infield_error, fielding.infield_arm,
-                          fielding.turn_doubleplay, fielding.catcher_ability, fielding.catcher_arm,
-                          fielding.outfield_range, fielding.outfield_error, fielding.outfield_arm})
-        row.number(value);
-    for (int position = 1; position <= 9; ++position)
-        row.number(player.fielding_experience[position]);
+    add_player_identity(row, database, player, false);
+    add_player_true_ratings(row, player);
 
     const uint8_t stored_level = database.get_league_level(player.league_id);
     const int level = stored_level == 0 ? 1 : stored_level;
@@ -228,16 +162,7 @@ void add_player_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
     for (int32_t salary : player.contract_extension.salary)
         row.number(salary);
     row.number(player.contract.current_year);
-    for (uint8_t value : {player.personality_greed, player.personality_loyalty, player.personality_play_for_winner,
-                          player.personality_work_ethic, player.personality_intelligence, player.personality_leader})
-        row.number(value);
-
-    row.number(pitching.overall.stuff).decimal(player.rating_factors[SPLIT_RATIO_STUFF], 4);
-    row.number(pitching.talent.stuff);
-    for (PITCH pitch : EXCHANGE_PITCH_ORDER)
-        row.text(pitch_rating_grade_text(pitching.pitches[pitch]));
-    for (PITCH pitch : EXCHANGE_PITCH_ORDER)
-        row.text(pitch_rating_grade_text(pitching.pitches_talent[pitch]));
+    add_player_personality_and_pitches(row, player);
 
     row.flag(player.retired).flag(player.is_on_secondary).flag(player.is_on_dl).number(player.injury_left);
     row.text(player.historical_id.c_str()).text(player.historical_team_id.c_str()).text("");

@@ -11,6 +11,7 @@
 
 #include "ai/staff/slots.h"
 #include "export/data_exchange/exchange_csv.h"
+#include "export/data_exchange/player_row.h"
 #include "export/data_exchange/stats_files.h"
 #include "model/leagues/league.h"
 #include "model/people/batting_lines.h"
@@ -57,23 +58,11 @@ const VOND_STRING &field(const CSV_FIELD_LIST &row, int n)
     return get_csv_field(&row, n);
 }
 
-template <typename VALUE> void read_if_set(const CSV_FIELD_LIST &row, int n, VALUE *value)
-{
-    if (!exchange_empty(row, n))
-        *value = static_cast<VALUE>(exchange_long(row, n));
-}
-
 void set_pending(IMPORT_STATE &state, int32_t id, uint8_t value)
 {
     if (id >= static_cast<int32_t>(state.pending.size()))
         state.pending.resize(static_cast<size_t>(id) + 1, 0);
     state.pending[static_cast<size_t>(id)] = value;
-}
-
-void release_from_organization(DATABASE *database, PLAYER *player, bool clear_contract)
-{
-    if (TEAM *team = database->get_team(player->organization_id))
-        team->release_player(player, clear_contract, false);
 }
 
 std::unique_ptr<PLAYER> new_player(IMPORT_STATE &state, uint8_t position)
@@ -126,86 +115,6 @@ PLAYER *record_for_row(IMPORT_STATE &state, int32_t id, uint8_t position)
         last = added;
     }
     return last;
-}
-
-void read_birth_date(const IMPORT_STATE &state, PERSON *person, int32_t day, int32_t month, int32_t year)
-{
-    if (month < 1 || month > 12)
-        month = 0;
-    if (year < 0)
-        year = 0;
-    if (day < 1 || month == 0 || day > get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(month)))
-        day = 0;
-    person->date_of_birth.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
-    int age = 0;
-    if (day && month && year && state.world)
-        age = std::max(0, years_between(person->date_of_birth, state.world->current_date));
-    person->age = static_cast<int16_t>(age);
-}
-
-void read_names(const CSV_FIELD_LIST &row, DATABASE *database, PERSON *person)
-{
-    person->set_last_name(database, field(row, 4).c_str());
-    person->set_first_name(database, field(row, 5).c_str());
-    person->set_nick_name(field(row, 6).c_str());
-}
-
-int32_t nation_of_row(const IMPORT_STATE &state, int32_t id)
-{
-    return state.world && state.world->get_nation(id) ? id : 0;
-}
-
-int32_t city_of_row(const IMPORT_STATE &state, int32_t nation_id, int32_t id)
-{
-    return state.world && state.world->get_city_of_nation(nation_id, id) ? id : 0;
-}
-
-void read_batting_set(const CSV_FIELD_LIST &row, int first, BATTING_RATING_SET *set)
-{
-    read_if_set(row, first, &set->contact);
-    read_if_set(row, first + 1, &set->gap);
-    read_if_set(row, first + 2, &set->power);
-    read_if_set(row, first + 3, &set->eye);
-    read_if_set(row, first + 4, &set->strikeouts);
-    read_if_set(row, first + 5, &set->babip);
-}
-
-// Fields 25 to 80: the true ratings in the export's column order.
-void read_ratings(const CSV_FIELD_LIST &row, PLAYER *player)
-{
-    BATTING_RATINGS &batting = player->true_batting_ratings;
-    read_batting_set(row, 25, &batting.vsl);
-    read_batting_set(row, 31, &batting.vsr);
-    read_batting_set(row, 37, &batting.talent);
-    read_if_set(row, 43, &batting.overall.hp);
-    read_if_set(row, 44, &batting.misc.hitter_type);
-    read_if_set(row, 45, &player->running_ratings.speed);
-    read_if_set(row, 46, &player->running_ratings.stealing);
-    read_if_set(row, 47, &player->running_ratings.baserunning);
-    read_if_set(row, 48, &batting.misc.bunt);
-    read_if_set(row, 49, &batting.misc.bunt_for_hit);
-    PITCHING_RATINGS &pitching = player->true_pitching_ratings;
-    read_if_set(row, 50, &pitching.vsl.movement);
-    read_if_set(row, 51, &pitching.vsl.control);
-    read_if_set(row, 52, &pitching.vsr.movement);
-    read_if_set(row, 53, &pitching.vsr.control);
-    read_if_set(row, 54, &pitching.talent.movement);
-    read_if_set(row, 55, &pitching.talent.control);
-    read_if_set(row, 56, &pitching.overall.hp);
-    read_if_set(row, 57, &pitching.overall.wild_pitch);
-    read_if_set(row, 58, &pitching.overall.balk);
-    read_if_set(row, 59, &pitching.misc.stamina);
-    read_if_set(row, 60, &pitching.misc.hold);
-    read_if_set(row, 61, &pitching.misc.ground_fly);
-    read_if_set(row, 62, &pitching.misc.velocity);
-    FIELDING_RATING_SET &fielding = player->true_fielding_ratings;
-    int n = 63;
-    for (uint8_t *value : {&fielding.infield_range, &fielding.infield_error, &fielding.infield_arm,
-                           &fielding.turn_doubleplay, &fielding.catcher_ability, &fielding.catcher_arm,
-                           &fielding.outfield_range, &fielding.outfield_error, &fielding.outfield_arm})
-        read_if_set(row, n++, value);
-    for (int position = 1; position <= 9; ++position)
-        read_if_set(row, n++, &player->fielding_experience[position]);
 }
 
 // Fields 90 to 109: the salaries, an empty field counting as the one
@@ -270,81 +179,6 @@ void read_contracts(const IMPORT_STATE &state, const CSV_FIELD_LIST &row, PLAYER
         contract.is_major = 1;
     }
     contract.season_year = state.season_year - contract.current_year;
-}
-
-uint8_t stuff_byte(double value)
-{
-    if (value <= 0)
-        return 1;
-    return static_cast<uint8_t>(std::clamp(static_cast<int>(std::lround(value)), 1, 255));
-}
-
-// Fields 81 to 89 and 117 to 143: expected statistics, stuff and pitches.
-void read_pitching(const IMPORT_STATE &state, const CSV_FIELD_LIST &row, PLAYER *player, bool use_expected,
-                   const LEVEL_ADJUSTMENT &factors)
-{
-    PITCHING_RATINGS &pitching = player->true_pitching_ratings;
-    PITCHING_RATES rates;
-    convert_pitching_ratings_to_rates(static_cast<int>(EXPECTED_VOLUME), false, false, PITCHING_BABIP,
-                                      pitching.overall, &rates, *player);
-    if (!exchange_empty(row, 83))
-        rates.at_bats = exchange_long(row, 83);
-    if (!exchange_empty(row, 84))
-        rates.average = exchange_double(row, 84);
-    double *counts[] = {&rates.home_runs, &rates.walks, &rates.strikeouts, &rates.hit_by_pitch};
-    for (int i = 0; i < 4; ++i) {
-        if (!exchange_empty(row, 87 + i))
-            *counts[i] = exchange_long(row, 87 + i);
-    }
-    pitching.overall.stuff = std::min(pitching.overall.stuff, pitching.talent.stuff);
-    const double stuff = pitching.overall.stuff;
-    player->generate_pitch_repertoire(&pitching.pitches_talent, false, 0, false, false, pitching.talent.stuff);
-    player->generate_pitch_repertoire(&pitching.pitches, false, 0, false, false, stuff);
-    if (use_expected) {
-        rates.home_runs /= factors.home_runs;
-        rates.walks /= factors.walks;
-        rates.hit_by_pitch /= factors.hit_by_pitch;
-        rates.strikeouts *= factors.strikeouts;
-        PITCH_SET pitches = pitching.pitches;
-        convert_pitching_rates_to_ratings(*player, rates, &pitching.overall, &pitches);
-        pitching.overall.stuff = static_cast<uint8_t>(stuff);
-        generate_pitching_platoon_splits(player, true, false);
-    }
-    const double split = exchange_double(row, 119);
-    const double divisor = player->throws == 2 ? 0.75 * split + 0.25 : 0.55 * split + 0.45;
-    const double vsl = divisor != 0 ? stuff / divisor : 0;
-    pitching.vsl.stuff = stuff_byte(vsl);
-    pitching.vsr.stuff = stuff_byte(pitching.vsl.stuff * split);
-    (void)state;
-}
-
-void read_batting_expected(const CSV_FIELD_LIST &row, PLAYER *player, const LEVEL_ADJUSTMENT &factors)
-{
-    BATTING_RATINGS &batting = player->true_batting_ratings;
-    BATTING_RATES rates;
-    BATTING_RATING_SET ratings = batting.overall;
-    convert_batting_ratings_to_rates(*player, &rates, &ratings, static_cast<int>(EXPECTED_VOLUME), false);
-    if (!exchange_empty(row, 83))
-        rates.at_bats = exchange_long(row, 83);
-    if (!exchange_empty(row, 84))
-        rates.average = exchange_double(row, 84);
-    double *counts[] = {&rates.doubles, &rates.triples, &rates.home_runs, &rates.walks, &rates.strikeouts,
-                        &rates.hit_by_pitch};
-    for (int i = 0; i < 6; ++i) {
-        if (!exchange_empty(row, 85 + i))
-            *counts[i] = exchange_long(row, 85 + i);
-    }
-    rates.average *= factors.hits;
-    rates.babip *= factors.hits;
-    rates.hits *= factors.hits;
-    rates.doubles *= factors.extra_bases;
-    rates.triples *= factors.extra_bases;
-    rates.home_runs *= factors.home_runs;
-    rates.walks *= factors.walks;
-    rates.hit_by_pitch *= factors.hit_by_pitch;
-    rates.strikeouts /= factors.strikeouts;
-    convert_batting_rates_to_ratings(&rates, &batting.overall);
-    player->split_overall_ratings();
 }
 
 // His current team, organization and league become his last ones; he is
@@ -417,31 +251,10 @@ void import_player_row(IMPORT_STATE &state, const CSV_FIELD_LIST &row)
         if (LEAGUE *league = database->get_parent_league(player->league_id))
             ratings_league = league;
     }
-    read_names(row, database, player);
+    read_person_names(row, database, player);
     read_if_set(row, 7, &player->uniform_number);
-    read_birth_date(state, player, exchange_long(row, 8), exchange_long(row, 9), exchange_long(row, 10));
-    player->nation_id = nation_of_row(state, exchange_long(row, 11));
-    player->city_of_birth_id = city_of_row(state, player->nation_id, exchange_long(row, 13));
-    read_if_set(row, 15, &player->facial_type);
-    read_if_set(row, 16, &player->height);
-    read_if_set(row, 17, &player->weight);
-    read_if_set(row, 18, &player->bats);
-    if (player->bats < 1 || player->bats > 3)
-        player->bats = 1;
-    read_if_set(row, 19, &player->throws);
-    if (player->throws < 1 || player->throws > 2)
-        player->throws = 1;
-    int32_t position = player->position;
-    read_if_set(row, 20, &position);
-    if (position > 10) {
-        player->role = static_cast<uint8_t>(position);
-        position = 1;
-    }
-    player->position = static_cast<uint8_t>(std::clamp(position, 0, 10));
-    if (player->position == 1 && player->role == 0)
-        player->role = 12;
-    if (player->position != 1)
-        player->role = 0;
+    read_person_body(row, 8, state.world, player);
+    read_player_hands_and_position(row, player);
 
     read_if_set(row, 21, &player->mlb_service_days);
     const int32_t service_days = ratings_league ? ratings_league->rules_min_service_days : 0;
@@ -455,7 +268,7 @@ void import_player_row(IMPORT_STATE &state, const CSV_FIELD_LIST &row)
         read_if_set(row, 23, &player->pro_service_years);
     }
     read_if_set(row, 24, &player->options_used);
-    read_ratings(row, player);
+    read_player_true_ratings(row, player);
 
     const bool use_expected = exchange_long(row, 81) == 1;
     int level = exchange_long(row, 82);
@@ -464,26 +277,12 @@ void import_player_row(IMPORT_STATE &state, const CSV_FIELD_LIST &row)
     const LEVEL_ADJUSTMENT &factors = state.levels[level];
 
     read_contracts(state, row, player);
-    read_if_set(row, 112, &player->personality_greed);
-    read_if_set(row, 113, &player->personality_loyalty);
-    uint8_t *traits[] = {&player->personality_play_for_winner, &player->personality_work_ethic,
-                         &player->personality_intelligence, &player->personality_leader};
-    for (int i = 0; i < 4; ++i)
-        read_if_set(row, 114 + i, traits[i]);
-
+    read_player_personality_and_pitches(row, player);
     PITCHING_RATINGS &pitching = player->true_pitching_ratings;
-    read_if_set(row, 118, &pitching.overall.stuff);
-    if (!exchange_empty(row, 119))
-        player->rating_factors[SPLIT_RATIO_STUFF] = exchange_double(row, 119);
-    read_if_set(row, 120, &pitching.talent.stuff);
-    for (int i = 0; i < PITCH_COUNT; ++i) {
-        read_if_set(row, 121 + i, &pitching.pitches[EXCHANGE_PITCH_ORDER[i]]);
-        read_if_set(row, 133 + i, &pitching.pitches_talent[EXCHANGE_PITCH_ORDER[i]]);
-    }
     if (player->position == 1)
-        read_pitching(state, row, player, use_expected, factors);
+        read_expected_pitching(row, player, use_expected, factors);
     else if (use_expected)
-        read_batting_expected(row, player, factors);
+        read_expected_batting(row, player, factors);
 
     if (player->age > 27) {
         player->true_batting_ratings.talent = player->true_batting_ratings.overall;
@@ -491,18 +290,8 @@ void import_player_row(IMPORT_STATE &state, const CSV_FIELD_LIST &row)
     }
     player->show_true_ratings();
     player->compute_values();
-    if (ratings_league) {
-        for (int32_t i = 0; i < player->batting_lines.count(); ++i) {
-            BASIC_BATTING_STATS *line = player->batting_lines.get(i);
-            if (line && !database->get_league(line->league_id))
-                line->league_id = ratings_league->league_id;
-        }
-        for (int32_t i = 0; i < player->pitching_lines.count(); ++i) {
-            BASIC_PITCHING_STATS *line = player->pitching_lines.get(i);
-            if (line && !database->get_league(line->league_id))
-                line->league_id = ratings_league->league_id;
-        }
-    }
+    if (ratings_league)
+        move_lines_of_missing_leagues(player, *database, ratings_league->league_id);
 
     if (exchange_long(row, 145) > 0 && !player->retired) {
         if (TEAM *team = database->get_team(player->team_id))
@@ -566,13 +355,8 @@ void import_coach_row(IMPORT_STATE &state, const CSV_FIELD_LIST &row)
             team->release_coach(coach, false);
         return;
     }
-    read_names(row, database, coach);
-    read_birth_date(state, coach, exchange_long(row, 7), exchange_long(row, 8), exchange_long(row, 9));
-    coach->nation_id = nation_of_row(state, exchange_long(row, 10));
-    coach->city_of_birth_id = city_of_row(state, coach->nation_id, exchange_long(row, 12));
-    read_if_set(row, 14, &coach->facial_type);
-    read_if_set(row, 15, &coach->height);
-    read_if_set(row, 16, &coach->weight);
+    read_person_names(row, database, coach);
+    read_person_body(row, 7, state.world, coach);
     read_if_set(row, 17, &coach->position);
     const int slot = exchange_long(row, 18);
     read_if_set(row, 19, &coach->experience);

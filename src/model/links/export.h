@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class DATABASE;
+class LEAGUE;
 
 // --- Report style sheets ---
 struct EXPORT_STYLES_LINK {
@@ -33,3 +34,15 @@ extern EXPORT_DUMPS_LINK export_dumps_link;
 
 // A null member keeps its default; null puts every default back.
 void install_export_dumps_link(const EXPORT_DUMPS_LINK *link);
+
+// --- Uniform numbers of historical leagues ---
+struct EXPORT_ROSTERS_LINK {
+    // Sets the uniform numbers of the league's players from UniNumbers.csv
+    // of its historical import folder, for its season. Default: none set.
+    void (*import_uniform_numbers)(LEAGUE *league);
+};
+
+extern EXPORT_ROSTERS_LINK export_rosters_link;
+
+// A null member keeps its default; null puts every default back.
+void install_export_rosters_link(const EXPORT_ROSTERS_LINK *link);

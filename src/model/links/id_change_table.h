@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // The kinds of record ids the table keeps. There is no kind 7.
@@ -41,6 +42,7 @@ public:
         if (index < 0)
             return false;
         lists[index].push_back(ID_CHANGE{new_id, old_id});
+        new_ids[index].try_emplace(old_id, new_id);   // the first pair of an old id wins
         return true;
     }
     bool add(ID_KIND kind, int32_t new_id, int32_t old_id) { return add(static_cast<int>(kind), new_id, old_id); }
@@ -56,6 +58,22 @@ public:
     {
         for (std::vector<ID_CHANGE> &list : lists)
             list.clear();
+        for (std::unordered_map<int32_t, int32_t> &ids : new_ids)
+            ids.clear();
+    }
+
+    // The new id of the first pair of the kind with that old id; false when
+    // there is none or the kind is not kept.
+    bool find_new_id(int kind, int32_t old_id, int32_t *new_id) const
+    {
+        const int index = list_index(kind);
+        if (index < 0)
+            return false;
+        const auto found = new_ids[index].find(old_id);
+        if (found == new_ids[index].end())
+            return false;
+        *new_id = found->second;
+        return true;
     }
 
     // Kinds 1..6 take lists 0..5, kinds 8..14 lists 6..12.
@@ -70,6 +88,9 @@ public:
 
 private:
     std::vector<ID_CHANGE> lists[LIST_COUNT];
+    // Every reference of a purge is looked up, so by old id rather than
+    // by a walk of the list.
+    std::unordered_map<int32_t, int32_t> new_ids[LIST_COUNT];
 };
 
 // The new id of the first pair of the kind whose old id is id. The id itself
@@ -80,13 +101,8 @@ inline int32_t get_changed_id(int32_t id, int kind, const ID_CHANGE_TABLE *table
 {
     if (id == 0 || !table)
         return id;
-    const std::vector<ID_CHANGE> *list = table->changes(kind);
-    if (!list)
-        return id;
-    for (const ID_CHANGE &change : *list)
-        if (change.old_id == id)
-            return change.new_id;
-    return id;
+    int32_t new_id = id;
+    return table->find_new_id(kind, id, &new_id) ? new_id : id;
 }
 
 inline int32_t get_changed_id(int32_t id, ID_KIND kind, const ID_CHANGE_TABLE *table)

@@ -3,6 +3,7 @@
 #include "model/people/contract_offer.h"
 
 #include "model/leagues/league.h"
+#include "model/links/id_change_table.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
@@ -90,4 +91,11 @@ void CONTRACT_OFFER::prepare(uint8_t offer_kind, int32_t team_id, int32_t for_pl
     if (league->league_state == LEAGUE_STATE_OFFSEASON
         && !(world && world->has_pending_league_event(CONTRACT_OFFER_EVENT_FREE_AGENCY_FILING, 0, 0)))
         ++season_year;
+}
+
+void CONTRACT_OFFER::remap_offer_ids(const ID_CHANGE_TABLE *table)
+{
+    change_id(&player_id, ID_KIND::PLAYER, table);
+    change_id(&contract_team_id, ID_KIND::TEAM, table);
+    change_id(&contract_league_id, ID_KIND::LEAGUE, table);
 }

@@ -7,6 +7,8 @@
 #include "model/people/player_contract.h"
 #include "utilities/calendar_date.h"
 
+class ID_CHANGE_TABLE;
+
 // The offer table of the league owns the offers; a player's offer list only
 // refers to them. Every field starts at 0 and the date unset; offer_id is
 // given when the offer enters the table.
@@ -35,6 +37,9 @@ public:
     // minimum of the team's league. The league (its parent) gives the
     // contract league and first season; an unknown team gives neither.
     void prepare(uint8_t offer_kind, int32_t team_id, int32_t for_player_id, bool with_defaults);
+    // After a purge: the player, the offering team and the contract league
+    // through the table; an id the table does not hold stays.
+    void remap_offer_ids(const ID_CHANGE_TABLE *table);
 
     uint8_t ask_for_response = 0;   // submitted through "Ask for Response" or "Meet Demand"
     uint8_t answered = 0;           // the player has responded

@@ -86,6 +86,9 @@ public:
     VOND_STRING folder_name;       // the league folder's name, with ".lg"
     // The game's name, and the league folder's as that name with ".lg".
     void set_game_name(const char *name);
+    // The saved game's one-line description: the main league's name (empty
+    // without one), then, with a world, ", " and its date as month/day/year.
+    void get_game_description(VOND_STRING *text) const;
 
     // ---- The historical import settings: what the league creation wizard,
     // the historical import dialog and the importers share. Held in memory

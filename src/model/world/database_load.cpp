@@ -2,6 +2,7 @@
 // restore a broken save or load offers, every record file in a fixed order,
 // and the loaded league's initialisation.
 #include "model/world/database.h"
+#include "model/world/purge_counts.h"
 
 #include <string>
 
@@ -139,8 +140,10 @@ bool DATABASE::load_database(bool check_world_format)
         load_damage.restored = true;
         loaded = load_database_files();
     }
-    if (loaded)
+    if (loaded) {
         init_database();
+        count_purgeable_records(*this);
+    }
     close_progress_bar_dialog();
     if (loaded && database_needs_resave) {
         const bool resaved = save_database(true);

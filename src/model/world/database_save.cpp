@@ -36,7 +36,6 @@ namespace {
 constexpr const char *DATABASE_SAVE_SAVE_TAG = "save_database";
 constexpr const char *CRITICAL_TAG = "save_critical_database_files";
 constexpr int32_t SAVE_PROGRESS_STEPS = 19;
-constexpr int DESCRIPTION_DATE_STYLE = 0;
 
 struct RECORD_FILE_WRITER {
     const char *log_line;
@@ -356,9 +355,9 @@ bool save_saved_game_file(const DATABASE &database)
     entry->world_date_a = database.world->world_date_a;
     entry->world_date_b = database.world->world_date_b;
     const LEAGUE *main_league = database.get_main_league();
-    std::string description = main_league ? main_league->name.c_str() : "";
-    description += " - ";
-    description += format_date(database.world->current_date, DESCRIPTION_DATE_STYLE, &stamp_date_text_ring);
+    VOND_STRING game_description;
+    database.get_game_description(&game_description);
+    const std::string description = game_description.c_str();
     entry->description.set(description.c_str());
     if (main_league) {
         entry->main_league_name.assign(main_league->name);

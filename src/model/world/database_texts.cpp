@@ -18,6 +18,7 @@
 #include "model/world/world.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "utilities/date_text.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 #include "utilities/string_ring.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int TEXT_RING_SIZE = 3;
 constexpr size_t LONGEST_MONEY_DIGITS = 100;
 constexpr const char *MONEY_ERROR_TEXT = "#ERROR";
+constexpr int GAME_DESCRIPTION_DATE_STYLE = 2;   // month/day/year
 
 const VOND_STRING &ring_text(STRING_RING<TEXT_RING_SIZE> &ring, const char *text)
 {
@@ -314,4 +316,14 @@ void DATABASE::clear_almanac_list()
 {
     add_to_log_file("clear_almanac_list", "Closing alamanc list");
     almanac_files.clear();
+}
+
+void DATABASE::get_game_description(VOND_STRING *text) const
+{
+    const LEAGUE *main_league = get_main_league();
+    text->set(main_league ? main_league->name.c_str() : "");
+    if (world) {
+        text->append(", ");
+        text->append(get_date_text(GAME_DESCRIPTION_DATE_STYLE, world->current_date).c_str());
+    }
 }

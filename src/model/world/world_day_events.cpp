@@ -9,6 +9,7 @@
 #include "model/leagues/schedule_selection.h"
 #include "model/leagues/season_events.h"
 #include "model/links/ai.h"
+#include "model/links/export.h"
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/links/reports.h"
@@ -178,6 +179,8 @@ void begin_preseason(WORLD &world, LEAGUE *league)
     setup_season_link.run_league_evolution(league);
     alter_schedule(league, true, false);
     create_season_events(league, false);
+    if (league->historical_league && league->historical_year < 2012)
+        export_rosters_link.import_uniform_numbers(league);
     world.manage_all_ai_rosters(1, 0);
 }
 

@@ -127,6 +127,8 @@ const std::vector<LINK_TABLE> &tables()
              {NAMED(EXPORT_DUMPS_LINK, run_automatic_dumps)}),
     entry<EXPORT_STYLES_LINK>("EXPORT_STYLES_LINK", 37, export_styles_link,
              {NAMED(EXPORT_STYLES_LINK, install_report_styles)}),
+    entry<EXPORT_ROSTERS_LINK>("EXPORT_ROSTERS_LINK", 37, export_rosters_link,
+             {NAMED(EXPORT_ROSTERS_LINK, import_uniform_numbers)}),
     entry<FACES_CARD_LINK>("FACES_CARD_LINK", 39, faces_card_link,
              {NAMED(FACES_CARD_LINK, create_hall_of_fame_card), NAMED(FACES_CARD_LINK, scan_bb_card_files),
               NAMED(FACES_CARD_LINK, create_person_bb_card)}),

@@ -49,6 +49,10 @@ struct UI_GAME_HOOKS {
     // changes nothing and the button snaps back.
     int (*player_dropped)(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id,
                           intptr_t value, intptr_t data, int dx, int dy) = nullptr;
+    // Empties the in-game browser's cache of loaded web images, so that
+    // pages show a newly installed report background. Null while no page
+    // layout keeps such a cache.
+    void (*clear_web_image_cache)() = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.

@@ -177,7 +177,7 @@ TEST_F(TextRecordTokens, InjuryFamily)
         {"[%injury capital]", "Sprained Left Ankle"},
         {"[%injuryevent]", "running the bases"},
         {"[%injurydate]", "05/03/2026"},
-        {"[%injurydescription]", " "},
+        {"[%injurydescription]", "sprained left ankle"},   // no table entry: his own text
     });
     EXPECT_EQ(render("[%injurytime]"), get_duration_text(10, false).c_str());
     EXPECT_EQ(render("[%injurytime capital]"), get_duration_text(10, true).c_str());

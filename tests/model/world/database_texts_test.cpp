@@ -279,3 +279,22 @@ TEST_F(DatabaseTexts, ReportImagesAndAlmanacList)
 }
 
 }  // namespace
+
+namespace {
+
+// The saved game's line: the main league's name, ", " and the world's date
+// as month/day/year; without a main league only ", " and the date.
+TEST_F(DatabaseTexts, GameDescriptionIsTheMainLeagueAndTheDate)
+{
+    VOND_STRING text;
+    database.get_game_description(&text);
+    EXPECT_STREQ(text.c_str(), ", 05/01/2019");
+    add_league(1, LEAGUE_LEVEL_MAJOR, 30);
+    database.get_game_description(&text);
+    EXPECT_STREQ(text.c_str(), "League 1, 05/01/2019");
+    database.world.reset();
+    database.get_game_description(&text);
+    EXPECT_STREQ(text.c_str(), "");
+}
+
+}   // namespace

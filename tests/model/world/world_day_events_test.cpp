@@ -14,6 +14,7 @@
 #include "model/leagues/association.h"
 #include "model/leagues/season_events.h"
 #include "model/links/ai.h"
+#include "model/links/export.h"
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/links/reports.h"
@@ -28,6 +29,7 @@ namespace {
 
 struct WORLD_DAY_EVENTS_EVENT_RECORD {
     std::vector<const DRAFT *> drafts_completed;
+    std::vector<int32_t> uniform_number_years;   // historical_year of each import
     int rule5_completions = 0;
     std::vector<const LEAGUE *> pools_filled;
     std::vector<const LEAGUE *> calibrated;
@@ -374,6 +376,33 @@ TEST_F(WorldDayEvents, TheOffseasonOfAHistoricalLeagueRecomputesItsTotalsFromThe
         EXPECT_EQ(league->league_batting_totals.ab, recalc ? 550 : 0);
         world->current_date.add_days(1);
     }
+}
+
+// The preseason of a historical league whose new season is before 2012
+// reads its uniform numbers; a later season or a league of today does not.
+TEST_F(WorldDayEvents, ThePreseasonOfAnOldHistoricalSeasonReadsItsUniformNumbers)
+{
+    const EXPORT_ROSTERS_LINK link = {[](LEAGUE *of) {
+        world_day_events_record.uniform_number_years.push_back(of->historical_year);
+    }};
+    install_export_rosters_link(&link);
+    const struct {
+        uint8_t historical;
+        int16_t year_before;   // raised by one by the preseason
+        bool reads;
+    } cases[] = {{1, 1949, true}, {1, 2010, true}, {1, 2011, false}, {0, 1949, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.year_before);
+        world_day_events_record.uniform_number_years.clear();
+        league->historical_league = c.historical;
+        league->historical_year = c.year_before;
+        add_event(LE_PRESEASON);
+        world->start_events_of_day();
+        EXPECT_EQ(world_day_events_record.uniform_number_years,
+                  c.reads ? std::vector<int32_t>{c.year_before + 1} : std::vector<int32_t>{});
+        world->delete_league_events(league->league_id, LE_PRESEASON);
+    }
+    install_export_rosters_link(nullptr);
 }
 
 TEST_F(WorldDayEvents, DeletedEventsAndEventsOfDeletedLeaguesNeverRun)

@@ -269,8 +269,11 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
         {"FACES_CARD_LINK", "scan_bb_card_files", later_faces},
         {"FACES_CARD_LINK", "create_person_bb_card", later_faces},
         {"FACES_FICTIONAL_PICTURES_LINK", "generate_fictional_pictures", later_faces},
+        // The data export (37) installs its styles and uniform numbers; the
+        // automatic dumps come with the MySQL output.
+        {"EXPORT_DUMPS_LINK", "run_automatic_dumps", "made by the automatic dumps still to come"},
     };
-    const std::set<int> owners = {12, 13, 14, 28, 31, 32, 39};
+    const std::set<int> owners = {12, 13, 14, 28, 31, 32, 37, 39};
     for (const LINK_MEMBER &member : links_at_default()) {
         if (!owners.count(member.subsystem))
             continue;

@@ -1,6 +1,6 @@
 // page_pieces_test.cpp - the league and team headers show what the league
 // knows, names escaped; the standings line counts the right games; the
-// head section counts pages.
+// head section counts pages; a navigation link holds its own copies.
 #include "reports/engine/page_pieces.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "reports/engine/templates_engine.h"
 #include "support/league_fixture.h"
 #include "support/report_templates.h"
+#include "reports/engine/report_link.h"
 
 namespace {
 
@@ -205,4 +206,22 @@ TEST_F(PagePiecesTest, TheLetterListHoldsTheAlphabetAlone)
     ASSERT_EQ(letters.count(), 26);
     EXPECT_STREQ(letters.get(0)->c_str(), "A");
     EXPECT_STREQ(letters.get(25)->c_str(), "Z");
+}
+
+// A navigation link holds copies of its caption and target.
+TEST(ReportLink, HoldsIndependentCopiesOfItsTexts)
+{
+    VOND_STRING caption("Standings");
+    VOND_STRING target("league_1_standings.html");
+    REPORT_LINK first(caption, target);
+    REPORT_LINK second(caption, target);
+    caption.set("changed");
+    first.caption.set("Other");
+    EXPECT_STREQ(second.caption.c_str(), "Standings");
+    EXPECT_STREQ(second.target().c_str(), "league_1_standings.html");
+    EXPECT_STREQ(first.c_str(), "league_1_standings.html");
+
+    const REPORT_LINK empty(VOND_STRING(""), VOND_STRING("home.html"));
+    EXPECT_TRUE(empty.caption.is_empty());
+    EXPECT_STREQ(empty.c_str(), "home.html");
 }
