@@ -1,0 +1,1 @@
+<div class="schedule_cell schedule_asg"><div class="schedule_date">[%DAY]</div><div class="schedule_opponent">All-Star Game</div><div class="schedule_opponent"><a href="team_[%TEAM_ID1].html">[%TEAM_ABBR1]</a> @ <a href="team_[%TEAM_ID2].html">[%TEAM_ABBR2]</a></div><div class="schedule_time">[%TIME]</div><div class="schedule_result" title="Game [%GAME_ID]">[%RESULT]</div></div>
