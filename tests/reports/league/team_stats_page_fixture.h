@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "model/people/player.h"
-#include "player_page_fixture.h"
 #include "reports/engine/template_cache.h"
+#include "team_page_fixture.h"
 #include "utilities/program_log.h"
 
 inline std::vector<std::string> team_page_boxes;
 
-class TeamStatsPageFixture : public PlayerPageFixture {
+class TeamStatsPageFixture : public TeamPageFixture {
 protected:
     TeamStatsPageFixture()
     {
