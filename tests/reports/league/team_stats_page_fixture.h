@@ -4,10 +4,13 @@
 // pages read back.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "model/people/player.h"
+#include "model/teams/team.h"
 #include "reports/engine/template_cache.h"
 #include "team_page_fixture.h"
 #include "utilities/program_log.h"
@@ -63,6 +66,15 @@ protected:
         BASIC_PITCHING_STATS *added = line.get();
         player.pitching_lines.add(std::move(line));
         return *added;
+    }
+
+    // One of a team's roster lists holds these players only.
+    static void set_list(int32_t (&list)[TEAM_ROSTER_SLOTS], std::initializer_list<const PLAYER *> players)
+    {
+        std::fill(std::begin(list), std::end(list), 0);
+        int slot = 0;
+        for (const PLAYER *player : players)
+            list[slot++] = player->player_id;
     }
 
     std::string teams_page(const std::string &name) const
