@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/ptr_array.h"
@@ -22,73 +24,33 @@ namespace {
 
 constexpr int BOXES_PER_ROW = 4;
 constexpr int LEADERS_PER_BOX = 5;
+constexpr int LEADERS_RUNS_CREATED_CODE = 529;
+constexpr int LEADERS_PITCHING_VORP_CODE = 651;
 
-#define BATTING(field) [](const PLAYER &p) -> double { return p.batting_totals.field; }
-#define PITCHING(field) [](const PLAYER &p) -> double { return p.pitching_totals.field; }
-
-const STATS_LEADER_CATEGORY BATTING_CATEGORIES[] = {
-    {"Batting AVG", 526, STAT_VALUE_TEXT::RATE_3, BATTING(avg)},
-    {"On-Base PCT", 527, STAT_VALUE_TEXT::RATE_3, BATTING(obp)},
-    {"Slugging PCT", 528, STAT_VALUE_TEXT::RATE_3, BATTING(slg)},
-    {"On-Base + Slugging", 533, STAT_VALUE_TEXT::RATE_3, BATTING(ops)},
-    {"VORP", 536, STAT_VALUE_TEXT::ONE_DECIMAL, BATTING(vorp)},
-    {"Runs Created", 529, STAT_VALUE_TEXT::ONE_DECIMAL, BATTING(rc)},
-    {"Runs Created / 27 outs", 530, STAT_VALUE_TEXT::RATE_2, BATTING(rc27)},
-    {"Isolated Power", 531, STAT_VALUE_TEXT::RATE_3, BATTING(iso)},
-    {"Games", 501, STAT_VALUE_TEXT::WHOLE, BATTING(g)},
-    {"At-Bats", 504, STAT_VALUE_TEXT::WHOLE, BATTING(ab)},
-    {"Runs", 515, STAT_VALUE_TEXT::WHOLE, BATTING(r)},
-    {"Hits", 505, STAT_VALUE_TEXT::WHOLE, BATTING(h)},
-    {"Total Bases", 507, STAT_VALUE_TEXT::WHOLE, BATTING(tb)},
-    {"Singles", 508, STAT_VALUE_TEXT::WHOLE, BATTING(s)},
-    {"Doubles", 509, STAT_VALUE_TEXT::WHOLE, BATTING(d)},
-    {"Triples", 510, STAT_VALUE_TEXT::WHOLE, BATTING(t)},
-    {"Home Runs", 511, STAT_VALUE_TEXT::WHOLE, BATTING(hr)},
-    {"Runs Batted In", 514, STAT_VALUE_TEXT::WHOLE, BATTING(rbi)},
-    {"Stolen Bases", 512, STAT_VALUE_TEXT::WHOLE, BATTING(sb)},
-    {"Bases-On-Balls", 516, STAT_VALUE_TEXT::WHOLE, BATTING(bb)},
-    {"Intentional Walks", 517, STAT_VALUE_TEXT::WHOLE, BATTING(ibb)},
-    {"Hit-By-Pitch", 518, STAT_VALUE_TEXT::WHOLE, BATTING(hp)},
-    {"Strikeouts", 506, STAT_VALUE_TEXT::WHOLE, BATTING(k)},
-    {"Sacrifice Hits", 519, STAT_VALUE_TEXT::WHOLE, BATTING(sh)},
-    {"Sacrifice Flies", 520, STAT_VALUE_TEXT::WHOLE, BATTING(sf)},
-};
-
-const STATS_LEADER_CATEGORY PITCHING_CATEGORIES[] = {
-    {"ERA", 634, STAT_VALUE_TEXT::TWO_DECIMALS, PITCHING(era)},
-    {"Wins", 603, STAT_VALUE_TEXT::WHOLE, PITCHING(w)},
-    {"Losses", 604, STAT_VALUE_TEXT::WHOLE, PITCHING(l)},
-    {"Winning PCT", 605, STAT_VALUE_TEXT::RATE_3, PITCHING(winp)},
-    {"Saves", 607, STAT_VALUE_TEXT::WHOLE, PITCHING(s)},
-    {"Games Pitched", 601, STAT_VALUE_TEXT::WHOLE, PITCHING(g)},
-    {"Games Started", 602, STAT_VALUE_TEXT::WHOLE, PITCHING(gs)},
-    {"Complete Games", 657, STAT_VALUE_TEXT::WHOLE, PITCHING(cg)},
-    {"Shutouts", 659, STAT_VALUE_TEXT::WHOLE, PITCHING(sho)},
-    {"Innings Pitched", 612, STAT_VALUE_TEXT::INNINGS, PITCHING(ip)},
-    {"Hits Allowed", 615, STAT_VALUE_TEXT::WHOLE, PITCHING(ha)},
-    {"Home Runs Allowed", 619, STAT_VALUE_TEXT::WHOLE, PITCHING(hra)},
-    {"Walks Allowed", 624, STAT_VALUE_TEXT::WHOLE, PITCHING(bb)},
-    {"Walks per 9 IP", 647, STAT_VALUE_TEXT::ONE_DECIMAL, PITCHING(bb9)},
-    {"Strikeouts", 625, STAT_VALUE_TEXT::WHOLE, PITCHING(k)},
-    {"Strikeouts per 9 IP", 648, STAT_VALUE_TEXT::ONE_DECIMAL, PITCHING(k9)},
-    {"K/BB", 643, STAT_VALUE_TEXT::TWO_DECIMALS, PITCHING(kbb)},
-    {"WHIP", 642, STAT_VALUE_TEXT::TWO_DECIMALS, PITCHING(whip)},
-    {"Hits per 9 IP", 646, STAT_VALUE_TEXT::ONE_DECIMAL, PITCHING(h9)},
-    {"Opponents AVG", 637, STAT_VALUE_TEXT::RATE_3, PITCHING(avg)},
-    {"Opponents OBP", 638, STAT_VALUE_TEXT::RATE_3, PITCHING(obp)},
-    {"Opponents SLG", 639, STAT_VALUE_TEXT::RATE_3, PITCHING(slg)},
-    {"Opponents OPS", 640, STAT_VALUE_TEXT::RATE_3, PITCHING(ops)},
-    {"BABIP", 641, STAT_VALUE_TEXT::RATE_3, PITCHING(babip)},
-    // The pitchers' VORP is shown whole, the batters' with a decimal.
-    {"VORP", 651, STAT_VALUE_TEXT::WHOLE, PITCHING(vorp)},
-};
-
-#undef BATTING
-#undef PITCHING
+// The league statistics page's categories, with the team page's two
+// differences: Runs Created in the place of the batters' WAR, and the
+// pitchers' VORP shown whole as their last category, without WAR.
+std::vector<STATS_LEADER_CATEGORY> team_categories(bool pitching)
+{
+    const std::span<const STATS_LEADER_CATEGORY> league =
+        pitching ? pitching_leader_categories() : batting_leader_categories();
+    std::vector<STATS_LEADER_CATEGORY> categories;
+    for (const STATS_LEADER_CATEGORY &category : league) {
+        if (category.code == PITCHING_WAR_CODE)
+            continue;
+        categories.push_back(category);
+        if (category.code == BATTING_WAR_CODE)
+            categories.back() = {"Runs Created", LEADERS_RUNS_CREATED_CODE, STAT_VALUE_TEXT::ONE_DECIMAL,
+                                 [](const PLAYER &p) -> double { return p.batting_totals.rc; }};
+        if (category.code == LEADERS_PITCHING_VORP_CODE)
+            categories.back().text = STAT_VALUE_TEXT::WHOLE;
+    }
+    return categories;
+}
 
 struct LEADERS_SECTION {
     const char *title;
-    std::span<const STATS_LEADER_CATEGORY> categories;
+    const std::vector<STATS_LEADER_CATEGORY> &categories;
 };
 
 // The abbreviation, in the season, of the team the player's totals name.
@@ -106,7 +68,7 @@ void fill_box(TEAM_PAGE_RUN &run, TEMPLATES_ENGINE &box, const STATS_LEADER_CATE
     box.clear_token_values();
     box.set_token("Title", category.label);
     box.set_token("TITLE_UPPER", report_upper_case(category.label).c_str());
-    const bool pitching = category.code >= 601;
+    const bool pitching = category.code >= FIRST_PITCHING_CODE;
     int rank = 0;
     std::string last_text;
     for (int32_t row = 0; row < std::min<int32_t>(leaders.count(), LEADERS_PER_BOX); ++row) {
@@ -166,10 +128,12 @@ bool write_team_stats_page(VOND_STRING *file_name, int32_t team_id)
     page.title = "Team Leaders";
     page.header_title = "Team Leaders";
     return write_team_page(file_name, team_id, page, [](TEAM_PAGE_RUN &run) {
+        static const std::vector<STATS_LEADER_CATEGORY> batting = team_categories(false);
+        static const std::vector<STATS_LEADER_CATEGORY> pitching = team_categories(true);
         const int32_t year = run.league.season_year;
         std::string body;
-        append_section(run, {"TEAM BATTING LEADERBOARDS", BATTING_CATEGORIES}, year, &body);
-        append_section(run, {"TEAM PITCHING LEADERBOARDS", PITCHING_CATEGORIES}, year, &body);
+        append_section(run, {"TEAM BATTING LEADERBOARDS", batting}, year, &body);
+        append_section(run, {"TEAM PITCHING LEADERBOARDS", pitching}, year, &body);
         run.page.set_token("CONTENT", body.c_str());
     });
 }
