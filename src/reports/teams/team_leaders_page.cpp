@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/people/statistic_codes.h"
@@ -18,7 +19,6 @@
 #include "reports/league/league_stat_figures.h"
 #include "reports/teams/team_page_frame.h"
 #include "reports/teams/team_page_parts.h"
-#include "utilities/number_text.h"
 
 namespace {
 
@@ -53,44 +53,27 @@ struct LEADERS_SECTION {
     const std::vector<STATS_LEADER_CATEGORY> &categories;
 };
 
-// The abbreviation, in the season, of the team the player's totals name.
-std::string totals_team_text(const DATABASE &database, const PLAYER &player, bool pitching, int32_t year)
+// The abbreviation, in the season, of the team the player's totals name;
+// a blank for an id that names no team.
+std::string totals_team_text(const PLAYER &player, bool pitching, int32_t year)
 {
     const int32_t team_id = pitching ? player.pitching_totals.team_id : player.batting_totals.team_id;
-    const TEAM *team = report_team(database, team_id);
+    const TEAM *team = app_state.database ? report_team(*app_state.database, team_id) : nullptr;
     return team ? team->get_abbr_in_year(year).c_str() : " ";
 }
 
+// The league's leader box, with the team page's full names and its
+// upper-case title.
 void fill_box(TEAM_PAGE_RUN &run, TEMPLATES_ENGINE &box, const STATS_LEADER_CATEGORY &category, int32_t year)
 {
     PTRARRAY leaders;
     run.team.build_leader_list(&leaders, category.code, 0, 0, year);
     box.clear_token_values();
-    box.set_token("Title", category.label);
+    fill_leader_box(box, leaders, category, totals_team_text, year);
     box.set_token("TITLE_UPPER", report_upper_case(category.label).c_str());
-    const bool pitching = category.code >= FIRST_PITCHING_CODE;
-    int rank = 0;
-    std::string last_text;
-    for (int32_t row = 0; row < std::min<int32_t>(leaders.count(), LEADERS_PER_BOX); ++row) {
-        const PLAYER &player = *leaders.get_as<PLAYER>(row);
-        const std::string text = leader_value_text(category, player);
-        // Values that print the same share a rank.
-        if (rank == 0 || text != last_text) {
-            ++rank;
-            last_text = text;
-        }
-        const std::string n = std::to_string(row + 1);
-        box.set_token(("Player_ID" + n).c_str(), long_to_text(player.player_id));
-        box.set_text_token(("Player_Name" + n).c_str(), player.get_full_name(false).c_str());
-        box.set_text_token(("Team_Name" + n).c_str(), totals_team_text(run.database, player, pitching, year).c_str());
-        if (rank == 1) {
-            box.set_token(("CLASS" + n).c_str(), "bold");
-            box.set_token(("LINKCLASS" + n).c_str(), "bold");
-        } else {
-            box.set_token(("LINKCLASS" + n).c_str(), "a1");
-        }
-        box.set_token(("Value" + n).c_str(), text.c_str());
-    }
+    for (int32_t row = 0; row < std::min<int32_t>(leaders.count(), LEADERS_PER_BOX); ++row)
+        box.set_text_token(("Player_Name" + std::to_string(row + 1)).c_str(),
+                           leaders.get_as<PLAYER>(row)->get_full_name(false).c_str());
 }
 
 void append_section(TEAM_PAGE_RUN &run, const LEADERS_SECTION &section, int32_t year, std::string *body)
