@@ -8,6 +8,8 @@
 #include <string>
 
 #include "model/people/coach.h"
+#include "model/ratings/scouting_report.h"
+#include "model/world/world.h"
 #include "team_stats_page_fixture.h"
 
 namespace {
@@ -25,7 +27,8 @@ protected:
             for (const char *table : {"batters", "pitchers", "fielding_ratings", "fielding_position_ratings"}) {
                 report_templates::write_template_file((s + table + "_header.tpl").c_str(), "<h>");
                 report_templates::write_template_file((s + table + "_line.tpl").c_str(),
-                                                      "([%LINE]|[%PLAYER_NAME]|[%Pos]|[%Role]|[%C]|[%1B]|[%Contact])");
+                                                      "([%LINE]|[%PLAYER_NAME]|[%Pos]|[%Role]|[%C]|[%1B]|[%Contact])"
+                                                      "[%Control]/[%INF Range];");
             }
         }
         // True ratings: with scouting off every scout sees them.
@@ -94,4 +97,35 @@ TEST_F(TeamRatingsPagesTest, AnEmptyActiveRosterLeavesEachTableItsHeaderAndFoote
     const std::string potential = page(true, -1, 2);
     EXPECT_EQ(block(potential, "B"), "<h><f>");
     EXPECT_EQ(block(potential, "P"), "<h><f>");
+}
+
+TEST_F(TeamRatingsPagesTest, TwoScoutsDifferInEveryTableButThePositionRatings)
+{
+    league.world->use_scouts = 1;
+    league.world->scouting_accuracy = 1;
+    // A scout of team 1's organisation and one of team 2's, each with his
+    // own report on both players.
+    COACH &first = *league.get_coach(1);
+    COACH &second = *league.get_coach(2);
+    first.team_id = 1;
+    second.team_id = 3;
+    int seen = 40;
+    for (const auto &[scout, team_id] : {std::pair{&first, 1}, std::pair{&second, 3}}) {
+        for (const PLAYER *player : {&batter, &pitcher}) {
+            auto report = std::make_unique<SCOUTING_REPORT>();
+            report->player_id = player->player_id;
+            report->scout_id = scout->player_id;
+            report->batting_overall.contact = static_cast<uint8_t>(seen);
+            report->pitching_overall.control = static_cast<uint8_t>(seen);
+            report->fielding.infield_range = static_cast<uint8_t>(seen);
+            report->fielding.catcher_ability = static_cast<uint8_t>(seen);
+            league.get_team(team_id)->scouting_reports.add(std::move(report));
+        }
+        seen += 100;
+    }
+    const std::string by_first = page(false, first.player_id);
+    const std::string by_second = page(false, second.player_id);
+    for (const char *table : {"B", "P", "F"})
+        EXPECT_NE(block(by_first, table), block(by_second, table)) << table;
+    EXPECT_EQ(block(by_first, "X"), block(by_second, "X"));
 }
