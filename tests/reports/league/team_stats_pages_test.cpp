@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "model/teams/team.h"
@@ -74,10 +75,17 @@ TEST_F(TeamStatsPagesTest, AWrongTeamShowsItsBoxWritesNothingAndLeavesTheTemplat
         EXPECT_EQ(team_page_boxes, std::vector<std::string>{"Wrong Team ID in team report!"});
         EXPECT_EQ(cached_template_count(), cached);
     }
-    // A written page frees the templates when they are not kept.
+    // A written page frees the templates when they are not kept, and so
+    // does one whose file cannot be made (a folder in its place).
     VOND_STRING name;
     EXPECT_TRUE(write_team_batting_stats_report(&name, 1, 0, 1));
     EXPECT_EQ(cached_template_count(), 0);
+    std::filesystem::create_directory(league.html_teams_folder->native_path("team_1_batting_stats_1_1.html"));
+    get_template("team_batting_stats_report_page.tpl");
+    team_page_boxes.clear();
+    EXPECT_FALSE(write_team_batting_stats_report(&name, 1, 1, 1));
+    EXPECT_EQ(cached_template_count(), 0);
+    EXPECT_TRUE(team_page_boxes.empty());
     app_state.keep_report_templates = true;
 }
 
