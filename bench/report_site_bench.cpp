@@ -51,6 +51,7 @@
 #include "reports/league/positional_strength_pages.h"
 #include "reports/players/player_report_page.h"
 #include "reports/teams/team_report_page.h"
+#include "reports/teams/team_stats_pages.h"
 #include "model/teams/team.h"
 #include "reports/reports_links.h"
 #include "installed_home.h"
@@ -166,6 +167,14 @@ void BM_PredictionOnOpeningDay(benchmark::State &state)
 }
 BENCHMARK(BM_PredictionOnOpeningDay)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Milliseconds of one call of the function.
+template <typename CALL> double milliseconds_of(CALL call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Each page of the ids, with "cache_templates" on and off: one warm pass,
 // then a timed pass into an emptied folder counting allocations.
 template <typename WRITER>
@@ -220,6 +229,30 @@ void print_person_and_team_page_times(benchmark::State &state, const DATABASE &d
             ids.push_back(id);
     print_page_times(state, "team_home", ids, *database.html_teams_folder,
                      [&name](int32_t id) { make_team_report_page(&name, id); }, 20);
+    print_page_times(state, "team_batting", ids, *database.html_teams_folder,
+                     [&name](int32_t id) { make_team_batting_stats_report(&name, id, 0, 1); }, 5);
+}
+
+// The 276 batting and pitching pages that a level 0 run writes for the
+// first team: every kind of every split, the templates kept.
+void print_team_statistics_level_zero(benchmark::State &state, const DATABASE &database)
+{
+    const TEAM *team = database.teams.count() > 0 ? database.get_team(1) : nullptr;
+    if (!team)
+        return;
+    VOND_STRING name;
+    int32_t pages = 0;
+    const double ms = milliseconds_of([&] {
+        for (int16_t kind = 0; kind <= 1; ++kind)
+            for (int16_t split = 1; split <= 74; ++split, ++pages)
+                make_team_batting_stats_report(&name, team->team_id, kind, split);
+        for (int16_t kind = 0; kind <= 3; ++kind)
+            for (int16_t split = 1; split <= 32; ++split, ++pages)
+                make_team_pitching_stats_report(&name, team->team_id, kind, split);
+    });
+    std::printf("team statistics pages at level 0, one team: %d pages in %.1f ms, %.3f ms/page\n", pages, ms,
+                ms / pages);
+    state.counters["team_statistics_level_zero_ms"] = ms;
 }
 
 void BM_WholeSiteAfterASeason(benchmark::State &state)
@@ -266,19 +299,12 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
     print_key_times();
     print_season_scoreboards(league->world());
     print_person_and_team_page_times(state, league->database);
+    print_team_statistics_level_zero(state, league->database);
     league.reset();
     app_state.txt_file_cache.reset();
     clear_templates();
 }
 BENCHMARK(BM_WholeSiteAfterASeason)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// Milliseconds of one call of the function.
-template <typename CALL> double milliseconds_of(CALL call)
-{
-    const auto start = std::chrono::steady_clock::now();
-    call();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The standard preset's major league (30 teams with their minor leagues)
 // after its first day: the prospect score over all its organisations'

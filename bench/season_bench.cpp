@@ -4,7 +4,8 @@
 // seed's league totals once its engine is calibrated to them by test
 // seasons, as a new league's is (not timed into the season's figures).
 //
-// season_bench [--no-calibration] [--news] [--site FOLDER] [seeds...]: the
+// season_bench [--no-calibration] [--news] [--site FOLDER [--report-level N]]
+// [seeds...]: the
 // seeds, 1901 1902 1903 by default; --no-calibration skips the calibrated
 // seasons; --news installs the mail and news composers, so that the
 // season's feats, injuries and suspensions are written as the program
@@ -12,7 +13,8 @@
 // box scores and live page written as the season is played, then every
 // page of one report run with a full set, an index of the files it
 // listed ("site_check_index.html"), the league's home page as of the last
-// day of play, and the season's almanac.
+// day of play, and the season's almanac; --report-level 0 makes that run
+// write the team statistics pages of every kind and split.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -105,6 +107,9 @@ CALENDAR_DATE last_day_of_play(const WORLD &world)
 // the index of every file it listed, and the league's html tree copied
 // into site_path (made when missing); then the season's almanac of box
 // scores and game logs, copied beside it as "almanac_<year>".
+// The report level of the site's run (--report-level); -1 keeps the set's.
+int site_report_level = -1;
+
 bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
 {
     FOLDER site;
@@ -153,7 +158,7 @@ bool write_site(SEASON_LEAGUE &league, const std::string &site_path)
     }
     {
         REPORTS_SET set;
-        if (!site_report_run::write_whole_site(&set)) {
+        if (!site_report_run::write_whole_site(&set, site_report_level)) {
             std::fprintf(stderr, "the report run did not end normally\n");
             return false;
         }
@@ -417,6 +422,8 @@ int main(int argc, char **argv)
             install_news_links();
         else if (std::strcmp(argv[i], "--site") == 0 && i + 1 < argc)
             site_path = argv[++i];
+        else if (std::strcmp(argv[i], "--report-level") == 0 && i + 1 < argc)
+            site_report_level = std::atoi(argv[++i]);
         else
             seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
     }

@@ -81,11 +81,15 @@ inline bool write_index(const DATABASE &league)
     return ok;
 }
 
-// The run itself; false when it did not end normally.
-inline bool write_whole_site(REPORTS_SET *set)
+// The run itself, at the set's report level or the one given (0 writes
+// every kind and split of the team statistics pages); false when it did
+// not end normally.
+inline bool write_whole_site(REPORTS_SET *set, int report_level = -1)
 {
     if (!app_state.database || !set->load_full(SET_NAME))
         return false;
+    if (report_level >= 0)
+        set->report_level = static_cast<uint8_t>(report_level);
     install_site_styles(*app_state.database);
     return set->create_reports(nullptr, VOND_STRING("")) && write_index(*app_state.database);
 }

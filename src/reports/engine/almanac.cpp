@@ -31,7 +31,7 @@ constexpr const char *REPORT_IMAGES[REPORT_IMAGE_COUNT] = {
     "base_1_1_1.png", "facebook_16.png", "facebook_32.png", "facebook_64.png", "twitter_16.png",
     "twitter_32.png", "twitter_64.png",
 };
-constexpr const char *REPORT_SCRIPTS[REPORT_SCRIPT_COUNT] = {"sorttable.js", "datecheck.js"};
+constexpr const char *REPORT_SCRIPTS[REPORT_SCRIPT_COUNT] = {"sorttable.js", "datecheck.js", "page_menus.js"};
 
 // The style sheet and background of the skin in use; the program has the
 // one skin.

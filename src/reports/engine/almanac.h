@@ -11,7 +11,7 @@ constexpr const char *ALMANAC_SET_NAME = "reports_set_season_almanac";
 constexpr int ALMANAC_PROFILE_COMPLETE = 1;
 constexpr int ALMANAC_PROFILE_BOX_SCORES_AND_LOGS = 2;
 constexpr int32_t REPORT_IMAGE_COUNT = 53;
-constexpr int32_t REPORT_SCRIPT_COUNT = 2;
+constexpr int32_t REPORT_SCRIPT_COUNT = 3;
 
 // The standard report images and scripts, in their order.
 const char *report_image_name(int32_t index);

@@ -121,35 +121,6 @@ std::string letter_menu(int32_t league_id)
     return menu;
 }
 
-std::string salary_text(const PLAYER &player)
-{
-    const PLAYER_CONTRACT &contract = player.contract;
-    const int32_t salary = contract.current_year < CONTRACT_MAX_YEARS ? contract.salary[contract.current_year] : 0;
-    if (!contract.is_major || salary < 1 || !app_state.database)
-        return "-";
-    return app_state.database->format_money(salary).c_str();
-}
-
-void set_player_line_tokens(TEMPLATES_ENGINE &line, const PLAYER &player)
-{
-    const DATABASE &database = *app_state.database;
-    line.set_token("PLAYER_URL", box_score_player_page(&player).c_str());
-    line.set_text_token("PLAYER_NAME",
-                        (std::string(player.get_last_name()) + ", " + player.get_first_name()).c_str());
-    line.set_token("Pos", get_position_name(player.position == 1 ? player.role : player.position, false, false).c_str());
-    const TEAM *team = player.team_id > 0 ? database.get_team(player.team_id) : nullptr;
-    line.set_token("Team", team ? team->get_html_link(true).c_str() : "Free Agent");
-    line.set_token("Age", std::to_string(player.age).c_str());
-    line.set_token("DOB", get_date_text(DATE_STYLE_MONTH_DAY_YEAR, player.date_of_birth).c_str());
-    line.set_text_token("POB", player.get_birth_city_name().c_str());
-    line.set_text_token("Nationality", database.world ? database.world->get_nation_abbr(player.nation_id) : "");
-    line.set_token("Bats", get_bats_text(player.bats, true).c_str());
-    line.set_token("Throws", get_bats_text(player.throws, true).c_str());
-    line.set_text_token("Height", UTILITY_FUNCTIONS::get_player_height_string(player.height).c_str());
-    line.set_text_token("Weight", UTILITY_FUNCTIONS::get_player_weight_string(player.weight).c_str());
-    line.set_text_token("Salary", salary_text(player).c_str());
-}
-
 std::string player_list(const std::string &letter, PTRARRAY *players)
 {
     TEMPLATES_ENGINE &header = league_page_template("player_list_data_header.tpl");
@@ -194,7 +165,36 @@ void fill_players_page(LEAGUE &league, TEMPLATES_ENGINE &page, const std::string
     page.set_token("CONTENT", content.c_str());
 }
 
+std::string salary_text(const PLAYER &player)
+{
+    const PLAYER_CONTRACT &contract = player.contract;
+    const int32_t salary = contract.current_year < CONTRACT_MAX_YEARS ? contract.salary[contract.current_year] : 0;
+    if (!contract.is_major || salary < 1 || !app_state.database)
+        return "-";
+    return app_state.database->format_money(salary).c_str();
+}
+
 }   // namespace
+
+void set_player_line_tokens(TEMPLATES_ENGINE &line, const PLAYER &player)
+{
+    const DATABASE &database = *app_state.database;
+    line.set_token("PLAYER_URL", box_score_player_page(&player).c_str());
+    line.set_text_token("PLAYER_NAME",
+                        (std::string(player.get_last_name()) + ", " + player.get_first_name()).c_str());
+    line.set_token("Pos", get_position_name(player.position == 1 ? player.role : player.position, false, false).c_str());
+    const TEAM *team = player.team_id > 0 ? database.get_team(player.team_id) : nullptr;
+    line.set_token("Team", team ? team->get_html_link(true).c_str() : "Free Agent");
+    line.set_token("Age", std::to_string(player.age).c_str());
+    line.set_token("DOB", get_date_text(DATE_STYLE_MONTH_DAY_YEAR, player.date_of_birth).c_str());
+    line.set_text_token("POB", player.get_birth_city_name().c_str());
+    line.set_text_token("Nationality", database.world ? database.world->get_nation_abbr(player.nation_id) : "");
+    line.set_token("Bats", get_bats_text(player.bats, true).c_str());
+    line.set_token("Throws", get_bats_text(player.throws, true).c_str());
+    line.set_text_token("Height", UTILITY_FUNCTIONS::get_player_height_string(player.height).c_str());
+    line.set_text_token("Weight", UTILITY_FUNCTIONS::get_player_weight_string(player.weight).c_str());
+    line.set_text_token("Salary", salary_text(player).c_str());
+}
 
 std::string make_league_teams_page(int32_t league_id)
 {

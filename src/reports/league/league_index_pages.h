@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+class PLAYER;
+class TEMPLATES_ENGINE;
+
 // league_<id>_teams.html.
 std::string make_league_teams_page(int32_t league_id);
 
@@ -16,3 +19,9 @@ std::string make_league_players_page(int32_t league_id, const std::string &lette
 
 // league_<id>_history.html.
 std::string make_league_history_page(int32_t league_id);
+
+// A player's line of the player lists: PLAYER_URL, PLAYER_NAME ("Last,
+// First"), Pos, Team (a link, "Free Agent" without one), Age, DOB, POB,
+// Nationality, Bats, Throws, Height, Weight and Salary ("-" without a
+// major-league salary this year).
+void set_player_line_tokens(TEMPLATES_ENGINE &line, const PLAYER &player);

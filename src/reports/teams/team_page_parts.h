@@ -10,6 +10,7 @@
 class DATABASE;
 class LEAGUE;
 class PLAYER;
+class PTRARRAY;
 class TEAM;
 class TEMPLATES_ENGINE;
 class WORLD;
@@ -30,6 +31,15 @@ TEMPLATES_ENGINE &team_page_template(const char *file_name);
 // the flag is set, "" and "2" while not. Each flips the flag.
 const char *row_class_g(bool *parity);
 const char *row_line_1_2(bool *parity);
+
+// A player row of the team statistics and ratings tables: its values
+// emptied, then LINE by the parity, PLAYER_URL and PLAYER_NAME (full
+// name without nickname).
+void start_team_player_row(TEMPLATES_ENGINE &line, const PLAYER &player, bool *parity);
+
+// The players of the database, in table order, with a batting or pitching
+// line (or a game line) of this season for the team.
+void collect_team_season_players(const DATABASE &database, const TEAM &team, PTRARRAY *players);
 
 // "w-l, .pct PCT".
 std::string split_record_text(const TEAM_SEASON_RECORD &record);

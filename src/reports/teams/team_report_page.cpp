@@ -26,7 +26,14 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/league/league_page_frame.h"
 #include "reports/league/league_page_values.h"
+#include "reports/teams/team_fielding_page.h"
+#include "reports/teams/team_leaders_page.h"
+#include "reports/teams/team_page_frame.h"
 #include "reports/teams/team_page_parts.h"
+#include "reports/teams/team_ratings_pages.h"
+#include "reports/teams/team_roster_page.h"
+#include "reports/teams/team_schedule_page.h"
+#include "reports/teams/team_stats_pages.h"
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
@@ -36,13 +43,6 @@ namespace {
 constexpr int32_t ALL_TEAM_MESSAGES = 10;
 constexpr int NEWS_BOX_LINES = 5;
 constexpr int LEADER_BOX_KINDS = 6;
-
-std::string color_text(uint32_t color)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color & 0xFFFFFFu));
-    return text;
-}
 
 // The rows of the players with the flag; how many were written.
 int append_form_rows(const PTRARRAY &players, bool hot, TEMPLATES_ENGINE &line, std::string *rows)
@@ -134,16 +134,9 @@ void set_news_box(TEAM_HOME_PAGE &home, const PTRARRAY &messages)
     set_next_side_box(home, box.get_template_text());
 }
 
-void fill_team_home_page(TEAM_HOME_PAGE &home)
+void fill_team_home_page(TEAM_HOME_PAGE &home, VOND_STRING &long_title)
 {
     TEMPLATES_ENGINE &page = home.page;
-    page.set_token("TITLE", "Home Page");
-    page.set_token("TITLE_UPPER", "HOME PAGE");
-    page.set_token("TEAM_BG_COLOR", color_text(home.team.get_background_color()).c_str());
-    page.set_token("TEAM_FG_COLOR", color_text(home.team.get_text_color()).c_str());
-    page.set_token("DATE", get_date_text(2, home.world.current_date).c_str());
-    VOND_STRING long_title;
-    set_team_page_header_token(&page, true, nullptr, &home.team, &long_title);
     page.set_text_token("LONG_TITLE", long_title.c_str());
     long_title.to_upper();
     page.set_text_token("LONG_TITLE_UPPER", long_title.c_str());
@@ -164,13 +157,39 @@ void fill_team_home_page(TEAM_HOME_PAGE &home)
     set_team_upcoming_games(home);
     set_team_lineups(home);
     set_team_pitching_staff(home);
-    set_page_footer_tokens(&page);
 }
 
-std::string team_report(const REPORT_PAGE_REQUEST &request)
+// The report run and the report links write every page as the scouting
+// agency sees the players.
+constexpr int32_t REPORT_RUN_SCOUT = -1;
+
+template <bool (*WRITE)(VOND_STRING *, int32_t)>
+std::string team_page(const REPORT_PAGE_REQUEST &request)
 {
     VOND_STRING name;
-    return write_team_report_page(&name, request.team_id) ? name.c_str() : "";
+    return WRITE(&name, request.team_id) ? name.c_str() : "";
+}
+
+template <bool (*WRITE)(VOND_STRING *, int32_t, int32_t)>
+std::string scouted_team_page(const REPORT_PAGE_REQUEST &request)
+{
+    VOND_STRING name;
+    return WRITE(&name, request.team_id, REPORT_RUN_SCOUT) ? name.c_str() : "";
+}
+
+template <bool (*WRITE)(VOND_STRING *, int32_t, int16_t, int16_t)>
+std::string team_stats_page(const REPORT_PAGE_REQUEST &request)
+{
+    VOND_STRING name;
+    return WRITE(&name, request.team_id, static_cast<int16_t>(request.stat_set), static_cast<int16_t>(request.split))
+               ? name.c_str()
+               : "";
+}
+
+std::string team_schedule(const REPORT_PAGE_REQUEST &request)
+{
+    VOND_STRING name;
+    return write_team_schedule_page(&name, request.team_id, request.month) ? name.c_str() : "";
 }
 
 }   // namespace
@@ -205,6 +224,25 @@ const char *row_line_1_2(bool *parity)
     const char *line = *parity ? "1" : "2";
     *parity = !*parity;
     return line;
+}
+
+void start_team_player_row(TEMPLATES_ENGINE &line, const PLAYER &player, bool *parity)
+{
+    line.clear_token_values();
+    line.set_token("LINE", row_line_1_2(parity));
+    player.make_html_file_name();
+    line.set_token("PLAYER_URL", shared_url_buffer);
+    line.set_text_token("PLAYER_NAME", player.get_full_name(false).c_str());
+}
+
+void collect_team_season_players(const DATABASE &database, const TEAM &team, PTRARRAY *players)
+{
+    players->clear();
+    for (int32_t i = 0; i < database.players_by_id.count(); ++i) {
+        PLAYER *player = database.players_by_id.get(i);
+        if (player && player->played_for_team_in_year(0, team.team_id))
+            players->add(player);
+    }
 }
 
 std::string recent_form_record(const PLAYER &player)
@@ -305,27 +343,17 @@ void set_team_links_box(TEAM_HOME_PAGE &home)
 
 bool write_team_report_page(VOND_STRING *file_name, int32_t team_id)
 {
-    const std::string name = team_page_file_name(team_id, ".html");
-    file_name->set(name.c_str());
     report_piece_buffer().clear();
-    DATABASE *database = app_state.database;
-    TEAM *team = database ? report_team(*database, team_id) : nullptr;
-    LEAGUE *league = team && database->world ? database->world->get_league(team->league_id) : nullptr;
-    bool written = false;
-    if (league && database->html_teams_folder) {
-        TEMPLATES_ENGINE &page = team_page_template("team_report_page.tpl");
-        set_head_bits_token(&page);
-        std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file(name.c_str(), *database->html_teams_folder);
-        if (file) {
-            TEAM_HOME_PAGE home{*database, *database->world, *team, *league, page};
-            fill_team_home_page(home);
-            page.write_buffer_to_target_file(file.get());
-            close_template_target_file(file);
-            written = true;
-        }
-    }
-    release_page_templates();
-    return written;
+    TEAM_PAGE page;
+    page.file_name = team_page_file_name(team_id, ".html");
+    page.template_name = "team_report_page.tpl";
+    page.title = "Home Page";
+    page.sets_title_upper = true;
+    page.header_standings = true;
+    return write_team_page(file_name, team_id, page, [](TEAM_PAGE_RUN &run) {
+        TEAM_HOME_PAGE home{run.database, run.world, run.team, run.league, run.page};
+        fill_team_home_page(home, run.header_summary);
+    });
 }
 
 void make_team_report_page(VOND_STRING *file_name, int32_t team_id)
@@ -335,5 +363,13 @@ void make_team_report_page(VOND_STRING *file_name, int32_t team_id)
 
 void add_team_page_writers(REPORT_PAGE_WRITERS *writers)
 {
-    writers->by_key[REPORT_KEY_TEAM_REPORT] = team_report;
+    writers->by_key[REPORT_KEY_TEAM_REPORT] = team_page<write_team_report_page>;
+    writers->by_key[REPORT_KEY_TEAM_BATTING_STATS] = team_stats_page<write_team_batting_stats_report>;
+    writers->by_key[REPORT_KEY_TEAM_PITCHING_STATS] = team_stats_page<write_team_pitching_stats_report>;
+    writers->by_key[REPORT_KEY_TEAM_STATS] = team_page<write_team_stats_page>;
+    writers->by_key[REPORT_KEY_TEAM_FIELDING_STATS] = team_page<write_team_fielding_stats_report>;
+    writers->by_key[REPORT_KEY_TEAM_RATINGS] = scouted_team_page<write_team_ratings_report>;
+    writers->by_key[REPORT_KEY_TEAM_POTENTIAL_RATINGS] = scouted_team_page<write_team_potential_ratings_report>;
+    writers->by_key[REPORT_KEY_TEAM_SCHEDULE] = team_schedule;
+    writers->by_key[REPORT_KEY_TEAM_ROSTER] = team_page<write_team_roster_page>;
 }

@@ -17,6 +17,9 @@ void make_team_report_page(VOND_STRING *file_name, int32_t team_id);
 // The same, telling whether the file was written.
 bool write_team_report_page(VOND_STRING *file_name, int32_t team_id);
 
-// The report run's team pages: the team home page (52). Its adapter gives
+// The report run's team pages: the home page (52), batting (43) and
+// pitching (48) statistics, leaders (55), fielding (44), ratings (51) and
+// potential ratings (50) as the scouting agency sees them, schedule (54)
+// and roster (53). Each adapter gives
 // "" when no file was written.
 void add_team_page_writers(REPORT_PAGE_WRITERS *writers);

@@ -64,7 +64,13 @@
 #include "reports/players/player_report_page.h"
 #include "reports/players/player_report_parts.h"
 #include "reports/players/coach_report_page.h"
+#include "reports/teams/team_fielding_page.h"
+#include "reports/teams/team_leaders_page.h"
+#include "reports/teams/team_ratings_pages.h"
 #include "reports/teams/team_report_page.h"
+#include "reports/teams/team_roster_page.h"
+#include "reports/teams/team_schedule_page.h"
+#include "reports/teams/team_stats_pages.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team_history.h"
@@ -1618,4 +1624,144 @@ TEST_F(TemplateLintTest, TheAwardAndManagerHistoryWritersAndTheirTemplatesAgreeO
     for (int32_t type : {85, 86})
         EXPECT_FALSE(make_history_report("", type, 1, -1, -1, -1, -1, -1, -1, -1).empty());
     check_filled_templates(AWARD_HISTORY_TEMPLATES);
+}
+
+namespace {
+
+// The team statistics, ratings, schedule and roster pages' templates.
+const char *const TEAM_STATS_PAGE_TEMPLATES[] = {
+    "team_batting_stats_report_page.tpl",
+    "team_batting_stats_report_data_header.tpl",
+    "team_batting_stats_report_basic_header.tpl",
+    "team_batting_stats_report_basic_line.tpl",
+    "team_batting_stats_report_expanded_header.tpl",
+    "team_batting_stats_report_expanded_line.tpl",
+    "team_batting_stats_report_footer.tpl",
+    "team_pitching_stats_report_page.tpl",
+    "team_pitching_stats_report_data_header.tpl",
+    "team_pitching_stats_report_basic_header.tpl",
+    "team_pitching_stats_report_basic_line.tpl",
+    "team_pitching_stats_report_expanded_header.tpl",
+    "team_pitching_stats_report_expanded_line.tpl",
+    "team_pitching_stats_report_expanded2_header.tpl",
+    "team_pitching_stats_report_expanded2_line.tpl",
+    "team_pitching_stats_report_opponent_header.tpl",
+    "team_pitching_stats_report_opponent_line.tpl",
+    "team_pitching_stats_report_footer.tpl",
+    "team_stats_report_page.tpl",
+    "team_stats_leaders_table_start.tpl",
+    "team_stats_leaders_table_end.tpl",
+    "team_stats_leaders_line.tpl",
+    "team_stats_leaders_box.tpl",
+    "team_fielding_stats_report_page.tpl",
+    "team_fielding_stats_report_data_header.tpl",
+    "team_fielding_stats_report_type1_header.tpl",
+    "team_fielding_stats_report_type1_line.tpl",
+    "team_fielding_stats_report_type2_header.tpl",
+    "team_fielding_stats_report_type2_line.tpl",
+    "team_fielding_stats_report_footer.tpl",
+    "team_ratings_report_page.tpl",
+    "team_ratings_report_batters_header.tpl",
+    "team_ratings_report_batters_line.tpl",
+    "team_ratings_report_pitchers_header.tpl",
+    "team_ratings_report_pitchers_line.tpl",
+    "team_ratings_report_fielding_ratings_header.tpl",
+    "team_ratings_report_fielding_ratings_line.tpl",
+    "team_ratings_report_fielding_position_ratings_header.tpl",
+    "team_ratings_report_fielding_position_ratings_line.tpl",
+    "team_ratings_report_data_footer.tpl",
+    "team_potential_ratings_report_page.tpl",
+    "team_potential_ratings_report_batters_header.tpl",
+    "team_potential_ratings_report_batters_line.tpl",
+    "team_potential_ratings_report_pitchers_header.tpl",
+    "team_potential_ratings_report_pitchers_line.tpl",
+    "team_potential_ratings_report_data_footer.tpl",
+    "team_scheduler_page.tpl",
+    "team_scheduler_page_link_current.tpl",
+    "team_scheduler_page_link_other.tpl",
+    "team_scheduler_page_link_delimiter.tpl",
+    "team_scheduler_page_line.tpl",
+    "team_scheduler_page_color_won.tpl",
+    "team_scheduler_page_color_lost.tpl",
+    "team_scheduler_page_color_home.tpl",
+    "team_scheduler_page_color_away.tpl",
+    "team_scheduler_page_day_table.tpl",
+    "team_scheduler_page_day_table_off.tpl",
+    "team_scheduler_page_day_table_empty.tpl",
+    "team_scheduler_page_day_table_asg.tpl",
+    "team_scheduler_page_day_table_asg_played.tpl",
+    "team_roster_page.tpl",
+    "team_roster_page_data_block_header.tpl",
+    "team_roster_page_data_header.tpl",
+    "team_roster_page_data_line.tpl",
+    "team_roster_page_data_footer.tpl",
+};
+
+// A played game of the fixture's month of May.
+void add_lint_game(DATABASE &database, int day, int32_t home, int32_t away, int16_t type, bool played)
+{
+    auto game = std::make_unique<SCHEDULED_GAME>();
+    game->league_id = 1;
+    game->home_team = home;
+    game->away_team = away;
+    game->game_type = type;
+    game->day = static_cast<uint8_t>(day);
+    game->month = 5;
+    game->year = league_fixture::SEASON_YEAR;
+    game->played = played;
+    game->runs0 = 2;
+    game->runs1 = static_cast<uint8_t>(day % 2 == 0 ? 5 : 1);
+    database.world->add_scheduled_game(std::move(game));
+}
+
+}   // namespace
+
+TEST_F(TemplateLintTest, TheTeamStatisticsPageWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    // Team 1's players with lines of the season in the overall split; a
+    // designated one and an affiliate, so that every block is written.
+    TEAM &team = *league.get_team(1);
+    for (int32_t i = 0; i < league_fixture::PLAYERS_PER_TEAM; ++i) {
+        PLAYER &player = *league.get_player(team.roster[i]);
+        for (int32_t n = 0; n < player.batting_lines.count(); ++n)
+            player.batting_lines.get(n)->split_id = 1;
+        for (int32_t n = 0; n < player.pitching_lines.count(); ++n)
+            player.pitching_lines.get(n)->split_id = 1;
+        for (int32_t n = 0; n < player.fielding_lines.count(); ++n)
+            player.fielding_lines.get(n)->g = 10;
+    }
+    league.get_player(team.roster[5])->designated_for_assignment = 1;
+    league.get_player(team.roster[6])->is_on_dl = 1;
+    league.get_team(3)->logo_file.set("logo.png");
+    for (const auto &[day, home, away, type, played] :
+         {std::tuple{2, 1, 3, GT_REGULAR, true}, {3, 1, 3, GT_REGULAR, true}, {4, 3, 1, GT_REGULAR, false},
+          {5, 2, 4, GT_ALLSTAR, false}, {6, 2, 4, GT_ALLSTAR, true}})
+        add_lint_game(league, day, home, away, static_cast<int16_t>(type), played);
+    league.world->current_date.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(league_fixture::SEASON_YEAR),
+                                        CALENDAR_DAY(20));
+
+    VOND_STRING name;
+    for (int16_t kind = 0; kind < 2; ++kind)
+        EXPECT_TRUE(write_team_batting_stats_report(&name, 1, kind, 1));
+    for (int16_t kind = 0; kind < 4; ++kind)
+        EXPECT_TRUE(write_team_pitching_stats_report(&name, 1, kind, 1));
+    EXPECT_TRUE(write_team_stats_page(&name, 1));
+    EXPECT_TRUE(write_team_fielding_stats_report(&name, 1));
+    EXPECT_TRUE(write_team_ratings_report(&name, 1, -1));
+    EXPECT_TRUE(write_team_potential_ratings_report(&name, 1, -1));
+    EXPECT_TRUE(write_team_schedule_page(&name, 1, 5));
+    EXPECT_TRUE(write_team_schedule_page(&name, 1, 8));   // six weeks: August 2031 starts on a Friday
+    EXPECT_TRUE(write_team_roster_page(&name, 1));
+
+    // A line template shows the columns of its kind of the tokens set; the
+    // fielders' line leaves the catchers' base stealing figures out.
+    UNSHOWN_TOKENS unshown;
+    for (const char *line : {"team_batting_stats_report_basic_line.tpl", "team_batting_stats_report_expanded_line.tpl",
+                             "team_pitching_stats_report_basic_line.tpl",
+                             "team_pitching_stats_report_expanded_line.tpl",
+                             "team_pitching_stats_report_expanded2_line.tpl",
+                             "team_pitching_stats_report_opponent_line.tpl",
+                             "team_fielding_stats_report_type1_line.tpl"})
+        unshown[line] = recorded[line].tokens;
+    check_filled_templates(TEAM_STATS_PAGE_TEMPLATES, unshown);
 }

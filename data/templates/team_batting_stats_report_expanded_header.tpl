@@ -1,0 +1,1 @@
+<tr class="team_stats_heading"><td class="team_stats_name">Name</td><td>Pos</td><td>GS</td><td>TPA</td><td>NP</td><td>TB</td><td>XBH</td><td>SF</td><td>SH</td><td>HBP</td><td>IBB</td><td>GDP</td><td>SB%</td><td>wOBA</td><td>ISO</td><td>RC</td><td>RC/27</td><td>WS</td><td>VORP</td></tr>

@@ -1,0 +1,19 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]
+<title>[%TITLE]</title>
+<script src="../scripts/page_menus.js"></script>
+</head>
+<body>
+<div class="team_stats_page" id="top">
+[%PAGE_HEADER_TEAM]
+<div class="report_body" style="border-top:4px solid [%TEAM_BG_COLOR]">
+<h2 class="report_title" style="color:[%TEAM_FG_COLOR]">[%TITLE_UPPER] - [%DATE]</h2>
+[%STATS_TABLE]
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</div>
+</body>
+</html>

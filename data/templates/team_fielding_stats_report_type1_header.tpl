@@ -1,0 +1,1 @@
+<tr class="team_stats_heading"><td class="team_stats_name">Name</td><td>G</td><td>GS</td><td>IP</td><td>TC</td><td>PO</td><td>A</td><td>E</td><td>DP</td><td>PCT</td><td>RNG</td><td>ZR</td><td>EFF</td><td>CERA</td></tr>

@@ -1,0 +1,1 @@
+<tr class="list_line[%LINE]"><td class="team_stats_name"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%G]</td><td>[%GS]</td><td>[%IP]</td><td>[%TC]</td><td>[%PO]</td><td>[%A]</td><td>[%E]</td><td>[%DP]</td><td>[%PCT]</td><td>[%RANGE]</td><td>[%ZR]</td><td>[%EFF]</td><td>[%SBA]</td><td>[%CS]</td><td>[%CSP]</td><td>[%PB]</td><td>[%CERA]</td></tr>

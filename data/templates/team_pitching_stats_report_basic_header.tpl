@@ -1,0 +1,1 @@
+<tr class="team_stats_heading"><td class="team_stats_name">Name</td><td>Pos</td><td>W</td><td>L</td><td>S</td><td>ERA</td><td>G</td><td>GS</td><td>IP</td><td>HA</td><td>R</td><td>ER</td><td>BB</td><td>K</td><td>WHIP</td><td>BABIP</td></tr>

@@ -1,0 +1,1 @@
+<tr class="list_line[%LINE]"><td class="team_stats_name"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%W]</td><td>[%L]</td><td>[%S]</td><td>[%ERA]</td><td>[%G]</td><td>[%GS]</td><td>[%IP]</td><td>[%HA]</td><td>[%R]</td><td>[%ER]</td><td>[%BB]</td><td>[%K]</td><td>[%WHIP]</td><td>[%BABIP]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="team_stats_heading"><td class="team_stats_name">Name</td><td>Pos</td><td>GB/FB%</td><td>P/G</td><td>K/BB</td><td>R/9</td><td>H/9</td><td>BB/9</td><td>K/9</td><td>FIP</td><td>WS</td><td>VORP</td></tr>

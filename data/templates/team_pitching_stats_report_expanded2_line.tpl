@@ -1,0 +1,1 @@
+<tr class="list_line[%LINE]"><td class="team_stats_name"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%GBFBP]</td><td>[%PIG]</td><td>[%KBB]</td><td>[%R9]</td><td>[%H9]</td><td>[%BB9]</td><td>[%K9]</td><td>[%FIP]</td><td>[%WS]</td><td>[%VORP]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="team_stats_heading"><td class="team_stats_name">Name</td><td>Pos</td><td>QS</td><td>QS%</td><td>CG</td><td>CG%</td><td>SHO</td><td>RA</td><td>GF</td><td>HLD</td><td>SVO</td><td>BS</td><td>SV%</td><td>WIN%</td><td>WP</td><td>BK</td></tr>

@@ -1,0 +1,1 @@
+<tr class="list_line[%LINE]"><td class="team_stats_name"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%PLAYER_POSITION]</td><td>[%QS]</td><td>[%QSP]</td><td>[%CG]</td><td>[%CGP]</td><td>[%SHO]</td><td>[%RA]</td><td>[%GF]</td><td>[%HLD]</td><td>[%SVO]</td><td>[%BS]</td><td>[%SVP]</td><td>[%WINP]</td><td>[%WP]</td><td>[%BK]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="team_stats_heading"><td class="team_stats_name">Name</td><td>Pos</td><td>BF</td><td>AB</td><td>H</td><td>2B</td><td>3B</td><td>HR</td><td>TB</td><td>BB</td><td>K</td><td>SB</td><td>CS</td><td>SF</td><td>SH</td><td>HBP</td><td>IBB</td><td>GDP</td><td>AVG</td><td>OBP</td><td>SLG</td><td>OPS</td></tr>

@@ -1,0 +1,1 @@
+<tr class="list_line[%LINE]"><td class="team_stats_name"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%Age]</td><td>[%Pos]</td><td>[%Contact]</td><td>[%Gap]</td><td>[%Power]</td><td>[%Eye]</td><td>[%Strikeouts]</td><td>[%Speed]</td><td>[%Stealing]</td></tr>

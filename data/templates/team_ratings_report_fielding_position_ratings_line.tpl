@@ -1,0 +1,1 @@
+<tr class="list_line[%LINE]"><td class="team_stats_name"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%P]</td><td>[%C]</td><td>[%1B]</td><td>[%2B]</td><td>[%3B]</td><td>[%SS]</td><td>[%LF]</td><td>[%CF]</td><td>[%RF]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="player_list_heading"><td>#</td><td class="player_list_name">[%TITLE]</td><td>Pos</td><td>Team</td><td>Age</td><td>DOB</td><td>Birthplace</td><td>Nat.</td><td>Bats</td><td>Throws</td><td>Height</td><td>Weight</td><td>Salary</td></tr>

@@ -1,0 +1,1 @@
+<tr class="list_line[%LINE]"><td>[%Uniform Number]</td><td class="player_list_name"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td>[%Pos]</td><td>[%Team]</td><td>[%Age]</td><td>[%DOB]</td><td>[%POB]</td><td>[%Nationality]</td><td>[%Bats]</td><td>[%Throws]</td><td>[%Height]</td><td>[%Weight]</td><td class="align_r">[%Salary]</td></tr>

@@ -1,0 +1,1 @@
+<div class="schedule_cell [%HOME_AWAY_COLOR]"><div class="schedule_date">[%DAY]</div><div class="schedule_opponent">[%VS_AT] <img src="[%TEAM_LOGO_25]" alt="" width="25" height="25"> <a href="team_[%TEAM_ID].html">[%TEAM_ABBR]</a></div><div class="schedule_time">[%TIME]</div><div class="schedule_result [%RESULT_COLOR]" title="Game [%GAME_ID]">[%RESULT]</div></div>

@@ -1,0 +1,1 @@
+<div class="schedule_cell schedule_asg"><div class="schedule_date">[%DAY]</div><div class="schedule_opponent">All-Star Game</div><div class="schedule_opponent"><span title="Team [%TEAM_ID1]">[%TEAM_ABBR1]</span> @ <span title="Team [%TEAM_ID2]">[%TEAM_ABBR2]</span></div><div class="schedule_time">[%TIME]</div></div>

@@ -1,0 +1,1 @@
+<div class="schedule_cell schedule_empty"></div>

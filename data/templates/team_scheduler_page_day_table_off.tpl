@@ -1,0 +1,1 @@
+<div class="schedule_cell schedule_off"><div class="schedule_date">[%DAY]</div></div>

@@ -1,0 +1,1 @@
+<tr><td class="schedule_day">[%DAY_1]</td><td class="schedule_day">[%DAY_2]</td><td class="schedule_day">[%DAY_3]</td><td class="schedule_day">[%DAY_4]</td><td class="schedule_day">[%DAY_5]</td><td class="schedule_day">[%DAY_6]</td><td class="schedule_day">[%DAY_7]</td></tr>

@@ -1,0 +1,1 @@
+<b class="schedule_month_current" title="[%TEAM_ID]-[%MONTH]">[%MONTH_STRING]</b>
