@@ -27,6 +27,7 @@ set(KVRN_AREAS
     setup:setup
     reports:reports
     export:export
+    history_import:history_import
     tables:tables
     panels:panels
     dialogs:dialogs

@@ -11,6 +11,7 @@
 #include "engine/texts/text_handlers.h"
 #include "faces/face_startup.h"
 #include "faces/faces_links.h"
+#include "history_import/importer_choice.h"
 #include "model/world/database.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
@@ -78,6 +79,7 @@ void install_all_links()
     install_news_links();
     install_faces_links();
     install_setup_area();
+    install_history_import_links();
     install_reports();
     install_live_game_links();
     register_page_constructors();
