@@ -30,6 +30,16 @@ void check_birth_day(PLAYER *player)
         birth.day = 0;
 }
 
+// Whole years of age; a birth day cleared to 0 counts from the month's
+// first, so the cleared day does not make him newborn.
+int age_on(const CALENDAR_DATE &birth, const CALENDAR_DATE &today)
+{
+    CALENDAR_DATE measured = birth;
+    if (measured.day == 0)
+        measured.day = 1;
+    return years_between(measured, today);
+}
+
 int16_t non_negative_year(int32_t year)
 {
     return static_cast<int16_t>(year < 0 ? 0 : year);
@@ -347,11 +357,11 @@ PLAYER *HISTORICAL_IMPORTER_BASE::add_selected_player(std::unique_ptr<PLAYER> cr
     const CALENDAR_DATE today = database->world ? database->world->current_date : CALENDAR_DATE();
     player->date_of_birth.year = non_negative_year(player->date_of_birth.year + today.year - built_season);
     check_birth_day(player);
-    int age = years_between(player->date_of_birth, today);
+    int age = age_on(player->date_of_birth, today);
     if (age < 15) {
         player->date_of_birth.year = non_negative_year(today.year - player->experience - 21);
         check_birth_day(player);
-        age = years_between(player->date_of_birth, today);
+        age = age_on(player->date_of_birth, today);
     }
     player->compute_values();
     if (database->historical_into_draft_pool) {
