@@ -167,22 +167,10 @@ bool DB_HISTORICAL_IMPORTER::load_database()
     auto statistics = [this, rules](const ROW_FIELDS &row) {
         return rules.all_eras || (rules.in_window(year_of(row)) && is_selected_player(row.field(0)));
     };
-    std::vector<SELECTION_STEP> steps;
-    steps.push_back(debut_master_step());
-    steps.push_back(check_step([this] { return !master_rows.empty(); }));
-    steps.push_back({KIND_BATTING, &batting_rows, statistics});
-    steps.push_back({KIND_PITCHING, &pitching_rows, statistics});
-    steps.push_back(check_step([this] { return !player_ids.empty(); }));
-    steps.push_back({KIND_FIELDING, &fielding_rows, statistics});
-    steps.push_back({KIND_UNIFORM_NUMBERS, &uniform_number_rows,
-                     [rules](const ROW_FIELDS &row) { return rules.all_eras || year_of(row) == rules.year; }});
-    steps.push_back({KIND_FIELDING_OF, &fielding_of_rows, statistics});
-    steps.push_back({KIND_FIELDING2, &fielding2_rows, statistics});
-    if (rules.neutralized) {
-        steps.push_back({KIND_BATTING2, &batting2_rows, statistics});
-        steps.push_back({KIND_PITCHING2, &pitching2_rows, statistics});
-        steps.push_back({KIND_FIELDING_OF2, &fielding_of2_rows, statistics});
-    }
+    // Every statistics kind by the window and the player, whatever H.
+    std::vector<SELECTION_STEP> steps = {debut_master_step()};
+    for (SELECTION_STEP &step : debut_statistics_steps(statistics, statistics, statistics, statistics))
+        steps.push_back(std::move(step));
     return run_selection(steps, false);
 }
 

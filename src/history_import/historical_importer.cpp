@@ -28,13 +28,7 @@ public:
     void reset(const char *line)
     {
         text = line;
-        bool is_quoted = false;
-        for (char &c : text) {
-            if (c == '"')
-                is_quoted = !is_quoted;
-            else if (c == ',' && is_quoted)
-                c = '/';
-        }
+        protect_quoted_commas(&text);
         starts.clear();
         starts.push_back(0);
         for (size_t i = 0; i < text.size(); ++i)
@@ -231,24 +225,28 @@ bool HISTORICAL_IMPORTER::load_database()
         close_progress_bar_dialog();
         return false;
     }
-    std::vector<SELECTION_STEP> steps;
-    steps.push_back(check_step([this] { return !master_rows.empty(); }));
-    steps.push_back({KIND_BATTING, &batting_rows, statistics});
-    steps.push_back({KIND_PITCHING, &pitching_rows, statistics});
-    steps.push_back(check_step([this] { return !player_ids.empty(); }));
-    steps.push_back({KIND_FIELDING, &fielding_rows, statistics});
-    steps.push_back({KIND_UNIFORM_NUMBERS, &uniform_number_rows,
-                     [rules](const ROW_FIELDS &row) { return rules.all_eras || year_of(row) == rules.year; }});
-    steps.push_back({KIND_FIELDING_OF, &fielding_of_rows, statistics});
-    steps.push_back({KIND_FIELDING2, &fielding2_rows, own_fielding});
-    if (rules.neutralized) {
-        steps.push_back({KIND_BATTING2, &batting2_rows, neutral_statistics});
-        steps.push_back({KIND_PITCHING2, &pitching2_rows, neutral_statistics});
-        steps.push_back({KIND_FIELDING_OF2, &fielding_of2_rows, own_fielding});
-    }
+    const std::vector<SELECTION_STEP> steps =
+        debut_statistics_steps(statistics, own_fielding, neutral_statistics, own_fielding);
     const bool selected = run_selection(steps, false);
     close_progress_bar_dialog();
     return selected;
+}
+
+void HISTORICAL_IMPORTER::add_own_and_honour_steps(std::vector<SELECTION_STEP> *steps, const ROW_TEST &own_fielding,
+                                                   const HONOURS_TEST &honours)
+{
+    const SELECTION_RULES rules = selection_rules();
+    steps->push_back({KIND_FIELDING2, &fielding2_rows, own_fielding});
+    if (rules.neutralized) {
+        auto neutral = [rules](const ROW_FIELDS &row) { return rules.statistics_years(year_of(row)); };
+        steps->push_back({KIND_BATTING2, &batting2_rows, neutral});
+        steps->push_back({KIND_PITCHING2, &pitching2_rows, neutral});
+        steps->push_back({KIND_FIELDING_OF2, &fielding_of2_rows, own_fielding});
+    }
+    steps->push_back({KIND_ALLSTAR, &allstar_rows, [honours](const ROW_FIELDS &row) { return honours(year_of(row), row); }});
+    steps->push_back({KIND_UNIFORM_NUMBERS, &uniform_number_rows,
+                      [rules](const ROW_FIELDS &row) { return year_of(row) == rules.year; }});
+    steps->push_back({KIND_AWARDS, &award_rows, [honours](const ROW_FIELDS &row) { return honours(award_year_of(row), row); }});
 }
 
 bool HISTORICAL_IMPORTER::load_team_rows(const char *team_id)
@@ -279,17 +277,7 @@ bool HISTORICAL_IMPORTER::load_team_rows(const char *team_id)
     steps.push_back(check_step([this] { return !player_ids.empty(); }));
     steps.push_back({KIND_FIELDING, &fielding_rows, selected_in_window});
     steps.push_back({KIND_FIELDING_OF, &fielding_of_rows, selected_in_window});
-    steps.push_back({KIND_FIELDING2, &fielding2_rows, own_fielding});
-    if (rules.neutralized) {
-        auto neutral = [rules](const ROW_FIELDS &row) { return rules.statistics_years(year_of(row)); };
-        steps.push_back({KIND_BATTING2, &batting2_rows, neutral});
-        steps.push_back({KIND_PITCHING2, &pitching2_rows, neutral});
-        steps.push_back({KIND_FIELDING_OF2, &fielding_of2_rows, own_fielding});
-    }
-    steps.push_back({KIND_ALLSTAR, &allstar_rows, [honours](const ROW_FIELDS &row) { return honours(year_of(row), row); }});
-    steps.push_back({KIND_UNIFORM_NUMBERS, &uniform_number_rows,
-                     [rules](const ROW_FIELDS &row) { return year_of(row) == rules.year; }});
-    steps.push_back({KIND_AWARDS, &award_rows, [honours](const ROW_FIELDS &row) { return honours(award_year_of(row), row); }});
+    add_own_and_honour_steps(&steps, own_fielding, honours);
     steps.push_back({KIND_MASTER, &master_rows, [this](const ROW_FIELDS &row) { return is_selected_player(row.field(1)); }});
 
     open_progress_bar_dialog("Please wait...", "Loading Database", 4);
@@ -334,17 +322,7 @@ bool HISTORICAL_IMPORTER::load_player_rows()
     steps.push_back(check_step([this] { return !player_ids.empty(); }));
     steps.push_back({KIND_FIELDING, &fielding_rows, selected_in_window});
     steps.push_back({KIND_FIELDING_OF, &fielding_of_rows, selected_in_window});
-    steps.push_back({KIND_FIELDING2, &fielding2_rows, own_fielding});
-    if (rules.neutralized) {
-        auto neutral = [rules](const ROW_FIELDS &row) { return rules.statistics_years(year_of(row)); };
-        steps.push_back({KIND_BATTING2, &batting2_rows, neutral});
-        steps.push_back({KIND_PITCHING2, &pitching2_rows, neutral});
-        steps.push_back({KIND_FIELDING_OF2, &fielding_of2_rows, own_fielding});
-    }
-    steps.push_back({KIND_ALLSTAR, &allstar_rows, [honours](const ROW_FIELDS &row) { return honours(year_of(row), row); }});
-    steps.push_back({KIND_UNIFORM_NUMBERS, &uniform_number_rows,
-                     [rules](const ROW_FIELDS &row) { return year_of(row) == rules.year; }});
-    steps.push_back({KIND_AWARDS, &award_rows, [honours](const ROW_FIELDS &row) { return honours(award_year_of(row), row); }});
+    add_own_and_honour_steps(&steps, own_fielding, honours);
 
     open_progress_bar_dialog("Please wait...", "Loading Database", 4);
     const bool selected = run_selection(steps, false);

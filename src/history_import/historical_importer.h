@@ -25,5 +25,11 @@ protected:
     const char *importer_name() const override { return "HISTORICAL_IMPORTER"; }
 
 private:
+    using HONOURS_TEST = std::function<bool(int32_t year, const ROW_FIELDS &row)>;
+    // The team and player runs' files after the statistics: their own
+    // fielding rows, the neutral rows, then all-stars, numbers and awards.
+    void add_own_and_honour_steps(std::vector<SELECTION_STEP> *steps, const ROW_TEST &own_fielding,
+                                  const HONOURS_TEST &honours);
+
     std::vector<std::unique_ptr<CSV_FIELD_LIST>> owned_rows;
 };

@@ -201,6 +201,28 @@ HISTORICAL_IMPORTER_BASE::SELECTION_STEP HISTORICAL_IMPORTER_BASE::named_master_
             }};
 }
 
+std::vector<HISTORICAL_IMPORTER_BASE::SELECTION_STEP> HISTORICAL_IMPORTER_BASE::debut_statistics_steps(
+    const ROW_TEST &statistics, const ROW_TEST &own_fielding, const ROW_TEST &neutral, const ROW_TEST &neutral_fielding)
+{
+    const SELECTION_RULES rules = selection_rules();
+    std::vector<SELECTION_STEP> steps;
+    steps.push_back(check_step([this] { return !master_rows.empty(); }));
+    steps.push_back({KIND_BATTING, &batting_rows, statistics});
+    steps.push_back({KIND_PITCHING, &pitching_rows, statistics});
+    steps.push_back(check_step([this] { return !player_ids.empty(); }));
+    steps.push_back({KIND_FIELDING, &fielding_rows, statistics});
+    steps.push_back({KIND_UNIFORM_NUMBERS, &uniform_number_rows,
+                     [rules](const ROW_FIELDS &row) { return rules.all_eras || row.number(1) == rules.year; }});
+    steps.push_back({KIND_FIELDING_OF, &fielding_of_rows, statistics});
+    steps.push_back({KIND_FIELDING2, &fielding2_rows, own_fielding});
+    if (rules.neutralized) {
+        steps.push_back({KIND_BATTING2, &batting2_rows, neutral});
+        steps.push_back({KIND_PITCHING2, &pitching2_rows, neutral});
+        steps.push_back({KIND_FIELDING_OF2, &fielding_of2_rows, neutral_fielding});
+    }
+    return steps;
+}
+
 std::string HISTORICAL_IMPORTER_BASE::wanted_player_id()
 {
     const std::string wanted = lower_cased(database->historical_player_id.c_str());

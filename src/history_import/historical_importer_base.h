@@ -166,6 +166,10 @@ protected:
     std::vector<SELECTION_STEP> all_rows_steps();
     SELECTION_STEP debut_master_step();
     SELECTION_STEP named_master_step(const std::string &wanted, bool lower_case_id);
+    // The debut-year run's files after Master: the statistics rows, its own
+    // fielding rows and, with neutralized statistics, the neutral rows.
+    std::vector<SELECTION_STEP> debut_statistics_steps(const ROW_TEST &statistics, const ROW_TEST &own_fielding,
+                                                       const ROW_TEST &neutral, const ROW_TEST &neutral_fielding);
     // Lower-cases the settings' historical_player_id and returns it.
     std::string wanted_player_id();
 

@@ -79,6 +79,17 @@ const char *HISTORICAL_ROW::field(int n) const
     return packed ? db_field_text(*packed, n) : "";
 }
 
+void protect_quoted_commas(std::string *text)
+{
+    bool is_quoted = false;
+    for (char &c : *text) {
+        if (c == '"')
+            is_quoted = !is_quoted;
+        else if (c == ',' && is_quoted)
+            c = '/';
+    }
+}
+
 std::string lower_cased(const char *text)
 {
     std::string result = text ? text : "";

@@ -84,5 +84,9 @@ private:
 
 using HISTORICAL_ROWS = std::vector<HISTORICAL_ROW>;
 
+// The split's quote rule on a raw line: a comma inside double quotes
+// becomes "/", so every reader sees the same columns.
+void protect_quoted_commas(std::string *text);
+
 // The text in small letters (ASCII).
 std::string lower_cased(const char *text);

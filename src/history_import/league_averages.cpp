@@ -9,6 +9,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/text_file.h"
+#include "setup/historical/era_data.h"
 #include "setup/historical/era_files.h"
 #include "utilities/game_random.h"
 #include "utilities/text_routines.h"
@@ -73,19 +74,10 @@ void HISTORICAL_IMPORTER_BASE::import_league_averages(bool set_league_totals)
                          ? database->world->get_league(database->historical_import_league_id)
                          : nullptr;
     if (league) {
-        const CSV_FIELD_LIST *line = season.get();
-        league->league_totals_ab = era_int(line, 1);
-        league->league_totals_h = era_int(line, 2);
-        league->league_totals_d = era_int(line, 3);
-        league->league_totals_t = era_int(line, 4);
-        league->league_totals_hr = era_int(line, 5);
-        league->league_totals_bb = era_int(line, 6);
-        league->league_totals_hp = era_int(line, 7);
-        league->league_totals_k = era_int(line, 8);
-        league->league_totals_pa = league->league_totals_ab + league->league_totals_hp + league->league_totals_bb;
+        set_league_totals_from_era_line(league, season.get());
         league->league_totals_babip = static_cast<double>(batting_totals.h - batting_totals.hr)
                                       / (batting_totals.ab - batting_totals.hr - batting_totals.k);
-        const double fielding = era_double(line, 18);
+        const double fielding = era_double(season.get(), 18);
         if (year < ERA_CORRECTION_BEFORE && fielding > 0) {
             const double modern_errors = 1.0 - 0.975;
             league->league_errors_modifier = league->league_errors_modifier * (1.0 - fielding) / modern_errors;

@@ -82,13 +82,7 @@ std::string leading_fields(const std::string &text)
 std::string protected_line(const char *line)
 {
     std::string text = line;
-    bool is_quoted = false;
-    for (char &c : text) {
-        if (c == '"')
-            is_quoted = !is_quoted;
-        else if (c == ',' && is_quoted)
-            c = '/';
-    }
+    protect_quoted_commas(&text);
     return text;
 }
 
