@@ -27,6 +27,7 @@ set(KVRN_AREAS
     setup:setup
     reports:reports
     export:export
+    history_import:history_import
     online:online
     tables:tables
     panels:panels

@@ -12,6 +12,7 @@
 #include "export/export_links.h"
 #include "faces/face_startup.h"
 #include "faces/faces_links.h"
+#include "history_import/importer_choice.h"
 #include "model/world/database.h"
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
@@ -83,6 +84,7 @@ void install_all_links()
     install_news_links();
     install_faces_links();
     install_setup_area();
+    install_history_import_links();
     install_reports();
     install_export_links();
     install_online_links();

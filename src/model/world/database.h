@@ -111,6 +111,7 @@ public:
     uint8_t historical_keep_season_stats = 0;
     uint8_t historical_import_players = 1;
     uint8_t historical_into_draft_pool = 0;
+    int32_t historical_import_league_id = 0;   // the league the player runs import into
     // Symbolic or absolute; "$MYCUSTDATA/stats" until chosen, which falls
     // back on "$MYAPPDATA/stats" where it does not exist.
     std::string historical_folder = "$MYCUSTDATA/stats";

@@ -125,13 +125,8 @@ constexpr ERA_BAND ERA_BANDS[] = {
 
 }   // namespace
 
-void import_historical_totals(LEAGUE *league)
+void set_league_totals_from_era_line(LEAGUE *league, const CSV_FIELD_LIST *line)
 {
-    const std::unique_ptr<CSV_FIELD_LIST> fields =
-        find_era_year_line(ERA_STATS_FILE, TOTALS_TAG, league->historical_year, ERA_LINE_LIMIT);
-    if (!fields)
-        return;
-    const CSV_FIELD_LIST *line = fields.get();
     league->league_totals_ab = era_int(line, 1);
     league->league_totals_h = era_int(line, 2);
     league->league_totals_d = era_int(line, 3);
@@ -141,6 +136,15 @@ void import_historical_totals(LEAGUE *league)
     league->league_totals_hp = era_int(line, 7);
     league->league_totals_k = era_int(line, 8);
     league->league_totals_pa = league->league_totals_ab + league->league_totals_bb + league->league_totals_hp;
+}
+
+void import_historical_totals(LEAGUE *league)
+{
+    const std::unique_ptr<CSV_FIELD_LIST> fields =
+        find_era_year_line(ERA_STATS_FILE, TOTALS_TAG, league->historical_year, ERA_LINE_LIMIT);
+    if (!fields)
+        return;
+    set_league_totals_from_era_line(league, fields.get());
     const double balls_in_play = static_cast<double>(league->league_totals_ab) - league->league_totals_hr
                                  - league->league_totals_k;
     if (balls_in_play != 0)

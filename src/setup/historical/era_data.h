@@ -6,12 +6,17 @@
 
 #include <cstdint>
 
+#include "utilities/text_routines.h"
+
 class LEAGUE;
 
 // league_totals_ab .. league_totals_k of historical_year from
 // "era_stats.txt" (the first line of the year), then league_totals_pa and
 // league_totals_babip. A line whose balls in play are 0 keeps the BABIP.
 void import_historical_totals(LEAGUE *league);
+// league_totals_ab .. league_totals_k from columns 1 to 8 of a season line
+// of "era_stats.txt", and league_totals_pa.
+void set_league_totals_from_era_line(LEAGUE *league, const CSV_FIELD_LIST *line);
 // The parks of the league's teams from the lines of year in
 // "era_ballparks.txt"; a line naming no team of the league, or a team
 // without a park, is passed over.

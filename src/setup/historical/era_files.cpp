@@ -13,7 +13,7 @@ bool open_era_file(const char *name, int32_t mode, const char *log_tag, TEXT_FIL
     FOLDER folder;
     if (!folder.set_path("$MYCUSTDATA")) {
         if (log_tag)
-            add_to_log_file(log_tag, "Error: could not open ZUDO_CUST_DATA");
+            add_to_log_file(log_tag, "Error: could not open $MYCUSTDATA");
         return false;
     }
     if (!folder.enter_subfolder("database", true)) {

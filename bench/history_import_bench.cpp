@@ -1,0 +1,158 @@
+// history_import_bench.cpp - the historical database at the public data
+// set's size (140 seasons of 16 teams, about 100,000 batting and fielding
+// lines): reading the packed file (lines per second, peak memory) and
+// selecting one season's rows from the CSV files and from the packed lines.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "history_import/db_historical_importer.h"
+#include "history_import/historical_importer.h"
+#include "history_import/packed_conversion.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr int FIRST_SEASON = 1871;
+constexpr int SEASONS = 140;
+constexpr int TEAMS = 16;
+constexpr int PLAYERS_PER_TEAM = 25;
+constexpr int CAREER_SEASONS = 6;   // a roster slot's player changes this often
+constexpr int SELECTED_SEASON = 1927;
+
+int answer_ok(const MSGBOX_REQUEST &)
+{
+    return MSGBOX_ANSWER_OK;
+}
+
+// Writes the database once per process, and its packed form.
+const std::string &bench_database()
+{
+    static std::string folder;
+    if (!folder.empty())
+        return folder;
+    char name[] = "/tmp/history_import_bench_XXXXXX";
+    if (!mkdtemp(name))
+        std::abort();
+    folder = name;
+    // The scratch database goes when the program ends.
+    static struct REMOVER {
+        ~REMOVER() { std::filesystem::remove_all(folder); }
+    } remover;
+    std::ofstream master(folder + "/Master.csv"), batting(folder + "/Batting.csv"),
+        pitching(folder + "/Pitching.csv"), fielding(folder + "/Fielding.csv"), fielding_of(folder + "/FieldingOF.csv");
+    master << "lahmanID,playerID,managerID\n";
+    batting << "playerID,yearID,stint,teamID,lgID,G\n";
+    pitching << "playerID,yearID,stint,teamID,lgID,W\n";
+    fielding << "playerID,yearID,stint,teamID,lgID,POS\n";
+    fielding_of << "playerID,yearID,stint,Glf,Gcf,Grf\n";
+    int people = 0;
+    for (int team = 0; team < TEAMS; ++team)
+        for (int slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
+            for (int career = 0; career * CAREER_SEASONS < SEASONS; ++career) {
+                const std::string id = "p" + std::to_string(team) + "x" + std::to_string(slot) + "c" + std::to_string(career);
+                master << ++people << "," << id << ",,,1890,5,5,USA,IN,\"Fort Wayne, IN\",,,,,,,First,Last,,,,175,71,R,R,4/13/"
+                       << FIRST_SEASON + career * CAREER_SEASONS << "\n";
+                for (int season = career * CAREER_SEASONS; season < SEASONS && season < (career + 1) * CAREER_SEASONS; ++season) {
+                    const int year = FIRST_SEASON + season;
+                    const std::string keys = id + "," + std::to_string(year) + ",1,T" + std::to_string(team) + ",AL,";
+                    (slot < 16 ? batting : pitching) << keys << "120,120,450,60,120,20,5,10,55,8,4,40,50,,3,2,,,120\n";
+                    fielding << keys << "SS,110,100,2900,200,150,10,30,,,,,\n";
+                    if (slot < 3)
+                        fielding_of << id << "," << year << ",1,0,110,0\n";
+                }
+            }
+    for (std::ofstream *file : {&master, &batting, &pitching, &fielding, &fielding_of})
+        file->close();
+    for (const char *name : {"AllstarFull.csv", "AwardsPlayers.csv", "HallOfFame.csv", "Teams.csv",
+                             "TeamsFranchises.csv", "SeriesPost.csv", "Managers.csv"})
+        std::ofstream(folder + "/" + name) << "header\n";
+    DATABASE database("HistoryImportBench.lg");
+    database.historical_folder = folder;
+    set_msgbox_presenter(answer_ok);
+    if (!convert_db(database))
+        std::abort();
+    set_msgbox_presenter(nullptr);
+    return folder;
+}
+
+struct BENCH_DATABASE {
+    BENCH_DATABASE() : database("HistoryImportBench.lg")
+    {
+        database.world = std::make_unique<WORLD>(&database);
+        database.historical_folder = bench_database();
+        database.historical_season = SELECTED_SEASON;
+    }
+    DATABASE database;
+};
+
+void report_peak_memory(benchmark::State &state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+}
+
+void BM_ReadPackedDatabase(benchmark::State &state)
+{
+    BENCH_DATABASE bench;
+    size_t lines = 0;
+    for (auto _ : state) {
+        DB_HISTORICAL_IMPORTER importer(&bench.database);
+        if (!importer.read_odb_file())
+            state.SkipWithError("the packed file did not read");
+        lines = importer.db_entries.size();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(lines) * state.iterations(), benchmark::Counter::kIsRate);
+    report_peak_memory(state);
+}
+BENCHMARK(BM_ReadPackedDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_SelectSeasonFromCsv(benchmark::State &state)
+{
+    BENCH_DATABASE bench;
+    size_t selected = 0;
+    for (auto _ : state) {
+        HISTORICAL_IMPORTER importer(&bench.database);
+        if (!importer.load_league_rows(false))
+            state.SkipWithError("the season did not select");
+        selected = importer.player_ids.size();
+    }
+    state.counters["players"] = static_cast<double>(selected);
+    report_peak_memory(state);
+}
+BENCHMARK(BM_SelectSeasonFromCsv)->Unit(benchmark::kMillisecond);
+
+void BM_SelectSeasonFromPackedLines(benchmark::State &state)
+{
+    BENCH_DATABASE bench;
+    DB_HISTORICAL_IMPORTER importer(&bench.database);
+    if (!importer.read_odb_file()) {
+        state.SkipWithError("the packed file did not read");
+        return;
+    }
+    for (auto _ : state) {
+        if (!importer.sort_database(false))
+            state.SkipWithError("the season did not select");
+    }
+    state.counters["players"] = static_cast<double>(importer.player_ids.size());
+    // Each player's rows through the index, as the player steps read them.
+    size_t rows = 0;
+    for (const std::string &id : importer.player_ids)
+        rows += importer.player_rows(importer.batting_rows, id.c_str()).size();
+    state.counters["indexed_batting_rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_SelectSeasonFromPackedLines)->Unit(benchmark::kMillisecond);
+
+}   // namespace

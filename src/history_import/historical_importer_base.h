@@ -1,0 +1,209 @@
+// historical_importer_base.h - what the two historical importers share: the
+// work records and row lists every import step reads, the selected players,
+// the per-player index of their rows, the runs and the league averages. The
+// CSV importer and the packed importer differ only in where rows come from.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "history_import/historical_row.h"
+#include "model/people/batting_lines.h"
+#include "model/people/fielding_lines.h"
+
+class DATABASE;
+class FOLDER;
+class PLAYER;
+
+constexpr int IMPORTER_FIELDING_POSITIONS = 11;   // position index 0 to 10
+
+// The year tests of the selections, from the settings of one run.
+struct SELECTION_RULES {
+    int32_t year = 0;   // the import year
+    bool history = false;
+    bool all_eras = false;
+    bool neutralized = false;
+
+    bool in_window(int32_t y) const { return y >= year - 25 && y <= year + 25; }
+    // Within 25 years after, and before unless the complete history is wanted.
+    bool statistics_years(int32_t y) const { return (history || y >= year - 25) && y <= year + 25; }
+    bool honours_years(int32_t y) const { return (history || y >= year - 25) && y <= year; }
+    // The years whose players are selected.
+    bool selects(int32_t y) const { return all_eras || (history && y < year) || y == year; }
+};
+
+class HISTORICAL_IMPORTER_BASE {
+public:
+    explicit HISTORICAL_IMPORTER_BASE(DATABASE *database);
+    virtual ~HISTORICAL_IMPORTER_BASE();
+    HISTORICAL_IMPORTER_BASE(const HISTORICAL_IMPORTER_BASE &) = delete;
+    HISTORICAL_IMPORTER_BASE &operator=(const HISTORICAL_IMPORTER_BASE &) = delete;
+
+    // ---- Selections: each fills the work lists, false on a missing file
+    // or when nobody was selected. The packed importer's twin of
+    // load_league_rows is its sort_database.
+    virtual bool load_league_rows(bool players_only) = 0;
+    virtual bool load_database() = 0;   // the players who debut in the import year
+    virtual bool load_team_rows(const char *team_id) = 0;
+    virtual bool load_all_rows() = 0;
+    virtual bool load_player_rows() = 0;   // the one player of historical_player_id
+
+    // ---- Runs. The caller fills the database's historical settings first.
+    bool import_players_only();
+    bool import_rookies(int flag);
+    bool import_selected_players(const FOLDER &folder, const char *file_name);
+    bool import_player_by_id();
+
+    // The league batting of the import year from "era_stats.txt", scaled to
+    // 550 at-bats into batting_totals; with set_league_totals also the
+    // league of the import league id.
+    void import_league_averages(bool set_league_totals);
+
+    bool is_selected_player(const char *id) const;
+    // The rows of one player in a work list, through an index built on
+    // first use (Master rows by column 1, the others by column 0).
+    const HISTORICAL_ROWS &player_rows(const HISTORICAL_ROWS &list, const char *id);
+
+    DATABASE *database = nullptr;
+    int32_t league_id = 0;
+    BATTING_STATS batting_totals;
+    FIELDING_STATS fielding_totals[IMPORTER_FIELDING_POSITIONS];
+    uint8_t designated_hitter = 0;
+    uint8_t use_neutralized_stats = 0;
+
+    HISTORICAL_ROWS hall_of_fame_rows;
+    HISTORICAL_ROWS allstar_rows;
+    HISTORICAL_ROWS award_rows;
+    HISTORICAL_ROWS batting_rows;
+    HISTORICAL_ROWS pitching_rows;
+    HISTORICAL_ROWS fielding_of_rows;
+    HISTORICAL_ROWS fielding_rows;
+    HISTORICAL_ROWS master_rows;
+    HISTORICAL_ROWS batting2_rows;
+    HISTORICAL_ROWS pitching2_rows;
+    HISTORICAL_ROWS fielding_of2_rows;
+    HISTORICAL_ROWS fielding2_rows;
+    HISTORICAL_ROWS uniform_number_rows;
+    HISTORICAL_ROWS manager_rows;          // CSV importer only
+    HISTORICAL_ROWS manager_master_rows;   // CSV importer only
+    std::vector<std::string> player_ids;   // in selection order
+
+    // ---- The import steps the whole-league and player runs call. Those
+    // not built yet do nothing and succeed.
+    bool import_league_structure();
+    void import_league_history();
+    void import_players();
+    void import_league_awards();
+    void import_managers();
+    void import_rookie_players(int flag);
+    void compute_imported_fielding_ratings(PLAYER *player);
+    // The player of a Master row, not yet in the database, and the season
+    // he was built as of.
+    std::unique_ptr<PLAYER> create_historical_player(const HISTORICAL_ROW &master_row, bool use_career_season,
+                                                     bool keep_debut_season, int32_t season, int32_t *built_season);
+
+    // Gives a created player to the database as a free agent, scouted,
+    // his age moved from his season to the world's, valued, and into the
+    // draft pool when the settings ask (steps 1 to 7 of a selected player).
+    PLAYER *add_selected_player(std::unique_ptr<PLAYER> player, int32_t built_season);
+
+    // A row offered to a selection: kept into a list on request, the CSV
+    // line split only then and once.
+    class ROW_KEEPER {
+    public:
+        virtual ~ROW_KEEPER() = default;
+        virtual HISTORICAL_ROW keep() = 0;
+    };
+    using ROW_VISITOR = std::function<void(const ROW_FIELDS &row, ROW_KEEPER &keeper)>;
+    using ROW_ACTION = std::function<void(const ROW_FIELDS &row)>;
+
+protected:
+    // What the runs read of the database's settings.
+    int32_t import_year() const;
+    bool complete_history() const;
+    bool all_eras() const;
+    bool include_players() const;
+    SELECTION_RULES selection_rules() const;
+
+    void add_player_id(const char *id);
+    void clear_work_lists();
+
+    // Offers each row of the kind's file in order; false when a required
+    // file cannot be read.
+    virtual bool scan_rows(int kind, const ROW_VISITOR &visit) = 0;
+
+    using ROW_TEST = std::function<bool(const ROW_FIELDS &row)>;
+    // One file of a selection: the rows passing keep go into list (and
+    // on_kept runs for them), those passing second_keep into second_list;
+    // a step of kind -1 only runs check, whose false ends the selection.
+    struct SELECTION_STEP {
+        SELECTION_STEP() = default;
+        SELECTION_STEP(int kind, HISTORICAL_ROWS *list, ROW_TEST keep, ROW_ACTION on_kept = ROW_ACTION())
+            : kind(kind), list(list), keep(std::move(keep)), on_kept(std::move(on_kept))
+        {
+        }
+        int kind = -1;
+        HISTORICAL_ROWS *list = nullptr;
+        ROW_TEST keep;
+        ROW_ACTION on_kept;
+        HISTORICAL_ROWS *second_list = nullptr;
+        ROW_TEST second_keep;
+        std::function<bool()> check;
+    };
+    static SELECTION_STEP check_step(std::function<bool()> check);
+    // With step_progress the progress dialog advances between files.
+    bool run_selection(const std::vector<SELECTION_STEP> &steps, bool step_progress);
+
+    // Steps both importers' selections share: every row of the files the
+    // list-file run reads; the Master rows of the debut year; the Master
+    // row of the one wanted id (any case), whose id is selected as written
+    // or, with lower_case_id, in small letters.
+    std::vector<SELECTION_STEP> all_rows_steps();
+    SELECTION_STEP debut_master_step();
+    SELECTION_STEP named_master_step(const std::string &wanted, bool lower_case_id);
+    // The debut-year run's files after Master: the statistics rows, its own
+    // fielding rows and, with neutralized statistics, the neutral rows.
+    std::vector<SELECTION_STEP> debut_statistics_steps(const ROW_TEST &statistics, const ROW_TEST &own_fielding,
+                                                       const ROW_TEST &neutral, const ROW_TEST &neutral_fielding);
+    // Lower-cases the settings' historical_player_id and returns it.
+    std::string wanted_player_id();
+
+    // The packed importer reads its file here (false when it cannot); the
+    // CSV importer has nothing to read.
+    virtual bool read_packed_database() { return true; }
+    bool import_league_run(bool read_packed);
+
+    virtual const char *importer_name() const = 0;
+
+private:
+    struct LIST_INDEX {
+        size_t indexed = 0;
+        std::unordered_map<std::string, HISTORICAL_ROWS> by_id;
+    };
+    void build_player_fielding_totals();
+
+    std::unordered_set<std::string> selected_ids;
+    std::unordered_map<const HISTORICAL_ROWS *, LIST_INDEX> row_indexes;
+};
+
+// Keeps new strings small while many short ones are made, restoring the
+// earlier default (a negative one as 0) at the end of the scope.
+class SMALL_STRING_SCOPE {
+public:
+    SMALL_STRING_SCOPE();
+    ~SMALL_STRING_SCOPE();
+    SMALL_STRING_SCOPE(const SMALL_STRING_SCOPE &) = delete;
+    SMALL_STRING_SCOPE &operator=(const SMALL_STRING_SCOPE &) = delete;
+
+private:
+    int32_t saved;
+};
+
+// Whether a Master row fits a roster slot code (1..10 a fielding position,
+// 11 and above a pitcher), from the program's own columns 34 to 54.
+bool fits_roster_slot(const ROW_FIELDS &master_row, int slot_code);
