@@ -27,6 +27,7 @@ set(KVRN_AREAS
     setup:setup
     reports:reports
     export:export
+    browser:browser
     tables:tables
     panels:panels
     dialogs:dialogs
@@ -125,7 +126,7 @@ set(KVRN_UNITY_LIBRARY_BATCH 48 CACHE STRING "Library files per unity batch")
 # The area libraries compiled in unity batches: those whose file-local names
 # are unique in the area (scripts/check-unity-names). An area joins the list
 # once it is clean.
-set(KVRN_UNITY_LIBRARIES platform utilities ui_toolkit ui_game app model engine ai news faces setup reports export tables panels dialogs pages)
+set(KVRN_UNITY_LIBRARIES platform utilities ui_toolkit ui_game app model engine ai news faces setup reports export browser tables panels dialogs pages)
 set(KVRN_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <memory> <string> <vector>)
 set(KVRN_FUZZ_COVERAGE "")
 if(KVRN_FUZZ)
