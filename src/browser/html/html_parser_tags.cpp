@@ -158,8 +158,7 @@ void HTML_PARSER::start_tag(const std::string &tag_name, const HTML_ATTRIBUTES &
     if (known && makes_no_element(*known))
         return;
     if (!known) {
-        if (messages_on)
-            report_box("Parse Error", "HTML_PARSER::start_tag - unknown tag_type found: " + tag_name);
+        report_box("Parse Error", "HTML_PARSER::start_tag - unknown tag_type found: " + tag_name);
         return;
     }
     T type = *known;
@@ -210,7 +209,7 @@ HTML_ELEMENT_NODE *HTML_PARSER::create_element(T type, const std::string &tag_na
             std::transform(upper.begin(), upper.end(), upper.begin(),
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
             report_log("HTML_PARSER::start_tag - no valid parent node found for " + upper + "!");
-        } else if (messages_on) {
+        } else {
             report_box("HTML_PARSER::start_tag",
                        std::string("No valid parent node found for ") + parent_kind_name(type) + "!");
         }
@@ -331,8 +330,7 @@ void HTML_PARSER::end_tag(const std::string &tag_name)
         return;
     const std::optional<T> type = tag_type(lower_case(tag_name));
     if (!type) {
-        if (messages_on)
-            report_box("Parse Error", "HTML_PARSER::end_tag - unknown tag_type found: " + tag_name);
+        report_box("Parse Error", "HTML_PARSER::end_tag - unknown tag_type found: " + tag_name);
         return;
     }
     close_element(*type);
@@ -366,9 +364,8 @@ void HTML_PARSER::close_element(T type)
         return node->type == type || (type == T::DIV && node->type == T::IGNORE);
     });
     if (open == open_stack.rend()) {
-        if (messages_on)
-            report_box("Parse Error",
-                       "HTML_PARSER::end_tag - no open tag found for the tag which is to be closed",
+        report_box("Parse Error",
+                   "HTML_PARSER::end_tag - no open tag found for the tag which is to be closed",
                        html_node_type_name(type));
         return;
     }

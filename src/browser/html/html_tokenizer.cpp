@@ -126,6 +126,9 @@ void HTML_PARSER::tokenize(const char *text, size_t length)
         if (in_tag) {
             if (c == '>') {
                 in_tag = false;
+                // A bare attribute ("selected") counts, with an empty value.
+                if (tag.part == TAG_PART::ATTRIBUTE_NAME)
+                    tag.store_attribute_name();
                 if (!tag.name.empty() && tag.name[0] == '/')
                     end_tag(tag.name.substr(1));
                 else
