@@ -39,7 +39,10 @@ std::vector<fs::path> page_roots()
     if (help_output && help_output())
         add_page_root(&roots, *help_output());
     add_symbolic_page_root(&roots, "$MYCUSTDATA/help");
-    add_symbolic_page_root(&roots, "$MYAPPDATA");
+    // Of the program's data, the pages' own folders: its report and help
+    // templates with their pictures and sheets.
+    add_symbolic_page_root(&roots, "$MYAPPDATA/templates");
+    add_symbolic_page_root(&roots, "$MYAPPDATA/help");
     return roots;
 }
 

@@ -1,7 +1,8 @@
 // page_folders.h - the folders a browser page may read pictures and style
 // sheets from. Pages carry user-written news and add-on pages, so a page's
 // relative path only enters folders that exist, and only folders inside
-// the league's report tree, the help folder or the program's data count.
+// the league's report tree, the help folder or the program's template and
+// help data count.
 #pragma once
 
 #include <string>
