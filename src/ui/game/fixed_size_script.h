@@ -18,6 +18,11 @@ public:
     }
 
     void resize(int /*new_width*/, int /*new_height*/, bool /*children_too*/) override {}
+    // A longer text does not widen it either.
+    void set_text(const char *new_text, bool /*grow*/ = false) override
+    {
+        WM_SCRIPT::set_text(new_text, false);
+    }
 
     // Where the layout put it: inside its element's current line, and on
     // the page. attached: handed to the page script, which now owns it.
