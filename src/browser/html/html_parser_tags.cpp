@@ -19,6 +19,18 @@ using T = HTML_NODE_TYPE;
 
 // The most cells one cell may span: each spanned column is a node.
 constexpr int HTML_MAX_COLSPAN = 256;
+// The deepest nesting of elements: the tree passes and the tree's deletion
+// recurse once a level, so a damaged page must not run the stack out.
+constexpr int HTML_MAX_DEPTH = 512;
+
+// Whether a child of the node would still be within HTML_MAX_DEPTH.
+bool has_room_below(const HTML_ELEMENT_NODE *node)
+{
+    int depth = 1;
+    for (; node && depth < HTML_MAX_DEPTH; node = node->parent)
+        ++depth;
+    return depth < HTML_MAX_DEPTH;
+}
 
 std::string lower_case(const std::string &text)
 {
@@ -122,7 +134,7 @@ void HTML_PARSER::add_text(bool is_white_space, const char *text)
     if (in_comment || ignore_mode || !open || !text)
         return;
     const T type = open->type;
-    if (!is_white_space
+    if (!is_white_space && has_room_below(open)
         && (is_table_cell(type) || type == T::P || type == T::LI || type == T::BODY)) {
         auto span = std::make_unique<HTML_ELEMENT_NODE>(T::SPAN, &page_folder);
         HTML_ELEMENT_NODE *element = span.get();
@@ -203,6 +215,10 @@ HTML_ELEMENT_NODE *HTML_PARSER::create_element(T type, const std::string &tag_na
         return nullptr;
     }
     HTML_ELEMENT_NODE *parent = find_parent_node(type);
+    if (parent && !has_room_below(parent)) {
+        report_log("HTML_PARSER::start_tag - elements nested too deeply: " + tag_name);
+        return nullptr;
+    }
     if (!parent) {
         if (in_head || at_top) {
             std::string upper = tag_name;

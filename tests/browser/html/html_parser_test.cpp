@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,32 @@ TEST_F(HtmlParserTest, TreePassesFoldLinkedPicturesAndPassAlignmentDown)
     text->text = "a\xa0" "b";
     text->replace_nbsp();
     EXPECT_EQ(text->text, "a b");
+}
+
+}   // namespace
+
+namespace {
+
+int tree_depth(const HTML_ELEMENT_NODE *node)
+{
+    int deepest = 0;
+    for (const auto &child : node->children)
+        deepest = std::max(deepest, tree_depth(child.get()));
+    return deepest + 1;
+}
+
+// Closing an element leaves the ones opened inside it open, so the tree can
+// grow deeper than the open stack; a damaged page is cut at a fixed depth.
+TEST_F(HtmlParserTest, NestingIsCutAtAFixedDepth)
+{
+    std::string page = "<html><body>";
+    for (int i = 0; i < 4000; ++i)
+        page += "<div><span>x</div>";
+    parse_bytes(page + "</body></html>");
+    ASSERT_NE(parser.document(), nullptr);
+    EXPECT_LE(tree_depth(parser.document()), 512);
+    EXPECT_GE(tree_depth(parser.document()), 500);
+    EXPECT_NE(logged.find("HTML_PARSER::start_tag - elements nested too deeply: "), std::string::npos);
 }
 
 }   // namespace
