@@ -183,35 +183,42 @@ void HTML_PARSER::read_css_text(const char *text, bool to_global_list, const FOL
     }
 }
 
-bool HTML_PARSER::rule_matches(const HTML_STYLE &rule, const char *element_name,
-                               const char *element_class) const
+bool HTML_PARSER::context_open(const std::string &context_class) const
+{
+    for (const HTML_ELEMENT_NODE *open : open_stack)
+        if (open->style && html_class_matches(context_class.c_str(), open->style->selector_class.c_str()))
+            return true;
+    return false;
+}
+
+// Only the rules the index hands over are asked: of no element or of the
+// element's.
+bool HTML_PARSER::rule_matches(const HTML_STYLE &rule, const char *element_class) const
 {
     const bool has_element = !rule.selector_element.empty();
     const bool has_class = !rule.selector_class.empty();
-    if (has_element && strcasecmp(rule.selector_element.c_str(), element_name) != 0)
-        return false;
-    if (!rule.context_class.empty()) {
-        if (!has_element || has_class)
-            return false;
-        for (const HTML_ELEMENT_NODE *open : open_stack)
-            if (open->style && html_class_matches(rule.context_class.c_str(),
-                                                  open->style->selector_class.c_str()))
-                return true;
-        return false;
-    }
+    if (!rule.context_class.empty())
+        return has_element && !has_class && context_open(rule.context_class);
     if (has_class)
         return element_class && html_class_matches(rule.selector_class.c_str(), element_class);
     return has_element;
 }
 
 void HTML_PARSER::apply_matching_rules(HTML_ELEMENT_NODE *element, const HTML_STYLE_RULES &rules,
-                                       const char *element_name, const char *element_class)
+                                       HTML_RULE_INDEX *index, const char *element_class)
 {
+    const std::vector<uint32_t> *matched =
+        index->remembered_matches(rules, element->type, element_class, open_class_state);
+    if (!matched) {
+        std::vector<uint32_t> found;
+        for (const uint32_t candidate : index->candidates(rules, element->type, element_class))
+            if (rule_matches(*rules[candidate], element_class))
+                found.push_back(candidate);
+        matched = &index->remember_matches(std::move(found));
+    }
     HTML_STYLE &style = *element->style;
-    for (const auto &owned : rules) {
-        const HTML_STYLE &rule = *owned;
-        if (!rule_matches(rule, element_name, element_class))
-            continue;
+    for (const uint32_t number : *matched) {
+        const HTML_STYLE &rule = *rules[number];
         const std::string &pseudo = rule.selector_pseudo_class;
         if (pseudo.empty()) {
             style.apply_rule(rule, element->type);
@@ -230,13 +237,13 @@ void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE *element, const char *element_c
     if (!element || !element->style || !receives_styles(element->type))
         return;
     HTML_STYLE &style = *element->style;
-    const HTML_ELEMENT_NODE *parent = element->parent;
+    HTML_ELEMENT_NODE *parent = element->parent;
     if (parent && parent->style)
         style.inherit_from(*parent->style, parent->type, element->type);
-    const char *name = element->type == T::IGNORE ? "div" : html_node_type_name(element->type);
+    // An ignore element is matched as a div (the index knows).
     if (owner_browser)
-        apply_matching_rules(element, owner_browser->page_style_rules, name, element_class);
-    apply_matching_rules(element, html_style_list, name, element_class);
+        apply_matching_rules(element, owner_browser->page_style_rules, &page_rule_index, element_class);
+    apply_matching_rules(element, html_style_list, &linked_rule_index, element_class);
     if (is_table_cell(element->type) && parent && parent->type == T::TR && parent->style)
-        move_cell_borders_to_row(&style, parent->style.get());
+        move_cell_borders_to_row(&style, &*parent->style);
 }

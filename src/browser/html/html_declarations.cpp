@@ -235,10 +235,12 @@ void HTML_STYLE::set_background_picture(const char *value, const FOLDER &base_fo
         has_background_picture = false;
         return;
     }
-    folder.assign(base_folder);
+    auto picture_folder = std::make_shared<FOLDER>();
+    picture_folder->assign(base_folder);
+    folder = picture_folder;
     const size_t slash = address.find_last_of("/\\");
     const std::string folder_part = slash == std::string::npos ? "" : address.substr(0, slash);
-    if (enter_page_folder(&folder, folder_part)) {
+    if (enter_page_folder(picture_folder.get(), folder_part)) {
         background_picture = address.substr(slash == std::string::npos ? 0 : slash + 1);
         has_background_picture = true;
     } else {

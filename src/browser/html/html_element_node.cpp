@@ -55,7 +55,7 @@ HTML_ELEMENT_NODE::HTML_ELEMENT_NODE(HTML_NODE_TYPE node_type, const FOLDER *fol
     : type(node_type), page_folder(folder)
 {
     if (html_type_has_style(type))
-        style = std::make_unique<HTML_STYLE>(type);
+        style.emplace(type);
 }
 
 HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
@@ -76,7 +76,7 @@ void HTML_ELEMENT_NODE::assign_parent(HTML_ELEMENT_NODE *new_parent,
         error_msgbox("HTML_ELEMENT_NODE::assign_parent - missing parameter");
         return;
     }
-    const HTML_STYLE *parent_style = new_parent->style.get();
+    const HTML_STYLE *parent_style = new_parent->style ? &*new_parent->style : nullptr;
     const int padding = positive_padding(parent_style, HTML_LEFT)
                         + positive_padding(parent_style, HTML_RIGHT);
     if (new_parent->available_width >= 1)

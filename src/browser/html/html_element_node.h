@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ public:
     std::vector<std::unique_ptr<HTML_ELEMENT_NODE>> children;
     HTML_NODE_TYPE type;
     std::string text, title, url, name;
-    std::unique_ptr<HTML_STYLE> style;   // none for the kinds that are not drawn
+    std::optional<HTML_STYLE> style;   // none for the kinds that are not drawn
     const FOLDER *page_folder;
     int16_t width = 0, height = 0;
     bool fixed_width = false, fixed_height = false;

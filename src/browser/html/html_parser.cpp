@@ -42,6 +42,7 @@ void HTML_PARSER::reset()
     implicit_span_open = in_comment = in_visible_comment = ignore_mode = in_script = false;
     bold_state = 0;
     messages_on = true;
+    open_class_state = 0;
 }
 
 bool HTML_PARSER::parse(const FOLDER &folder, const char *file_name)
@@ -109,6 +110,9 @@ bool HTML_PARSER::parse_file(const char *file_name)
 
 void HTML_PARSER::parse_text(const char *text, size_t length)
 {
+    // Between two pages the lists may have been emptied and filled again.
+    page_rule_index.forget();
+    linked_rule_index.forget();
     size_t start = 0;
     // A UTF-8 byte-order mark, or any lead of high bytes, comes before the page.
     while (start < length && (static_cast<unsigned char>(text[start]) & 0x80))

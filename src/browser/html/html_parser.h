@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "browser/html/html_element_node.h"
+#include "browser/html/html_rule_index.h"
 #include "platform/folder.h"
 
 class BROWSER;
 
-// One tag's attributes, name and value; at most HTML_MAX_ATTRIBUTES.
+// One tag's attributes, name (in small letters) and value; at most
+// HTML_MAX_ATTRIBUTES.
 using HTML_ATTRIBUTES = std::vector<std::pair<std::string, std::string>>;
 constexpr size_t HTML_MAX_ATTRIBUTES = 50;
 
@@ -73,10 +75,10 @@ private:
     void apply_attribute(HTML_ELEMENT_NODE *element, const std::string &name,
                          const std::string &value);
     void finish_closed(HTML_ELEMENT_NODE *element);
-    bool rule_matches(const HTML_STYLE &rule, const char *element_name,
-                      const char *element_class) const;
+    bool rule_matches(const HTML_STYLE &rule, const char *element_class) const;
+    bool context_open(const std::string &context_class) const;
     void apply_matching_rules(HTML_ELEMENT_NODE *element, const HTML_STYLE_RULES &rules,
-                              const char *element_name, const char *element_class);
+                              HTML_RULE_INDEX *index, const char *element_class);
 
     BROWSER *owner_browser;
     std::unique_ptr<HTML_ELEMENT_NODE> document_node;
@@ -89,4 +91,8 @@ private:
     int32_t bold_state = 0;
     bool messages_on = true;
     FOLDER page_folder;
+    HTML_RULE_INDEX page_rule_index, linked_rule_index;
+    // The sum of open_class_digest over the open elements with a class: the
+    // context rules match alike while it stays.
+    uint64_t open_class_state = 0;
 };

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <strings.h>
 
 #include "browser/browser.h"
@@ -43,7 +45,7 @@ std::string lower_case(const std::string &text)
 // The kind a tag name stands for; "ol" is read as "ul".
 std::optional<T> tag_type(const std::string &lower)
 {
-    static const std::pair<const char *, T> TAGS[] = {
+    static const std::unordered_map<std::string_view, T> TAGS = {
         {"html", T::DOCUMENT}, {"head", T::HEAD}, {"meta", T::META}, {"style", T::STYLE},
         {"title", T::TITLE}, {"body", T::BODY}, {"table", T::TABLE}, {"tr", T::TR},
         {"td", T::TD}, {"th", T::TH}, {"a", T::A}, {"img", T::IMG}, {"span", T::SPAN},
@@ -53,10 +55,10 @@ std::optional<T> tag_type(const std::string &lower)
         {"option", T::OPTION}, {"script", T::SCRIPT}, {"form", T::FORM}, {"ul", T::UL},
         {"ol", T::UL}, {"li", T::LI}, {"thead", T::THEAD}, {"tbody", T::TBODY},
         {"tfoot", T::TFOOT}, {"!doctype", T::DOCTYPE}};
-    for (const auto &[name, type] : TAGS)
-        if (lower == name)
-            return type;
-    return std::nullopt;
+    const auto found = TAGS.find(lower);
+    if (found == TAGS.end())
+        return std::nullopt;
+    return found->second;
 }
 
 bool makes_no_element(T type)
@@ -93,7 +95,7 @@ const char *parent_kind_name(T type)
 std::string first_attribute(const HTML_ATTRIBUTES &attributes, const char *name)
 {
     for (const auto &[attribute, value] : attributes)
-        if (strcasecmp(attribute.c_str(), name) == 0)
+        if (attribute == name)
             return value;
     return std::string();
 }
@@ -101,7 +103,7 @@ std::string first_attribute(const HTML_ATTRIBUTES &attributes, const char *name)
 bool has_attribute(const HTML_ATTRIBUTES &attributes, const char *name)
 {
     return std::any_of(attributes.begin(), attributes.end(), [name](const auto &attribute) {
-        return strcasecmp(attribute.first.c_str(), name) == 0;
+        return attribute.first == name;
     });
 }
 
@@ -109,8 +111,7 @@ bool has_attribute(const HTML_ATTRIBUTES &attributes, const char *name)
 bool has_ignore_class(const HTML_ATTRIBUTES &attributes)
 {
     return std::any_of(attributes.begin(), attributes.end(), [](const auto &attribute) {
-        return strcasecmp(attribute.first.c_str(), "class") == 0
-               && attribute.second.compare(0, 2, "i_") == 0;
+        return attribute.first == "class" && attribute.second.compare(0, 2, "i_") == 0;
     });
 }
 
@@ -257,8 +258,11 @@ void HTML_PARSER::set_up_element(HTML_ELEMENT_NODE *element, const HTML_ATTRIBUT
         element->set_url(is_help_page_folder(page_folder) ? "../images/dot1.png"
                                                          : "../templates/images/dot1.png");
     const std::string element_class = trim_css(first_attribute(attributes, "class"));
-    if (element->style && !element_class.empty())
+    if (element->style && !element_class.empty()) {
         element->style->selector_class = element_class;
+        if (is_pushed(type))
+            open_class_state += open_class_digest(element_class);
+    }
     apply_styles(element, element_class.empty() ? nullptr : element_class.c_str());
     if (type == T::TR) {
         if (strcasecmp(element_class.c_str(), "hsx") == 0)
@@ -272,7 +276,7 @@ void HTML_PARSER::set_up_element(HTML_ELEMENT_NODE *element, const HTML_ATTRIBUT
         element->style->font_size_given = true;
     }
     for (const auto &[name, value] : attributes)
-        apply_attribute(element, lower_case(name), value);
+        apply_attribute(element, name, value);
     if (element->style && has_attribute(attributes, "style"))
         element->style->apply_declarations(first_attribute(attributes, "style").c_str(),
                                            page_folder);
@@ -284,7 +288,7 @@ void HTML_PARSER::set_up_element(HTML_ELEMENT_NODE *element, const HTML_ATTRIBUT
 void HTML_PARSER::apply_attribute(HTML_ELEMENT_NODE *element, const std::string &name,
                                   const std::string &value)
 {
-    HTML_STYLE *style = element->style.get();
+    HTML_STYLE *style = element->style ? &*element->style : nullptr;
     const T type = element->type;
     const int number = std::atoi(value.c_str());
     if (name == "width") {
@@ -387,6 +391,8 @@ void HTML_PARSER::close_element(T type)
     }
     HTML_ELEMENT_NODE *element = *open;
     open_stack.erase(std::next(open).base());
+    if (element->style && !element->style->selector_class.empty())
+        open_class_state -= open_class_digest(element->style->selector_class);
     finish_closed(element);
 }
 

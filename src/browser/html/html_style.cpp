@@ -74,7 +74,7 @@ void HTML_STYLE::apply_rule(const HTML_STYLE &rule, HTML_NODE_TYPE element_type)
         background_colour = rule.background_colour;
     // A later rule without a picture takes an earlier rule's away.
     hover_colour = rule.hover_colour;
-    folder.assign(rule.folder);
+    folder = rule.folder;
     background_picture = rule.background_picture;
     has_background_picture = rule.has_background_picture;
     repeat_x = rule.repeat_x;

@@ -58,7 +58,9 @@ public:
     bool font_size_given = false;
     int32_t text_align = 0;
     int32_t vertical_align = 0;
-    FOLDER folder;   // where the background picture is looked up
+    // Where the background picture is looked up; none while there is no
+    // picture (every element has a style, few a picture).
+    std::shared_ptr<const FOLDER> folder;
     bool has_background_picture = false;
     bool repeat_x = true, repeat_y = true;
     uint8_t font_face;

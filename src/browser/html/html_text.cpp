@@ -6,6 +6,15 @@
 
 namespace {
 
+struct CLEAN_TEXT {
+    std::string *text;
+    size_t size = 0;
+
+    void operator+=(char c) { (*text)[size++] = c; }
+    bool empty() const { return size == 0; }
+    char &back() { return (*text)[size - 1]; }
+};
+
 bool has_entity(const std::string &text, size_t at, const char *entity)
 {
     return text.compare(at, std::strlen(entity), entity) == 0;
@@ -13,10 +22,11 @@ bool has_entity(const std::string &text, size_t at, const char *entity)
 
 }   // namespace
 
+// The clean text is never longer than the text read so far, so it is
+// written over the text in place.
 void HTML_ELEMENT_NODE::trim_text()
 {
-    std::string clean;
-    clean.reserve(text.size());
+    CLEAN_TEXT clean{&text};
     const size_t length = text.size();
     for (size_t at = 0; at < length; ++at) {
         const char c = text[at];
@@ -58,5 +68,5 @@ void HTML_ELEMENT_NODE::trim_text()
             clean += c;
         }
     }
-    text = std::move(clean);
+    text.resize(clean.size);
 }

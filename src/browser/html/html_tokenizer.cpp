@@ -23,6 +23,9 @@ bool has_at_any_case(const char *text, size_t length, size_t at, const char *mar
     return at + size <= length && strncasecmp(text + at, marker, size) == 0;
 }
 
+// Attribute names are compared without case: they are kept in small letters.
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // What a tag is collecting at the moment.
 enum class TAG_PART { NAME, BETWEEN, ATTRIBUTE_NAME, AWAITING_VALUE, VALUE };
 
@@ -33,6 +36,17 @@ struct TAG_READER {
     HTML_ATTRIBUTES attributes;
     char quote = 0;
     bool storing = true;   // false once the list is full
+
+    // Ready for the next tag; the buffers keep their room.
+    void restart()
+    {
+        part = TAG_PART::NAME;
+        name.clear();
+        attribute_name.clear();
+        attributes.clear();
+        quote = 0;
+        storing = true;
+    }
 
     void store_attribute_name()
     {
@@ -54,7 +68,7 @@ struct TAG_READER {
             break;
         case TAG_PART::BETWEEN:
             if (c != ' ' && c != '=' && c != '"' && c != '\'') {
-                attribute_name = c;
+                attribute_name = lower_ascii(c);
                 part = TAG_PART::ATTRIBUTE_NAME;
             }
             break;
@@ -64,7 +78,7 @@ struct TAG_READER {
                 store_attribute_name();
                 part = TAG_PART::AWAITING_VALUE;
             } else {
-                attribute_name += c;
+                attribute_name += lower_ascii(c);
             }
             break;
         case TAG_PART::AWAITING_VALUE:
@@ -74,7 +88,7 @@ struct TAG_READER {
             } else if (c != ' ' && c != '=') {
                 // An unquoted value: the attribute keeps an empty value and
                 // this byte begins the next name.
-                attribute_name = c;
+                attribute_name = lower_ascii(c);
                 part = TAG_PART::ATTRIBUTE_NAME;
             }
             break;
@@ -161,7 +175,7 @@ void HTML_PARSER::tokenize(const char *text, size_t length)
                 continue;
             }
             in_tag = true;
-            tag = TAG_READER();
+            tag.restart();
             ++at;
             continue;
         }

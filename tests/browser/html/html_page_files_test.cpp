@@ -143,7 +143,8 @@ TEST_F(HtmlPageFilesTest, APictureInsideTheRootsIsKept)
     EXPECT_TRUE(parse_page(pages, "in.html"));
     EXPECT_TRUE(parser.body->style->has_background_picture);
     EXPECT_EQ(parser.body->style->background_picture, "bg.png");
-    EXPECT_TRUE(parser.body->style->folder.same_path(help_folder("images")));
+    ASSERT_TRUE(parser.body->style->folder);
+    EXPECT_TRUE(parser.body->style->folder->same_path(help_folder("images")));
 }
 
 }   // namespace
