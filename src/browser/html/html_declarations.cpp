@@ -152,21 +152,9 @@ void apply_declaration(HTML_STYLE *style, const std::string &name, const std::st
     } else if (same_word(name, "background-color")) {
         read_css_colour(value, &style->background_colour);
     } else if (same_word(name, "text-align")) {
-        const int align = same_word(value, "left") ? HTML_ALIGN_LEFT
-                          : same_word(value, "right") ? HTML_ALIGN_RIGHT
-                          : same_word(value, "center") ? HTML_ALIGN_CENTER : 0;
-        if (align) {
-            style->text_align = align;
-            style->text_align_set = true;
-        }
+        style->set_text_align(value.c_str());
     } else if (same_word(name, "vertical-align")) {
-        const int align = same_word(value, "top") ? HTML_VALIGN_TOP
-                          : same_word(value, "bottom") ? HTML_VALIGN_BOTTOM
-                          : same_word(value, "middle") ? HTML_VALIGN_MIDDLE : 0;
-        if (align) {
-            style->vertical_align = align;
-            style->vertical_align_set = true;
-        }
+        style->set_vertical_align(value.c_str());
     } else if (same_word(name, "font-weight")) {
         if (same_word(value, "bold") || same_word(value, "normal")) {
             const bool bold = same_word(value, "bold");
@@ -208,6 +196,28 @@ void apply_declaration(HTML_STYLE *style, const std::string &name, const std::st
 }
 
 }   // namespace
+
+void HTML_STYLE::set_text_align(const char *keyword)
+{
+    const int align = strcasecmp(keyword, "left") == 0 ? HTML_ALIGN_LEFT
+                      : strcasecmp(keyword, "right") == 0 ? HTML_ALIGN_RIGHT
+                      : strcasecmp(keyword, "center") == 0 ? HTML_ALIGN_CENTER : 0;
+    if (align) {
+        text_align = align;
+        text_align_set = true;
+    }
+}
+
+void HTML_STYLE::set_vertical_align(const char *keyword)
+{
+    const int align = strcasecmp(keyword, "top") == 0 ? HTML_VALIGN_TOP
+                      : strcasecmp(keyword, "bottom") == 0 ? HTML_VALIGN_BOTTOM
+                      : strcasecmp(keyword, "middle") == 0 ? HTML_VALIGN_MIDDLE : 0;
+    if (align) {
+        vertical_align = align;
+        vertical_align_set = true;
+    }
+}
 
 void HTML_STYLE::apply_declarations(const char *text, const FOLDER &base_folder)
 {

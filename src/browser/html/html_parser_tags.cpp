@@ -302,21 +302,9 @@ void HTML_PARSER::apply_attribute(HTML_ELEMENT_NODE *element, const std::string 
         element->height = static_cast<int16_t>(number);
         element->fixed_height = true;
     } else if (name == "align" && style) {
-        const std::string word = lower_case(value);
-        const int align = word == "left" ? HTML_ALIGN_LEFT : word == "right" ? HTML_ALIGN_RIGHT
-                          : word == "center" ? HTML_ALIGN_CENTER : 0;
-        if (align) {
-            style->text_align = align;
-            style->text_align_set = true;
-        }
+        style->set_text_align(value.c_str());
     } else if (name == "valign" && style) {
-        const std::string word = lower_case(value);
-        const int align = word == "top" ? HTML_VALIGN_TOP : word == "middle" ? HTML_VALIGN_MIDDLE
-                          : word == "bottom" ? HTML_VALIGN_BOTTOM : 0;
-        if (align) {
-            style->vertical_align = align;
-            style->vertical_align_set = true;
-        }
+        style->set_vertical_align(value.c_str());
     } else if ((name == "href" && (type == T::A || type == T::LINK))
                || (name == "onchange" && type == T::SELECT)
                || (name == "value" && type == T::OPTION) || (name == "src" && type == T::IMG)) {

@@ -27,6 +27,18 @@ int16_t HTML_STYLE::convert_font_size(int size)
     return static_cast<int16_t>(static_cast<double>(size) * static_cast<double>(1.1f));
 }
 
+void HTML_STYLE::take_given_alignment(const HTML_STYLE &other)
+{
+    if (other.text_align_set) {
+        text_align = other.text_align;
+        text_align_set = true;
+    }
+    if (other.vertical_align_set) {
+        vertical_align = other.vertical_align;
+        vertical_align_set = true;
+    }
+}
+
 void HTML_STYLE::inherit_from(const HTML_STYLE &parent, HTML_NODE_TYPE parent_type,
                               HTML_NODE_TYPE element_type)
 {
@@ -39,16 +51,8 @@ void HTML_STYLE::inherit_from(const HTML_STYLE &parent, HTML_NODE_TYPE parent_ty
     const bool cell_of_row = parent_type == HTML_NODE_TYPE::TR && is_table_cell(element_type);
     if ((row_of_table || cell_of_row) && parent.background_colour != HTML_COLOUR_UNSET)
         background_colour = parent.background_colour;
-    if (parent_type != HTML_NODE_TYPE::TABLE) {
-        if (parent.text_align_set) {
-            text_align = parent.text_align;
-            text_align_set = true;
-        }
-        if (parent.vertical_align_set) {
-            vertical_align = parent.vertical_align;
-            vertical_align_set = true;
-        }
-    }
+    if (parent_type != HTML_NODE_TYPE::TABLE)
+        take_given_alignment(parent);
     if (cell_of_row)
         for (int side = 0; side < HTML_SIDE_COUNT; ++side)
             if (parent.padding[side] >= 0)
@@ -81,16 +85,8 @@ void HTML_STYLE::apply_rule(const HTML_STYLE &rule, HTML_NODE_TYPE element_type)
     repeat_y = rule.repeat_y;
     shadow_border = rule.shadow_border;
     shadow_panel = rule.shadow_panel;
-    if (element_type != HTML_NODE_TYPE::TABLE) {
-        if (rule.text_align_set) {
-            text_align = rule.text_align;
-            text_align_set = true;
-        }
-        if (rule.vertical_align_set) {
-            vertical_align = rule.vertical_align;
-            vertical_align_set = true;
-        }
-    }
+    if (element_type != HTML_NODE_TYPE::TABLE)
+        take_given_alignment(rule);
     if (rule.border_colours_given) {
         std::memcpy(border_colour, rule.border_colour, sizeof border_colour);
         border_colours_given = true;

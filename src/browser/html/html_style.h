@@ -31,6 +31,10 @@ public:
     // A declaration list such as a "style" attribute's value; pictures are
     // looked up from base_folder.
     void apply_declarations(const char *text, const FOLDER &base_folder);
+    // "left", "right", "center" and "top", "bottom", "middle", in any case,
+    // set the alignment and mark it given; other words change nothing.
+    void set_text_align(const char *keyword);
+    void set_vertical_align(const char *keyword);
     // An empty value removes the picture.
     void set_background_picture(const char *value, const FOLDER &base_folder);
     void inherit_from(const HTML_STYLE &parent, HTML_NODE_TYPE parent_type,
@@ -39,6 +43,8 @@ public:
     // Colours, hover colour, font face and sizes into a text widget's style.
     void copy_to_style_set(WM_STYLE_SET *style) const;
     static int16_t convert_font_size(int size);
+    // Both alignments that are marked given in other, with their marks.
+    void take_given_alignment(const HTML_STYLE &other);
 
     bool text_align_set = false, vertical_align_set = false;
     int16_t width = -1, width_percent = -1, height = -1, height_percent = -1;

@@ -4,6 +4,7 @@
 HTML_IMAGE::HTML_IMAGE(int x, int y, int width, int height)
     : WM_IMAGE(0, nullptr, x, y, nullptr, width, height, 0, IMAGE_MODE_FIT_CENTRED)
 {
-    // A picture widget without a picture takes no size of its own.
-    WM_IMAGE::resize(width, height, false);
+    // The layout draws the page's picture into a buffer of the widget's size.
+    if (width > 0 && height > 0)
+        image.create(static_cast<int16_t>(width), static_cast<int16_t>(height));
 }

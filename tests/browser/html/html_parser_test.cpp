@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/parser_fixture.h"
+#include "ui/toolkit/style_set.h"
 
 namespace {
 
@@ -250,6 +252,62 @@ TEST_F(HtmlParserTest, NestingIsCutAtAFixedDepth)
     EXPECT_LE(tree_depth(parser.document()), 512);
     EXPECT_GE(tree_depth(parser.document()), 500);
     EXPECT_NE(logged.find("HTML_PARSER::start_tag - elements nested too deeply: "), std::string::npos);
+}
+
+}   // namespace
+
+namespace {
+
+TEST(HtmlElementNode, AChildTakesTheRoomInsideItsParentsPaddingAndItsLineMetrics)
+{
+    FOLDER folder;
+    HTML_ELEMENT_NODE cell(HTML_NODE_TYPE::TD, &folder);
+    cell.available_width = 200;
+    cell.style->padding[HTML_LEFT] = 5;
+    cell.style->padding[HTML_RIGHT] = -1;   // not given: counts as none
+    cell.line_height = 17;
+    cell.space_width = 4;
+    auto owned = std::make_unique<HTML_ELEMENT_NODE>(HTML_NODE_TYPE::SPAN, &folder);
+    HTML_ELEMENT_NODE *span = owned.get();
+    span->assign_parent(&cell, std::move(owned));
+    EXPECT_EQ(span->available_width, 195);
+    EXPECT_EQ(span->line_height, 17);
+    EXPECT_EQ(span->space_width, 4);
+    EXPECT_EQ(span->parent, &cell);
+
+    HTML_ELEMENT_NODE narrow(HTML_NODE_TYPE::DIV, &folder);
+    narrow.width = 120;
+    narrow.fixed_width = true;
+    narrow.style->padding[HTML_RIGHT] = 10;
+    auto inner = std::make_unique<HTML_ELEMENT_NODE>(HTML_NODE_TYPE::P, &folder);
+    HTML_ELEMENT_NODE *paragraph = inner.get();
+    paragraph->available_width = 400;
+    paragraph->assign_parent(&narrow, std::move(inner));
+    EXPECT_EQ(paragraph->available_width, 110);   // never wider than a fixed parent
+
+    auto detached = paragraph->detach();
+    EXPECT_EQ(detached.get(), paragraph);
+    EXPECT_TRUE(narrow.children.empty());
+    EXPECT_EQ(paragraph->parent, nullptr);
+}
+
+TEST(HtmlStyleCopy, TheTextWidgetsStyleTakesColoursFontAndSizes)
+{
+    HTML_STYLE style(HTML_NODE_TYPE::SPAN);
+    style.colour = 0xFF102030;
+    style.background_colour = 0xFFFFFFFF;
+    style.hover_colour = 0xFFFF0000;
+    style.font_face = 7;
+    style.font_size = 13;
+    style.second_font_size = 15;
+    WM_STYLE_SET target;
+    style.copy_to_style_set(&target);
+    EXPECT_EQ(target.colours[WM_STYLE_SET::FG_COLOUR], 0xFF102030u);
+    EXPECT_EQ(target.colours[WM_STYLE_SET::BG_COLOUR], 0xFFFFFFFFu);
+    EXPECT_EQ(target.colours[WM_STYLE_SET::MOUSE_OVER_TEXT_COLOUR], 0xFFFF0000u);
+    EXPECT_EQ(target.font_id, 7);
+    EXPECT_EQ(target.font_x_sz, 13);
+    EXPECT_EQ(target.font_y_sz, 15);
 }
 
 }   // namespace
