@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <strings.h>
+#include <utility>
 #include <vector>
 
 #include "browser/browser_state.h"
@@ -197,26 +198,33 @@ void apply_declaration(HTML_STYLE *style, const std::string &name, const std::st
 
 }   // namespace
 
+namespace {
+
+using ALIGN_WORDS = std::pair<const char *, int32_t>[3];
+
+void set_alignment(const char *keyword, const ALIGN_WORDS &words, int32_t *align, bool *given)
+{
+    for (const auto &[word, value] : words)
+        if (strcasecmp(keyword, word) == 0) {
+            *align = value;
+            *given = true;
+        }
+}
+
+}   // namespace
+
 void HTML_STYLE::set_text_align(const char *keyword)
 {
-    const int align = strcasecmp(keyword, "left") == 0 ? HTML_ALIGN_LEFT
-                      : strcasecmp(keyword, "right") == 0 ? HTML_ALIGN_RIGHT
-                      : strcasecmp(keyword, "center") == 0 ? HTML_ALIGN_CENTER : 0;
-    if (align) {
-        text_align = align;
-        text_align_set = true;
-    }
+    static const ALIGN_WORDS WORDS = {
+        {"left", HTML_ALIGN_LEFT}, {"right", HTML_ALIGN_RIGHT}, {"center", HTML_ALIGN_CENTER}};
+    set_alignment(keyword, WORDS, &text_align, &text_align_set);
 }
 
 void HTML_STYLE::set_vertical_align(const char *keyword)
 {
-    const int align = strcasecmp(keyword, "top") == 0 ? HTML_VALIGN_TOP
-                      : strcasecmp(keyword, "bottom") == 0 ? HTML_VALIGN_BOTTOM
-                      : strcasecmp(keyword, "middle") == 0 ? HTML_VALIGN_MIDDLE : 0;
-    if (align) {
-        vertical_align = align;
-        vertical_align_set = true;
-    }
+    static const ALIGN_WORDS WORDS = {
+        {"top", HTML_VALIGN_TOP}, {"bottom", HTML_VALIGN_BOTTOM}, {"middle", HTML_VALIGN_MIDDLE}};
+    set_alignment(keyword, WORDS, &vertical_align, &vertical_align_set);
 }
 
 void HTML_STYLE::apply_declarations(const char *text, const FOLDER &base_folder)
