@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "allocation_counter.h"
 #include "browser/browser.h"
 #include "browser/html/html_parser.h"
 #include "model/people/player.h"
@@ -67,25 +68,32 @@ double thread_seconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+struct PARSE_FIGURES {
+    size_t elements = 0, rules = 0;
+    double allocations = 0;   // per parse
+};
+
 // Processor milliseconds of the page's fastest parse (on a shared machine
-// the mean mostly measures the neighbours); the tree's element count in
-// count, the rules read in rules.
-double time_parse(benchmark::State &state, const FOLDER &folder, const char *name, size_t *count,
-                  size_t *rules)
+// the mean mostly measures the neighbours), and the figures of the parse.
+double time_parse(benchmark::State &state, const FOLDER &folder, const char *name, PARSE_FIGURES *figures)
 {
     BROWSER browser;
     browser.content_width = 780;
     HTML_PARSER parser(&browser);
     double fastest = 1e9;
+    int64_t allocations = 0;
     for (auto _ : state) {
         clear_html_styles();
         browser.page_style_rules.clear();
         parser.reset();
+        const int64_t allocations_before = allocations_so_far();
         const double start = thread_seconds();
         if (!parser.parse(folder, name))
             state.SkipWithError("the page could not be parsed");
         fastest = std::min(fastest, thread_seconds() - start);
+        allocations += allocations_so_far() - allocations_before;
     }
+    figures->allocations = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     size_t nodes = 0;
     std::vector<const HTML_ELEMENT_NODE *> left = {parser.document()};
     while (!left.empty()) {
@@ -97,8 +105,8 @@ double time_parse(benchmark::State &state, const FOLDER &folder, const char *nam
         for (const auto &child : node->children)
             left.push_back(child.get());
     }
-    *count = nodes;
-    *rules = html_style_list.size() + browser.page_style_rules.size();
+    figures->elements = nodes;
+    figures->rules = html_style_list.size() + browser.page_style_rules.size();
     clear_html_styles();
     return fastest * 1000;
 }
@@ -142,13 +150,13 @@ void BM_PlayerReportPage(benchmark::State &state)
     }
     VOND_STRING name;
     make_player_report_page(league.database().active_players.front()->player_id, &name);
-    size_t nodes = 0;
-    size_t rules = 0;
-    const double ms = time_parse(state, *league.database().html_players_folder, name.c_str(), &nodes, &rules);
+    PARSE_FIGURES figures;
+    const double ms = time_parse(state, *league.database().html_players_folder, name.c_str(), &figures);
     state.counters["parse_ms"] = ms;
-    state.counters["elements"] = static_cast<double>(nodes);
-    std::printf("player report page %s: %.3f ms of processor time for the fastest parse, %zu elements, %zu style rules\n",
-                name.c_str(), ms, nodes, rules);
+    state.counters["elements"] = static_cast<double>(figures.elements);
+    std::printf("player report page %s: %.3f ms of processor time for the fastest parse, %zu elements, %zu style"
+                " rules, %.0f allocations\n",
+                name.c_str(), ms, figures.elements, figures.rules, figures.allocations);
 }
 BENCHMARK(BM_PlayerReportPage)->Unit(benchmark::kMillisecond)->Iterations(50);
 
@@ -162,14 +170,14 @@ void BM_LeagueListPageOfOneMegabyte(benchmark::State &state)
     const FOLDER &folder = *league.database().html_leagues_folder;
     const std::string page = league_list_page();
     write_file_text(folder.native_path("league_1_players_bench.html"), page);
-    size_t nodes = 0;
-    size_t rules = 0;
-    const double ms = time_parse(state, folder, "league_1_players_bench.html", &nodes, &rules);
+    PARSE_FIGURES figures;
+    const double ms = time_parse(state, folder, "league_1_players_bench.html", &figures);
     state.counters["parse_ms"] = ms;
-    state.counters["elements"] = static_cast<double>(nodes);
-    std::printf("league list page of %zu bytes: %.3f ms of processor time for the fastest parse, %zu elements, %zu style rules"
-                " (target %.0f ms: %s)\n",
-                page.size(), ms, nodes, rules, LIST_PAGE_TARGET_MS, ms <= LIST_PAGE_TARGET_MS ? "ok" : "OVER");
+    state.counters["elements"] = static_cast<double>(figures.elements);
+    std::printf("league list page of %zu bytes: %.3f ms of processor time for the fastest parse, %zu elements, %zu"
+                " style rules, %.0f allocations (target %.0f ms: %s)\n",
+                page.size(), ms, figures.elements, figures.rules, figures.allocations, LIST_PAGE_TARGET_MS,
+                ms <= LIST_PAGE_TARGET_MS ? "ok" : "OVER");
 }
 BENCHMARK(BM_LeagueListPageOfOneMegabyte)->Unit(benchmark::kMillisecond)->Iterations(10);
 
