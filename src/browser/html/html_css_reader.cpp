@@ -50,7 +50,7 @@ const char *sort_class_prefixes[] = {"hsn", "hsc", "hsd", "hsu", "hsf", "hsp"};
 // The special classes; false when the rule's declarations are not applied.
 bool mark_special_class(HTML_STYLE *rule)
 {
-    const bool table = same_css_name(rule->selector_element, "table");
+    const bool table = same_css_name(rule->selector->element, "table");
     const std::string &rule_class = rule->selector_class;
     if (table && strcasestr(rule_class.c_str(), "shadow"))
         rule->shadow_border = true;
@@ -163,9 +163,9 @@ void HTML_PARSER::read_css_text(const char *text, bool to_global_list, const FOL
                 html_style_list.push_back(std::make_unique<HTML_STYLE>(T::RULE));
                 rule = html_style_list.back().get();
             }
-            rule->selector_element = element;
+            rule->selector->element = element;
             rule->selector_class = element_class;
-            rule->selector_pseudo_class = pseudo;
+            rule->selector->pseudo_class = pseudo;
             if (mark_special_class(rule))
                 rule->apply_declarations(declarations.c_str(), base_folder);
             if (same_css_name(element, "body")
@@ -178,7 +178,7 @@ void HTML_PARSER::read_css_text(const char *text, bool to_global_list, const FOL
                 rule->background_colour = browser_background_colour;
             }
             if (!context.empty() && context[0] == '.')
-                rule->context_class = trim_css(context.substr(1));
+                rule->selector->context_class = trim_css(context.substr(1));
         }
     }
 }
@@ -195,10 +195,10 @@ bool HTML_PARSER::context_open(const std::string &context_class) const
 // element's.
 bool HTML_PARSER::rule_matches(const HTML_STYLE &rule, const char *element_class) const
 {
-    const bool has_element = !rule.selector_element.empty();
+    const bool has_element = !rule.selector->element.empty();
     const bool has_class = !rule.selector_class.empty();
-    if (!rule.context_class.empty())
-        return has_element && !has_class && context_open(rule.context_class);
+    if (!rule.selector->context_class.empty())
+        return has_element && !has_class && context_open(rule.selector->context_class);
     if (has_class)
         return element_class && html_class_matches(rule.selector_class.c_str(), element_class);
     return has_element;
@@ -219,7 +219,7 @@ void HTML_PARSER::apply_matching_rules(HTML_ELEMENT_NODE *element, const HTML_ST
     HTML_STYLE &style = *element->style;
     for (const uint32_t number : *matched) {
         const HTML_STYLE &rule = *rules[number];
-        const std::string &pseudo = rule.selector_pseudo_class;
+        const std::string &pseudo = rule.selector->pseudo_class;
         if (pseudo.empty()) {
             style.apply_rule(rule, element->type);
         } else if (element->type == T::A && same_css_name(pseudo, "link")) {

@@ -73,11 +73,11 @@ void HTML_RULE_INDEX::take_in(const HTML_STYLE_RULES &rules)
         const HTML_STYLE &rule = *rules[indexed];
         const auto index = static_cast<uint32_t>(indexed);
         const std::string rule_class = small_letters(rule.selector_class.data(), rule.selector_class.size());
-        if (!rule.selector_element.empty()) {
+        if (!rule.selector->element.empty()) {
             for (int kind = 0; kind < KIND_COUNT; ++kind) {
                 const auto type = static_cast<HTML_NODE_TYPE>(kind);
                 const char *name = type == HTML_NODE_TYPE::IGNORE ? "div" : html_node_type_name(type);
-                if (strcasecmp(rule.selector_element.c_str(), name) != 0)
+                if (strcasecmp(rule.selector->element.c_str(), name) != 0)
                     continue;
                 if (rule_class.empty())
                     by_type[kind].push_back(index);

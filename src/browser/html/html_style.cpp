@@ -19,6 +19,8 @@ HTML_STYLE::HTML_STYLE(HTML_NODE_TYPE element_type)
       vertical_align(is_table_cell(element_type) ? HTML_VALIGN_MIDDLE : 0),
       font_face(browser_font_regular)
 {
+    if (element_type == HTML_NODE_TYPE::RULE)
+        selector = std::make_unique<SELECTOR>();
 }
 
 int16_t HTML_STYLE::convert_font_size(int size)

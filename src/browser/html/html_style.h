@@ -75,8 +75,14 @@ public:
     int16_t sort_kind = 0;
     bool shadow_border = false;
     std::string background_picture;   // file name in folder; empty = none
-    // A rule's selector; an element's own class is kept in selector_class.
-    std::string selector_element, selector_class, selector_pseudo_class, context_class;
+    // A rule's class, or an element's own class.
+    std::string selector_class;
+    // The rest of a rule's selector; elements have none (a page holds many
+    // elements, its sheets few rules).
+    struct SELECTOR {
+        std::string element, pseudo_class, context_class;
+    };
+    std::unique_ptr<SELECTOR> selector;
 };
 
 using HTML_STYLE_RULES = std::vector<std::unique_ptr<HTML_STYLE>>;

@@ -105,7 +105,7 @@ TEST_F(HtmlPageFilesTest, ALinkedSheetIsReadThroughARootOrDotsOnly)
     // The first sheet read stays until the list is cleared.
     write_page(help_folder(), "styles.css", "th { color: #000001 }");
     EXPECT_TRUE(parse_page(pages, "dots.html"));
-    EXPECT_EQ(html_style_list[0]->selector_element, "td");
+    EXPECT_EQ(html_style_list[0]->selector->element, "td");
 }
 
 TEST_F(HtmlPageFilesTest, APageReachesNoFolderOutsideTheRootsAndCreatesNone)

@@ -37,8 +37,8 @@ TEST_F(HtmlStyleTest, AGroupOfSelectorsMakesARuleEachWithItsOwnDeclarations)
 {
     const HTML_STYLE_RULES &rules = rules_of(" td.a , th.a { color: #ff0000; padding: 2 4 } ");
     ASSERT_EQ(rules.size(), 2u);
-    EXPECT_EQ(rules[0]->selector_element, "td");
-    EXPECT_EQ(rules[1]->selector_element, "th");
+    EXPECT_EQ(rules[0]->selector->element, "td");
+    EXPECT_EQ(rules[1]->selector->element, "th");
     for (const auto &rule : rules) {
         EXPECT_EQ(rule->selector_class, "a");
         EXPECT_EQ(rule->colour, 0xFFFF0000u);
@@ -54,13 +54,13 @@ TEST_F(HtmlStyleTest, SelectorsSplitIntoContextElementClassAndPseudoClass)
 {
     const HTML_STYLE_RULES &rules = rules_of(".report td {} div td {} a:hover {} :link {} .c {} {}");
     ASSERT_EQ(rules.size(), 5u);
-    EXPECT_EQ(rules[0]->context_class, "report");
-    EXPECT_EQ(rules[0]->selector_element, "td");
-    EXPECT_EQ(rules[1]->context_class, "");   // a context without "." is dropped
-    EXPECT_EQ(rules[1]->selector_element, "td");
-    EXPECT_EQ(rules[2]->selector_pseudo_class, "hover");
-    EXPECT_EQ(rules[3]->selector_element, "");
-    EXPECT_EQ(rules[3]->selector_pseudo_class, "link");
+    EXPECT_EQ(rules[0]->selector->context_class, "report");
+    EXPECT_EQ(rules[0]->selector->element, "td");
+    EXPECT_EQ(rules[1]->selector->context_class, "");   // a context without "." is dropped
+    EXPECT_EQ(rules[1]->selector->element, "td");
+    EXPECT_EQ(rules[2]->selector->pseudo_class, "hover");
+    EXPECT_EQ(rules[3]->selector->element, "");
+    EXPECT_EQ(rules[3]->selector->pseudo_class, "link");
     EXPECT_EQ(rules[4]->selector_class, "c");
 }
 
