@@ -29,6 +29,7 @@ set(KVRN_AREAS
     export:export
     history_import:history_import
     online:online
+    browser:browser
     tables:tables
     panels:panels
     dialogs:dialogs
@@ -127,7 +128,7 @@ set(KVRN_UNITY_LIBRARY_BATCH 48 CACHE STRING "Library files per unity batch")
 # The area libraries compiled in unity batches: those whose file-local names
 # are unique in the area (scripts/check-unity-names). An area joins the list
 # once it is clean.
-set(KVRN_UNITY_LIBRARIES platform utilities ui_toolkit ui_game app model engine ai news faces setup reports export online tables panels dialogs pages)
+set(KVRN_UNITY_LIBRARIES platform utilities ui_toolkit ui_game app model engine ai news faces setup reports export online browser tables panels dialogs pages)
 set(KVRN_PCH_HEADERS <algorithm> <cstdint> <cstdio> <cstring> <memory> <string> <vector>)
 set(KVRN_FUZZ_COVERAGE "")
 if(KVRN_FUZZ)

@@ -801,13 +801,39 @@ def draw_score_card_images(folder):
 
 def browser_styles():
     """The in-game browser's holder row: the two arrow buttons beside Back
-    and Forward."""
+    and Forward; and the select boxes of its pages: the closed box, its open
+    list and the list's rows."""
     arrow = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
                  font=BOLD, size=(12, 14), flags=['draw_border'], gaps=(4, 4, 2, 2))
+    item = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, over_text=TEXT, font=SANS,
+                size=(12, 14), flags=['left_justify_text'], gaps=(6, 6, 2, 2))
     return {
         'BROWSER_NAVIGATION_PAGE_NEXT': arrow,
         'BROWSER_NAVIGATION_PAGE_BACK': arrow,
+        'HTML_LIST_BOX_READOUT': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, font=SANS,
+                                      size=(12, 14), flags=['draw_border', 'left_justify_text'],
+                                      gaps=(4, 4, 1, 1)),
+        'HTML_LIST_BOX_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14),
+                                    flags=['draw_border'], gaps=(2, 2, 2, 2), cells=(0, 0, 2, 2)),
+        'HTML_LIST_BOX_ITEM': item,
+        'HTML_LIST_BOX_ITEM_ALTERNATE': dict(item, bg=(0xF4, 0xF5, 0xF7)),
     }
+
+
+# The in-game browser's pages name their two fonts "vera" and "verabd"; the
+# skin finds fonts by file name in the shipped fonts folder, so each is a
+# link there to the DejaVu face it stands for.
+PAGE_FONT_LINKS = {'vera.ttf': 'DejaVuSans.ttf', 'verabd.ttf': 'DejaVuSans-Bold.ttf'}
+
+
+def link_page_fonts(fonts_folder):
+    for name, target in PAGE_FONT_LINKS.items():
+        path = os.path.join(fonts_folder, name)
+        if os.path.islink(path) and os.readlink(path) == target:
+            continue
+        if os.path.lexists(path):
+            os.remove(path)
+        os.symlink(target, path)
 
 
 def article_styles():
@@ -1168,7 +1194,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 26), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 27), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
@@ -1178,6 +1204,7 @@ def main():
                    [(k, v) for k, v in CONSTANTS.items()], 'Layout sizes in pixels.')
     write_settings(os.path.join(root, 'colours', 'palette.cfg'),
                    [(k, hexc(v)) for k, v in COLOURS.items()], 'The palette: one accent.')
+    link_page_fonts(os.path.join(root, '..', '..', 'fonts'))
     images = os.path.join(root, 'images')
     draw_images(images)
     draw_field_view_images(images)

@@ -1,2 +1,2 @@
+<div class="history_table_title" title="[%POSITION]">[%POSITION_UPPER]</div>
 <table class="history_table history_team_year_fielding">
-<caption class="history_table_title" title="[%POSITION]">[%POSITION_UPPER]</caption>

@@ -3,7 +3,7 @@
 <head>
 [%HEAD_BITS]
 <title>[%TITLE]</title>
-<script>
+<script type="text/javascript">
 /* The selectors give month and day without the leading zero the page
    names carry: both are padded to two digits before TOKEN is replaced.
    Block comments only: the compressed page has its script on one line. */
@@ -36,9 +36,9 @@ document.addEventListener('DOMContentLoaded', scoresSelectors);
 <tr class="scores_strip_games">[%GAMES_LINE]</tr>
 </table>
 <form class="scores_selectors" action="#">
-<label>Day <select id="scores_day">[%OPTIONS_DATE]</select></label> <a id="scores_day_link" class="scores_selector_link" href="#">Go</a>
-<label>Month <select id="scores_month">[%OPTIONS_MONTH]</select></label> <a id="scores_month_link" class="scores_selector_link" href="#">Go</a>
-<label>Year <select id="scores_year">[%OPTIONS_YEAR]</select></label> <a id="scores_year_link" class="scores_selector_link" href="#">Go</a>
+<span>Day <select id="scores_day">[%OPTIONS_DATE]</select></span> <a id="scores_day_link" class="scores_selector_link" href="#">Go</a>
+<span>Month <select id="scores_month">[%OPTIONS_MONTH]</select></span> <a id="scores_month_link" class="scores_selector_link" href="#">Go</a>
+<span>Year <select id="scores_year">[%OPTIONS_YEAR]</select></span> <a id="scores_year_link" class="scores_selector_link" href="#">Go</a>
 </form>
 <h3 class="scores_date">[%CURRENT_DATE]</h3>
 [%CONTENT]

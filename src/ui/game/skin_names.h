@@ -116,6 +116,9 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     "SELECT_FICTIONAL_LEAGUE_BUTTON", "SELECT_HISTORICAL_LEAGUE_BUTTON",
     // The in-game browser's holder row.
     "BROWSER_NAVIGATION_PAGE_NEXT", "BROWSER_NAVIGATION_PAGE_BACK",
+    // The select boxes of the in-game browser's pages.
+    "HTML_LIST_BOX_READOUT", "HTML_LIST_BOX_POPUP", "HTML_LIST_BOX_ITEM",
+    "HTML_LIST_BOX_ITEM_ALTERNATE",
     // The message panel, the trading card and the news articles.
     "ARTICLE_BACKGROUND", "ARTICLE_HEADLINE", "ARTICLE_SCRIPT", "ARTICLE_BUTTON",
     "ARTICLE_LINE",
@@ -196,8 +199,10 @@ inline constexpr const char *SKIN_IMAGE_NAMES[] = {
     // The webcast view's field.
     "BASEBALL_FIELD_SMALL"};
 
-// Fonts the style sets name, and those generated logos are lettered in.
+// Fonts the style sets name, those generated logos are lettered in, and the
+// browser's two page fonts.
 inline constexpr const char *SKIN_FONT_NAMES[] = {"DejaVuSans", "DejaVuSans-Bold", "amaze", "ball",
-                                                  "gothic",     "college",         "bold",  "vera"};
+                                                  "gothic",     "college",         "bold",  "vera",
+                                                  "verabd"};
 
 inline constexpr const char *DEFAULT_SKIN_NAME = "default";

@@ -1,0 +1,184 @@
+// browser_bench.cpp - the in-game browser's parse, with the style sheets,
+// of the pages it shows most: a player's report page of a fresh league and
+// a league list page of 1 MB (a table of linked names and figures, as the
+// league's player lists are written). Every page shown is parsed first, so
+// the 1 MB page has a target of 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "allocation_counter.h"
+#include "browser/browser.h"
+#include "browser/html/html_parser.h"
+#include "model/people/player.h"
+#include "model/world/database.h"
+#include "platform/folder.h"
+#include "reports/engine/template_cache.h"
+#include "reports/players/player_report_page.h"
+#include "reports/reports_links.h"
+#include "scratch_home.h"
+#include "season_league.h"
+#include "support/file_contents.h"
+#include "utilities/folder_copy.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr double LIST_PAGE_TARGET_MS = 50;
+
+bool install_browser_templates()
+{
+    FOLDER shipped;
+    FOLDER templates;
+    return shipped.set("$APPDATA") && shipped.enter_subfolder("templates")
+           && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
+}
+
+int answer_bench_box(const MSGBOX_REQUEST &) { return MSGBOX_ANSWER_OK; }
+
+// About a megabyte of the dialect a league's player list is written in.
+std::string league_list_page()
+{
+    std::string page = "<html><head><title>League Players</title>"
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"../styles.css\"></head>"
+                       "<body class=\"report\"><div class=\"repdiv\"><table class=\"data\" width=\"100%\">"
+                       "<tr><th class=\"hsn\"><a href=\"x\">Name</a></th><th class=\"hsc\">Team</th>"
+                       "<th class=\"hsd\">AVG</th><th class=\"hsd\">HR</th><th class=\"hsd\">RBI</th></tr>\n";
+    for (int row = 1; page.size() < 1024 * 1024; ++row) {
+        const std::string id = std::to_string(row);
+        page += std::string("<tr class=\"") + (row % 2 ? "g" : "") + "\"><td class=\"dl\"><a href=\"../players/player_"
+                + id + ".html\">First" + id + " Last&nbsp;" + id + "</a></td><td class=\"dl\">Team &amp; "
+                + std::to_string(row % 30) + "</td><td class=\"dc\">." + std::to_string(200 + row % 150)
+                + "</td><td class=\"dc\">" + std::to_string(row % 45) + "</td><td class=\"dc\">"
+                + std::to_string(row % 130) + "</td></tr>\n";
+    }
+    return page + "</table></div></body></html>";
+}
+
+// The thread's processor time: on a busy machine the wall clock counts
+// the other programs' turns too.
+double thread_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct PARSE_FIGURES {
+    size_t elements = 0, rules = 0;
+    double allocations = 0;   // per parse
+};
+
+// Processor milliseconds of the page's fastest parse (on a shared machine
+// the mean mostly measures the neighbours), and the figures of the parse.
+double time_parse(benchmark::State &state, const FOLDER &folder, const char *name, PARSE_FIGURES *figures)
+{
+    BROWSER browser;
+    browser.content_width = 780;
+    HTML_PARSER parser(&browser);
+    double fastest = 1e9;
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        clear_html_styles();
+        browser.page_style_rules.clear();
+        parser.reset();
+        const int64_t allocations_before = allocations_so_far();
+        const double start = thread_seconds();
+        if (!parser.parse(folder, name))
+            state.SkipWithError("the page could not be parsed");
+        fastest = std::min(fastest, thread_seconds() - start);
+        allocations += allocations_so_far() - allocations_before;
+    }
+    figures->allocations = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    size_t nodes = 0;
+    std::vector<const HTML_ELEMENT_NODE *> left = {parser.document()};
+    while (!left.empty()) {
+        const HTML_ELEMENT_NODE *node = left.back();
+        left.pop_back();
+        if (!node)
+            continue;
+        ++nodes;
+        for (const auto &child : node->children)
+            left.push_back(child.get());
+    }
+    figures->elements = nodes;
+    figures->rules = html_style_list.size() + browser.page_style_rules.size();
+    clear_html_styles();
+    return fastest * 1000;
+}
+
+class BROWSER_BENCH_LEAGUE {
+public:
+    BROWSER_BENCH_LEAGUE()
+    {
+        use_scratch_home();
+        install_reports();
+        templates_installed = install_browser_templates();
+        set_msgbox_presenter(answer_bench_box);
+        league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{.seed = 1901}, "BrowserBench.lg");
+        folders_made = league->make_folder();
+        // The pages link the league's style sheet; the shipped default
+        // stands for the one a report run writes.
+        FOLDER shipped;
+        sheet_copied = folders_made && shipped.set("$APPDATA") && shipped.enter_subfolder("templates")
+                       && shipped.copy_file("styles_Default.css", *database().html_folder, "styles.css");
+    }
+    ~BROWSER_BENCH_LEAGUE()
+    {
+        league.reset();
+        clear_templates();
+        set_msgbox_presenter(nullptr);
+    }
+    bool ready() const { return templates_installed && folders_made && sheet_copied; }
+    DATABASE &database() { return league->database; }
+
+private:
+    std::unique_ptr<SEASON_LEAGUE> league;
+    bool templates_installed = false, folders_made = false, sheet_copied = false;
+};
+
+void BM_PlayerReportPage(benchmark::State &state)
+{
+    BROWSER_BENCH_LEAGUE league;
+    if (!league.ready() || league.database().active_players.empty()) {
+        state.SkipWithError("the league could not be made");
+        return;
+    }
+    VOND_STRING name;
+    make_player_report_page(league.database().active_players.front()->player_id, &name);
+    PARSE_FIGURES figures;
+    const double ms = time_parse(state, *league.database().html_players_folder, name.c_str(), &figures);
+    state.counters["parse_ms"] = ms;
+    state.counters["elements"] = static_cast<double>(figures.elements);
+    std::printf("player report page %s: %.3f ms of processor time for the fastest parse, %zu elements, %zu style"
+                " rules, %.0f allocations\n",
+                name.c_str(), ms, figures.elements, figures.rules, figures.allocations);
+}
+BENCHMARK(BM_PlayerReportPage)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_LeagueListPageOfOneMegabyte(benchmark::State &state)
+{
+    BROWSER_BENCH_LEAGUE league;
+    if (!league.ready()) {
+        state.SkipWithError("the league could not be made");
+        return;
+    }
+    const FOLDER &folder = *league.database().html_leagues_folder;
+    const std::string page = league_list_page();
+    write_file_text(folder.native_path("league_1_players_bench.html"), page);
+    PARSE_FIGURES figures;
+    const double ms = time_parse(state, folder, "league_1_players_bench.html", &figures);
+    state.counters["parse_ms"] = ms;
+    state.counters["elements"] = static_cast<double>(figures.elements);
+    std::printf("league list page of %zu bytes: %.3f ms of processor time for the fastest parse, %zu elements, %zu"
+                " style rules, %.0f allocations (target %.0f ms: %s)\n",
+                page.size(), ms, figures.elements, figures.rules, figures.allocations, LIST_PAGE_TARGET_MS,
+                ms <= LIST_PAGE_TARGET_MS ? "ok" : "OVER");
+}
+BENCHMARK(BM_LeagueListPageOfOneMegabyte)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}   // namespace

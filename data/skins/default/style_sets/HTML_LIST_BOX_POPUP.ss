@@ -1,0 +1,31 @@
+# Style set "HTML_LIST_BOX_POPUP" of the default skin.
+name
+	HTML_LIST_BOX_POPUP
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_draw_border
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	2
+border_bottom_gap
+	2
+cell_left_gap
+	0
+cell_right_gap
+	0
+cell_top_gap
+	2
+cell_bottom_gap
+	2

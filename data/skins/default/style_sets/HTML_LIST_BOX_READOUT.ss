@@ -1,0 +1,27 @@
+# Style set "HTML_LIST_BOX_READOUT" of the default skin.
+name
+	HTML_LIST_BOX_READOUT
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+mouse_over_colour
+	#FFDCE8F2
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_draw_border
+	1
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1

@@ -1,0 +1,215 @@
+// html_element_node.cpp - the page tree's nodes and the passes the browser
+// runs over the tree after parsing.
+#include "browser/html/html_element_node.h"
+
+#include <algorithm>
+
+#include "browser/browser_state.h"
+#include "browser/widgets/html_image.h"
+#include "browser/widgets/html_link.h"
+#include "browser/widgets/html_list_box.h"
+#include "ui/game/fixed_size_script.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+// Widgets of a node that the page script never took.
+template <typename WIDGET>
+void delete_unattached(WIDGET *widget)
+{
+    if (widget && !widget->attached)
+        delete widget;
+}
+
+int positive_padding(const HTML_STYLE *style, HTML_SIDE side)
+{
+    return style && style->padding[side] > 0 ? style->padding[side] : 0;
+}
+
+bool passes_own_alignment(HTML_NODE_TYPE type)
+{
+    switch (type) {
+    case HTML_NODE_TYPE::A: case HTML_NODE_TYPE::SPAN: case HTML_NODE_TYPE::DIV:
+    case HTML_NODE_TYPE::IGNORE: case HTML_NODE_TYPE::P:
+        return true;
+    default:
+        return is_heading(type);
+    }
+}
+
+}   // namespace
+
+bool html_type_has_style(HTML_NODE_TYPE type)
+{
+    switch (type) {
+    case HTML_NODE_TYPE::DOCUMENT: case HTML_NODE_TYPE::HEAD: case HTML_NODE_TYPE::STYLE:
+    case HTML_NODE_TYPE::TITLE: case HTML_NODE_TYPE::B: case HTML_NODE_TYPE::I:
+    case HTML_NODE_TYPE::U: case HTML_NODE_TYPE::SCRIPT: case HTML_NODE_TYPE::FORM:
+        return false;
+    default:
+        return true;
+    }
+}
+
+HTML_ELEMENT_NODE::HTML_ELEMENT_NODE(HTML_NODE_TYPE node_type, const FOLDER *folder)
+    : type(node_type), page_folder(folder)
+{
+    if (html_type_has_style(type))
+        style.emplace(type);
+}
+
+HTML_ELEMENT_NODE::~HTML_ELEMENT_NODE()
+{
+    children.clear();   // children first
+    for (FIXED_SIZE_WM_SCRIPT *widget : text_widgets)
+        delete_unattached(widget);
+    for (HTML_LINK *widget : link_widgets)
+        delete_unattached(widget);
+    delete_unattached(list_box);
+    delete_unattached(image);
+}
+
+void HTML_ELEMENT_NODE::assign_parent(HTML_ELEMENT_NODE *new_parent,
+                                      std::unique_ptr<HTML_ELEMENT_NODE> self)
+{
+    if (!new_parent) {
+        error_msgbox("HTML_ELEMENT_NODE::assign_parent - missing parameter");
+        return;
+    }
+    const HTML_STYLE *parent_style = new_parent->style ? &*new_parent->style : nullptr;
+    const int padding = positive_padding(parent_style, HTML_LEFT)
+                        + positive_padding(parent_style, HTML_RIGHT);
+    if (new_parent->available_width >= 1)
+        available_width = static_cast<int16_t>(new_parent->available_width - padding);
+    if (new_parent->fixed_width && (available_width < 0 || available_width > new_parent->width))
+        available_width = static_cast<int16_t>(new_parent->width - padding);
+    if (space_width == 0)
+        space_width = new_parent->space_width;
+    if (line_height == 0)
+        line_height = new_parent->line_height;
+    if (base_line_height == 0)
+        base_line_height = new_parent->base_line_height;
+    parent = new_parent;
+    new_parent->children.push_back(std::move(self));
+}
+
+std::unique_ptr<HTML_ELEMENT_NODE> HTML_ELEMENT_NODE::detach()
+{
+    std::unique_ptr<HTML_ELEMENT_NODE> self;
+    if (!parent)
+        return self;
+    auto &siblings = parent->children;
+    const auto found = std::find_if(siblings.begin(), siblings.end(),
+                                    [this](const auto &child) { return child.get() == this; });
+    if (found != siblings.end()) {
+        self = std::move(*found);
+        siblings.erase(found);
+    }
+    parent = nullptr;
+    return self;
+}
+
+void HTML_ELEMENT_NODE::set_text(const char *value)
+{
+    if (value)
+        text = value;
+}
+
+void HTML_ELEMENT_NODE::append_text(const char *value)
+{
+    if (value)
+        text += value;
+}
+
+void HTML_ELEMENT_NODE::set_title(const char *value)
+{
+    if (value)
+        title = value;
+}
+
+void HTML_ELEMENT_NODE::set_url(const char *value)
+{
+    if (value)
+        url = value;
+}
+
+void HTML_ELEMENT_NODE::set_name(const char *value)
+{
+    if (value)
+        name = value;
+}
+
+const char *HTML_ELEMENT_NODE::get_type_name() const { return html_node_type_name(type); }
+
+void HTML_ELEMENT_NODE::apply_weight_and_size(int32_t bold_state)
+{
+    if (!style)
+        return;
+    if (bold_state != 0)
+        style->font_weight = bold_state;
+    style->font_face = style->font_weight == HTML_WEIGHT_BOLD ? browser_font_bold
+                                                              : browser_font_regular;
+    if (style->width > 0) {
+        width = style->width;
+        fixed_width = true;
+    }
+    if (style->height > 0) {
+        height = style->height;
+        fixed_height = true;
+    }
+}
+
+void HTML_ELEMENT_NODE::fold_image_links()
+{
+    for (auto &child : children)
+        child->fold_image_links();
+    if (type != HTML_NODE_TYPE::A || children.size() != 1)
+        return;
+    HTML_ELEMENT_NODE *picture = children.front().get();
+    if (picture->type != HTML_NODE_TYPE::IMG || !picture->children.empty())
+        return;
+    type = HTML_NODE_TYPE::IMG;
+    text = url;
+    url = picture->url;
+    width = picture->width;
+    height = picture->height;
+    width_percent = picture->width_percent;
+    fixed_width = picture->fixed_width;
+    fixed_height = picture->fixed_height;
+    if (style && picture->style) {
+        style->text_align = picture->style->text_align;
+        style->text_align_set = picture->style->text_align_set;
+    }
+    children.clear();
+}
+
+void HTML_ELEMENT_NODE::propagate_alignment(int32_t align, int32_t valign)
+{
+    int32_t pass_align = 0, pass_valign = 0;
+    if (style) {
+        if (!style->text_align_set && align != 0) {
+            style->text_align = align;
+            style->text_align_set = true;
+        }
+        if (!style->vertical_align_set && valign != 0) {
+            style->vertical_align = valign;
+            style->vertical_align_set = true;
+        }
+        if (type == HTML_NODE_TYPE::TR || is_table_cell(type)) {
+            pass_align = style->text_align;
+            pass_valign = style->vertical_align;
+            style->text_align = 0;
+            style->vertical_align = 0;
+        } else if (passes_own_alignment(type)) {
+            pass_align = style->text_align;
+            pass_valign = style->vertical_align;
+        }
+    }
+    for (auto &child : children)
+        child->propagate_alignment(pass_align, pass_valign);
+}
+
+void HTML_ELEMENT_NODE::replace_nbsp()
+{
+    std::replace(text.begin(), text.end(), static_cast<char>(HTML_NBSP), ' ');
+}
