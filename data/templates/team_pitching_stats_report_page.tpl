@@ -3,7 +3,7 @@
 <head>
 [%HEAD_BITS]
 <title>[%TITLE]</title>
-<script src="../scripts/page_menus.js"></script>
+<script type="text/javascript" src="../scripts/page_menus.js"></script>
 </head>
 <body>
 <div class="team_stats_page" id="top">
