@@ -26,10 +26,10 @@
 
 namespace {
 
-constexpr int32_t LEADER_TABLE_LINES = 22;
-constexpr int16_t FIRST_FIELDING_POSITION = 1;
-constexpr int16_t LAST_FIELDING_POSITION = 9;
-constexpr int16_t CATCHER = 2;
+constexpr int32_t TEAM_YEAR_LEADER_LINES = 22;
+constexpr int16_t TEAM_YEAR_FIRST_FIELDING_POSITION = 1;
+constexpr int16_t TEAM_YEAR_LAST_FIELDING_POSITION = 9;
+constexpr int16_t TEAM_YEAR_CATCHER = 2;
 
 // The players who count for the team in the year, in id order: from the
 // team's involvement cache during a report run, else from the player table.
@@ -260,7 +260,7 @@ void write_fielding_table(DATA_FILE *file, const std::vector<PLAYER *> &players,
         line.clear_token_values();
         set_line_player(line, player, " ", year);
         set_fielding_values(line, f, "");
-        line.set_token("Col2", decimals_text(2, position == CATCHER ? f.rtop * 100.0 : f.range).c_str());
+        line.set_token("Col2", decimals_text(2, position == TEAM_YEAR_CATCHER ? f.rtop * 100.0 : f.range).c_str());
         line.set_token("CLASS", odd_line_class(static_cast<int32_t>(i)));
         line.write_template(file);
         total.add_stats(f);
@@ -403,7 +403,7 @@ void collect_leader_table(TEAM &team, int32_t year, const char *title, const TEA
         out += line.get_template_text();
     }
     // Both tables are as long as the longer list of categories.
-    for (; index < LEADER_TABLE_LINES; ++index) {
+    for (; index < TEAM_YEAR_LEADER_LINES; ++index) {
         line.clear_token_values();
         line.set_token("CLASS", odd_line_class(index));
         out += line.get_template_text();
@@ -438,7 +438,7 @@ bool write_history_team_year(DATA_FILE *file, int32_t team_id, int32_t year)
     const std::vector<PLAYER *> players = team_year_players(*team, year);
     write_batting_table(file, players, *team, year);
     write_pitching_table(file, players, *team, year);
-    for (int16_t position = FIRST_FIELDING_POSITION; position <= LAST_FIELDING_POSITION; ++position)
+    for (int16_t position = TEAM_YEAR_FIRST_FIELDING_POSITION; position <= TEAM_YEAR_LAST_FIELDING_POSITION; ++position)
         write_fielding_table(file, players, *team, year, position);
     write_leaders(file, *team, year);
     return true;

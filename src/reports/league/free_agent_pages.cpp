@@ -26,7 +26,7 @@
 namespace {
 
 constexpr const char *WRONG_LEAGUE = "Wrong League ID in league report!";
-constexpr const char *SCOUTING_AGENCY = "KSA";
+constexpr const char *SCOUTING_AGENCY_ABBREVIATION = "KSA";
 
 // The upcoming list's mark of a player taken in by the minor league rule,
 // kept in his ranking score.
@@ -217,7 +217,7 @@ std::string free_agents_title(const LEAGUE &league, int32_t kind, std::string *m
     } else if (kind != FREE_AGENTS_LIST) {
         title = "League Upcoming Free Agents Report - Scouted by: ";
     }
-    return title + SCOUTING_AGENCY;
+    return title + SCOUTING_AGENCY_ABBREVIATION;
 }
 
 void fill_free_agents(LEAGUE &league, TEMPLATES_ENGINE &page, int32_t kind, int16_t type, const std::string &title,
@@ -413,7 +413,7 @@ std::string make_rookie_draft_pool_report(int32_t kind, int32_t league_id, int32
         suffix += "_" + std::to_string(first);
     const std::string title = std::string(batters ? "League Rookie Draft Pool Batter Report - Scouted by: "
                                                   : "League Rookie Draft Pool Pitcher Report - Scouted by: ")
-                              + SCOUTING_AGENCY;
+                              + SCOUTING_AGENCY_ABBREVIATION;
     const LEAGUE_PAGE page{league_page_file_name(league_id, (suffix + ".html").c_str()),
                            "league_rookie_draft_pool_report_page.tpl", title};
     return write_league_page(league_id, page, [&](LEAGUE &league, TEMPLATES_ENGINE &engine) {

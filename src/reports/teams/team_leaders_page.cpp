@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int BOXES_PER_ROW = 4;
+constexpr int TEAM_LEADER_BOXES_PER_ROW = 4;
 constexpr int LEADERS_PER_BOX = 5;
 constexpr int LEADERS_RUNS_CREATED_CODE = 529;
 constexpr int LEADERS_PITCHING_VORP_CODE = 651;
@@ -90,7 +90,7 @@ void append_section(TEAM_PAGE_RUN &run, const LEADERS_SECTION &section, int32_t 
             row.clear_token_values();
         fill_box(run, box, category, year);
         row.set_token(("Box" + std::to_string(++slot)).c_str(), box.get_template_text());
-        if (slot == BOXES_PER_ROW) {
+        if (slot == TEAM_LEADER_BOXES_PER_ROW) {
             *body += row.get_template_text();
             slot = 0;
         }
