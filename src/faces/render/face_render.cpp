@@ -286,7 +286,7 @@ void blend_face_over_background(const IMAGE &face, IMAGE *composed)
 }
 
 bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, const IMAGE *background, int width,
-                  int height, bool profile)
+                  int height, bool profile, IMAGE *picture)
 {
     if (!folder) {
         add_to_log_file(EXPORT_TAG, "Empty/invalid disk manager object");
@@ -334,7 +334,13 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
     }
     // A failed write is said, so that no person is marked with a picture
     // that is not there.
-    const bool written = composed.save_png_file(*folder, (std::string(name) + ".png").c_str());
+    bool written = false;
+    if (picture) {
+        picture->copy(&composed);
+        written = picture->has_pixels();
+    } else {
+        written = composed.save_png_file(*folder, (std::string(name) + ".png").c_str());
+    }
     opaque_alpha_threshold = remembered_threshold;
     if (!written)
         add_to_log_file(EXPORT_TAG, (std::string("Could not write ") + name + ".png").c_str());
