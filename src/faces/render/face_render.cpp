@@ -318,7 +318,10 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
         if (composed.width != crop.width || composed.height != crop.height)
             composed.resize(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height), true);
     } else {
+        // Cleared: at an unchanged size the block keeps the last picture,
+        // which would show through the face's soft edges.
         composed.create(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height));
+        composed.fill(0, true);
     }
     flip_fg_image(buffers.read_back, &buffers.flipped);
     copy_fg_image_to_image(buffers.flipped, &buffers.face);
