@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/game.h"
 #include "engine/links/finances.h"
@@ -183,12 +185,25 @@ bool home_game_played(const TEAM &team, int16_t game_type)
     const WORLD *world = get_loaded_world();
     if (!world)
         return false;
-    for (int32_t i = 0; i < world->schedule.count(); ++i) {
-        const SCHEDULED_GAME *game = world->schedule.get(i);
-        if (game && game->played && !game->deleted && game->league_id == team.league_id && game->game_type == game_type
-            && game->home_team == team.team_id)
+    const auto counts = [&](const SCHEDULED_GAME *game) {
+        return game && game->played && !game->deleted && game->league_id == team.league_id
+               && game->game_type == game_type && game->home_team == team.team_id;
+    };
+    // The place of the last game that answered is looked at first: any game
+    // there that counts answers yes, whatever the schedule did since, so only
+    // a team without such a game yet walks the whole schedule.
+    static std::unordered_map<uint64_t, int32_t> last_found;
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(team.team_id)) << 32)
+                         ^ (static_cast<uint64_t>(static_cast<uint32_t>(team.league_id)) << 16)
+                         ^ static_cast<uint16_t>(game_type);
+    const auto kept = last_found.find(key);
+    if (kept != last_found.end() && kept->second < world->schedule.count() && counts(world->schedule.get(kept->second)))
+        return true;
+    for (int32_t i = 0; i < world->schedule.count(); ++i)
+        if (counts(world->schedule.get(i))) {
+            last_found[key] = i;
             return true;
-    }
+        }
     return false;
 }
 

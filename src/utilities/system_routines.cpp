@@ -64,11 +64,14 @@ std::unique_ptr<DATA_FILE> open_data_file_savely(int32_t mode, const FOLDER &fol
 {
     if (!name || !name[0])
         return nullptr;
-    const bool exists = folder.file_exists(name);
-    if (mode == DATA_FILE_READ && !exists)
+    // A read needs the file; any other open is tried first, and the name is
+    // looked up only when that fails (the lookup was half of a text file
+    // append's cost).
+    if (mode == DATA_FILE_READ && !folder.file_exists(name))
         return nullptr;
     if (std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, mode, byte_order))
         return file;
+    const bool exists = mode == DATA_FILE_READ || folder.file_exists(name);
     // Opening for writing empties the file by itself, so nothing is deleted
     // before the retries: a file another program holds stays as it is.
     if (mode == DATA_FILE_UPDATE && !exists)

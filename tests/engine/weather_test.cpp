@@ -219,6 +219,43 @@ TEST_F(Attendance, SpringTrainingDrawsAtMostATenth)
     EXPECT_GE(attendance_of(GT_REGULAR, 40000), 40000 * 30 / 100);
 }
 
+// The answer follows the schedule as it is now, whatever game answered last:
+// a game since deleted or not played, or one moved in the list, is not taken
+// for a home game played.
+TEST_F(Attendance, AHomeGamePlayedIsLookedForInTheScheduleAsItIsNow)
+{
+    const TEAM &home = team(HOME_TEAM);
+    const TEAM &away = team(AWAY_TEAM);
+    for (int day = 1; day <= 5; ++day)
+        add_game(GT_SPRING, 3, day);
+    SCHEDULED_GAME &first = add_game(GT_REGULAR, 4, 2);
+    EXPECT_FALSE(home_game_played(home, GT_REGULAR));
+    first.played = 1;
+    EXPECT_TRUE(home_game_played(home, GT_REGULAR));
+    EXPECT_FALSE(home_game_played(away, GT_REGULAR));
+    EXPECT_FALSE(home_game_played(home, GT_PLAYOFF));
+    first.deleted = 1;
+    EXPECT_FALSE(home_game_played(home, GT_REGULAR));
+    first.deleted = 0;
+    EXPECT_TRUE(home_game_played(home, GT_REGULAR));
+    first.played = 0;
+    EXPECT_FALSE(home_game_played(home, GT_REGULAR));
+
+    // A later game answers; then the list shrinks under the place it was
+    // found at, and a game of another league takes that place.
+    SCHEDULED_GAME &later = add_game(GT_REGULAR, 4, 9);
+    later.played = 1;
+    EXPECT_TRUE(home_game_played(home, GT_REGULAR));
+    for (int i = 0; i < 3; ++i)
+        world().schedule.remove(0);
+    EXPECT_TRUE(home_game_played(home, GT_REGULAR));
+    later.league_id = LEAGUE_ID + 1;
+    SCHEDULED_GAME &other_league = add_game(GT_REGULAR, 4, 10);
+    other_league.played = 1;
+    other_league.league_id = LEAGUE_ID + 1;
+    EXPECT_FALSE(home_game_played(home, GT_REGULAR));
+}
+
 TEST_F(Attendance, TheGateIsSplitByTheVisitorsShare)
 {
     TEAM &home = team(HOME_TEAM);

@@ -358,6 +358,53 @@ TEST_F(FacePicturesTest, FileNamesFacesOffAndAFailedWrite)
     EXPECT_FALSE(database.person_pictures_folder->file_exists(other->get_picture_file_name(true).c_str()));
 }
 
+// A card draws its face from the picture handed back: it must be the very
+// picture the file holds (a PNG round trip that changed a pixel, or a colour
+// pass left out, would show here), and no file is written. Each export is
+// taken from the same drawn frame; the handed one comes after one over a red
+// background of the same size, which must not show through.
+TEST_F(FacePicturesTest, ATemporaryPictureHandedBackIsTheOneItsFileHolds)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    PLAYER *player = add_player(31, 2, 1, 0, "Moe");
+    ASSERT_FALSE(make_photo(face_system.get(), PHOTO_REQUEST{.person = player}).empty());
+    const FOLDER &folder = *database.person_pictures_folder;
+    IMAGE red(40, 60);
+    red.fill(0xFFFF0000u, true);
+    // The narrow crop at 144 wide is the picture's own size: nothing is
+    // scaled after the face is laid over the last picture's block.
+    struct CASE {
+        int32_t colour_mode, zoom, width, height;
+    } cases[] = {{0, 1, 90, 135}, {2, 1, 120, 160}, {1, 2, 60, 90}, {0, 0, 144, 216}, {2, 0, 144, 200}};
+    for (const CASE &c : cases) {
+        app_state.config.set_for_run("face_zoom", c.zoom);
+        PHOTO_REQUEST request{.person = player, .colour_mode = c.colour_mode, .age = 33, .team_id = 2,
+                              .folder = &folder, .file_name = "temp", .width = c.width, .height = c.height,
+                              .temporary = true, .background_mode = 1};
+        ASSERT_EQ(make_photo(face_system.get(), request), "temp.png");
+        IMAGE from_file;
+        read_picture(folder, "temp.png", &from_file);
+        folder.delete_file("temp.png");
+
+        IMAGE over_red;
+        ASSERT_TRUE(export_image(face_system.get(), &folder, "temp", &red, c.width, c.height, false, &over_red));
+        EXPECT_NE(over_red.get_pixel(0, 0), from_file.get_pixel(0, 0));
+        IMAGE handed;
+        ASSERT_TRUE(export_image(face_system.get(), &folder, "temp", nullptr, c.width, c.height, false, &handed));
+        EXPECT_FALSE(folder.file_exists("temp.png"));
+        ASSERT_EQ(handed.width, c.width);
+        ASSERT_EQ(handed.height, c.height);
+        ASSERT_EQ(from_file.width, handed.width);
+        int differing = 0;
+        for (int y = 0; y < handed.height; ++y)
+            for (int x = 0; x < handed.width; ++x)
+                differing += handed.get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y))
+                             != from_file.get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        EXPECT_EQ(differing, 0) << "colour mode " << c.colour_mode << ", zoom " << c.zoom;
+    }
+}
+
 TEST_F(FacePicturesTest, PictureLookupsByNameStemAndFileName)
 {
     PLAYER *player = add_player(27, 1, 1, 0, "Smith");

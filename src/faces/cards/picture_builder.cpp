@@ -457,10 +457,11 @@ bool load_face_picture(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element,
         request.height = element.height > 0 ? element.height : PICTURE_HEIGHT;
         request.temporary = true;
         request.background_mode = element.add_background ? 2 : 1;
+        request.picture = image;
         const std::string made = make_photo(face_system.get(), request);
         app_state.config.set_for_run("face_zoom", zoom);
         app_state.config.set_for_run("face_angle", angle);
-        return !made.empty() && image->load_file(builder->images_folder, made.c_str());
+        return !made.empty() && image->has_pixels();
     }
     const std::string standard = get_default_picture_file_name(person, false);
     if (!load_person_picture_file(person, image, standard.c_str(), false, true))

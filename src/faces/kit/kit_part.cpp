@@ -78,14 +78,27 @@ void add_deltas(const KIT_DELTAS &deltas, float weight, std::vector<float> *posi
             (*positions)[deltas.vertices[i] * 3 + axis] += weight * deltas.moves[i * 3 + axis];
 }
 
-// The grid value at (u, v) of 0..1, bilinear between cell centres.
-float sample_grid(const std::vector<float> &grid, uint32_t width, uint32_t height, float u, float v, int channel)
+// Where a texture coordinate of 0..1 falls between the grid's cell centres
+// along one side: the two cells and the share of the second.
+struct GRID_STEP {
+    uint32_t first, second;
+    float share;
+};
+
+GRID_STEP grid_step(float at, uint32_t cells)
 {
-    const float x = std::clamp(u * width - 0.5f, 0.0f, static_cast<float>(width - 1));
-    const float y = std::clamp(v * height - 0.5f, 0.0f, static_cast<float>(height - 1));
-    const uint32_t x0 = static_cast<uint32_t>(x), y0 = static_cast<uint32_t>(y);
-    const uint32_t x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
-    const float fx = x - x0, fy = y - y0;
+    const float x = std::clamp(at * cells - 0.5f, 0.0f, static_cast<float>(cells - 1));
+    const uint32_t first = static_cast<uint32_t>(x);
+    return {first, std::min(first + 1, cells - 1), x - first};
+}
+
+// The grid value bilinear between cell centres, the steps worked out once
+// per column and row of the texture.
+float sample_grid(const std::vector<float> &grid, uint32_t width, const GRID_STEP &across, const GRID_STEP &down,
+                  int channel)
+{
+    const uint32_t x0 = across.first, x1 = across.second, y0 = down.first, y1 = down.second;
+    const float fx = across.share, fy = down.share;
     auto at = [&](uint32_t cx, uint32_t cy) { return grid[(cy * width + cx) * 3 + channel]; };
     return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
 }
@@ -242,25 +255,39 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
             grid[cell] += face.texture[i] * texture_basis.deltas[i][cell];
     const bool has_detail = !detail_texture.is_empty() && !modulation.empty();
     FG_IMAGE result = mean_texture;
-    for (int32_t y = 0; y < result.height; ++y)
+    // Everything that depends on the column alone, worked out once.
+    struct COLUMN {
+        GRID_STEP step;
+        int32_t detail_x;
+        size_t detail_cell;
+    };
+    std::vector<COLUMN> columns(static_cast<size_t>(std::max(result.width, 0)));
+    for (int32_t x = 0; x < result.width; ++x) {
+        const float u = (x + 0.5f) / result.width;
+        columns[static_cast<size_t>(x)] = {grid_step(u, grid_width), static_cast<int32_t>(u * detail_texture.width),
+                                           static_cast<size_t>(u * detail_width)};
+    }
+    for (int32_t y = 0; y < result.height; ++y) {
+        const float v = (y + 0.5f) / result.height;
+        const GRID_STEP down = grid_step(v, grid_height);
+        const int32_t detail_y = static_cast<int32_t>(v * detail_texture.height);
+        const size_t detail_row = static_cast<size_t>(v * detail_height) * detail_width;
         for (int32_t x = 0; x < result.width; ++x) {
-            const float u = (x + 0.5f) / result.width, v = (y + 0.5f) / result.height;
+            const COLUMN &column = columns[static_cast<size_t>(x)];
             float detail = 0;
             if (has_detail) {
-                const uint8_t *d = detail_texture.pixel(static_cast<int32_t>(u * detail_texture.width),
-                                                        static_cast<int32_t>(v * detail_texture.height));
+                const uint8_t *d = detail_texture.pixel(column.detail_x, detail_y);
                 const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
-                const size_t cell = static_cast<size_t>(v * detail_height) * detail_width
-                                  + static_cast<size_t>(u * detail_width);
-                detail = luminance * modulation[cell] * factor * 0.5f;
+                detail = luminance * modulation[detail_row + column.detail_cell] * factor * 0.5f;
             }
             uint8_t *pixel = result.pixel(x, y);
             for (int channel = 0; channel < 3; ++channel) {
-                const float value = (pixel[channel] + sample_grid(grid, grid_width, grid_height, u, v, channel))
+                const float value = (pixel[channel] + sample_grid(grid, grid_width, column.step, down, channel))
                                   * (1.0f + detail);
                 pixel[channel] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
             }
         }
+    }
     *texture = std::move(result);
     return true;
 }

@@ -286,7 +286,7 @@ void blend_face_over_background(const IMAGE &face, IMAGE *composed)
 }
 
 bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, const IMAGE *background, int width,
-                  int height, bool profile)
+                  int height, bool profile, IMAGE *picture)
 {
     if (!folder) {
         add_to_log_file(EXPORT_TAG, "Empty/invalid disk manager object");
@@ -318,7 +318,10 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
         if (composed.width != crop.width || composed.height != crop.height)
             composed.resize(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height), true);
     } else {
+        // Cleared: at an unchanged size the block keeps the last picture,
+        // which would show through the face's soft edges.
         composed.create(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height));
+        composed.fill(0, true);
     }
     flip_fg_image(buffers.read_back, &buffers.flipped);
     copy_fg_image_to_image(buffers.flipped, &buffers.face);
@@ -334,7 +337,13 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
     }
     // A failed write is said, so that no person is marked with a picture
     // that is not there.
-    const bool written = composed.save_png_file(*folder, (std::string(name) + ".png").c_str());
+    bool written = false;
+    if (picture) {
+        picture->copy(&composed);
+        written = picture->has_pixels();
+    } else {
+        written = composed.save_png_file(*folder, (std::string(name) + ".png").c_str());
+    }
     opaque_alpha_threshold = remembered_threshold;
     if (!written)
         add_to_log_file(EXPORT_TAG, (std::string("Could not write ") + name + ".png").c_str());

@@ -24,7 +24,9 @@ bool setup_face_render(FACE_SYSTEM *faces);
 bool draw_face_model(FACE_SYSTEM *faces);
 void release_face_textures(FACE_SYSTEM *faces);
 // name has no extension; ".png" is added. False when nothing was written.
+// With picture set the finished picture is handed back there and no file is
+// written: a caller that only draws it needs no round trip through the disk.
 bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, const IMAGE *background, int width,
-                  int height, bool profile);
+                  int height, bool profile, IMAGE *picture = nullptr);
 // The rendered face (same size) over the composed picture.
 void blend_face_over_background(const IMAGE &face, IMAGE *composed);

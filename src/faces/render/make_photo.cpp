@@ -63,6 +63,7 @@ struct PASS {
     std::string name;
     int32_t width, height;
     bool temporary, profile, background;
+    IMAGE *picture = nullptr;
 };
 
 // One picture of the face built: angles, stored state, render, export.
@@ -98,7 +99,7 @@ bool make_pass(FACE_SYSTEM *faces, PERSON *person, const PASS &pass, std::string
         add_to_log_file(PHOTO_LOG_TAG, "make_photo - Invalid or empty file name string");
     else
         exported = export_image(faces, pass.folder, pass.name.c_str(), background, pass.width, pass.height,
-                                pass.profile);
+                                pass.profile, pass.picture);
     release_face_textures(faces);
     if (!exported)
         return false;
@@ -228,7 +229,8 @@ std::string make_photo(FACE_SYSTEM *faces, const PHOTO_REQUEST &request)
         PASS passes[2] = {
             {request.folder ? request.folder : database->person_pictures_folder.get(),
              request.file_name ? name_without_extension(request.file_name) : standard_name, request.width,
-             request.height, request.temporary, request.profile, background},
+             request.height, request.temporary, request.profile, background,
+             request.temporary ? request.picture : nullptr},
             {database->person_pictures_folder.get(), standard_name, PICTURE_WIDTH, PICTURE_HEIGHT, false, false,
              world.facegen_background_mode == 2},
         };

@@ -25,6 +25,7 @@ struct PHOTO_REQUEST {
     bool temporary = false;   // the person's face data stays untouched
     bool profile = false;     // front view, profile crop
     int32_t background_mode = 0;   // 0 the world's setting, 1 none, 2 with
+    IMAGE *picture = nullptr;      // set: a temporary picture comes back here, no file
 };
 
 // Standard picture size, and the profile picture's.

@@ -95,6 +95,31 @@ TEST_F(WorldDateSimulatedTest, TheDateFileHoldsEightBytes)
     EXPECT_EQ(static_cast<uint8_t>(bytes[2]), 7);
 }
 
+// Each day's date is written over the last in place: the file never grows,
+// holds the newest date, and a file cut short (a crash while it was written)
+// comes back whole.
+TEST_F(WorldDateSimulatedTest, EachDayWritesItsDateOverTheLast)
+{
+    const std::string path = database.settings_folder->native_path("last_date_simulated.dat");
+    simulated_up_to(world_date_simulated_date_of(2031, 7, 2));
+    simulated_up_to(world_date_simulated_date_of(2031, 12, 25));
+    std::string bytes = file_text(path);
+    ASSERT_EQ(bytes.size(), 8u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[1]), 25);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[2]), 12);
+
+    write_file_text(path, bytes.substr(0, 3));
+    simulated_up_to(world_date_simulated_date_of(2032, 1, 9));
+    bytes = file_text(path);
+    ASSERT_EQ(bytes.size(), 8u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[1]), 9);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[2]), 1);
+    // The later date stored asks the question for an earlier database.
+    world->check_date_simulated(world_date_simulated_date_of(2031, 12, 25));
+    EXPECT_EQ(questions_asked, 1);
+}
+
 TEST_F(WorldDateSimulatedTest, NoQuestionUnlessTheStoredDateIsLater)
 {
     const std::string path = news_path(*database.league_news_folder, "league_1_news.txt");
