@@ -14,7 +14,9 @@
 // history benchmarks time each history type over a two-year league and the
 // leaderboard section (its seconds, lists built and milliseconds per
 // leaderboards page) there and over 20 recorded seasons of a 30-team league
-// (target under 20 s on one core).
+// (target under 20 s on one core); the last writes the standard preset's
+// whole website after a played year, its seconds by section (target: the
+// league and history pages within 60 s on one core).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -480,6 +482,131 @@ void BM_HistorySectionOfTwoYears(benchmark::State &state)
     clear_templates();
 }
 BENCHMARK(BM_HistorySectionOfTwoYears)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The sections of a year's website, by what wrote the page: the league
+// pages (every league key but the daily scoreboards), the scoreboards, the
+// history leaderboards, the team histories, the sub-league seasons, and
+// everything else (player, team and box score pages, the other history
+// pages).
+struct SITE_SECTIONS {
+    double league_s = 0;
+    double scores_s = 0;
+    double leaderboards_s = 0;
+    double team_histories_s = 0;
+    double sub_league_seasons_s = 0;
+    double history_other_s = 0;
+};
+
+bool is_league_page_key(int32_t key)
+{
+    return key == REPORT_KEY_EVALUATE_SCHEDULE || key == REPORT_KEY_SCHEDULE_GRID || key == REPORT_KEY_HOME_PAGE
+           || (key >= REPORT_KEY_LEAGUE_BATTING_REPORT && key <= REPORT_KEY_LEAGUE_WAIVER_WIRE
+               && key != REPORT_KEY_LEAGUE_SCORES_PAGE);
+}
+
+SITE_SECTIONS site_sections()
+{
+    SITE_SECTIONS sections;
+    for (int32_t key = 0; key < REPORT_KEY_COUNT; ++key)
+        if (is_league_page_key(key))
+            sections.league_s += key_times[key].seconds;
+    sections.scores_s = key_times[REPORT_KEY_LEAGUE_SCORES_PAGE].seconds;
+    for (int32_t type = HISTORY_TYPE_FIRST; type <= HISTORY_TYPE_LAST; ++type) {
+        const double seconds = type_times[type - HISTORY_TYPE_FIRST].seconds;
+        if (type == 54 || type == 55 || type == 56 || type == 87)
+            sections.leaderboards_s += seconds;
+        else if (type >= 75 && type <= 84)
+            sections.team_histories_s += seconds;
+        else if (type >= 64 && type <= 74)
+            sections.sub_league_seasons_s += seconds;
+        else
+            sections.history_other_s += seconds;
+    }
+    return sections;
+}
+
+// The year bench's league (the standard preset, a whole year played) and
+// its whole website: every league of the world, every key and page group
+// on. Target: the league and history pages of the year within 60 s on one
+// core.
+void BM_StandardPresetSiteAfterAYear(benchmark::State &state)
+{
+    constexpr double LEAGUE_AND_HISTORY_TARGET_S = 60;
+    use_fresh_scratch_home();
+    install_all_links();
+    if (!install_templates()) {
+        state.SkipWithError("the shipped templates could not be installed");
+        return;
+    }
+    PLAY_YEAR_OPTIONS year;
+    year.preset = "standard";
+    year.seed = 1901;
+    year.league = "Site 1901";
+    year.website = false;
+    static FILE *quiet = std::fopen("/dev/null", "w");
+    const double year_s = milliseconds_of([&] {
+        if (play_year(year, quiet ? quiet : stdout, stderr) != PLAY_YEAR_DONE)
+            state.SkipWithError("the year did not end normally");
+    }) / 1000;
+    if (state.error_occurred())
+        return;
+    auto league = std::make_unique<DATABASE>("Site 1901.lg");
+    app_state.database = league.get();
+    if (!league->load_database(true)) {
+        state.SkipWithError("the played league could not be loaded");
+        return;
+    }
+    clear_templates();
+    if (!app_state.txt_file_cache)
+        app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(3000);
+    for (KEY_TIMES &times : key_times)
+        times = KEY_TIMES{};
+    for (TYPE_TIMES &times : type_times)
+        times = TYPE_TIMES{};
+    time_every_writer(std::make_integer_sequence<int32_t, REPORT_KEY_COUNT>());
+    untimed_history = report_page_writers.history;
+    report_page_writers.history = timed_history;
+    double seconds = 0, longest_gap_ms = 0;
+    uint32_t pages = 0;
+    int32_t listed = 0;
+    for (auto _ : state) {
+        REPORTS_SET set;
+        const auto start = std::chrono::steady_clock::now();
+        if (!site_report_run::write_whole_site(&set)) {
+            state.SkipWithError("the report run did not end normally");
+            break;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        pages += g_report_page_count;
+        listed += set.listed_count;
+        longest_gap_ms = std::max(longest_gap_ms, set.longest_poll_gap_ms);
+    }
+    reset_report_page_writers();
+    const SITE_SECTIONS sections = site_sections();
+    const double league_and_history_s = sections.league_s + sections.scores_s + sections.leaderboards_s
+                                        + sections.team_histories_s + sections.sub_league_seasons_s
+                                        + sections.history_other_s;
+    std::printf("standard preset after a played year (%.0f s to play): website of %u pages (%d files listed) in "
+                "%.2f s, %.0f pages/s, longest gap between two pumps %.1f ms\n",
+                year_s, pages, listed, seconds, pages / std::max(seconds, 1e-9), longest_gap_ms);
+    std::printf("  league pages %.2f s, scores pages %.2f s, history leaderboards %.2f s, team histories %.2f s, "
+                "sub-league seasons %.2f s, other history pages %.2f s, everything else %.2f s\n",
+                sections.league_s, sections.scores_s, sections.leaderboards_s, sections.team_histories_s,
+                sections.sub_league_seasons_s, sections.history_other_s, seconds - league_and_history_s);
+    std::printf("  league and history pages %.2f s (target under %.0f s on one core: %s)\n", league_and_history_s,
+                LEAGUE_AND_HISTORY_TARGET_S, league_and_history_s <= LEAGUE_AND_HISTORY_TARGET_S ? "ok" : "OVER");
+    print_type_times();
+    state.counters["site_s"] = seconds;
+    state.counters["pages_per_s"] = pages / std::max(seconds, 1e-9);
+    state.counters["longest_poll_gap_ms"] = longest_gap_ms;
+    state.counters["league_and_history_s"] = league_and_history_s;
+    app_state.database = nullptr;
+    league->initialized = 0;   // the bench's league is never saved
+    league.reset();
+    app_state.txt_file_cache.reset();
+    clear_templates();
+}
+BENCHMARK(BM_StandardPresetSiteAfterAYear)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The pages of the leaderboard section as a run asks for them: the
 // leaderboards page of every player category and sub league, both lists of

@@ -23,6 +23,7 @@
 #include "model/leagues/league_log_records.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "model/world/mail_message.h"
@@ -1386,6 +1387,17 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
         line->split_id = 1;
         line->g = static_cast<int16_t>(id);
         league.get_player(id)->pitching_lines.add(std::move(line));
+        auto batting = std::make_unique<BASIC_BATTING_STATS>();
+        batting->year = league_fixture::SEASON_YEAR;
+        batting->team_id = 1;
+        batting->league_id = 1;
+        batting->level_id = 1;
+        batting->split_id = 1;
+        batting->g = static_cast<int16_t>(id);
+        batting->pa = static_cast<int16_t>(100 * id);
+        batting->ab = batting->pa;
+        batting->h = static_cast<int16_t>(20 * id);
+        league.get_player(id)->batting_lines.add(std::move(batting));
     }
     for (int32_t type = 79; type <= 84; ++type)
         EXPECT_FALSE(make_history_report("", type, 1, -1, -1, 1, -1, -1, -1, -1).empty());

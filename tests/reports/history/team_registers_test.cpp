@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int32_t BATTING = 81;
-constexpr int32_t PITCHING = 82;
+constexpr int32_t BATTING_REGISTER = 81;
+constexpr int32_t PITCHING_REGISTER = 82;
 
 class TeamRegistersTest : public TeamHistoryPagesFixture {
 protected:
@@ -51,7 +51,7 @@ TEST_F(TeamRegistersTest, AnExpansionTeamHasZeroLinesFromTheLeaguesFirstSeasonAn
     team.season_stats.pitching.r = 401;
     team.season_stats.pitching.ip = 901;
     team.season_stats.pitching.ipf = 2;
-    const std::string batting = team_page(BATTING, team);
+    const std::string batting = team_page(BATTING_REGISTER, team);
     EXPECT_EQ(times_in(batting, "<team head>"), 1);
     EXPECT_EQ(times_in(batting, "RG=0.0;R=0;G=0;"), 3) << batting;
     EXPECT_NE(batting.find("Year=" + std::to_string(THIS_SEASON - 3) + ";Team_Name=" + std::to_string(THIS_SEASON - 3)
@@ -61,7 +61,7 @@ TEST_F(TeamRegistersTest, AnExpansionTeamHasZeroLinesFromTheLeaguesFirstSeasonAn
     EXPECT_NE(batting.find("RG=4.5;R=450;G=100;CLASS=;"), std::string::npos);
     // 450 / 4 = 112.5 and 100 / 4 = 25.
     EXPECT_NE(batting.find("TotalRG=4.5;TotalR=450;TotalG=100;AvgR=113;AvgG=25;"), std::string::npos) << batting;
-    const std::string pitching = team_page(PITCHING, team);
+    const std::string pitching = team_page(PITCHING_REGISTER, team);
     EXPECT_NE(pitching.find("RG=4.0;R=401;G=100;IP=901.2;"), std::string::npos) << pitching;
     // The average innings leave the outs out: 901 / 4.
     EXPECT_NE(pitching.find("TotalIP=901.2;AvgIP=225;AvgR=100;"), std::string::npos) << pitching;
@@ -79,11 +79,11 @@ TEST_F(TeamRegistersTest, APlayersLineSpansHisSeasonsWithTheTeamAndOnlyLeftHande
     }
     add_batting(lefty, other, 2010, 50);   // another team's season counts not
     add_pitching(righty, team, 2001, 5);
-    const std::string batting = team_page(BATTING, team);
+    const std::string batting = team_page(BATTING_REGISTER, team);
     EXPECT_NE(batting.find("Player_Name=Lou Left;FromTo=1995-2003;Years=3;G=30;CLASS=g;"), std::string::npos)
         << batting;
     EXPECT_EQ(times_in(batting, "Player_Name="), 1);   // the right-hander never batted
-    const std::string pitching = team_page(PITCHING, team);
+    const std::string pitching = team_page(PITCHING_REGISTER, team);
     EXPECT_NE(pitching.find("Player_Name=Lou Left*;FromTo=1995-2003;Years=3;G=30;"), std::string::npos) << pitching;
     EXPECT_NE(pitching.find("Player_Name=Ray Right;FromTo=2001-2001;Years=1;G=5;"), std::string::npos);
 }
@@ -100,7 +100,7 @@ TEST_F(TeamRegistersTest, ThePlayerTableRepeatsItsHeadAfterEvery30thLineAndLists
                         1);
         // A player without a game with the team is not listed.
         add_batting(add_player("No", "Games", 5), team, 2000, 0);
-        const std::string page = team_page(BATTING, team);
+        const std::string page = team_page(BATTING_REGISTER, team);
         EXPECT_EQ(times_in(page, "Player_Name="), players);
         EXPECT_EQ(times_in(page, "<head>\n"), players > 0 ? 1 : 0);
         EXPECT_EQ(times_in(page, "<head again>"), players / 30);

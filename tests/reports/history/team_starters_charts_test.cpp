@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int32_t POSITIONAL = 79;
-constexpr int32_t PITCHERS = 80;
+constexpr int32_t POSITIONAL_CHART = 79;
+constexpr int32_t PITCHERS_CHART = 80;
 
 class TeamStartersChartsTest : public TeamHistoryPagesFixture {
 protected:
@@ -75,12 +75,12 @@ TEST_F(TeamStartersChartsTest, TheRowsRunFromTheFirstSeasonOnRecordToTheLastOne)
         for (int32_t year = c.team_first; c.team_first && year <= c.team_last; ++year)
             add_row(team, year, 80, 82);
         team.deleted = c.inactive ? 1 : 0;
-        for (int32_t type : {POSITIONAL, PITCHERS}) {
+        for (int32_t type : {POSITIONAL_CHART, PITCHERS_CHART}) {
             const std::string page = team_page(type, team);
             EXPECT_EQ(times_in(page, "Year="), c.last - c.first + 1) << type;
             EXPECT_EQ(page.find("Year=" + std::to_string(c.first) + ";"), 0u) << page;
             EXPECT_NE(year_line(page, c.last), "");
-            if (type == POSITIONAL) {
+            if (type == POSITIONAL_CHART) {
                 EXPECT_NE(page.find("Years=" + std::to_string(c.last - c.first + 1) + " years;"), std::string::npos);
             }
         }
@@ -110,7 +110,7 @@ TEST_F(TeamStartersChartsTest, EachPositionKeepsItsStarterItsShadingAndItsCountO
         add_pitching(pitcher, team, year, 30);
         add_fielding(pitcher, team, year, 2, 150);
     }
-    const std::string page = team_page(POSITIONAL, team);
+    const std::string page = team_page(POSITIONAL_CHART, team);
     const std::pair<int32_t, const char *> rows[] = {
         {THIS_SEASON - 3, "P0=Able;CLASS0= grey;P1=Cole;CLASS1= grey;P2=Cole;P3=Able;"},
         {THIS_SEASON - 2, "P0=Able;CLASS0= grey;P1=Cole;CLASS1= grey;P2=Cole;P3=Able;"},
@@ -141,7 +141,7 @@ TEST_F(TeamStartersChartsTest, ThePitchingStaffRowsListStartersCloserAndReliever
     BASIC_PITCHING_STATS &closer_line = add_pitching(closer, team, THIS_SEASON, 68, 70, 20);
     closer_line.s = 31;
     add_pitching(mop, team, THIS_SEASON, 40, 90, 40).gs = 2;
-    const std::string page = team_page(PITCHERS, team);
+    const std::string page = team_page(PITCHERS_CHART, team);
     EXPECT_NE(year_line(page, THIS_SEASON - 1).find("LINKCLASS=bold;BOLD= bold;SP1=;"), std::string::npos) << page;
     const std::string now = year_line(page, THIS_SEASON);
     EXPECT_NE(now.find("LINKCLASS=a1;BOLD=;SP1=Arms 14-9, 3.00;SP2=Mop 0-0, 4.00;SP3=Close 0-0, 2.57;SP4=;SP5=;"),
