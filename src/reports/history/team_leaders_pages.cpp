@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/player_league_leader.h"
 #include "model/people/batting_lines.h"
@@ -12,7 +13,6 @@
 #include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
-#include "app/app_state.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
 #include "reports/engine/page_pieces.h"
