@@ -14,7 +14,9 @@
 // history benchmarks time each history type over a two-year league and the
 // leaderboard section (its seconds, lists built and milliseconds per
 // leaderboards page) there and over 20 recorded seasons of a 30-team league
-// (target under 20 s on one core).
+// (target under 20 s on one core); the last writes the standard preset's
+// whole website after a played year, its seconds by section (target: the
+// league and history pages within 60 s on one core).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -255,6 +257,34 @@ void print_team_statistics_level_zero(benchmark::State &state, const DATABASE &d
     state.counters["team_statistics_level_zero_ms"] = ms;
 }
 
+// The whole website written by one report run per iteration.
+struct SITE_RUN {
+    bool ended = true;
+    double seconds = 0;
+    uint32_t pages = 0;
+    int32_t listed = 0;
+    double longest_gap_ms = 0;
+};
+
+SITE_RUN write_site_each_iteration(benchmark::State &state)
+{
+    SITE_RUN run;
+    for (auto _ : state) {
+        REPORTS_SET set;
+        const auto start = std::chrono::steady_clock::now();
+        if (!site_report_run::write_whole_site(&set)) {
+            state.SkipWithError("the report run did not end normally");
+            run.ended = false;
+            break;
+        }
+        run.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.pages += g_report_page_count;
+        run.listed += set.listed_count;
+        run.longest_gap_ms = std::max(run.longest_gap_ms, set.longest_poll_gap_ms);
+    }
+    return run;
+}
+
 void BM_WholeSiteAfterASeason(benchmark::State &state)
 {
     use_scratch_home();
@@ -272,28 +302,15 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
     league->world().save_game_logs_from = SAVE_ALL_LEAGUES;
     league->play_season();
 
-    double seconds = 0;
-    uint32_t pages = 0;
-    int32_t listed = 0;
-    double longest_gap_ms = 0;
     time_every_writer(std::make_integer_sequence<int32_t, REPORT_KEY_COUNT>());
-    for (auto _ : state) {
-        REPORTS_SET set;
-        const auto start = std::chrono::steady_clock::now();
-        if (!site_report_run::write_whole_site(&set)) {
-            state.SkipWithError("the report run did not end normally");
-            return;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        pages += g_report_page_count;
-        listed += set.listed_count;
-        longest_gap_ms = std::max(longest_gap_ms, set.longest_poll_gap_ms);
-    }
-    if (seconds > 0) {
-        state.counters["pages"] = pages;
-        state.counters["files_listed"] = listed;
-        state.counters["pages_per_s"] = pages / seconds;
-        state.counters["longest_poll_gap_ms"] = longest_gap_ms;
+    const SITE_RUN run = write_site_each_iteration(state);
+    if (!run.ended)
+        return;
+    if (run.seconds > 0) {
+        state.counters["pages"] = run.pages;
+        state.counters["files_listed"] = run.listed;
+        state.counters["pages_per_s"] = run.pages / run.seconds;
+        state.counters["longest_poll_gap_ms"] = run.longest_gap_ms;
     }
     reset_report_page_writers();
     print_key_times();
@@ -441,6 +458,30 @@ void print_leaderboard_figures(const char *league, int64_t list_builds)
                 boards.seconds * 1000 / std::max(boards.pages, 1), boards.pages);
 }
 
+// The year played headless, then its league loaded as the program loads a
+// saved game, the templates read afresh; null (the bench skipped) when
+// either fails.
+std::unique_ptr<DATABASE> play_and_load(benchmark::State &state, const PLAY_YEAR_OPTIONS &year,
+                                        const char *league_file)
+{
+    static FILE *quiet = std::fopen("/dev/null", "w");
+    if (play_year(year, quiet ? quiet : stdout, stderr) != PLAY_YEAR_DONE) {
+        state.SkipWithError("the year did not end normally");
+        return nullptr;
+    }
+    auto league = std::make_unique<DATABASE>(league_file);
+    app_state.database = league.get();
+    if (!league->load_database(true)) {
+        state.SkipWithError("the played league could not be loaded");
+        app_state.database = nullptr;
+        return nullptr;
+    }
+    clear_templates();
+    if (!app_state.txt_file_cache)
+        app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(3000);
+    return league;
+}
+
 void BM_HistorySectionOfTwoYears(benchmark::State &state)
 {
     use_fresh_scratch_home();
@@ -454,34 +495,13 @@ void BM_HistorySectionOfTwoYears(benchmark::State &state)
     two_years.seed = 1901;
     two_years.days = 730;
     two_years.website = false;
-    static FILE *quiet = std::fopen("/dev/null", "w");
-    if (play_year(two_years, quiet ? quiet : stdout, stderr) != PLAY_YEAR_DONE) {
-        state.SkipWithError("the two years did not end normally");
+    std::unique_ptr<DATABASE> league = play_and_load(state, two_years, "Year 1901.lg");
+    if (!league)
         return;
-    }
-    auto league = std::make_unique<DATABASE>("Year 1901.lg");
-    app_state.database = league.get();
-    if (!league->load_database(true)) {
-        state.SkipWithError("the two-year league could not be loaded");
-        return;
-    }
-    clear_templates();
-    if (!app_state.txt_file_cache)
-        app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(3000);
     untimed_history = report_page_writers.history;
     report_page_writers.history = timed_history;
-    double seconds = 0;
     const int64_t builds_before = leaderboard_list_build_count();
-    for (auto _ : state) {
-        REPORTS_SET set;
-        const auto start = std::chrono::steady_clock::now();
-        if (!site_report_run::write_whole_site(&set)) {
-            state.SkipWithError("the report run did not end normally");
-            break;
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["site_s"] = seconds;
+    state.counters["site_s"] = write_site_each_iteration(state).seconds;
     reset_report_page_writers();
     print_type_times();
     print_leaderboard_figures("the two-year league", leaderboard_list_build_count() - builds_before);
@@ -506,6 +526,106 @@ void BM_HistorySectionOfTwoYears(benchmark::State &state)
     clear_templates();
 }
 BENCHMARK(BM_HistorySectionOfTwoYears)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The sections of a year's website, by what wrote the page: the league
+// pages (every league key but the daily scoreboards), the scoreboards, the
+// history leaderboards, the team histories, the sub-league seasons, and
+// everything else (player, team and box score pages, the other history
+// pages).
+struct SITE_SECTIONS {
+    double league_s = 0;
+    double scores_s = 0;
+    double leaderboards_s = 0;
+    double team_histories_s = 0;
+    double sub_league_seasons_s = 0;
+    double history_other_s = 0;
+};
+
+bool is_league_page_key(int32_t key)
+{
+    return key == REPORT_KEY_EVALUATE_SCHEDULE || key == REPORT_KEY_SCHEDULE_GRID || key == REPORT_KEY_HOME_PAGE
+           || (key >= REPORT_KEY_LEAGUE_BATTING_REPORT && key <= REPORT_KEY_LEAGUE_WAIVER_WIRE
+               && key != REPORT_KEY_LEAGUE_SCORES_PAGE);
+}
+
+SITE_SECTIONS site_sections()
+{
+    SITE_SECTIONS sections;
+    for (int32_t key = 0; key < REPORT_KEY_COUNT; ++key)
+        if (is_league_page_key(key))
+            sections.league_s += key_times[key].seconds;
+    sections.scores_s = key_times[REPORT_KEY_LEAGUE_SCORES_PAGE].seconds;
+    for (int32_t type = HISTORY_TYPE_FIRST; type <= HISTORY_TYPE_LAST; ++type) {
+        const double seconds = type_times[type - HISTORY_TYPE_FIRST].seconds;
+        if (type == 54 || type == 55 || type == 56 || type == 87)
+            sections.leaderboards_s += seconds;
+        else if (type >= 75 && type <= 84)
+            sections.team_histories_s += seconds;
+        else if (type >= 64 && type <= 74)
+            sections.sub_league_seasons_s += seconds;
+        else
+            sections.history_other_s += seconds;
+    }
+    return sections;
+}
+
+// The year bench's league (the standard preset, a whole year played) and
+// its whole website: every league of the world, every key and page group
+// on. Target: the league and history pages of the year within 60 s on one
+// core.
+void BM_StandardPresetSiteAfterAYear(benchmark::State &state)
+{
+    constexpr double LEAGUE_AND_HISTORY_TARGET_S = 60;
+    use_fresh_scratch_home();
+    install_all_links();
+    if (!install_templates()) {
+        state.SkipWithError("the shipped templates could not be installed");
+        return;
+    }
+    PLAY_YEAR_OPTIONS year;
+    year.preset = "standard";
+    year.seed = 1901;
+    year.league = "Site 1901";
+    year.website = false;
+    std::unique_ptr<DATABASE> league;
+    const double year_s = milliseconds_of([&] { league = play_and_load(state, year, "Site 1901.lg"); }) / 1000;
+    if (!league)
+        return;
+    for (KEY_TIMES &times : key_times)
+        times = KEY_TIMES{};
+    for (TYPE_TIMES &times : type_times)
+        times = TYPE_TIMES{};
+    time_every_writer(std::make_integer_sequence<int32_t, REPORT_KEY_COUNT>());
+    untimed_history = report_page_writers.history;
+    report_page_writers.history = timed_history;
+    const SITE_RUN run = write_site_each_iteration(state);
+    const double seconds = run.seconds;
+    reset_report_page_writers();
+    const SITE_SECTIONS sections = site_sections();
+    const double league_and_history_s = sections.league_s + sections.scores_s + sections.leaderboards_s
+                                        + sections.team_histories_s + sections.sub_league_seasons_s
+                                        + sections.history_other_s;
+    std::printf("standard preset after a played year (%.0f s to play): website of %u pages (%d files listed) in "
+                "%.2f s, %.0f pages/s, longest gap between two pumps %.1f ms\n",
+                year_s, run.pages, run.listed, seconds, run.pages / std::max(seconds, 1e-9), run.longest_gap_ms);
+    std::printf("  league pages %.2f s, scores pages %.2f s, history leaderboards %.2f s, team histories %.2f s, "
+                "sub-league seasons %.2f s, other history pages %.2f s, everything else %.2f s\n",
+                sections.league_s, sections.scores_s, sections.leaderboards_s, sections.team_histories_s,
+                sections.sub_league_seasons_s, sections.history_other_s, seconds - league_and_history_s);
+    std::printf("  league and history pages %.2f s (target under %.0f s on one core: %s)\n", league_and_history_s,
+                LEAGUE_AND_HISTORY_TARGET_S, league_and_history_s <= LEAGUE_AND_HISTORY_TARGET_S ? "ok" : "OVER");
+    print_type_times();
+    state.counters["site_s"] = seconds;
+    state.counters["pages_per_s"] = run.pages / std::max(seconds, 1e-9);
+    state.counters["longest_poll_gap_ms"] = run.longest_gap_ms;
+    state.counters["league_and_history_s"] = league_and_history_s;
+    app_state.database = nullptr;
+    league->initialized = 0;   // the bench's league is never saved
+    league.reset();
+    app_state.txt_file_cache.reset();
+    clear_templates();
+}
+BENCHMARK(BM_StandardPresetSiteAfterAYear)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The pages of the leaderboard section as a run asks for them: the
 // leaderboards page of every player category and sub league, both lists of

@@ -182,6 +182,10 @@ public:
     // One owned entry per qualifying season line with the team: league_id
     // holds the player id, year the season, value the figure.
     void build_single_season_list(OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list, int code);
+    // Every player with a season line with the team, once each, in id
+    // order: the involvement cache's players when it has one, else those of
+    // the player table.
+    std::vector<PLAYER *> history_players();
     // The season's lines into the three work lines and its standing into
     // all_time_record: the running season, else the history rows of the year.
     void compute_season_totals(int32_t year);
@@ -754,3 +758,16 @@ inline constexpr int32_t TEAM::*TEAM_STAFF_SLOTS[] = {
     &TEAM::scouts1,        &TEAM::scouts2,     &TEAM::scouts3,         &TEAM::scouts4,
 };
 
+
+// The playing time the team's leader lists ask of a rate statistic, for S
+// archived seasons of a league of `games` games per team: a season line
+// needs more plate appearances than season_plate_appearances, or at least
+// season_innings; a career with the team at least the career figures,
+// which are capped, then raised to the season ones.
+struct TEAM_LEADER_QUALIFIERS {
+    int32_t season_plate_appearances = 0;
+    int32_t career_plate_appearances = 0;
+    int32_t season_innings = 0;
+    int32_t career_innings = 0;
+};
+TEAM_LEADER_QUALIFIERS team_leader_qualifiers(int32_t seasons, int32_t games);

@@ -112,24 +112,10 @@ bool season_qualifies(PLAYER &player, const SEASON_REQUEST &request)
     return false;
 }
 
-// The career pool: the distinct players of the involvement cache, else
-// every player with a season line with the team.
-template <typename VISIT> void for_each_career_player(TEAM &team, const DATABASE &database, VISIT visit)
+template <typename VISIT> void for_each_career_player(TEAM &team, VISIT visit)
 {
-    if (PLAYER_INVOLVEMENT_CACHE *cache = team.player_involvement_cache.get()) {
-        cache->read_index = -1;
-        cache->last_player_id = -1;
-        const int32_t player_count = stats_list_count_players(cache);
-        for (int32_t i = 0; i < player_count; ++i)
-            if (PLAYER *player = stats_list_next_player(cache))
-                visit(*player);
-        return;
-    }
-    for (int32_t slot = 0; slot < database.players_by_id.count(); ++slot) {
-        PLAYER *player = database.players_by_id.get(slot);
-        if (player && player->has_line_with_team(team.team_id))
-            visit(*player);
-    }
+    for (PLAYER *player : team.history_players())
+        visit(*player);
 }
 
 // The thresholds of the career list: S archived seasons of a league of
@@ -141,11 +127,9 @@ struct CAREER_NEEDS {
 
     CAREER_NEEDS(int32_t seasons, int32_t games)
     {
-        const int32_t quarter = (seasons + 1) * games / 4;
-        plate_appearances = std::max(std::min(team_leader_lists_round_figure(quarter * PLATE_APPEARANCES_PER_GAME),
-                                              TEAM_LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP),
-                                     team_leader_lists_round_figure(games * PLATE_APPEARANCES_PER_GAME));
-        innings = std::max(std::min(quarter, TEAM_LEADER_LISTS_CAREER_INNINGS_CAP), games);
+        const TEAM_LEADER_QUALIFIERS qualifiers = team_leader_qualifiers(seasons, games);
+        plate_appearances = qualifiers.career_plate_appearances;
+        innings = qualifiers.career_innings;
         fielding_games = team_leader_lists_round_figure(std::min((seasons + 1) * games / 3, CAREER_FIELDING_GAMES_CAP)
                                                    * TEAM_LEADER_LISTS_FIELDING_SHARE);
     }
@@ -224,6 +208,43 @@ void add_pitching_seasons(PLAYER &player, int code, int32_t team_id, int32_t gam
 
 } // namespace
 
+TEAM_LEADER_QUALIFIERS team_leader_qualifiers(int32_t seasons, int32_t games)
+{
+    TEAM_LEADER_QUALIFIERS qualifiers;
+    const int32_t quarter = (seasons + 1) * games / 4;
+    qualifiers.season_plate_appearances = team_leader_lists_round_figure(games * PLATE_APPEARANCES_PER_GAME);
+    qualifiers.career_plate_appearances
+        = std::max(std::min(team_leader_lists_round_figure(quarter * PLATE_APPEARANCES_PER_GAME),
+                            TEAM_LEADER_LISTS_CAREER_PLATE_APPEARANCES_CAP),
+                   qualifiers.season_plate_appearances);
+    qualifiers.season_innings = games;
+    qualifiers.career_innings = std::max(std::min(quarter, TEAM_LEADER_LISTS_CAREER_INNINGS_CAP), games);
+    return qualifiers;
+}
+
+std::vector<PLAYER *> TEAM::history_players()
+{
+    std::vector<PLAYER *> players;
+    if (PLAYER_INVOLVEMENT_CACHE *cache = player_involvement_cache.get()) {
+        cache->read_index = -1;
+        cache->last_player_id = -1;
+        const int32_t player_count = stats_list_count_players(cache);
+        for (int32_t i = 0; i < player_count; ++i)
+            if (PLAYER *player = stats_list_next_player(cache))
+                players.push_back(player);
+        return players;
+    }
+    const DATABASE *database = team_leader_lists_main_database();
+    if (!database)
+        return players;
+    for (int32_t slot = 0; slot < database->players_by_id.count(); ++slot) {
+        PLAYER *player = database->players_by_id.get(slot);
+        if (player && player->has_line_with_team(team_id))
+            players.push_back(player);
+    }
+    return players;
+}
+
 void TEAM::build_leader_list(PTRARRAY *list, int code, int position, int kind, int32_t year)
 {
     const PERFORMANCE_TIMER_SCOPE timed("build_leader_list");
@@ -272,7 +293,7 @@ void TEAM::build_career_list(PTRARRAY *list, int code)
     if (!database)
         return;
     const CAREER_NEEDS needs(history.count(), league_games_per_team(database->get_league(league_id)));
-    for_each_career_player(*this, *database, [&](PLAYER &player) {
+    for_each_career_player(*this, [&](PLAYER &player) {
         if (team_leader_lists_career_qualifies(player, code, team_id, needs))
             list->add(&player);
     });
@@ -289,7 +310,7 @@ void TEAM::build_single_season_list(OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> *list, 
     if (!database || (!batting && !pitching))
         return;
     const int32_t games = league_games_per_team(database->get_league(league_id));
-    for_each_career_player(*this, *database, [&](PLAYER &player) {
+    for_each_career_player(*this, [&](PLAYER &player) {
         if (batting)
             add_batting_seasons(player, code, team_id, games, list);
         else

@@ -32,6 +32,9 @@
 #include "reports/history/team_draft_history.h"
 #include "reports/history/team_index_pages.h"
 #include "reports/history/team_leaderboards_page.h"
+#include "reports/history/team_leaders_pages.h"
+#include "reports/history/team_registers.h"
+#include "reports/history/team_starters_charts.h"
 #include "reports/history/team_year_page.h"
 #include "utilities/program_log.h"
 
@@ -244,11 +247,6 @@ void write_foot(DATA_FILE &file)
 
 void write_content(DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page)
 {
-    if (page.report_type == 71) {
-        // The division history has no content: the frame alone.
-        history_sub_league_exists(page.league_id, page.sub_league);
-        return;
-    }
     if (HISTORY_CONTENT_WRITER writer = history_content_writers.by_type[page.report_type - HISTORY_TYPE_FIRST])
         writer(file, page);
 }
@@ -294,6 +292,11 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     set(68, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_sub_league_posleaders(&file, page.league_id, page.sub_league, page.year);
     });
+    // The division history has no content: the frame alone.
+    set(71, [](DATA_FILE &, const HISTORY_PAGE_ARGUMENTS &page) {
+        history_sub_league_exists(page.league_id, page.sub_league);
+        return true;
+    });
     // The award, rookie and draft, Hall of Fame, accomplishments and
     // managers pages.
     set(57, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
@@ -338,6 +341,24 @@ HISTORY_CONTENT_WRITERS landed_history_content_writers()
     });
     set(78, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
         return write_history_team_draft_history(&file, page.team_id);
+    });
+    set(79, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_starters_positional(&file, page.team_id);
+    });
+    set(80, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_starters_pitchers(&file, page.team_id);
+    });
+    set(81, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_batting_register(&file, page.team_id);
+    });
+    set(82, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_pitching_register(&file, page.team_id);
+    });
+    set(83, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_batting_leaders(&file, page.team_id);
+    });
+    set(84, [](DATA_FILE &file, const HISTORY_PAGE_ARGUMENTS &page) {
+        return write_history_team_pitching_leaders(&file, page.team_id);
     });
     // The all-time leaderboards; group 1 of the one-statistic types and
     // type 87 are the sub league's team leaderboards.

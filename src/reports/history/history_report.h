@@ -36,8 +36,9 @@ using HISTORY_CONTENT_WRITER = bool (*)(DATA_FILE &file, const HISTORY_PAGE_ARGU
 // The title of a leaderboard statistic (the subtitle of types 55 and 56).
 using HISTORY_STAT_TITLE = std::string (*)(int16_t stat);
 
-// The content writers by type (index: type - HISTORY_TYPE_FIRST). A type
-// without one gets head and foot only.
+// The content writers by type (index: type - HISTORY_TYPE_FIRST); the
+// landed table has one for every type, a scripted table may leave a type
+// with head and foot only.
 struct HISTORY_CONTENT_WRITERS {
     HISTORY_CONTENT_WRITER by_type[HISTORY_TYPE_COUNT] = {};
     HISTORY_STAT_TITLE stat_title = nullptr;

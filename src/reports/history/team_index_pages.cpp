@@ -1,12 +1,15 @@
 // team_index_pages.cpp - the all-teams index and the team history index.
 #include "reports/history/team_index_pages.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_history.h"
+#include "model/people/involvement_cache.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
 #include "model/world/database.h"
@@ -192,6 +195,27 @@ TEAM_SEASON_RANGE team_season_range(const TEAM &team)
         range.first = current;
     range.last = team.deleted && last ? last->year : current;
     return range;
+}
+
+std::vector<PLAYER *> team_year_players(const TEAM &team, int32_t year)
+{
+    const DATABASE &database = *app_state.database;
+    std::vector<PLAYER *> players;
+    if (const PLAYER_INVOLVEMENT_CACHE *cache = team.player_involvement_cache.get(); cache && cache->is_sorted) {
+        for (const PLAYER_INVOLVEMENT_ENTRY &entry : cache->entries)
+            if (entry.year == year && (players.empty() || players.back()->player_id != entry.player_id))
+                if (PLAYER *player = database.get_player(entry.player_id))
+                    players.push_back(player);
+        return players;
+    }
+    for (int32_t slot = 0; slot < database.players_by_id.count(); ++slot) {
+        PLAYER *player = database.players_by_id.get(slot);
+        if (player && player->has_line_with_team_in_year(year, team.team_id))
+            players.push_back(player);
+    }
+    std::sort(players.begin(), players.end(),
+              [](const PLAYER *a, const PLAYER *b) { return a->player_id < b->player_id; });
+    return players;
 }
 
 TEAM *history_page_team(DATA_FILE *file, int32_t team_id, LEAGUE **league)

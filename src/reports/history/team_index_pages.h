@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class DATA_FILE;
 class LEAGUE;
+class PLAYER;
 class TEAM;
 
 // The seasons a team's history pages cover: from its first history row
@@ -16,6 +18,11 @@ struct TEAM_SEASON_RANGE {
     int32_t last = 0;
 };
 TEAM_SEASON_RANGE team_season_range(const TEAM &team);
+
+// The players who count for the team in the year, once each in id order:
+// from the team's involvement cache during a report run, else from the
+// player table.
+std::vector<PLAYER *> team_year_players(const TEAM &team, int32_t year);
 
 // The team of a team history page with its present league, the page-result
 // text emptied first; null without a file, for an id outside the team

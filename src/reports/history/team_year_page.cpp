@@ -31,29 +31,6 @@ constexpr int16_t TEAM_YEAR_FIRST_FIELDING_POSITION = 1;
 constexpr int16_t TEAM_YEAR_LAST_FIELDING_POSITION = 9;
 constexpr int16_t TEAM_YEAR_CATCHER = 2;
 
-// The players who count for the team in the year, in id order: from the
-// team's involvement cache during a report run, else from the player table.
-std::vector<PLAYER *> team_year_players(const TEAM &team, int32_t year)
-{
-    const DATABASE &database = *app_state.database;
-    std::vector<PLAYER *> players;
-    if (const PLAYER_INVOLVEMENT_CACHE *cache = team.player_involvement_cache.get(); cache && cache->is_sorted) {
-        for (const PLAYER_INVOLVEMENT_ENTRY &entry : cache->entries)
-            if (entry.year == year && (players.empty() || players.back()->player_id != entry.player_id))
-                if (PLAYER *player = database.get_player(entry.player_id))
-                    players.push_back(player);
-        return players;
-    }
-    for (int32_t slot = 0; slot < database.players_by_id.count(); ++slot) {
-        PLAYER *player = database.players_by_id.get(slot);
-        if (player && player->has_line_with_team_in_year(year, team.team_id))
-            players.push_back(player);
-    }
-    std::sort(players.begin(), players.end(),
-              [](const PLAYER *a, const PLAYER *b) { return a->player_id < b->player_id; });
-    return players;
-}
-
 bool before_in_name_order(const PLAYER *a, const PLAYER *b)
 {
     return compare_persons_in_name_order(a, b, 0) < 0;

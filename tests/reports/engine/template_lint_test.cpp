@@ -23,6 +23,8 @@
 #include "model/leagues/league_log_records.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/batting_lines.h"
+#include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "model/world/mail_message.h"
 #include "model/world/game_engine_link.h"
@@ -1140,6 +1142,53 @@ const char *const HISTORY_TEMPLATES[] = {
     "history_team_yr_leaders_table_start.tpl",
     "history_team_yr_leaders_line.tpl",
     "history_team_yr_leaders_table_end.tpl",
+    "history_team_starters_positional_table_start.tpl",
+    "history_team_starters_positional_headline.tpl",
+    "history_team_starters_positional_line.tpl",
+    "history_team_starters_positional_player.tpl",
+    "history_team_starters_positional_player_max.tpl",
+    "history_team_starters_positional_table_end.tpl",
+    "history_team_starters_pitchers_table_start.tpl",
+    "history_team_starters_pitchers_headline.tpl",
+    "history_team_starters_pitchers_line.tpl",
+    "history_team_starters_pitchers_player.tpl",
+    "history_team_starters_pitchers_table_end.tpl",
+    "history_team_batting_reg_t_table_start.tpl",
+    "history_team_batting_reg_t_headline.tpl",
+    "history_team_batting_reg_t_line.tpl",
+    "history_team_batting_reg_t_table_end.tpl",
+    "history_team_batting_reg_p_table_start.tpl",
+    "history_team_batting_reg_p_headline.tpl",
+    "history_team_batting_reg_p_headline_add.tpl",
+    "history_team_batting_reg_p_line.tpl",
+    "history_team_batting_reg_p_table_end.tpl",
+    "history_team_pitching_reg_t_table_start.tpl",
+    "history_team_pitching_reg_t_headline.tpl",
+    "history_team_pitching_reg_t_line.tpl",
+    "history_team_pitching_reg_t_table_end.tpl",
+    "history_team_pitching_reg_p_table_start.tpl",
+    "history_team_pitching_reg_p_headline.tpl",
+    "history_team_pitching_reg_p_headline_add.tpl",
+    "history_team_pitching_reg_p_line.tpl",
+    "history_team_pitching_reg_p_table_end.tpl",
+    "history_team_batting_leaders_table_start.tpl",
+    "history_team_batting_leaders_line.tpl",
+    "history_team_batting_leaders_table_end.tpl",
+    "history_team_batting_leaders_box1_start.tpl",
+    "history_team_batting_leaders_box1_line.tpl",
+    "history_team_batting_leaders_box1_end.tpl",
+    "history_team_batting_leaders_box2_start.tpl",
+    "history_team_batting_leaders_box2_line.tpl",
+    "history_team_batting_leaders_box2_end.tpl",
+    "history_team_pitching_leaders_table_start.tpl",
+    "history_team_pitching_leaders_line.tpl",
+    "history_team_pitching_leaders_table_end.tpl",
+    "history_team_pitching_leaders_box1_start.tpl",
+    "history_team_pitching_leaders_box1_line.tpl",
+    "history_team_pitching_leaders_box1_end.tpl",
+    "history_team_pitching_leaders_box2_start.tpl",
+    "history_team_pitching_leaders_box2_line.tpl",
+    "history_team_pitching_leaders_box2_end.tpl",
 };
 
 // The award, rookie and draft, Hall of Fame, accomplishments and managers
@@ -1332,6 +1381,32 @@ TEST_F(TemplateLintTest, TheHistoryWritersAndTheirTemplatesAgreeOnTheirTokens)
     for (int32_t type : {64, 65, 66, 67, 68})
         EXPECT_FALSE(make_history_report("", type, 1, 0, -1, -1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
     EXPECT_FALSE(make_history_report("", 77, 1, -1, -1, 1, league_fixture::SEASON_YEAR, -1, -1, -1).empty());
+    // The team's charts, registers and leaders pages: a playoff season on
+    // record, five pitchers for the staff chart.
+    league.get_team(1)->history.get(0)->made_playoffs = 1;
+    for (int32_t id = 2; id <= 6; ++id) {
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->year = league_fixture::SEASON_YEAR;
+        line->team_id = 1;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = static_cast<int16_t>(id);
+        league.get_player(id)->pitching_lines.add(std::move(line));
+        auto batting = std::make_unique<BASIC_BATTING_STATS>();
+        batting->year = league_fixture::SEASON_YEAR;
+        batting->team_id = 1;
+        batting->league_id = 1;
+        batting->level_id = 1;
+        batting->split_id = 1;
+        batting->g = static_cast<int16_t>(id);
+        batting->pa = static_cast<int16_t>(100 * id);
+        batting->ab = batting->pa;
+        batting->h = static_cast<int16_t>(20 * id);
+        league.get_player(id)->batting_lines.add(std::move(batting));
+    }
+    for (int32_t type = 79; type <= 84; ++type)
+        EXPECT_FALSE(make_history_report("", type, 1, -1, -1, 1, -1, -1, -1, -1).empty());
     auto record = std::make_unique<LEAGUE_HISTORY>(fixture);
     record->year = league_fixture::SEASON_YEAR - 1;
     auto west = std::make_unique<DIVISION>();

@@ -111,9 +111,7 @@ TEST_F(HistoryReportTest, EveryTypeWritesHeadContentAndFootInThatOrder)
         ASSERT_FALSE(name.empty());
         const std::string page = history_page(name);
         EXPECT_EQ(page.rfind("<head ", 0), 0u);
-        // The division history is the frame alone.
-        const std::string content = type == 71 ? "" : "<content " + std::to_string(type) + ">\n";
-        EXPECT_EQ(content_of(page), content);
+        EXPECT_EQ(content_of(page), "<content " + std::to_string(type) + ">\n");
         EXPECT_EQ(page.substr(page.size() - 19), "<foot><bottom><end>");
     }
 }
@@ -208,10 +206,27 @@ TEST_F(HistoryReportTest, TheReportRunsHistoryWriterPassesTheRequestOn)
     EXPECT_EQ(write_report_page(request), "team_year_3_2030.html");
 }
 
-TEST(HistoryContentWriters, TheLandedTableHasTheIndexAndPlayerPagesWriters)
+TEST(HistoryContentWriters, EveryHistoryTypeAndEveryLeagueKeyHasItsWriter)
 {
     const HISTORY_CONTENT_WRITERS writers = landed_history_content_writers();
-    for (int32_t type : {52, 53, 60, 61, 62, 63})
+    for (int32_t type = HISTORY_TYPE_FIRST; type <= HISTORY_TYPE_LAST; ++type)
         EXPECT_NE(writers.by_type[type - HISTORY_TYPE_FIRST], nullptr) << type;
-    EXPECT_NE(landed_report_page_writers().history, nullptr);
+    EXPECT_NE(writers.stat_title, nullptr);
+    const REPORT_PAGE_WRITERS pages = landed_report_page_writers();
+    EXPECT_NE(pages.history, nullptr);
+    // The league pages: the evaluated schedule, keys 13 to 39, the
+    // schedule grid and the network home page; the league financial page
+    // (key 15) is the one whose writer is still to come.
+    std::vector<int32_t> league_keys = {REPORT_KEY_EVALUATE_SCHEDULE, REPORT_KEY_SCHEDULE_GRID, REPORT_KEY_HOME_PAGE};
+    for (int32_t key = REPORT_KEY_LEAGUE_BATTING_REPORT; key <= REPORT_KEY_LEAGUE_WAIVER_WIRE; ++key)
+        if (key != REPORT_KEY_LEAGUE_FINANCIAL_REPORT)
+            league_keys.push_back(key);
+    for (int32_t key : league_keys)
+        EXPECT_NE(pages.by_key[key], nullptr) << report_key_name(key);
+}
+
+TEST_F(HistoryReportTest, TheDivisionHistoryIsTheFrameAlone)
+{
+    reset_history_content_writers();
+    EXPECT_EQ(content_of(history_page(make(71, 1, "", 0, -1, 2031))), "");
 }

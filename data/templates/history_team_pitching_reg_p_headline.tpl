@@ -1,0 +1,1 @@
+<tr class="history_table_heads"><th>Player</th><th>Years</th><th>Seasons</th><th>W</th><th>L</th><th>Pct</th><th>ERA</th><th>G</th><th>GS</th><th>CG</th><th>SHO</th><th>SV</th><th>IP</th><th>H</th><th>ER</th><th>HR</th><th>BB</th><th>SO</th></tr>

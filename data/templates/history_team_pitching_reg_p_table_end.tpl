@@ -1,0 +1,2 @@
+</table>
+<p class="history_table_count">[%Count]</p>

@@ -1,0 +1,3 @@
+<tr class="history_table_totals"><td class="history_name">Totals</td><td>[%TotalRG]</td><td>[%TotalR]</td><td>[%TotalG]</td><td>[%TotalCG]</td><td>[%TotalSHO]</td><td>[%TotalSV]</td><td>[%TotalERA]</td><td>[%TotalIP]</td><td>[%TotalH]</td><td>[%TotalHR]</td><td>[%TotalBB]</td><td>[%TotalSO]</td><td>[%TotalWHIP]</td><td>[%TotalOAVG]</td><td>[%TotalBABIP]</td></tr>
+<tr class="history_table_totals"><td class="history_name">Average per season</td><td>&#160;</td><td>[%AvgR]</td><td>[%AvgG]</td><td>[%AvgCG]</td><td>[%AvgSHO]</td><td>[%AvgSV]</td><td>&#160;</td><td>[%AvgIP]</td><td>[%AvgH]</td><td>[%AvgHR]</td><td>[%AvgBB]</td><td>[%AvgSO]</td><td>&#160;</td><td>&#160;</td><td>&#160;</td></tr>
+</table>

@@ -1,0 +1,1 @@
+<tr class="history_table_heads"><th>Year</th><th>Record</th><th>SP1</th><th>SP2</th><th>SP3</th><th>SP4</th><th>SP5</th><th>&#160;</th><th>Closer</th><th>&#160;</th><th>RP1</th><th>RP2</th><th>RP3</th></tr>
