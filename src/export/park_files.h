@@ -1,6 +1,5 @@
 // park_files.h - ballparks as ballpark files (".prk": one PARK record as its
-// stored form writes it) with their pictures beside them, and a park's KML
-// placemark.
+// stored form writes it) with their pictures beside them.
 #pragma once
 
 #include <string>
@@ -12,7 +11,6 @@ class VOND_STRING;
 
 constexpr const char *PARK_FILE_EXTENSION = ".prk";
 constexpr const char *PARK_PICTURE_FOLDER = "$MYCUSTDATA/ballparks";
-constexpr int KML_KIND_NATION_PLAYERS = 8, KML_KIND_PARK = 9;
 
 // The park's name made a plain file name, with ".prk": no name reaches
 // outside the folder it is written in.
@@ -34,9 +32,3 @@ std::string export_park_files(DATABASE *database);
 // Every park not deleted from its file in the folder, its pictures copied
 // into the picture folder: "Imported %a out of %b ballparks successfully."
 std::string import_park_files(DATABASE *database, const FOLDER &folder);
-
-// Kind 9: the park's placemark (name, longitude and latitude) as
-// "<name>.kml" in "kml" under "$HTML"; the file's folder and name go to
-// the outputs. Kind 8 (a nation's players) has no layout yet and, like any
-// other kind, writes nothing and answers false.
-bool export_kml(int kind, const void *object, FOLDER *folder, VOND_STRING *file_name);
