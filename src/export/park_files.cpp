@@ -45,8 +45,13 @@ std::string park_file_name(const PARK &park)
 
 bool write_park_file(const PARK &park, const FOLDER &folder)
 {
-    std::unique_ptr<DATA_FILE> file = open_data_file(folder, park_file_name(park).c_str(), DATA_FILE_WRITE,
-                                                     BYTE_ORDER_HEADER);
+    return write_park_file(park, folder, park.name.c_str());
+}
+
+bool write_park_file(const PARK &park, const FOLDER &folder, const char *name)
+{
+    std::unique_ptr<DATA_FILE> file = open_data_file(folder, plain_file_name(name, PARK_FILE_EXTENSION).c_str(),
+                                                     DATA_FILE_WRITE, BYTE_ORDER_HEADER);
     if (!file)
         return false;
     const bool written = const_cast<PARK &>(park).put_to_data_device(file.get());

@@ -17,6 +17,8 @@ constexpr const char *PARK_PICTURE_FOLDER = "$MYCUSTDATA/ballparks";
 std::string park_file_name(const PARK &park);
 // Writes the park's file into the folder; false when it could not be.
 bool write_park_file(const PARK &park, const FOLDER &folder);
+// The same under another name, made a plain file name with ".prk".
+bool write_park_file(const PARK &park, const FOLDER &folder, const char *name);
 // Reads the file into the park only when a trial read succeeds; the park
 // keeps its park_id. False, the park untouched, otherwise.
 bool read_park_file(PARK *park, const FOLDER &folder, const char *file_name);

@@ -2,6 +2,7 @@
 // folder.
 #include "export/data_exchange/csv_database.h"
 
+#include <algorithm>
 #include <string>
 
 #include "export/data_exchange/exchange_csv.h"
@@ -77,11 +78,16 @@ const char *nation_name(const DATABASE &database, int32_t nation_id)
     return database.world ? database.world->get_nation_name(nation_id) : "";
 }
 
-// Team ID to Nickname, the columns players.csv and coaches.csv share.
-void add_person_start(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person)
+// Team ID to Nickname, the columns players.csv and coaches.csv share; the
+// model form names the organization by its abbreviation.
+void add_person_start(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person,
+                      PLAYER_ROW_FORM form = PLAYER_ROW_FORM::DATABASE_EXPORT)
 {
     row.number(person.player_id).number(0).number(person.team_id);
-    row.text(trim_blanks(database.get_team_name(person.team_id, true).c_str()).c_str());
+    const VOND_STRING &team = form == PLAYER_ROW_FORM::MAIN_LEAGUE_MODEL
+                                  ? database.get_team_abbr(person.organization_id)
+                                  : database.get_team_name(person.team_id, true);
+    row.text(trim_blanks(team.c_str()).c_str());
     row.text(person.get_last_name()).text(person.get_first_name()).text(person.get_nick_name());
 }
 
@@ -181,10 +187,53 @@ void add_batting_set(EXCHANGE_ROW &row, const BATTING_RATING_SET &set)
 }
 
 
-void add_player_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
-                    const LEVEL_ADJUSTMENT_TABLE &levels)
+// The model form's expected figures: the true ratings' own rates, with no
+// level factors and no trip back through ratings.
+EXPECTED_STATISTICS model_expected_statistics(PLAYER &player)
 {
-    add_person_start(row, database, player);
+    EXPECTED_STATISTICS expected;
+    const int volume = static_cast<int>(EXPECTED_PLATE_APPEARANCES);
+    if (player.position != 1) {
+        BATTING_RATING_SET ratings = player.true_batting_ratings.overall;
+        BATTING_RATES rates;
+        convert_batting_ratings_to_rates(player, &rates, &ratings, volume, false);
+        expected.average = rates.average;
+        expected.doubles = static_cast<int>(rates.doubles);
+        expected.triples = static_cast<int>(rates.triples);
+        expected.home_runs = static_cast<int>(rates.home_runs);
+        expected.walks = static_cast<int>(rates.walks);
+        expected.strikeouts = static_cast<int>(rates.strikeouts);
+        expected.hit_by_pitch = static_cast<int>(rates.hit_by_pitch);
+        return expected;
+    }
+    PITCHING_RATES rates;
+    convert_pitching_ratings_to_rates(volume, false, false, EXPECTED_PITCHING_BABIP,
+                                      player.true_pitching_ratings.overall, &rates, player);
+    expected.average = rates.average;
+    expected.home_runs = static_cast<int>(rates.home_runs);
+    expected.walks = static_cast<int>(rates.walks);
+    expected.strikeouts = static_cast<int>(rates.strikeouts);
+    expected.hit_by_pitch = static_cast<int>(rates.hit_by_pitch);
+    return expected;
+}
+
+// Ten salary columns: every slot, or in the model form the contract's own
+// years and zeros after them, whatever the later slots hold.
+void add_salaries(EXCHANGE_ROW &row, const PLAYER_CONTRACT &contract, PLAYER_ROW_FORM form)
+{
+    const int years = form == PLAYER_ROW_FORM::MAIN_LEAGUE_MODEL ? std::min<int>(contract.years, CONTRACT_MAX_YEARS)
+                                                                 : CONTRACT_MAX_YEARS;
+    for (int year = 0; year < CONTRACT_MAX_YEARS; ++year)
+        row.number(year < years ? contract.salary[year] : 0);
+}
+
+}  // namespace
+
+void add_players_csv_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
+                         const LEVEL_ADJUSTMENT_TABLE &levels, PLAYER_ROW_FORM form)
+{
+    const bool is_model = form == PLAYER_ROW_FORM::MAIN_LEAGUE_MODEL;
+    add_person_start(row, database, player, form);
     row.number(player.uniform_number);
     add_person_body(row, database, player);
     row.number(player.bats).number(player.throws).number(player.position);
@@ -218,15 +267,14 @@ void add_player_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
 
     const uint8_t stored_level = database.get_league_level(player.league_id);
     const int level = stored_level == 0 ? 1 : stored_level;
-    const EXPECTED_STATISTICS expected = compute_expected_statistics(player, levels[level]);
+    const EXPECTED_STATISTICS expected =
+        is_model ? model_expected_statistics(player) : compute_expected_statistics(player, levels[level]);
     row.number(0).number(level).number(static_cast<int64_t>(EXPECTED_PLATE_APPEARANCES));
     row.decimal(expected.average, 3).number(expected.doubles).number(expected.triples);
     row.number(expected.home_runs).number(expected.walks).number(expected.strikeouts).number(expected.hit_by_pitch);
 
-    for (int32_t salary : player.contract.salary)
-        row.number(salary);
-    for (int32_t salary : player.contract_extension.salary)
-        row.number(salary);
+    add_salaries(row, player.contract, form);
+    add_salaries(row, player.contract_extension, form);
     row.number(player.contract.current_year);
     for (uint8_t value : {player.personality_greed, player.personality_loyalty, player.personality_play_for_winner,
                           player.personality_work_ethic, player.personality_intelligence, player.personality_leader})
@@ -239,10 +287,17 @@ void add_player_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
     for (PITCH pitch : EXCHANGE_PITCH_ORDER)
         row.text(pitch_rating_grade_text(pitching.pitches_talent[pitch]));
 
-    row.flag(player.retired).flag(player.is_on_secondary).flag(player.is_on_dl).number(player.injury_left);
+    row.flag(player.retired).flag(player.is_on_secondary).flag(player.is_on_dl);
+    if (is_model) {
+        row.text(player.historical_id.c_str()).number(player.injury_left).number(player.prone_overall);
+        return;
+    }
+    row.number(player.injury_left);
     row.text(player.historical_id.c_str()).text(player.historical_team_id.c_str()).text("");
     row.text(player.player_text_1.c_str()).text(player.player_text_2.c_str());
 }
+
+namespace {
 
 bool write_players(const FOLDER &folder, const DATABASE &database)
 {
@@ -255,7 +310,7 @@ bool write_players(const FOLDER &folder, const DATABASE &database)
     for (PLAYER *player : each_record(database.players_by_id)) {
         if (!player || player->deleted)
             continue;
-        add_player_row(row, database, *player, levels);
+        add_players_csv_row(row, database, *player, levels, PLAYER_ROW_FORM::DATABASE_EXPORT);
         file.write_row(row);
     }
     return file.close();

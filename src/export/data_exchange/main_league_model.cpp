@@ -1,0 +1,176 @@
+// main_league_model.cpp - the first league's organizations and recent free
+// agents as players.csv, park files and historical statistics files.
+#include "export/data_exchange/main_league_model.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/app_state.h"
+#include "export/data_exchange/csv_database.h"
+#include "export/data_exchange/exchange_csv.h"
+#include "export/data_exchange/stats_files.h"
+#include "export/park_files.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/people/player_comparisons.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/ptr_array.h"
+#include "ui/game/progress_dialog.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr int TALENT_LIST_LIMIT = 55;
+constexpr int ORGANIZATION_LIMIT = 60;
+constexpr int32_t FREE_AGENT_SEASON = 2011;
+
+const char *const MODEL_PLAYERS_HEADER =
+    "//Player ID, deleted, Team ID, Team Name, LastName, FirstName, NickName, UniformNumber, DayOB, MonthOB, "
+    "YearOB, NationalityID, Nation, CityID, City, facial_type, Height (cm), Weight (kg), Bats, Throws, Position, "
+    "ML Service, 40 man roster service, pro years, options used, Contact vL, Gap vL, Power vL, Eye vL, Avoid K "
+    "vL, BABIP vL, Contract Vr, Gap Vr, Power vR, Eye vR, Ks vR, BABIP vR, Contact Pot, Gap Pot, Power Pot, Eye "
+    "Pot, Ks Pot, BABIP Pot, HBP, Batter type, speed, steal, running, sac bunt, bunt hit,Move vL, Control vL, "
+    "Movement vR, Control vR, Move Pot, Control Pot, HBP, WP, Balk, Stamina, Hold, GB%, Velocity, Infield Range, "
+    "Infield Error, Infield Arm, DP, CatcherAbil, Catcher Arm, OF Range, OF Error, OF Arm, PExp, CExp, 1bExp, "
+    "2bExp, 3bExp, ssExp, LFExp, CFExp, RFExp, use expected, expected level, expected ab, expected avg, expected "
+    "2b, expected 3b, expected hr, expected bb, expected k, expected hbp, contract y1, contract y2, contract y3, "
+    "contract y4, contract y5, contract y6, contract y7, contract y8, contract y9, contract y10, extension y1, "
+    "extension y2, extension y3, extension y4, extension y5, extension y6, extension y7, extension y8, "
+    "extension y9, extension y10, Current Year, greed, loyalty, play_for_winner, work_ethic, intelligence, "
+    "leader ability, Stuff Overall, Stuff R/L split, Stuff Pot., Fastball, Slider, Curveball, Changeup, Cutter, "
+    "Sinker, Splitter, Forkball, Screwball, Circlechange, Knucklecurve, Knuckleball, Fastball Pot., Slider Pot., "
+    "Curveball Pot., Changeup Pot., Cutter Pot., Sinker Pot., Splitter Pot., Forkball Pot., Screwball Pot., "
+    "Circlechange Pot., Knucklecurve Pot., Knuckleball Pot., Status, On 40-man roster, On DL, Lahman id";
+
+class MODEL_LIST {
+public:
+    explicit MODEL_LIST(std::vector<PLAYER *> *players) : list(players) {}
+    bool has(const PLAYER *player) const { return std::find(list->begin(), list->end(), player) != list->end(); }
+    // Adds a player not yet listed; counts him for the team.
+    void add(PLAYER *player, int *team_count)
+    {
+        if (!player || has(player))
+            return;
+        list->push_back(player);
+        ++*team_count;
+    }
+
+private:
+    std::vector<PLAYER *> *list;
+};
+
+// The organization's players by one value, larger first, ties by
+// organization id, as the team builders rank them.
+void sort_organization(TEAM &team, PLAYER_VALUE_FIELD field)
+{
+    team.get_organization_roster();
+    for (int32_t i = 0; i < team.players.count(); ++i)
+        if (PLAYER *player = team.players.get_as<PLAYER>(i))
+            player->value_block_copy = player->values;
+    team.players.sort(get_player_value_comparator(field), 0);
+}
+
+void add_team_players(TEAM &team, MODEL_LIST *list)
+{
+    int count = 0;
+    team.get_40_man_roster();
+    for (int32_t i = 0; i < team.players.count(); ++i)
+        list->add(team.players.get_as<PLAYER>(i), &count);
+    team.get_disabled_list();
+    for (int32_t i = 0; i < team.players.count(); ++i)
+        if (PLAYER *player = team.players.get_as<PLAYER>(i); player && player->is_on_dl60)
+            list->add(player, &count);
+    for (const auto &[field, limit] : {std::pair{PLAYER_VALUE_FIELD::TALENT_VALUE, TALENT_LIST_LIMIT},
+                                       std::pair{PLAYER_VALUE_FIELD::OVERALL_VALUE, ORGANIZATION_LIMIT}}) {
+        sort_organization(team, field);
+        for (int32_t i = 0; i < team.players.count() && count < limit; ++i)
+            list->add(team.players.get_as<PLAYER>(i), &count);
+    }
+}
+
+LEAGUE *first_league(const DATABASE &database)
+{
+    return database.world ? database.world->leagues.get(0) : nullptr;
+}
+
+void first_league_teams(const LEAGUE *league, PTRARRAY *teams)
+{
+    if (league)
+        league->get_teams(teams, true);
+}
+
+bool write_model_players(const FOLDER &folder, const DATABASE &database, const std::vector<PLAYER *> &players)
+{
+    EXCHANGE_FILE_WRITER file(folder, PLAYERS_CSV);
+    if (!file.is_open())
+        return false;
+    file.write_line(MODEL_PLAYERS_HEADER);
+    const LEVEL_ADJUSTMENT_TABLE levels;
+    EXCHANGE_ROW row;
+    for (PLAYER *player : players) {
+        if (player->deleted)
+            continue;
+        add_players_csv_row(row, database, *player, levels, PLAYER_ROW_FORM::MAIN_LEAGUE_MODEL);
+        file.write_row(row);
+    }
+    return file.close();
+}
+
+// A file per team under its own abbreviation, so two teams that share a
+// park write it twice.
+void write_team_park_files(const FOLDER &folder, const DATABASE &database, const PTRARRAY &teams)
+{
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        const TEAM *team = teams.get_as<TEAM>(i);
+        if (const PARK *park = team ? database.get_park(team->park_id) : nullptr)
+            write_park_file(*park, folder, team->abbr.c_str());
+    }
+}
+
+}  // namespace
+
+std::vector<PLAYER *> list_main_league_model_players(DATABASE &database)
+{
+    std::vector<PLAYER *> players;
+    const LEAGUE *league = first_league(database);
+    if (!league)
+        return players;
+    MODEL_LIST list(&players);
+    PTRARRAY teams;
+    first_league_teams(league, &teams);
+    for (int32_t i = 0; i < teams.count(); ++i)
+        if (TEAM *team = teams.get_as<TEAM>(i))
+            add_team_players(*team, &list);
+    int free_agents = 0;
+    for (PLAYER *player : each_record(database.players_by_id))
+        if (player && player->free_agent && !player->deleted && !player->retired
+            && player->has_batting_stats_for_year(FREE_AGENT_SEASON, -1, league->league_id))
+            list.add(player, &free_agents);
+    return players;
+}
+
+void export_main_league_model()
+{
+    DATABASE *database = app_state.database;
+    FOLDER folder;
+    if (!database || !open_exchange_folder(*database, &folder)) {
+        error_msgbox("DATABASE::export_db - Could not open import_export folder");
+        return;
+    }
+    open_progress_bar_dialog("Please wait...", "Writing players.csv...");
+    step_progress_bar_dialog();
+    const std::vector<PLAYER *> players = list_main_league_model_players(*database);
+    if (!write_model_players(folder, *database, players)) {
+        close_progress_bar_dialog();
+        return;
+    }
+    PTRARRAY teams;
+    first_league_teams(first_league(*database), &teams);
+    write_team_park_files(folder, *database, teams);
+    close_progress_bar_dialog();
+    export_stats_files(database, true, &players);
+}
