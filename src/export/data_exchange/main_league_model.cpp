@@ -11,6 +11,7 @@
 #include "export/data_exchange/stats_files.h"
 #include "export/park_files.h"
 #include "model/leagues/league.h"
+#include "model/people/batting_lines.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
 #include "model/teams/team.h"
@@ -92,6 +93,16 @@ void add_team_players(TEAM &team, MODEL_LIST *list)
     }
 }
 
+// Batting lines only: the shared season test also counts pitching lines,
+// and a pitcher who never batted in the league stays out.
+bool batted_in_league(const PLAYER &player, int32_t year, int32_t league_id)
+{
+    for (int32_t i = 0; i < player.batting_lines.count(); ++i)
+        if (const auto *line = player.batting_lines.get(i); line && line->year == year && line->league_id == league_id)
+            return true;
+    return false;
+}
+
 LEAGUE *first_league(const DATABASE &database)
 {
     return database.world ? database.world->leagues.get(0) : nullptr;
@@ -148,7 +159,7 @@ std::vector<PLAYER *> list_main_league_model_players(DATABASE &database)
     int free_agents = 0;
     for (PLAYER *player : each_record(database.players_by_id))
         if (player && player->free_agent && !player->deleted && !player->retired
-            && player->has_batting_stats_for_year(FREE_AGENT_SEASON, -1, league->league_id))
+            && batted_in_league(*player, FREE_AGENT_SEASON, league->league_id))
             list.add(player, &free_agents);
     return players;
 }
