@@ -19,6 +19,10 @@ constexpr const char *CITIES_CSV = "cities.csv";
 constexpr const char *PLAYERS_CSV = "players.csv";
 constexpr const char *COACHES_CSV = "coaches.csv";
 
+// players.csv's header names through "On DL", which the full export and the
+// main-league model share; each adds its own last columns.
+extern const char *const PLAYERS_HEADER_COMMON;
+
 // The six files, then the statistics files; false at the first that could
 // not be written (the ones before it stay). Changes nothing in the league.
 bool export_db(DATABASE *database);

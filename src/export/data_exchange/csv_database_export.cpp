@@ -25,18 +25,7 @@
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 
-namespace {
-
-const char *const TEAMS_HEADER = "//team_id, name, abbr, league_id, level_id, parent_team_id";
-const char *const LEAGUES_HEADER = "//league_id, name, abbr, level_id, parent_league_id";
-const char *const NATIONS_HEADER =
-    "//nation_id, name, short_name, abbreviation, name_nationality, continent_id, language_id, gender, "
-    "baseball_quality, population, language_ids0, language_ids1, language_ids2, language_ids3, language_ids4, "
-    "language_ids_pct0, language_ids_pct1, language_ids_pct2, language_ids_pct3, language_ids_pct4, "
-    "language_pct_total, ethnicity_pct0, ethnicity_pct1, ethnicity_pct2, ethnicity_pct3, ethnicity_pct4, "
-    "quality_total";
-const char *const CITIES_HEADER = "//city_id, nation_id, name, region, latitude, longitude, population";
-const char *const PLAYERS_HEADER =
+const char *const PLAYERS_HEADER_COMMON =
     "//Player ID, deleted, Team ID, Team Name, LastName, FirstName, NickName, UniformNumber, DayOB, MonthOB, "
     "YearOB, NationalityID, Nation, CityID, City, facial_type, Height (cm), Weight (kg), Bats, Throws, Position, "
     "ML Service, 40 man roster service, pro years, options used, Contact vL, Gap vL, Power vL, Eye vL, Avoid K "
@@ -52,8 +41,23 @@ const char *const PLAYERS_HEADER =
     "leader ability, Stuff Overall, Stuff R/L split, Stuff Pot., Fastball, Slider, Curveball, Changeup, Cutter, "
     "Sinker, Splitter, Forkball, Screwball, Circlechange, Knucklecurve, Knuckleball, Fastball Pot., Slider Pot., "
     "Curveball Pot., Changeup Pot., Cutter Pot., Sinker Pot., Splitter Pot., Forkball Pot., Screwball Pot., "
-    "Circlechange Pot., Knucklecurve Pot., Knuckleball Pot., Status, On 40-man roster, On DL, Inj. Time Left, "
-    "LahmanID, RetroID, VarikID, BBRefID, BBRefMinorID";
+    "Circlechange Pot., Knucklecurve Pot., Knuckleball Pot., Status, On 40-man roster, On DL";
+
+namespace {
+
+const char *const TEAMS_HEADER = "//team_id, name, abbr, league_id, level_id, parent_team_id";
+const char *const LEAGUES_HEADER = "//league_id, name, abbr, level_id, parent_league_id";
+const char *const NATIONS_HEADER =
+    "//nation_id, name, short_name, abbreviation, name_nationality, continent_id, language_id, gender, "
+    "baseball_quality, population, language_ids0, language_ids1, language_ids2, language_ids3, language_ids4, "
+    "language_ids_pct0, language_ids_pct1, language_ids_pct2, language_ids_pct3, language_ids_pct4, "
+    "language_pct_total, ethnicity_pct0, ethnicity_pct1, ethnicity_pct2, ethnicity_pct3, ethnicity_pct4, "
+    "quality_total";
+const char *const CITIES_HEADER = "//city_id, nation_id, name, region, latitude, longitude, population";
+std::string players_header()
+{
+    return std::string(PLAYERS_HEADER_COMMON) + ", Inj. Time Left, LahmanID, RetroID, VarikID, BBRefID, BBRefMinorID";
+}
 const char *const COACHES_HEADER =
     "//Coach ID, deleted, Team ID, Team Name, LastName, FirstName, NickName, DayOB, MonthOB, YearOB, "
     "NationalityID, Nation, CityID, CityName, facial_type, Height, Weight, Preferred Position, "
@@ -187,34 +191,47 @@ void add_batting_set(EXCHANGE_ROW &row, const BATTING_RATING_SET &set)
 }
 
 
-// The model form's expected figures: the true ratings' own rates, with no
-// level factors and no trip back through ratings.
-EXPECTED_STATISTICS model_expected_statistics(PLAYER &player)
+// The figures the rates give for EXPECTED_PLATE_APPEARANCES.
+EXPECTED_STATISTICS expected_from_rates(const BATTING_RATES &rates)
 {
     EXPECTED_STATISTICS expected;
-    const int volume = static_cast<int>(EXPECTED_PLATE_APPEARANCES);
-    if (player.position != 1) {
-        BATTING_RATING_SET ratings = player.true_batting_ratings.overall;
-        BATTING_RATES rates;
-        convert_batting_ratings_to_rates(player, &rates, &ratings, volume, false);
-        expected.average = rates.average;
-        expected.doubles = static_cast<int>(rates.doubles);
-        expected.triples = static_cast<int>(rates.triples);
-        expected.home_runs = static_cast<int>(rates.home_runs);
-        expected.walks = static_cast<int>(rates.walks);
-        expected.strikeouts = static_cast<int>(rates.strikeouts);
-        expected.hit_by_pitch = static_cast<int>(rates.hit_by_pitch);
-        return expected;
-    }
-    PITCHING_RATES rates;
-    convert_pitching_ratings_to_rates(volume, false, false, EXPECTED_PITCHING_BABIP,
-                                      player.true_pitching_ratings.overall, &rates, player);
+    expected.average = rates.average;
+    expected.doubles = static_cast<int>(rates.doubles);
+    expected.triples = static_cast<int>(rates.triples);
+    expected.home_runs = static_cast<int>(rates.home_runs);
+    expected.walks = static_cast<int>(rates.walks);
+    expected.strikeouts = static_cast<int>(rates.strikeouts);
+    expected.hit_by_pitch = static_cast<int>(rates.hit_by_pitch);
+    return expected;
+}
+
+// A pitcher's against him; doubles and triples 0.
+EXPECTED_STATISTICS expected_from_rates(const PITCHING_RATES &rates)
+{
+    EXPECTED_STATISTICS expected;
     expected.average = rates.average;
     expected.home_runs = static_cast<int>(rates.home_runs);
     expected.walks = static_cast<int>(rates.walks);
     expected.strikeouts = static_cast<int>(rates.strikeouts);
     expected.hit_by_pitch = static_cast<int>(rates.hit_by_pitch);
     return expected;
+}
+
+// The model form's expected figures: the true ratings' own rates, with no
+// level factors and no trip back through ratings.
+EXPECTED_STATISTICS model_expected_statistics(PLAYER &player)
+{
+    const int volume = static_cast<int>(EXPECTED_PLATE_APPEARANCES);
+    if (player.position != 1) {
+        BATTING_RATING_SET ratings = player.true_batting_ratings.overall;
+        BATTING_RATES rates;
+        convert_batting_ratings_to_rates(player, &rates, &ratings, volume, false);
+        return expected_from_rates(rates);
+    }
+    PITCHING_RATES rates;
+    convert_pitching_ratings_to_rates(volume, false, false, EXPECTED_PITCHING_BABIP,
+                                      player.true_pitching_ratings.overall, &rates, player);
+    return expected_from_rates(rates);
 }
 
 // Ten salary columns: every slot, or in the model form the contract's own
@@ -304,7 +321,7 @@ bool write_players(const FOLDER &folder, const DATABASE &database)
     EXCHANGE_FILE_WRITER file(folder, PLAYERS_CSV);
     if (!file.is_open())
         return false;
-    file.write_line(PLAYERS_HEADER);
+    file.write_line(players_header());
     const LEVEL_ADJUSTMENT_TABLE levels;
     EXCHANGE_ROW row;
     for (PLAYER *player : each_record(database.players_by_id)) {
@@ -345,7 +362,6 @@ bool write_coaches(const FOLDER &folder, const DATABASE &database)
 
 EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJUSTMENT &factors)
 {
-    EXPECTED_STATISTICS expected;
     const int volume = static_cast<int>(EXPECTED_PLATE_APPEARANCES);
     if (player.position != 1) {
         BATTING_RATING_SET ratings = player.true_batting_ratings.overall;
@@ -366,14 +382,7 @@ EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJU
         convert_batting_rates_to_ratings(&rates, &adjusted);
         BATTING_RATES result;
         convert_batting_ratings_to_rates(player, &result, &adjusted, volume, false);
-        expected.average = result.average;
-        expected.doubles = static_cast<int>(result.doubles);
-        expected.triples = static_cast<int>(result.triples);
-        expected.home_runs = static_cast<int>(result.home_runs);
-        expected.walks = static_cast<int>(result.walks);
-        expected.strikeouts = static_cast<int>(result.strikeouts);
-        expected.hit_by_pitch = static_cast<int>(result.hit_by_pitch);
-        return expected;
+        return expected_from_rates(result);
     }
     PITCHING_RATES rates;
     convert_pitching_ratings_to_rates(volume, false, false, EXPECTED_PITCHING_BABIP,
@@ -394,12 +403,7 @@ EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJU
     convert_pitching_ratings_to_rates(volume, false, false, EXPECTED_PITCHING_BABIP, adjusted, &result, player);
     player.true_pitching_ratings.misc = misc;
     set_game_random_seed(random_state);
-    expected.average = result.average;
-    expected.home_runs = static_cast<int>(result.home_runs);
-    expected.walks = static_cast<int>(result.walks);
-    expected.strikeouts = static_cast<int>(result.strikeouts);
-    expected.hit_by_pitch = static_cast<int>(result.hit_by_pitch);
-    return expected;
+    return expected_from_rates(result);
 }
 
 bool export_db(DATABASE *database)

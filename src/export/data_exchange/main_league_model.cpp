@@ -29,23 +29,7 @@ constexpr int TALENT_LIST_LIMIT = 55;
 constexpr int ORGANIZATION_LIMIT = 60;
 constexpr int32_t FREE_AGENT_SEASON = 2011;
 
-const char *const MODEL_PLAYERS_HEADER =
-    "//Player ID, deleted, Team ID, Team Name, LastName, FirstName, NickName, UniformNumber, DayOB, MonthOB, "
-    "YearOB, NationalityID, Nation, CityID, City, facial_type, Height (cm), Weight (kg), Bats, Throws, Position, "
-    "ML Service, 40 man roster service, pro years, options used, Contact vL, Gap vL, Power vL, Eye vL, Avoid K "
-    "vL, BABIP vL, Contract Vr, Gap Vr, Power vR, Eye vR, Ks vR, BABIP vR, Contact Pot, Gap Pot, Power Pot, Eye "
-    "Pot, Ks Pot, BABIP Pot, HBP, Batter type, speed, steal, running, sac bunt, bunt hit,Move vL, Control vL, "
-    "Movement vR, Control vR, Move Pot, Control Pot, HBP, WP, Balk, Stamina, Hold, GB%, Velocity, Infield Range, "
-    "Infield Error, Infield Arm, DP, CatcherAbil, Catcher Arm, OF Range, OF Error, OF Arm, PExp, CExp, 1bExp, "
-    "2bExp, 3bExp, ssExp, LFExp, CFExp, RFExp, use expected, expected level, expected ab, expected avg, expected "
-    "2b, expected 3b, expected hr, expected bb, expected k, expected hbp, contract y1, contract y2, contract y3, "
-    "contract y4, contract y5, contract y6, contract y7, contract y8, contract y9, contract y10, extension y1, "
-    "extension y2, extension y3, extension y4, extension y5, extension y6, extension y7, extension y8, "
-    "extension y9, extension y10, Current Year, greed, loyalty, play_for_winner, work_ethic, intelligence, "
-    "leader ability, Stuff Overall, Stuff R/L split, Stuff Pot., Fastball, Slider, Curveball, Changeup, Cutter, "
-    "Sinker, Splitter, Forkball, Screwball, Circlechange, Knucklecurve, Knuckleball, Fastball Pot., Slider Pot., "
-    "Curveball Pot., Changeup Pot., Cutter Pot., Sinker Pot., Splitter Pot., Forkball Pot., Screwball Pot., "
-    "Circlechange Pot., Knucklecurve Pot., Knuckleball Pot., Status, On 40-man roster, On DL, Lahman id";
+std::string model_players_header() { return std::string(PLAYERS_HEADER_COMMON) + ", Lahman id"; }
 
 class MODEL_LIST {
 public:
@@ -119,7 +103,7 @@ bool write_model_players(const FOLDER &folder, const DATABASE &database, const s
     EXCHANGE_FILE_WRITER file(folder, PLAYERS_CSV);
     if (!file.is_open())
         return false;
-    file.write_line(MODEL_PLAYERS_HEADER);
+    file.write_line(model_players_header());
     const LEVEL_ADJUSTMENT_TABLE levels;
     EXCHANGE_ROW row;
     for (PLAYER *player : players) {

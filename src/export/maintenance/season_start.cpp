@@ -206,15 +206,6 @@ void fix_active_pitcher(PLAYER *player)
     talent.control = std::max(talent.control, overall.control);
 }
 
-void clear_waivers(PLAYER *player)
-{
-    player->is_on_waivers = 0;
-    player->days_on_waivers_left = 0;
-    player->days_on_dfa_left = 0;
-    player->claimed_team_id = 0;
-    player->irrevocable_waivers = 0;
-}
-
 void run_player_pass(DATABASE &database, int32_t main_league_id)
 {
     for (int32_t i = 0; i < database.players_by_id.count(); ++i)
@@ -359,8 +350,10 @@ void run_final_player_pass(DATABASE &database)
         PLAYER *player = database.players_by_id.get(i);
         if (!player)
             continue;
-        if (player->is_on_waivers)
-            clear_waivers(player);
+        if (player->is_on_waivers) {
+            player->clear_waiver_status();
+            player->days_on_dfa_left = 0;
+        }
         player->withdraw_contract_offers();
         player->clear_events();
         drop_fictional_history(database, *player);
