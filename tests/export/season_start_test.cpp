@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ai/staff/slots.h"
+#include "model/ratings/development_context.h"
 #include "support/file_contents.h"
 #include "support/league_fixture.h"
 
@@ -76,6 +77,10 @@ TEST_F(SeasonStartTest, PlayerRecordsAreMendedAsTheCommandSays)
     PLAYER *fielder = league.get_player(6);
     fielder->position = 4;
     fielder->true_pitching_ratings.misc.hold = 30;
+    PLAYER *old_hand = league.get_player(8);
+    old_hand->position = 7;
+    old_hand->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(SEASON_START_YEAR - 40), CALENDAR_DAY(2));
+    old_hand->hidden_number_1 = 1;   // the earliest decline
     PLAYER *veteran = pitcher(7, 30);
     veteran->true_pitching_ratings.overall.movement = 60;
     veteran->true_pitching_ratings.talent.movement = 90;
@@ -92,6 +97,9 @@ TEST_F(SeasonStartTest, PlayerRecordsAreMendedAsTheCommandSays)
     EXPECT_LE(reliever->true_pitching_ratings.misc.stamina, 150);
     EXPECT_EQ(fielder->true_pitching_ratings.misc.hold, 0);
     EXPECT_EQ(veteran->true_pitching_ratings.talent.movement, 60);
+    EXPECT_GT(old_hand->hidden_number_1, 1);
+    compute_coaching_influence(old_hand);   // a coin flip adds a year or not
+    EXPECT_GE(development_context().aging_age, 39);
     for (int32_t id = 1; id <= league_fixture::PLAYER_COUNT; ++id) {
         SCOPED_TRACE(id);
         const PLAYER *player = league.get_player(id);

@@ -18,6 +18,7 @@
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "model/ratings/coach_creation.h"
+#include "model/ratings/development_context.h"
 #include "model/ratings/person_attributes.h"
 #include "model/ratings/platoon_generation.h"
 #include "model/ratings/rating_sets.h"
@@ -171,6 +172,20 @@ void fix_pitching_misc(PLAYER *player)
         misc.ground_fly = byte_of(50 + draw(8));
         if (misc.ground_fly < 36)
             misc.ground_fly = byte_of(35 + draw(10));
+    }
+}
+
+// A veteran whose decline would already have begun ages later: his hidden
+// aging number rises until the decline age reaches his age. The number is
+// read modulo 1000, so the search is bounded.
+void postpone_decline(PLAYER *player)
+{
+    compute_coaching_influence(player);
+    if (player->age < 36 || player->age > 42 || player->position == 2)
+        return;
+    for (int step = 0; step < 1000 && development_context().aging_age < player->age; ++step) {
+        player->hidden_number_1 += 2;
+        compute_coaching_influence(player);
     }
 }
 
@@ -384,8 +399,11 @@ void clean_player_for_season_start(DATABASE &database, PLAYER *player, int32_t m
     FIELDING_RATING_SET &fielding = player->true_fielding_ratings;
     if (fielding.catcher_arm < 21 && fielding.catcher_ability > 40)
         fielding.catcher_ability = 20;
-    if (!player->deleted && !player->retired && player->position == 1)
-        fix_active_pitcher(player);
+    if (!player->deleted && !player->retired) {
+        postpone_decline(player);
+        if (player->position == 1)
+            fix_active_pitcher(player);
+    }
     player->compute_values();
     player->just_signed = 0;
 }
