@@ -1,17 +1,13 @@
-// park_files.cpp - ballpark files in and out, their pictures, and a park's
-// KML placemark.
+// park_files.cpp - ballpark files in and out, and their pictures.
 #include "export/park_files.h"
 
-#include <fstream>
 #include <memory>
 
 #include "model/world/database.h"
 #include "model/world/park.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
-#include "platform/text_encoding.h"
 #include "platform/vond_string.h"
-#include "utilities/news_markup.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
 
@@ -49,8 +45,13 @@ std::string park_file_name(const PARK &park)
 
 bool write_park_file(const PARK &park, const FOLDER &folder)
 {
-    std::unique_ptr<DATA_FILE> file = open_data_file(folder, park_file_name(park).c_str(), DATA_FILE_WRITE,
-                                                     BYTE_ORDER_HEADER);
+    return write_park_file(park, folder, park.name.c_str());
+}
+
+bool write_park_file(const PARK &park, const FOLDER &folder, const char *name)
+{
+    std::unique_ptr<DATA_FILE> file = open_data_file(folder, plain_file_name(name, PARK_FILE_EXTENSION).c_str(),
+                                                     DATA_FILE_WRITE, BYTE_ORDER_HEADER);
     if (!file)
         return false;
     const bool written = const_cast<PARK &>(park).put_to_data_device(file.get());
@@ -122,31 +123,4 @@ std::string import_park_files(DATABASE *database, const FOLDER &folder)
             copy_park_pictures(park, folder, pictures, true);
     }
     return count_text("Imported ", imported, slots);
-}
-
-bool export_kml(int kind, const void *object, FOLDER *folder, VOND_STRING *file_name)
-{
-    if (kind != KML_KIND_PARK || !object || !folder)
-        return false;
-    const auto *park = static_cast<const PARK *>(object);
-    if (!folder->set_path("$HTML") || !folder->enter_subfolder("kml", true))
-        return false;
-    const std::string name = plain_file_name(park->name.c_str(), ".kml");
-    std::ofstream out(folder->native_path(name.c_str()), std::ios::binary);
-    if (!out)
-        return false;
-    const std::string title = escape_html_label(utf8_from_internal(park->name.c_str()));
-    char coordinates[96];
-    std::snprintf(coordinates, sizeof coordinates, "%.6f,%.6f,0", park->longitude, park->latitude);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
-        << "<Placemark>\n<name>" << title << "</name>\n"
-        << "<Point><coordinates>" << coordinates << "</coordinates></Point>\n"
-        << "</Placemark>\n</kml>\n";
-    out.close();
-    if (!out)
-        return false;
-    if (file_name)
-        file_name->set(name.c_str());
-    return true;
 }

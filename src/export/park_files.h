@@ -1,6 +1,5 @@
 // park_files.h - ballparks as ballpark files (".prk": one PARK record as its
-// stored form writes it) with their pictures beside them, and a park's KML
-// placemark.
+// stored form writes it) with their pictures beside them.
 #pragma once
 
 #include <string>
@@ -12,13 +11,14 @@ class VOND_STRING;
 
 constexpr const char *PARK_FILE_EXTENSION = ".prk";
 constexpr const char *PARK_PICTURE_FOLDER = "$MYCUSTDATA/ballparks";
-constexpr int KML_KIND_NATION_PLAYERS = 8, KML_KIND_PARK = 9;
 
 // The park's name made a plain file name, with ".prk": no name reaches
 // outside the folder it is written in.
 std::string park_file_name(const PARK &park);
 // Writes the park's file into the folder; false when it could not be.
 bool write_park_file(const PARK &park, const FOLDER &folder);
+// The same under another name, made a plain file name with ".prk".
+bool write_park_file(const PARK &park, const FOLDER &folder, const char *name);
 // Reads the file into the park only when a trial read succeeds; the park
 // keeps its park_id. False, the park untouched, otherwise.
 bool read_park_file(PARK *park, const FOLDER &folder, const char *file_name);
@@ -34,9 +34,3 @@ std::string export_park_files(DATABASE *database);
 // Every park not deleted from its file in the folder, its pictures copied
 // into the picture folder: "Imported %a out of %b ballparks successfully."
 std::string import_park_files(DATABASE *database, const FOLDER &folder);
-
-// Kind 9: the park's placemark (name, longitude and latitude) as
-// "<name>.kml" in "kml" under "$HTML"; the file's folder and name go to
-// the outputs. Kind 8 (a nation's players) has no layout yet and, like any
-// other kind, writes nothing and answers false.
-bool export_kml(int kind, const void *object, FOLDER *folder, VOND_STRING *file_name);

@@ -7,6 +7,8 @@
 #include <string>
 
 class DATABASE;
+class EXCHANGE_ROW;
+class LEVEL_ADJUSTMENT_TABLE;
 class PLAYER;
 struct LEVEL_ADJUSTMENT;
 
@@ -16,6 +18,10 @@ constexpr const char *NATIONS_CSV = "nations.csv";
 constexpr const char *CITIES_CSV = "cities.csv";
 constexpr const char *PLAYERS_CSV = "players.csv";
 constexpr const char *COACHES_CSV = "coaches.csv";
+
+// players.csv's header names through "On DL", which the full export and the
+// main-league model share; each adds its own last columns.
+extern const char *const PLAYERS_HEADER_COMMON;
 
 // The six files, then the statistics files; false at the first that could
 // not be written (the ones before it stay). Changes nothing in the league.
@@ -35,6 +41,15 @@ struct EXPECTED_STATISTICS {
     int hit_by_pitch = 0;
 };
 EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJUSTMENT &factors);
+
+// A players.csv row. The main-league model's form differs in the team name
+// (the organization's abbreviation), the expected figures (the true
+// ratings' own rates), the salaries (the contract's years, then zeros) and
+// its end (status, 40-man and disabled flags, the historical id, injury
+// days left and injury proneness).
+enum class PLAYER_ROW_FORM { DATABASE_EXPORT, MAIN_LEAGUE_MODEL };
+void add_players_csv_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
+                         const LEVEL_ADJUSTMENT_TABLE &levels, PLAYER_ROW_FORM form);
 
 // players.csv and coaches.csv into the live league, then the statistics
 // files: every row updates or makes the person of its id and puts him on

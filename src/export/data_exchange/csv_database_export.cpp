@@ -2,6 +2,7 @@
 // folder.
 #include "export/data_exchange/csv_database.h"
 
+#include <algorithm>
 #include <string>
 
 #include "export/data_exchange/exchange_csv.h"
@@ -25,18 +26,7 @@
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 
-namespace {
-
-const char *const TEAMS_HEADER = "//team_id, name, abbr, league_id, level_id, parent_team_id";
-const char *const LEAGUES_HEADER = "//league_id, name, abbr, level_id, parent_league_id";
-const char *const NATIONS_HEADER =
-    "//nation_id, name, short_name, abbreviation, name_nationality, continent_id, language_id, gender, "
-    "baseball_quality, population, language_ids0, language_ids1, language_ids2, language_ids3, language_ids4, "
-    "language_ids_pct0, language_ids_pct1, language_ids_pct2, language_ids_pct3, language_ids_pct4, "
-    "language_pct_total, ethnicity_pct0, ethnicity_pct1, ethnicity_pct2, ethnicity_pct3, ethnicity_pct4, "
-    "quality_total";
-const char *const CITIES_HEADER = "//city_id, nation_id, name, region, latitude, longitude, population";
-const char *const PLAYERS_HEADER =
+const char *const PLAYERS_HEADER_COMMON =
     "//Player ID, deleted, Team ID, Team Name, LastName, FirstName, NickName, UniformNumber, DayOB, MonthOB, "
     "YearOB, NationalityID, Nation, CityID, City, facial_type, Height (cm), Weight (kg), Bats, Throws, Position, "
     "ML Service, 40 man roster service, pro years, options used, Contact vL, Gap vL, Power vL, Eye vL, Avoid K "
@@ -52,8 +42,23 @@ const char *const PLAYERS_HEADER =
     "leader ability, Stuff Overall, Stuff R/L split, Stuff Pot., Fastball, Slider, Curveball, Changeup, Cutter, "
     "Sinker, Splitter, Forkball, Screwball, Circlechange, Knucklecurve, Knuckleball, Fastball Pot., Slider Pot., "
     "Curveball Pot., Changeup Pot., Cutter Pot., Sinker Pot., Splitter Pot., Forkball Pot., Screwball Pot., "
-    "Circlechange Pot., Knucklecurve Pot., Knuckleball Pot., Status, On 40-man roster, On DL, Inj. Time Left, "
-    "LahmanID, RetroID, VarikID, BBRefID, BBRefMinorID";
+    "Circlechange Pot., Knucklecurve Pot., Knuckleball Pot., Status, On 40-man roster, On DL";
+
+namespace {
+
+const char *const TEAMS_HEADER = "//team_id, name, abbr, league_id, level_id, parent_team_id";
+const char *const LEAGUES_HEADER = "//league_id, name, abbr, level_id, parent_league_id";
+const char *const NATIONS_HEADER =
+    "//nation_id, name, short_name, abbreviation, name_nationality, continent_id, language_id, gender, "
+    "baseball_quality, population, language_ids0, language_ids1, language_ids2, language_ids3, language_ids4, "
+    "language_ids_pct0, language_ids_pct1, language_ids_pct2, language_ids_pct3, language_ids_pct4, "
+    "language_pct_total, ethnicity_pct0, ethnicity_pct1, ethnicity_pct2, ethnicity_pct3, ethnicity_pct4, "
+    "quality_total";
+const char *const CITIES_HEADER = "//city_id, nation_id, name, region, latitude, longitude, population";
+std::string players_header()
+{
+    return std::string(PLAYERS_HEADER_COMMON) + ", Inj. Time Left, LahmanID, RetroID, VarikID, BBRefID, BBRefMinorID";
+}
 const char *const COACHES_HEADER =
     "//Coach ID, deleted, Team ID, Team Name, LastName, FirstName, NickName, DayOB, MonthOB, YearOB, "
     "NationalityID, Nation, CityID, CityName, facial_type, Height, Weight, Preferred Position, "
@@ -144,43 +149,106 @@ bool write_cities(const FOLDER &folder, const WORLD *world)
     return file.close();
 }
 
-void add_player_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
-                    const LEVEL_ADJUSTMENT_TABLE &levels)
+
+// The figures the rates give for EXPECTED_PLATE_APPEARANCES.
+EXPECTED_STATISTICS expected_from_rates(const BATTING_RATES &rates)
 {
-    add_player_identity(row, database, player, false);
+    EXPECTED_STATISTICS expected;
+    expected.average = rates.average;
+    expected.doubles = static_cast<int>(rates.doubles);
+    expected.triples = static_cast<int>(rates.triples);
+    expected.home_runs = static_cast<int>(rates.home_runs);
+    expected.walks = static_cast<int>(rates.walks);
+    expected.strikeouts = static_cast<int>(rates.strikeouts);
+    expected.hit_by_pitch = static_cast<int>(rates.hit_by_pitch);
+    return expected;
+}
+
+// A pitcher's against him; doubles and triples 0.
+EXPECTED_STATISTICS expected_from_rates(const PITCHING_RATES &rates)
+{
+    EXPECTED_STATISTICS expected;
+    expected.average = rates.average;
+    expected.home_runs = static_cast<int>(rates.home_runs);
+    expected.walks = static_cast<int>(rates.walks);
+    expected.strikeouts = static_cast<int>(rates.strikeouts);
+    expected.hit_by_pitch = static_cast<int>(rates.hit_by_pitch);
+    return expected;
+}
+
+// The model form's expected figures: the true ratings' own rates, with no
+// level factors and no trip back through ratings.
+EXPECTED_STATISTICS model_expected_statistics(PLAYER &player)
+{
+    const int volume = static_cast<int>(EXPECTED_PLATE_APPEARANCES);
+    if (player.position != 1) {
+        BATTING_RATING_SET ratings = player.true_batting_ratings.overall;
+        BATTING_RATES rates;
+        convert_batting_ratings_to_rates(player, &rates, &ratings, volume, false);
+        return expected_from_rates(rates);
+    }
+    PITCHING_RATES rates;
+    convert_pitching_ratings_to_rates(volume, false, false, EXPECTED_PITCHING_BABIP,
+                                      player.true_pitching_ratings.overall, &rates, player);
+    return expected_from_rates(rates);
+}
+
+// Ten salary columns: every slot, or in the model form the contract's own
+// years and zeros after them, whatever the later slots hold.
+void add_salaries(EXCHANGE_ROW &row, const PLAYER_CONTRACT &contract, PLAYER_ROW_FORM form)
+{
+    const int years = form == PLAYER_ROW_FORM::MAIN_LEAGUE_MODEL ? std::min<int>(contract.years, CONTRACT_MAX_YEARS)
+                                                                 : CONTRACT_MAX_YEARS;
+    for (int year = 0; year < CONTRACT_MAX_YEARS; ++year)
+        row.number(year < years ? contract.salary[year] : 0);
+}
+
+}  // namespace
+
+void add_players_csv_row(EXCHANGE_ROW &row, const DATABASE &database, PLAYER &player,
+                         const LEVEL_ADJUSTMENT_TABLE &levels, PLAYER_ROW_FORM form)
+{
+    const bool is_model = form == PLAYER_ROW_FORM::MAIN_LEAGUE_MODEL;
+    add_player_identity(row, database, player, false, is_model);
     add_player_true_ratings(row, player);
 
     const uint8_t stored_level = database.get_league_level(player.league_id);
     const int level = stored_level == 0 ? 1 : stored_level;
-    const EXPECTED_STATISTICS expected = compute_expected_statistics(player, levels[level]);
+    const EXPECTED_STATISTICS expected =
+        is_model ? model_expected_statistics(player) : compute_expected_statistics(player, levels[level]);
     row.number(0).number(level).number(static_cast<int64_t>(EXPECTED_PLATE_APPEARANCES));
     row.decimal(expected.average, 3).number(expected.doubles).number(expected.triples);
     row.number(expected.home_runs).number(expected.walks).number(expected.strikeouts).number(expected.hit_by_pitch);
 
-    for (int32_t salary : player.contract.salary)
-        row.number(salary);
-    for (int32_t salary : player.contract_extension.salary)
-        row.number(salary);
+    add_salaries(row, player.contract, form);
+    add_salaries(row, player.contract_extension, form);
     row.number(player.contract.current_year);
     add_player_personality_and_pitches(row, player);
 
-    row.flag(player.retired).flag(player.is_on_secondary).flag(player.is_on_dl).number(player.injury_left);
+    row.flag(player.retired).flag(player.is_on_secondary).flag(player.is_on_dl);
+    if (is_model) {
+        row.text(player.historical_id.c_str()).number(player.injury_left).number(player.prone_overall);
+        return;
+    }
+    row.number(player.injury_left);
     row.text(player.historical_id.c_str()).text(player.historical_team_id.c_str()).text("");
     row.text(player.player_text_1.c_str()).text(player.player_text_2.c_str());
 }
+
+namespace {
 
 bool write_players(const FOLDER &folder, const DATABASE &database)
 {
     EXCHANGE_FILE_WRITER file(folder, PLAYERS_CSV);
     if (!file.is_open())
         return false;
-    file.write_line(PLAYERS_HEADER);
+    file.write_line(players_header());
     const LEVEL_ADJUSTMENT_TABLE levels;
     EXCHANGE_ROW row;
     for (PLAYER *player : each_record(database.players_by_id)) {
         if (!player || player->deleted)
             continue;
-        add_player_row(row, database, *player, levels);
+        add_players_csv_row(row, database, *player, levels, PLAYER_ROW_FORM::DATABASE_EXPORT);
         file.write_row(row);
     }
     return file.close();
@@ -215,7 +283,6 @@ bool write_coaches(const FOLDER &folder, const DATABASE &database)
 
 EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJUSTMENT &factors)
 {
-    EXPECTED_STATISTICS expected;
     const int volume = static_cast<int>(EXPECTED_PLATE_APPEARANCES);
     if (player.position != 1) {
         BATTING_RATING_SET ratings = player.true_batting_ratings.overall;
@@ -236,14 +303,7 @@ EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJU
         convert_batting_rates_to_ratings(&rates, &adjusted);
         BATTING_RATES result;
         convert_batting_ratings_to_rates(player, &result, &adjusted, volume, false);
-        expected.average = result.average;
-        expected.doubles = static_cast<int>(result.doubles);
-        expected.triples = static_cast<int>(result.triples);
-        expected.home_runs = static_cast<int>(result.home_runs);
-        expected.walks = static_cast<int>(result.walks);
-        expected.strikeouts = static_cast<int>(result.strikeouts);
-        expected.hit_by_pitch = static_cast<int>(result.hit_by_pitch);
-        return expected;
+        return expected_from_rates(result);
     }
     PITCHING_RATES rates;
     convert_pitching_ratings_to_rates(volume, false, false, EXPECTED_PITCHING_BABIP,
@@ -264,12 +324,7 @@ EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJU
     convert_pitching_ratings_to_rates(volume, false, false, EXPECTED_PITCHING_BABIP, adjusted, &result, player);
     player.true_pitching_ratings.misc = misc;
     set_game_random_seed(random_state);
-    expected.average = result.average;
-    expected.home_runs = static_cast<int>(result.home_runs);
-    expected.walks = static_cast<int>(result.walks);
-    expected.strikeouts = static_cast<int>(result.strikeouts);
-    expected.hit_by_pitch = static_cast<int>(result.hit_by_pitch);
-    return expected;
+    return expected_from_rates(result);
 }
 
 bool export_db(DATABASE *database)

@@ -60,10 +60,13 @@ uint8_t stuff_byte(double value)
 
 } // namespace
 
-void add_person_start(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person, bool deleted_flag)
+void add_person_start(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person, bool deleted_flag,
+                      bool by_organization)
 {
     row.number(person.player_id).flag(deleted_flag).number(person.team_id);
-    row.text(trim_blanks(database.get_team_name(person.team_id, true).c_str()).c_str());
+    const VOND_STRING &team = by_organization ? database.get_team_abbr(person.organization_id)
+                                              : database.get_team_name(person.team_id, true);
+    row.text(trim_blanks(team.c_str()).c_str());
     row.text(person.get_last_name()).text(person.get_first_name()).text(person.get_nick_name());
 }
 
@@ -76,9 +79,10 @@ void add_person_body(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &
     row.number(person.facial_type).number(person.height).number(person.weight);
 }
 
-void add_player_identity(EXCHANGE_ROW &row, const DATABASE &database, const PLAYER &player, bool deleted_flag)
+void add_player_identity(EXCHANGE_ROW &row, const DATABASE &database, const PLAYER &player, bool deleted_flag,
+                         bool by_organization)
 {
-    add_person_start(row, database, player, deleted_flag);
+    add_person_start(row, database, player, deleted_flag, by_organization);
     row.number(player.uniform_number);
     add_person_body(row, database, player);
     row.number(player.bats).number(player.throws).number(player.position);

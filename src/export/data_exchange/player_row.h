@@ -13,13 +13,17 @@ class PLAYER;
 class WORLD;
 
 // ---- Writing
-// Person ID, deleted flag, Team ID, Team Name, LastName, FirstName, NickName.
-void add_person_start(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person, bool deleted_flag = false);
+// Person ID, deleted flag, Team ID, Team Name, LastName, FirstName, NickName;
+// with by_organization the team is named by the organization's abbreviation
+// (the main league model's form).
+void add_person_start(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person, bool deleted_flag = false,
+                      bool by_organization = false);
 // DayOB to Weight.
 void add_person_body(EXCHANGE_ROW &row, const DATABASE &database, const PERSON &person);
 // Columns 0 to 24: the person's start, uniform number, body, bats, throws,
 // position, service and options.
-void add_player_identity(EXCHANGE_ROW &row, const DATABASE &database, const PLAYER &player, bool deleted_flag);
+void add_player_identity(EXCHANGE_ROW &row, const DATABASE &database, const PLAYER &player, bool deleted_flag,
+                         bool by_organization = false);
 // Columns 25 to 80.
 void add_player_true_ratings(EXCHANGE_ROW &row, const PLAYER &player);
 // Columns 112 to 144.

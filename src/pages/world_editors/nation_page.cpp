@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
+#include "export/kml_export.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -19,6 +20,7 @@
 #include "panels/coach_list/coach_list_panel.h"
 #include "panels/player_list/player_list_panel.h"
 #include "platform/input.h"
+#include "platform/main_window.h"
 #include "platform/text_services.h"
 #include "ui/game/enter_text_dialog.h"
 #include "ui/game/fatal_exit.h"
@@ -262,9 +264,13 @@ int NATION_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t
         return PMC_REBUILD_ALL_DELETE_DIALOGS;
     case NP_NAME_FILTER_CANCEL:
         return PMC_REMOVE_FROM_DIALOG_STACK;
-    case NP_PLAYERS_KML:
-        // The players' KML file has no writer yet: nothing is written or opened.
+    case NP_PLAYERS_KML: {
+        FOLDER folder;
+        VOND_STRING file_name;
+        if (export_kml(KML_KIND_NATION_PLAYERS, nullptr, &folder, &file_name, static_cast<int32_t>(extra)))
+            shell_open(&folder, file_name.c_str());
         return PMC_NOTHING;
+    }
     case NP_TIME_HEADER:
     case NP_ALTITUDE_HEADER:
         return PMC_NOTHING;

@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "dialogs/game/select_file_dialog.h"
+#include "export/kml_export.h"
 #include "export/park_files.h"
 #include "model/world/database.h"
 #include "model/world/park.h"

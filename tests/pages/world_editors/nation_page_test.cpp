@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
+#include "model/people/player.h"
 #include "dialogs/game/enter_multi_text_dialog.h"
 #include "pages/page_factory.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "panels/widgets/profile_grid.h"
+#include "support/file_contents.h"
+#include "support/report_templates.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/enter_text_dialog.h"
 #include "ui/game/panel_frame.h"
@@ -441,6 +445,37 @@ TEST_F(NationPageTest, GlobalCommandsOpenTheNationPageAndACityMap)
     ASSERT_EQ(headless->opened_addresses().size(), 1u);
     EXPECT_NE(headless->opened_addresses()[0].find("mlat=39.760000&mlon=-84.190000"), std::string::npos);
     reset_global_command_link();
+}
+
+TEST_F(NationPageTest, ViewPlayersWritesTheNationsPlayersAndOpensTheFile)
+{
+    REPORT_TEMPLATES_SCOPE templates;
+    report_templates::install_shipped_templates();
+    const std::string html = home.path() + "/kml html";
+    std::filesystem::create_directories(html);
+    FOLDER html_root;
+    ASSERT_TRUE(html_root.set_from_existing_path(html.c_str()));
+    set_custom_folder_root("$HTML", html_root);
+    const int32_t dayton = world().get_city_id_by_name("Dayton", 1);
+    for (const char *last_name : {"Ames", "Birk", "Cole", "Dunn"}) {
+        auto player = std::make_unique<PLAYER>();
+        player->set_last_name(database.get(), last_name);
+        player->nation_id = std::string(last_name) == "Dunn" ? 2 : 1;
+        player->city_of_birth_id = dayton;
+        database->add_player(std::move(player));
+    }
+    database->rebuild_active_players();
+    NATION_PAGE *page = show();
+    ASSERT_EQ(page->handle(nullptr, PROFILE_BUTTON_COMMAND, 1), PMC_NOTHING);   // "View Players in Google Earth"
+    ASSERT_EQ(headless->opened_addresses().size(), 1u);
+    const std::string opened = headless->opened_addresses()[0];
+    EXPECT_EQ(opened, html + "/kml/Players of United States.kml");
+    const std::string text = file_text(opened);
+    size_t placemarks = 0;
+    for (size_t at = text.find("<Placemark>"); at != std::string::npos; at = text.find("<Placemark>", at + 1))
+        ++placemarks;
+    EXPECT_EQ(placemarks, 3u);
+    EXPECT_EQ(text.find("Dunn"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+</Document>
+</kml>
