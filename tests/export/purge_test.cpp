@@ -52,20 +52,6 @@ void lay_out_tree(const std::string &root, const TREE &tree)
     }
 }
 
-std::vector<std::string> lines_of(const std::string &text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
-}
-
 class PurgeTest : public SavedLeagueFixture {
 protected:
     static std::string in(const std::unique_ptr<FOLDER> &folder, const char *name) { return folder->native_path(name); }

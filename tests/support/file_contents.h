@@ -13,6 +13,21 @@
 #include <string_view>
 #include <vector>
 
+// The text's lines without their line ends; a last line without one counts.
+inline std::vector<std::string> lines_of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
 // The file's bytes; empty when it cannot be read.
 inline std::string file_text(const std::string &path)
 {

@@ -21,7 +21,7 @@ protected:
     std::string settings_path(const char *name) const { return league.settings_folder->native_path(name); }
 };
 
-std::vector<std::string> lines_of(const std::string &text)
+std::vector<std::string> option_lines_of(const std::string &text)
 {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -42,7 +42,7 @@ TEST_F(ReportsSetTest, AMissingSetFileIsMadeWithEveryKeyAtItsDefault)
 {
     REPORTS_SET set;
     ASSERT_TRUE(set.load("web"));
-    const std::vector<std::string> lines = lines_of(file_text(settings_path("web.cfg")));
+    const std::vector<std::string> lines = option_lines_of(file_text(settings_path("web.cfg")));
     ASSERT_EQ(lines.size(), 3u + REPORT_KEY_COUNT);
     EXPECT_EQ(lines[0], "-");
     EXPECT_EQ(lines[3], "0\t0\tInclude pages for retired players");
@@ -71,7 +71,7 @@ TEST_F(ReportsSetTest, APartialSetFileKeepsItsKeysAndGainsTheRest)
     EXPECT_EQ(set.options->get_value(1), 0);
     EXPECT_EQ(set.options->get_value(3), 1);
     ASSERT_TRUE(set.write_binary_copy());
-    const std::vector<std::string> lines = lines_of(file_text(settings_path("web.cfg")));
+    const std::vector<std::string> lines = option_lines_of(file_text(settings_path("web.cfg")));
     ASSERT_EQ(lines.size(), 3u + REPORT_KEY_COUNT + 1);
     EXPECT_EQ(lines[3], "1\t0\tcoach_report");
     EXPECT_EQ(lines[4], "999\t5\tnot ours");
