@@ -1,6 +1,5 @@
 // online_league_interface.cpp - the session, the request of one act and
 // its reply, and the process-wide instance.
-#include "online/league_files/league_file_engine.h"
 #include "online/server/online_league_interface.h"
 
 #include <strings.h>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "online/http/http_progress.h"
+#include "online/league_files/league_file_engine.h"
 #include "online/server/online_endpoint.h"
 #include "online/server/online_reply_parser.h"
 #include "online/server/password_hash.h"
