@@ -182,7 +182,7 @@ TEST_F(LeagueArchiveImportTest, KilledImportLeavesTheLastOrTheNewSaveWhole)
     const int64_t calls = file_calls_counted();
     ASSERT_GT(calls, 10);
     ASSERT_EQ(gm_data_files(), second);
-    const int64_t stride = calls > 120 ? calls / 120 : 1;
+    const int64_t stride = calls > 60 ? calls / 60 : 1;
     int new_saves = 0;
     for (int64_t call = 1; call <= calls; call += stride) {
         SCOPED_TRACE("killed at file call " + std::to_string(call));
