@@ -11,6 +11,7 @@
 #include <string>
 
 #include "scratch_home.h"
+#include "single_league_world.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/batting_lines.h"
@@ -32,21 +33,6 @@ constexpr int32_t COACHES_PER_TEAM = 4;
 constexpr int SEASONS = 10;
 constexpr int16_t FIRST_YEAR = 2021;
 constexpr const char *FOLDER_NAME = "Bench.lg";
-
-void add_world(DATABASE &database)
-{
-    database.world = std::make_unique<WORLD>(&database);
-    database.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(FIRST_YEAR + SEASONS), CALENDAR_DAY(1));
-    auto league = std::make_unique<LEAGUE>();
-    league->league_id = 1;
-    league->league_level = 1;
-    league->name.set("Bench League");
-    league->world = database.world.get();
-    auto sub_league = std::make_unique<SUB_LEAGUE>();
-    sub_league->divisions.add(std::make_unique<DIVISION>());
-    league->sub_leagues.add(std::move(sub_league));
-    database.world->leagues.add(std::move(league));
-}
 
 void add_lines(PLAYER *player, bool is_pitcher)
 {
@@ -143,7 +129,7 @@ void save_bench_league()
             std::abort();
         for (const char *name : {"injuries.txt", "off_field_injuries.txt"})
             std::ofstream(database.league_folder->native_path(name)) << "header\n";
-        add_world(database);
+        add_single_league_world(database, FIRST_YEAR + SEASONS);
         add_teams_and_people(database);
         database.initialized = 1;
         const bool ok = database.save_database(false);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "scratch_home.h"
+#include "single_league_world.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/batting_lines.h"
@@ -32,17 +33,7 @@ constexpr const char *FOLDER_NAME = "Versions.lg";
 
 void build_league(DATABASE &database)
 {
-    database.world = std::make_unique<WORLD>(&database);
-    database.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(FIRST_YEAR + SEASONS), CALENDAR_DAY(1));
-    auto league = std::make_unique<LEAGUE>();
-    league->league_id = 1;
-    league->league_level = 1;
-    league->name.set("Bench League");
-    league->world = database.world.get();
-    auto sub_league = std::make_unique<SUB_LEAGUE>();
-    sub_league->divisions.add(std::make_unique<DIVISION>());
-    league->sub_leagues.add(std::move(sub_league));
-    database.world->leagues.add(std::move(league));
+    add_single_league_world(database, FIRST_YEAR + SEASONS);
     for (int32_t t = 0; t < TEAM_COUNT; ++t) {
         const std::string name = "Team " + std::to_string(t + 1);
         auto team = std::make_unique<TEAM>(name.c_str(), "TM", "Nine");
@@ -120,6 +111,22 @@ const SAVED_DAYS &saved_days()
     return days;
 }
 
+// The operations ask for a loaded league; an empty one stands in.
+struct LOADED_STAND_IN {
+    LOADED_STAND_IN()
+    {
+        database.world = std::make_unique<WORLD>(&database);
+        database.initialized = 1;
+        app_state.database = &database;
+    }
+    ~LOADED_STAND_IN()
+    {
+        database.initialized = 0;
+        app_state.database = nullptr;
+    }
+    DATABASE database{FOLDER_NAME};
+};
+
 int64_t delta_bytes(const FOLDER &folder)
 {
     int64_t bytes = 0;
@@ -132,10 +139,7 @@ int64_t delta_bytes(const FOLDER &folder)
 void BM_LeagueDeltaEncode(benchmark::State &state)
 {
     const SAVED_DAYS &days = saved_days();
-    DATABASE stand_in{FOLDER_NAME};
-    stand_in.world = std::make_unique<WORLD>(&stand_in);
-    stand_in.initialized = 1;
-    app_state.database = &stand_in;
+    const LOADED_STAND_IN loaded;
     ONLINE_LEAGUE_FILE_ENGINE engine;
     for (auto _ : state) {
         engine.clear_messages();
@@ -145,18 +149,13 @@ void BM_LeagueDeltaEncode(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * days.data_bytes);
     state.counters["data_bytes"] = double(days.data_bytes);
     state.counters["delta_bytes"] = double(delta_bytes(days.day_two));
-    stand_in.initialized = 0;
-    app_state.database = nullptr;
 }
 BENCHMARK(BM_LeagueDeltaEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LeagueDeltaDecode(benchmark::State &state)
 {
     const SAVED_DAYS &days = saved_days();
-    DATABASE stand_in{FOLDER_NAME};
-    stand_in.world = std::make_unique<WORLD>(&stand_in);
-    stand_in.initialized = 1;
-    app_state.database = &stand_in;
+    const LOADED_STAND_IN loaded;
     ONLINE_LEAGUE_FILE_ENGINE engine;
     if (!create_online_league_delta_files(&engine, days.day_two, days.day_one))
         std::abort();
@@ -166,18 +165,13 @@ void BM_LeagueDeltaDecode(benchmark::State &state)
             state.SkipWithError("decode failed");
     }
     state.SetBytesProcessed(state.iterations() * days.data_bytes);
-    stand_in.initialized = 0;
-    app_state.database = nullptr;
 }
 BENCHMARK(BM_LeagueDeltaDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LeagueCrcPass(benchmark::State &state)
 {
     const SAVED_DAYS &days = saved_days();
-    DATABASE stand_in{FOLDER_NAME};
-    stand_in.world = std::make_unique<WORLD>(&stand_in);
-    stand_in.initialized = 1;
-    app_state.database = &stand_in;
+    const LOADED_STAND_IN loaded;
     ONLINE_LEAGUE_FILE_ENGINE engine;
     for (auto _ : state) {
         engine.clear_messages();
@@ -185,8 +179,6 @@ void BM_LeagueCrcPass(benchmark::State &state)
             state.SkipWithError("checksum pass failed");
     }
     state.SetBytesProcessed(state.iterations() * days.data_bytes);
-    stand_in.initialized = 0;
-    app_state.database = nullptr;
 }
 BENCHMARK(BM_LeagueCrcPass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
