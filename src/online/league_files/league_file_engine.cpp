@@ -126,6 +126,9 @@ void ONLINE_LEAGUE_FILE_ENGINE::add_message(int32_t kind, const char *text, int3
     if (message_grid) {
         message_grid->set_cell_text(0, uint16_t(grid_row), line.c_str(), nullptr);
         grid_row = uint16_t(grid_row + 1);
+        // The newest line in view.
+        message_grid->scroll_to_bottom();
+        message_grid->update_visible_rows();
     }
     if (is_logging_on()) {
         std::string logged = kind == LEAGUE_FILE_ERROR ? "" : "Info - ";

@@ -15,8 +15,8 @@
 #include "online/league_files/league_file_engine.h"
 #include "online/server/online_endpoint.h"
 #include "online/server/online_league_interface.h"
-#include "../server/online_session_fixture.h"
 #include "support/file_contents.h"
+#include "support/online_session_fixture.h"
 
 namespace league_files_test {
 
