@@ -170,7 +170,7 @@ bool find_league_file_versions(const FOLDER &league, int32_t *highest, int32_t *
             if (*highest > *second)
                 *second = *highest;
             *highest = number;
-        } else if (number < *highest && number > *second) {
+        } else if (number > *second) {
             *second = number;
         }
     }

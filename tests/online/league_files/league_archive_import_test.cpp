@@ -184,6 +184,7 @@ TEST_F(LeagueArchiveImportTest, KilledImportLeavesTheLastOrTheNewSaveWhole)
     ASSERT_EQ(gm_data_files(), second);
     const int64_t stride = calls > 60 ? calls / 60 : 1;
     int new_saves = 0;
+    int old_saves = 0;
     for (int64_t call = 1; call <= calls; call += stride) {
         SCOPED_TRACE("killed at file call " + std::to_string(call));
         lay_out_before();
@@ -200,8 +201,10 @@ TEST_F(LeagueArchiveImportTest, KilledImportLeavesTheLastOrTheNewSaveWhole)
         const auto found = gm_data_files();
         EXPECT_TRUE(found == first || found == second);
         new_saves += found == second;
+        old_saves += found == first;
     }
     EXPECT_GT(new_saves, 0);
+    EXPECT_GT(old_saves, 0);
 }
 
 TEST_F(LeagueArchiveImportTest, ArchiveEntriesLeavingTheVersionFolderWriteNothing)
