@@ -5,6 +5,7 @@
 // reports and images, compressed with gzip.
 #include <strings.h>
 
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -309,6 +310,10 @@ bool build_online_league_version(ONLINE_LEAGUE_FILE_ENGINE *engine, bool force_c
         return false;
     }
     const ONLINE_WORLD_FILE *newest = server->world_files.get(0);
+    if (newest && newest->version > uint32_t(INT32_MAX - 1)) {
+        engine->add_message(LEAGUE_FILE_ERROR, "Could not read league file data from online database");
+        return false;
+    }
     const int32_t server_version = newest ? int32_t(newest->version) : 0;
     if (is_delta && server_version != highest) {
         engine->add_message(LEAGUE_FILE_INFO,

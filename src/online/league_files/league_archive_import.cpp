@@ -9,6 +9,7 @@
 // record without touching the league folder.
 #include <strings.h>
 
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -360,7 +361,8 @@ bool import_online_league_archive(ONLINE_LEAGUE_FILE_ENGINE *engine, const ONLIN
     for (int32_t i = 0; i < record_count; ++i) {
         succeeded = false;
         const ONLINE_WORLD_FILE *record = server->world_files.get(i);
-        if (!record) {
+        // The number names a folder and, once imported, the versions kept.
+        if (!record || record->version < 1 || record->version > uint32_t(INT32_MAX)) {
             engine->add_message(LEAGUE_FILE_ERROR, "could not open world file object");
             continue;
         }

@@ -244,6 +244,13 @@ TEST_F(LeagueArchiveImportTest, NothingNewerAndAMissingBaseVersionFail)
     EXPECT_FALSE(import(world_file_record("Fixture.5.tar.gz", 5, true)));
     EXPECT_STREQ(engine.last_error.c_str(), "Could not open league file version folder");
     EXPECT_FALSE(path_exists(gm_path + "/league_files/version_5"));
+
+    // A version number beyond 31 bits names no folder and removes none.
+    std::filesystem::create_directories(gm_path + "/league_files/version_3");
+    EXPECT_FALSE(import(world_file_record("Fixture.x.tar.gz", 1, false).replace(
+        std::string("<WORLDFILE filename=\"Fixture.x.tar.gz\" version=\"").size(), 1, "4294967295")));
+    EXPECT_TRUE(engine.has_message("could not open world file object"));
+    EXPECT_TRUE(path_exists(gm_path + "/league_files/version_3"));
 }
 
 TEST_F(LeagueArchiveImportTest, AFailedDownloadSaysWhatWasMissing)
