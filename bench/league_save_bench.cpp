@@ -68,16 +68,7 @@ void add_teams_and_people(DATABASE &database)
 {
     static const char *const FIRST_NAMES[] = {"Ada", "Ben", "Cal", "Dov", "Eli", "Fox", "Gus", "Hal"};
     static const char *const LAST_NAMES[] = {"Quill", "Marsh", "Stone", "Reed", "Vale", "Brook", "Hart"};
-    LEAGUE *league = database.world->leagues.get(0);
-    for (int32_t t = 0; t < TEAM_COUNT; ++t) {
-        const std::string name = "Team " + std::to_string(t + 1);
-        auto team = std::make_unique<TEAM>(name.c_str(), "TM", "Nine");
-        team->league_id = 1;
-        team->level = 1;
-        TEAM *added = team.get();
-        database.add_team(std::move(team));
-        league->get_division(0, 0)->add_team_id(added->team_id);
-    }
+    add_single_league_teams(database, TEAM_COUNT);
     constexpr int32_t PER_TEAM = PLAYER_COUNT / TEAM_COUNT;   // the rest are free agents
     for (int32_t i = 0; i < PLAYER_COUNT; ++i) {
         auto player = std::make_unique<PLAYER>();

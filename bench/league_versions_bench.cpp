@@ -34,15 +34,7 @@ constexpr const char *FOLDER_NAME = "Versions.lg";
 void build_league(DATABASE &database)
 {
     add_single_league_world(database, FIRST_YEAR + SEASONS);
-    for (int32_t t = 0; t < TEAM_COUNT; ++t) {
-        const std::string name = "Team " + std::to_string(t + 1);
-        auto team = std::make_unique<TEAM>(name.c_str(), "TM", "Nine");
-        team->league_id = 1;
-        team->level = 1;
-        TEAM *added = team.get();
-        database.add_team(std::move(team));
-        database.world->leagues.get(0)->get_division(0, 0)->add_team_id(added->team_id);
-    }
+    add_single_league_teams(database, TEAM_COUNT);
     for (int32_t i = 0; i < TEAM_COUNT * PLAYERS_PER_TEAM; ++i) {
         auto player = std::make_unique<PLAYER>();
         player->set_first_name(&database, "Ada");
