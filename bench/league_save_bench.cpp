@@ -11,6 +11,7 @@
 #include <string>
 
 #include "scratch_home.h"
+#include "single_league_world.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/batting_lines.h"
@@ -32,21 +33,6 @@ constexpr int32_t COACHES_PER_TEAM = 4;
 constexpr int SEASONS = 10;
 constexpr int16_t FIRST_YEAR = 2021;
 constexpr const char *FOLDER_NAME = "Bench.lg";
-
-void add_world(DATABASE &database)
-{
-    database.world = std::make_unique<WORLD>(&database);
-    database.world->current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(FIRST_YEAR + SEASONS), CALENDAR_DAY(1));
-    auto league = std::make_unique<LEAGUE>();
-    league->league_id = 1;
-    league->league_level = 1;
-    league->name.set("Bench League");
-    league->world = database.world.get();
-    auto sub_league = std::make_unique<SUB_LEAGUE>();
-    sub_league->divisions.add(std::make_unique<DIVISION>());
-    league->sub_leagues.add(std::move(sub_league));
-    database.world->leagues.add(std::move(league));
-}
 
 void add_lines(PLAYER *player, bool is_pitcher)
 {
@@ -82,16 +68,7 @@ void add_teams_and_people(DATABASE &database)
 {
     static const char *const FIRST_NAMES[] = {"Ada", "Ben", "Cal", "Dov", "Eli", "Fox", "Gus", "Hal"};
     static const char *const LAST_NAMES[] = {"Quill", "Marsh", "Stone", "Reed", "Vale", "Brook", "Hart"};
-    LEAGUE *league = database.world->leagues.get(0);
-    for (int32_t t = 0; t < TEAM_COUNT; ++t) {
-        const std::string name = "Team " + std::to_string(t + 1);
-        auto team = std::make_unique<TEAM>(name.c_str(), "TM", "Nine");
-        team->league_id = 1;
-        team->level = 1;
-        TEAM *added = team.get();
-        database.add_team(std::move(team));
-        league->get_division(0, 0)->add_team_id(added->team_id);
-    }
+    add_single_league_teams(database, TEAM_COUNT);
     constexpr int32_t PER_TEAM = PLAYER_COUNT / TEAM_COUNT;   // the rest are free agents
     for (int32_t i = 0; i < PLAYER_COUNT; ++i) {
         auto player = std::make_unique<PLAYER>();
@@ -143,7 +120,7 @@ void save_bench_league()
             std::abort();
         for (const char *name : {"injuries.txt", "off_field_injuries.txt"})
             std::ofstream(database.league_folder->native_path(name)) << "header\n";
-        add_world(database);
+        add_single_league_world(database, FIRST_YEAR + SEASONS);
         add_teams_and_people(database);
         database.initialized = 1;
         const bool ok = database.save_database(false);

@@ -1,2 +1,2 @@
+<div class="history_table_title">PLAYERS</div>
 <table class="history_table history_team_register">
-<caption class="history_table_title">PLAYERS</caption>

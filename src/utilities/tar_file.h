@@ -42,6 +42,9 @@ public:
     TEXT_FILE *listing_file = nullptr;      // the caller's
     OWNED_PTRARRAY<VOND_STRING> *created_folders = nullptr;   // the caller's
     bool delete_resized_copies = false;     // unpacking x.png first deletes x_*
+    // An entry named from the root ("/x") writes nothing, for archives from
+    // outside; by default the leading "/" is dropped.
+    bool refuse_absolute_names = false;
     PROGRESS_CALLBACK progress_callback = nullptr;
     int32_t callback_every_files = 1;
     uint64_t callback_interval_ms = 0;      // 0: by file count only

@@ -65,6 +65,12 @@ int TAR_FILE::unpack_file(const FOLDER &target)
         if (c == '\\')
             c = '/';
     }
+    if (refuse_absolute_names && !name.empty() && name[0] == '/') {
+        error_text.append("TAR_FILE::unpack_file - the path leaves the target folder: ");
+        error_text.append(current_name);
+        error_text.append("\n");
+        return TAR_FOLDER_FAILED;
+    }
     std::string folder_part = is_folder ? name : get_path_folder_part(name.c_str());
     std::string file_part = is_folder ? "" : get_path_file_part(name.c_str());
     if (file_part == ".")

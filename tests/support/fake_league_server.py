@@ -4,7 +4,8 @@
 Started by the test (support/fake_league_server.h) with a folder to serve;
 prints "port N" once it listens. It records every request to the league
 script, checks what it can itself (the password hash against hashlib.sha1,
-an uploaded file byte for byte and its zlib.crc32), and answers with the
+an uploaded file byte for byte and its zlib.crc32, the worlddata document of
+act 124 with xml.etree), and answers with the
 replies the test queued, in order.
 
 Control requests (form-encoded POST to /_control/<command>):
@@ -27,6 +28,7 @@ import sys
 import threading
 import time
 import urllib.parse
+import xml.etree.ElementTree
 import zlib
 
 DEFAULT_REPLY = '<?xml version="1.0" encoding="ISO-8859-1"?><reply><SUCCESS code="ok"/></reply>'
@@ -138,6 +140,15 @@ class HANDLER(http.server.BaseHTTPRequestHandler):
         hashed = {"1": ["v2"], "4": ["v5"], "5": ["v4", "v5"]}.get(act, [])
         if STATE.password is not None and hashed:
             record["hash_ok"] = "1" if form.get(hashed[-1]) == sha1_hex(STATE.password) else "0"
+        if act == "124" and "v4" in form:
+            # The worlddata document must be well-formed XML.
+            try:
+                root = xml.etree.ElementTree.fromstring(form["v4"])
+                record["xml_ok"] = "1"
+                record["team_names"] = "|".join(team.get("name", "") for team in root.iter("team"))
+                record["has_financials"] = "1" if "financials" in root.attrib else "0"
+            except xml.etree.ElementTree.ParseError:
+                record["xml_ok"] = "0"
         if "bindata" in form:
             data = base64.b64decode(form["bindata"], validate=True)
             record["bindata_length"] = str(len(data))

@@ -42,6 +42,8 @@ class TRADE;
 struct OFF_FIELD_INJURY;
 class STORYLINE_ENGINE_BASE;
 class TEAM;
+class DIVISION;
+class SUB_LEAGUE;
 class WEATHER;
 class WORLD;
 
@@ -192,6 +194,21 @@ public:
     // leagues; deleted (inactive) leagues never; null without one
     // (database_texts.cpp).
     LEAGUE *get_main_league() const;
+
+    // ---- The online league's names and teams (database_online.cpp).
+    // The league file upload settings' file name, else the saved game's
+    // name, made a valid file name (blanks kept); false without a world.
+    bool get_league_file_name(VOND_STRING *name) const;
+    // That name, ".", the version and ".tar.gz".
+    bool get_league_archive_name(VOND_STRING *name, int32_t version) const;
+    // The teams of the top-level leagues, neither deleted nor all-star
+    // teams (only those without a human manager when asked), by name.
+    void get_online_teams(std::vector<TEAM *> *teams, bool only_open) const;
+    int32_t count_online_teams() const;
+    int32_t count_open_teams() const;
+    // The division that lists the team, with its sub-league and league;
+    // false, leaving the outputs, when none does.
+    bool find_team_division(int32_t team_id, DIVISION **division, SUB_LEAGUE **sub_league, LEAGUE **league) const;
     // The league's season_year, else the main league's, else that of the
     // application's current league, else the world's year (0 without a
     // world).

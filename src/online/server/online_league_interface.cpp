@@ -8,6 +8,7 @@
 #include <string>
 
 #include "online/http/http_progress.h"
+#include "online/league_files/league_file_engine.h"
 #include "online/server/online_endpoint.h"
 #include "online/server/online_reply_parser.h"
 #include "online/server/password_hash.h"
@@ -248,9 +249,11 @@ void create_online_services(int argument_count, char **arguments)
     choose_online_endpoint(argument_count, arguments);
     process_interface() = std::make_unique<ONLINE_LEAGUE_INTERFACE>();
     process_interface()->load_online_settings();
+    fill_league_file_list();
 }
 
 void delete_online_services()
 {
     process_interface().reset();
+    delete_league_file_list();
 }

@@ -13,6 +13,7 @@
 
 class FOLDER;
 class HTTP_PROGRESS;
+class ONLINE_LEAGUE_FILE_ENGINE;
 class HUMAN_MANAGER;
 class TEAM;
 struct HTTP_FORM_VALUE;
@@ -84,6 +85,15 @@ public:
     bool release_co_commissioner(const char *user_name);                       // 134
     bool hand_over_league(const char *user_name);                              // 135
     bool deactivate_league(const char *league_name);                           // 136
+
+    // ---- The league's own documents (online_registration.cpp).
+    bool register_world();                                                     // 101
+    bool send_world_data();                                                    // 124
+    // The newest version folder's status file and archive, checked, then
+    // sent; each local problem is an error message of the engine.
+    bool register_league_file(ONLINE_LEAGUE_FILE_ENGINE *engine);              // 122
+    bool send_league_file_data(const char *document);                          // 122
+    bool upload_league_logo();                                                 // 129
 
     // The session.
     int32_t session_id = 0;

@@ -14,9 +14,9 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "online/server/password_hash.h"
-#include "online_session_fixture.h"
 #include "platform/base64.h"
 #include "support/file_contents.h"
+#include "support/online_session_fixture.h"
 
 namespace {
 

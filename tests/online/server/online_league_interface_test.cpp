@@ -10,8 +10,8 @@
 
 #include "app/app_state.h"
 #include "online/server/password_hash.h"
-#include "online_session_fixture.h"
 #include "support/file_contents.h"
+#include "support/online_session_fixture.h"
 #include "utilities/program_log.h"
 
 namespace {
