@@ -93,8 +93,9 @@ bool deflate_all(GZIP_RUN *run, z_stream *stream)
 
 // Members follow each other as gzip writes them; after the last, bytes that
 // begin no member are passed over, as zlib's own file reader does.
-bool inflate_all(GZIP_RUN *run, z_stream *stream)
+bool inflate_all(GZIP_RUN *run, z_stream *stream, uint64_t max_unpacked_bytes)
 {
+    uint64_t unpacked = 0;
     uint8_t in[GZIP_BLOCK];
     uint8_t out[GZIP_BLOCK];
     bool is_first_member = true;
@@ -133,6 +134,9 @@ bool inflate_all(GZIP_RUN *run, z_stream *stream)
         if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
             return false;
         const int32_t produced = GZIP_BLOCK - static_cast<int32_t>(stream->avail_out);
+        unpacked += static_cast<uint64_t>(produced);
+        if (max_unpacked_bytes > 0 && unpacked > max_unpacked_bytes)
+            return false;
         if (!run->write(out, produced))
             return false;
         // Cut off inside a member.
@@ -163,7 +167,8 @@ bool gzip_file(const char *file_name, const FOLDER &folder, const char *target_n
     return ok && run.finish();
 }
 
-bool gunzip_file(const char *target_name, const char *compressed_name, const FOLDER &folder)
+bool gunzip_file(const char *target_name, const char *compressed_name, const FOLDER &folder,
+                 uint64_t max_unpacked_bytes)
 {
     if (!target_name || !target_name[0] || !compressed_name || !compressed_name[0] ||
         std::strcmp(target_name, compressed_name) == 0)
@@ -174,7 +179,7 @@ bool gunzip_file(const char *target_name, const char *compressed_name, const FOL
     z_stream stream{};
     if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK)
         return false;
-    const bool ok = inflate_all(&run, &stream);
+    const bool ok = inflate_all(&run, &stream, max_unpacked_bytes);
     inflateEnd(&stream);
     return ok && run.finish();
 }

@@ -109,8 +109,11 @@ bool gzip_file(const char *file_name, const FOLDER &folder, const char *target_n
 // for a missing or equal name, a file that cannot be opened or written, or
 // a stream that is not gzip, damaged or cut off; as with gzip_file, a
 // failure leaves an earlier target as it was. Members follow each other;
-// bytes after the last that begin no member are passed over.
-bool gunzip_file(const char *target_name, const char *compressed_name, const FOLDER &folder);
+// bytes after the last that begin no member are passed over. With a
+// max_unpacked_bytes above 0, a stream that unpacks to more fails the same
+// way (an archive from outside cannot fill the disk).
+bool gunzip_file(const char *target_name, const char *compressed_name, const FOLDER &folder,
+                 uint64_t max_unpacked_bytes = 0);
 
 // The part of path before its last "/" or "\" (empty without one), in a
 // shared buffer valid until the next call.

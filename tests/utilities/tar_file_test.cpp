@@ -346,6 +346,21 @@ TEST_F(TarFileTest, GunzipRefusesDamagedStreams)
     EXPECT_FALSE(gzip_file("missing", work, nullptr));
 }
 
+TEST_F(TarFileTest, GunzipStopsAtItsLimitOfUnpackedBytes)
+{
+    // Four megabytes of zeros pack to a few kilobytes: a small bomb.
+    const std::string zeros(4 << 20, '\0');
+    write_file_text(path("zeros"), zeros);
+    ASSERT_TRUE(gzip_file("zeros", work, "zeros.gz"));
+    ASSERT_LT(file_text(path("zeros.gz")).size(), 64000u);
+    write_file_text(path("out"), "earlier");
+    EXPECT_FALSE(gunzip_file("out", "zeros.gz", work, 1 << 20));
+    EXPECT_EQ(file_text(path("out")), "earlier");
+    EXPECT_TRUE(gunzip_file("out", "zeros.gz", work, zeros.size()));
+    EXPECT_EQ(file_text(path("out")).size(), zeros.size());
+    EXPECT_TRUE(gunzip_file("again", "zeros.gz", work));
+}
+
 TEST_F(TarFileTest, GunzipFailureKeepsAnEarlierTarget)
 {
     write_file_text(path("plain"), pattern_bytes(20000, 9));

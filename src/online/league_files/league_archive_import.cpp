@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@
 #include "utilities/tar_file.h"
 
 namespace {
+
+// An archive from the web space unpacks to at most this many times its own
+// size, and this much more.
+constexpr uint64_t ARCHIVE_UNPACK_RATIO = 100;
+constexpr uint64_t ARCHIVE_UNPACKED_FLOOR = uint64_t(64) << 20;
 
 constexpr const char *NEWS_FOLDER_TEXTS[] = {
     "news/txt/leagues/", "news/txt/teams/", "news/txt/players/", "news/html/box_scores/", "messages/",
@@ -322,7 +328,14 @@ bool download_league_file(const FOLDER &target, VOND_STRING *archive_name, VOND_
     }
     if (target.file_exists(local_name.c_str()) && !target.delete_file(local_name.c_str()))
         return true;
-    gunzip_file(local_name.c_str(), server_name.c_str(), target);
+    // A league's files pack to a tenth or so of their size; an archive that
+    // unpacks to far more than any league is refused, not written out.
+    std::error_code error;
+    const uintmax_t packed = std::filesystem::file_size(target.native_path(server_name.c_str()), error);
+    const uint64_t limit = error ? ARCHIVE_UNPACKED_FLOOR
+                                 : static_cast<uint64_t>(packed) * ARCHIVE_UNPACK_RATIO + ARCHIVE_UNPACKED_FLOOR;
+    if (!gunzip_file(local_name.c_str(), server_name.c_str(), target, limit))
+        error_text->set(("Error: could not unpack " + server_name).c_str());
     return true;
 }
 
