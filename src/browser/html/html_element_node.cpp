@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "browser/browser_state.h"
+#include "browser/layout/html_table.h"
 #include "browser/widgets/html_image.h"
 #include "browser/widgets/html_link.h"
 #include "browser/widgets/html_list_box.h"
