@@ -234,7 +234,9 @@ void HTML_ELEMENT_NODE::layout_cell(HTML_TABLE *record, int row, int column)
         return;
     if (width >= 1)
         record->set_min_column_width(column, width, colspan);
-    if (fixed_width)
+    // A spanning cell's width is the span's, not its first column's: it
+    // fixes no column, and the span shares it out after the rows.
+    if (fixed_width && colspan < 2)
         record->fix_column(column, width);
     else if (record->is_fixed(column)) {
         fixed_width = true;
