@@ -24,7 +24,9 @@ struct PAGE_LAYOUT_COUNTS {
 
 // The whole walk from the body: linked pictures folded, laid out at the
 // page width, aligned, placed on the page, panels, then every widget and
-// the borders into page_script (which owns them from then on).
+// the borders into page_script (which owns them from then on). The tree
+// must be deleted before the page script: a node asks each of its widgets
+// whether the script took it.
 PAGE_LAYOUT_COUNTS lay_out_page(HTML_ELEMENT_NODE *body, int32_t page_width,
                                 WM_SCREEN_OBJECT *page_script);
 

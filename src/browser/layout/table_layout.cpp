@@ -243,6 +243,9 @@ void HTML_ELEMENT_NODE::layout_cell(HTML_TABLE *record, int row, int column)
         width = record->get_fixed_width(column);
     }
     parent->line_height = parent->base_line_height;
+    // A cell's first line is its own: the row's line height at this point
+    // is the tallest cell before it, not a line of this one.
+    line_height = base_line_height;
     for (auto &child : children)
         child->layout(record, row, column);
     if (parent->line_height < height)

@@ -48,8 +48,10 @@ protected:
     }
     void TearDown() override
     {
-        page.reset();
+        // The tree before the script: a node asks its widgets whether the
+        // script took them.
         parser.reset();
+        page.reset();
         clear_html_styles();
         clear_web_image_cache();
         set_message_box_presenter(nullptr);
@@ -71,8 +73,8 @@ protected:
     }
     HTML_ELEMENT_NODE *lay_out_written(int width, const char *name = "page.html")
     {
-        page.reset();
         parser.reset();
+        page.reset();
         browser.content_width = static_cast<int16_t>(width);
         EXPECT_TRUE(parser.parse(pages, name));
         if (before_layout)
