@@ -196,15 +196,24 @@ private:
     bool templates_installed = false, folders_made = false, sheet_copied = false;
 };
 
+// The report page of the league's first player; false (and the state
+// told) when the league could not be made.
+bool make_first_player_page(benchmark::State &state, BROWSER_BENCH_LEAGUE &league, VOND_STRING *name)
+{
+    if (!league.ready() || league.database().active_players.empty()) {
+        state.SkipWithError("the league could not be made");
+        return false;
+    }
+    make_player_report_page(league.database().active_players.front()->player_id, name);
+    return true;
+}
+
 void BM_PlayerReportPage(benchmark::State &state)
 {
     BROWSER_BENCH_LEAGUE league;
-    if (!league.ready() || league.database().active_players.empty()) {
-        state.SkipWithError("the league could not be made");
-        return;
-    }
     VOND_STRING name;
-    make_player_report_page(league.database().active_players.front()->player_id, &name);
+    if (!make_first_player_page(state, league, &name))
+        return;
     PARSE_FIGURES figures;
     const double ms = time_parse(state, *league.database().html_players_folder, name.c_str(), &figures);
     state.counters["parse_ms"] = ms;
@@ -239,12 +248,9 @@ BENCHMARK(BM_LeagueListPageOfOneMegabyte)->Unit(benchmark::kMillisecond)->Iterat
 void BM_PlayerReportPageLayout(benchmark::State &state)
 {
     BROWSER_BENCH_LEAGUE league;
-    if (!league.ready() || league.database().active_players.empty()) {
-        state.SkipWithError("the league could not be made");
-        return;
-    }
     VOND_STRING name;
-    make_player_report_page(league.database().active_players.front()->player_id, &name);
+    if (!make_first_player_page(state, league, &name))
+        return;
     double layout_ms = 0;
     const double ms = time_layout(state, *league.database().html_players_folder, name.c_str(), &layout_ms);
     state.counters["total_ms"] = ms;

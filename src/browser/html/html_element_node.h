@@ -34,6 +34,10 @@ public:
     // Appends the node to parent's children and passes down the available
     // width and the line metrics not set yet.
     void assign_parent(HTML_ELEMENT_NODE *parent, std::unique_ptr<HTML_ELEMENT_NODE> self);
+    // The room of from's content (its available width less its side
+    // paddings, or its fixed width) and the line metrics not set yet; in
+    // the layout a spanning cell passes on its own available width.
+    void take_room_from(const HTML_ELEMENT_NODE &from, bool laying_out);
     // Takes the node out of its parent's children and hands it back.
     std::unique_ptr<HTML_ELEMENT_NODE> detach();
 

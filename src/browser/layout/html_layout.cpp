@@ -5,6 +5,7 @@
 #include "browser/layout/html_table.h"
 #include "browser/layout/layout_support.h"
 #include "browser/layout/page_layout.h"
+#include "browser/widgets/html_link.h"
 #include "ui/game/fixed_size_script.h"
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/widget_drawing.h"
@@ -240,46 +241,34 @@ struct TOP_GAP_FOR_FONT {
     int16_t saved;
 };
 
+template <typename WIDGET>
+WIDGET *make_run_widget(HTML_ELEMENT_NODE *element, const char *piece)
+{
+    WIDGET *widget;
+    {
+        const TOP_GAP_FOR_FONT gap(element);
+        widget = new WIDGET(&browser_text_style(), piece);
+    }
+    take_font_metrics(element);
+    return widget;
+}
+
 }   // namespace
 
 FIXED_SIZE_WM_SCRIPT *HTML_ELEMENT_NODE::make_text_widget(const char *piece)
 {
-    FIXED_SIZE_WM_SCRIPT *widget;
-    {
-        const TOP_GAP_FOR_FONT gap(this);
-        widget = new FIXED_SIZE_WM_SCRIPT(&browser_text_style(), piece);
-    }
-    take_font_metrics(this);
-    return widget;
+    return make_run_widget<FIXED_SIZE_WM_SCRIPT>(this, piece);
 }
 
 HTML_LINK *HTML_ELEMENT_NODE::make_link_widget(const char *piece)
 {
-    HTML_LINK *widget;
-    {
-        const TOP_GAP_FOR_FONT gap(this);
-        widget = new HTML_LINK(&browser_text_style(), piece);
-    }
-    take_font_metrics(this);
-    return widget;
+    return make_run_widget<HTML_LINK>(this, piece);
 }
 
 bool HTML_ELEMENT_NODE::layout(HTML_TABLE *record, int row, int column)
 {
     if (parent) {
-        const int32_t padding = parent->horizontal_padding();
-        if (parent->available_width > 0)
-            available_width = parent->available_width - padding;
-        if (parent->fixed_width && (available_width < 0 || available_width > parent->width))
-            available_width = is_table_cell(parent->type) && parent->colspan >= 2
-                                  ? parent->available_width
-                                  : parent->width - padding;
-        if (space_width == 0)
-            space_width = parent->space_width;
-        if (line_height == 0)
-            line_height = parent->line_height;
-        if (base_line_height == 0)
-            base_line_height = parent->base_line_height;
+        take_room_from(*parent, true);
         if (style && parent->style && style->sort_kind == 0)
             style->sort_kind = parent->style->sort_kind;
     }

@@ -12,6 +12,20 @@ class IMAGE;
 
 namespace html_layout {
 
+// Calls visit with each widget the layout made for the element.
+template <typename VISIT>
+void each_widget(HTML_ELEMENT_NODE *element, VISIT visit)
+{
+    for (auto *widget : element->text_widgets)
+        visit(widget);
+    for (auto *widget : element->link_widgets)
+        visit(widget);
+    if (element->image)
+        visit(element->image);
+    if (element->list_box)
+        visit(element->list_box);
+}
+
 // Paddings not given become pad, margins not given 0.
 void settle_box(HTML_ELEMENT_NODE *element, int16_t pad);
 // The start of the element's lines: its left padding, plus the list indent

@@ -133,14 +133,7 @@ void HTML_ELEMENT_NODE::compute_free_width()
 void HTML_ELEMENT_NODE::compute_page_positions()
 {
     HTML_ELEMENT_NODE *up = parent;
-    for (FIXED_SIZE_WM_SCRIPT *widget : text_widgets)
-        place_widget(widget, up);
-    for (HTML_LINK *widget : link_widgets)
-        place_widget(widget, up);
-    if (image)
-        place_widget(image, up);
-    if (list_box)
-        place_widget(list_box, up);
+    html_layout::each_widget(this, [up](auto *widget) { place_widget(widget, up); });
     page_x = x + (up ? up->page_x : 0);
     page_y = y + (up ? up->page_y : 0);
 
@@ -179,14 +172,7 @@ void HTML_ELEMENT_NODE::compute_page_positions()
         y += dy;
         page_x += dx;
         page_y += dy;
-        for (FIXED_SIZE_WM_SCRIPT *widget : text_widgets)
-            shift_widget(widget, dx, dy);
-        for (HTML_LINK *widget : link_widgets)
-            shift_widget(widget, dx, dy);
-        if (image)
-            shift_widget(image, dx, dy);
-        if (list_box)
-            shift_widget(list_box, dx, dy);
+        html_layout::each_widget(this, [dx, dy](auto *widget) { shift_widget(widget, dx, dy); });
     }
     for (auto &child : children)
         child->compute_page_positions();
@@ -352,16 +338,8 @@ void HTML_ELEMENT_NODE::attach_widgets(WM_SCREEN_OBJECT *page_script)
         add_background_picture(page_script);
     if (style && style->shadow_panel)
         add_panel_frame(page_script);
-    if (type != T::BODY) {
-        for (FIXED_SIZE_WM_SCRIPT *widget : text_widgets)
-            hand_to_script(widget, page_script);
-        for (HTML_LINK *widget : link_widgets)
-            hand_to_script(widget, page_script);
-        if (image)
-            hand_to_script(image, page_script);
-        if (list_box)
-            hand_to_script(list_box, page_script);
-    }
+    if (type != T::BODY)
+        html_layout::each_widget(this, [page_script](auto *widget) { hand_to_script(widget, page_script); });
     for (auto &child : children)
         child->attach_widgets(page_script);
 }

@@ -103,14 +103,7 @@ int32_t HTML_ELEMENT_NODE::max_content_height() const
 
 void HTML_ELEMENT_NODE::move_widgets_vertically(int32_t distance)
 {
-    for (FIXED_SIZE_WM_SCRIPT *widget : text_widgets)
-        widget->line_y += distance;
-    for (HTML_LINK *widget : link_widgets)
-        widget->line_y += distance;
-    if (image)
-        image->line_y += distance;
-    if (list_box)
-        list_box->line_y += distance;
+    html_layout::each_widget(this, [distance](auto *widget) { widget->line_y += distance; });
     for (auto &child : children)
         child->move_widgets_vertically(distance);
 }

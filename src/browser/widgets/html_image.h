@@ -12,6 +12,8 @@ public:
     // that size, fitted and centred.
     HTML_IMAGE(int x, int y, int width, int height);
 
+    // A linked picture asks for the link cursor while the pointer is on it.
+    int monitor() override;
     // The layout sizes it through WM_IMAGE::resize; other requests are ignored.
     void resize(int /*new_width*/, int /*new_height*/, bool /*children_too*/) override {}
 

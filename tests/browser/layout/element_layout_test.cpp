@@ -116,6 +116,11 @@ TEST_F(ElementLayoutTest, ALinkedPictureReportsToTheElementCallback)
     EXPECT_EQ(pictures[0]->owner_callback, browser_element_callback);
     EXPECT_EQ(pictures[0]->extra, HTML_LINKED_IMAGE_CLICKED);
     EXPECT_EQ(pictures[0]->user_data, reinterpret_cast<intptr_t>(elements(HTML_NODE_TYPE::IMG)[0]));
+    // The link cursor while the pointer is on it.
+    manager->cursor_request = 0;
+    move_to(pictures[0]->x + 2, pictures[0]->y + 2);
+    pictures[0]->monitor();
+    EXPECT_EQ(manager->cursor_request, BUTTON_CURSOR_HOVER);
 }
 
 TEST_F(ElementLayoutTest, AListBoxHasItsDefaultSizeAndItsItems)
