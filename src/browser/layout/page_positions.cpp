@@ -150,9 +150,13 @@ void HTML_ELEMENT_NODE::compute_page_positions()
                     container = up->get_spanned_width();
                 if (container < 1)
                     container = up->width;
-                if (up->free_width == -1 && (align == HTML_ALIGN_RIGHT || up->children.size() > 1))
+                if (up->free_width == -1 && align == HTML_ALIGN_RIGHT)
                     up->compute_free_width();
             }
+            // Several children move together by the room they leave, in any
+            // parent: centred one by one they would cover each other.
+            if (up->free_width == -1 && up->children.size() > 1)
+                up->compute_free_width();
             if (align == HTML_ALIGN_CENTER) {
                 dx = up->free_width == -1 ? (container - width - up->right_padding()) / 2
                                           : up->free_width / 2;

@@ -45,6 +45,15 @@ TEST_F(PagePositionsTest, CentredAndRightAlignedContentMovesInsideItsCell)
     EXPECT_EQ(right->page_x + right->width, right_cell->page_x + 100 - 4);
 }
 
+TEST_F(PagePositionsTest, CentredLinksOfABlockMoveTogether)
+{
+    lay_out("<div style=\"text-align: center\"><a href=\"a.html\">Home</a><a href=\"b.html\">Top of page</a></div>");
+    const auto links = on_page<HTML_LINK>();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[1]->page_x, links[0]->page_x + links[0]->width);
+    EXPECT_GT(links[0]->page_x, 0);
+}
+
 TEST_F(PagePositionsTest, BottomAlignedContentMovesDownByTheRoomLeftInTheRow)
 {
     lay_out("<table cellpadding=\"0\"><tr><td valign=\"bottom\"><span>a</span></td>"
