@@ -5,10 +5,14 @@
 #include <string>
 
 #include "app/app_framework.h"
+#include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "browser/widgets/browser_element_callback.h"
 #include "browser/widgets/html_list_box.h"
 #include "layout_fixture.h"
+#include "model/people/player.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -104,6 +108,53 @@ TEST_F(ElementLayoutTest, PicturesAreScaledByTheirGivenSizeAndOnlyJpgOrPngShown)
         EXPECT_EQ(pictures[0]->page_x, run("x")->width);
         EXPECT_EQ(pictures[0]->page_y, 0);
     }
+}
+
+TEST_F(ElementLayoutTest, APlayersPictureComesFromTheLeagueNotThePagesFolder)
+{
+    DATABASE database{"Layout.lg"};
+    database.world = std::make_unique<WORLD>(&database);
+    auto pictures = std::make_unique<FOLDER>();
+    ASSERT_TRUE(pictures->set_path("$MYCUSTDATA/league_pictures", true));
+    database.person_pictures_folder = std::move(pictures);
+    PLAYER *fifteenth = nullptr;
+    while (!fifteenth) {
+        auto player = std::make_unique<PLAYER>();
+        PLAYER *added = player.get();
+        database.add_player(std::move(player));
+        ASSERT_LE(added->player_id, 15);
+        if (added->player_id == 15)
+            fifteenth = added;
+    }
+    fifteenth->picture_state = 2;   // his own picture, no face to make
+    IMAGE face(30, 40);
+    face.fill(0xFF804020, true);
+    ASSERT_TRUE(face.save_png_file(*database.person_pictures_folder, "player_15.png"));
+    app_state.database = &database;
+    struct LEAGUE_GONE {
+        ~LEAGUE_GONE() { app_state.database = nullptr; }
+    } gone;
+    struct CASE {
+        const char *img;
+        bool shown;
+    };
+    const CASE cases[] = {
+        {"<img src=\"player_15.png\">", true},            // no such file beside the page
+        {"<img src=\"../players/player_15.png\">", true},
+        {"<img src=\"player_16.png\">", false},           // nobody
+        {"<img src=\"player_15.jpg\">", false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.img);
+        lay_out(c.img);
+        const auto shown = on_page<HTML_IMAGE>();
+        ASSERT_EQ(shown.size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            EXPECT_EQ(shown[0]->width, 30);
+            EXPECT_EQ(shown[0]->image.get_pixel(5, 5), 0xFF804020u);
+        }
+    }
+    parser.reset();   // the pictures' nodes go before the league
 }
 
 TEST_F(ElementLayoutTest, ALinkedPictureReportsToTheElementCallback)
