@@ -2,7 +2,9 @@
 // of the pages it shows most: a player's report page of a fresh league and
 // a league list page of 1 MB (a table of linked names and figures, as the
 // league's player lists are written). Every page shown is parsed first, so
-// the 1 MB page has a target of 50 ms.
+// the 1 MB page has a target of 50 ms. Then each page shown is laid out
+// whole and its widgets attached: the player page has a target of 30 ms
+// with its parse, a table of 1,000 rows one of 200 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,9 @@
 #include "allocation_counter.h"
 #include "browser/browser.h"
 #include "browser/html/html_parser.h"
+#include "browser/layout/page_layout.h"
+#include "platform/font.h"
+#include "ui/toolkit/screen_object.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
@@ -29,6 +34,7 @@
 namespace {
 
 constexpr double LIST_PAGE_TARGET_MS = 50;
+constexpr double PLAYER_LAYOUT_TARGET_MS = 30, THOUSAND_ROWS_TARGET_MS = 200;
 
 bool install_browser_templates()
 {
@@ -111,6 +117,55 @@ double time_parse(benchmark::State &state, const FOLDER &folder, const char *nam
     return fastest * 1000;
 }
 
+// Processor milliseconds of the fastest parse with layout and attaching
+// (the page script is deleted outside the timing), and of the layout and
+// attaching alone in that run.
+double time_layout(benchmark::State &state, const FOLDER &folder, const char *name, double *layout_ms)
+{
+    start_font_system();
+    BROWSER browser;
+    browser.content_width = 780;
+    HTML_PARSER parser(&browser);
+    double fastest = 1e9;
+    *layout_ms = 1e9;
+    for (auto _ : state) {
+        clear_html_styles();
+        browser.page_style_rules.clear();
+        parser.reset();
+        auto page = std::make_unique<WM_SCREEN_OBJECT>();
+        const double start = thread_seconds();
+        if (!parser.parse(folder, name))
+            state.SkipWithError("the page could not be parsed");
+        const double parsed = thread_seconds();
+        lay_out_page(parser.body, browser.content_width, page.get());
+        const double end = thread_seconds();
+        if (end - start < fastest) {
+            fastest = end - start;
+            *layout_ms = (end - parsed) * 1000;
+        }
+        parser.reset();   // the tree goes before its page script
+    }
+    clear_html_styles();
+    return fastest * 1000;
+}
+
+// A table of linked names and figures, rows of the league lists.
+std::string table_page(int rows)
+{
+    std::string page = "<html><head><title>Rows</title>"
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"../styles.css\"></head>"
+                       "<body class=\"report\"><table class=\"data\" width=\"100%\">"
+                       "<tr><th class=\"hsn\">Name</th><th class=\"hsc\">Team</th><th class=\"hsd\">AVG</th></tr>\n";
+    for (int row = 1; row <= rows; ++row) {
+        const std::string id = std::to_string(row);
+        page += std::string("<tr class=\"") + (row % 2 ? "g" : "") + "\"><td class=\"dl\"><a href=\"../players/player_"
+                + id + ".html\">First" + id + " Last" + id + "</a></td><td class=\"dl\">Team "
+                + std::to_string(row % 30) + "</td><td class=\"dc\">." + std::to_string(200 + row % 150)
+                + "</td></tr>\n";
+    }
+    return page + "</table></body></html>";
+}
+
 class BROWSER_BENCH_LEAGUE {
 public:
     BROWSER_BENCH_LEAGUE()
@@ -141,15 +196,24 @@ private:
     bool templates_installed = false, folders_made = false, sheet_copied = false;
 };
 
+// The report page of the league's first player; false (and the state
+// told) when the league could not be made.
+bool make_first_player_page(benchmark::State &state, BROWSER_BENCH_LEAGUE &league, VOND_STRING *name)
+{
+    if (!league.ready() || league.database().active_players.empty()) {
+        state.SkipWithError("the league could not be made");
+        return false;
+    }
+    make_player_report_page(league.database().active_players.front()->player_id, name);
+    return true;
+}
+
 void BM_PlayerReportPage(benchmark::State &state)
 {
     BROWSER_BENCH_LEAGUE league;
-    if (!league.ready() || league.database().active_players.empty()) {
-        state.SkipWithError("the league could not be made");
-        return;
-    }
     VOND_STRING name;
-    make_player_report_page(league.database().active_players.front()->player_id, &name);
+    if (!make_first_player_page(state, league, &name))
+        return;
     PARSE_FIGURES figures;
     const double ms = time_parse(state, *league.database().html_players_folder, name.c_str(), &figures);
     state.counters["parse_ms"] = ms;
@@ -180,5 +244,40 @@ void BM_LeagueListPageOfOneMegabyte(benchmark::State &state)
                 ms <= LIST_PAGE_TARGET_MS ? "ok" : "OVER");
 }
 BENCHMARK(BM_LeagueListPageOfOneMegabyte)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_PlayerReportPageLayout(benchmark::State &state)
+{
+    BROWSER_BENCH_LEAGUE league;
+    VOND_STRING name;
+    if (!make_first_player_page(state, league, &name))
+        return;
+    double layout_ms = 0;
+    const double ms = time_layout(state, *league.database().html_players_folder, name.c_str(), &layout_ms);
+    state.counters["total_ms"] = ms;
+    state.counters["layout_ms"] = layout_ms;
+    std::printf("player report page %s: %.3f ms of processor time for parse, layout and attaching (layout and"
+                " attaching %.3f ms; target %.0f ms: %s)\n",
+                name.c_str(), ms, layout_ms, PLAYER_LAYOUT_TARGET_MS, ms <= PLAYER_LAYOUT_TARGET_MS ? "ok" : "OVER");
+}
+BENCHMARK(BM_PlayerReportPageLayout)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_ThousandRowTableLayout(benchmark::State &state)
+{
+    BROWSER_BENCH_LEAGUE league;
+    if (!league.ready()) {
+        state.SkipWithError("the league could not be made");
+        return;
+    }
+    const FOLDER &folder = *league.database().html_leagues_folder;
+    write_file_text(folder.native_path("league_1_rows_bench.html"), table_page(1000));
+    double layout_ms = 0;
+    const double ms = time_layout(state, folder, "league_1_rows_bench.html", &layout_ms);
+    state.counters["total_ms"] = ms;
+    state.counters["layout_ms"] = layout_ms;
+    std::printf("table of 1,000 rows: %.3f ms of processor time for layout and attaching (%.3f ms with the"
+                " parse; target %.0f ms: %s)\n",
+                layout_ms, ms, THOUSAND_ROWS_TARGET_MS, layout_ms <= THOUSAND_ROWS_TARGET_MS ? "ok" : "OVER");
+}
+BENCHMARK(BM_ThousandRowTableLayout)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }   // namespace

@@ -115,6 +115,50 @@ def tie(letter_is_hitter):
     return image
 
 
+def shadow(width, height, horizontal):
+    """A soft grey shadow strip fading across its narrow side."""
+    image = Image.new('RGBA', (width, height))
+    span = height if horizontal else width
+    for i in range(span):
+        alpha = int(110 * (span - i) / span)
+        for j in range(width if horizontal else height):
+            image.putpixel((j, i) if horizontal else (i, j), (0, 0, 0, alpha))
+    return image
+
+
+def shadow_corner(size):
+    image = Image.new('RGBA', (size, size))
+    for i in range(size):
+        for j in range(size):
+            alpha = int(110 * max(0, size - max(i, j)) / size)
+            image.putpixel((i, j), (0, 0, 0, alpha))
+    return image
+
+
+def shadow_end(size, horizontal):
+    """The start of a strip: fades in along the strip so the shadow begins
+    a few pixels in from the table's corner."""
+    width, height = (size, 4) if horizontal else (4, size)
+    image = Image.new('RGBA', (width, height), PAGE + (255,))
+    return image
+
+
+def panel_piece(width, height, edges):
+    """A piece of the rounded white panel with a navy rim on the given edges
+    (t, b, l, r)."""
+    image = Image.new('RGBA', (width, height), WHITE + (255,))
+    draw = ImageDraw.Draw(image)
+    if 't' in edges:
+        draw.rectangle([0, 0, width - 1, 1], fill=NAVY)
+    if 'b' in edges:
+        draw.rectangle([0, height - 2, width - 1, height - 1], fill=NAVY)
+    if 'l' in edges:
+        draw.rectangle([0, 0, 1, height - 1], fill=NAVY)
+    if 'r' in edges:
+        draw.rectangle([width - 2, 0, width - 1, height - 1], fill=NAVY)
+    return image
+
+
 def main():
     os.makedirs(ROOT, exist_ok=True)
     save(fade(16, 40, PAGE, NAVY), 'bg_bottom.jpg')
@@ -153,6 +197,16 @@ def main():
     for size in (16, 32, 64):
         save(share_button(size, blue, f_lines), 'facebook_%d.png' % size)
         save(share_button(size, sky, t_lines), 'twitter_%d.png' % size)
+    save(shadow(4, 8, False), 'shadow_right.png')
+    save(shadow(8, 4, True), 'shadow_bottom.png')
+    save(shadow_corner(4), 'shadow_corner.png')
+    save(shadow_end(4, True), 'shadow_end_left.png')
+    save(shadow_end(4, False), 'shadow_end_top.png')
+    pieces = {'tl': (8, 8, 'tl'), 'tm': (8, 8, 't'), 'tr': (8, 8, 'tr'),
+              'l': (8, 8, 'l'), 'm': (8, 8, ''), 'r': (8, 8, 'r'),
+              'bl': (8, 8, 'bl'), 'bm': (8, 8, 'b'), 'br': (8, 8, 'br')}
+    for name, (width, height, edges) in pieces.items():
+        save(panel_piece(width, height, edges), 'panel1_%s.png' % name)
 
 
 if __name__ == '__main__':

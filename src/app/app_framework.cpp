@@ -1,6 +1,7 @@
 // app_framework.cpp - the application's start-up, frame hook, quit and
 // shutdown.
 #include "app/app_framework.h"
+#include "ui/game/ui_game_hooks.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -303,6 +304,9 @@ void APP_FRAMEWORK::shutdown()
     log_stage("Deleting the report templates");
     if (app_area_hooks().clear_report_templates)
         app_area_hooks().clear_report_templates();
+    // The browser's background pictures go with the templates they came from.
+    if (ui_game_hooks().clear_web_image_cache)
+        ui_game_hooks().clear_web_image_cache();
     if (app_area_hooks().stop_face_system)
         app_area_hooks().stop_face_system();
     if (app_state.txt_file_cache) {

@@ -5,6 +5,7 @@
 #include "ai/front_office.h"
 #include "dialogs/dialogs_links.h"
 #include "app/app_area_hooks.h"
+#include "browser/layout/page_layout.h"
 #include "engine/commentary/game_sound.h"
 #include "engine/commentary/install_commentary.h"
 #include "engine/engine_link.h"
@@ -45,6 +46,7 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     hooks.page_creating = browser_page_creating;
     hooks.page_created = browser_page_created;
     hooks.player_dropped = forward_player_drop;
+    hooks.clear_web_image_cache = clear_web_image_cache;
     return hooks;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "browser/browser_state.h"
+#include "browser/layout/html_table.h"
 #include "browser/widgets/html_image.h"
 #include "browser/widgets/html_link.h"
 #include "browser/widgets/html_list_box.h"
@@ -76,21 +77,27 @@ void HTML_ELEMENT_NODE::assign_parent(HTML_ELEMENT_NODE *new_parent,
         error_msgbox("HTML_ELEMENT_NODE::assign_parent - missing parameter");
         return;
     }
-    const HTML_STYLE *parent_style = new_parent->style ? &*new_parent->style : nullptr;
-    const int padding = positive_padding(parent_style, HTML_LEFT)
-                        + positive_padding(parent_style, HTML_RIGHT);
-    if (new_parent->available_width >= 1)
-        available_width = static_cast<int16_t>(new_parent->available_width - padding);
-    if (new_parent->fixed_width && (available_width < 0 || available_width > new_parent->width))
-        available_width = static_cast<int16_t>(new_parent->width - padding);
-    if (space_width == 0)
-        space_width = new_parent->space_width;
-    if (line_height == 0)
-        line_height = new_parent->line_height;
-    if (base_line_height == 0)
-        base_line_height = new_parent->base_line_height;
+    take_room_from(*new_parent, false);
     parent = new_parent;
     new_parent->children.push_back(std::move(self));
+}
+
+void HTML_ELEMENT_NODE::take_room_from(const HTML_ELEMENT_NODE &from, bool laying_out)
+{
+    const int32_t padding = positive_padding(from.style ? &*from.style : nullptr, HTML_LEFT)
+                            + positive_padding(from.style ? &*from.style : nullptr, HTML_RIGHT);
+    if (from.available_width >= 1)
+        available_width = from.available_width - padding;
+    if (from.fixed_width && (available_width < 0 || available_width > from.width))
+        available_width = laying_out && is_table_cell(from.type) && from.colspan >= 2
+                              ? from.available_width
+                              : from.width - padding;
+    if (space_width == 0)
+        space_width = from.space_width;
+    if (line_height == 0)
+        line_height = from.line_height;
+    if (base_line_height == 0)
+        base_line_height = from.base_line_height;
 }
 
 std::unique_ptr<HTML_ELEMENT_NODE> HTML_ELEMENT_NODE::detach()

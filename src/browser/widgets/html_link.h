@@ -25,8 +25,8 @@ public:
     FOLDER folder;
     VOND_STRING address;
     HTML_ELEMENT_NODE *node = nullptr;   // the element it stands for
-    int16_t line_x = 0, line_y = 0;
-    int16_t page_x = 0, page_y = 0;
+    int32_t line_x = 0, line_y = 0;
+    int32_t page_x = 0, page_y = 0;
     uint8_t attached = 0;    // owned by the page script once set
     int32_t data = 0;        // the player, team or coach id
     int32_t data_command = 0;

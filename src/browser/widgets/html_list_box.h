@@ -16,8 +16,8 @@ public:
 
     void resize(int /*new_width*/, int /*new_height*/, bool /*children_too*/) override {}
 
-    int16_t line_x = 0, line_y = 0;
-    int16_t page_x = 0, page_y = 0;
+    int32_t line_x = 0, line_y = 0;
+    int32_t page_x = 0, page_y = 0;
     uint8_t attached = 0;   // owned by the page script once set
     VOND_STRING address;    // the select's change address
 };

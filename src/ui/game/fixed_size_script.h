@@ -26,7 +26,7 @@ public:
 
     // Where the layout put it: inside its element's current line, and on
     // the page. attached: handed to the page script, which now owns it.
-    int16_t line_x = 0, line_y = 0;
-    int16_t page_x = 0, page_y = 0;
+    int32_t line_x = 0, line_y = 0;
+    int32_t page_x = 0, page_y = 0;
     uint8_t attached = 0;
 };

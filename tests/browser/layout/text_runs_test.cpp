@@ -1,0 +1,121 @@
+// text_runs_test.cpp - text cut into runs that wrap in their parent's
+// lines: spaces at line starts, over-long words, line feeds, blocks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "layout_fixture.h"
+
+namespace {
+
+class TextRunsTest : public LayoutFixture {
+protected:
+    std::vector<std::string> run_texts() const
+    {
+        std::vector<std::string> texts;
+        for (const FIXED_SIZE_WM_SCRIPT *widget : runs())
+            texts.push_back(widget->get_text());
+        return texts;
+    }
+};
+
+TEST_F(TextRunsTest, ALeadingSpaceGoesAtALineStartAndStaysMidLine)
+{
+    lay_out("<span>x</span><span> mid</span>");
+    EXPECT_EQ(run_texts(), (std::vector<std::string>{"x", " mid"}));
+    lay_out("<span> start</span>");
+    EXPECT_EQ(run_texts(), (std::vector<std::string>{"start"}));
+}
+
+TEST_F(TextRunsTest, WordsThatFitOneALineGiveOneRunEachWithoutTheSpace)
+{
+    const int room = std::max(text_width("alpha"), text_width("beta")) + 2;
+    lay_out("<span>alpha beta</span>", room);
+    ASSERT_EQ(run_texts(), (std::vector<std::string>{"alpha", "beta"}));
+    const FIXED_SIZE_WM_SCRIPT *alpha = run("alpha"), *beta = run("beta");
+    EXPECT_EQ(alpha->page_x, 0);
+    EXPECT_EQ(beta->page_x, 0);
+    EXPECT_GT(beta->page_y, alpha->page_y);
+    // Wide enough: one run.
+    lay_out("<span>alpha beta</span>", text_width("alpha beta") + 1);
+    EXPECT_EQ(run_texts(), (std::vector<std::string>{"alpha beta"}));
+}
+
+TEST_F(TextRunsTest, AnOverlongWordOverflowsAtALineStartAndMovesDownMidLine)
+{
+    const int room = text_width("abcdefghijkl") / 2;
+    lay_out("<span>abcdefghijkl</span>", room);
+    const FIXED_SIZE_WM_SCRIPT *word = run("abcdefghijkl");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->page_x, 0);
+    EXPECT_EQ(word->page_y, 0);
+    EXPECT_GT(word->width, room);
+
+    lay_out("<span>x</span><span>abcdefghijkl</span>", room);
+    const FIXED_SIZE_WM_SCRIPT *x = run("x");
+    word = run("abcdefghijkl");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->page_x, 0);
+    EXPECT_GT(word->page_y, x->page_y);
+}
+
+TEST_F(TextRunsTest, ALeadingLineFeedMakesAnEmptyLine)
+{
+    lay_out("<p>b</p>");
+    const int32_t plain_height = elements(HTML_NODE_TYPE::P)[0]->height;
+    const int32_t plain_y = run("b")->page_y;
+    lay_out("<p><br />b</p>");
+    const HTML_ELEMENT_NODE *p = elements(HTML_NODE_TYPE::P)[0];
+    const FIXED_SIZE_WM_SCRIPT *b = run("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->page_y - plain_y, p->base_line_height);
+    EXPECT_EQ(p->height - plain_height, p->base_line_height);
+}
+
+TEST_F(TextRunsTest, BlocksShowTheirOwnTextFirstAndStackBelowEachOther)
+{
+    // The parser gives a block's words to spans; a block of our own text.
+    before_layout = [this] { elements(HTML_NODE_TYPE::DIV)[0]->text = "own\n"; };
+    lay_out("<div><span>child</span></div><p>next</p>");
+    const FIXED_SIZE_WM_SCRIPT *own = run("own"), *child = run("child"), *next = run("next");
+    ASSERT_TRUE(own && child && next);
+    EXPECT_EQ(child->page_x, 0);
+    EXPECT_GT(child->page_y, own->page_y);
+    EXPECT_GE(next->page_y, child->page_y + child->height);
+}
+
+TEST_F(TextRunsTest, ASpansChildrenAreNotLaidOut)
+{
+    HTML_ELEMENT_NODE *img = nullptr;
+    before_layout = [this, &img] {
+        img = elements(HTML_NODE_TYPE::IMG)[0];
+        img->assign_parent(elements(HTML_NODE_TYPE::SPAN)[0], img->detach());
+    };
+    lay_out("<span>a</span><img src=\"pixel.gif\" width=\"5\" height=\"5\">");
+    ASSERT_NE(img, nullptr);
+    EXPECT_TRUE(img->text_widgets.empty());
+    EXPECT_EQ(img->image, nullptr);
+}
+
+TEST_F(TextRunsTest, NoRoomMeansNoWrapping)
+{
+    lay_out("<span>alpha beta gamma</span>", 0);
+    EXPECT_EQ(run_texts(), (std::vector<std::string>{"alpha beta gamma"}));
+}
+
+TEST_F(TextRunsTest, APageTallerThanSixteenBitsKeepsRising)
+{
+    std::string rows;
+    for (int i = 0; i < 3000; ++i)
+        rows += "<p>line " + std::to_string(i) + "</p>";
+    lay_out(rows);
+    const auto lines = runs();
+    ASSERT_EQ(lines.size(), 3000u);
+    for (size_t i = 1; i < lines.size(); ++i)
+        ASSERT_GT(lines[i]->page_y, lines[i - 1]->page_y) << i;
+    EXPECT_GT(lines.back()->page_y, 40000);
+    EXPECT_GT(parser.body->height, 40000);
+}
+
+}   // namespace
