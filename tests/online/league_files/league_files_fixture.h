@@ -55,7 +55,7 @@ inline std::string run_command(const std::string &command, int *status = nullptr
     return output;
 }
 
-inline std::vector<std::string> lines_of(const std::string &text)
+inline std::vector<std::string> non_empty_lines_of(const std::string &text)
 {
     std::vector<std::string> lines;
     size_t start = 0;
