@@ -13,6 +13,7 @@
 #include "model/people/player.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/fielding_generation.h"
+#include "model/ratings/rate_conversions.h"
 #include "model/ratings/rates.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -364,21 +365,21 @@ void LEAGUE::choose_position_from_stats(PLAYER *player) const
         player->position = static_cast<uint8_t>(best);
 }
 
-// The rate routines and conversions belong to the import; until it gives a
-// rate set the player keeps his potential ratings.
+// The rate routines belong to the import; until it gives a rate set the
+// player keeps his ratings.
 void LEAGUE::compute_potential_ratings_from_stats(PLAYER *player)
 {
     choose_position_from_stats(player);
-    rate_from_stats(player);
+    rate_from_stats(player, &player->true_batting_ratings.talent);
 }
 
 void LEAGUE::compute_current_ratings_from_stats(PLAYER *player)
 {
     choose_position_from_stats(player);
-    rate_from_stats(player);
+    rate_from_stats(player, &player->true_batting_ratings.overall);
 }
 
-bool LEAGUE::rate_from_stats(PLAYER *player)
+bool LEAGUE::rate_from_stats(PLAYER *player, BATTING_RATING_SET *ratings)
 {
     BATTING_STATS sum;
     const int32_t year = player->ratings_stats_year;
@@ -393,7 +394,10 @@ bool LEAGUE::rate_from_stats(PLAYER *player)
     if (random_rookies_all_eras)
         history_import_rates_link.normalise_batting_line(&sum);
     BATTING_RATES rates;
-    return history_import_rates_link.compute_batting_rates_from_stats(sum, league_batting_totals, 0, &rates);
+    if (!history_import_rates_link.compute_batting_rates_from_stats(sum, league_batting_totals, 0, &rates))
+        return false;
+    convert_batting_rates_to_ratings(&rates, ratings);
+    return true;
 }
 
 void LEAGUE::compute_running_ratings_from_stats(PLAYER *player)
