@@ -52,8 +52,9 @@ TEST(RateSets, BattingSetsScaleTheLineAndPadThinSamples)
         // 550/600 of his own counts.
         {"600 at-bats alone", SAMPLE_FULL, 550, false, hitter(600, 180, 36, 6, 24, 60, 120, 6), 165, 33, 22, 55, 110, 6},
         // c would be negative: 0.5 of the league added (275 at-bats, 68 hits, 12 doubles, 5 home
-        // runs, 21 walks, 58 strikeouts, 3 hit by pitch), then scaled by 550/875.
-        {"600 at-bats adjusted", SAMPLE_ADJUST, 550, false, hitter(600, 180, 36, 6, 24, 60, 120, 6), 156, 30, 18, 51, 112, 6},
+        // runs, 21 walks, 57 strikeouts as 0.575 x 100 falls just short of 57.5 in binary, 3 hit
+        // by pitch), then scaled by 550/875.
+        {"600 at-bats adjusted", SAMPLE_ADJUST, 550, false, hitter(600, 180, 36, 6, 24, 60, 120, 6), 156, 30, 18, 51, 111, 6},
         // c = 0.2 and 0.6 of the league's counts: 110 at-bats, 14 hits, 3 doubles, 1 home run, 4 walks, 19 strikeouts.
         {"weakened pitcher", SAMPLE_WEAKEN, 150, true, hitter(40, 8, 1, 0, 0, 1, 15, 0), 81, 15, 4, 18, 125, 4},
     };

@@ -4,6 +4,7 @@
 #include "history_import/ratings/rates_link.h"
 
 #include "app/app_state.h"
+#include "history_import/historical_importer_base.h"
 #include "history_import/importer_choice.h"
 #include "history_import/ratings/fielding_ratings.h"
 #include "history_import/ratings/rate_sets.h"
