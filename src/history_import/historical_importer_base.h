@@ -111,6 +111,14 @@ public:
     bool import_pitching_stats(PLAYER *player);
     bool import_fielding_stats(PLAYER *player);
 
+    // ---- His ratings from his lines (ratings/). The twelve pitch
+    // potentials from the grades of his Master row (either form).
+    void import_pitch_grades(PLAYER *player, const ROW_FIELDS &master_row);
+    // Role, stamina, a pitcher's seasons of experience, his pitcher's
+    // fielding experience and ground/fly share from his pitching lines of
+    // the stamina basis.
+    void compute_pitcher_role_and_stamina(PLAYER *player);
+
     // His own award and all-star records of the earlier seasons (and the
     // import season's with keep_season_stats); one already on him is not
     // added again. Always true.
@@ -230,6 +238,9 @@ private:
 // The position number of a fielding row's POS text: "P" 1 ... "RF" 9,
 // anything else (DH, OF, empty) 10.
 int fielding_position_code(const char *text);
+
+// A pitch grade 1 (best) to 5 as a pitch potential; 0 for any other grade.
+int pitch_grade_to_rating(int grade);
 
 // Whether a Master row fits a roster slot code (1..10 a fielding position,
 // 11 and above a pitcher), from the program's own columns 34 to 54.

@@ -10,20 +10,6 @@
 
 namespace {
 
-BATTING_STATS league_line()
-{
-    BATTING_STATS league;
-    league.ab = 550;
-    league.h = 150;
-    league.d = 30;
-    league.t = 5;
-    league.hr = 15;
-    league.bb = 50;
-    league.k = 100;
-    league.hp = 5;
-    return league;
-}
-
 BATTING_STATS hitter(int ab, int h, int d, int t, int hr, int bb, int k, int hp)
 {
     BATTING_STATS line;
@@ -37,6 +23,9 @@ BATTING_STATS hitter(int ab, int h, int d, int t, int hr, int bb, int k, int hp)
     line.hp = hp;
     return line;
 }
+
+// The league's environment of one season, per 550 at-bats.
+BATTING_STATS league_line() { return hitter(550, 150, 30, 5, 15, 50, 100, 5); }
 
 TEST(RateSets, BattingSetsScaleTheLineAndPadThinSamples)
 {

@@ -15,6 +15,7 @@
 #include "model/ratings/fielding_generation.h"
 #include "model/ratings/rate_conversions.h"
 #include "model/ratings/rates.h"
+#include "model/ratings/stats_role.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -318,28 +319,11 @@ void LEAGUE::compute_pitcher_role_from_stats(PLAYER *player)
         if (basis == 2 || (basis == 1 && std::abs(line_year - year) <= 1) || (basis == 0 && line_year == year))
             sum.add_basic_stats(*lines.get(i));
     }
-    const int threshold = basis == 0 ? 5 : basis == 1 ? 25 : 100;
-    const int games = sum.g;
-    const int starts = sum.gs;
-    if (games == 0)
+    if (sum.g == 0)
         return;
-    const int outs = 3 * sum.ip + sum.ipf;
-    const int relief = games - starts;
-    const double start_share = static_cast<double>(starts) / games;
-
-    if ((starts >= threshold && start_share >= 0.5) || (starts >= threshold / 2 && start_share >= 0.75)) {
-        player->role = ROLE_STARTER;
-        set_stamina(player, clamp_int(round_to_int((outs - 9.0 * relief) / starts * 9.25), 100, 220));
-    } else if (starts > 0 && (starts >= threshold || (start_share >= 0.33 && starts >= threshold / 2))) {
-        player->role = ROLE_STARTER;
-        set_stamina(player, clamp_int(round_to_int((outs - 9.0 * relief) / starts * 4.625), 25, 80));
-    } else {
-        player->role = ROLE_RELIEVER;
-        const int stamina = relief > 0 ? round_to_int((outs - 21.0 * starts) / relief * 3.5) : 1;
-        set_stamina(player, clamp_int(stamina, 1, 24));
-        if (sum.s >= games && sum.s > 9)
-            player->role = ROLE_CLOSER;
-    }
+    const STATS_ROLE shown = role_and_stamina_from_stats(sum, basis);
+    player->role = shown.role;
+    set_stamina(player, shown.stamina);
 
     PITCHING_STATS current;
     for (int32_t i = 0; i < player->pitching_lines_2.count(); ++i)

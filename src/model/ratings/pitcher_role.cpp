@@ -1,11 +1,36 @@
-// pitcher_role.cpp - a pitcher's role set from what he did this season.
+// pitcher_role.cpp - a pitcher's role set from what he did this season, and
+// the role and stamina of a summed line.
 #include "model/people/player.h"
 #include "model/people/stat_splits.h"
+#include "model/ratings/stats_role.h"
+#include "utilities/game_random.h"
 
-namespace {
+#include <algorithm>
 
-
-} // namespace
+STATS_ROLE role_and_stamina_from_stats(const PITCHING_STATS &sum, int basis)
+{
+    const int threshold = basis == 0 ? 5 : basis == 1 ? 25 : 100;
+    const int games = sum.g;
+    const int starts = sum.gs;
+    const int outs = 3 * sum.ip + sum.ipf;
+    const int relief = games - starts;
+    const double start_share = games > 0 ? static_cast<double>(starts) / games : 0;
+    STATS_ROLE result;
+    if (starts > 0 && ((starts >= threshold && start_share >= 0.5) || (starts >= threshold / 2 && start_share >= 0.75))) {
+        result.role = ROLE_STARTER;
+        result.stamina = std::clamp(round_to_int((outs - 9.0 * relief) / starts * 9.25), 100, 220);
+    } else if (starts > 0 && (starts >= threshold || (start_share >= 0.33 && starts >= threshold / 2))) {
+        result.role = ROLE_STARTER;
+        result.stamina = std::clamp(round_to_int((outs - 9.0 * relief) / starts * 4.625), 25, 80);
+    } else {
+        result.role = ROLE_RELIEVER;
+        const int stamina = relief > 0 ? round_to_int((outs - 21.0 * starts) / relief * 3.5) : 1;
+        result.stamina = std::clamp(stamina, 1, 24);
+        if (sum.s >= games && sum.s > 9)
+            result.role = ROLE_CLOSER;
+    }
+    return result;
+}
 
 void PLAYER::update_role_from_stats()
 {
