@@ -118,6 +118,10 @@ public:
     // fielding experience and ground/fly share from his pitching lines of
     // the stamina basis.
     void compute_pitcher_role_and_stamina(PLAYER *player);
+    // Bunting, speed, stealing and baserunning from his times on base and
+    // steal attempts, a non-pitcher's seasons of experience, and injury
+    // proneness from his games of the season against the league's schedule.
+    void compute_running_ratings(PLAYER *player);
 
     // His own award and all-star records of the earlier seasons (and the
     // import season's with keep_season_stats); one already on him is not

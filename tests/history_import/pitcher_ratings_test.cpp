@@ -112,3 +112,92 @@ TEST_F(PitcherRatings, ExperienceFieldingExperienceAndGroundFly)
 }
 
 } // namespace
+
+namespace {
+
+class RunningRatings : public LoadedLeagueFixture {
+protected:
+    RunningRatings()
+    {
+        LEAGUE *league = add_league();
+        league->rules_schedule_games_per_team = 162;
+        importer.league_id = league->league_id;
+    }
+
+    // A hitter of one season with 280 times on first base.
+    static void add_hitter_line(PLAYER *player, int16_t year, int16_t games, int16_t steals, uint8_t caught)
+    {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = year;
+        line->g = games;
+        line->ab = 500;
+        line->h = 230;
+        line->bb = 50;
+        line->pa = 550;
+        line->r = 100;
+        line->sb = steals;
+        line->cs = caught;
+        player->batting_lines_2.add(std::move(line));
+    }
+
+    HISTORICAL_IMPORTER importer{&loaded};
+};
+
+TEST_F(RunningRatings, SpeedFromTheAttemptIndexWithTheEarlyCaughtStealingEstimate)
+{
+    struct CASE {
+        const char *name;
+        int16_t year;
+        int16_t steals;
+        uint8_t caught;
+        int speed;
+    };
+    const CASE cases[] = {
+        {"index 37.5", 1951, 75, 0, 170},
+        {"index 90 cut above 180", 1951, 150, 30, 228},
+        // 14 caught stealing estimated: index 44.5, speed 184 cut to 175.
+        {"1950 estimates caught stealing", 1950, 75, 0, 175},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER player;
+        player.position = 6;
+        player.ratings_stats_year = c.year;
+        add_hitter_line(&player, c.year, 150, c.steals, c.caught);
+        importer.compute_running_ratings(&player);
+        EXPECT_EQ(c.speed, player.running_ratings.speed);
+        EXPECT_GE(player.running_ratings.stealing, c.speed - 20);
+        EXPECT_LE(player.running_ratings.stealing, 230);
+        EXPECT_GE(player.running_ratings.baserunning, 10);
+        EXPECT_LE(player.running_ratings.baserunning, 200);
+        EXPECT_EQ(10, player.true_batting_ratings.misc.bunt);   // no sacrifices in 550 appearances
+    }
+}
+
+TEST_F(RunningRatings, PronenessFromTheSeasonsGames)
+{
+    PLAYER pitcher;
+    pitcher.position = 1;
+    pitcher.ratings_stats_year = 1950;
+    auto line = std::make_unique<BASIC_PITCHING_STATS>();
+    line->year = 1950;
+    line->g = 10;
+    line->gs = 10;
+    pitcher.pitching_lines_2.add(std::move(line));
+    importer.compute_running_ratings(&pitcher);
+    EXPECT_EQ(160, pitcher.prone_overall);
+    EXPECT_EQ(160, pitcher.prone_arm);
+
+    PLAYER iron_man;
+    iron_man.position = 5;
+    iron_man.ratings_stats_year = 1950;
+    iron_man.prone_leg = 99;
+    add_hitter_line(&iron_man, 1950, 162, 0, 0);
+    importer.compute_running_ratings(&iron_man);
+    EXPECT_EQ(1, iron_man.prone_overall);
+    EXPECT_EQ(1, iron_man.prone_back);
+    EXPECT_EQ(99, iron_man.prone_leg);
+    EXPECT_EQ(0, iron_man.experience);
+}
+
+} // namespace

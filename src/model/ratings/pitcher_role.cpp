@@ -47,3 +47,64 @@ void PLAYER::update_role_from_stats()
     else
         role = ROLE_RELIEVER;
 }
+
+int speed_from_attempt_index(double attempts)
+{
+    const int r5 = get_random_number(5);
+    const int r10 = get_random_number(10);
+    struct STEP { double below; int base; };
+    static constexpr STEP STEPS[] = {{3, 10}, {5, 20}, {7, 30}, {9, 40}, {12, 60}, {15, 80}, {18, 100},
+                                     {22, 110}, {25, 120}, {30, 135}, {32, 145}, {35, 155}};
+    struct LINE { double below; double from; double slope; int base; };
+    static constexpr LINE LINES[] = {{40, 35, 2, 165}, {45, 40, 2, 175}, {50, 45, 2, 185}, {55, 50, 2, 195},
+                                     {60, 55, 2, 200}, {70, 60, 1, 210}, {80, 70, 1, 220}};
+    double speed = 0;
+    if (attempts < 2) {
+        speed = 5 + r5;
+    } else {
+        bool found = false;
+        for (const STEP &step : STEPS)
+            if (!found && attempts < step.below) {
+                speed = step.base + r10;
+                found = true;
+            }
+        for (const LINE &line : LINES)
+            if (!found && attempts < line.below) {
+                speed = line.slope * (attempts - line.from) + line.base;
+                found = true;
+            }
+        if (!found)
+            speed = attempts - 80 + 230;
+    }
+    int result = std::min(static_cast<int>(speed), 250);
+    if (result > 180)
+        result = round_to_int(result * 0.95);
+    return result;
+}
+
+int pitcher_proneness_from_games(int games, int starts, int schedule, int rotation)
+{
+    if (games < 11)
+        return 160;
+    if (schedule / rotation < starts - 1)
+        return 1;
+    if (round_to_int(0.9 * schedule / rotation) < starts - 1)
+        return 20;
+    if (games >= schedule / 2)
+        return 25;
+    const double j = games / 2 >= starts ? 180 - 360.0 * games / schedule : 180 - 180.0 * starts / (0.9 * schedule / rotation);
+    return std::clamp(round_to_int(j), 35, 160);
+}
+
+int batter_proneness_from_games(int games, int schedule)
+{
+    if (games < 21)
+        return 160;
+    if (games >= schedule - 2)
+        return 1;
+    if (games >= round_to_int(0.96 * schedule))
+        return 15;
+    if (games >= round_to_int(0.9 * schedule))
+        return 35;
+    return std::clamp(round_to_int(180 - games * 180.0 / schedule), 35, 160);
+}
