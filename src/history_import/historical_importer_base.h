@@ -118,6 +118,11 @@ public:
     // fielding experience and ground/fly share from his pitching lines of
     // the stamina basis.
     void compute_pitcher_role_and_stamina(PLAYER *player);
+    // His potential and current batting and pitching sets from his lines
+    // against the import season's league, after the role step and the
+    // pitch grades.
+    void compute_potential_ratings(PLAYER *player);
+    void compute_current_ratings(PLAYER *player);
     // Bunting, speed, stealing and baserunning from his times on base and
     // steal attempts, a non-pitcher's seasons of experience, and injury
     // proneness from his games of the season against the league's schedule.
@@ -131,6 +136,9 @@ public:
     // The league batting totals of each season from this database's team
     // rows, built once per database folder and kept.
     const SEASON_ENVIRONMENT &season_environment();
+    // The share of the league's home runs a pitcher's home runs are
+    // raised to: a third; the packed importer a fifth.
+    virtual double league_home_run_floor() const { return 1.0 / 3; }
     // Makes the database's rows readable outside a run (the packed file
     // read); false when it cannot be.
     bool read_database_for_environment() { return read_packed_database(); }
