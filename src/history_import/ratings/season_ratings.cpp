@@ -43,62 +43,60 @@ double runs_per_nine(const BASIC_PITCHING_STATS &line)
     return line.ip >= 1 ? line.r * 9.0 / (line.ip + line.ipf * 0.3333) : 10.0;
 }
 
-// The potential basis's batting lines: his career, his remaining seasons,
-// or his long, strong seasons (of those remaining).
-BATTING_STATS potential_batting_sum(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int basis, int32_t season)
+// The potential basis's lines: his career, his remaining seasons, or his
+// long, strong seasons (of those remaining) when his lines average at least
+// min_average at-bats; strong is a line at least at the threshold of the
+// base sum, and a peak sum that fails enough gives the career.
+template <typename LINE, typename SUM, typename THRESHOLD, typename STRONG, typename ENOUGH>
+SUM potential_sum(const OWNED_PTRARRAY<LINE> &lines, int basis, int32_t season, int min_average,
+                  THRESHOLD threshold_of, STRONG strong, ENOUGH enough)
 {
-    auto all = [](const BASIC_BATTING_STATS &) { return true; };
-    const BATTING_STATS career = sum_lines<BASIC_BATTING_STATS, BATTING_STATS>(lines, all);
+    const SUM career = sum_lines<LINE, SUM>(lines, [](const LINE &) { return true; });
     if (lines.count() < 3 || basis == BASIS_CAREER)
         return career;
-    auto remaining = [season](const BASIC_BATTING_STATS &line) { return line.year >= season; };
+    auto remaining = [season](const LINE &line) { return line.year >= season; };
     if (basis == BASIS_REMAINING)
-        return sum_lines<BASIC_BATTING_STATS, BATTING_STATS>(lines, remaining);
+        return sum_lines<LINE, SUM>(lines, remaining);
     const bool only_remaining = basis == BASIS_REMAINING_PEAK;
     int count = 0;
     for (int32_t i = 0; i < lines.count(); ++i)
         count += !only_remaining || remaining(*lines.get(i));
     if (count == 0)
         return career;
-    BATTING_STATS base = only_remaining ? sum_lines<BASIC_BATTING_STATS, BATTING_STATS>(lines, remaining) : career;
+    const SUM base = only_remaining ? sum_lines<LINE, SUM>(lines, remaining) : career;
     const int average_at_bats = round_to_int(static_cast<double>(base.ab) / count);
-    if (average_at_bats < 250)
+    if (average_at_bats < min_average)
         return career;
-    base.calc_averages();
-    const double threshold = base.obp + base.slg;
-    const BATTING_STATS peak = sum_lines<BASIC_BATTING_STATS, BATTING_STATS>(lines, [&](const BASIC_BATTING_STATS &line) {
-        return (!only_remaining || remaining(line)) && line.ab >= average_at_bats && slugging_score(line) >= threshold;
+    const double threshold = threshold_of(base);
+    const SUM peak = sum_lines<LINE, SUM>(lines, [&](const LINE &line) {
+        return (!only_remaining || remaining(line)) && line.ab >= average_at_bats && strong(line, threshold);
     });
-    return peak.ab >= 10 ? peak : career;
+    return enough(peak) ? peak : career;
+}
+
+BATTING_STATS potential_batting_sum(const OWNED_PTRARRAY<BASIC_BATTING_STATS> &lines, int basis, int32_t season)
+{
+    return potential_sum<BASIC_BATTING_STATS, BATTING_STATS>(
+        lines, basis, season, 250,
+        [](BATTING_STATS base) {
+            base.calc_averages();
+            return base.obp + base.slg;
+        },
+        [](const BASIC_BATTING_STATS &line, double ops) { return slugging_score(line) >= ops; },
+        [](const BATTING_STATS &peak) { return peak.ab >= 10; });
 }
 
 PITCHING_STATS potential_pitching_sum(const OWNED_PTRARRAY<BASIC_PITCHING_STATS> &lines, int basis, int32_t season,
                                       bool starter)
 {
-    auto all = [](const BASIC_PITCHING_STATS &) { return true; };
-    const PITCHING_STATS career = sum_lines<BASIC_PITCHING_STATS, PITCHING_STATS>(lines, all);
-    if (lines.count() < 3 || basis == BASIS_CAREER)
-        return career;
-    auto remaining = [season](const BASIC_PITCHING_STATS &line) { return line.year >= season; };
-    if (basis == BASIS_REMAINING)
-        return sum_lines<BASIC_PITCHING_STATS, PITCHING_STATS>(lines, remaining);
-    const bool only_remaining = basis == BASIS_REMAINING_PEAK;
-    int count = 0;
-    for (int32_t i = 0; i < lines.count(); ++i)
-        count += !only_remaining || remaining(*lines.get(i));
-    if (count == 0)
-        return career;
-    const PITCHING_STATS base =
-        only_remaining ? sum_lines<BASIC_PITCHING_STATS, PITCHING_STATS>(lines, remaining) : career;
-    const int average_at_bats = round_to_int(static_cast<double>(base.ab) / count);
-    if (average_at_bats < (starter ? 250 : 100))
-        return career;
-    const double innings = base.ip + base.ipf * 0.3333;
-    const double threshold = innings > 0 ? base.r * 9.0 / innings : 10.0;
-    const PITCHING_STATS peak = sum_lines<BASIC_PITCHING_STATS, PITCHING_STATS>(lines, [&](const BASIC_PITCHING_STATS &line) {
-        return (!only_remaining || remaining(line)) && line.ab >= average_at_bats && runs_per_nine(line) <= threshold;
-    });
-    return peak.ab > 0 ? peak : career;
+    return potential_sum<BASIC_PITCHING_STATS, PITCHING_STATS>(
+        lines, basis, season, starter ? 250 : 100,
+        [](const PITCHING_STATS &base) {
+            const double innings = base.ip + base.ipf * 0.3333;
+            return innings > 0 ? base.r * 9.0 / innings : 10.0;
+        },
+        [](const BASIC_PITCHING_STATS &line, double runs) { return runs_per_nine(line) <= runs; },
+        [](const PITCHING_STATS &peak) { return peak.ab > 0; });
 }
 
 // The rate set's corrections of both steps.
