@@ -24,6 +24,18 @@ BATTING_STATS hitter(int ab, int h, int d, int t, int hr, int bb, int k, int hp)
     return line;
 }
 
+PITCHING_STATS pitcher_line(int ab, int ha, int hra, int bb, int k, int hp)
+{
+    PITCHING_STATS line;
+    line.ab = ab;
+    line.ha = ha;
+    line.hra = hra;
+    line.bb = bb;
+    line.k = k;
+    line.hp = hp;
+    return line;
+}
+
 // The league's environment of one season, per 550 at-bats.
 BATTING_STATS league_line() { return hitter(550, 150, 30, 5, 15, 50, 100, 5); }
 
@@ -80,13 +92,8 @@ TEST(RateSets, PitchingSetsNeverBelowTenStrikeoutsAndANonPitcherIsFixed)
     EXPECT_EQ(5.0, rates.hit_by_pitch);
     EXPECT_EQ(605.0, rates.batters_faced);
 
-    PITCHING_STATS pitcher;
-    pitcher.ab = 1100;
+    PITCHING_STATS pitcher = pitcher_line(1100, 0, 22, 88, 4, 11);
     pitcher.ip = 280;
-    pitcher.hra = 22;
-    pitcher.k = 4;
-    pitcher.bb = 88;
-    pitcher.hp = 11;
     build_pitching_rate_set(SAMPLE_FULL, 550, pitcher, league_line(), &rates, false);
     EXPECT_EQ(11.0, rates.home_runs);
     EXPECT_EQ(10.0, rates.strikeouts);
@@ -111,11 +118,7 @@ TEST(RateSets, TranslationsRescaleToTheModernEraWithTheDeadBallRule)
         EXPECT_EQ(90, batting.h) << season;
         EXPECT_EQ(3, batting.hr) << season;
         EXPECT_EQ(20, batting.bb) << season;
-        PITCHING_STATS pitching;
-        pitching.ab = 300;
-        pitching.ha = 80;
-        pitching.hra = 5;
-        pitching.k = 40;
+        PITCHING_STATS pitching = pitcher_line(300, 80, 5, 0, 40, 0);
         translate_pitching_line_to_modern_era(fixed, &pitching, season);
         EXPECT_EQ(80, pitching.ha) << season;
         EXPECT_EQ(5, pitching.hra) << season;
@@ -123,13 +126,7 @@ TEST(RateSets, TranslationsRescaleToTheModernEraWithTheDeadBallRule)
     }
 
     // 2011 is the modern environment itself.
-    PITCHING_STATS modern;
-    modern.ab = 550;
-    modern.ha = 140;
-    modern.hra = 15;
-    modern.bb = 45;
-    modern.k = 110;
-    modern.hp = 5;
+    PITCHING_STATS modern = pitcher_line(550, 140, 15, 45, 110, 5);
     translate_pitching_line_to_modern_era(fixed, &modern, 2011);
     EXPECT_EQ(140, modern.ha);
     EXPECT_EQ(15, modern.hra);
