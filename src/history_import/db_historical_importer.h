@@ -43,6 +43,8 @@ public:
 protected:
     bool scan_rows(int kind, const ROW_VISITOR &visit) override;
     bool read_packed_database() override { return read_odb_file(); }
+    int32_t player_awards_limit(const PLAYER &player) const override;
+    double league_home_run_floor() const override { return 1.0 / 5; }
     const char *importer_name() const override { return "DB_HISTORICAL_IMPORTER"; }
 
 private:

@@ -19,6 +19,7 @@
 class DATABASE;
 class FOLDER;
 class PLAYER;
+class SEASON_ENVIRONMENT;
 
 constexpr int IMPORTER_FIELDING_POSITIONS = 11;   // position index 0 to 10
 
@@ -102,6 +103,45 @@ public:
     void import_managers();
     void import_rookie_players(int flag);
     void compute_imported_fielding_ratings(PLAYER *player);
+
+    // ---- The player's real statistics from his rows (stats/): each row
+    // one line of his, appended in work-list order; always true. The
+    // player's historical_id and ratings_stats_year (his season) are set.
+    bool import_batting_stats(PLAYER *player);
+    bool import_pitching_stats(PLAYER *player);
+    bool import_fielding_stats(PLAYER *player);
+
+    // ---- His ratings from his lines (ratings/). The twelve pitch
+    // potentials from the grades of his Master row (either form).
+    void import_pitch_grades(PLAYER *player, const ROW_FIELDS &master_row);
+    // Role, stamina, a pitcher's seasons of experience, his pitcher's
+    // fielding experience and ground/fly share from his pitching lines of
+    // the stamina basis.
+    void compute_pitcher_role_and_stamina(PLAYER *player);
+    // His potential and current batting and pitching sets from his lines
+    // against the import season's league, after the role step and the
+    // pitch grades.
+    void compute_potential_ratings(PLAYER *player);
+    void compute_current_ratings(PLAYER *player);
+    // Bunting, speed, stealing and baserunning from his times on base and
+    // steal attempts, a non-pitcher's seasons of experience, and injury
+    // proneness from his games of the season against the league's schedule.
+    void compute_running_ratings(PLAYER *player);
+
+    // His own award and all-star records of the earlier seasons (and the
+    // import season's with keep_season_stats); one already on him is not
+    // added again. Always true.
+    bool import_player_awards(PLAYER *player);
+
+    // The league batting totals of each season from this database's team
+    // rows, built once per database folder and kept.
+    const SEASON_ENVIRONMENT &season_environment();
+    // The share of the league's home runs a pitcher's home runs are
+    // raised to: a third; the packed importer a fifth.
+    virtual double league_home_run_floor() const { return 1.0 / 3; }
+    // Makes the database's rows readable outside a run (the packed file
+    // read); false when it cannot be.
+    bool read_database_for_environment() { return read_packed_database(); }
     // The player of a Master row, not yet in the database, and the season
     // he was built as of.
     std::unique_ptr<PLAYER> create_historical_player(const HISTORICAL_ROW &master_row, bool use_career_season,
@@ -179,6 +219,9 @@ protected:
     bool import_league_run(bool read_packed);
 
     virtual const char *importer_name() const = 0;
+    // A player's award rows count before this season: the import year; the
+    // packed importer takes the player's own season.
+    virtual int32_t player_awards_limit(const PLAYER &player) const;
 
 private:
     struct LIST_INDEX {
@@ -203,6 +246,13 @@ public:
 private:
     int32_t saved;
 };
+
+// The position number of a fielding row's POS text: "P" 1 ... "RF" 9,
+// anything else (DH, OF, empty) 10.
+int fielding_position_code(const char *text);
+
+// A pitch grade 1 (best) to 5 as a pitch potential; 0 for any other grade.
+int pitch_grade_to_rating(int grade);
 
 // Whether a Master row fits a roster slot code (1..10 a fielding position,
 // 11 and above a pitcher), from the program's own columns 34 to 54.

@@ -1,7 +1,6 @@
 // import_steps_pending.cpp - the import steps whose own code is still to
-// come: the league structure, history, players, awards, managers, rookies
-// and fielding ratings. Each does nothing and succeeds, so the runs and
-// selections work end to end; the player is made from his Master row's
+// come: the league structure, history, players, managers and rookies. Each
+// does nothing and succeeds, so the runs and selections work end to end; the player is made from his Master row's
 // id and birth date alone.
 #include "history_import/historical_importer_base.h"
 
@@ -17,13 +16,9 @@ void HISTORICAL_IMPORTER_BASE::import_league_history() {}
 
 void HISTORICAL_IMPORTER_BASE::import_players() {}
 
-void HISTORICAL_IMPORTER_BASE::import_league_awards() {}
-
 void HISTORICAL_IMPORTER_BASE::import_managers() {}
 
 void HISTORICAL_IMPORTER_BASE::import_rookie_players(int) {}
-
-void HISTORICAL_IMPORTER_BASE::compute_imported_fielding_ratings(PLAYER *) {}
 
 std::unique_ptr<PLAYER> HISTORICAL_IMPORTER_BASE::create_historical_player(const HISTORICAL_ROW &master_row,
                                                                          bool use_career_season, bool,

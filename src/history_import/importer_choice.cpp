@@ -3,6 +3,7 @@
 
 #include "history_import/db_historical_importer.h"
 #include "history_import/historical_importer.h"
+#include "history_import/ratings/rates_link.h"
 #include "model/world/database.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -27,4 +28,7 @@ std::unique_ptr<HISTORICAL_IMPORTER_BASE> make_historical_importer(DATABASE *dat
     return std::make_unique<HISTORICAL_IMPORTER>(database);
 }
 
-void install_history_import_links() {}
+void install_history_import_links()
+{
+    install_history_import_rates();
+}

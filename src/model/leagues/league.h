@@ -72,6 +72,7 @@ constexpr int LEAGUE_FIELDING_POSITIONS = 10;
 
 class LEAGUE;
 class PLAYER;
+struct BATTING_RATING_SET;
 class PLAYER_CONTRACT;
 class TEAM;
 class SCHEDULED_GAME;
@@ -947,7 +948,8 @@ public:
 private:
     mutable std::unique_ptr<SUPER_TWO_CLASS> super_two_class;
     void choose_position_from_stats(PLAYER *player) const;
-    bool rate_from_stats(PLAYER *player);   // run time
+    // The batting set rated from his lines, when the import gives a rate set.
+    bool rate_from_stats(PLAYER *player, BATTING_RATING_SET *ratings);
 };
 
 // The league's draft log file goes, when there is one (league_expansion.cpp).

@@ -13,7 +13,9 @@
 #include "model/people/player.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/fielding_generation.h"
+#include "model/ratings/rate_conversions.h"
 #include "model/ratings/rates.h"
+#include "model/ratings/stats_role.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -145,41 +147,6 @@ void set_stamina(PLAYER *player, int stamina)
 {
     player->true_pitching_ratings.misc.stamina = static_cast<uint8_t>(stamina);
     player->pitching_ratings.misc.stamina = static_cast<uint8_t>(stamina);
-}
-
-// Speed by the attempt rate, from its table of steps.
-int speed_from_attempts(double attempts)
-{
-    const int r5 = get_random_number(5);
-    const int r10 = get_random_number(10);
-    struct STEP { double below; int base; };
-    static constexpr STEP STEPS[] = {{3, 10}, {5, 20}, {7, 30}, {9, 40}, {12, 60}, {15, 80}, {18, 100},
-                                     {22, 110}, {25, 120}, {30, 135}, {32, 145}, {35, 155}};
-    struct LINE { double below; double from; double slope; int base; };
-    static constexpr LINE LINES[] = {{40, 35, 2, 165}, {45, 40, 2, 175}, {50, 45, 2, 185}, {55, 50, 2, 195},
-                                     {60, 55, 2, 200}, {70, 60, 1, 210}, {80, 70, 1, 220}};
-    double speed = 0;
-    if (attempts < 2) {
-        speed = 5 + r5;
-    } else {
-        bool found = false;
-        for (const STEP &step : STEPS)
-            if (!found && attempts < step.below) {
-                speed = step.base + r10;
-                found = true;
-            }
-        for (const LINE &line : LINES)
-            if (!found && attempts < line.below) {
-                speed = line.slope * (attempts - line.from) + line.base;
-                found = true;
-            }
-        if (!found)
-            speed = attempts - 80 + 230;
-    }
-    int result = std::min(static_cast<int>(speed), 250);
-    if (result > 180)
-        result = round_to_int(result * 0.95);
-    return result;
 }
 
 int stealing_from_attempts(double attempts, double success)
@@ -317,28 +284,11 @@ void LEAGUE::compute_pitcher_role_from_stats(PLAYER *player)
         if (basis == 2 || (basis == 1 && std::abs(line_year - year) <= 1) || (basis == 0 && line_year == year))
             sum.add_basic_stats(*lines.get(i));
     }
-    const int threshold = basis == 0 ? 5 : basis == 1 ? 25 : 100;
-    const int games = sum.g;
-    const int starts = sum.gs;
-    if (games == 0)
+    if (sum.g == 0)
         return;
-    const int outs = 3 * sum.ip + sum.ipf;
-    const int relief = games - starts;
-    const double start_share = static_cast<double>(starts) / games;
-
-    if ((starts >= threshold && start_share >= 0.5) || (starts >= threshold / 2 && start_share >= 0.75)) {
-        player->role = ROLE_STARTER;
-        set_stamina(player, clamp_int(round_to_int((outs - 9.0 * relief) / starts * 9.25), 100, 220));
-    } else if (starts > 0 && (starts >= threshold || (start_share >= 0.33 && starts >= threshold / 2))) {
-        player->role = ROLE_STARTER;
-        set_stamina(player, clamp_int(round_to_int((outs - 9.0 * relief) / starts * 4.625), 25, 80));
-    } else {
-        player->role = ROLE_RELIEVER;
-        const int stamina = relief > 0 ? round_to_int((outs - 21.0 * starts) / relief * 3.5) : 1;
-        set_stamina(player, clamp_int(stamina, 1, 24));
-        if (sum.s >= games && sum.s > 9)
-            player->role = ROLE_CLOSER;
-    }
+    const STATS_ROLE shown = role_and_stamina_from_stats(sum, basis);
+    player->role = shown.role;
+    set_stamina(player, shown.stamina);
 
     PITCHING_STATS current;
     for (int32_t i = 0; i < player->pitching_lines_2.count(); ++i)
@@ -364,21 +314,21 @@ void LEAGUE::choose_position_from_stats(PLAYER *player) const
         player->position = static_cast<uint8_t>(best);
 }
 
-// The rate routines and conversions belong to the import; until it gives a
-// rate set the player keeps his potential ratings.
+// The rate routines belong to the import; until it gives a rate set the
+// player keeps his ratings.
 void LEAGUE::compute_potential_ratings_from_stats(PLAYER *player)
 {
     choose_position_from_stats(player);
-    rate_from_stats(player);
+    rate_from_stats(player, &player->true_batting_ratings.talent);
 }
 
 void LEAGUE::compute_current_ratings_from_stats(PLAYER *player)
 {
     choose_position_from_stats(player);
-    rate_from_stats(player);
+    rate_from_stats(player, &player->true_batting_ratings.overall);
 }
 
-bool LEAGUE::rate_from_stats(PLAYER *player)
+bool LEAGUE::rate_from_stats(PLAYER *player, BATTING_RATING_SET *ratings)
 {
     BATTING_STATS sum;
     const int32_t year = player->ratings_stats_year;
@@ -393,7 +343,10 @@ bool LEAGUE::rate_from_stats(PLAYER *player)
     if (random_rookies_all_eras)
         history_import_rates_link.normalise_batting_line(&sum);
     BATTING_RATES rates;
-    return history_import_rates_link.compute_batting_rates_from_stats(sum, league_batting_totals, 0, &rates);
+    if (!history_import_rates_link.compute_batting_rates_from_stats(sum, league_batting_totals, 0, &rates))
+        return false;
+    convert_batting_rates_to_ratings(&rates, ratings);
+    return true;
 }
 
 void LEAGUE::compute_running_ratings_from_stats(PLAYER *player)
@@ -441,7 +394,7 @@ void LEAGUE::compute_running_ratings_from_stats(PLAYER *player)
         const bool few_at_bats = sum.ab < 300;
         if (few_at_bats && attempts > 30)
             attempts = 30;
-        int speed = speed_from_attempts(attempts);
+        int speed = speed_from_attempt_index(attempts);
         int stealing = stealing_from_attempts(attempts, success);
         if (year < 1921 && speed > 120 && stealing < speed)
             stealing = std::min(round_to_int(speed * 1.15), 230);
@@ -471,18 +424,7 @@ void LEAGUE::compute_proneness_from_stats(PLAYER *player) const
     if (player->position != POSITION_PITCHER) {
         BATTING_STATS line;
         add_batting_year(&line, batting_list(*player, ratings_base != 0), year);
-        const int games = line.g;
-        int prone = 0;
-        if (games < 21)
-            prone = 160;
-        else if (games >= schedule - 2)
-            prone = 1;
-        else if (games >= round_to_int(0.96 * schedule))
-            prone = 15;
-        else if (games >= round_to_int(0.9 * schedule))
-            prone = 35;
-        else
-            prone = clamp_int(round_to_int(180 - games * 180.0 / schedule), 35, 160);
+        const int prone = batter_proneness_from_games(line.g, schedule);
         set_proneness(player, prone);
         return;
     }
@@ -494,20 +436,6 @@ void LEAGUE::compute_proneness_from_stats(PLAYER *player) const
     for (int32_t i = 0; i < lines.count(); ++i)
         if (lines.get(i)->year == year)
             line.add_basic_stats(*lines.get(i));
-    const int games = line.g;
-    const int starts = line.gs;
-    int prone = 0;
-    if (games < 11)
-        prone = 160;
-    else if (schedule / rotation < starts - 1)
-        prone = 1;
-    else if (round_to_int(0.9 * schedule / rotation) < starts - 1)
-        prone = 20;
-    else if (games >= schedule / 2.0)
-        prone = 25;
-    else if (games / 2.0 >= starts)
-        prone = clamp_int(round_to_int(180 - games * 180.0 / (0.5 * schedule)), 35, 160);
-    else
-        prone = clamp_int(round_to_int(180 - starts * 180.0 / (0.9 * schedule / rotation)), 35, 160);
+    const int prone = pitcher_proneness_from_games(line.g, line.gs, schedule, rotation);
     set_proneness(player, prone);
 }

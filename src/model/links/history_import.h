@@ -26,7 +26,7 @@ struct HISTORY_IMPORT_RATES_LINK {
     void (*normalise_batting_line)(BATTING_STATS *line);
     void (*normalise_pitching_line)(PITCHING_STATS *line);
     void (*compute_fielding_ratings_from_stats)(PLAYER *player, int32_t year, int basis, bool neutralized,
-                                                const FIELDING_STATS *position_totals);
+                                                FIELDING_STATS *position_totals);   // gets default percentages
 };
 
 extern HISTORY_IMPORT_RATES_LINK history_import_rates_link;

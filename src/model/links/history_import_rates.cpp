@@ -9,7 +9,7 @@ bool no_batting_rates(const BATTING_STATS &, const BATTING_STATS &, int, BATTING
 bool no_pitching_rates(const PITCHING_STATS &, const BATTING_STATS &, int, PITCHING_RATES *) { return false; }
 void keep_batting_line(BATTING_STATS *) {}
 void keep_pitching_line(PITCHING_STATS *) {}
-void keep_fielding_ratings(PLAYER *, int32_t, int, bool, const FIELDING_STATS *) {}
+void keep_fielding_ratings(PLAYER *, int32_t, int, bool, FIELDING_STATS *) {}
 
 constexpr HISTORY_IMPORT_RATES_LINK DEFAULT_HISTORY_IMPORT_RATES_LINK = {
     no_batting_rates, no_pitching_rates, keep_batting_line, keep_pitching_line, keep_fielding_ratings};
