@@ -74,6 +74,13 @@ struct SPREAD {
 // best pitcher's home runs are the bands' floor (4) lifted by 3.75 and
 // finished by 1.1 and the level's scales, near 7 (2.9 without the lift),
 // and with them the best earned run average stays above 2.2 (1.6 without).
+// The pitchers' in-play scale is steep below quality 100 and nearly flat
+// above it, so the best pitcher's line lies near the league's own (.295
+// against .302, in the engine about .28 over a season against .302, as real
+// aces have it) and the earned run average leaders come from strikeouts,
+// walks and home runs and a season's luck on balls in play; a steeper top
+// would give the best pitchers seasons below any real leader's, so the best
+// line may not reach below .285.
 // The other limits are the created spread as it stands, a little widened,
 // so that neither a wider top nor a lower middle comes back unseen.
 struct LIMIT {
@@ -110,6 +117,7 @@ TEST_F(CreatedLeagueSpread, TopAndMiddleOfEachRateLieWhereRealLeaguesHaveThem)
         {"walks by a pitcher", true, true, 10, 50, 75, [](auto &, auto &p) { return p.walks; }},
         {"home runs by a pitcher", true, true, 6, 17, 27, [](auto &, auto &p) { return p.home_runs; }},
         {"earned run average", true, true, 2.2, 4.3, 6.3, [](auto &, auto &p) { return p.era; }},
+        {"hits on balls in play by a pitcher", true, true, 0.285, 0.32, 0.35, [](auto &, auto &p) { return p.babip; }},
     };
     std::vector<SPREAD> spreads(std::size(limits));
     for (int32_t t = 0; t < database.teams.count(); ++t) {
