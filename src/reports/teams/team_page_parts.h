@@ -22,6 +22,9 @@ std::string team_page_file_name(int32_t team_id, const char *suffix);
 // The team of the id when it lies in 1..the team count and its slot holds
 // a team; else null.
 TEAM *report_team(const DATABASE &database, int32_t team_id);
+// A team of the id that exists but whose league is gone: the pages that
+// show no box for it test this before the frame's check.
+bool team_without_league(int32_t team_id);
 
 // A template of a team page, as every report page gets them (kept in the
 // cache, compressed), its values emptied.
