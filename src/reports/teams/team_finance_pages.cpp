@@ -111,16 +111,7 @@ void set_highest_paid(TEMPLATES_ENGINE &content, const DATABASE &database, TEAM 
     }
 }
 
-// A farm team's name tells its level: "Name Nick (AAA)".
-std::string team_name_with_level(const TEAM &team)
-{
-    std::string name = team.get_name_copy(true).c_str();
-    if (team.level != 1)
-        name += std::string(" (") + get_league_level_name(team.level, false).c_str() + ")";
-    return name;
-}
-
-std::string per_game_text(double attendance, double games)
+std::string attendance_per_game_text(double attendance, double games)
 {
     if (games <= 0)
         return "&#160;";
@@ -157,12 +148,12 @@ void get_team_finance_values(TEAM *team, LEAGUE *league, TEMPLATES_ENGINE *conte
     TEAM_SEASON_RECORD home;
     team->compute_split_record(&home, GT_REGULAR, HOME_GAMES_SPLIT, 0, nullptr);
     set_season_books(*content, *database, team->finances, "Curr");
-    content->set_token("AttendancePerGameCurr", per_game_text(team->finances.attendance, home.w + home.l).c_str());
+    content->set_token("AttendancePerGameCurr", attendance_per_game_text(team->finances.attendance, home.w + home.l).c_str());
     set_season_books(*content, *database, team->last_finances, "LastSeason");
     // Half the season's games were home games; a league without games has
     // no figure.
     content->set_token("AttendancePerGameLastSeason",
-                       per_game_text(team->last_finances.attendance, league->rules_schedule_games_per_team * 0.5)
+                       attendance_per_game_text(team->last_finances.attendance, league->rules_schedule_games_per_team * 0.5)
                            .c_str());
     *page_body = content->get_template_text();
 }

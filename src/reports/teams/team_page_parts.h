@@ -44,6 +44,9 @@ void start_team_player_row(TEMPLATES_ENGINE &line, const PLAYER &player, bool *p
 // line (or a game line) of this season for the team.
 void collect_team_season_players(const DATABASE &database, const TEAM &team, PTRARRAY *players);
 
+// The name with nickname; a farm team's with its level: "Name Nick (AAA)".
+std::string team_name_with_level(const TEAM &team);
+
 // "w-l, .pct PCT".
 std::string split_record_text(const TEAM_SEASON_RECORD &record);
 // "w-l, .pct, <games behind> GB", the games behind as the standings

@@ -20,6 +20,7 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/league/player_list_lines.h"
 #include "reports/league/player_scores.h"
+#include "reports/league/top_player_pages.h"
 #include "reports/teams/team_page_frame.h"
 #include "reports/teams/team_page_parts.h"
 #include "ui/toolkit/grid_settings.h"
@@ -33,7 +34,6 @@ constexpr const char *PROSPECTS_TITLE = "Top Prospects";
 constexpr const char *SYSTEM_TITLE = "Minor League System Report";
 constexpr const char *WRONG_TEAM = "Wrong Team ID in team report!";
 constexpr int32_t PROSPECTS_SHOWN = 20;
-constexpr uint8_t TOP_PROSPECTS_DYNAMIC = 1;
 
 // Potential ratings, every one on the potential scale.
 PLAYER_LIST_VIEW potential_view()
@@ -68,14 +68,6 @@ void collect_candidates(const DATABASE &database, const TEAM &team, bool dynamic
         player->last_season_level = database.get_league_level(player->league_id);
         candidates->add(player);
     }
-}
-
-std::string team_name_with_level(const TEAM &team)
-{
-    std::string name = team.get_name_copy(true).c_str();
-    if (team.level != 1)
-        name += std::string(" (") + get_league_level_name(team.level, false).c_str() + ")";
-    return name;
 }
 
 void set_team_block_tokens(TEMPLATES_ENGINE &block, const DATABASE &database, const TEAM &affiliate)
@@ -172,7 +164,7 @@ bool write_team_top_prospects_page(VOND_STRING *file_name, int32_t team_id)
     return write_team_page(file_name, team_id, page, [](TEAM_PAGE_RUN &run) {
         run.page.set_token("TEAM_ID", long_to_text(run.team.team_id));
         run.page.set_token("LEAGUE_ID", long_to_text(run.team.league_id));
-        const bool dynamic = run.world.top_prospect_list == TOP_PROSPECTS_DYNAMIC;
+        const bool dynamic = dynamic_prospect_rankings(run.database);
         PTRARRAY ranked;
         collect_candidates(run.database, run.team, dynamic, &ranked);
         if (dynamic)

@@ -218,6 +218,14 @@ bool team_without_league(int32_t team_id)
     return team && (!database->world || !database->world->get_league(team->league_id));
 }
 
+std::string team_name_with_level(const TEAM &team)
+{
+    std::string name = team.get_name_copy(true).c_str();
+    if (team.level != LEAGUE_LEVEL_MAJOR)
+        name += std::string(" (") + get_league_level_name(team.level, false).c_str() + ")";
+    return name;
+}
+
 TEMPLATES_ENGINE &team_page_template(const char *file_name)
 {
     return league_page_template(file_name);
