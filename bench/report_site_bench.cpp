@@ -4,8 +4,9 @@
 // of the run (each poll pumps the window when 300 ms have passed, so a pump
 // is never later than 300 ms plus that gap); then a table of the pages each
 // report key's writer wrote and their milliseconds per page; then every
-// active player's report page and every team's home page with the
-// templates kept and freed, pages per second and allocations per page once
+// active player's report page, every team's home page and each
+// organisation's top prospects, minor league system and positional
+// strength pages with the templates kept and freed, pages per second and allocations per page once
 // warm. Before it, the league's
 // preseason prediction on its opening day (two whole seasons played;
 // target under 5 s on one core); a third benchmark times the prospect
@@ -50,8 +51,10 @@
 #include "reports/league/free_agent_pages.h"
 #include "reports/league/positional_strength_pages.h"
 #include "reports/players/player_report_page.h"
+#include "reports/teams/team_prospect_pages.h"
 #include "reports/teams/team_report_page.h"
 #include "reports/teams/team_stats_pages.h"
+#include "reports/teams/team_strength_page.h"
 #include "model/teams/team.h"
 #include "reports/reports_links.h"
 #include "installed_home.h"
@@ -231,6 +234,17 @@ void print_person_and_team_page_times(benchmark::State &state, const DATABASE &d
                      [&name](int32_t id) { make_team_report_page(&name, id); }, 20);
     print_page_times(state, "team_batting", ids, *database.html_teams_folder,
                      [&name](int32_t id) { make_team_batting_stats_report(&name, id, 0, 1); }, 5);
+    // The front office's pages of each organisation (target under 50 ms).
+    ids.clear();
+    for (int32_t id = 1; id <= database.teams.count(); ++id)
+        if (const TEAM *team = database.get_team(id); team && !team->deleted && team->parent_team_id == 0)
+            ids.push_back(id);
+    print_page_times(state, "team_top_prospects", ids, *database.html_teams_folder,
+                     [&name](int32_t id) { make_team_top_prospects_page(&name, id); }, 50);
+    print_page_times(state, "team_minor_league_system", ids, *database.html_teams_folder,
+                     [&name](int32_t id) { make_minor_league_system_report(&name, id); }, 50);
+    print_page_times(state, "team_positional_strength", ids, *database.html_teams_folder,
+                     [&name](int32_t id) { make_team_positional_strength_page(&name, id); }, 50);
 }
 
 // The 276 batting and pitching pages that a level 0 run writes for the
