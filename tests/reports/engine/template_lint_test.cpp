@@ -44,6 +44,7 @@
 #include "reports/league/preseason_prediction_page.h"
 #include "reports/league/schedule_evaluation_page.h"
 #include "reports/league/team_vs_team_page.h"
+#include "reports/league/league_financial_report.h"
 #include "reports/league/top_game_performances_page.h"
 #include "reports/history/history_menus.h"
 #include "reports/history/history_report.h"
@@ -1795,6 +1796,15 @@ const char *const FRONT_OFFICE_PAGE_TEMPLATES[] = {
     "team_player_salary_page.tpl",
     "team_player_salary_line.tpl",
     "team_player_salary_total.tpl",
+    "league_financial_report_start.tpl",
+    "league_financial_report_box_start.tpl",
+    "league_financial_report_box_line.tpl",
+    "league_financial_report_box_end.tpl",
+    "league_financial_report_players_start.tpl",
+    "league_financial_report_players_line.tpl",
+    "league_financial_report_players_end.tpl",
+    "league_financial_report_team.tpl",
+    "league_financial_report_end.tpl",
 };
 
 }   // namespace
@@ -1829,6 +1839,7 @@ TEST_F(TemplateLintTest, TheFrontOfficePageWritersAndTheirTemplatesAgreeOnTheirT
     EXPECT_TRUE(write_team_positional_strength_page(&name, 1));
     EXPECT_TRUE(write_minor_league_system_report(&name, 1));
     EXPECT_TRUE(write_team_player_salary_page(&name, 1));
+    EXPECT_EQ(make_league_financial_report(1), "league_1_financial_report.html");
 
     // The system page's lines are the league player lists' lines, which
     // also rank and level each player.
