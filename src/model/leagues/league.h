@@ -660,7 +660,7 @@ public:
     // measured by his pitching value and gets evaluation position
     // (roster_slot) 1, the others by their overall value at their
     // evaluation position. Without ghost players the step is one level from
-    // his own league's (50 without one).
+    // his own league's (50 without one), never above the major league.
     int get_readiness_level(PLAYER &player, bool *uncertain) const;
     // ---- end of the readiness block
 

@@ -50,11 +50,13 @@ int LEAGUE::get_readiness_level(PLAYER &player, bool *uncertain) const
         return NO_LEAGUE_LEVEL;
     const double reference = reference_value(*own, player.roster_slot);
     const int level = own->league_level;
+    // Nothing lies above the major league.
+    const int higher = std::max(level - 1, static_cast<int>(LEAGUE_LEVEL_MAJOR));
     if (value > round_to_int(reference * 1.25))
-        return level - 1;
+        return higher;
     if (value > round_to_int(reference * 1.15)) {
         *uncertain = true;
-        return level - 1;
+        return higher;
     }
     if (level < LOWEST_READINESS_LEVEL) {
         if (value < round_to_int(reference / 1.35))

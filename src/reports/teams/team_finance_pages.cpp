@@ -46,7 +46,7 @@ const char *sign_colour(int64_t value)
 }
 
 // Other revenue and revenue sharing stay out of the balance.
-int64_t season_balance(const TEAM_FINANCES &books)
+int64_t statement_balance(const TEAM_FINANCES &books)
 {
     return int64_t{books.gate_revenue} + books.media_revenue + books.merchandising_revenue + books.playoff_revenue +
            books.cash - books.player_expenses - books.staff_expenses - books.stadium_expenses - books.scouting_budget -
@@ -87,7 +87,7 @@ void set_season_books(TEMPLATES_ENGINE &content, const DATABASE &database, const
     content.set_token(("CASH" + suffix + "Color").c_str(), sign_colour(books.cash));
     put("PlayerExpenses", books.player_expenses);
     put("StaffExpenses", books.staff_expenses);
-    const int64_t balance = season_balance(books);
+    const int64_t balance = statement_balance(books);
     put("BALANCE", balance);
     content.set_token(("BALANCE" + suffix + "Color").c_str(), sign_colour(balance));
 }

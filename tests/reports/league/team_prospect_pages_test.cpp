@@ -176,6 +176,9 @@ TEST_F(ReadinessTest, OtherLeaguesStepOneLevelFromThePlayersOwn)
     nowhere.league_id = 0;
     bool uncertain = false;
     EXPECT_EQ(own.get_readiness_level(nowhere, &uncertain), 50);
+    // A major leaguer is ready for no higher level than his own.
+    own.league_level = 1;
+    EXPECT_EQ(own.get_readiness_level(shortstop(200), &uncertain), 1);
 }
 
 TEST_F(ReadinessTest, HintsSendPlayersUpOrDownButNobodyBelowTheBottomAffiliate)
