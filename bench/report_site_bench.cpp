@@ -4,8 +4,9 @@
 // of the run (each poll pumps the window when 300 ms have passed, so a pump
 // is never later than 300 ms plus that gap); then a table of the pages each
 // report key's writer wrote and their milliseconds per page; then every
-// active player's report page and every team's home page with the
-// templates kept and freed, pages per second and allocations per page once
+// active player's report page, every team's home page and each
+// organisation's top prospects, minor league system and positional
+// strength pages with the templates kept and freed, pages per second and allocations per page once
 // warm. Before it, the league's
 // preseason prediction on its opening day (two whole seasons played;
 // target under 5 s on one core); a third benchmark times the prospect
@@ -52,8 +53,10 @@
 #include "reports/league/free_agent_pages.h"
 #include "reports/league/positional_strength_pages.h"
 #include "reports/players/player_report_page.h"
+#include "reports/teams/team_prospect_pages.h"
 #include "reports/teams/team_report_page.h"
 #include "reports/teams/team_stats_pages.h"
+#include "reports/teams/team_strength_page.h"
 #include "model/teams/team.h"
 #include "reports/reports_links.h"
 #include "installed_home.h"
@@ -233,6 +236,17 @@ void print_person_and_team_page_times(benchmark::State &state, const DATABASE &d
                      [&name](int32_t id) { make_team_report_page(&name, id); }, 20);
     print_page_times(state, "team_batting", ids, *database.html_teams_folder,
                      [&name](int32_t id) { make_team_batting_stats_report(&name, id, 0, 1); }, 5);
+    // The front office's pages of each organisation (target under 50 ms).
+    ids.clear();
+    for (int32_t id = 1; id <= database.teams.count(); ++id)
+        if (const TEAM *team = database.get_team(id); team && !team->deleted && team->parent_team_id == 0)
+            ids.push_back(id);
+    print_page_times(state, "team_top_prospects", ids, *database.html_teams_folder,
+                     [&name](int32_t id) { make_team_top_prospects_page(&name, id); }, 50);
+    print_page_times(state, "team_minor_league_system", ids, *database.html_teams_folder,
+                     [&name](int32_t id) { make_minor_league_system_report(&name, id); }, 50);
+    print_page_times(state, "team_positional_strength", ids, *database.html_teams_folder,
+                     [&name](int32_t id) { make_team_positional_strength_page(&name, id); }, 50);
 }
 
 // The 276 batting and pitching pages that a level 0 run writes for the
@@ -326,8 +340,10 @@ BENCHMARK(BM_WholeSiteAfterASeason)->Iterations(1)->Unit(benchmark::kMillisecond
 // The standard preset's major league (30 teams with their minor leagues)
 // after its first day: the prospect score over all its organisations'
 // players, and each positional strength page, which ranks every team at
-// every position (target: under 1 s a page on one core); then each of the
-// eight free agents' pages and every page of the draft pool.
+// every position (target: under 1 s a page on one core); each
+// organisation's top prospects, minor league system and positional
+// strength pages (target under 50 ms each); then each of the eight free
+// agents' pages and every page of the draft pool.
 void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
 {
     constexpr double PAGE_TARGET_MS = 1000;
@@ -343,6 +359,7 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
     double scores_ms = 0, teams_page_ms = 0, positions_page_ms = 0;
     int32_t listed = 0, prospects = 0, teams = 0;
     double free_agent_page_ms[2][4] = {};
+    double organisation_page_ms[3] = {};
     double pool_ms[2] = {};
     int32_t pool_pages[2] = {};
     year.after_day = [&] {
@@ -366,6 +383,17 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
         scores_ms /= SCORE_CALLS;
         teams_page_ms = milliseconds_of([&] { make_positional_strength_teams_page(major.league_id); });
         positions_page_ms = milliseconds_of([&] { make_positional_strength_positions_page(major.league_id); });
+        PTRARRAY organisations;
+        major.get_teams(&organisations, true);
+        VOND_STRING name;
+        for (int32_t i = 0; i < organisations.count(); ++i) {
+            const int32_t id = organisations.get_as<TEAM>(i)->team_id;
+            organisation_page_ms[0] += milliseconds_of([&] { make_team_top_prospects_page(&name, id); });
+            organisation_page_ms[1] += milliseconds_of([&] { make_minor_league_system_report(&name, id); });
+            organisation_page_ms[2] += milliseconds_of([&] { make_team_positional_strength_page(&name, id); });
+        }
+        for (double &ms : organisation_page_ms)
+            ms /= std::max(organisations.count(), 1);
         for (int32_t kind : {FREE_AGENTS_LIST, UPCOMING_FREE_AGENTS_LIST})
             for (int16_t type = 0; type < 4; ++type)
                 free_agent_page_ms[kind][type] =
@@ -387,6 +415,11 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
     std::printf("positional strength by teams %.1f ms, by positions %.1f ms a page (target %.0f ms: %s)\n",
                 teams_page_ms, positions_page_ms, PAGE_TARGET_MS,
                 std::max(teams_page_ms, positions_page_ms) <= PAGE_TARGET_MS ? "ok" : "OVER");
+    std::printf("an organisation's top prospects %.1f ms, minor league system %.1f ms, positional strength %.1f ms "
+                "a page (target 50 ms: %s)\n",
+                organisation_page_ms[0], organisation_page_ms[1], organisation_page_ms[2],
+                *std::max_element(std::begin(organisation_page_ms), std::end(organisation_page_ms)) <= 50 ? "ok"
+                                                                                                          : "OVER");
     for (int32_t kind : {FREE_AGENTS_LIST, UPCOMING_FREE_AGENTS_LIST}) {
         std::printf("%s pages (batters, pitchers, fielding, by position):", kind == FREE_AGENTS_LIST ? "free agents"
                                                                                                         : "upcoming free agents");
@@ -401,6 +434,9 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
     state.counters["prospect_scores_ms"] = scores_ms;
     state.counters["strength_teams_page_ms"] = teams_page_ms;
     state.counters["strength_positions_page_ms"] = positions_page_ms;
+    state.counters["team_top_prospects_page_ms"] = organisation_page_ms[0];
+    state.counters["team_minor_league_system_page_ms"] = organisation_page_ms[1];
+    state.counters["team_positional_strength_page_ms"] = organisation_page_ms[2];
 }
 BENCHMARK(BM_StandardPresetScoresAndStrengthPages)->Iterations(1)->Unit(benchmark::kMillisecond);
 

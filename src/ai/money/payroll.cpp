@@ -366,18 +366,46 @@ int32_t get_next_season_payroll(TEAM *team, bool assume_renewals)
     return clamp_money(sum);
 }
 
+namespace {
+
+// The current salaries of the organisation's players on running
+// major-league contracts into the sum and the count.
+void add_contracted_salaries(TEAM *team, int64_t *sum, int32_t *count)
+{
+    for (const PLAYER *player : organization_players(team))
+        if (player->contract.is_major && player->contract.years > 0) {
+            *sum += player->contract.current_salary();
+            ++*count;
+        }
+}
+
+int32_t mean_salary(int64_t sum, int32_t count)
+{
+    return count > 0 ? clamp_money(std::llround(static_cast<double>(sum) / count)) : 0;
+}
+
+}   // namespace
+
 int32_t get_average_salary(TEAM *team)
 {
     if (!money_league(*team))
         return 0;
     int64_t sum = 0;
     int32_t count = 0;
-    for (const PLAYER *player : organization_players(team))
-        if (player->contract.is_major && player->contract.years > 0) {
-            sum += player->contract.current_salary();
-            ++count;
-        }
-    return count > 0 ? clamp_money(std::llround(static_cast<double>(sum) / count)) : 0;
+    add_contracted_salaries(team, &sum, &count);
+    return mean_salary(sum, count);
+}
+
+int32_t get_league_average_salary(const LEAGUE &league)
+{
+    PTRARRAY teams;
+    league.get_teams(&teams, true);
+    int64_t sum = 0;
+    int32_t count = 0;
+    for (int32_t i = 0; i < teams.count(); ++i)
+        if (TEAM *team = teams.get_as<TEAM>(i))
+            add_contracted_salaries(team, &sum, &count);
+    return mean_salary(sum, count);
 }
 
 int32_t get_staff_payroll(const TEAM *team)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CONTRACT_OFFER;
+class LEAGUE;
 class PTRARRAY;
 class TEAM;
 
@@ -37,6 +38,9 @@ int32_t get_next_season_payroll(TEAM *team, bool assume_renewals);
 // The mean current salary of the organisation's players on running
 // major-league contracts, rounded; 0 for none. Refills the team's players.
 int32_t get_average_salary(TEAM *team);
+// The same over the organisations of every team of the league. Refills
+// each team's players.
+int32_t get_league_average_salary(const LEAGUE &league);
 
 // The yearly salaries of the staff the world's systems pay (the coaches
 // under the coaching system, the scouting director and scouts under the

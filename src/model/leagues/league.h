@@ -655,6 +655,16 @@ public:
     int16_t stats_value_table[LEAGUE_VALUE_TABLE_SIZE] = {};
     // ---- end of the average ratings' block
 
+    // ---- Readiness (league_readiness.cpp). The level (1 = major league)
+    // whose players the player's value matches, this league being his
+    // organisation's; uncertain when he only just reaches it. A pitcher is
+    // measured by his pitching value and gets evaluation position
+    // (roster_slot) 1, the others by their overall value at their
+    // evaluation position. Without ghost players the step is one level from
+    // his own league's (50 without one), never above the major league.
+    int get_readiness_level(PLAYER &player, bool *uncertain) const;
+    // ---- end of the readiness block
+
     // ---- Team lists and ranks (league_team_lists.cpp). The lists hold
     // TEAMs they do not own. The teams of a sub league (-1 all) sorted by a
     // team-list code; codes without a team figure sort by sort_value as the

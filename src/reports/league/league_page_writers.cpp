@@ -3,6 +3,7 @@
 
 #include "reports/engine/report_page_writers.h"
 #include "reports/league/free_agent_pages.h"
+#include "reports/league/league_financial_report.h"
 #include "reports/league/league_home_page.h"
 #include "reports/league/league_index_pages.h"
 #include "reports/league/league_news_pages.h"
@@ -97,6 +98,7 @@ void add_league_page_writers(REPORT_PAGE_WRITERS *writers)
     by_key[REPORT_KEY_EVALUATE_SCHEDULE] = league_page<evaluate_schedule>;
     by_key[REPORT_KEY_LEAGUE_TOP_GAME_PERFORMANCES] = league_page<make_top_game_performances_report>;
     by_key[REPORT_KEY_LEAGUE_TEAM_VS_TEAM] = league_page<make_team_vs_team_page>;
+    by_key[REPORT_KEY_LEAGUE_FINANCIAL_REPORT] = league_page<make_league_financial_report>;
 
     // The prospects, top players, farm systems and positional strength.
     by_key[REPORT_KEY_LEAGUE_TOP_PROSPECTS] = league_page<make_top_prospects_report>;

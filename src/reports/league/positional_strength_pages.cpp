@@ -27,47 +27,10 @@
 
 namespace {
 
-// Catcher to right fielder, then starters, relievers and closers; no
-// designated hitter.
-constexpr int STRENGTH_POSITIONS[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
 constexpr size_t POSITION_COUNT = std::size(STRENGTH_POSITIONS);
 constexpr int CURRENT = 0;
 constexpr int FUTURE = 1;
 constexpr int32_t POSITIONS_PAGE_STEPS = 10;
-
-// Each team's current and future strength at each position, and the
-// places by the current, future and overall strengths.
-struct STRENGTH_TABLE {
-    std::vector<TEAM *> teams;
-    // [position index][horizon 0..2][team index]
-    std::vector<std::array<std::vector<STRENGTH_PLACE>, 3>> places;
-    std::vector<std::vector<double>> current;   // [position index][team index]
-};
-
-STRENGTH_TABLE compute_strengths(LEAGUE &league)
-{
-    STRENGTH_TABLE table;
-    PTRARRAY teams;
-    league.get_teams(&teams, true);
-    for (int32_t i = 0; i < teams.count(); ++i)
-        table.teams.push_back(teams.get_as<TEAM>(i));
-    const size_t count = table.teams.size();
-    table.places.resize(POSITION_COUNT);
-    table.current.resize(POSITION_COUNT);
-    for (size_t p = 0; p < POSITION_COUNT; ++p) {
-        std::vector<double> current(count), future(count), overall(count);
-        for (size_t t = 0; t < count; ++t) {
-            current[t] = table.teams[t]->get_positional_strength(CURRENT, STRENGTH_POSITIONS[p]);
-            future[t] = table.teams[t]->get_positional_strength(FUTURE, STRENGTH_POSITIONS[p]);
-            // As the team's overall strength sums them.
-            overall[t] = current[t] + 0.5 * future[t];
-        }
-        table.places[p] = {strength_places(table.teams, current, false), strength_places(table.teams, future, false),
-                           strength_places(table.teams, overall, false)};
-        table.current[p] = std::move(current);
-    }
-    return table;
-}
 
 struct BOX_TEMPLATES {
     TEMPLATES_ENGINE &start;
@@ -144,7 +107,7 @@ void set_team_box_tokens(TEMPLATES_ENGINE &start, const TEAM &team)
 void write_team_boxes(LEAGUE &league, DATA_FILE &file)
 {
     PAGE_PROGRESS progress(league.count_teams(-1));
-    const STRENGTH_TABLE table = compute_strengths(league);
+    const STRENGTH_TABLE table = compute_positional_strengths(league);
     std::vector<size_t> order(table.teams.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
@@ -157,9 +120,7 @@ void write_team_boxes(LEAGUE &league, DATA_FILE &file)
         write_piece(box.header, file);
         for (size_t p = 0; p < POSITION_COUNT; ++p) {
             box.line.set_token("LINE", p % 2 == 0 ? "g" : "");
-            box.line.set_token("Position", plural_position(STRENGTH_POSITIONS[p]).c_str());
-            box.line.set_token("TeamRanking", strength_place_text(table.places[p][0][t]).c_str());
-            set_player_and_place_tokens(box.line, team, STRENGTH_POSITIONS[p], table, p, t);
+            set_team_strength_line(box.line, table, p, t);
             write_piece(box.line, file);
         }
         write_piece(box.footer, file);
@@ -170,7 +131,7 @@ void write_team_boxes(LEAGUE &league, DATA_FILE &file)
 void write_position_boxes(LEAGUE &league, DATA_FILE &file)
 {
     PAGE_PROGRESS progress(POSITIONS_PAGE_STEPS);
-    const STRENGTH_TABLE table = compute_strengths(league);
+    const STRENGTH_TABLE table = compute_positional_strengths(league);
     BOX_TEMPLATES box = box_templates("league_positional_strength_overview_positions");
     for (size_t p = 0; p < POSITION_COUNT; ++p) {
         const int position = STRENGTH_POSITIONS[p];
@@ -219,6 +180,38 @@ std::string write_strength_page(int32_t league_id, const char *kind, const char 
 }
 
 }   // namespace
+
+STRENGTH_TABLE compute_positional_strengths(LEAGUE &league)
+{
+    STRENGTH_TABLE table;
+    PTRARRAY teams;
+    league.get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i)
+        table.teams.push_back(teams.get_as<TEAM>(i));
+    const size_t count = table.teams.size();
+    table.places.resize(POSITION_COUNT);
+    table.current.resize(POSITION_COUNT);
+    for (size_t p = 0; p < POSITION_COUNT; ++p) {
+        std::vector<double> current(count), future(count), overall(count);
+        for (size_t t = 0; t < count; ++t) {
+            current[t] = table.teams[t]->get_positional_strength(CURRENT, STRENGTH_POSITIONS[p]);
+            future[t] = table.teams[t]->get_positional_strength(FUTURE, STRENGTH_POSITIONS[p]);
+            // As the team's overall strength sums them.
+            overall[t] = current[t] + 0.5 * future[t];
+        }
+        table.places[p] = {strength_places(table.teams, current, false), strength_places(table.teams, future, false),
+                           strength_places(table.teams, overall, false)};
+        table.current[p] = std::move(current);
+    }
+    return table;
+}
+
+void set_team_strength_line(TEMPLATES_ENGINE &line, const STRENGTH_TABLE &table, size_t p, size_t t)
+{
+    line.set_token("Position", plural_position(STRENGTH_POSITIONS[p]).c_str());
+    line.set_token("TeamRanking", strength_place_text(table.places[p][0][t]).c_str());
+    set_player_and_place_tokens(line, *table.teams[t], STRENGTH_POSITIONS[p], table, p, t);
+}
 
 std::string strength_place_text(const STRENGTH_PLACE &place)
 {

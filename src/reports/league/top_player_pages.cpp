@@ -20,14 +20,8 @@
 
 namespace {
 
-constexpr uint8_t TOP_PROSPECTS_DYNAMIC = 1;
 constexpr int32_t LISTED_PROSPECTS = 100;
 constexpr int32_t LISTED_PLAYERS = 20;
-
-bool dynamic_rankings(const DATABASE &database)
-{
-    return database.world && database.world->top_prospect_list == TOP_PROSPECTS_DYNAMIC;
-}
 
 CALENDAR_DATE new_year_day(const DATABASE &database)
 {
@@ -113,13 +107,19 @@ void fill_top_players(LEAGUE &league, TEMPLATES_ENGINE &page)
 
 }   // namespace
 
+bool dynamic_prospect_rankings(const DATABASE &database)
+{
+    constexpr uint8_t TOP_PROSPECTS_DYNAMIC = 1;
+    return database.world && database.world->top_prospect_list == TOP_PROSPECTS_DYNAMIC;
+}
+
 void list_league_prospects(const LEAGUE &league, int32_t level_year, PTRARRAY *prospects)
 {
     prospects->clear_elements();
     const DATABASE *database = app_state.database;
     if (!database)
         return;
-    const bool dynamic = dynamic_rankings(*database);
+    const bool dynamic = dynamic_prospect_rankings(*database);
     const CALENDAR_DATE new_year = new_year_day(*database);
     for (PLAYER *player : database->active_players) {
         if (!player || !plays_for_league(*database, player->organization_id, league.league_id))

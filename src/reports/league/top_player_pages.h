@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <string>
 
+class DATABASE;
 class LEAGUE;
 class PTRARRAY;
+
+// The world ranks prospects afresh from their scores, not by the annual
+// list's pre-season ranks.
+bool dynamic_prospect_rankings(const DATABASE &database);
 
 // The prospects of the league's organisations, best first: with dynamic
 // rankings scored afresh, else those of the annual list in its order.

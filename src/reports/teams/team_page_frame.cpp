@@ -57,11 +57,13 @@ bool write_team_page(VOND_STRING *file_name, int32_t team_id, const TEAM_PAGE &p
                                                                                *database->html_teams_folder)
                                           : nullptr;
     if (file) {
-        TEAM_PAGE_RUN run{*database, *database->world, *team, *league, engine, {}};
+        TEAM_PAGE_RUN run{*database, *database->world, *team, *league, engine, {}, file.get()};
         set_frame_tokens(run, page);
         content(run);
-        set_page_footer_tokens(&engine);
-        engine.write_buffer_to_target_file(file.get());
+        if (!page.streamed) {
+            set_page_footer_tokens(&engine);
+            engine.write_buffer_to_target_file(file.get());
+        }
         close_template_target_file(file);
         written = true;
     }

@@ -11,6 +11,7 @@
 
 #include "platform/vond_string.h"
 
+class DATA_FILE;
 class DATABASE;
 class LEAGUE;
 class TEAM;
@@ -28,6 +29,10 @@ struct TEAM_PAGE {
     // The team header: the standings line with the flag, else this title.
     std::string header_title;
     bool header_standings = false;
+    // A streamed page writes its own pieces (the page template first, its
+    // footer tokens on its last piece) into the run's file; the frame then
+    // only closes the file.
+    bool streamed = false;
 };
 
 // What the content of one page reads and fills.
@@ -39,6 +44,8 @@ struct TEAM_PAGE_RUN {
     TEMPLATES_ENGINE &page;
     // The team header's line of plain text (name, then standings or title).
     VOND_STRING header_summary;
+    // The open target file, for a streamed page.
+    DATA_FILE *file = nullptr;
 };
 using TEAM_PAGE_CONTENT = std::function<void(TEAM_PAGE_RUN &run)>;
 

@@ -22,6 +22,9 @@ std::string team_page_file_name(int32_t team_id, const char *suffix);
 // The team of the id when it lies in 1..the team count and its slot holds
 // a team; else null.
 TEAM *report_team(const DATABASE &database, int32_t team_id);
+// A team of the id that exists but whose league is gone: the pages that
+// show no box for it test this before the frame's check.
+bool team_without_league(int32_t team_id);
 
 // A template of a team page, as every report page gets them (kept in the
 // cache, compressed), its values emptied.
@@ -40,6 +43,9 @@ void start_team_player_row(TEMPLATES_ENGINE &line, const PLAYER &player, bool *p
 // The players of the database, in table order, with a batting or pitching
 // line (or a game line) of this season for the team.
 void collect_team_season_players(const DATABASE &database, const TEAM &team, PTRARRAY *players);
+
+// The name with nickname; a farm team's with its level: "Name Nick (AAA)".
+std::string team_name_with_level(const TEAM &team);
 
 // "w-l, .pct PCT".
 std::string split_record_text(const TEAM_SEASON_RECORD &record);

@@ -2,7 +2,7 @@
 // its header, then the blocks in the page's order (leader boxes, who's hot
 // and who's not, the numbered side boxes, the tables), one file written in
 // one piece; and the pieces the team pages share.
-#include "reports/teams/team_report_page.h"
+#include "reports/teams/team_fielding_page.h"
 
 #include <cstdio>
 #include <memory>
@@ -26,14 +26,18 @@
 #include "reports/engine/templates_engine.h"
 #include "reports/league/league_page_frame.h"
 #include "reports/league/league_page_values.h"
-#include "reports/teams/team_fielding_page.h"
+#include "reports/teams/team_finance_pages.h"
 #include "reports/teams/team_leaders_page.h"
 #include "reports/teams/team_page_frame.h"
 #include "reports/teams/team_page_parts.h"
+#include "reports/teams/team_personnel_page.h"
+#include "reports/teams/team_prospect_pages.h"
 #include "reports/teams/team_ratings_pages.h"
+#include "reports/teams/team_report_page.h"
 #include "reports/teams/team_roster_page.h"
 #include "reports/teams/team_schedule_page.h"
 #include "reports/teams/team_stats_pages.h"
+#include "reports/teams/team_strength_page.h"
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
@@ -207,6 +211,21 @@ TEAM *report_team(const DATABASE &database, int32_t team_id)
     return team && !team->deleted ? team : nullptr;
 }
 
+bool team_without_league(int32_t team_id)
+{
+    const DATABASE *database = app_state.database;
+    const TEAM *team = database ? report_team(*database, team_id) : nullptr;
+    return team && (!database->world || !database->world->get_league(team->league_id));
+}
+
+std::string team_name_with_level(const TEAM &team)
+{
+    std::string name = team.get_name_copy(true).c_str();
+    if (team.level != LEAGUE_LEVEL_MAJOR)
+        name += std::string(" (") + get_league_level_name(team.level, false).c_str() + ")";
+    return name;
+}
+
 TEMPLATES_ENGINE &team_page_template(const char *file_name)
 {
     return league_page_template(file_name);
@@ -372,4 +391,10 @@ void add_team_page_writers(REPORT_PAGE_WRITERS *writers)
     writers->by_key[REPORT_KEY_TEAM_POTENTIAL_RATINGS] = scouted_team_page<write_team_potential_ratings_report>;
     writers->by_key[REPORT_KEY_TEAM_SCHEDULE] = team_schedule;
     writers->by_key[REPORT_KEY_TEAM_ROSTER] = team_page<write_team_roster_page>;
+    writers->by_key[REPORT_KEY_TEAM_FINANCIAL_REPORT] = team_page<write_team_financial_report>;
+    writers->by_key[REPORT_KEY_TEAM_MINOR_LEAGUE_SYSTEM] = team_page<write_minor_league_system_report>;
+    writers->by_key[REPORT_KEY_TEAM_PERSONNEL] = team_page<write_team_personnel_page>;
+    writers->by_key[REPORT_KEY_TEAM_POSITIONAL_STRENGTH] = team_page<write_team_positional_strength_page>;
+    writers->by_key[REPORT_KEY_TEAM_TOP_PROSPECTS] = team_page<write_team_top_prospects_page>;
+    writers->by_key[REPORT_KEY_TEAM_PLAYER_SALARY] = team_page<write_team_player_salary_page>;
 }

@@ -20,6 +20,8 @@ bool write_team_report_page(VOND_STRING *file_name, int32_t team_id);
 // The report run's team pages: the home page (52), batting (43) and
 // pitching (48) statistics, leaders (55), fielding (44), ratings (51) and
 // potential ratings (50) as the scouting agency sees them, schedule (54)
-// and roster (53). Each adapter gives
+// and roster (53); the financial report (45), the minor league system
+// (46), personnel (47), positional strength (49), top prospects (56) and
+// player salary (57) pages. Each adapter gives
 // "" when no file was written.
 void add_team_page_writers(REPORT_PAGE_WRITERS *writers);

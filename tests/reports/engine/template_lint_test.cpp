@@ -46,6 +46,7 @@
 #include "reports/league/preseason_prediction_page.h"
 #include "reports/league/schedule_evaluation_page.h"
 #include "reports/league/team_vs_team_page.h"
+#include "reports/league/league_financial_report.h"
 #include "reports/league/top_game_performances_page.h"
 #include "reports/history/history_menus.h"
 #include "reports/history/history_report.h"
@@ -67,12 +68,16 @@
 #include "reports/players/player_report_parts.h"
 #include "reports/players/coach_report_page.h"
 #include "reports/teams/team_fielding_page.h"
+#include "reports/teams/team_finance_pages.h"
 #include "reports/teams/team_leaders_page.h"
+#include "reports/teams/team_personnel_page.h"
+#include "reports/teams/team_prospect_pages.h"
 #include "reports/teams/team_ratings_pages.h"
 #include "reports/teams/team_report_page.h"
 #include "reports/teams/team_roster_page.h"
 #include "reports/teams/team_schedule_page.h"
 #include "reports/teams/team_stats_pages.h"
+#include "reports/teams/team_strength_page.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team_history.h"
@@ -1839,4 +1844,83 @@ TEST_F(TemplateLintTest, TheTeamStatisticsPageWritersAndTheirTemplatesAgreeOnThe
                              "team_fielding_stats_report_type1_line.tpl"})
         unshown[line] = recorded[line].tokens;
     check_filled_templates(TEAM_STATS_PAGE_TEMPLATES, unshown);
+}
+
+namespace {
+
+const char *const FRONT_OFFICE_PAGE_TEMPLATES[] = {
+    "team_financial_report_page.tpl",
+    "team_financial_report_content.tpl",
+    "team_personnel_page.tpl",
+    "team_personnel_line.tpl",
+    "team_personnel_line_hm.tpl",
+    "team_top_prospects.tpl",
+    "team_top_prospects_batters_line.tpl",
+    "team_top_prospects_pitchers_line.tpl",
+    "team_positional_strength_overview_page.tpl",
+    "team_positional_strength_overview_header.tpl",
+    "team_positional_strength_overview_line.tpl",
+    "team_positional_strength_overview_data_footer.tpl",
+    "team_minor_league_system_report_start.tpl",
+    "team_minor_league_system_report_team_start.tpl",
+    "team_minor_league_system_report_team_middle.tpl",
+    "team_minor_league_system_report_team_end.tpl",
+    "team_minor_league_system_report_batters_line.tpl",
+    "team_minor_league_system_report_pitchers_line.tpl",
+    "team_minor_league_system_report_end.tpl",
+    "team_player_salary_page.tpl",
+    "team_player_salary_line.tpl",
+    "team_player_salary_total.tpl",
+    "league_financial_report_start.tpl",
+    "league_financial_report_box_start.tpl",
+    "league_financial_report_box_line.tpl",
+    "league_financial_report_box_end.tpl",
+    "league_financial_report_players_start.tpl",
+    "league_financial_report_players_line.tpl",
+    "league_financial_report_players_end.tpl",
+    "league_financial_report_team.tpl",
+    "league_financial_report_end.tpl",
+};
+
+}   // namespace
+
+TEST_F(TemplateLintTest, TheFrontOfficePageWritersAndTheirTemplatesAgreeOnTheirTokens)
+{
+    // An affiliate with a batter and a pitcher, five paid players, a human
+    // manager and prospects of both kinds on team 1.
+    TEAM &team = *league.get_team(1);
+    TEAM &farm = *league.get_team(2);
+    team.affiliate_team_ids[0] = 2;
+    farm.parent_team_id = 1;
+    farm.level = 2;
+    farm.logo_file.set("farm.png");
+    team.logo_file.set("logo.png");
+    for (int32_t i = 0; i < league_fixture::PLAYERS_PER_TEAM; ++i) {
+        PLAYER &player = *league.get_player(team.roster[i]);
+        player.organization_id = 1;
+        player.prospect_rank = static_cast<uint16_t>(i + 1);
+        player.date_of_birth.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(2010), CALENDAR_DAY(1));
+        player.mlb_service_days = 0;
+        player.contract.years = 2;
+        player.contract.salary[0] = player.contract.salary[1] = 100000 * (i + 1);
+    }
+    for (int32_t i = 0; i < league_fixture::PLAYERS_PER_TEAM; ++i)
+        league.get_player(farm.roster[i])->organization_id = 1;
+
+    VOND_STRING name;
+    EXPECT_TRUE(write_team_financial_report(&name, 1));
+    EXPECT_TRUE(write_team_personnel_page(&name, 1));
+    EXPECT_TRUE(write_team_top_prospects_page(&name, 1));
+    EXPECT_TRUE(write_team_positional_strength_page(&name, 1));
+    EXPECT_TRUE(write_minor_league_system_report(&name, 1));
+    EXPECT_TRUE(write_team_player_salary_page(&name, 1));
+    EXPECT_EQ(make_league_financial_report(1), "league_1_financial_report.html");
+
+    // The system page's lines are the league player lists' lines, which
+    // also rank and level each player.
+    UNSHOWN_TOKENS unshown;
+    for (const char *line : {"team_minor_league_system_report_batters_line.tpl",
+                             "team_minor_league_system_report_pitchers_line.tpl"})
+        unshown[line] = {"RANK", "LEVEL"};
+    check_filled_templates(FRONT_OFFICE_PAGE_TEMPLATES, unshown);
 }

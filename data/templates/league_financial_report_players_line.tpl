@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%RANK]</td><td class="team_stats_name"><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td><td class="team_stats_name" data-team="[%TEAM_ID]">[%TEAM_NAME]</td><td>[%VALUE]</td></tr>

@@ -1,0 +1,18 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]
+<title>[%TITLE]</title>
+</head>
+<body>
+<div class="team_financial_page" id="top">
+[%PAGE_HEADER_TEAM]
+<div class="report_body" style="border-top:4px solid [%TEAM_BG_COLOR]">
+<h2 class="report_title" style="color:[%TEAM_FG_COLOR]">[%TITLE] - [%DATE]</h2>
+[%CONTENT]
+</div>
+[%PAGE_FOOTER]
+[%PAGE_BOTTOM_LINE]
+</div>
+</body>
+</html>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="team_stats_name"><a href="../coaches/coach_[%Coach_ID].html">[%Coach_Name]</a></td><td class="team_stats_name">[%Occupation]</td><td>[%Age]</td><td>[%Exp]</td><td>[%Salary]</td><td>[%YearsLeft]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="team_stats_name"><a href="../coaches/human_manager_[%HM_ID].html">[%HM_Name]</a></td><td class="team_stats_name">[%Occupation]</td><td>[%Age]</td><td>[%Exp]</td><td>[%Salary]</td><td>[%YearsLeft]</td></tr>

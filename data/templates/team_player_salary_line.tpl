@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="team_stats_name"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%Year0]</td><td>[%Year1]</td><td>[%Year2]</td><td>[%Year3]</td><td>[%Year4]</td><td>[%Year5]</td><td>[%Year6]</td><td>[%Year7]</td><td>[%Year8]</td><td>[%Year9]</td></tr>
