@@ -23,7 +23,7 @@ TEST(BrowserSortKeys, EachKindOrdersItsTexts)
         {1, "1,234", "999", 1},          // commas dropped
         {1, "", "0.5", -1},              // empty is 0
         {1, "", "0", 0},
-        {2, "Émile", "emile", 0},        // case and accents folded
+        {2, "\xC9mile", "emile", 0},     // case and Latin-1 accents folded
         {2, "adam", "Bob", -1},
         {2, "", "zed", 0},               // empty side counts as equal
         {3, "01/02/2001", "31/12/2000", 1},   // year first
