@@ -3,16 +3,15 @@
 #include "browser/browser_sort.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "browser/html/html_element_node.h"
 #include "browser/layout/layout_support.h"
 #include "browser/widgets/html_link.h"
-#include "platform/text_services.h"
 #include "utilities/program_log.h"
+#include "utilities/sorting/table_row_comparisons.h"
 
 namespace {
 
@@ -20,70 +19,6 @@ using T = HTML_NODE_TYPE;
 
 const HTML_LINK *last_sorted_header = nullptr;
 bool descending = false;
-
-int sign(double difference)
-{
-    return difference < 0 ? -1 : difference > 0 ? 1 : 0;
-}
-
-double number_without_commas(const char *text, bool drop_first_dollar)
-{
-    std::string digits;
-    bool dollar_dropped = !drop_first_dollar;
-    for (const char *c = text; *c; ++c) {
-        if (*c == ',')
-            continue;
-        if (*c == '$' && !dollar_dropped) {
-            dollar_dropped = true;
-            continue;
-        }
-        digits += *c;
-    }
-    return std::strtod(digits.c_str(), nullptr);
-}
-
-// Whether the text holds the character anywhere after its first one.
-bool holds_after_first(const char *text, char wanted)
-{
-    return *text && std::strchr(text + 1, wanted);
-}
-
-double amount_value(const char *text)
-{
-    const double value = number_without_commas(text, true);
-    if (holds_after_first(text, 'k'))
-        return value * 1000;
-    if (holds_after_first(text, 'm'))
-        return value * 1000000;
-    return value;
-}
-
-// Feet and inches as 100 x feet + inches: 6'2" is 602.
-long height_value(const char *text)
-{
-    if (!holds_after_first(text, '\''))
-        return 0;
-    long value = 100 * std::strtol(text, nullptr, 10);
-    if (holds_after_first(text, '"'))
-        value += std::strtol(std::strchr(text, '\'') + 1, nullptr, 10);
-    return value;
-}
-
-int position_rank(const char *text)
-{
-    static const char *const order[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
-    for (int i = 0; i < 8; ++i)
-        if (std::strcmp(text, order[i]) == 0)
-            return i + 1;
-    return 0;
-}
-
-// Year, month, day of "dd/mm/yyyy"-shaped text, as bytes.
-std::string date_key(const char *text)
-{
-    const std::string date(text);
-    return date.substr(6, 4) + date.substr(3, 2) + date.substr(0, 2);
-}
 
 bool is_fixed(const HTML_ELEMENT_NODE &row)
 {
@@ -125,27 +60,14 @@ void place_row(HTML_ELEMENT_NODE *row, int32_t *top)
 
 int compare_browser_sort_cells(int16_t sort_kind, const char *left, const char *right)
 {
-    const bool left_empty = !*left, right_empty = !*right;
-    switch (sort_kind) {
-    case 1:
-        return sign(number_without_commas(left, false) - number_without_commas(right, false));
-    case 2:
-        return left_empty || right_empty ? 0 : compare_text_accent_folded(left, right, true);
-    case 3:
-        if (std::strlen(left) != 10 || std::strlen(right) != 10)
-            return 0;
-        return sign(date_key(left).compare(date_key(right)));
-    case 4:
-        if (left_empty || right_empty)
-            return left_empty == right_empty ? 0 : left_empty ? -1 : 1;
-        return sign(amount_value(left) - amount_value(right));
-    case 5:
-        return left_empty || right_empty ? 0 : sign(height_value(left) - height_value(right));
-    case 6:
-        return sign(position_rank(left) - position_rank(right));
-    default:
+    using COMPARE = int16_t (*)(const void *, const void *, intptr_t);
+    static const COMPARE by_kind[] = {compare_table_rows_by_number, compare_table_rows_by_text,
+                                      compare_table_rows_by_date,   compare_table_rows_by_money,
+                                      compare_table_rows_by_height, compare_table_rows_by_position};
+    if (sort_kind < 1 || sort_kind > 6)
         return 0;
-    }
+    const TABLE_ROW_SORT_KEY a = make_table_row_sort_key(left), b = make_table_row_sort_key(right);
+    return by_kind[sort_kind - 1](&a, &b, 0);
 }
 
 void forget_browser_sort_header()

@@ -6,9 +6,9 @@
 
 class HTML_LINK;
 
-// -1, 0 or 1 comparing two cell texts as the header's sort kind orders
-// them (1 number, 2 text, 3 date, 4 amount, 5 height, 6 position);
-// ascending.
+// -1, 0 or 1 comparing two cell texts ascending by the table row order
+// of the header's sort kind (1 number, 2 text, 3 date, 4 amount, 5 height,
+// 6 position); 0 for any other kind.
 int compare_browser_sort_cells(int16_t sort_kind, const char *left, const char *right);
 
 // Sorts the rows of the table holding the header link's cell by its

@@ -12,7 +12,9 @@
 
 namespace {
 
-TEST(BrowserSortKeys, EachKindOrdersItsTexts)
+// The orders themselves are the table row comparisons'; here, that each
+// kind reaches its own.
+TEST(BrowserSortKeys, EachKindOrdersByItsOwnReading)
 {
     struct CASE {
         int16_t kind;
@@ -20,26 +22,16 @@ TEST(BrowserSortKeys, EachKindOrdersItsTexts)
         int order;
     };
     const CASE cases[] = {
-        {1, "1,234", "999", 1},          // commas dropped
-        {1, "", "0.5", -1},              // empty is 0
-        {1, "", "0", 0},
-        {2, "\xC9mile", "emile", 0},     // case and Latin-1 accents folded
+        {1, "1,234", "999", 1},          // a number, commas dropped
+        {1, "", "0.5", -1},              // an empty cell is 0
+        {2, "\xC9mile", "emile", 0},     // text, case and Latin-1 accents folded
         {2, "adam", "Bob", -1},
-        {2, "", "zed", 0},               // empty side counts as equal
-        {3, "01/02/2001", "31/12/2000", 1},   // year first
-        {3, "05/03/2001", "04/04/2001", -1},  // then month
-        {3, "5/3/2001", "04/04/2001", 0},     // not 10 characters
+        {3, "01/02/2001", "31/12/2000", 1},   // a date, year first
         {4, "$5,000", "$900k", -1},
         {4, "$900k", "$1.5m", -1},
-        {4, "", "$1", -1},               // empty first when ascending
-        {4, "", "", 0},
-        {5, "6'2\"", "5'11\"", 1},
-        {5, "6'", "6'1\"", -1},
-        {5, "", "6'", 0},
-        {6, "C", "RF", -1},
+        {5, "6'2\"", "5'11\"", 1},     // 602 against 511
         {6, "SS", "2B", 1},
-        {6, "P", "C", -1},               // unknown ranks 0
-        {6, "c", "C", -1},               // case-sensitive
+        {0, "a", "b", 0},                // no sort kind
     };
     for (const CASE &c : cases)
         EXPECT_EQ(compare_browser_sort_cells(c.kind, c.left, c.right), c.order)
