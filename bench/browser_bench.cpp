@@ -4,7 +4,8 @@
 // league's player lists are written). Every page shown is parsed first, so
 // the 1 MB page has a target of 50 ms. Then each page shown is laid out
 // whole and its widgets attached: the player page has a target of 30 ms
-// with its parse, a table of 1,000 rows one of 200 ms.
+// with its parse, a table of 1,000 rows one of 200 ms. A click on a
+// column header of that table sorts it in under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,8 +16,10 @@
 
 #include "allocation_counter.h"
 #include "browser/browser.h"
+#include "browser/browser_sort.h"
 #include "browser/html/html_parser.h"
 #include "browser/layout/page_layout.h"
+#include "browser/widgets/html_link.h"
 #include "platform/font.h"
 #include "ui/toolkit/screen_object.h"
 #include "model/people/player.h"
@@ -34,7 +37,7 @@
 namespace {
 
 constexpr double LIST_PAGE_TARGET_MS = 50;
-constexpr double PLAYER_LAYOUT_TARGET_MS = 30, THOUSAND_ROWS_TARGET_MS = 200;
+constexpr double PLAYER_LAYOUT_TARGET_MS = 30, THOUSAND_ROWS_TARGET_MS = 200, THOUSAND_ROWS_SORT_TARGET_MS = 50;
 
 bool install_browser_templates()
 {
@@ -279,5 +282,53 @@ void BM_ThousandRowTableLayout(benchmark::State &state)
                 layout_ms, ms, THOUSAND_ROWS_TARGET_MS, layout_ms <= THOUSAND_ROWS_TARGET_MS ? "ok" : "OVER");
 }
 BENCHMARK(BM_ThousandRowTableLayout)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ThousandRowTableSort(benchmark::State &state)
+{
+    BROWSER_BENCH_LEAGUE league;
+    if (!league.ready()) {
+        state.SkipWithError("the league could not be made");
+        return;
+    }
+    const FOLDER &folder = *league.database().html_leagues_folder;
+    // A header sorts once a rule of the page gives its class.
+    std::string page_text = table_page(1000);
+    page_text.insert(page_text.find("</head>"), "<style>th.hsc { color: #000000 }</style>");
+    write_file_text(folder.native_path("league_1_sort_bench.html"), page_text);
+    start_font_system();
+    clear_html_styles();
+    BROWSER browser;
+    browser.content_width = 780;
+    auto parser = std::make_unique<HTML_PARSER>(&browser);
+    auto page = std::make_unique<WM_SCREEN_OBJECT>();
+    if (!parser->parse(folder, "league_1_sort_bench.html")) {
+        state.SkipWithError("the page could not be parsed");
+        return;
+    }
+    lay_out_page(parser->body, browser.content_width, page.get());
+    HTML_LINK *team_header = nullptr;
+    for (LLIST_NODE *node = page->child_list().first; node && !team_header; node = node->next)
+        if (auto *link = dynamic_cast<HTML_LINK *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+            if (link->data_command == HTML_LINK_SORT_TABLE && link->sort_kind == 2)
+                team_header = link;
+    if (!team_header) {
+        state.SkipWithError("the table has no team header");
+        return;
+    }
+    double fastest = 1e9;
+    for (auto _ : state) {
+        const double start = thread_seconds();
+        sort_browser_table(team_header);   // each click reverses the order
+        fastest = std::min(fastest, thread_seconds() - start);
+    }
+    forget_browser_sort_header();
+    const double ms = fastest * 1000;
+    state.counters["sort_ms"] = ms;
+    std::printf("table of 1,000 rows: %.3f ms of processor time for a sort by its team column (target %.0f ms: %s)\n",
+                ms, THOUSAND_ROWS_SORT_TARGET_MS, ms <= THOUSAND_ROWS_SORT_TARGET_MS ? "ok" : "OVER");
+    parser.reset();   // the tree goes before its page script
+    clear_html_styles();
+}
+BENCHMARK(BM_ThousandRowTableSort)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }   // namespace
