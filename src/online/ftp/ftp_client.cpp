@@ -22,7 +22,7 @@ constexpr int32_t COMMAND_POLL_MS = 100;
 constexpr long LEAST_SEND_BUFFER = 16384;
 constexpr long MOST_SEND_BUFFER = 2 * 1024 * 1024;
 
-uint64_t now_ms()
+uint64_t ftp_now_ms()
 {
     return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now().time_since_epoch())
@@ -35,18 +35,18 @@ size_t keep_reply_lines(char *data, size_t size, size_t count, void *user)
     return size * count;
 }
 
-size_t append_to_text(char *data, size_t size, size_t count, void *user)
+size_t append_listing(char *data, size_t size, size_t count, void *user)
 {
     static_cast<std::string *>(user)->append(data, size * count);
     return size * count;
 }
 
-size_t write_to_file(char *data, size_t size, size_t count, void *user)
+size_t write_download(char *data, size_t size, size_t count, void *user)
 {
     return std::fwrite(data, size, count, static_cast<FILE *>(user)) * size;
 }
 
-size_t read_from_file(char *data, size_t size, size_t count, void *user)
+size_t read_upload(char *data, size_t size, size_t count, void *user)
 {
     return std::fread(data, size, count, static_cast<FILE *>(user));
 }
@@ -243,17 +243,17 @@ bool FTP_CLIENT::run(REQUEST &request)
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.custom_request.c_str());
     if (request.upload) {
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, read_from_file);
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, read_upload);
         curl_easy_setopt(curl, CURLOPT_READDATA, request.file);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(transfer_size));
         long buffer = send_buffer_size;
         buffer = buffer < LEAST_SEND_BUFFER ? LEAST_SEND_BUFFER : buffer > MOST_SEND_BUFFER ? MOST_SEND_BUFFER : buffer;
         curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, buffer);
     } else if (request.file) {
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_to_file);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_download);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.file);
     } else if (request.text_sink) {
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_to_text);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_listing);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.text_sink);
     } else {
         curl_easy_setopt(curl, CURLOPT_NOBODY, request.no_body ? 1L : 0L);
@@ -279,7 +279,7 @@ bool FTP_CLIENT::run(REQUEST &request)
             break;
         if (cancelled)
             break;
-        const uint64_t now = now_ms();
+        const uint64_t now = ftp_now_ms();
         if (polled && now - last_callback_ms > uint64_t(callback_rate_ms > 0 ? callback_rate_ms : 0)) {
             last_callback_ms = now;
             if (request.callback && *request.callback) {

@@ -15,7 +15,6 @@
 #include "platform/file_ops.h"
 #include "utilities/tar_file.h"
 
-using league_files_test::lines_of;
 using league_files_test::run_command;
 
 namespace {
