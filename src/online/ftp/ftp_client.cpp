@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "app/app_state.h"
@@ -100,6 +101,11 @@ struct FTP_CLIENT::REQUEST {
     const FTP_PROGRESS_CALLBACK *callback = nullptr;
     std::string replies;
     double average_rate = 0;
+    // While it runs:
+    char error_buffer[CURL_ERROR_SIZE] = {};
+    curl_slist *quoted = nullptr;
+    bool finished = false;
+    CURLcode result = CURLE_OK;
 };
 
 FTP_CLIENT::FTP_CLIENT()
@@ -118,6 +124,7 @@ FTP_CLIENT::FTP_CLIENT()
 
 FTP_CLIENT::~FTP_CLIENT()
 {
+    abort_put();
     close();
     trace("~FTP_CLIENT", "FTP_CLIENT object destroyed");
     if (easy)
@@ -196,7 +203,7 @@ std::string FTP_CLIENT::absolute_path_of(const char *path) const
     return result.empty() ? "/" : result;
 }
 
-bool FTP_CLIENT::run(REQUEST &request)
+bool FTP_CLIENT::begin(REQUEST &request)
 {
     auto *curl = static_cast<CURL *>(easy);
     auto *transfers = static_cast<CURLM *>(multi);
@@ -204,18 +211,20 @@ bool FTP_CLIENT::run(REQUEST &request)
         error_text = "the FTP library could not be started";
         return false;
     }
+    if (background && background.get() != &request) {
+        error_text = "an upload is still running";
+        return false;
+    }
     for (const std::string &line : request.commands)
         if (has_line_break(line)) {
             error_text = "a remote name holds a line break";
             return false;
         }
-    char error_buffer[CURL_ERROR_SIZE] = {};
-    curl_slist *quoted = nullptr;
     for (const std::string &line : request.commands)
-        quoted = curl_slist_append(quoted, line.c_str());
+        request.quoted = curl_slist_append(request.quoted, line.c_str());
     curl_easy_reset(curl);
     curl_easy_setopt(curl, CURLOPT_URL, request.address.c_str());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, request.error_buffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
     curl_easy_setopt(curl, CURLOPT_USERNAME, user_name.c_str());
@@ -235,8 +244,8 @@ bool FTP_CLIENT::run(REQUEST &request)
         if (!ca_file.empty())
             curl_easy_setopt(curl, CURLOPT_CAINFO, ca_file.c_str());
     }
-    if (quoted)
-        curl_easy_setopt(curl, CURLOPT_QUOTE, quoted);
+    if (request.quoted)
+        curl_easy_setopt(curl, CURLOPT_QUOTE, request.quoted);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, keep_reply_lines);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &request.replies);
     if (!request.custom_request.empty())
@@ -260,25 +269,57 @@ bool FTP_CLIENT::run(REQUEST &request)
     }
 
     curl_multi_add_handle(transfers, curl);
+    request.finished = false;
+    request.result = CURLE_OK;
+    cancelled = false;
+    return true;
+}
+
+bool FTP_CLIENT::step(REQUEST &request)
+{
+    auto *transfers = static_cast<CURLM *>(multi);
+    int running = 0;
+    curl_multi_perform(transfers, &running);
+    int waiting = 0;
+    while (CURLMsg *message = curl_multi_info_read(transfers, &waiting))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
+            request.finished = true;
+            request.result = message->data.result;
+        }
+    return request.finished;
+}
+
+bool FTP_CLIENT::finish(REQUEST &request)
+{
+    auto *curl = static_cast<CURL *>(easy);
+    curl_off_t rate = 0;
+    curl_easy_getinfo(curl, request.upload ? CURLINFO_SPEED_UPLOAD_T : CURLINFO_SPEED_DOWNLOAD_T, &rate);
+    request.average_rate = double(rate);
+    curl_multi_remove_handle(static_cast<CURLM *>(multi), curl);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(request.quoted);
+    request.quoted = nullptr;
+    if (!request.finished) {
+        error_text = cancelled ? "cancelled" : "stopped before its end";
+        return false;
+    }
+    if (request.result != CURLE_OK) {
+        error_text = request.error_buffer[0] ? request.error_buffer : curl_easy_strerror(request.result);
+        return false;
+    }
+    return true;
+}
+
+bool FTP_CLIENT::run(REQUEST &request)
+{
+    if (!begin(request))
+        return false;
+    auto *curl = static_cast<CURL *>(easy);
     const bool polled = request.callback != nullptr || request.file != nullptr;
     const int32_t poll_ms = polled && callback_rate_ms > 0 ? callback_rate_ms : COMMAND_POLL_MS;
     uint64_t last_callback_ms = 0;
-    bool finished = false;
-    CURLcode result = CURLE_OK;
-    cancelled = false;
-    while (!finished) {
-        int running = 0;
-        curl_multi_perform(transfers, &running);
-        int waiting = 0;
-        while (CURLMsg *message = curl_multi_info_read(transfers, &waiting))
-            if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
-                finished = true;
-                result = message->data.result;
-            }
-        if (finished)
-            break;
-        if (cancelled)
-            break;
+    while (!step(request)) {
         const uint64_t now = ftp_now_ms();
         if (polled && now - last_callback_ms > uint64_t(callback_rate_ms > 0 ? callback_rate_ms : 0)) {
             last_callback_ms = now;
@@ -292,26 +333,57 @@ bool FTP_CLIENT::run(REQUEST &request)
                     break;
             }
         }
-        curl_multi_poll(transfers, nullptr, 0, poll_ms, nullptr);
+        curl_multi_poll(static_cast<CURLM *>(multi), nullptr, 0, poll_ms, nullptr);
     }
-    if (finished && result == CURLE_OK && request.callback && *request.callback)
+    if (request.finished && request.result == CURLE_OK && request.callback && *request.callback)
         (*request.callback)(100);
-    curl_off_t rate = 0;
-    curl_easy_getinfo(curl, request.upload ? CURLINFO_SPEED_UPLOAD_T : CURLINFO_SPEED_DOWNLOAD_T, &rate);
-    request.average_rate = double(rate);
-    curl_multi_remove_handle(transfers, curl);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-    curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(quoted);
-    if (cancelled) {
-        error_text = "cancelled";
+    return finish(request);
+}
+
+bool FTP_CLIENT::start_put(const FOLDER &folder, const char *local_name)
+{
+    if (background || !local_name || !local_name[0] || std::strchr(local_name, '/'))
+        return false;
+    auto request = std::make_unique<REQUEST>();
+    request->address = address_of(absolute_path_of(local_name));
+    request->no_body = false;
+    request->upload = true;
+    request->file = std::fopen(folder.native_path(local_name).c_str(), "rb");
+    if (!request->file) {
+        error_text = "the file could not be opened";
         return false;
     }
-    if (result != CURLE_OK) {
-        error_text = error_buffer[0] ? error_buffer : curl_easy_strerror(result);
+    std::fseek(request->file, 0, SEEK_END);
+    const long size = std::ftell(request->file);
+    std::fseek(request->file, 0, SEEK_SET);
+    transfer_size = size > 0 && size < INT32_MAX ? int32_t(size) : 0;
+    if (!begin(*request)) {
+        std::fclose(request->file);
         return false;
     }
+    background = std::move(request);
     return true;
+}
+
+int32_t FTP_CLIENT::poll_put()
+{
+    if (!background)
+        return -1;
+    if (!step(*background))
+        return 0;
+    const bool is_sent = finish(*background);
+    std::fclose(background->file);
+    background.reset();
+    return is_sent ? 1 : -1;
+}
+
+void FTP_CLIENT::abort_put()
+{
+    if (!background)
+        return;
+    finish(*background);
+    std::fclose(background->file);
+    background.reset();
 }
 
 bool FTP_CLIENT::command(const std::string &line, std::string *reply)
@@ -372,6 +444,7 @@ bool FTP_CLIENT::open(const char *host, const char *user, const char *password, 
 
 void FTP_CLIENT::close()
 {
+    abort_put();
     if (easy && multi) {
         // A fresh multi handle drops the kept connection.
         curl_multi_cleanup(static_cast<CURLM *>(multi));

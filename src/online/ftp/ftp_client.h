@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/vond_string.h"
@@ -57,6 +58,15 @@ public:
     bool remove_remote_file(const char *remote_name);
     bool rename_remote_file(const char *old_name, const char *new_name);
 
+    // An upload that runs while the caller goes on: started here, advanced
+    // by each poll_put (0 running, 1 sent, -1 failed), stopped by abort_put
+    // (and by close). One at a time.
+    bool start_put(const FOLDER &folder, const char *local_name);
+    int32_t poll_put();
+    void abort_put();
+    bool is_putting() const { return background != nullptr; }
+    const std::string &last_error() const { return error_text; }
+
     bool is_connected() const { return connected; }
     const std::string &current_folder() const { return folder_path; }
     // What set_timeout gave the connection.
@@ -77,6 +87,9 @@ public:
 
 private:
     struct REQUEST;
+    bool begin(REQUEST &request);
+    bool step(REQUEST &request);   // true once finished
+    bool finish(REQUEST &request);
     bool run(REQUEST &request);
     bool command(const std::string &line, std::string *reply = nullptr);
     bool transfer(bool upload, const FOLDER &folder, const char *local_name, const char *remote_name);
@@ -93,6 +106,7 @@ private:
     bool connected = false;
     std::string folder_path = "/";   // the current remote folder, absolute
     std::string error_text;
+    std::unique_ptr<REQUEST> background;
 };
 
 // Enters path: step by step (each piece relative, a leading "/" ignored)
