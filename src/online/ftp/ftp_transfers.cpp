@@ -74,34 +74,40 @@ int32_t get_effective_ftp_mode(const DATABASE *database, int32_t mode)
     return forced == FTP_SETTINGS::MODE_ACTIVE || forced == FTP_SETTINGS::MODE_PASSIVE ? forced : mode;
 }
 
+namespace {
+
+int16_t one_shot_transfer(bool is_upload, const char *host, const char *password, const FOLDER &folder,
+                          const char *file_name, const char *remote_folder, const char *user_name, uint16_t port,
+                          int32_t mode, int32_t security)
+{
+    FTP_CLIENT client;
+    const int16_t opened =
+        open_in_folder(client, host, password, remote_folder, user_name, port, mode, security, is_upload);
+    if (opened != 0)
+        return opened;
+    int32_t size = 0;
+    const bool is_done = is_upload ? client.put(folder, file_name, nullptr)
+                                   : (client.get_remote_file_size(file_name, &size), client.get(folder, file_name));
+    client.close();
+    return is_done ? 0 : is_upload ? FTP_UPLOAD_ERROR : FTP_DOWNLOAD_ERROR;
+}
+
+}   // namespace
+
 int16_t ftp_upload_file(const char *host, const char *password, const FOLDER &folder, const char *file_name,
                         const char *remote_folder, const char *user_name, uint16_t port, int32_t mode,
                         int32_t security)
 {
-    FTP_CLIENT client;
-    const int16_t opened =
-        open_in_folder(client, host, password, remote_folder, user_name, port, mode, security, true);
-    if (opened != 0)
-        return opened;
-    const bool is_sent = client.put(folder, file_name, nullptr);
-    client.close();
-    return is_sent ? 0 : FTP_UPLOAD_ERROR;
+    return one_shot_transfer(true, host, password, folder, file_name, remote_folder, user_name, port, mode,
+                             security);
 }
 
 int16_t ftp_download_file(const char *host, const char *password, const FOLDER &folder, const char *file_name,
                           const char *remote_folder, const char *user_name, uint16_t port, int32_t mode,
                           int32_t security)
 {
-    FTP_CLIENT client;
-    const int16_t opened =
-        open_in_folder(client, host, password, remote_folder, user_name, port, mode, security, false);
-    if (opened != 0)
-        return opened;
-    int32_t size = 0;
-    client.get_remote_file_size(file_name, &size);
-    const bool is_loaded = client.get(folder, file_name);
-    client.close();
-    return is_loaded ? 0 : FTP_DOWNLOAD_ERROR;
+    return one_shot_transfer(false, host, password, folder, file_name, remote_folder, user_name, port, mode,
+                             security);
 }
 
 bool ftp_handle_imported_remote_file(const FTP_SETTINGS &account, int32_t mode, const char *file_name)
