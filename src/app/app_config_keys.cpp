@@ -111,6 +111,11 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"zeftsandbox", "0", FLAG},
     {"online_settings", "", TEXT},
     {"http_timeout_milliseconds", "30000", NUMBER},
+    // The FTP client's connect, read and idle time-out and its send buffer.
+    {"ftp_timeout_milliseconds", "30000", NUMBER},
+    {"ftp_buffer_size", "131072", NUMBER},
+    // An extra CA file the FTPS certificate checks trust (empty: the system's).
+    {"ftp_ca_file", "", TEXT},
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "model/world/saved_games.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
+#include "online/ftp/ftp_upload_engine.h"
 #include "online/online_links.h"
 #include "online/server/online_league_interface.h"
 #include "pages/headless/play_year.h"
@@ -69,6 +70,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.stop_face_system = stop_face_system;
     hooks.create_online_services = create_online_services;
     hooks.delete_online_services = delete_online_services;
+    hooks.online_frame = monitor_ftp_upload_engine;
     return hooks;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/vond_string.h"
 
@@ -67,3 +68,6 @@ int16_t import_team_file_bytes(TEAM &team, MESSAGE &bytes);
 // "handle_team_files_after_import": 1 deletes the file, 2 renames it with
 // the ".imported_" stamp, any other value leaves it.
 void handle_imported_team_file(const TEAM &team);
+// The name an imported file is renamed to: + ".imported_" + the local date
+// and time ("20260105_090507").
+std::string imported_team_file_name(const char *file_name);

@@ -213,19 +213,23 @@ bool TEAM::delete_team_file() const
     return folder && folder->delete_file(get_team_file_name().c_str());
 }
 
-bool TEAM::mark_team_file_imported() const
+std::string imported_team_file_name(const char *file_name)
 {
-    const FOLDER *folder = import_export_folder();
-    if (!folder)
-        return false;
     CALENDAR_DATE now;
     now.set_to_now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%d%02d%02d_%02d%02d%02d", now.year, now.month, now.day, now.hour,
                   now.minute, now.second);
+    return std::string(file_name) + IMPORTED_FILE_ENDING + stamp;
+}
+
+bool TEAM::mark_team_file_imported() const
+{
+    const FOLDER *folder = import_export_folder();
+    if (!folder)
+        return false;
     const VOND_STRING file_name = get_team_file_name();
-    const std::string new_name = std::string(file_name.c_str()) + IMPORTED_FILE_ENDING + stamp;
-    return folder->move_file(file_name.c_str(), *folder, new_name.c_str());
+    return folder->move_file(file_name.c_str(), *folder, imported_team_file_name(file_name.c_str()).c_str());
 }
 
 void handle_imported_team_file(const TEAM &team)

@@ -26,4 +26,36 @@ struct FTP_SETTINGS {
     uint8_t use_ftp = 1;            // "Use FTP to download league file" and its like
     uint8_t use_secure_connection = 0;
     uint8_t spare_switch = 0;       // stored, read by nothing yet
+
+    // A new account's values: an example host and web space that reach no
+    // real server, passive plain FTP.
+    void set_defaults()
+    {
+        host = "ftp.example.com";
+        user_name = "ftp user name";
+        password = "lamprest";
+        remote_path = "/web-space/your-league/files";
+        league_file_name = "league_file_name";
+        url = "http://www.example.com/web-space/your-league/files";
+        port = DEFAULT_PORT;
+        use_ftp = 0;
+        mode = MODE_PASSIVE;
+        use_secure_connection = 0;
+    }
+    // The option lists' one entry for mode and security: 0..2 active, 3..5
+    // passive, each plain, implicit SSL, AUTH TLS; -1 for any other pair.
+    int32_t get_connection_index() const
+    {
+        if ((mode != MODE_ACTIVE && mode != MODE_PASSIVE) || use_secure_connection > 2)
+            return -1;
+        return (mode == MODE_ACTIVE ? 0 : 3) + use_secure_connection;
+    }
+    // An index outside 0..5 changes nothing.
+    void set_connection_index(int32_t index)
+    {
+        if (index < 0 || index > 5)
+            return;
+        mode = index < 3 ? MODE_ACTIVE : MODE_PASSIVE;
+        use_secure_connection = uint8_t(index % 3);
+    }
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "online/ftp/ftp_upload_engine.h"
 #include "online/http/http_progress.h"
 #include "online/league_files/league_file_engine.h"
 #include "online/server/online_endpoint.h"
@@ -256,4 +257,5 @@ void delete_online_services()
 {
     process_interface().reset();
     delete_league_file_list();
+    delete_ftp_upload_engine();
 }

@@ -15,7 +15,6 @@
 #include "platform/file_ops.h"
 #include "utilities/tar_file.h"
 
-using league_files_test::non_empty_lines_of;
 using league_files_test::run_command;
 
 namespace {
@@ -24,7 +23,7 @@ class LeagueArchiveBuildTest : public LeagueFilesFixture {
 protected:
     std::vector<std::string> tar_names(const std::string &archive)
     {
-        return non_empty_lines_of(run_command("tar -tzf '" + archive + "'"));
+        return lines_of(run_command("tar -tzf '" + archive + "'"));
     }
 
     std::string archive_path(int version)

@@ -55,21 +55,6 @@ inline std::string run_command(const std::string &command, int *status = nullptr
     return output;
 }
 
-inline std::vector<std::string> non_empty_lines_of(const std::string &text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start)
-            lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 inline std::string world_files_reply(const std::string &records)
 {
     return fake_reply("<SUCCESS sessionid=\"41\"/><WORLDFILES>" + records + "</WORLDFILES>");
