@@ -1,16 +1,11 @@
 // import_steps_pending.cpp - the import steps whose own code is still to
-// come: the league structure, history, players, managers and rookies. Each
+// come: the league history, players, managers and rookies. Each
 // does nothing and succeeds, so the runs and selections work end to end; the player is made from his Master row's
 // id and birth date alone.
 #include "history_import/historical_importer_base.h"
 
 #include "model/people/player.h"
 #include "model/world/database.h"
-
-bool HISTORICAL_IMPORTER_BASE::import_league_structure()
-{
-    return true;
-}
 
 void HISTORICAL_IMPORTER_BASE::import_league_history() {}
 
