@@ -30,7 +30,7 @@ protected:
                                   bool use_career_season = false, int32_t season = 0)
     {
         VOND_STRING line;
-        line.set(("1,testpl01,,," + birth + "," + country + ",XX,Town,,,,,,,,Test,Player,,,," + body
+        line.set(("1,testpl01,,," + birth + "," + country + ",XX,Town,,,,,,,Test,Player,,,," + body
                   + ",7/4/1931")
                      .c_str());
         fields = make_csv_field_list(&line);
@@ -75,7 +75,7 @@ TEST_F(HistoricalPlayerPerson, BirthBodyAndHandedness)
 
 TEST_F(HistoricalPlayerPerson, ShortCountryTextsFindTheirNations)
 {
-    const WORLD &world = *loaded.world;
+    WORLD &world = *loaded.world;
     EXPECT_EQ(build("1900,1,1", "CAN", "180,72,R,R")->nation_id, world.get_nation_id_by_name("Canada"));
     EXPECT_EQ(build("1900,1,1", "V.I.", "180,72,R,R")->nation_id, world.get_nation_id_by_name("Virgin Islands"));
     EXPECT_EQ(build("1900,1,1", "Atlantis", "180,72,R,R")->nation_id, world.get_usa_nation_id());

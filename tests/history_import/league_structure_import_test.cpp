@@ -20,7 +20,7 @@
 
 namespace {
 
-int answer_ok(const MSGBOX_REQUEST &)
+int structure_answer_ok(const MSGBOX_REQUEST &)
 {
     return MSGBOX_ANSWER_OK;
 }
@@ -84,7 +84,7 @@ TEST_F(HistoricalLeagueStructure, Season1927FromTheFixtureCsvAndPacked)
     for (bool packed : {false, true}) {
         SCOPED_TRACE(packed ? "packed" : "CSV");
         if (packed) {
-            set_msgbox_presenter(answer_ok);
+            set_msgbox_presenter(structure_answer_ok);
             ASSERT_TRUE(convert_db(loaded));
             set_msgbox_presenter(nullptr);
         }
@@ -184,7 +184,7 @@ TEST_F(HistoricalLeagueStructure, TeamsPlacesParksAndNames)
     const TEAM *toronto = teams_of(*league->sub_leagues.get(0)->get_division(0)).front();
     const TEAM *texas = teams_of(*league->sub_leagues.get(0)->get_division(1)).front();
     const TEAM *single = teams_of(*league->sub_leagues.get(1)->get_division(0)).front();
-    const WORLD &world = *loaded.world;
+    WORLD &world = *loaded.world;
     EXPECT_EQ(toronto->nation_id, world.get_nation_id_by_name("Canada"));
     EXPECT_EQ(toronto->city_id, world.get_city_id_by_name("Toronto", toronto->nation_id));
     EXPECT_STREQ(toronto->nickname.c_str(), "Blue Jays");

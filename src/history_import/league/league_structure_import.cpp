@@ -233,7 +233,10 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
     std::vector<int32_t> buckets[2][3];
     for (const TEAM_ROW &row : rows) {
         std::string city, nickname;
-        split_historical_team_name(row.name.c_str(), &city, &nickname);
+        // A name of one word names no city and no nickname here; the word
+        // never becomes a nickname of its own.
+        if (row.name.find(' ') != std::string::npos)
+            split_historical_team_name(row.name.c_str(), &city, &nickname);
         auto created = std::make_unique<TEAM>(city.c_str(), row.team_id.c_str(), nickname.c_str());
         TEAM *team = created.get();
         team->historical_id.set(row.team_id.c_str());
