@@ -1,5 +1,5 @@
 // import_steps_pending.cpp - the import steps whose own code is still to
-// come: the league history, players, managers and rookies. Each
+// come: the league history, players and rookies. Each
 // does nothing and succeeds, so the runs and selections work end to end.
 #include "history_import/historical_importer_base.h"
 
@@ -9,7 +9,5 @@
 void HISTORICAL_IMPORTER_BASE::import_league_history() {}
 
 void HISTORICAL_IMPORTER_BASE::import_players() {}
-
-void HISTORICAL_IMPORTER_BASE::import_managers() {}
 
 void HISTORICAL_IMPORTER_BASE::import_rookie_players(int) {}

@@ -10,6 +10,7 @@
 #include "history_import/importer_choice.h"
 #include "history_import/packed_conversion.h"
 #include "model/leagues/league.h"
+#include "model/people/coach.h"
 #include "model/leagues/league_structure.h"
 #include "model/teams/team.h"
 #include "model/world/city.h"
@@ -255,6 +256,43 @@ TEST_F(HistoricalLeagueStructure, NothingMadeWithoutRowsOfTheSeason)
         EXPECT_EQ(loaded.world->leagues.count(), leagues);
         EXPECT_EQ(loaded.teams.count(), teams);
     }
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(HistoricalLeagueStructure, EachTeamGetsItsSeasonManager)
+{
+    // Five earlier seasons make eight with the fixture's three.
+    std::ifstream in(file_path("Managers.csv"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int year = 1920; year < 1925; ++year)
+        text += "dunmoab99m," + std::to_string(year) + ",NYA,AL,1,154,80,74,3,N\n";
+    write_file("Managers.csv", text);
+    HISTORICAL_IMPORTER importer(&loaded);
+    ASSERT_TRUE(importer.import_league_structure());
+    ASSERT_TRUE(importer.load_league_rows(false));
+    importer.import_managers();
+    LEAGUE *league = loaded.world->get_league(importer.league_id);
+    int managed = 0;
+    for (int s = 0; s < 2; ++s)
+        for (TEAM *team : teams_of(*league->sub_leagues.get(s)->get_division(0))) {
+            const COACH *coach = loaded.get_coach(team->manager);
+            ASSERT_NE(coach, nullptr) << team->abbr.c_str();
+            EXPECT_EQ(coach->team_id, team->team_id);
+            EXPECT_EQ(coach->position, COACH_MANAGER);
+            ++managed;
+            if (!team->historical_id.equals_text("NYA"))
+                continue;
+            EXPECT_STREQ(coach->historical_id.c_str(), "dunmoab99m");
+            EXPECT_STREQ(coach->get_last_name(), "Dunmore");
+            EXPECT_EQ(coach->date_of_birth.year, 1875);
+            EXPECT_EQ(coach->experience, 8);
+            EXPECT_EQ(coach->teach_hitting, 124);
+            EXPECT_EQ(coach->handle_rookies, 124);
+        }
+    EXPECT_EQ(managed, 16);
 }
 
 }   // namespace

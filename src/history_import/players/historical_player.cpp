@@ -6,6 +6,7 @@
 #include <string>
 
 #include "history_import/historical_importer_base.h"
+#include "history_import/players/historical_person.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
 #include "model/world/nation.h"
@@ -53,7 +54,8 @@ std::string birth_nation_name(const std::string &text)
     return text;
 }
 
-// The person rules players and managers share.
+}   // namespace
+
 void set_historical_person(DATABASE *database, PERSON *person, const HISTORICAL_ROW &row, int32_t import_year)
 {
     int32_t day = row.number(MASTER_BIRTH_DAY);
@@ -92,8 +94,6 @@ void set_historical_person(DATABASE *database, PERSON *person, const HISTORICAL_
     person->bats = bats == "L" ? 2 : bats == "R" ? 1 : 3;
     person->throws = column(row, MASTER_THROWS) == "L" ? 2 : 1;
 }
-
-}   // namespace
 
 std::unique_ptr<PLAYER> HISTORICAL_IMPORTER_BASE::create_historical_player(const HISTORICAL_ROW &master_row,
                                                                          bool use_career_season, bool,
