@@ -46,6 +46,7 @@ protected:
     int32_t player_awards_limit(const PLAYER &player) const override;
     double league_home_run_floor() const override { return 1.0 / 5; }
     const char *importer_name() const override { return "DB_HISTORICAL_IMPORTER"; }
+    bool reads_packed_rows() const override { return true; }
 
 private:
     std::vector<const DB_ENTRY *> by_kind[HISTORICAL_KIND_COUNT];

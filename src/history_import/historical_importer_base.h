@@ -216,6 +216,9 @@ protected:
     // The packed importer reads its file here (false when it cannot); the
     // CSV importer has nothing to read.
     virtual bool read_packed_database() { return true; }
+    // True for the packed importer, whose league structure keeps the
+    // schedule's date adjustment and starts from a set attendance.
+    virtual bool reads_packed_rows() const { return false; }
     bool import_league_run(bool read_packed);
 
     virtual const char *importer_name() const = 0;

@@ -151,10 +151,11 @@ TEST_F(HistoricalImportRuns, WholeLeagueRunSetsTheRecalculationBaseAndTheWorldsL
     loaded.historical_adjust_hitters_ab = 310;
     loaded.historical_weaken_pitchers_ip = 12;
     HISTORICAL_IMPORTER importer(&loaded);
-    importer.league_id = league->league_id;   // as the structure step leaves it
-    league->ratings_recalc_years = 0;
     ASSERT_TRUE(importer.import_historical_league());
-    EXPECT_EQ(league->ratings_recalc_years, 1);
+    LEAGUE *created = loaded.world->get_league(importer.league_id);
+    ASSERT_NE(created, nullptr);
+    EXPECT_NE(created, league);
+    EXPECT_EQ(created->ratings_recalc_years, 1);
     EXPECT_EQ(loaded.world->historical_adjust_hitters_ab, 310);
     EXPECT_EQ(loaded.world->historical_weaken_pitchers_ip, 12);
 }
