@@ -224,7 +224,12 @@ void APP_FRAMEWORK::logo_displaying()
             return;
         }
     }
-    (new START_PAGE(app_state.page_manager.get()))->install_content_page();
+    // The pages area's start screen; the plain start page when the
+    // application runs alone.
+    if (app_area_hooks().create_start_page)
+        app_area_hooks().create_start_page(app_state.page_manager.get());
+    else
+        (new START_PAGE(app_state.page_manager.get()))->install_content_page();
 }
 
 void APP_FRAMEWORK::load_basic_game_data()
