@@ -4,10 +4,13 @@
 
 #include "app/app_area_hooks.h"
 #include "app/app_state.h"
+#include "app/start_page.h"
 #include "app/build_string.h"
 #include "app/dialog_help.h"
+#include "dialogs/game/load_game_dialog.h"
+#include "dialogs/game/preferences_dialog.h"
+#include "dialogs/game/restore_dialog.h"
 #include "model/world/database.h"
-#include "platform/image.h"
 #include "platform/input.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
@@ -16,7 +19,6 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
-#include "ui/toolkit/widget_drawing.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
 
@@ -30,24 +32,6 @@ constexpr const char *USAGE_QUESTION_TEXT =
     "This will help us improve the functionality and interface in future versions and it will not "
     "make the game slow or unstable. Do you agree with KVRN automatically sending ANONYMOUS data to "
     "Korvenfield Dozeraduzodo?";
-
-// The skin's start-screen background over the whole area: its colour and
-// its tiled picture.
-class ENTRY_BACKGROUND : public WM_SCREEN_OBJECT {
-public:
-    void draw() override
-    {
-        IMAGE *target = wm_toolkit.target_image;
-        const auto right = static_cast<int16_t>(x + width - 1), bottom = static_cast<int16_t>(y + height - 1);
-        const uint32_t colour = get_skin_colour("BACKGROUND");
-        target->fill_rect(x, y, right, bottom, (colour >> 24) ? colour : 0xFFE4E6E9, false);
-        const IMAGE *tile = get_skin_image("background");
-        if (tile && tile->has_pixels() && tile->width > 0 && tile->height > 0)
-            for (int ty = y; ty <= bottom; ty += tile->height)
-                for (int tx = x; tx <= right; tx += tile->width)
-                    tile->draw_to(target, static_cast<int16_t>(tx), static_cast<int16_t>(ty), BLIT_BLEND);
-    }
-};
 
 WM_SCRIPT *add_text(WM_SCREEN_OBJECT *parent, const char *style, int left, int top, int right, int bottom,
                     const char *text)
@@ -65,6 +49,9 @@ WM_BUTTON *add_button(WM_SCREEN_OBJECT *parent, int32_t command, const char *sty
     parent->add_child(button, true);
     return button;
 }
+
+// The Load Game dialog while it is open; the dialog clears it on closing.
+DIALOG_BASE *open_load_dialog = nullptr;
 
 bool current_league_loads()
 {
@@ -102,7 +89,7 @@ ENTRY_PAGE::ENTRY_PAGE(PAGE_MANAGER *page_manager) : WM_PAGE_BASE(page_manager, 
 void ENTRY_PAGE::create(PAGE_MANAGER *)
 {
     const int W = area_width(), H = area_height();
-    auto *background = new ENTRY_BACKGROUND;
+    auto *background = new START_SCREEN;
     background->width = static_cast<int16_t>(W);
     background->height = static_cast<int16_t>(H);
     add_child(background, false);
@@ -131,11 +118,10 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
     add_button(panel, EC_PREFERENCES, "button", 346, 298, 661, 340, "Preferences");
     add_text(panel, "heading", 6, 360, w - 23, 391, "KVRN ONLINE LEAGUES");
     // The online leagues come with their own services; until then the
-    // login is shown greyed, saying why.
+    // login is greyed, its tooltip saying why.
     login_button = add_button(panel, 0, "button", 22, 408, 337, 450, "Login",
                               "The online leagues are not available in this version.");
-    login_button->disabled_text_colour = 0xFF9AA0A6;
-    login_button->state_callback = [](WM_BUTTON *, intptr_t) { return false; };
+    login_button->set_enabled(false);
 
     const int t = (W - 40) / 5;
     static const struct {
@@ -260,9 +246,38 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
             return enter_current_league();
         {
             const DIALOG_BUTTON_SPEC specs[] = {{"Help", 20000000, 0, DIALOG_BUTTON_HELP},
-                                                {"OK", EC_CLOSE_ERROR, 0, DIALOG_BUTTON_POSITIVE}};
+                                                {"OK", LOAD_GAME_CANCEL, 0, DIALOG_BUTTON_POSITIVE}};
             ask("Error!", LOAD_FAILED_TEXT, specs, 2);
         }
+        return PMC_NOTHING;
+    case EC_LOAD: {
+        auto *dialog = new LOAD_GAME_DIALOG("Load Game");
+        dialog->remember_in(&open_load_dialog);
+        open_dialog(dialog, false);
+        dialog->show(true);
+        return PMC_NOTHING;
+    }
+    case LOAD_GAME_OK:
+        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->load_selected_game()) {
+            manager->close_auto_close_dialogs();
+            return enter_current_league();
+        }
+        {
+            const DIALOG_BUTTON_SPEC specs[] = {{"Help", 20000000, 0, DIALOG_BUTTON_HELP},
+                                                {"OK", LOAD_GAME_CANCEL, 0, DIALOG_BUTTON_POSITIVE}};
+            ask("Error!", LOAD_FAILED_TEXT, specs, 2);
+        }
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case LOAD_GAME_CANCEL:
+        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->restore_requested) {
+            dialog->restore_requested = false;
+            auto *restore = new RESTORE_DIALOG(30000077, EC_QUIT_NO);
+            open_dialog(restore, false);
+            restore->show(true);
+        }
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_PREFERENCES:
+        open_preferences_dialog(nullptr);
         return PMC_NOTHING;
     case EC_EXIT:
         if (quit_request == QUIT_REQUEST::NONE)
@@ -274,7 +289,6 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
     case EC_QUIT_NO:
     case EC_CLOSE_BOX:
     case EC_CANCEL_NAME:
-    case EC_CLOSE_ERROR:
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case EC_HELP_YES:
     case EC_HELP_NO:

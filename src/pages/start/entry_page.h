@@ -32,7 +32,6 @@ enum ENTRY_COMMAND : int32_t {
     EC_ADDONS = 83,
     EC_QUIT_YES = -6,
     EC_QUIT_NO = -5,
-    EC_CLOSE_ERROR = -10,
     EC_HELP_LINK = -1026,
 };
 
