@@ -2,6 +2,8 @@
 // work and its commands.
 #include "pages/start/entry_page.h"
 
+#include <algorithm>
+
 #include "app/app_area_hooks.h"
 #include "app/app_state.h"
 #include "app/start_page.h"
@@ -19,6 +21,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
 
@@ -70,14 +73,10 @@ ENTRY_PAGE::ENTRY_PAGE(PAGE_MANAGER *page_manager) : WM_PAGE_BASE(page_manager, 
     const APP_CONFIG &config = app_state.config;
     if (config.is_on("trace_mode"))
         debug_flags_text += "Trace mode is enabled\n";
-    if (config.is_on("disable_templates_cache"))
+    if (!config.is_on("cache_templates"))
         debug_flags_text += "Templates cache is disabled\n";
     if (config.is_on("debug_templates"))
         debug_flags_text += "Templates debug feature activated\n";
-    if (config.is_on("disable_txt_file_cache"))
-        debug_flags_text += "Text file cache is disabled\n";
-    if (const int32_t mode = config.get_int("test_mode"); mode != 0)
-        debug_flags_text += "Test mode is " + std::to_string(mode) + "\n";
     if (config.is_on("dump_in_game_commentary_to_file"))
         debug_flags_text += "Commentary will be dumped to file\n";
     pending_message = debug_flags_text.empty() ? 0 : 1;
@@ -105,7 +104,7 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
         add_text(panel, "grid", 14, box_top, w - 31, box_bottom, "");
     }
     std::string continue_tip;
-    if (app_state.database != nullptr && !app_state.database->saved_game_name.empty())
+    if (app_state.database != nullptr && !app_state.database->saved_game_name.is_empty())
         continue_tip = std::string("Continue ") + app_state.database->saved_game_name.c_str();
     continue_button = add_button(panel, EC_CONTINUE, "button_accent", 22, 116, 337, 158, "Continue",
                                  continue_tip.empty() ? nullptr : continue_tip.c_str());
@@ -133,11 +132,15 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
                  {EC_MANUAL, "Open the Online Manual"},
                  {EC_CREDITS, "View Game Credits"}};
     for (int i = 0; i < 5; ++i) {
-        add_button(background, LINKS[i].command, "hyperlink", i * t + 96, H - 60, (i + 1) * t + 44, H - 28,
-                   LINKS[i].caption);
+        // Each caption right of its icon; the last ends inside the window.
+        add_button(background, LINKS[i].command, "hyperlink", i * t + 96, H - 60,
+                   std::min((i + 1) * t + 44, W - 1), H - 28, LINKS[i].caption);
         add_button(background, LINKS[i].command, "button", i * t + 60, H - 60, i * t + 92, H - 28, "");
     }
-    version_text = add_text(background, "label_muted", 0, H - 16, W - 1, H - 1, entry_page_version_text().c_str());
+    WM_SCRIPT *version = add_text(background, "label_muted", 0, H - 16, W - 1, H - 1,
+                                  entry_page_version_text().c_str());
+    version->label_flags = LABEL_TOP;   // centred across the screen
+    version_text = version;
 }
 
 void ENTRY_PAGE::ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count)
@@ -298,8 +301,7 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
     case EC_WEBSITE:
     case EC_FORUMS:
     case EC_MANUAL: {
-        const char *key = command == EC_WEBSITE ? "website_address" : command == EC_FORUMS ? "forum_address"
-                                                                                          : "manual_address";
+        const char *key = command == EC_WEBSITE ? "website_url" : command == EC_FORUMS ? "forum_url" : "manual_url";
         const std::string &address = app_state.config.get_text(key);
         if (!address.empty())
             open_url_in_web_browser(address.c_str());

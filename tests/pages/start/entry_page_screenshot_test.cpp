@@ -152,7 +152,8 @@ TEST(EntryPageScreenshot, StartScreenAsThePlayerSeesIt)
 
         const SCREENSHOT_CHECK start(start_shot, server->width(), left, top, W, H, lines, "start");
         EXPECT_FALSE(start.save("start_" + size).empty());
-        for (const char *text : {"Continue", "Load Game", "Major League Quick Start", "Historical League",
+        EXPECT_TRUE(start.shows("button_accent", "Continue"));
+        for (const char *text : {"Load Game", "Major League Quick Start", "Historical League",
                                  "Custom League", "Quick Start Files", "Import League", "Preferences", "Login"})
             EXPECT_TRUE(start.shows("button", text)) << text;
         EXPECT_TRUE(start.shows("heading", "WELCOME TO KORVENFIELD BASEBALL!"));
