@@ -224,6 +224,15 @@ void APP_FRAMEWORK::logo_displaying()
             return;
         }
     }
+    // The start screen acts on these words of the command line; it checks
+    // the league name itself.
+    for (int i = 1; i < startup_argument_count; ++i) {
+        const std::string word = startup_arguments[i];
+        if (word == "continue_current_league")
+            app_state.continue_current_league = true;
+        else if (word.rfind("load_league=", 0) == 0)
+            app_state.league_to_open = word.substr(12);
+    }
     // The pages area's start screen; the plain start page when the
     // application runs alone.
     if (app_area_hooks().create_start_page)

@@ -13,6 +13,7 @@
 #include "dialogs/game/preferences_dialog.h"
 #include "dialogs/game/restore_dialog.h"
 #include "model/world/database.h"
+#include "model/world/league_folders.h"
 #include "platform/input.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
@@ -92,7 +93,7 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
     background->width = static_cast<int16_t>(W);
     background->height = static_cast<int16_t>(H);
     add_child(background, false);
-    add_text(background, "title", 0, 0, 247, 39, "KVRN 13");
+    add_text(background, "title", 0, 0, 247, 39, "KVRN 13")->label_flags = 0;   // centred in its place
     add_button(background, EC_EXIT, "button", W - 106, 0, W - 1, 39, "Exit");
 
     const int w = ENTRY_PANEL_WIDTH, P = ENTRY_PANEL_HEIGHT;
@@ -224,9 +225,16 @@ int ENTRY_PAGE::monitor()
     }
     if (!league_to_open.empty()) {
         add_to_log_file("entry_page", "Trying to open league provided via command line parameter");
+        // Only one plain league folder name is looked for; anything else
+        // (a path, "..") opens nothing.
+        const bool is_plain = is_plain_league_folder_name(league_to_open.c_str());
+        const bool is_current = is_plain && app_state.database != nullptr &&
+                                league_to_open == app_state.database->folder_name.c_str();
         league_to_open.clear();
-        if (current_league_loads())
+        if (is_current && current_league_loads())
             return enter_current_league();
+        if (!is_current)
+            error_msgbox("Could not find league folder.");
         return PMC_NOTHING;
     }
     if (!start_dialog_offered) {

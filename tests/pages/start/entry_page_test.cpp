@@ -122,6 +122,26 @@ TEST_F(EntryPageTest, TheUsageQuestionIsAskedOnlyUntilAnsweredOnceAndTheAnswerIs
     }
 }
 
+TEST_F(EntryPageTest, ALeagueNamedOnTheCommandLineMustBeThePlainNameOfTheCurrentLeague)
+{
+    app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
+    DATABASE league("Pennant Race.lg");
+    app_state.database = &league;
+    for (const char *name : {"../Pennant Race.lg", "Other.lg"}) {
+        SCOPED_TRACE(name);
+        app_state.league_to_open = name;
+        ENTRY_PAGE page(manager);
+        EXPECT_TRUE(app_state.league_to_open.empty()) << "the page took it";
+        EXPECT_EQ(page.league_to_open, name);
+        EXPECT_EQ(frame_title(page), "");
+        EXPECT_EQ(page.monitor(), PMC_NOTHING) << "not the current league: nothing entered";
+        EXPECT_TRUE(page.league_to_open.empty());
+        EXPECT_EQ(league.world, nullptr);
+        close_boxes();
+    }
+    app_state.database = nullptr;
+}
+
 TEST_F(EntryPageTest, QuitAsksFirstAndYesEndsTheProgramWhileAForcedQuitEndsAtOnce)
 {
     app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
