@@ -151,6 +151,13 @@ void ENTRY_PAGE::ask(const char *title, const char *text, const DIALOG_BUTTON_SP
     box->show(true);
 }
 
+void ENTRY_PAGE::show_load_failed()
+{
+    const DIALOG_BUTTON_SPEC specs[] = {{"Help", 20000000, 0, DIALOG_BUTTON_HELP},
+                                        {"OK", LOAD_GAME_CANCEL, 0, DIALOG_BUTTON_POSITIVE}};
+    ask("Error!", LOAD_FAILED_TEXT, specs, 2);
+}
+
 int ENTRY_PAGE::enter_current_league()
 {
     // Until the game pages are reached through here, entering a game ends
@@ -255,11 +262,7 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
     case EC_CONTINUE:
         if (current_league_loads())
             return enter_current_league();
-        {
-            const DIALOG_BUTTON_SPEC specs[] = {{"Help", 20000000, 0, DIALOG_BUTTON_HELP},
-                                                {"OK", LOAD_GAME_CANCEL, 0, DIALOG_BUTTON_POSITIVE}};
-            ask("Error!", LOAD_FAILED_TEXT, specs, 2);
-        }
+        show_load_failed();
         return PMC_NOTHING;
     case EC_LOAD: {
         auto *dialog = new LOAD_GAME_DIALOG("Load Game");
@@ -273,11 +276,7 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
             manager->close_auto_close_dialogs();
             return enter_current_league();
         }
-        {
-            const DIALOG_BUTTON_SPEC specs[] = {{"Help", 20000000, 0, DIALOG_BUTTON_HELP},
-                                                {"OK", LOAD_GAME_CANCEL, 0, DIALOG_BUTTON_POSITIVE}};
-            ask("Error!", LOAD_FAILED_TEXT, specs, 2);
-        }
+        show_load_failed();
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case LOAD_GAME_CANCEL:
         if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->restore_requested) {

@@ -60,6 +60,7 @@ public:
 
 private:
     int enter_current_league();
+    void show_load_failed();   // the "Error!" box of a league that did not load
     void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);
 };
 
