@@ -54,6 +54,8 @@ WM_BUTTON *add_button(WM_SCREEN_OBJECT *parent, int32_t command, const char *sty
     return button;
 }
 
+bool start_dialog_offered = false;
+
 // The Load Game dialog while it is open; the dialog clears it on closing.
 DIALOG_BASE *open_load_dialog = nullptr;
 
@@ -245,6 +247,7 @@ int ENTRY_PAGE::monitor()
         return PMC_NOTHING;
     }
     if (!start_dialog_offered) {
+        // Once a run, not once for each start screen made on returning.
         start_dialog_offered = true;
         if (app_area_hooks().open_start_dialog != nullptr)
             app_area_hooks().open_start_dialog(this);

@@ -51,7 +51,6 @@ public:
     int32_t pending_message = 0;    // 1: the developer-switches warning
     bool first_frame = true;
     bool usage_question_pending = false;
-    bool start_dialog_offered = false;
 
     WM_SCREEN_OBJECT *panel = nullptr;
     WM_BUTTON *continue_button = nullptr;
