@@ -6,7 +6,8 @@
 #include "app/new_game_request.h"
 
 class DATABASE;
-class PAGE_BASE;
+class PAGE_MANAGER;
+class WM_PAGE_BASE;
 class TEXT_ENGINE;
 
 struct APP_HOOKS {
@@ -37,7 +38,10 @@ struct APP_HOOKS {
     void (*league_changed)() = nullptr;
     // Opens the getting-started dialog over the start page when the local
     // user wants it; the dialogs area installs it.
-    void (*open_start_dialog)(PAGE_BASE *start_page) = nullptr;
+    void (*open_start_dialog)(WM_PAGE_BASE *start_page) = nullptr;
+    // Makes the start screen in the start-page area, the other areas
+    // hidden; the pages area installs it.
+    void (*create_start_page)(PAGE_MANAGER *manager) = nullptr;
     // Runs the headless job the arguments name, once the basic game data is
     // read, in place of the start page: -1 when they name none, else the
     // program's exit code. The top area installs it.

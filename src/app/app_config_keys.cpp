@@ -43,6 +43,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"social_relay_address_2", "", TEXT},
     {"tutorials_url", "", TEXT},
     {"forum_url", "", TEXT},
+    // The start screen's official-website link; empty opens nothing.
+    {"website_url", "", TEXT},
     {"my_browser_cmd", "", TEXT},
     // The web map of a city: %lat and %lon stand for its latitude and
     // longitude in degrees.
@@ -80,6 +82,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"online_content_url", "", TEXT},
     {"news_system_error", "0", FLAG},
     {"confirmed_usage_tracker", "0", FLAG},
+    // The start screen asks the usage question once, then sets this.
+    {"asked_for_usage_tracking_confirmation", "0", FLAG},
     // The face pictures, stored and shown until the face system reads them.
     {"face_pictures_disabled", "0", FLAG},
     {"face_mode", "1", NUMBER, 1, 3},

@@ -225,7 +225,21 @@ void APP_FRAMEWORK::logo_displaying()
             return;
         }
     }
-    (new START_PAGE(app_state.page_manager.get()))->install_content_page();
+    // The start screen acts on these words of the command line; it checks
+    // the league name itself.
+    for (int i = 1; i < startup_argument_count; ++i) {
+        const std::string word = startup_arguments[i];
+        if (word == "continue_current_league")
+            app_state.continue_current_league = true;
+        else if (word.rfind("load_league=", 0) == 0)
+            app_state.league_to_open = word.substr(12);
+    }
+    // The pages area's start screen; the plain start page when the
+    // application runs alone.
+    if (app_area_hooks().create_start_page)
+        app_area_hooks().create_start_page(app_state.page_manager.get());
+    else
+        (new START_PAGE(app_state.page_manager.get()))->install_content_page();
 }
 
 void APP_FRAMEWORK::load_basic_game_data()

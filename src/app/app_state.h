@@ -34,6 +34,15 @@ struct APP_STATE {
     double play_time_seconds = 0;
     int64_t last_turn_seconds = 0;
     bool quit_requested = false;
+    // Start-up requests the start screen acts on, one a frame: a help
+    // request, "continue_current_league", the installed patch's result
+    // (files patched, -1 an error, -2 nothing to report) and its text.
+    bool help_requested = false;
+    bool continue_current_league = false;
+    int32_t patch_count = -2;
+    std::string patch_text;
+    std::string league_to_open;   // load_league= on the command line
+    bool usage_tracking = false;
     // Headless without a server mode: frames left before the run ends; -1
     // runs until the user closes the window.
     int32_t frames_left = -1;

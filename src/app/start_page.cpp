@@ -23,26 +23,6 @@ uint32_t skin_colour_or(const char *name, uint32_t fallback)
     return (colour >> 24) ? colour : fallback;
 }
 
-// Fills its rectangle with the skin's background picture, tiled, or its
-// background colour.
-class START_SCREEN : public WM_SCREEN_OBJECT {
-public:
-    void draw() override
-    {
-        IMAGE *target = wm_toolkit.target_image;
-        const int16_t right = static_cast<int16_t>(x + width - 1);
-        const int16_t bottom = static_cast<int16_t>(y + height - 1);
-        target->fill_rect(x, y, right, bottom, skin_colour_or("BACKGROUND", FALLBACK_BACKGROUND),
-                          false);
-        const IMAGE *tile = get_skin_image("background");
-        if (tile && tile->has_pixels() && tile->width > 0 && tile->height > 0)
-            for (int ty = y; ty <= bottom; ty += tile->height)
-                for (int tx = x; tx <= right; tx += tile->width)
-                    tile->draw_to(target, static_cast<int16_t>(tx), static_cast<int16_t>(ty),
-                                  BLIT_BLEND);
-    }
-};
-
 // A centred text without a background, in the skin's screen font.
 void add_label(START_PAGE *page, int left, int top, int right, int bottom, const char *text,
                uint32_t colour, int size, uint32_t alignment)
@@ -58,6 +38,19 @@ void add_label(START_PAGE *page, int left, int top, int right, int bottom, const
 }
 
 } // namespace
+
+void START_SCREEN::draw()
+{
+    IMAGE *target = wm_toolkit.target_image;
+    const int16_t right = static_cast<int16_t>(x + width - 1);
+    const int16_t bottom = static_cast<int16_t>(y + height - 1);
+    target->fill_rect(x, y, right, bottom, skin_colour_or("BACKGROUND", FALLBACK_BACKGROUND), false);
+    const IMAGE *tile = get_skin_image("background");
+    if (tile && tile->has_pixels() && tile->width > 0 && tile->height > 0)
+        for (int ty = y; ty <= bottom; ty += tile->height)
+            for (int tx = x; tx <= right; tx += tile->width)
+                tile->draw_to(target, static_cast<int16_t>(tx), static_cast<int16_t>(ty), BLIT_BLEND);
+}
 
 START_PAGE::START_PAGE(PAGE_MANAGER *page_manager) : PAGE_BASE(page_manager, START_PAGE_ID) {}
 

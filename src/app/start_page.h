@@ -10,6 +10,13 @@ constexpr const char *START_PAGE_TITLE = "KVRN 13";
 // Under the version while the debug switch "dump_in_game_commentary_to_file" is on.
 constexpr const char *COMMENTARY_DUMP_NOTICE = "Commentary will be dumped to file";
 
+// Fills its rectangle with the skin's background colour and its tiled
+// background picture; the start screens lie on it.
+class START_SCREEN : public WM_SCREEN_OBJECT {
+public:
+    void draw() override;
+};
+
 class START_PAGE : public PAGE_BASE {
 public:
     explicit START_PAGE(PAGE_MANAGER *manager);

@@ -26,6 +26,7 @@
 #include "pages/page_factory.h"
 #include "pages/player_drop.h"
 #include "pages/quickstart/make_quickstart_job.h"
+#include "pages/start/entry_page.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_settings.h"
@@ -71,6 +72,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.create_online_services = create_online_services;
     hooks.delete_online_services = delete_online_services;
     hooks.online_frame = monitor_ftp_upload_engine;
+    hooks.create_start_page = create_entry_page;
     return hooks;
 }
 

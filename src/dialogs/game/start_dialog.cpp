@@ -152,7 +152,7 @@ int START_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, int
     }
 }
 
-void open_start_dialog_if_wanted(PAGE_BASE *start_page)
+void open_start_dialog_if_wanted(WM_PAGE_BASE *start_page)
 {
     if (start_page == nullptr || app_state.local_user.show_start_dialog == 0)
         return;

@@ -37,5 +37,5 @@ private:
 
 // Opens the dialog over the start page when the local user asks for it;
 // the APP_HOOKS member the start page calls on its first frame.
-class PAGE_BASE;
-void open_start_dialog_if_wanted(PAGE_BASE *start_page);
+class WM_PAGE_BASE;
+void open_start_dialog_if_wanted(WM_PAGE_BASE *start_page);

@@ -1,0 +1,339 @@
+// entry_page.cpp - the start screen: its layout, its per-frame start-up
+// work and its commands.
+#include "pages/start/entry_page.h"
+
+#include <algorithm>
+
+#include "app/app_area_hooks.h"
+#include "app/app_state.h"
+#include "app/start_page.h"
+#include "app/build_string.h"
+#include "app/dialog_help.h"
+#include "dialogs/game/load_game_dialog.h"
+#include "dialogs/game/preferences_dialog.h"
+#include "dialogs/game/restore_dialog.h"
+#include "model/world/database.h"
+#include "model/world/league_folders.h"
+#include "platform/input.h"
+#include "ui/game/message_box.h"
+#include "ui/game/page_base.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/ui_game_hooks.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/widget_drawing.h"
+#include "utilities/file_utilities.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr const char *NOTICE_LINE = "Korvenfield Baseball is original work of its developers";
+constexpr const char *LOAD_FAILED_TEXT =
+    "The loading of the database failed. It is either corrupt or a save-game from an old version.";
+constexpr const char *USAGE_QUESTION_TEXT =
+    "KVRN 13 can now track how you play the game, i.e. which screens you visit most frequently. "
+    "This will help us improve the functionality and interface in future versions and it will not "
+    "make the game slow or unstable. Do you agree with KVRN automatically sending ANONYMOUS data to "
+    "Korvenfield Dozeraduzodo?";
+
+WM_SCRIPT *add_text(WM_SCREEN_OBJECT *parent, const char *style, int left, int top, int right, int bottom,
+                    const char *text)
+{
+    auto *label = new WM_SCRIPT(skin_style_set(style), left, top, right, bottom, text);
+    parent->add_child(label, true);
+    return label;
+}
+
+WM_BUTTON *add_button(WM_SCREEN_OBJECT *parent, int32_t command, const char *style, int left, int top, int right,
+                      int bottom, const char *caption, const char *tooltip = nullptr)
+{
+    auto *button = new WM_BUTTON(command, page_owner_callback, left, top, right, bottom, skin_style_set(style),
+                                 caption, tooltip);
+    parent->add_child(button, true);
+    return button;
+}
+
+bool start_dialog_offered = false;
+
+// The Load Game dialog while it is open; the dialog clears it on closing.
+DIALOG_BASE *open_load_dialog = nullptr;
+
+bool current_league_loads()
+{
+    DATABASE *database = app_state.database;
+    if (database == nullptr)
+        return false;
+    if (database->world != nullptr)
+        return true;
+    return saved_game_exists(database->folder_name.c_str()) && database->load_database(true);
+}
+
+}  // namespace
+
+ENTRY_PAGE::ENTRY_PAGE(PAGE_MANAGER *page_manager) : WM_PAGE_BASE(page_manager, AREA_START_PAGE, 0)
+{
+    const APP_CONFIG &config = app_state.config;
+    if (config.is_on("trace_mode"))
+        debug_flags_text += "Trace mode is enabled\n";
+    if (!config.is_on("cache_templates"))
+        debug_flags_text += "Templates cache is disabled\n";
+    if (config.is_on("debug_templates"))
+        debug_flags_text += "Templates debug feature activated\n";
+    if (config.is_on("dump_in_game_commentary_to_file"))
+        debug_flags_text += "Commentary will be dumped to file\n";
+    pending_message = debug_flags_text.empty() ? 0 : 1;
+    league_to_open = app_state.league_to_open;
+    app_state.league_to_open.clear();
+    usage_question_pending = !config.is_on("asked_for_usage_tracking_confirmation");
+}
+
+void ENTRY_PAGE::create(PAGE_MANAGER *)
+{
+    const int W = area_width(), H = area_height();
+    auto *background = new START_SCREEN;
+    background->width = static_cast<int16_t>(W);
+    background->height = static_cast<int16_t>(H);
+    add_child(background, false);
+    add_text(background, "title", 0, 0, 247, 39, "KVRN 13")->label_flags = 0;   // centred in its place
+    add_button(background, EC_EXIT, "button", W - 106, 0, W - 1, 39, "Exit");
+
+    const int w = ENTRY_PANEL_WIDTH, P = ENTRY_PANEL_HEIGHT;
+    const int left = (W - w) / 2 + 10, top = (H - P) / 2 - 30;
+    panel = add_text(background, "page", left, top, left + w - 1, top + P - 1, "");
+    add_text(panel, "heading", 6, 68, w - 23, 99, "WELCOME TO KORVENFIELD BASEBALL!");
+    for (const int box_top : {108, 174, 290, 400}) {
+        const int box_bottom = box_top == 108 ? 166 : box_top == 174 ? 280 : box_top == 290 ? 350 : 458;
+        add_text(panel, "grid", 14, box_top, w - 31, box_bottom, "");
+    }
+    std::string continue_tip;
+    if (app_state.database != nullptr && !app_state.database->saved_game_name.is_empty())
+        continue_tip = std::string("Continue ") + app_state.database->saved_game_name.c_str();
+    continue_button = add_button(panel, EC_CONTINUE, "button_accent", 22, 116, 337, 158, "Continue",
+                                 continue_tip.empty() ? nullptr : continue_tip.c_str());
+    add_button(panel, EC_LOAD, "button", 346, 116, 661, 158, "Load Game");
+    add_button(panel, EC_MAJORS, "button", 22, 182, 337, 224, "Major League Quick Start");
+    add_button(panel, EC_HISTORICAL, "button", 346, 182, 661, 224, "Historical League");
+    add_button(panel, EC_CUSTOM, "button", 22, 232, 337, 274, "Custom League");
+    add_button(panel, EC_QUICKSTART, "button", 346, 232, 661, 274, "Quick Start Files");
+    add_button(panel, 0, "button", 22, 298, 337, 340, "Import League");
+    add_button(panel, EC_PREFERENCES, "button", 346, 298, 661, 340, "Preferences");
+    add_text(panel, "heading", 6, 360, w - 23, 391, "KVRN ONLINE LEAGUES");
+    // The online leagues come with their own services; until then the
+    // login is greyed, its tooltip saying why.
+    login_button = add_button(panel, 0, "button", 22, 408, 337, 450, "Login",
+                              "The online leagues are not available in this version.");
+    login_button->set_enabled(false);
+
+    const int t = (W - 40) / 5;
+    static const struct {
+        int32_t command;
+        const char *caption;
+    } LINKS[] = {{EC_WEBSITE, "Visit the Official Website"},
+                 {EC_FORUMS, "Visit the Forums"},
+                 {EC_ADDONS, "Add-Ons Central"},
+                 {EC_MANUAL, "Open the Online Manual"},
+                 {EC_CREDITS, "View Game Credits"}};
+    for (int i = 0; i < 5; ++i) {
+        // Each caption right of its icon; the last ends inside the window.
+        add_button(background, LINKS[i].command, "hyperlink", i * t + 96, H - 60,
+                   std::min((i + 1) * t + 44, W - 1), H - 28, LINKS[i].caption);
+        add_button(background, LINKS[i].command, "button", i * t + 60, H - 60, i * t + 92, H - 28, "");
+    }
+    WM_SCRIPT *version = add_text(background, "label_muted", 0, H - 16, W - 1, H - 1,
+                                  entry_page_version_text().c_str());
+    version->label_flags = LABEL_TOP;   // centred across the screen
+    version_text = version;
+}
+
+void ENTRY_PAGE::ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count)
+{
+    auto *box = new MESSAGE_BOX(title, text, nullptr, specs, count, page_owner_callback);
+    open_dialog(box, false);
+    box->show(true);
+}
+
+void ENTRY_PAGE::show_load_failed()
+{
+    const DIALOG_BUTTON_SPEC specs[] = {{"Help", 20000000, 0, DIALOG_BUTTON_HELP},
+                                        {"OK", LOAD_GAME_CANCEL, 0, DIALOG_BUTTON_POSITIVE}};
+    ask("Error!", LOAD_FAILED_TEXT, specs, 2);
+}
+
+int ENTRY_PAGE::enter_current_league()
+{
+    // Until the game pages are reached through here, entering a game ends
+    // at the start screen with the league loaded.
+    add_to_log_file("entry_page", "entering the current league");
+    return PMC_NOTHING;
+}
+
+int ENTRY_PAGE::monitor()
+{
+    if (first_frame) {
+        first_frame = false;
+        return PMC_NOTHING;
+    }
+    if ((last_key == VK_F1 || app_state.help_requested) && get_dialog_count() == 0) {
+        last_key = -1;
+        app_state.help_requested = false;
+        open_help_page(nullptr, 2, START_SCREEN_HELP_TOPIC);
+        return PMC_NOTHING;
+    }
+    if (quit_request != QUIT_REQUEST::NONE) {
+        if (quit_request == QUIT_REQUEST::FORCED)
+            return PMC_END_PROGRAM;
+        quit_request = QUIT_REQUEST::NONE;
+        const DIALOG_BUTTON_SPEC specs[] = {{"Help", 20000005, 0, DIALOG_BUTTON_HELP},
+                                            {"Yes", EC_QUIT_YES, 0, DIALOG_BUTTON_POSITIVE},
+                                            {"No", EC_QUIT_NO, 0, DIALOG_BUTTON_NEGATIVE}};
+        ask("Quit Program", "Are you sure you want to quit the program?", specs, 3);
+        return PMC_NOTHING;
+    }
+    if (pending_message == 1) {
+        pending_message = 0;
+        const DIALOG_BUTTON_SPEC specs[] = {{"OK", EC_CLOSE_BOX, 0, DIALOG_BUTTON_POSITIVE}};
+        ask("Your game will be slow!", debug_flags_text.c_str(), specs, 1);
+        return PMC_NOTHING;
+    }
+    if (app_state.continue_current_league) {
+        app_state.continue_current_league = false;
+        if (current_league_loads())
+            return enter_current_league();
+    }
+    if (app_state.patch_count == -1 || !app_state.patch_text.empty() || app_state.patch_count >= 0) {
+        const DIALOG_BUTTON_SPEC specs[] = {{"OK", EC_CLOSE_BOX, 0, DIALOG_BUTTON_POSITIVE}};
+        std::string text;
+        const char *title;
+        if (app_state.patch_count == -1) {
+            title = "Install update";
+            text = "An error occurred during the patching process.";
+            if (!app_state.patch_text.empty())
+                text += "\n" + app_state.patch_text;
+            app_state.patch_count = -2;
+        } else if (!app_state.patch_text.empty()) {
+            title = "Warning";
+            text = app_state.patch_text;
+        } else {
+            title = "Patch installed";
+            text = "KVRN Baseball has extracted and applied updates to " + std::to_string(app_state.patch_count) +
+                   " files. Patching was successful!";
+            app_state.patch_count = -2;
+        }
+        app_state.patch_text.clear();
+        ask(title, text.c_str(), specs, 1);
+        return PMC_NOTHING;
+    }
+    if (usage_question_pending) {
+        usage_question_pending = false;
+        app_state.config.store("asked_for_usage_tracking_confirmation", 1);
+        const DIALOG_BUTTON_SPEC specs[] = {{"Yes, I want to help", EC_HELP_YES, 0, DIALOG_BUTTON_POSITIVE},
+                                            {"No, thanks", EC_HELP_NO, 0, DIALOG_BUTTON_NEGATIVE}};
+        ask("Would you like to help?", USAGE_QUESTION_TEXT, specs, 2);
+        return PMC_NOTHING;
+    }
+    if (!league_to_open.empty()) {
+        add_to_log_file("entry_page", "Trying to open league provided via command line parameter");
+        // Only one plain league folder name is looked for; anything else
+        // (a path, "..") opens nothing.
+        const bool is_plain = is_plain_league_folder_name(league_to_open.c_str());
+        const bool is_current = is_plain && app_state.database != nullptr &&
+                                league_to_open == app_state.database->folder_name.c_str();
+        league_to_open.clear();
+        if (is_current && current_league_loads())
+            return enter_current_league();
+        if (!is_current)
+            error_msgbox("Could not find league folder.");
+        return PMC_NOTHING;
+    }
+    if (!start_dialog_offered) {
+        // Once a run, not once for each start screen made on returning.
+        start_dialog_offered = true;
+        if (app_area_hooks().open_start_dialog != nullptr)
+            app_area_hooks().open_start_dialog(this);
+    }
+    return PMC_NOTHING;
+}
+
+int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
+{
+    if (command >= 20000000 && command <= 30000100) {
+        show_help_page(static_cast<int32_t>(command));
+        return PMC_NOTHING;
+    }
+    switch (command) {
+    case EC_CONTINUE:
+        if (current_league_loads())
+            return enter_current_league();
+        show_load_failed();
+        return PMC_NOTHING;
+    case EC_LOAD: {
+        auto *dialog = new LOAD_GAME_DIALOG("Load Game");
+        dialog->remember_in(&open_load_dialog);
+        open_dialog(dialog, false);
+        dialog->show(true);
+        return PMC_NOTHING;
+    }
+    case LOAD_GAME_OK:
+        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->load_selected_game()) {
+            manager->close_auto_close_dialogs();
+            return enter_current_league();
+        }
+        show_load_failed();
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case LOAD_GAME_CANCEL:
+        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->restore_requested) {
+            dialog->restore_requested = false;
+            auto *restore = new RESTORE_DIALOG(30000077, EC_QUIT_NO);
+            open_dialog(restore, false);
+            restore->show(true);
+        }
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_PREFERENCES:
+        open_preferences_dialog(nullptr);
+        return PMC_NOTHING;
+    case EC_EXIT:
+        if (quit_request == QUIT_REQUEST::NONE)
+            quit_request = QUIT_REQUEST::PLAIN;
+        return PMC_NOTHING;
+    case EC_QUIT_YES:
+        manager->close_auto_close_dialogs();
+        return PMC_END_PROGRAM;
+    case EC_QUIT_NO:
+    case EC_CLOSE_BOX:
+    case EC_CANCEL_NAME:
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_HELP_YES:
+    case EC_HELP_NO:
+        app_state.usage_tracking = command == EC_HELP_YES;
+        app_state.config.store("confirmed_usage_tracker", app_state.usage_tracking ? 1 : 0);
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_WEBSITE:
+    case EC_FORUMS:
+    case EC_MANUAL: {
+        const char *key = command == EC_WEBSITE ? "website_url" : command == EC_FORUMS ? "forum_url" : "manual_url";
+        const std::string &address = app_state.config.get_text(key);
+        if (!address.empty())
+            open_url_in_web_browser(address.c_str());
+        return PMC_NOTHING;
+    }
+    case EC_HELP_LINK:
+        open_help_page(nullptr, 2, static_cast<int32_t>(extra));
+        return PMC_NOTHING;
+    default:
+        return PMC_NOTHING;
+    }
+}
+
+std::string entry_page_version_text()
+{
+    return std::string("Version ") + get_build_string() + ", " + NOTICE_LINE;
+}
+
+void create_entry_page(PAGE_MANAGER *page_manager)
+{
+    for (const int area : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT, AREA_LIVE_GAME})
+        if (page_manager->areas[area].root)
+            page_manager->areas[area].root->visible = 0;
+    (new ENTRY_PAGE(page_manager))->install(0);
+}

@@ -1,0 +1,70 @@
+// entry_page.h - ENTRY_PAGE, the start screen in the start-page area: the
+// hub every game starts from, and the start-up work that needs a page on
+// screen, one item a frame.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/toolkit/page_base.h"
+
+class WM_BUTTON;
+struct DIALOG_BUTTON_SPEC;
+
+// The commands of the start screen's buttons and boxes.
+enum ENTRY_COMMAND : int32_t {
+    EC_CONTINUE = 1,
+    EC_LOAD = 2,
+    EC_CUSTOM = 3,
+    EC_PREFERENCES = 4,
+    EC_FORUMS = 5,
+    EC_CREDITS = 6,
+    EC_EXIT = 7,
+    EC_QUICKSTART = 10,
+    EC_CLOSE_BOX = 14,
+    EC_HISTORICAL = 17,
+    EC_MAJORS = 18,
+    EC_CANCEL_NAME = 19,
+    EC_MANUAL = 28,
+    EC_WEBSITE = 29,
+    EC_HELP_YES = 81,
+    EC_HELP_NO = 82,
+    EC_ADDONS = 83,
+    EC_QUIT_YES = -6,
+    EC_QUIT_NO = -5,
+    EC_HELP_LINK = -1026,
+};
+
+constexpr int ENTRY_PANEL_WIDTH = 700, ENTRY_PANEL_HEIGHT = 480;
+constexpr int32_t START_SCREEN_HELP_TOPIC = 2;
+
+class ENTRY_PAGE : public WM_PAGE_BASE {
+public:
+    explicit ENTRY_PAGE(PAGE_MANAGER *manager);
+
+    void create(PAGE_MANAGER *manager) override;
+    int monitor() override;
+    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
+
+    std::string debug_flags_text;   // one line per active developer switch
+    std::string league_to_open;     // from load_league= on the command line
+    int32_t pending_message = 0;    // 1: the developer-switches warning
+    bool first_frame = true;
+    bool usage_question_pending = false;
+
+    WM_SCREEN_OBJECT *panel = nullptr;
+    WM_BUTTON *continue_button = nullptr;
+    WM_BUTTON *login_button = nullptr;
+    WM_SCREEN_OBJECT *version_text = nullptr;
+
+private:
+    int enter_current_league();
+    void show_load_failed();   // the "Error!" box of a league that did not load
+    void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);
+};
+
+// The version line under the links: "Version " + build string + notice.
+std::string entry_page_version_text();
+// Builds the start screen into the start-page area and shows it there,
+// the other areas hidden.
+void create_entry_page(PAGE_MANAGER *manager);

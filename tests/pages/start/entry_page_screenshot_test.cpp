@@ -1,0 +1,172 @@
+// entry_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x
+// 800 and at 1024 x 768 shows the start screen offline: the panel with its
+// boxes and buttons, the greyed Login, the five link pairs and the version
+// line; then the "Quit Program" question over it. Skipped where Xvfb or the
+// X tools are missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/world/database.h"
+#include "pages/start/entry_page.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/main_window.h"
+#include "support/screen_tree_report.h"
+#include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/page_base.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const ENTRY_SHOT_TITLE = "KVRN 13 start screen test";
+
+std::string entry_shot_report_path;
+
+void entry_shot_report(const std::string &line)
+{
+    std::ofstream(entry_shot_report_path, std::ios::app) << line << "\n";
+}
+
+void entry_shot_rect(const std::string &name, const WM_SCREEN_OBJECT *object)
+{
+    entry_shot_report(name + " " + std::to_string(object->x) + " " + std::to_string(object->y) + " " +
+                      std::to_string(object->width) + " " + std::to_string(object->height));
+}
+
+TEST(EntryPageScreenshot, ChildShowsTheStartScreen)
+{
+    const char *path = std::getenv("KVRN_ENTRY_SHOT_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by EntryPageScreenshot.StartScreenAsThePlayerSeesIt under Xvfb";
+    entry_shot_report_path = path;
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    copy_skin_sources(installed + "/skins/default");
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = ENTRY_SHOT_TITLE;
+    mode.width = std::atoi(std::getenv("KVRN_ENTRY_SHOT_WIDTH"));
+    mode.height = std::atoi(std::getenv("KVRN_ENTRY_SHOT_HEIGHT"));
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
+    {
+        DATABASE league("Pennant Race.lg");
+        app_state.database = &league;
+        PAGE_MANAGER manager;
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                manager.frame();
+                pump_messages();
+            }
+        };
+        create_entry_page(&manager);
+        frames(10);
+        auto *page = static_cast<ENTRY_PAGE *>(manager.get_area_page(AREA_START_PAGE));
+        entry_shot_rect("panel", page->panel);
+        entry_shot_rect("continue", page->continue_button);
+        entry_shot_rect("login", page->login_button);
+        entry_shot_rect("version", page->version_text);
+        entry_shot_report(std::string("continue tip ") + page->continue_button->get_tooltip()->get_text());
+        entry_shot_report(std::string("content visible ") +
+                          std::to_string(manager.areas[AREA_CONTENT].root->visible));
+        entry_shot_report(screen_tree_lines("start", manager.areas[AREA_START_PAGE].root.get()));
+        entry_shot_report("start");
+        wait_for_parent_line(entry_shot_report_path, "start seen", [&] { frames(1); });
+        page->handle(nullptr, EC_EXIT, 0);
+        frames(10);
+        entry_shot_report("quit");
+        wait_for_parent_line(entry_shot_report_path, "quit seen", [&] { frames(1); });
+        app_state.database = nullptr;
+    }
+    free_current_skin();
+    entry_shot_report("end");
+}
+
+TEST(EntryPageScreenshot, StartScreenAsThePlayerSeesIt)
+{
+    const XVFB_DISPLAY *server = shared_x_server();
+    if (!server)
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    for (const auto &[W, H] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+        const std::string size = std::to_string(W) + "x" + std::to_string(H);
+        SCOPED_TRACE(size);
+        SCREENSHOT_REPORT report("/tmp/kvrn_entry_page_test_XXXXXX");
+        ASSERT_TRUE(report.made());
+        report.watch(start_window_child(server->name(), "EntryPageScreenshot.ChildShowsTheStartScreen",
+                                        {{"KVRN_ENTRY_SHOT_REPORT", report.path()},
+                                         {"KVRN_ENTRY_SHOT_WIDTH", std::to_string(W)},
+                                         {"KVRN_ENTRY_SHOT_HEIGHT", std::to_string(H)}}));
+        int left = -1, top = -1;
+        const bool ready = report.wait_for("start") && server->window_origin(ENTRY_SHOT_TITLE, &left, &top);
+        const std::vector<uint32_t> start_shot = SCREENSHOT_REPORT::shot_when(ready, *server);
+        report.tell("start seen");
+        const bool asked = ready && report.wait_for("quit");
+        const std::vector<uint32_t> quit_shot = SCREENSHOT_REPORT::shot_when(asked, *server);
+        report.tell("quit seen");
+        const int status = report.end_child();
+        const std::string lines = report.lines();
+        ASSERT_TRUE(ready && asked) << lines;
+
+        // The panel and its buttons where the layout puts them.
+        const RECT panel = rect_of(lines, "panel");
+        EXPECT_EQ(panel.x, (W - 700) / 2 + 10);
+        EXPECT_EQ(panel.y, (H - 480) / 2 - 30);
+        EXPECT_EQ(panel.width, 700);
+        EXPECT_EQ(panel.height, 480);
+        const RECT continue_rect = rect_of(lines, "continue"), login = rect_of(lines, "login");
+        EXPECT_EQ(continue_rect.x - panel.x, 22);
+        EXPECT_EQ(continue_rect.y - panel.y, 116);
+        EXPECT_EQ(login.y - panel.y, 408);
+        EXPECT_EQ(rect_of(lines, "version").y, H - 16);
+        EXPECT_NE(lines.find("continue tip Continue Pennant Race\n"), std::string::npos) << lines;
+        EXPECT_NE(lines.find("content visible 0\n"), std::string::npos) << lines;
+
+        const SCREENSHOT_CHECK start(start_shot, server->width(), left, top, W, H, lines, "start");
+        EXPECT_FALSE(start.save("start_" + size).empty());
+        EXPECT_TRUE(start.shows("button_accent", "Continue"));
+        for (const char *text : {"Load Game", "Major League Quick Start", "Historical League",
+                                 "Custom League", "Quick Start Files", "Import League", "Preferences", "Login"})
+            EXPECT_TRUE(start.shows("button", text)) << text;
+        EXPECT_TRUE(start.shows("heading", "WELCOME TO KORVENFIELD BASEBALL!"));
+        EXPECT_TRUE(start.shows("heading", "KVRN ONLINE LEAGUES"));
+        for (const char *text : {"Visit the Official Website", "Visit the Forums", "Add-Ons Central",
+                                 "Open the Online Manual", "View Game Credits"})
+            EXPECT_TRUE(start.shows("hyperlink", text)) << text;
+        EXPECT_TRUE(start.shows("label_muted", entry_page_version_text().c_str()));
+
+        const SCREENSHOT_CHECK quit(quit_shot, server->width(), left, top, W, H, lines, "quit");
+        EXPECT_FALSE(quit.save("quit_" + size).empty());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    }
+}
+
+}   // namespace
