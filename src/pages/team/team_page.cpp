@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "model/leagues/league.h"
@@ -288,6 +289,11 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
                       + parent->abbr.c_str() + ")";
     link_title = std::string(team->abbr.c_str()) + " " + tab_caption(tree, frame->get_selected_item_id());
     frame->set_title((main_title + " - " + sub_title).c_str());
+    PAGE_LINK recent;
+    recent.page_id = TEAM_PAGE_ID;
+    recent.title.set(link_title.c_str());
+    write_to_page_link(&recent);
+    APP_FRAMEWORK::add_recent_page_link(recent);
     add_child(frame, true);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/app_framework.h"
 #include "app/links/global_commands.h"
 #include "model/links/team_pages.h"
 #include "pages/page_factory.h"
@@ -27,6 +28,7 @@ protected:
         top->affiliate_team_ids[0] = affiliate->team_id;
         affiliate->parent_team_id = top->team_id;
         install_team_pages();
+        APP_FRAMEWORK::clear_recent_page_links();
     }
     void TearDown() override
     {
@@ -168,6 +170,10 @@ TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
     EXPECT_EQ(page->main_title, std::string(top->name.c_str()) + " " + top->nickname.c_str());
     EXPECT_EQ(page->link_title, "AZ Home Page");
     EXPECT_EQ(team_page_settings.last_team_tab, 1);
+    PAGE_LINK recent;
+    ASSERT_TRUE(APP_FRAMEWORK::get_recent_page_link(0, &recent));
+    EXPECT_EQ(recent.page_id, TEAM_PAGE_ID);
+    EXPECT_STREQ(recent.title.c_str(), "AZ Home Page");
 
     TEAM_PAGE *shown_affiliate = show(affiliate->team_id, 6);
     EXPECT_EQ(shown_affiliate->tab_id, 5);
