@@ -2,18 +2,22 @@
 // tab picks.
 #include "pages/team/team_page.h"
 
-#include <cmath>
 #include <new>
 #include <vector>
 
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
+#include "ai/roster/levels.h"
+#include "ai/roster/manage_roster.h"
 #include "model/leagues/league.h"
+#include "model/people/human_manager.h"
 #include "model/links/team_pages.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/page_factory.h"
+#include "reports/league/league_page_values.h"
+#include "pages/world_editors/nation_page.h"
 #include "panels/player_list/player_list_settings.h"
 #include "platform/input.h"
 #include "ui/game/fatal_exit.h"
@@ -144,7 +148,7 @@ TEAM_TAB_TREE choose_team_tab_tree(const TEAM &team, int32_t tab)
         return TEAM_TAB_TREE::FULL;
     if (!has_affiliate(team))
         return TEAM_TAB_TREE::WITHOUT_AFFILIATES;
-    if (league && league->rules.rules_waiver_period_length == 0)
+    if (league && league->rules_waiver_period_length == 0)
         return TEAM_TAB_TREE::WITHOUT_WAIVERS;
     return TEAM_TAB_TREE::FULL;
 }
@@ -163,29 +167,17 @@ int32_t correct_team_tab(const TEAM &team, int32_t tab)
     return tab;
 }
 
-std::string games_behind_text(double games_behind)
-{
-    if (games_behind == 0)
-        return "-";
-    const double whole = std::floor(games_behind);
-    const std::string number = std::to_string(static_cast<long long>(whole));
-    if (games_behind == whole)
-        return number;
-    if (games_behind == 0.5)
-        return append_half_sign("").c_str();
-    return append_half_sign(number.c_str()).c_str();
-}
-
 std::string team_standings_line(TEAM &team)
 {
     LEAGUE *league = app_state.database ? app_state.database->get_league(team.league_id) : nullptr;
     if (league)
         league->compute_standings();
-    std::string pct = double_to_string(team.pct, 3).c_str();
+    const int decided = team.w + team.l;
+    std::string pct = double_to_string(decided > 0 ? static_cast<double>(team.w) / decided : 0.0, 3).c_str();
     if (pct.rfind("0.", 0) == 0)
         pct.erase(0, 1);
     std::string line = std::to_string(team.w) + "-" + std::to_string(team.l) + ", " + pct + ", "
-                       + games_behind_text(team.gb) + " GB - " + get_ordinal_text(team.pos).c_str() + " in the ";
+                       + standings_games_behind_text(team.gb) + " GB - " + get_ordinal_text(team.pos).c_str() + " in the ";
     if (league)
         line += league->get_team_division_label(team.team_id);
     return line;
@@ -321,7 +313,64 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
 {
     if (frame && source == frame && command == TEAM_TAB_COMMAND)
         return change_tab(static_cast<int32_t>(extra));
-    return PMC_NOTHING;
+    if (command >= 31 && command <= 51) {
+        team_page_settings.team_report_id = command;
+        tab_id = 36;
+        return PMC_REBUILD_PAGE;
+    }
+    switch (command) {
+    case TP_OPEN_ORGANIZATION_TEAM:
+        keep_list_view = true;
+        return open_page(static_cast<int32_t>(extra), team_page_settings.last_team_tab);
+    case TP_MINOR_LEAGUE_SYSTEM_REPORT:
+    case TP_PLAYER_SALARY_REPORT:
+        team_page_settings.team_report_id = command == TP_MINOR_LEAGUE_SYSTEM_REPORT ? 47 : 39;
+        return open_page(team_id, 36);
+    case TP_EDIT_FINANCES:
+        return open_page(team_id, 3);
+    case TP_LIST_ACTIVE_ROSTER:
+    case TP_LIST_ORGANIZATION:
+    case TP_LIST_RESERVE_ROSTER:
+        team_page_settings.team_roster_listing =
+            command == TP_LIST_ACTIVE_ROSTER ? 0 : command == TP_LIST_ORGANIZATION ? 2 : 1;
+        keep_list_view = true;
+        return PMC_REBUILD_PAGE;
+    case TP_COMPUTER_SETS_UP_TEAM:
+    case TP_COMPUTER_SETS_UP_MINOR_LEAGUES:
+        // The control may have been lost since the menu was made.
+        if (!team || !may_control_team())
+            return PMC_NOTHING;
+        team_page_settings.computer_move_override = true;
+        if (command == TP_COMPUTER_SETS_UP_TEAM)
+            manage_roster(team, false, false, false);
+        else
+            set_up_minor_league_system(team, false);
+        team_page_settings.computer_move_override = false;
+        keep_list_view = command == TP_COMPUTER_SETS_UP_TEAM;
+        return PMC_REBUILD_PAGE;
+    case TP_FILL_WITH_FICTIONAL_PLAYERS:
+        if (!team || !user_has_commissioner_rights())
+            return PMC_NOTHING;
+        team->fill_roster();
+        return PMC_REBUILD_PAGE;
+    default:
+        return PMC_NOTHING;
+    }
+}
+
+bool TEAM_PAGE::may_control_team() const
+{
+    const DATABASE *database = app_state.database;
+    return database && database->active_human_manager && database->active_human_manager->can_control_team(team_id);
+}
+
+int TEAM_PAGE::open_page(int32_t shown_team_id, int32_t tab)
+{
+    auto *page = new (std::nothrow) TEAM_PAGE(manager, shown_team_id, tab, 0);
+    if (!page)
+        fatal_exit_with_message("TEAM_PAGE::handle - unable to create page");
+    page->install_content_page(1);
+    return PMC_INSTALL_PAGES;
 }
 
 int TEAM_PAGE::change_tab(int32_t tab)

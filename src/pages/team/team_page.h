@@ -16,6 +16,21 @@ constexpr int32_t TEAM_PAGE_ID = 3;
 // The frame's tab picks come back with this command and the tab as extra.
 constexpr int32_t TEAM_TAB_COMMAND = 1000;
 
+// Commands of the page's menus and buttons; the reports' 31 to 51 pick the
+// report shown on the Reports tab.
+enum TEAM_PAGE_COMMAND : int32_t {
+    TP_LIST_ACTIVE_ROSTER = 160,
+    TP_LIST_ORGANIZATION = 161,
+    TP_COMPUTER_SETS_UP_TEAM = 168,
+    TP_LIST_RESERVE_ROSTER = 169,
+    TP_COMPUTER_SETS_UP_MINOR_LEAGUES = 170,
+    TP_FILL_WITH_FICTIONAL_PLAYERS = 176,
+    TP_OPEN_ORGANIZATION_TEAM = 178,   // the team id
+    TP_MINOR_LEAGUE_SYSTEM_REPORT = 196,
+    TP_PLAYER_SALARY_REPORT = 197,
+    TP_EDIT_FINANCES = 533,
+};
+
 // The settings every team page shares until the program ends; never saved.
 struct TEAM_PAGE_SETTINGS {
     int32_t last_team_tab = 1;
@@ -35,8 +50,6 @@ TEAM_TAB_TREE choose_team_tab_tree(const TEAM &team, int32_t tab);
 int count_team_tab_tree(TEAM_TAB_TREE tree);
 // Tab 7 without affiliates and tab 6 of an affiliate show tab 5.
 int32_t correct_team_tab(const TEAM &team, int32_t tab);
-// "-", "3", the one-half sign alone, or "3" and the sign.
-std::string games_behind_text(double games_behind);
 // "W-L, .pct, GB GB - Nth in the Division".
 std::string team_standings_line(TEAM &team);
 
@@ -74,6 +87,8 @@ public:
 private:
     void look_up_team();
     int change_tab(int32_t tab);
+    int open_page(int32_t shown_team_id, int32_t tab);
+    bool may_control_team() const;
 };
 
 WM_PAGE_BASE *make_team_page(PAGE_MANAGER *manager, PAGE_LINK &link);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -152,7 +153,10 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
         for (const auto &stage : stages) {
             auto *page = new TEAM_PAGE(&manager, stage.team->team_id, stage.tab, 0);
             page->install_content_page(1);
-            manager.install_area_pages(AREA_CONTENT);
+            // The first frame shows the area with its first page; later
+            // pages go in as a code 10 would put them.
+            if (&stage != &stages[0])
+                manager.install_area_pages(AREA_CONTENT);
             frames(10);
             const std::string name = stage.stage;
             team_shot_report(name + "_tabs " + std::to_string(page->shown_tab_count));
@@ -191,6 +195,8 @@ TEST(TeamPageScreenshot, PagesAsTheUserSeesThem)
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
     ASSERT_EQ(shots.size(), 4u) << lines;
+    if (std::getenv("KVRN_TEAM_PAGE_SHOT_LINES"))
+        std::fprintf(stderr, "%s", lines.c_str());
 
     struct SHOWS {
         const char *shot;
@@ -200,6 +206,8 @@ TEST(TeamPageScreenshot, PagesAsTheUserSeesThem)
         {"top",
          {{"PANEL_FRAME_TITLE", "BOSTON CLUB - 7-3, .700, - GB - 1ST IN THE EAST"},
           {"PANEL_FRAME_TAB_SELECTED", "Home"},
+          {"PANEL_FRAME_TAB_SELECTED", "Home Page"},
+          {"PANEL_FRAME_TAB", "Options & Ballpark"},
           {"PANEL_FRAME_TAB", "Front Office"},
           {"PANEL_FRAME_TAB", "History & News"}}},
         {"affiliate", {{"PANEL_FRAME_TAB_SELECTED", "Home"}, {"PANEL_FRAME_TAB", "Transactions"}}},

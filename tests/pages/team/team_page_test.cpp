@@ -10,6 +10,7 @@
 #include "app/links/global_commands.h"
 #include "model/links/team_pages.h"
 #include "pages/page_factory.h"
+#include "reports/league/league_page_values.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/page_link.h"
@@ -41,6 +42,7 @@ protected:
     {
         auto *page = new TEAM_PAGE(manager, team_id, tab, 0);
         page->install_content_page(1);
+        manager->install_area_pages(AREA_CONTENT);
         frames();
         return page;
     }
@@ -77,7 +79,7 @@ TEST_F(TeamPageTest, TheTreeFitsTheTeamAndTheTab)
         {"all-star team", top, 12, 3, 1, 0, TEAM_TAB_TREE::ROSTER_ONLY, 1},
     };
     for (const CASE &c : cases) {
-        league->rules.rules_waiver_period_length = c.waiver_days;
+        league->rules_waiver_period_length = c.waiver_days;
         league->feeder_for_league_id = c.feeder;
         c.team->allstar_team = c.allstar;
         const TEAM_TAB_TREE tree = choose_team_tab_tree(*c.team, c.tab);
@@ -94,10 +96,10 @@ TEST_F(TeamPageTest, TheTreeFitsTheTeamAndTheTab)
 TEST_F(TeamPageTest, GamesBehindAndTheStandingsLine)
 {
     const std::string half = "\xbd";
-    EXPECT_EQ(games_behind_text(0), "-");
-    EXPECT_EQ(games_behind_text(0.5), half);
-    EXPECT_EQ(games_behind_text(3), "3");
-    EXPECT_EQ(games_behind_text(3.5), "3" + half);
+    EXPECT_EQ(standings_games_behind_text(0), "-");
+    EXPECT_EQ(standings_games_behind_text(0.5), half);
+    EXPECT_EQ(standings_games_behind_text(3), "3");
+    EXPECT_EQ(standings_games_behind_text(3.5), "3" + half);
     top->w = 6;
     top->l = 4;
     top->g = 10;
@@ -156,6 +158,7 @@ TEST_F(TeamPageTest, TheLinkKeepsItsSevenFieldsAndACutLinkBuildsNothing)
     no_team.put_int32(-1);
     auto *page = dynamic_cast<TEAM_PAGE *>(create_page_from_link(manager, no_team));
     page->install_content_page(1);
+    manager->install_area_pages(AREA_CONTENT);
     frames();
     EXPECT_EQ(page->team, nullptr);
     EXPECT_EQ(page->frame, nullptr);
@@ -192,10 +195,11 @@ TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
     for (const auto &pick : picks) {
         team_page_settings.team_list_position_filter = -1;
         EXPECT_EQ(depth->handle_page(depth->frame, TEAM_TAB_COMMAND, pick.tab), PMC_INSTALL_PAGES);
+        manager->install_area_pages(AREA_CONTENT);
         EXPECT_EQ(team_page_settings.team_list_position_filter, pick.filter) << pick.tab;
         EXPECT_EQ(team_page_settings.last_team_tab, pick.tab);
         frames();
-        depth = dynamic_cast<TEAM_PAGE *>(current_page(manager));
+        depth = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
         ASSERT_NE(depth, nullptr);
         EXPECT_EQ(depth->tab_id, pick.tab);
     }
@@ -205,8 +209,9 @@ TEST_F(TeamPageTest, InstallsTheOpenCommandAndTheOverrideAnswer)
 {
     ASSERT_NE(global_command_link.open_team_page, nullptr);
     EXPECT_EQ(global_command_link.open_team_page(nullptr, top->team_id), PMC_INSTALL_PAGES);
+    manager->install_area_pages(AREA_CONTENT);
     frames();
-    auto *page = dynamic_cast<TEAM_PAGE *>(current_page(manager));
+    auto *page = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->tab_id, 1);
     EXPECT_FALSE(team_pages_link.is_computer_move_override_on());
