@@ -205,6 +205,59 @@ TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
     }
 }
 
+TEST_F(TeamPageTest, CommandsSetTheSharedSettingsAndOpenTheirPages)
+{
+    TEAM_PAGE *page = show(top->team_id, 5);
+    const struct {
+        int32_t command;
+        intptr_t extra;
+        int code;
+        int32_t report, listing, new_tab;   // -1: no new page expected
+    } cases[] = {
+        {31, 0, PMC_REBUILD_PAGE, 31, 0, -1},
+        {51, 0, PMC_REBUILD_PAGE, 51, 0, -1},
+        {TP_LIST_ORGANIZATION, 0, PMC_REBUILD_PAGE, 0, 2, -1},
+        {TP_LIST_RESERVE_ROSTER, 0, PMC_REBUILD_PAGE, 0, 1, -1},
+        {TP_LIST_ACTIVE_ROSTER, 0, PMC_REBUILD_PAGE, 0, 0, -1},
+        {TP_MINOR_LEAGUE_SYSTEM_REPORT, 0, PMC_INSTALL_PAGES, 47, 0, 36},
+        {TP_PLAYER_SALARY_REPORT, 0, PMC_INSTALL_PAGES, 39, 0, 36},
+        {TP_EDIT_FINANCES, 0, PMC_INSTALL_PAGES, 0, 0, 3},
+        {TP_OPEN_ORGANIZATION_TEAM, 2, PMC_INSTALL_PAGES, 0, 0, 5},
+        {99999, 0, PMC_NOTHING, 0, 0, -1},
+    };
+    for (const auto &c : cases) {
+        team_page_settings.team_report_id = 0;
+        team_page_settings.team_roster_listing = 0;
+        team_page_settings.last_team_tab = 5;
+        EXPECT_EQ(page->handle_page(nullptr, c.command, c.extra), c.code) << c.command;
+        EXPECT_EQ(team_page_settings.team_report_id, c.report) << c.command;
+        EXPECT_EQ(team_page_settings.team_roster_listing, c.listing) << c.command;
+        if (c.command >= 31 && c.command <= 51)
+            EXPECT_EQ(page->tab_id, 36);
+        if (c.new_tab < 0)
+            continue;
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        page = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
+        ASSERT_NE(page, nullptr) << c.command;
+        EXPECT_EQ(page->tab_id, c.new_tab) << c.command;
+        EXPECT_EQ(page->team_id, c.command == TP_OPEN_ORGANIZATION_TEAM ? 2 : top->team_id) << c.command;
+        page = show(top->team_id, 5);
+    }
+}
+
+// A command that changes the team does nothing once its control is gone.
+TEST_F(TeamPageTest, ChangingCommandsAreRefusedWithoutControl)
+{
+    TEAM_PAGE *page = show(top->team_id, 1);
+    add_manager(false)->team_id = database->get_team(3)->team_id;
+    const int32_t first_slot = top->roster[0];
+    for (int32_t command : {TP_COMPUTER_SETS_UP_TEAM, TP_COMPUTER_SETS_UP_MINOR_LEAGUES, TP_FILL_WITH_FICTIONAL_PLAYERS})
+        EXPECT_EQ(page->handle_page(nullptr, command, 0), PMC_NOTHING) << command;
+    EXPECT_EQ(top->roster[0], first_slot);
+    EXPECT_FALSE(team_pages_link.is_computer_move_override_on());
+}
+
 TEST_F(TeamPageTest, InstallsTheOpenCommandAndTheOverrideAnswer)
 {
     ASSERT_NE(global_command_link.open_team_page, nullptr);
