@@ -6,13 +6,13 @@
 #include <string>
 
 #include "ui/game/page_base.h"
+#include "ui/toolkit/page_ids.h"
 
 class DATA_DEVICE;
 class PAGE_LINK;
 class PANEL_FRAME;
 class TEAM;
 
-constexpr int32_t TEAM_PAGE_ID = 3;
 // The frame's tab picks come back with this command and the tab as extra.
 constexpr int32_t TEAM_TAB_COMMAND = 1000;
 
