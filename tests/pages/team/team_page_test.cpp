@@ -232,8 +232,9 @@ TEST_F(TeamPageTest, CommandsSetTheSharedSettingsAndOpenTheirPages)
         EXPECT_EQ(page->handle_page(nullptr, c.command, c.extra), c.code) << c.command;
         EXPECT_EQ(team_page_settings.team_report_id, c.report) << c.command;
         EXPECT_EQ(team_page_settings.team_roster_listing, c.listing) << c.command;
-        if (c.command >= 31 && c.command <= 51)
+        if (c.command >= 31 && c.command <= 51) {
             EXPECT_EQ(page->tab_id, 36);
+        }
         if (c.new_tab < 0)
             continue;
         manager->install_area_pages(AREA_CONTENT);
