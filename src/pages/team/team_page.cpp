@@ -261,10 +261,10 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     tab_id = correct_team_tab(*team, tab_id);
     team_page_settings.last_team_tab = tab_id;
     static const int32_t no_holder_tabs[] = {1, 27, 30, 31, 32, 33, 34, 35, 36, 37};
-    uint32_t holder = PANEL_FRAME_HOLDER_ROW;
+    uint32_t holder = PANEL_FRAME_HOLDER_ROW | PANEL_FRAME_TAB_TREE_ROWS;
     for (int32_t tab : no_holder_tabs)
         if (tab == tab_id)
-            holder = 0;
+            holder = PANEL_FRAME_TAB_TREE_ROWS;
     shown_tree = choose_team_tab_tree(*team, tab_id);
     const std::vector<PANEL_FRAME_TAB> &tree = tab_tree(shown_tree);
     shown_tab_count = static_cast<int>(tree.size());

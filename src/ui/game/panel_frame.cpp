@@ -61,9 +61,10 @@ PANEL_FRAME::PANEL_FRAME(WM_DLX_APP_INFO *frame_skin, int left, int top, int fra
     add_child(title_object, false);
     tab_top = top + title_height;
     tab_height = tabs.empty() ? 0 : style_constant_or("PANEL_FRAME_TAB_HEIGHT", 24);
+    has_tree_rows = (options & PANEL_FRAME_TAB_TREE_ROWS)
+                    && std::any_of(tabs.begin(), tabs.end(), [](const PANEL_FRAME_TAB &tab) { return tab.flag == 1; });
     build_tabs();
-    // A tree's sub items stand in a second row under the main tabs.
-    if (std::any_of(tabs.begin(), tabs.end(), [](const PANEL_FRAME_TAB &tab) { return tab.flag == 1; }))
+    if (has_tree_rows)
         tab_height *= 2;
 
     int content_bottom = bottom - CONTENT_MARGIN;
@@ -115,12 +116,13 @@ void PANEL_FRAME::build_tabs()
     int left = x + CONTENT_MARGIN, sub_left = x + CONTENT_MARGIN;
     main = -1;
     for (size_t i = 0; i < tabs.size(); ++i) {
-        const bool is_sub_item = tabs[i].flag == 1;
+        const bool is_sub_item = has_tree_rows && tabs[i].flag == 1;
         if (!is_sub_item)
             main = static_cast<int>(i);
         if (is_sub_item && main != selected_main)
             continue;
-        const bool is_selected = is_sub_item ? tabs[i].item_id == selected_item_id : main == selected_main;
+        const bool is_selected =
+            is_sub_item || !has_tree_rows ? tabs[i].item_id == selected_item_id : main == selected_main;
         const int row_top = is_sub_item ? tab_top + row_height : tab_top;
         int &column = is_sub_item ? sub_left : left;
         const WM_STYLE_SET *tab_style =
