@@ -61,7 +61,11 @@ PANEL_FRAME::PANEL_FRAME(WM_DLX_APP_INFO *frame_skin, int left, int top, int fra
     add_child(title_object, false);
     tab_top = top + title_height;
     tab_height = tabs.empty() ? 0 : style_constant_or("PANEL_FRAME_TAB_HEIGHT", 24);
+    has_tree_rows = (options & PANEL_FRAME_TAB_TREE_ROWS)
+                    && std::any_of(tabs.begin(), tabs.end(), [](const PANEL_FRAME_TAB &tab) { return tab.flag == 1; });
     build_tabs();
+    if (has_tree_rows)
+        tab_height *= 2;
 
     int content_bottom = bottom - CONTENT_MARGIN;
     if (!(options & PANEL_FRAME_HOLDER_ROW) && (options & PANEL_FRAME_HOLDER_IN_TITLE_ROW)) {
@@ -99,22 +103,41 @@ void PANEL_FRAME::build_tabs()
     for (WM_BUTTON *button : tab_buttons)
         remove_child(button, true, false);
     tab_buttons.clear();
-    int left = x + CONTENT_MARGIN;
+    // The main tab whose group holds the selected id; -1 for an id no record
+    // holds (then no tab shows selected and no sub item row is drawn).
+    int selected_main = -1, main = -1;
+    for (size_t i = 0; i < tabs.size() && selected_main < 0; ++i) {
+        if (tabs[i].flag == 0)
+            main = static_cast<int>(i);
+        if (tabs[i].item_id == selected_item_id)
+            selected_main = main;
+    }
+    const int row_height = style_constant_or("PANEL_FRAME_TAB_HEIGHT", 24);
+    int left = x + CONTENT_MARGIN, sub_left = x + CONTENT_MARGIN;
+    main = -1;
     for (size_t i = 0; i < tabs.size(); ++i) {
-        const bool is_selected = tabs[i].item_id == selected_item_id;
+        const bool is_sub_item = has_tree_rows && tabs[i].flag == 1;
+        if (!is_sub_item)
+            main = static_cast<int>(i);
+        if (is_sub_item && main != selected_main)
+            continue;
+        const bool is_selected =
+            is_sub_item || !has_tree_rows ? tabs[i].item_id == selected_item_id : main == selected_main;
+        const int row_top = is_sub_item ? tab_top + row_height : tab_top;
+        int &column = is_sub_item ? sub_left : left;
         const WM_STYLE_SET *tab_style =
             style(is_selected ? "PANEL_FRAME_TAB_SELECTED" : "PANEL_FRAME_TAB");
         int text_width = 0, text_height = 0;
         measure_text(tab_style, tabs[i].caption, &text_width, &text_height);
         const int tab_width = text_width + HOLDER_TEXT_PADDING;
-        auto *button = new WM_BUTTON(reinterpret_cast<intptr_t>(this), tab_clicked, left, tab_top,
-                                     left + tab_width - 1, tab_top + tab_height - 1, tab_style,
+        auto *button = new WM_BUTTON(reinterpret_cast<intptr_t>(this), tab_clicked, column, row_top,
+                                     column + tab_width - 1, row_top + row_height - 1, tab_style,
                                      tabs[i].caption, nullptr, static_cast<intptr_t>(i));
         add_child(button, false);
         if (drawn)
             button->show(true);
         tab_buttons.push_back(button);
-        left += tab_width;
+        column += tab_width;
     }
 }
 

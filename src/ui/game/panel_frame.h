@@ -18,6 +18,10 @@ constexpr uint32_t PANEL_FRAME_HOLDER_ROW = 0x1;   // option: the holder row exi
 // the right end of the title line, so the content keeps the full height.
 constexpr uint32_t PANEL_FRAME_HOLDER_IN_TITLE_ROW = 0x2;
 
+// Option: the records' sub items (flag 1) stand in a second row under the
+// main tabs, only those of the main tab whose group holds the selected id.
+constexpr uint32_t PANEL_FRAME_TAB_TREE_ROWS = 0x4;
+
 struct PANEL_FRAME_TAB {
     char caption[256] = {};
     uint8_t flag = 0;
@@ -83,5 +87,6 @@ private:
     WM_SCREEN_OBJECT *holder = nullptr;   // a WM_SCRIPT
     std::vector<WM_SCREEN_OBJECT *> holder_objects;
     int tab_top = 0, tab_height = 0;
-    bool are_tabs_stale = false;   // the selection changed; restyle on the next pass
+    bool are_tabs_stale = false;
+    bool has_tree_rows = false;   // the selection changed; restyle on the next pass
 };

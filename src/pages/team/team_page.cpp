@@ -1,0 +1,429 @@
+// team_page.cpp - the team page's settings, link values, tab trees, build and
+// tab picks.
+#include "pages/team/team_page.h"
+
+#include <new>
+#include <vector>
+
+#include "app/app_framework.h"
+#include "app/app_state.h"
+#include "app/links/global_commands.h"
+#include "ai/roster/levels.h"
+#include "ai/roster/manage_roster.h"
+#include "model/leagues/league.h"
+#include "model/people/human_manager.h"
+#include "model/links/team_pages.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "pages/page_factory.h"
+#include "reports/league/league_page_values.h"
+#include "pages/world_editors/nation_page.h"
+#include "panels/player_list/player_list_settings.h"
+#include "platform/input.h"
+#include "ui/game/fatal_exit.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/ui_game_hooks.h"
+#include "ui/toolkit/page_link.h"
+#include "ui/toolkit/skin.h"
+#include "utilities/game_value_text.h"
+#include "utilities/number_text.h"
+#include "utilities/program_log.h"
+
+TEAM_PAGE_SETTINGS team_page_settings;
+
+namespace {
+
+struct TAB_ENTRY {
+    const char *caption;
+    uint8_t sub_item;
+    int32_t id;
+};
+
+// The full tree; the others leave records out or reorder them.
+const TAB_ENTRY FULL_TREE[] = {
+    {"Home", 0, 1}, {"Home Page", 1, 1}, {"Options & Ballpark", 1, 3},
+    {"Roster", 0, 4}, {"Roster Overview", 1, 4}, {"Minor League Overview", 1, 42},
+    {"Transactions", 0, 5}, {"Overview", 1, 5}, {"Disabled List", 1, 6}, {"Minor Leagues", 1, 7},
+    {"Waivers & DFA", 1, 8}, {"Trade Status", 1, 9}, {"Playoff Roster", 1, 41}, {"Transactions Log", 1, 10},
+    {"Pitching", 0, 11},
+    {"Lineups", 0, 12}, {"Versus RHP", 1, 12}, {"Versus LHP", 1, 13}, {"Versus RHP + DH", 1, 14},
+    {"Versus LHP + DH", 1, 15}, {"Overview", 1, 16}, {"7-Day Lineups", 1, 17},
+    {"Strategy", 0, 22}, {"Overall Strategy", 1, 22}, {"Player Strategy", 1, 23},
+    {"Front Office", 0, 24}, {"Finances", 1, 24}, {"Graphs", 1, 25}, {"Advanced Info", 1, 39},
+    {"Salaries", 1, 27}, {"Possible Free Agents", 1, 26}, {"Scouting", 1, 28}, {"Player Development", 1, 40},
+    {"Personnel", 1, 29},
+    {"Schedule", 0, 30},
+    {"Stats", 0, 34}, {"Team Total Rankings", 1, 34}, {"Batting Leaders", 1, 31}, {"Pitching Leaders", 1, 32},
+    {"Fielding Leaders", 1, 33},
+    {"Reports", 0, 36},
+    {"History & News", 0, 37}, {"Team History", 1, 37}, {"News", 1, 35},
+};
+
+bool is_sub_of(const TAB_ENTRY &entry, int32_t main_id)
+{
+    return entry.sub_item && entry.id != main_id;
+}
+
+std::vector<PANEL_FRAME_TAB> build_tree(TEAM_TAB_TREE tree)
+{
+    std::vector<PANEL_FRAME_TAB> records;
+    auto add = [&records](const char *caption, uint8_t sub_item, int32_t id) {
+        PANEL_FRAME_TAB tab;
+        init_panel_frame_tab(&tab, caption, sub_item, id);
+        records.push_back(tab);
+    };
+    if (tree == TEAM_TAB_TREE::ROSTER_ONLY) {
+        add("Roster", 0, 4);
+        return records;
+    }
+    const bool lean = tree == TEAM_TAB_TREE::AFFILIATE || tree == TEAM_TAB_TREE::WITHOUT_AFFILIATES;
+    int32_t main_id = 0;
+    for (const TAB_ENTRY &entry : FULL_TREE) {
+        if (!entry.sub_item)
+            main_id = entry.id;
+        if (lean && main_id == 4 && entry.sub_item)
+            continue;
+        if (main_id == 5 && entry.sub_item) {
+            const int32_t id = entry.id;
+            if (tree == TEAM_TAB_TREE::WITHOUT_WAIVERS && id == 8)
+                continue;
+            if (tree == TEAM_TAB_TREE::WITHOUT_AFFILIATES && (id == 7 || id == 8))
+                continue;
+            if (tree == TEAM_TAB_TREE::AFFILIATE && id != 5 && id != 10)
+                continue;
+            add(tree == TEAM_TAB_TREE::WITHOUT_AFFILIATES && id == 9 ? "Player Trade Status" : entry.caption, 1, id);
+            continue;
+        }
+        if (tree == TEAM_TAB_TREE::AFFILIATE && main_id == 24 && is_sub_of(entry, 0)) {
+            if (entry.id == 24) {
+                add(entry.caption, 1, 24);
+                add("Possible Free Agents", 1, 26);
+                add("Salaries", 1, 27);
+                add("Player Development", 1, 40);
+                add("Personnel", 1, 29);
+            }
+            continue;
+        }
+        add(entry.caption, entry.sub_item, entry.id);
+    }
+    return records;
+}
+
+const std::vector<PANEL_FRAME_TAB> &tab_tree(TEAM_TAB_TREE tree)
+{
+    // Made on first use, kept for the run.
+    static const std::vector<PANEL_FRAME_TAB> trees[] = {
+        build_tree(TEAM_TAB_TREE::FULL), build_tree(TEAM_TAB_TREE::WITHOUT_WAIVERS),
+        build_tree(TEAM_TAB_TREE::WITHOUT_AFFILIATES), build_tree(TEAM_TAB_TREE::AFFILIATE),
+        build_tree(TEAM_TAB_TREE::ROSTER_ONLY)};
+    return trees[static_cast<int>(tree)];
+}
+
+bool has_affiliate(const TEAM &team)
+{
+    for (int32_t id : team.affiliate_team_ids)
+        if (id > 0)
+            return true;
+    return false;
+}
+
+const char *tab_caption(const std::vector<PANEL_FRAME_TAB> &tree, int32_t tab)
+{
+    for (const PANEL_FRAME_TAB &record : tree)
+        if (record.item_id == tab && (record.flag || tab == 11 || tab == 30 || tab == 36 || tree.size() == 1))
+            return record.caption;
+    return "";
+}
+
+}  // namespace
+
+TEAM_TAB_TREE choose_team_tab_tree(const TEAM &team, int32_t tab)
+{
+    const LEAGUE *league = app_state.database ? app_state.database->get_league(team.league_id) : nullptr;
+    if (team.allstar_team)
+        return TEAM_TAB_TREE::ROSTER_ONLY;
+    if (team.parent_team_id > 0 || (league && league->feeder_for_league_id != 0))
+        return TEAM_TAB_TREE::AFFILIATE;
+    if (tab == 36 || tab == 1)
+        return TEAM_TAB_TREE::FULL;
+    if (!has_affiliate(team))
+        return TEAM_TAB_TREE::WITHOUT_AFFILIATES;
+    if (league && league->rules_waiver_period_length == 0)
+        return TEAM_TAB_TREE::WITHOUT_WAIVERS;
+    return TEAM_TAB_TREE::FULL;
+}
+
+int count_team_tab_tree(TEAM_TAB_TREE tree)
+{
+    return static_cast<int>(tab_tree(tree).size());
+}
+
+int32_t correct_team_tab(const TEAM &team, int32_t tab)
+{
+    if (tab == 7 && !has_affiliate(team))
+        return 5;
+    if (tab == 6 && team.parent_team_id > 0)
+        return 5;
+    return tab;
+}
+
+std::string team_standings_line(TEAM &team)
+{
+    LEAGUE *league = app_state.database ? app_state.database->get_league(team.league_id) : nullptr;
+    if (league)
+        league->compute_standings();
+    const int decided = team.w + team.l;
+    std::string pct = double_to_string(decided > 0 ? static_cast<double>(team.w) / decided : 0.0, 3).c_str();
+    if (pct.rfind("0.", 0) == 0)
+        pct.erase(0, 1);
+    std::string line = std::to_string(team.w) + "-" + std::to_string(team.l) + ", " + pct + ", "
+                       + standings_games_behind_text(team.gb) + " GB - " + get_ordinal_text(team.pos).c_str() + " in the ";
+    if (league)
+        line += league->get_team_division_label(team.team_id);
+    return line;
+}
+
+TEAM_PAGE::TEAM_PAGE(PAGE_MANAGER *page_manager, int32_t id, int32_t tab, int32_t player)
+    : PAGE_BASE(page_manager, TEAM_PAGE_ID), team_id(id), tab_id(tab), strategy_player(player)
+{
+    look_up_team();
+    if (team)
+        player_list_settings.stats_scope_level = team->level;
+}
+
+TEAM_PAGE::TEAM_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link) : PAGE_BASE(page_manager, TEAM_PAGE_ID)
+{
+    link.swap_bytes = false;
+    if (!link.get_int32(&team_id)) {
+        error_msgbox("TEAM_PAGE::TEAM_PAGE - unable to read user id from page link");
+        return;
+    }
+    if (!link.get_int32(&tab_id) || !link.get_int32(&strategy_player)
+        || !link.get_int32(&team_page_settings.team_report_id)) {
+        error_msgbox("TEAM_PAGE::TEAM_PAGE - unable to read tab item id from page link");
+        return;
+    }
+    link.get_int32(&development_time_frame);
+    link.get_int32(&development_rating_kind);
+    link.get_uint8(&show_last_season);
+    team_page_settings.last_team_tab = tab_id;
+    strategy_clipboard_valid = false;
+    look_up_team();
+}
+
+void TEAM_PAGE::look_up_team()
+{
+    team = app_state.database && team_id > 0 ? app_state.database->get_team(team_id) : nullptr;
+    if (!team)
+        return;
+    const TEAM_FINANCES &money = team->finances;
+    const int32_t shares[3] = {money.scouting_amateur, money.scouting_major, money.scouting_minor};
+    int32_t rest = 100;
+    for (int i = 0; i < 3; ++i) {
+        scouting_split[i] = shares[i] < 0 ? 0 : shares[i] > 100 ? 100 : shares[i];
+        rest -= shares[i];
+    }
+    // Negative when the shares sum to more than 100.
+    scouting_split[3] = rest;
+}
+
+bool TEAM_PAGE::write_to_page_link(DATA_DEVICE *device) const
+{
+    if (!device->put_int32(team_id))
+        fatal_exit_with_message("TEAM_PAGE::write_to_page_link - unable to write user id to page link");
+    if (!device->put_int32(tab_id) || !device->put_int32(strategy_player)
+        || !device->put_int32(team_page_settings.team_report_id))
+        error_msgbox("TEAM_PAGE::write_to_page_link - unable to write tab item id from page link");
+    device->put_int32(development_time_frame);
+    device->put_int32(development_rating_kind);
+    device->put_uint8(show_last_season);
+    return true;
+}
+
+bool TEAM_PAGE::equal_values(const WM_PAGE_BASE *other)
+{
+    const auto *shown = dynamic_cast<const TEAM_PAGE *>(other);
+    return shown && shown->team_id == team_id && shown->tab_id == tab_id
+           && shown->strategy_player == strategy_player;
+}
+
+bool TEAM_PAGE::create_page(PAGE_MANAGER *)
+{
+    frame = nullptr;
+    shown_tab_count = 0;
+    main_title.clear();
+    sub_title.clear();
+    link_title.clear();
+    look_up_team();
+    if (!team)
+        return true;
+    sub_title = team_standings_line(*team);
+    tab_id = correct_team_tab(*team, tab_id);
+    team_page_settings.last_team_tab = tab_id;
+    static const int32_t no_holder_tabs[] = {1, 27, 30, 31, 32, 33, 34, 35, 36, 37};
+    uint32_t holder = PANEL_FRAME_HOLDER_ROW | PANEL_FRAME_TAB_TREE_ROWS;
+    for (int32_t tab : no_holder_tabs)
+        if (tab == tab_id)
+            holder = PANEL_FRAME_TAB_TREE_ROWS;
+    shown_tree = choose_team_tab_tree(*team, tab_id);
+    const std::vector<PANEL_FRAME_TAB> &tree = tab_tree(shown_tree);
+    shown_tab_count = static_cast<int>(tree.size());
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr,
+                                           tree.data(), shown_tab_count, tab_id, holder, nullptr,
+                                           page_owner_callback, TEAM_TAB_COMMAND);
+    if (!frame)
+        fatal_exit_with_message("PLAYER_PAGE::create_page - unable to create panel frame");
+    // The tab views fill the frame's content area as their builders land.
+    main_title = std::string(team->name.c_str()) + " " + team->nickname.c_str();
+    const TEAM *parent = app_state.database->get_team(team->parent_team_id);
+    if (team->parent_team_id > 0 && parent)
+        main_title += std::string(" (") + get_league_level_name(team->level, false).c_str() + ", "
+                      + parent->abbr.c_str() + ")";
+    link_title = std::string(team->abbr.c_str()) + " " + tab_caption(tree, frame->get_selected_item_id());
+    frame->set_title((main_title + " - " + sub_title).c_str());
+    PAGE_LINK recent;
+    recent.page_id = TEAM_PAGE_ID;
+    recent.title.set(link_title.c_str());
+    write_to_page_link(&recent);
+    APP_FRAMEWORK::add_recent_page_link(recent);
+    add_child(frame, true);
+    return true;
+}
+
+int TEAM_PAGE::monitor()
+{
+    if (last_key == VK_F1 && get_dialog_count() == 0) {
+        last_key = -1;
+        open_help_page(nullptr, 2, TEAM_PAGE_ID, tab_id);
+        return PMC_NOTHING;
+    }
+    return PAGE_BASE::monitor();
+}
+
+int TEAM_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
+{
+    if (command >= 20000000 && command <= 30000100) {
+        open_help_page(nullptr, 2, static_cast<int32_t>(command));
+        return PMC_NOTHING;
+    }
+    return handle_page(source, static_cast<int32_t>(command), extra);
+}
+
+int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra)
+{
+    if (frame && source == frame && command == TEAM_TAB_COMMAND)
+        return change_tab(static_cast<int32_t>(extra));
+    if (command >= 31 && command <= 51) {
+        team_page_settings.team_report_id = command;
+        tab_id = 36;
+        return PMC_REBUILD_PAGE;
+    }
+    switch (command) {
+    case TP_OPEN_ORGANIZATION_TEAM:
+        keep_list_view = true;
+        return open_page(static_cast<int32_t>(extra), team_page_settings.last_team_tab);
+    case TP_MINOR_LEAGUE_SYSTEM_REPORT:
+    case TP_PLAYER_SALARY_REPORT:
+        team_page_settings.team_report_id = command == TP_MINOR_LEAGUE_SYSTEM_REPORT ? 47 : 39;
+        return open_page(team_id, 36);
+    case TP_EDIT_FINANCES:
+        return open_page(team_id, 3);
+    case TP_LIST_ACTIVE_ROSTER:
+    case TP_LIST_ORGANIZATION:
+    case TP_LIST_RESERVE_ROSTER:
+        team_page_settings.team_roster_listing =
+            command == TP_LIST_ACTIVE_ROSTER ? 0 : command == TP_LIST_ORGANIZATION ? 2 : 1;
+        keep_list_view = true;
+        return PMC_REBUILD_PAGE;
+    case TP_COMPUTER_SETS_UP_TEAM:
+    case TP_COMPUTER_SETS_UP_MINOR_LEAGUES:
+        // The control may have been lost since the menu was made.
+        if (!team || !may_control_team())
+            return PMC_NOTHING;
+        team_page_settings.computer_move_override = true;
+        if (command == TP_COMPUTER_SETS_UP_TEAM)
+            manage_roster(team, false, false, false);
+        else
+            set_up_minor_league_system(team, false);
+        team_page_settings.computer_move_override = false;
+        keep_list_view = command == TP_COMPUTER_SETS_UP_TEAM;
+        return PMC_REBUILD_PAGE;
+    case TP_FILL_WITH_FICTIONAL_PLAYERS:
+        if (!team || !user_has_commissioner_rights())
+            return PMC_NOTHING;
+        team->fill_roster();
+        return PMC_REBUILD_PAGE;
+    default:
+        return PMC_NOTHING;
+    }
+}
+
+bool TEAM_PAGE::may_control_team() const
+{
+    const DATABASE *database = app_state.database;
+    return database && database->active_human_manager && database->active_human_manager->can_control_team(team_id);
+}
+
+int TEAM_PAGE::open_page(int32_t shown_team_id, int32_t tab)
+{
+    auto *page = new (std::nothrow) TEAM_PAGE(manager, shown_team_id, tab, 0);
+    if (!page)
+        fatal_exit_with_message("TEAM_PAGE::handle - unable to create page");
+    page->install_content_page(1);
+    return PMC_INSTALL_PAGES;
+}
+
+int TEAM_PAGE::change_tab(int32_t tab)
+{
+    team_page_settings.last_team_tab = tab;
+    // The team list opens on the players the tab works with.
+    if (tab >= 12 && tab <= 21)
+        team_page_settings.team_list_position_filter = 14;
+    else if (tab == 11)
+        team_page_settings.team_list_position_filter = 1;
+    else
+        team_page_settings.team_list_position_filter = 0;
+    auto *page = new (std::nothrow) TEAM_PAGE(manager, team_id, tab, strategy_player);
+    if (!page)
+        fatal_exit_with_message("TEAM_PAGE::handle_page - unable to create TEAM page");
+    page->install_content_page(1);
+    return PMC_INSTALL_PAGES;
+}
+
+void TEAM_PAGE::set_team(int32_t id)
+{
+    team_id = id;
+    look_up_team();
+    mark_area_changed();
+}
+
+WM_PAGE_BASE *make_team_page(PAGE_MANAGER *manager, PAGE_LINK &link)
+{
+    return new TEAM_PAGE(manager, link);
+}
+
+namespace {
+
+int open_team_page(WM_SCREEN_OBJECT *, intptr_t team_id)
+{
+    auto *page = new (std::nothrow) TEAM_PAGE(wm_toolkit.page_manager, static_cast<int32_t>(team_id), 1, 0);
+    if (!page)
+        fatal_exit_with_message("GLOBAL_COMMAND_LINK::open_team_page - unable to create TEAM page");
+    page->install_content_page(1);
+    return PMC_INSTALL_PAGES;
+}
+
+bool is_override_on()
+{
+    return team_page_settings.computer_move_override;
+}
+
+}  // namespace
+
+void install_team_pages()
+{
+    register_page_constructor(TEAM_PAGE_ID, make_team_page);
+    global_command_link.open_team_page = open_team_page;
+    static const TEAM_PAGES_LINK link = {is_override_on};
+    install_team_pages_link(&link);
+}

@@ -1,0 +1,97 @@
+// team_page.h - TEAM_PAGE, one team of any level: the tab tree that fits it,
+// its page link, the standings line of its title and the tab picks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/game/page_base.h"
+#include "ui/toolkit/page_ids.h"
+
+class DATA_DEVICE;
+class PAGE_LINK;
+class PANEL_FRAME;
+class TEAM;
+
+// The frame's tab picks come back with this command and the tab as extra.
+constexpr int32_t TEAM_TAB_COMMAND = 1000;
+
+// Commands of the page's menus and buttons; the reports' 31 to 51 pick the
+// report shown on the Reports tab.
+enum TEAM_PAGE_COMMAND : int32_t {
+    TP_LIST_ACTIVE_ROSTER = 160,
+    TP_LIST_ORGANIZATION = 161,
+    TP_COMPUTER_SETS_UP_TEAM = 168,
+    TP_LIST_RESERVE_ROSTER = 169,
+    TP_COMPUTER_SETS_UP_MINOR_LEAGUES = 170,
+    TP_FILL_WITH_FICTIONAL_PLAYERS = 176,
+    TP_OPEN_ORGANIZATION_TEAM = 178,   // the team id
+    TP_MINOR_LEAGUE_SYSTEM_REPORT = 196,
+    TP_PLAYER_SALARY_REPORT = 197,
+    TP_EDIT_FINANCES = 533,
+};
+
+// The settings every team page shares until the program ends; never saved.
+struct TEAM_PAGE_SETTINGS {
+    int32_t last_team_tab = 1;
+    int32_t team_report_id = 0;
+    int32_t team_roster_listing = 0;
+    int32_t team_list_position_filter = 0;
+    int32_t strategy_time = 0;
+    int32_t strategy_situation = 0;
+    bool computer_move_override = false;
+};
+extern TEAM_PAGE_SETTINGS team_page_settings;
+
+// The five trees a team page can show.
+enum class TEAM_TAB_TREE { FULL, WITHOUT_WAIVERS, WITHOUT_AFFILIATES, AFFILIATE, ROSTER_ONLY };
+// The tree for the team shown on the tab, and the tree's records.
+TEAM_TAB_TREE choose_team_tab_tree(const TEAM &team, int32_t tab);
+int count_team_tab_tree(TEAM_TAB_TREE tree);
+// Tab 7 without affiliates and tab 6 of an affiliate show tab 5.
+int32_t correct_team_tab(const TEAM &team, int32_t tab);
+// "W-L, .pct, GB GB - Nth in the Division".
+std::string team_standings_line(TEAM &team);
+
+class TEAM_PAGE : public PAGE_BASE {
+public:
+    TEAM_PAGE(PAGE_MANAGER *manager, int32_t team_id, int32_t tab_id, int32_t strategy_player);
+    // A failed read shows its box; the page then builds nothing.
+    TEAM_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
+
+    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool equal_values(const WM_PAGE_BASE *other) override;
+    bool create_page(PAGE_MANAGER *manager) override;
+    void create(PAGE_MANAGER *) override {}
+    int monitor() override;
+    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
+    int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    // Shows another team on the same tab from the next frame.
+    void set_team(int32_t team_id);
+
+    int32_t team_id = -1;
+    int32_t tab_id = 1;
+    int32_t strategy_player = 0;
+    int32_t development_time_frame = 0;
+    int32_t development_rating_kind = 0;
+    uint8_t show_last_season = 0;
+    bool strategy_clipboard_valid = false;
+    int32_t scouting_split[4] = {};
+    TEAM *team = nullptr;
+    // What the last build shows, for its callers and checks.
+    PANEL_FRAME *frame = nullptr;
+    TEAM_TAB_TREE shown_tree = TEAM_TAB_TREE::FULL;
+    int shown_tab_count = 0;
+    std::string main_title, sub_title, link_title;
+
+private:
+    void look_up_team();
+    int change_tab(int32_t tab);
+    int open_page(int32_t shown_team_id, int32_t tab);
+    bool may_control_team() const;
+};
+
+WM_PAGE_BASE *make_team_page(PAGE_MANAGER *manager, PAGE_LINK &link);
+// The page constructor of id 3, the command that opens a team page and the
+// computer-move override answer.
+void install_team_pages();

@@ -1,0 +1,276 @@
+// team_page_test.cpp - the team page's tab trees and corrections, its
+// standings line, page link, build and tab picks.
+#include "pages/team/team_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_framework.h"
+#include "app/links/global_commands.h"
+#include "model/links/team_pages.h"
+#include "pages/page_factory.h"
+#include "reports/league/league_page_values.h"
+#include "support/world_editor_fixture.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/page_link.h"
+
+namespace {
+
+class TeamPageTest : public WorldEditorTest {
+protected:
+    void SetUp() override
+    {
+        WorldEditorTest::SetUp();
+        team_page_settings = TEAM_PAGE_SETTINGS();
+        league = database->get_league(3);
+        top = database->get_team(1);
+        affiliate = database->get_team(2);
+        top->affiliate_team_ids[0] = affiliate->team_id;
+        affiliate->parent_team_id = top->team_id;
+        install_team_pages();
+        APP_FRAMEWORK::clear_recent_page_links();
+    }
+    void TearDown() override
+    {
+        install_team_pages_link(nullptr);
+        global_command_link.open_team_page = nullptr;
+        register_page_constructor(TEAM_PAGE_ID, nullptr);
+        WorldEditorTest::TearDown();
+    }
+    TEAM_PAGE *show(int32_t team_id, int32_t tab)
+    {
+        auto *page = new TEAM_PAGE(manager, team_id, tab, 0);
+        page->install_content_page(1);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        return page;
+    }
+    static std::string last_box()
+    {
+        const auto &boxes = world_editor_record().boxes;
+        return boxes.empty() ? "" : boxes.back();
+    }
+    LEAGUE *league = nullptr;
+    TEAM *top = nullptr, *affiliate = nullptr;
+};
+
+TEST_F(TeamPageTest, TheTreeFitsTheTeamAndTheTab)
+{
+    TEAM *plain = database->get_team(3);   // no affiliates
+    struct CASE {
+        const char *what;
+        TEAM *team;
+        int32_t tab;
+        uint16_t waiver_days;
+        uint8_t allstar;
+        int16_t feeder;
+        TEAM_TAB_TREE tree;
+        int records;
+    } cases[] = {
+        {"top team", top, 5, 3, 0, 0, TEAM_TAB_TREE::FULL, 44},
+        {"waiver period 0", top, 5, 0, 0, 0, TEAM_TAB_TREE::WITHOUT_WAIVERS, 43},
+        {"waiver period 0 on home", top, 1, 0, 0, 0, TEAM_TAB_TREE::FULL, 44},
+        {"no affiliates", plain, 5, 3, 0, 0, TEAM_TAB_TREE::WITHOUT_AFFILIATES, 40},
+        {"no affiliates on home", plain, 1, 3, 0, 0, TEAM_TAB_TREE::FULL, 44},
+        {"no affiliates on reports", plain, 36, 3, 0, 0, TEAM_TAB_TREE::FULL, 44},
+        {"affiliate", affiliate, 1, 3, 0, 0, TEAM_TAB_TREE::AFFILIATE, 34},
+        {"feeder league", plain, 5, 3, 0, 9, TEAM_TAB_TREE::AFFILIATE, 34},
+        {"all-star team", top, 12, 3, 1, 0, TEAM_TAB_TREE::ROSTER_ONLY, 1},
+    };
+    for (const CASE &c : cases) {
+        league->rules_waiver_period_length = c.waiver_days;
+        league->feeder_for_league_id = c.feeder;
+        c.team->allstar_team = c.allstar;
+        const TEAM_TAB_TREE tree = choose_team_tab_tree(*c.team, c.tab);
+        EXPECT_EQ(tree, c.tree) << c.what;
+        EXPECT_EQ(count_team_tab_tree(tree), c.records) << c.what;
+        c.team->allstar_team = 0;
+    }
+    EXPECT_EQ(correct_team_tab(*database->get_team(3), 7), 5);
+    EXPECT_EQ(correct_team_tab(*top, 7), 7);
+    EXPECT_EQ(correct_team_tab(*affiliate, 6), 5);
+    EXPECT_EQ(correct_team_tab(*top, 6), 6);
+}
+
+TEST_F(TeamPageTest, GamesBehindAndTheStandingsLine)
+{
+    const std::string half = "\xbd";
+    EXPECT_EQ(standings_games_behind_text(0), "-");
+    EXPECT_EQ(standings_games_behind_text(0.5), half);
+    EXPECT_EQ(standings_games_behind_text(3), "3");
+    EXPECT_EQ(standings_games_behind_text(3.5), "3" + half);
+    top->w = 6;
+    top->l = 4;
+    top->g = 10;
+    const std::string line = team_standings_line(*top);
+    EXPECT_EQ(line.rfind("6-4, .600, - GB - 1st in the ", 0), 0u) << line;
+}
+
+TEST_F(TeamPageTest, TheLinkKeepsItsSevenFieldsAndACutLinkBuildsNothing)
+{
+    TEAM_PAGE written(manager, top->team_id, 23, 77);
+    written.development_time_frame = 3;
+    written.development_rating_kind = 1;
+    written.show_last_season = 1;
+    team_page_settings.team_report_id = 45;
+    PAGE_LINK link;
+    link.page_id = TEAM_PAGE_ID;
+    ASSERT_TRUE(written.write_to_page_link(&link));
+    EXPECT_EQ(link.size(), 25);
+    const std::string bytes(reinterpret_cast<const char *>(link.bytes()), static_cast<size_t>(link.size()));
+    team_page_settings = TEAM_PAGE_SETTINGS();
+    auto *read = dynamic_cast<TEAM_PAGE *>(create_page_from_link(manager, link));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->team, top);
+    EXPECT_EQ(read->tab_id, 23);
+    EXPECT_EQ(read->strategy_player, 77);
+    EXPECT_EQ(team_page_settings.team_report_id, 45);
+    EXPECT_EQ(team_page_settings.last_team_tab, 23);
+    EXPECT_EQ(read->development_time_frame, 3);
+    EXPECT_EQ(read->development_rating_kind, 1);
+    EXPECT_EQ(read->show_last_season, 1);
+    delete read;
+
+    // A link cut before each of the four checked fields.
+    const struct {
+        size_t length;
+        const char *box;
+    } cuts[] = {
+        {0, "TEAM_PAGE::TEAM_PAGE - unable to read user id from page link"},
+        {4, "TEAM_PAGE::TEAM_PAGE - unable to read tab item id from page link"},
+        {8, "TEAM_PAGE::TEAM_PAGE - unable to read tab item id from page link"},
+        {12, "TEAM_PAGE::TEAM_PAGE - unable to read tab item id from page link"},
+    };
+    for (const auto &cut : cuts) {
+        PAGE_LINK short_link;
+        short_link.page_id = TEAM_PAGE_ID;
+        for (size_t i = 0; i < cut.length; ++i)
+            short_link.put_uint8(static_cast<uint8_t>(bytes[i]));
+        world_editor_record().boxes.clear();
+        auto *page = dynamic_cast<TEAM_PAGE *>(create_page_from_link(manager, short_link));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(last_box(), cut.box) << cut.length;
+        delete page;
+    }
+    PAGE_LINK no_team;
+    no_team.page_id = TEAM_PAGE_ID;
+    no_team.put_int32(-1);
+    auto *page = dynamic_cast<TEAM_PAGE *>(create_page_from_link(manager, no_team));
+    page->install_content_page(1);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    EXPECT_EQ(page->team, nullptr);
+    EXPECT_EQ(page->frame, nullptr);
+}
+
+TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
+{
+    top->abbr.set("AZ");
+    TEAM_PAGE *page = show(top->team_id, 1);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_EQ(page->shown_tab_count, 44);
+    EXPECT_EQ(page->main_title, std::string(top->name.c_str()) + " " + top->nickname.c_str());
+    EXPECT_EQ(page->link_title, "AZ Home Page");
+    EXPECT_EQ(team_page_settings.last_team_tab, 1);
+    PAGE_LINK recent;
+    ASSERT_TRUE(APP_FRAMEWORK::get_recent_page_link(0, &recent));
+    EXPECT_EQ(recent.page_id, TEAM_PAGE_ID);
+    EXPECT_STREQ(recent.title.c_str(), "AZ Home Page");
+
+    TEAM_PAGE *shown_affiliate = show(affiliate->team_id, 6);
+    EXPECT_EQ(shown_affiliate->tab_id, 5);
+    EXPECT_EQ(shown_affiliate->shown_tab_count, 34);
+    EXPECT_NE(shown_affiliate->main_title.find("AZ)"), std::string::npos) << shown_affiliate->main_title;
+
+    // Tab 18 is in no tree: no tab is highlighted, the page still shows it.
+    TEAM_PAGE *depth = show(top->team_id, 18);
+    EXPECT_EQ(depth->frame->get_selected_item_id(), 18);
+    EXPECT_EQ(depth->link_title, "AZ ");
+
+    const struct {
+        int32_t tab;
+        int32_t filter;
+    } picks[] = {{12, 14}, {21, 14}, {11, 1}, {24, 0}};
+    for (const auto &pick : picks) {
+        team_page_settings.team_list_position_filter = -1;
+        EXPECT_EQ(depth->handle_page(depth->frame, TEAM_TAB_COMMAND, pick.tab), PMC_INSTALL_PAGES);
+        manager->install_area_pages(AREA_CONTENT);
+        EXPECT_EQ(team_page_settings.team_list_position_filter, pick.filter) << pick.tab;
+        EXPECT_EQ(team_page_settings.last_team_tab, pick.tab);
+        frames();
+        depth = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
+        ASSERT_NE(depth, nullptr);
+        EXPECT_EQ(depth->tab_id, pick.tab);
+    }
+}
+
+TEST_F(TeamPageTest, CommandsSetTheSharedSettingsAndOpenTheirPages)
+{
+    TEAM_PAGE *page = show(top->team_id, 5);
+    const struct {
+        int32_t command;
+        intptr_t extra;
+        int code;
+        int32_t report, listing, new_tab;   // -1: no new page expected
+    } cases[] = {
+        {31, 0, PMC_REBUILD_PAGE, 31, 0, -1},
+        {51, 0, PMC_REBUILD_PAGE, 51, 0, -1},
+        {TP_LIST_ORGANIZATION, 0, PMC_REBUILD_PAGE, 0, 2, -1},
+        {TP_LIST_RESERVE_ROSTER, 0, PMC_REBUILD_PAGE, 0, 1, -1},
+        {TP_LIST_ACTIVE_ROSTER, 0, PMC_REBUILD_PAGE, 0, 0, -1},
+        {TP_MINOR_LEAGUE_SYSTEM_REPORT, 0, PMC_INSTALL_PAGES, 47, 0, 36},
+        {TP_PLAYER_SALARY_REPORT, 0, PMC_INSTALL_PAGES, 39, 0, 36},
+        {TP_EDIT_FINANCES, 0, PMC_INSTALL_PAGES, 0, 0, 3},
+        {TP_OPEN_ORGANIZATION_TEAM, 2, PMC_INSTALL_PAGES, 0, 0, 5},
+        {99999, 0, PMC_NOTHING, 0, 0, -1},
+    };
+    for (const auto &c : cases) {
+        team_page_settings.team_report_id = 0;
+        team_page_settings.team_roster_listing = 0;
+        team_page_settings.last_team_tab = 5;
+        EXPECT_EQ(page->handle_page(nullptr, c.command, c.extra), c.code) << c.command;
+        EXPECT_EQ(team_page_settings.team_report_id, c.report) << c.command;
+        EXPECT_EQ(team_page_settings.team_roster_listing, c.listing) << c.command;
+        if (c.command >= 31 && c.command <= 51) {
+            EXPECT_EQ(page->tab_id, 36);
+        }
+        if (c.new_tab < 0)
+            continue;
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        page = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
+        ASSERT_NE(page, nullptr) << c.command;
+        EXPECT_EQ(page->tab_id, c.new_tab) << c.command;
+        EXPECT_EQ(page->team_id, c.command == TP_OPEN_ORGANIZATION_TEAM ? 2 : top->team_id) << c.command;
+        page = show(top->team_id, 5);
+    }
+}
+
+// A command that changes the team does nothing once its control is gone.
+TEST_F(TeamPageTest, ChangingCommandsAreRefusedWithoutControl)
+{
+    TEAM_PAGE *page = show(top->team_id, 1);
+    add_manager(false)->team_id = database->get_team(3)->team_id;
+    const int32_t first_slot = top->roster[0];
+    for (int32_t command : {TP_COMPUTER_SETS_UP_TEAM, TP_COMPUTER_SETS_UP_MINOR_LEAGUES, TP_FILL_WITH_FICTIONAL_PLAYERS})
+        EXPECT_EQ(page->handle_page(nullptr, command, 0), PMC_NOTHING) << command;
+    EXPECT_EQ(top->roster[0], first_slot);
+    EXPECT_FALSE(team_pages_link.is_computer_move_override_on());
+}
+
+TEST_F(TeamPageTest, InstallsTheOpenCommandAndTheOverrideAnswer)
+{
+    ASSERT_NE(global_command_link.open_team_page, nullptr);
+    EXPECT_EQ(global_command_link.open_team_page(nullptr, top->team_id), PMC_INSTALL_PAGES);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    auto *page = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_id, 1);
+    EXPECT_FALSE(team_pages_link.is_computer_move_override_on());
+    team_page_settings.computer_move_override = true;
+    EXPECT_TRUE(team_pages_link.is_computer_move_override_on());
+}
+
+}  // namespace
