@@ -2,6 +2,7 @@
 #include "pages/page_numbers.h"
 
 #include <array>
+#include <cstddef>
 
 #include "app/links/global_commands.h"
 
@@ -34,7 +35,7 @@ int open_by_command(WM_SCREEN_OBJECT *, intptr_t number)
 void register_page_number_opener(int32_t number, PAGE_NUMBER_OPENER opener)
 {
     if (in_range(number))
-        openers()[static_cast<size_t>(number)] = opener;
+        openers()[static_cast<std::size_t>(number)] = opener;
 }
 
 void register_page_number_fallback(PAGE_NUMBER_OPENER opener)
@@ -46,7 +47,7 @@ int open_page_by_number(int32_t number)
 {
     if (!in_range(number))
         return fallback() ? fallback()(number) : 0;
-    const PAGE_NUMBER_OPENER opener = openers()[static_cast<size_t>(number)];
+    const PAGE_NUMBER_OPENER opener = openers()[static_cast<std::size_t>(number)];
     return opener ? opener(number) : 0;
 }
 

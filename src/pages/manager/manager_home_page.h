@@ -92,3 +92,7 @@ std::string describe_season_phase(const WORLD &world, const LEAGUE &league, TEAM
 std::string describe_depth_chart_gaps(const char *versus, const std::string &missing_names, int missing_count);
 std::string describe_lineup_gaps(const char *versus, const std::string &slots, int empty_count);
 std::string describe_rotation_gaps(int rotation_size, const bool *filled);
+// The depth-chart and lineup task of the pair the team's sub league plays;
+// the rotation task.
+std::string describe_lineup_tasks(const TEAM &team, bool with_dh);
+std::string describe_rotation_task(const TEAM &team);

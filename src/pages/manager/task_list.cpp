@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/teams/team_records.h"
+#include "utilities/game_value_text.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -49,6 +52,40 @@ std::string describe_rotation_gaps(int rotation_size, const bool *filled)
     const char *opening = empty < rotation_size ? "Your starting rotation has open spots here: "
                                                 : "Your primary starting rotation is empty. ";
     return std::string(opening) + slots + ".\n" + "\nPlease review your <pitching staff:page#18>.";
+}
+
+std::string describe_lineup_tasks(const TEAM &team, bool with_dh)
+{
+    static const char *const versus[] = {"versus RHP", "versus LHP"};
+    const int first_kind = with_dh ? 2 : 0;
+    const int last_position = with_dh ? 10 : 9, last_slot = with_dh ? 9 : 8;
+    std::string text;
+    for (int pair = 0; pair < 2; ++pair) {
+        std::string names;
+        int missing = 0;
+        for (int position = 2; position <= last_position; ++position)
+            if (team.depth_chart[first_kind + pair][position].starter == 0)
+                names += (missing++ ? ", " : "") + std::string(get_position_name(position, true, false).c_str());
+        text += describe_depth_chart_gaps(versus[pair], names, missing);
+    }
+    for (int pair = 0; pair < 2; ++pair) {
+        std::string slots;
+        int empty = 0;
+        for (int slot = 1; slot <= last_slot; ++slot)
+            if (team.lineups[first_kind + pair][slot - 1].player_id == 0)
+                slots += (empty++ ? ", #" : "#") + std::to_string(slot);
+        text += describe_lineup_gaps(versus[pair], slots, empty);
+    }
+    return text.empty() ? text : text + "\nPlease review your <lineups / depth charts:page#17>.";
+}
+
+std::string describe_rotation_task(const TEAM &team)
+{
+    const int size = team.pitching_staff.rotation_size;
+    bool filled[STAFF_MAX_ROTATION] = {};
+    for (int slot = 0; slot < size && slot < STAFF_MAX_ROTATION; ++slot)
+        filled[slot] = team.pitching_staff.rotation[slot] != 0;
+    return describe_rotation_gaps(size < STAFF_MAX_ROTATION ? size : STAFF_MAX_ROTATION, filled);
 }
 
 void MANAGER_HOME_PAGE::create_task_list()
@@ -101,6 +138,16 @@ void MANAGER_HOME_PAGE::create_task_list()
             "screen.");
     if (manager->team_id == 0 && (!manager->is_commissioner() || !world->online_league))
         add("Get a job. Check the <available jobs screen:page#10> now.");
+    const LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
+    if (team && league && league->league_state >= LEAGUE_STATE_SPRING_TRAINING
+        && league->league_state <= LEAGUE_STATE_PLAYOFFS) {
+        const std::string lineups = describe_lineup_tasks(*team, league->sub_league_uses_dh(team->sub_league_id));
+        if (!lineups.empty())
+            add(lineups);
+        const std::string rotation = describe_rotation_task(*team);
+        if (!rotation.empty())
+            add(rotation);
+    }
     if (row == 1)
         add("There are currently no urgent tasks waiting. To get a current overview of your team, please visit "
             "the team <home screen:page#48>.");

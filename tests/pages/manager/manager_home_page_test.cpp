@@ -13,6 +13,7 @@
 #include "pages/page_numbers.h"
 #include "platform/input.h"
 #include "support/world_editor_fixture.h"
+#include "model/teams/team.h"
 #include "ui/game/page_flags.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/grid.h"
@@ -100,6 +101,32 @@ TEST(ManagerHomeTexts, RosterGapTexts)
                                                "\nPlease review your <pitching staff:page#18>.");
     const bool all[5] = {true, true, true, true, true};
     EXPECT_EQ(describe_rotation_gaps(5, all), "");
+}
+
+TEST(ManagerHomeTexts, LineupAndRotationTasksOfATeam)
+{
+    TEAM team("Apes", "APE", "Apes");
+    team.depth_chart[0][3].starter = 7;   // versus RHP: 7 of 8 missing
+    for (int slot = 0; slot < 8; ++slot)
+        team.lineups[0][slot].player_id = slot + 1;
+    team.lineups[1][3].player_id = 4;
+    const std::string text = describe_lineup_tasks(team, false);
+    EXPECT_EQ(text,
+              "Your primary depth chart versus RHP has open spots at the following position(s): Catcher, Second "
+              "Base, Third Base, Shortstop, Left Field, Center Field, Right Field.\n"
+              "Your primary depth chart versus LHP is empty. Catcher, First Base, Second Base, Third Base, "
+              "Shortstop, Left Field, Center Field, Right Field.\n"
+              "Your primary lineup versus LHP has open spots here: #1, #2, #3, #5, #6, #7, #8.\n"
+              "\nPlease review your <lineups / depth charts:page#17>.");
+    // With the designated hitter the other pair is read, with its ninth spot.
+    EXPECT_NE(describe_lineup_tasks(team, true).find("versus RHP is empty. #1, #2, #3, #4, #5, #6, #7, #8, #9."),
+              std::string::npos);
+
+    team.pitching_staff.rotation_size = 5;
+    EXPECT_EQ(describe_rotation_task(team), "Your primary starting rotation is empty. #1, #2, #3, #4, #5.\n"
+                                            "\nPlease review your <pitching staff:page#18>.");
+    team.pitching_staff.rotation_size = 0;
+    EXPECT_EQ(describe_rotation_task(team), "");
 }
 
 std::vector<int32_t> &opened_numbers()
