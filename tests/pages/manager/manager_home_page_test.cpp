@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "app/links/global_commands.h"
+#include "model/teams/team.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "platform/input.h"
 #include "support/world_editor_fixture.h"
-#include "model/teams/team.h"
 #include "ui/game/page_flags.h"
 #include "ui/game/panel_frame.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_link.h"
@@ -247,12 +248,30 @@ TEST_F(ManagerHomePageTest, ManagerWithoutTeamSeesTheJobsTextAndGetAJobOnlyOffli
                                                   "available jobs screen. Your reputation at the moment"),
               std::string::npos);
 
-    // Online, the button row follows the heading and no text says "no
-    // urgent tasks".
+}
+
+TEST_F(ManagerHomePageTest, OnlineTheButtonRowFollowsTheHeading)
+{
+    // A manager with a team in the preseason: the row offers the FTP
+    // export, and no "no urgent tasks" text follows it.
+    HUMAN_MANAGER *user = add_manager(false);
+    user->team_id = database->get_team(1) ? 1 : 0;
+    ASSERT_EQ(user->team_id, 1);
     world().online_league = 1;
-    page = show(MANAGER_VIEW_HOME);
-    EXPECT_EQ(cell_text(page->right_grid, 1), "(object)");
-    EXPECT_EQ(cell_text(page->right_grid, 2), "Get a job. Check the available jobs screen now.");
+    MANAGER_HOME_PAGE *page = show(MANAGER_VIEW_HOME);
+    ASSERT_NE(page->right_grid, nullptr);
+    WM_SCREEN_OBJECT *box = page->right_grid->get_cell_object(1, 0);
+    ASSERT_NE(dynamic_cast<WM_SCRIPT *>(box), nullptr);
+    std::vector<std::string> captions;
+    for (LLIST_NODE *node = box->child_list().first; node; node = node->next)
+        if (auto *button = dynamic_cast<WM_BUTTON *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+            captions.push_back(button->get_caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Check for updated League Files", "Export Team via FTP"}));
+    EXPECT_EQ(page->right_grid->get_row_count(), 2);
+    // The preseason paragraph names the owner's view of the roster.
+    EXPECT_NE(cell_text(page->left_grid, 1).find("It's the preseason in the Alpha League.\n\nYou might want to "
+                                                 "consider strengthening your roster"),
+              std::string::npos);
 }
 
 TEST_F(ManagerHomePageTest, MonitorRebuildsOnceForChangedColoursAndF1OpensHelpOfTheView)
