@@ -119,6 +119,29 @@ std::string describe_playoff_series(const std::string &round, int games, int our
     return text;
 }
 
+std::string describe_owner_mood(int season_score, int expectation)
+{
+    static const char *const expectations[] = {"Close to .500-Ball.", "Play .500-Ball.", "Winning Record.",
+                                               "Reach Playoffs.", "Win Championship."};
+    VOND_STRING mood = get_happiness_text(season_score);
+    mood.to_lower();
+    return std::string("Your owner is ") + mood.c_str() + " at the moment. His season expectation: "
+           + (expectation >= 1 && expectation <= 5 ? expectations[expectation - 1] : "Don't suck completely.");
+}
+
+void add_paragraph_row(WM_GRID *grid, int *row, const char *style, int width, const std::string &text)
+{
+    auto *paragraph = new HYPER_TEXT(style, width, 0);
+    paragraph->set_text(text.c_str());
+    const WM_STYLE_SET *set = skin_style_set(style);
+    const int row_height = paragraph->content_height();
+    grid->set_row_height(row_height > 0 ? row_height : set ? WM_STYLE_SET_METRICS::get_row_height(*set) : 0);
+    if (grid->set_cell(0, *row, paragraph))
+        ++*row;
+    else
+        delete paragraph;
+}
+
 std::string describe_season_phase(const WORLD &world, const LEAGUE &league, TEAM *team)
 {
     const bool minor = team->parent_team_id != 0;
@@ -199,15 +222,7 @@ void MANAGER_HOME_PAGE::create_home_view()
     left_grid->set_cell_text(0, 0, welcome.c_str(), skin_style_set("MANAGER_HOME_HEADLINE"));
     int row = 1;
     const auto add = [&](const char *style, int width, const std::string &text) {
-        auto *paragraph = new HYPER_TEXT(style, width, 0);
-        paragraph->set_text(text.c_str());
-        const WM_STYLE_SET *set = skin_style_set(style);
-        const int row_height = paragraph->content_height();
-        left_grid->set_row_height(row_height > 0 ? row_height : set ? WM_STYLE_SET_METRICS::get_row_height(*set) : 38);
-        if (left_grid->set_cell(0, row, paragraph))
-            ++row;
-        else
-            delete paragraph;
+        add_paragraph_row(left_grid, &row, style, width, text);
     };
     const WORLD *world = database->world.get();
     if (world && world->just_created)
@@ -237,6 +252,11 @@ void MANAGER_HOME_PAGE::create_home_view()
         const std::string phase = describe_season_phase(*world, *league, team);
         if (!phase.empty())
             add("MANAGER_HOME_PI", 425, phase);
+        if (team->parent_team_id == 0 && team->owner != 0 && league->league_state <= LEAGUE_STATE_PLAYOFFS) {
+            const int32_t score = team->get_season_score();
+            if (score < 40)
+                add("MANAGER_HOME_PI", 424, describe_owner_mood(score, team->finances.owner_expectation));
+        }
     }
     create_task_list();
 }

@@ -72,6 +72,10 @@ int open_manager_home_page(int32_t view);
 // Registers page id 5 and its page numbers.
 void install_manager_pages();
 
+// A hypertext paragraph in column 0 of the grid's next row; the row
+// takes the text's height (or the style's row height).
+void add_paragraph_row(WM_GRID *grid, int *row, const char *style, int width, const std::string &text);
+
 // The paragraph texts, built apart from the widgets so each reads alone.
 // Fills placeholders from the text's start, the first occurrence each time.
 void fill_placeholder(std::string *text, const char *token, const std::string &value);
@@ -88,6 +92,8 @@ std::string describe_playoff_series(const std::string &round, int games, int our
 // The season-phase paragraph of a team's manager; empty in states without
 // one.
 std::string describe_season_phase(const WORLD &world, const LEAGUE &league, TEAM *team);
+// The owner's mood by the season score and his expectation 1..5.
+std::string describe_owner_mood(int season_score, int expectation);
 // Depth-chart, lineup and rotation gaps; empty when nothing is missing.
 std::string describe_depth_chart_gaps(const char *versus, const std::string &missing_names, int missing_count);
 std::string describe_lineup_gaps(const char *versus, const std::string &slots, int empty_count);

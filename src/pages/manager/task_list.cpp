@@ -15,7 +15,6 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
-#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/script.h"
 
 std::string describe_depth_chart_gaps(const char *versus, const std::string &missing_names, int missing_count)
@@ -122,17 +121,7 @@ void MANAGER_HOME_PAGE::create_task_list()
             delete box;
         row = 2;
     }
-    const auto add = [&](const std::string &text) {
-        auto *task = new HYPER_TEXT("MANAGER_HOME_BO", 499, 0);
-        task->set_text(text.c_str());
-        const WM_STYLE_SET *set = skin_style_set("MANAGER_HOME_BO");
-        const int row_height = task->content_height();
-        right_grid->set_row_height(row_height > 0 ? row_height : set ? WM_STYLE_SET_METRICS::get_row_height(*set) : 30);
-        if (right_grid->set_cell(0, row, task))
-            ++row;
-        else
-            delete task;
-    };
+    const auto add = [&](const std::string &text) { add_paragraph_row(right_grid, &row, "MANAGER_HOME_BO", 499, text); };
     if (world->just_created)
         add("Game has been created. Please check your team control settings in the <manager options:page#9> "
             "screen.");

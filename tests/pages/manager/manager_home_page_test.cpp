@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_framework.h"
 #include "app/links/global_commands.h"
 #include "model/teams/team.h"
 #include "pages/page_factory.h"
@@ -20,6 +21,7 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_link.h"
+#include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/script.h"
 
@@ -72,6 +74,15 @@ TEST(ManagerHomeTexts, DivisionPlaceAndPlayoffSeries)
     // A missing opponent record leaves its placeholder.
     EXPECT_EQ(describe_playoff_series("Final", 5, 1, 2, false, ""),
               "You are trailing in the Final against the %o, 1-2 in the 5-game series.");
+}
+
+TEST(ManagerHomeTexts, OwnerMoodNamesTheExpectation)
+{
+    const std::string mood = describe_owner_mood(10, 4);
+    EXPECT_EQ(mood.rfind("Your owner is ", 0), 0u);
+    EXPECT_NE(mood.find(" at the moment. His season expectation: Reach Playoffs."), std::string::npos);
+    for (const int outside : {0, 6})
+        EXPECT_NE(describe_owner_mood(10, outside).find("expectation: Don't suck completely."), std::string::npos);
 }
 
 TEST(ManagerHomeTexts, LongerPlaceholdersAreFilledFirst)
@@ -288,6 +299,40 @@ TEST_F(ManagerHomePageTest, MonitorRebuildsOnceForChangedColoursAndF1OpensHelpOf
     EXPECT_EQ(page->monitor(), PMC_NOTHING);
     EXPECT_EQ(last_key, -1);
     EXPECT_EQ(world_editor_record().help_topics, (std::vector<int32_t>{MANAGER_HOME_PAGE_ID}));
+}
+
+TEST_F(ManagerHomePageTest, PageNumbersOpenTheOptionsViewAndTheHomeView)
+{
+    add_manager(false);
+    install_manager_pages();
+    struct CASE {
+        int32_t number;
+        int code;
+        int32_t view;   // 0: nothing opened
+    };
+    const CASE cases[] = {{9, PMC_INSTALL_PAGES, MANAGER_VIEW_OPTIONS}, {99, PMC_INSTALL_PAGES, MANAGER_VIEW_HOME},
+                          {47, PMC_NOTHING, 0}};
+    for (const CASE &c : cases) {
+        show(MANAGER_VIEW_COMMISSIONER);   // shown as the home view: a commissioner view needs the online commish
+        manager->install_area_pages(AREA_CONTENT);
+        const void *pending_before = manager->areas[AREA_CONTENT].pending.data;
+        EXPECT_EQ(APP_FRAMEWORK::global_handle_callback(nullptr, COMMAND_OPEN_PAGE_BY_NUMBER, c.number), c.code)
+            << c.number;
+        const bool pending = manager->areas[AREA_CONTENT].pending.data != pending_before;
+        manager->install_area_pages(AREA_CONTENT);   // what the frame does with the code
+        frames();
+        auto *shown = static_cast<MANAGER_HOME_PAGE *>(manager->get_area_page(AREA_CONTENT));
+        EXPECT_EQ(pending, c.view != 0) << c.number;
+        if (c.view == 0)
+            continue;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
+        EXPECT_EQ(shown->view_id, c.view) << c.number;
+    }
+    register_page_number_opener(9, nullptr);
+    register_page_number_fallback(nullptr);
+    register_page_constructor(MANAGER_HOME_PAGE_ID, nullptr);
+    global_command_link.open_page_by_number = nullptr;
 }
 
 }  // namespace
