@@ -45,6 +45,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"forum_url", "", TEXT},
     // The start screen's official-website link; empty opens nothing.
     {"website_url", "", TEXT},
+    // The tutorial the new game's welcome points to: the installed help.
+    {"tutorial_address", "help/index.html", TEXT},
     {"my_browser_cmd", "", TEXT},
     // The web map of a city: %lat and %lon stand for its latitude and
     // longitude in degrees.

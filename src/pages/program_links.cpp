@@ -23,6 +23,7 @@
 #include "online/server/online_league_interface.h"
 #include "pages/headless/play_year.h"
 #include "pages/live_game/live_game_links.h"
+#include "pages/manager/manager_home_page.h"
 #include "pages/page_factory.h"
 #include "pages/player_drop.h"
 #include "pages/quickstart/make_quickstart_job.h"
@@ -97,6 +98,7 @@ void install_all_links()
     install_online_links();
     install_live_game_links();
     register_page_constructors();
+    install_manager_pages();
     install_world_editor_commands();
     install_team_pages();
     install_browser_panel_links();

@@ -15,6 +15,7 @@
 #include "dialogs/game/save_quickstart_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
+#include "dialogs/links/pages.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -327,6 +328,7 @@ int LOAD_QUICKSTART_DIALOG::monitor()
             app_state.page_manager->close_auto_close_dialogs();
             app_state.page_manager->mark_all_pages_for_recreation();
         }
+        dialogs_pages_link.open_manager_home_page(1);
         return PMC_REBUILD_ALL_DELETE_DIALOGS;
     }
     if (visible && last_key == VK_F1) {

@@ -28,6 +28,7 @@
 #include "platform/input.h"
 #include "platform/main_window.h"
 #include "platform/platform_clock.h"
+#include "ui/game/page_flags.h"
 #include "platform/vond_string.h"
 #include "setup/world/team_logos.h"
 #include "ui/game/fatal_exit.h"
@@ -602,6 +603,7 @@ bool TEAM_COLOR_DIALOG::apply_color_edits()
     team->jersey_main_color_id = colours[4];
     team->jersey_secondary_color_id = colours[5];
     team->jersey_pin_stripes_color_id = colours[6];
+    team_colours_changed = true;
     if (!pictures_changed || !app_state.database)
         return true;
     // Every member's pictures are made anew at their next showing.

@@ -1,0 +1,262 @@
+// home_view.cpp - the home view's left column: the welcome line and the
+// situation paragraphs, and the texts they are made of.
+#include <cstdio>
+
+#include "ai/roster/strength.h"
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_home_page.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/script.h"
+#include "utilities/game_value_text.h"
+#include "utilities/number_text.h"
+
+namespace {
+
+std::string number_text(int value)
+{
+    return std::to_string(value);
+}
+
+}  // namespace
+
+void fill_placeholder(std::string *text, const char *token, const std::string &value)
+{
+    const size_t at = text->find(token);
+    if (at != std::string::npos)
+        text->replace(at, std::char_traits<char>::length(token), value);
+}
+
+std::string describe_weaknesses(const int16_t grades[16])
+{
+    static const char *const level_texts[] = {"a gaping hole", "a weakness", "a slight weakness"};
+    static const char *const position_texts[14] = {
+        nullptr, nullptr, " at catcher", " at first base", " at second base", " at third base", " at shortstop",
+        " in left field", " in center field", " in right field", nullptr, " in their rotation",
+        " in their bullpen", " with their closer"};
+    std::string text;
+    bool taken = false;
+    for (int position = 2; position <= 13; ++position) {
+        if (position == 10 || grades[position] >= 0)
+            continue;
+        // Each new entry turns the previous pending separator into ", ";
+        // the last one left becomes " and ".
+        fill_placeholder(&text, "%t", ", ");
+        if (taken)
+            text += "%t";
+        const int level = grades[position] < -3 ? -3 : grades[position];
+        text += level_texts[level + 3];
+        text += position_texts[position];
+        taken = true;
+    }
+    text = taken ? text + "." : "no weaknesses at all.";
+    fill_placeholder(&text, "%t", " and ");
+    return text;
+}
+
+std::string describe_team_weaknesses(TEAM *team)
+{
+    int16_t grades[ROSTER_GRADE_ENTRIES] = {};
+    if (team)
+        grade_roster_slots(team, grades);
+    return describe_weaknesses(grades);
+}
+
+std::string describe_record(int day_of_year, const std::string &team_link, int wins, int losses)
+{
+    static const char *const texts[] = {
+        "Your %n are playing %pct ball this season, compiling a record of %w wins and %l losses. ",
+        "The %n have a %w-%l record so far this season, a winning percentage of %pct. ",
+        "With your record standing at %w wins and %l losses, the %n have a winning percentage of %pct. "};
+    std::string text = texts[((day_of_year % 3) + 3) % 3];
+    const int games = wins + losses;
+    const double percentage = games > 0 ? static_cast<double>(wins) / games : 0.0;
+    fill_placeholder(&text, "%n", team_link);
+    fill_placeholder(&text, "%w", number_text(wins));
+    fill_placeholder(&text, "%l", number_text(losses));
+    fill_placeholder(&text, "%pct", double_to_string(percentage, 3).c_str());
+    return text;
+}
+
+std::string describe_division_place(int position, const std::string &division, double games_behind)
+{
+    std::string text = position <= 1 ? "You are leading the %dn. "
+                                     : "You are in %pos place in the %dn, %gb games out of the division lead. ";
+    fill_placeholder(&text, "%dn", division);
+    if (position > 1) {
+        fill_placeholder(&text, "%pos", get_ordinal_text(position).c_str());
+        fill_placeholder(&text, "%gb", double_to_string(games_behind, 1).c_str());
+    }
+    return text;
+}
+
+std::string describe_playoff_series(const std::string &round, int games, int ours, int theirs, bool over,
+                                    const std::string &opponent_link)
+{
+    std::string text;
+    if (over)
+        text = ours > theirs ? "You have won the %c against the %o, %r in the %g-game series. Congratulations."
+                             : "You have lost the %c against the %o, %r in the %g-game series.";
+    else if (ours + theirs > 0)
+        text = ours > theirs   ? "You are leading in the %c against the %o, %r in the %g-game series."
+               : ours < theirs ? "You are trailing in the %c against the %o, %r in the %g-game series."
+                               : "The %g-game series in the %c against the %o is currently tied at %r.";
+    else
+        text = "The %g-game series in the %c against the %o is about to start. Good luck.";
+    fill_placeholder(&text, "%c", round);
+    fill_placeholder(&text, "%g", number_text(games));
+    fill_placeholder(&text, "%r", number_text(ours) + "-" + number_text(theirs));
+    if (!opponent_link.empty())
+        fill_placeholder(&text, "%o", opponent_link);
+    return text;
+}
+
+std::string describe_owner_mood(int season_score, int expectation)
+{
+    static const char *const expectations[] = {"Close to .500-Ball.", "Play .500-Ball.", "Winning Record.",
+                                               "Reach Playoffs.", "Win Championship."};
+    VOND_STRING mood = get_happiness_text(season_score);
+    mood.to_lower();
+    return std::string("Your owner is ") + mood.c_str() + " at the moment. His season expectation: "
+           + (expectation >= 1 && expectation <= 5 ? expectations[expectation - 1] : "Don't suck completely.");
+}
+
+void add_paragraph_row(WM_GRID *grid, int *row, const char *style, int width, const std::string &text)
+{
+    auto *paragraph = new HYPER_TEXT(style, width, 0);
+    paragraph->set_text(text.c_str());
+    const WM_STYLE_SET *set = skin_style_set(style);
+    const int row_height = paragraph->content_height();
+    grid->set_row_height(row_height > 0 ? row_height : set ? WM_STYLE_SET_METRICS::get_row_height(*set) : 0);
+    if (grid->set_cell(0, *row, paragraph))
+        ++*row;
+    else
+        delete paragraph;
+}
+
+std::string describe_season_phase(const WORLD &world, const LEAGUE &league, TEAM *team)
+{
+    const bool minor = team->parent_team_id != 0;
+    const std::string league_name = league.name.c_str();
+    const std::string nickname = team->nickname.length() > 0 ? team->nickname.c_str() : team->name.c_str();
+    std::string text;
+    switch (league.league_state) {
+    case LEAGUE_STATE_PRESEASON:
+    case LEAGUE_STATE_OFFSEASON:
+        text = league.league_state == LEAGUE_STATE_PRESEASON ? "It's the preseason in the %l.\n\n"
+                                                             : "It's the offseason in the %l.\n\n";
+        fill_placeholder(&text, "%l", league_name);
+        if (minor)
+            return text + "For a minor league manager as yourself, there is not much to do during this time.";
+        text += "You might want to consider strengthening your roster with additional players. You could check "
+                "for any available <free agents:page#11>. Your owner thinks that your " + nickname + " have "
+                + describe_team_weaknesses(team);
+        if (league.rules_trading)
+            text += " Or maybe you should consider <initiating a trade:page#13>, which is another way of improving "
+                    "your team for the upcoming season.";
+        if (world.use_scouts)
+            text += "\n\nYou should set your scouting budget for the season, please visit the <team scouting "
+                    "screen:page#20>.";
+        if (!world.online_league)
+            text += " If you are going to change any league rules or schedule settings, you should do so during "
+                    "the offseason/preseason as well.";
+        return text;
+    case LEAGUE_STATE_REGULAR_SEASON: {
+        text = "It is currently the regular season in the %l.\n\n";
+        fill_placeholder(&text, "%l", league_name);
+        if (minor) {
+            std::string minor_text =
+                "As a minor league manager, your priority is to give the most talented players of your team "
+                "adequate playing time so that they can develop their skills. Please check your "
+                "<lineups:page#%pl> and <pitching staff:page#%pp> setup from time to time, and handle injured "
+                "players as well as the DL in the <team transaction screen:page#%pt>.";
+            fill_placeholder(&minor_text, "%pt", "28");
+            fill_placeholder(&minor_text, "%pl", "17");
+            fill_placeholder(&minor_text, "%pp", "18");
+            return text + minor_text;
+        }
+        if (team->w + team->l <= 0)
+            return text;
+        text += describe_record(world.current_date.get_day_of_year(), team->get_news_link(true, true).c_str(),
+                                team->w, team->l);
+        const int32_t division = league.get_team_division_index(team->sub_league_id, team->team_id);
+        const char *division_name = league.get_division_name(team->sub_league_id, division);
+        return text + describe_division_place(team->pos, division_name ? division_name : "", team->gb);
+    }
+    default:
+        return {};
+    }
+}
+
+void MANAGER_HOME_PAGE::create_home_view()
+{
+    const DATABASE *database = app_state.database;
+    HUMAN_MANAGER *manager = database ? database->active_human_manager : nullptr;
+    if (!manager || !frame)
+        return;
+    WM_SCREEN_OBJECT *content = frame->content();
+    const int height = content->height - 1;
+    auto *container = new WM_SCRIPT(skin_style_set("MANAGER_HOME_CLIPBOARD"), 0, 0, 474, height - 1, "");
+    content->add_child(container, true);
+    const std::string note_caption = " + Create a Note";
+    const int note_width = static_cast<int>(note_caption.size()) * 7 + 16;
+    container->add_child(new WM_BUTTON(MANAGER_CREATE_NOTE_COMMAND, page_owner_callback, 334, height - 48,
+                                       334 + note_width - 1, height - 48 + 23,
+                                       skin_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), note_caption.c_str()),
+                         true);
+    static const int16_t left_columns[] = {-425, 1};
+    left_grid = new WM_GRID(20, 32, 465, height - 58, 38, 2, left_columns, skin_style_set("GRID_BLANK_FIXED_TOP"),
+                            skin_style_set("HTML_SCROLLBAR"));
+    container->add_child(left_grid, true);
+    std::string welcome = std::string("Welcome ") + manager->get_first_name() + ".";
+    for (char &c : welcome)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    left_grid->set_cell_text(0, 0, welcome.c_str(), skin_style_set("MANAGER_HOME_HEADLINE"));
+    int row = 1;
+    const auto add = [&](const char *style, int width, const std::string &text) {
+        add_paragraph_row(left_grid, &row, style, width, text);
+    };
+    const WORLD *world = database->world.get();
+    if (world && world->just_created)
+        add("MANAGER_HOME", 425,
+            "This game has just been created. I suggest that you set up your <manager options:page#9>, decide "
+            "which aspects of team management you want to control and what kind of news you want to get via "
+            "manager mail. You can also set when to stop auto-play, for example on a player injury.\n\nIf "
+            "you're new to KVRN, you might want to check out our tutorial page on "
+                + std::string(app_state.config.get_text("tutorial_address"))
+                + ". You can press F1 on any page for detailed help about that page.");
+    if (manager->team_id == 0) {
+        std::string text = "Currently, you do not manage a team. ";
+        if (manager->is_commissioner())
+            text += "As the commish, you can take control of any team now from the <available jobs "
+                    "screen:page#%p>, or select a team from the 'Act as...'-submenu within the manager menu. The "
+                    "latter only grants you temporary control, though, and the AI still controls the team.";
+        else
+            text += "Please take a look at the <available jobs screen:page#%p>. Your reputation at the moment "
+                    "rates as '%r', so find out which teams would like to employ you.";
+        fill_placeholder(&text, "%p", "10");
+        fill_placeholder(&text, "%r", get_gm_reputation_text(manager->calc_career_rating()).c_str());
+        add("MANAGER_HOME_PI", 425, text);
+    }
+    TEAM *team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
+    const LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
+    if (team && league && world) {
+        const std::string phase = describe_season_phase(*world, *league, team);
+        if (!phase.empty())
+            add("MANAGER_HOME_PI", 425, phase);
+        if (team->parent_team_id == 0 && team->owner != 0 && league->league_state <= LEAGUE_STATE_PLAYOFFS) {
+            const int32_t score = team->get_season_score();
+            if (score < 40)
+                add("MANAGER_HOME_PI", 424, describe_owner_mood(score, team->finances.owner_expectation));
+        }
+    }
+    create_task_list();
+}

@@ -1,0 +1,192 @@
+// manager_home_page.cpp - the manager home page's link values, tabs, title
+// and per-frame checks, and its place in the page factory and page numbers.
+#include "pages/manager/manager_home_page.h"
+
+#include <filesystem>
+#include <new>
+
+#include "app/app_state.h"
+#include "dialogs/links/pages.h"
+#include "model/links/faces.h"
+#include "model/people/human_manager.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "pages/page_factory.h"
+#include "pages/page_numbers.h"
+#include "platform/folder.h"
+#include "platform/input.h"
+#include "ui/game/fatal_exit.h"
+#include "ui/game/page_flags.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/ui_game_hooks.h"
+#include "ui/toolkit/page_link.h"
+#include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/screen_object.h"
+#include "ui/toolkit/skin.h"
+#include "utilities/program_log.h"
+
+bool open_commissioner_home_next = false;
+
+namespace {
+
+HUMAN_MANAGER *current_manager()
+{
+    return app_state.database ? app_state.database->active_human_manager : nullptr;
+}
+
+bool online_league_on()
+{
+    const DATABASE *database = app_state.database;
+    return database && database->world && database->world->online_league;
+}
+
+int open_by_number(int32_t number)
+{
+    return open_manager_home_page(number == 9 ? MANAGER_VIEW_OPTIONS : MANAGER_VIEW_HOME);
+}
+
+}  // namespace
+
+MANAGER_HOME_PAGE::MANAGER_HOME_PAGE(PAGE_MANAGER *page_manager, int32_t view)
+    : PAGE_BASE(page_manager, MANAGER_HOME_PAGE_ID)
+{
+    if (open_commissioner_home_next) {
+        open_commissioner_home_next = false;
+        view = MANAGER_VIEW_COMMISSIONER;
+    }
+    set_view(view);
+}
+
+MANAGER_HOME_PAGE::MANAGER_HOME_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link)
+    : PAGE_BASE(page_manager, MANAGER_HOME_PAGE_ID)
+{
+    link.swap_bytes = false;
+    if (!link.get_int32(&user_id)) {
+        const HUMAN_MANAGER *manager = current_manager();
+        user_id = manager ? manager->player_id : -1;
+        set_view(MANAGER_VIEW_HOME);
+        return;
+    }
+    int32_t view = MANAGER_VIEW_HOME;
+    set_view(link.get_int32(&view) ? view : MANAGER_VIEW_HOME);
+}
+
+MANAGER_HOME_PAGE::~MANAGER_HOME_PAGE() = default;
+
+void MANAGER_HOME_PAGE::set_view(int32_t view)
+{
+    view_id = view;
+}
+
+bool MANAGER_HOME_PAGE::equal_values(const WM_PAGE_BASE *other)
+{
+    const auto *shown = dynamic_cast<const MANAGER_HOME_PAGE *>(other);
+    return shown && shown->view_id == view_id;
+}
+
+bool MANAGER_HOME_PAGE::write_to_page_link(DATA_DEVICE *device) const
+{
+    if (!device->put_int32(user_id))
+        fatal_exit_with_message("MANAGER_HOME_PAGE::write_to_page_link - unable to write user id to page link");
+    if (!device->put_int32(view_id)) {
+        error_msgbox("Unable to save the page.",
+                     "MANAGER_HOME_PAGE::write_to_page_link - unable to write tab item id to page link");
+        return false;
+    }
+    return true;
+}
+
+void MANAGER_HOME_PAGE::load_manager_picture()
+{
+    HUMAN_MANAGER *manager = current_manager();
+    if (manager) {
+        faces_picture_link.load_person_picture(manager);
+        const std::filesystem::path path = manager->get_picture_path().c_str();
+        FOLDER folder;
+        if (!path.empty() && folder.set_path(path.parent_path().c_str())
+            && manager_picture.load_file(folder, path.filename().c_str())) {
+            shown_picture_id = manager->player_id;
+            return;
+        }
+    }
+    manager_picture.init(-1, -1);
+    shown_picture_id = -1;
+}
+
+bool MANAGER_HOME_PAGE::create_page(PAGE_MANAGER *)
+{
+    frame = nullptr;
+    left_grid = right_grid = nullptr;
+    if (open_commissioner_home_next) {
+        open_commissioner_home_next = false;
+        set_view(MANAGER_VIEW_COMMISSIONER);
+    }
+    const uint32_t frame_option = view_id != MANAGER_VIEW_HOME && view_id != MANAGER_VIEW_COMMISSIONER
+                                      ? PANEL_FRAME_HOLDER_ROW
+                                      : 0;
+    HUMAN_MANAGER *manager = current_manager();
+    if (!manager)
+        return true;
+    if (manager->player_id != shown_picture_id)
+        load_manager_picture();
+    commissioner = manager->is_commissioner() && online_league_on();
+    PANEL_FRAME_TAB tabs[3];
+    tab_count = 0;
+    if (!commissioner && view_id == MANAGER_VIEW_COMMISSIONER)
+        set_view(MANAGER_VIEW_HOME);
+    init_panel_frame_tab(&tabs[tab_count++], "Manager Home", 0, MANAGER_VIEW_HOME);
+    init_panel_frame_tab(&tabs[tab_count++], "Manager Options", 0, MANAGER_VIEW_OPTIONS);
+    if (commissioner)
+        init_panel_frame_tab(&tabs[tab_count++], "Commissioner Home", 0, MANAGER_VIEW_COMMISSIONER);
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), "", tabs, tab_count,
+                                           view_id, frame_option, nullptr, page_owner_callback, MANAGER_TAB_COMMAND);
+    if (!frame)
+        fatal_exit_with_message("MANAGER_HOME_PAGE::create_page - unable to create panel frame");
+    add_child(frame, true);
+    const std::string name = manager->get_full_name().c_str();
+    main_title = name + " Home";
+    const char *caption = view_id == MANAGER_VIEW_OPTIONS       ? "Manager Options"
+                          : view_id == MANAGER_VIEW_COMMISSIONER ? "Commissioner Home"
+                                                                 : "Manager Home";
+    link_title = main_title + " (" + caption + ")";
+    frame->set_title(main_title.c_str());
+    if (view_id == MANAGER_VIEW_HOME)
+        create_home_view();
+    return true;
+}
+
+int MANAGER_HOME_PAGE::monitor()
+{
+    if (team_colours_changed) {
+        team_colours_changed = false;
+        return PMC_REBUILD_PAGE;
+    }
+    if (last_key == VK_F1 && get_dialog_count() == 0) {
+        last_key = -1;
+        open_help_page(nullptr, 2, MANAGER_HOME_PAGE_ID, view_id);
+        return PMC_NOTHING;
+    }
+    return PAGE_BASE::monitor();
+}
+
+WM_PAGE_BASE *make_manager_home_page(PAGE_MANAGER *manager, PAGE_LINK &link)
+{
+    return new MANAGER_HOME_PAGE(manager, link);
+}
+
+int open_manager_home_page(int32_t view)
+{
+    auto *page = new MANAGER_HOME_PAGE(wm_toolkit.page_manager, view);
+    page->install(1);
+    return PMC_INSTALL_PAGES;
+}
+
+void install_manager_pages()
+{
+    register_page_constructor(MANAGER_HOME_PAGE_ID, make_manager_home_page);
+    register_page_number_opener(9, open_by_number);
+    register_page_number_fallback(open_by_number);
+    install_page_number_command();
+    static constexpr DIALOGS_PAGES_LINK link = {open_manager_home_page};
+    install_dialogs_pages_link(&link);
+}

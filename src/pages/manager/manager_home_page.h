@@ -1,0 +1,104 @@
+// manager_home_page.h - MANAGER_HOME_PAGE, the human manager's home page:
+// the situation of his team in linked paragraphs and the tasks that wait
+// for him, the options view and, for an online commissioner, the
+// commissioner view.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/image.h"
+#include "ui/game/page_base.h"
+
+class DATA_DEVICE;
+class LEAGUE;
+class PAGE_LINK;
+class PANEL_FRAME;
+class TEAM;
+class WM_GRID;
+class WORLD;
+
+constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
+constexpr int32_t MANAGER_VIEW_HOME = 1, MANAGER_VIEW_OPTIONS = 2, MANAGER_VIEW_COMMISSIONER = 3;
+constexpr int32_t MANAGER_TAB_COMMAND = 1000;
+constexpr int32_t MANAGER_CREATE_NOTE_COMMAND = 560;
+constexpr int32_t MANAGER_CHECK_LEAGUE_FILES_COMMAND = 290, MANAGER_EXPORT_TEAM_COMMAND = 294,
+                  MANAGER_EXPORT_TEAM_FTP_COMMAND = 288;
+
+// Set after an Automator run: the next construction or build shows the
+// commissioner view, once.
+extern bool open_commissioner_home_next;
+
+class MANAGER_HOME_PAGE : public PAGE_BASE {
+public:
+    MANAGER_HOME_PAGE(PAGE_MANAGER *manager, int32_t view);
+    // A link cut before the view gives the home view; one cut before the
+    // user id takes the current user.
+    MANAGER_HOME_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
+    ~MANAGER_HOME_PAGE() override;
+
+    // A failed user-id write ends the program; a failed view write shows
+    // its box and answers false.
+    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool equal_values(const WM_PAGE_BASE *other) override;
+    bool create_page(PAGE_MANAGER *manager) override;
+    void create(PAGE_MANAGER *) override {}
+    int monitor() override;
+
+    void load_manager_picture();
+
+    int32_t user_id = -1;
+    int32_t view_id = MANAGER_VIEW_HOME;
+    bool commissioner = false;
+    // The world keeps no official-online flag yet: every online league
+    // exports by FTP until it does.
+    bool official_online_league = false;
+    int32_t shown_picture_id = -1;
+    int tab_count = 0;
+    PANEL_FRAME *frame = nullptr;
+    WM_GRID *left_grid = nullptr, *right_grid = nullptr;
+    IMAGE manager_picture;
+    std::string main_title, link_title;
+
+private:
+    void set_view(int32_t view);
+    void create_home_view();
+    void create_task_list();
+};
+
+WM_PAGE_BASE *make_manager_home_page(PAGE_MANAGER *manager, PAGE_LINK &link);
+// Opens the page on a view in the content area.
+int open_manager_home_page(int32_t view);
+// Registers page id 5 and its page numbers.
+void install_manager_pages();
+
+// A hypertext paragraph in column 0 of the grid's next row; the row
+// takes the text's height (or the style's row height).
+void add_paragraph_row(WM_GRID *grid, int *row, const char *style, int width, const std::string &text);
+
+// The paragraph texts, built apart from the widgets so each reads alone.
+// Fills placeholders from the text's start, the first occurrence each time.
+void fill_placeholder(std::string *text, const char *token, const std::string &value);
+// From the need levels of grade_roster_slots (entries 2..9, 11..13).
+std::string describe_weaknesses(const int16_t grades[16]);
+std::string describe_team_weaknesses(TEAM *team);
+// The record sentence the day of the year picks (modulo 3).
+std::string describe_record(int day_of_year, const std::string &team_link, int wins, int losses);
+// Division place: leading, or place and games behind.
+std::string describe_division_place(int position, const std::string &division, double games_behind);
+// A playoff series from our side.
+std::string describe_playoff_series(const std::string &round, int games, int ours, int theirs, bool over,
+                                    const std::string &opponent_link);
+// The season-phase paragraph of a team's manager; empty in states without
+// one.
+std::string describe_season_phase(const WORLD &world, const LEAGUE &league, TEAM *team);
+// The owner's mood by the season score and his expectation 1..5.
+std::string describe_owner_mood(int season_score, int expectation);
+// Depth-chart, lineup and rotation gaps; empty when nothing is missing.
+std::string describe_depth_chart_gaps(const char *versus, const std::string &missing_names, int missing_count);
+std::string describe_lineup_gaps(const char *versus, const std::string &slots, int empty_count);
+std::string describe_rotation_gaps(int rotation_size, const bool *filled);
+// The depth-chart and lineup task of the pair the team's sub league plays;
+// the rotation task.
+std::string describe_lineup_tasks(const TEAM &team, bool with_dh);
+std::string describe_rotation_task(const TEAM &team);

@@ -1,0 +1,143 @@
+// task_list.cpp - the home view's right column: the tasks that wait for the
+// manager, with the online row, and the texts of the roster gaps.
+#include <string>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/teams/team_records.h"
+#include "utilities/game_value_text.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_home_page.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/script.h"
+
+std::string describe_depth_chart_gaps(const char *versus, const std::string &missing_names, int missing_count)
+{
+    if (missing_count <= 0)
+        return {};
+    std::string text = missing_count >= 8 ? "Your primary depth chart %v is empty. "
+                                          : "Your primary depth chart %v has open spots at the following position(s): ";
+    fill_placeholder(&text, "%v", versus);
+    return text + missing_names + ".\n";
+}
+
+std::string describe_lineup_gaps(const char *versus, const std::string &slots, int empty_count)
+{
+    if (empty_count <= 0)
+        return {};
+    std::string text = empty_count > 7 ? "Your primary lineup %v is empty. "
+                                       : "Your primary lineup %v has open spots here: ";
+    fill_placeholder(&text, "%v", versus);
+    return text + slots + ".\n";
+}
+
+std::string describe_rotation_gaps(int rotation_size, const bool *filled)
+{
+    std::string slots;
+    int empty = 0;
+    for (int slot = 0; slot < rotation_size; ++slot) {
+        if (filled[slot])
+            continue;
+        slots += (empty++ ? ", #" : "#") + std::to_string(slot + 1);
+    }
+    if (empty == 0)
+        return {};
+    const char *opening = empty < rotation_size ? "Your starting rotation has open spots here: "
+                                                : "Your primary starting rotation is empty. ";
+    return std::string(opening) + slots + ".\n" + "\nPlease review your <pitching staff:page#18>.";
+}
+
+std::string describe_lineup_tasks(const TEAM &team, bool with_dh)
+{
+    static const char *const versus[] = {"versus RHP", "versus LHP"};
+    const int first_kind = with_dh ? 2 : 0;
+    const int last_position = with_dh ? 10 : 9, last_slot = with_dh ? 9 : 8;
+    std::string text;
+    for (int pair = 0; pair < 2; ++pair) {
+        std::string names;
+        int missing = 0;
+        for (int position = 2; position <= last_position; ++position)
+            if (team.depth_chart[first_kind + pair][position].starter == 0)
+                names += (missing++ ? ", " : "") + std::string(get_position_name(position, true, false).c_str());
+        text += describe_depth_chart_gaps(versus[pair], names, missing);
+    }
+    for (int pair = 0; pair < 2; ++pair) {
+        std::string slots;
+        int empty = 0;
+        for (int slot = 1; slot <= last_slot; ++slot)
+            if (team.lineups[first_kind + pair][slot - 1].player_id == 0)
+                slots += (empty++ ? ", #" : "#") + std::to_string(slot);
+        text += describe_lineup_gaps(versus[pair], slots, empty);
+    }
+    return text.empty() ? text : text + "\nPlease review your <lineups / depth charts:page#17>.";
+}
+
+std::string describe_rotation_task(const TEAM &team)
+{
+    const int size = team.pitching_staff.rotation_size;
+    bool filled[STAFF_MAX_ROTATION] = {};
+    for (int slot = 0; slot < size && slot < STAFF_MAX_ROTATION; ++slot)
+        filled[slot] = team.pitching_staff.rotation[slot] != 0;
+    return describe_rotation_gaps(size < STAFF_MAX_ROTATION ? size : STAFF_MAX_ROTATION, filled);
+}
+
+void MANAGER_HOME_PAGE::create_task_list()
+{
+    const DATABASE *database = app_state.database;
+    HUMAN_MANAGER *manager = database ? database->active_human_manager : nullptr;
+    const WORLD *world = database ? database->world.get() : nullptr;
+    if (!manager || !world || !frame)
+        return;
+    WM_SCREEN_OBJECT *content = frame->content();
+    static const int16_t right_columns[] = {-500, 1};
+    right_grid = new WM_GRID(485, 0, content->width - 1, content->height - 1, 30, 2, right_columns,
+                             skin_style_set("GRID_BLANK_FIXED_TOP"), skin_style_set("HTML_SCROLLBAR"));
+    content->add_child(right_grid, true);
+    if (WM_SCRIPT *heading = right_grid->set_cell_text(0, 0, "MANAGER TASKS", skin_style_set("VERDANA_WHITE_BIG_BOLD")))
+        heading->label_flags = 4;
+    int row = 1;
+    const TEAM *team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
+    if (world->online_league) {
+        right_grid->set_row_height(44);
+        auto *box = new WM_SCRIPT(skin_style_set("MANAGER_HOME_BOX"), 0, 0, 483, 42, "");
+        const auto button = [&](int x, const char *caption, intptr_t command) {
+            const int width = static_cast<int>(std::char_traits<char>::length(caption)) * 7 + 16;
+            box->add_child(new WM_BUTTON(command, page_owner_callback, x, 8, x + width - 1, 8 + 25,
+                                         skin_style_set("PANEL_BUTTON"), caption),
+                           true);
+            return width;
+        };
+        const int first = button(8, "Check for updated League Files", MANAGER_CHECK_LEAGUE_FILES_COMMAND);
+        if (team)
+            button(first + 16, official_online_league ? "Export Team" : "Export Team via FTP",
+                   official_online_league ? MANAGER_EXPORT_TEAM_COMMAND : MANAGER_EXPORT_TEAM_FTP_COMMAND);
+        if (!right_grid->set_cell(0, row, box))
+            delete box;
+        row = 2;
+    }
+    const auto add = [&](const std::string &text) { add_paragraph_row(right_grid, &row, "MANAGER_HOME_BO", 499, text); };
+    if (world->just_created)
+        add("Game has been created. Please check your team control settings in the <manager options:page#9> "
+            "screen.");
+    if (manager->team_id == 0 && (!manager->is_commissioner() || !world->online_league))
+        add("Get a job. Check the <available jobs screen:page#10> now.");
+    const LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
+    if (team && league && league->league_state >= LEAGUE_STATE_SPRING_TRAINING
+        && league->league_state <= LEAGUE_STATE_PLAYOFFS) {
+        const std::string lineups = describe_lineup_tasks(*team, league->sub_league_uses_dh(team->sub_league_id));
+        if (!lineups.empty())
+            add(lineups);
+        const std::string rotation = describe_rotation_task(*team);
+        if (!rotation.empty())
+            add(rotation);
+    }
+    if (row == 1)
+        add("There are currently no urgent tasks waiting. To get a current overview of your team, please visit "
+            "the team <home screen:page#48>.");
+}

@@ -1,0 +1,338 @@
+// manager_home_page_test.cpp - the manager home page's paragraph and task
+// texts, its page links, tabs and one-shot flags, and the page numbers of
+// its links.
+#include "pages/manager/manager_home_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_framework.h"
+#include "app/links/global_commands.h"
+#include "model/teams/team.h"
+#include "pages/page_factory.h"
+#include "pages/page_numbers.h"
+#include "platform/input.h"
+#include "support/world_editor_fixture.h"
+#include "ui/game/page_flags.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/page_link.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/script.h"
+
+namespace {
+
+TEST(ManagerHomeTexts, WeaknessListsJoinWithCommasAndAFinalAnd)
+{
+    struct CASE {
+        std::vector<std::pair<int, int16_t>> grades;
+        const char *text;
+    };
+    const CASE cases[] = {
+        {{}, "no weaknesses at all."},
+        {{{10, -3}, {4, 2}}, "no weaknesses at all."},   // the designated hitter never counts
+        {{{2, -2}}, "a weakness at catcher."},
+        {{{13, -1}}, "a slight weakness with their closer."},
+        {{{2, -2}, {7, -1}}, "a weakness at catcher and a slight weakness in left field."},
+        {{{2, -2}, {7, -1}, {11, -3}},
+         "a weakness at catcher, a slight weakness in left field and a gaping hole in their rotation."},
+    };
+    for (const CASE &c : cases) {
+        int16_t grades[16] = {};
+        for (const auto &[slot, level] : c.grades)
+            grades[slot] = level;
+        EXPECT_EQ(describe_weaknesses(grades), c.text);
+    }
+}
+
+TEST(ManagerHomeTexts, RecordSentenceFollowsTheDayOfTheYear)
+{
+    EXPECT_EQ(describe_record(3, "Apes", 35, 29),
+              "Your Apes are playing .547 ball this season, compiling a record of 35 wins and 29 losses. ");
+    EXPECT_EQ(describe_record(4, "Apes", 35, 29),
+              "The Apes have a 35-29 record so far this season, a winning percentage of .547. ");
+    EXPECT_EQ(describe_record(5, "Apes", 35, 29),
+              "With your record standing at 35 wins and 29 losses, the Apes have a winning percentage of .547. ");
+}
+
+TEST(ManagerHomeTexts, DivisionPlaceAndPlayoffSeries)
+{
+    EXPECT_EQ(describe_division_place(1, "East Division", 0.0), "You are leading the East Division. ");
+    EXPECT_EQ(describe_division_place(2, "East Division", 1.5),
+              "You are in 2nd place in the East Division, 1.5 games out of the division lead. ");
+    EXPECT_EQ(describe_playoff_series("World Series", 7, 0, 0, false, "Zebras"),
+              "The 7-game series in the World Series against the Zebras is about to start. Good luck.");
+    EXPECT_EQ(describe_playoff_series("World Series", 7, 4, 3, true, "Zebras"),
+              "You have won the World Series against the Zebras, 4-3 in the 7-game series. Congratulations.");
+    EXPECT_EQ(describe_playoff_series("Semi Final", 5, 2, 2, false, "Zebras"),
+              "The 5-game series in the Semi Final against the Zebras is currently tied at 2-2.");
+    // A missing opponent record leaves its placeholder.
+    EXPECT_EQ(describe_playoff_series("Final", 5, 1, 2, false, ""),
+              "You are trailing in the Final against the %o, 1-2 in the 5-game series.");
+}
+
+TEST(ManagerHomeTexts, OwnerMoodNamesTheExpectation)
+{
+    const std::string mood = describe_owner_mood(10, 4);
+    EXPECT_EQ(mood.rfind("Your owner is ", 0), 0u);
+    EXPECT_NE(mood.find(" at the moment. His season expectation: Reach Playoffs."), std::string::npos);
+    for (const int outside : {0, 6})
+        EXPECT_NE(describe_owner_mood(10, outside).find("expectation: Don't suck completely."), std::string::npos);
+}
+
+TEST(ManagerHomeTexts, LongerPlaceholdersAreFilledFirst)
+{
+    std::string text = "<a:page#%pt> <b:page#%pl> <c:page#%pp> <d:page#%p>";
+    fill_placeholder(&text, "%pt", "28");
+    fill_placeholder(&text, "%pl", "17");
+    fill_placeholder(&text, "%pp", "18");
+    fill_placeholder(&text, "%p", "9");
+    EXPECT_EQ(text, "<a:page#28> <b:page#17> <c:page#18> <d:page#9>");
+}
+
+TEST(ManagerHomeTexts, RosterGapTexts)
+{
+    EXPECT_EQ(describe_depth_chart_gaps("versus RHP", "Catcher, First Base", 8),
+              "Your primary depth chart versus RHP is empty. Catcher, First Base.\n");
+    EXPECT_EQ(describe_depth_chart_gaps("versus LHP", "Catcher", 7),
+              "Your primary depth chart versus LHP has open spots at the following position(s): Catcher.\n");
+    EXPECT_EQ(describe_depth_chart_gaps("versus LHP", "", 0), "");
+    EXPECT_EQ(describe_lineup_gaps("versus RHP", "#1, #2", 8), "Your primary lineup versus RHP is empty. #1, #2.\n");
+    EXPECT_EQ(describe_lineup_gaps("versus RHP", "#4", 1), "Your primary lineup versus RHP has open spots here: #4.\n");
+
+    const bool none[5] = {};
+    EXPECT_EQ(describe_rotation_gaps(5, none), "Your primary starting rotation is empty. #1, #2, #3, #4, #5.\n"
+                                               "\nPlease review your <pitching staff:page#18>.");
+    const bool some[5] = {true, false, true, true, false};
+    EXPECT_EQ(describe_rotation_gaps(5, some), "Your starting rotation has open spots here: #2, #5.\n"
+                                               "\nPlease review your <pitching staff:page#18>.");
+    const bool all[5] = {true, true, true, true, true};
+    EXPECT_EQ(describe_rotation_gaps(5, all), "");
+}
+
+TEST(ManagerHomeTexts, LineupAndRotationTasksOfATeam)
+{
+    TEAM team("Apes", "APE", "Apes");
+    team.depth_chart[0][3].starter = 7;   // versus RHP: 7 of 8 missing
+    for (int slot = 0; slot < 8; ++slot)
+        team.lineups[0][slot].player_id = slot + 1;
+    team.lineups[1][3].player_id = 4;
+    const std::string text = describe_lineup_tasks(team, false);
+    EXPECT_EQ(text,
+              "Your primary depth chart versus RHP has open spots at the following position(s): Catcher, Second "
+              "Base, Third Base, Shortstop, Left Field, Center Field, Right Field.\n"
+              "Your primary depth chart versus LHP is empty. Catcher, First Base, Second Base, Third Base, "
+              "Shortstop, Left Field, Center Field, Right Field.\n"
+              "Your primary lineup versus LHP has open spots here: #1, #2, #3, #5, #6, #7, #8.\n"
+              "\nPlease review your <lineups / depth charts:page#17>.");
+    // With the designated hitter the other pair is read, with its ninth spot.
+    EXPECT_NE(describe_lineup_tasks(team, true).find("versus RHP is empty. #1, #2, #3, #4, #5, #6, #7, #8, #9."),
+              std::string::npos);
+
+    team.pitching_staff.rotation_size = 5;
+    EXPECT_EQ(describe_rotation_task(team), "Your primary starting rotation is empty. #1, #2, #3, #4, #5.\n"
+                                            "\nPlease review your <pitching staff:page#18>.");
+    team.pitching_staff.rotation_size = 0;
+    EXPECT_EQ(describe_rotation_task(team), "");
+}
+
+std::vector<int32_t> &opened_numbers()
+{
+    static std::vector<int32_t> numbers;
+    return numbers;
+}
+
+int record_opening(int32_t number)
+{
+    opened_numbers().push_back(number);
+    return PMC_INSTALL_PAGES;
+}
+
+TEST(PageNumbers, InRangeNeedsAnOpenerAndOutOfRangeFallsBack)
+{
+    opened_numbers().clear();
+    register_page_number_opener(9, record_opening);
+    register_page_number_fallback(record_opening);
+    install_page_number_command();
+    EXPECT_EQ(global_command_link.open_page_by_number(nullptr, 9), PMC_INSTALL_PAGES);
+    EXPECT_EQ(open_page_by_number(99), PMC_INSTALL_PAGES);
+    EXPECT_EQ(open_page_by_number(0), PMC_INSTALL_PAGES);
+    EXPECT_EQ(open_page_by_number(47), 0);   // no page registered 47
+    EXPECT_EQ(opened_numbers(), (std::vector<int32_t>{9, 99, 0}));
+    register_page_number_opener(9, nullptr);
+    register_page_number_fallback(nullptr);
+    global_command_link.open_page_by_number = nullptr;
+}
+
+class ManagerHomePageTest : public WorldEditorTest {
+protected:
+    void TearDown() override
+    {
+        world().online_league = 0;
+        open_commissioner_home_next = false;
+        team_colours_changed = false;
+        WorldEditorTest::TearDown();
+    }
+    MANAGER_HOME_PAGE *show(int32_t view)
+    {
+        auto *page = new MANAGER_HOME_PAGE(manager, view);
+        page->install_content_page(1);
+        frames();
+        return page;
+    }
+    static std::string cell_text(WM_GRID *grid, int row)
+    {
+        WM_SCREEN_OBJECT *object = grid ? grid->get_cell_object(row, 0) : nullptr;
+        if (auto *script = dynamic_cast<WM_SCRIPT *>(object))
+            return script->get_text() ? script->get_text() : "";
+        if (auto *text = dynamic_cast<HYPER_TEXT *>(object))
+            return text->tagged().shown_text();
+        return object ? "(object)" : "";
+    }
+};
+
+TEST_F(ManagerHomePageTest, PageLinksRoundTripAndCutLinksGiveTheHomeView)
+{
+    register_page_constructor(MANAGER_HOME_PAGE_ID, make_manager_home_page);
+    HUMAN_MANAGER *user = add_manager(false);
+    user->player_id = 12;
+    MANAGER_HOME_PAGE written(manager, MANAGER_VIEW_OPTIONS);
+    written.user_id = 12;
+    PAGE_LINK link;
+    link.page_id = MANAGER_HOME_PAGE_ID;
+    ASSERT_TRUE(written.write_to_page_link(&link));
+    auto *read = dynamic_cast<MANAGER_HOME_PAGE *>(create_page_from_link(manager, link));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->user_id, 12);
+    EXPECT_EQ(read->view_id, MANAGER_VIEW_OPTIONS);
+    delete read;
+
+    PAGE_LINK cut_after_user;
+    cut_after_user.page_id = MANAGER_HOME_PAGE_ID;
+    cut_after_user.put_int32(12);
+    read = dynamic_cast<MANAGER_HOME_PAGE *>(create_page_from_link(manager, cut_after_user));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->view_id, MANAGER_VIEW_HOME);
+    delete read;
+
+    PAGE_LINK empty;
+    empty.page_id = MANAGER_HOME_PAGE_ID;
+    read = dynamic_cast<MANAGER_HOME_PAGE *>(create_page_from_link(manager, empty));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->user_id, 12);   // the current user
+    EXPECT_EQ(read->view_id, MANAGER_VIEW_HOME);
+    delete read;
+    register_page_constructor(MANAGER_HOME_PAGE_ID, nullptr);
+}
+
+TEST_F(ManagerHomePageTest, CommissionerViewNeedsTheOnlineCommissionerAndTheFlagWinsOnce)
+{
+    add_manager(false)->team_id = 0;
+    MANAGER_HOME_PAGE *page = show(MANAGER_VIEW_COMMISSIONER);
+    EXPECT_EQ(page->tab_count, 2);
+    EXPECT_EQ(page->view_id, MANAGER_VIEW_HOME);   // written back into later links
+    ASSERT_NE(page->left_grid, nullptr);
+
+    open_commissioner_home_next = true;
+    MANAGER_HOME_PAGE flagged(manager, MANAGER_VIEW_HOME);
+    EXPECT_EQ(flagged.view_id, MANAGER_VIEW_COMMISSIONER);
+    EXPECT_FALSE(open_commissioner_home_next);
+    MANAGER_HOME_PAGE after(manager, MANAGER_VIEW_HOME);
+    EXPECT_EQ(after.view_id, MANAGER_VIEW_HOME);
+}
+
+TEST_F(ManagerHomePageTest, ManagerWithoutTeamSeesTheJobsTextAndGetAJobOnlyOffline)
+{
+    HUMAN_MANAGER *user = add_manager(false);
+    user->team_id = 0;
+    MANAGER_HOME_PAGE *page = show(MANAGER_VIEW_HOME);
+    ASSERT_NE(page->right_grid, nullptr);
+    EXPECT_EQ(cell_text(page->right_grid, 0), "MANAGER TASKS");
+    EXPECT_EQ(cell_text(page->right_grid, 1), "Get a job. Check the available jobs screen now.");
+    EXPECT_EQ(cell_text(page->left_grid, 0).rfind("WELCOME ", 0), 0u);
+    EXPECT_NE(cell_text(page->left_grid, 1).find("Currently, you do not manage a team. Please take a look at the "
+                                                  "available jobs screen. Your reputation at the moment"),
+              std::string::npos);
+
+}
+
+TEST_F(ManagerHomePageTest, OnlineTheButtonRowFollowsTheHeading)
+{
+    // A manager with a team in the preseason: the row offers the FTP
+    // export, and no "no urgent tasks" text follows it.
+    HUMAN_MANAGER *user = add_manager(false);
+    user->team_id = database->get_team(1) ? 1 : 0;
+    ASSERT_EQ(user->team_id, 1);
+    world().online_league = 1;
+    MANAGER_HOME_PAGE *page = show(MANAGER_VIEW_HOME);
+    ASSERT_NE(page->right_grid, nullptr);
+    WM_SCREEN_OBJECT *box = page->right_grid->get_cell_object(1, 0);
+    ASSERT_NE(dynamic_cast<WM_SCRIPT *>(box), nullptr);
+    std::vector<std::string> captions;
+    for (LLIST_NODE *node = box->child_list().first; node; node = node->next)
+        if (auto *button = dynamic_cast<WM_BUTTON *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+            captions.push_back(button->get_caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Check for updated League Files", "Export Team via FTP"}));
+    EXPECT_EQ(page->right_grid->get_row_count(), 2);
+    // The preseason paragraph names the owner's view of the roster.
+    EXPECT_NE(cell_text(page->left_grid, 1).find("It's the preseason in the Alpha League.\n\nYou might want to "
+                                                 "consider strengthening your roster"),
+              std::string::npos);
+}
+
+TEST_F(ManagerHomePageTest, MonitorRebuildsOnceForChangedColoursAndF1OpensHelpOfTheView)
+{
+    add_manager(false);
+    MANAGER_HOME_PAGE *page = show(MANAGER_VIEW_HOME);
+    team_colours_changed = true;
+    EXPECT_EQ(page->monitor(), PMC_REBUILD_PAGE);
+    EXPECT_FALSE(team_colours_changed);
+    EXPECT_NE(page->monitor(), PMC_REBUILD_PAGE);
+
+    world_editor_record().help_topics.clear();
+    last_key = VK_F1;
+    EXPECT_EQ(page->monitor(), PMC_NOTHING);
+    EXPECT_EQ(last_key, -1);
+    EXPECT_EQ(world_editor_record().help_topics, (std::vector<int32_t>{MANAGER_HOME_PAGE_ID}));
+}
+
+TEST_F(ManagerHomePageTest, PageNumbersOpenTheOptionsViewAndTheHomeView)
+{
+    add_manager(false);
+    install_manager_pages();
+    struct CASE {
+        int32_t number;
+        int code;
+        int32_t view;   // 0: nothing opened
+    };
+    const CASE cases[] = {{9, PMC_INSTALL_PAGES, MANAGER_VIEW_OPTIONS}, {99, PMC_INSTALL_PAGES, MANAGER_VIEW_HOME},
+                          {47, PMC_NOTHING, 0}};
+    for (const CASE &c : cases) {
+        show(MANAGER_VIEW_COMMISSIONER);   // shown as the home view: a commissioner view needs the online commish
+        manager->install_area_pages(AREA_CONTENT);
+        const void *pending_before = manager->areas[AREA_CONTENT].pending.data;
+        EXPECT_EQ(APP_FRAMEWORK::global_handle_callback(nullptr, COMMAND_OPEN_PAGE_BY_NUMBER, c.number), c.code)
+            << c.number;
+        const bool pending = manager->areas[AREA_CONTENT].pending.data != pending_before;
+        manager->install_area_pages(AREA_CONTENT);   // what the frame does with the code
+        frames();
+        auto *shown = static_cast<MANAGER_HOME_PAGE *>(manager->get_area_page(AREA_CONTENT));
+        EXPECT_EQ(pending, c.view != 0) << c.number;
+        if (c.view == 0)
+            continue;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
+        EXPECT_EQ(shown->view_id, c.view) << c.number;
+    }
+    register_page_number_opener(9, nullptr);
+    register_page_number_fallback(nullptr);
+    register_page_constructor(MANAGER_HOME_PAGE_ID, nullptr);
+    global_command_link.open_page_by_number = nullptr;
+}
+
+}  // namespace
