@@ -9,6 +9,7 @@
 
 #include "platform/image.h"
 #include "ui/game/page_base.h"
+#include "ui/toolkit/page_ids.h"
 
 class DATA_DEVICE;
 class LEAGUE;
@@ -18,7 +19,6 @@ class TEAM;
 class WM_GRID;
 class WORLD;
 
-constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
 constexpr int32_t MANAGER_VIEW_HOME = 1, MANAGER_VIEW_OPTIONS = 2, MANAGER_VIEW_COMMISSIONER = 3;
 constexpr int32_t MANAGER_TAB_COMMAND = 1000;
 constexpr int32_t MANAGER_CREATE_NOTE_COMMAND = 560;
