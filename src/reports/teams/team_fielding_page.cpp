@@ -97,7 +97,7 @@ VOND_STRING get_fielding_position_token_name(int position)
 
 bool write_team_fielding_stats_report(VOND_STRING *file_name, int32_t team_id)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_fielding_stats.html");
     page.wrong_team_message = "Wrong Team ID in team report!";
     page.template_name = "team_fielding_stats_report_page.tpl";

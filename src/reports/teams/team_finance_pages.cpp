@@ -160,7 +160,7 @@ void get_team_finance_values(TEAM *team, LEAGUE *league, TEMPLATES_ENGINE *conte
 
 bool write_team_financial_report(VOND_STRING *file_name, int32_t team_id)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_financial_report.html");
     if (team_without_league(team_id)) {
         file_name->set(page.file_name.c_str());
@@ -296,7 +296,7 @@ VOND_STRING &get_contract_year_text(VOND_STRING *text, int column, PLAYER *playe
 
 bool write_team_player_salary_page(VOND_STRING *file_name, int32_t team_id)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_player_salary_report.html");
     if (team_without_league(team_id)) {
         file_name->set(page.file_name.c_str());

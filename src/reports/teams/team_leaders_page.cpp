@@ -104,7 +104,7 @@ void append_section(TEAM_PAGE_RUN &run, const LEADERS_SECTION &section, int32_t 
 
 bool write_team_stats_page(VOND_STRING *file_name, int32_t team_id)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_stats.html");
     page.wrong_team_message = "Wrong Team ID in team report!";
     page.template_name = "team_stats_report_page.tpl";

@@ -18,7 +18,7 @@
 
 namespace {
 
-void set_frame_tokens(TEAM_PAGE_RUN &run, const TEAM_PAGE &page)
+void set_frame_tokens(TEAM_PAGE_RUN &run, const TEAM_REPORT_PAGE &page)
 {
     TEMPLATES_ENGINE &engine = run.page;
     if (!page.title.empty()) {
@@ -35,7 +35,7 @@ void set_frame_tokens(TEAM_PAGE_RUN &run, const TEAM_PAGE &page)
 
 }   // namespace
 
-bool write_team_page(VOND_STRING *file_name, int32_t team_id, const TEAM_PAGE &page,
+bool write_team_page(VOND_STRING *file_name, int32_t team_id, const TEAM_REPORT_PAGE &page,
                      const TEAM_PAGE_CONTENT &content)
 {
     file_name->set(page.file_name.c_str());

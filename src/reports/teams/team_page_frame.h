@@ -18,7 +18,7 @@ class TEAM;
 class TEMPLATES_ENGINE;
 class WORLD;
 
-struct TEAM_PAGE {
+struct TEAM_REPORT_PAGE {
     std::string file_name;
     // The error box of a team id that names no team; null shows none.
     const char *wrong_team_message = nullptr;
@@ -54,5 +54,5 @@ using TEAM_PAGE_CONTENT = std::function<void(TEAM_PAGE_RUN &run)>;
 // without its league shows the page's error box and leaves the template
 // cache as it is; a file that cannot be made skips the page, the
 // templates freed as after a written one. True when the file was written.
-bool write_team_page(VOND_STRING *file_name, int32_t team_id, const TEAM_PAGE &page,
+bool write_team_page(VOND_STRING *file_name, int32_t team_id, const TEAM_REPORT_PAGE &page,
                      const TEAM_PAGE_CONTENT &content);

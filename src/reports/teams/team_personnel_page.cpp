@@ -73,7 +73,7 @@ void append_staff(TEAM_PAGE_RUN &run, bool *parity, std::string *lines)
 
 bool write_team_personnel_page(VOND_STRING *file_name, int32_t team_id)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_personnel.html");
     page.wrong_team_message = "Wrong Team ID in team roster page";
     page.template_name = "team_personnel_page.tpl";

@@ -155,7 +155,7 @@ void write_system_blocks(TEAM_PAGE_RUN &run)
 
 bool write_team_top_prospects_page(VOND_STRING *file_name, int32_t team_id)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_top_prospects.html");
     page.wrong_team_message = WRONG_TEAM;
     page.template_name = "team_top_prospects.tpl";
@@ -198,7 +198,7 @@ void make_team_top_prospects_page(VOND_STRING *file_name, int32_t team_id)
 
 bool write_minor_league_system_report(VOND_STRING *file_name, int32_t team_id)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_minor_league_system.html");
     if (team_without_league(team_id)) {
         file_name->set(page.file_name.c_str());

@@ -212,7 +212,7 @@ bool write_ratings_page(VOND_STRING *file_name, int32_t team_id, int32_t scout_i
 {
     std::string scout_name;
     const int32_t scout = scout_of(app_state.database, scout_id, &scout_name);
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, suffix);
     page.wrong_team_message = "Wrong Team ID in team report!";
     page.template_name = page_template;

@@ -363,7 +363,7 @@ void set_team_links_box(TEAM_HOME_PAGE &home)
 bool write_team_report_page(VOND_STRING *file_name, int32_t team_id)
 {
     report_piece_buffer().clear();
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, ".html");
     page.template_name = "team_report_page.tpl";
     page.title = "Home Page";

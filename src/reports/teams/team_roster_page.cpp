@@ -127,7 +127,7 @@ std::string roster_block(TEAM_PAGE_RUN &run, const ROSTER_BLOCK &block, const ch
 
 bool write_team_roster_page(VOND_STRING *file_name, int32_t team_id)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_roster_page.html");
     page.wrong_team_message = "Wrong Team ID in team roster page";
     page.template_name = "team_roster_page.tpl";

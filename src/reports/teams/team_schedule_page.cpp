@@ -213,7 +213,7 @@ bool write_team_schedule_page(VOND_STRING *file_name, int32_t team_id, int32_t m
     const DATABASE *database = app_state.database;
     if (month < 1 && database && database->world)
         month = database->world->current_date.month;
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_schedule_") + std::to_string(month) + ".html";
     page.wrong_team_message = "Wrong Team ID in team scheduler page";
     page.template_name = "team_scheduler_page.tpl";

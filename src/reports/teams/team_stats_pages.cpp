@@ -216,7 +216,7 @@ void fill_stats_table(TEAM_PAGE_RUN &run, const STATS_PAGE_KIND &kind, int16_t s
 bool write_stats_page(VOND_STRING *file_name, int32_t team_id, int16_t set, int16_t split,
                       const STATS_PAGE_KIND &kind)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_") + kind.word + "_stats_" + std::to_string(set) + "_"
                      + std::to_string(split) + ".html";
     page.wrong_team_message = "Wrong Team ID in team report!";

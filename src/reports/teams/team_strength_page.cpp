@@ -20,7 +20,7 @@ constexpr const char *STRENGTH_TITLE = "Positional Strength Overview";
 
 bool write_team_positional_strength_page(VOND_STRING *file_name, int32_t team_id)
 {
-    TEAM_PAGE page;
+    TEAM_REPORT_PAGE page;
     page.file_name = team_page_file_name(team_id, "_positional_strength_overview.html");
     if (team_without_league(team_id)) {
         file_name->set(page.file_name.c_str());
