@@ -9,6 +9,7 @@
 #include "model/leagues/league.h"
 #include "model/people/involvement_cache.h"
 #include "model/people/player.h"
+#include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/ptr_array.h"
@@ -289,51 +290,12 @@ constexpr TEAM_YEAR_LEADER PITCHING_LEADERS[] = {
 // left in his cached lines.
 double leader_figure(const PLAYER &player, int code)
 {
-    const BATTING_STATS &b = player.batting_totals;
-    const PITCHING_STATS &p = player.pitching_totals;
-    switch (code) {
-    case 526: return b.avg;
-    case 527: return b.obp;
-    case 528: return b.slg;
-    case 533: return b.ops;
-    case 536: return b.vorp;
-    case 501: return b.g;
-    case 504: return b.ab;
-    case 515: return b.r;
-    case 505: return b.h;
-    case 507: return b.tb;
-    case 508: return b.s;
-    case 509: return b.d;
-    case 510: return b.t;
-    case 511: return b.hr;
-    case 514: return b.rbi;
-    case 512: return b.sb;
-    case 513: return b.cs;
-    case 516: return b.bb;
-    case 506: return b.k;
-    case 634: return p.era;
-    case 603: return p.w;
-    case 604: return p.l;
-    case 605: return p.winp;
-    case 607: return p.s;
-    case 601: return p.g;
-    case 602: return p.gs;
-    case 657: return p.cg;
-    case 659: return p.sho;
-    case 615: return p.ha;
-    case 619: return p.hra;
-    case 625: return p.k;
-    case 624: return p.bb;
-    case 647: return p.bb9;
-    case 646: return p.h9;
-    case 648: return p.k9;
-    case 642: return p.whip;
-    case 637: return p.avg;
-    case 638: return p.obp;
-    case 639: return p.slg;
-    case 640: return p.ops;
-    default: return 0;
-    }
+    double value = 0;
+    if (is_batting_code(code))
+        get_batting_statistic(player.batting_totals, code, &value);
+    else
+        get_pitching_statistic(player.pitching_totals, code, &value);
+    return value;
 }
 
 std::string leader_value_text(const PLAYER &player, const TEAM_YEAR_LEADER &category)
