@@ -23,3 +23,7 @@ void prepare_season_start_database();
 // age, fatigue and injury state, numbers, contracts, missing or implausible
 // ratings), apart for the tests.
 void clean_player_for_season_start(DATABASE &database, PLAYER *player, int32_t main_league_id);
+// The final pass over one record (waivers, offers and events, the scouting
+// agency's report, a major-league contract off the organization's roster,
+// a fictional player's history file, morale), apart for the tests.
+void finish_player_for_season_start(DATABASE &database, PLAYER *player);
