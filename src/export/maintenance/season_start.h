@@ -13,9 +13,10 @@ constexpr int SEASON_START_YEAR = 2012;
 
 // Resets the calendar to 27 March 2012, cleans every player record, puts
 // every league into the preseason of 2012 with the computer managers
-// setting the rosters, staffs every team, frees coaches off every staff,
-// deletes fictional players' history files and writes the team colours
-// file. Without a league of id 100 it logs that and changes nothing. It
+// setting the rosters, staffs every team and renews run-out staff
+// contracts, frees coaches off every staff, refreshes the scouting
+// agency's reports, deletes fictional players' history files and writes
+// the team colours file. Without a league of id 100 it logs that and changes nothing. It
 // does not save the database.
 void prepare_season_start_database();
 
