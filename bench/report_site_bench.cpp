@@ -245,8 +245,10 @@ void print_person_and_team_page_times(benchmark::State &state, const DATABASE &d
                      [&name](int32_t id) { make_team_top_prospects_page(&name, id); }, 50);
     print_page_times(state, "team_minor_league_system", ids, *database.html_teams_folder,
                      [&name](int32_t id) { make_minor_league_system_report(&name, id); }, 50);
+    keep_strength_tables();
     print_page_times(state, "team_positional_strength", ids, *database.html_teams_folder,
                      [&name](int32_t id) { make_team_positional_strength_page(&name, id); }, 50);
+    free_strength_tables();
 }
 
 // The 276 batting and pitching pages that a level 0 run writes for the
@@ -360,6 +362,7 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
     int32_t listed = 0, prospects = 0, teams = 0;
     double free_agent_page_ms[2][4] = {};
     double organisation_page_ms[3] = {};
+    double strength_on_demand_ms = 0;
     double pool_ms[2] = {};
     int32_t pool_pages[2] = {};
     year.after_day = [&] {
@@ -386,14 +389,23 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
         PTRARRAY organisations;
         major.get_teams(&organisations, true);
         VOND_STRING name;
+        // As a report run writes them: the league's strength table kept.
+        keep_strength_tables();
         for (int32_t i = 0; i < organisations.count(); ++i) {
             const int32_t id = organisations.get_as<TEAM>(i)->team_id;
             organisation_page_ms[0] += milliseconds_of([&] { make_team_top_prospects_page(&name, id); });
             organisation_page_ms[1] += milliseconds_of([&] { make_minor_league_system_report(&name, id); });
             organisation_page_ms[2] += milliseconds_of([&] { make_team_positional_strength_page(&name, id); });
         }
+        free_strength_tables();
+        // One page on its own, as the browser asks for it.
+        for (int32_t i = 0; i < organisations.count(); ++i) {
+            const int32_t id = organisations.get_as<TEAM>(i)->team_id;
+            strength_on_demand_ms += milliseconds_of([&] { make_team_positional_strength_page(&name, id); });
+        }
         for (double &ms : organisation_page_ms)
             ms /= std::max(organisations.count(), 1);
+        strength_on_demand_ms /= std::max(organisations.count(), 1);
         for (int32_t kind : {FREE_AGENTS_LIST, UPCOMING_FREE_AGENTS_LIST})
             for (int16_t type = 0; type < 4; ++type)
                 free_agent_page_ms[kind][type] =
@@ -420,6 +432,8 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
                 organisation_page_ms[0], organisation_page_ms[1], organisation_page_ms[2],
                 *std::max_element(std::begin(organisation_page_ms), std::end(organisation_page_ms)) <= 50 ? "ok"
                                                                                                           : "OVER");
+    std::printf("a positional strength page on its own (the league's table computed for it) %.1f ms\n",
+                strength_on_demand_ms);
     for (int32_t kind : {FREE_AGENTS_LIST, UPCOMING_FREE_AGENTS_LIST}) {
         std::printf("%s pages (batters, pitchers, fielding, by position):", kind == FREE_AGENTS_LIST ? "free agents"
                                                                                                         : "upcoming free agents");
@@ -437,6 +451,7 @@ void BM_StandardPresetScoresAndStrengthPages(benchmark::State &state)
     state.counters["team_top_prospects_page_ms"] = organisation_page_ms[0];
     state.counters["team_minor_league_system_page_ms"] = organisation_page_ms[1];
     state.counters["team_positional_strength_page_ms"] = organisation_page_ms[2];
+    state.counters["team_positional_strength_on_demand_ms"] = strength_on_demand_ms;
 }
 BENCHMARK(BM_StandardPresetScoresAndStrengthPages)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -18,13 +18,17 @@
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "model/ratings/coach_creation.h"
+#include "model/ratings/creation_state.h"
 #include "model/ratings/development_context.h"
+#include "model/ratings/fielding_generation.h"
 #include "model/ratings/person_attributes.h"
 #include "model/ratings/platoon_generation.h"
 #include "model/ratings/rating_sets.h"
+#include "model/ratings/split_ratios.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/league_rating_scales.h"
+#include "model/world/roster_holders.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/ptr_array.h"
@@ -40,6 +44,12 @@ constexpr int START_MONTH = 3, START_DAY = 27;
 constexpr int ROSTER_ROUNDS = 5;
 constexpr int YOUNGEST_AGE = 16;
 constexpr int32_t MINIMUM_SALARY_LIMIT = 480000;
+constexpr int STAFF_SLOTS_WITH_CONTRACTS[] = {STAFF_GENERAL_MANAGER, STAFF_MANAGER,           STAFF_BENCH_COACH,
+                                              STAFF_PITCHING_COACH,  STAFF_HITTING_COACH,     STAFF_SCOUTING_DIRECTOR,
+                                              STAFF_TEAM_DOCTOR};
+constexpr SPLIT_RATIO PITCHING_SPLIT_RATIOS[] = {SPLIT_RATIO_STUFF, SPLIT_RATIO_MOVEMENT, SPLIT_RATIO_CONTROL};
+constexpr SPLIT_RATIO BATTING_SPLIT_RATIOS[] = {SPLIT_RATIO_CONTACT,    SPLIT_RATIO_POWER, SPLIT_RATIO_BABIP,
+                                                SPLIT_RATIO_STRIKEOUTS, SPLIT_RATIO_GAP,   SPLIT_RATIO_EYE};
 
 // 1 + r(n), at most n: r(n) the integer part of n x a draw of 0..32767 over
 // 32767.
@@ -140,8 +150,65 @@ void fix_numbers_and_contract(PLAYER *player, int32_t main_league_id)
         player->draft_league_id = main_league_id;
 }
 
+// The generators read the state of the player being made; a record
+// mended here is none, so no earlier creation's marks may reach it.
+void start_generating()
+{
+    creation_state = CREATION_STATE();
+}
+
+// The talents into the second copies the development step reads.
+void copy_pitching_potentials(PLAYER *player)
+{
+    player->second_pitching_talent = player->true_pitching_ratings.talent;
+    player->second_pitches_talent = player->true_pitching_ratings.pitches_talent;
+}
+
+void copy_batting_potentials(PLAYER *player)
+{
+    player->second_batting_talent = player->true_batting_ratings.talent;
+}
+
+// A pitcher whose stuff outruns his potential: his pitches are refitted to
+// 0.8 x the potential's stuff and his ratings follow from them.
+void refit_overrated_pitches(PLAYER *player)
+{
+    PITCHING_RATINGS &pitching = player->true_pitching_ratings;
+    if (player->position != 1 || pitching.talent.stuff >= pitching.overall.stuff)
+        return;
+    player->generate_pitch_repertoire(&pitching.pitches, false, 0, false, false,
+                                      static_cast<double>(std::lround(0.8 * pitching.talent.stuff)));
+    copy_pitching_potentials(player);
+    player->apply_split_ratios();
+}
+
+// A player away from his organization's top team (position 10 has none)
+// gets his best position; one without any defence there gets new fielding
+// ratings, one with defence but no experience the full 200.
+void fix_fielding(PLAYER *player)
+{
+    if (player->team_id == player->organization_id)
+        return;
+    if (player->position == 10)
+        player->position = static_cast<uint8_t>(player->get_best_position(false));
+    const int at = player->position;
+    if (player->retired || at < 1 || at >= 10 || player->get_defensive_rating(false, true, at) != 0)
+        return;
+    if (player->get_defensive_rating(false, false, at) < 1) {
+        start_generating();
+        generate_fielding_ratings(player, CREATION_CONTEXT{});
+        generate_fielding_experience(player, CREATED_PRO);
+    } else {
+        player->fielding_experience[at] = 200;
+    }
+}
+
 void fill_missing_ratings(PLAYER *player)
 {
+    if (player->running_ratings.speed == 0) {
+        start_generating();
+        generate_speed_and_stealing(player, CREATION_CONTEXT{});
+    }
     if (player->true_batting_ratings.misc.bunt == 0)
         generate_bunting_and_hitter_type(player);
     if (player->personality_leader == 0) {
@@ -189,12 +256,38 @@ void postpone_decline(PLAYER *player)
     }
 }
 
+void hold_split_ratios(PLAYER *player, double low, double high)
+{
+    for (const SPLIT_RATIO ratio : BATTING_SPLIT_RATIOS)
+        player->rating_factors[ratio] = std::clamp(player->rating_factors[ratio], low, high);
+}
+
+// A pitcher with fewer than two pitches gets a new repertoire: his pitch
+// potentials drawn for his role at his stuff potential, his pitches the
+// same ones fitted to his stuff. Potentials below his stuff are refitted
+// to it.
+void fix_repertoire(PLAYER *player)
+{
+    PITCHING_RATINGS &pitching = player->true_pitching_ratings;
+    if (player->count_pitches(false) < 2) {
+        player->generate_pitch_repertoire(&pitching.pitches_talent, true, player->role, false, false,
+                                          pitching.talent.stuff);
+        pitching.pitches = pitching.pitches_talent;
+        player->generate_pitch_repertoire(&pitching.pitches, false, player->role, false, false,
+                                          pitching.overall.stuff);
+    }
+    if (pitching.talent.stuff < pitching.overall.stuff)
+        player->generate_pitch_repertoire(&pitching.pitches_talent, false, player->role, false, false,
+                                          pitching.overall.stuff);
+}
+
 // The pitcher's implausible or missing figures, for a player still playing.
 void fix_active_pitcher(PLAYER *player)
 {
     PITCHING_RATINGS &pitching = player->true_pitching_ratings;
     PITCHING_RATING_SET &overall = pitching.overall;
     PITCHING_RATING_SET &talent = pitching.talent;
+    fix_repertoire(player);
     if (overall.balk == 0)
         overall.balk = byte_of(draw(3));
     if (overall.wild_pitch == 0)
@@ -215,10 +308,33 @@ void fix_active_pitcher(PLAYER *player)
         talent.movement = std::min(talent.movement, overall.movement);
         talent.control = std::min(talent.control, byte_of(static_cast<int>(std::lround(1.1 * overall.control))));
     }
+    for (const SPLIT_RATIO ratio : PITCHING_SPLIT_RATIOS)
+        player->rating_factors[ratio] = player->throws == 1 ? 1.01 : 0.99;
+    hold_split_ratios(player, 0.9, 1.1);
     if (player->mlb_service_years == 0 && overall.movement > 120 && overall.stuff < 10)
         overall.movement = byte_of(10 + draw(30));
-    talent.movement = std::max(talent.movement, overall.movement);
-    talent.control = std::max(talent.control, overall.control);
+    player->split_overall_ratings();
+}
+
+// The current ratings again from the split sets, every potential at least
+// the rating it stands over, the split round once more and the talents
+// copied for the development step. apply_split_ratios rebuilds the vsR
+// sets from the stored ratios and the overall ones from both splits;
+// split_overall_ratings splits the overall sets and does the same.
+void settle_ratings_chain(PLAYER *player)
+{
+    player->apply_split_ratios();
+    BATTING_RATINGS &batting = player->true_batting_ratings;
+    for (uint8_t BATTING_RATING_SET::*field : {&BATTING_RATING_SET::gap, &BATTING_RATING_SET::eye,
+                                               &BATTING_RATING_SET::strikeouts, &BATTING_RATING_SET::babip})
+        batting.talent.*field = std::max(batting.talent.*field, batting.overall.*field);
+    batting.talent.power = std::max(batting.talent.power, batting.overall.power);
+    PITCHING_RATINGS &pitching = player->true_pitching_ratings;
+    pitching.talent.movement = std::max(pitching.talent.movement, pitching.overall.movement);
+    pitching.talent.control = std::max(pitching.talent.control, pitching.overall.control);
+    player->split_overall_ratings();
+    copy_pitching_potentials(player);
+    copy_batting_potentials(player);
 }
 
 void run_player_pass(DATABASE &database, int32_t main_league_id)
@@ -316,6 +432,8 @@ void run_roster_round(DATABASE &database, WORLD &world)
             TEAM *team = teams.get_as<TEAM>(t);
             set_real_team_colors(team);
             team->get_active_roster(false);
+            if (team->parent_team_id == 0)
+                clean_up_roster(database, team);
         }
         for (int32_t t = 0; t < teams.count(); ++t) {
             TEAM *team = teams.get_as<TEAM>(t);
@@ -325,6 +443,30 @@ void run_roster_round(DATABASE &database, WORLD &world)
     }
     recalc_league_rating_scales(&world);
     world.manage_all_ai_rosters(0, 0);
+}
+
+// Every staff member of the league's teams whose contract has run out
+// signs again on the terms he asks of his team; a league without
+// financials asks none and keeps them as they are.
+void renew_staff_contracts(DATABASE &database, LEAGUE &league)
+{
+    PTRARRAY teams;
+    league.get_teams(&teams, true);
+    for (int32_t t = 0; t < teams.count(); ++t) {
+        const TEAM *team = teams.get_as<TEAM>(t);
+        for (const int slot : STAFF_SLOTS_WITH_CONTRACTS) {
+            COACH *coach = database.get_coach(team->*staff_slot_field(slot));
+            if (!coach || coach->contract_years != 0)
+                continue;
+            int32_t salary = 0;
+            uint8_t years = 0;
+            coach->calc_contract_demand(team->team_id, false, &salary, &years);
+            if (years == 0)
+                continue;
+            coach->contract_salary = salary;
+            coach->contract_years = years;
+        }
+    }
 }
 
 // A coach whose team is gone, or who holds no slot of it, is a free agent.
@@ -359,25 +501,29 @@ void drop_fictional_history(DATABASE &database, const PLAYER &player)
         database.player_news_folder->delete_file(name.c_str());
 }
 
+// A major-league contract of a player outside his organization's top
+// roster (and off the 60-day list) counts as cleared through waivers; a
+// minimum one ends, leaving a minor-league deal.
+void settle_major_contract_off_roster(const DATABASE &database, PLAYER *player)
+{
+    if (player->deleted || player->organization_id == 0 || player->is_on_dl60 || player->contract.current_salary() <= 0)
+        return;
+    const TEAM *organization = database.get_team(player->organization_id);
+    if (!organization || std::find(std::begin(organization->roster), std::end(organization->roster), player->player_id)
+                             != std::end(organization->roster))
+        return;
+    player->waivers_cleared = 1;
+    if (player->contract.salary[0] <= MINIMUM_SALARY_LIMIT) {
+        player->contract.clear();
+        player->contract.is_major = 0;
+    }
+}
+
 void run_final_player_pass(DATABASE &database)
 {
-    for (int32_t i = 0; i < database.players_by_id.count(); ++i) {
-        PLAYER *player = database.players_by_id.get(i);
-        if (!player)
-            continue;
-        if (player->is_on_waivers) {
-            player->clear_waiver_status();
-            player->days_on_dfa_left = 0;
-        }
-        player->withdraw_contract_offers();
-        player->clear_events();
-        drop_fictional_history(database, *player);
-        player->morale = 100;
-        player->morale_player_performance = 0;
-        player->morale_team_performance = 0;
-        player->morale_team_transactions = 0;
-        player->morale_player_role = 0;
-    }
+    for (int32_t i = 0; i < database.players_by_id.count(); ++i)
+        if (PLAYER *player = database.players_by_id.get(i))
+            finish_player_for_season_start(database, player);
 }
 
 }  // namespace
@@ -392,8 +538,8 @@ void clean_player_for_season_start(DATABASE &database, PLAYER *player, int32_t m
     player->withdraw_contract_offers();
     reset_condition(player, today);
     fix_numbers_and_contract(player, main_league_id);
-    if (player->team_id != player->organization_id && player->position == 10)
-        player->position = static_cast<uint8_t>(player->get_best_position(false));
+    refit_overrated_pitches(player);
+    fix_fielding(player);
     fill_missing_ratings(player);
     fix_pitching_misc(player);
     FIELDING_RATING_SET &fielding = player->true_fielding_ratings;
@@ -401,11 +547,35 @@ void clean_player_for_season_start(DATABASE &database, PLAYER *player, int32_t m
         fielding.catcher_ability = 20;
     if (!player->deleted && !player->retired) {
         postpone_decline(player);
-        if (player->position == 1)
+        if (player->position == 1) {
             fix_active_pitcher(player);
+        } else {
+            copy_batting_potentials(player);
+            hold_split_ratios(player, 0.7, 1.3);
+        }
+        settle_ratings_chain(player);
     }
     player->compute_values();
     player->just_signed = 0;
+}
+
+void finish_player_for_season_start(DATABASE &database, PLAYER *player)
+{
+    if (player->is_on_waivers) {
+        player->clear_waiver_status();
+        player->days_on_dfa_left = 0;
+    }
+    player->withdraw_contract_offers();
+    player->clear_events();
+    if (!player->deleted && !player->retired)
+        database.scout_by_agency(player->player_id);
+    settle_major_contract_off_roster(database, player);
+    drop_fictional_history(database, *player);
+    player->morale = 100;
+    player->morale_player_performance = 0;
+    player->morale_team_performance = 0;
+    player->morale_team_transactions = 0;
+    player->morale_player_role = 0;
 }
 
 void prepare_season_start_database()
@@ -427,6 +597,7 @@ void prepare_season_start_database()
     for (int round = 0; round < ROSTER_ROUNDS; ++round)
         run_roster_round(*database, *world);
     main_league->league_state = LEAGUE_STATE_PRESEASON;
+    renew_staff_contracts(*database, *main_league);
     main_league->compute_team_budgets(nullptr, false, false);
     if (!main_league->league_inactive) {
         PTRARRAY teams;

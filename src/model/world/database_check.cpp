@@ -75,28 +75,6 @@ void check_team_links(DATABASE *database, TEAM *team, ROSTER_HOLDER_INDEX *holde
         holders->settle_players_on_two_teams(database, team);
 }
 
-// The first entry of an id survives; an id naming no player leaves every
-// list, and a deleted player or one without team leaves the roster lists
-// and becomes a free agent.
-void clean_roster(const DATABASE &database, TEAM *team)
-{
-    for (int32_t entry = 0; entry < TEAM_ROSTER_SLOTS; ++entry) {
-        const int32_t player_id = team->roster[entry];
-        if (player_id <= 0)
-            continue;
-        for (int32_t later = entry + 1; later < TEAM_ROSTER_SLOTS; ++later)
-            if (team->roster[later] == player_id)
-                team->roster[later] = 0;
-        PLAYER *player = database.get_player(player_id);
-        if (!player) {
-            team->remove_player(player_id);
-        } else if (player->deleted || player->team_id == 0) {
-            team->remove_player_from_lists(true, player_id, true);
-            player->make_free_agent();
-        }
-    }
-}
-
 void check_owner_and_roster(const DATABASE &database, TEAM *team)
 {
     if (!team->deleted && team->parent_team_id == 0 && !team->allstar_team && team->owner == 0
@@ -105,7 +83,7 @@ void check_owner_and_roster(const DATABASE &database, TEAM *team)
     else if (COACH *owner = database.get_coach(team->owner))
         owner->position = COACH_OWNER;
     if (!team->allstar_team)
-        clean_roster(database, team);
+        clean_up_roster(database, team);
 }
 
 void check_league(const DATABASE &database, LEAGUE *league)
@@ -177,6 +155,25 @@ size_t count_pool_players(const WORLD &world)
 }
 
 }   // namespace
+
+void clean_up_roster(const DATABASE &database, TEAM *team)
+{
+    for (int32_t entry = 0; entry < TEAM_ROSTER_SLOTS; ++entry) {
+        const int32_t player_id = team->roster[entry];
+        if (player_id <= 0)
+            continue;
+        for (int32_t later = entry + 1; later < TEAM_ROSTER_SLOTS; ++later)
+            if (team->roster[later] == player_id)
+                team->roster[later] = 0;
+        PLAYER *player = database.get_player(player_id);
+        if (!player) {
+            team->remove_player(player_id);
+        } else if (player->deleted || player->team_id == 0) {
+            team->remove_player_from_lists(true, player_id, true);
+            player->make_free_agent();
+        }
+    }
+}
 
 void DATABASE::check_database()
 {

@@ -10,6 +10,12 @@
 class DATABASE;
 class TEAM;
 
+// The consistency pass's tidying of the team's roster list: the first
+// entry of an id survives; an id naming no player leaves every list, and a
+// deleted player or one without team leaves the roster lists and becomes a
+// free agent.
+void clean_up_roster(const DATABASE &database, TEAM *team);
+
 // Counts, per player id, the roster and active roster entries of every
 // team that is neither deleted nor an all-star team. The teams' deleted
 // and all-star marks must not change while the index lives, and every

@@ -31,6 +31,7 @@
 #include "reports/engine/template_cache.h"
 #include "reports/history/leaderboard_lists.h"
 #include "reports/league/free_agent_pages.h"
+#include "reports/league/positional_strength_pages.h"
 #include "reports/league/scores_page.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/performance_profiler.h"
@@ -179,6 +180,8 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
     build_player_involvement_caches();
     // The leaderboard pages of the run share their lists.
     keep_leaderboard_lists();
+    // The strength pages of a league share its table.
+    keep_strength_tables();
     build_scores_page_index();
 
     home_and_league_pages();
@@ -254,6 +257,7 @@ void REPORTS_SET::close_run()
     stop_performance_timer(g_report_page_count, "report_creation");
     free_player_involvement_caches();
     free_leaderboard_lists();
+    free_strength_tables();
     free_scores_page_index();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <numeric>
 
 #include "app/app_state.h"
@@ -31,6 +32,9 @@ constexpr size_t POSITION_COUNT = std::size(STRENGTH_POSITIONS);
 constexpr int CURRENT = 0;
 constexpr int FUTURE = 1;
 constexpr int32_t POSITIONS_PAGE_STEPS = 10;
+
+bool keeping_tables = false;
+std::map<int32_t, std::shared_ptr<const STRENGTH_TABLE>> kept_tables;   // by league id
 
 struct BOX_TEMPLATES {
     TEMPLATES_ENGINE &start;
@@ -107,7 +111,8 @@ void set_team_box_tokens(TEMPLATES_ENGINE &start, const TEAM &team)
 void write_team_boxes(LEAGUE &league, DATA_FILE &file)
 {
     PAGE_PROGRESS progress(league.count_teams(-1));
-    const STRENGTH_TABLE table = compute_positional_strengths(league);
+    const std::shared_ptr<const STRENGTH_TABLE> kept = league_strength_table(league);
+    const STRENGTH_TABLE &table = *kept;
     std::vector<size_t> order(table.teams.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
@@ -131,7 +136,8 @@ void write_team_boxes(LEAGUE &league, DATA_FILE &file)
 void write_position_boxes(LEAGUE &league, DATA_FILE &file)
 {
     PAGE_PROGRESS progress(POSITIONS_PAGE_STEPS);
-    const STRENGTH_TABLE table = compute_positional_strengths(league);
+    const std::shared_ptr<const STRENGTH_TABLE> kept = league_strength_table(league);
+    const STRENGTH_TABLE &table = *kept;
     BOX_TEMPLATES box = box_templates("league_positional_strength_overview_positions");
     for (size_t p = 0; p < POSITION_COUNT; ++p) {
         const int position = STRENGTH_POSITIONS[p];
@@ -204,6 +210,27 @@ STRENGTH_TABLE compute_positional_strengths(LEAGUE &league)
         table.current[p] = std::move(current);
     }
     return table;
+}
+
+std::shared_ptr<const STRENGTH_TABLE> league_strength_table(LEAGUE &league)
+{
+    if (!keeping_tables)
+        return std::make_shared<const STRENGTH_TABLE>(compute_positional_strengths(league));
+    std::shared_ptr<const STRENGTH_TABLE> &table = kept_tables[league.league_id];
+    if (!table)
+        table = std::make_shared<const STRENGTH_TABLE>(compute_positional_strengths(league));
+    return table;
+}
+
+void keep_strength_tables()
+{
+    keeping_tables = true;
+}
+
+void free_strength_tables()
+{
+    keeping_tables = false;
+    kept_tables.clear();
 }
 
 void set_team_strength_line(TEMPLATES_ENGINE &line, const STRENGTH_TABLE &table, size_t p, size_t t)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ struct STRENGTH_TABLE {
 };
 // Over the league's teams, each strength computed once.
 STRENGTH_TABLE compute_positional_strengths(LEAGUE &league);
+// The league's table as the pages read it: computed on each call, or,
+// while tables are kept, once per league until free_strength_tables.
+// Nothing a page writes changes a strength, so a report run computes
+// each league's table once for all its strength pages.
+std::shared_ptr<const STRENGTH_TABLE> league_strength_table(LEAGUE &league);
+// From now on league_strength_table keeps what it computes.
+void keep_strength_tables();
+// Frees the kept tables and stops keeping.
+void free_strength_tables();
 // A team's line of position p: Position, the best player and prospect
 // (PLAYER_URL, PLAYER_NAME, TOP_PROSPECT_URL, TOP_PROSPECT_NAME, each only
 // when there is one) and the current (TeamRanking), organisational and

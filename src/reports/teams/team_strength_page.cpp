@@ -2,6 +2,7 @@
 // line of the league's strength table at every position.
 #include "reports/teams/team_strength_page.h"
 
+#include <memory>
 #include <string>
 
 #include "model/teams/team.h"
@@ -34,7 +35,8 @@ bool write_team_positional_strength_page(VOND_STRING *file_name, int32_t team_id
         run.page.set_token("TEAM_ID", long_to_text(run.team.team_id));
         std::string content = team_page_template("team_positional_strength_overview_header.tpl").get_template_text();
         TEMPLATES_ENGINE &line = team_page_template("team_positional_strength_overview_line.tpl");
-        const STRENGTH_TABLE table = compute_positional_strengths(run.league);
+        const std::shared_ptr<const STRENGTH_TABLE> kept = league_strength_table(run.league);
+        const STRENGTH_TABLE &table = *kept;
         size_t t = 0;
         while (t < table.teams.size() && table.teams[t] != &run.team)
             ++t;

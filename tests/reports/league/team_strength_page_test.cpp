@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "reports/league/positional_strength_pages.h"
@@ -78,4 +80,29 @@ TEST_F(TeamStrengthPageTest, ATeamWithoutLeagueWritesNothingAndAWrongIdShowsTheB
     EXPECT_TRUE(team_page_boxes.empty());
     EXPECT_FALSE(write_team_positional_strength_page(&name, 50));
     EXPECT_EQ(team_page_boxes, std::vector<std::string>{"Wrong Team ID in team report!"});
+}
+
+TEST_F(TeamStrengthPageTest, AKeptTableIsComputedOncePerLeagueAndGivesTheSamePages)
+{
+    std::vector<std::string> on_demand;
+    VOND_STRING name;
+    for (int32_t team_id = 1; team_id <= league_fixture::TEAM_COUNT; ++team_id) {
+        ASSERT_TRUE(write_team_positional_strength_page(&name, team_id));
+        on_demand.push_back(teams_page(name.c_str()));
+    }
+    LEAGUE &fixture = *league.get_league(1);
+    EXPECT_NE(league_strength_table(fixture), league_strength_table(fixture));
+
+    keep_strength_tables();
+    const std::shared_ptr<const STRENGTH_TABLE> kept = league_strength_table(fixture);
+    EXPECT_EQ(league_strength_table(fixture), kept);
+    for (int32_t team_id = 1; team_id <= league_fixture::TEAM_COUNT; ++team_id) {
+        ASSERT_TRUE(write_team_positional_strength_page(&name, team_id));
+        EXPECT_EQ(teams_page(name.c_str()), on_demand[team_id - 1]) << team_id;
+    }
+    EXPECT_EQ(league_strength_table(fixture), kept);
+    free_strength_tables();
+
+    // The next run computes afresh.
+    EXPECT_NE(league_strength_table(fixture), kept);
 }
