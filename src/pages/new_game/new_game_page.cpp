@@ -166,15 +166,15 @@ void NEW_GAME_PAGE::create_left_panel()
     for (int32_t i = 0; world && i < world->leagues.count(); ++i)
         has_league = has_league || world->leagues.get(i) != nullptr;
     left_panel->hide_holder_objects();
+    start_button = holder_button("Start Game", NEW_GAME_START_GAME_COMMAND);
+    start_button->set_enabled(has_league);
+    left_panel->add_holder_button(start_button);
+    left_panel->add_holder_button(holder_button("Cancel", NGP_CANCEL));
     templates_menu = holder_menu("Templates");
     templates_menu->add_command_item("Load World Template", page_owner_callback, NGP_LOAD_TEMPLATE, 0, false);
     templates_menu->add_command_item("Save this Setup as Template", page_owner_callback, NGP_SAVE_TEMPLATE_ASK, 0,
                                      true);
     left_panel->add_holder_object(templates_menu);
-    left_panel->add_holder_button(holder_button("Cancel", NGP_CANCEL));
-    start_button = holder_button("Start Game", NEW_GAME_START_GAME_COMMAND);
-    start_button->set_enabled(has_league);
-    left_panel->add_holder_button(start_button);
     left_panel->layout_holder_objects();
 }
 
@@ -289,9 +289,10 @@ void NEW_GAME_PAGE::build_right_panel(LEAGUE *league)
         minor_league_menu->add_command_item("College Feeder League", handle_callback, self, COLLEGE_FEEDER_ID, true);
         minor_league_menu->add_command_item("High School Feeder League", handle_callback, self,
                                             HIGH_SCHOOL_FEEDER_ID, false);
-        right_panel->add_holder_object(minor_league_menu);
     }
     right_panel->add_holder_object(action_menu);
+    if (minor_league_menu)
+        right_panel->add_holder_object(minor_league_menu);
     right_panel->layout_holder_objects();
     right_panel->set_title((std::string("Selected League: ") + league->name.c_str()).c_str());
 

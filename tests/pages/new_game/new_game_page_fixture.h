@@ -91,8 +91,7 @@ protected:
     // The start screen's "Custom League".
     NEW_GAME_PAGE *open()
     {
-        open_new_game_page(false);
-        frames();
+        act(open_new_game_page(false));
         return page();
     }
     NEW_GAME_PAGE *page() { return dynamic_cast<NEW_GAME_PAGE *>(area_page(manager, AREA_CONTENT)); }
@@ -148,13 +147,13 @@ protected:
     {
         return act(page()->handle(source, id, extra));
     }
-    // Keys and characters one a frame, as a player types them.
+    // Keys and characters a few frames apart, as a player types them.
     void type_keys(int key_code, int count)
     {
         for (int i = 0; i < count; ++i) {
             headless->inject_key(key_code);
             pump_messages();
-            frames(1);
+            frames(2);
         }
     }
     void type_text(const std::string &text)
@@ -162,7 +161,7 @@ protected:
         for (char c : text) {
             headless->inject_text(std::string(1, c).c_str());
             pump_messages();
-            frames(1);
+            frames(2);
         }
     }
     std::string last_box() const

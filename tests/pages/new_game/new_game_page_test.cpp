@@ -15,6 +15,10 @@
 #include "dialogs/game/select_file_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/league_setup/import_historical_dialog.h"
+#include "dialogs/league_setup/wizard/wizard_dialog.h"
+#include "model/people/human_manager.h"
+#include "pages/start/entry_page.h"
+#include "platform/linked_list.h"
 #include "model/leagues/league_structure.h"
 #include "new_game_page_fixture.h"
 #include "pages/manager/manager_home_page.h"
@@ -430,6 +434,93 @@ TEST_F(NewGamePageTest, TheFactoryBuildsTheDefaultPage)
     EXPECT_EQ(made->state.left_tab, NEW_GAME_CREATE_TAB);
     EXPECT_EQ(made->state.open_wizard, 0);
     delete made;
+}
+
+}  // namespace
+
+namespace {
+
+// The shown object under root whose caption or text is text; null when none.
+WM_SCREEN_OBJECT *find_shown(WM_SCREEN_OBJECT *root, const std::string &text)
+{
+    if (!root || !root->visible)
+        return nullptr;
+    if (shown_text(*root) == text)
+        return root;
+    for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
+        if (WM_SCREEN_OBJECT *found = find_shown(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), text))
+            return found;
+    if (auto *grid = dynamic_cast<WM_GRID *>(root))
+        for (int row = 0; row < grid->get_row_count(); ++row)
+            for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+                if (WM_SCREEN_OBJECT *found = find_shown(grid->get_cell_object(row, column), text))
+                    return found;
+    return nullptr;
+}
+
+TEST_F(NewGamePageTest, ScriptedRunFromTheStartScreenToTheFirstPageAndTheSavedLeagueLoadsAgain)
+{
+    install_manager_pages();
+    app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
+    create_entry_page(manager);
+    frames();
+    click(find_shown(manager->areas[AREA_START_PAGE].root.get(), "Custom League"));
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, 0);
+    click(page()->standard_league_boxes[3]->box_button());   // Taiwan
+    ASSERT_NE(world().get_league(5), nullptr);
+    const std::string name = db().saved_game_name.c_str();
+    click(page()->start_button);
+    auto *dialog = dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog());
+    ASSERT_NE(dialog, nullptr);
+    // Each change of a name moves the dialog's focus on to the next field,
+    // so the field is clicked again before each key.
+    auto key_in_first_name = [&](int key_code, const char *text) {
+        click(dialog->first_name_field());
+        type_keys(VK_END, 1);
+        if (text)
+            type_text(text);
+        else
+            type_keys(key_code, 1);
+    };
+    for (int i = 0; i < 3; ++i)
+        key_in_first_name(VK_BACK, nullptr);
+    for (const char *letter : {"A", "d", "a"})
+        key_in_first_name(0, letter);
+    click(find_shown(dialog, "Start Game"));
+    frames(3);
+    ASSERT_NE(app_state.database, nullptr);
+    EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
+    ASSERT_NE(app_state.database->active_human_manager, nullptr);
+    EXPECT_STREQ(app_state.database->active_human_manager->get_first_name(), "Ada");
+    EXPECT_EQ(app_state.remembered_manager_first_name, "Ada");
+
+    DATABASE again(app_state.database->folder_name.c_str());
+    ASSERT_TRUE(again.load_database(true));
+    ASSERT_NE(again.world, nullptr);
+    EXPECT_NE(again.world->get_league(5), nullptr);
+    EXPECT_STREQ(again.saved_game_name.c_str(), name.c_str());
+    again.clear_database();
+
+    // The top bar's New Game in the running game: a fresh new-game world
+    // beside the loaded game.
+    DATABASE *running = app_state.database;
+    act(open_new_game_page(false));
+    ASSERT_NE(page(), nullptr);
+    ASSERT_NE(get_new_game_database(), nullptr);
+    EXPECT_NE(get_new_game_database(), running);
+    EXPECT_EQ(app_state.database, running);
+    EXPECT_EQ(world().get_league(5), nullptr);
+    EXPECT_FALSE(page()->start_button->is_enabled());
+}
+
+TEST_F(NewGamePageTest, HistoricalLeagueOpensTheHistoricalWizardOnTheFirstFrame)
+{
+    act(open_new_game_page(true));
+    auto *wizard = dynamic_cast<WIZARD_DIALOG *>(top_dialog());
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(page()->state.open_wizard, 0);
+    EXPECT_TRUE(wizard->is_new_game_mode());
 }
 
 }  // namespace
