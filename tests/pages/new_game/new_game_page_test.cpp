@@ -524,3 +524,27 @@ TEST_F(NewGamePageTest, HistoricalLeagueOpensTheHistoricalWizardOnTheFirstFrame)
 }
 
 }  // namespace
+
+namespace {
+
+class DATABASE_PAGE_STAND_IN : public PAGE_BASE {
+public:
+    using PAGE_BASE::PAGE_BASE;
+    void create(PAGE_MANAGER *) override {}
+};
+
+WM_PAGE_BASE *make_database_page_stand_in(PAGE_MANAGER *manager, PAGE_LINK &)
+{
+    return new DATABASE_PAGE_STAND_IN(manager, DATABASE_INFO_PAGE_ID);
+}
+
+TEST_F(NewGamePageTest, CancelLeavesForTheDatabasePageOfTheFactory)
+{
+    register_page_constructor(DATABASE_INFO_PAGE_ID, make_database_page_stand_in);
+    open();
+    EXPECT_EQ(command(NGP_CANCEL), PMC_INSTALL_PAGES);
+    EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), DATABASE_INFO_PAGE_ID);
+    register_page_constructor(DATABASE_INFO_PAGE_ID, nullptr);
+}
+
+}  // namespace
