@@ -265,6 +265,7 @@ void NEW_GAME_PAGE::build_right_panel(LEAGUE *league)
     int32_t shown_tab = state.league_tab;
     if (!std::any_of(tabs, tabs + tab_count, [&](const PANEL_FRAME_TAB &each) { return each.item_id == shown_tab; }))
         shown_tab = 1;
+    shown_league_tab = shown_tab;
     const int left = area_width() / 3 + 60;
     right_panel = make_panel(left, area_width() - left, area_height(), tabs, tab_count, shown_tab, NGP_RIGHT_TAB);
     add_child(right_panel, true);

@@ -75,6 +75,7 @@ public:
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t id);
 
     NEW_GAME_STATE state;
+    int32_t shown_league_tab = 1;         // the tab shown: league_tab, or 1 where the league lacks it
     PANEL_FRAME *left_panel = nullptr;    // children of the page's area
     PANEL_FRAME *right_panel = nullptr;
     WM_GRID *option_grid = nullptr;       // null when the right panel shows nothing

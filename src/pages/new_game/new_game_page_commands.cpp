@@ -271,7 +271,7 @@ int NEW_GAME_PAGE::show_first_page(const NEW_GAME_FIRST_PAGE &first)
 void NEW_GAME_PAGE::show_help_for_key()
 {
     if (state.selected_league_id != 0)
-        open_help_page(nullptr, 2, NEW_GAME_PAGE_ID, state.league_tab);
+        open_help_page(nullptr, 2, NEW_GAME_PAGE_ID, shown_league_tab);
     else if (state.left_tab == NEW_GAME_OPTIONS_TAB)
         open_help_page(nullptr, 2, NEW_GAME_PAGE_ID, NEW_GAME_OPTIONS_TAB);
     else

@@ -346,6 +346,11 @@ TEST_F(NewGamePageTest, F1OpensTheHelpOfTheViewShownAndNotOverADialog)
     press_key(VK_F1);
     ASSERT_EQ(new_game_page_record().help.size(), 3u);
     EXPECT_EQ(new_game_page_record().help.back(), std::make_pair(NEW_GAME_PAGE_ID, 14));
+    // A tab the league lacks shows the structure, and its help.
+    command(NGP_RIGHT_TAB, NEW_GAME_HISTORICAL_TAB);
+    EXPECT_EQ(rows_of(page()->option_grid), std::vector<std::string>{"LEAGUE OVERVIEW"});
+    press_key(VK_F1);
+    EXPECT_EQ(new_game_page_record().help.back(), std::make_pair(NEW_GAME_PAGE_ID, 1));
     command(NGP_SAVE_TEMPLATE_ASK);
     ASSERT_NE(top_dialog(), nullptr);
     const size_t before = new_game_page_record().help.size();
