@@ -478,20 +478,11 @@ TEST_F(NewGamePageTest, ScriptedRunFromTheStartScreenToTheFirstPageAndTheSavedLe
     click(page()->start_button);
     auto *dialog = dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog());
     ASSERT_NE(dialog, nullptr);
-    // Each change of a name moves the dialog's focus on to the next field,
-    // so the field is clicked again before each key.
-    auto key_in_first_name = [&](int key_code, const char *text) {
-        click(dialog->first_name_field());
-        type_keys(VK_END, 1);
-        if (text)
-            type_text(text);
-        else
-            type_keys(key_code, 1);
-    };
-    for (int i = 0; i < 3; ++i)
-        key_in_first_name(VK_BACK, nullptr);
-    for (const char *letter : {"A", "d", "a"})
-        key_in_first_name(0, letter);
+    click(dialog->first_name_field());
+    type_keys(VK_END, 1);
+    type_keys(VK_BACK, 3);
+    type_text("Ada");
+    EXPECT_TRUE(dialog->first_name_field()->is_focused());
     click(find_shown(dialog, "Start Game"));
     frames(3);
     ASSERT_NE(app_state.database, nullptr);
