@@ -26,6 +26,7 @@
 #include "platform/folder.h"
 #include "platform/input.h"
 #include "setup/links/historical_import.h"
+#include "setup/presets/league_presets.h"
 #include "setup/world/new_world_builders.h"
 #include "setup/world/world_completion.h"
 #include "ui/game/enter_text_dialog.h"
@@ -109,6 +110,28 @@ TEST_F(NewGamePageTest, BoxesTickedThroughTheInputQueueAddAndRemoveTheirLeagues)
     EXPECT_EQ(world().get_league(1), nullptr);
     EXPECT_EQ(world().get_league(53), nullptr);
     EXPECT_FALSE(page()->start_button->is_enabled());
+}
+
+TEST_F(NewGamePageTest, EveryBoxGivesTheLeaguesAndSelectionOfItsTableRow)
+{
+    open();
+    int count = 0;
+    const STANDARD_SETUP *setups = get_standard_setups(&count);
+    ASSERT_EQ(count, 10);
+    for (int i = 0; i < count; ++i) {
+        const STANDARD_SETUP &setup = setups[i];
+        SCOPED_TRACE(setup.label);
+        EXPECT_EQ(page()->standard_league_boxes[i]->caption_button()->get_caption(), std::string(setup.label));
+        click(page()->standard_league_boxes[i]->box_button());
+        EXPECT_EQ(page()->state.selected_league_id, setup.main_league_id);
+        for (int l = 0; l < setup.league_id_count; ++l)
+            EXPECT_NE(world().get_league(setup.league_ids[l]), nullptr) << setup.league_ids[l];
+        click(page()->standard_league_boxes[i]->box_button());
+        EXPECT_EQ(page()->state.selected_league_id, 0);
+        for (int l = 0; l < setup.league_id_count; ++l)
+            EXPECT_EQ(world().get_league(setup.league_ids[l]), nullptr) << setup.league_ids[l];
+    }
+    EXPECT_EQ(page()->standard_league_boxes[NEW_GAME_BOX_SLOTS - 1], nullptr);
 }
 
 TEST_F(NewGamePageTest, ALeagueDeletedFromTheActionMenuShowsUntickedAndUnselected)
@@ -402,7 +425,12 @@ TEST_F(NewGamePageTest, StartGameCreatesTheGameOnTheNextFrameAndShowsTheFirstPag
     dialog->first_name_field()->set_text("Ada");
     ADD_MANAGER_DIALOG::handle_callback(dialog->first_name_field(), reinterpret_cast<intptr_t>(dialog),
                                         MANAGER_FIRST_NAME);
-    EXPECT_EQ(fire(dialog, NEW_GAME_START_GAME_ID), PMC_REMOVE_FROM_DIALOG_STACK);
+    // The dialog's Start Game only asks; the next frame creates the game.
+    EXPECT_EQ(NEW_GAME_PAGE::handle_callback(dialog, reinterpret_cast<intptr_t>(page()), NEW_GAME_START_GAME_ID),
+              PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_TRUE(app_state.new_game_start_requested);
+    EXPECT_EQ(app_state.database, nullptr);
+    remove_dialog_from_screen(nullptr, dialog, true);
     frames(4);
     ASSERT_NE(app_state.database, nullptr);
     EXPECT_EQ(get_new_game_database(), nullptr);
