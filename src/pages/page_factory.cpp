@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "pages/new_game/new_game_page.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "ui/toolkit/page_link.h"
 
@@ -27,6 +28,7 @@ void register_page_constructor(int32_t page_id, PAGE_LINK_CONSTRUCTOR constructo
 void register_page_constructors()
 {
     register_world_editor_pages();
+    register_new_game_page();
 }
 
 WM_PAGE_BASE *create_page_from_link(PAGE_MANAGER *manager, PAGE_LINK &link)

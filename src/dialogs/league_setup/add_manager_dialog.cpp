@@ -242,10 +242,11 @@ void ADD_MANAGER_DIALOG::build_manager_list()
 
 int ADD_MANAGER_DIALOG::monitor()
 {
+    // The list follows the typed names; the form is still served this
+    // frame, so the name field keeps the focus.
     if (list_refresh_requested) {
         list_refresh_requested = false;
         build_manager_list();
-        return PMC_NOTHING;
     }
     if (visible && get_top_visible_dialog() == this) {
         if (last_key == VK_F1) {

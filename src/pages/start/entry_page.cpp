@@ -14,6 +14,7 @@
 #include "dialogs/game/restore_dialog.h"
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
+#include "pages/new_game/new_game_page.h"
 #include "platform/input.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
@@ -289,6 +290,9 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
             restore->show(true);
         }
         return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_CUSTOM:
+    case EC_HISTORICAL:
+        return open_new_game_page(command == EC_HISTORICAL);
     case EC_PREFERENCES:
         open_preferences_dialog(nullptr);
         return PMC_NOTHING;

@@ -4,6 +4,8 @@
 // modes and the deletion of what was created when the player cancels.
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
 
+#include "dialogs/league_setup/historical_league_import.h"
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -18,11 +20,8 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
-#include "platform/folder.h"
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
-#include "setup/historical/historical_folder.h"
-#include "setup/links/historical_import.h"
 #include "setup/presets/league_presets.h"
 #include "setup/world/fictional_rosters.h"
 #include "setup/world/team_logos.h"
@@ -37,54 +36,11 @@ namespace {
 
 constexpr int32_t FIRST_HISTORICAL_SEASON = 1871;
 constexpr int32_t HISTORICAL_HELP_TOPIC = 20000024;
-constexpr const char *PACKED_DATABASE_FILE = "historical_database.odb";
-constexpr const char *DEFAULT_HISTORICAL_FOLDER = "$MYCUSTDATA/stats";
-constexpr const char *SHIPPED_HISTORICAL_FOLDER = "$MYAPPDATA/stats";
 
 void wizard_universe_mark_all_pages()
 {
     if (wm_toolkit.page_manager)
         wm_toolkit.page_manager->mark_all_pages_for_recreation();
-}
-
-// Every new string of a packed import starts small; the default comes back
-// after the step.
-template <typename STEP> bool run_small_string_step(STEP step)
-{
-    const int32_t before = default_minimum_string_size;
-    default_minimum_string_size = 1;
-    const bool done = step();
-    default_minimum_string_size = before > 0 ? before : 0;
-    return done;
-}
-
-bool import_packed_database(HISTORICAL_IMPORT_RUN *run, const DATABASE &settings)
-{
-    const SETUP_HISTORICAL_IMPORT_LINK &link = setup_historical_import_link;
-    bool done = run_small_string_step([&] { return link.read_odb_file(run); })
-                && run_small_string_step([&] { return link.import_league_structure(run); })
-                && run_small_string_step([&] { return link.sort_database(run, 0); });
-    if (done && settings.historical_complete_history)
-        done = run_small_string_step([&] { return link.import_league_history(run); });
-    if (done && settings.historical_import_players) {
-        done = run_small_string_step([&] { return link.import_players(run); });
-        if (done && settings.historical_complete_history)
-            done = run_small_string_step([&] { return link.import_awards(run); });
-    }
-    if (done)
-        done = run_small_string_step([&] { return link.import_birthplaces(run); });
-    link.end_packed_import(run);
-    return done;
-}
-
-// The settings' folder; the shipped copy stands in for a default folder the
-// user has not made.
-bool find_historical_folder(const DATABASE &database, FOLDER *folder)
-{
-    if (point_at_historical_folder(database.historical_folder.c_str(), folder))
-        return true;
-    return database.historical_folder == DEFAULT_HISTORICAL_FOLDER
-           && point_at_historical_folder(SHIPPED_HISTORICAL_FOLDER, folder);
 }
 
 }  // namespace
@@ -216,25 +172,16 @@ bool WIZARD_DIALOG::load_historical_league()
         return false;
     }
     database->historical_keep_season_stats = 0;
-    HISTORICAL_IMPORT_RUN run;
-    run.database = database;
-    FOLDER folder;
-    const bool has_folder = find_historical_folder(*database, &folder);
-    run.folder_path = has_folder ? folder.path() : database->historical_folder;
-    bool done = false;
-    if (has_folder && folder.file_exists(PACKED_DATABASE_FILE)) {
-        done = import_packed_database(&run, *database);
-        if (done)
-            if (LEAGUE *imported = world->get_league(run.league_id)) {
-                imported->ratings_recalc_years = 1;
-                world->historical_adjust_hitters_ab = static_cast<int16_t>(database->historical_adjust_hitters_ab);
-                world->historical_weaken_hitters_ab = static_cast<int16_t>(database->historical_weaken_hitters_ab);
-                world->historical_adjust_pitchers_ip = static_cast<int16_t>(database->historical_adjust_pitchers_ip);
-                world->historical_weaken_pitchers_ip = static_cast<int16_t>(database->historical_weaken_pitchers_ip);
-            }
-    } else {
-        done = setup_historical_import_link.import_historical_league(&run);
-    }
+    const HISTORICAL_LEAGUE_IMPORT run = import_new_historical_league(database);
+    const bool done = run.imported;
+    if (done && run.packed)
+        if (LEAGUE *imported = world->get_league(run.league_id)) {
+            imported->ratings_recalc_years = 1;
+            world->historical_adjust_hitters_ab = static_cast<int16_t>(database->historical_adjust_hitters_ab);
+            world->historical_weaken_hitters_ab = static_cast<int16_t>(database->historical_weaken_hitters_ab);
+            world->historical_adjust_pitchers_ip = static_cast<int16_t>(database->historical_adjust_pitchers_ip);
+            world->historical_weaken_pitchers_ip = static_cast<int16_t>(database->historical_weaken_pitchers_ip);
+        }
     LEAGUE *league = done ? world->get_league(run.league_id) : nullptr;
     if (!league) {
         open_box("Error!",

@@ -1,0 +1,171 @@
+// option_grid.cpp - the option rows and the view-builder table.
+#include "pages/options/option_grid.h"
+
+#include <map>
+#include <utility>
+
+#include "model/leagues/league.h"
+#include "platform/vond_string.h"
+#include "ui/game/date_selector.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/text_edit.h"
+#include "utilities/calendar_date.h"
+
+namespace {
+
+constexpr int16_t FULL_ROW[] = {1};
+constexpr int16_t LABEL_ROW[] = {1, 1};
+constexpr int LIST_HEIGHT = 19;
+
+std::map<std::pair<OPTION_PAGE_KIND, int32_t>, OPTION_VIEW_BUILDER> &view_builders()
+{
+    static std::map<std::pair<OPTION_PAGE_KIND, int32_t>, OPTION_VIEW_BUILDER> table;
+    return table;
+}
+
+}  // namespace
+
+OPTION_GRID::OPTION_GRID(WM_GRID *grid, OPTION_PAGE_KIND page_kind, WM_CALLBACK widget_callback, intptr_t owner,
+                         int first, int last)
+    : target(grid), kind(page_kind), callback(widget_callback), page(owner), first_year(first), last_year(last)
+{
+}
+
+void OPTION_GRID::header(const char *text)
+{
+    VOND_STRING upper(text);
+    upper.to_upper();
+    target->set_column_widths(1, FULL_ROW);
+    target->set_cell_text(0, next_row++, upper.c_str(), skin_style_set("GRID_TITLE_LEFT"));
+}
+
+void OPTION_GRID::note(const char *text)
+{
+    target->set_column_widths(1, FULL_ROW);
+    target->set_cell_text(0, next_row++, text, skin_style_set("GRID_ENTRY_LEFT"));
+}
+
+void OPTION_GRID::label_row(const char *label)
+{
+    target->set_column_widths(2, LABEL_ROW);
+    target->set_cell_text(0, next_row, label, skin_style_set("GRID_ENTRY_LEFT"));
+}
+
+WM_CHECK_BOX *OPTION_GRID::check_box(const char *label, int32_t id, bool checked)
+{
+    target->set_column_widths(1, FULL_ROW);
+    auto *box = new WM_CHECK_BOX(page, callback, 0, 0, skin_style_set("DIALOG_CHECK_BOX"), label, id);
+    box->set_checked(checked);
+    target->set_cell(0, next_row++, box);
+    return box;
+}
+
+WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value)
+{
+    label_row(label);
+    auto *list = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
+                                 skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, LIST_HEIGHT, callback, page, id,
+                                 skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                 skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"),
+                                 skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
+    for (const OPTION_ITEM &item : items)
+        list->append_item(item.caption, item.value);
+    if (!list->select_item_by_value(value, true))
+        list->select_index(0, true);
+    target->set_cell(1, next_row++, list);
+    return list;
+}
+
+WM_TEXT_EDIT *OPTION_GRID::number_edit(const char *label, int32_t id, const char *text)
+{
+    label_row(label);
+    auto *edit = new WM_TEXT_EDIT(page, callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100,
+                                  OPTION_NUMBER_EDIT_LENGTH, text, id);
+    edit->notify_on_change = true;
+    target->set_cell(1, next_row++, edit);
+    return edit;
+}
+
+void OPTION_GRID::set_date_route(WM_CALLBACK callback_of_dates, intptr_t data, DATE_SELECTOR **slots,
+                                 int slot_count)
+{
+    date_callback = callback_of_dates;
+    date_data = data;
+    date_slots = slots;
+    date_slot_count = slot_count;
+}
+
+DATE_SELECTOR *OPTION_GRID::date_row(const char *label, int slot, const CALENDAR_DATE &date)
+{
+    if (!date_slots || slot < 0 || slot >= date_slot_count)
+        return nullptr;
+    label_row(label);
+    auto *selector = new DATE_SELECTOR(date_callback, date_data, 200, LIST_HEIGHT, date, first_year, last_year,
+                                       "DIALOG", slot);
+    target->set_cell(1, next_row++, selector);
+    date_slots[slot] = selector;
+    return selector;
+}
+
+void register_option_view_builder(OPTION_PAGE_KIND kind, int32_t view, OPTION_VIEW_BUILDER builder)
+{
+    if (builder)
+        view_builders()[{kind, view}] = builder;
+    else
+        view_builders().erase({kind, view});
+}
+
+std::vector<const char *> option_view_headers(OPTION_PAGE_KIND kind, int32_t view, const LEAGUE *league)
+{
+    const bool minor = league && league->parent_league_id != 0;
+    switch (view) {
+    case 1:
+        return {"League Overview"};
+    case 2:
+        return {"League Name Setup", "Award Names Setup"};
+    case 3:
+        if (minor)
+            return {"Designated Hitter Rule", "Roster Rules"};
+        return {"League Rules", "Roster Rules", "Trade Rules", "Amateur Draft Rules",
+                "2012 Collective Bargaining Agreement Rules", "Feeding into Draft Pool of another League"};
+    case 4:
+        return {"Team Rosters / Draft", "Dynamically Evolving League", "Player Options", "Tracked Statistics Detail",
+                "Spring Training Options", "Schedule Options", "All-Star Game Options", "Playoff Options",
+                "League Progressing Options", "Hall of Fame Requirements for automatic Induction"};
+    case 5:
+        return {"League Strategy, AI and Modifier Settings", "General Strategic Tendencies",
+                "Historical Modifier & Totals Options", "Sabermetric Player Creation Modifiers", "League Totals",
+                "Modifiers", "Position Modifiers", "Range", "Errors"};
+    case 13:
+        return {"Historical Transactions / Lineups", "Historical Progressing Options", "Historical Rookies Options",
+                "Player Ratings", "Statistical Accuracy"};
+    case 14:
+        return {"Financial Options & Rules", "Attendance Settings", "Financial Settings",
+                "Financial & Free Agency Settings", "Team Revenue Settings", "Team Expenses & Salary Settings",
+                "Financial Setup Summary & Projections"};
+    case GAME_OPTIONS_VIEW:
+        if (kind == OPTION_PAGE_KIND::NEW_GAME)
+            return {"Game Options", "Fictional Picture Options", "Player Options", "Retiring Players Options",
+                    "Financial Modifiers", "AI Options", "AI Player Evaluation Options", "Trading Options",
+                    "Suspensions, Injury & Fatigue", "Rating Scales", "Auto-Save & Log Options"};
+        return {"Game Options", "Financial Modifiers", "Suspensions, Injury & Fatigue", "Rating Scales",
+                "Auto-Save & Log Options", "Report Options", "Misc. Options", "Global Database Functions"};
+    default:
+        return {};
+    }
+}
+
+void build_option_view(OPTION_GRID &grid, int32_t view, LEAGUE *league, WORLD *world)
+{
+    const auto found = view_builders().find({grid.page_kind(), view});
+    if (found != view_builders().end()) {
+        found->second(grid, league, world);
+        return;
+    }
+    for (const char *text : option_view_headers(grid.page_kind(), view, league))
+        grid.header(text);
+}
