@@ -370,6 +370,19 @@ int32_t install_game_files(std::string *failure)
         silent_error_msg("The installed game data could not be found; nothing was copied.");
         return 0;
     }
+    // A program copied away from its data takes its own folder for the
+    // installed data; a home inside that folder would be copied into itself.
+    if (folder_lies_within(custom, installed)) {
+        const std::string message = std::string("The game data could not be installed: the custom data folder\n")
+                                    + custom.path() + "\nlies inside the installed data folder\n" + installed.path()
+                                    + "\nNothing was copied. Start the program where it was installed, or keep"
+                                      " its home folder outside that folder.";
+        add_to_log_file(INSTALL_LOG_TAG, message.c_str(), true);
+        error_msgbox(message.c_str());
+        if (failure)
+            *failure = message;
+        return 0;
+    }
     std::vector<std::string> files_made;
     INSTALLED_LIST old_list;
     const LIST_READ list_read = read_installed_list(custom, &old_list);

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/file_ops.h"
@@ -193,9 +196,40 @@ bool copy_tree_entries(const FOLDER &source, const FOLDER &target, bool quiet, b
 
 }   // namespace
 
+bool folder_lies_within(const FOLDER &folder, const FOLDER &outer)
+{
+    std::error_code error;
+    const std::filesystem::path inner = std::filesystem::weakly_canonical(folder.native_path(), error);
+    if (error)
+        return false;
+    const std::filesystem::path around = std::filesystem::weakly_canonical(outer.native_path(), error);
+    if (error)
+        return false;
+    auto part = inner.begin();
+    for (auto it = around.begin(); it != around.end(); ++it, ++part) {
+        if (it->empty() && std::next(it) == around.end())
+            break;   // a trailing separator
+        if (part == inner.end() || *part != *it)
+            return false;
+    }
+    return true;
+}
+
 bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite,
                COPY_TREE_REPORT *report)
 {
+    if (folder_lies_within(target, source)) {
+        const std::string path = target.path();
+        add_to_log_file("copy_tree",
+                        ("Refused to copy " + std::string(source.path()) + " into " + path + ", which lies inside it")
+                            .c_str(),
+                        true);
+        if (report && report->first_failed_file.empty()) {
+            report->first_failed_file = path;
+            report->first_failed_error = EINVAL;
+        }
+        return false;
+    }
     int32_t copied = 0;
     bool ok = copy_tree_entries(source, target, quiet, overwrite, report, &copied);
     // The copies reach the disk together before the copy is called done.

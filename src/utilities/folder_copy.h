@@ -33,8 +33,14 @@ struct COPY_TREE_REPORT {
 // every 300 ms. A report, when given, follows the copy. The copies are on
 // the disk when it returns, written there together at the end; false (the
 // target in the report's first_failed_file) when they could not be.
+// A target that is the source or lies inside it is refused before anything
+// is copied (the copy would walk into itself without end): false, the
+// target in the report's first_failed_file with EINVAL.
 bool copy_tree(const FOLDER &source, const FOLDER &target, bool quiet, bool overwrite,
                COPY_TREE_REPORT *report = nullptr);
+
+// True when folder is outer or lies inside it, their links resolved.
+bool folder_lies_within(const FOLDER &folder, const FOLDER &outer);
 
 // Deletes the sub-folder name of parent with everything in it (hidden files
 // too) and, unless quiet, tells the user how it went: the progress dialog

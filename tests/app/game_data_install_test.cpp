@@ -391,6 +391,25 @@ TEST_F(GameDataInstallTest, AFailedCopyIsNamedWithItsReasonKeepsNoPartCopyAndIsT
     EXPECT_EQ(recorded_version(), std::to_string(GAME_DATA_VERSION));
 }
 
+// A program copied away from its data takes its own folder for the
+// installed data; with its home below that folder the copy would walk into
+// itself without end. It is refused, named, and nothing is copied.
+TEST_F(GameDataInstallTest, ACustomFolderInsideTheInstalledDataIsRefusedAndNothingIsCopied)
+{
+    FOLDER around_home;
+    ASSERT_TRUE(around_home.set_from_existing_path(home.path().c_str()));
+    set_custom_folder_root("$MYAPPDATA", around_home);
+    std::string failure;
+    EXPECT_EQ(install_game_files(&failure), 0);
+    ASSERT_EQ(headless->message_boxes().size(), 1u);
+    EXPECT_EQ(headless->message_boxes().back().text_utf8, failure);
+    const std::string custom_folder = FOLDER::FOLDER_from_path("$MYCUSTDATA").path();
+    for (const std::string &named : {std::string("lies inside the installed data folder"), custom_folder, home.path()})
+        EXPECT_NE(failure.find(named), std::string::npos) << named << "\n" << failure;
+    EXPECT_FALSE(in_custom("installed"));
+    EXPECT_NE(recorded_version(), std::to_string(GAME_DATA_VERSION));
+}
+
 TEST(GameDataFolders, TheSkinsFontsAndTextsAreReadWhereInstalled)
 {
     for (const char *name : {"skins", "fonts", "text", "Skins", "TEXT"})

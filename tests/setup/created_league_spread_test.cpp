@@ -1,7 +1,8 @@
 // created_league_spread_test.cpp - a new league's players, before any game,
 // bring rates whose top lies where real leaders' do and whose middle lies
 // near the league's own totals, so that the calibration need not carry
-// every batter (and the best with him) past any real season.
+// every batter (and the best with him) past any real season. Three seeds,
+// as the best line of one draw is luck and the rule's top is what counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/new_game_request.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_default_totals.h"
 #include "model/people/player.h"
 #include "model/ratings/rate_conversions.h"
 #include "model/teams/team.h"
@@ -26,11 +28,11 @@
 
 namespace {
 
-class CreatedLeagueSpread : public TestHomeFixture {
+class CreatedLeagueSpread : public TestHomeFixture, public ::testing::WithParamInterface<uint32_t> {
 protected:
     CreatedLeagueSpread()
     {
-        set_game_random_seed(1901);
+        set_game_random_seed(GetParam());
         FOLDER installed;
         EXPECT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
         set_custom_folder_root("$MYAPPDATA", installed);
@@ -60,12 +62,23 @@ struct SPREAD {
         std::sort(sorted.begin(), sorted.end());
         return sorted[sorted.size() / 2];
     }
+    double mean() const
+    {
+        double sum = 0;
+        for (const double value : values)
+            sum += value;
+        return sum / static_cast<double>(values.size());
+    }
 };
 
 // The limits per 550 at-bats: how far the best may reach and where the
-// middle lies. The home-run top is the best line the bands give (44, lifted
-// by 0.2 and finished by 0.96, 42.4) and a rating's rounding; its middle
-// comes from the lift (without it the middle fielder brought 7). The best
+// middle lies, over the draws of the three seeds. The home-run top is the
+// best line the bands give (44, finished by 0.96) and a rating's rounding;
+// the lift of the lines, most for the fewest home runs, brings the batters'
+// mean to the league's own home-run rate, so that the calibration takes
+// the league's home runs down (modifier about 0.8) instead of carrying
+// every batter, the best with him, past the rate of his line: without the
+// lift the mean was 15.5 against 18.3 and the leaders reached 68. The best
 // average is the top band's line (.348) keeping 0.6 of its lead over .300
 // (.329) and a rating's rounding; without that the best brought .352. The
 // middle average is where the league's totals want a hits modifier near 1
@@ -73,14 +86,15 @@ struct SPREAD {
 // 1.01 to 1.06, lifted every batter alike and leaders passed .400). The
 // best pitcher's home runs are the bands' floor (4) lifted by 3.75 and
 // finished by 1.1 and the level's scales, near 7 (2.9 without the lift),
-// and with them the best earned run average stays above 2.2 (1.6 without).
-// The pitchers' in-play scale is steep below quality 100 and nearly flat
-// above it, so the best pitcher's line lies near the league's own (.295
-// against .302, in the engine about .28 over a season against .302, as real
-// aces have it) and the earned run average leaders come from strikeouts,
-// walks and home runs and a season's luck on balls in play; a steeper top
-// would give the best pitchers seasons below any real leader's, so the best
-// line may not reach below .285.
+// and with them the best earned run average stays near 1.9 or above (1.6
+// without).
+// The pitchers' in-play scale is gentle below quality 100 and nearly flat
+// above it: the plate appearance weighs a pitcher's line against the
+// league's average pitcher's, so the best line, near .295, must not lie far
+// below the middle (.335 with the steeper slope, when the best pitchers
+// played 0.4 to 0.7 runs under their rated earned run averages); a steeper
+// top would give the best pitchers seasons below any real leader's, so the
+// best line may not reach below .285.
 // The other limits are the created spread as it stands, a little widened,
 // so that neither a wider top nor a lower middle comes back unseen.
 struct LIMIT {
@@ -93,7 +107,7 @@ struct LIMIT {
     std::function<double(const BATTING_RATES &, const PITCHING_RATES &)> rate;
 };
 
-TEST_F(CreatedLeagueSpread, TopAndMiddleOfEachRateLieWhereRealLeaguesHaveThem)
+TEST_P(CreatedLeagueSpread, TopAndMiddleOfEachRateLieWhereRealLeaguesHaveThem)
 {
     NEW_GAME_REQUEST request;
     request.setup_id = NEW_GAME_STANDARD_SETUP;
@@ -108,16 +122,16 @@ TEST_F(CreatedLeagueSpread, TopAndMiddleOfEachRateLieWhereRealLeaguesHaveThem)
     ASSERT_NE(league, nullptr);
 
     const LIMIT limits[] = {
-        {"batting average", false, false, 0.335, 0.236, 0.26, [](auto &b, auto &) { return b.average; }},
-        {"home runs", false, false, 44, 11, 20, [](auto &b, auto &) { return b.home_runs; }},
+        {"batting average", false, false, 0.34, 0.236, 0.26, [](auto &b, auto &) { return b.average; }},
+        {"home runs", false, false, 48, 15, 20, [](auto &b, auto &) { return b.home_runs; }},
         {"extra-base hits", false, false, 64, 20, 34, [](auto &b, auto &) { return b.doubles + b.triples; }},
-        {"walks", false, false, 135, 28, 48, [](auto &b, auto &) { return b.walks; }},
+        {"walks", false, false, 145, 28, 48, [](auto &b, auto &) { return b.walks; }},
         {"strikeouts", false, true, 15, 110, 150, [](auto &b, auto &) { return b.strikeouts; }},
-        {"strikeouts by a pitcher", true, false, 195, 70, 100, [](auto &, auto &p) { return p.strikeouts; }},
-        {"walks by a pitcher", true, true, 10, 50, 75, [](auto &, auto &p) { return p.walks; }},
+        {"strikeouts by a pitcher", true, false, 205, 70, 100, [](auto &, auto &p) { return p.strikeouts; }},
+        {"walks by a pitcher", true, true, 9, 50, 75, [](auto &, auto &p) { return p.walks; }},
         {"home runs by a pitcher", true, true, 6, 17, 27, [](auto &, auto &p) { return p.home_runs; }},
-        {"earned run average", true, true, 2.2, 4.3, 6.3, [](auto &, auto &p) { return p.era; }},
-        {"hits on balls in play by a pitcher", true, true, 0.285, 0.32, 0.35, [](auto &, auto &p) { return p.babip; }},
+        {"earned run average", true, true, 1.8, 4.3, 6.3, [](auto &, auto &p) { return p.era; }},
+        {"hits on balls in play by a pitcher", true, true, 0.285, 0.305, 0.33, [](auto &, auto &p) { return p.babip; }},
     };
     std::vector<SPREAD> spreads(std::size(limits));
     for (int32_t t = 0; t < database.teams.count(); ++t) {
@@ -154,6 +168,15 @@ TEST_F(CreatedLeagueSpread, TopAndMiddleOfEachRateLieWhereRealLeaguesHaveThem)
         EXPECT_GE(median, limit.least_median);
         EXPECT_LE(median, limit.most_median);
     }
+    // The batters' home runs bring the league's own rate on the whole (the
+    // calibration then moves them little), within a tenth.
+    const LEAGUE_DEFAULT_TOTALS &totals = default_league_totals(league->league_level);
+    const double league_home_runs = static_cast<double>(totals.home_runs) / totals.at_bats * REFERENCE_AT_BATS;
+    const size_t home_runs = 1;
+    ASSERT_STREQ(limits[home_runs].name, "home runs");
+    EXPECT_NEAR(spreads[home_runs].mean(), league_home_runs, 0.1 * league_home_runs);
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeSeeds, CreatedLeagueSpread, ::testing::Values(1901u, 1902u, 1903u));
 
 }   // namespace

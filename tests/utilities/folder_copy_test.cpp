@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -181,6 +182,38 @@ TEST_F(FolderCopyTest, AStopAskedDuringTheCopyEndsItIncompleteInEveryFolder)
     // A stopped report stops the next copy at once.
     EXPECT_FALSE(copy_tree(source, target, true, true, &report));
     EXPECT_EQ(report.files_copied, 1);
+}
+
+// A target inside the source would be copied into itself without end
+// (what a first run did with a program copied away from its data): refused
+// before anything is made, by real paths, so a link leading inside counts
+// and a sibling whose name only starts alike does not.
+TEST_F(FolderCopyTest, ATargetInsideTheSourceIsRefusedBeforeAnythingIsCopied)
+{
+    ASSERT_EQ(symlink("src/nested", (base + "/into_source").c_str()), 0);
+    const struct {
+        const char *target;
+        bool refused;
+    } cases[] = {
+        {"src", true}, {"src/nested/copy", true}, {"into_source/copy", true}, {"src_copy", false}, {"dst", false},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.target);
+        std::filesystem::create_directories(base + "/" + test.target);
+        FOLDER into;
+        ASSERT_TRUE(into.set_from_existing_path((base + "/" + test.target).c_str()));
+        COPY_TREE_REPORT report;
+        EXPECT_EQ(copy_tree(source, into, true, false, &report), !test.refused);
+        EXPECT_EQ(folder_lies_within(into, source), test.refused);
+        if (test.refused) {
+            EXPECT_EQ(report.files_copied, 0);
+            EXPECT_EQ(report.first_failed_file, into.path());
+            EXPECT_EQ(report.first_failed_error, EINVAL);
+        } else {
+            EXPECT_EQ(file_text(base + "/" + test.target + "/nested/deep/b.txt"), "b");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(base + "/src/nested/copy"));
 }
 
 TEST_F(FolderCopyTest, MissingSourceFails)

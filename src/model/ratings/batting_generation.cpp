@@ -68,9 +68,11 @@ constexpr int BATTING_GENERATION_TOP_PERCENTILE = 10000;
 // while their top is a real star's: the calibration then multiplied every
 // batter's home runs alike and carried the best past any real season's. A
 // lift of the lines, the most for the fewest home runs and none from
-// HOME_RUN_LIFT_ENDS on, brings the middle to the totals and leaves the top
-// where real leaders are.
-constexpr double HOME_RUN_LIFT_AT_NONE = 9;
+// HOME_RUN_LIFT_ENDS on, brings the batters' mean to the totals (18.3 a 550
+// at-bats) and leaves the top where real leaders are; at 9 the mean was
+// 15.5, the league's home-run modifier stayed near 1 and the leaders
+// reached 68.
+constexpr double HOME_RUN_LIFT_AT_NONE = 15;
 constexpr double HOME_RUN_LIFT_ENDS = 45;
 // The average bands are of real seasons, each a player's talent and his
 // luck, and a season then adds its own luck: drawn as they stand, the best

@@ -15,6 +15,15 @@
 namespace {
 
 constexpr double GROUND_FLY_CENTRE = 54;
+// A pitcher's hits on balls in play move with his quality (control and
+// movement together): by one in IN_PLAY_SLOPE_ABOVE a point above 100, by
+// one in IN_PLAY_SLOPE_BELOW a point below it. The plate appearance weighs a
+// pitcher's in-play rate against the league's average pitcher's; at one in
+// 1100 below, a new league's middle pitcher gave .335 against the best's
+// .295, the best played 0.4 to 0.7 runs under their rated earned run
+// averages and the leaders' seasons reached 1.38.
+constexpr double IN_PLAY_SLOPE_ABOVE = 10000;
+constexpr double IN_PLAY_SLOPE_BELOW = 2200;
 
 int clamped_round(double value, int low, int high)
 {
@@ -181,7 +190,7 @@ int convert_pitching_ratings_to_rates(int at_bats, bool plain, bool movement_onl
     double strikeouts = std::clamp(static_cast<int>(ratings.stuff), 1, 200);
 
     const int quality = (control + movement) / 2;
-    double babip = base_babip - (quality - 100) / (quality >= 100 ? 10000.0 : 1100.0);
+    double babip = base_babip - (quality - 100) / (quality >= 100 ? IN_PLAY_SLOPE_ABOVE : IN_PLAY_SLOPE_BELOW);
     if (!plain) {
         if (knuckleballer)
             babip -= 0.01;

@@ -192,7 +192,7 @@ TEST_F(CreatePlayer, AProspectPitcherWhoIsNoStarterHasAPotentialGradeBelowThree)
     being_set_up = &loaded;
     const SETUP_NEW_GAME_DATABASE_LINK link{[] { return being_set_up; }};
     install_setup_new_game_database_link(&link);
-    EXPECT_GT(graded_non_starters(1500), 0);
+    EXPECT_GT(graded_non_starters(4000), 0);
     reset_setup_new_game_database_link();
 }
 

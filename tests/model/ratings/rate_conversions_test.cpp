@@ -228,6 +228,10 @@ TEST(RateConversions, PitchingEdgeCases)
     EXPECT_NEAR(rates.walks, 5, RATE_CONVERSIONS_CLOSE);    // max(5, 10 - 20)
     EXPECT_NEAR(rates.home_runs, 0, RATE_CONVERSIONS_CLOSE);   // movement above 200 counts as 200
     EXPECT_NEAR(rates.babip, 0.3 - (245 - 100) / 10000.0, RATE_CONVERSIONS_CLOSE);
+    // Below quality 100 the line rises gently too, so the middle pitcher's
+    // lies near the best's.
+    convert_pitching_ratings_to_rates(550, true, false, 0.3, pitching_set(100, 50, 70), &rates, player);
+    EXPECT_NEAR(rates.babip, 0.3 + (100 - 60) / 2200.0, RATE_CONVERSIONS_CLOSE);
 
     // A volume of 0 is one at-bat: everything stays finite.
     const int innings = convert_pitching_ratings_to_rates(0, false, false, 0.3, pitching_set(100, 100, 100), &rates,
