@@ -662,16 +662,19 @@ void build_mip_levels(FACE_MODEL_PART *part)
         const int32_t lw = std::max(1, w >> k), lh = std::max(1, h >> k);
         if (level.width != lw || level.height != lh)
             level.resize(lw, lh);
-        for (int32_t y = 0; y < lh; ++y)
-            for (int32_t x = 0; x < lw; ++x) {
-                const int32_t x0 = std::min(x * 2, below.width - 1), x1 = std::min(x * 2 + 1, below.width - 1);
-                const int32_t y0 = std::min(y * 2, below.height - 1), y1 = std::min(y * 2 + 1, below.height - 1);
-                uint8_t *out = level.pixel(x, y);
-                for (int c = 0; c < 4; ++c)
-                    out[c] = static_cast<uint8_t>((below.pixel(x0, y0)[c] + below.pixel(x1, y0)[c]
-                                                   + below.pixel(x0, y1)[c] + below.pixel(x1, y1)[c])
+        // Each texel the mean of its four below, by row pointers: a side of
+        // one repeats its only column or row.
+        const size_t second_column = below.width > 1 ? 4 : 0;
+        for (int32_t y = 0; y < lh; ++y) {
+            const uint8_t *top = below.pixel(0, std::min(y * 2, below.height - 1));
+            const uint8_t *bottom = below.pixel(0, std::min(y * 2 + 1, below.height - 1));
+            uint8_t *out = level.pixel(0, y);
+            for (size_t at = 0; at < static_cast<size_t>(lw) * 8; at += 8, out += 4)
+                for (size_t c = 0; c < 4; ++c)
+                    out[c] = static_cast<uint8_t>((top[at + c] + top[at + second_column + c] + bottom[at + c]
+                                                   + bottom[at + second_column + c])
                                                   / 4);
-            }
+        }
     }
     part->flags.mip_levels_ready = true;
 }
