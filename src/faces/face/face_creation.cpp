@@ -66,12 +66,15 @@ bool team_texture(const std::vector<uint32_t> &pixels, FG_IMAGE *texture)
     const auto side = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(pixels.size()))));
     if (pixels.empty() || static_cast<size_t>(side) * side != pixels.size() || !texture->resize(side, side))
         return false;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        uint8_t *p = texture->pixels.data() + i * 4;
-        p[0] = static_cast<uint8_t>(pixels[i] >> 16);
-        p[1] = static_cast<uint8_t>(pixels[i] >> 8);
-        p[2] = static_cast<uint8_t>(pixels[i]);
-        p[3] = static_cast<uint8_t>(pixels[i] >> 24);
+    // Plain pointers: a byte store may alias the vectors' own fields.
+    const uint32_t *from = pixels.data();
+    uint8_t *to = texture->pixels.data();
+    for (size_t i = 0, count = pixels.size(); i < count; ++i, to += 4) {
+        const uint32_t colour = from[i];
+        to[0] = static_cast<uint8_t>(colour >> 16);
+        to[1] = static_cast<uint8_t>(colour >> 8);
+        to[2] = static_cast<uint8_t>(colour);
+        to[3] = static_cast<uint8_t>(colour >> 24);
     }
     return true;
 }
@@ -154,17 +157,22 @@ bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first,
 
 void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture)
 {
-    for (int32_t y = 0; y < overlay.height; ++y)
-        for (int32_t x = 0; x < overlay.width; ++x) {
-            const uint8_t *source = overlay.pixel(x, y);
+    // Only the part over the texture; row pointers, since a byte store may
+    // alias the pictures' own fields.
+    const int32_t width = std::min(overlay.width, texture->width - left);
+    const int32_t height = std::min(overlay.height, texture->height - top);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t *source = overlay.pixel(0, y);
+        uint8_t *target = texture->pixel(left, top + y);
+        for (int32_t x = 0; x < width; ++x, source += 4, target += 4) {
             const uint32_t a = source[3];
-            if (a == 0 || left + x >= texture->width || top + y >= texture->height)
+            if (a == 0)
                 continue;
-            uint8_t *target = texture->pixel(left + x, top + y);
             for (int c = 0; c < 3; ++c)
                 target[c] = static_cast<uint8_t>((target[c] * (255 - a) + source[c] * a) / 255);
             target[3] = 255;
         }
+    }
 }
 
 const FACE_STYLE *find_style(const FACE_STYLE_LIST *lists, int32_t colour, int32_t id)
