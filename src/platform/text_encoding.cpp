@@ -60,25 +60,37 @@ int cp1252_from_unicode(uint32_t code_point)
     return -1;
 }
 
-void append_utf8(std::string &out, uint32_t code_point)
+namespace {
+
+// The UTF-8 bytes of one code point at out (at most four); the end of them.
+char *put_utf8(char *out, uint32_t code_point)
 {
     if (code_point >= 0xD800 && code_point <= 0xDFFF)
         code_point = 0xFFFD;   // a lone surrogate has no UTF-8 form
     if (code_point < 0x80) {
-        out += static_cast<char>(code_point);
+        *out++ = static_cast<char>(code_point);
     } else if (code_point < 0x800) {
-        out += static_cast<char>(0xC0 | (code_point >> 6));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (code_point >> 6));
+        *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
     } else if (code_point < 0x10000) {
-        out += static_cast<char>(0xE0 | (code_point >> 12));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (code_point >> 12));
+        *out++ = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
     } else if (code_point <= 0x10FFFF) {
-        out += static_cast<char>(0xF0 | (code_point >> 18));
-        out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (code_point >> 18));
+        *out++ = static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code_point & 0x3F));
     }
+    return out;
+}
+
+}   // namespace
+
+void append_utf8(std::string &out, uint32_t code_point)
+{
+    char bytes[4];
+    out.append(bytes, static_cast<size_t>(put_utf8(bytes, code_point) - bytes));
 }
 
 int utf8_sequence_length(uint8_t lead)
@@ -167,9 +179,13 @@ std::string utf8_from_internal(std::string_view text)
 {
     if (is_plain_ascii(text))
         return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for_each_internal_character(text, [&](uint32_t code_point) { append_utf8(out, code_point); });
+    // Written through a pointer into room enough for the longest form: a
+    // character takes at most three bytes for each byte it is stored in
+    // (a group of five for a surrogate's three, a pair of ten for four).
+    std::string out(text.size() * 3, '\0');
+    char *end = out.data();
+    for_each_internal_character(text, [&end](uint32_t code_point) { end = put_utf8(end, code_point); });
+    out.resize(static_cast<size_t>(end - out.data()));
     return out;
 }
 

@@ -55,6 +55,23 @@ TEST(TextEncoding, Utf8ConversionKeepsRunsAndFallsBackOnBadBytes)
     EXPECT_EQ(utf8_from_internal("\x01,4e2d,12\x01x"), "\xE4\xB8\xAD" "x");
 }
 
+TEST(TextEncoding, Utf8OfTextsThatGrowMostIsWhole)
+{
+    // A byte of three UTF-8 bytes throughout, and groups of four digits
+    // each three bytes long (lone surrogates as U+FFFD), beside plain text.
+    std::string euros_utf8;
+    for (int i = 0; i < 1000; ++i)
+        euros_utf8 += "\xE2\x82\xAC";
+    EXPECT_EQ(utf8_from_internal(std::string(1000, '\x80')), euros_utf8);
+    std::string groups = "x\x01";
+    std::string groups_utf8 = "x";
+    for (int i = 0; i < 300; ++i) {
+        groups += "D800";
+        groups_utf8 += "\xEF\xBF\xBD";
+    }
+    EXPECT_EQ(utf8_from_internal(groups + "\x01\xE9"), groups_utf8 + "\xC3\xA9");
+}
+
 TEST(TextEncoding, Utf16UsesSurrogatePairsAboveTheBasicPlane)
 {
     const std::string internal = "A\x01,4E2D,D83D,DE00\x01\xE9";

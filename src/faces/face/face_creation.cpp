@@ -66,12 +66,15 @@ bool team_texture(const std::vector<uint32_t> &pixels, FG_IMAGE *texture)
     const auto side = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(pixels.size()))));
     if (pixels.empty() || static_cast<size_t>(side) * side != pixels.size() || !texture->resize(side, side))
         return false;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        uint8_t *p = texture->pixels.data() + i * 4;
-        p[0] = static_cast<uint8_t>(pixels[i] >> 16);
-        p[1] = static_cast<uint8_t>(pixels[i] >> 8);
-        p[2] = static_cast<uint8_t>(pixels[i]);
-        p[3] = static_cast<uint8_t>(pixels[i] >> 24);
+    // Plain pointers: a byte store may alias the vectors' own fields.
+    const uint32_t *from = pixels.data();
+    uint8_t *to = texture->pixels.data();
+    for (size_t i = 0, count = pixels.size(); i < count; ++i, to += 4) {
+        const uint32_t colour = from[i];
+        to[0] = static_cast<uint8_t>(colour >> 16);
+        to[1] = static_cast<uint8_t>(colour >> 8);
+        to[2] = static_cast<uint8_t>(colour);
+        to[3] = static_cast<uint8_t>(colour >> 24);
     }
     return true;
 }
@@ -154,17 +157,22 @@ bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first,
 
 void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture)
 {
-    for (int32_t y = 0; y < overlay.height; ++y)
-        for (int32_t x = 0; x < overlay.width; ++x) {
-            const uint8_t *source = overlay.pixel(x, y);
+    // Only the part over the texture; row pointers, since a byte store may
+    // alias the pictures' own fields.
+    const int32_t width = std::min(overlay.width, texture->width - left);
+    const int32_t height = std::min(overlay.height, texture->height - top);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t *source = overlay.pixel(0, y);
+        uint8_t *target = texture->pixel(left, top + y);
+        for (int32_t x = 0; x < width; ++x, source += 4, target += 4) {
             const uint32_t a = source[3];
-            if (a == 0 || left + x >= texture->width || top + y >= texture->height)
+            if (a == 0)
                 continue;
-            uint8_t *target = texture->pixel(left + x, top + y);
             for (int c = 0; c < 3; ++c)
                 target[c] = static_cast<uint8_t>((target[c] * (255 - a) + source[c] * a) / 255);
             target[3] = 255;
         }
+    }
 }
 
 const FACE_STYLE *find_style(const FACE_STYLE_LIST *lists, int32_t colour, int32_t id)
@@ -662,16 +670,19 @@ void build_mip_levels(FACE_MODEL_PART *part)
         const int32_t lw = std::max(1, w >> k), lh = std::max(1, h >> k);
         if (level.width != lw || level.height != lh)
             level.resize(lw, lh);
-        for (int32_t y = 0; y < lh; ++y)
-            for (int32_t x = 0; x < lw; ++x) {
-                const int32_t x0 = std::min(x * 2, below.width - 1), x1 = std::min(x * 2 + 1, below.width - 1);
-                const int32_t y0 = std::min(y * 2, below.height - 1), y1 = std::min(y * 2 + 1, below.height - 1);
-                uint8_t *out = level.pixel(x, y);
-                for (int c = 0; c < 4; ++c)
-                    out[c] = static_cast<uint8_t>((below.pixel(x0, y0)[c] + below.pixel(x1, y0)[c]
-                                                   + below.pixel(x0, y1)[c] + below.pixel(x1, y1)[c])
+        // Each texel the mean of its four below, by row pointers: a side of
+        // one repeats its only column or row.
+        const size_t second_column = below.width > 1 ? 4 : 0;
+        for (int32_t y = 0; y < lh; ++y) {
+            const uint8_t *top = below.pixel(0, std::min(y * 2, below.height - 1));
+            const uint8_t *bottom = below.pixel(0, std::min(y * 2 + 1, below.height - 1));
+            uint8_t *out = level.pixel(0, y);
+            for (size_t at = 0; at < static_cast<size_t>(lw) * 8; at += 8, out += 4)
+                for (size_t c = 0; c < 4; ++c)
+                    out[c] = static_cast<uint8_t>((top[at + c] + top[at + second_column + c] + bottom[at + c]
+                                                   + bottom[at + second_column + c])
                                                   / 4);
-            }
+        }
     }
     part->flags.mip_levels_ready = true;
 }

@@ -94,8 +94,7 @@ GRID_STEP grid_step(float at, uint32_t cells)
 
 // The grid value bilinear between cell centres, the steps worked out once
 // per column and row of the texture.
-float sample_grid(const std::vector<float> &grid, uint32_t width, const GRID_STEP &across, const GRID_STEP &down,
-                  int channel)
+float sample_grid(const float *grid, uint32_t width, const GRID_STEP &across, const GRID_STEP &down, int channel)
 {
     const uint32_t x0 = across.first, x1 = across.second, y0 = down.first, y1 = down.second;
     const float fx = across.share, fy = down.share;
@@ -267,22 +266,31 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         columns[static_cast<size_t>(x)] = {grid_step(u, grid_width), static_cast<int32_t>(u * detail_texture.width),
                                            static_cast<size_t>(u * detail_width)};
     }
+    // Plain pointers and sides: the byte stores below may alias anything a
+    // vector or a picture holds, which would make every one be read again.
+    const float *grid_cells = grid.data();
+    const COLUMN *column_steps = columns.data();
+    const float *modulation_cells = modulation.data();
+    const uint8_t *detail_pixels = detail_texture.pixels.data();
+    const int32_t detail_side = detail_texture.width;
+    const int32_t width = result.width;
     for (int32_t y = 0; y < result.height; ++y) {
         const float v = (y + 0.5f) / result.height;
         const GRID_STEP down = grid_step(v, grid_height);
         const int32_t detail_y = static_cast<int32_t>(v * detail_texture.height);
         const size_t detail_row = static_cast<size_t>(v * detail_height) * detail_width;
-        for (int32_t x = 0; x < result.width; ++x) {
-            const COLUMN &column = columns[static_cast<size_t>(x)];
+        uint8_t *row = result.pixel(0, y);
+        for (int32_t x = 0; x < width; ++x) {
+            const COLUMN &column = column_steps[x];
             float detail = 0;
             if (has_detail) {
-                const uint8_t *d = detail_texture.pixel(column.detail_x, detail_y);
+                const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
                 const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
-                detail = luminance * modulation[detail_row + column.detail_cell] * factor * 0.5f;
+                detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
             }
-            uint8_t *pixel = result.pixel(x, y);
+            uint8_t *pixel = row + static_cast<size_t>(x) * 4;
             for (int channel = 0; channel < 3; ++channel) {
-                const float value = (pixel[channel] + sample_grid(grid, grid_width, column.step, down, channel))
+                const float value = (pixel[channel] + sample_grid(grid_cells, grid_width, column.step, down, channel))
                                   * (1.0f + detail);
                 pixel[channel] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
             }

@@ -25,6 +25,19 @@ constexpr int64_t DEBUG_FRAME_LENGTH = 34;
 
 TEMPLATE_TOKEN_OBSERVER token_observer = nullptr;
 
+// FNV-1a of the name with ASCII letters lowered, as strcasecmp compares
+// them: equal names ignoring case hash equal, so a token is looked for
+// only among the slots of its hash.
+uint32_t token_name_hash(const char *name)
+{
+    uint32_t hash = 2166136261u;
+    for (const char *c = name; *c; ++c) {
+        const char lowered = *c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c;
+        hash = (hash ^ static_cast<unsigned char>(lowered)) * 16777619u;
+    }
+    return hash;
+}
+
 bool is_white_space(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
@@ -251,6 +264,7 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
     leading = text;
     leading_length = static_cast<int32_t>(std::strlen(text));
     for (TOKEN_SLOT &slot : slots) {
+        slot.name_hash = token_name_hash(slot.name);
         slot.segment_length = slot.segment ? static_cast<int32_t>(std::strlen(slot.segment)) : 0;
         if (slot.segment_length == 0)
             slot.segment = nullptr;
@@ -272,8 +286,9 @@ void TEMPLATES_ENGINE::make_empty()
 bool TEMPLATES_ENGINE::fill_token(const char *name, const char *value)
 {
     bool matched = false;
+    const uint32_t hash = token_name_hash(name);
     for (TOKEN_SLOT &slot : slots)
-        if (strcasecmp(slot.name, name) == 0) {
+        if (slot.name_hash == hash && strcasecmp(slot.name, name) == 0) {
             slot.value.assign(value);
             matched = true;
         }

@@ -112,6 +112,7 @@ public:
 private:
     struct TOKEN_SLOT {
         const char *name = nullptr;      // inside raw_text
+        uint32_t name_hash = 0;          // of the name ignoring ASCII case
         std::string value;               // keeps its capacity when cleared
         const char *segment = nullptr;   // the text after the token, inside raw_text
         int32_t segment_length = 0;

@@ -57,6 +57,8 @@ TEST_F(TemplatesEngineTest, TextsFillAsTheirTokensAndLoadOptionsSay)
         {"never set", "[%A][%A]", false, false, {}, ""},
         {"set empty", "<[%A]>", false, false, {{"A", ""}}, "<>"},
         {"case ignored", "<h1>[%TITLE]</h1>", false, false, {{"title", "T"}}, "<h1>T</h1>"},
+        {"mixed case", "[%TiTle_2]", false, false, {{"tItLE_2", "v"}}, "v"},
+        {"only ASCII letters fold", "[%\xC9T]", false, false, {{"\xE9t", "v"}}, ""},
         {"unknown name", "a[%X]b", false, false, {{"Y", "z"}}, "ab"},
         {"bracket after a token", "a[%X][b", false, false, {{"X", "v"}}, "av[b"},
         {"opening at the end", "a[%", false, false, {{"X", "v"}}, "a[%"},
