@@ -1,5 +1,5 @@
 // sqldb_server.h - the test MariaDB server (scripts/services start) for the
-// dump table tests: connected, or the reason to skip.
+// tests of the dump and of the server mode: connected, or the reason to skip.
 #pragma once
 
 #include <fstream>
