@@ -191,7 +191,7 @@ bool DATABASE::set_up_league_folders()
 
     // 3. The report root.
     bool ok = true;
-    html_folder = app_state.server_job_record && !app_state.server_job_record->html_ruv_path.empty()
+    html_folder = app_state.server_job_record
                       ? make_server_html_folder(app_state.server_job_record->html_ruv_path)
                       : make_subfolder(league, "news/html");
     if (html_folder)

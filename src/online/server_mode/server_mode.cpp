@@ -65,11 +65,46 @@ struct SERVER_JOB {
     uint8_t release_days = 0;
 };
 
+// The job of a row of the job query; world id 0 for a row that is none.
+SERVER_JOB read_job(const MYSQL_RESULT &result, int32_t row)
+{
+    SERVER_JOB job;
+    job.world_id = integer_cell(result, row, 0);
+    job.game_name.assign(result.text(row, 1), result.length(row, 1));
+    job.reports_path.assign(result.text(row, 2), result.length(row, 2));
+    job.sim = integer_cell(result, row, 3) == 1;
+    job.rep = integer_cell(result, row, 4) == 1;
+    job.days = integer_cell(result, row, 5);
+    job.release = integer_cell(result, row, 6) != 0;
+    job.release_days = static_cast<uint8_t>(integer_cell(result, row, 7));
+    return job;
+}
+
 std::string job_kinds(const SERVER_JOB &job)
 {
     if (job.sim && job.rep)
         return "simulation and report creation";
     return job.sim ? "simulation" : "report creation";
+}
+
+// The pieces of the job's lock and done statements; "$$$" stands for the
+// server id.
+struct JOB_STATEMENT_PARTS {
+    const char *lock;
+    const char *waiting;
+    const char *done;
+};
+
+JOB_STATEMENT_PARTS statement_parts(const SERVER_JOB &job)
+{
+    if (job.sim && job.rep)
+        return {"sim_status=2, sim_server=$$$, reports_status=2, reports_server=$$$ ",
+                "sim_status=1 AND reports_status=1 ",
+                "sim_status=3, sim_server=0, sim_done=NOW(), reports_status=3, reports_server=0, reports_created=NOW() "};
+    if (job.sim)
+        return {"sim_status=2, sim_server=$$$ ", "sim_status=1 ", "sim_status=3, sim_server=0, sim_done=NOW() "};
+    return {"reports_status=2, reports_server=$$$ ", "reports_status=1 ",
+            "reports_status=3, reports_server=0, reports_created=NOW() "};
 }
 
 // The loaded league, if any, cleared from memory and deleted.
@@ -221,46 +256,26 @@ bool run_server_job()
     }
     const std::string id = id_text(*record);
     for (int32_t row = 0; row < result.rows; ++row) {
-        SERVER_JOB job;
-        job.world_id = integer_cell(result, row, 0);
+        const SERVER_JOB job = read_job(result, row);
         if (job.world_id <= 0)
             continue;
-        job.game_name.assign(result.text(row, 1), result.length(row, 1));
-        job.reports_path.assign(result.text(row, 2), result.length(row, 2));
-        job.sim = integer_cell(result, row, 3) == 1;
-        job.rep = integer_cell(result, row, 4) == 1;
-        job.days = integer_cell(result, row, 5);
-        job.release = integer_cell(result, row, 6) != 0;
-        job.release_days = static_cast<uint8_t>(integer_cell(result, row, 7));
         if (!job.sim && !job.rep)
             continue;
         write_console_and_log(
             ("Found a job: " + job_kinds(job) + " for world ID " + std::to_string(job.world_id) + ".\n").c_str());
         const std::string world = std::to_string(job.world_id);
-        std::string set_part, condition, done_part;
-        if (job.sim && job.rep) {
-            set_part = "sim_status=2, sim_server=$$$, reports_status=2, reports_server=$$$ ";
-            condition = "sim_status=1 AND reports_status=1 ";
-            done_part = "sim_status=3, sim_server=0, sim_done=NOW(), reports_status=3, reports_server=0, "
-                        "reports_created=NOW() ";
-        } else if (job.sim) {
-            set_part = "sim_status=2, sim_server=$$$ ";
-            condition = "sim_status=1 ";
-            done_part = "sim_status=3, sim_server=0, sim_done=NOW() ";
-        } else {
-            set_part = "reports_status=2, reports_server=$$$ ";
-            condition = "reports_status=1 ";
-            done_part = "reports_status=3, reports_server=0, reports_created=NOW() ";
-        }
+        const JOB_STATEMENT_PARTS parts = statement_parts(job);
         int64_t locked_rows = 0;
         const std::string lock =
-            with_server_id("UPDATE worlds SET " + set_part + "WHERE worldid=" + world + " AND " + condition + "LIMIT 1;", id);
+            with_server_id(std::string("UPDATE worlds SET ") + parts.lock + "WHERE worldid=" + world + " AND " + parts.waiting
+                               + "LIMIT 1;",
+                           id);
         // Another server may have taken it since the query: one row or none.
         if (!run_statement(*record, lock, &locked_rows) || locked_rows != 1)
             continue;
         write_console_and_log("Successfully locked the world record.\n");
         work_on(*record, job);
-        run_statement(*record, "UPDATE worlds SET " + done_part + " WHERE worldid=" + world + " LIMIT 1;");
+        run_statement(*record, std::string("UPDATE worlds SET ") + parts.done + " WHERE worldid=" + world + " LIMIT 1;");
     }
     return true;
 }

@@ -249,13 +249,15 @@ protected:
 
 TEST_F(ServerModeTest, APassLocksWorksAndMarksEachWaitingJobAndLeavesOtherServersJobs)
 {
-    add_world(1, "Fixture", 1, 1, 2);
+    const std::string site = home.path() + "/site";
+    add_world(1, "Fixture", 1, 1, 2, 0, 0, site);
     sql("UPDATE worlds SET sim_rel_players_on_dfa=1, sim_rel_players_on_dfa_days=5 WHERE worldid=1");
     add_world(2, "No Such Game", 1, 1, 3);
-    add_world(3, "Fixture", 2, 1, 4, 9);   // simulating on server 9: a report job only
+    add_world(3, "Fixture", 2, 1, 4, 9, 0, site);   // simulating on server 9: a report job only
     add_world(4, "Fixture", 3, 3, 5);      // done long ago
     add_world(5, "../Fixture", 1, 0, 1);   // a name that is no plain folder name
     sql("INSERT INTO worlds (worldid, gamename, sim_status, major) VALUES (6, 'Fixture', 1, 12)");
+    add_world(7, "Fixture", 1, 0, 1);   // no reports_path: the league's report folder is missing
     watched_server = admin.get();
     release_calls.clear();
     const ONLINE_SERVER_LINK link = {record_release};
@@ -276,6 +278,9 @@ TEST_F(ServerModeTest, APassLocksWorksAndMarksEachWaitingJobAndLeavesOtherServer
     EXPECT_EQ(state(4), "3/0 3/0 - -");
     EXPECT_EQ(state(5), "3/0 0/0 done -");
     EXPECT_EQ(state(6), "1/0 0/0 - -") << "another major version's job";
+    EXPECT_EQ(state(7), "3/0 0/0 done -");
+    EXPECT_TRUE(has_lines_in_order(console, {"Found a job: simulation for world ID 7.\n", "Loading database...\n",
+                                             "Error: could not load database.\n"}));
     EXPECT_TRUE(has_lines_in_order(
         console, {"Server started, start time logged in servers table.\n", "Running query, looking for jobs...\n",
                   "Found a job: simulation and report creation for world ID 1.\n",
@@ -287,6 +292,9 @@ TEST_F(ServerModeTest, APassLocksWorksAndMarksEachWaitingJobAndLeavesOtherServer
                   "Successfully locked the world record.\n", "Loading database...\n", "Database loaded.\n",
                   "Starting report creation...\n", "Report creation completed.\n",
                   "Found a job: simulation for world ID 5.\n", "Server closed, time logged in servers table.\n"}));
+    EXPECT_EQ(console.find("Loading database...\n", console.find("world ID 5.")),
+              console.find("Loading database...\n", console.find("world ID 7.")))
+        << "nothing opened for a name outside the saved games";
     EXPECT_EQ(console.find("Starting simulation...\n", console.find("world ID 3.")), std::string::npos)
         << "the report job simulates nothing";
     EXPECT_EQ(app_state.database, nullptr) << "no league stays loaded";
@@ -417,7 +425,7 @@ TEST_F(ServerModeTest, TwoServersOverTheSameJobsTakeEachJobOnce)
 TEST_F(ServerModeTest, AServerKilledInTheMiddleOfAJobTakesItAgainWhenRestarted)
 {
     write_app_config();
-    add_world(1, "Fixture", 1, 0, 400);
+    add_world(1, "Fixture", 1, 0, 400, 0, 0, home.path() + "/site");
     sql("UPDATE worlds SET reports_activated=0 WHERE worldid=1");
     const std::string output = output_path("killed.txt");
     const pid_t child = start_server_program(7, output);
