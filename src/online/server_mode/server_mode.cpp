@@ -296,7 +296,7 @@ bool check_commands()
     }
     if (result.rows == 0)
         return true;
-    write_console_and_log("Found close_server flag in servers table.");
+    write_console_and_log("Found close_server flag in servers table.\n");
     return false;
 }
 
