@@ -36,6 +36,7 @@
 #include "platform/config_file.h"
 #include "platform/mysql/mysql_database.h"
 #include "support/file_contents.h"
+#include "support/headless_platform.h"
 #include "support/league_fixture.h"
 #include "support/run_program.h"
 #include "support/wait_until.h"
@@ -108,6 +109,14 @@ int wait_for_exit(pid_t child)
         at = found + line.size();
     }
     return ::testing::AssertionSuccess();
+}
+
+int occurrences(const std::string &text, const std::string &part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
 }
 
 MYSQL_DATABASE *watched_server = nullptr;
@@ -209,13 +218,13 @@ protected:
     // The settings of the online database in app.cfg, the password clear.
     void write_app_config()
     {
-        app_state.config.load(app_settings_folder());
         CONFIG_FILE file(app_settings_folder(), APP_CONFIG_FILE_NAME);
         ASSERT_TRUE(file.write(ONLINE_DB_HOST_SETTING, settings["KVRN_MYSQL_HOST"].c_str()));
         ASSERT_TRUE(file.write(ONLINE_DB_PORT_SETTING, settings["KVRN_MYSQL_PORT"].c_str()));
         ASSERT_TRUE(file.write(ONLINE_DB_NAME_SETTING, settings["KVRN_MYSQL_DATABASE"].c_str()));
         ASSERT_TRUE(file.write(ONLINE_DB_USER_SETTING, settings["KVRN_MYSQL_USER"].c_str()));
         ASSERT_TRUE(file.write(ONLINE_DB_PASSWORD_SETTING, settings["KVRN_MYSQL_PASSWORD"].c_str()));
+        app_state.config.load(app_settings_folder());
     }
 
     // A server record of this process, its console lines captured.
@@ -340,6 +349,55 @@ TEST_F(ServerModeTest, ARestartTakesBackItsOwnUnfinishedJobsTheCloseFlagEndsAndA
                                              "creation.\n",
                                              "Found close_server flag in servers table.",
                                              "Error: query failed - Table"}));
+}
+
+TEST_F(ServerModeTest, TheFrameStartsTheServerThenPassesOnceMoreThanTenSecondsWent)
+{
+    HEADLESS_BACKEND *backend = install_headless_platform();
+    write_app_config();
+    app_state.server_job_record = std::make_unique<SERVER_JOB_RECORD>();
+    app_state.server_job_record->server_id = "7";
+    set_log_server_mode(true);
+    // The console is captured until the end, so what is seen is kept for then.
+    std::vector<std::string> seen;
+    ::testing::internal::CaptureStdout();
+    seen.push_back(server_mode_frame() ? "first frame: on" : "first frame: off");
+    add_world(1, "No Such Game", 1, 0);
+    seen.push_back(server_mode_frame() ? "at once: on" : "at once: off");
+    backend->advance_clock(10'000);
+    seen.push_back(server_mode_frame() ? "10 s: on " : "10 s: off ");
+    seen.back() += state(1);
+    backend->advance_clock(1'000);
+    seen.push_back(server_mode_frame() ? "11 s: on " : "11 s: off ");
+    seen.back() += state(1);
+    sql("UPDATE servers SET close_server=1 WHERE serverid=7");
+    seen.push_back(server_mode_frame() ? "closing, at once: on" : "closing, at once: off");
+    backend->advance_clock(11'000);
+    seen.push_back(server_mode_frame() ? "closing, 11 s: on" : "closing, 11 s: off");
+    const std::string console = end_in_process();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first frame: on", "at once: on", "10 s: on 1/0 0/0 - -",
+                                              "11 s: on 3/0 0/0 done -", "closing, at once: on",
+                                              "closing, 11 s: off"}))
+        << console;
+    EXPECT_EQ(occurrences(console, "Running query, looking for jobs...\n"), 3);
+
+    // Without the settings each missing one says so, and the first pass,
+    // on a connection that never opened, ends the server.
+    std::filesystem::remove(app_settings_folder().native_path(APP_CONFIG_FILE_NAME));
+    app_state.config.load(app_settings_folder());
+    app_state.server_job_record = std::make_unique<SERVER_JOB_RECORD>();
+    set_log_server_mode(true);
+    ::testing::internal::CaptureStdout();
+    const bool goes_on = server_mode_frame();
+    EXPECT_FALSE(goes_on);
+    EXPECT_TRUE(has_lines_in_order(end_in_process(),
+                                   {"Error: could not read host from config file.\n",
+                                    "Error: could not read port from config file.\n",
+                                    "Error: could not read dbname from config file.\n",
+                                    "Error: could not read username from config file.\n",
+                                    "Error: could not read pwd from config file.\n",
+                                    "Error: could not write start time to servers table.\n",
+                                    "Error: query failed - "}));
 }
 
 TEST_F(ServerModeTest, TheProgramServesFromItsSettingsWritesTheReportsAndEndsWhenAskedToClose)
