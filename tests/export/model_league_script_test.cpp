@@ -84,13 +84,7 @@ TEST_F(ModelLeagueScriptTest, TwoYearsAppendedLoadIntoTheServerEachWithItsOwnMod
     ASSERT_TRUE(generate_model_league_data_script(&league, 1990, true));
     league.world->leagues.get(2)->name.set("Second Year League");
     ASSERT_TRUE(generate_model_league_data_script(&league, 1991, false));
-    EXPECT_EQ(run_program({"sh", "-c",
-                           "mariadb --default-character-set=latin1 -h \"$0\" -P \"$1\" -u \"$2\" \"-p$3\" \"$4\" "
-                           "< \"$5\" > /dev/null",
-                           settings["KVRN_MYSQL_HOST"], settings["KVRN_MYSQL_PORT"], settings["KVRN_MYSQL_USER"],
-                           settings["KVRN_MYSQL_PASSWORD"], settings["KVRN_MYSQL_DATABASE"],
-                           output.native_path("add_model_league_data.sql")}),
-              0);
+    EXPECT_EQ(load_with_mariadb_client(settings, output.native_path("add_model_league_data.sql")), 0);
 
     MYSQL_RESULT result;
     ASSERT_TRUE(server->run_mysql_query("SELECT m.title, m.historical, l.name FROM model_leagues l JOIN models m "

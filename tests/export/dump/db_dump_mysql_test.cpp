@@ -136,11 +136,7 @@ TEST_F(DumpMysqlTest, TheDirectDumpMakesTheTablesItsOwnFilesMake)
 
     drop_tables(*server, PREFIX, tables);
     for (const std::string &table : tables) {
-        const int status = run_program(
-            {"sh", "-c", "mariadb --default-character-set=latin1 -h \"$0\" -P \"$1\" -u \"$2\" \"-p$3\" \"$4\" < \"$5\"",
-             settings["KVRN_MYSQL_HOST"], settings["KVRN_MYSQL_PORT"], settings["KVRN_MYSQL_USER"],
-             settings["KVRN_MYSQL_PASSWORD"], settings["KVRN_MYSQL_DATABASE"],
-             output.native_path((table + ".mysql.sql").c_str())});
+        const int status = load_with_mariadb_client(settings, output.native_path((table + ".mysql.sql").c_str()));
         EXPECT_EQ(status, 0) << table;
     }
     EXPECT_EQ(checksums(*server, PREFIX, tables), direct);
@@ -216,10 +212,7 @@ TEST_F(DumpMysqlTest, TextsLoadByteForByteUnderAServerWhoseDefaultModeReadsQuote
                            root, instance}),
               0);
     std::map<std::string, std::string> own;
-    std::ifstream file(root + "/build/services/mariadb-" + instance + ".env");
-    for (std::string line; std::getline(file, line);)
-        if (const size_t equals = line.find('='); equals != std::string::npos)
-            own[line.substr(0, equals)] = line.substr(equals + 1);
+    ASSERT_TRUE(read_instance_settings(instance, &own));
 
     profile_of("moded", {28}, "");
     DB_DUMP_ENGINE engine(DB_DUMP_FORMAT::MYSQL, &output, true, VOND_STRING("moded"));

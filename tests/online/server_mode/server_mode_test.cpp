@@ -39,6 +39,7 @@
 #include "support/headless_platform.h"
 #include "support/league_fixture.h"
 #include "support/run_program.h"
+#include "support/sqldb_server.h"
 #include "support/wait_until.h"
 #include "utilities/program_log.h"
 
@@ -51,16 +52,6 @@ const std::string INSTANCE =
 // A start, a league loaded and a few days simulated take seconds alone;
 // a sanitizer build on a busy machine, many times that.
 constexpr std::chrono::seconds PROGRAM_LIMIT{300};
-
-std::map<std::string, std::string> instance_settings()
-{
-    std::map<std::string, std::string> values;
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/mariadb-" + INSTANCE + ".env");
-    for (std::string line; std::getline(file, line);)
-        if (const size_t equals = line.find('='); equals != std::string::npos)
-            values[line.substr(0, equals)] = line.substr(equals + 1);
-    return values;
-}
 
 // The program in server mode, its output into a file; a home of its own
 // when given (one program runs per home).
@@ -150,7 +141,7 @@ protected:
     {
         if (!is_available)
             GTEST_SKIP() << "a MariaDB server could not be started";
-        settings = instance_settings();
+        ASSERT_TRUE(read_instance_settings(INSTANCE, &settings));
         admin = std::make_unique<MYSQL_DATABASE>(settings["KVRN_MYSQL_HOST"].c_str(), settings["KVRN_MYSQL_USER"].c_str(),
                                                  uint16_t(std::stoi(settings["KVRN_MYSQL_PORT"])),
                                                  settings["KVRN_MYSQL_PASSWORD"].c_str(),
