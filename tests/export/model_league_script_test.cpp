@@ -64,11 +64,10 @@ TEST_F(ModelLeagueScriptTest, EachLeagueAndTeamIsOneRowLinkedToItsModel)
 TEST_F(ModelLeagueScriptTest, TwoYearsAppendedLoadIntoTheServerEachWithItsOwnModel)
 {
     std::string skip_reason;
-    const std::unique_ptr<MYSQL_DATABASE> server = open_test_server(&skip_reason);
-    if (!server || !program_exists("mariadb"))
-        GTEST_SKIP() << (server ? "no mariadb client" : skip_reason);
     std::map<std::string, std::string> settings;
-    ASSERT_TRUE(read_server_settings(&settings));
+    const std::unique_ptr<MYSQL_DATABASE> server = open_test_server_with_client(&skip_reason, &settings);
+    if (!server)
+        GTEST_SKIP() << skip_reason;
     for (const char *statement :
          {"DROP TABLE IF EXISTS models, model_leagues, model_teams",
           "CREATE TABLE models (modelid INT AUTO_INCREMENT PRIMARY KEY, title VARCHAR(100), historical INT, "

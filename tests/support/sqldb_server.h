@@ -48,6 +48,21 @@ inline std::unique_ptr<MYSQL_DATABASE> open_test_server(std::string *skip_reason
     return database;
 }
 
+// The test server with the mariadb client at hand to load files into it,
+// and the server's settings; null, with the reason to skip, otherwise.
+inline std::unique_ptr<MYSQL_DATABASE> open_test_server_with_client(std::string *skip_reason,
+                                                                    std::map<std::string, std::string> *settings)
+{
+    std::unique_ptr<MYSQL_DATABASE> server = open_test_server(skip_reason);
+    if (server && !program_exists("mariadb")) {
+        *skip_reason = "no mariadb client";
+        return nullptr;
+    }
+    if (server)
+        read_server_settings(settings);
+    return server;
+}
+
 // The SQL file run through the mariadb client on the test server, in
 // Latin-1, its output dropped; the client's exit status.
 inline int load_with_mariadb_client(std::map<std::string, std::string> &settings, const std::string &file)

@@ -15,13 +15,12 @@
 
 #include "dump_fixture.h"
 #include "platform/mysql/mysql_database.h"
+#include "support/mariadb_instance.h"
 #include "support/run_program.h"
 #include "support/sqldb_server.h"
 #include "utilities/program_log.h"
 
 namespace {
-
-const std::string SERVICE_SCRIPT = std::string(KVRN_TEST_DATA_DIR) + "/../scripts/services.d/mariadb";
 
 std::vector<int32_t> every_table()
 {
@@ -195,14 +194,10 @@ TEST_F(DumpMysqlTest, TextsLoadByteForByteUnderAServerWhoseDefaultModeReadsQuote
 {
     if (!program_exists("mariadb"))
         GTEST_SKIP() << "no mariadb client";
-    const std::string instance =
-        "sqlmode-" + std::filesystem::path(KVRN_TEST_BINARY_DIR).parent_path().filename().string();
-    if (run_program({SERVICE_SCRIPT, "start", instance}) != 0)
+    const MARIADB_INSTANCE server("sqlmode");
+    if (!server.started())
         GTEST_SKIP() << "a MariaDB server could not be started";
-    struct STOP_AT_END {
-        std::string instance;
-        ~STOP_AT_END() { run_program({SERVICE_SCRIPT, "stop", instance}); }
-    } stop_at_end{instance};
+    const std::string &instance = server.name();
     const std::string root = std::filesystem::canonical(std::string(KVRN_TEST_DATA_DIR) + "/..").string();
     // The service's root account answers on its socket only.
     ASSERT_EQ(run_program({"sh", "-c",

@@ -38,6 +38,7 @@
 #include "support/file_contents.h"
 #include "support/headless_platform.h"
 #include "support/league_fixture.h"
+#include "support/mariadb_instance.h"
 #include "support/run_program.h"
 #include "support/sqldb_server.h"
 #include "support/wait_until.h"
@@ -45,10 +46,7 @@
 
 namespace {
 
-const std::string SERVICE_SCRIPT = std::string(KVRN_TEST_DATA_DIR) + "/../scripts/services.d/mariadb";
 const std::string PROGRAM = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
-const std::string INSTANCE =
-    "server-mode-" + std::filesystem::path(KVRN_TEST_BINARY_DIR).parent_path().filename().string();
 // A start, a league loaded and a few days simulated take seconds alone;
 // a sanitizer build on a busy machine, many times that.
 constexpr std::chrono::seconds PROGRAM_LIMIT{300};
@@ -127,21 +125,14 @@ void record_release(int32_t days)
 
 class ServerModeTest : public LeagueFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        is_available = program_exists("mariadbd") && run_program({SERVICE_SCRIPT, "start", INSTANCE}) == 0;
-    }
-    static void TearDownTestSuite()
-    {
-        if (is_available)
-            run_program({SERVICE_SCRIPT, "stop", INSTANCE});
-    }
+    static void SetUpTestSuite() { server = std::make_unique<MARIADB_INSTANCE>("server-mode"); }
+    static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override
     {
-        if (!is_available)
+        if (!server->started())
             GTEST_SKIP() << "a MariaDB server could not be started";
-        ASSERT_TRUE(read_instance_settings(INSTANCE, &settings));
+        ASSERT_TRUE(read_instance_settings(server->name(), &settings));
         admin = std::make_unique<MYSQL_DATABASE>(settings["KVRN_MYSQL_HOST"].c_str(), settings["KVRN_MYSQL_USER"].c_str(),
                                                  uint16_t(std::stoi(settings["KVRN_MYSQL_PORT"])),
                                                  settings["KVRN_MYSQL_PASSWORD"].c_str(),
@@ -239,7 +230,7 @@ protected:
 
     std::string output_path(const char *name) const { return home.path() + "/" + name; }
 
-    static inline bool is_available = false;
+    static inline std::unique_ptr<MARIADB_INSTANCE> server;
     std::map<std::string, std::string> settings;
     std::unique_ptr<MYSQL_DATABASE> admin;
     CALENDAR_DATE start_date;
