@@ -15,6 +15,9 @@
 #include "engine/engine_link.h"
 #include "export/dump/db_dump_engine.h"
 #include "export/dump/dump_options.h"
+#include "export/export_links.h"
+#include "model/links/export.h"
+#include "model/world/world.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
 #include "scratch_home.h"
@@ -64,5 +67,32 @@ void BM_DumpEveryTableInThreeFormats(benchmark::State &state)
     state.counters["dump_s"] = total_s;
 }
 BENCHMARK(BM_DumpEveryTableInThreeFormats)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What the day step adds on a 1st with the three monthly dumps on (their
+// profiles at the formats' defaults): the call it makes through the export
+// link. The bench league keeps no active rosters, so it plays no day steps
+// itself.
+void BM_MonthlyDumpsOfADayStepOnTheFirst(benchmark::State &state)
+{
+    use_scratch_home();
+    install_game_engine();
+    install_export_links();
+    auto league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{.seed = 1901}, "DumpDayBench.lg");
+    league->make_folder();
+    league->database.initialized = 1;
+    league->play_season();
+    WORLD *world = league->database.world.get();
+    world->db_monthly_dump_csv = world->db_monthly_dump_access = world->db_monthly_dump_mysql = 1;
+    const CALENDAR_DATE &date = world->current_date;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        export_dumps_link.run_automatic_dumps(0, date.month, date.year);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::printf("%-36s%10.2f\n", "monthly dumps of a 1st (s)", seconds);
+    state.counters["monthly_dumps_s"] = seconds;
+}
+BENCHMARK(BM_MonthlyDumpsOfADayStepOnTheFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }   // namespace

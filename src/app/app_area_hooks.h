@@ -58,8 +58,9 @@ struct APP_HOOKS {
     void (*create_online_services)(int argument_count, char **arguments) = nullptr;
     void (*delete_online_services)() = nullptr;
     // Each frame's step of the online area's background work (the report
-    // uploads); cheap when nothing waits. The online area installs it.
-    void (*online_frame)() = nullptr;
+    // uploads, the server mode's job passes); cheap when nothing waits.
+    // False ends the main loop. The online area installs it.
+    bool (*online_frame)() = nullptr;
 };
 
 // Replaces the whole table.

@@ -273,12 +273,12 @@ bool APP_FRAMEWORK::frame_idle_hook()
     app_state.is_idle = now - last_input > IDLE_AFTER_SECONDS;
 
     ++app_state.frames_run;
-    if (app_area_hooks().online_frame)
-        app_area_hooks().online_frame();
+    if (app_area_hooks().online_frame && !app_area_hooks().online_frame())
+        return false;
     if (app_state.server_job_record) {
-        // The server's jobs need the online database, which this build has
-        // not; the window stays alive. The pump waits for input, a socket
-        // or a signal, so an idle server takes no processor time.
+        // The server's passes run from the online frame; between them the
+        // pump waits for input, a socket or a signal, so an idle server
+        // takes no processor time.
         pump_messages();
         return true;
     }

@@ -1,7 +1,12 @@
 // server_job_record.cpp - the server mode's job record and its arguments.
 #include "app/server_job_record.h"
 
+#include <cstdlib>
 #include <cstring>
+
+#include "app/utility_functions.h"
+#include "platform/mysql/mysql_database.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -16,10 +21,11 @@ bool take_value(const char *argument, const char *prefix, std::string *value)
 
 } // namespace
 
+SERVER_JOB_RECORD::SERVER_JOB_RECORD() = default;
+
 SERVER_JOB_RECORD::~SERVER_JOB_RECORD()
 {
-    // Without a connection to the online database there is no closed time
-    // to write; the texts go with the members.
+    log_server_closed();
 }
 
 void SERVER_JOB_RECORD::read_arguments(int argument_count, char *const *arguments)
@@ -34,6 +40,26 @@ void SERVER_JOB_RECORD::read_arguments(int argument_count, char *const *argument
             || take_value(argument, "jobs=", &jobs)
             || take_value(argument, "server_id=", &server_id);
     }
+}
+
+int32_t SERVER_JOB_RECORD::server_number() const
+{
+    return static_cast<int32_t>(std::strtol(server_id.c_str(), nullptr, 10));
+}
+
+void SERVER_JOB_RECORD::log_server_closed()
+{
+    if (connection) {
+        const std::string statement =
+            "UPDATE servers SET closed=NOW() WHERE serverid=" + std::to_string(server_number()) + " LIMIT 1;";
+        if (connection->run_mysql_query(statement.c_str(), nullptr, nullptr))
+            write_console_and_log("Server closed, time logged in servers table.\n");
+        else
+            write_console_and_log("Error: could not write closed time to servers table.\n");
+        connection.reset();
+    }
+    UTILITY_FUNCTIONS::wipe_memory(password.data(), password.size());
+    password.clear();
 }
 
 bool is_server_mode_argument(int argument_count, char *const *arguments)

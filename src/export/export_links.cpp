@@ -5,6 +5,7 @@
 
 #include "app/app_framework.h"
 #include "app/app_state.h"
+#include "export/dump/automatic_dumps.h"
 #include "export/maintenance/league_files.h"
 #include "export/maintenance/roster_files.h"
 #include "model/links/export.h"
@@ -26,4 +27,6 @@ void install_export_links()
     install_export_styles_link(&styles);
     const EXPORT_ROSTERS_LINK rosters = {import_uniform_numbers};
     install_export_rosters_link(&rosters);
+    const EXPORT_DUMPS_LINK dumps = {run_automatic_dumps};
+    install_export_dumps_link(&dumps);
 }

@@ -11,6 +11,7 @@
 #include "model/world/world.h"
 #include "online/mail/send_email.h"
 #include "online/ftp/ftp_upload_engine.h"
+#include "online/server_mode/server_mode.h"
 #include "platform/folder.h"
 #include "reports/links/mail_sender.h"
 
@@ -74,4 +75,10 @@ void install_online_links()
     install_online_upload_link(&upload_link);
     static const MAIL_SENDER_LINK mail_link = {send_world_email};
     install_mail_sender_link(&mail_link);
+}
+
+bool run_online_frame()
+{
+    monitor_ftp_upload_engine();
+    return server_mode_frame();
 }

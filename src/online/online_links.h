@@ -5,3 +5,7 @@
 // library asks for it while no other thread runs); calling it again does
 // nothing.
 void install_online_links();
+
+// Each frame's online work: the report uploads, and in the server mode its
+// job passes. False ends the main loop.
+bool run_online_frame();

@@ -73,7 +73,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.stop_face_system = stop_face_system;
     hooks.create_online_services = create_online_services;
     hooks.delete_online_services = delete_online_services;
-    hooks.online_frame = monitor_ftp_upload_engine;
+    hooks.online_frame = run_online_frame;
     hooks.create_start_page = create_entry_page;
     return hooks;
 }

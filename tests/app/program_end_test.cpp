@@ -15,17 +15,21 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "app/app_config.h"
 #include "app/app_entry.h"
 #include "app/app_framework.h"
 #include "app/web_server_mode.h"
 #include "platform/config_file.h"
 #include "support/loopback_client.h"
+#include "support/sqldb_server.h"
 #include "support/test_home.h"
 #include "support/wait_until.h"
 #include "support/xvfb_display.h"
@@ -152,14 +156,41 @@ TEST_F(ProgramEndTest, TerminationSignalEndsTheHeadlessAndTheServerModes)
         << output();
     EXPECT_NE(output().find(SIGNAL_MESSAGE), std::string::npos) << output();
 
-    // The server mode has no page server; its lock file shows it started.
-    const std::string lock =
-        user_preferences_folder().native_path((std::string(SINGLE_INSTANCE_NAME) + ".lock").c_str());
-    unlink(lock.c_str());
-    EXPECT_EQ(end_by_signal({"run_as_server", "league_name=Test"}, headless,
-                            [&] { return access(lock.c_str(), F_OK) == 0; }),
-              0)
-        << output();
+    // The server mode has no page server; it runs once it has written its
+    // start time into the test server's `servers` table (without a
+    // database it would end by itself).
+    std::string skip_reason;
+    const std::unique_ptr<MYSQL_DATABASE> database = open_test_server(&skip_reason);
+    if (!database)
+        GTEST_SKIP() << "the server mode needs its database: " << skip_reason;
+    std::map<std::string, std::string> settings;
+    ASSERT_TRUE(read_server_settings(&settings));
+    for (const char *statement :
+         {"CREATE TABLE IF NOT EXISTS servers (serverid INT PRIMARY KEY, started DATETIME NULL, "
+          "closed DATETIME NULL, close_server INT NOT NULL DEFAULT 0)",
+          "CREATE TABLE IF NOT EXISTS worlds (worldid INT PRIMARY KEY, gamename VARCHAR(100), "
+          "reports_path VARCHAR(255), active INT, major INT, sim_activated INT, sim_status INT, sim_request INT, "
+          "sim_number_of_days INT, sim_rel_players_on_dfa INT, sim_rel_players_on_dfa_days INT, sim_server INT, "
+          "sim_done DATETIME NULL, reports_activated INT, reports_status INT, reports_request INT, "
+          "reports_server INT, reports_created DATETIME NULL)",
+          "REPLACE INTO servers (serverid) VALUES (4242)"})
+        ASSERT_TRUE(database->run_mysql_query(statement, nullptr, nullptr)) << statement;
+    CONFIG_FILE app_config(app_settings_folder(), APP_CONFIG_FILE_NAME);
+    for (const auto &[key, name] : std::vector<std::pair<const char *, const char *>>{
+             {"online_db_host", "KVRN_MYSQL_HOST"},
+             {"online_db_port", "KVRN_MYSQL_PORT"},
+             {"online_db_dbname", "KVRN_MYSQL_DATABASE"},
+             {"online_db_username", "KVRN_MYSQL_USER"},
+             {"online_db_pwd", "KVRN_MYSQL_PASSWORD"}})
+        ASSERT_TRUE(app_config.write(key, settings[name].c_str()));
+    const auto has_started = [&] {
+        MYSQL_RESULT result;
+        return database->run_mysql_query("SELECT serverid FROM servers WHERE serverid=4242 AND started IS NOT NULL",
+                                         nullptr, &result)
+               && result.rows == 1;
+    };
+    EXPECT_EQ(end_by_signal({"run_as_server", "server_id=4242"}, headless, has_started), 0) << output();
+    database->run_mysql_query("DELETE FROM servers WHERE serverid=4242", nullptr, nullptr);
     EXPECT_NE(output().find(SIGNAL_MESSAGE), std::string::npos) << output();
 }
 

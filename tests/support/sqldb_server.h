@@ -1,5 +1,5 @@
 // sqldb_server.h - the test MariaDB server (scripts/services start) for the
-// dump table tests: connected, or the reason to skip.
+// tests of the dump and of the server mode: connected, or the reason to skip.
 #pragma once
 
 #include <fstream>
@@ -8,12 +8,13 @@
 #include <string>
 
 #include "platform/mysql/mysql_database.h"
+#include "support/run_program.h"
 
-// The test MariaDB server's settings (scripts/services start); false
-// without one.
-inline bool read_server_settings(std::map<std::string, std::string> *values)
+// The settings the service script wrote for a server instance
+// (scripts/services.d/mariadb start [INSTANCE]); false without them.
+inline bool read_instance_settings(const std::string &instance, std::map<std::string, std::string> *values)
 {
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/mariadb-default.env");
+    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/mariadb-" + instance + ".env");
     for (std::string line; std::getline(file, line);) {
         const size_t equals = line.find('=');
         if (equals != std::string::npos)
@@ -22,6 +23,12 @@ inline bool read_server_settings(std::map<std::string, std::string> *values)
     return !(*values)["KVRN_MYSQL_PORT"].empty();
 }
 
+// The test MariaDB server's settings (scripts/services start); false
+// without one.
+inline bool read_server_settings(std::map<std::string, std::string> *values)
+{
+    return read_instance_settings("default", values);
+}
 
 inline std::unique_ptr<MYSQL_DATABASE> open_test_server(std::string *skip_reason)
 {
@@ -39,4 +46,30 @@ inline std::unique_ptr<MYSQL_DATABASE> open_test_server(std::string *skip_reason
         return nullptr;
     }
     return database;
+}
+
+// The test server with the mariadb client at hand to load files into it,
+// and the server's settings; null, with the reason to skip, otherwise.
+inline std::unique_ptr<MYSQL_DATABASE> open_test_server_with_client(std::string *skip_reason,
+                                                                    std::map<std::string, std::string> *settings)
+{
+    std::unique_ptr<MYSQL_DATABASE> server = open_test_server(skip_reason);
+    if (server && !program_exists("mariadb")) {
+        *skip_reason = "no mariadb client";
+        return nullptr;
+    }
+    if (server)
+        read_server_settings(settings);
+    return server;
+}
+
+// The SQL file run through the mariadb client on the test server, in
+// Latin-1, its output dropped; the client's exit status.
+inline int load_with_mariadb_client(std::map<std::string, std::string> &settings, const std::string &file)
+{
+    return run_program({"sh", "-c",
+                        "mariadb --default-character-set=latin1 -h \"$0\" -P \"$1\" -u \"$2\" \"-p$3\" \"$4\" "
+                        "< \"$5\" > /dev/null",
+                        settings["KVRN_MYSQL_HOST"], settings["KVRN_MYSQL_PORT"], settings["KVRN_MYSQL_USER"],
+                        settings["KVRN_MYSQL_PASSWORD"], settings["KVRN_MYSQL_DATABASE"], file});
 }

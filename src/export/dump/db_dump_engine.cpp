@@ -11,6 +11,7 @@
 #include "platform/data_file.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "platform/mysql/mysql_database.h"
 #include "platform/platform_clock.h"
 #include "reports/engine/option_list.h"
 #include "ui/game/progress_dialog.h"

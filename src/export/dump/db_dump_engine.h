@@ -16,6 +16,7 @@
 class FOLDER;
 class OPTION_LIST;
 class DATA_FILE;
+class MYSQL_DATABASE;
 
 class DB_DUMP_ENGINE {
 public:
@@ -81,8 +82,18 @@ public:
     bool dump_teams(int32_t table_type);
     bool dump_team_history(int32_t table_type);
 
+    // ---- The MySQL output (db_dump_mysql.cpp): with write_to_mysql_database
+    // on, every statement of a MySQL dump also goes to this server.
+    // Connects with the five texts below; true when connected (logged
+    // either way, the password never).
+    bool open_mysql_connection();
+    // One statement with its closing ";"; true when the server took it.
+    // Connects on the first statement; after a failed connect nothing more
+    // is sent. Failures are counted and logged up to the 100th.
+    bool write_to_mysql(const char *statement);
+
     // Filled by the creator before dump() when the statements go to a
-    // server too (that output is not built yet: the texts stay unused).
+    // server too; the port as decimal text.
     VOND_STRING mysql_host;
     VOND_STRING mysql_port;
     VOND_STRING mysql_database;
@@ -93,6 +104,7 @@ public:
     int32_t sql_queries_failed = 0;
     int32_t sql_queries_successful = 0;
     uint8_t mysql_connection_failed = 0;
+    std::unique_ptr<MYSQL_DATABASE> mysql_connection;
 
     FOLDER *output_folder = nullptr;   // not owned
     VOND_STRING file_name;
@@ -131,6 +143,9 @@ private:
     // removes the file and stops the dump (fail_write).
     void write_out(const std::string &text);
     void fail_write();
+    // The statement (without its line feed) to the server as well, when a
+    // MySQL dump goes there.
+    void send_out(const std::string &statement);
 
 
 public:

@@ -170,6 +170,7 @@ void DB_DUMP_ENGINE::write_drop_table(const SQLDB_TABLE_OBJECT *table)
     statement = (format == DB_DUMP_FORMAT::ACCESS ? "DROP TABLE " : "DROP TABLE IF EXISTS ")
                 + full_table_name(table->get_name()) + ";";
     write_out(statement + "\n");
+    send_out(statement);
     ++lines_written;
     show_progress();
 }
@@ -216,6 +217,8 @@ void DB_DUMP_ENGINE::write_create_structure(const SQLDB_TABLE_OBJECT *table)
         statement += ");";
     }
     write_out(statement + "\n");
+    if (sql)
+        send_out(statement);
     ++lines_written;
     show_progress();
 }
@@ -226,6 +229,7 @@ void DB_DUMP_ENGINE::write_insert(const SQLDB_TABLE_OBJECT *table)
     if (!table) {
         if (extended_inserts && output_file && !insert_statement.empty()) {
             write_out(insert_statement + ";\n");
+            send_out(insert_statement + ";");
             insert_statement.clear();
         }
         return;
@@ -267,6 +271,7 @@ void DB_DUMP_ENGINE::write_insert(const SQLDB_TABLE_OBJECT *table)
             insert_statement += " (" + value_list + ")";
             if (!extended_inserts || insert_statement.size() > EXTENDED_INSERT_LENGTH) {
                 write_out(insert_statement + ";\n");
+                send_out(insert_statement + ";");
                 insert_statement.clear();
             }
         }

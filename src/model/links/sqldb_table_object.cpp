@@ -27,9 +27,9 @@ bool opens_escape_pair(char character)
 // MySQL escapes as the server's own escaping does, so no text can end its
 // string or break a statement line; CSV doubles a backslash so that a text
 // ending in one keeps its closing quote (the files load with ESCAPED BY '\\').
-std::string_view escape_of(unsigned char character)
+std::string_view escape_of(unsigned char character, DB_DUMP_FORMAT format = dump_format)
 {
-    switch (dump_format) {
+    switch (format) {
     case DB_DUMP_FORMAT::ACCESS:
         return character == '"' ? std::string_view("\"\"") : std::string_view();
     case DB_DUMP_FORMAT::MYSQL:
@@ -209,6 +209,20 @@ bool SQLDB_TABLE_OBJECT::set_string_bytes(const char *field_name, std::string_vi
     if (field_name)
         set_value(std::string_view(field_name), escape_buffer);
     return true;
+}
+
+std::string mysql_quoted_text(std::string_view text)
+{
+    std::string quoted(1, '"');
+    for (const char byte : text) {
+        const std::string_view piece = escape_of(static_cast<unsigned char>(byte), DB_DUMP_FORMAT::MYSQL);
+        if (piece.empty())
+            quoted.push_back(byte);
+        else
+            quoted.append(piece);
+    }
+    quoted.push_back('"');
+    return quoted;
 }
 
 bool sqldb_report_empty_table_object(const char *class_name)

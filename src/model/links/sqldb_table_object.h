@@ -130,6 +130,10 @@ private:
 // the class: "<class>::sqldb_copy_values_into_table_object - empty table
 // object" and "<class>::<operation> - unknown table type". Both give false.
 bool sqldb_report_empty_table_object(const char *class_name);
+
+// The text as one MySQL string value: between double quotes, with the
+// MySQL dump's escapes and without a cut or accent folding.
+std::string mysql_quoted_text(std::string_view text);
 bool sqldb_report_unknown_table_type(const char *class_name, const char *operation);
 
 // Names of a column family numbered from first: "salary0" .. "salary9".

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <thread>
 
 #include <mysql.h>
@@ -41,6 +43,59 @@ void wait_pumping_messages(int delay_ms)
 std::string text_or_empty(const char *text)
 {
     return text ? text : "";
+}
+
+// The modes that make the server read a double-quoted text as a name or a
+// backslash as a plain character, and the combined modes that bring one of
+// them along.
+const char *const UNSAFE_SQL_MODES[] = {"ANSI_QUOTES", "NO_BACKSLASH_ESCAPES", "ANSI", "DB2", "MAXDB",
+                                        "MSSQL", "ORACLE", "POSTGRESQL"};
+
+// The session's mode without the unsafe ones; false when the mode reads
+// as anything but a list of mode names.
+bool safe_sql_mode(const std::string &mode, std::string *safe)
+{
+    safe->clear();
+    size_t start = 0;
+    while (start <= mode.size()) {
+        size_t end = mode.find(',', start);
+        if (end == std::string::npos)
+            end = mode.size();
+        const std::string name = mode.substr(start, end - start);
+        for (const char c : name)
+            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+                return false;
+        const bool unsafe = std::find_if(std::begin(UNSAFE_SQL_MODES), std::end(UNSAFE_SQL_MODES),
+                                         [&](const char *mode_name) { return name == mode_name; })
+            != std::end(UNSAFE_SQL_MODES);
+        if (!name.empty() && !unsafe)
+            *safe += (safe->empty() ? "" : ",") + name;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Our statements quote texts with backslash escapes and names with
+// backticks, in Windows-1252: each session says so itself, so the server's
+// default mode cannot take a statement apart.
+bool set_up_session(MYSQL *handle)
+{
+    if (mysql_real_query(handle, "SET NAMES latin1", 16) != 0)
+        return false;
+    static const char QUERY[] = "SELECT @@SESSION.sql_mode";
+    if (mysql_real_query(handle, QUERY, sizeof QUERY - 1) != 0)
+        return false;
+    MYSQL_RES *set = mysql_store_result(handle);
+    if (!set)
+        return false;
+    MYSQL_ROW row = mysql_fetch_row(set);
+    const std::string mode = row && row[0] ? row[0] : "";
+    mysql_free_result(set);
+    std::string safe;
+    if (!safe_sql_mode(mode, &safe))
+        return false;
+    const std::string statement = "SET SESSION sql_mode='" + safe + "'";
+    return mysql_real_query(handle, statement.c_str(), (unsigned long)statement.size()) == 0;
 }
 
 int default_reconnect_attempts = MYSQL_DATABASE::DEFAULT_RECONNECT_ATTEMPTS;
@@ -114,6 +169,14 @@ bool MYSQL_DATABASE::connect()
                             nullptr, CLIENT_FOUND_ROWS)) {
         error_number = mysql_errno(handle);
         error_text = text_or_empty(mysql_error(handle));
+        mysql_close(handle);
+        message = CONNECT_FAILED_MESSAGE;
+        write_modules_trace(message);
+        return false;
+    }
+    if (!set_up_session(handle)) {
+        error_number = mysql_errno(handle);
+        error_text = "the session's character set and SQL mode could not be set: " + text_or_empty(mysql_error(handle));
         mysql_close(handle);
         message = CONNECT_FAILED_MESSAGE;
         write_modules_trace(message);

@@ -180,19 +180,13 @@ TEST_F(DumpEngineTest, TheInUseFiltersCountDeletedPeopleAndLeaveOutOtherNationsS
 TEST_F(DumpEngineTest, TheMysqlDumpLoadsIntoTheServerAndASecondLoadsOverItUnchanged)
 {
     std::string skip_reason;
-    const std::unique_ptr<MYSQL_DATABASE> server = open_test_server(&skip_reason);
-    if (!server || !program_exists("mariadb"))
-        GTEST_SKIP() << (server ? "no mariadb client" : skip_reason);
     std::map<std::string, std::string> settings;
-    ASSERT_TRUE(read_server_settings(&settings));
+    const std::unique_ptr<MYSQL_DATABASE> server = open_test_server_with_client(&skip_reason, &settings);
+    if (!server)
+        GTEST_SKIP() << skip_reason;
     // Tables of their own, apart from the other tests' on the server.
     const std::string PREFIX = "dump_engine_";
-    const auto load = [&](const std::string &file) {
-        return run_program({"sh", "-c",
-                            "mariadb --default-character-set=latin1 -h \"$0\" -P \"$1\" -u \"$2\" \"-p$3\" \"$4\" < \"$5\"",
-                            settings["KVRN_MYSQL_HOST"], settings["KVRN_MYSQL_PORT"], settings["KVRN_MYSQL_USER"],
-                            settings["KVRN_MYSQL_PASSWORD"], settings["KVRN_MYSQL_DATABASE"], file});
-    };
+    const auto load = [&](const std::string &file) { return load_with_mariadb_client(settings, file); };
     const auto checksums = [&](const std::vector<std::string> &tables) {
         std::string sums;
         for (const std::string &table : tables) {

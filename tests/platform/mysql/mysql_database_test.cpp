@@ -17,6 +17,7 @@
 #include "platform/debug_stream.h"
 #include "platform/platform_streams.h"
 #include "support/headless_platform.h"
+#include "support/mariadb_instance.h"
 #include "support/run_program.h"
 
 namespace {
@@ -244,14 +245,10 @@ TEST_F(MysqlDatabase, ResultsBeyondTheRowCountAreRefused)
 // Runs a server instance of its own, since it stops and starts it.
 TEST(MysqlReconnection, RestartedServerIsReconnectedAndADownOneFailsInTime)
 {
-    const std::string instance =
-        "restart-" + std::filesystem::path(KVRN_TEST_BINARY_DIR).parent_path().filename().string();
-    if (run_program({SERVICE_SCRIPT, "start", instance}) != 0)
+    const MARIADB_INSTANCE server("restart");
+    if (!server.started())
         GTEST_SKIP() << "a MariaDB server could not be started";
-    struct STOP_AT_END {
-        std::string instance;
-        ~STOP_AT_END() { run_program({SERVICE_SCRIPT, "stop", instance}); }
-    } stop_at_end{instance};
+    const std::string &instance = server.name();
     SERVER_SETTINGS settings;
     ASSERT_TRUE(read_settings(instance, &settings));
     MODULES_TRACE trace;

@@ -1,0 +1,37 @@
+// mariadb_instance.h - a MariaDB server of a test's own
+// (scripts/services.d/mariadb start INSTANCE), for a test that stops it or
+// changes its settings where the shared one must stay as it is; stopped
+// when the object goes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "support/run_program.h"
+
+class MARIADB_INSTANCE {
+public:
+    // The instance's name is the purpose and the build tree's name, so
+    // that two trees never share one.
+    explicit MARIADB_INSTANCE(const std::string &purpose)
+        : instance_name(purpose + "-"
+                        + std::filesystem::path(KVRN_TEST_BINARY_DIR).parent_path().filename().string()),
+          is_started(run_program({script(), "start", instance_name}) == 0)
+    {
+    }
+    ~MARIADB_INSTANCE()
+    {
+        if (is_started)
+            run_program({script(), "stop", instance_name});
+    }
+    MARIADB_INSTANCE(const MARIADB_INSTANCE &) = delete;
+    MARIADB_INSTANCE &operator=(const MARIADB_INSTANCE &) = delete;
+
+    bool started() const { return is_started; }
+    const std::string &name() const { return instance_name; }
+    static std::string script() { return std::string(KVRN_TEST_DATA_DIR) + "/../scripts/services.d/mariadb"; }
+
+private:
+    std::string instance_name;
+    bool is_started;
+};
