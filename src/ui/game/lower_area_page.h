@@ -14,6 +14,9 @@ public:
     // Flags the page area 1 shows, when it is a LOWER_AREA_PAGE; otherwise
     // does nothing.
     static void set_refresh_mark();
+    // The bars' button switch (bar_buttons_on): both bars are marked for
+    // rebuilding, so their controls come back greyed or restored.
+    static void refresh_buttons(bool on = true);
 
     // A flagged page clears its mark and has its area rebuilt at the next
     // frame, so many marks before it runs give one rebuild.
