@@ -154,7 +154,7 @@ int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
 
 std::string date_text()
 {
-    return game_loaded() ? get_date_text(2, app_state.database->world->current_date).c_str() : std::string();
+    return game_loaded() ? get_date_text(17, app_state.database->world->current_date).c_str() : std::string();
 }
 
 }  // namespace
@@ -216,6 +216,7 @@ int enter_game_frame(PAGE_MANAGER *manager)
     manager->make_current(AREA_BOTTOM_BAR);
     (new LOWER_AREA_PAGE(manager, BOTTOM_BAR_PAGE_ID))->install(0);
     manager->make_current(AREA_CONTENT);
+    fit_content_area_between_bars(manager);
     return open_starting_page();
 }
 

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "app/app_state.h"
+#include "dialogs/game/select_file_dialog.h"
 #include "export/maintenance/league_files.h"
 #include "export/maintenance/purge.h"
 #include "model/people/human_manager.h"
@@ -13,6 +14,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
+#include "news/storylines/storyline_engine.h"
 #include "panels/widgets/grid_builders.h"
 #include "platform/folder.h"
 #include "platform/input.h"
@@ -64,6 +66,11 @@ constexpr const char *RELOAD_TEXT =
 constexpr const char *RELOAD_QUESTION =
     "Do you want to update and add missing nations, states and cities to your database, or do you just want to "
     "update the existing data? Click \"Yes\" to add missing data or \"No\" to run an update.";
+
+// While they show: the purge prompt and the storylines file chooser. Kept
+// here, not in the page, since a box may outlive the page that opened it.
+DIALOG_BASE *open_prompt = nullptr;
+DIALOG_BASE *open_chooser = nullptr;
 
 bool is_loaded(const DATABASE *database)
 {
@@ -186,6 +193,13 @@ bool database_tools_allowed(const DATABASE *database)
     return !database->world->online_league || (manager != nullptr && manager->is_commissioner());
 }
 
+std::string reload_result_text(bool is_done, bool added_missing)
+{
+    if (!is_done)
+        return "An error occurred.";
+    return std::string("Success! The world data has been updated.") + (added_missing ? " Missing data has been added." : "");
+}
+
 int run_purge_command(const char *typed_word)
 {
     if (typed_word == nullptr || find_text_position_ignore_case(typed_word, "purge") != 0
@@ -245,7 +259,6 @@ bool DATABASE_INFO_PAGE::create_page(PAGE_MANAGER *)
     tools_menu = nullptr;
     play_time_line = nullptr;
     shown_play_time.clear();
-    open_prompt = nullptr;
     const DATABASE *database = app_state.database;
     const std::string caption = is_loaded(database) ? database->saved_game_name.c_str() : "";
     auto *frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), caption.c_str(),
@@ -341,6 +354,39 @@ int DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT *, intptr_t command, intptr
             shell_open_file(folder);
         return PMC_NOTHING;
     }
+    case DI_IMPORT_STORYLINES: {
+        if (!allowed)
+            return PMC_NOTHING;
+        FOLDER start;
+        if (!start.set("$MYCUSTDATA", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS))
+            return PMC_NOTHING;
+        start.enter_subfolder("storylines", true);
+        build_standard_folders_list();
+        auto *chooser = new (std::nothrow) SELECT_FILE_DIALOG(
+            "Select a storylines XML file to import into this database", start, nullptr, SELECT_FILE_RECENT, nullptr,
+            "STORYLINES_IMPORT_FOLDER", DI_STORYLINES_HELP, 0, "Select", DI_STORYLINES_SELECT, 0,
+            DI_STORYLINES_CANCEL, 0, page_owner_callback);
+        if (!chooser)
+            fatal_exit_with_message("DATABASE_INFO_PAGE::handle_page - unable to create select folder dialog");
+        chooser->remember_in(&open_chooser);
+        open_dialog(chooser, false);
+        chooser->show(true);
+        return PMC_NOTHING;
+    }
+    case DI_STORYLINES_SELECT: {
+        auto *chooser = dynamic_cast<SELECT_FILE_DIALOG *>(open_chooser);
+        if (!allowed || chooser == nullptr)
+            return PMC_REMOVE_FROM_DIALOG_STACK;
+        chooser->store_recent_paths();
+        if (auto *engine = dynamic_cast<STORYLINE_ENGINE *>(database->storyline_engine.get()))
+            engine->import_from_xml(chooser->current_folder, chooser->get_selected_file());
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    }
+    case DI_STORYLINES_CANCEL:
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case DI_STORYLINES_HELP:
+        open_help_page(nullptr, 2, DATABASE_INFO_PAGE_ID);
+        return PMC_NOTHING;
     case DI_PURGE: {
         if (!allowed)
             return PMC_NOTHING;
@@ -348,7 +394,7 @@ int DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT *, intptr_t command, intptr
         const DIALOG_BUTTON_SPEC cancel = {"Cancel", DI_PURGE_CANCEL, 0, DIALOG_BUTTON_NEGATIVE};
         auto *prompt = new ENTER_TEXT_DIALOG(current_skin, "Purge deleted data", PURGE_TEXT, "Enter the word 'purge':",
                                              "", 50, 0, ok, cancel, page_owner_callback);
-        open_prompt = prompt;
+        prompt->remember_in(&open_prompt);
         open_dialog(prompt, false);
         prompt->show(true);
         return PMC_NOTHING;
@@ -356,7 +402,6 @@ int DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT *, intptr_t command, intptr
     case DI_PURGE_OK: {
         auto *prompt = dynamic_cast<ENTER_TEXT_DIALOG *>(open_prompt);
         const std::string word = prompt ? prompt->get_text() : "";
-        open_prompt = nullptr;
         return allowed ? run_purge_command(word.c_str()) : PMC_REMOVE_FROM_DIALOG_STACK;
     }
     case DI_REORGANIZE_IMAGES: {
@@ -417,10 +462,7 @@ int DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT *, intptr_t command, intptr
         if (!allowed)
             return PMC_REMOVE_FROM_DIALOG_STACK;
         const bool add_missing = command == DI_RELOAD_ADD_MISSING;
-        const std::string text = reload_world_xml(database->world.get(), add_missing)
-                                     ? std::string("Success! The world data has been updated.")
-                                           + (add_missing ? " Missing data has been added." : "")
-                                     : std::string("An error occurred.");
+        const std::string text = reload_result_text(reload_world_xml(database->world.get(), add_missing), add_missing);
         const DIALOG_BUTTON_SPEC specs[] = {{"OK", DI_RELOAD_CANCEL, 0, DIALOG_BUTTON_POSITIVE}};
         ask("Reload world data XML file", text.c_str(), specs, 1);
         return PMC_REMOVE_FROM_DIALOG_STACK;
@@ -431,8 +473,6 @@ int DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT *, intptr_t command, intptr
     case DI_REPLACE_NAMES_CANCEL:
     case DI_RELOAD_CANCEL:
     case -1103:
-        if (command == DI_PURGE_CANCEL)
-            open_prompt = nullptr;
         return PMC_REMOVE_FROM_DIALOG_STACK;
     default:
         return PMC_NOTHING;

@@ -24,6 +24,9 @@ struct DIALOG_BUTTON_SPEC;
 enum DATABASE_INFO_COMMAND : int32_t {
     DI_ANSWER_CLOSE = 20,
     DI_IMPORT_STORYLINES = 22,
+    DI_STORYLINES_SELECT = 23,
+    DI_STORYLINES_CANCEL = 24,
+    DI_STORYLINES_HELP = 25,
     DI_PURGE_OK = 31,
     DI_PURGE_CANCEL = 32,
     DI_PURGE = 33,
@@ -70,6 +73,10 @@ bool database_tools_allowed(const DATABASE *database);
 // records were removed (the program ends after the message), else 4.
 int run_purge_command(const char *typed_word);
 
+// The box after a world reload ("Yes" adds missing nations, states and
+// cities; "No" only updates).
+std::string reload_result_text(bool is_done, bool added_missing);
+
 class DATABASE_INFO_PAGE : public PAGE_BASE {
 public:
     explicit DATABASE_INFO_PAGE(PAGE_MANAGER *manager);
@@ -91,7 +98,6 @@ public:
             mysql_export_pending = 0;
     VOND_STRING mysql_host, mysql_port, mysql_database, mysql_user, mysql_pwd;
     std::string shown_play_time;
-    WM_SCREEN_OBJECT *open_prompt = nullptr;   // the purge prompt while it shows
 
 private:
     void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);

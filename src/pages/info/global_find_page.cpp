@@ -54,7 +54,12 @@ WM_GRID *new_list(WM_SCREEN_OBJECT *content, int top, int bottom, int column_cou
     if (!grid)
         return nullptr;
     grid->maximum_row_count = -1;
+    // The header spans the row, so the players' narrow first column does
+    // not cut it.
+    static constexpr int16_t ONE_COLUMN[] = {1};
+    grid->set_column_widths(1, ONE_COLUMN);
     grid->set_cell_text(0, 0, header, skin_style_set("GRID_TITLE_LEFT"));
+    grid->set_column_widths(column_count, widths);
     return grid;
 }
 

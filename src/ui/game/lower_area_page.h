@@ -23,4 +23,8 @@ public:
     int monitor() override;
 
     bool is_refresh_marked = false;
+
+protected:
+    // The skin's LOWER_AREA_HEIGHT, the room the content area leaves it.
+    int band_height() override;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/vond_string.h"
+#include "platform/image.h"
 #include "ui/game/page_base.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/skin_loader.h"
@@ -61,6 +62,13 @@ int top_bar_callback(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t)
 UPPER_AREA_PAGE::UPPER_AREA_PAGE(PAGE_MANAGER *page_manager, int32_t id)
     : AREA_BAR_PAGE(page_manager, AREA_TOP_BAR, id, UPPER_AREA_STYLE, false)
 {
+}
+
+int UPPER_AREA_PAGE::band_height()
+{
+    // A skin without the constant keeps the style's line height.
+    const int height = get_style_constant("UPPER_AREA_HEIGHT");
+    return height > 0 ? height : AREA_BAR_PAGE::band_height();
 }
 
 WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
@@ -124,6 +132,8 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
 
 int UPPER_AREA_PAGE::monitor()
 {
+    if (fit_content_area_between_bars(manager))
+        manager->mark_area_changed(AREA_CONTENT);
     if (select_manager_requested) {
         select_manager_requested = false;
         if (top_bar_link().open_select_manager)
@@ -197,6 +207,21 @@ bool ask_quit_program()
         return false;
     VOND_STRING title("Quit Program"), text("Are you sure you want to quit the program?");
     show_ok_cancel_box(bar, TOP_BAR_QUIT_YES, title, text, 20000005, TOP_BAR_QUIT_NO);
+    return true;
+}
+
+bool fit_content_area_between_bars(PAGE_MANAGER *manager)
+{
+    if (manager->area_count <= AREA_CONTENT)
+        return false;
+    WM_MANAGER *root = manager->areas[AREA_CONTENT].root.get();
+    const IMAGE *screen = get_screen_image();
+    const int top = std::max(0, static_cast<int>(get_style_constant("UPPER_AREA_HEIGHT")));
+    const int height = std::max(1, screen->height - top - std::max(0, static_cast<int>(get_style_constant("LOWER_AREA_HEIGHT"))));
+    if (root->x == 0 && root->y == top && root->width == screen->width && root->height == height)
+        return false;
+    root->move_to(0, top);
+    root->resize(screen->width, height, false);
     return true;
 }
 

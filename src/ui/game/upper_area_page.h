@@ -55,10 +55,16 @@ public:
 
     static std::string shown_title, shown_sub_title;
 
+protected:
+    int band_height() override;
+
 private:
     WM_MENU *build_menu(int left, const char *caption, int menu);
 };
 
+// Puts the content area between the bars (the screen's resize makes it
+// full-screen again, so the top bar checks every frame); true when it moved.
+bool fit_content_area_between_bars(PAGE_MANAGER *manager);
 // Back (-1) or Forward (+1) through the content area's history; the code
 // that installs the page, or PMC_NOTHING at the history's end.
 int step_top_bar_history(PAGE_MANAGER *manager, int direction);

@@ -7,7 +7,7 @@
 
 #include "dialogs/game/load_game_dialog.h"
 #include "dialogs/league_setup/select_manager_dialog.h"
-#include "../info/info_pages_fixture.h"
+#include "support/info_pages_fixture.h"
 #include "pages/info/global_find_page.h"
 #include "pages/info/info_pages.h"
 #include "pages/start/entry_page.h"

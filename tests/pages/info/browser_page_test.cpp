@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/links/global_commands.h"
-#include "info_pages_fixture.h"
+#include "support/info_pages_fixture.h"
 #include "pages/info/info_pages.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager_code.h"

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "info_pages_fixture.h"
+#include "support/info_pages_fixture.h"
 #include "platform/folder.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -107,6 +107,27 @@ TEST_F(DatabaseInfoTest, PurgeNeedsTheWordAndEndsTheProgramOnlyWhenItRemoved)
     clear_boxes();
     EXPECT_EQ(run_purge_command("purge"), PMC_REMOVE_FROM_DIALOG_STACK);   // nothing left to remove
     EXPECT_NE(last_box().find("No action was taken"), std::string::npos) << last_box();
+}
+
+TEST_F(DatabaseInfoTest, ReloadAndReplaceNamesBoxes)
+{
+    EXPECT_EQ(reload_result_text(true, true), "Success! The world data has been updated. Missing data has been added.");
+    EXPECT_EQ(reload_result_text(true, false), "Success! The world data has been updated.");
+    EXPECT_EQ(reload_result_text(false, true), "An error occurred.");
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    page->handle_page(nullptr, DI_RELOAD_WORLD, 0);
+    EXPECT_NE(top_box_text().find("ARE YOU SURE?"), std::string::npos);
+    EXPECT_EQ(page->handle_page(nullptr, DI_RELOAD_WORLD_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_NE(top_box_text().find("Click \"Yes\" to add missing data"), std::string::npos);
+    // Cancel changes nothing and closes the box.
+    EXPECT_EQ(page->handle_page(nullptr, DI_RELOAD_CANCEL, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    clear_boxes();
+    // Replace names reports what the name file did (here: that it is missing).
+    FOLDER saved;
+    ASSERT_TRUE(saved.set("$SAVEDGAMES", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS));
+    ASSERT_TRUE(saved.enter_subfolder("Editors.lg", true));
+    EXPECT_EQ(page->handle_page(nullptr, DI_REPLACE_NAMES_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_FALSE(top_box_text().empty());
 }
 
 }  // namespace

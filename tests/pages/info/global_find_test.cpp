@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "info_pages_fixture.h"
+#include "support/info_pages_fixture.h"
 #include "pages/info/global_find_page.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_link.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "info_pages_fixture.h"
+#include "support/info_pages_fixture.h"
 #include "model/teams/team_history.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
