@@ -9,6 +9,7 @@
 #include "dialogs/game/restore_dialog.h"
 #include "dialogs/game/save_quickstart_dialog.h"
 #include "dialogs/game/simulation_module_dialog.h"
+#include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/league_setup/select_manager_dialog.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -24,6 +25,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/game/top_bar_commands.h"
 #include "ui/game/upper_area_page.h"
+#include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
@@ -36,6 +38,8 @@ constexpr intptr_t FRAME_BOX_HELP = 20000002;
 
 DIALOG_BASE *load_dialog = nullptr;
 DIALOG_BASE *bookmarks_dialog = nullptr;
+DIALOG_BASE *managers_dialog = nullptr;
+constexpr intptr_t FRAME_MANAGERS_OK = 2101, FRAME_MANAGERS_CANCEL = 2102;
 
 bool game_loaded()
 {
@@ -101,6 +105,18 @@ int open_preferences()
     return PMC_NOTHING;
 }
 
+int open_edit_managers()
+{
+    auto *dialog = new ADD_MANAGER_DIALOG(false, app_state.database, "Add / Edit Human Managers", "OK",
+                                          FRAME_MANAGERS_OK, 0, "Cancel", FRAME_MANAGERS_CANCEL, 0, page_owner_callback);
+    dialog->remember_in(&managers_dialog);
+    if (!dialog->setup()) {
+        delete dialog;
+        return PMC_NOTHING;
+    }
+    return open_bar_dialog(dialog);
+}
+
 int open_select_manager()
 {
     return open_bar_dialog(new SELECT_MANAGER_DIALOG(false));
@@ -138,6 +154,12 @@ int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
         wm_toolkit.page_manager->mark_all_pages_for_recreation();
         return open_starting_page();
     }
+    case FRAME_MANAGERS_OK:
+        if (auto *dialog = dynamic_cast<ADD_MANAGER_DIALOG *>(managers_dialog)) {
+            dialog->commit_manager_changes();
+            wm_toolkit.page_manager->mark_all_pages_for_recreation();
+        }
+        return PMC_REMOVE_FROM_DIALOG_STACK;
     case BOOKMARKS_COMMAND_OK:
         if (auto *dialog = dynamic_cast<BOOKMARKS_DIALOG *>(bookmarks_dialog))
             BOOKMARKS_DIALOG::action_changes(dialog);
@@ -146,6 +168,7 @@ int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
     case BOOKMARKS_COMMAND_CANCEL:
     case PAGE_BOX_CANCEL:
     case SELECT_MANAGER_CANCEL:
+    case FRAME_MANAGERS_CANCEL:
         return PMC_REMOVE_FROM_DIALOG_STACK;
     default:
         return PMC_NOTHING;
@@ -180,7 +203,7 @@ void install_frame_commands()
         {league, "Online Options", FC_ONLINE_OPTIONS, game_loaded, nullptr, false},
         {league, "League Associations", FC_LEAGUE_ASSOCIATIONS, game_loaded, nullptr, false},
         {league, "Human Managers", FC_HUMAN_MANAGERS, game_loaded, open_manager_status_page, true},
-        {league, "Add / Edit Human Managers", FC_EDIT_HUMAN_MANAGERS, game_loaded, nullptr, false},
+        {league, "Add / Edit Human Managers", FC_EDIT_HUMAN_MANAGERS, game_loaded, open_edit_managers, false},
         {league, "Select Manager", FC_SELECT_MANAGER, game_loaded, open_select_manager, false},
         {league, "Simulation Module", FC_SIMULATION_MODULE, game_loaded, open_simulation_module, true},
         {league, "Online League Settings", FC_ONLINE_LEAGUE_SETTINGS, game_loaded, nullptr, false},

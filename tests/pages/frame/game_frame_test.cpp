@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/game/load_game_dialog.h"
+#include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/league_setup/select_manager_dialog.h"
 #include "support/info_pages_fixture.h"
 #include "pages/info/global_find_page.h"
@@ -85,6 +86,13 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
         {false, "Human Managers", MANAGER_STATUS_PAGE_ID, nullptr},
         {true, "Load Game", 0, [] { return dynamic_cast<LOAD_GAME_DIALOG *>(top_dialog()) != nullptr; }},
         {false, "Select Manager", 0, [] { return dynamic_cast<SELECT_MANAGER_DIALOG *>(top_dialog()) != nullptr; }},
+        {false, "Add / Edit Human Managers", 0,
+         [] { return dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog()) != nullptr; }},
+        {true, "Quit", 0, [] {
+             auto *box = dynamic_cast<MESSAGE_BOX *>(top_dialog());
+             return box && box->message_label()
+                    && std::string(box->message_label()->get_text()) == "Are you sure you want to quit the program?";
+         }},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.caption);
@@ -106,6 +114,13 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
     for (const char *greyed : {"Game Setup", "Credits", "Online League Settings"})
         EXPECT_FALSE(item(bar->league_menu, greyed)->is_enabled()) << greyed;
     EXPECT_EQ(run_top_bar_command(FC_NEW_GAME), PMC_NOTHING);
+}
+
+TEST_F(GameFrameTest, QuitQuestionEndsTheProgramOnlyOnOk)
+{
+    EXPECT_TRUE(ask_quit_program());
+    EXPECT_EQ(bar->handle(nullptr, TOP_BAR_QUIT_NO, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(bar->handle(nullptr, TOP_BAR_QUIT_YES, 0), PMC_END_PROGRAM);
 }
 
 TEST_F(GameFrameTest, BackThenForwardReturnsToTheSamePage)
