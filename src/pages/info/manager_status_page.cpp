@@ -15,6 +15,8 @@
 #include "platform/input.h"
 #include "platform/vond_string.h"
 #include "ui/game/fatal_exit.h"
+#include "ui/game/dialog_base.h"
+#include "ui/game/message_box.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
@@ -174,10 +176,15 @@ int GAME_GENERAL_MANAGER_STATUS_PAGE::handle_page(WM_SCREEN_OBJECT *, intptr_t c
 {
     DATABASE *database = app_state.database;
     if (command == MANAGER_STATUS_RESIGN) {
-        VOND_STRING title("Quit"), text("Are you sure you want this manager to resign?");
-        pending_manager_id = static_cast<int32_t>(extra);
-        show_ok_cancel_box(this, MANAGER_STATUS_RESIGN_CONFIRMED, title, text, MANAGER_STATUS_RESIGN_HELP,
-                           PAGE_BOX_CANCEL);
+        const DIALOG_BUTTON_SPEC specs[] = {{"Help", MANAGER_STATUS_RESIGN_HELP, 0, DIALOG_BUTTON_HELP},
+                                            {"Yes", MANAGER_STATUS_RESIGN_CONFIRMED, extra, DIALOG_BUTTON_POSITIVE},
+                                            {"No", PAGE_BOX_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}};
+        auto *box = new (std::nothrow)
+            MESSAGE_BOX("Quit", "Are you sure you want this manager to resign?", nullptr, specs, 3, page_owner_callback);
+        if (!box)
+            fatal_exit_with_message("PAGE_BASE::monitor - unable to create message box");
+        open_dialog(box, false);
+        box->show(true);
         return PMC_NOTHING;
     }
     if (command != MANAGER_STATUS_RESIGN_CONFIRMED)
@@ -185,7 +192,7 @@ int GAME_GENERAL_MANAGER_STATUS_PAGE::handle_page(WM_SCREEN_OBJECT *, intptr_t c
     // The button was only shown to a commissioner; the answer is checked
     // again, since rights can change while the question waits.
     if (database && can_make_managers_resign(*database))
-        resign_human_manager(*database, pending_manager_id);
+        resign_human_manager(*database, static_cast<int32_t>(extra));
     manager->mark_all_pages_for_recreation();
     return PMC_CLOSE_AUTO_CLOSE_DIALOGS;
 }

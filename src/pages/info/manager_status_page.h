@@ -32,9 +32,6 @@ public:
     int monitor() override;
 
     int32_t user_id = -1;
-    // The manager the open question is about (the box's OK carries no
-    // extra word).
-    int32_t pending_manager_id = 0;
     WM_GRID *grid = nullptr;
 };
 

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/game/backup_dialog.h"
+#include "dialogs/game/bookmarks_dialog.h"
 #include "dialogs/game/load_game_dialog.h"
+#include "dialogs/game/preferences_dialog.h"
+#include "dialogs/game/restore_dialog.h"
+#include "dialogs/game/save_quickstart_dialog.h"
+#include "dialogs/game/simulation_module_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/league_setup/select_manager_dialog.h"
 #include "support/info_pages_fixture.h"
@@ -86,6 +92,13 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
         {false, "Human Managers", MANAGER_STATUS_PAGE_ID, nullptr},
         {true, "Load Game", 0, [] { return dynamic_cast<LOAD_GAME_DIALOG *>(top_dialog()) != nullptr; }},
         {false, "Select Manager", 0, [] { return dynamic_cast<SELECT_MANAGER_DIALOG *>(top_dialog()) != nullptr; }},
+        {true, "Save as Quickstart", 0, [] { return dynamic_cast<SAVE_QUICKSTART_DIALOG *>(top_dialog()) != nullptr; }},
+        {true, "Backup", 0, [] { return dynamic_cast<BACKUP_DIALOG *>(top_dialog()) != nullptr; }},
+        {true, "Restore", 0, [] { return dynamic_cast<RESTORE_DIALOG *>(top_dialog()) != nullptr; }},
+        {true, "Bookmarks", 0, [] { return dynamic_cast<BOOKMARKS_DIALOG *>(top_dialog()) != nullptr; }},
+        {true, "Preferences", 0, [] { return dynamic_cast<PREFERENCES_DIALOG *>(top_dialog()) != nullptr; }},
+        {false, "Simulation Module", 0,
+         [] { return dynamic_cast<SIMULATION_MODULE_DIALOG *>(top_dialog()) != nullptr; }},
         {false, "Add / Edit Human Managers", 0,
          [] { return dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog()) != nullptr; }},
         {true, "Quit", 0, [] {

@@ -71,13 +71,18 @@ TEST_F(ManagerStatusTest, ResigningHandsEveryTeamNamingHimToTheComputer)
     database->active_human_manager = hire(true, nullptr);
     auto *page = show(new GAME_GENERAL_MANAGER_STATUS_PAGE(manager));
 
-    // "No" (the box's Cancel) changes nothing.
+    // "No" changes nothing.
     page->handle_page(nullptr, MANAGER_STATUS_RESIGN, leaving->player_id);
-    ASSERT_NE(top_dialog(), nullptr);
+    EXPECT_EQ(top_box_text(), "Are you sure you want this manager to resign?");
     EXPECT_EQ(page->handle(nullptr, -5, 0), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(leaving->team_id, team->team_id);
+    // An id outside the table only rebuilds the pages.
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_STATUS_RESIGN_CONFIRMED, 999), PMC_CLOSE_AUTO_CLOSE_DIALOGS);
+    EXPECT_EQ(leaving->team_id, team->team_id);
+    EXPECT_EQ(team->human_id, leaving->player_id);
 
-    EXPECT_EQ(page->handle_page(nullptr, MANAGER_STATUS_RESIGN_CONFIRMED, 0), PMC_CLOSE_AUTO_CLOSE_DIALOGS);
+    EXPECT_EQ(page->handle_page(nullptr, MANAGER_STATUS_RESIGN_CONFIRMED, leaving->player_id),
+              PMC_CLOSE_AUTO_CLOSE_DIALOGS);
     EXPECT_EQ(leaving->team_id, 0);
     EXPECT_EQ(leaving->last_team_id, team->team_id);
     for (const TEAM *handed : {team, second}) {
