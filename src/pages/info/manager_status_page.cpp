@@ -144,8 +144,12 @@ bool GAME_GENERAL_MANAGER_STATUS_PAGE::create_page(PAGE_MANAGER *)
         grid->set_cell_text(0, row, manager->get_full_name(false).c_str(), text);
         grid->set_cell_text(1, row, std::to_string(manager->age).c_str(), text);
         const char *demonym = database->world ? database->world->get_nation_demonym(manager->nation_id) : "";
-        grid->set_cell_button(2, row, demonym ? demonym : "", link, APP_FRAMEWORK::global_handle_callback,
-                              COMMAND_OPEN_NATION_PAGE, manager->nation_id, BUTTON_ON_RELEASE);
+        WM_BUTTON *nation = grid->set_cell_button(2, row, demonym ? demonym : "", link,
+                                                  APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_NATION_PAGE,
+                                                  manager->nation_id, BUTTON_ON_RELEASE);
+        if (nation && database->world)
+            if (const IMAGE *flag = database->world->get_nation_flag_image(manager->nation_id))
+                nation->icon.copy(flag);
         if (manager->team_id < 1) {
             grid->set_cell_text(3, row, "Unemployed", text);
         } else {
