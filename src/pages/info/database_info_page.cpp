@@ -197,7 +197,8 @@ std::string reload_result_text(bool is_done, bool added_missing)
 {
     if (!is_done)
         return "An error occurred.";
-    return std::string("Success! The world data has been updated.") + (added_missing ? " Missing data has been added." : "");
+    return std::string("Success! The world data has been updated.")
+           + (added_missing ? " Missing data has been added." : "");
 }
 
 int run_purge_command(const char *typed_word)
@@ -301,9 +302,9 @@ bool DATABASE_INFO_PAGE::create_page(PAGE_MANAGER *)
         return true;
     tools_menu = new (std::nothrow)
         WM_MENU(0, 0, 139, 19, skin_style_set("PANEL_BUTTON_MENU"), "Tools", MENU_ABOVE,
-                skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
-                skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr,
-                nullptr);
+                skin_style_set("FLOATING_MENU_POPUP"), skin_style_set("FLOATING_MENU_ITEM"),
+                skin_style_set("FLOATING_MENU_ITEM_ALTERNATE"), skin_style_set("FLOATING_MENU_SEPARATOR"), nullptr,
+                nullptr, nullptr);
     if (!tools_menu)
         fatal_exit_with_message("DATABASE_INFO_PAGE::create_page - unable to create tools menu");
     const struct {

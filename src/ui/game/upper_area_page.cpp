@@ -75,8 +75,8 @@ WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
 {
     auto *built = new WM_MENU(left, BAR_ROW_TOP, left + BAR_MENU_WIDTH - 1, BAR_ROW_TOP + BAR_ROW_HEIGHT - 1,
                               skin_style_set("PANEL_BUTTON_MENU"), caption, MENU_BELOW,
-                              skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
-                              skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"),
+                              skin_style_set("FLOATING_MENU_POPUP"), skin_style_set("FLOATING_MENU_ITEM"),
+                              skin_style_set("FLOATING_MENU_ITEM_ALTERNATE"), skin_style_set("FLOATING_MENU_SEPARATOR"),
                               nullptr, nullptr, nullptr);
     for (const TOP_BAR_COMMAND &entry : top_bar_commands()) {
         if (static_cast<int>(entry.menu) != menu)
@@ -217,7 +217,8 @@ bool fit_content_area_between_bars(PAGE_MANAGER *manager)
     WM_MANAGER *root = manager->areas[AREA_CONTENT].root.get();
     const IMAGE *screen = get_screen_image();
     const int top = std::max(0, static_cast<int>(get_style_constant("UPPER_AREA_HEIGHT")));
-    const int height = std::max(1, screen->height - top - std::max(0, static_cast<int>(get_style_constant("LOWER_AREA_HEIGHT"))));
+    const int bottom = std::max(0, static_cast<int>(get_style_constant("LOWER_AREA_HEIGHT")));
+    const int height = std::max(1, screen->height - top - bottom);
     if (root->x == 0 && root->y == top && root->width == screen->width && root->height == height)
         return false;
     root->move_to(0, top);
