@@ -163,6 +163,11 @@ TEST(GameFrameScreenshot, ChildShowsTheFrame)
            "<p>Final, nine innings.</p></body></html>\n";
     {
         FRAME_SHOT_WORLD world(home_folder);
+        // The league folder overrides the injuries file only.
+        FOLDER league_folder;
+        ASSERT_TRUE(league_folder.set("$SAVEDGAMES", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS));
+        ASSERT_TRUE(league_folder.enter_subfolder(world.database.folder_name.c_str(), true));
+        std::ofstream(league_folder.native_path("injuries.txt")) << "injuries\n";
         PAGE_MANAGER manager;
         install_info_pages();
         install_frame_commands();
@@ -277,7 +282,10 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
           {"DIALOG_TEXT_EDIT", "Zebras"},
           {"label", "Mon. Jun. 15th, 2026"},
           {"GRID_ENTRY_LEFT", "Database Status: LOADED"},
-          {"GRID_ENTRY_LEFT", "Number of Teams: 4"}}},
+          {"GRID_ENTRY_LEFT", "Number of Teams: 4"},
+          {"GRID_ENTRY_LEFT", "Database name: Frame Shots"},
+          {"GRID_ENTRY_LEFT", "The database folder contains a file injuries.txt which will be used instead of the "
+                              "global file in /database."}}},
         {"game_menu", {{"PANEL_BUTTON_MENU", "Game"}}},
         {"league_menu", {{"PANEL_BUTTON_MENU", "League"}}},
         {"tools", {{"GRID_ENTRY_LEFT", "Player records without FaceGen data: 3"}, {"PANEL_BUTTON_MENU", "TOOLS"}}},
