@@ -240,6 +240,9 @@ int enter_game_frame(PAGE_MANAGER *manager)
     (new LOWER_AREA_PAGE(manager, BOTTOM_BAR_PAGE_ID))->install(0);
     manager->make_current(AREA_CONTENT);
     fit_content_area_between_bars(manager);
+    // In an online league the player first says which manager he is.
+    if (game_loaded() && app_state.database->world->online_league)
+        UPPER_AREA_PAGE::select_manager_requested = true;
     return open_starting_page();
 }
 

@@ -129,6 +129,16 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
     EXPECT_EQ(run_top_bar_command(FC_NEW_GAME), PMC_NOTHING);
 }
 
+TEST_F(GameFrameTest, AnOnlineLeagueAsksForTheManagerOnEntry)
+{
+    EXPECT_EQ(top_dialog(), nullptr);
+    database->world->online_league = 1;
+    enter_game_frame(manager);
+    frames(4);
+    EXPECT_NE(dynamic_cast<SELECT_MANAGER_DIALOG *>(top_dialog()), nullptr);
+    EXPECT_FALSE(UPPER_AREA_PAGE::select_manager_requested);
+}
+
 TEST_F(GameFrameTest, QuitQuestionEndsTheProgramOnlyOnOk)
 {
     EXPECT_TRUE(ask_quit_program());
