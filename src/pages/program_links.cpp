@@ -21,7 +21,9 @@
 #include "online/ftp/ftp_upload_engine.h"
 #include "online/online_links.h"
 #include "online/server/online_league_interface.h"
+#include "pages/frame/game_frame.h"
 #include "pages/headless/play_year.h"
+#include "pages/info/info_pages.h"
 #include "pages/live_game/live_game_links.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/page_factory.h"
@@ -101,6 +103,8 @@ void install_all_links()
     install_manager_pages();
     install_world_editor_commands();
     install_team_pages();
+    install_info_pages();
+    install_frame_commands();
     install_browser_panel_links();
     install_message_panel_links();
 }

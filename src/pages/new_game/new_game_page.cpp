@@ -132,6 +132,7 @@ bool NEW_GAME_PAGE::create_page(PAGE_MANAGER *)
     WORLD *world = new_game_world();
     LEAGUE *league = world && state.selected_league_id != 0 ? world->get_league(state.selected_league_id) : nullptr;
     build_right_panel(league);
+    set_title("Create New Game", "");
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "dialogs/game/restore_dialog.h"
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
+#include "pages/frame/game_frame.h"
 #include "pages/new_game/new_game_page.h"
 #include "platform/input.h"
 #include "ui/game/message_box.h"
@@ -163,10 +164,8 @@ void ENTRY_PAGE::show_load_failed()
 
 int ENTRY_PAGE::enter_current_league()
 {
-    // Until the game pages are reached through here, entering a game ends
-    // at the start screen with the league loaded.
     add_to_log_file("entry_page", "entering the current league");
-    return PMC_NOTHING;
+    return enter_game_frame(manager);
 }
 
 int ENTRY_PAGE::monitor()

@@ -13,12 +13,17 @@ AREA_BAR_PAGE::AREA_BAR_PAGE(PAGE_MANAGER *page_manager, int area, int32_t id,
 {
 }
 
+int AREA_BAR_PAGE::band_height()
+{
+    return get_style_set(nullptr, style_name)->get_line_height(nullptr);
+}
+
 void AREA_BAR_PAGE::create(PAGE_MANAGER *)
 {
     const WM_STYLE_SET *style = get_style_set(nullptr, style_name);
     const int area_bottom = area_height() - 1;
-    const int band_height = std::min(style->get_line_height(nullptr), area_height());
-    const int top = is_at_bottom ? area_bottom - band_height + 1 : 0;
-    band = new FIXED_SIZE_WM_SCRIPT(style, 0, top, area_width() - 1, top + band_height - 1, "");
+    const int height = std::min(band_height(), area_height());
+    const int top = is_at_bottom ? area_bottom - height + 1 : 0;
+    band = new FIXED_SIZE_WM_SCRIPT(style, 0, top, area_width() - 1, top + height - 1, "");
     add_child(band, false);
 }

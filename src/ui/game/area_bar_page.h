@@ -21,6 +21,10 @@ public:
     // The band built by the last create; a child of the area root.
     FIXED_SIZE_WM_SCRIPT *band = nullptr;
 
+protected:
+    // The band's height: the style's line height unless a bar needs more.
+    virtual int band_height();
+
 private:
     const char *style_name;
     bool is_at_bottom;

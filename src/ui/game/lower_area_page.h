@@ -14,10 +14,17 @@ public:
     // Flags the page area 1 shows, when it is a LOWER_AREA_PAGE; otherwise
     // does nothing.
     static void set_refresh_mark();
+    // The bars' button switch (bar_buttons_on): both bars are marked for
+    // rebuilding, so their controls come back greyed or restored.
+    static void refresh_buttons(bool on = true);
 
     // A flagged page clears its mark and has its area rebuilt at the next
     // frame, so many marks before it runs give one rebuild.
     int monitor() override;
 
     bool is_refresh_marked = false;
+
+protected:
+    // The skin's LOWER_AREA_HEIGHT, the room the content area leaves it.
+    int band_height() override;
 };

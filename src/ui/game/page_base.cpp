@@ -2,6 +2,7 @@
 #include "ui/game/page_base.h"
 
 #include "ui/game/pending_notice.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/game/ui_game_hooks.h"
 #include "utilities/program_log.h"
 
@@ -26,6 +27,7 @@ int PAGE_BASE::monitor()
     case QUIT_REQUEST::PLAIN:
         quit_request = QUIT_REQUEST::NONE;
         add_to_log_file("page_base", "quit requested!");
+        ask_quit_program();
         break;
     case QUIT_REQUEST::FORCED:
         quit_request = QUIT_REQUEST::NONE;
@@ -57,5 +59,15 @@ bool step_page_history(PAGE_MANAGER *page_manager, int index)
         return false;
     page_history_navigation = true;
     keep_list_view = true;
+    return true;
+}
+
+bool PAGE_BASE::set_title(const char *title, const char *sub_title)
+{
+    if (title == nullptr || sub_title == nullptr)
+        return false;
+    page_title = title;
+    page_sub_title = sub_title;
+    UPPER_AREA_PAGE::show_title(title, sub_title);
     return true;
 }

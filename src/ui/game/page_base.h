@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/toolkit/page_base.h"
 
-// Quit requests the application raises; a page's monitor answers them.
+// Quit requests the application raises; a page's monitor answers them (a
+// plain one with the top bar's "Quit Program" question while it shows).
 enum class QUIT_REQUEST { NONE, PLAIN, FORCED };
 extern QUIT_REQUEST quit_request;
 
@@ -29,7 +31,12 @@ public:
     // before it, page_created with the page after it.
     void creating() override;
     void created() override;
+    // Shows the title and sub-title in the top bar and keeps them as the
+    // texts of the page's link; false when a title is missing.
+    bool set_title(const char *title, const char *sub_title);
+    std::string page_title, page_sub_title;
 };
+
 
 // Set by a step through the page history and by a followed browser link
 // just before the page they open is built; the build's page_creating hook

@@ -1,16 +1,256 @@
-// upper_area_page.cpp - the top bar page and its score ticker refresh.
+// upper_area_page.cpp - the top bar's widgets, its commands and its work each
+// frame.
 #include "ui/game/upper_area_page.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "platform/vond_string.h"
+#include "platform/image.h"
+#include "ui/game/page_base.h"
+#include "ui/game/page_message_boxes.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/top_bar_commands.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/text_edit.h"
+
+bool bar_buttons_on = true;
+bool bar_date_on = true;
+bool UPPER_AREA_PAGE::select_manager_requested = false;
+std::string UPPER_AREA_PAGE::shown_title, UPPER_AREA_PAGE::shown_sub_title;
+
+namespace {
+
+constexpr int BAR_MENU_WIDTH = 90, BAR_BUTTON_WIDTH = 36, BAR_ROW_TOP = 3, BAR_ROW_HEIGHT = 20, BAR_GAP = 6;
+constexpr int BAR_SEARCH_WIDTH = 220, BAR_DATE_WIDTH = 170;
+
+UPPER_AREA_PAGE *shown_top_bar()
+{
+    PAGE_MANAGER *manager = wm_toolkit.page_manager;
+    return manager ? dynamic_cast<UPPER_AREA_PAGE *>(area_page(manager, AREA_TOP_BAR)) : nullptr;
+}
+
+int top_bar_callback(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t)
+{
+    PAGE_MANAGER *manager = wm_toolkit.page_manager;
+    if (!bar_buttons_on || manager == nullptr)
+        return PMC_NOTHING;
+    switch (command) {
+    case TOP_BAR_BACK:
+        return step_top_bar_history(manager, -1);
+    case TOP_BAR_FORWARD:
+        return step_top_bar_history(manager, 1);
+    case TOP_BAR_SEARCH: {
+        auto *field = dynamic_cast<WM_TEXT_EDIT *>(source);
+        if (field == nullptr || !field->enter_pressed || top_bar_link().open_search == nullptr)
+            return PMC_NOTHING;
+        const std::string text = trimmed_search_text(field->get_text());
+        return text.empty() ? PMC_NOTHING : top_bar_link().open_search(text.c_str());
+    }
+    default:
+        return run_top_bar_command(static_cast<int32_t>(command));
+    }
+}
+
+}  // namespace
 
 UPPER_AREA_PAGE::UPPER_AREA_PAGE(PAGE_MANAGER *page_manager, int32_t id)
     : AREA_BAR_PAGE(page_manager, AREA_TOP_BAR, id, UPPER_AREA_STYLE, false)
 {
 }
 
+int UPPER_AREA_PAGE::band_height()
+{
+    // A skin without the constant keeps the style's line height.
+    const int height = get_style_constant("UPPER_AREA_HEIGHT");
+    return height > 0 ? height : AREA_BAR_PAGE::band_height();
+}
+
+WM_MENU *UPPER_AREA_PAGE::build_menu(int left, const char *caption, int menu)
+{
+    auto *built = new WM_MENU(left, BAR_ROW_TOP, left + BAR_MENU_WIDTH - 1, BAR_ROW_TOP + BAR_ROW_HEIGHT - 1,
+                              skin_style_set("PANEL_BUTTON_MENU"), caption, MENU_BELOW,
+                              skin_style_set("FLOATING_MENU_POPUP"), skin_style_set("FLOATING_MENU_ITEM"),
+                              skin_style_set("FLOATING_MENU_ITEM_ALTERNATE"), skin_style_set("FLOATING_MENU_SEPARATOR"),
+                              nullptr, nullptr, nullptr);
+    for (const TOP_BAR_COMMAND &entry : top_bar_commands()) {
+        if (static_cast<int>(entry.menu) != menu)
+            continue;
+        WM_BUTTON *item =
+            built->add_command_item(entry.caption, top_bar_callback, entry.command, 0, entry.separator_before);
+        if (item != nullptr && !is_top_bar_command_enabled(entry))
+            item->set_enabled(false);
+    }
+    built->set_enabled(bar_buttons_on);
+    add_child(built, false);
+    return built;
+}
+
+void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
+{
+    AREA_BAR_PAGE::create(page_manager);
+    const int width = area_width();
+    game_menu = build_menu(BAR_GAP, "Game", static_cast<int>(TOP_BAR_MENU::GAME));
+    league_menu = build_menu(BAR_GAP * 2 + BAR_MENU_WIDTH, "League", static_cast<int>(TOP_BAR_MENU::LEAGUE));
+    game_menu->link(league_menu);
+
+    int left = BAR_GAP * 3 + BAR_MENU_WIDTH * 2;
+    back_button = new WM_BUTTON(TOP_BAR_BACK, top_bar_callback, left, BAR_ROW_TOP, left + BAR_BUTTON_WIDTH - 1,
+                                BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), "<", "Back");
+    left += BAR_BUTTON_WIDTH + 2;
+    forward_button = new WM_BUTTON(TOP_BAR_FORWARD, top_bar_callback, left, BAR_ROW_TOP, left + BAR_BUTTON_WIDTH - 1,
+                                   BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, skin_style_set("PANEL_BUTTON"), ">", "Forward");
+    back_button->set_enabled(bar_buttons_on && can_step_top_bar_history(page_manager, -1));
+    forward_button->set_enabled(bar_buttons_on && can_step_top_bar_history(page_manager, 1));
+    add_child(back_button, false);
+    add_child(forward_button, false);
+    left += BAR_BUTTON_WIDTH + BAR_GAP * 2;
+
+    const int search_left = width - BAR_GAP - BAR_SEARCH_WIDTH;
+    const int date_left = search_left - BAR_GAP - BAR_DATE_WIDTH;
+    const int title_right = std::max(left + 1, date_left - BAR_GAP);
+    title_text = new WM_SCRIPT(skin_style_set("title"), left, 1, title_right, 22, shown_title.c_str());
+    sub_title_text = new WM_SCRIPT(skin_style_set("label"), left, 24, title_right, 44, shown_sub_title.c_str());
+    add_child(title_text, false);
+    add_child(sub_title_text, false);
+
+    const std::string date = top_bar_link().date_text ? top_bar_link().date_text() : std::string();
+    date_text = new WM_SCRIPT(skin_style_set(bar_date_on ? "label" : "label_muted"), date_left, BAR_ROW_TOP,
+                              date_left + BAR_DATE_WIDTH - 1, BAR_ROW_TOP + BAR_ROW_HEIGHT - 1, date.c_str());
+    add_child(date_text, false);
+
+    search_field = new WM_TEXT_EDIT(TOP_BAR_SEARCH, top_bar_callback, skin_style_set("DIALOG_TEXT_EDIT"), search_left,
+                                    BAR_ROW_TOP, BAR_SEARCH_WIDTH, TOP_BAR_SEARCH_LENGTH, "");
+    search_field->set_enabled(bar_buttons_on);
+    add_child(search_field, false);
+}
+
+int UPPER_AREA_PAGE::monitor()
+{
+    if (fit_content_area_between_bars(manager))
+        manager->mark_area_changed(AREA_CONTENT);
+    if (select_manager_requested) {
+        select_manager_requested = false;
+        if (top_bar_link().open_select_manager)
+            top_bar_link().open_select_manager();
+    }
+    // The content page changes under a bar built once: Back and Forward
+    // follow the history's ends every frame.
+    const struct {
+        WM_BUTTON *button;
+        int direction;
+    } steps[] = {{back_button, -1}, {forward_button, 1}};
+    for (const auto &step : steps) {
+        const bool is_on = bar_buttons_on && can_step_top_bar_history(manager, step.direction);
+        if (step.button != nullptr && step.button->is_enabled() != is_on)
+            step.button->set_enabled(is_on);
+    }
+    return PMC_NOTHING;
+}
+
 void UPPER_AREA_PAGE::refresh_score_ticker()
 {
     PAGE_MANAGER *manager = wm_toolkit.page_manager;
-    if (dynamic_cast<UPPER_AREA_PAGE *>(area_page(manager, AREA_TOP_BAR)) != nullptr)
+    if (shown_top_bar() != nullptr)
         manager->mark_area_changed(AREA_TOP_BAR);
+}
+
+void UPPER_AREA_PAGE::refresh_date(bool on)
+{
+    bar_date_on = on;
+    refresh_score_ticker();
+}
+
+void UPPER_AREA_PAGE::show_title(const char *title, const char *sub_title)
+{
+    shown_title = title ? title : "";
+    shown_sub_title = sub_title ? sub_title : "";
+    UPPER_AREA_PAGE *bar = shown_top_bar();
+    if (bar == nullptr)
+        return;
+    if (bar->title_text)
+        bar->title_text->set_text(shown_title.c_str());
+    if (bar->sub_title_text)
+        bar->sub_title_text->set_text(shown_sub_title.c_str());
+}
+
+int UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
+{
+    switch (command) {
+    case TOP_BAR_QUIT_YES:
+        return PMC_END_PROGRAM;
+    case TOP_BAR_QUIT_NO:
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case TOP_BAR_BACK:
+    case TOP_BAR_FORWARD:
+    case TOP_BAR_SEARCH:
+        return top_bar_callback(source, command, extra);
+    default:
+        break;
+    }
+    if (find_top_bar_command(static_cast<int32_t>(command)) != nullptr)
+        return top_bar_callback(source, command, extra);
+    if (top_bar_link().reply_to_dialog)
+        return top_bar_link().reply_to_dialog(source, command, extra);
+    return command == PAGE_BOX_CANCEL ? PMC_REMOVE_FROM_DIALOG_STACK : PMC_NOTHING;
+}
+
+bool ask_quit_program()
+{
+    UPPER_AREA_PAGE *bar = shown_top_bar();
+    if (bar == nullptr)
+        return false;
+    VOND_STRING title("Quit Program"), text("Are you sure you want to quit the program?");
+    show_ok_cancel_box(bar, TOP_BAR_QUIT_YES, title, text, 20000005, TOP_BAR_QUIT_NO);
+    return true;
+}
+
+bool fit_content_area_between_bars(PAGE_MANAGER *manager)
+{
+    if (manager->area_count <= AREA_CONTENT)
+        return false;
+    WM_MANAGER *root = manager->areas[AREA_CONTENT].root.get();
+    const IMAGE *screen = get_screen_image();
+    const int top = std::max(0, static_cast<int>(get_style_constant("UPPER_AREA_HEIGHT")));
+    const int bottom = std::max(0, static_cast<int>(get_style_constant("LOWER_AREA_HEIGHT")));
+    const int height = std::max(1, screen->height - top - bottom);
+    if (root->x == 0 && root->y == top && root->width == screen->width && root->height == height)
+        return false;
+    root->move_to(0, top);
+    root->resize(screen->width, height, false);
+    return true;
+}
+
+bool can_step_top_bar_history(PAGE_MANAGER *manager, int direction)
+{
+    if (manager->area_count <= AREA_CONTENT)
+        return false;
+    const PAGE_AREA &area = manager->areas[AREA_CONTENT];
+    const int target = area.current + direction;
+    return target >= 0 && target < area.count;
+}
+
+// The one place Back and Forward step the history, so the browser's own
+// history navigation can take over here.
+int step_top_bar_history(PAGE_MANAGER *manager, int direction)
+{
+    if (!can_step_top_bar_history(manager, direction))
+        return PMC_NOTHING;
+    return step_page_history(manager, manager->areas[AREA_CONTENT].current + direction) ? PMC_INSTALL_PAGES
+                                                                                          : PMC_NOTHING;
+}
+
+std::string trimmed_search_text(const char *text)
+{
+    std::string trimmed = text ? text : "";
+    const size_t first = trimmed.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    const size_t last = trimmed.find_last_not_of(" \t");
+    return trimmed.substr(first, last - first + 1);
 }

@@ -1,17 +1,76 @@
-// upper_area_page.h - UPPER_AREA_PAGE, the page of the top bar (area 0) in
-// the "upper_area" style, whose score ticker is rebuilt on request.
+// upper_area_page.h - UPPER_AREA_PAGE, the top bar (area 0) in the
+// "upper_area" style: the menus "Game" and "League" from the command table,
+// Back and Forward through the content area's history, the page title and
+// sub-title, the game's date and the search field; and the score ticker's
+// rebuild on request.
 #pragma once
+
+#include <string>
 
 #include "ui/game/area_bar_page.h"
 
+class WM_BUTTON;
+class WM_MENU;
+class WM_SCRIPT;
+class WM_TEXT_EDIT;
+
 constexpr const char *UPPER_AREA_STYLE = "upper_area";
+constexpr int TOP_BAR_SEARCH_LENGTH = 50;
+// The widgets' commands; the menu entries use their own command numbers.
+constexpr int32_t TOP_BAR_BACK = -1201, TOP_BAR_FORWARD = -1202, TOP_BAR_SEARCH = -1203,
+                  TOP_BAR_QUIT_YES = -1204, TOP_BAR_QUIT_NO = -1205;
+
+// The bars' switches: while off, the bars build their controls greyed
+// (buttons) or their date muted (date). Process-wide; the simulation page
+// turns them off while it runs.
+extern bool bar_buttons_on;
+extern bool bar_date_on;
 
 class UPPER_AREA_PAGE : public AREA_BAR_PAGE {
 public:
     UPPER_AREA_PAGE(PAGE_MANAGER *manager, int32_t page_id);
 
+    void create(PAGE_MANAGER *manager) override;
+    int monitor() override;
+    // Widget commands and the answers of the bar's own boxes.
+    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
+
     // Rebuilds the top bar, and with it the score ticker, at the next frame
     // when area 0 shows an UPPER_AREA_PAGE; otherwise does nothing. Any
     // number of calls in one frame give one rebuild.
     static void refresh_score_ticker();
+    // Sets the date switch and rebuilds the bar like refresh_score_ticker.
+    static void refresh_date(bool on = true);
+    // The texts of the title strip, kept for the next build; the shown bar
+    // takes them at once.
+    static void show_title(const char *title, const char *sub_title);
+    // Asked by the start screen: the bar opens the manager selection on its
+    // next frame.
+    static bool select_manager_requested;
+
+    WM_MENU *game_menu = nullptr, *league_menu = nullptr;
+    WM_BUTTON *back_button = nullptr, *forward_button = nullptr;
+    WM_TEXT_EDIT *search_field = nullptr;
+    WM_SCRIPT *title_text = nullptr, *sub_title_text = nullptr, *date_text = nullptr;
+
+    static std::string shown_title, shown_sub_title;
+
+protected:
+    int band_height() override;
+
+private:
+    WM_MENU *build_menu(int left, const char *caption, int menu);
 };
+
+// Puts the content area between the bars (the screen's resize makes it
+// full-screen again, so the top bar checks every frame); true when it moved.
+bool fit_content_area_between_bars(PAGE_MANAGER *manager);
+// Back (-1) or Forward (+1) through the content area's history; the code
+// that installs the page, or PMC_NOTHING at the history's end.
+int step_top_bar_history(PAGE_MANAGER *manager, int direction);
+bool can_step_top_bar_history(PAGE_MANAGER *manager, int direction);
+// The "Quit Program" question over the shown top bar ("OK" ends the
+// program); false, asking nothing, while no top bar shows.
+bool ask_quit_program();
+// The search field's text without blanks at either end.
+std::string trimmed_search_text(const char *text);

@@ -1,0 +1,262 @@
+// game_frame.cpp - the top bar's command table and the frame's areas.
+#include "pages/frame/game_frame.h"
+
+#include "app/app_state.h"
+#include "dialogs/game/backup_dialog.h"
+#include "dialogs/game/bookmarks_dialog.h"
+#include "dialogs/game/load_game_dialog.h"
+#include "dialogs/game/preferences_dialog.h"
+#include "dialogs/game/restore_dialog.h"
+#include "dialogs/game/save_quickstart_dialog.h"
+#include "dialogs/game/simulation_module_dialog.h"
+#include "dialogs/league_setup/add_manager_dialog.h"
+#include "dialogs/league_setup/select_manager_dialog.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "pages/info/database_info_page.h"
+#include "pages/info/global_find_page.h"
+#include "pages/info/manager_status_page.h"
+#include "pages/manager/manager_home_page.h"
+#include "pages/new_game/new_game_page.h"
+#include "pages/start/entry_page.h"
+#include "ui/game/dialog_base.h"
+#include "ui/game/lower_area_page.h"
+#include "ui/game/page_base.h"
+#include "ui/game/page_message_boxes.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/top_bar_commands.h"
+#include "ui/game/upper_area_page.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/screen_object.h"
+#include "utilities/date_text.h"
+
+namespace {
+
+constexpr int32_t TOP_BAR_PAGE_ID = 0, BOTTOM_BAR_PAGE_ID = 0;
+constexpr intptr_t FRAME_BOX_HELP = 20000002;
+
+DIALOG_BASE *load_dialog = nullptr;
+DIALOG_BASE *bookmarks_dialog = nullptr;
+DIALOG_BASE *managers_dialog = nullptr;
+constexpr intptr_t FRAME_MANAGERS_OK = 2101, FRAME_MANAGERS_CANCEL = 2102;
+
+bool game_loaded()
+{
+    return app_state.database != nullptr && app_state.database->world != nullptr;
+}
+
+WM_PAGE_BASE *top_bar()
+{
+    PAGE_MANAGER *manager = wm_toolkit.page_manager;
+    return manager ? area_page(manager, AREA_TOP_BAR) : nullptr;
+}
+
+// Dialogs the menus open belong to the top bar, so their buttons' commands
+// come back to its page.
+int open_bar_dialog(DIALOG_BASE *dialog)
+{
+    WM_PAGE_BASE *bar = top_bar();
+    if (bar == nullptr) {
+        delete dialog;
+        return PMC_NOTHING;
+    }
+    bar->open_dialog(dialog, false);
+    dialog->show(true);
+    return PMC_NOTHING;
+}
+
+int open_new_game()
+{
+    return open_new_game_page(false);
+}
+
+int open_load_game()
+{
+    auto *dialog = new LOAD_GAME_DIALOG("Load Game");
+    dialog->remember_in(&load_dialog);
+    return open_bar_dialog(dialog);
+}
+
+int open_save_quickstart()
+{
+    return open_bar_dialog(new SAVE_QUICKSTART_DIALOG());
+}
+
+int open_backup()
+{
+    return open_bar_dialog(new BACKUP_DIALOG(FRAME_BOX_HELP, PAGE_BOX_CANCEL, app_state.database->folder_name.c_str()));
+}
+
+int open_restore()
+{
+    return open_bar_dialog(new RESTORE_DIALOG(FRAME_BOX_HELP, PAGE_BOX_CANCEL));
+}
+
+int open_bookmarks()
+{
+    auto *dialog = new BOOKMARKS_DIALOG();
+    dialog->remember_in(&bookmarks_dialog);
+    if (!dialog->setup()) {
+        delete dialog;
+        return PMC_NOTHING;
+    }
+    return open_bar_dialog(dialog);
+}
+
+int open_preferences()
+{
+    open_preferences_dialog(nullptr);
+    return PMC_NOTHING;
+}
+
+int open_edit_managers()
+{
+    auto *dialog = new ADD_MANAGER_DIALOG(false, app_state.database, "Add / Edit Human Managers", "OK",
+                                          FRAME_MANAGERS_OK, 0, "Cancel", FRAME_MANAGERS_CANCEL, 0, page_owner_callback);
+    dialog->remember_in(&managers_dialog);
+    if (!dialog->setup()) {
+        delete dialog;
+        return PMC_NOTHING;
+    }
+    return open_bar_dialog(dialog);
+}
+
+int open_select_manager()
+{
+    return open_bar_dialog(new SELECT_MANAGER_DIALOG(false));
+}
+
+void open_select_manager_request()
+{
+    open_select_manager();
+}
+
+int open_simulation_module()
+{
+    return open_bar_dialog(new SIMULATION_MODULE_DIALOG());
+}
+
+int go_to_start_screen()
+{
+    return return_to_start_screen(wm_toolkit.page_manager);
+}
+
+int quit_program()
+{
+    ask_quit_program();
+    return PMC_NOTHING;
+}
+
+int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
+{
+    switch (command) {
+    case LOAD_GAME_OK: {
+        auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(load_dialog);
+        if (dialog == nullptr || !dialog->load_selected_game())
+            return PMC_REMOVE_FROM_DIALOG_STACK;
+        wm_toolkit.page_manager->close_auto_close_dialogs();
+        wm_toolkit.page_manager->mark_all_pages_for_recreation();
+        return open_starting_page();
+    }
+    case FRAME_MANAGERS_OK:
+        if (auto *dialog = dynamic_cast<ADD_MANAGER_DIALOG *>(managers_dialog)) {
+            dialog->commit_manager_changes();
+            wm_toolkit.page_manager->mark_all_pages_for_recreation();
+        }
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case BOOKMARKS_COMMAND_OK:
+        if (auto *dialog = dynamic_cast<BOOKMARKS_DIALOG *>(bookmarks_dialog))
+            BOOKMARKS_DIALOG::action_changes(dialog);
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case LOAD_GAME_CANCEL:
+    case BOOKMARKS_COMMAND_CANCEL:
+    case PAGE_BOX_CANCEL:
+    case SELECT_MANAGER_CANCEL:
+    case FRAME_MANAGERS_CANCEL:
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    default:
+        return PMC_NOTHING;
+    }
+}
+
+std::string date_text()
+{
+    return game_loaded() ? get_date_text(17, app_state.database->world->current_date).c_str() : std::string();
+}
+
+}  // namespace
+
+void install_frame_commands()
+{
+    clear_top_bar_commands();
+    const TOP_BAR_MENU game = TOP_BAR_MENU::GAME, league = TOP_BAR_MENU::LEAGUE;
+    const TOP_BAR_COMMAND entries[] = {
+        {game, "New Game", FC_NEW_GAME, nullptr, open_new_game, false},
+        {game, "Load Game", FC_LOAD_GAME, nullptr, open_load_game, false},
+        {game, "Save as Quickstart", FC_SAVE_QUICKSTART, game_loaded, open_save_quickstart, false},
+        {game, "Backup", FC_BACKUP, game_loaded, open_backup, true},
+        {game, "Restore", FC_RESTORE, nullptr, open_restore, false},
+        {game, "Bookmarks", FC_BOOKMARKS, nullptr, open_bookmarks, true},
+        {game, "Preferences", FC_PREFERENCES, nullptr, open_preferences, false},
+        {game, "Start Screen", FC_START_SCREEN, nullptr, go_to_start_screen, true},
+        {game, "Quit", FC_QUIT, nullptr, quit_program, false},
+        {league, "Game Setup", FC_GAME_SETUP, game_loaded, nullptr, false},
+        {league, "Global Setup", FC_GLOBAL_SETUP, game_loaded, nullptr, false},
+        {league, "Almanac", FC_ALMANAC, game_loaded, nullptr, false},
+        {league, "Online Options", FC_ONLINE_OPTIONS, game_loaded, nullptr, false},
+        {league, "League Associations", FC_LEAGUE_ASSOCIATIONS, game_loaded, nullptr, false},
+        {league, "Human Managers", FC_HUMAN_MANAGERS, game_loaded, open_manager_status_page, true},
+        {league, "Add / Edit Human Managers", FC_EDIT_HUMAN_MANAGERS, game_loaded, open_edit_managers, false},
+        {league, "Select Manager", FC_SELECT_MANAGER, game_loaded, open_select_manager, false},
+        {league, "Simulation Module", FC_SIMULATION_MODULE, game_loaded, open_simulation_module, true},
+        {league, "Online League Settings", FC_ONLINE_LEAGUE_SETTINGS, game_loaded, nullptr, false},
+        {league, "Database Info", FC_DATABASE_INFO, nullptr, open_database_info_page, true},
+        {league, "Credits", FC_CREDITS, nullptr, nullptr, false},
+    };
+    for (const TOP_BAR_COMMAND &entry : entries)
+        add_top_bar_command(entry);
+    TOP_BAR_LINK link;
+    link.date_text = date_text;
+    link.open_search = open_global_find_page;
+    link.open_select_manager = open_select_manager_request;
+    link.reply_to_dialog = reply_to_bar_dialog;
+    install_top_bar_link(link);
+}
+
+int open_starting_page()
+{
+    if (app_state.database && app_state.database->active_human_manager)
+        return open_manager_home_page(MANAGER_VIEW_HOME);
+    return open_database_info_page();
+}
+
+int enter_game_frame(PAGE_MANAGER *manager)
+{
+    if (manager->areas[AREA_START_PAGE].root)
+        manager->areas[AREA_START_PAGE].root->visible = 0;
+    for (const int area : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
+        if (manager->areas[area].root)
+            manager->areas[area].root->visible = 1;
+    manager->make_current(AREA_TOP_BAR);
+    (new UPPER_AREA_PAGE(manager, TOP_BAR_PAGE_ID))->install(0);
+    manager->make_current(AREA_BOTTOM_BAR);
+    (new LOWER_AREA_PAGE(manager, BOTTOM_BAR_PAGE_ID))->install(0);
+    manager->make_current(AREA_CONTENT);
+    fit_content_area_between_bars(manager);
+    // In an online league the player first says which manager he is.
+    if (game_loaded() && app_state.database->world->online_league)
+        UPPER_AREA_PAGE::select_manager_requested = true;
+    return open_starting_page();
+}
+
+int return_to_start_screen(PAGE_MANAGER *manager)
+{
+    for (const int area : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
+        if (manager->areas[area].root)
+            manager->areas[area].root->visible = 0;
+    manager->make_current(AREA_START_PAGE);
+    create_entry_page(manager);
+    return PMC_INSTALL_PAGES;
+}

@@ -1,0 +1,53 @@
+// top_bar_commands.h - the top bar's command table: the entries of its menus
+// "Game" and "League", each with its caption, command number, enabling test
+// and action, filled by the pages area at start-up; and the few calls the
+// bar makes into the areas above it (the date, the search).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class WM_SCREEN_OBJECT;
+
+enum class TOP_BAR_MENU { GAME, LEAGUE };
+
+struct TOP_BAR_COMMAND {
+    TOP_BAR_MENU menu = TOP_BAR_MENU::GAME;
+    const char *caption = "";
+    int32_t command = 0;
+    // Null: enabled whenever there is an action.
+    bool (*is_enabled)() = nullptr;
+    // Returns a page manager code. Null: the entry shows greyed, since the
+    // page or dialog it opens is not part of the program yet.
+    int (*action)() = nullptr;
+    bool separator_before = false;
+};
+
+// An entry with a command already in the table replaces it in place;
+// another joins the end of its menu.
+void add_top_bar_command(const TOP_BAR_COMMAND &entry);
+void clear_top_bar_commands();
+const std::vector<TOP_BAR_COMMAND> &top_bar_commands();
+const TOP_BAR_COMMAND *find_top_bar_command(int32_t command);
+bool is_top_bar_command_enabled(const TOP_BAR_COMMAND &entry);
+// The entry's action when it is enabled at the moment of the call (the test
+// runs again, so a menu built earlier cannot run a command gone stale);
+// PMC_NOTHING otherwise.
+int run_top_bar_command(int32_t command);
+
+struct TOP_BAR_LINK {
+    // The game's date as the bar shows it; "" without a loaded game.
+    std::string (*date_text)() = nullptr;
+    // Opens the results of a search for the trimmed, non-empty text; a page
+    // manager code.
+    int (*open_search)(const char *text) = nullptr;
+    // Opens the manager selection (the start screen's request in an
+    // online league).
+    void (*open_select_manager)() = nullptr;
+    // The answers of the dialogs the menus opened, which come back to the
+    // top bar's page; a page manager code.
+    int (*reply_to_dialog)(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) = nullptr;
+};
+void install_top_bar_link(const TOP_BAR_LINK &link);
+const TOP_BAR_LINK &top_bar_link();
