@@ -4,6 +4,7 @@
 // CSV importer and the packed importer differ only in where rows come from.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 
 class DATABASE;
 class FOLDER;
+class LEAGUE;
 class PLAYER;
 class SEASON_ENVIRONMENT;
 
@@ -147,6 +149,15 @@ public:
     std::unique_ptr<PLAYER> create_historical_player(const HISTORICAL_ROW &master_row, bool use_career_season,
                                                      bool keep_debut_season, int32_t season, int32_t *built_season);
 
+    // The index in master_rows of a row passing fits, searched from a random
+    // row on and round at most twice; -1 when none does.
+    int pick_random_row(const std::function<bool(const HISTORICAL_ROW &)> &fits) const;
+    // The fielding lines of each player's own season (retired players
+    // left out) into fielding_totals, then the ranges of positions 1 to 9.
+    void add_fielding_totals(const std::vector<PLAYER *> &players);
+    // create_historical_player for season 0, the player given to the database.
+    PLAYER *build_into_database(const HISTORICAL_ROW &row, bool use_career_season, bool keep_debut_season);
+
     // Gives a created player to the database as a free agent, scouted,
     // his age moved from his season to the world's, valued, and into the
     // draft pool when the settings ask (steps 1 to 7 of a selected player).
@@ -256,6 +267,10 @@ int fielding_position_code(const char *text);
 
 // A pitch grade 1 (best) to 5 as a pitch potential; 0 for any other grade.
 int pitch_grade_to_rating(int grade);
+
+// How many players each roster slot 2 to 15 of a team filled from all eras
+// receives, by the league's rotation size, use of relievers and stamina.
+std::array<int, 16> random_roster_slot_counts(const LEAGUE &league);
 
 // Whether a Master row fits a roster slot code (1..10 a fielding position,
 // 11 and above a pitcher), from the program's own columns 34 to 54.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "history_import/historical_importer_base.h"
+#include "history_import/league/imported_team_name.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/teams/team.h"
@@ -233,10 +234,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
     std::vector<int32_t> buckets[2][3];
     for (const TEAM_ROW &row : rows) {
         std::string city, nickname;
-        // A name of one word names no city and no nickname here; the word
-        // never becomes a nickname of its own.
-        if (row.name.find(' ') != std::string::npos)
-            split_historical_team_name(row.name.c_str(), &city, &nickname);
+        split_imported_team_name(row.name, &city, &nickname);
         auto created = std::make_unique<TEAM>(city.c_str(), row.team_id.c_str(), nickname.c_str());
         TEAM *team = created.get();
         team->historical_id.set(row.team_id.c_str());

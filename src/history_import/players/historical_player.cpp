@@ -1,6 +1,6 @@
 // historical_player.cpp - a player built from his Master row: birth date,
-// names, nation and city of birth, body and handedness, and the season he
-// is built as of.
+// names, nation, city and languages of birth, body and handedness, the
+// season he is built as of, then his statistics, awards and ratings.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,6 +10,12 @@
 #include "model/people/player.h"
 #include "model/world/database.h"
 #include "model/world/nation.h"
+#include "model/ratings/body_generation.h"
+#include "model/ratings/creation_state.h"
+#include "model/ratings/fielding_generation.h"
+#include "model/ratings/hidden_dice.h"
+#include "model/ratings/person_attributes.h"
+#include "model/world/continent.h"
 #include "model/world/world.h"
 #include "utilities/calendar_date.h"
 #include "utilities/game_random.h"
@@ -29,7 +35,16 @@ enum MASTER_COLUMN : int {
     MASTER_HEIGHT = 22,
     MASTER_BATS = 23,
     MASTER_THROWS = 24,
+    MASTER_DEBUT = 25,
 };
+
+// The continent whose nations speak language 1 beside 0, and the year
+// from which faces stop being drawn from the early type.
+constexpr int32_t AMERICAS_CONTINENT_ID = 4;
+constexpr int32_t EARLY_FACES_BEFORE = 1947;
+constexpr int16_t EARLY_FACIAL_TYPE = 4;
+constexpr int32_t YOUNGEST_AGE = 15;
+constexpr int32_t ESTIMATED_AGE = 28;
 
 std::string column(const HISTORICAL_ROW &row, int n)
 {
@@ -52,6 +67,77 @@ std::string birth_nation_name(const std::string &text)
     if (text == "P.R.")
         return "Puerto Rico";
     return text;
+}
+
+// Languages by the nation of birth.
+void set_languages(const WORLD &world, PERSON *person)
+{
+    const NATION *nation = person->nation_id > 0 ? world.get_nation(person->nation_id) : nullptr;
+    if (!nation)
+        return;
+    const std::string name = nation->name.c_str();
+    if (nation->continent && nation->continent->id == AMERICAS_CONTINENT_ID) {
+        if (person->nation_id == world.get_usa_nation_id() || name == "Canada") {
+            person->add_language(0);
+            if (get_random_number(5) == 1)
+                person->add_language(1);
+        } else {
+            person->add_language(1);
+            if (coin_flip())
+                person->add_language(0);
+        }
+    } else if (name == "Japan") {
+        person->add_language(2);
+        if (coin_flip())
+            person->add_language(0);
+    } else if (name == "South Korea") {
+        person->add_language(3);
+        if (coin_flip())
+            person->add_language(0);
+    } else {
+        person->add_language(0);
+    }
+}
+
+void set_birth_year(PERSON *person, int32_t year)
+{
+    CALENDAR_DATE &birth = person->date_of_birth;
+    birth.set_date(CALENDAR_MONTH(birth.month), CALENDAR_YEAR(year < 0 ? 0 : year), CALENDAR_DAY(birth.day));
+}
+
+// Whole years; a day cleared to 0 counts from the month's first.
+int16_t age_at(const CALENDAR_DATE &birth, const CALENDAR_DATE &day)
+{
+    CALENDAR_DATE measured = birth;
+    if (measured.day == 0)
+        measured.day = 1;
+    return static_cast<int16_t>(years_between(measured, day));
+}
+
+// The year of his last pitching line for a pitcher, of his last batting
+// line otherwise; 0 without one.
+int32_t last_stats_year(const PLAYER &player)
+{
+    int32_t last = 0;
+    if (player.position == 1) {
+        for (int32_t i = 0; i < player.pitching_lines_2.count(); ++i)
+            last = std::max<int32_t>(last, player.pitching_lines_2.get(i)->year);
+    } else {
+        for (int32_t i = 0; i < player.batting_lines_2.count(); ++i)
+            last = std::max<int32_t>(last, player.batting_lines_2.get(i)->year);
+    }
+    return last;
+}
+
+// Lines after his season go, and those of the season itself unless kept.
+template <typename LINE>
+void trim_lines(OWNED_PTRARRAY<LINE> *lines, int32_t season, bool keep_season)
+{
+    for (int32_t i = lines->count() - 1; i >= 0; --i) {
+        const int32_t year = lines->get(i)->year;
+        if (year > season || (year == season && !keep_season))
+            lines->remove(i);
+    }
 }
 
 }   // namespace
@@ -85,6 +171,7 @@ void set_historical_person(DATABASE *database, PERSON *person, const HISTORICAL_
         NATION *birth_nation = person->nation_id > 0 ? world->get_nation(person->nation_id) : nullptr;
         person->city_of_birth_id =
             birth_nation && !city.empty() ? std::max<int32_t>(birth_nation->get_city_id_by_name(city.c_str()), 0) : 0;
+        set_languages(*world, person);
     }
 
     const int32_t inches = row.number(MASTER_HEIGHT) > 0 ? row.number(MASTER_HEIGHT) : 72;
@@ -95,21 +182,92 @@ void set_historical_person(DATABASE *database, PERSON *person, const HISTORICAL_
     person->throws = column(row, MASTER_THROWS) == "L" ? 2 : 1;
 }
 
-std::unique_ptr<PLAYER> HISTORICAL_IMPORTER_BASE::create_historical_player(const HISTORICAL_ROW &master_row,
-                                                                         bool use_career_season, bool,
-                                                                         int32_t season, int32_t *built_season)
+
+void correct_historical_minimum_age(DATABASE *database, PERSON *person, int32_t import_year)
 {
-    auto player = std::make_unique<PLAYER>();
+    CALENDAR_DATE season_start;
+    season_start.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(import_year), CALENDAR_DAY(1));
+    person->age = age_at(person->date_of_birth, season_start);
+    if (person->age >= YOUNGEST_AGE || !database || !database->world)
+        return;
+    const CALENDAR_DATE &today = database->world->current_date;
+    set_birth_year(person, today.year - person->experience - 21);
+    person->age = age_at(person->date_of_birth, today);
+}
+
+std::unique_ptr<PLAYER> HISTORICAL_IMPORTER_BASE::create_historical_player(const HISTORICAL_ROW &master_row,
+                                                                         bool use_career_season,
+                                                                         bool keep_debut_season, int32_t season,
+                                                                         int32_t *built_season)
+{
+    const int32_t year = import_year();
+    auto made = std::make_unique<PLAYER>();
+    PLAYER *player = made.get();
     player->historical_id.set(master_row.field(1));
-    set_historical_person(database, player.get(), master_row, import_year());
+    set_historical_person(database, player, master_row, year);
+    const bool estimated_birth = master_row.number(MASTER_BIRTH_YEAR) <= 0;
+    if (!use_career_season)
+        correct_historical_minimum_age(database, player, year);
     player->uniform_number = static_cast<uint8_t>(get_random_in_range(1, 99));
-    int32_t built = import_year();
+
+    int32_t built = year;
     if (season != 0)
         built = season;
     else if (use_career_season)
-        built = master_row.date_year(25) > 0 ? master_row.date_year(25) : import_year();
+        built = master_row.date_year(MASTER_DEBUT) > 0 ? master_row.date_year(MASTER_DEBUT) : year;
     player->ratings_stats_year = built;
+
+    const int32_t number_season = reads_packed_rows() ? year : built;
+    for (const HISTORICAL_ROW &row : player_rows(uniform_number_rows, player->historical_id.c_str()))
+        if (row.number(1) == number_season) {
+            player->uniform_number = static_cast<uint8_t>(row.number(2));
+            break;
+        }
+    for (int32_t *number : {&player->hidden_number_1, &player->hidden_number_2, &player->hidden_number_3,
+                            &player->hidden_number_4, &player->hidden_number_5, &player->hidden_number_6})
+        *number = get_random_number(HIDDEN_NUMBER_MAX);
+
+    import_batting_stats(player);
+    import_pitching_stats(player);
+    import_fielding_stats(player);
+
+    if (use_career_season && !keep_debut_season && season == 0) {
+        // A player without a line after his debut stays at his debut
+        // rather than moving to the season before it.
+        const int32_t span = last_stats_year(*player) + 1 - built;
+        if (span > 0)
+            built += get_random_number(span) - 1;
+        player->ratings_stats_year = built;
+        if (estimated_birth)
+            set_birth_year(player, built - ESTIMATED_AGE);
+    }
+
+    import_player_awards(player);
+
+    compute_pitcher_role_and_stamina(player);
+    import_pitch_grades(player, master_row);
+    compute_potential_ratings(player);
+    compute_current_ratings(player);
+    const LEAGUE *creation_league =
+        database && database->world ? database->world->get_league(database->historical_import_league_id) : nullptr;
+    CREATION_CONTEXT context;
+    if (creation_league)
+        league_modifiers(*creation_league, &context.modifiers);
+    generate_speed_and_stealing(player, context);
+    generate_injury_proneness(player, true);
+    compute_running_ratings(player);
+    generate_stamina_and_hold(false, player, context.modifiers);
+    generate_person_attributes(player);
+
+    player->draft_league_id = database ? database->historical_import_league_id : 0;
+    const bool keep_season = database && database->historical_keep_season_stats != 0;
+    for (auto *lines : {&player->batting_lines, &player->batting_lines_2})
+        trim_lines(lines, built, keep_season);
+    for (auto *lines : {&player->pitching_lines, &player->pitching_lines_2})
+        trim_lines(lines, built, keep_season);
+    const int32_t face_year = reads_packed_rows() ? built : year;
+    player->facial_type = face_year - player->experience < EARLY_FACES_BEFORE ? EARLY_FACIAL_TYPE : 0;
     if (built_season)
         *built_season = built;
-    return player;
+    return made;
 }
