@@ -61,6 +61,11 @@ public:
     bool import_rookies(int flag);
     bool import_selected_players(const FOLDER &folder, const char *file_name);
     bool import_player_by_id();
+    // One team of the import season (its Teams code, case counting) into a
+    // sub-league and division of the current league with its players;
+    // false, leaving the league as it was, when the season has no such team
+    // or its rows do not load.
+    bool import_historical_team(int32_t sub_league_index, int32_t division_index, const char *team_id);
 
     // The league batting of the import year from "era_stats.txt", scaled to
     // 550 at-bats into batting_totals; with set_league_totals also the
@@ -238,11 +243,12 @@ protected:
     virtual int32_t player_awards_limit(const PLAYER &player) const;
 
 private:
+    // The league's own fielding totals for rating a few added players.
+    void build_player_fielding_totals();
     struct LIST_INDEX {
         size_t indexed = 0;
         std::unordered_map<std::string, HISTORICAL_ROWS> by_id;
     };
-    void build_player_fielding_totals();
 
     std::unordered_set<std::string> selected_ids;
     std::unordered_map<const HISTORICAL_ROWS *, LIST_INDEX> row_indexes;

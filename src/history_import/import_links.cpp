@@ -204,6 +204,17 @@ bool import_csv_league(HISTORICAL_IMPORT_RUN *run)
     return true;
 }
 
+// The structure editor's dialog has set the database's season already.
+bool import_one_team(DATABASE *database, const char *folder_path, bool packed, int32_t sub_league_index,
+                     int32_t division_index, const char *historical_team_id)
+{
+    if (!database)
+        return false;
+    FOLDER_SCOPE folder(database, folder_path ? folder_path : "");
+    return make_importer(database, packed)->import_historical_team(sub_league_index, division_index,
+                                                                   historical_team_id);
+}
+
 }   // namespace
 
 void install_setup_history_import_links()
@@ -221,5 +232,6 @@ void install_setup_history_import_links()
     link.import_birthplaces = packed_last_step;
     link.end_packed_import = end_packed;
     link.import_historical_league = import_csv_league;
+    link.import_team = import_one_team;
     install_setup_historical_import_link(&link);
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/app_state.h"
 #include "history_fixture.h"
 #include "history_import/db_historical_importer.h"
 #include "history_import/importer_choice.h"
@@ -292,6 +293,82 @@ TEST_F(HistoricalLeagueImport, WizardAndSeasonLinksRunTheImporters)
             EXPECT_NE(loaded.get_coach(team->manager), nullptr);
         }
     }
+    install_setup_historical_import_link(nullptr);
+    reset_history_import_rates_link();
+}
+
+class HistoricalTeamImport : public HistoricalLeagueImport {
+protected:
+    // The 1927 league's structure as the current league, without players.
+    LEAGUE *current_league()
+    {
+        HISTORICAL_IMPORTER structure(&loaded);
+        EXPECT_TRUE(structure.import_league_structure());
+        app_state.current_league_id = structure.league_id;
+        return loaded.world->get_league(structure.league_id);
+    }
+    ~HistoricalTeamImport() override { app_state.current_league_id = 0; }
+
+    int32_t division_team_count(const LEAGUE &league) const
+    {
+        return league.sub_leagues.get(0)->get_division(0)->team_count();
+    }
+};
+
+TEST_F(HistoricalTeamImport, SeasonTeamJoinsWithItsPlayersAndColours)
+{
+    for (bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "CSV");
+        if (packed)
+            convert();
+        LEAGUE *league = current_league();
+        ASSERT_NE(league, nullptr);
+        const int32_t before = division_team_count(*league);
+        std::unique_ptr<HISTORICAL_IMPORTER_BASE> importer = make_historical_importer(&loaded);
+        ASSERT_TRUE(importer->import_historical_team(0, 0, "NYA"));
+        ASSERT_EQ(division_team_count(*league), before + 1);
+        const DIVISION &division = *league->sub_leagues.get(0)->get_division(0);
+        const TEAM *team = loaded.get_team(division.get_team_id(division.team_count() - 1));
+        EXPECT_STREQ(team->name.c_str(), "New York");
+        EXPECT_STREQ(team->nickname.c_str(), "Yankees 1927");
+        EXPECT_STREQ(team->abbr.c_str(), "NYA");
+        // Found by "New York Yankees", not the placeholders 1, 2, 0.
+        EXPECT_NE(team->background_color_id, 1u);
+        EXPECT_GT(team->park_id, 0);
+        const std::vector<const PLAYER *> roster = roster_of(*team);
+        EXPECT_EQ(roster.size(), 20u);
+        for (const PLAYER *player : roster)
+            EXPECT_EQ(player->team_id, team->team_id);
+        // The players are aged to the world's year.
+        EXPECT_GT(roster.front()->date_of_birth.year, 1880 + loaded.world->current_date.year - 1927);
+    }
+}
+
+TEST_F(HistoricalTeamImport, FailureLeavesNoTeamBehind)
+{
+    LEAGUE *league = current_league();
+    const int32_t teams = loaded.teams.count();
+    const int32_t before = division_team_count(*league);
+    HISTORICAL_IMPORTER other_season(&loaded);
+    EXPECT_FALSE(other_season.import_historical_team(0, 0, "KCA"));   // no such team in 1927
+    EXPECT_FALSE(other_season.import_historical_team(0, 0, "nya"));   // the case counts
+    EXPECT_EQ(loaded.teams.count(), teams);
+    // The team is made before its players' rows fail to load.
+    remove_file("Master.csv");
+    HISTORICAL_IMPORTER no_players(&loaded);
+    EXPECT_FALSE(no_players.import_historical_team(0, 0, "NYA"));
+    EXPECT_EQ(division_team_count(*league), before);
+    for (int32_t i = teams; i < loaded.teams.count(); ++i)
+        EXPECT_EQ(loaded.teams.get(i)->deleted, 1);
+}
+
+TEST_F(HistoricalTeamImport, StructureEditorLinkImportsTheTeam)
+{
+    install_history_import_links();
+    LEAGUE *league = current_league();
+    const int32_t before = division_team_count(*league);
+    EXPECT_TRUE(setup_historical_import_link.import_team(&loaded, folder_path.c_str(), false, 0, 0, "BOS"));
+    EXPECT_EQ(division_team_count(*league), before + 1);
     install_setup_historical_import_link(nullptr);
     reset_history_import_rates_link();
 }

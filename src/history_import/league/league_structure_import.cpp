@@ -10,6 +10,7 @@
 
 #include "history_import/historical_importer_base.h"
 #include "history_import/league/imported_team_name.h"
+#include "history_import/league/team_places.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/teams/team.h"
@@ -50,32 +51,6 @@ int32_t first_free_league_id(WORLD &world)
     while (world.get_league(id))
         ++id;
     return id;
-}
-
-void set_team_nation_and_city(WORLD &world, TEAM *team, const std::string &city)
-{
-    team->nation_id = world.get_usa_nation_id();
-    if (city == "Toronto" || city == "Montreal")
-        team->nation_id = world.get_nation_id_by_name("Canada");
-    NATION *nation = team->nation_id > 0 ? world.get_nation(team->nation_id) : nullptr;
-    team->city_id = 0;
-    if (city.empty() || !nation)
-        return;
-    team->city_id = std::max<int32_t>(nation->get_city_id_by_name(city.c_str()), 0);
-    // Teams named after their state play in its major city.
-    static const std::array<std::pair<const char *, const char *>, 5> state_cities = {{
-        {"Texas", "Arlington"},
-        {"Florida", "Miami"},
-        {"California", "Anaheim"},
-        {"Colorado", "Denver"},
-        {"Minnesota", "Minneapolis"},
-    }};
-    for (const auto &[state, state_city] : state_cities) {
-        if (team->city_id != 0)
-            break;
-        if (city == state)
-            team->city_id = std::max<int32_t>(nation->get_city_id_by_name(state_city), 0);
-    }
 }
 
 struct ERA_STRATEGY {
@@ -183,6 +158,49 @@ const char *division_name(int bucket, bool several)
 
 }   // namespace
 
+void set_team_nation_and_city(WORLD &world, TEAM *team, const std::string &city, const char *california_city)
+{
+    team->nation_id = world.get_usa_nation_id();
+    if (city == "Toronto" || city == "Montreal")
+        team->nation_id = world.get_nation_id_by_name("Canada");
+    NATION *nation = team->nation_id > 0 ? world.get_nation(team->nation_id) : nullptr;
+    team->city_id = 0;
+    if (city.empty() || !nation)
+        return;
+    team->city_id = std::max<int32_t>(nation->get_city_id_by_name(city.c_str()), 0);
+    // Teams named after their state play in its major city.
+    const std::array<std::pair<const char *, const char *>, 5> state_cities = {{
+        {"Texas", "Arlington"},
+        {"Florida", "Miami"},
+        {"California", california_city},
+        {"Colorado", "Denver"},
+        {"Minnesota", "Minneapolis"},
+    }};
+    for (const auto &[state, state_city] : state_cities) {
+        if (team->city_id != 0)
+            break;
+        if (city == state)
+            team->city_id = std::max<int32_t>(nation->get_city_id_by_name(state_city), 0);
+    }
+}
+
+PARK *add_historical_park(DATABASE *database, TEAM *team, const std::string &name, const std::string &factor_text)
+{
+    auto park = std::make_unique<PARK>();
+    park->create_default_park(0, database);
+    park->name.set(name.c_str());
+    VOND_STRING factor_field;
+    factor_field.set(factor_text.c_str());
+    const double factor = historical_park_factor(factor_field);
+    for (double PARK::*member : {&PARK::avg, &PARK::avg_l, &PARK::avg_r, &PARK::d, &PARK::t, &PARK::hr,
+                                 &PARK::hr_r, &PARK::hr_l})
+        park.get()->*member = factor;
+    PARK *added = park.get();
+    database->add_park(std::move(park));
+    team->park_id = added->park_id;
+    return added;
+}
+
 bool HISTORICAL_IMPORTER_BASE::import_league_structure()
 {
     if (!database || !database->world)
@@ -244,7 +262,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
         team->text_color_id = 0;
         team->league_id = league->league_id;
         team->level = 1;
-        set_team_nation_and_city(world, team, city);
+        set_team_nation_and_city(world, team, city, "Anaheim");
         const int sub_league = row.league == "AL" ? 0 : 1;
         const int bucket = row.division == "W" ? 2 : row.division == "C" ? 1 : 0;
         team->sub_league_id = sub_league;
@@ -252,18 +270,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
         buckets[sub_league][bucket].push_back(team->team_id);
         set_real_team_colors(team);
 
-        auto park = std::make_unique<PARK>();
-        park->create_default_park(0, database);
-        park->name.set(row.park.c_str());
-        VOND_STRING factor_text;
-        factor_text.set(row.park_factor.c_str());
-        const double factor = historical_park_factor(factor_text);
-        for (double PARK::*member : {&PARK::avg, &PARK::avg_l, &PARK::avg_r, &PARK::d, &PARK::t, &PARK::hr,
-                                     &PARK::hr_r, &PARK::hr_l})
-            park.get()->*member = factor;
-        PARK *added = park.get();
-        database->add_park(std::move(park));
-        team->park_id = added->park_id;
+        add_historical_park(database, team, row.park, row.park_factor);
     }
 
     for (int s = 0; s < 2; ++s) {
