@@ -278,6 +278,10 @@ int pitch_grade_to_rating(int grade);
 // receives, by the league's rotation size, use of relievers and stamina.
 std::array<int, 16> random_roster_slot_counts(const LEAGUE &league);
 
+// The picture file name of a rookie without its ending: "A. B." and
+// "Cde Fgh" give "a_b_cde_fgh"; safe as one file name.
+std::string rookie_picture_name(const char *first_name, const char *last_name);
+
 // Whether a Master row fits a roster slot code (1..10 a fielding position,
 // 11 and above a pitcher), from the program's own columns 34 to 54.
 bool fits_roster_slot(const ROW_FIELDS &master_row, int slot_code);

@@ -1,0 +1,195 @@
+// rookie_import.cpp - the year's new players of a historical league: its
+// rookies onto their teams or free agency at the season start, or into the
+// amateur draft pool (a year younger), drawn from all eras when asked; then
+// their fielding ratings, values, scouting and photos.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "history_import/historical_importer_base.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/ratings/body_generation.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/ptr_array.h"
+#include "ui/game/progress_dialog.h"
+#include "utilities/calendar_date.h"
+#include "utilities/file_utilities.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+constexpr int DRAWN_AGAIN_PRONENESS = 50;
+constexpr int YOUNGEST_ROOKIE_AGE = 16;
+constexpr int ROOKIE_AGE_FLOOR = 22;
+constexpr int COLLEGE_AGE = 20;
+
+void check_birth_day(PLAYER *player)
+{
+    CALENDAR_DATE &birth = player->date_of_birth;
+    if (birth.day < 1 || birth.month < 1 || birth.month > 12
+        || birth.day > get_days_in_month(CALENDAR_YEAR(birth.year), CALENDAR_MONTH(birth.month)))
+        birth.day = 0;
+}
+
+void set_birth_year(PLAYER *player, int32_t year)
+{
+    player->date_of_birth.year = static_cast<int16_t>(year < 0 ? 0 : year);
+    check_birth_day(player);
+}
+
+void shift_birth_year(PLAYER *player, int32_t years) { set_birth_year(player, player->date_of_birth.year + years); }
+
+int16_t age_on(const CALENDAR_DATE &birth, const CALENDAR_DATE &day)
+{
+    CALENDAR_DATE measured = birth;
+    if (measured.day == 0)
+        measured.day = 1;
+    return static_cast<int16_t>(years_between(measured, day));
+}
+
+CALENDAR_DATE first_of_year(int32_t year)
+{
+    CALENDAR_DATE date;
+    date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(year), CALENDAR_DAY(1));
+    return date;
+}
+
+}   // namespace
+
+std::string rookie_picture_name(const char *first_name, const char *last_name)
+{
+    std::string name = lower_cased((std::string(first_name ? first_name : "") + "_" + (last_name ? last_name : "")).c_str());
+    std::erase(name, '.');
+    std::replace(name.begin(), name.end(), ' ', '_');
+    std::vector<char> text(name.begin(), name.end());
+    text.push_back('\0');
+    make_valid_file_name(text.data(), false);
+    return text.data();
+}
+
+void HISTORICAL_IMPORTER_BASE::import_rookie_players(int flag)
+{
+    if (!database || !database->world)
+        return;
+    WORLD &world = *database->world;
+    const int32_t target = database->historical_import_league_id;
+    LEAGUE *league = world.get_league(target);
+    if (!league)
+        return;
+    league_id = target;
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    import_league_averages(false);
+    const int32_t year = import_year();
+    const CALENDAR_DATE today = world.current_date;
+    std::vector<PLAYER *> created;
+
+    auto settle = [&](PLAYER *player, TEAM *team) {
+        created.push_back(player);
+        player->free_agent = 1;
+        if (flag == 0) {
+            player->draft_eligible = 1;
+            player->draft_league_id = target;
+            return;
+        }
+        if (!league->import_rookies_as_free_agents && team)
+            team->sign_free_agent(player, nullptr, 0, false, true, true, true);
+        player->draft_eligible = 0;
+        player->years_protected_from_rule_5 = static_cast<int16_t>(player->age > 18 ? 4 : 5);
+    };
+    auto redraw_proneness = [](PLAYER *player) {
+        if (player->prone_overall > DRAWN_AGAIN_PRONENESS)
+            generate_injury_proneness(player, false);
+    };
+
+    if (all_eras()) {
+        league->first_year_player_draft.make_player_pool();
+        const int32_t count = league->count_teams(-1) * league->draft_generate_rounds
+                              - league->first_year_player_draft.pool.count();
+        open_progress_bar_dialog("Please wait...", "Importing Players", std::max(count / 4, 0));
+        for (int32_t i = 0; i < count; ++i) {
+            const int picked = pick_random_row([](const HISTORICAL_ROW &) { return true; });
+            if (picked < 0)
+                break;
+            const HISTORICAL_ROW row = master_rows[static_cast<size_t>(picked)];
+            master_rows.erase(master_rows.begin() + picked);
+            PLAYER *player = build_into_database(row, true, true);
+            shift_birth_year(player, year - player->ratings_stats_year + (flag == 0 ? 1 : 0));
+            player->age = age_on(player->date_of_birth, first_of_year(year));
+            if (league->season_year != year) {
+                set_birth_year(player, league->season_year - player->age);
+                player->age = age_on(player->date_of_birth, today);
+            }
+            if (player->age <= YOUNGEST_ROOKIE_AGE) {
+                set_birth_year(player, today.year - ROOKIE_AGE_FLOOR);
+                player->age = age_on(player->date_of_birth, first_of_year(year));
+            }
+            player->college = player->age >= COLLEGE_AGE ? 1 : 0;
+            redraw_proneness(player);
+            TEAM *team = teams.count() > 0 ? teams.get_as<TEAM>(get_random_number(teams.count()) - 1) : nullptr;
+            settle(player, team);
+            if (i % 4 == 0)
+                step_progress_bar_dialog();
+        }
+    } else {
+        open_progress_bar_dialog("Please wait...", "Importing Players", static_cast<int32_t>(master_rows.size() / 4));
+        const HISTORICAL_ROWS rows = master_rows;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            PLAYER *player = build_into_database(rows[i], false, false);
+            redraw_proneness(player);
+            TEAM *team = nullptr;
+            for (int32_t t = 0; t < teams.count() && !team; ++t) {
+                TEAM *candidate = teams.get_as<TEAM>(t);
+                if (candidate && !player->historical_team_id.is_empty()
+                    && candidate->historical_id.equals_text(player->historical_team_id.c_str()))
+                    team = candidate;
+            }
+            settle(player, team);
+            shift_birth_year(player, today.year - year + (flag == 0 ? 1 : 0));
+            player->age = age_on(player->date_of_birth, today);
+            if (player->age < 15) {
+                set_birth_year(player, today.year - player->experience - 21);
+                player->age = age_on(player->date_of_birth, today);
+            }
+            player->college = player->age >= COLLEGE_AGE ? 1 : 0;
+            if (i % 4 == 0)
+                step_progress_bar_dialog();
+        }
+    }
+    close_progress_bar_dialog();
+
+    open_progress_bar_dialog("Please wait...", "Calculating Player Ratings", 0);
+    add_fielding_totals(database->active_players);
+    for (PLAYER *player : created) {
+        compute_imported_fielding_ratings(player);
+        player->compute_values();
+        database->scout_by_agency(player->player_id);
+    }
+    close_progress_bar_dialog();
+    if (league->recalc_ratings_from_stats) {
+        PTRARRAY list;
+        for (PLAYER *player : created)
+            list.add(player);
+        league->compute_league_totals(&list);
+    }
+
+    if (!database->photos_folder || !database->person_pictures_folder)
+        return;
+    open_progress_bar_dialog("Please wait...", "Copying Images", static_cast<int32_t>(created.size() / 2));
+    for (size_t i = 0; i < created.size(); ++i) {
+        const PLAYER *player = created[i];
+        if (player->historical_id.is_empty())
+            continue;
+        const std::string name = rookie_picture_name(player->get_first_name(), player->get_last_name());
+        for (const char *ending : {".png", ".jpg"})
+            if (database->photos_folder->copy_file((name + ending).c_str(), *database->person_pictures_folder))
+                break;
+        if (i % 2 == 0)
+            step_progress_bar_dialog();
+    }
+    close_progress_bar_dialog();
+}
