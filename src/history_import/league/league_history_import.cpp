@@ -27,15 +27,9 @@ constexpr int32_t FIRST_NL_SUB_LEAGUE_SEASON = 1901;
 constexpr int32_t FIRST_THREE_DIVISION_SEASON = 1994;
 constexpr int WORLD_SERIES_BEST_OF = 7;
 
-std::string text_of(const ROW_FIELDS &row, int n)
-{
-    const char *text = row.has_field(n) ? row.field(n) : nullptr;
-    return text ? text : "";
-}
+bool is_set(const ROW_FIELDS &row, int n) { return row.text(n) == "Y"; }
 
-bool is_set(const ROW_FIELDS &row, int n) { return text_of(row, n) == "Y"; }
-
-double real_of(const ROW_FIELDS &row, int n) { return std::atof(text_of(row, n).c_str()); }
+double real_of(const ROW_FIELDS &row, int n) { return std::atof(row.text(n).c_str()); }
 
 // The season's team in the new league by its franchise; a franchise
 // without one gets an inactive team that sits in no division.
@@ -133,7 +127,7 @@ void HISTORICAL_IMPORTER_BASE::import_league_history()
             malformed = true;
             return;
         }
-        const std::string code = text_of(row, 1);
+        const std::string code = row.text(1);
         if (code == "AL" || code == "NL")
             team_rows.push_back(keeper.keep());
     });
@@ -168,11 +162,11 @@ void HISTORICAL_IMPORTER_BASE::import_league_history()
         for (const HISTORICAL_ROW &row : team_rows) {
             if (row.number(0) != season)
                 continue;
-            const int sub_league = text_of(row, 1) == "AL" ? 0 : 1;
+            const int sub_league = row.text(1) == "AL" ? 0 : 1;
             std::string city, nickname;
-            split_imported_team_name(text_of(row, 40), &city, &nickname);
+            split_imported_team_name(row.text(40), &city, &nickname);
             TEAM *team = history_team(database, world, league_id, row, sub_league, city, nickname);
-            const std::string division_code = text_of(row, 4);
+            const std::string division_code = row.text(4);
             const int bucket = division_code == "W" ? 2 : division_code == "C" ? 1 : 0;
             buckets[sub_league][bucket].push_back(team);
 
@@ -239,7 +233,7 @@ void HISTORICAL_IMPORTER_BASE::import_league_history()
         history->round_names[0].set("World Series");
         history->round_names[1].set("World Series");
         for (const HISTORICAL_ROW &row : series_rows) {
-            if (row.number(0) != season || text_of(row, 1) != "WS")
+            if (row.number(0) != season || row.text(1) != "WS")
                 continue;
             auto fixture = std::make_unique<PLAYOFF_FIXTURE>();
             const TEAM *winner = database->find_team_by_abbr_in_year(season, row.field(2), league_id);

@@ -27,22 +27,6 @@ namespace {
 
 constexpr int32_t FIRST_LEAGUE_ID = 100;
 
-struct TEAM_ROW {
-    std::string league;
-    std::string team_id;
-    std::string franchise_id;
-    std::string division;
-    std::string name;
-    std::string park;
-    std::string park_factor;
-};
-
-std::string text_of(const ROW_FIELDS &row, int n)
-{
-    const char *text = row.has_field(n) ? row.field(n) : nullptr;
-    return text ? text : "";
-}
-
 // The first free id from 100 up, whatever its size, so a league never
 // shares an id with another.
 int32_t first_free_league_id(WORLD &world)
@@ -119,6 +103,8 @@ void set_era_rules(LEAGUE *league, int32_t year, bool csv_side)
     league->rules_owner_decides_budget = 0;
     league->rules_historical_import_rookies = 1;
     league->rules_amateur_draft_rounds = 30;
+    league->first_year_player_draft.rounds = 30;
+    league->draft_generate_rounds = 10;
     league->historical_year = static_cast<int16_t>(year);
     league->start_date.set_date_time(CALENDAR_MONTH(4), CALENDAR_YEAR(date_year), CALENDAR_DAY(1), 0, 0, 0);
     league->draft_date.set_date_time(CALENDAR_MONTH(11), CALENDAR_YEAR(date_year), CALENDAR_DAY(1), 0, 0, 0);
@@ -127,6 +113,45 @@ void set_era_rules(LEAGUE *league, int32_t year, bool csv_side)
     if (year < 1901)
         league->start_fantasy_draft = 1;
     league->logo_file.set("Major League Baseball");
+}
+
+// The league options the era fixes, set after the creation modifiers,
+// financials and total modifiers are imported.
+void set_historical_league_options(LEAGUE *league, int32_t year, const DATABASE &database, bool all_eras,
+                                   uint8_t neutralized)
+{
+    if (year <= 1900)
+        league->expansion_protected_players = 12;
+    league->recalc_ratings_from_stats = 1;
+    league->ratings_recalc_years = 0;   // "1 year"
+    league->use_historical_transactions = 0;
+    league->auto_expand_league = 1;
+    league->expansion_mode = 1;   // "Hold Expansion Draft"
+    league->roles_base = all_eras ? 0 : 1;   // "AI evaluation" / "Real life stats"
+    league->international_free_agents = 0;   // "None"
+    league->random_rookies_all_eras = all_eras ? 1 : 0;
+    league->postseason_roster_rules = 1;
+    league->auto_adjust_totals_modifiers = 1;
+    league->import_financial_settings_yearly = 1;
+    league->import_historical_creation_modifiers = 1;
+    league->import_historical_league_totals = 1;
+    league->allow_ghost_players = 1;
+    league->auto_adjust_league_strategy = 1;
+    league->ratings_base = neutralized;
+    league->rookie_fielding_ratings_base = database.historical_fielding_basis;
+    league->pitcher_stamina_base = database.historical_stamina_basis;
+    league->potential_ratings_base = static_cast<uint8_t>(database.historical_potential_basis);
+    const bool reserve_clause = year < 1976;
+    league->reserve_clause_era = reserve_clause ? 1 : 0;
+    if (reserve_clause) {
+        league->cut_salary_owed = 15;
+        league->multi_year_contracts = 1;   // "Only Star Players"
+        league->guaranteed_contracts = 1;
+    }
+    std::string path = database.historical_folder.substr(0, 2047);
+    if (!path.empty() && (path.back() == '/' || path.back() == '\\'))
+        path.pop_back();
+    league->historical_import_path.set(path.c_str());
 }
 
 // Play-off mode 1 when the first sub-league has an odd number (3 or more)
@@ -207,7 +232,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
         return false;
     WORLD &world = *database->world;
     const int32_t year = import_year();
-    std::vector<TEAM_ROW> rows;
+    std::vector<HISTORICAL_TEAM_ROW> rows;
     bool malformed = false;
     const bool read = scan_rows(KIND_TEAMS, [&](const ROW_FIELDS &row, ROW_KEEPER &) {
         if (malformed || row.number(0) != year)
@@ -216,11 +241,10 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
             malformed = true;
             return;
         }
-        const std::string league_code = text_of(row, 1);
+        const std::string league_code = row.text(1);
         if (league_code != "AL" && league_code != "NL")
             return;
-        rows.push_back({league_code, text_of(row, 2), text_of(row, 3), text_of(row, 4), text_of(row, 40),
-                        text_of(row, 41), text_of(row, 43)});
+        rows.push_back(HISTORICAL_TEAM_ROW(row));
     });
     if (!read || malformed || rows.empty())
         return false;
@@ -250,7 +274,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
     }
 
     std::vector<int32_t> buckets[2][3];
-    for (const TEAM_ROW &row : rows) {
+    for (const HISTORICAL_TEAM_ROW &row : rows) {
         std::string city, nickname;
         split_imported_team_name(row.name, &city, &nickname);
         auto created = std::make_unique<TEAM>(city.c_str(), row.team_id.c_str(), nickname.c_str());
@@ -296,6 +320,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
     import_historical_creation_modifiers(league, false);
     import_historical_financials(league, true);
     import_total_modifiers(league);
+    set_historical_league_options(league, year, *database, all_eras(), use_neutralized_stats);
     set_era_strategy(league, year);
     league->set_season_dates(static_cast<int16_t>(year));
     set_playoffs(league, year);

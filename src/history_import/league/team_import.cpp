@@ -27,20 +27,6 @@
 
 namespace {
 
-struct SEASON_TEAM_ROW {
-    std::string team_id;
-    std::string franchise_id;
-    std::string name;
-    std::string park;
-    std::string park_factor;
-};
-
-std::string text_of(const ROW_FIELDS &row, int n)
-{
-    const char *text = row.has_field(n) ? row.field(n) : nullptr;
-    return text ? text : "";
-}
-
 // The team leaves its division and is marked deleted.
 void withdraw_team(LEAGUE *league, TEAM *team)
 {
@@ -68,7 +54,7 @@ bool HISTORICAL_IMPORTER_BASE::import_historical_team(int32_t sub_league_index, 
     if (!read_packed_database())
         return false;
     const bool packed = reads_packed_rows();
-    std::vector<SEASON_TEAM_ROW> rows;
+    std::vector<HISTORICAL_TEAM_ROW> rows;
     bool malformed = false;
     const bool read = scan_rows(KIND_TEAMS, [&](const ROW_FIELDS &row, ROW_KEEPER &) {
         if (malformed || row.number(0) != year)
@@ -78,11 +64,11 @@ bool HISTORICAL_IMPORTER_BASE::import_historical_team(int32_t sub_league_index, 
                 malformed = true;
                 return;
             }
-            const std::string code = text_of(row, 1);
+            const std::string code = row.text(1);
             if (code != "AL" && code != "NL")
                 return;
         }
-        rows.push_back({text_of(row, 2), text_of(row, 3), text_of(row, 40), text_of(row, 41), text_of(row, 43)});
+        rows.push_back(HISTORICAL_TEAM_ROW(row));
     });
     if (!read || malformed || rows.empty())
         return false;
@@ -94,7 +80,7 @@ bool HISTORICAL_IMPORTER_BASE::import_historical_team(int32_t sub_league_index, 
         return false;
 
     TEAM *team = nullptr;
-    for (const SEASON_TEAM_ROW &row : rows) {
+    for (const HISTORICAL_TEAM_ROW &row : rows) {
         if (row.team_id != team_id)
             continue;
         TEAM *made = league->add_team(sub_league_index, division_index, 0);

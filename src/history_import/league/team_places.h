@@ -5,10 +5,28 @@
 
 #include <string>
 
+#include "history_import/historical_row.h"
+
 class DATABASE;
 class PARK;
 class TEAM;
 class WORLD;
+
+// What the structure and team imports take of a Teams row.
+struct HISTORICAL_TEAM_ROW {
+    explicit HISTORICAL_TEAM_ROW(const ROW_FIELDS &row)
+        : league(row.text(1)), team_id(row.text(2)), franchise_id(row.text(3)), division(row.text(4)),
+          name(row.text(40)), park(row.text(41)), park_factor(row.text(43))
+    {
+    }
+    std::string league;
+    std::string team_id;
+    std::string franchise_id;
+    std::string division;
+    std::string name;
+    std::string park;
+    std::string park_factor;
+};
 
 // The USA, or Canada for "Toronto" and "Montreal"; the city of that name in
 // the nation, 0 when none. "California" goes to california_city.

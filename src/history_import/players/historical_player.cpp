@@ -46,12 +46,6 @@ constexpr int16_t EARLY_FACIAL_TYPE = 4;
 constexpr int32_t YOUNGEST_AGE = 15;
 constexpr int32_t ESTIMATED_AGE = 28;
 
-std::string column(const HISTORICAL_ROW &row, int n)
-{
-    const char *text = row.has_field(n) ? row.field(n) : nullptr;
-    return text ? text : "";
-}
-
 // Both sides map the short country texts, so "CAN" and "V.I." find their
 // nations from the CSV files as well.
 std::string birth_nation_name(const std::string &text)
@@ -99,21 +93,6 @@ void set_languages(const WORLD &world, PERSON *person)
     }
 }
 
-void set_birth_year(PERSON *person, int32_t year)
-{
-    CALENDAR_DATE &birth = person->date_of_birth;
-    birth.set_date(CALENDAR_MONTH(birth.month), CALENDAR_YEAR(year < 0 ? 0 : year), CALENDAR_DAY(birth.day));
-}
-
-// Whole years; a day cleared to 0 counts from the month's first.
-int16_t age_at(const CALENDAR_DATE &birth, const CALENDAR_DATE &day)
-{
-    CALENDAR_DATE measured = birth;
-    if (measured.day == 0)
-        measured.day = 1;
-    return static_cast<int16_t>(years_between(measured, day));
-}
-
 // The year of his last pitching line for a pitcher, of his last batting
 // line otherwise; 0 without one.
 int32_t last_stats_year(const PLAYER &player)
@@ -155,19 +134,19 @@ void set_historical_person(DATABASE *database, PERSON *person, const HISTORICAL_
     const int32_t year = row.number(MASTER_BIRTH_YEAR) > 0 ? row.number(MASTER_BIRTH_YEAR) : import_year - 28;
     person->date_of_birth.set_date(CALENDAR_MONTH(month), CALENDAR_YEAR(year), CALENDAR_DAY(day));
 
-    const std::string first = column(row, MASTER_FIRST_NAME);
-    const std::string last = column(row, MASTER_LAST_NAME);
+    const std::string first = row.text(MASTER_FIRST_NAME);
+    const std::string last = row.text(MASTER_LAST_NAME);
     if (!first.empty())
         person->set_first_name(database, first.c_str());
     if (!last.empty())
         person->set_last_name(database, last.c_str());
 
     if (WORLD *world = database ? database->world.get() : nullptr) {
-        const std::string nation = birth_nation_name(column(row, MASTER_BIRTH_COUNTRY));
+        const std::string nation = birth_nation_name(row.text(MASTER_BIRTH_COUNTRY));
         person->nation_id = nation.empty() ? 0 : world->get_nation_id_by_name(nation.c_str());
         if (person->nation_id <= 0)
             person->nation_id = world->get_usa_nation_id();
-        const std::string city = column(row, MASTER_BIRTH_CITY);
+        const std::string city = row.text(MASTER_BIRTH_CITY);
         NATION *birth_nation = person->nation_id > 0 ? world->get_nation(person->nation_id) : nullptr;
         person->city_of_birth_id =
             birth_nation && !city.empty() ? std::max<int32_t>(birth_nation->get_city_id_by_name(city.c_str()), 0) : 0;
@@ -177,22 +156,49 @@ void set_historical_person(DATABASE *database, PERSON *person, const HISTORICAL_
     const int32_t inches = row.number(MASTER_HEIGHT) > 0 ? row.number(MASTER_HEIGHT) : 72;
     person->height = static_cast<int16_t>(std::lround(inches * 2.54));
     person->weight = static_cast<int16_t>(row.number(MASTER_WEIGHT) > 0 ? row.number(MASTER_WEIGHT) : 190);
-    const std::string bats = column(row, MASTER_BATS);
+    const std::string bats = row.text(MASTER_BATS);
     person->bats = bats == "L" ? 2 : bats == "R" ? 1 : 3;
-    person->throws = column(row, MASTER_THROWS) == "L" ? 2 : 1;
+    person->throws = row.text(MASTER_THROWS) == "L" ? 2 : 1;
 }
 
 
+void set_historical_birth_year(PERSON *person, int32_t year)
+{
+    CALENDAR_DATE &birth = person->date_of_birth;
+    birth.year = static_cast<int16_t>(year < 0 ? 0 : year);
+    if (birth.day < 1 || birth.month < 1 || birth.month > 12
+        || birth.day > get_days_in_month(CALENDAR_YEAR(birth.year), CALENDAR_MONTH(birth.month)))
+        birth.day = 0;
+}
+
+void shift_historical_birth_year(PERSON *person, int32_t years)
+{
+    set_historical_birth_year(person, person->date_of_birth.year + years);
+}
+
+int16_t historical_age_on(const CALENDAR_DATE &birth, const CALENDAR_DATE &day)
+{
+    CALENDAR_DATE measured = birth;
+    if (measured.day == 0)
+        measured.day = 1;
+    return static_cast<int16_t>(years_between(measured, day));
+}
+
+CALENDAR_DATE first_of_year(int32_t year)
+{
+    CALENDAR_DATE date;
+    date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(year), CALENDAR_DAY(1));
+    return date;
+}
+
 void correct_historical_minimum_age(DATABASE *database, PERSON *person, int32_t import_year)
 {
-    CALENDAR_DATE season_start;
-    season_start.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(import_year), CALENDAR_DAY(1));
-    person->age = age_at(person->date_of_birth, season_start);
+    person->age = historical_age_on(person->date_of_birth, first_of_year(import_year));
     if (person->age >= YOUNGEST_AGE || !database || !database->world)
         return;
     const CALENDAR_DATE &today = database->world->current_date;
-    set_birth_year(person, today.year - person->experience - 21);
-    person->age = age_at(person->date_of_birth, today);
+    set_historical_birth_year(person, today.year - person->experience - 21);
+    person->age = historical_age_on(person->date_of_birth, today);
 }
 
 std::unique_ptr<PLAYER> HISTORICAL_IMPORTER_BASE::create_historical_player(const HISTORICAL_ROW &master_row,
@@ -239,7 +245,7 @@ std::unique_ptr<PLAYER> HISTORICAL_IMPORTER_BASE::create_historical_player(const
             built += get_random_number(span) - 1;
         player->ratings_stats_year = built;
         if (estimated_birth)
-            set_birth_year(player, built - ESTIMATED_AGE);
+            set_historical_birth_year(player, built - ESTIMATED_AGE);
     }
 
     import_player_awards(player);

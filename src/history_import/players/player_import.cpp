@@ -20,6 +20,7 @@
 #include "ui/game/progress_dialog.h"
 #include "utilities/calendar_date.h"
 #include "utilities/game_random.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -124,32 +125,6 @@ private:
     std::unordered_map<std::string, std::array<bool, 10>> cache;
 };
 
-// Birth year moved by years (0 when negative), the day cleared when the
-// new year's month lacks it.
-void shift_birth_year(PLAYER *player, int32_t years)
-{
-    CALENDAR_DATE &birth = player->date_of_birth;
-    const int32_t year = birth.year + years;
-    birth.year = static_cast<int16_t>(year < 0 ? 0 : year);
-    if (birth.day < 1 || birth.month < 1 || birth.month > 12
-        || birth.day > get_days_in_month(CALENDAR_YEAR(birth.year), CALENDAR_MONTH(birth.month)))
-        birth.day = 0;
-}
-
-CALENDAR_DATE first_of_year(int32_t year)
-{
-    CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(year), CALENDAR_DAY(1));
-    return date;
-}
-
-int16_t age_on(const CALENDAR_DATE &birth, const CALENDAR_DATE &day)
-{
-    CALENDAR_DATE measured = birth;
-    if (measured.day == 0)
-        measured.day = 1;
-    return static_cast<int16_t>(years_between(measured, day));
-}
 
 }   // namespace
 
@@ -229,18 +204,22 @@ void HISTORICAL_IMPORTER_BASE::import_players()
                     const int code = slot_code(slot);
                     const int picked =
                         pick_random_row([&test, code](const HISTORICAL_ROW &row) { return test.fits(row, code); });
-                    if (picked < 0)
+                    if (picked < 0) {
+                        add_to_log_file(importer_name(),
+                                        ("No historical player left for roster slot code " + std::to_string(code)
+                                         + " of " + (team ? team->abbr.c_str() : "?"))
+                                            .c_str());
                         continue;
+                    }
                     const HISTORICAL_ROW row = master_rows[static_cast<size_t>(picked)];
                     master_rows.erase(master_rows.begin() + picked);
                     PLAYER *player = build_into_database(row, true, false);
                     created.push_back(player);
-                    shift_birth_year(player, year - player->ratings_stats_year);
-                    player->age = age_on(player->date_of_birth, first_of_year(year));
+                    shift_historical_birth_year(player, year - player->ratings_stats_year);
+                    player->age = historical_age_on(player->date_of_birth, first_of_year(year));
                     if (player->age <= YOUNGEST_RANDOM_AGE && new_game) {
-                        player->date_of_birth.year = static_cast<int16_t>(std::max(year - RANDOM_AGE_FLOOR, 0));
-                        shift_birth_year(player, 0);
-                        player->age = age_on(player->date_of_birth, first_of_year(year));
+                        set_historical_birth_year(player, year - RANDOM_AGE_FLOOR);
+                        player->age = historical_age_on(player->date_of_birth, first_of_year(year));
                     }
                     if (team)
                         team->add_player(player);
@@ -284,8 +263,8 @@ void HISTORICAL_IMPORTER_BASE::import_players()
                 player->delete_league_statistics(target_league);
         }
         if (!new_game) {
-            shift_birth_year(player, today.year - year);
-            player->age = age_on(player->date_of_birth, today);
+            shift_historical_birth_year(player, today.year - year);
+            player->age = historical_age_on(player->date_of_birth, today);
         }
     }
     close_progress_bar_dialog();

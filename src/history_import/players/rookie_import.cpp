@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "history_import/historical_importer_base.h"
+#include "history_import/players/historical_person.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/ratings/body_generation.h"
@@ -27,36 +28,6 @@ constexpr int YOUNGEST_ROOKIE_AGE = 16;
 constexpr int ROOKIE_AGE_FLOOR = 22;
 constexpr int COLLEGE_AGE = 20;
 
-void check_birth_day(PLAYER *player)
-{
-    CALENDAR_DATE &birth = player->date_of_birth;
-    if (birth.day < 1 || birth.month < 1 || birth.month > 12
-        || birth.day > get_days_in_month(CALENDAR_YEAR(birth.year), CALENDAR_MONTH(birth.month)))
-        birth.day = 0;
-}
-
-void set_birth_year(PLAYER *player, int32_t year)
-{
-    player->date_of_birth.year = static_cast<int16_t>(year < 0 ? 0 : year);
-    check_birth_day(player);
-}
-
-void shift_birth_year(PLAYER *player, int32_t years) { set_birth_year(player, player->date_of_birth.year + years); }
-
-int16_t age_on(const CALENDAR_DATE &birth, const CALENDAR_DATE &day)
-{
-    CALENDAR_DATE measured = birth;
-    if (measured.day == 0)
-        measured.day = 1;
-    return static_cast<int16_t>(years_between(measured, day));
-}
-
-CALENDAR_DATE first_of_year(int32_t year)
-{
-    CALENDAR_DATE date;
-    date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(year), CALENDAR_DAY(1));
-    return date;
-}
 
 }   // namespace
 
@@ -118,15 +89,15 @@ void HISTORICAL_IMPORTER_BASE::import_rookie_players(int flag)
             const HISTORICAL_ROW row = master_rows[static_cast<size_t>(picked)];
             master_rows.erase(master_rows.begin() + picked);
             PLAYER *player = build_into_database(row, true, true);
-            shift_birth_year(player, year - player->ratings_stats_year + (flag == 0 ? 1 : 0));
-            player->age = age_on(player->date_of_birth, first_of_year(year));
+            shift_historical_birth_year(player, year - player->ratings_stats_year + (flag == 0 ? 1 : 0));
+            player->age = historical_age_on(player->date_of_birth, first_of_year(year));
             if (league->season_year != year) {
-                set_birth_year(player, league->season_year - player->age);
-                player->age = age_on(player->date_of_birth, today);
+                set_historical_birth_year(player, league->season_year - player->age);
+                player->age = historical_age_on(player->date_of_birth, today);
             }
             if (player->age <= YOUNGEST_ROOKIE_AGE) {
-                set_birth_year(player, today.year - ROOKIE_AGE_FLOOR);
-                player->age = age_on(player->date_of_birth, first_of_year(year));
+                set_historical_birth_year(player, today.year - ROOKIE_AGE_FLOOR);
+                player->age = historical_age_on(player->date_of_birth, first_of_year(year));
             }
             player->college = player->age >= COLLEGE_AGE ? 1 : 0;
             redraw_proneness(player);
@@ -149,11 +120,11 @@ void HISTORICAL_IMPORTER_BASE::import_rookie_players(int flag)
                     team = candidate;
             }
             settle(player, team);
-            shift_birth_year(player, today.year - year + (flag == 0 ? 1 : 0));
-            player->age = age_on(player->date_of_birth, today);
+            shift_historical_birth_year(player, today.year - year + (flag == 0 ? 1 : 0));
+            player->age = historical_age_on(player->date_of_birth, today);
             if (player->age < 15) {
-                set_birth_year(player, today.year - player->experience - 21);
-                player->age = age_on(player->date_of_birth, today);
+                set_historical_birth_year(player, today.year - player->experience - 21);
+                player->age = historical_age_on(player->date_of_birth, today);
             }
             player->college = player->age >= COLLEGE_AGE ? 1 : 0;
             if (i % 4 == 0)
