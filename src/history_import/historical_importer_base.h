@@ -20,6 +20,7 @@
 class DATABASE;
 class FOLDER;
 class LEAGUE;
+struct HISTORICAL_TEAM_ROW;
 class PLAYER;
 class SEASON_ENVIRONMENT;
 
@@ -236,6 +237,10 @@ protected:
     // schedule's date adjustment and starts from a set attendance.
     virtual bool reads_packed_rows() const { return false; }
     bool import_league_run(bool read_packed);
+    // The Teams rows of the year ("AL" and "NL" only unless any code is
+    // taken); false when the file cannot be read, a row lacks its league
+    // code, or none is left.
+    bool read_season_team_rows(int32_t year, bool any_league_code, std::vector<HISTORICAL_TEAM_ROW> *rows);
 
     virtual const char *importer_name() const = 0;
     // A player's award rows count before this season: the import year; the

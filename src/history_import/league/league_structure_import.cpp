@@ -226,6 +226,27 @@ PARK *add_historical_park(DATABASE *database, TEAM *team, const std::string &nam
     return added;
 }
 
+bool HISTORICAL_IMPORTER_BASE::read_season_team_rows(int32_t year, bool any_league_code,
+                                                     std::vector<HISTORICAL_TEAM_ROW> *rows)
+{
+    bool malformed = false;
+    const bool read = scan_rows(KIND_TEAMS, [&](const ROW_FIELDS &row, ROW_KEEPER &) {
+        if (malformed || row.number(0) != year)
+            return;
+        if (!any_league_code) {
+            if (!row.has_field(1)) {
+                malformed = true;
+                return;
+            }
+            const std::string league_code = row.text(1);
+            if (league_code != "AL" && league_code != "NL")
+                return;
+        }
+        rows->push_back(HISTORICAL_TEAM_ROW(row));
+    });
+    return read && !malformed && !rows->empty();
+}
+
 bool HISTORICAL_IMPORTER_BASE::import_league_structure()
 {
     if (!database || !database->world)
@@ -233,20 +254,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
     WORLD &world = *database->world;
     const int32_t year = import_year();
     std::vector<HISTORICAL_TEAM_ROW> rows;
-    bool malformed = false;
-    const bool read = scan_rows(KIND_TEAMS, [&](const ROW_FIELDS &row, ROW_KEEPER &) {
-        if (malformed || row.number(0) != year)
-            return;
-        if (!row.has_field(1)) {
-            malformed = true;
-            return;
-        }
-        const std::string league_code = row.text(1);
-        if (league_code != "AL" && league_code != "NL")
-            return;
-        rows.push_back(HISTORICAL_TEAM_ROW(row));
-    });
-    if (!read || malformed || rows.empty())
+    if (!read_season_team_rows(year, false, &rows))
         return false;
 
     auto made = std::make_unique<LEAGUE>();

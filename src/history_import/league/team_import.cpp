@@ -53,24 +53,9 @@ bool HISTORICAL_IMPORTER_BASE::import_historical_team(int32_t sub_league_index, 
     const int32_t year = import_year();
     if (!read_packed_database())
         return false;
-    const bool packed = reads_packed_rows();
+    // The packed side takes the season's rows whatever their league code.
     std::vector<HISTORICAL_TEAM_ROW> rows;
-    bool malformed = false;
-    const bool read = scan_rows(KIND_TEAMS, [&](const ROW_FIELDS &row, ROW_KEEPER &) {
-        if (malformed || row.number(0) != year)
-            return;
-        if (!packed) {
-            if (!row.has_field(1)) {
-                malformed = true;
-                return;
-            }
-            const std::string code = row.text(1);
-            if (code != "AL" && code != "NL")
-                return;
-        }
-        rows.push_back(HISTORICAL_TEAM_ROW(row));
-    });
-    if (!read || malformed || rows.empty())
+    if (!read_season_team_rows(year, reads_packed_rows(), &rows))
         return false;
 
     database->historical_import_league_id = app_state.current_league_id;
