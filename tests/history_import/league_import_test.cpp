@@ -297,6 +297,36 @@ TEST_F(HistoricalLeagueImport, WizardAndSeasonLinksRunTheImporters)
     reset_history_import_rates_link();
 }
 
+TEST_F(HistoricalLeagueImport, SeasonStepLinksImportRookiesAndPlayers)
+{
+    install_history_import_links();
+    HISTORICAL_IMPORTER structure(&loaded);
+    ASSERT_TRUE(structure.import_league_structure());
+    HISTORICAL_IMPORT_SETTINGS &settings = historical_import_settings;
+    const HISTORICAL_IMPORT_SETTINGS saved = settings;
+    settings.target_league_id = structure.league_id;
+    const SETUP_HISTORICAL_IMPORT_LINK &link = setup_historical_import_link;
+
+    // The 1926 debuts into the draft pool, the loaded importer kept between
+    // the two calls.
+    settings.import_year = 1926;
+    ASSERT_TRUE(link.load_database(&loaded, folder_path.c_str(), false));
+    ASSERT_TRUE(link.import_new_players(&loaded, folder_path.c_str(), false, 0));
+    int pool = 0;
+    for (const PLAYER *player : loaded.active_players)
+        pool += player->draft_eligible && player->draft_league_id == structure.league_id;
+    EXPECT_EQ(pool, 32);
+
+    settings.import_year = 1927;
+    ASSERT_TRUE(link.import_players_only(&loaded, folder_path.c_str(), false));
+    const LEAGUE *league = loaded.world->get_league(structure.league_id);
+    for (const TEAM *team : teams_of(*league))
+        EXPECT_EQ(roster_of(*team).size(), 20u) << team->abbr.c_str();
+    settings = saved;
+    install_setup_historical_import_link(nullptr);
+    reset_history_import_rates_link();
+}
+
 class HistoricalTeamImport : public HistoricalLeagueImport {
 protected:
     // The 1927 league's structure as the current league, without players.
