@@ -110,13 +110,127 @@ const char *history_division_name(int bucket, bool several)
     return several ? "Eastern Divisions" : "";
 }
 
+// One season's archive: its teams' rows, its structure by division
+// buckets with standings, and its World Series.
+class SEASON_ARCHIVE {
+public:
+    SEASON_ARCHIVE(DATABASE *database, int32_t league_id, int32_t season, LEAGUE_HISTORY *history)
+        : database(database), world(*database->world), league_id(league_id), season(season), history(history)
+    {
+    }
+
+    void add_team_row(const HISTORICAL_ROW &row)
+    {
+        const int sub_league = row.text(1) == "AL" ? 0 : 1;
+        std::string city, nickname;
+        split_imported_team_name(row.text(40), &city, &nickname);
+        TEAM *team = history_team(database, world, league_id, row, sub_league, city, nickname);
+        const std::string division_code = row.text(4);
+        const int bucket = division_code == "W" ? 2 : division_code == "C" ? 1 : 0;
+        buckets[sub_league][bucket].push_back(team);
+
+        auto line = std::make_unique<TEAM_HISTORY>();
+        TEAM_HISTORY *entry = line.get();
+        entry->team_id = team->team_id;
+        entry->year = season;
+        entry->league_id = league_id;
+        entry->sub_league_id = sub_league == 1 && season >= FIRST_NL_SUB_LEAGUE_SEASON ? 1 : 0;
+        entry->division_id = bucket == 2 && season < FIRST_THREE_DIVISION_SEASON ? 1 : bucket;
+        entry->name.set(city.c_str());
+        entry->nickname.set(nickname.c_str());
+        entry->abbr.set(row.field(2));
+        entry->pos = static_cast<int16_t>(row.number(5));
+        entry->g = static_cast<int16_t>(row.number(6));
+        entry->w = static_cast<int16_t>(row.number(8));
+        entry->l = static_cast<int16_t>(row.number(9));
+        // A season row without games has no percentage to give: 0.
+        entry->pct = entry->g > 0 ? static_cast<double>(entry->w) / entry->g : 0.0;
+        entry->finances.attendance = row.number(42);
+        read_team_lines(row, &entry->batting, &entry->pitching);
+        history->batting_stats[sub_league].add_stats(entry->batting);
+        history->pitching_stats[sub_league].add_stats(entry->pitching);
+        entry->won_playoffs = is_set(row, 13) ? 1 : 0;
+        if (entry->won_playoffs)
+            history->winner = team->team_id;
+        entry->made_playoffs = is_set(row, 10) || is_set(row, 11) ? 1 : 0;
+        team->history.add(std::move(line));
+    }
+
+    void add_structure()
+    {
+        for (int s = 0; s < 2; ++s) {
+            auto sub = std::make_unique<SUB_LEAGUE>();
+            sub->sub_league_id = s;
+            sub->name.set(s == 0 ? "AL" : "NL");
+            sub->abbr.set(s == 0 ? "AL" : "NL");
+            const bool several = !buckets[s][1].empty() || !buckets[s][2].empty();
+            int32_t division_id = 0;
+            for (int b = 0; b < 3; ++b) {
+                std::vector<TEAM *> &teams = buckets[s][b];
+                if (teams.empty())
+                    continue;
+                auto division = std::make_unique<DIVISION>();
+                division->division_id = division_id++;
+                division->name.set(history_division_name(b, several));
+                for (TEAM *team : teams) {
+                    if (const TEAM_HISTORY *row = season_row(*team, season))
+                        team->sort_value = row->w;
+                    division->add_team_id(team->team_id);
+                }
+                std::stable_sort(teams.begin(), teams.end(),
+                                 [](const TEAM *a, const TEAM *b) { return a->sort_value > b->sort_value; });
+                const TEAM_HISTORY *leader = season_row(*teams.front(), season);
+                for (size_t i = 1; i < teams.size() && leader; ++i)
+                    if (TEAM_HISTORY *row = season_row(*teams[i], season))
+                        row->gb = (leader->w - row->w) + (row->g - leader->g) / 2.0;
+                sub->divisions.add(std::move(division));
+            }
+            history->sub_leagues.add(std::move(sub));
+        }
+    }
+
+    void add_world_series(const HISTORICAL_ROWS &series_rows)
+    {
+        history->round = 1;
+        history->max_round = 1;
+        std::fill(std::begin(history->best_of), std::end(history->best_of),
+                  static_cast<int16_t>(WORLD_SERIES_BEST_OF));
+        history->round_names[0].set("World Series");
+        history->round_names[1].set("World Series");
+        for (const HISTORICAL_ROW &row : series_rows) {
+            if (row.number(0) != season || row.text(1) != "WS")
+                continue;
+            auto fixture = std::make_unique<PLAYOFF_FIXTURE>();
+            const TEAM *winner = database->find_team_by_abbr_in_year(season, row.field(2), league_id);
+            const TEAM *loser = database->find_team_by_abbr_in_year(season, row.field(4), league_id);
+            fixture->team_id0 = winner ? winner->team_id : 0;
+            fixture->team_id1 = loser ? loser->team_id : 0;
+            // The series' winner is the row's winning team.
+            fixture->winner = fixture->team_id0;
+            fixture->finished = 1;
+            fixture->best_of = WORLD_SERIES_BEST_OF;
+            fixture->round = 0;
+            fixture->result0 = static_cast<uint8_t>(row.number(6));
+            fixture->result1 = static_cast<uint8_t>(row.number(7));
+            history->fixtures.add(std::move(fixture));
+        }
+    }
+
+private:
+    DATABASE *database;
+    WORLD &world;
+    int32_t league_id;
+    int32_t season;
+    LEAGUE_HISTORY *history;
+    std::vector<TEAM *> buckets[2][3];
+};
+
 }   // namespace
 
 void HISTORICAL_IMPORTER_BASE::import_league_history()
 {
     if (!database || !database->world)
         return;
-    WORLD &world = *database->world;
     const int32_t last_season = import_year() - (database->historical_keep_season_stats ? 0 : 1);
     HISTORICAL_ROWS team_rows;
     bool malformed = false;
@@ -147,7 +261,7 @@ void HISTORICAL_IMPORTER_BASE::import_league_history()
     });
     if (!series_read || malformed)
         return;
-    LEAGUE *league = world.get_league(league_id);
+    LEAGUE *league = database->world->get_league(league_id);
     if (!league)
         return;
 
@@ -157,97 +271,11 @@ void HISTORICAL_IMPORTER_BASE::import_league_history()
         history->league_id = league_id;
         history->year = season;
         league->histories.add(std::move(made));
-        std::vector<TEAM *> buckets[2][3];
-
-        for (const HISTORICAL_ROW &row : team_rows) {
-            if (row.number(0) != season)
-                continue;
-            const int sub_league = row.text(1) == "AL" ? 0 : 1;
-            std::string city, nickname;
-            split_imported_team_name(row.text(40), &city, &nickname);
-            TEAM *team = history_team(database, world, league_id, row, sub_league, city, nickname);
-            const std::string division_code = row.text(4);
-            const int bucket = division_code == "W" ? 2 : division_code == "C" ? 1 : 0;
-            buckets[sub_league][bucket].push_back(team);
-
-            auto line = std::make_unique<TEAM_HISTORY>();
-            TEAM_HISTORY *entry = line.get();
-            entry->team_id = team->team_id;
-            entry->year = season;
-            entry->league_id = league_id;
-            entry->sub_league_id = sub_league == 1 && season >= FIRST_NL_SUB_LEAGUE_SEASON ? 1 : 0;
-            entry->division_id = bucket == 2 && season < FIRST_THREE_DIVISION_SEASON ? 1 : bucket;
-            entry->name.set(city.c_str());
-            entry->nickname.set(nickname.c_str());
-            entry->abbr.set(row.field(2));
-            entry->pos = static_cast<int16_t>(row.number(5));
-            entry->g = static_cast<int16_t>(row.number(6));
-            entry->w = static_cast<int16_t>(row.number(8));
-            entry->l = static_cast<int16_t>(row.number(9));
-            // A season row without games has no percentage to give: 0.
-            entry->pct = entry->g > 0 ? static_cast<double>(entry->w) / entry->g : 0.0;
-            entry->finances.attendance = row.number(42);
-            read_team_lines(row, &entry->batting, &entry->pitching);
-            history->batting_stats[sub_league].add_stats(entry->batting);
-            history->pitching_stats[sub_league].add_stats(entry->pitching);
-            entry->won_playoffs = is_set(row, 13) ? 1 : 0;
-            if (entry->won_playoffs)
-                history->winner = team->team_id;
-            entry->made_playoffs = is_set(row, 10) || is_set(row, 11) ? 1 : 0;
-            team->history.add(std::move(line));
-        }
-
-        for (int s = 0; s < 2; ++s) {
-            auto sub = std::make_unique<SUB_LEAGUE>();
-            sub->sub_league_id = s;
-            sub->name.set(s == 0 ? "AL" : "NL");
-            sub->abbr.set(s == 0 ? "AL" : "NL");
-            const bool several = !buckets[s][1].empty() || !buckets[s][2].empty();
-            int32_t division_id = 0;
-            for (int b = 0; b < 3; ++b) {
-                std::vector<TEAM *> &teams = buckets[s][b];
-                if (teams.empty())
-                    continue;
-                auto division = std::make_unique<DIVISION>();
-                division->division_id = division_id++;
-                division->name.set(history_division_name(b, several));
-                for (TEAM *team : teams) {
-                    if (const TEAM_HISTORY *row = season_row(*team, season))
-                        team->sort_value = row->w;
-                    division->add_team_id(team->team_id);
-                }
-                std::stable_sort(teams.begin(), teams.end(),
-                                 [](const TEAM *a, const TEAM *b) { return a->sort_value > b->sort_value; });
-                const TEAM_HISTORY *leader = season_row(*teams.front(), season);
-                for (size_t i = 1; i < teams.size() && leader; ++i)
-                    if (TEAM_HISTORY *row = season_row(*teams[i], season))
-                        row->gb = (leader->w - row->w) + (row->g - leader->g) / 2.0;
-                sub->divisions.add(std::move(division));
-            }
-            history->sub_leagues.add(std::move(sub));
-        }
-
-        history->round = 1;
-        history->max_round = 1;
-        std::fill(std::begin(history->best_of), std::end(history->best_of), static_cast<int16_t>(WORLD_SERIES_BEST_OF));
-        history->round_names[0].set("World Series");
-        history->round_names[1].set("World Series");
-        for (const HISTORICAL_ROW &row : series_rows) {
-            if (row.number(0) != season || row.text(1) != "WS")
-                continue;
-            auto fixture = std::make_unique<PLAYOFF_FIXTURE>();
-            const TEAM *winner = database->find_team_by_abbr_in_year(season, row.field(2), league_id);
-            const TEAM *loser = database->find_team_by_abbr_in_year(season, row.field(4), league_id);
-            fixture->team_id0 = winner ? winner->team_id : 0;
-            fixture->team_id1 = loser ? loser->team_id : 0;
-            // The series' winner is the row's winning team.
-            fixture->winner = fixture->team_id0;
-            fixture->finished = 1;
-            fixture->best_of = WORLD_SERIES_BEST_OF;
-            fixture->round = 0;
-            fixture->result0 = static_cast<uint8_t>(row.number(6));
-            fixture->result1 = static_cast<uint8_t>(row.number(7));
-            history->fixtures.add(std::move(fixture));
-        }
+        SEASON_ARCHIVE archive(database, league_id, season, history);
+        for (const HISTORICAL_ROW &row : team_rows)
+            if (row.number(0) == season)
+                archive.add_team_row(row);
+        archive.add_structure();
+        archive.add_world_series(series_rows);
     }
 }
