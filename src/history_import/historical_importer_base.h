@@ -22,7 +22,9 @@ class FOLDER;
 class LEAGUE;
 struct HISTORICAL_TEAM_ROW;
 class PLAYER;
+class PTRARRAY;
 class SEASON_ENVIRONMENT;
+class TEAM;
 
 constexpr int IMPORTER_FIELDING_POSITIONS = 11;   // position index 0 to 10
 
@@ -248,6 +250,17 @@ protected:
     virtual int32_t player_awards_limit(const PLAYER &player) const;
 
 private:
+    // The two ways import_players builds its players: every team filled
+    // slot by slot from all eras, or the season's players on their teams.
+    void fill_teams_from_all_eras(const LEAGUE &league, const PTRARRAY &teams, std::vector<PLAYER *> *created);
+    void place_season_players(const PTRARRAY &teams, std::vector<PLAYER *> *created);
+    // The rookie step's parts: drawn from all eras or the debut rows, each
+    // settled on a team, in free agency or in the draft pool; then rated,
+    // scouted and given his photo.
+    void import_random_rookies(LEAGUE &league, const PTRARRAY &teams, int flag, std::vector<PLAYER *> *created);
+    void import_season_rookies(LEAGUE &league, const PTRARRAY &teams, int flag, std::vector<PLAYER *> *created);
+    void settle_rookie(const LEAGUE &league, PLAYER *player, TEAM *team, int flag, std::vector<PLAYER *> *created);
+    void rate_and_picture_rookies(LEAGUE &league, const std::vector<PLAYER *> &created);
     // The league's own fielding totals for rating a few added players.
     void build_player_fielding_totals();
     struct LIST_INDEX {

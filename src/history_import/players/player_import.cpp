@@ -174,6 +174,72 @@ PLAYER *HISTORICAL_IMPORTER_BASE::build_into_database(const HISTORICAL_ROW &row,
     return player;
 }
 
+void HISTORICAL_IMPORTER_BASE::fill_teams_from_all_eras(const LEAGUE &league, const PTRARRAY &teams,
+                                                        std::vector<PLAYER *> *created)
+{
+    const int32_t year = import_year();
+    const bool new_game = database->is_new_game_database != 0;
+    open_progress_bar_dialog("Please wait...", "Importing Players", teams.count());
+    SLOT_TEST test(*this);
+    const std::array<int, 16> counts = random_roster_slot_counts(league);
+    for (int32_t t = 0; t < teams.count(); ++t) {
+        TEAM *team = teams.get_as<TEAM>(t);
+        for (int slot = FIRST_SLOT; slot <= LAST_SLOT; ++slot)
+            for (int k = 0; k < counts[slot]; ++k) {
+                const int code = slot_code(slot);
+                const int picked =
+                    pick_random_row([&test, code](const HISTORICAL_ROW &row) { return test.fits(row, code); });
+                if (picked < 0) {
+                    add_to_log_file(importer_name(), ("No historical player left for roster slot code "
+                                                      + std::to_string(code) + " of " + (team ? team->abbr.c_str() : "?"))
+                                                         .c_str());
+                    continue;
+                }
+                const HISTORICAL_ROW row = master_rows[static_cast<size_t>(picked)];
+                master_rows.erase(master_rows.begin() + picked);
+                PLAYER *player = build_into_database(row, true, false);
+                created->push_back(player);
+                shift_historical_birth_year(player, year - player->ratings_stats_year);
+                player->age = historical_age_on(player->date_of_birth, first_of_year(year));
+                if (player->age <= YOUNGEST_RANDOM_AGE && new_game) {
+                    set_historical_birth_year(player, year - RANDOM_AGE_FLOOR);
+                    player->age = historical_age_on(player->date_of_birth, first_of_year(year));
+                }
+                if (team)
+                    team->add_player(player);
+            }
+        step_progress_bar_dialog();
+    }
+}
+
+void HISTORICAL_IMPORTER_BASE::place_season_players(const PTRARRAY &teams, std::vector<PLAYER *> *created)
+{
+    open_progress_bar_dialog("Please wait...", "Importing Players", static_cast<int32_t>(master_rows.size() / 10));
+    const HISTORICAL_ROWS rows = master_rows;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        PLAYER *player = build_into_database(rows[i], false, false);
+        created->push_back(player);
+        player->free_agent = 1;
+        for (int32_t t = 0; t < teams.count(); ++t) {
+            TEAM *team = teams.get_as<TEAM>(t);
+            if (team && !player->historical_team_id.is_empty()
+                && std::string(team->abbr.c_str()) == player->historical_team_id.c_str()) {
+                team->add_player(player);
+                break;
+            }
+        }
+        if (player->free_agent)
+            player->last_league_id = database->historical_import_league_id;
+        // Without a first stint of the season he played no part in it.
+        if (player->historical_team_id.is_empty()) {
+            player->retired = 1;
+            std::erase(database->active_players, player);
+        }
+        if (i % 10 == 0)
+            step_progress_bar_dialog();
+    }
+}
+
 void HISTORICAL_IMPORTER_BASE::import_players()
 {
     if (!database || !database->world)
@@ -183,74 +249,18 @@ void HISTORICAL_IMPORTER_BASE::import_players()
     if (!league)
         return;
     const bool new_game = database->is_new_game_database != 0;
-    PTRARRAY team_list;
+    PTRARRAY teams;
     if (new_game)
-        league->get_teams_in_new_game(&team_list);
+        league->get_teams_in_new_game(&teams);
     else
-        league->get_teams(&team_list, true);
+        league->get_teams(&teams, true);
     const int32_t year = import_year();
-    const int32_t target_league = database->historical_import_league_id;
     const bool random_mode = all_eras();
     std::vector<PLAYER *> created;
-
-    if (random_mode) {
-        open_progress_bar_dialog("Please wait...", "Importing Players", team_list.count());
-        SLOT_TEST test(*this);
-        const std::array<int, 16> counts = random_roster_slot_counts(*league);
-        for (int32_t t = 0; t < team_list.count(); ++t) {
-            TEAM *team = team_list.get_as<TEAM>(t);
-            for (int slot = FIRST_SLOT; slot <= LAST_SLOT; ++slot)
-                for (int k = 0; k < counts[slot]; ++k) {
-                    const int code = slot_code(slot);
-                    const int picked =
-                        pick_random_row([&test, code](const HISTORICAL_ROW &row) { return test.fits(row, code); });
-                    if (picked < 0) {
-                        add_to_log_file(importer_name(),
-                                        ("No historical player left for roster slot code " + std::to_string(code)
-                                         + " of " + (team ? team->abbr.c_str() : "?"))
-                                            .c_str());
-                        continue;
-                    }
-                    const HISTORICAL_ROW row = master_rows[static_cast<size_t>(picked)];
-                    master_rows.erase(master_rows.begin() + picked);
-                    PLAYER *player = build_into_database(row, true, false);
-                    created.push_back(player);
-                    shift_historical_birth_year(player, year - player->ratings_stats_year);
-                    player->age = historical_age_on(player->date_of_birth, first_of_year(year));
-                    if (player->age <= YOUNGEST_RANDOM_AGE && new_game) {
-                        set_historical_birth_year(player, year - RANDOM_AGE_FLOOR);
-                        player->age = historical_age_on(player->date_of_birth, first_of_year(year));
-                    }
-                    if (team)
-                        team->add_player(player);
-                }
-            step_progress_bar_dialog();
-        }
-    } else {
-        open_progress_bar_dialog("Please wait...", "Importing Players", static_cast<int32_t>(master_rows.size() / 10));
-        const HISTORICAL_ROWS rows = master_rows;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            PLAYER *player = build_into_database(rows[i], false, false);
-            created.push_back(player);
-            player->free_agent = 1;
-            for (int32_t t = 0; t < team_list.count(); ++t) {
-                TEAM *team = team_list.get_as<TEAM>(t);
-                if (team && !player->historical_team_id.is_empty()
-                    && std::string(team->abbr.c_str()) == player->historical_team_id.c_str()) {
-                    team->add_player(player);
-                    break;
-                }
-            }
-            if (player->free_agent)
-                player->last_league_id = target_league;
-            if (player->historical_team_id.is_empty()) {
-                player->retired = 1;
-                std::erase(database->active_players, player);
-            }
-            if (i % 10 == 0)
-                step_progress_bar_dialog();
-        }
-    }
+    if (random_mode)
+        fill_teams_from_all_eras(*league, teams, &created);
+    else
+        place_season_players(teams, &created);
     close_progress_bar_dialog();
 
     open_progress_bar_dialog("Please wait...", "Calculating Player Ratings", 0);
@@ -260,7 +270,7 @@ void HISTORICAL_IMPORTER_BASE::import_players()
         if (!player->retired) {
             compute_imported_fielding_ratings(player);
             if (random_mode)
-                player->delete_league_statistics(target_league);
+                player->delete_league_statistics(database->historical_import_league_id);
         }
         if (!new_game) {
             shift_historical_birth_year(player, today.year - year);
