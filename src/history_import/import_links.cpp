@@ -6,6 +6,7 @@
 #include <string>
 
 #include "history_import/db_historical_importer.h"
+#include "history_import/historical_folder_scope.h"
 #include "history_import/historical_importer.h"
 #include "history_import/importer_choice.h"
 #include "model/world/database.h"
@@ -13,23 +14,11 @@
 
 namespace {
 
-// The folder a run reads, put back afterwards so the database's own
-// setting is what it was.
-class FOLDER_SCOPE {
-public:
-    FOLDER_SCOPE(DATABASE *database, const std::string &path) : database(database), saved(database->historical_folder)
-    {
-        if (!path.empty())
-            database->historical_folder = path;
-    }
-    ~FOLDER_SCOPE() { database->historical_folder = saved; }
-    FOLDER_SCOPE(const FOLDER_SCOPE &) = delete;
-    FOLDER_SCOPE &operator=(const FOLDER_SCOPE &) = delete;
-
-private:
-    DATABASE *database;
-    std::string saved;
-};
+// The folder given, or the database's own setting without one.
+std::string run_folder(const DATABASE &database, const std::string &path)
+{
+    return path.empty() ? database.historical_folder : path;
+}
 
 void apply_import_settings(DATABASE *database)
 {
@@ -62,7 +51,7 @@ bool run_players_only(DATABASE *database, const char *folder_path, bool packed)
     if (!database)
         return false;
     apply_import_settings(database);
-    FOLDER_SCOPE folder(database, folder_path ? folder_path : "");
+    HISTORICAL_FOLDER_SCOPE folder(database, run_folder(*database, folder_path ? folder_path : ""));
     return make_importer(database, packed)->import_players_only();
 }
 
@@ -83,7 +72,7 @@ bool run_load_database(DATABASE *database, const char *folder_path, bool packed)
         return false;
     apply_import_settings(database);
     const std::string path = folder_path ? folder_path : "";
-    FOLDER_SCOPE folder(database, path);
+    HISTORICAL_FOLDER_SCOPE folder(database, run_folder(*database, path));
     std::unique_ptr<HISTORICAL_IMPORTER_BASE> importer = make_importer(database, packed);
     if (!importer->load_database())
         return false;
@@ -99,7 +88,7 @@ bool run_import_new_players(DATABASE *database, const char *folder_path, bool pa
     KEPT_ROOKIE_IMPORTER kept = std::move(kept_rookie_importer);
     kept_rookie_importer = KEPT_ROOKIE_IMPORTER();
     apply_import_settings(database);
-    FOLDER_SCOPE folder(database, path);
+    HISTORICAL_FOLDER_SCOPE folder(database, run_folder(*database, path));
     if (!kept.importer || kept.database != database || kept.folder_path != path || kept.packed != packed) {
         kept.importer = make_importer(database, packed);
         if (!kept.importer->load_database())
@@ -121,7 +110,7 @@ bool read_packed_file(HISTORICAL_IMPORT_RUN *run)
     delete packed_importer(run);
     auto *importer = new DB_HISTORICAL_IMPORTER(run->database);
     run->importer = importer;
-    FOLDER_SCOPE folder(run->database, run->folder_path);
+    HISTORICAL_FOLDER_SCOPE folder(run->database, run_folder(*run->database, run->folder_path));
     return importer->read_odb_file();
 }
 
@@ -131,7 +120,7 @@ template <typename STEP> bool packed_step(HISTORICAL_IMPORT_RUN *run, STEP step)
     DB_HISTORICAL_IMPORTER *importer = packed_importer(run);
     if (!importer)
         return false;
-    FOLDER_SCOPE folder(run->database, run->folder_path);
+    HISTORICAL_FOLDER_SCOPE folder(run->database, run_folder(*run->database, run->folder_path));
     return step(*importer);
 }
 
@@ -196,7 +185,7 @@ bool import_csv_league(HISTORICAL_IMPORT_RUN *run)
 {
     if (!run || !run->database)
         return false;
-    FOLDER_SCOPE folder(run->database, run->folder_path);
+    HISTORICAL_FOLDER_SCOPE folder(run->database, run_folder(*run->database, run->folder_path));
     HISTORICAL_IMPORTER importer(run->database);
     if (!importer.import_historical_league())
         return false;
@@ -210,7 +199,7 @@ bool import_one_team(DATABASE *database, const char *folder_path, bool packed, i
 {
     if (!database)
         return false;
-    FOLDER_SCOPE folder(database, folder_path ? folder_path : "");
+    HISTORICAL_FOLDER_SCOPE folder(database, run_folder(*database, folder_path ? folder_path : ""));
     return make_importer(database, packed)->import_historical_team(sub_league_index, division_index,
                                                                    historical_team_id);
 }

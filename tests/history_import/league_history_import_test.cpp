@@ -143,7 +143,7 @@ TEST_F(HistoricalLeagueHistory, SubLeaguesDivisionsAndFranchisesByEra)
     EXPECT_EQ(early->sub_leagues.get(1)->divisions.get(0)->team_count(), 2);
     const LEAGUE_HISTORY *split = season(*league, 1994);
     ASSERT_EQ(split->sub_leagues.get(0)->divisions.count(), 2);
-    EXPECT_STREQ(split->sub_leagues.get(0)->divisions.get(0)->name.c_str(), "Eastern Divisions");
+    EXPECT_STREQ(split->sub_leagues.get(0)->divisions.get(0)->name.c_str(), "Eastern Division");
     EXPECT_STREQ(split->sub_leagues.get(0)->divisions.get(1)->name.c_str(), "Western Division");
 }
 

@@ -10,6 +10,7 @@
 
 #include "history_import/historical_importer_base.h"
 #include "history_import/league/imported_team_name.h"
+#include "history_import/league/team_places.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_history.h"
 #include "model/leagues/league_structure.h"
@@ -40,19 +41,13 @@ TEAM *history_team(DATABASE *database, WORLD &world, int32_t league_id, const RO
         return found;
     auto created = std::make_unique<TEAM>(city.c_str(), row.field(2), nickname.c_str());
     TEAM *team = created.get();
-    team->historical_id.set(row.field(2));
-    team->historical_franchise_id.set(row.field(3));
-    team->background_color_id = 1;
-    team->third_color_id = 2;
-    team->text_color_id = 0;
-    team->league_id = league_id;
+    set_historical_team_identity(team, row.text(2), row.text(3), league_id);
     team->sub_league_id = sub_league;
     set_real_team_colors(team);
     team->nation_id = world.get_usa_nation_id();
     if (city == "Toronto" || city == "Montreal")
         team->nation_id = world.get_nation_id_by_name("Canada");
     team->deleted = 1;
-    team->level = 1;
     database->add_team(std::move(created));
     return team;
 }
@@ -99,15 +94,6 @@ void read_team_lines(const ROW_FIELDS &row, BATTING_STATS *batting, PITCHING_STA
     pitching->ab = outs + pitching->ha;
     pitching->bf = outs + pitching->bb + pitching->ha;
     pitching->calc_averages();
-}
-
-const char *history_division_name(int bucket, bool several)
-{
-    if (bucket == 1)
-        return "Central Division";
-    if (bucket == 2)
-        return "Western Division";
-    return several ? "Eastern Divisions" : "";
 }
 
 // One season's archive: its teams' rows, its structure by division
@@ -171,7 +157,7 @@ public:
                     continue;
                 auto division = std::make_unique<DIVISION>();
                 division->division_id = division_id++;
-                division->name.set(history_division_name(b, several));
+                division->name.set(historical_division_name(b, several));
                 for (TEAM *team : teams) {
                     if (const TEAM_HISTORY *row = season_row(*team, season))
                         team->sort_value = row->w;

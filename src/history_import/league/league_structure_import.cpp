@@ -172,7 +172,9 @@ void set_playoffs(LEAGUE *league, int32_t year)
         league->best_of[0] = 9;
 }
 
-const char *division_name(int bucket, bool several)
+}   // namespace
+
+const char *historical_division_name(int bucket, bool several)
 {
     if (bucket == 1)
         return "Central Division";
@@ -181,7 +183,18 @@ const char *division_name(int bucket, bool several)
     return several ? "Eastern Division" : "";
 }
 
-}   // namespace
+void set_historical_team_identity(TEAM *team, const std::string &team_code, const std::string &franchise_code,
+                                  int32_t league_id)
+{
+    team->historical_id.set(team_code.c_str());
+    team->historical_franchise_id.set(franchise_code.c_str());
+    // Placeholders until the real colours are found.
+    team->background_color_id = 1;
+    team->third_color_id = 2;
+    team->text_color_id = 0;
+    team->league_id = league_id;
+    team->level = 1;
+}
 
 void set_team_nation_and_city(WORLD &world, TEAM *team, const std::string &city, const char *california_city)
 {
@@ -287,13 +300,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
         split_imported_team_name(row.name, &city, &nickname);
         auto created = std::make_unique<TEAM>(city.c_str(), row.team_id.c_str(), nickname.c_str());
         TEAM *team = created.get();
-        team->historical_id.set(row.team_id.c_str());
-        team->historical_franchise_id.set(row.franchise_id.c_str());
-        team->background_color_id = 1;
-        team->third_color_id = 2;
-        team->text_color_id = 0;
-        team->league_id = league->league_id;
-        team->level = 1;
+        set_historical_team_identity(team, row.team_id, row.franchise_id, league->league_id);
         set_team_nation_and_city(world, team, city, "Anaheim");
         const int sub_league = row.league == "AL" ? 0 : 1;
         const int bucket = row.division == "W" ? 2 : row.division == "C" ? 1 : 0;
@@ -313,7 +320,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
                 continue;
             auto division = std::make_unique<DIVISION>();
             division->division_id = division_id++;
-            division->name.set(division_name(b, several));
+            division->name.set(historical_division_name(b, several));
             for (int32_t team_id : buckets[s][b])
                 division->add_team_id(team_id);
             league->sub_leagues.get(s)->divisions.add(std::move(division));

@@ -76,13 +76,7 @@ bool HISTORICAL_IMPORTER_BASE::import_historical_team(int32_t sub_league_index, 
         split_imported_team_name(row.name, &city, &nickname);
         team->name.set(city.c_str());
         team->abbr.set(row.team_id.c_str());
-        team->historical_id.set(row.team_id.c_str());
-        team->historical_franchise_id.set(row.franchise_id.c_str());
-        team->background_color_id = 1;
-        team->third_color_id = 2;
-        team->text_color_id = 0;
-        team->league_id = league->league_id;
-        team->level = 1;
+        set_historical_team_identity(team, row.team_id, row.franchise_id, league->league_id);
         set_team_nation_and_city(world, team, city, "Los Angeles");
         // The colours are looked up by the nickname without its season,
         // then by the nickname's colour word; both importers alike.

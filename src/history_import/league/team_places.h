@@ -3,6 +3,7 @@
 // the season's park factor.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "history_import/historical_row.h"
@@ -27,6 +28,15 @@ struct HISTORICAL_TEAM_ROW {
     std::string park;
     std::string park_factor;
 };
+
+// The team's historical codes, the placeholder colours 1, 2 and 0, its
+// league and the major level.
+void set_historical_team_identity(TEAM *team, const std::string &team_code, const std::string &franchise_code,
+                                  int32_t league_id);
+
+// A division's name by its bucket (0 east, 1 central, 2 west): a lone
+// division keeps the empty name.
+const char *historical_division_name(int bucket, bool several);
 
 // The USA, or Canada for "Toronto" and "Montreal"; the city of that name in
 // the nation, 0 when none. "California" goes to california_city.

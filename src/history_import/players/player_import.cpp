@@ -27,7 +27,6 @@ namespace {
 constexpr int FIRST_SLOT = 2;
 constexpr int LAST_SLOT = 15;
 constexpr int OWN_POSITION_COLUMN = 46;   // the first of our own per-position columns
-constexpr int FITTING_POSITION_VALUE = 151;
 constexpr int YOUNGEST_RANDOM_AGE = 16;
 constexpr int RANDOM_AGE_FLOOR = 22;
 
