@@ -1,7 +1,8 @@
 // history_import_bench.cpp - the historical database at the public data
 // set's size (140 seasons of 16 teams, about 100,000 batting and fielding
-// lines): reading the packed file (lines per second, peak memory) and
-// selecting one season's rows from the CSV files and from the packed lines.
+// lines): reading the packed file (lines per second, peak memory),
+// selecting one season's rows from the CSV files and from the packed lines,
+// and building that season's players from their rows (players per second).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -16,6 +17,9 @@
 #include "history_import/db_historical_importer.h"
 #include "history_import/historical_importer.h"
 #include "history_import/packed_conversion.h"
+#include "model/people/player.h"
+#include "platform/folder.h"
+#include "platform/folder_roots.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "utilities/program_log.h"
@@ -154,5 +158,38 @@ void BM_SelectSeasonFromPackedLines(benchmark::State &state)
     state.counters["indexed_batting_rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_SelectSeasonFromPackedLines)->Unit(benchmark::kMillisecond);
+
+// Each selected Master row built whole: person, statistics, awards and
+// every rating step, as the league import builds its players.
+void BM_BuildSeasonPlayers(benchmark::State &state)
+{
+    // The era files are looked for in the scratch folder (there are none:
+    // the built-in season stands in).
+    BENCH_DATABASE bench;
+    FOLDER scratch;
+    if (!scratch.set_from_existing_path(bench_database().c_str())) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    set_custom_folder_root("$MYCUSTDATA", scratch);
+    HISTORICAL_IMPORTER importer(&bench.database);
+    if (!importer.load_league_rows(false)) {
+        state.SkipWithError("the season did not select");
+        return;
+    }
+    importer.import_league_averages(false);
+    size_t built = 0;
+    for (auto _ : state)
+        for (const HISTORICAL_ROW &row : importer.master_rows) {
+            int32_t season = 0;
+            std::unique_ptr<PLAYER> player = importer.create_historical_player(row, false, false, 0, &season);
+            benchmark::DoNotOptimize(player.get());
+            ++built;
+        }
+    state.counters["players"] = static_cast<double>(importer.master_rows.size());
+    state.counters["players_per_s"] = benchmark::Counter(static_cast<double>(built), benchmark::Counter::kIsRate);
+    report_peak_memory(state);
+}
+BENCHMARK(BM_BuildSeasonPlayers)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "history_import/players/historical_person.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
@@ -20,30 +21,6 @@ namespace {
 
 // The list file's lines are read whole up to this length.
 constexpr int LIST_FILE_LINE_SIZE = 12096;
-
-// Birth day 0 when it is not a day of his birth month in the new year.
-void check_birth_day(PLAYER *player)
-{
-    CALENDAR_DATE &birth = player->date_of_birth;
-    if (birth.day < 1 || birth.month < 1 || birth.month > 12
-        || birth.day > get_days_in_month(CALENDAR_YEAR(birth.year), CALENDAR_MONTH(birth.month)))
-        birth.day = 0;
-}
-
-// Whole years of age; a birth day cleared to 0 counts from the month's
-// first, so the cleared day does not make him newborn.
-int age_on(const CALENDAR_DATE &birth, const CALENDAR_DATE &today)
-{
-    CALENDAR_DATE measured = birth;
-    if (measured.day == 0)
-        measured.day = 1;
-    return years_between(measured, today);
-}
-
-int16_t non_negative_year(int32_t year)
-{
-    return static_cast<int16_t>(year < 0 ? 0 : year);
-}
 
 }   // namespace
 
@@ -377,13 +354,11 @@ PLAYER *HISTORICAL_IMPORTER_BASE::add_selected_player(std::unique_ptr<PLAYER> cr
     database->scout_by_agency(player->player_id);
 
     const CALENDAR_DATE today = database->world ? database->world->current_date : CALENDAR_DATE();
-    player->date_of_birth.year = non_negative_year(player->date_of_birth.year + today.year - built_season);
-    check_birth_day(player);
-    int age = age_on(player->date_of_birth, today);
+    shift_historical_birth_year(player, today.year - built_season);
+    int age = historical_age_on(player->date_of_birth, today);
     if (age < 15) {
-        player->date_of_birth.year = non_negative_year(today.year - player->experience - 21);
-        check_birth_day(player);
-        age = age_on(player->date_of_birth, today);
+        set_historical_birth_year(player, today.year - player->experience - 21);
+        age = historical_age_on(player->date_of_birth, today);
     }
     player->compute_values();
     if (database->historical_into_draft_pool) {

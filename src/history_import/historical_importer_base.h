@@ -4,6 +4,7 @@
 // CSV importer and the packed importer differ only in where rows come from.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,8 +19,12 @@
 
 class DATABASE;
 class FOLDER;
+class LEAGUE;
+struct HISTORICAL_TEAM_ROW;
 class PLAYER;
+class PTRARRAY;
 class SEASON_ENVIRONMENT;
+class TEAM;
 
 constexpr int IMPORTER_FIELDING_POSITIONS = 11;   // position index 0 to 10
 
@@ -59,6 +64,11 @@ public:
     bool import_rookies(int flag);
     bool import_selected_players(const FOLDER &folder, const char *file_name);
     bool import_player_by_id();
+    // One team of the import season (its Teams code, case counting) into a
+    // sub-league and division of the current league with its players;
+    // false, leaving the league as it was, when the season has no such team
+    // or its rows do not load.
+    bool import_historical_team(int32_t sub_league_index, int32_t division_index, const char *team_id);
 
     // The league batting of the import year from "era_stats.txt", scaled to
     // 550 at-bats into batting_totals; with set_league_totals also the
@@ -147,6 +157,15 @@ public:
     std::unique_ptr<PLAYER> create_historical_player(const HISTORICAL_ROW &master_row, bool use_career_season,
                                                      bool keep_debut_season, int32_t season, int32_t *built_season);
 
+    // The index in master_rows of a row passing fits, searched from a random
+    // row on and round at most twice; -1 when none does.
+    int pick_random_row(const std::function<bool(const HISTORICAL_ROW &)> &fits) const;
+    // The fielding lines of each player's own season (retired players
+    // left out) into fielding_totals, then the ranges of positions 1 to 9.
+    void add_fielding_totals(const std::vector<PLAYER *> &players);
+    // create_historical_player for season 0, the player given to the database.
+    PLAYER *build_into_database(const HISTORICAL_ROW &row, bool use_career_season, bool keep_debut_season);
+
     // Gives a created player to the database as a free agent, scouted,
     // his age moved from his season to the world's, valued, and into the
     // draft pool when the settings ask (steps 1 to 7 of a selected player).
@@ -220,6 +239,10 @@ protected:
     // schedule's date adjustment and starts from a set attendance.
     virtual bool reads_packed_rows() const { return false; }
     bool import_league_run(bool read_packed);
+    // The Teams rows of the year ("AL" and "NL" only unless any code is
+    // taken); false when the file cannot be read, a row lacks its league
+    // code, or none is left.
+    bool read_season_team_rows(int32_t year, bool any_league_code, std::vector<HISTORICAL_TEAM_ROW> *rows);
 
     virtual const char *importer_name() const = 0;
     // A player's award rows count before this season: the import year; the
@@ -227,11 +250,23 @@ protected:
     virtual int32_t player_awards_limit(const PLAYER &player) const;
 
 private:
+    // The two ways import_players builds its players: every team filled
+    // slot by slot from all eras, or the season's players on their teams.
+    void fill_teams_from_all_eras(const LEAGUE &league, const PTRARRAY &teams, std::vector<PLAYER *> *created);
+    void place_season_players(const PTRARRAY &teams, std::vector<PLAYER *> *created);
+    // The rookie step's parts: drawn from all eras or the debut rows, each
+    // settled on a team, in free agency or in the draft pool; then rated,
+    // scouted and given his photo.
+    void import_random_rookies(LEAGUE &league, const PTRARRAY &teams, int flag, std::vector<PLAYER *> *created);
+    void import_season_rookies(LEAGUE &league, const PTRARRAY &teams, int flag, std::vector<PLAYER *> *created);
+    void settle_rookie(const LEAGUE &league, PLAYER *player, TEAM *team, int flag, std::vector<PLAYER *> *created);
+    void rate_and_picture_rookies(LEAGUE &league, const std::vector<PLAYER *> &created);
+    // The league's own fielding totals for rating a few added players.
+    void build_player_fielding_totals();
     struct LIST_INDEX {
         size_t indexed = 0;
         std::unordered_map<std::string, HISTORICAL_ROWS> by_id;
     };
-    void build_player_fielding_totals();
 
     std::unordered_set<std::string> selected_ids;
     std::unordered_map<const HISTORICAL_ROWS *, LIST_INDEX> row_indexes;
@@ -256,6 +291,14 @@ int fielding_position_code(const char *text);
 
 // A pitch grade 1 (best) to 5 as a pitch potential; 0 for any other grade.
 int pitch_grade_to_rating(int grade);
+
+// How many players each roster slot 2 to 15 of a team filled from all eras
+// receives, by the league's rotation size, use of relievers and stamina.
+std::array<int, 16> random_roster_slot_counts(const LEAGUE &league);
+
+// The picture file name of a rookie without its ending: "A. B." and
+// "Cde Fgh" give "a_b_cde_fgh"; safe as one file name.
+std::string rookie_picture_name(const char *first_name, const char *last_name);
 
 // Whether a Master row fits a roster slot code (1..10 a fielding position,
 // 11 and above a pitcher), from the program's own columns 34 to 54.

@@ -51,6 +51,12 @@ public:
     virtual const char *field(int n) const = 0;
 
     bool has_field(int n) const { return n >= 0 && n < field_count(); }
+    // The field as a string; empty when missing.
+    std::string text(int n) const
+    {
+        const char *value = has_field(n) ? field(n) : nullptr;
+        return value ? value : "";
+    }
     // atoi of the field: 0 when empty or not a number.
     int32_t number(int n) const;
     // The leading number after the field's last "/" (the whole field when

@@ -31,4 +31,5 @@ std::unique_ptr<HISTORICAL_IMPORTER_BASE> make_historical_importer(DATABASE *dat
 void install_history_import_links()
 {
     install_history_import_rates();
+    install_setup_history_import_links();
 }

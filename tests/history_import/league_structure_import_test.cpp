@@ -221,6 +221,35 @@ TEST_F(HistoricalLeagueStructure, EraScheduleDesignatedHitterAndFirstRound)
     }
 }
 
+TEST_F(HistoricalLeagueStructure, EraLeagueOptions)
+{
+    struct CASE {
+        int year;
+        bool all_eras;
+        int protected_players, reserve_clause, cut_salary, roles_base;
+    };
+    const CASE cases[] = {{1900, false, 12, 1, 15, 1}, {1927, true, 25, 1, 15, 0}, {1980, false, 25, 0, 0, 1}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.year);
+        loaded.historical_era_option = c.all_eras ? 1 : 0;
+        write_file("Teams.csv", std::string(TEAMS_HEADER) + team_line(c.year, "AL", "AAA", "", "Alpha Ones")
+                                    + team_line(c.year, "NL", "BBB", "", "Beta Twos"));
+        LEAGUE *league = import(c.year);
+        ASSERT_NE(league, nullptr);
+        EXPECT_EQ(league->expansion_protected_players, c.protected_players);
+        EXPECT_EQ(league->reserve_clause_era, c.reserve_clause);
+        EXPECT_EQ(league->cut_salary_owed, c.cut_salary);
+        EXPECT_EQ(league->roles_base, c.roles_base);
+        EXPECT_EQ(league->random_rookies_all_eras, c.all_eras ? 1 : 0);
+        EXPECT_EQ(league->recalc_ratings_from_stats, 1);
+        EXPECT_EQ(league->draft_generate_rounds, 10);
+        EXPECT_EQ(league->first_year_player_draft.rounds, 30);
+        EXPECT_EQ(league->international_free_agents, 0);
+        EXPECT_EQ(league->allow_ghost_players, 1);
+        EXPECT_STREQ(league->historical_import_path.c_str(), folder_path.c_str());
+    }
+}
+
 TEST_F(HistoricalLeagueStructure, FirstFreeIdEvenPastAThousand)
 {
     for (int32_t id = 100; id <= 1000; ++id) {

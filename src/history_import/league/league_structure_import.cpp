@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "history_import/historical_importer_base.h"
+#include "history_import/league/imported_team_name.h"
+#include "history_import/league/team_places.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/teams/team.h"
@@ -25,22 +27,6 @@ namespace {
 
 constexpr int32_t FIRST_LEAGUE_ID = 100;
 
-struct TEAM_ROW {
-    std::string league;
-    std::string team_id;
-    std::string franchise_id;
-    std::string division;
-    std::string name;
-    std::string park;
-    std::string park_factor;
-};
-
-std::string text_of(const ROW_FIELDS &row, int n)
-{
-    const char *text = row.has_field(n) ? row.field(n) : nullptr;
-    return text ? text : "";
-}
-
 // The first free id from 100 up, whatever its size, so a league never
 // shares an id with another.
 int32_t first_free_league_id(WORLD &world)
@@ -49,32 +35,6 @@ int32_t first_free_league_id(WORLD &world)
     while (world.get_league(id))
         ++id;
     return id;
-}
-
-void set_team_nation_and_city(WORLD &world, TEAM *team, const std::string &city)
-{
-    team->nation_id = world.get_usa_nation_id();
-    if (city == "Toronto" || city == "Montreal")
-        team->nation_id = world.get_nation_id_by_name("Canada");
-    NATION *nation = team->nation_id > 0 ? world.get_nation(team->nation_id) : nullptr;
-    team->city_id = 0;
-    if (city.empty() || !nation)
-        return;
-    team->city_id = std::max<int32_t>(nation->get_city_id_by_name(city.c_str()), 0);
-    // Teams named after their state play in its major city.
-    static const std::array<std::pair<const char *, const char *>, 5> state_cities = {{
-        {"Texas", "Arlington"},
-        {"Florida", "Miami"},
-        {"California", "Anaheim"},
-        {"Colorado", "Denver"},
-        {"Minnesota", "Minneapolis"},
-    }};
-    for (const auto &[state, state_city] : state_cities) {
-        if (team->city_id != 0)
-            break;
-        if (city == state)
-            team->city_id = std::max<int32_t>(nation->get_city_id_by_name(state_city), 0);
-    }
 }
 
 struct ERA_STRATEGY {
@@ -143,6 +103,8 @@ void set_era_rules(LEAGUE *league, int32_t year, bool csv_side)
     league->rules_owner_decides_budget = 0;
     league->rules_historical_import_rookies = 1;
     league->rules_amateur_draft_rounds = 30;
+    league->first_year_player_draft.rounds = 30;
+    league->draft_generate_rounds = 10;
     league->historical_year = static_cast<int16_t>(year);
     league->start_date.set_date_time(CALENDAR_MONTH(4), CALENDAR_YEAR(date_year), CALENDAR_DAY(1), 0, 0, 0);
     league->draft_date.set_date_time(CALENDAR_MONTH(11), CALENDAR_YEAR(date_year), CALENDAR_DAY(1), 0, 0, 0);
@@ -151,6 +113,45 @@ void set_era_rules(LEAGUE *league, int32_t year, bool csv_side)
     if (year < 1901)
         league->start_fantasy_draft = 1;
     league->logo_file.set("Major League Baseball");
+}
+
+// The league options the era fixes, set after the creation modifiers,
+// financials and total modifiers are imported.
+void set_historical_league_options(LEAGUE *league, int32_t year, const DATABASE &database, bool all_eras,
+                                   uint8_t neutralized)
+{
+    if (year <= 1900)
+        league->expansion_protected_players = 12;
+    league->recalc_ratings_from_stats = 1;
+    league->ratings_recalc_years = 0;   // "1 year"
+    league->use_historical_transactions = 0;
+    league->auto_expand_league = 1;
+    league->expansion_mode = 1;   // "Hold Expansion Draft"
+    league->roles_base = all_eras ? 0 : 1;   // "AI evaluation" / "Real life stats"
+    league->international_free_agents = 0;   // "None"
+    league->random_rookies_all_eras = all_eras ? 1 : 0;
+    league->postseason_roster_rules = 1;
+    league->auto_adjust_totals_modifiers = 1;
+    league->import_financial_settings_yearly = 1;
+    league->import_historical_creation_modifiers = 1;
+    league->import_historical_league_totals = 1;
+    league->allow_ghost_players = 1;
+    league->auto_adjust_league_strategy = 1;
+    league->ratings_base = neutralized;
+    league->rookie_fielding_ratings_base = database.historical_fielding_basis;
+    league->pitcher_stamina_base = database.historical_stamina_basis;
+    league->potential_ratings_base = static_cast<uint8_t>(database.historical_potential_basis);
+    const bool reserve_clause = year < 1976;
+    league->reserve_clause_era = reserve_clause ? 1 : 0;
+    if (reserve_clause) {
+        league->cut_salary_owed = 15;
+        league->multi_year_contracts = 1;   // "Only Star Players"
+        league->guaranteed_contracts = 1;
+    }
+    std::string path = database.historical_folder.substr(0, 2047);
+    if (!path.empty() && (path.back() == '/' || path.back() == '\\'))
+        path.pop_back();
+    league->historical_import_path.set(path.c_str());
 }
 
 // Play-off mode 1 when the first sub-league has an odd number (3 or more)
@@ -171,7 +172,9 @@ void set_playoffs(LEAGUE *league, int32_t year)
         league->best_of[0] = 9;
 }
 
-const char *division_name(int bucket, bool several)
+}   // namespace
+
+const char *historical_division_name(int bucket, bool several)
 {
     if (bucket == 1)
         return "Central Division";
@@ -180,7 +183,82 @@ const char *division_name(int bucket, bool several)
     return several ? "Eastern Division" : "";
 }
 
-}   // namespace
+void set_historical_team_identity(TEAM *team, const std::string &team_code, const std::string &franchise_code,
+                                  int32_t league_id)
+{
+    team->historical_id.set(team_code.c_str());
+    team->historical_franchise_id.set(franchise_code.c_str());
+    // Placeholders until the real colours are found.
+    team->background_color_id = 1;
+    team->third_color_id = 2;
+    team->text_color_id = 0;
+    team->league_id = league_id;
+    team->level = 1;
+}
+
+void set_team_nation_and_city(WORLD &world, TEAM *team, const std::string &city, const char *california_city)
+{
+    team->nation_id = world.get_usa_nation_id();
+    if (city == "Toronto" || city == "Montreal")
+        team->nation_id = world.get_nation_id_by_name("Canada");
+    NATION *nation = team->nation_id > 0 ? world.get_nation(team->nation_id) : nullptr;
+    team->city_id = 0;
+    if (city.empty() || !nation)
+        return;
+    team->city_id = std::max<int32_t>(nation->get_city_id_by_name(city.c_str()), 0);
+    // Teams named after their state play in its major city.
+    const std::array<std::pair<const char *, const char *>, 5> state_cities = {{
+        {"Texas", "Arlington"},
+        {"Florida", "Miami"},
+        {"California", california_city},
+        {"Colorado", "Denver"},
+        {"Minnesota", "Minneapolis"},
+    }};
+    for (const auto &[state, state_city] : state_cities) {
+        if (team->city_id != 0)
+            break;
+        if (city == state)
+            team->city_id = std::max<int32_t>(nation->get_city_id_by_name(state_city), 0);
+    }
+}
+
+PARK *add_historical_park(DATABASE *database, TEAM *team, const std::string &name, const std::string &factor_text)
+{
+    auto park = std::make_unique<PARK>();
+    park->create_default_park(0, database);
+    park->name.set(name.c_str());
+    VOND_STRING factor_field;
+    factor_field.set(factor_text.c_str());
+    const double factor = historical_park_factor(factor_field);
+    for (double PARK::*member : {&PARK::avg, &PARK::avg_l, &PARK::avg_r, &PARK::d, &PARK::t, &PARK::hr,
+                                 &PARK::hr_r, &PARK::hr_l})
+        park.get()->*member = factor;
+    PARK *added = park.get();
+    database->add_park(std::move(park));
+    team->park_id = added->park_id;
+    return added;
+}
+
+bool HISTORICAL_IMPORTER_BASE::read_season_team_rows(int32_t year, bool any_league_code,
+                                                     std::vector<HISTORICAL_TEAM_ROW> *rows)
+{
+    bool malformed = false;
+    const bool read = scan_rows(KIND_TEAMS, [&](const ROW_FIELDS &row, ROW_KEEPER &) {
+        if (malformed || row.number(0) != year)
+            return;
+        if (!any_league_code) {
+            if (!row.has_field(1)) {
+                malformed = true;
+                return;
+            }
+            const std::string league_code = row.text(1);
+            if (league_code != "AL" && league_code != "NL")
+                return;
+        }
+        rows->push_back(HISTORICAL_TEAM_ROW(row));
+    });
+    return read && !malformed && !rows->empty();
+}
 
 bool HISTORICAL_IMPORTER_BASE::import_league_structure()
 {
@@ -188,22 +266,8 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
         return false;
     WORLD &world = *database->world;
     const int32_t year = import_year();
-    std::vector<TEAM_ROW> rows;
-    bool malformed = false;
-    const bool read = scan_rows(KIND_TEAMS, [&](const ROW_FIELDS &row, ROW_KEEPER &) {
-        if (malformed || row.number(0) != year)
-            return;
-        if (!row.has_field(1)) {
-            malformed = true;
-            return;
-        }
-        const std::string league_code = text_of(row, 1);
-        if (league_code != "AL" && league_code != "NL")
-            return;
-        rows.push_back({league_code, text_of(row, 2), text_of(row, 3), text_of(row, 4), text_of(row, 40),
-                        text_of(row, 41), text_of(row, 43)});
-    });
-    if (!read || malformed || rows.empty())
+    std::vector<HISTORICAL_TEAM_ROW> rows;
+    if (!read_season_team_rows(year, false, &rows))
         return false;
 
     auto made = std::make_unique<LEAGUE>();
@@ -231,22 +295,13 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
     }
 
     std::vector<int32_t> buckets[2][3];
-    for (const TEAM_ROW &row : rows) {
+    for (const HISTORICAL_TEAM_ROW &row : rows) {
         std::string city, nickname;
-        // A name of one word names no city and no nickname here; the word
-        // never becomes a nickname of its own.
-        if (row.name.find(' ') != std::string::npos)
-            split_historical_team_name(row.name.c_str(), &city, &nickname);
+        split_imported_team_name(row.name, &city, &nickname);
         auto created = std::make_unique<TEAM>(city.c_str(), row.team_id.c_str(), nickname.c_str());
         TEAM *team = created.get();
-        team->historical_id.set(row.team_id.c_str());
-        team->historical_franchise_id.set(row.franchise_id.c_str());
-        team->background_color_id = 1;
-        team->third_color_id = 2;
-        team->text_color_id = 0;
-        team->league_id = league->league_id;
-        team->level = 1;
-        set_team_nation_and_city(world, team, city);
+        set_historical_team_identity(team, row.team_id, row.franchise_id, league->league_id);
+        set_team_nation_and_city(world, team, city, "Anaheim");
         const int sub_league = row.league == "AL" ? 0 : 1;
         const int bucket = row.division == "W" ? 2 : row.division == "C" ? 1 : 0;
         team->sub_league_id = sub_league;
@@ -254,18 +309,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
         buckets[sub_league][bucket].push_back(team->team_id);
         set_real_team_colors(team);
 
-        auto park = std::make_unique<PARK>();
-        park->create_default_park(0, database);
-        park->name.set(row.park.c_str());
-        VOND_STRING factor_text;
-        factor_text.set(row.park_factor.c_str());
-        const double factor = historical_park_factor(factor_text);
-        for (double PARK::*member : {&PARK::avg, &PARK::avg_l, &PARK::avg_r, &PARK::d, &PARK::t, &PARK::hr,
-                                     &PARK::hr_r, &PARK::hr_l})
-            park.get()->*member = factor;
-        PARK *added = park.get();
-        database->add_park(std::move(park));
-        team->park_id = added->park_id;
+        add_historical_park(database, team, row.park, row.park_factor);
     }
 
     for (int s = 0; s < 2; ++s) {
@@ -276,7 +320,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
                 continue;
             auto division = std::make_unique<DIVISION>();
             division->division_id = division_id++;
-            division->name.set(division_name(b, several));
+            division->name.set(historical_division_name(b, several));
             for (int32_t team_id : buckets[s][b])
                 division->add_team_id(team_id);
             league->sub_leagues.get(s)->divisions.add(std::move(division));
@@ -291,6 +335,7 @@ bool HISTORICAL_IMPORTER_BASE::import_league_structure()
     import_historical_creation_modifiers(league, false);
     import_historical_financials(league, true);
     import_total_modifiers(league);
+    set_historical_league_options(league, year, *database, all_eras(), use_neutralized_stats);
     set_era_strategy(league, year);
     league->set_season_dates(static_cast<int16_t>(year));
     set_playoffs(league, year);

@@ -4,6 +4,7 @@
 #include "history_import/ratings/rates_link.h"
 
 #include "app/app_state.h"
+#include "history_import/historical_folder_scope.h"
 #include "history_import/historical_importer_base.h"
 #include "history_import/importer_choice.h"
 #include "history_import/ratings/fielding_ratings.h"
@@ -16,23 +17,6 @@
 #include "model/world/database.h"
 
 namespace {
-
-// Points the database at another historical folder for the scope.
-class HISTORICAL_FOLDER_SCOPE {
-public:
-    HISTORICAL_FOLDER_SCOPE(DATABASE *database, const std::string &folder)
-        : database(database), saved(database->historical_folder)
-    {
-        database->historical_folder = folder;
-    }
-    ~HISTORICAL_FOLDER_SCOPE() { database->historical_folder = saved; }
-    HISTORICAL_FOLDER_SCOPE(const HISTORICAL_FOLDER_SCOPE &) = delete;
-    HISTORICAL_FOLDER_SCOPE &operator=(const HISTORICAL_FOLDER_SCOPE &) = delete;
-
-private:
-    DATABASE *database;
-    std::string saved;
-};
 
 // The environment of the database the line's league was imported from.
 const SEASON_ENVIRONMENT &environment_of_league(int32_t league_id)

@@ -177,15 +177,6 @@ void league_equivalencies(const LEAGUE &league, EQUIVALENCIES *factors)
                 league.ml_equivalencies_bb,  league.ml_equivalencies_k,  league.ml_equivalencies_hp};
 }
 
-void league_modifiers(const LEAGUE &league, CREATION_MODIFIERS *modifiers)
-{
-    *modifiers = {league.player_creation_modifier_contact,  league.player_creation_modifier_gap,
-                  league.player_creation_modifier_power,    league.player_creation_modifier_eye,
-                  league.player_creation_modifier_strikeouts, league.player_creation_modifier_stuff,
-                  league.player_creation_modifier_movement, league.player_creation_modifier_control,
-                  league.player_creation_modifier_speed,    league.player_creation_modifier_fielding,
-                  league.player_creation_modifier_stamina};
-}
 
 // Each target = round(share x the league's average), 100 for an average of 0
 // when asked.
@@ -373,6 +364,16 @@ void set_experience(PLAYER *player, const LEAGUE *league, uint8_t kind)
 }
 
 } // namespace
+
+void league_modifiers(const LEAGUE &league, CREATION_MODIFIERS *modifiers)
+{
+    *modifiers = {league.player_creation_modifier_contact,  league.player_creation_modifier_gap,
+                  league.player_creation_modifier_power,    league.player_creation_modifier_eye,
+                  league.player_creation_modifier_strikeouts, league.player_creation_modifier_stuff,
+                  league.player_creation_modifier_movement, league.player_creation_modifier_control,
+                  league.player_creation_modifier_speed,    league.player_creation_modifier_fielding,
+                  league.player_creation_modifier_stamina};
+}
 
 std::unique_ptr<PLAYER> create_player(uint8_t position_request, DATABASE *database, uint8_t kind,
                                       const LEAGUE *league, const NATION *nation, bool solid_talent,

@@ -111,6 +111,9 @@ enum CREATION_KIND : uint8_t {
 // The step, or one more or one less, each a quarter of the time.
 int jitter(int step);
 
+// The league's player-creation modifiers, in the modifier order.
+void league_modifiers(const LEAGUE &league, CREATION_MODIFIERS *modifiers);
+
 // The position the generators make a player for: the second position of a
 // two-way player, else his own.
 int get_creation_position(const PLAYER &player);

@@ -12,6 +12,8 @@
 #include "app/local_user.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "history_import/importer_choice.h"
+#include "model/links/history_import.h"
 #include "model/links/teams.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
@@ -521,6 +523,33 @@ TEST_F(WizardTest, HistoricalImportFailuresAndTheSingleSeasonReplay)
     for (uint8_t level : wizard->minor_levels)
         EXPECT_EQ(0, level);
     EXPECT_EQ(1927, league->draft_date.year);
+}
+
+TEST_F(WizardTest, HistoricalImportWithTheInstalledImporterMakesTheLeague)
+{
+    // The history import's own test database: 1927, two leagues of eight.
+    const std::string folder = home.path() + "/historical";
+    std::filesystem::copy(KVRN_TEST_DATA_DIR "/history_import/data/fixture", folder);
+    install_history_import_links();
+    DATABASE *database = new_game();
+    const int32_t leagues = database->world->leagues.count();
+    database->historical_folder = folder;
+    database->historical_season = 1927;
+    database->historical_import_players = 1;
+    WIZARD_DIALOG *wizard = open(database, true);
+    fire(wizard, WIZARD_NEXT);
+    install_setup_historical_import_link(nullptr);
+    reset_history_import_rates_link();
+    EXPECT_EQ(2, wizard->step);
+    ASSERT_EQ(leagues + 1, database->world->leagues.count());
+    const LEAGUE *league = wizard->current_league();
+    ASSERT_NE(league, nullptr);
+    EXPECT_STREQ(league->name.c_str(), "Major League 1927");
+    EXPECT_EQ(16, league->count_teams(-1));
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    for (int32_t i = 0; i < teams.count(); ++i)
+        EXPECT_EQ(20, teams.get_as<TEAM>(i)->count_roster());
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "pages/page_factory.h"
+#include "pages/program_links.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "setup/links/historical_import.h"
 #include "support/world_editor_fixture.h"
@@ -297,6 +300,7 @@ TEST_F(LeagueConfigurationTest, HistoricalTeamImportGoesThroughTheDialogAndTheLi
 
     selected = "NYA";
     clear_boxes();
+    install_setup_historical_import_link(nullptr);
     EXPECT_EQ(page->handle(nullptr, LCP_IMPORT_DIALOG_IMPORT, 0), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(last_box(), "The historical team import failed!");   // the default importer
     EXPECT_EQ(alpha().structure_changed, 0);
@@ -308,6 +312,36 @@ TEST_F(LeagueConfigurationTest, HistoricalTeamImportGoesThroughTheDialogAndTheLi
     EXPECT_EQ(imported_division, 2);
     EXPECT_EQ(last_box(), "The historical team import succeeded!");
     EXPECT_EQ(alpha().structure_changed, 1);
+    install_setup_historical_import_link(nullptr);
+    historical_team_dialog_link = HISTORICAL_TEAM_DIALOG_LINK();
+}
+
+TEST_F(LeagueConfigurationTest, InstalledImporterBringsTheHistoricalTeam)
+{
+    static const char *selected = "NYA";
+    HISTORICAL_TEAM_DIALOG_LINK dialog;
+    dialog.open = [](WM_PAGE_BASE *, int32_t, int32_t) { return true; };
+    dialog.selected_team_id = [] { return selected; };
+    historical_team_dialog_link = dialog;
+    install_all_links();
+    LEAGUE_CONFIGURATION_PAGE *page = show();
+    page->handle(nullptr, LCP_IMPORT_TEAM + 1, 2);
+    frames();
+    page->handle(nullptr, LCP_FILE_CHOOSER_CONFIRM, 0);
+    // The history import's own test database, as the chooser would name it.
+    const std::string folder = home.path() + "/historical";
+    std::filesystem::copy(KVRN_TEST_DATA_DIR "/history_import/data/fixture", folder);
+    app_state.database->historical_folder = folder;
+    app_state.database->historical_season = 1927;
+    const int32_t current_league = app_state.current_league_id;
+    app_state.current_league_id = 3;
+    const int32_t teams = alpha().count_teams(-1);
+    clear_boxes();
+    page->handle(nullptr, LCP_IMPORT_DIALOG_IMPORT, 0);
+    EXPECT_EQ(last_box(), "The historical team import succeeded!");
+    EXPECT_EQ(alpha().count_teams(-1), teams + 1);
+    EXPECT_EQ(alpha().structure_changed, 1);
+    app_state.current_league_id = current_league;
     install_setup_historical_import_link(nullptr);
     historical_team_dialog_link = HISTORICAL_TEAM_DIALOG_LINK();
 }

@@ -1,0 +1,406 @@
+// league_import_test.cpp - a whole historical season as a league: its
+// teams filled with their season's players and managers from the CSV files
+// and the packed file alike, the random-era roster slots, the players'
+// build from their rows, and the runs the wizard and season steps call.
+#include "history_import/historical_importer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "app/app_state.h"
+#include "history_fixture.h"
+#include "history_import/db_historical_importer.h"
+#include "history_import/importer_choice.h"
+#include "history_import/packed_conversion.h"
+#include "model/leagues/league.h"
+#include "model/links/history_import.h"
+#include "model/leagues/league_structure.h"
+#include "model/people/coach.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/nation.h"
+#include "setup/links/historical_import.h"
+#include "utilities/game_random.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+int league_import_answer_ok(const MSGBOX_REQUEST &)
+{
+    return MSGBOX_ANSWER_OK;
+}
+
+class HistoricalLeagueImport : public HistoricalDatabaseFixture {
+protected:
+    HistoricalLeagueImport()
+    {
+        auto usa = std::make_unique<NATION>();
+        usa->name.set("The United States");
+        usa->this_is_the_usa = 1;
+        loaded.world->add_nation(std::move(usa));
+    }
+
+    void convert()
+    {
+        set_msgbox_presenter(league_import_answer_ok);
+        ASSERT_TRUE(convert_db(loaded));
+        set_msgbox_presenter(nullptr);
+    }
+
+    // The league's teams in structure order.
+    std::vector<TEAM *> teams_of(const LEAGUE &league) const
+    {
+        std::vector<TEAM *> teams;
+        for (int32_t s = 0; s < league.sub_leagues.count(); ++s) {
+            const SUB_LEAGUE *sub_league = league.sub_leagues.get(s);
+            for (int32_t d = 0; d < sub_league->division_count(); ++d) {
+                const DIVISION *division = sub_league->get_division(d);
+                for (int32_t i = 0; i < division->team_count(); ++i)
+                    teams.push_back(loaded.get_team(division->get_team_id(i)));
+            }
+        }
+        return teams;
+    }
+
+    std::vector<const PLAYER *> roster_of(const TEAM &team) const
+    {
+        std::vector<const PLAYER *> players;
+        for (int32_t id : team.roster)
+            if (id != 0)
+                players.push_back(loaded.get_player(id));
+        return players;
+    }
+
+    // Each team's players and manager as comparable text, team by team.
+    std::vector<std::string> league_records(const LEAGUE &league) const
+    {
+        std::vector<std::string> records;
+        for (const TEAM *team : teams_of(league)) {
+            std::vector<std::string> players;
+            for (const PLAYER *player : roster_of(*team)) {
+                std::ostringstream text;
+                text << player->historical_id.c_str() << ' ' << player->get_first_name() << ' '
+                     << player->get_last_name() << ' ' << player->date_of_birth.year << '/'
+                     << player->date_of_birth.month << '/' << player->date_of_birth.day << ' ' << player->height
+                     << ' ' << player->weight << ' ' << int(player->bats) << int(player->throws) << ' '
+                     << int(player->position) << ' ' << player->batting_lines_2.count() << ' '
+                     << player->pitching_lines_2.count() << ' ' << player->ratings_stats_year << ' '
+                     << player->facial_type;
+                players.push_back(text.str());
+            }
+            std::sort(players.begin(), players.end());
+            const COACH *coach = loaded.get_coach(team->manager);
+            records.push_back(std::string(team->abbr.c_str()) + " " + team->name.c_str() + " "
+                              + team->nickname.c_str() + " manager "
+                              + (coach ? coach->historical_id.c_str() : std::string("none")));
+            records.insert(records.end(), players.begin(), players.end());
+        }
+        return records;
+    }
+
+    // The fixture's Master.csv cut to the public data's columns 0 to 33.
+    void strip_own_master_columns() const
+    {
+        std::ifstream in(file_path("Master.csv"));
+        std::string text, line;
+        while (std::getline(in, line)) {
+            size_t cut = 0;
+            for (int commas = 0; commas < 34 && cut != std::string::npos; ++commas)
+                cut = line.find(',', cut == 0 && commas == 0 ? 0 : cut + 1);
+            text += (cut == std::string::npos ? line : line.substr(0, cut)) + "\n";
+        }
+        in.close();
+        write_file("Master.csv", text);
+    }
+};
+
+TEST_F(HistoricalLeagueImport, Season1927FillsEveryTeamFromCsvAndPackedAlike)
+{
+    std::vector<std::string> records[2];
+    for (bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "CSV");
+        if (packed)
+            convert();
+        set_game_random_seed(1927);
+        std::unique_ptr<HISTORICAL_IMPORTER_BASE> importer = make_historical_importer(&loaded);
+        bool done = false;
+        if (auto *packed_importer = dynamic_cast<DB_HISTORICAL_IMPORTER *>(importer.get()))
+            done = packed_importer->import_historical_league(true);
+        else
+            done = static_cast<HISTORICAL_IMPORTER *>(importer.get())->import_historical_league();
+        ASSERT_TRUE(done);
+        LEAGUE *league = loaded.world->get_league(importer->league_id);
+        ASSERT_NE(league, nullptr);
+        EXPECT_STREQ(league->name.c_str(), "Major League 1927");
+        const std::vector<TEAM *> teams = teams_of(*league);
+        ASSERT_EQ(teams.size(), 16u);
+        for (const TEAM *team : teams) {
+            SCOPED_TRACE(team->abbr.c_str());
+            // 20 players a team a season in the fixture.
+            const std::vector<const PLAYER *> roster = roster_of(*team);
+            EXPECT_EQ(roster.size(), 20u);
+            for (const PLAYER *player : roster) {
+                EXPECT_STREQ(player->historical_team_id.c_str(), team->abbr.c_str());
+                EXPECT_EQ(player->free_agent, 0);
+                EXPECT_EQ(player->ratings_stats_year, 1927);
+                EXPECT_EQ(player->draft_league_id, loaded.historical_import_league_id);
+                // Lines after his season, and of it, are trimmed.
+                for (int32_t i = 0; i < player->batting_lines_2.count(); ++i)
+                    EXPECT_LT(player->batting_lines_2.get(i)->year, 1927);
+                EXPECT_EQ(player->facial_type, 4);   // 1927 less his experience is before 1947
+                EXPECT_NE(player->hidden_number_1, 0);
+                EXPECT_EQ(player->language_ids[0], 0);
+            }
+            const COACH *coach = loaded.get_coach(team->manager);
+            ASSERT_NE(coach, nullptr);
+            EXPECT_EQ(coach->team_id, team->team_id);
+        }
+        EXPECT_STREQ(teams.front()->name.c_str(), "New York");
+        EXPECT_STREQ(teams.front()->nickname.c_str(), "Yankees");
+        const std::vector<const PLAYER *> yankees = roster_of(*teams.front());
+        const int pitchers = static_cast<int>(
+            std::count_if(yankees.begin(), yankees.end(), [](const PLAYER *p) { return p->position == 1; }));
+        EXPECT_EQ(pitchers, 8);
+        records[packed] = league_records(*league);
+    }
+    EXPECT_EQ(records[0], records[1]);
+}
+
+TEST_F(HistoricalLeagueImport, SeasonStatisticsStayOnlyWhenKept)
+{
+    for (uint8_t keep : {0, 1}) {
+        SCOPED_TRACE(keep);
+        loaded.historical_keep_season_stats = keep;
+        HISTORICAL_IMPORTER importer(&loaded);
+        ASSERT_TRUE(importer.import_historical_league());
+        const std::vector<TEAM *> teams = teams_of(*loaded.world->get_league(importer.league_id));
+        const PLAYER *player = roster_of(*teams.front()).front();
+        bool has_season = false;
+        for (int32_t i = 0; i < player->batting_lines_2.count(); ++i)
+            has_season |= player->batting_lines_2.get(i)->year == 1927;
+        for (int32_t i = 0; i < player->pitching_lines_2.count(); ++i)
+            has_season |= player->pitching_lines_2.get(i)->year == 1927;
+        EXPECT_EQ(has_season, keep != 0);
+    }
+}
+
+TEST_F(HistoricalLeagueImport, SecondStintOnlyPlayersAreRetired)
+{
+    // A player of the season whose only line of it has stint 2.
+    std::ofstream(file_path("Master.csv"), std::ios::app)
+        << "999,latejo01,,,1900,3,3,USA,IN,Springfield,,,,,,,Joe,Late,,Joe,,175,71,R,R,4/13/1920\n";
+    std::ofstream(file_path("Batting.csv"), std::ios::app)
+        << "latejo01,1927,2,NYA,AL,10,10,30,3,8,1,0,0,2,0,0,2,3,0,0,0,0,0,0\n";
+    HISTORICAL_IMPORTER importer(&loaded);
+    ASSERT_TRUE(importer.import_historical_league());
+    const PLAYER *late = loaded.find_player_by_historical_id("latejo01");
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->retired, 1);
+    EXPECT_TRUE(late->historical_team_id.is_empty());
+    EXPECT_EQ(std::count(loaded.active_players.begin(), loaded.active_players.end(), late), 0);
+}
+
+TEST_F(HistoricalLeagueImport, RandomRosterSlotCountsFollowTheLeaguesPitching)
+{
+    struct CASE {
+        int rotation, relievers, stamina;
+        int starters, relief, infield, outfield;
+    };
+    const CASE cases[] = {
+        {5, 1, 0, 6, 7, 3, 3},     // "Often": no extra
+        {5, 0, 0, 6, 5, 4, 4},     // both "Normal": extra 2
+        {5, -2, 2, 6, 1, 6, 6},    // "Very Rarely", "Very High": extra 6
+    };
+    for (const CASE &c : cases) {
+        LEAGUE league;
+        league.strategy.strategy_rotation_size = static_cast<int16_t>(c.rotation);
+        league.strategy.strategy_relievers = static_cast<int16_t>(c.relievers);
+        league.strategy.strategy_pitcher_stamina = static_cast<int16_t>(c.stamina);
+        const std::array<int, 16> counts = random_roster_slot_counts(league);
+        EXPECT_EQ(counts[2], 2);
+        for (int slot = 3; slot <= 10; ++slot)
+            EXPECT_EQ(counts[slot], 1);
+        EXPECT_EQ(counts[11], c.starters);
+        EXPECT_EQ(counts[12], c.relief);
+        EXPECT_EQ(counts[13], c.infield);
+        EXPECT_EQ(counts[14], c.outfield);
+        EXPECT_EQ(counts[15], 15);
+        int total = 0;
+        for (int count : counts)
+            total += count;
+        EXPECT_EQ(total, 44);
+    }
+}
+
+TEST_F(HistoricalLeagueImport, RandomErasFillCatchersWithoutOurOwnColumns)
+{
+    strip_own_master_columns();
+    loaded.historical_era_option = 1;
+    set_game_random_seed(7);
+    HISTORICAL_IMPORTER importer(&loaded);
+    ASSERT_TRUE(importer.import_historical_league());
+    const LEAGUE &league = *loaded.world->get_league(importer.league_id);
+    const std::vector<TEAM *> teams = teams_of(league);
+    const std::vector<const PLAYER *> first = roster_of(*teams.front());
+    // The pool (about 400 rows) fills the first teams whole.
+    EXPECT_EQ(first.size(), 44u);
+    int catchers = 0;
+    for (const PLAYER *player : first) {
+        int games = 0, caught = 0;
+        for (int32_t i = 0; i < player->fielding_lines_2.count(); ++i) {
+            games += player->fielding_lines_2.get(i)->g;
+            if (player->fielding_lines_2.get(i)->position == 2)
+                caught += player->fielding_lines_2.get(i)->g;
+        }
+        catchers += games > 0 && caught * 3 >= games;
+    }
+    EXPECT_GE(catchers, 2);
+    // No row is built twice.
+    std::set<std::string> ids;
+    for (const TEAM *team : teams)
+        for (const PLAYER *player : roster_of(*team))
+            EXPECT_TRUE(ids.insert(player->historical_id.c_str()).second) << player->historical_id.c_str();
+}
+
+TEST_F(HistoricalLeagueImport, WizardAndSeasonLinksRunTheImporters)
+{
+    install_history_import_links();
+    for (bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "CSV");
+        if (packed)
+            convert();
+        HISTORICAL_IMPORT_RUN run;
+        run.database = &loaded;
+        run.folder_path = folder_path;
+        const SETUP_HISTORICAL_IMPORT_LINK &link = setup_historical_import_link;
+        bool done = false;
+        if (packed) {
+            done = link.read_odb_file(&run) && link.import_league_structure(&run) && link.sort_database(&run, 0)
+                   && link.import_players(&run) && link.import_birthplaces(&run);
+            link.end_packed_import(&run);
+            EXPECT_EQ(run.importer, nullptr);
+        } else {
+            done = link.import_historical_league(&run);
+        }
+        ASSERT_TRUE(done);
+        const LEAGUE *league = loaded.world->get_league(run.league_id);
+        ASSERT_NE(league, nullptr);
+        for (const TEAM *team : teams_of(*league)) {
+            EXPECT_EQ(roster_of(*team).size(), 20u);
+            EXPECT_NE(loaded.get_coach(team->manager), nullptr);
+        }
+    }
+    install_setup_historical_import_link(nullptr);
+    reset_history_import_rates_link();
+}
+
+TEST_F(HistoricalLeagueImport, SeasonStepLinksImportRookiesAndPlayers)
+{
+    install_history_import_links();
+    HISTORICAL_IMPORTER structure(&loaded);
+    ASSERT_TRUE(structure.import_league_structure());
+    HISTORICAL_IMPORT_SETTINGS &settings = historical_import_settings;
+    const HISTORICAL_IMPORT_SETTINGS saved = settings;
+    settings.target_league_id = structure.league_id;
+    const SETUP_HISTORICAL_IMPORT_LINK &link = setup_historical_import_link;
+
+    // The 1926 debuts into the draft pool, the loaded importer kept between
+    // the two calls.
+    settings.import_year = 1926;
+    ASSERT_TRUE(link.load_database(&loaded, folder_path.c_str(), false));
+    ASSERT_TRUE(link.import_new_players(&loaded, folder_path.c_str(), false, 0));
+    int pool = 0;
+    for (const PLAYER *player : loaded.active_players)
+        pool += player->draft_eligible && player->draft_league_id == structure.league_id;
+    EXPECT_EQ(pool, 32);
+
+    settings.import_year = 1927;
+    ASSERT_TRUE(link.import_players_only(&loaded, folder_path.c_str(), false));
+    const LEAGUE *league = loaded.world->get_league(structure.league_id);
+    for (const TEAM *team : teams_of(*league))
+        EXPECT_EQ(roster_of(*team).size(), 20u) << team->abbr.c_str();
+    settings = saved;
+    install_setup_historical_import_link(nullptr);
+    reset_history_import_rates_link();
+}
+
+class HistoricalTeamImport : public HistoricalLeagueImport {
+protected:
+    // The 1927 league's structure as the current league, without players.
+    LEAGUE *current_league()
+    {
+        HISTORICAL_IMPORTER structure(&loaded);
+        EXPECT_TRUE(structure.import_league_structure());
+        app_state.current_league_id = structure.league_id;
+        return loaded.world->get_league(structure.league_id);
+    }
+    ~HistoricalTeamImport() override { app_state.current_league_id = 0; }
+
+    int32_t division_team_count(const LEAGUE &league) const
+    {
+        return league.sub_leagues.get(0)->get_division(0)->team_count();
+    }
+};
+
+TEST_F(HistoricalTeamImport, SeasonTeamJoinsWithItsPlayersAndColours)
+{
+    for (bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "CSV");
+        if (packed)
+            convert();
+        LEAGUE *league = current_league();
+        ASSERT_NE(league, nullptr);
+        const int32_t before = division_team_count(*league);
+        std::unique_ptr<HISTORICAL_IMPORTER_BASE> importer = make_historical_importer(&loaded);
+        ASSERT_TRUE(importer->import_historical_team(0, 0, "NYA"));
+        ASSERT_EQ(division_team_count(*league), before + 1);
+        const DIVISION &division = *league->sub_leagues.get(0)->get_division(0);
+        const TEAM *team = loaded.get_team(division.get_team_id(division.team_count() - 1));
+        EXPECT_STREQ(team->name.c_str(), "New York");
+        EXPECT_STREQ(team->nickname.c_str(), "Yankees 1927");
+        EXPECT_STREQ(team->abbr.c_str(), "NYA");
+        // Found by "New York Yankees", not the placeholders 1, 2, 0.
+        EXPECT_NE(team->background_color_id, 1u);
+        EXPECT_GT(team->park_id, 0);
+        const std::vector<const PLAYER *> roster = roster_of(*team);
+        EXPECT_EQ(roster.size(), 20u);
+        for (const PLAYER *player : roster)
+            EXPECT_EQ(player->team_id, team->team_id);
+        // The players are aged to the world's year.
+        EXPECT_GT(roster.front()->date_of_birth.year, 1880 + loaded.world->current_date.year - 1927);
+    }
+}
+
+TEST_F(HistoricalTeamImport, FailureLeavesNoTeamBehind)
+{
+    LEAGUE *league = current_league();
+    const int32_t teams = loaded.teams.count();
+    const int32_t before = division_team_count(*league);
+    HISTORICAL_IMPORTER other_season(&loaded);
+    EXPECT_FALSE(other_season.import_historical_team(0, 0, "KCA"));   // no such team in 1927
+    EXPECT_FALSE(other_season.import_historical_team(0, 0, "nya"));   // the case counts
+    EXPECT_EQ(loaded.teams.count(), teams);
+    // The team is made before its players' rows fail to load.
+    remove_file("Master.csv");
+    HISTORICAL_IMPORTER no_players(&loaded);
+    EXPECT_FALSE(no_players.import_historical_team(0, 0, "NYA"));
+    EXPECT_EQ(division_team_count(*league), before);
+    for (int32_t i = teams; i < loaded.teams.count(); ++i)
+        EXPECT_EQ(loaded.teams.get(i)->deleted, 1);
+}
+
+TEST_F(HistoricalTeamImport, StructureEditorLinkImportsTheTeam)
+{
+    install_history_import_links();
+    LEAGUE *league = current_league();
+    const int32_t before = division_team_count(*league);
+    EXPECT_TRUE(setup_historical_import_link.import_team(&loaded, folder_path.c_str(), false, 0, 0, "BOS"));
+    EXPECT_EQ(division_team_count(*league), before + 1);
+    install_setup_historical_import_link(nullptr);
+    reset_history_import_rates_link();
+}
+
+}   // namespace
