@@ -89,7 +89,7 @@ void add_to_history(NAVIGATION_HISTORY *history, WM_SCREEN_OBJECT *browser)
     FOLDER folder;
     std::string address;
     if (history && page_of(browser, &folder, &address))
-        history->add_browser_history_entry(folder, address, browser);
+        history->add_browser_history_entry(folder, address, browser_navigation().last_browser_id);
 }
 
 // Back or Forward on a kind's history, then its current page again.
@@ -107,6 +107,9 @@ void step_history(BROWSER_PANEL_KIND kind, bool forward)
     navigation.browser_target_folder.assign(entry->folder);
     navigation.browser_target_address = entry->address;
     navigation.browser_pending_scroll_position = entry->scroll_position;
+    // The view made again takes its entry's id, so its scroll goes back
+    // into that entry when it goes away.
+    navigation.browser_pending_id = entry->browser_id;
     navigation.browser_reload_requested = true;
     navigation.browser_history_navigation = true;
 }
@@ -254,15 +257,9 @@ bool BROWSER_PANEL::make_browser()
 
 void BROWSER_PANEL::delete_browser()
 {
+    // The view's destructor keeps its scroll in its history entry.
     if (!browser)
         return;
-    int32_t scroll = -1;
-    if (const auto grid_of = browser_view_link().page_grid)
-        if (const WM_GRID *grid = grid_of(browser))
-            scroll = grid->scroll_value();
-    for (auto &history : browser_navigation().histories)
-        if (history)
-            history->store_browser_scroll(browser, scroll);
     if (browser_navigation().last_panel_browser == browser)
         browser_navigation().last_panel_browser = nullptr;
     remove_child(browser, true, false);

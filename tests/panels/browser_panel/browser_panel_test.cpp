@@ -35,8 +35,11 @@ namespace {
 
 WM_STYLE_SET grid_style;
 
+int32_t next_view_id = 0;
+
 // A view that shows the navigation target and can be scrolled: 30 rows of
-// 20 pixels in a 100-pixel grid (range 500).
+// 20 pixels in a 100-pixel grid (range 500). Like the browser it takes the
+// pending id or a new one and leaves its scroll in its history entry.
 class SCRIPTED_VIEW : public WM_SCREEN_OBJECT {
 public:
     SCRIPTED_VIEW(int left, int top, int view_width, int view_height)
@@ -57,7 +60,11 @@ public:
         if (restored_scroll >= 0)
             grid.set_parameter(restored_scroll);
         navigation.browser_pending_scroll_position = -1;
+        id = navigation.browser_pending_id >= 0 ? navigation.browser_pending_id : next_view_id++;
+        navigation.last_browser_id = id;
     }
+    ~SCRIPTED_VIEW() override { store_browser_scroll_in_histories(id, grid.scroll_value()); }
+    int32_t id = -1;
     FOLDER folder;
     std::string address;
     int32_t restored_scroll = -1;
