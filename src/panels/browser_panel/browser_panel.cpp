@@ -6,6 +6,8 @@
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
+#include "browser/browser.h"
+#include "panels/browser_panel/browser_view_links.h"
 #include "panels/browser_panel/outside_links.h"
 #include "panels/browser_panel/report_link_map.h"
 #include "panels/links/browser_view.h"
@@ -176,8 +178,19 @@ int open_shown_page_outside(WM_SCREEN_OBJECT *, intptr_t)
     const BROWSER_PANEL *panel = browser_navigation().current_browser_panel;
     FOLDER folder;
     std::string address;
-    if (!panel || !page_of(panel->get_browser(), &folder, &address) || address.empty())
-        return PMC_NOTHING;
+    if (!panel || !page_of(panel->get_browser(), &folder, &address) || address.empty()) {
+        // With no panel's page: the newest browser's, else the last page
+        // a browser opened.
+        if (const BROWSER *active = get_active_browser()) {
+            folder.assign(active->folder);
+            address = active->address.c_str();
+        } else {
+            folder.assign(last_browser_folder);
+            address = last_browser_address;
+        }
+        if (address.empty())
+            return PMC_NOTHING;
+    }
     const std::string path = folder.native_path(address.c_str());
     if (!is_openable_local_file(path)) {
         error_msgbox(LOCAL_FILE_REFUSED, path.c_str());
@@ -406,5 +419,6 @@ void browser_page_created(WM_PAGE_BASE *page)
 
 void install_browser_panel_links()
 {
+    install_browser_view_links();
     global_command_link.open_report_in_web_browser = open_shown_page_outside;
 }
