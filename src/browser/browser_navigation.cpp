@@ -121,6 +121,14 @@ bool NAVIGATION_HISTORY::holds(const BROWSER_HISTORY_ENTRY *entry) const
     return std::any_of(entries.begin(), entries.end(), [entry](const auto &held) { return held.get() == entry; });
 }
 
+BROWSER_HISTORY_ENTRY *NAVIGATION_HISTORY::entry_of_page(const WM_PAGE_BASE *page)
+{
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        if (page && (*entry)->page == page)
+            return entry->get();
+    return nullptr;
+}
+
 NAVIGATION_HISTORY *BROWSER_NAVIGATION::history_of(BROWSER_PANEL_KIND kind)
 {
     switch (kind) {
@@ -189,4 +197,11 @@ bool update_history_page_state(const PAGE_LINK &link, BROWSER_HISTORY_ENTRY *ent
     const size_t size = std::min(static_cast<size_t>(link.size()), HISTORY_PAGE_STATE_LIMIT);
     entry->page_state.assign(reinterpret_cast<const char *>(link.bytes()), size);
     return true;
+}
+
+void refresh_page_history_entry(WM_PAGE_BASE *page, const PAGE_LINK &link)
+{
+    BROWSER_HISTORY_ENTRY *entry = navigation.main_history.entry_of_page(page);
+    if (entry && update_history_page_state(link, entry))
+        entry->title = link.title.c_str();
 }

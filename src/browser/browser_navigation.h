@@ -63,6 +63,8 @@ public:
     // its id; false when none holds it.
     bool store_browser_scroll(int32_t browser_id, int32_t scroll_position);
     bool holds(const BROWSER_HISTORY_ENTRY *entry) const;
+    // The newest entry the page made; null when none.
+    BROWSER_HISTORY_ENTRY *entry_of_page(const WM_PAGE_BASE *page);
 
     int32_t current_index() const { return current; }
     size_t size() const { return entries.size(); }
@@ -127,3 +129,6 @@ bool restore_page_link_from_history(PAGE_LINK *link);
 // A game page's state now, into its own entry of the main history; false
 // when the entry is not one of it or holds no page state.
 bool update_history_page_state(const PAGE_LINK &link, BROWSER_HISTORY_ENTRY *entry);
+// A page's visit: the newest main history entry the page made takes the
+// link's title and state.
+void refresh_page_history_entry(WM_PAGE_BASE *page, const PAGE_LINK &link);

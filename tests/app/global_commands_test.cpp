@@ -35,6 +35,7 @@ struct ENTRY {
 };
 
 const ENTRY ENTRIES[] = {
+    {-1001, &GLOBAL_COMMAND_LINK::go_back_one_step},
     {-1004, &GLOBAL_COMMAND_LINK::open_team_page},
     {-1005, &GLOBAL_COMMAND_LINK::open_player_page},
     {-1006, &GLOBAL_COMMAND_LINK::open_player_action_menu},

@@ -13,7 +13,7 @@
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/browser_panel/outside_links.h"
 #include "panels/links/browser_view.h"
-#include "ui/toolkit/page_base.h"
+#include "ui/game/page_base.h"
 #include "ui/toolkit/page_link.h"
 
 namespace {
@@ -70,7 +70,12 @@ bool sort_table(WM_SCREEN_OBJECT *header_link)
 void add_to_main_history(WM_PAGE_BASE *page, WM_SCREEN_OBJECT *view)
 {
     PAGE_LINK link;
-    if (page) {
+    const auto *game_page = dynamic_cast<const PAGE_BASE *>(page);
+    if (const PAGE_LINK *visited = game_page ? game_page->visited_link() : nullptr) {
+        link.page_id = visited->page_id;
+        link.title = visited->title;
+        link.set_bytes(visited->bytes(), visited->size());
+    } else if (page) {
         link.page_id = page->page_id;
     } else if (const BROWSER_HISTORY_ENTRY *current = browser_navigation().main_history.get_history_entry()) {
         link.page_id = current->page_id;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_link.h"
 
 // Quit requests the application raises; a page's monitor answers them.
 enum class QUIT_REQUEST { NONE, PLAIN, FORCED };
@@ -29,6 +30,17 @@ public:
     // before it, page_created with the page after it.
     void creating() override;
     void created() override;
+
+    // The page as the user sees it now (its link written just now): kept
+    // for the page history's entry of the page, and that entry refreshed,
+    // so Back returns to the page as it was left.
+    void count_page_visit(const PAGE_LINK &link);
+    // The link of the last visit; null before the first.
+    const PAGE_LINK *visited_link() const { return visited ? &visit_link : nullptr; }
+
+private:
+    PAGE_LINK visit_link;
+    bool visited = false;
 };
 
 // Set by a step through the page history and by a followed browser link
