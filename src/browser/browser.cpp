@@ -217,7 +217,10 @@ bool BROWSER::layout_page()
     body->style->copy_to_style_set(&browser_text_style());
     if (body->style->background_colour == HTML_COLOUR_UNSET)
         browser_text_style().colours[WM_STYLE_SET::BG_COLOUR] = HTML_COLOUR_UNSET;
-    page_script = new BROWSER_PAGE_SCRIPT(&browser_text_style(), x + 1, y, content_width + 19, grid_height, page_height);
+    // Over the grid's rows, left of its scroll bar.
+    page_script = new BROWSER_PAGE_SCRIPT(&browser_text_style(), x + 1, y, content_width, grid_height, page_height);
+    if (body->style->background_colour != HTML_COLOUR_UNSET)
+        page_script->background = body->style->background_colour;
     add_child(page_script, false);
     body->attach_widgets(page_script);
     WM_STYLE_SET border_style;

@@ -117,3 +117,11 @@ void BROWSER_PAGE_SCRIPT::render()
     image->clip_right = saved[2];
     image->clip_bottom = saved[3];
 }
+
+void BROWSER_PAGE_SCRIPT::draw()
+{
+    if (IMAGE *image = wm_toolkit.target_image)
+        image->fill_rect(x, y, static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1), background,
+                         false);
+    WM_SCRIPT::draw();
+}

@@ -23,14 +23,18 @@ public:
     void remove_child(WM_SCREEN_OBJECT *child, bool delete_it, bool relative) override;
     void move_to(int new_x, int new_y) override;
     void resize(int /*new_width*/, int /*new_height*/, bool /*children_too*/) override {}
-    // Its children draw inside the view only.
+    // Its children draw inside the view only, over the page's background:
+    // the view is filled whole, so no earlier scroll shows through.
     void render() override;
+    void draw() override;
 
     // The page shown from scrolled pixels below its top.
     void scroll_page_to(int32_t scrolled);
     // Every widget again from its page position (after a sort moved rows).
     void place_widgets();
     int32_t page_height() const { return page_pixels; }
+    // The body's background; white when the page gives none.
+    uint32_t background = 0xFFFFFFFF;
     int32_t scrolled() const { return scrolled_pixels; }
 
 private:

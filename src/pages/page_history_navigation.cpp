@@ -52,8 +52,10 @@ int navigate_page_history(bool back, bool skip)
     const BROWSER_HISTORY_ENTRY &entry = *history.get_history_entry();
     PAGE_MANAGER *manager = wm_toolkit.page_manager;
     const WM_PAGE_BASE *shown = manager ? current_page(manager) : nullptr;
-    // The page on screen is the entry's own page object.
-    const bool same_page = entry.has_page_state && shown && entry.page == shown && shown->page_id == entry.page_id;
+    // The entry is of the page on screen: its own page object, or (a
+    // panel's page opened in place) a page of the same id.
+    const bool same_page = entry.has_page_state && (shown ? shown->page_id : 0) == entry.page_id
+                           && (!entry.page || entry.page == shown);
     if (entry.has_browser && (!entry.has_page_state || same_page))
         return show_browser_entry_on_screen(entry);
     if (!manager)
