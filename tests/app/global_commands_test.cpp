@@ -35,7 +35,6 @@ struct ENTRY {
 };
 
 const ENTRY ENTRIES[] = {
-    {-1001, &GLOBAL_COMMAND_LINK::go_back_one_step},
     {-1004, &GLOBAL_COMMAND_LINK::open_team_page},
     {-1005, &GLOBAL_COMMAND_LINK::open_player_page},
     {-1006, &GLOBAL_COMMAND_LINK::open_player_action_menu},
@@ -56,6 +55,7 @@ const ENTRY ENTRIES[] = {
     {-1034, &GLOBAL_COMMAND_LINK::open_contract_page},
     {-1035, &GLOBAL_COMMAND_LINK::open_league_home_page},
     {-1036, &GLOBAL_COMMAND_LINK::simulate_to_game},
+    {-1001, &GLOBAL_COMMAND_LINK::go_back_one_step},
 };
 constexpr int ENTRY_COUNT = static_cast<int>(std::size(ENTRIES));
 
