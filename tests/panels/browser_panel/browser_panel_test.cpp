@@ -17,6 +17,7 @@
 #include "app/links/global_commands.h"
 #include "model/world/database.h"
 #include "panels/browser_panel/outside_links.h"
+#include "browser/browser.h"
 #include "panels/links/browser_view.h"
 #include "platform/input.h"
 #include "reports/engine/report_page_writers.h"
@@ -350,6 +351,25 @@ TEST_F(BrowserPanelTest, OnlyWebAddressesAndReportDocumentsLeaveTheGame)
     click(BROWSER_CLICKED_IMAGE, {0, 0, "file://localhost" + inside, "", 0});
     click(BROWSER_CLICKED_LINK, {HTML_LINK_ADDRESS, 0, "http://example.org/a b", "", 0});
     EXPECT_EQ(headless->opened_addresses().size(), 2u);
+}
+
+// With no browser alive the command takes the last page a browser opened,
+// and nothing before any was.
+TEST_F(BrowserPanelTest, OpenInExternalBrowserWithNoBrowserAliveTakesTheLastPageOpened)
+{
+    install_browser_panel_links();
+    last_browser_address.clear();
+    EXPECT_EQ(APP_FRAMEWORK::global_handle_callback(nullptr, COMMAND_OPEN_REPORT_IN_WEB_BROWSER, 0), PMC_NOTHING);
+    EXPECT_TRUE(headless->opened_addresses().empty());
+
+    report_file("team_3.html");
+    make_panel(0, 1, "team_3.html");
+    ASSERT_NE(dynamic_cast<BROWSER *>(panels.back()->get_browser()), nullptr);   // the real view
+    panels.clear();
+    ASSERT_EQ(get_active_browser(), nullptr);
+    APP_FRAMEWORK::global_handle_callback(nullptr, COMMAND_OPEN_REPORT_IN_WEB_BROWSER, 0);
+    ASSERT_EQ(headless->opened_addresses().size(), 1u);
+    EXPECT_EQ(headless->opened_addresses()[0], file_address_of(database.html_teams_folder->native_path("team_3.html")));
 }
 
 TEST_F(BrowserPanelTest, OpenInExternalBrowserGivesThePageAsAnEncodedFileAddress)
