@@ -14,6 +14,7 @@
 #include "browser/links/browser_outside.h"
 #include "reports/engine/error_pages.h"
 #include "ui/game/skin_loader.h"
+#include "platform/image.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/style_set.h"
@@ -243,6 +244,15 @@ int BROWSER::monitor()
     if (grid && page_script)
         page_script->scroll_page_to(grid->top_offset());
     return code;
+}
+
+void BROWSER::draw()
+{
+    IMAGE *image = wm_toolkit.target_image;
+    if (!image || width <= 0 || height <= 0)
+        return;
+    const uint32_t colour = page_script ? page_script->background : BROWSER_PAGE_SCRIPT::BLANK_PAGE;
+    image->fill_rect(x, y, static_cast<int16_t>(x + width - 1), static_cast<int16_t>(y + height - 1), colour, false);
 }
 
 HTML_STYLE *BROWSER::add_style_rule(bool global)

@@ -36,6 +36,9 @@ public:
     BROWSER &operator=(const BROWSER &) = delete;
 
     int monitor() override;
+    // The whole area in the page's background first: a page without a
+    // scroll bar leaves no earlier page's bar showing beside it.
+    void draw() override;
 
     // Opens the address: true when a page was parsed and laid out; false
     // when it went to another program or could not be read.

@@ -34,7 +34,8 @@ public:
     void place_widgets();
     int32_t page_height() const { return page_pixels; }
     // The body's background; white when the page gives none.
-    uint32_t background = 0xFFFFFFFF;
+    static constexpr uint32_t BLANK_PAGE = 0xFFFFFFFF;
+    uint32_t background = BLANK_PAGE;
     int32_t scrolled() const { return scrolled_pixels; }
 
 private:
