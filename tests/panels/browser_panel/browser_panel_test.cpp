@@ -210,6 +210,50 @@ TEST_F(BrowserPanelTest, ReportLinksMakeEntriesAndBackAndForwardWalkThemWithoutN
     EXPECT_TRUE(main_history.empty());
 }
 
+// The same walk with the real browser: a view rebuilt by Back is a new
+// object, and still goes back to where the reader left the page (the
+// entries find their view by its browser id).
+TEST_F(BrowserPanelTest, WithTheRealBrowserBackShowsThePageScrolledWhereItWasLeft)
+{
+    install_browser_panel_links();
+    std::string rows = "<html><body><table>";
+    for (int row = 0; row < 60; ++row)
+        rows += "<tr><td height=\"20\">row " + std::to_string(row) + "</td></tr>";
+    rows += "</table></body></html>";
+    for (const char *name : {"team_1.html", "team_1_roster_page.html"})
+        std::ofstream(database.html_teams_folder->native_path(name)) << rows;
+    BROWSER_PANEL *panel = make_panel(0, 1, "team_1.html");
+    const NAVIGATION_HISTORY *history = browser_navigation().history_of(BROWSER_PANEL_KIND::GAME_SCREEN);
+    auto *first = dynamic_cast<BROWSER *>(panel->get_browser());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->page_grid(), nullptr);
+    const int32_t first_id = first->get_browser_id();
+    first->page_grid()->set_parameter(first->page_grid()->scroll_range() - 150);
+    const int32_t left_at = first->page_grid()->scroll_value();
+
+    request_browser_page(teams, "team_1_roster_page.html");
+    panel->monitor();
+    ASSERT_EQ(history->size(), 2u);
+    EXPECT_EQ(history->entry(0).scroll_position, left_at);
+
+    press(panel, BROWSER_GAME_SCREEN_BACK);
+    panel->monitor();
+    auto *again = dynamic_cast<BROWSER *>(panel->get_browser());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(panel->url, "team_1.html");
+    EXPECT_EQ(again->get_browser_id(), first_id);
+    EXPECT_EQ(again->page_grid()->scroll_value(), left_at);
+
+    // Scrolled again, away and back: the entry keeps the newer place.
+    again->page_grid()->set_parameter(again->page_grid()->scroll_range() - 40);
+    const int32_t second_place = again->page_grid()->scroll_value();
+    press(panel, BROWSER_GAME_SCREEN_FORWARD);
+    panel->monitor();
+    press(panel, BROWSER_GAME_SCREEN_BACK);
+    panel->monitor();
+    EXPECT_EQ(dynamic_cast<BROWSER *>(panel->get_browser())->page_grid()->scroll_value(), second_place);
+}
+
 // A new panel used to empty every kind's history, so Back and Forward died
 // on an older panel of another kind still shown.
 TEST_F(BrowserPanelTest, APanelOfAnotherKindLeavesTheOlderPanelsHistoryWorking)
