@@ -4,8 +4,9 @@
 // league's player lists are written). Every page shown is parsed first, so
 // the 1 MB page has a target of 50 ms. Then each page shown is laid out
 // whole and its widgets attached: the player page has a target of 30 ms
-// with its parse, a table of 1,000 rows one of 200 ms. A click on a
-// column header of that table sorts it in under 50 ms.
+// with its parse, a table of 1,000 rows one of 200 ms. A browser made on
+// the player page shows it in under 50 ms, and a click on a column header
+// of the 1,000-row table sorts it in under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "allocation_counter.h"
 #include "browser/browser.h"
+#include "browser/browser_navigation.h"
 #include "browser/browser_sort.h"
 #include "browser/html/html_parser.h"
 #include "browser/layout/page_layout.h"
@@ -37,6 +39,7 @@
 namespace {
 
 constexpr double LIST_PAGE_TARGET_MS = 50;
+constexpr double OPEN_TO_SHOWN_TARGET_MS = 50;
 constexpr double PLAYER_LAYOUT_TARGET_MS = 30, THOUSAND_ROWS_TARGET_MS = 200, THOUSAND_ROWS_SORT_TARGET_MS = 50;
 
 bool install_browser_templates()
@@ -263,6 +266,37 @@ void BM_PlayerReportPageLayout(benchmark::State &state)
                 name.c_str(), ms, layout_ms, PLAYER_LAYOUT_TARGET_MS, ms <= PLAYER_LAYOUT_TARGET_MS ? "ok" : "OVER");
 }
 BENCHMARK(BM_PlayerReportPageLayout)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// What a click on a player link costs before the page shows: a browser made
+// on the page (parse, layout, grid and page widget) as a panel makes it.
+void BM_PlayerPageOpenToShown(benchmark::State &state)
+{
+    BROWSER_BENCH_LEAGUE league;
+    VOND_STRING name;
+    if (!make_first_player_page(state, league, &name))
+        return;
+    start_font_system();
+    BROWSER_NAVIGATION &navigation = browser_navigation();
+    double fastest = 1e9;
+    for (auto _ : state) {
+        clear_html_styles();
+        navigation.browser_target_folder.assign(*league.database().html_players_folder);
+        navigation.browser_target_address = name.c_str();
+        const double start = thread_seconds();
+        auto browser = std::make_unique<BROWSER>(0, 0, 800, 600);
+        fastest = std::min(fastest, thread_seconds() - start);
+        if (!browser->page_grid())
+            state.SkipWithError("the page was not shown");
+    }
+    reset_browser_navigation();
+    clear_html_styles();
+    const double ms = fastest * 1000;
+    state.counters["open_ms"] = ms;
+    std::printf("player report page %s: %.3f ms of processor time from the browser made to the page shown"
+                " (target %.0f ms: %s)\n",
+                name.c_str(), ms, OPEN_TO_SHOWN_TARGET_MS, ms <= OPEN_TO_SHOWN_TARGET_MS ? "ok" : "OVER");
+}
+BENCHMARK(BM_PlayerPageOpenToShown)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 void BM_ThousandRowTableLayout(benchmark::State &state)
 {

@@ -29,6 +29,10 @@ struct APP_HOOKS {
     // Frees every report template the report engine holds, at shutdown;
     // installed with the report engine.
     void (*clear_report_templates)() = nullptr;
+    // Deletes the four browser histories and the linked style rules at
+    // shutdown; installed with the browser.
+    void (*delete_navigation_histories)() = nullptr;
+    void (*clear_html_styles)() = nullptr;
     // Builds and saves a new game without the new-game page, leaving it the
     // current game; installed with the new league generation.
     NEW_GAME_RESULT (*create_new_game)(const NEW_GAME_REQUEST &request) = nullptr;

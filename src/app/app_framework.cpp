@@ -320,6 +320,10 @@ void APP_FRAMEWORK::shutdown()
     log_stage("Deleting the report templates");
     if (app_area_hooks().clear_report_templates)
         app_area_hooks().clear_report_templates();
+    if (app_area_hooks().delete_navigation_histories)
+        app_area_hooks().delete_navigation_histories();
+    if (app_area_hooks().clear_html_styles)
+        app_area_hooks().clear_html_styles();
     // The browser's background pictures go with the templates they came from.
     if (ui_game_hooks().clear_web_image_cache)
         ui_game_hooks().clear_web_image_cache();

@@ -5,6 +5,8 @@
 #include "ai/front_office.h"
 #include "dialogs/dialogs_links.h"
 #include "app/app_area_hooks.h"
+#include "browser/browser_navigation.h"
+#include "browser/html/html_style.h"
 #include "browser/layout/page_layout.h"
 #include "engine/commentary/game_sound.h"
 #include "engine/commentary/install_commentary.h"
@@ -27,6 +29,7 @@
 #include "pages/live_game/live_game_links.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/page_factory.h"
+#include "pages/page_history_navigation.h"
 #include "pages/player_drop.h"
 #include "pages/quickstart/make_quickstart_job.h"
 #include "pages/start/entry_page.h"
@@ -51,6 +54,7 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     hooks.real_time_simulation_step = step_loaded_world_real_time;
     hooks.page_creating = browser_page_creating;
     hooks.page_created = browser_page_created;
+    hooks.page_visited = refresh_page_history_entry;
     hooks.player_dropped = forward_player_drop;
     hooks.clear_web_image_cache = clear_web_image_cache;
     return hooks;
@@ -68,6 +72,8 @@ APP_HOOKS app_hooks_of_program()
     hooks.create_game_sound = create_game_sound;
     hooks.delete_game_sound = delete_game_sound;
     hooks.clear_report_templates = clear_templates;
+    hooks.delete_navigation_histories = reset_browser_navigation;
+    hooks.clear_html_styles = clear_html_styles;
     hooks.create_new_game = create_new_game;
     hooks.run_headless_job = run_program_headless_job;
     hooks.league_changed = reset_player_list_settings;
@@ -106,5 +112,6 @@ void install_all_links()
     install_info_pages();
     install_frame_commands();
     install_browser_panel_links();
+    install_page_history_commands();
     install_message_panel_links();
 }

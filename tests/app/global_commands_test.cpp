@@ -55,6 +55,7 @@ const ENTRY ENTRIES[] = {
     {-1034, &GLOBAL_COMMAND_LINK::open_contract_page},
     {-1035, &GLOBAL_COMMAND_LINK::open_league_home_page},
     {-1036, &GLOBAL_COMMAND_LINK::simulate_to_game},
+    {-1001, &GLOBAL_COMMAND_LINK::go_back_one_step},
 };
 constexpr int ENTRY_COUNT = static_cast<int>(std::size(ENTRIES));
 

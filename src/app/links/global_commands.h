@@ -12,6 +12,7 @@ class WM_SCREEN_OBJECT;
 // The commands, carried as a widget's user data with the record id (or a
 // pointer to the text) as its extra word. Skins and page texts store them,
 // so they never change.
+constexpr intptr_t COMMAND_GO_BACK_ONE_STEP = -1001;
 constexpr intptr_t COMMAND_OPEN_TEAM_PAGE = -1004;             // team id
 constexpr intptr_t COMMAND_OPEN_PLAYER_PAGE = -1005;           // player id
 constexpr intptr_t COMMAND_OPEN_PLAYER_ACTION_MENU = -1006;    // player id
@@ -51,7 +52,10 @@ struct GLOBAL_COMMAND_LINK {
     GLOBAL_COMMAND open_manager_page = nullptr;
     GLOBAL_COMMAND open_report_in_web_browser = nullptr;
     GLOBAL_COMMAND open_help_topic = nullptr;
+    // Back through the main page history: -1027 passes over player, coach
+    // and contract pages, -1001 steps once.
     GLOBAL_COMMAND go_back = nullptr;
+    GLOBAL_COMMAND go_back_one_step = nullptr;
     GLOBAL_COMMAND open_page_by_number = nullptr;
     // Default: the shell's own, open_url_in_web_browser.
     GLOBAL_COMMAND open_web_address = nullptr;

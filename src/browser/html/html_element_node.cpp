@@ -3,6 +3,7 @@
 #include "browser/html/html_element_node.h"
 
 #include <algorithm>
+#include <new>
 
 #include "browser/browser_state.h"
 #include "browser/layout/html_table.h"
@@ -38,7 +39,59 @@ bool passes_own_alignment(HTML_NODE_TYPE type)
     }
 }
 
+// Freed nodes of this thread, as blocks ready for the next tree; a block's
+// first bytes hold the next free one. The list keeps at most the nodes of a
+// page of a few megabytes.
+class NODE_BLOCKS {
+public:
+    static constexpr size_t KEPT_AT_MOST = 1 << 17;
+
+    ~NODE_BLOCKS()
+    {
+        while (first)
+            ::operator delete(take());
+    }
+    bool empty() const { return first == nullptr; }
+    void *take()
+    {
+        FREE_BLOCK *block = first;
+        first = block->next;
+        --count;
+        return block;
+    }
+    bool keep(void *block)
+    {
+        if (count >= KEPT_AT_MOST)
+            return false;
+        first = new (block) FREE_BLOCK{first};
+        ++count;
+        return true;
+    }
+
+private:
+    struct FREE_BLOCK {
+        FREE_BLOCK *next;
+    };
+    FREE_BLOCK *first = nullptr;
+    size_t count = 0;
+};
+
+thread_local NODE_BLOCKS free_node_blocks;
+
 }   // namespace
+
+void *HTML_ELEMENT_NODE::operator new(size_t size)
+{
+    if (size == sizeof(HTML_ELEMENT_NODE) && !free_node_blocks.empty())
+        return free_node_blocks.take();
+    return ::operator new(size);
+}
+
+void HTML_ELEMENT_NODE::operator delete(void *block, size_t size) noexcept
+{
+    if (size != sizeof(HTML_ELEMENT_NODE) || !free_node_blocks.keep(block))
+        ::operator delete(block);
+}
 
 bool html_type_has_style(HTML_NODE_TYPE type)
 {
@@ -79,6 +132,10 @@ void HTML_ELEMENT_NODE::assign_parent(HTML_ELEMENT_NODE *new_parent,
     }
     take_room_from(*new_parent, false);
     parent = new_parent;
+    // The allocator's smallest block holds three pointers: rows grow from
+    // there instead of from one.
+    if (new_parent->children.empty())
+        new_parent->children.reserve(3);
     new_parent->children.push_back(std::move(self));
 }
 

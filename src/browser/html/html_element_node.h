@@ -31,6 +31,12 @@ public:
     HTML_ELEMENT_NODE(const HTML_ELEMENT_NODE &) = delete;
     HTML_ELEMENT_NODE &operator=(const HTML_ELEMENT_NODE &) = delete;
 
+    // Every page shown is parsed into tens of thousands of nodes and freed
+    // with the next page: freed nodes are kept for the next tree, so a page
+    // neither asks the allocator nor touches fresh memory for each one.
+    static void *operator new(size_t size);
+    static void operator delete(void *block, size_t size) noexcept;
+
     // Appends the node to parent's children and passes down the available
     // width and the line metrics not set yet.
     void assign_parent(HTML_ELEMENT_NODE *parent, std::unique_ptr<HTML_ELEMENT_NODE> self);

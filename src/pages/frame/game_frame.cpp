@@ -2,6 +2,7 @@
 #include "pages/frame/game_frame.h"
 
 #include "app/app_state.h"
+#include "browser/browser_navigation.h"
 #include "dialogs/game/backup_dialog.h"
 #include "dialogs/game/bookmarks_dialog.h"
 #include "dialogs/game/load_game_dialog.h"
@@ -18,6 +19,7 @@
 #include "pages/info/manager_status_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/page_history_navigation.h"
 #include "pages/start/entry_page.h"
 #include "ui/game/dialog_base.h"
 #include "ui/game/lower_area_page.h"
@@ -65,6 +67,18 @@ int open_bar_dialog(DIALOG_BASE *dialog)
     bar->open_dialog(dialog, false);
     dialog->show(true);
     return PMC_NOTHING;
+}
+
+bool can_step_page_history(int direction)
+{
+    const NAVIGATION_HISTORY &history = browser_navigation().main_history;
+    const int32_t target = history.current_index() + direction;
+    return target >= 0 && static_cast<size_t>(target) < history.size();
+}
+
+int step_page_history_from_bar(int direction)
+{
+    return navigate_page_history(direction < 0, false);
 }
 
 int open_new_game()
@@ -222,6 +236,8 @@ void install_frame_commands()
     link.open_search = open_global_find_page;
     link.open_select_manager = open_select_manager_request;
     link.reply_to_dialog = reply_to_bar_dialog;
+    link.can_step_history = can_step_page_history;
+    link.step_history = step_page_history_from_bar;
     install_top_bar_link(link);
 }
 

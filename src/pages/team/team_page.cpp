@@ -286,6 +286,7 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     recent.title.set(link_title.c_str());
     write_to_page_link(&recent);
     APP_FRAMEWORK::add_recent_page_link(recent);
+    count_page_visit(recent);
     add_child(frame, true);
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
+#include "browser/browser.h"
+#include "panels/browser_panel/browser_view_links.h"
 #include "panels/browser_panel/outside_links.h"
 #include "panels/browser_panel/report_link_map.h"
 #include "panels/links/browser_view.h"
@@ -89,7 +91,7 @@ void add_to_history(NAVIGATION_HISTORY *history, WM_SCREEN_OBJECT *browser)
     FOLDER folder;
     std::string address;
     if (history && page_of(browser, &folder, &address))
-        history->add_browser_history_entry(folder, address, browser);
+        history->add_browser_history_entry(folder, address, browser_navigation().last_browser_id);
 }
 
 // Back or Forward on a kind's history, then its current page again.
@@ -107,6 +109,9 @@ void step_history(BROWSER_PANEL_KIND kind, bool forward)
     navigation.browser_target_folder.assign(entry->folder);
     navigation.browser_target_address = entry->address;
     navigation.browser_pending_scroll_position = entry->scroll_position;
+    // The view made again takes its entry's id, so its scroll goes back
+    // into that entry when it goes away.
+    navigation.browser_pending_id = entry->browser_id;
     navigation.browser_reload_requested = true;
     navigation.browser_history_navigation = true;
 }
@@ -173,8 +178,19 @@ int open_shown_page_outside(WM_SCREEN_OBJECT *, intptr_t)
     const BROWSER_PANEL *panel = browser_navigation().current_browser_panel;
     FOLDER folder;
     std::string address;
-    if (!panel || !page_of(panel->get_browser(), &folder, &address) || address.empty())
-        return PMC_NOTHING;
+    if (!panel || !page_of(panel->get_browser(), &folder, &address) || address.empty()) {
+        // With no panel's page: the newest browser's, else the last page
+        // a browser opened.
+        if (const BROWSER *active = get_active_browser()) {
+            folder.assign(active->folder);
+            address = active->address.c_str();
+        } else {
+            folder.assign(last_browser_folder);
+            address = last_browser_address;
+        }
+        if (address.empty())
+            return PMC_NOTHING;
+    }
     const std::string path = folder.native_path(address.c_str());
     if (!is_openable_local_file(path)) {
         error_msgbox(LOCAL_FILE_REFUSED, path.c_str());
@@ -254,15 +270,9 @@ bool BROWSER_PANEL::make_browser()
 
 void BROWSER_PANEL::delete_browser()
 {
+    // The view's destructor keeps its scroll in its history entry.
     if (!browser)
         return;
-    int32_t scroll = -1;
-    if (const auto grid_of = browser_view_link().page_grid)
-        if (const WM_GRID *grid = grid_of(browser))
-            scroll = grid->scroll_value();
-    for (auto &history : browser_navigation().histories)
-        if (history)
-            history->store_browser_scroll(browser, scroll);
     if (browser_navigation().last_panel_browser == browser)
         browser_navigation().last_panel_browser = nullptr;
     remove_child(browser, true, false);
@@ -409,5 +419,6 @@ void browser_page_created(WM_PAGE_BASE *page)
 
 void install_browser_panel_links()
 {
+    install_browser_view_links();
     global_command_link.open_report_in_web_browser = open_shown_page_outside;
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "panels/browser_panel/browser_navigation.h"
+#include "browser/browser_navigation.h"
 #include "ui/toolkit/screen_object.h"
 
 class FOLDER;

@@ -7,7 +7,7 @@
 
 #include "app/app_state.h"
 #include "model/world/database.h"
-#include "panels/browser_panel/browser_navigation.h"
+#include "browser/browser_navigation.h"
 #include "reports/engine/news_pages.h"
 #include "ui/game/ui_game_hooks.h"
 #include "utilities/text_routines.h"

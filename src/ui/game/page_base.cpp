@@ -53,6 +53,16 @@ void PAGE_BASE::created()
         ui_game_hooks().page_created(this);
 }
 
+void PAGE_BASE::count_page_visit(const PAGE_LINK &link)
+{
+    visit_link.page_id = link.page_id;
+    visit_link.title = link.title;
+    visit_link.set_bytes(link.bytes(), link.size());
+    visited = true;
+    if (ui_game_hooks().page_visited)
+        ui_game_hooks().page_visited(this, link);
+}
+
 bool step_page_history(PAGE_MANAGER *page_manager, int index)
 {
     if (!page_manager->go_to_history_entry(index))

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_link.h"
 
 // Quit requests the application raises; a page's monitor answers them (a
 // plain one with the top bar's "Quit Program" question while it shows).
@@ -35,8 +36,18 @@ public:
     // texts of the page's link; false when a title is missing.
     bool set_title(const char *title, const char *sub_title);
     std::string page_title, page_sub_title;
-};
 
+    // The page as the user sees it now (its link written just now): kept
+    // for the page history's entry of the page, and that entry refreshed,
+    // so Back returns to the page as it was left.
+    void count_page_visit(const PAGE_LINK &link);
+    // The link of the last visit; null before the first.
+    const PAGE_LINK *visited_link() const { return visited ? &visit_link : nullptr; }
+
+private:
+    PAGE_LINK visit_link;
+    bool visited = false;
+};
 
 // Set by a step through the page history and by a followed browser link
 // just before the page they open is built; the build's page_creating hook

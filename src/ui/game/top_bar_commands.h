@@ -48,6 +48,11 @@ struct TOP_BAR_LINK {
     // The answers of the dialogs the menus opened, which come back to the
     // top bar's page; a page manager code.
     int (*reply_to_dialog)(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) = nullptr;
+    // Back (-1) and Forward (1) through the game's page history: whether a
+    // step is there, and the step itself (a page manager code). Without
+    // them the bars step the content area's own history.
+    bool (*can_step_history)(int direction) = nullptr;
+    int (*step_history)(int direction) = nullptr;
 };
 void install_top_bar_link(const TOP_BAR_LINK &link);
 const TOP_BAR_LINK &top_bar_link();

@@ -16,6 +16,7 @@
 #include <string>
 
 class FOLDER;
+class PAGE_LINK;
 class WM_BUTTON;
 class WM_SCREEN_OBJECT;
 class WM_PAGE_BASE;
@@ -33,6 +34,9 @@ struct UI_GAME_HOOKS {
     // A content page of that id is about to be built, and has been built.
     void (*page_creating)(int32_t page_id) = nullptr;
     void (*page_created)(WM_PAGE_BASE *page) = nullptr;
+    // A page counted a visit with its link as it stands (the page history
+    // refreshes the page's entry).
+    void (*page_visited)(WM_PAGE_BASE *page, const PAGE_LINK &link) = nullptr;
     // The help system's pages, written into its output folder from the link
     // text a report link carried (small letters, "go('" in front); each
     // gives the file name written, "" for none. Null, or has_help_system

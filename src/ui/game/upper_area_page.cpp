@@ -228,6 +228,8 @@ bool fit_content_area_between_bars(PAGE_MANAGER *manager)
 
 bool can_step_top_bar_history(PAGE_MANAGER *manager, int direction)
 {
+    if (top_bar_link().can_step_history)
+        return top_bar_link().can_step_history(direction);
     if (manager->area_count <= AREA_CONTENT)
         return false;
     const PAGE_AREA &area = manager->areas[AREA_CONTENT];
@@ -241,6 +243,8 @@ int step_top_bar_history(PAGE_MANAGER *manager, int direction)
 {
     if (!can_step_top_bar_history(manager, direction))
         return PMC_NOTHING;
+    if (top_bar_link().step_history)
+        return top_bar_link().step_history(direction);
     return step_page_history(manager, manager->areas[AREA_CONTENT].current + direction) ? PMC_INSTALL_PAGES
                                                                                           : PMC_NOTHING;
 }

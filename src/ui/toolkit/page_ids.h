@@ -11,10 +11,12 @@ constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
 constexpr int32_t TRANSACTIONS_PAGE_ID = 18;
 constexpr int32_t MANAGER_STATUS_PAGE_ID = 20;
 constexpr int32_t BROWSER_PAGE_ID = 26;
+constexpr int32_t COACH_PAGE_ID = 27;
 constexpr int32_t DRAFT_PAGE_ID = 28;
 constexpr int32_t GLOBAL_FIND_PAGE_ID = 32;
 constexpr int32_t RULE_5_DRAFT_PAGE_ID = 35;
 constexpr int32_t SIMULATION_PAGE_ID = 33;
+constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 constexpr int32_t SCHEDULE_EDITOR_PAGE_ID = 38;
 // The two pages the recent list never takes.
 constexpr int32_t NEVER_RECENT_PAGE_ID_A = 22;

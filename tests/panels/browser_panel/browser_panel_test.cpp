@@ -17,6 +17,7 @@
 #include "app/links/global_commands.h"
 #include "model/world/database.h"
 #include "panels/browser_panel/outside_links.h"
+#include "browser/browser.h"
 #include "panels/links/browser_view.h"
 #include "platform/input.h"
 #include "reports/engine/report_page_writers.h"
@@ -35,8 +36,11 @@ namespace {
 
 WM_STYLE_SET grid_style;
 
+int32_t next_view_id = 0;
+
 // A view that shows the navigation target and can be scrolled: 30 rows of
-// 20 pixels in a 100-pixel grid (range 500).
+// 20 pixels in a 100-pixel grid (range 500). Like the browser it takes the
+// pending id or a new one and leaves its scroll in its history entry.
 class SCRIPTED_VIEW : public WM_SCREEN_OBJECT {
 public:
     SCRIPTED_VIEW(int left, int top, int view_width, int view_height)
@@ -57,7 +61,11 @@ public:
         if (restored_scroll >= 0)
             grid.set_parameter(restored_scroll);
         navigation.browser_pending_scroll_position = -1;
+        id = navigation.browser_pending_id >= 0 ? navigation.browser_pending_id : next_view_id++;
+        navigation.last_browser_id = id;
     }
+    ~SCRIPTED_VIEW() override { store_browser_scroll_in_histories(id, grid.scroll_value()); }
+    int32_t id = -1;
     FOLDER folder;
     std::string address;
     int32_t restored_scroll = -1;
@@ -202,6 +210,50 @@ TEST_F(BrowserPanelTest, ReportLinksMakeEntriesAndBackAndForwardWalkThemWithoutN
     EXPECT_TRUE(main_history.empty());
 }
 
+// The same walk with the real browser: a view rebuilt by Back is a new
+// object, and still goes back to where the reader left the page (the
+// entries find their view by its browser id).
+TEST_F(BrowserPanelTest, WithTheRealBrowserBackShowsThePageScrolledWhereItWasLeft)
+{
+    install_browser_panel_links();
+    std::string rows = "<html><body><table>";
+    for (int row = 0; row < 60; ++row)
+        rows += "<tr><td height=\"20\">row " + std::to_string(row) + "</td></tr>";
+    rows += "</table></body></html>";
+    for (const char *name : {"team_1.html", "team_1_roster_page.html"})
+        std::ofstream(database.html_teams_folder->native_path(name)) << rows;
+    BROWSER_PANEL *panel = make_panel(0, 1, "team_1.html");
+    const NAVIGATION_HISTORY *history = browser_navigation().history_of(BROWSER_PANEL_KIND::GAME_SCREEN);
+    auto *first = dynamic_cast<BROWSER *>(panel->get_browser());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->page_grid(), nullptr);
+    const int32_t first_id = first->get_browser_id();
+    first->page_grid()->set_parameter(first->page_grid()->scroll_range() - 150);
+    const int32_t left_at = first->page_grid()->scroll_value();
+
+    request_browser_page(teams, "team_1_roster_page.html");
+    panel->monitor();
+    ASSERT_EQ(history->size(), 2u);
+    EXPECT_EQ(history->entry(0).scroll_position, left_at);
+
+    press(panel, BROWSER_GAME_SCREEN_BACK);
+    panel->monitor();
+    auto *again = dynamic_cast<BROWSER *>(panel->get_browser());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(panel->url, "team_1.html");
+    EXPECT_EQ(again->get_browser_id(), first_id);
+    EXPECT_EQ(again->page_grid()->scroll_value(), left_at);
+
+    // Scrolled again, away and back: the entry keeps the newer place.
+    again->page_grid()->set_parameter(again->page_grid()->scroll_range() - 40);
+    const int32_t second_place = again->page_grid()->scroll_value();
+    press(panel, BROWSER_GAME_SCREEN_FORWARD);
+    panel->monitor();
+    press(panel, BROWSER_GAME_SCREEN_BACK);
+    panel->monitor();
+    EXPECT_EQ(dynamic_cast<BROWSER *>(panel->get_browser())->page_grid()->scroll_value(), second_place);
+}
+
 // A new panel used to empty every kind's history, so Back and Forward died
 // on an older panel of another kind still shown.
 TEST_F(BrowserPanelTest, APanelOfAnotherKindLeavesTheOlderPanelsHistoryWorking)
@@ -343,6 +395,25 @@ TEST_F(BrowserPanelTest, OnlyWebAddressesAndReportDocumentsLeaveTheGame)
     click(BROWSER_CLICKED_IMAGE, {0, 0, "file://localhost" + inside, "", 0});
     click(BROWSER_CLICKED_LINK, {HTML_LINK_ADDRESS, 0, "http://example.org/a b", "", 0});
     EXPECT_EQ(headless->opened_addresses().size(), 2u);
+}
+
+// With no browser alive the command takes the last page a browser opened,
+// and nothing before any was.
+TEST_F(BrowserPanelTest, OpenInExternalBrowserWithNoBrowserAliveTakesTheLastPageOpened)
+{
+    install_browser_panel_links();
+    last_browser_address.clear();
+    EXPECT_EQ(APP_FRAMEWORK::global_handle_callback(nullptr, COMMAND_OPEN_REPORT_IN_WEB_BROWSER, 0), PMC_NOTHING);
+    EXPECT_TRUE(headless->opened_addresses().empty());
+
+    report_file("team_3.html");
+    make_panel(0, 1, "team_3.html");
+    ASSERT_NE(dynamic_cast<BROWSER *>(panels.back()->get_browser()), nullptr);   // the real view
+    panels.clear();
+    ASSERT_EQ(get_active_browser(), nullptr);
+    APP_FRAMEWORK::global_handle_callback(nullptr, COMMAND_OPEN_REPORT_IN_WEB_BROWSER, 0);
+    ASSERT_EQ(headless->opened_addresses().size(), 1u);
+    EXPECT_EQ(headless->opened_addresses()[0], file_address_of(database.html_teams_folder->native_path("team_3.html")));
 }
 
 TEST_F(BrowserPanelTest, OpenInExternalBrowserGivesThePageAsAnEncodedFileAddress)

@@ -12,7 +12,7 @@
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
-#include "panels/browser_panel/browser_navigation.h"
+#include "browser/browser_navigation.h"
 #include "support/report_templates.h"
 #include "support/test_home.h"
 #include "ui/game/ui_game_hooks.h"
