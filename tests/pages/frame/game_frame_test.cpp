@@ -22,6 +22,11 @@
 #include "ui/game/lower_area_page.h"
 #include "ui/game/top_bar_commands.h"
 #include "ui/game/upper_area_page.h"
+#include "browser/browser_navigation.h"
+#include "pages/manager/manager_home_page.h"
+#include "pages/page_factory.h"
+#include "panels/browser_panel/browser_panel.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
@@ -37,6 +42,12 @@ protected:
         InfoPagesTest::SetUp();
         install_info_pages();
         install_frame_commands();
+        // As the program does: each page made joins the page history.
+        install_browser_panel_links();
+        register_page_constructor(MANAGER_HOME_PAGE_ID, make_manager_home_page);
+        UI_GAME_HOOKS hooks;
+        hooks.page_created = browser_page_created;
+        install_ui_game_hooks(hooks);
         add_manager(false);
         enter_game_frame(manager);
         frames(4);
@@ -48,6 +59,8 @@ protected:
         bar_buttons_on = bar_date_on = true;
         clear_top_bar_commands();
         install_top_bar_link(TOP_BAR_LINK());
+        install_ui_game_hooks({});
+        reset_browser_navigation();
         InfoPagesTest::TearDown();
     }
     void click(WM_SCREEN_OBJECT *control)
