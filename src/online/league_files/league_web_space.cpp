@@ -426,7 +426,7 @@ bool download_league_file_by_ftp(const DATABASE &database, const FTP_SETTINGS &a
         *error_text = "There is no updated league file available on the server.";
         return false;
     }
-    open_progress_bar_dialog("Downloading online league file", "Please wait, downloading league file...", 100);
+    open_progress_bar_dialog("Downloading online league file", "Please wait, downloading league file...", 100, 1);
     target.delete_file(server_name.c_str());
     reset_league_file_download_progress();
     client.download_progress_callback = league_file_download_progress;
