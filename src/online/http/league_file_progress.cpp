@@ -3,6 +3,7 @@
 #include "online/http/league_file_progress.h"
 
 #include "ui/game/progress_dialog.h"
+#include "ui/game/progress_dialog_cancel.h"
 
 namespace {
 
@@ -31,6 +32,5 @@ bool league_file_download_progress(int32_t percentage)
             }
         }
     }
-    // The global progress dialog offers no cancel: the download runs on.
-    return false;
+    return progress_bar_dialog_cancelled();
 }

@@ -326,17 +326,22 @@ bool download_league_file(const FOLDER &target, VOND_STRING *archive_name, VOND_
         target.delete_file(server_name.c_str());
         return true;
     }
-    if (target.file_exists(local_name.c_str()) && !target.delete_file(local_name.c_str()))
-        return true;
+    if (!gunzip_downloaded_league_file(target, server_name.c_str(), local_name.c_str()))
+        error_text->set(("Error: could not unpack " + server_name).c_str());
+    return true;
+}
+
+bool gunzip_downloaded_league_file(const FOLDER &target, const char *server_name, const char *local_name)
+{
+    if (target.file_exists(local_name) && !target.delete_file(local_name))
+        return false;
     // A league's files pack to a tenth or so of their size; an archive that
     // unpacks to far more than any league is refused, not written out.
     std::error_code error;
-    const uintmax_t packed = std::filesystem::file_size(target.native_path(server_name.c_str()), error);
+    const uintmax_t packed = std::filesystem::file_size(target.native_path(server_name), error);
     const uint64_t limit = error ? ARCHIVE_UNPACKED_FLOOR
                                  : static_cast<uint64_t>(packed) * ARCHIVE_UNPACK_RATIO + ARCHIVE_UNPACKED_FLOOR;
-    if (!gunzip_file(local_name.c_str(), server_name.c_str(), target, limit))
-        error_text->set(("Error: could not unpack " + server_name).c_str());
-    return true;
+    return gunzip_file(local_name, server_name, target, limit);
 }
 
 bool import_online_league_archive(ONLINE_LEAGUE_FILE_ENGINE *engine, const ONLINE_WORLD_INFO *world,

@@ -62,6 +62,15 @@ public:
     // True when a message of that text was added in this run.
     bool has_message(const char *text) const;
 
+    // The league archive from the commissioner's own web space, by FTP with
+    // the world's league file download account (when its use_ftp is set)
+    // or from its web address; archive_name in: the server's name or empty
+    // for the account's, out: the decompressed tar's. True once that tar is
+    // in target; otherwise error_text says why (also when the server's file
+    // is no newer than the last download's remote_time).
+    bool download_league_file(const FOLDER &target, VOND_STRING *archive_name, VOND_STRING *error_text,
+                              VOND_STRING *remote_time);
+
     WM_GRID *message_grid = nullptr;   // the dialog's, not owned
     int32_t grid_row = 0;
     FOLDER version_folder;
@@ -120,6 +129,10 @@ bool import_online_league_archive(ONLINE_LEAGUE_FILE_ENGINE *engine, const ONLIN
                                   const FOLDER &settings, const FOLDER &league);
 bool download_league_file(const FOLDER &target, VOND_STRING *archive_name, VOND_STRING *error_text,
                           VOND_STRING base_address);
+// Decompresses the downloaded server_name of target into local_name (an
+// old one deleted first), refusing a stream that unpacks to far more than
+// any league.
+bool gunzip_downloaded_league_file(const FOLDER &target, const char *server_name, const char *local_name);
 bool unpack_league_files(ONLINE_LEAGUE_FILE_ENGINE *engine, TAR_FILE *archive, const FOLDER &target,
                          const char *mode);
 bool merge_online_league_delta_files(ONLINE_LEAGUE_FILE_ENGINE *engine, const FOLDER &new_version,

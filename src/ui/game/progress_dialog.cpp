@@ -2,16 +2,21 @@
 // progress dialog's open, update, step and close.
 #include "ui/game/progress_dialog.h"
 
+#include "ui/game/progress_dialog_cancel.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "platform/image.h"
+#include "platform/input.h"
 #include "platform/main_window.h"
 #include "platform/platform_clock.h"
 #include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/progress_bar.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/widget_drawing.h"
 #include "utilities/links/game_ui.h"
 #include "utilities/program_log.h"
@@ -25,6 +30,11 @@ constexpr size_t HINT_CAPACITY = 256;
 struct PROGRESS_STATE {
     KVRN_PROGRESS_BAR_DIALOG *dialog = nullptr;   // on the dialog stack while open
     uint64_t last_refresh_ms = 0;
+    WM_BUTTON *cancel_button = nullptr;   // a child of the dialog, shown while cancelling is allowed
+    bool cancel_allowed = false;
+    bool cancelled = false;
+    uint64_t seen_press_count = 0;   // the left presses already looked at
+    int message_width = 0;           // the message's width without the button
 };
 
 PROGRESS_STATE &progress_state()
@@ -105,6 +115,54 @@ void reopen(KVRN_PROGRESS_BAR_DIALOG *dialog, const char *title, const char *mes
     refresh_when_due();
 }
 
+constexpr const char *CANCEL_CAPTION = "Cancel";
+constexpr int MIN_CANCEL_WIDTH = 80;
+constexpr int CANCEL_GAP = 8;   // between the message and the button
+
+int cancel_pressed(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
+{
+    progress_state().cancelled = true;
+    return 0;
+}
+
+// The button beside the message, above the bar; the message gives up the
+// room it takes.
+void add_cancel_button(KVRN_PROGRESS_BAR_DIALOG *dialog)
+{
+    const WM_STYLE_SET *style = get_style_set(nullptr, "DIALOG_BUTTON_NEGATIVE_ACTION");
+    int width = 0, height = 0;
+    measure_text(style, CANCEL_CAPTION, &width, &height);
+    width = std::max(width + 16, MIN_CANCEL_WIDTH);
+    WM_SCRIPT *message = dialog->message_label();
+    const int right = message->x + message->width - 1;
+    const int top = message->y;
+    auto *button = new WM_BUTTON(0, cancel_pressed, right - width + 1, top, right, top + height + 7, style,
+                                 CANCEL_CAPTION);
+    dialog->content()->add_child(button, false);
+    progress_state().cancel_button = button;
+    progress_state().message_width = message->width;
+}
+
+// A new stretch of work: no cancel carried over, the button as it allows.
+void set_cancelling(KVRN_PROGRESS_BAR_DIALOG *dialog, bool allowed)
+{
+    PROGRESS_STATE &state = progress_state();
+    state.cancel_allowed = allowed;
+    state.cancelled = false;
+    state.seen_press_count = left_press_count;
+    if (allowed && !state.cancel_button)
+        add_cancel_button(dialog);
+    if (!state.cancel_button)
+        return;
+    WM_SCRIPT *message = dialog->message_label();
+    const int room = allowed ? state.cancel_button->width + CANCEL_GAP : 0;
+    message->resize(std::max(1, state.message_width - room), message->height, false);
+    if (allowed)
+        state.cancel_button->show(false);
+    else
+        state.cancel_button->hide(false, false);
+}
+
 void open_from_utilities(const char *title, const char *message)
 {
     open_progress_bar_dialog(title, message, 0, 0);
@@ -133,8 +191,12 @@ KVRN_PROGRESS_BAR_DIALOG::KVRN_PROGRESS_BAR_DIALOG(const char *title, const char
 KVRN_PROGRESS_BAR_DIALOG::~KVRN_PROGRESS_BAR_DIALOG()
 {
     // Whoever deletes it (a page dropping its dialogs too), it is no longer open.
-    if (progress_state().dialog == this)
-        progress_state().dialog = nullptr;
+    PROGRESS_STATE &state = progress_state();
+    if (state.dialog == this) {
+        state.dialog = nullptr;
+        state.cancel_button = nullptr;   // a child, gone with it
+        state.cancel_allowed = false;
+    }
 }
 
 void KVRN_PROGRESS_BAR_DIALOG::set_hint(const char *text)
@@ -182,7 +244,7 @@ int KVRN_PROGRESS_BAR_DIALOG::update(bool dialog_mode)
 }
 
 void open_progress_bar_dialog(const char *title, const char *message, int32_t steps,
-                              int32_t /*flag*/)
+                              int32_t flag)
 {
     PROGRESS_STATE &state = progress_state();
     if (!can_show_dialog()) {
@@ -190,6 +252,7 @@ void open_progress_bar_dialog(const char *title, const char *message, int32_t st
         return;
     }
     if (state.dialog) {
+        set_cancelling(state.dialog, flag != 0);
         reopen(state.dialog, title, message, steps);
         return;
     }
@@ -198,6 +261,8 @@ void open_progress_bar_dialog(const char *title, const char *message, int32_t st
     dialog->show(true);
     dialog->set_steps(steps);   // a dialog without steps hides its bar again
     state.dialog = dialog;
+    state.cancel_button = nullptr;
+    set_cancelling(dialog, flag != 0);
     state.last_refresh_ms = get_tick_count_ms();
     refresh_screen_object_now(dialog);
 }
@@ -224,6 +289,8 @@ void close_progress_bar_dialog()
     if (!dialog)
         return;
     progress_state().dialog = nullptr;
+    progress_state().cancel_button = nullptr;   // goes with the dialog
+    progress_state().cancel_allowed = false;
     // Off the stack first, so the redraw shows what lies under it; the
     // destructor then presents that.
     remove_dialog_from_screen(nullptr, dialog, false);
@@ -248,6 +315,41 @@ void refresh_progress_bar_dialog_now()
         return;
     state.last_refresh_ms = get_tick_count_ms();
     refresh_screen_object_now(state.dialog);
+}
+
+bool progress_bar_dialog_cancelled()
+{
+    PROGRESS_STATE &state = progress_state();
+    if (!state.dialog)
+        return false;
+    refresh_when_due();
+    if (state.cancel_allowed) {
+        // Long work runs between frames, so the button's own monitor may
+        // not see a press: one that landed on it counts the same.
+        if (left_press_count != state.seen_press_count) {
+            state.seen_press_count = left_press_count;
+            const WM_BUTTON *button = state.cancel_button;
+            if (button && button->visible && mouse_x >= button->x && mouse_x < button->x + button->width
+                && mouse_y >= button->y && mouse_y < button->y + button->height)
+                state.cancelled = true;
+        }
+        if (last_key == VK_ESCAPE) {
+            last_key = -1;
+            state.cancelled = true;
+        }
+    }
+    const bool was_cancelled = state.cancelled;
+    state.cancelled = false;
+    return was_cancelled;
+}
+
+void set_progress_bar_dialog_position(int32_t position)
+{
+    KVRN_PROGRESS_BAR_DIALOG *dialog = progress_state().dialog;
+    if (!dialog || dialog->get_steps() <= 0)
+        return;
+    dialog->progress_bar()->set_position(std::clamp(position, 0, dialog->get_steps()));
+    refresh_when_due();
 }
 
 void install_game_progress_dialog()

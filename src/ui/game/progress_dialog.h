@@ -50,7 +50,7 @@ private:
 
 // Opens the single dialog centred on top of the dialog stack; when one is
 // open, replaces its title, text and step count and puts the bar back to
-// 0. The flag has no meaning.
+// 0. A flag not 0 allows cancelling (progress_dialog_cancel.h).
 void open_progress_bar_dialog(const char *title, const char *message, int32_t steps = 0,
                               int32_t flag = 0);
 // The text; nothing while no dialog is open.

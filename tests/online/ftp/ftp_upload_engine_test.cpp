@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -120,7 +121,10 @@ TEST_F(FtpUploadEngineTest, AFolderThatCannotBeEnteredKeepsItsEntriesWhileOthers
     write_page("free.html");
     engine.add_file(local, "stuck.html", (area + "/blocker/below").c_str());
     engine.add_file(local, "free.html", (area + "/open").c_str());
-    for (int frame = 0; frame < 1000 && std::filesystem::exists(served("open/free.html")) == false; ++frame)
+    // Frames until one entry has gone: a loaded machine may need many, so
+    // only a long deadline bounds them.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (engine.entries().size() > 1 && std::chrono::steady_clock::now() < deadline)
         engine.monitor();
     for (int frame = 0; frame < 50; ++frame)
         engine.monitor();

@@ -3,6 +3,7 @@
 // end's clock, a close request during long work, the folder routines'
 // texts, the server mode and its picture.
 #include "ui/game/progress_dialog.h"
+#include "ui/game/progress_dialog_cancel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "platform/app_hooks.h"
 #include "platform/folder.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "platform/main_window.h"
 #include "support/file_contents.h"
 #include "support/source_data.h"
@@ -23,6 +25,7 @@
 #include "ui/game/page_base.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/dirty_rects.h"
 #include "ui/toolkit/image_cache.h"
 #include "ui/toolkit/progress_bar.h"
@@ -84,6 +87,25 @@ protected:
     static std::string label_text(const KVRN_PROGRESS_BAR_DIALOG *dialog)
     {
         return dialog->message_label()->get_text();
+    }
+
+    // The visible "Cancel" button of the dialog's content, or null.
+    static WM_BUTTON *cancel_button(KVRN_PROGRESS_BAR_DIALOG *dialog)
+    {
+        for (LLIST_NODE *node = dialog->content()->child_list().first; node; node = node->next) {
+            auto *button = dynamic_cast<WM_BUTTON *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+            if (button && button->visible && std::string(button->get_caption()) == "Cancel")
+                return button;
+        }
+        return nullptr;
+    }
+
+    // A left click there, as the window reports it while work runs.
+    void click_at(int px, int py)
+    {
+        headless->inject_mouse_move(px, py);
+        headless->inject_button(1, true);
+        headless->inject_button(1, false);
     }
 
 };
@@ -298,6 +320,60 @@ TEST_F(ProgressDialogTest, ServerModeShowsNothingAndLogsEachOpen)
     EXPECT_EQ(headless->present_count(), before);
     const std::string pending = get_pending_log_text().c_str();
     EXPECT_NE(pending.find("progress_bar_dialog: Advancing the world"), std::string::npos);
+}
+
+TEST_F(ProgressDialogTest, ACancellableDialogIsCancelledOnceByItsButtonOrEscape)
+{
+    open_progress_bar_dialog("Downloading online league file", "Please wait, downloading league file...", 100, 1);
+    KVRN_PROGRESS_BAR_DIALOG *dialog = get_progress_bar_dialog();
+    WM_BUTTON *button = cancel_button(dialog);
+    ASSERT_NE(button, nullptr);
+    // The button keeps to the content, above the bar, clear of the message.
+    const WM_SCRIPT *message = dialog->message_label();
+    EXPECT_GE(button->x, message->x + message->width);
+    EXPECT_LE(button->x + button->width, dialog->x + dialog->width);
+    EXPECT_LT(button->y + button->height, dialog->progress_bar()->y);
+    EXPECT_FALSE(progress_bar_dialog_cancelled());
+
+    struct CANCEL_CASE {
+        const char *what;
+        bool by_escape;
+        bool on_button;
+    };
+    for (const CANCEL_CASE &one : {CANCEL_CASE{"a click on the button", false, true},
+                                   CANCEL_CASE{"Escape", true, false},
+                                   CANCEL_CASE{"a click beside the button", false, false}}) {
+        SCOPED_TRACE(one.what);
+        if (one.by_escape)
+            headless->inject_key(VK_ESCAPE);
+        else if (one.on_button)
+            click_at(button->x + button->width / 2, button->y + button->height / 2);
+        else
+            click_at(message->x + 2, message->y + 2);
+        // The press is seen at the next pump, which comes once 300 ms passed.
+        let_refresh_fall_due();
+        EXPECT_EQ(progress_bar_dialog_cancelled(), one.on_button || one.by_escape);
+        EXPECT_FALSE(progress_bar_dialog_cancelled());   // once only
+    }
+
+    // The bar placed directly, within its steps.
+    set_progress_bar_dialog_position(40);
+    EXPECT_EQ(dialog->get_position(), 40);
+    set_progress_bar_dialog_position(250);
+    EXPECT_EQ(dialog->get_position(), 100);
+    let_refresh_fall_due();
+    refresh_progress_bar_dialog_now();
+    const FOLDER folder(KVRN_TEST_BINARY_DIR);
+    EXPECT_TRUE(wm_toolkit.target_image->save_png_file(folder, "progress_dialog_cancel.png"));
+
+    // Reopened without cancelling: no button, Escape does nothing.
+    open_progress_bar_dialog("Loading league", "Loading league files...", 21, 0);
+    EXPECT_EQ(cancel_button(dialog), nullptr);
+    headless->inject_key(VK_ESCAPE);
+    let_refresh_fall_due();
+    EXPECT_FALSE(progress_bar_dialog_cancelled());
+    close_progress_bar_dialog();
+    EXPECT_FALSE(progress_bar_dialog_cancelled());   // no dialog
 }
 
 TEST_F(ProgressDialogTest, Picture)
