@@ -2,6 +2,10 @@
 // their addresses, accounts and served folders, or the reason to skip.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -62,4 +66,18 @@ inline bool read_ftps_test_server(FTPS_TEST_SERVER *server)
     server->ca_file = values["KVRN_FTPS_CA_FILE"];
     server->other_ca_file = values["KVRN_FTPS_OTHER_CA_FILE"];
     return true;
+}
+
+// A served folder of the running test's own, named prefix_pid_test, made and
+// open to all: the FTPS server writes as an account of its own.
+inline std::string make_ftp_test_area(const std::string &served_root, const char *prefix)
+{
+    std::string area = std::string(prefix) + "_" + std::to_string(getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char &c : area)
+        if (c == '/')
+            c = '_';
+    std::filesystem::create_directories(served_root + "/" + area);
+    std::filesystem::permissions(served_root + "/" + area, std::filesystem::perms::all);
+    return area;
 }

@@ -37,12 +37,7 @@ protected:
     {
         if (!read_ftp_test_server(&server))
             GTEST_SKIP() << "no test FTP server (scripts/services start)";
-        area = "client_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char &c : area)
-            if (c == '/')
-                c = '_';
-        std::filesystem::create_directories(server.root + "/" + area);
+        area = make_ftp_test_area(server.root, "client");
         local = home.folder();
     }
     void TearDown() override
@@ -198,11 +193,7 @@ protected:
     {
         if (!read_ftps_test_server(&server))
             GTEST_SKIP() << "no test FTPS server (scripts/services start)";
-        area = "client_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        // The server writes as its own account: the test's folder is open to it.
-        std::filesystem::create_directories(server.root + "/" + area);
-        std::filesystem::permissions(server.root + "/" + area, std::filesystem::perms::all);
+        area = make_ftp_test_area(server.root, "secure");
         local = home.folder();
         app_state.config.set_text_for_run(FTP_CA_FILE_SETTING, server.ca_file.c_str());
     }
