@@ -1,7 +1,11 @@
-// ftp_test_server.h - the test FTP server (scripts/services start): its
-// address, account and served folder, or the reason to skip.
+// ftp_test_server.h - the test FTP and FTPS servers (scripts/services start):
+// their addresses, accounts and served folders, or the reason to skip.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -14,16 +18,30 @@ struct FTP_TEST_SERVER {
     std::string root;   // the served folder on this machine
 };
 
-// False without a started server.
-inline bool read_ftp_test_server(FTP_TEST_SERVER *server)
+// The FTPS server: port is its AUTH TLS listener.
+struct FTPS_TEST_SERVER : FTP_TEST_SERVER {
+    uint16_t implicit_port = 0;
+    std::string ca_file;         // the certificate the server shows
+    std::string other_ca_file;   // one it does not
+};
+
+// The NAME=value lines a service start wrote to build/services/<file>.
+inline std::map<std::string, std::string> read_service_env(const char *file_name)
 {
     std::map<std::string, std::string> values;
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/ftp-default.env");
+    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/" + file_name);
     for (std::string line; std::getline(file, line);) {
         const size_t equals = line.find('=');
         if (equals != std::string::npos)
             values[line.substr(0, equals)] = line.substr(equals + 1);
     }
+    return values;
+}
+
+// False without a started server.
+inline bool read_ftp_test_server(FTP_TEST_SERVER *server)
+{
+    std::map<std::string, std::string> values = read_service_env("ftp-default.env");
     if (values["KVRN_FTP_PORT"].empty())
         return false;
     server->host = values["KVRN_FTP_HOST"];
@@ -32,4 +50,34 @@ inline bool read_ftp_test_server(FTP_TEST_SERVER *server)
     server->password = values["KVRN_FTP_PASSWORD"];
     server->root = values["KVRN_FTP_ROOT"];
     return true;
+}
+
+inline bool read_ftps_test_server(FTPS_TEST_SERVER *server)
+{
+    std::map<std::string, std::string> values = read_service_env("ftps-default.env");
+    if (values["KVRN_FTPS_PORT"].empty() || values["KVRN_FTPS_IMPLICIT_PORT"].empty())
+        return false;
+    server->host = values["KVRN_FTPS_HOST"];
+    server->port = uint16_t(std::stoi(values["KVRN_FTPS_PORT"]));
+    server->implicit_port = uint16_t(std::stoi(values["KVRN_FTPS_IMPLICIT_PORT"]));
+    server->user = values["KVRN_FTPS_USER"];
+    server->password = values["KVRN_FTPS_PASSWORD"];
+    server->root = values["KVRN_FTPS_ROOT"];
+    server->ca_file = values["KVRN_FTPS_CA_FILE"];
+    server->other_ca_file = values["KVRN_FTPS_OTHER_CA_FILE"];
+    return true;
+}
+
+// A served folder of the running test's own, named prefix_pid_test, made and
+// open to all: the FTPS server writes as an account of its own.
+inline std::string make_ftp_test_area(const std::string &served_root, const char *prefix)
+{
+    std::string area = std::string(prefix) + "_" + std::to_string(getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char &c : area)
+        if (c == '/')
+            c = '_';
+    std::filesystem::create_directories(served_root + "/" + area);
+    std::filesystem::permissions(served_root + "/" + area, std::filesystem::perms::all);
+    return area;
 }

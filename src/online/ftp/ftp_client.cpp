@@ -108,6 +108,15 @@ struct FTP_CLIENT::REQUEST {
     CURLcode result = CURLE_OK;
 };
 
+// libcurl 7.87 and 7.88 open an active data connection without its TLS
+// layer: the server refuses it, and an upload starts sending the file in
+// clear. With those, a secure transfer goes passive.
+bool FTP_CLIENT::active_data_over_tls_works()
+{
+    const curl_version_info_data *version = curl_version_info(CURLVERSION_NOW);
+    return !version || version->version_num < 0x075700 || version->version_num >= 0x080000;
+}
+
 FTP_CLIENT::FTP_CLIENT()
 {
     easy = curl_easy_init();
@@ -234,7 +243,7 @@ bool FTP_CLIENT::begin(REQUEST &request)
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(read_timeout_seconds() > 0 ? read_timeout_seconds() : 1));
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((idle_timeout_ms() + 999) / 1000));
-    if (!passive)
+    if (!passive && (!(auth_tls || implicit_ssl) || active_data_over_tls_works()))
         curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
     if (auth_tls)
         curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -425,6 +434,9 @@ bool FTP_CLIENT::open(const char *host, const char *user, const char *password, 
         auth_tls = true;
         trace("open", "Activate TLS encrypted channel (Secure FTP)");
     }
+    if (!passive && (auth_tls || implicit_ssl) && !active_data_over_tls_works())
+        trace("open", std::string("Active mode over TLS is broken in libcurl ") +
+                          curl_version_info(CURLVERSION_NOW)->version + "; transfers use passive mode");
     REQUEST request;
     request.address = address_of("/");
     connected = !host_name.empty() && !has_line_break(host_name) && run(request);

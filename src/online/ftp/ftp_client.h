@@ -87,6 +87,7 @@ public:
 
 private:
     struct REQUEST;
+    static bool active_data_over_tls_works();
     bool begin(REQUEST &request);
     bool step(REQUEST &request);   // true once finished
     bool finish(REQUEST &request);

@@ -1,6 +1,7 @@
 // ftp_client_test.cpp - the FTP client against the loopback FTP server:
 // transfers both ways in both modes, cancelling, the remote queries and
-// the folder walk.
+// the folder walk; against the loopback FTPS server: transfers over
+// implicit SSL and AUTH TLS, and an untrusted certificate refused.
 #include "online/ftp/ftp_client.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +37,7 @@ protected:
     {
         if (!read_ftp_test_server(&server))
             GTEST_SKIP() << "no test FTP server (scripts/services start)";
-        area = "client_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char &c : area)
-            if (c == '/')
-                c = '_';
-        std::filesystem::create_directories(server.root + "/" + area);
+        area = make_ftp_test_area(server.root, "client");
         local = home.folder();
     }
     void TearDown() override
@@ -188,6 +184,83 @@ TEST_F(FtpClientTest, OpenFailsOnAWrongPasswordOrPortAndTimeOutsComeFromTheSetti
     EXPECT_EQ(timed.idle_timeout_ms(), 1500);
     app_state.config.set_for_run(FTP_TIMEOUT_SETTING, 30000);
     EXPECT_TRUE(open(&timed));
+}
+
+// The FTPS server (vsftpd) refuses a login or a transfer without TLS.
+class FtpsClientTest : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        if (!read_ftps_test_server(&server))
+            GTEST_SKIP() << "no test FTPS server (scripts/services start)";
+        area = make_ftp_test_area(server.root, "secure");
+        local = home.folder();
+        app_state.config.set_text_for_run(FTP_CA_FILE_SETTING, server.ca_file.c_str());
+    }
+    void TearDown() override
+    {
+        app_state.config.set_text_for_run(FTP_CA_FILE_SETTING, "");
+        if (!area.empty())
+            std::filesystem::remove_all(server.root + "/" + area);
+    }
+    uint16_t port_of(int32_t security) const
+    {
+        return security == FTP_SECURITY_IMPLICIT_SSL ? server.implicit_port : server.port;
+    }
+
+    FTPS_TEST_SERVER server;
+    std::string area;
+    FOLDER local;
+};
+
+TEST_F(FtpsClientTest, AFileGoesUpAndBackByteEqualOverEitherSecurityInEitherMode)
+{
+    std::string bytes(1024 * 1024, '\0');
+    std::mt19937 random(11);
+    for (char &c : bytes)
+        c = char(random());
+    write_whole(local.native_path("sent.bin"), bytes);
+    struct SECURITY_CASE {
+        int32_t security;
+        int32_t mode;   // 2 passive, 1 active
+        const char *remote_name;
+    };
+    for (const SECURITY_CASE &one : {SECURITY_CASE{FTP_SECURITY_IMPLICIT_SSL, 2, "implicit_passive.bin"},
+                                     SECURITY_CASE{FTP_SECURITY_IMPLICIT_SSL, 1, "implicit_active.bin"},
+                                     SECURITY_CASE{FTP_SECURITY_AUTH_TLS, 2, "auth_tls_passive.bin"},
+                                     SECURITY_CASE{FTP_SECURITY_AUTH_TLS, 1, "auth_tls_active.bin"}}) {
+        SCOPED_TRACE(one.remote_name);
+        // With libcurl 7.87 or 7.88 the active cases go passive (see the client).
+        FTP_CLIENT client;
+        ASSERT_TRUE(client.open(server.host.c_str(), server.user.c_str(), server.password.c_str(),
+                                port_of(one.security), one.mode, one.security))
+            << client.last_error();
+        ASSERT_TRUE(client.cd(area.c_str())) << client.last_error();
+        ASSERT_TRUE(client.put(local, "sent.bin", one.remote_name)) << client.last_error();
+        EXPECT_EQ(read_whole(server.root + "/" + area + "/" + one.remote_name), bytes);
+        ASSERT_TRUE(client.get(local, one.remote_name)) << client.last_error();
+        EXPECT_EQ(read_whole(local.native_path(one.remote_name)), bytes);
+    }
+}
+
+TEST_F(FtpsClientTest, PlainFtpIsRefusedSoTheSecureCasesRanOverTls)
+{
+    FTP_CLIENT client;
+    EXPECT_FALSE(client.open(server.host.c_str(), server.user.c_str(), server.password.c_str(), server.port, 2,
+                             FTP_SECURITY_PLAIN));
+}
+
+TEST_F(FtpsClientTest, AServerCertificateNotInTheCaFileIsRefusedWithTheLibrarysText)
+{
+    app_state.config.set_text_for_run(FTP_CA_FILE_SETTING, server.other_ca_file.c_str());
+    for (int32_t security : {FTP_SECURITY_IMPLICIT_SSL, FTP_SECURITY_AUTH_TLS}) {
+        SCOPED_TRACE(security);
+        FTP_CLIENT client;
+        EXPECT_FALSE(client.open(server.host.c_str(), server.user.c_str(), server.password.c_str(),
+                                 port_of(security), 2, security));
+        EXPECT_FALSE(client.is_connected());
+        EXPECT_NE(client.last_error().find("certificate"), std::string::npos) << client.last_error();
+    }
 }
 
 }   // namespace

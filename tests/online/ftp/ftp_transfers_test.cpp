@@ -81,9 +81,7 @@ protected:
     {
         if (!read_ftp_test_server(&server))
             GTEST_SKIP() << "no test FTP server (scripts/services start)";
-        area = "transfers_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(server.root + "/" + area);
+        area = make_ftp_test_area(server.root, "transfers");
         local = home.folder();
         account.host = server.host.c_str();
         account.user_name = server.user.c_str();

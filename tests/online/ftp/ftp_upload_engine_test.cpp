@@ -25,9 +25,7 @@ protected:
     {
         if (!read_ftp_test_server(&server))
             GTEST_SKIP() << "no test FTP server (scripts/services start)";
-        area = "engine_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(server.root + "/" + area);
+        area = make_ftp_test_area(server.root, "engine");
         local = home.folder();
         engine.settings.host = server.host.c_str();
         engine.settings.user_name = server.user.c_str();
