@@ -8,14 +8,21 @@
 #include "app/app_state.h"
 #include "app/start_page.h"
 #include "app/build_string.h"
+#include "app/usage_events.h"
 #include "app/dialog_help.h"
 #include "dialogs/game/load_game_dialog.h"
+#include "dialogs/game/load_quickstart_dialog.h"
+#include "dialogs/game/quickstart_files.h"
+#include "dialogs/game/save_quickstart_dialog.h"
+#include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/game/preferences_dialog.h"
 #include "dialogs/game/restore_dialog.h"
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/start/game_entry.h"
 #include "platform/input.h"
+#include "ui/game/enter_text_dialog.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
 #include "ui/game/skin_loader.h"
@@ -57,8 +64,21 @@ WM_BUTTON *add_button(WM_SCREEN_OBJECT *parent, int32_t command, const char *sty
 
 bool start_dialog_offered = false;
 
-// The Load Game dialog while it is open; the dialog clears it on closing.
+// The dialogs while they are open; each clears its slot on closing.
 DIALOG_BASE *open_load_dialog = nullptr;
+DIALOG_BASE *open_name_dialog = nullptr;
+DIALOG_BASE *open_managers_dialog = nullptr;
+
+constexpr int32_t NAME_HELP = 20000020, FOLDER_HELP = 30000073;
+
+std::string trimmed(const char *text)
+{
+    std::string name = text ? text : "";
+    const size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return name.substr(first, name.find_last_not_of(" \t") - first + 1);
+}
 
 bool current_league_loads()
 {
@@ -163,10 +183,72 @@ void ENTRY_PAGE::show_load_failed()
 
 int ENTRY_PAGE::enter_current_league()
 {
-    // Until the game pages are reached through here, entering a game ends
-    // at the start screen with the league loaded.
     add_to_log_file("entry_page", "entering the current league");
+    return enter_game(manager);
+}
+
+void ENTRY_PAGE::show_error(const char *text, int32_t help_id)
+{
+    const DIALOG_BUTTON_SPEC with_help[] = {{"Help", help_id, 0, DIALOG_BUTTON_HELP},
+                                            {"OK", EC_CANCEL_NAME, 0, DIALOG_BUTTON_POSITIVE}};
+    const DIALOG_BUTTON_SPEC *specs = help_id != 0 ? with_help : with_help + 1;
+    ask("Error!", text, specs, help_id != 0 ? 2 : 1);
+}
+
+void ENTRY_PAGE::ask_majors_name()
+{
+    auto *dialog = new ENTER_TEXT_DIALOG(current_skin, "Enter a name for the game...", nullptr, "Name:", "",
+                                         MAJORS_NAME_LENGTH, 0,
+                                         {"Cancel", EC_CANCEL_NAME, 0, DIALOG_BUTTON_NEGATIVE},
+                                         {"OK", EC_MAJORS_NAME_OK, 0, DIALOG_BUTTON_POSITIVE}, page_owner_callback);
+    dialog->remember_in(&open_name_dialog);
+    open_dialog(dialog, false);
+    dialog->show(true);
+}
+
+// The built-in major-league quick start under the typed name, then the
+// player sets up his manager.
+int ENTRY_PAGE::start_majors_quickstart()
+{
+    auto *dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(open_name_dialog);
+    const std::string name = trimmed(dialog ? dialog->get_text() : "");
+    manager->close_auto_close_dialogs();
+    FOLDER quickstarts;
+    if (!quickstarts.set_path("$MYCUSTDATA", true) || !quickstarts.enter_subfolder(QUICKSTART_FOLDER_NAME, false)) {
+        show_error("Could not load the new game!", 0);
+        return PMC_NOTHING;
+    }
+    count_usage_event(3, 9);
+    switch (start_quickstart_game(quickstarts, MAJORS_QUICKSTART_ENTRY, name)) {
+    case QUICKSTART_START::LOADED: break;
+    case QUICKSTART_START::BAD_NAME: show_error("This game name cannot be used!", NAME_HELP); return PMC_NOTHING;
+    case QUICKSTART_START::EXISTS: show_error("This game name already exists!", 0); return PMC_NOTHING;
+    case QUICKSTART_START::NO_FOLDER: show_error("Could not create game folder!", FOLDER_HELP); return PMC_NOTHING;
+    case QUICKSTART_START::NOT_COPIED:
+        show_error("Could not unpack quick start game files from archive!", 0);
+        return PMC_NOTHING;
+    case QUICKSTART_START::NOT_SAVED: return PMC_NOTHING;   // its box is up
+    case QUICKSTART_START::NOT_LOADED: show_error("Could not load the new game!", 0); return PMC_NOTHING;
+    }
+    auto *setup = new ADD_MANAGER_DIALOG(true, app_state.database, "Set Up Your Manager", "OK", EC_MANAGERS_OK,
+                                         EC_MANAGERS_OK, "Cancel", EC_MANAGERS_CANCEL, EC_MANAGERS_CANCEL,
+                                         page_owner_callback);
+    setup->remember_in(&open_managers_dialog);
+    open_dialog(setup, false);
+    setup->show(true);
     return PMC_NOTHING;
+}
+
+int ENTRY_PAGE::confirm_managers()
+{
+    DATABASE *database = app_state.database;
+    if (auto *dialog = dynamic_cast<ADD_MANAGER_DIALOG *>(open_managers_dialog))
+        dialog->commit_manager_changes();
+    hand_teams_to_new_managers(database);
+    if (database)
+        database->select_current_league_and_team();
+    manager->close_auto_close_dialogs();
+    return enter_set_up_game(manager);
 }
 
 int ENTRY_PAGE::monitor()
@@ -276,10 +358,8 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
         return PMC_NOTHING;
     }
     case LOAD_GAME_OK:
-        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->load_selected_game()) {
-            manager->close_auto_close_dialogs();
-            return enter_current_league();
-        }
+        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->load_selected_game())
+            return enter_game_after_dialog(manager);
         show_load_failed();
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case LOAD_GAME_CANCEL:
@@ -290,6 +370,22 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
             restore->show(true);
         }
         return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_MAJORS:
+        ask_majors_name();
+        return PMC_NOTHING;
+    case EC_MAJORS_NAME_OK:
+        return start_majors_quickstart();
+    case EC_MANAGERS_OK:
+        return confirm_managers();
+    case EC_MANAGERS_CANCEL:
+        drop_teams_of_new_managers(app_state.database);
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_QUICKSTART: {
+        auto *dialog = new LOAD_QUICKSTART_DIALOG;
+        open_dialog(dialog, false);
+        dialog->show(true);
+        return PMC_NOTHING;
+    }
     case EC_CUSTOM:
     case EC_HISTORICAL:
         return open_new_game_page(command == EC_HISTORICAL);

@@ -1,0 +1,206 @@
+// entry_page_game_test.cpp - the ways from the start screen into a game,
+// driven through the input queue: Continue enters the saved game on its
+// starting page or, when that page cannot be made, on the manager's home
+// page; the major-league quick start refuses used and unsafe names and
+// makes a game whose manager the player sets up before it opens.
+#include "pages/start/entry_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../new_game/new_game_page_fixture.h"
+#include "app/app_framework.h"
+#include "dialogs/game/quickstart_files.h"
+#include "dialogs/game/save_quickstart_dialog.h"
+#include "dialogs/league_setup/add_manager_dialog.h"
+#include "model/people/human_manager.h"
+#include "pages/manager/manager_home_page.h"
+#include "platform/folder.h"
+#include "ui/game/enter_text_dialog.h"
+#include "ui/toolkit/page_link.h"
+
+namespace {
+
+WM_SCREEN_OBJECT *shown_with(WM_SCREEN_OBJECT *root, const std::string &text)
+{
+    if (!root || !root->visible)
+        return nullptr;
+    if (shown_text(*root) == text)
+        return root;
+    for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
+        if (WM_SCREEN_OBJECT *found = shown_with(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), text))
+            return found;
+    return nullptr;
+}
+
+class STARTING_PAGE_STAND_IN : public PAGE_BASE {
+public:
+    using PAGE_BASE::PAGE_BASE;
+    void create(PAGE_MANAGER *) override {}
+};
+
+constexpr int32_t STAND_IN_PAGE_ID = 77;
+
+WM_PAGE_BASE *make_starting_page_stand_in(PAGE_MANAGER *manager, PAGE_LINK &)
+{
+    return new STARTING_PAGE_STAND_IN(manager, STAND_IN_PAGE_ID);
+}
+
+class EntryPageGameTest : public NewGamePageTest {
+protected:
+    void SetUp() override
+    {
+        NewGamePageTest::SetUp();
+        install_manager_pages();
+        app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
+    }
+    void TearDown() override
+    {
+        register_page_constructor(STAND_IN_PAGE_ID, nullptr);
+        APP_FRAMEWORK::clear_starting_page_link();
+        NewGamePageTest::TearDown();
+    }
+    // A Taiwan league made on the new-game page and saved: the current league.
+    void make_saved_game()
+    {
+        open();
+        click(page()->standard_league_boxes[3]->box_button());
+        command(NEW_GAME_START_GAME_COMMAND);
+        ASSERT_NE(top_dialog(), nullptr);
+        fire(top_dialog(), NEW_GAME_START_GAME_ID);
+        frames(3);
+        ASSERT_NE(app_state.database, nullptr);
+        ASSERT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
+    }
+    // The top bar's "Start Screen": the game's areas hidden, a new start screen.
+    WM_SCREEN_OBJECT *back_to_start_screen()
+    {
+        create_entry_page(manager);
+        frames();
+        WM_SCREEN_OBJECT *start = manager->areas[AREA_START_PAGE].root.get();
+        EXPECT_EQ(start->visible, 1);
+        EXPECT_EQ(manager->areas[AREA_CONTENT].root->visible, 0);
+        return start;
+    }
+    void expect_in_game(int32_t page_id)
+    {
+        EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, 0);
+        for (const int area : {AREA_TOP_BAR, AREA_CONTENT, AREA_BOTTOM_BAR})
+            EXPECT_EQ(manager->areas[area].root->visible, 1) << "area " << area;
+        EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), page_id);
+    }
+    static std::string top_box_text()
+    {
+        auto *box = wm_toolkit.dialog_stack.empty() ? nullptr
+                                                    : dynamic_cast<MESSAGE_BOX *>(wm_toolkit.dialog_stack.back());
+        return box ? std::string(box->get_title()) + " | " + box->message_label()->get_text() : "";
+    }
+};
+
+TEST_F(EntryPageGameTest, ContinueOpensTheStartingPageElseTheManagersHomePage)
+{
+    make_saved_game();
+    register_page_constructor(STAND_IN_PAGE_ID, make_starting_page_stand_in);
+    const struct {
+        const char *name;
+        int32_t starting_page;
+        int32_t shown_page;
+    } cases[] = {
+        {"no starting link", 0, MANAGER_HOME_PAGE_ID},
+        {"a starting link", STAND_IN_PAGE_ID, STAND_IN_PAGE_ID},
+        {"a starting link no page answers", 999, MANAGER_HOME_PAGE_ID},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PAGE_LINK starting;
+        starting.page_id = c.starting_page;
+        APP_FRAMEWORK::set_starting_page_link(starting);
+        WM_SCREEN_OBJECT *start = back_to_start_screen();
+        click(shown_with(start, "Continue"));
+        expect_in_game(c.shown_page);
+    }
+}
+
+TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSetsUpTheManager)
+{
+    make_saved_game();
+    FOLDER quickstarts;
+    ASSERT_TRUE(quickstarts.set_path("$MYCUSTDATA", true) && quickstarts.enter_subfolder(QUICKSTART_FOLDER_NAME, true));
+    ASSERT_EQ(write_quickstart_game(app_state.database, quickstarts, "Majors", "The test league.\n", false),
+              QUICKSTART_WRITE::DONE);
+    std::string used = app_state.database->folder_name.c_str();
+    used.resize(used.size() - 3);   // without ".lg"
+    FOLDER saved_games;
+    ASSERT_TRUE(saved_games.set_path("$SAVEDGAMES", true));
+    WM_SCREEN_OBJECT *start = back_to_start_screen();
+    auto type_name = [&](const std::string &name) {
+        click(shown_with(start, "Major League Quick Start"));
+        auto *dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(top_dialog());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_STREQ(dialog->get_title(), "Enter a name for the game...");
+        dialog->set_text(name.c_str());
+        click(shown_with(dialog, "OK"));
+    };
+    const struct {
+        std::string name;
+        std::string box;
+    } refused[] = {
+        {used, "Error! | This game name already exists!"},
+        {"../x", "Error! | This game name cannot be used!"},
+        {"a/b", "Error! | This game name cannot be used!"},
+    };
+    DATABASE *running = app_state.database;
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        type_name(c.name);
+        EXPECT_EQ(top_box_text(), c.box);
+        EXPECT_EQ(app_state.database, running) << "the running league stays";
+        click(shown_with(wm_toolkit.dialog_stack.back(), "OK"));
+        EXPECT_EQ(top_dialog(), nullptr);
+    }
+    FOLDER probe = saved_games;
+    EXPECT_FALSE(probe.enter_subfolder("x.lg", false));
+
+    // A new name, blanks trimmed: the league is copied and loaded, and the
+    // player's manager is set up before the game opens.
+    type_name("  Fresh  ");
+    ASSERT_NE(app_state.database, nullptr);
+    EXPECT_STREQ(app_state.database->folder_name.c_str(), "Fresh.lg");
+    auto *managers = dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog());
+    ASSERT_NE(managers, nullptr);
+    EXPECT_STREQ(managers->get_title(), "Set Up Your Manager");
+    HUMAN_MANAGER *mine = managers->selected_manager();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_GE(managers->offered_team_values().size(), 2u);
+    const int32_t team_id = int32_t(managers->offered_team_values()[1] - MANAGER_UNEMPLOYED);
+    ADD_MANAGER_DIALOG::handle_callback(managers, reinterpret_cast<intptr_t>(managers), MANAGER_ASSIGN_TEAM + team_id);
+    EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, 1) << "nothing opens before OK";
+    click(shown_with(managers, "OK"));
+    expect_in_game(MANAGER_HOME_PAGE_ID);
+    EXPECT_EQ(top_dialog(), nullptr);
+    EXPECT_EQ(mine->team_id, team_id);
+    EXPECT_NE(mine->league_id, 0);
+    EXPECT_EQ(app_state.database->active_human_manager, mine);
+}
+
+TEST_F(EntryPageGameTest, CancellingTheManagerSetUpTakesBackTheTeamsNotYetHanded)
+{
+    make_saved_game();
+    HUMAN_MANAGER *manager_record = app_state.database->human_managers.get(0);
+    ASSERT_NE(manager_record, nullptr);
+    const int32_t kept_team = manager_record->team_id;
+    const int32_t kept_league = manager_record->league_id;
+    ASSERT_GT(kept_team, 0);
+    ASSERT_NE(kept_league, 0);
+    ENTRY_PAGE page(manager);
+    manager_record->league_id = 0;   // chosen in the dialog, not yet handed
+    EXPECT_EQ(page.handle(nullptr, EC_MANAGERS_CANCEL, EC_MANAGERS_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(manager_record->team_id, 0);
+    manager_record->team_id = kept_team;
+    manager_record->league_id = kept_league;
+    EXPECT_EQ(page.handle(nullptr, EC_MANAGERS_CANCEL, EC_MANAGERS_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(manager_record->team_id, kept_team) << "a manager in his league keeps his team";
+}
+
+}  // namespace
