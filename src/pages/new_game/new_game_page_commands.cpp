@@ -62,13 +62,6 @@ void mark_both_bars(PAGE_MANAGER *manager)
     manager->mark_area_changed(AREA_BOTTOM_BAR);
 }
 
-WM_PAGE_BASE *page_from_factory(PAGE_MANAGER *manager, int32_t page_id)
-{
-    PAGE_LINK link;
-    link.page_id = page_id;
-    return create_page_from_link(manager, link);
-}
-
 }  // namespace
 
 int NEW_GAME_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t id)
@@ -195,7 +188,7 @@ int NEW_GAME_PAGE::change_tab(bool left, int32_t item)
 int NEW_GAME_PAGE::leave_for_database_page()
 {
     mark_both_bars(manager);
-    if (WM_PAGE_BASE *page = page_from_factory(manager, DATABASE_INFO_PAGE_ID))
+    if (WM_PAGE_BASE *page = make_game_first_page(manager, DATABASE_INFO_PAGE_ID))
         page->install(1);
     return PMC_INSTALL_PAGES;
 }

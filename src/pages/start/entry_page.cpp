@@ -210,8 +210,8 @@ void ENTRY_PAGE::ask_majors_name()
 // player sets up his manager.
 int ENTRY_PAGE::start_majors_quickstart()
 {
-    auto *dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(open_name_dialog);
-    const std::string name = trimmed(dialog ? dialog->get_text() : "");
+    const std::string name = majors_name;
+    majors_name.clear();
     manager->close_auto_close_dialogs();
     FOLDER quickstarts;
     if (!quickstarts.set_path("$MYCUSTDATA", true) || !quickstarts.enter_subfolder(QUICKSTART_FOLDER_NAME, false)) {
@@ -247,8 +247,9 @@ int ENTRY_PAGE::confirm_managers()
     hand_teams_to_new_managers(database);
     if (database)
         database->select_current_league_and_team();
-    manager->close_auto_close_dialogs();
-    return enter_set_up_game(manager);
+    // The game opens on the next frame, once the dialog has gone.
+    managers_confirmed = true;
+    return PMC_REMOVE_FROM_DIALOG_STACK;
 }
 
 int ENTRY_PAGE::monitor()
@@ -256,6 +257,15 @@ int ENTRY_PAGE::monitor()
     if (first_frame) {
         first_frame = false;
         return PMC_NOTHING;
+    }
+    if (majors_name_pending) {
+        majors_name_pending = false;
+        return start_majors_quickstart();
+    }
+    if (managers_confirmed) {
+        managers_confirmed = false;
+        manager->close_auto_close_dialogs();
+        return enter_set_up_game(manager);
     }
     if ((last_key == VK_F1 || app_state.help_requested) && get_dialog_count() == 0) {
         last_key = -1;
@@ -373,8 +383,13 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
     case EC_MAJORS:
         ask_majors_name();
         return PMC_NOTHING;
-    case EC_MAJORS_NAME_OK:
-        return start_majors_quickstart();
+    case EC_MAJORS_NAME_OK: {
+        // The game is made on the next frame, once the name dialog has gone.
+        auto *dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(open_name_dialog);
+        majors_name = trimmed(dialog ? dialog->get_text() : "");
+        majors_name_pending = true;
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    }
     case EC_MANAGERS_OK:
         return confirm_managers();
     case EC_MANAGERS_CANCEL:
@@ -435,5 +450,8 @@ void create_entry_page(PAGE_MANAGER *page_manager)
     for (const int area : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT, AREA_LIVE_GAME})
         if (page_manager->areas[area].root)
             page_manager->areas[area].root->visible = 0;
+    // Shown again when the game's areas hid it.
+    if (page_manager->areas[AREA_START_PAGE].root)
+        page_manager->areas[AREA_START_PAGE].root->visible = 1;
     (new ENTRY_PAGE(page_manager))->install(0);
 }

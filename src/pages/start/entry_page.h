@@ -56,6 +56,9 @@ public:
     int32_t pending_message = 0;    // 1: the developer-switches warning
     bool first_frame = true;
     bool usage_question_pending = false;
+    bool managers_confirmed = false;   // "Set Up Your Manager" was confirmed
+    bool majors_name_pending = false;  // the quick start's name was given
+    std::string majors_name;
 
     WM_SCREEN_OBJECT *panel = nullptr;
     WM_BUTTON *continue_button = nullptr;

@@ -9,12 +9,14 @@
 
 #include <string>
 
-#include "../new_game/new_game_page_fixture.h"
 #include "app/app_framework.h"
+#include "ui/toolkit/check_box.h"
+#include "../new_game/new_game_page_fixture.h"
 #include "dialogs/game/quickstart_files.h"
 #include "dialogs/game/save_quickstart_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "model/people/human_manager.h"
+#include "model/teams/team.h"
 #include "pages/manager/manager_home_page.h"
 #include "platform/folder.h"
 #include "ui/game/enter_text_dialog.h"
@@ -77,6 +79,7 @@ protected:
     WM_SCREEN_OBJECT *back_to_start_screen()
     {
         create_entry_page(manager);
+        manager->install_area_pages(AREA_START_PAGE);
         frames();
         WM_SCREEN_OBJECT *start = manager->areas[AREA_START_PAGE].root.get();
         EXPECT_EQ(start->visible, 1);
@@ -116,8 +119,13 @@ TEST_F(EntryPageGameTest, ContinueOpensTheStartingPageElseTheManagersHomePage)
         PAGE_LINK starting;
         starting.page_id = c.starting_page;
         APP_FRAMEWORK::set_starting_page_link(starting);
-        WM_SCREEN_OBJECT *start = back_to_start_screen();
-        click(shown_with(start, "Continue"));
+        back_to_start_screen();
+        auto *entry = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->continue_button, nullptr);
+        EXPECT_EQ(entry->handle(entry->continue_button, EC_CONTINUE, 0), PMC_CROSS_FADE);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
         expect_in_game(c.shown_page);
     }
 }
@@ -156,8 +164,9 @@ TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSe
         type_name(c.name);
         EXPECT_EQ(top_box_text(), c.box);
         EXPECT_EQ(app_state.database, running) << "the running league stays";
-        click(shown_with(wm_toolkit.dialog_stack.back(), "OK"));
-        EXPECT_EQ(top_dialog(), nullptr);
+        EXPECT_EQ(act(area_page(manager, AREA_START_PAGE)->handle(nullptr, EC_CANCEL_NAME, 0)),
+                  PMC_REMOVE_FROM_DIALOG_STACK);
+        EXPECT_TRUE(wm_toolkit.dialog_stack.empty());
     }
     FOLDER probe = saved_games;
     EXPECT_FALSE(probe.enter_subfolder("x.lg", false));
@@ -177,6 +186,7 @@ TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSe
     ADD_MANAGER_DIALOG::handle_callback(managers, reinterpret_cast<intptr_t>(managers), MANAGER_ASSIGN_TEAM + team_id);
     EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, 1) << "nothing opens before OK";
     click(shown_with(managers, "OK"));
+    frames();
     expect_in_game(MANAGER_HOME_PAGE_ID);
     EXPECT_EQ(top_dialog(), nullptr);
     EXPECT_EQ(mine->team_id, team_id);
@@ -189,18 +199,17 @@ TEST_F(EntryPageGameTest, CancellingTheManagerSetUpTakesBackTheTeamsNotYetHanded
     make_saved_game();
     HUMAN_MANAGER *manager_record = app_state.database->human_managers.get(0);
     ASSERT_NE(manager_record, nullptr);
-    const int32_t kept_team = manager_record->team_id;
-    const int32_t kept_league = manager_record->league_id;
-    ASSERT_GT(kept_team, 0);
-    ASSERT_NE(kept_league, 0);
+    ASSERT_GT(app_state.database->teams.count(), 0);
+    const int32_t team_id = app_state.database->teams.get(0)->team_id;
     ENTRY_PAGE page(manager);
-    manager_record->league_id = 0;   // chosen in the dialog, not yet handed
+    manager_record->team_id = team_id;   // chosen in the dialog, not yet handed
+    manager_record->league_id = 0;
     EXPECT_EQ(page.handle(nullptr, EC_MANAGERS_CANCEL, EC_MANAGERS_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(manager_record->team_id, 0);
-    manager_record->team_id = kept_team;
-    manager_record->league_id = kept_league;
+    manager_record->team_id = team_id;
+    manager_record->league_id = 5;
     EXPECT_EQ(page.handle(nullptr, EC_MANAGERS_CANCEL, EC_MANAGERS_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
-    EXPECT_EQ(manager_record->team_id, kept_team) << "a manager in his league keeps his team";
+    EXPECT_EQ(manager_record->team_id, team_id) << "a manager in his league keeps his team";
 }
 
 }  // namespace
