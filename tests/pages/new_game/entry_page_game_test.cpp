@@ -11,7 +11,7 @@
 
 #include "app/app_framework.h"
 #include "ui/toolkit/check_box.h"
-#include "../new_game/new_game_page_fixture.h"
+#include "new_game_page_fixture.h"
 #include "dialogs/game/quickstart_files.h"
 #include "dialogs/game/save_quickstart_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
