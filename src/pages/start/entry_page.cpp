@@ -156,9 +156,10 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
                  {EC_MANUAL, "Open the Online Manual"},
                  {EC_CREDITS, "View Game Credits"}};
     for (int i = 0; i < 5; ++i) {
-        // Each caption right of its icon; the last ends inside the window.
-        add_button(background, LINKS[i].command, "hyperlink", i * t + 96, H - 60,
-                   std::min((i + 1) * t + 44, W - 1), H - 28, LINKS[i].caption);
+        // Each caption right of its icon up to the next icon, so that it is
+        // whole on a screen 1024 wide; the last ends inside the window.
+        link_captions[i] = add_button(background, LINKS[i].command, "ENTRY_SCREEN_SMALL_BUTTON", i * t + 96,
+                                      H - 60, std::min((i + 1) * t + 56, W - 1), H - 28, LINKS[i].caption);
         add_button(background, LINKS[i].command, "button", i * t + 60, H - 60, i * t + 92, H - 28, "");
     }
     WM_SCRIPT *version = add_text(background, "label_muted", 0, H - 16, W - 1, H - 1,

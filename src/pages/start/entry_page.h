@@ -64,6 +64,7 @@ public:
     WM_BUTTON *continue_button = nullptr;
     WM_BUTTON *login_button = nullptr;
     WM_SCREEN_OBJECT *version_text = nullptr;
+    WM_BUTTON *link_captions[5] = {};
 
 private:
     int enter_current_league();
