@@ -17,6 +17,7 @@
 #include "model/world/world.h"
 #include "pages/page_factory.h"
 #include "pages/start/game_entry.h"
+#include "pages/start/game_usage.h"
 #include "platform/folder.h"
 #include "platform/input.h"
 #include "setup/new_game/new_game_options.h"
@@ -251,6 +252,7 @@ int NEW_GAME_PAGE::import_historical_league()
 
 int NEW_GAME_PAGE::show_first_page(const NEW_GAME_FIRST_PAGE &first)
 {
+    count_game_entry(app_state.database);
     // The creation cut the history to this page, which the first page replaces.
     return show_game_first_page(manager, make_game_first_page(manager, first.page_id), 0);
 }

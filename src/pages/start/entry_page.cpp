@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/app_area_hooks.h"
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/start_page.h"
 #include "app/build_string.h"
@@ -21,6 +22,7 @@
 #include "model/world/league_folders.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/start/game_entry.h"
+#include "pages/start/game_usage.h"
 #include "platform/input.h"
 #include "ui/game/enter_text_dialog.h"
 #include "ui/game/message_box.h"
@@ -413,6 +415,9 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
             quit_request = QUIT_REQUEST::PLAIN;
         return PMC_NOTHING;
     case EC_QUIT_YES:
+        APP_FRAMEWORK::save_recent_page_links();
+        APP_FRAMEWORK::save_bookmark_page_links();
+        write_game_seconds();
         manager->close_auto_close_dialogs();
         return PMC_END_PROGRAM;
     case EC_QUIT_NO:
@@ -448,6 +453,7 @@ std::string entry_page_version_text()
 
 void create_entry_page(PAGE_MANAGER *page_manager)
 {
+    write_game_seconds();   // the game is left for the start screen
     for (const int area : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT, AREA_LIVE_GAME})
         if (page_manager->areas[area].root)
             page_manager->areas[area].root->visible = 0;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/app_framework.h"
+#include "app/app_state.h"
 #include "pages/page_factory.h"
+#include "pages/start/game_usage.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
@@ -62,6 +64,7 @@ int enter_loaded_game(PAGE_MANAGER *manager, bool from_starting_link)
         return PMC_NOTHING;
     leave_start_screen(manager);
     manager->mark_all_pages_for_recreation();
+    count_game_entry(app_state.database);
     WM_PAGE_BASE *page = nullptr;
     PAGE_LINK starting;
     if (from_starting_link && APP_FRAMEWORK::get_starting_page_link(&starting) && starting.page_id != 0) {

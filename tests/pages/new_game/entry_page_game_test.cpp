@@ -18,6 +18,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/start/game_usage.h"
 #include "platform/folder.h"
 #include "ui/game/enter_text_dialog.h"
 #include "ui/toolkit/page_link.h"
@@ -210,6 +211,33 @@ TEST_F(EntryPageGameTest, CancellingTheManagerSetUpTakesBackTheTeamsNotYetHanded
     manager_record->league_id = 5;
     EXPECT_EQ(page.handle(nullptr, EC_MANAGERS_CANCEL, EC_MANAGERS_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(manager_record->team_id, team_id) << "a manager in his league keeps his team";
+}
+
+TEST_F(EntryPageGameTest, EachEntryIsCountedInTheGameAndItsSecondsWhenItIsLeft)
+{
+    app_state.play_time_seconds = 1000;   // before the game was made: not its time
+    make_saved_game();
+    DATABASE *game = app_state.database;
+    const GAME_USAGE first = game_usage(game);
+    EXPECT_FALSE(first.first_start.empty());
+    EXPECT_EQ(first.starts, 1) << "the new game's first page is its first start";
+    for (int entry = 1; entry <= 2; ++entry) {
+        back_to_start_screen();
+        auto *entry_page = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+        ASSERT_NE(entry_page, nullptr);
+        act(entry_page->handle(nullptr, EC_CONTINUE, 0));
+        app_state.play_time_seconds += 3725;   // played, then back to the start screen
+        EXPECT_EQ(game_usage(game).starts, entry + 1);
+        EXPECT_EQ(game_usage(game).seconds, 3725 * entry) << "the session's seconds count at once";
+    }
+    back_to_start_screen();
+    app_state.play_time_seconds += 50;   // on the start screen: not the game's
+    const GAME_USAGE left = game_usage(game);
+    EXPECT_EQ(left.seconds, 2 * 3725);
+    EXPECT_EQ(left.first_start, first.first_start);
+    int32_t stored = 0;
+    ASSERT_TRUE(game->settings_file->read_int(USAGE_SECONDS_KEY, &stored));
+    EXPECT_EQ(stored, 2 * 3725) << "written when the game was left";
 }
 
 }  // namespace
