@@ -112,29 +112,6 @@ bool copy_quickstart(const FOLDER &source, const FOLDER &target, const std::stri
     return tar.close() && unpacked;
 }
 
-// The loaded league is saved before the new one replaces it; when that save
-// fails the old league stays loaded and nothing replaces it.
-QUICKSTART_START replace_loaded_league(const std::string &folder_name)
-{
-    if (DATABASE *current = app_state.database) {
-        if (current->initialized && !current->save_database(true)) {
-            error_msgbox("LOAD_QUICKSTART_DIALOG - Unable to save current database");
-            return QUICKSTART_START::NOT_SAVED;
-        }
-        app_state.database = nullptr;
-        delete_league_database(current);
-    }
-    auto *database = new DATABASE(folder_name.c_str());
-    app_state.database = database;
-    if (!database->load_database(true)) {
-        database->clear_database();
-        app_state.database = nullptr;
-        delete_league_database(database);
-        return QUICKSTART_START::NOT_LOADED;
-    }
-    return QUICKSTART_START::LOADED;
-}
-
 // The quick-start's own managers go: the player sets up his own next.
 void prepare_new_league(DATABASE *database)
 {
@@ -159,6 +136,29 @@ void prepare_new_league(DATABASE *database)
 
 }  // namespace
 
+// The loaded league is saved before the new one replaces it; when that save
+// fails the old league stays loaded and nothing replaces it.
+QUICKSTART_START replace_current_league(const std::string &folder_name)
+{
+    if (DATABASE *current = app_state.database) {
+        if (current->initialized && !current->save_database(true)) {
+            error_msgbox("LOAD_QUICKSTART_DIALOG - Unable to save current database");
+            return QUICKSTART_START::NOT_SAVED;
+        }
+        app_state.database = nullptr;
+        delete_league_database(current);
+    }
+    auto *database = new DATABASE(folder_name.c_str());
+    app_state.database = database;
+    if (!database->load_database(true)) {
+        database->clear_database();
+        app_state.database = nullptr;
+        delete_league_database(database);
+        return QUICKSTART_START::NOT_LOADED;
+    }
+    return QUICKSTART_START::LOADED;
+}
+
 QUICKSTART_START start_quickstart_game(const FOLDER &quickstarts, const std::string &entry, const std::string &name)
 {
     FOLDER saved_games, source = quickstarts;
@@ -177,7 +177,7 @@ QUICKSTART_START start_quickstart_game(const FOLDER &quickstarts, const std::str
     close_progress_bar_dialog();
     // A half league would hold the name and be listed as a league; a copy
     // that is not the current league is of no use.
-    const QUICKSTART_START started = copied ? replace_loaded_league(folder_name) : QUICKSTART_START::NOT_COPIED;
+    const QUICKSTART_START started = copied ? replace_current_league(folder_name) : QUICKSTART_START::NOT_COPIED;
     if (started != QUICKSTART_START::LOADED) {
         delete_folder_tree(saved_games, folder_name.c_str(), true);
         return started;

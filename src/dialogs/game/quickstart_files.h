@@ -54,3 +54,8 @@ QUICKSTART_START start_quickstart_game(const FOLDER &quickstarts, const std::str
 void hand_teams_to_new_managers(DATABASE *database);
 // After it was cancelled: those managers give their team back.
 void drop_teams_of_new_managers(DATABASE *database);
+
+// The current league saved and replaced by the saved game folder_name,
+// loaded with the version check. NOT_SAVED: the current one stays loaded;
+// NOT_LOADED: no league is current.
+QUICKSTART_START replace_current_league(const std::string &folder_name);

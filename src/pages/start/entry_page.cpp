@@ -255,6 +255,31 @@ int ENTRY_PAGE::confirm_managers()
     return PMC_REMOVE_FROM_DIALOG_STACK;
 }
 
+// The saved game a league archive named on the command line was unpacked
+// into: the archive's file name, ".kvrnlg" made ".lg". Only a plain league
+// folder name is looked for.
+int ENTRY_PAGE::open_league_archive()
+{
+    std::string name = app_state.league_archive;
+    app_state.league_archive.clear();
+    app_state.continue_current_league = false;
+    name = name.substr(name.find_last_of('/') + 1);
+    const size_t archive_at = name.find(".kvrnlg");
+    name = name.substr(0, archive_at) + ".lg";
+    if (!is_plain_league_folder_name(name.c_str()) || !saved_game_exists(name.c_str())) {
+        error_msgbox("Could not find league folder.", ("Requested database name is " + name).c_str());
+        return PMC_NOTHING;
+    }
+    switch (replace_current_league(name)) {
+    case QUICKSTART_START::LOADED: return enter_game_after_dialog(manager);
+    case QUICKSTART_START::NOT_LOADED:
+        manager->mark_all_pages_for_recreation();
+        error_msgbox(LOAD_FAILED_TEXT);
+        return PMC_NOTHING;
+    default: return PMC_NOTHING;   // the current league could not be saved: its box is up
+    }
+}
+
 int ENTRY_PAGE::monitor()
 {
     if (first_frame) {
@@ -320,6 +345,8 @@ int ENTRY_PAGE::monitor()
         ask(title, text.c_str(), specs, 1);
         return PMC_NOTHING;
     }
+    if (!app_state.league_archive.empty())
+        return open_league_archive();
     if (usage_question_pending) {
         usage_question_pending = false;
         app_state.config.store("asked_for_usage_tracking_confirmation", 1);

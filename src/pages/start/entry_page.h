@@ -68,6 +68,7 @@ public:
 
 private:
     int enter_current_league();
+    int open_league_archive();
     void ask_majors_name();
     int start_majors_quickstart();
     int confirm_managers();

@@ -240,4 +240,31 @@ TEST_F(EntryPageGameTest, EachEntryIsCountedInTheGameAndItsSecondsWhenItIsLeft)
     EXPECT_EQ(stored, 2 * 3725) << "written when the game was left";
 }
 
+TEST_F(EntryPageGameTest, ALeagueArchiveOnTheCommandLineOpensItsSavedGameOnly)
+{
+    make_saved_game();
+    std::string name = app_state.database->folder_name.c_str();
+    name.resize(name.size() - 3);
+    const struct {
+        std::string archive;
+        bool entered;
+    } cases[] = {
+        {"/downloads/Missing.kvrnlg", false},
+        {"/downloads/...kvrnlg", false},
+        {"/downloads/" + name + ".kvrnlg", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive);
+        back_to_start_screen();
+        app_state.league_archive = c.archive;
+        frames();
+        EXPECT_TRUE(app_state.league_archive.empty());
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, c.entered ? 0 : 1);
+        ASSERT_NE(app_state.database, nullptr);
+        EXPECT_EQ(std::string(app_state.database->folder_name.c_str()), name + ".lg");
+    }
+}
+
 }  // namespace
