@@ -131,6 +131,10 @@ STYLES = {
     'tooltip': dict(fg=TEXT, bg=TOOLTIP, font=SANS, size=(13, 15), flags=['draw_border']),
     'hyperlink': dict(fg=ACCENT, over_text=ACCENT_DARK, underline=ACCENT, font=SANS,
                       size=(14, 16), flags=['left_justify_text']),
+    # The start screen's link captions: the hyperlink look, small enough
+    # for the five links across a screen 1024 wide.
+    'ENTRY_SCREEN_SMALL_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, underline=ACCENT, font=SANS,
+                                      size=(12, 14), flags=['left_justify_text']),
     'upper_area': dict(fg=TEXT, bg=PANEL, font=BOLD, size=(15, 17), frame='tab'),
     'lower_area': dict(fg=MUTED, bg=BACKGROUND, font=SANS, size=(13, 15)),
     'page': dict(fg=TEXT, bg=BACKGROUND, font=SANS, size=(14, 16)),

@@ -233,6 +233,8 @@ void APP_FRAMEWORK::logo_displaying()
             app_state.continue_current_league = true;
         else if (word.rfind("load_league=", 0) == 0)
             app_state.league_to_open = word.substr(12);
+        else if (word.find(".kvrnlg") != std::string::npos)
+            app_state.league_archive = word;
     }
     // The pages area's start screen; the plain start page when the
     // application runs alone.

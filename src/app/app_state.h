@@ -42,6 +42,7 @@ struct APP_STATE {
     int32_t patch_count = -2;
     std::string patch_text;
     std::string league_to_open;   // load_league= on the command line
+    std::string league_archive;   // a word naming a ".kvrnlg" league archive
     bool usage_tracking = false;
     // Headless without a server mode: frames left before the run ends; -1
     // runs until the user closes the window.

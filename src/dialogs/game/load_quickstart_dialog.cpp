@@ -12,6 +12,7 @@
 #include "ai/staff/hiring.h"
 #include "app/app_state.h"
 #include "app/dialog_help.h"
+#include "dialogs/game/quickstart_files.h"
 #include "dialogs/game/save_quickstart_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr int LOAD_QUICKSTART_WIDTH = 600, LOAD_QUICKSTART_HEIGHT = 600, LOAD_QUICKSTART_ROW_HEIGHT = 20;
 constexpr int32_t NAME_HELP = 20000020, FOLDER_HELP = 30000073;
-constexpr int LEAGUE_LOADED = 0, LEAGUE_NOT_SAVED = 1, LEAGUE_NOT_LOADED = 2;
 
 bool ends_with_ignoring_case(const std::string &text, const char *end)
 {
@@ -198,94 +198,23 @@ void LOAD_QUICKSTART_DIALOG::show_error(const char *text, int32_t help_id)
     box->show(true);
 }
 
-// The archive when there is one (its reader refuses entries that climb out
-// of the target), else the folder's tree.
-bool LOAD_QUICKSTART_DIALOG::copy_quickstart(const FOLDER &source, const FOLDER &target, const std::string &entry)
-{
-    const std::string archive = entry + ".tar";
-    if (!source.file_exists(archive.c_str()))
-        return copy_tree(source, target, false, true);
-    TAR_FILE tar;
-    if (!tar.open_archive(archive.c_str(), source))
-        return false;
-    const bool unpacked = tar.unpack_archive(target);
-    return tar.close() && unpacked;
-}
-
-// The loaded league is saved before the new one replaces it; when that save
-// fails the old league stays loaded and nothing replaces it.
-int LOAD_QUICKSTART_DIALOG::replace_loaded_league(const std::string &folder_name)
-{
-    if (DATABASE *current = app_state.database) {
-        if (current->initialized && !current->save_database(true)) {
-            error_msgbox("LOAD_QUICKSTART_DIALOG - Unable to save current database");
-            return LEAGUE_NOT_SAVED;
-        }
-        app_state.database = nullptr;
-        delete_league_database(current);
-    }
-    auto *database = new DATABASE(folder_name.c_str());
-    app_state.database = database;
-    if (!database->load_database(true)) {
-        database->clear_database();
-        app_state.database = nullptr;
-        delete_league_database(database);
-        return LEAGUE_NOT_LOADED;
-    }
-    return LEAGUE_LOADED;
-}
-
 bool LOAD_QUICKSTART_DIALOG::create_game()
 {
     if (selected < 0 || selected >= int(entry_names.size()) || !valid)
         return false;
-    const std::string &entry = entry_names[size_t(selected)];
-    FOLDER saved_games, source = quickstarts;
-    const std::string folder_name = game_name + ".lg";
-    if (!is_plain_folder_name(game_name.c_str()) || !is_plain_league_folder_name(folder_name.c_str())
-        || !saved_games.set_path("$SAVEDGAMES", true) || !source.enter_subfolder(entry.c_str(), false)) {
-        show_error("This game name cannot be used!", NAME_HELP);
-        return false;
-    }
-    FOLDER target = saved_games;
-    if (target.enter_subfolder(folder_name.c_str(), false)) {
-        show_error("This game name already exists!", NAME_HELP);
-        return false;
-    }
-    target = saved_games;
-    if (!target.enter_subfolder(folder_name.c_str(), true)) {
-        show_error("Could not create league folder!", FOLDER_HELP);
-        return false;
-    }
-    open_progress_bar_dialog("Please wait", "Copying quick start files...");
-    const bool copied = copy_quickstart(source, target, entry);
-    close_progress_bar_dialog();
-    if (!copied) {
-        // A half league would hold the name and be listed as a league.
-        delete_folder_tree(saved_games, folder_name.c_str(), true);
+    switch (start_quickstart_game(quickstarts, entry_names[size_t(selected)], game_name)) {
+    case QUICKSTART_START::LOADED: break;
+    case QUICKSTART_START::BAD_NAME: show_error("This game name cannot be used!", NAME_HELP); return false;
+    case QUICKSTART_START::EXISTS: show_error("This game name already exists!", NAME_HELP); return false;
+    case QUICKSTART_START::NO_FOLDER: show_error("Could not create league folder!", FOLDER_HELP); return false;
+    case QUICKSTART_START::NOT_COPIED:
         show_error("Could not unpack quick start game files from archive!", NAME_HELP);
         return false;
+    case QUICKSTART_START::NOT_SAVED:
+    case QUICKSTART_START::NOT_LOADED: return false;
     }
-    const int replaced = replace_loaded_league(folder_name);
-    // Not saved, the old league stays; not loaded, the copy is of no use.
-    if (replaced != LEAGUE_LOADED)
-        delete_folder_tree(saved_games, folder_name.c_str(), true);
-    if (replaced != LEAGUE_LOADED)
-        return false;
-    DATABASE *database = app_state.database;
-    database->copy_custom_template_images();
-    for (int32_t i = 0; i < database->human_managers.count(); ++i)
-        if (const HUMAN_MANAGER *manager = database->human_managers.get(i))
-            if (TEAM *team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr) {
-                team->human_team = 0;
-                team->human_id = 0;
-            }
-    database->clear_human_managers();
-    database->active_human_manager = nullptr;
-    if (database->world)
-        database->world->just_created = 1;
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    auto *setup_dialog = new ADD_MANAGER_DIALOG(true, database, "Set Up Your Manager", "OK", self,
+    auto *setup_dialog = new ADD_MANAGER_DIALOG(true, app_state.database, "Set Up Your Manager", "OK", self,
                                                 LOAD_QUICKSTART_MANAGER_DONE, "Cancel", self,
                                                 LOAD_QUICKSTART_MANAGER_CANCEL, handle_callback);
     setup_dialog->remember_in(&managers);
@@ -300,16 +229,7 @@ int LOAD_QUICKSTART_DIALOG::manager_done()
     if (!dialog)
         return PMC_REMOVE_FROM_DIALOG_STACK;
     dialog->commit_manager_changes();
-    // A manager who holds a team but no league yet takes the team over.
-    if (DATABASE *database = app_state.database)
-        for (int32_t i = 0; i < database->human_managers.count(); ++i) {
-            HUMAN_MANAGER *manager = database->human_managers.get(i);
-            TEAM *team = manager && !manager->deleted && manager->team_id > 0 && manager->league_id == 0
-                             ? database->get_team(manager->team_id)
-                             : nullptr;
-            if (team)
-                assign_human_manager(team, manager);
-        }
+    hand_teams_to_new_managers(app_state.database);
     game_ready = true;
     return PMC_REMOVE_FROM_DIALOG_STACK;
 }

@@ -62,8 +62,6 @@ private:
     void read_description();
     void refresh_create_button();
     void show_error(const char *text, int32_t help_id);
-    bool copy_quickstart(const FOLDER &source, const FOLDER &target, const std::string &entry);
-    int replace_loaded_league(const std::string &folder_name);
     int manager_done();
 
     FOLDER quickstarts;

@@ -5,11 +5,20 @@
 #include <memory>
 #include <vector>
 
+#include "ai/staff/hiring.h"
+#include "app/app_state.h"
 #include "dialogs/game/save_quickstart_dialog.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/teams/team_uniform_logos.h"
 #include "model/world/database.h"
+#include "model/world/league_folders.h"
+#include "model/world/world.h"
 #include "model/world/league_transaction.h"
 #include "platform/file_ops.h"
 #include "platform/folder.h"
+#include "setup/world/team_logos.h"
+#include "ui/game/message_box.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/folder_copy.h"
 #include "utilities/tar_file.h"
@@ -85,4 +94,122 @@ QUICKSTART_WRITE write_quickstart_game(DATABASE *league, const FOLDER &quickstar
         return QUICKSTART_WRITE::NOT_WRITTEN;
     }
     return QUICKSTART_WRITE::DONE;
+}
+
+namespace {
+
+// The archive when there is one (its reader refuses entries that climb out
+// of the target), else the folder's tree.
+bool copy_quickstart(const FOLDER &source, const FOLDER &target, const std::string &entry)
+{
+    const std::string archive = entry + ".tar";
+    if (!source.file_exists(archive.c_str()))
+        return copy_tree(source, target, false, true);
+    TAR_FILE tar;
+    if (!tar.open_archive(archive.c_str(), source))
+        return false;
+    const bool unpacked = tar.unpack_archive(target);
+    return tar.close() && unpacked;
+}
+
+// The quick-start's own managers go: the player sets up his own next.
+void prepare_new_league(DATABASE *database)
+{
+    database->copy_custom_template_images();
+    for (int32_t i = 0; i < database->human_managers.count(); ++i)
+        if (const HUMAN_MANAGER *manager = database->human_managers.get(i))
+            if (TEAM *team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr) {
+                team->human_team = 0;
+                team->human_id = 0;
+            }
+    database->clear_human_managers();
+    database->active_human_manager = nullptr;
+    for (int32_t i = 0; i < database->teams.count(); ++i)
+        if (TEAM *team = database->teams.get(i)) {
+            find_team_logo(database, team, false);
+            load_caps_logo_image(team);
+            load_jerseys_logo_image(team);
+        }
+    if (database->world)
+        database->world->just_created = 1;
+}
+
+}  // namespace
+
+// The loaded league is saved before the new one replaces it; when that save
+// fails the old league stays loaded and nothing replaces it.
+QUICKSTART_START replace_current_league(const std::string &folder_name)
+{
+    if (DATABASE *current = app_state.database) {
+        if (current->initialized && !current->save_database(true)) {
+            error_msgbox("LOAD_QUICKSTART_DIALOG - Unable to save current database");
+            return QUICKSTART_START::NOT_SAVED;
+        }
+        app_state.database = nullptr;
+        delete_league_database(current);
+    }
+    auto *database = new DATABASE(folder_name.c_str());
+    app_state.database = database;
+    if (!database->load_database(true)) {
+        database->clear_database();
+        app_state.database = nullptr;
+        delete_league_database(database);
+        return QUICKSTART_START::NOT_LOADED;
+    }
+    return QUICKSTART_START::LOADED;
+}
+
+QUICKSTART_START start_quickstart_game(const FOLDER &quickstarts, const std::string &entry, const std::string &name)
+{
+    FOLDER saved_games, source = quickstarts;
+    const std::string folder_name = name + ".lg";
+    if (!is_plain_folder_name(name.c_str()) || !is_plain_league_folder_name(folder_name.c_str())
+        || !saved_games.set_path("$SAVEDGAMES", true) || !source.enter_subfolder(entry.c_str(), false))
+        return QUICKSTART_START::BAD_NAME;
+    FOLDER target = saved_games;
+    if (target.enter_subfolder(folder_name.c_str(), false))
+        return QUICKSTART_START::EXISTS;
+    target = saved_games;
+    if (!target.enter_subfolder(folder_name.c_str(), true))
+        return QUICKSTART_START::NO_FOLDER;
+    open_progress_bar_dialog("Please wait", "Copying quick start files...");
+    const bool copied = copy_quickstart(source, target, entry);
+    close_progress_bar_dialog();
+    // A half league would hold the name and be listed as a league; a copy
+    // that is not the current league is of no use.
+    const QUICKSTART_START started = copied ? replace_current_league(folder_name) : QUICKSTART_START::NOT_COPIED;
+    if (started != QUICKSTART_START::LOADED) {
+        delete_folder_tree(saved_games, folder_name.c_str(), true);
+        return started;
+    }
+    prepare_new_league(app_state.database);
+    return started;
+}
+
+namespace {
+
+template <typename ACTION> void for_each_manager_holding_a_new_team(DATABASE *database, ACTION action)
+{
+    if (!database)
+        return;
+    for (int32_t i = 0; i < database->human_managers.count(); ++i) {
+        HUMAN_MANAGER *manager = database->human_managers.get(i);
+        if (manager && !manager->deleted && manager->team_id > 0 && manager->league_id == 0)
+            action(manager);
+    }
+}
+
+}  // namespace
+
+void hand_teams_to_new_managers(DATABASE *database)
+{
+    for_each_manager_holding_a_new_team(database, [database](HUMAN_MANAGER *manager) {
+        if (TEAM *team = database->get_team(manager->team_id))
+            assign_human_manager(team, manager);
+    });
+}
+
+void drop_teams_of_new_managers(DATABASE *database)
+{
+    for_each_manager_holding_a_new_team(database, [](HUMAN_MANAGER *manager) { manager->team_id = 0; });
 }

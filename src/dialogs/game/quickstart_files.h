@@ -29,3 +29,33 @@ QUICKSTART_WRITE write_quickstart_game(DATABASE *league, const FOLDER &quickstar
 // archive_name of target; false when any file failed.
 bool pack_folder_into_archive(const FOLDER &folder, const FOLDER &target, const char *archive_name,
                               const char *left_out = nullptr);
+
+enum class QUICKSTART_START {
+    LOADED,       // the new league is the current one, its managers cleared
+    BAD_NAME,     // not a plain league folder name
+    EXISTS,       // a saved game of the name is there; nothing is touched
+    NO_FOLDER,    // the saved game's folder cannot be made
+    NOT_COPIED,   // the files could not be copied or unpacked
+    NOT_SAVED,    // the current league could not be saved; it stays loaded
+    NOT_LOADED,   // the copy did not load; no league is current
+};
+
+// Starts a game from the quick-start entry ("<x>.quick") of quickstarts: its
+// archive "<entry>.tar" unpacked, else its files copied, into the saved game
+// "<name>.lg", and that loaded as the current league in place of the one
+// loaded (saved first). The new league has no human managers, its teams
+// their logos, and is marked just created. Whatever fails after the saved
+// game's folder was made removes that folder again.
+QUICKSTART_START start_quickstart_game(const FOLDER &quickstarts, const std::string &entry,
+                                       const std::string &name);
+
+// After "Set Up Your Manager" was confirmed: every manager not deleted who
+// holds a team but no league yet takes that team over.
+void hand_teams_to_new_managers(DATABASE *database);
+// After it was cancelled: those managers give their team back.
+void drop_teams_of_new_managers(DATABASE *database);
+
+// The current league saved and replaced by the saved game folder_name,
+// loaded with the version check. NOT_SAVED: the current one stays loaded;
+// NOT_LOADED: no league is current.
+QUICKSTART_START replace_current_league(const std::string &folder_name);

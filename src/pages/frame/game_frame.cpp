@@ -21,6 +21,7 @@
 #include "pages/new_game/new_game_page.h"
 #include "pages/page_history_navigation.h"
 #include "pages/start/entry_page.h"
+#include "pages/start/game_entry.h"
 #include "ui/game/dialog_base.h"
 #include "ui/game/lower_area_page.h"
 #include "ui/game/page_base.h"
@@ -170,9 +171,7 @@ int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
         auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(load_dialog);
         if (dialog == nullptr || !dialog->load_selected_game())
             return PMC_REMOVE_FROM_DIALOG_STACK;
-        wm_toolkit.page_manager->close_auto_close_dialogs();
-        wm_toolkit.page_manager->mark_all_pages_for_recreation();
-        return open_starting_page();
+        return enter_game_after_dialog(wm_toolkit.page_manager);
     }
     case FRAME_MANAGERS_OK:
         if (auto *dialog = dynamic_cast<ADD_MANAGER_DIALOG *>(managers_dialog)) {
@@ -248,13 +247,8 @@ int open_starting_page()
     return open_database_info_page();
 }
 
-int enter_game_frame(PAGE_MANAGER *manager)
+void install_game_bars(PAGE_MANAGER *manager)
 {
-    if (manager->areas[AREA_START_PAGE].root)
-        manager->areas[AREA_START_PAGE].root->visible = 0;
-    for (const int area : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT})
-        if (manager->areas[area].root)
-            manager->areas[area].root->visible = 1;
     manager->make_current(AREA_TOP_BAR);
     (new UPPER_AREA_PAGE(manager, TOP_BAR_PAGE_ID))->install(0);
     manager->make_current(AREA_BOTTOM_BAR);
@@ -264,7 +258,11 @@ int enter_game_frame(PAGE_MANAGER *manager)
     // In an online league the player first says which manager he is.
     if (game_loaded() && app_state.database->world->online_league)
         UPPER_AREA_PAGE::select_manager_requested = true;
-    return open_starting_page();
+}
+
+int enter_game_frame(PAGE_MANAGER *manager)
+{
+    return enter_game(manager);
 }
 
 int return_to_start_screen(PAGE_MANAGER *manager)

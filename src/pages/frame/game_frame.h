@@ -36,8 +36,10 @@ enum FRAME_COMMAND : int32_t {
 
 // Fills the command table and the top bar's link (install_all_links).
 void install_frame_commands();
-// Shows the bars and the content area over a loaded game, the start page
-// hidden, and opens the starting page; the page manager code.
+// The top and bottom bars made afresh over a loaded game, the content area
+// between them (entering a game does this).
+void install_game_bars(PAGE_MANAGER *manager);
+// Enters the loaded game (enter_game); the page manager code.
 int enter_game_frame(PAGE_MANAGER *manager);
 // The manager home page, or the database page for a game without a
 // manager to play.

@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
+#include "pages/start/game_entry.h"
 #include "platform/folder.h"
 #include "platform/input.h"
 #include "ui/game/fatal_exit.h"
@@ -181,12 +182,21 @@ int open_manager_home_page(int32_t view)
     return PMC_INSTALL_PAGES;
 }
 
+// A dialog that set up a new game opens its home page; on the start screen
+// the game's areas are shown first.
+static int open_home_page_of_set_up_game(int32_t view)
+{
+    if (wm_toolkit.page_manager)
+        leave_start_screen(wm_toolkit.page_manager);
+    return open_manager_home_page(view);
+}
+
 void install_manager_pages()
 {
     register_page_constructor(MANAGER_HOME_PAGE_ID, make_manager_home_page);
     register_page_number_opener(9, open_by_number);
     register_page_number_fallback(open_by_number);
     install_page_number_command();
-    static constexpr DIALOGS_PAGES_LINK link = {open_manager_home_page};
+    static constexpr DIALOGS_PAGES_LINK link = {open_home_page_of_set_up_game};
     install_dialogs_pages_link(&link);
 }

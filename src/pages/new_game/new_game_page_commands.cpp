@@ -16,6 +16,8 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/start/game_entry.h"
+#include "pages/start/game_usage.h"
 #include "platform/folder.h"
 #include "platform/input.h"
 #include "setup/new_game/new_game_options.h"
@@ -59,13 +61,6 @@ void mark_both_bars(PAGE_MANAGER *manager)
 {
     manager->mark_area_changed(AREA_TOP_BAR);
     manager->mark_area_changed(AREA_BOTTOM_BAR);
-}
-
-WM_PAGE_BASE *page_from_factory(PAGE_MANAGER *manager, int32_t page_id)
-{
-    PAGE_LINK link;
-    link.page_id = page_id;
-    return create_page_from_link(manager, link);
 }
 
 }  // namespace
@@ -194,7 +189,7 @@ int NEW_GAME_PAGE::change_tab(bool left, int32_t item)
 int NEW_GAME_PAGE::leave_for_database_page()
 {
     mark_both_bars(manager);
-    if (WM_PAGE_BASE *page = page_from_factory(manager, DATABASE_INFO_PAGE_ID))
+    if (WM_PAGE_BASE *page = make_game_first_page(manager, DATABASE_INFO_PAGE_ID))
         page->install(1);
     return PMC_INSTALL_PAGES;
 }
@@ -257,15 +252,9 @@ int NEW_GAME_PAGE::import_historical_league()
 
 int NEW_GAME_PAGE::show_first_page(const NEW_GAME_FIRST_PAGE &first)
 {
-    WM_PAGE_BASE *page = page_from_factory(manager, first.page_id);
-    if (!page && first.page_id != DATABASE_INFO_PAGE_ID)
-        page = page_from_factory(manager, DATABASE_INFO_PAGE_ID);
-    mark_both_bars(manager);
-    if (!page)
-        return PMC_NOTHING;
+    count_game_entry(app_state.database);
     // The creation cut the history to this page, which the first page replaces.
-    page->install(0);
-    return PMC_CROSS_FADE;
+    return show_game_first_page(manager, make_game_first_page(manager, first.page_id), 0);
 }
 
 void NEW_GAME_PAGE::show_help_for_key()
@@ -321,10 +310,7 @@ int open_new_game_page(bool historical_wizard)
         fatal_exit_with_message("UPPER_AREA_PAGE::handle - unable to create page");
     mark_both_bars(manager);
     // Not kept in the history: the game's first page or the database page replaces it.
-    if (manager->areas[AREA_START_PAGE].root)
-        manager->areas[AREA_START_PAGE].root->visible = 0;
-    if (manager->areas[AREA_CONTENT].root)
-        manager->areas[AREA_CONTENT].root->visible = 1;
+    leave_start_screen(manager);
     page->install(0);
     return PMC_INSTALL_PAGES;
 }

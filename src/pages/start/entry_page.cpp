@@ -5,18 +5,26 @@
 #include <algorithm>
 
 #include "app/app_area_hooks.h"
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/start_page.h"
 #include "app/build_string.h"
+#include "app/usage_events.h"
 #include "app/dialog_help.h"
 #include "dialogs/game/load_game_dialog.h"
+#include "dialogs/game/load_quickstart_dialog.h"
+#include "dialogs/game/quickstart_files.h"
+#include "dialogs/game/save_quickstart_dialog.h"
+#include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/game/preferences_dialog.h"
 #include "dialogs/game/restore_dialog.h"
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
-#include "pages/frame/game_frame.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/start/game_entry.h"
+#include "pages/start/game_usage.h"
 #include "platform/input.h"
+#include "ui/game/enter_text_dialog.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
 #include "ui/game/skin_loader.h"
@@ -58,8 +66,21 @@ WM_BUTTON *add_button(WM_SCREEN_OBJECT *parent, int32_t command, const char *sty
 
 bool start_dialog_offered = false;
 
-// The Load Game dialog while it is open; the dialog clears it on closing.
+// The dialogs while they are open; each clears its slot on closing.
 DIALOG_BASE *open_load_dialog = nullptr;
+DIALOG_BASE *open_name_dialog = nullptr;
+DIALOG_BASE *open_managers_dialog = nullptr;
+
+constexpr int32_t NAME_HELP = 20000020, FOLDER_HELP = 30000073;
+
+std::string trimmed(const char *text)
+{
+    std::string name = text ? text : "";
+    const size_t first = name.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return name.substr(first, name.find_last_not_of(" \t") - first + 1);
+}
 
 bool current_league_loads()
 {
@@ -137,9 +158,10 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
                  {EC_MANUAL, "Open the Online Manual"},
                  {EC_CREDITS, "View Game Credits"}};
     for (int i = 0; i < 5; ++i) {
-        // Each caption right of its icon; the last ends inside the window.
-        add_button(background, LINKS[i].command, "hyperlink", i * t + 96, H - 60,
-                   std::min((i + 1) * t + 44, W - 1), H - 28, LINKS[i].caption);
+        // Each caption right of its icon up to the next icon, so that it is
+        // whole on a screen 1024 wide; the last ends inside the window.
+        link_captions[i] = add_button(background, LINKS[i].command, "ENTRY_SCREEN_SMALL_BUTTON", i * t + 96,
+                                      H - 60, std::min((i + 1) * t + 56, W - 1), H - 28, LINKS[i].caption);
         add_button(background, LINKS[i].command, "button", i * t + 60, H - 60, i * t + 92, H - 28, "");
     }
     WM_SCRIPT *version = add_text(background, "label_muted", 0, H - 16, W - 1, H - 1,
@@ -165,7 +187,97 @@ void ENTRY_PAGE::show_load_failed()
 int ENTRY_PAGE::enter_current_league()
 {
     add_to_log_file("entry_page", "entering the current league");
-    return enter_game_frame(manager);
+    return enter_game(manager);
+}
+
+void ENTRY_PAGE::show_error(const char *text, int32_t help_id)
+{
+    const DIALOG_BUTTON_SPEC with_help[] = {{"Help", help_id, 0, DIALOG_BUTTON_HELP},
+                                            {"OK", EC_CANCEL_NAME, 0, DIALOG_BUTTON_POSITIVE}};
+    const DIALOG_BUTTON_SPEC *specs = help_id != 0 ? with_help : with_help + 1;
+    ask("Error!", text, specs, help_id != 0 ? 2 : 1);
+}
+
+void ENTRY_PAGE::ask_majors_name()
+{
+    auto *dialog = new ENTER_TEXT_DIALOG(current_skin, "Enter a name for the game...", nullptr, "Name:", "",
+                                         MAJORS_NAME_LENGTH, 0,
+                                         {"Cancel", EC_CANCEL_NAME, 0, DIALOG_BUTTON_NEGATIVE},
+                                         {"OK", EC_MAJORS_NAME_OK, 0, DIALOG_BUTTON_POSITIVE}, page_owner_callback);
+    dialog->remember_in(&open_name_dialog);
+    open_dialog(dialog, false);
+    dialog->show(true);
+}
+
+// The built-in major-league quick start under the typed name, then the
+// player sets up his manager.
+int ENTRY_PAGE::start_majors_quickstart()
+{
+    const std::string name = majors_name;
+    majors_name.clear();
+    manager->close_auto_close_dialogs();
+    FOLDER quickstarts;
+    if (!quickstarts.set_path("$MYCUSTDATA", true) || !quickstarts.enter_subfolder(QUICKSTART_FOLDER_NAME, false)) {
+        show_error("Could not load the new game!", 0);
+        return PMC_NOTHING;
+    }
+    count_usage_event(3, 9);
+    switch (start_quickstart_game(quickstarts, MAJORS_QUICKSTART_ENTRY, name)) {
+    case QUICKSTART_START::LOADED: break;
+    case QUICKSTART_START::BAD_NAME: show_error("This game name cannot be used!", NAME_HELP); return PMC_NOTHING;
+    case QUICKSTART_START::EXISTS: show_error("This game name already exists!", 0); return PMC_NOTHING;
+    case QUICKSTART_START::NO_FOLDER: show_error("Could not create game folder!", FOLDER_HELP); return PMC_NOTHING;
+    case QUICKSTART_START::NOT_COPIED:
+        show_error("Could not unpack quick start game files from archive!", 0);
+        return PMC_NOTHING;
+    case QUICKSTART_START::NOT_SAVED: return PMC_NOTHING;   // its box is up
+    case QUICKSTART_START::NOT_LOADED: show_error("Could not load the new game!", 0); return PMC_NOTHING;
+    }
+    auto *setup = new ADD_MANAGER_DIALOG(true, app_state.database, "Set Up Your Manager", "OK", EC_MANAGERS_OK,
+                                         EC_MANAGERS_OK, "Cancel", EC_MANAGERS_CANCEL, EC_MANAGERS_CANCEL,
+                                         page_owner_callback);
+    setup->remember_in(&open_managers_dialog);
+    open_dialog(setup, false);
+    setup->show(true);
+    return PMC_NOTHING;
+}
+
+int ENTRY_PAGE::confirm_managers()
+{
+    DATABASE *database = app_state.database;
+    if (auto *dialog = dynamic_cast<ADD_MANAGER_DIALOG *>(open_managers_dialog))
+        dialog->commit_manager_changes();
+    hand_teams_to_new_managers(database);
+    if (database)
+        database->select_current_league_and_team();
+    // The game opens on the next frame, once the dialog has gone.
+    managers_confirmed = true;
+    return PMC_REMOVE_FROM_DIALOG_STACK;
+}
+
+// The saved game a league archive named on the command line was unpacked
+// into: the archive's file name, ".kvrnlg" made ".lg". Only a plain league
+// folder name is looked for.
+int ENTRY_PAGE::open_league_archive()
+{
+    std::string name = app_state.league_archive;
+    app_state.league_archive.clear();
+    app_state.continue_current_league = false;
+    name = name.substr(name.find_last_of('/') + 1);
+    const size_t archive_at = name.find(".kvrnlg");
+    name = name.substr(0, archive_at) + ".lg";
+    if (!is_plain_league_folder_name(name.c_str()) || !saved_game_exists(name.c_str())) {
+        error_msgbox("Could not find league folder.", ("Requested database name is " + name).c_str());
+        return PMC_NOTHING;
+    }
+    switch (replace_current_league(name)) {
+    case QUICKSTART_START::LOADED: return enter_game_after_dialog(manager);
+    case QUICKSTART_START::NOT_LOADED:
+        manager->mark_all_pages_for_recreation();
+        error_msgbox(LOAD_FAILED_TEXT);
+        return PMC_NOTHING;
+    default: return PMC_NOTHING;   // the current league could not be saved: its box is up
+    }
 }
 
 int ENTRY_PAGE::monitor()
@@ -173,6 +285,15 @@ int ENTRY_PAGE::monitor()
     if (first_frame) {
         first_frame = false;
         return PMC_NOTHING;
+    }
+    if (majors_name_pending) {
+        majors_name_pending = false;
+        return start_majors_quickstart();
+    }
+    if (managers_confirmed) {
+        managers_confirmed = false;
+        manager->close_auto_close_dialogs();
+        return enter_set_up_game(manager);
     }
     if ((last_key == VK_F1 || app_state.help_requested) && get_dialog_count() == 0) {
         last_key = -1;
@@ -224,6 +345,8 @@ int ENTRY_PAGE::monitor()
         ask(title, text.c_str(), specs, 1);
         return PMC_NOTHING;
     }
+    if (!app_state.league_archive.empty())
+        return open_league_archive();
     if (usage_question_pending) {
         usage_question_pending = false;
         app_state.config.store("asked_for_usage_tracking_confirmation", 1);
@@ -275,10 +398,8 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
         return PMC_NOTHING;
     }
     case LOAD_GAME_OK:
-        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->load_selected_game()) {
-            manager->close_auto_close_dialogs();
-            return enter_current_league();
-        }
+        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->load_selected_game())
+            return enter_game_after_dialog(manager);
         show_load_failed();
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case LOAD_GAME_CANCEL:
@@ -289,6 +410,27 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
             restore->show(true);
         }
         return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_MAJORS:
+        ask_majors_name();
+        return PMC_NOTHING;
+    case EC_MAJORS_NAME_OK: {
+        // The game is made on the next frame, once the name dialog has gone.
+        auto *dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(open_name_dialog);
+        majors_name = trimmed(dialog ? dialog->get_text() : "");
+        majors_name_pending = true;
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    }
+    case EC_MANAGERS_OK:
+        return confirm_managers();
+    case EC_MANAGERS_CANCEL:
+        drop_teams_of_new_managers(app_state.database);
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_QUICKSTART: {
+        auto *dialog = new LOAD_QUICKSTART_DIALOG;
+        open_dialog(dialog, false);
+        dialog->show(true);
+        return PMC_NOTHING;
+    }
     case EC_CUSTOM:
     case EC_HISTORICAL:
         return open_new_game_page(command == EC_HISTORICAL);
@@ -300,6 +442,9 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
             quit_request = QUIT_REQUEST::PLAIN;
         return PMC_NOTHING;
     case EC_QUIT_YES:
+        APP_FRAMEWORK::save_recent_page_links();
+        APP_FRAMEWORK::save_bookmark_page_links();
+        write_game_seconds();
         manager->close_auto_close_dialogs();
         return PMC_END_PROGRAM;
     case EC_QUIT_NO:
@@ -335,8 +480,12 @@ std::string entry_page_version_text()
 
 void create_entry_page(PAGE_MANAGER *page_manager)
 {
+    write_game_seconds();   // the game is left for the start screen
     for (const int area : {AREA_TOP_BAR, AREA_BOTTOM_BAR, AREA_CONTENT, AREA_LIVE_GAME})
         if (page_manager->areas[area].root)
             page_manager->areas[area].root->visible = 0;
+    // Shown again when the game's areas hid it.
+    if (page_manager->areas[AREA_START_PAGE].root)
+        page_manager->areas[AREA_START_PAGE].root->visible = 1;
     (new ENTRY_PAGE(page_manager))->install(0);
 }

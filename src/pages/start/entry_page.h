@@ -25,6 +25,9 @@ enum ENTRY_COMMAND : int32_t {
     EC_HISTORICAL = 17,
     EC_MAJORS = 18,
     EC_CANCEL_NAME = 19,
+    EC_MAJORS_NAME_OK = 20,
+    EC_MANAGERS_OK = 26,
+    EC_MANAGERS_CANCEL = 27,
     EC_MANUAL = 28,
     EC_WEBSITE = 29,
     EC_HELP_YES = 81,
@@ -37,6 +40,8 @@ enum ENTRY_COMMAND : int32_t {
 
 constexpr int ENTRY_PANEL_WIDTH = 700, ENTRY_PANEL_HEIGHT = 480;
 constexpr int32_t START_SCREEN_HELP_TOPIC = 2;
+constexpr int MAJORS_NAME_LENGTH = 32;
+constexpr const char *MAJORS_QUICKSTART_ENTRY = "Majors.quick";
 
 class ENTRY_PAGE : public WM_PAGE_BASE {
 public:
@@ -51,14 +56,23 @@ public:
     int32_t pending_message = 0;    // 1: the developer-switches warning
     bool first_frame = true;
     bool usage_question_pending = false;
+    bool managers_confirmed = false;   // "Set Up Your Manager" was confirmed
+    bool majors_name_pending = false;  // the quick start's name was given
+    std::string majors_name;
 
     WM_SCREEN_OBJECT *panel = nullptr;
     WM_BUTTON *continue_button = nullptr;
     WM_BUTTON *login_button = nullptr;
     WM_SCREEN_OBJECT *version_text = nullptr;
+    WM_BUTTON *link_captions[5] = {};
 
 private:
     int enter_current_league();
+    int open_league_archive();
+    void ask_majors_name();
+    int start_majors_quickstart();
+    int confirm_managers();
+    void show_error(const char *text, int32_t help_id);
     void show_load_failed();   // the "Error!" box of a league that did not load
     void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);
 };

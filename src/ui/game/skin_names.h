@@ -7,7 +7,7 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     "button",    "button_accent", "check_box",  "text_edit",    "grid",
     "grid_header", "menu",       "menu_item",   "dialog",       "dialog_title",
     "progress_bar", "scrollbar", "tooltip",     "hyperlink",    "upper_area",
-    "lower_area", "page",        "badge",
+    "lower_area", "page",        "badge",       "ENTRY_SCREEN_SMALL_BUTTON",
     "DIALOG_TITLE", "DIALOG_BACKGROUND", "DIALOG_MESSAGE", "DIALOG_BUTTON_NEGATIVE_ACTION",
     "DIALOG_BUTTON_POSITIVE_ACTION", "DIALOG_BUTTON_OTHER_ACTION",
     // The list tables, their page selector and the panel frame.

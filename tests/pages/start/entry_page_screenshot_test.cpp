@@ -32,6 +32,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +96,14 @@ TEST(EntryPageScreenshot, ChildShowsTheStartScreen)
         entry_shot_rect("continue", page->continue_button);
         entry_shot_rect("login", page->login_button);
         entry_shot_rect("version", page->version_text);
+        // Each link caption whole inside its button.
+        for (WM_BUTTON *link : page->link_captions) {
+            const int needed = widget_text_width(resolve_widget_font(link->font_id, link->font_x_size,
+                                                                     link->font_y_size),
+                                                 link->get_caption());
+            entry_shot_report(std::string("caption ") + (needed <= link->width ? "fits " : "is cut ") +
+                              link->get_caption());
+        }
         entry_shot_report(std::string("continue tip ") + page->continue_button->get_tooltip()->get_text());
         entry_shot_report(std::string("content visible ") +
                           std::to_string(manager.areas[AREA_CONTENT].root->visible));
@@ -160,8 +169,11 @@ TEST(EntryPageScreenshot, StartScreenAsThePlayerSeesIt)
         EXPECT_TRUE(start.shows("heading", "KVRN ONLINE LEAGUES"));
         for (const char *text : {"Visit the Official Website", "Visit the Forums", "Add-Ons Central",
                                  "Open the Online Manual", "View Game Credits"})
-            EXPECT_TRUE(start.shows("hyperlink", text)) << text;
+            EXPECT_TRUE(start.shows("ENTRY_SCREEN_SMALL_BUTTON", text)) << text;
         EXPECT_TRUE(start.shows("label_muted", entry_page_version_text().c_str()));
+        for (const char *text : {"Visit the Official Website", "Visit the Forums", "Add-Ons Central",
+                                 "Open the Online Manual", "View Game Credits"})
+            EXPECT_NE(lines.find(std::string("caption fits ") + text + "\n"), std::string::npos) << lines;
 
         const SCREENSHOT_CHECK quit(quit_shot, server->width(), left, top, W, H, lines, "quit");
         EXPECT_FALSE(quit.save("quit_" + size).empty());

@@ -1,0 +1,270 @@
+// entry_page_game_test.cpp - the ways from the start screen into a game,
+// driven through the input queue: Continue enters the saved game on its
+// starting page or, when that page cannot be made, on the manager's home
+// page; the major-league quick start refuses used and unsafe names and
+// makes a game whose manager the player sets up before it opens.
+#include "pages/start/entry_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_framework.h"
+#include "ui/toolkit/check_box.h"
+#include "new_game_page_fixture.h"
+#include "dialogs/game/quickstart_files.h"
+#include "dialogs/game/save_quickstart_dialog.h"
+#include "dialogs/league_setup/add_manager_dialog.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "pages/manager/manager_home_page.h"
+#include "pages/start/game_usage.h"
+#include "platform/folder.h"
+#include "ui/game/enter_text_dialog.h"
+#include "ui/toolkit/page_link.h"
+
+namespace {
+
+WM_SCREEN_OBJECT *shown_with(WM_SCREEN_OBJECT *root, const std::string &text)
+{
+    if (!root || !root->visible)
+        return nullptr;
+    if (shown_text(*root) == text)
+        return root;
+    for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
+        if (WM_SCREEN_OBJECT *found = shown_with(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), text))
+            return found;
+    return nullptr;
+}
+
+class STARTING_PAGE_STAND_IN : public PAGE_BASE {
+public:
+    using PAGE_BASE::PAGE_BASE;
+    void create(PAGE_MANAGER *) override {}
+};
+
+constexpr int32_t STAND_IN_PAGE_ID = 77;
+
+WM_PAGE_BASE *make_starting_page_stand_in(PAGE_MANAGER *manager, PAGE_LINK &)
+{
+    return new STARTING_PAGE_STAND_IN(manager, STAND_IN_PAGE_ID);
+}
+
+class EntryPageGameTest : public NewGamePageTest {
+protected:
+    void SetUp() override
+    {
+        NewGamePageTest::SetUp();
+        install_manager_pages();
+        app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
+    }
+    void TearDown() override
+    {
+        register_page_constructor(STAND_IN_PAGE_ID, nullptr);
+        APP_FRAMEWORK::clear_starting_page_link();
+        NewGamePageTest::TearDown();
+    }
+    // A Taiwan league made on the new-game page and saved: the current league.
+    void make_saved_game()
+    {
+        open();
+        click(page()->standard_league_boxes[3]->box_button());
+        command(NEW_GAME_START_GAME_COMMAND);
+        ASSERT_NE(top_dialog(), nullptr);
+        fire(top_dialog(), NEW_GAME_START_GAME_ID);
+        frames(3);
+        ASSERT_NE(app_state.database, nullptr);
+        ASSERT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
+    }
+    // The top bar's "Start Screen": the game's areas hidden, a new start screen.
+    WM_SCREEN_OBJECT *back_to_start_screen()
+    {
+        create_entry_page(manager);
+        manager->install_area_pages(AREA_START_PAGE);
+        frames();
+        WM_SCREEN_OBJECT *start = manager->areas[AREA_START_PAGE].root.get();
+        EXPECT_EQ(start->visible, 1);
+        EXPECT_EQ(manager->areas[AREA_CONTENT].root->visible, 0);
+        return start;
+    }
+    void expect_in_game(int32_t page_id)
+    {
+        EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, 0);
+        for (const int area : {AREA_TOP_BAR, AREA_CONTENT, AREA_BOTTOM_BAR})
+            EXPECT_EQ(manager->areas[area].root->visible, 1) << "area " << area;
+        EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), page_id);
+    }
+    static std::string top_box_text()
+    {
+        auto *box = wm_toolkit.dialog_stack.empty() ? nullptr
+                                                    : dynamic_cast<MESSAGE_BOX *>(wm_toolkit.dialog_stack.back());
+        return box ? std::string(box->get_title()) + " | " + box->message_label()->get_text() : "";
+    }
+};
+
+TEST_F(EntryPageGameTest, ContinueOpensTheStartingPageElseTheManagersHomePage)
+{
+    make_saved_game();
+    register_page_constructor(STAND_IN_PAGE_ID, make_starting_page_stand_in);
+    const struct {
+        const char *name;
+        int32_t starting_page;
+        int32_t shown_page;
+    } cases[] = {
+        {"no starting link", 0, MANAGER_HOME_PAGE_ID},
+        {"a starting link", STAND_IN_PAGE_ID, STAND_IN_PAGE_ID},
+        {"a starting link no page answers", 999, MANAGER_HOME_PAGE_ID},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PAGE_LINK starting;
+        starting.page_id = c.starting_page;
+        APP_FRAMEWORK::set_starting_page_link(starting);
+        back_to_start_screen();
+        auto *entry = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->continue_button, nullptr);
+        EXPECT_EQ(entry->handle(entry->continue_button, EC_CONTINUE, 0), PMC_CROSS_FADE);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        expect_in_game(c.shown_page);
+    }
+}
+
+TEST_F(EntryPageGameTest, TheMajorLeagueQuickStartRefusesUsedAndUnsafeNamesAndSetsUpTheManager)
+{
+    make_saved_game();
+    FOLDER quickstarts;
+    ASSERT_TRUE(quickstarts.set_path("$MYCUSTDATA", true) && quickstarts.enter_subfolder(QUICKSTART_FOLDER_NAME, true));
+    ASSERT_EQ(write_quickstart_game(app_state.database, quickstarts, "Majors", "The test league.\n", false),
+              QUICKSTART_WRITE::DONE);
+    std::string used = app_state.database->folder_name.c_str();
+    used.resize(used.size() - 3);   // without ".lg"
+    FOLDER saved_games;
+    ASSERT_TRUE(saved_games.set_path("$SAVEDGAMES", true));
+    WM_SCREEN_OBJECT *start = back_to_start_screen();
+    auto type_name = [&](const std::string &name) {
+        click(shown_with(start, "Major League Quick Start"));
+        auto *dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(top_dialog());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_STREQ(dialog->get_title(), "Enter a name for the game...");
+        dialog->set_text(name.c_str());
+        click(shown_with(dialog, "OK"));
+    };
+    const struct {
+        std::string name;
+        std::string box;
+    } refused[] = {
+        {used, "Error! | This game name already exists!"},
+        {"../x", "Error! | This game name cannot be used!"},
+        {"a/b", "Error! | This game name cannot be used!"},
+    };
+    DATABASE *running = app_state.database;
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        type_name(c.name);
+        EXPECT_EQ(top_box_text(), c.box);
+        EXPECT_EQ(app_state.database, running) << "the running league stays";
+        EXPECT_EQ(act(area_page(manager, AREA_START_PAGE)->handle(nullptr, EC_CANCEL_NAME, 0)),
+                  PMC_REMOVE_FROM_DIALOG_STACK);
+        EXPECT_TRUE(wm_toolkit.dialog_stack.empty());
+    }
+    FOLDER probe = saved_games;
+    EXPECT_FALSE(probe.enter_subfolder("x.lg", false));
+
+    // A new name, blanks trimmed: the league is copied and loaded, and the
+    // player's manager is set up before the game opens.
+    type_name("  Fresh  ");
+    ASSERT_NE(app_state.database, nullptr);
+    EXPECT_STREQ(app_state.database->folder_name.c_str(), "Fresh.lg");
+    auto *managers = dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog());
+    ASSERT_NE(managers, nullptr);
+    EXPECT_STREQ(managers->get_title(), "Set Up Your Manager");
+    HUMAN_MANAGER *mine = managers->selected_manager();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_GE(managers->offered_team_values().size(), 2u);
+    const int32_t team_id = int32_t(managers->offered_team_values()[1] - MANAGER_UNEMPLOYED);
+    ADD_MANAGER_DIALOG::handle_callback(managers, reinterpret_cast<intptr_t>(managers), MANAGER_ASSIGN_TEAM + team_id);
+    EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, 1) << "nothing opens before OK";
+    click(shown_with(managers, "OK"));
+    frames();
+    expect_in_game(MANAGER_HOME_PAGE_ID);
+    EXPECT_EQ(top_dialog(), nullptr);
+    EXPECT_EQ(mine->team_id, team_id);
+    EXPECT_NE(mine->league_id, 0);
+    EXPECT_EQ(app_state.database->active_human_manager, mine);
+}
+
+TEST_F(EntryPageGameTest, CancellingTheManagerSetUpTakesBackTheTeamsNotYetHanded)
+{
+    make_saved_game();
+    HUMAN_MANAGER *manager_record = app_state.database->human_managers.get(0);
+    ASSERT_NE(manager_record, nullptr);
+    ASSERT_GT(app_state.database->teams.count(), 0);
+    const int32_t team_id = app_state.database->teams.get(0)->team_id;
+    ENTRY_PAGE page(manager);
+    manager_record->team_id = team_id;   // chosen in the dialog, not yet handed
+    manager_record->league_id = 0;
+    EXPECT_EQ(page.handle(nullptr, EC_MANAGERS_CANCEL, EC_MANAGERS_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(manager_record->team_id, 0);
+    manager_record->team_id = team_id;
+    manager_record->league_id = 5;
+    EXPECT_EQ(page.handle(nullptr, EC_MANAGERS_CANCEL, EC_MANAGERS_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(manager_record->team_id, team_id) << "a manager in his league keeps his team";
+}
+
+TEST_F(EntryPageGameTest, EachEntryIsCountedInTheGameAndItsSecondsWhenItIsLeft)
+{
+    app_state.play_time_seconds = 1000;   // before the game was made: not its time
+    make_saved_game();
+    DATABASE *game = app_state.database;
+    const GAME_USAGE first = game_usage(game);
+    EXPECT_FALSE(first.first_start.empty());
+    EXPECT_EQ(first.starts, 1) << "the new game's first page is its first start";
+    for (int entry = 1; entry <= 2; ++entry) {
+        back_to_start_screen();
+        auto *entry_page = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+        ASSERT_NE(entry_page, nullptr);
+        act(entry_page->handle(nullptr, EC_CONTINUE, 0));
+        app_state.play_time_seconds += 3725;   // played, then back to the start screen
+        EXPECT_EQ(game_usage(game).starts, entry + 1);
+        EXPECT_EQ(game_usage(game).seconds, 3725 * entry) << "the session's seconds count at once";
+    }
+    back_to_start_screen();
+    app_state.play_time_seconds += 50;   // on the start screen: not the game's
+    const GAME_USAGE left = game_usage(game);
+    EXPECT_EQ(left.seconds, 2 * 3725);
+    EXPECT_EQ(left.first_start, first.first_start);
+    int32_t stored = 0;
+    ASSERT_TRUE(game->settings_file->read_int(USAGE_SECONDS_KEY, &stored));
+    EXPECT_EQ(stored, 2 * 3725) << "written when the game was left";
+}
+
+TEST_F(EntryPageGameTest, ALeagueArchiveOnTheCommandLineOpensItsSavedGameOnly)
+{
+    make_saved_game();
+    std::string name = app_state.database->folder_name.c_str();
+    name.resize(name.size() - 3);
+    const struct {
+        std::string archive;
+        bool entered;
+    } cases[] = {
+        {"/downloads/Missing.kvrnlg", false},
+        {"/downloads/...kvrnlg", false},
+        {"/downloads/" + name + ".kvrnlg", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive);
+        back_to_start_screen();
+        app_state.league_archive = c.archive;
+        frames();
+        EXPECT_TRUE(app_state.league_archive.empty());
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, c.entered ? 0 : 1);
+        ASSERT_NE(app_state.database, nullptr);
+        EXPECT_EQ(std::string(app_state.database->folder_name.c_str()), name + ".lg");
+    }
+}
+
+}  // namespace
