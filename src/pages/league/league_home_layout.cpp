@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int32_t ALL_LEAGUE_MESSAGES = 10;
+
 constexpr int HEADLINE_ROW_HEIGHT = 18;
 
 const char *const TAB_CAPTIONS[] = {"STANDINGS", "EVENTS", "TRANS.", "INJURIES", "MILESTONES"};
@@ -127,7 +127,7 @@ void LEAGUE_HOME_PAGE::create_leaderboards_menu(LEAGUE &league)
 void LEAGUE_HOME_PAGE::create_news_box(int right, int bottom)
 {
     PTRARRAY messages;
-    get_league_messages(*app_state.database, ALL_LEAGUE_MESSAGES, &messages, user_id);
+    get_league_messages(*app_state.database, MESSAGE_FILTER_ALL, &messages, user_id);
     auto *box = new WM_SCRIPT(skin_style_set("BOX_STATS"), 0, 0, right, bottom, "");
     frame->content()->add_child(box, true);
     const int bw = box->width, bh = box->height;

@@ -183,7 +183,7 @@ void LEAGUE_HOME_PAGE::add_standings_rows(PTRARRAY &teams, int first_row)
         const int decided = team->w + team->l;
         tab_grid->set_cell_text(1, row, std::to_string(team->w).c_str(), right);
         tab_grid->set_cell_text(2, row, std::to_string(team->l).c_str(), right);
-        tab_grid->set_cell_text(3, row, double_to_string(decided > 0 ? team->pct : 0.0, 3).c_str(), right);
+        tab_grid->set_cell_text(3, row, double_to_string(decided > 0 ? static_cast<double>(team->w) / decided : 0.0, 3).c_str(), right);
         tab_grid->set_cell_text(4, row, standings_games_behind_text(team->gb).c_str(), right);
         TEAM_SEASON_RECORD last_ten;
         team->compute_split_record(&last_ten, GT_REGULAR, LAST_TEN_GAMES_SPLIT, 0, nullptr);
