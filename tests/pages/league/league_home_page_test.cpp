@@ -13,6 +13,7 @@
 #include "model/world/mail_message.h"
 #include "pages/page_factory.h"
 #include "platform/linked_list.h"
+#include "platform/platform_clock.h"
 #include "reports/league/league_page_values.h"
 #include "platform/folder.h"
 #include "platform/ptr_array.h"
@@ -395,7 +396,9 @@ TEST_F(LeagueHomePageTest, TheStripScrollsOnTheClockAndRests)
 {
     for (int k = 0; k < 6; ++k)
         add_game(-1, 1 + 2 * k, 2 + 2 * k, 3, 1, true);
+    headless->set_present_advance_ms(0);   // only the test moves the clock
     LEAGUE_HOME_PAGE *page = show();
+    page->last_scroll_time = get_tick_count_ms();
     const int travel = page->scores_strip->width - page->scores_box->width;
     ASSERT_GT(travel, 0);
     const int start = page->scores_strip->x;
@@ -462,11 +465,12 @@ TEST_F(LeagueHomePageTest, ActionsRebuildTheSamePageOrOpenTheBoxScore)
     } rebuilding[] = {{LH_SELECT_HEADLINE, 2}, {LH_SELECT_TAB, 1}, {LH_SELECT_STANDINGS_GROUP, 101},
                       {LH_SELECT_LEADERBOARD_SCOPE, 0}};
     for (const auto &c : rebuilding) {
-        PANEL_FRAME *before = page->frame;
+        // A new frame may take the old one's address: mark the old one.
+        page->frame->user_data = 12345;
         EXPECT_EQ(page->handle_page(nullptr, c.action, c.extra), PMC_NOTHING) << c.action;
         frames();
         EXPECT_EQ(area_page(manager, AREA_CONTENT), page) << c.action;
-        EXPECT_NE(page->frame, before) << c.action;
+        EXPECT_NE(page->frame->user_data, 12345) << c.action;
     }
     EXPECT_EQ(page->selected_headline, 2);
     EXPECT_EQ(page->standings_group, 101);
@@ -494,6 +498,7 @@ TEST_F(LeagueHomePageTest, F1OpensHelpOnlyWithoutADialog)
     LEAGUE_HOME_PAGE *page = show();
     auto *dialog = new DIALOG_BASE(100, 100, 200, 120, "Dialog");
     add_dialog_to_screen(dialog, nullptr, false);
+    dialog->show(true);
     ASSERT_GT(get_dialog_count(), 0);
     last_key = VK_F1;
     page->monitor();
