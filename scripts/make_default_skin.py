@@ -923,7 +923,8 @@ FIELD_VIEW_IMAGES = {
 def league_home_styles():
     """The league home page: its standings and headline cells, the tab row
     inside its tab panel and the scores strip's game buttons."""
-    entry = dict(fg=TEXT, font=SANS, size=(13, 15), gaps=(4, 4, 2, 2))
+    # The headline list's rows are 18 pixels high.
+    entry = dict(fg=TEXT, font=SANS, size=(12, 14), gaps=(4, 4, 1, 1))
     button = dict(entry, fg=ACCENT, over_text=ACCENT_DARK, flags=['left_justify_text'])
     return {
         'GRID_ENTRY_BUTTON': button,

@@ -8,9 +8,9 @@ mouse_over_text_colour
 font_name
 	DejaVuSans-Bold
 font_x_sz
-	13
+	12
 font_y_sz
-	15
+	14
 ssf_left_justify_text
 	1
 border_left_gap
@@ -18,6 +18,6 @@ border_left_gap
 border_right_gap
 	4
 border_top_gap
-	2
+	1
 border_bottom_gap
-	2
+	1

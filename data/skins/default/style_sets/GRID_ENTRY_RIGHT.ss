@@ -6,9 +6,9 @@ fg_colour
 font_name
 	DejaVuSans
 font_x_sz
-	13
+	12
 font_y_sz
-	15
+	14
 ssf_right_justify_text
 	1
 border_left_gap
@@ -16,6 +16,6 @@ border_left_gap
 border_right_gap
 	4
 border_top_gap
-	2
+	1
 border_bottom_gap
-	2
+	1
