@@ -29,10 +29,11 @@ constexpr int SCORES_STRIP_HEIGHT = 27;
 
 bool is_human_run(const TEAM *team)
 {
-    if (team->human_id != 0)
+    const auto run_by_human = [](const TEAM &club) { return club.human_id != 0 || club.human_team != 0; };
+    if (run_by_human(*team))
         return true;
     const TEAM *parent = team->parent_team_id > 0 ? app_state.database->get_team(team->parent_team_id) : nullptr;
-    return parent && parent->human_id != 0;
+    return parent && run_by_human(*parent);
 }
 
 bool is_human_organisations_game(const SCHEDULED_GAME &game)

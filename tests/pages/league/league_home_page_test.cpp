@@ -1,6 +1,7 @@
 // league_home_page_test.cpp - the league home page's link values, actions,
 // build, standings tab and scores strip.
 #include "pages/league/league_home_page.h"
+#include "league_day_games.h"
 
 #include <gtest/gtest.h>
 
@@ -75,21 +76,7 @@ protected:
     SCHEDULED_GAME *add_game(int day_offset, int32_t away, int32_t home, int away_runs, int home_runs, bool played,
                              uint16_t time = 1905)
     {
-        auto game = std::make_unique<SCHEDULED_GAME>();
-        CALENDAR_DATE date = world().current_date;
-        if (day_offset < 0)
-            date.subtract_days(-day_offset);
-        game->league_id = 3;
-        game->day = static_cast<uint8_t>(date.day);
-        game->month = static_cast<uint8_t>(date.month);
-        game->year = static_cast<uint16_t>(date.year);
-        game->away_team = away;
-        game->home_team = home;
-        game->runs0 = static_cast<uint8_t>(away_runs);
-        game->runs1 = static_cast<uint8_t>(home_runs);
-        game->played = played ? 1 : 0;
-        game->time = time;
-        return world().add_scheduled_game(std::move(game));
+        return add_league_day_game(world(), -day_offset, away, home, away_runs, home_runs, played, time);
     }
     static std::string text_of(WM_SCREEN_OBJECT *object)
     {

@@ -25,6 +25,7 @@
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "pages/league/league_home_page.h"
+#include "league_day_games.h"
 #include "platform/backend.h"
 #include "platform/font.h"
 #include "platform/main_window.h"
@@ -159,21 +160,7 @@ struct LEAGUE_SHOT_WORLD {
     void add_game(int day_offset, int32_t away, int32_t home, int away_runs, int home_runs, bool played,
                   uint16_t time)
     {
-        auto game = std::make_unique<SCHEDULED_GAME>();
-        CALENDAR_DATE date = database.world->current_date;
-        if (day_offset < 0)
-            date.subtract_days(-day_offset);
-        game->league_id = 3;
-        game->day = static_cast<uint8_t>(date.day);
-        game->month = static_cast<uint8_t>(date.month);
-        game->year = static_cast<uint16_t>(date.year);
-        game->away_team = away;
-        game->home_team = home;
-        game->runs0 = static_cast<uint8_t>(away_runs);
-        game->runs1 = static_cast<uint8_t>(home_runs);
-        game->played = played ? 1 : 0;
-        game->time = time;
-        database.world->add_scheduled_game(std::move(game));
+        add_league_day_game(*database.world, -day_offset, away, home, away_runs, home_runs, played, time);
     }
     DATABASE database;
     LEAGUE *top = nullptr, *minor = nullptr;
