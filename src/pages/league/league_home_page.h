@@ -103,6 +103,9 @@ private:
     void add_standings_rows(PTRARRAY &teams, int first_row);
 };
 
+// A text's place in its rectangle: 0 centred, LABEL_LEFT or LABEL_RIGHT.
+void set_script_text_flags(WM_SCRIPT *script, uint32_t flags);
+
 // The games of a day in the strip's order: the human organisations' games
 // first, then by date and start time in zone 0.
 void sort_scores_strip_games(PTRARRAY *games);

@@ -19,8 +19,6 @@
 #include "ui/toolkit/script.h"
 #include "utilities/date_text.h"
 
-void set_script_text_flags(WM_SCRIPT *script, uint32_t flags);
-
 namespace {
 
 constexpr int SCORES_ITEM_WIDTH = 200;
