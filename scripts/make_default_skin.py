@@ -924,6 +924,27 @@ FIELD_VIEW_IMAGES = {
 }
 
 
+def league_home_styles():
+    """The league home page: its standings and headline cells, the tab row
+    inside its tab panel and the scores strip's game buttons."""
+    # The headline list's rows are 18 pixels high.
+    entry = dict(fg=TEXT, font=SANS, size=(12, 14), gaps=(4, 4, 1, 1))
+    button = dict(entry, fg=ACCENT, over_text=ACCENT_DARK, flags=['left_justify_text'])
+    return {
+        'GRID_ENTRY_BUTTON': button,
+        'GRID_ENTRY_BUTTON_BOLD_RED': dict(button, fg=NAME_COLOURS['RED'], over_text=NAME_COLOURS['RED'],
+                                           font=BOLD),
+        'GRID_ENTRY_RIGHT': dict(entry, flags=['right_justify_text']),
+        'GRID_TITLE_RIGHT': dict(entry, font=BOLD, flags=['right_justify_text']),
+        'PANEL_FRAME_TAB_MID': dict(fg=TEXT, bg=BACKGROUND, over=ACCENT_LIGHT, font=SANS,
+                                    size=(12, 14), flags=['draw_border']),
+        'PANEL_FRAME_TAB_MID_SELECTED': dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, font=BOLD,
+                                             size=(12, 14), flags=['draw_border']),
+        # Clear over the game it covers; the pointer over it lights it.
+        'DEFAULT_BUTTON': dict(fg=WHITE, over=(0xFF, 0xFF, 0xFF, 40), font=SANS, size=(12, 14)),
+    }
+
+
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
                       list(live_game_styles().items()) + list(player_list_styles().items()) +
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
@@ -932,7 +953,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(profile_styles().items()) + list(small_player_list_styles().items()) +
                       list(game_controls_styles().items()) +
                       list(game_options_styles().items()) + list(browser_styles().items()) +
-                      list(article_styles().items())):
+                      list(article_styles().items()) + list(league_home_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -1198,7 +1219,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 27), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 28), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -33,6 +33,7 @@
 #include "pages/player_drop.h"
 #include "pages/quickstart/make_quickstart_job.h"
 #include "pages/start/entry_page.h"
+#include "pages/league/league_home_page.h"
 #include "pages/team/team_page.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "panels/browser_panel/browser_panel.h"
@@ -111,6 +112,7 @@ void install_all_links()
     install_team_pages();
     install_info_pages();
     install_frame_commands();
+    install_league_pages();
     install_browser_panel_links();
     install_page_history_commands();
     install_message_panel_links();

@@ -1,0 +1,21 @@
+# Style set "GRID_TITLE_RIGHT" of the default skin.
+name
+	GRID_TITLE_RIGHT
+fg_colour
+	#FF22262B
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_right_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1
