@@ -16,8 +16,14 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/page_factory.h"
+#include "reports/engine/news_pages.h"
+#include "reports/history/history_report.h"
 #include "reports/league/league_page_values.h"
+#include "reports/teams/team_finance_pages.h"
+#include "reports/teams/team_schedule_page.h"
 #include "pages/world_editors/nation_page.h"
+#include "panels/browser_panel/browser_panel.h"
+#include "panels/player_list/player_list_panel.h"
 #include "panels/player_list/player_list_settings.h"
 #include "platform/input.h"
 #include "ui/game/fatal_exit.h"
@@ -273,7 +279,6 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
                                            page_owner_callback, TEAM_TAB_COMMAND);
     if (!frame)
         fatal_exit_with_message("PLAYER_PAGE::create_page - unable to create panel frame");
-    // The tab views fill the frame's content area as their builders land.
     main_title = std::string(team->name.c_str()) + " " + team->nickname.c_str();
     const TEAM *parent = app_state.database->get_team(team->parent_team_id);
     if (team->parent_team_id > 0 && parent)
@@ -281,6 +286,14 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
                       + parent->abbr.c_str() + ")";
     link_title = std::string(team->abbr.c_str()) + " " + tab_caption(tree, frame->get_selected_item_id());
     frame->set_title((main_title + " - " + sub_title).c_str());
+    // The other tab views fill the frame's content area as their builders land.
+    if (!create_view() || !set_title(main_title.c_str(), sub_title.c_str())) {
+        // Never attached: the page stays empty rather than keep it.
+        delete frame;
+        frame = nullptr;
+        shown_tab_count = 0;
+        return true;
+    }
     PAGE_LINK recent;
     recent.page_id = TEAM_PAGE_ID;
     recent.title.set(link_title.c_str());
@@ -288,6 +301,68 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     APP_FRAMEWORK::add_recent_page_link(recent);
     count_page_visit(recent);
     add_child(frame, true);
+    return true;
+}
+
+bool TEAM_PAGE::create_view()
+{
+    DATABASE *database = app_state.database;
+    VOND_STRING file_name;
+    switch (frame->get_selected_item_id()) {
+    case 4:
+        create_roster_list_view();
+        return true;
+    case 10:
+        return create_browser_view(convert_txt_news_file_to_html(10, team_id, 0, 0, 1).c_str(),
+                                   database->html_teams_folder.get());
+    case 27:
+        make_team_player_salary_page(&file_name, team_id);
+        return create_browser_view(file_name.c_str(), database->html_teams_folder.get());
+    case 30:
+        make_team_schedule_page(&file_name, team_id, -1);
+        return create_browser_view(file_name.c_str(), database->html_teams_folder.get());
+    case 37:
+        return create_browser_view(make_history_report(nullptr, 76, team->league_id, -1, -1, team_id, 0, 0, 0, 0),
+                                   database->history_folder.get());
+    default:
+        return true;
+    }
+}
+
+void TEAM_PAGE::create_roster_list_view()
+{
+    const int32_t listing = team->parent_team_id > 0 ? 0 : team_page_settings.team_roster_listing;
+    if (listing == 1 && has_affiliate(*team))
+        team->get_40_man_roster();
+    else if (listing == 1)
+        team->get_reserve_roster();
+    else if (listing == 2 && has_affiliate(*team))
+        team->get_organization_roster();
+    else if (listing == 2)
+        team->get_roster();
+    else
+        team->get_active_roster(false);
+    if (!keep_list_view)
+        team_page_settings.team_list_position_filter = 0;
+    WM_SCREEN_OBJECT *content = frame->content();
+    content->add_child(new PLAYER_LIST_PANEL(0, 0, content->width - 1, content->height - 1,
+                                             PLAYER_LIST_TEAM_PLAYERS, team->players, team_id, frame, false, 0),
+                       true);
+}
+
+bool TEAM_PAGE::create_browser_view(const std::string &file_name, const FOLDER *folder)
+{
+    WM_SCREEN_OBJECT *content = frame->content();
+    BROWSER_PANEL *panel = nullptr;
+    if (folder && !file_name.empty())
+        panel = new (std::nothrow) BROWSER_PANEL(*folder, static_cast<int16_t>(content->width - 1),
+                                                 static_cast<int16_t>(content->height - 1), frame, 0, 0, 0, file_name);
+    if (!panel || !panel->get_browser()) {
+        delete panel;
+        error_msgbox("TEAM_PAGE::create_page - unable to create browser_panel");
+        return false;
+    }
+    content->add_child(panel, true);
     return true;
 }
 

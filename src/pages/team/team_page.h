@@ -9,6 +9,7 @@
 #include "ui/toolkit/page_ids.h"
 
 class DATA_DEVICE;
+class FOLDER;
 class PAGE_LINK;
 class PANEL_FRAME;
 class TEAM;
@@ -85,6 +86,11 @@ public:
     std::string main_title, sub_title, link_title;
 
 private:
+    // The views built here from standard panels; false when the build must
+    // end with the frame unattached.
+    bool create_view();
+    void create_roster_list_view();
+    bool create_browser_view(const std::string &file_name, const FOLDER *folder);
     void look_up_team();
     int change_tab(int32_t tab);
     int open_page(int32_t shown_team_id, int32_t tab);

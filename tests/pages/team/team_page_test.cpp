@@ -13,6 +13,7 @@
 #include "reports/league/league_page_values.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/page_link.h"
 
 namespace {
@@ -172,6 +173,11 @@ TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
     EXPECT_EQ(page->shown_tab_count, 44);
     EXPECT_EQ(page->main_title, std::string(top->name.c_str()) + " " + top->nickname.c_str());
     EXPECT_EQ(page->link_title, "AZ Home Page");
+    // The top bar's title strip shows the team and its standings line.
+    EXPECT_EQ(page->page_title, page->main_title);
+    EXPECT_EQ(UPPER_AREA_PAGE::shown_title, page->main_title);
+    EXPECT_EQ(UPPER_AREA_PAGE::shown_sub_title, page->sub_title);
+    EXPECT_EQ(page->sub_title.rfind(std::to_string(top->w) + "-", 0), 0u) << page->sub_title;
     EXPECT_EQ(team_page_settings.last_team_tab, 1);
     PAGE_LINK recent;
     ASSERT_TRUE(APP_FRAMEWORK::get_recent_page_link(0, &recent));
