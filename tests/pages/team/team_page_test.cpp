@@ -9,8 +9,14 @@
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
 #include "model/links/team_pages.h"
+#include "model/world/database.h"
+#include "panels/browser_panel/browser_panel.h"
+#include "panels/links/browser_view.h"
+#include "panels/player_list/player_list_panel.h"
 #include "pages/page_factory.h"
 #include "reports/league/league_page_values.h"
+#include "reports/engine/template_cache.h"
+#include "support/report_templates.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/upper_area_page.h"
@@ -209,6 +215,64 @@ TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
         ASSERT_NE(depth, nullptr);
         EXPECT_EQ(depth->tab_id, pick.tab);
     }
+}
+
+// The views this page builds itself: the content area's panel of a tab.
+template <class PANEL> PANEL *content_panel(const TEAM_PAGE *page)
+{
+    if (!page->frame)
+        return nullptr;
+    for (LLIST_NODE *node = page->frame->content()->child_list().first; node; node = node->next)
+        if (auto *panel = dynamic_cast<PANEL *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+            return panel;
+    return nullptr;
+}
+
+bool browser_views_fail = false;
+
+TEST_F(TeamPageTest, RosterAndBrowserTabsShowTheirPanelsAndAFailedBrowserLeavesThePageEmpty)
+{
+    ASSERT_TRUE(database->set_up_league_folders());
+    report_templates::install_shipped_templates();
+    BROWSER_VIEW_LINK views;
+    views.create_browser = [](int x, int y, int w, int h) -> WM_SCREEN_OBJECT * {
+        if (browser_views_fail)
+            return nullptr;
+        auto *view = new WM_SCREEN_OBJECT();
+        view->move_to(x, y);
+        view->resize(w, h, false);
+        return view;
+    };
+    install_browser_view_link(views);
+    browser_views_fail = false;
+
+    team_page_settings.team_list_position_filter = 14;
+    TEAM_PAGE *roster = show(top->team_id, 4);
+    auto *list = content_panel<PLAYER_LIST_PANEL>(roster);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->list_kind, PLAYER_LIST_TEAM_PLAYERS);
+    EXPECT_EQ(team_page_settings.team_list_position_filter, 0);
+
+    // Log, salaries, schedule and history each show their page in a browser.
+    for (int32_t tab : {10, 27, 30, 37}) {
+        TEAM_PAGE *page = show(top->team_id, tab);
+        EXPECT_NE(content_panel<BROWSER_PANEL>(page), nullptr) << tab;
+        EXPECT_EQ(page->page_title, page->main_title) << tab;
+    }
+    // Tabs whose builders have not landed stay empty but framed.
+    TEAM_PAGE *home = show(top->team_id, 1);
+    ASSERT_NE(home->frame, nullptr);
+    EXPECT_EQ(home->frame->content()->child_list().first, nullptr);
+
+    browser_views_fail = true;
+    world_editor_record().boxes.clear();
+    TEAM_PAGE *failed = show(top->team_id, 30);
+    EXPECT_EQ(last_box(), "TEAM_PAGE::create_page - unable to create browser_panel");
+    // The frame was never attached: it is gone, and the page shows nothing.
+    EXPECT_EQ(failed->frame, nullptr);
+    EXPECT_EQ(failed->area_root()->child_list().first, nullptr);
+    install_browser_view_link({});
+    clear_templates();
 }
 
 TEST_F(TeamPageTest, CommandsSetTheSharedSettingsAndOpenTheirPages)
