@@ -334,6 +334,14 @@ def live_game_styles():
                                           over_text=TEXT, font=SANS, size=(13, 15),
                                           flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
         'PANEL_MENU_SEPARATOR': dict(fg=BORDER, bg=WHITE, font=SANS, size=(6, 6)),
+        # The team page's organisation menu: each team beside its logo.
+        'PANEL_MENU_ITEM_WITH_ICON': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, over_text=TEXT, font=SANS,
+                                          size=(13, 15), flags=['left_justify_text', 'icon_left'],
+                                          gaps=(8, 8, 2, 2)),
+        'PANEL_MENU_ITEM_ALTERNATE_WITH_ICON': dict(fg=TEXT, bg=(0xEE, 0xEF, 0xF1), over=ACCENT_LIGHT,
+                                                    over_text=TEXT, font=SANS, size=(13, 15),
+                                                    flags=['left_justify_text', 'icon_left'],
+                                                    gaps=(8, 8, 2, 2)),
         'GAME_CHECK_BOX': check,
         'GAME_SCREEN_BOTTOM_BAR': dict(fg=WHITE, bg=GAME_BAR, font=SANS, size=(12, 14)),
         'GAME_SCREEN_BOTTOM_BUTTON': dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK,
@@ -1194,7 +1202,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 27), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 28), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
 #include "model/links/team_pages.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/links/browser_view.h"
 #include "panels/player_list/player_list_panel.h"
@@ -20,6 +22,8 @@
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/upper_area_page.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
 
 namespace {
@@ -40,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        set_selected_league_id(0);
         install_team_pages_link(nullptr);
         global_command_link.open_team_page = nullptr;
         register_page_constructor(TEAM_PAGE_ID, nullptr);
@@ -315,6 +320,69 @@ TEST_F(TeamPageTest, CommandsSetTheSharedSettingsAndOpenTheirPages)
         EXPECT_EQ(page->team_id, c.command == TP_OPEN_ORGANIZATION_TEAM ? 2 : top->team_id) << c.command;
         page = show(top->team_id, 5);
     }
+}
+
+std::vector<std::string> menu_captions(const WM_MENU *menu)
+{
+    std::vector<std::string> captions;
+    for (int row = 0; menu && row < 40; ++row)
+        if (const WM_BUTTON *item = menu->get_popup()->get_item(row))
+            captions.push_back(item->get_caption());
+    return captions;
+}
+
+bool starts_with(const std::string &text, const TEAM *team)
+{
+    return text.rfind(team->name.c_str(), 0) == 0;
+}
+
+TEST_F(TeamPageTest, TheOrganizationMenuListsRootAffiliatesThenTheSelectedLeague)
+{
+    TEAM *strong = database->get_team(13), *low = database->get_team(14);
+    top->affiliate_team_ids[1] = strong->team_id;
+    top->affiliate_team_ids[2] = low->team_id;
+    top->affiliate_team_ids[3] = 999;   // names no team: skipped
+    affiliate->level = strong->level = 2;
+    low->level = 4;
+    affiliate->w = 1, affiliate->l = 1;
+    strong->w = 3, strong->l = 0;
+    set_selected_league_id(5);
+
+    // Level first, then the better record: 13, 2, then 14; then league 5 by name.
+    std::vector<std::string> top_menu = menu_captions(show(top->team_id, 1)->organization_menu);
+    ASSERT_EQ(top_menu.size(), 7u);
+    EXPECT_TRUE(starts_with(top_menu[0], strong)) << top_menu[0];
+    EXPECT_TRUE(starts_with(top_menu[1], affiliate)) << top_menu[1];
+    EXPECT_TRUE(starts_with(top_menu[2], low)) << top_menu[2];
+    EXPECT_NE(top_menu[1].find(" (Alpha League, "), std::string::npos) << top_menu[1];
+    EXPECT_EQ(top_menu[3], "BL A1 Zebras Nick");
+    EXPECT_EQ(top_menu[6], "BL A2 apes Nick");
+
+    // An affiliate's menu starts with its organisation's root.
+    std::vector<std::string> affiliate_menu = menu_captions(show(affiliate->team_id, 1)->organization_menu);
+    ASSERT_EQ(affiliate_menu.size(), 8u);
+    EXPECT_TRUE(starts_with(affiliate_menu[0], top)) << affiliate_menu[0];
+
+    // A team of no organisation lists the league only; a dangling parent has no menu.
+    set_selected_league_id(0);
+    EXPECT_TRUE(menu_captions(show(3, 1)->organization_menu).empty());
+    affiliate->parent_team_id = 999;
+    EXPECT_EQ(show(affiliate->team_id, 1)->organization_menu, nullptr);
+}
+
+TEST_F(TeamPageTest, TheRosterActionMenuNeedsControlAndFitsTheOrganization)
+{
+    EXPECT_EQ(show(top->team_id, 5)->action_menu, nullptr);
+    add_manager(false)->team_id = top->team_id;
+    EXPECT_EQ(menu_captions(show(top->team_id, 5)->action_menu),
+              (std::vector<std::string>{"Ask AI to set up complete Organization, Lineups etc.",
+                                        "Ask AI to set up complete Minor League System"}));
+    // Not on the trade status tab.
+    EXPECT_EQ(show(top->team_id, 9)->action_menu, nullptr);
+    add_manager(true);
+    EXPECT_EQ(menu_captions(show(3, 4)->action_menu),
+              (std::vector<std::string>{"Ask AI to set up complete Team, Lineups etc.",
+                                        "Fill team with fictional players"}));
 }
 
 // A command that changes the team does nothing once its control is gone.
