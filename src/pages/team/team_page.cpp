@@ -271,11 +271,12 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     sub_title = team_standings_line(*team);
     tab_id = correct_team_tab(*team, tab_id);
     team_page_settings.last_team_tab = tab_id;
+    // These tabs keep the full height: their holder objects stand in the title line.
     static const int32_t no_holder_tabs[] = {1, 27, 30, 31, 32, 33, 34, 35, 36, 37};
     uint32_t holder = PANEL_FRAME_HOLDER_ROW | PANEL_FRAME_TAB_TREE_ROWS;
     for (int32_t tab : no_holder_tabs)
         if (tab == tab_id)
-            holder = PANEL_FRAME_TAB_TREE_ROWS;
+            holder = PANEL_FRAME_HOLDER_IN_TITLE_ROW | PANEL_FRAME_TAB_TREE_ROWS;
     shown_tree = choose_team_tab_tree(*team, tab_id);
     const std::vector<PANEL_FRAME_TAB> &tree = tab_tree(shown_tree);
     shown_tab_count = static_cast<int>(tree.size());
@@ -392,7 +393,10 @@ void TEAM_PAGE::create_organization_menu()
             add(league_teams[i], league_teams[i]->get_name_copy(true).c_str(), i == 0 && organization_listed);
     }
     frame->hide_holder_objects();
-    frame->add_holder_object(organization_menu);
+    if (!frame->add_holder_object(organization_menu)) {
+        delete organization_menu;   // a frame without a holder keeps nothing
+        organization_menu = nullptr;
+    }
     frame->layout_holder_objects();
 }
 

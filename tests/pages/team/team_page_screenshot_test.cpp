@@ -215,8 +215,11 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
           {"PANEL_FRAME_TAB_SELECTED", "Home Page"},
           {"PANEL_FRAME_TAB", "Options & Ballpark"},
           {"PANEL_FRAME_TAB", "Front Office"},
-          {"PANEL_FRAME_TAB", "History & News"}}},
-        {"affiliate", {{"PANEL_FRAME_TAB_SELECTED", "Home"}, {"PANEL_FRAME_TAB", "Transactions"}}},
+          {"PANEL_FRAME_TAB", "History & News"},
+          {"PANEL_BUTTON_MENU", "Boston Club"}}},
+        {"affiliate",
+         {{"PANEL_FRAME_TAB_SELECTED", "Home"}, {"PANEL_FRAME_TAB", "Transactions"},
+          {"PANEL_BUTTON_MENU", "Pawtucket Sox"}}},
         {"allstars", {{"PANEL_FRAME_TAB_SELECTED", "Roster"}}},
         {"depth", {{"PANEL_FRAME_TAB", "Lineups"}}},
     };
