@@ -2,6 +2,8 @@
 // tab picks.
 #include "pages/team/team_page.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -15,14 +17,22 @@
 #include "model/links/team_pages.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "reports/engine/news_pages.h"
+#include "reports/history/history_report.h"
 #include "reports/league/league_page_values.h"
+#include "reports/teams/team_finance_pages.h"
+#include "reports/teams/team_schedule_page.h"
 #include "pages/world_editors/nation_page.h"
+#include "panels/browser_panel/browser_panel.h"
+#include "panels/player_list/player_list_panel.h"
 #include "panels/player_list/player_list_settings.h"
 #include "platform/input.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/ui_game_hooks.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/game_value_text.h"
@@ -250,6 +260,7 @@ bool TEAM_PAGE::equal_values(const WM_PAGE_BASE *other)
 bool TEAM_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
+    organization_menu = action_menu = nullptr;
     shown_tab_count = 0;
     main_title.clear();
     sub_title.clear();
@@ -260,11 +271,12 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     sub_title = team_standings_line(*team);
     tab_id = correct_team_tab(*team, tab_id);
     team_page_settings.last_team_tab = tab_id;
+    // These tabs keep the full height: their holder objects stand in the title line.
     static const int32_t no_holder_tabs[] = {1, 27, 30, 31, 32, 33, 34, 35, 36, 37};
     uint32_t holder = PANEL_FRAME_HOLDER_ROW | PANEL_FRAME_TAB_TREE_ROWS;
     for (int32_t tab : no_holder_tabs)
         if (tab == tab_id)
-            holder = PANEL_FRAME_TAB_TREE_ROWS;
+            holder = PANEL_FRAME_HOLDER_IN_TITLE_ROW | PANEL_FRAME_TAB_TREE_ROWS;
     shown_tree = choose_team_tab_tree(*team, tab_id);
     const std::vector<PANEL_FRAME_TAB> &tree = tab_tree(shown_tree);
     shown_tab_count = static_cast<int>(tree.size());
@@ -273,7 +285,7 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
                                            page_owner_callback, TEAM_TAB_COMMAND);
     if (!frame)
         fatal_exit_with_message("PLAYER_PAGE::create_page - unable to create panel frame");
-    // The tab views fill the frame's content area as their builders land.
+    create_organization_menu();
     main_title = std::string(team->name.c_str()) + " " + team->nickname.c_str();
     const TEAM *parent = app_state.database->get_team(team->parent_team_id);
     if (team->parent_team_id > 0 && parent)
@@ -281,6 +293,14 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
                       + parent->abbr.c_str() + ")";
     link_title = std::string(team->abbr.c_str()) + " " + tab_caption(tree, frame->get_selected_item_id());
     frame->set_title((main_title + " - " + sub_title).c_str());
+    // The other tab views fill the frame's content area as their builders land.
+    if (!create_view() || !set_title(main_title.c_str(), sub_title.c_str())) {
+        // Never attached: the page stays empty rather than keep it.
+        delete frame;
+        frame = nullptr;
+        shown_tab_count = 0;
+        return true;
+    }
     PAGE_LINK recent;
     recent.page_id = TEAM_PAGE_ID;
     recent.title.set(link_title.c_str());
@@ -288,6 +308,189 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     APP_FRAMEWORK::add_recent_page_link(recent);
     count_page_visit(recent);
     add_child(frame, true);
+    return true;
+}
+
+namespace {
+
+WM_MENU *make_holder_menu(const char *button_style, const char *caption, int direction, bool with_icons)
+{
+    return new (std::nothrow) WM_MENU(0, 0, -1, -1, skin_style_set(button_style), caption, direction,
+                       skin_style_set("PANEL_MENU_POPUP"),
+                       skin_style_set(with_icons ? "PANEL_MENU_ITEM_WITH_ICON" : "PANEL_MENU_ITEM"),
+                       skin_style_set(with_icons ? "PANEL_MENU_ITEM_ALTERNATE_WITH_ICON" : "PANEL_MENU_ITEM_ALTERNATE"),
+                       skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
+}
+
+double winning_percentage(const TEAM &team)
+{
+    const int decided = team.w + team.l;
+    return decided > 0 ? static_cast<double>(team.w) / decided : 0.0;
+}
+
+std::string short_level_of_league(int32_t league_id)
+{
+    const LEAGUE *league = app_state.database->get_league(league_id);
+    return league ? get_league_level_name(league->league_level, false).c_str() : "";
+}
+
+}  // namespace
+
+void TEAM_PAGE::create_organization_menu()
+{
+    DATABASE *database = app_state.database;
+    TEAM *root = team->parent_team_id > 0 ? database->get_team(team->parent_team_id) : team;
+    // A parent id that names no team drops the menu only.
+    if (!root)
+        return;
+    organization_menu = make_holder_menu("PANEL_BUTTON_MENU", team->get_name_copy(true).c_str(), MENU_BELOW, true);
+    if (!organization_menu)
+        fatal_exit_with_message("TEAM_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
+    auto add = [this](TEAM *shown, const std::string &caption, bool separator) {
+        WM_BUTTON *item = organization_menu->add_command_item(caption.c_str(), page_owner_callback,
+                                                              TP_OPEN_ORGANIZATION_TEAM, shown->team_id, separator);
+        if (IMAGE *logo = shown->get_logo_image(16, 16); item && logo)
+            item->set_image(logo);
+    };
+    bool organization_listed = false;
+    if (team->parent_team_id > 0 || has_affiliate(*team)) {
+        if (root != team) {
+            add(root, std::string(root->get_name_copy(true).c_str()) + " (" + short_level_of_league(root->league_id) + ")",
+                false);
+            organization_listed = true;
+        }
+        std::vector<TEAM *> affiliates;
+        for (int32_t id : root->affiliate_team_ids)
+            if (TEAM *affiliate = id > 0 ? database->get_team(id) : nullptr)
+                affiliates.push_back(affiliate);
+        std::stable_sort(affiliates.begin(), affiliates.end(), [](const TEAM *a, const TEAM *b) {
+            if (a->level != b->level)
+                return a->level < b->level;
+            if (winning_percentage(*a) != winning_percentage(*b))
+                return winning_percentage(*a) > winning_percentage(*b);
+            return a->team_id > b->team_id;
+        });
+        for (TEAM *affiliate : affiliates) {
+            add(affiliate,
+                std::string(affiliate->get_name_copy(true).c_str()) + " ("
+                    + database->get_league_name(affiliate->league_id).c_str() + ", "
+                    + short_level_of_league(affiliate->league_id) + ")",
+                false);
+            organization_listed = true;
+        }
+    }
+    const int32_t selected_league = get_selected_league_id();
+    if (selected_league > 0 && database->get_league(selected_league)) {
+        std::vector<TEAM *> league_teams;
+        for (int32_t i = 0; i < database->teams.count(); ++i)
+            if (TEAM *other = database->teams.get(i); other && other->league_id == selected_league)
+                league_teams.push_back(other);
+        std::stable_sort(league_teams.begin(), league_teams.end(), [](const TEAM *a, const TEAM *b) {
+            const int order = std::strcmp(a->name.c_str(), b->name.c_str());
+            return order != 0 ? order < 0 : a->team_id < b->team_id;
+        });
+        for (size_t i = 0; i < league_teams.size(); ++i)
+            add(league_teams[i], league_teams[i]->get_name_copy(true).c_str(), i == 0 && organization_listed);
+    }
+    frame->hide_holder_objects();
+    if (!frame->add_holder_object(organization_menu)) {
+        delete organization_menu;   // a frame without a holder keeps nothing
+        organization_menu = nullptr;
+    }
+    frame->layout_holder_objects();
+}
+
+void TEAM_PAGE::create_roster_action_menu()
+{
+    if (!may_control_team())
+        return;
+    action_menu = make_holder_menu("PANEL_ACTION_BUTTON", "Action", MENU_ABOVE, false);
+    if (!action_menu)
+        fatal_exit_with_message("PLAYER_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
+    const bool with_affiliates = has_affiliate(*team);
+    action_menu->add_command_item(team->parent_team_id <= 0 && with_affiliates
+                                      ? "Ask AI to set up complete Organization, Lineups etc."
+                                      : "Ask AI to set up complete Team, Lineups etc.",
+                                  page_owner_callback, TP_COMPUTER_SETS_UP_TEAM, 0, false);
+    if (with_affiliates)
+        action_menu->add_command_item("Ask AI to set up complete Minor League System", page_owner_callback,
+                                      TP_COMPUTER_SETS_UP_MINOR_LEAGUES, 0, false);
+    if (user_has_commissioner_rights())
+        action_menu->add_command_item("Fill team with fictional players", page_owner_callback,
+                                      TP_FILL_WITH_FICTIONAL_PLAYERS, 0, true);
+    if (!frame->add_holder_button(action_menu)) {
+        delete action_menu;
+        action_menu = nullptr;
+    }
+}
+
+bool TEAM_PAGE::create_view()
+{
+    DATABASE *database = app_state.database;
+    VOND_STRING file_name;
+    switch (frame->get_selected_item_id()) {
+    case 4:
+        create_roster_list_view();
+        create_roster_action_menu();
+        return true;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 41:
+        create_roster_action_menu();
+        return true;
+    case 10:
+        return create_browser_view(convert_txt_news_file_to_html(10, team_id, 0, 0, 1).c_str(),
+                                   database->html_teams_folder.get());
+    case 27:
+        make_team_player_salary_page(&file_name, team_id);
+        return create_browser_view(file_name.c_str(), database->html_teams_folder.get());
+    case 30:
+        make_team_schedule_page(&file_name, team_id, -1);
+        return create_browser_view(file_name.c_str(), database->html_teams_folder.get());
+    case 37:
+        return create_browser_view(make_history_report(nullptr, 76, team->league_id, -1, -1, team_id, 0, 0, 0, 0),
+                                   database->history_folder.get());
+    default:
+        return true;
+    }
+}
+
+void TEAM_PAGE::create_roster_list_view()
+{
+    const int32_t listing = team->parent_team_id > 0 ? 0 : team_page_settings.team_roster_listing;
+    if (listing == 1 && has_affiliate(*team))
+        team->get_40_man_roster();
+    else if (listing == 1)
+        team->get_reserve_roster();
+    else if (listing == 2 && has_affiliate(*team))
+        team->get_organization_roster();
+    else if (listing == 2)
+        team->get_roster();
+    else
+        team->get_active_roster(false);
+    if (!keep_list_view)
+        team_page_settings.team_list_position_filter = 0;
+    WM_SCREEN_OBJECT *content = frame->content();
+    content->add_child(new PLAYER_LIST_PANEL(0, 0, content->width - 1, content->height - 1,
+                                             PLAYER_LIST_TEAM_PLAYERS, team->players, team_id, frame, false, 0),
+                       true);
+}
+
+bool TEAM_PAGE::create_browser_view(const std::string &file_name, const FOLDER *folder)
+{
+    WM_SCREEN_OBJECT *content = frame->content();
+    BROWSER_PANEL *panel = nullptr;
+    if (folder && !file_name.empty())
+        panel = new (std::nothrow) BROWSER_PANEL(*folder, static_cast<int16_t>(content->width - 1),
+                                                 static_cast<int16_t>(content->height - 1), frame, 0, 0, 0, file_name);
+    if (!panel || !panel->get_browser()) {
+        delete panel;
+        error_msgbox("TEAM_PAGE::create_page - unable to create browser_panel");
+        return false;
+    }
+    content->add_child(panel, true);
     return true;
 }
 

@@ -9,9 +9,11 @@
 #include "ui/toolkit/page_ids.h"
 
 class DATA_DEVICE;
+class FOLDER;
 class PAGE_LINK;
 class PANEL_FRAME;
 class TEAM;
+class WM_MENU;
 
 // The frame's tab picks come back with this command and the tab as extra.
 constexpr int32_t TEAM_TAB_COMMAND = 1000;
@@ -80,11 +82,20 @@ public:
     TEAM *team = nullptr;
     // What the last build shows, for its callers and checks.
     PANEL_FRAME *frame = nullptr;
+    WM_MENU *organization_menu = nullptr, *action_menu = nullptr;
     TEAM_TAB_TREE shown_tree = TEAM_TAB_TREE::FULL;
     int shown_tab_count = 0;
     std::string main_title, sub_title, link_title;
 
 private:
+    // The views built here from standard panels; false when the build must
+    // end with the frame unattached.
+    bool create_view();
+    // The organisation menu of every tab, then the roster tabs' "Action".
+    void create_organization_menu();
+    void create_roster_action_menu();
+    void create_roster_list_view();
+    bool create_browser_view(const std::string &file_name, const FOLDER *folder);
     void look_up_team();
     int change_tab(int32_t tab);
     int open_page(int32_t shown_team_id, int32_t tab);

@@ -1,5 +1,5 @@
 // team_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
-// shows the team page of a top team on its home tab, of its affiliate, of an
+// and at 1024 x 768 shows the team page of a top team on its home tab, of its affiliate, of an
 // all-star team and of the top team on a depth chart opened from a link.
 // Skipped where Xvfb or the X tools are missing.
 #include <sys/wait.h>
@@ -42,7 +42,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int TEAM_SHOT_WIDTH = 1280, TEAM_SHOT_HEIGHT = 800;
+struct TEAM_SHOT_SIZE {
+    int width, height;
+    const char *suffix;   // of the pictures' names
+};
+const TEAM_SHOT_SIZE TEAM_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
 const char *const TEAM_SHOT_TITLE = "KVRN 13 team page test";
 
 std::string team_shot_report_path;
@@ -115,6 +119,8 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
     if (!path)
         GTEST_SKIP() << "run by TeamPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
     team_shot_report_path = path;
+    const char *size_text = std::getenv("KVRN_TEAM_PAGE_TEST_SIZE");
+    const TEAM_SHOT_SIZE &size = TEAM_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
@@ -126,8 +132,8 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
     set_platform_backend(make_backend(BACKEND_KIND::SDL));
     SCREEN_MODE mode;
     mode.title = TEAM_SHOT_TITLE;
-    mode.width = TEAM_SHOT_WIDTH;
-    mode.height = TEAM_SHOT_HEIGHT;
+    mode.width = size.width;
+    mode.height = size.height;
     ASSERT_TRUE(create_main_window(mode));
     reset_toolkit_state();
     start_font_system();
@@ -171,16 +177,16 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
     free_current_skin();
 }
 
-TEST(TeamPageScreenshot, PagesAsTheUserSeesThem)
+// One window size: the child's four pages, looked at and checked.
+void check_team_pages(const XVFB_DISPLAY &server, int size_index)
 {
-    const XVFB_DISPLAY *shared_server = shared_x_server();
-    if (!shared_server)
-        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    const XVFB_DISPLAY &server = *shared_server;
+    const TEAM_SHOT_SIZE &size = TEAM_SHOT_SIZES[size_index];
+    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
     SCREENSHOT_REPORT report("/tmp/kvrn_team_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "TeamPageScreenshot.ChildShowsTheTeamPages",
-                                           {{"KVRN_TEAM_PAGE_TEST_REPORT", report.path()}});
+                                           {{"KVRN_TEAM_PAGE_TEST_REPORT", report.path()},
+                                            {"KVRN_TEAM_PAGE_TEST_SIZE", std::to_string(size_index)}});
     ASSERT_GE(child, 0);
     report.watch(child);
     int left = -1, top = -1;
@@ -209,17 +215,20 @@ TEST(TeamPageScreenshot, PagesAsTheUserSeesThem)
           {"PANEL_FRAME_TAB_SELECTED", "Home Page"},
           {"PANEL_FRAME_TAB", "Options & Ballpark"},
           {"PANEL_FRAME_TAB", "Front Office"},
-          {"PANEL_FRAME_TAB", "History & News"}}},
-        {"affiliate", {{"PANEL_FRAME_TAB_SELECTED", "Home"}, {"PANEL_FRAME_TAB", "Transactions"}}},
+          {"PANEL_FRAME_TAB", "History & News"},
+          {"PANEL_BUTTON_MENU", "Boston Club"}}},
+        {"affiliate",
+         {{"PANEL_FRAME_TAB_SELECTED", "Home"}, {"PANEL_FRAME_TAB", "Transactions"},
+          {"PANEL_BUTTON_MENU", "Pawtucket Sox"}}},
         {"allstars", {{"PANEL_FRAME_TAB_SELECTED", "Roster"}}},
         {"depth", {{"PANEL_FRAME_TAB", "Lineups"}}},
     };
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];
         SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, TEAM_SHOT_WIDTH, TEAM_SHOT_HEIGHT, lines,
+        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines,
                                      page.shot);
-        EXPECT_FALSE(check.save(page.shot).empty());
+        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
         for (const auto &[skin_name, text] : page.widgets)
             EXPECT_TRUE(check.shows(skin_name, text)) << text;
     }
@@ -231,6 +240,15 @@ TEST(TeamPageScreenshot, PagesAsTheUserSeesThem)
     ASSERT_NE(depth_at, std::string::npos);
     EXPECT_EQ(lines.find("PANEL_FRAME_TAB_SELECTED", depth_at), std::string::npos) << lines.substr(depth_at);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+TEST(TeamPageScreenshot, PagesAsTheUserSeesThem)
+{
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    for (int size_index = 0; size_index < 2; ++size_index)
+        check_team_pages(*shared_server, size_index);
 }
 
 }  // namespace

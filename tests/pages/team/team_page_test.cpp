@@ -5,14 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
 #include "model/links/team_pages.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "panels/browser_panel/browser_panel.h"
+#include "panels/links/browser_view.h"
+#include "panels/player_list/player_list_panel.h"
 #include "pages/page_factory.h"
 #include "reports/league/league_page_values.h"
+#include "reports/engine/template_cache.h"
+#include "support/report_templates.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/upper_area_page.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
 
 namespace {
@@ -33,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        set_selected_league_id(0);
         install_team_pages_link(nullptr);
         global_command_link.open_team_page = nullptr;
         register_page_constructor(TEAM_PAGE_ID, nullptr);
@@ -172,6 +184,11 @@ TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
     EXPECT_EQ(page->shown_tab_count, 44);
     EXPECT_EQ(page->main_title, std::string(top->name.c_str()) + " " + top->nickname.c_str());
     EXPECT_EQ(page->link_title, "AZ Home Page");
+    // The top bar's title strip shows the team and its standings line.
+    EXPECT_EQ(page->page_title, page->main_title);
+    EXPECT_EQ(UPPER_AREA_PAGE::shown_title, page->main_title);
+    EXPECT_EQ(UPPER_AREA_PAGE::shown_sub_title, page->sub_title);
+    EXPECT_EQ(page->sub_title.rfind(std::to_string(top->w) + "-", 0), 0u) << page->sub_title;
     EXPECT_EQ(team_page_settings.last_team_tab, 1);
     PAGE_LINK recent;
     ASSERT_TRUE(APP_FRAMEWORK::get_recent_page_link(0, &recent));
@@ -203,6 +220,64 @@ TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
         ASSERT_NE(depth, nullptr);
         EXPECT_EQ(depth->tab_id, pick.tab);
     }
+}
+
+// The views this page builds itself: the content area's panel of a tab.
+template <class PANEL> PANEL *content_panel(const TEAM_PAGE *page)
+{
+    if (!page->frame)
+        return nullptr;
+    for (LLIST_NODE *node = page->frame->content()->child_list().first; node; node = node->next)
+        if (auto *panel = dynamic_cast<PANEL *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+            return panel;
+    return nullptr;
+}
+
+bool browser_views_fail = false;
+
+TEST_F(TeamPageTest, RosterAndBrowserTabsShowTheirPanelsAndAFailedBrowserLeavesThePageEmpty)
+{
+    ASSERT_TRUE(database->set_up_league_folders());
+    report_templates::install_shipped_templates();
+    BROWSER_VIEW_LINK views;
+    views.create_browser = [](int x, int y, int w, int h) -> WM_SCREEN_OBJECT * {
+        if (browser_views_fail)
+            return nullptr;
+        auto *view = new WM_SCREEN_OBJECT();
+        view->move_to(x, y);
+        view->resize(w, h, false);
+        return view;
+    };
+    install_browser_view_link(views);
+    browser_views_fail = false;
+
+    team_page_settings.team_list_position_filter = 14;
+    TEAM_PAGE *roster = show(top->team_id, 4);
+    auto *list = content_panel<PLAYER_LIST_PANEL>(roster);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->list_kind, PLAYER_LIST_TEAM_PLAYERS);
+    EXPECT_EQ(team_page_settings.team_list_position_filter, 0);
+
+    // Log, salaries, schedule and history each show their page in a browser.
+    for (int32_t tab : {10, 27, 30, 37}) {
+        TEAM_PAGE *page = show(top->team_id, tab);
+        EXPECT_NE(content_panel<BROWSER_PANEL>(page), nullptr) << tab;
+        EXPECT_EQ(page->page_title, page->main_title) << tab;
+    }
+    // Tabs whose builders have not landed stay empty but framed.
+    TEAM_PAGE *home = show(top->team_id, 1);
+    ASSERT_NE(home->frame, nullptr);
+    EXPECT_EQ(home->frame->content()->child_list().first, nullptr);
+
+    browser_views_fail = true;
+    world_editor_record().boxes.clear();
+    TEAM_PAGE *failed = show(top->team_id, 30);
+    EXPECT_EQ(last_box(), "TEAM_PAGE::create_page - unable to create browser_panel");
+    // The frame was never attached: it is gone, and the page shows nothing.
+    EXPECT_EQ(failed->frame, nullptr);
+    EXPECT_EQ(failed->area_root()->child_list().first, nullptr);
+    install_browser_view_link({});
+    clear_templates();
 }
 
 TEST_F(TeamPageTest, CommandsSetTheSharedSettingsAndOpenTheirPages)
@@ -245,6 +320,69 @@ TEST_F(TeamPageTest, CommandsSetTheSharedSettingsAndOpenTheirPages)
         EXPECT_EQ(page->team_id, c.command == TP_OPEN_ORGANIZATION_TEAM ? 2 : top->team_id) << c.command;
         page = show(top->team_id, 5);
     }
+}
+
+std::vector<std::string> menu_captions(const WM_MENU *menu)
+{
+    std::vector<std::string> captions;
+    for (int row = 0; menu && row < 40; ++row)
+        if (const WM_BUTTON *item = menu->get_popup()->get_item(row))
+            captions.push_back(item->get_caption());
+    return captions;
+}
+
+bool starts_with(const std::string &text, const TEAM *team)
+{
+    return text.rfind(team->name.c_str(), 0) == 0;
+}
+
+TEST_F(TeamPageTest, TheOrganizationMenuListsRootAffiliatesThenTheSelectedLeague)
+{
+    TEAM *strong = database->get_team(13), *low = database->get_team(14);
+    top->affiliate_team_ids[1] = strong->team_id;
+    top->affiliate_team_ids[2] = low->team_id;
+    top->affiliate_team_ids[3] = 999;   // names no team: skipped
+    affiliate->level = strong->level = 2;
+    low->level = 4;
+    affiliate->w = 1, affiliate->l = 1;
+    strong->w = 3, strong->l = 0;
+    set_selected_league_id(5);
+
+    // Level first, then the better record: 13, 2, then 14; then league 5 by name.
+    std::vector<std::string> top_menu = menu_captions(show(top->team_id, 1)->organization_menu);
+    ASSERT_EQ(top_menu.size(), 7u);
+    EXPECT_TRUE(starts_with(top_menu[0], strong)) << top_menu[0];
+    EXPECT_TRUE(starts_with(top_menu[1], affiliate)) << top_menu[1];
+    EXPECT_TRUE(starts_with(top_menu[2], low)) << top_menu[2];
+    EXPECT_NE(top_menu[1].find(" (Alpha League, "), std::string::npos) << top_menu[1];
+    EXPECT_EQ(top_menu[3], "BL A1 Zebras Nick");
+    EXPECT_EQ(top_menu[6], "BL A2 apes Nick");
+
+    // An affiliate's menu starts with its organisation's root.
+    std::vector<std::string> affiliate_menu = menu_captions(show(affiliate->team_id, 1)->organization_menu);
+    ASSERT_EQ(affiliate_menu.size(), 8u);
+    EXPECT_TRUE(starts_with(affiliate_menu[0], top)) << affiliate_menu[0];
+
+    // A team of no organisation lists the league only; a dangling parent has no menu.
+    set_selected_league_id(0);
+    EXPECT_TRUE(menu_captions(show(3, 1)->organization_menu).empty());
+    affiliate->parent_team_id = 999;
+    EXPECT_EQ(show(affiliate->team_id, 1)->organization_menu, nullptr);
+}
+
+TEST_F(TeamPageTest, TheRosterActionMenuNeedsControlAndFitsTheOrganization)
+{
+    EXPECT_EQ(show(top->team_id, 5)->action_menu, nullptr);
+    add_manager(false)->team_id = top->team_id;
+    EXPECT_EQ(menu_captions(show(top->team_id, 5)->action_menu),
+              (std::vector<std::string>{"Ask AI to set up complete Organization, Lineups etc.",
+                                        "Ask AI to set up complete Minor League System"}));
+    // Not on the trade status tab.
+    EXPECT_EQ(show(top->team_id, 9)->action_menu, nullptr);
+    add_manager(true);
+    EXPECT_EQ(menu_captions(show(3, 4)->action_menu),
+              (std::vector<std::string>{"Ask AI to set up complete Team, Lineups etc.",
+                                        "Fill team with fictional players"}));
 }
 
 // A command that changes the team does nothing once its control is gone.

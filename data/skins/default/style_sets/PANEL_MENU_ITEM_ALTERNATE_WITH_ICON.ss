@@ -1,0 +1,29 @@
+# Style set "PANEL_MENU_ITEM_ALTERNATE_WITH_ICON" of the default skin.
+name
+	PANEL_MENU_ITEM_ALTERNATE_WITH_ICON
+fg_colour
+	#FF22262B
+bg_colour
+	#FFEEEFF1
+mouse_over_colour
+	#FFDCE8F2
+mouse_over_text_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+ssf_icon_left
+	1
+border_left_gap
+	8
+border_right_gap
+	8
+border_top_gap
+	2
+border_bottom_gap
+	2
