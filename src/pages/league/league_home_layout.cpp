@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_framework.h"
+#include "app/page_columns.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/world/database.h"

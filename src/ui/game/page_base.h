@@ -22,8 +22,6 @@ public:
     // Installs the page in the content area with keep 0 and its page id;
     // keep 1 puts it into the history.
     void install_content_page(uint8_t keep = 0);
-    // The width of that many twelfths of the page area, for column layouts.
-    int get_page_column_width(int twelfths) { return area_width() * twelfths / 12; }
     // Runs the world's real-time step for this frame, logs the quit requests
     // (a forced one ends the main loop with -1) and, in the content area
     // with no dialog open, shows the pending notice. Derived pages call it

@@ -60,6 +60,9 @@ protected:
     }
     void TearDown() override
     {
+        // The game is left, so the next test's game (which may take the
+        // same address and folder name) starts uncounted.
+        write_game_seconds();
         register_page_constructor(STAND_IN_PAGE_ID, nullptr);
         APP_FRAMEWORK::clear_starting_page_link();
         NewGamePageTest::TearDown();
