@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 #include "ui/game/page_base.h"
@@ -102,3 +103,9 @@ std::string describe_rotation_gaps(int rotation_size, const bool *filled);
 // the rotation task.
 std::string describe_lineup_tasks(const TEAM &team, bool with_dh);
 std::string describe_rotation_task(const TEAM &team);
+// The affiliates' players a Rule 5 draft could take: 0 with a full 40-man
+// roster.
+int count_unprotected_rule5_talents(TEAM *team, const LEAGUE &league);
+// The tasks the league calendar sets (drafts, deadlines, opening day,
+// playoffs), in the list's order.
+std::vector<std::string> describe_calendar_tasks(const WORLD &world, const LEAGUE &league, TEAM *team);

@@ -1,9 +1,11 @@
 // task_list.cpp - the home view's right column: the tasks that wait for the
 // manager, with the online row, and the texts of the roster gaps.
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/people/player.h"
 #include "model/teams/team_records.h"
 #include "utilities/game_value_text.h"
 #include "model/people/human_manager.h"
@@ -87,6 +89,89 @@ std::string describe_rotation_task(const TEAM &team)
     return describe_rotation_gaps(size < STAFF_MAX_ROTATION ? size : STAFF_MAX_ROTATION, filled);
 }
 
+int count_unprotected_rule5_talents(TEAM *team, const LEAGUE &league)
+{
+    if (team->count_40_man_roster() >= league.rules_secondary_roster_limit)
+        return 0;
+    team->get_affiliates_roster();
+    int count = 0;
+    for (int32_t i = 0; i < team->players.count(); ++i) {
+        PLAYER *player = team->players.get_as<PLAYER>(i);
+        if (!player || player->is_on_secondary || player->is_on_dl60
+            || (player->designated_for_assignment && player->mlb_service_years > 3)
+            || player->pro_service_years + 1 < player->years_protected_from_rule_5
+            || team->is_on_40_man_roster(player->player_id))
+            continue;
+        if (player->get_potential_ability_rating(league.league_id) > 45)
+            ++count;
+    }
+    return count;
+}
+
+std::vector<std::string> describe_calendar_tasks(const WORLD &world, const LEAGUE &league, TEAM *team)
+{
+    const int32_t id = team->league_id;
+    const auto today = [&](int32_t type) { return world.has_league_event_today(false, type, id); };
+    const auto within = [&](int32_t type, int32_t days) { return world.has_pending_league_event(type, id, days); };
+    const auto filled = [&](std::string text, std::initializer_list<std::pair<const char *, std::string>> values) {
+        for (const auto &[token, value] : values)
+            fill_placeholder(&text, token, value);
+        return text;
+    };
+    const std::string name = league.name.c_str();
+    std::vector<std::string> tasks;
+    if (league.show_draft_pool && within(2, 0))
+        tasks.push_back("The <draft pool:page#3> is available for inspection, as is the current <draft order:page#4>.");
+    if (today(2) || today(1))
+        tasks.push_back(filled("It's draft day in the %l. Please visit the <draft screen:page#2> and good luck.",
+                               {{"%l", name}}));
+    if (within(11, 7))
+        tasks.push_back("Spring Training is approaching. Please place all players you want to participate on your "
+                        "<40-man roster:page#28>.");
+    if (within(4, 7))
+        tasks.push_back(filled("The Rule 5 Draft is soon, and you have at least %n unprotected players who have "
+                               "decent talent. Please check your <40-man roster:page#28>.",
+                               {{"%n", std::to_string(count_unprotected_rule5_talents(team, league))}}));
+    if (today(4))
+        tasks.push_back(filled("It's Rule 5 Draft day in the %l. Please visit the <draft screen:page#6> and good luck.",
+                               {{"%l", name}}));
+    if (today(9))
+        tasks.push_back(filled("Today the active roster size expanded to %n. Please review your <roster:page#28>.",
+                               {{"%n", std::to_string(league.rules_expanded_roster_limit)}}));
+    const bool opening_today = today(12);
+    if (opening_today || within(12, 1))
+        tasks.push_back(filled("It's Opening Day in the %l%t. The perfect time to set up your roster on the <team "
+                               "transaction screen:page#%p>. Make sure your <lineups:page#%pl> and <pitching "
+                               "staff:page#%pp> are all ready to go, including your opening day starter. Good luck "
+                               "this season.",
+                               {{"%l", name}, {"%t", opening_today ? "" : " tomorrow"}, {"%pl", "17"}, {"%pp", "18"},
+                                {"%p", "28"}}));
+    if ((today(6) || within(6, 0)) && !team->protection_list_submitted)
+        tasks.push_back(filled("The %l expansion draft is coming up. Please submit your <protection list:page#8>.",
+                               {{"%l", name}}));
+    if (league.league_state == LEAGUE_STATE_OFFSEASON && within(8, 7))
+        tasks.push_back(filled("The %l salary arbitration hearings are coming up. Please check your <arbitration "
+                               "offers:page#43>.",
+                               {{"%l", name}}));
+    if (league.league_state == LEAGUE_STATE_PLAYOFFS || today(15)) {
+        const bool in_playoffs = league.is_team_in_playoffs(team->team_id);
+        if (today(15) && in_playoffs)
+            tasks.push_back("Today the playoffs start. Please review your <playoff roster:page#46>.");
+        else if (league.league_state == LEAGUE_STATE_PLAYOFFS && in_playoffs && team->is_still_playing())
+            tasks.push_back("You may make roster moves between playoff series. Please review your <playoff "
+                            "roster:page#46>.");
+    }
+    const bool deadline_today = today(5);
+    if (deadline_today || within(5, 7))
+        tasks.push_back(filled("The trading deadline is %w. You can initiate trades in the league <trade "
+                               "screen:page#13>.",
+                               {{"%w", deadline_today ? "today" : "nearing"}}));
+    if (team->parent_team_id == 0 && world.use_scouts && league.league_state == LEAGUE_STATE_PRESEASON
+        && (within(11, 7) || within(12, 7)))
+        tasks.push_back("The preseason is winding down. Please review your <scouting budget:page#20>.");
+    return tasks;
+}
+
 void MANAGER_HOME_PAGE::create_task_list()
 {
     const DATABASE *database = app_state.database;
@@ -102,7 +187,7 @@ void MANAGER_HOME_PAGE::create_task_list()
     if (WM_SCRIPT *heading = right_grid->set_cell_text(0, 0, "MANAGER TASKS", skin_style_set("VERDANA_WHITE_BIG_BOLD")))
         heading->label_flags = 4;
     int row = 1;
-    const TEAM *team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
+    TEAM *team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
     if (world->online_league) {
         right_grid->set_row_height(44);
         auto *box = new WM_SCRIPT(skin_style_set("MANAGER_HOME_BOX"), 0, 0, 483, 42, "");
@@ -128,6 +213,9 @@ void MANAGER_HOME_PAGE::create_task_list()
     if (manager->team_id == 0 && (!manager->is_commissioner() || !world->online_league))
         add("Get a job. Check the <available jobs screen:page#10> now.");
     const LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
+    if (team && league)
+        for (const std::string &task : describe_calendar_tasks(*world, *league, team))
+            add(task);
     if (team && league && league->league_state >= LEAGUE_STATE_SPRING_TRAINING
         && league->league_state <= LEAGUE_STATE_PLAYOFFS) {
         const std::string lineups = describe_lineup_tasks(*team, league->sub_league_uses_dh(team->sub_league_id));

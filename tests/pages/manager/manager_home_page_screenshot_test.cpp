@@ -25,6 +25,7 @@
 #include "model/world/world.h"
 #include "pages/frame/game_frame.h"
 #include "pages/manager/manager_home_page.h"
+#include "ui/game/panel_frame.h"
 #include "platform/config_file.h"
 #include "platform/input.h"
 #include "support/screen_tree_report.h"
@@ -35,8 +36,10 @@
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
 #include "ui/game/top_bar_commands.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 
@@ -80,6 +83,7 @@ struct MANAGER_SHOT_WORLD {
         ours->l = 29;
         ours->pos = 2;
         ours->gb = 1.5;
+        ours->pitching_staff.rotation_size = 5;
         database.settings_file = std::make_unique<CONFIG_FILE>(home, "db.cfg");
         auto made = std::make_unique<HUMAN_MANAGER>();
         user = made.get();
@@ -142,6 +146,29 @@ void report_paragraphs(const char *shot, const char *side, WM_GRID *grid)
         }
 }
 
+// Where the clipboard, its note button and the two grids sit in the
+// frame's content area.
+void report_layout(const char *shot, MANAGER_HOME_PAGE &page)
+{
+    if (!page.frame || !page.left_grid || !page.right_grid)
+        return;
+    const WM_SCREEN_OBJECT *content = page.frame->content();
+    LLIST_NODE *first = content->child_list().first;
+    const auto *clipboard = first ? static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(first)) : nullptr;
+    int note_x = -1;
+    for (LLIST_NODE *node = clipboard ? clipboard->child_list().first : nullptr; node; node = node->next)
+        if (auto *button = dynamic_cast<const WM_BUTTON *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+            note_x = button->x - content->x;
+    if (!clipboard)
+        return;
+    const auto at = [&](const WM_SCREEN_OBJECT *object) {
+        return std::to_string(object->x - content->x) + " " + std::to_string(object->y - content->y);
+    };
+    manager_shot_report(std::string("layout ") + shot + " clipboard " + at(clipboard) + " "
+                        + std::to_string(clipboard->width) + " note " + std::to_string(note_x) + " left "
+                        + at(page.left_grid) + " right " + at(page.right_grid));
+}
+
 TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
 {
     const char *path = std::getenv("KVRN_MANAGER_SHOT_REPORT");
@@ -170,11 +197,12 @@ TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
             open_manager_home_page(view);
             manager.install_area_pages(AREA_CONTENT);
             frames(12);
-            auto *page = dynamic_cast<MANAGER_HOME_PAGE *>(manager.get_area_page(AREA_CONTENT));
+            auto *page = dynamic_cast<MANAGER_HOME_PAGE *>(area_page(&manager, AREA_CONTENT));
             if (page) {
                 manager_shot_report("tabs " + std::string(shot) + " " + std::to_string(page->tab_count));
                 report_paragraphs(shot, "left", page->left_grid);
                 report_paragraphs(shot, "right", page->right_grid);
+                report_layout(shot, *page);
             }
             manager_shot_report(screen_tree_lines(shot, manager.areas[AREA_TOP_BAR].root.get()));
             manager_shot_report(screen_tree_lines(shot, manager.areas[AREA_CONTENT].root.get()));
@@ -240,10 +268,8 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
         const auto has_line = [&](const std::string &line) { return lines.find(line) != std::string::npos; };
         // The clipboard, its note button and the two columns where the
         // layout puts them, on both window sizes.
-        EXPECT_TRUE(has_line(" MANAGER_HOME_CLIPBOARD 0 0 475 ")) << lines;
-        EXPECT_TRUE(has_line(" VERDANA_BLUE_BOLD_SMALL_BUTTON 334 ")) << lines;
-        EXPECT_TRUE(has_line(" GRID_BLANK_FIXED_TOP 20 32 ")) << lines;
-        EXPECT_TRUE(has_line(" GRID_BLANK_FIXED_TOP 485 0 ")) << lines;
+        EXPECT_TRUE(has_line("layout regular clipboard 0 0 475 note 334 left 20 32 right 485 0\n")) << lines;
+        EXPECT_TRUE(has_line("layout commissioner clipboard 0 0 475 note 334 left 20 32 right 485 0\n")) << lines;
 
         const SCREENSHOT_CHECK &regular = checks[0], &commissioner = checks[4];
         for (const SCREENSHOT_CHECK &check : checks) {

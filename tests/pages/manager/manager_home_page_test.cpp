@@ -285,6 +285,54 @@ TEST_F(ManagerHomePageTest, OnlineTheButtonRowFollowsTheHeading)
               std::string::npos);
 }
 
+TEST_F(ManagerHomePageTest, CalendarTasksFollowTheLeagueEvents)
+{
+    struct CASE {
+        int32_t type;
+        int days_ahead;
+        uint8_t state;
+        const char *task;   // null: no task
+    };
+    const CASE cases[] = {
+        {12, 0, LEAGUE_STATE_SPRING_TRAINING, "It's Opening Day in the Alpha League. The perfect time"},
+        {12, 1, LEAGUE_STATE_SPRING_TRAINING, "It's Opening Day in the Alpha League tomorrow. The perfect time"},
+        {12, 2, LEAGUE_STATE_SPRING_TRAINING, nullptr},
+        {2, 0, LEAGUE_STATE_REGULAR_SEASON, "It's draft day in the Alpha League. Please visit the <draft screen:page#2>"},
+        {4, 3, LEAGUE_STATE_OFFSEASON, "The Rule 5 Draft is soon, and you have at least 0 unprotected players"},
+        {4, 0, LEAGUE_STATE_OFFSEASON, "It's Rule 5 Draft day in the Alpha League."},
+        {9, 0, LEAGUE_STATE_REGULAR_SEASON, "Today the active roster size expanded to 40."},
+        {8, 7, LEAGUE_STATE_OFFSEASON, "The Alpha League salary arbitration hearings are coming up."},
+        {8, 7, LEAGUE_STATE_PRESEASON, nullptr},
+        {5, 0, LEAGUE_STATE_REGULAR_SEASON, "The trading deadline is today."},
+        {5, 6, LEAGUE_STATE_REGULAR_SEASON, "The trading deadline is nearing."},
+        {6, 30, LEAGUE_STATE_OFFSEASON, "The Alpha League expansion draft is coming up."},
+        {11, 5, LEAGUE_STATE_OFFSEASON, "Spring Training is approaching."},
+        {12, 5, LEAGUE_STATE_PRESEASON, "The preseason is winding down. Please review your <scouting budget:page#20>."},
+    };
+    TEAM *team = database->get_team(1);
+    LEAGUE *league = world().get_league(team->league_id);
+    world().current_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(2026), CALENDAR_DAY(10));
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " in " + std::to_string(c.days_ahead));
+        CALENDAR_DATE date = world().current_date;
+        date.add_days(c.days_ahead);
+        world().add_league_event(date, c.type, league->league_id, "event");
+        league->league_state = c.state;
+        const std::vector<std::string> tasks = describe_calendar_tasks(world(), *league, team);
+        if (!c.task)
+            EXPECT_TRUE(tasks.empty()) << tasks.front();
+        else {
+            ASSERT_EQ(tasks.size(), 1u);
+            EXPECT_EQ(tasks[0].rfind(c.task, 0), 0u) << tasks[0];
+        }
+        world().delete_league_events(league->league_id, c.type);
+    }
+    // A submitted protection list ends the expansion task.
+    world().add_league_event(world().current_date, 6, league->league_id, "event");
+    team->protection_list_submitted = 1;
+    EXPECT_TRUE(describe_calendar_tasks(world(), *league, team).empty());
+}
+
 TEST_F(ManagerHomePageTest, MonitorRebuildsOnceForChangedColoursAndF1OpensHelpOfTheView)
 {
     add_manager(false);
