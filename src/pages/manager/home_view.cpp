@@ -1,11 +1,14 @@
 // home_view.cpp - the home view's left column: the welcome line and the
 // situation paragraphs, and the texts they are made of.
 #include <cstdio>
+#include <vector>
 
 #include "ai/roster/strength.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -35,6 +38,23 @@ void fill_placeholder(std::string *text, const char *token, const std::string &v
         text->replace(at, std::char_traits<char>::length(token), value);
 }
 
+std::string join_entries(const std::vector<std::string> &entries)
+{
+    std::string text;
+    for (size_t i = 0; i < entries.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == entries.size() ? " and " : ", ") + entries[i];
+    return text;
+}
+
+std::string describe_player_list(const std::vector<PLAYER *> &players, size_t limit)
+{
+    std::string text;
+    for (size_t i = 0; i < players.size() && i < limit; ++i)
+        text += std::string(i ? ", " : "") + roster_position_abbreviation(*players[i]).c_str() + " "
+                + players[i]->get_link_tag(true).c_str();
+    return text;
+}
+
 std::string describe_weaknesses(const int16_t grades[16])
 {
     static const char *const level_texts[] = {"a gaping hole", "a weakness", "a slight weakness"};
@@ -42,24 +62,14 @@ std::string describe_weaknesses(const int16_t grades[16])
         nullptr, nullptr, " at catcher", " at first base", " at second base", " at third base", " at shortstop",
         " in left field", " in center field", " in right field", nullptr, " in their rotation",
         " in their bullpen", " with their closer"};
-    std::string text;
-    bool taken = false;
+    std::vector<std::string> entries;
     for (int position = 2; position <= 13; ++position) {
         if (position == 10 || grades[position] >= 0)
             continue;
-        // Each new entry turns the previous pending separator into ", ";
-        // the last one left becomes " and ".
-        fill_placeholder(&text, "%t", ", ");
-        if (taken)
-            text += "%t";
         const int level = grades[position] < -3 ? -3 : grades[position];
-        text += level_texts[level + 3];
-        text += position_texts[position];
-        taken = true;
+        entries.push_back(std::string(level_texts[level + 3]) + position_texts[position]);
     }
-    text = taken ? text + "." : "no weaknesses at all.";
-    fill_placeholder(&text, "%t", " and ");
-    return text;
+    return entries.empty() ? "no weaknesses at all." : join_entries(entries) + ".";
 }
 
 std::string describe_team_weaknesses(TEAM *team)

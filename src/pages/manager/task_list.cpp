@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "ai/organization/affiliates.h"
+#include "ai/staff/slots.h"
 #include "model/leagues/league.h"
+#include "model/links/trade.h"
 #include "model/people/player.h"
 #include "model/teams/team_records.h"
 #include "utilities/game_value_text.h"
@@ -153,6 +156,14 @@ std::vector<std::string> describe_calendar_tasks(const WORLD &world, const LEAGU
         tasks.push_back(filled("The %l salary arbitration hearings are coming up. Please check your <arbitration "
                                "offers:page#43>.",
                                {{"%l", name}}));
+    return tasks;
+}
+
+std::vector<std::string> describe_late_calendar_tasks(const WORLD &world, const LEAGUE &league, TEAM *team)
+{
+    const int32_t id = team->league_id;
+    const auto today = [&](int32_t type) { return world.has_league_event_today(false, type, id); };
+    std::vector<std::string> tasks;
     if (league.league_state == LEAGUE_STATE_PLAYOFFS || today(15)) {
         const bool in_playoffs = league.is_team_in_playoffs(team->team_id);
         if (today(15) && in_playoffs)
@@ -162,14 +173,85 @@ std::vector<std::string> describe_calendar_tasks(const WORLD &world, const LEAGU
                             "roster:page#46>.");
     }
     const bool deadline_today = today(5);
-    if (deadline_today || within(5, 7))
-        tasks.push_back(filled("The trading deadline is %w. You can initiate trades in the league <trade "
-                               "screen:page#13>.",
-                               {{"%w", deadline_today ? "today" : "nearing"}}));
-    if (team->parent_team_id == 0 && world.use_scouts && league.league_state == LEAGUE_STATE_PRESEASON
-        && (within(11, 7) || within(12, 7)))
-        tasks.push_back("The preseason is winding down. Please review your <scouting budget:page#20>.");
+    if (deadline_today || world.has_pending_league_event(5, id, 7))
+        tasks.push_back(std::string("The trading deadline is ") + (deadline_today ? "today" : "nearing")
+                        + ". You can initiate trades in the league <trade screen:page#13>.");
     return tasks;
+}
+
+std::string describe_scouting_budget_task(const WORLD &world, const LEAGUE &league, const TEAM &team)
+{
+    const auto within = [&](int32_t type) { return world.has_pending_league_event(type, team.league_id, 7); };
+    if (team.parent_team_id == 0 && world.use_scouts && league.league_state == LEAGUE_STATE_PRESEASON
+        && (within(11) || within(12)))
+        return "The preseason is winding down. Please review your <scouting budget:page#20>.";
+    return {};
+}
+
+std::vector<std::string> describe_player_tasks(TEAM *team)
+{
+    const auto matching = [&](auto &&keep) {
+        std::vector<PLAYER *> players;
+        for (int32_t i = 0; i < team->players.count(); ++i)
+            if (PLAYER *player = team->players.get_as<PLAYER>(i); player && keep(*player))
+                players.push_back(player);
+        return players;
+    };
+    std::vector<std::string> tasks;
+    const auto add = [&](const char *pattern, const std::vector<PLAYER *> &players) {
+        if (players.empty())
+            return;
+        std::string text = pattern;
+        fill_placeholder(&text, "%t", describe_player_list(players, 5));
+        tasks.push_back(text);
+    };
+    team->get_organization_roster();
+    add("The following player(s) can now be activated from the disabled list:\n %t\n\nPlease check your <DL "
+        "screen:page#44>.",
+        matching([](const PLAYER &p) { return p.is_on_dl && p.injury_dl_left == 0 && p.injury_left == 0; }));
+    team->get_active_roster(false);
+    add("The following player(s) on your active roster are injured and should probably be placed on the DL: "
+        "%t\n\nPlease check your <DL screen:page#44>.",
+        matching([](const PLAYER &p) { return p.injury_left >= 7 && !p.injury_dtd_injury; }));
+    team->get_roster();
+    add("The following player(s) are DFA'ed and need to be assigned a spot in your organization: %t\n\nPlease "
+        "check your <transactions:page#45>.",
+        matching([](const PLAYER &p) { return p.designated_for_assignment && p.days_on_waivers_left == 0; }));
+    team->get_affiliates_roster();
+    add("The following player(s) rehab time in the minors ends soon: %t",
+        matching([](const PLAYER &p) { return p.rehab_days >= 1 && p.rehab_days <= 3; }));
+    return tasks;
+}
+
+std::string describe_trade_offer_task(const DATABASE &database, const WORLD &world, int32_t team_id)
+{
+    for (int32_t i = 0; i < database.trades.count(); ++i) {
+        const TRADE *trade = database.trades.get(i);
+        if (trade && !trade->deleted && trade->offered && !trade->answered && trade->team_b_id == team_id
+            && !trade->pending_computer_offer && world.current_date.days_between(trade->date) < 14)
+            return "You have trade offers waiting for a response in your <mailbox:page#47>.";
+    }
+    return {};
+}
+
+std::string describe_open_staff_positions(const TEAM &team)
+{
+    std::vector<std::string> entries;
+    const auto add_team = [&](const TEAM &staffed, const std::string &where) {
+        for (int slot = 1; slot <= 12; ++slot)
+            if (needs_staff_member(staffed, slot))
+                entries.push_back(std::string(get_staff_position_text(slot, true).c_str()) + where);
+    };
+    add_team(team, std::string(" in ") + team.get_news_link(false, false).c_str());
+    PTRARRAY affiliates;
+    get_affiliates_by_level(&team, &affiliates);
+    for (int32_t i = 0; i < affiliates.count(); ++i)
+        if (const TEAM *affiliate = affiliates.get_as<TEAM>(i))
+            add_team(*affiliate, std::string(" at ") + get_league_level_name(affiliate->level, true).c_str() + " "
+                                     + affiliate->get_news_link(false, false).c_str());
+    return entries.empty() ? std::string()
+                           : "The following staff positions are still open in your organization: "
+                                 + join_entries(entries) + ".";
 }
 
 void MANAGER_HOME_PAGE::create_task_list()
@@ -216,6 +298,21 @@ void MANAGER_HOME_PAGE::create_task_list()
     if (team && league)
         for (const std::string &task : describe_calendar_tasks(*world, *league, team))
             add(task);
+    if (team && league) {
+        for (const std::string &task : describe_player_tasks(team))
+            add(task);
+        for (const std::string &task : describe_late_calendar_tasks(*world, *league, team))
+            add(task);
+        for (const std::string &task : {describe_trade_offer_task(*database, *world, team->team_id),
+                                        describe_scouting_budget_task(*world, *league, *team)})
+            if (!task.empty())
+                add(task);
+        if (world->use_coaches && team->parent_team_id == 0) {
+            const std::string staff = describe_open_staff_positions(*team);
+            if (!staff.empty())
+                add(staff + " Please visit the <available personnel:page#15> list to make job offers.");
+        }
+    }
     if (team && league && league->league_state >= LEAGUE_STATE_SPRING_TRAINING
         && league->league_state <= LEAGUE_STATE_PLAYOFFS) {
         const std::string lineups = describe_lineup_tasks(*team, league->sub_league_uses_dh(team->sub_league_id));

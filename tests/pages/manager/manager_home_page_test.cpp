@@ -10,6 +10,8 @@
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
+#include "model/links/trade.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
@@ -269,6 +271,7 @@ TEST_F(ManagerHomePageTest, OnlineTheButtonRowFollowsTheHeading)
     user->team_id = database->get_team(1) ? 1 : 0;
     ASSERT_EQ(user->team_id, 1);
     world().online_league = 1;
+    world().use_coaches = 0;   // no staff task
     MANAGER_HOME_PAGE *page = show(MANAGER_VIEW_HOME);
     ASSERT_NE(page->right_grid, nullptr);
     WM_SCREEN_OBJECT *box = page->right_grid->get_cell_object(1, 0);
@@ -318,7 +321,11 @@ TEST_F(ManagerHomePageTest, CalendarTasksFollowTheLeagueEvents)
         date.add_days(c.days_ahead);
         world().add_league_event(date, c.type, league->league_id, "event");
         league->league_state = c.state;
-        const std::vector<std::string> tasks = describe_calendar_tasks(world(), *league, team);
+        std::vector<std::string> tasks = describe_calendar_tasks(world(), *league, team);
+        for (const std::string &task : describe_late_calendar_tasks(world(), *league, team))
+            tasks.push_back(task);
+        if (const std::string task = describe_scouting_budget_task(world(), *league, *team); !task.empty())
+            tasks.push_back(task);
         if (!c.task)
             EXPECT_TRUE(tasks.empty()) << tasks.front();
         else {
@@ -331,6 +338,83 @@ TEST_F(ManagerHomePageTest, CalendarTasksFollowTheLeagueEvents)
     world().add_league_event(world().current_date, 6, league->league_id, "event");
     team->protection_list_submitted = 1;
     EXPECT_TRUE(describe_calendar_tasks(world(), *league, team).empty());
+}
+
+TEST_F(ManagerHomePageTest, PlayerTradeAndStaffTasks)
+{
+    TEAM *team = database->get_team(1);
+    const auto add_player = [&](const char *last, bool active) {
+        auto made = std::make_unique<PLAYER>();
+        PLAYER *player = made.get();
+        database->add_player(std::move(made));
+        player->set_first_name(database.get(), "Al");
+        player->set_last_name(database.get(), last);
+        player->position = 2;
+        player->set_team(team->team_id, team->team_id, team->league_id);
+        for (int32_t *list : {team->roster, active ? team->active_roster : nullptr})
+            for (int slot = 0; list && slot < TEAM_ROSTER_SLOTS; ++slot)
+                if (list[slot] == 0) {
+                    list[slot] = player->player_id;
+                    break;
+                }
+        return player;
+    };
+    EXPECT_TRUE(describe_player_tasks(team).empty());
+    // Six healed players on the disabled list: the task names the first five.
+    static const char *const HEALED[] = {"One", "Two", "Three", "Four", "Five", "Six"};
+    for (const char *last : HEALED)
+        add_player(last, false)->is_on_dl = 1;
+    add_player("Hurt", true)->injury_left = 7;
+    PLAYER *sore = add_player("Sore", true);
+    sore->injury_left = 9;
+    sore->injury_dtd_injury = 1;   // day to day: not for the DL
+    PLAYER *cut = add_player("Cut", false);
+    cut->designated_for_assignment = 1;
+    add_player("Waiting", false)->designated_for_assignment = 1;
+    database->get_player(cut->player_id + 1)->days_on_waivers_left = 2;
+    const std::vector<std::string> tasks = describe_player_tasks(team);
+    ASSERT_EQ(tasks.size(), 3u);
+    EXPECT_EQ(tasks[0].rfind("The following player(s) can now be activated from the disabled list:\n C ", 0), 0u)
+        << tasks[0];
+    EXPECT_NE(tasks[0].find("Five"), std::string::npos);
+    EXPECT_EQ(tasks[0].find("Six"), std::string::npos);   // five at most
+    EXPECT_EQ(tasks[1].rfind("The following player(s) on your active roster are injured", 0), 0u) << tasks[1];
+    EXPECT_NE(tasks[1].find("Hurt"), std::string::npos);
+    EXPECT_EQ(tasks[1].find("Sore"), std::string::npos);
+    EXPECT_NE(tasks[2].find("Cut"), std::string::npos);
+    EXPECT_EQ(tasks[2].find("Waiting"), std::string::npos);
+
+    // Two offers waiting give one task; an answered, a computer team's and
+    // a stale one give none.
+    world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
+    const auto add_trade = [&](int days_ago, uint8_t answered, uint8_t computer) {
+        auto trade = std::make_unique<TRADE>();
+        trade->offered = 1;
+        trade->answered = answered;
+        trade->pending_computer_offer = computer;
+        trade->team_a_id = 2;
+        trade->team_b_id = team->team_id;
+        trade->date = world().current_date;
+        trade->date.subtract_days(days_ago);
+        database->add_trade(std::move(trade));
+    };
+    add_trade(14, 0, 0);
+    add_trade(1, 1, 0);
+    add_trade(1, 0, 1);
+    EXPECT_EQ(describe_trade_offer_task(*database, world(), team->team_id), "");
+    add_trade(13, 0, 0);
+    add_trade(0, 0, 0);
+    EXPECT_EQ(describe_trade_offer_task(*database, world(), team->team_id),
+              "You have trade offers waiting for a response in your <mailbox:page#47>.");
+
+    // A team without affiliates names its own open positions only.
+    const std::string staff = describe_open_staff_positions(*team);
+    EXPECT_EQ(staff.rfind("The following staff positions are still open in your organization: General Manager in ",
+                          0),
+              0u)
+        << staff;
+    EXPECT_NE(staff.find(" and Team Trainer in "), std::string::npos) << staff;
+    EXPECT_EQ(staff.find(" at "), std::string::npos) << staff;
 }
 
 TEST_F(ManagerHomePageTest, MonitorRebuildsOnceForChangedColoursAndF1OpensHelpOfTheView)
