@@ -125,5 +125,11 @@ std::vector<std::string> describe_player_tasks(TEAM *team);
 // One task for the first trade offer waiting for the team's answer, made
 // less than 14 days ago.
 std::string describe_trade_offer_task(const DATABASE &database, const WORLD &world, int32_t team_id);
+// One task when a player has reacted to one of the team's offers within 14
+// days and waits for a new one.
+std::string describe_contract_reaction_task(const DATABASE &database, int32_t team_id);
+// One task when the filing date is within 14 days and an organization
+// player in his last contract year will become a free agent.
+std::string describe_free_agency_filing_task(const WORLD &world, const LEAGUE &league, TEAM *team);
 // The open staff positions of the team and its affiliates; empty when none.
 std::string describe_open_staff_positions(const TEAM &team);

@@ -8,6 +8,7 @@
 #include "ai/staff/slots.h"
 #include "model/leagues/league.h"
 #include "model/links/trade.h"
+#include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/teams/team_records.h"
 #include "utilities/game_value_text.h"
@@ -156,6 +157,13 @@ std::vector<std::string> describe_calendar_tasks(const WORLD &world, const LEAGU
         tasks.push_back(filled("The %l salary arbitration hearings are coming up. Please check your <arbitration "
                                "offers:page#43>.",
                                {{"%l", name}}));
+    if (!team->unsigned_draft_picks.empty()) {
+        if (within(26, 7))
+            tasks.push_back("The deadline for negotiating draft bonuses with your picks is nearing. Please review "
+                            "your <offers:page#5>.");
+        else if (within(26, 0))
+            tasks.push_back("You may negotiate bonuses with your draft picks. Please review your <offers:page#5>.");
+    }
     return tasks;
 }
 
@@ -166,11 +174,13 @@ std::vector<std::string> describe_late_calendar_tasks(const WORLD &world, const 
     std::vector<std::string> tasks;
     if (league.league_state == LEAGUE_STATE_PLAYOFFS || today(15)) {
         const bool in_playoffs = league.is_team_in_playoffs(team->team_id);
-        if (today(15) && in_playoffs)
+        if (today(15) && in_playoffs && league.postseason_roster_rules)
             tasks.push_back("Today the playoffs start. Please review your <playoff roster:page#46>.");
         else if (league.league_state == LEAGUE_STATE_PLAYOFFS && in_playoffs && team->is_still_playing())
-            tasks.push_back("You may make roster moves between playoff series. Please review your <playoff "
-                            "roster:page#46>.");
+            tasks.push_back(std::string("You may make roster moves between playoff series.")
+                            + (team->playoff_replacements_allowed > 0 ? " Injury replacement spots are available."
+                                                                      : "")
+                            + " Please review your <playoff roster:page#46>.");
     }
     const bool deadline_today = today(5);
     if (deadline_today || world.has_pending_league_event(5, id, 7))
@@ -230,6 +240,39 @@ std::string describe_trade_offer_task(const DATABASE &database, const WORLD &wor
         if (trade && !trade->deleted && trade->offered && !trade->answered && trade->team_b_id == team_id
             && !trade->pending_computer_offer && world.current_date.days_between(trade->date) < 14)
             return "You have trade offers waiting for a response in your <mailbox:page#47>.";
+    }
+    return {};
+}
+
+std::string describe_contract_reaction_task(const DATABASE &database, int32_t team_id)
+{
+    const CALENDAR_DATE &today = database.world->current_date;
+    for (const PLAYER *player : database.active_players) {
+        if (!player || player->has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team_id))
+            continue;
+        for (auto offer = player->offers.rbegin(); offer != player->offers.rend(); ++offer) {
+            const CONTRACT_OFFER *made = *offer;
+            if (made && made->contract_team_id == team_id && made->answered && !made->withdrawn
+                && made->response != 1 && made->response != 8 && today.days_between(made->offer_date) <= 14)
+                return "Players who have reacted to your contract offer may still be waiting for a new offer. "
+                       "Please check the <pending offers:page#12> screen.";
+        }
+    }
+    return {};
+}
+
+std::string describe_free_agency_filing_task(const WORLD &world, const LEAGUE &league, TEAM *team)
+{
+    if (!league.rules_financials || league.rules_fa_minimum_years == 0 || league.reserve_clause_era
+        || !world.has_pending_league_event(17, team->league_id, 14))
+        return {};
+    team->get_organization_roster();
+    for (int32_t i = 0; i < team->players.count(); ++i) {
+        const PLAYER *player = team->players.get_as<PLAYER>(i);
+        if (player && player->contract_extension.years == 0 && player->contract.years_left() == 1
+            && league.is_free_agent_at_season_end(player->player_id))
+            return "The free agency filing date is approaching. Please check your <possible free agents:page#29> "
+                   "screen.";
     }
     return {};
 }
@@ -304,6 +347,8 @@ void MANAGER_HOME_PAGE::create_task_list()
         for (const std::string &task : describe_late_calendar_tasks(*world, *league, team))
             add(task);
         for (const std::string &task : {describe_trade_offer_task(*database, *world, team->team_id),
+                                        describe_contract_reaction_task(*database, team->team_id),
+                                        describe_free_agency_filing_task(*world, *league, team),
                                         describe_scouting_budget_task(*world, *league, *team)})
             if (!task.empty())
                 add(task);

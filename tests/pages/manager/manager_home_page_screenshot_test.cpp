@@ -244,15 +244,7 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
                                         {{"KVRN_MANAGER_SHOT_REPORT", report.path()},
                                          {"KVRN_MANAGER_SHOT_WIDTH", std::to_string(W)},
                                          {"KVRN_MANAGER_SHOT_HEIGHT", std::to_string(H)}}));
-        int left = -1, top = -1;
-        std::vector<std::vector<uint32_t>> shots;
-        bool ready = true;
-        for (const char *shot : MANAGER_SHOTS) {
-            ready = ready && report.wait_for(shot)
-                    && (left >= 0 || server->window_origin(MANAGER_SHOT_TITLE, &left, &top));
-            shots.push_back(SCREENSHOT_REPORT::shot_when(ready, *server));
-            report.tell(std::string(shot) + " seen");
-        }
+        const auto [ready, left, top, shots] = report.shoot_stages(*server, MANAGER_SHOT_TITLE, MANAGER_SHOTS);
         const int status = report.end_child();
         const std::string lines = report.lines();
         ASSERT_TRUE(ready) << lines;

@@ -11,6 +11,7 @@
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
 #include "model/links/trade.h"
+#include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "pages/page_factory.h"
@@ -338,6 +339,37 @@ TEST_F(ManagerHomePageTest, CalendarTasksFollowTheLeagueEvents)
     world().add_league_event(world().current_date, 6, league->league_id, "event");
     team->protection_list_submitted = 1;
     EXPECT_TRUE(describe_calendar_tasks(world(), *league, team).empty());
+    world().delete_league_events(league->league_id, 6);
+
+    // Draft bonuses need unsigned picks; near the deadline the text warns.
+    CALENDAR_DATE deadline = world().current_date;
+    deadline.add_days(3);
+    world().add_league_event(deadline, 26, league->league_id, "event");
+    EXPECT_TRUE(describe_calendar_tasks(world(), *league, team).empty());
+    team->unsigned_draft_picks = {77};
+    EXPECT_EQ(describe_calendar_tasks(world(), *league, team),
+              (std::vector<std::string>{"The deadline for negotiating draft bonuses with your picks is nearing. "
+                                        "Please review your <offers:page#5>."}));
+    world().delete_league_events(league->league_id, 26);
+    deadline.add_days(20);
+    world().add_league_event(deadline, 26, league->league_id, "event");
+    EXPECT_EQ(describe_calendar_tasks(world(), *league, team),
+              (std::vector<std::string>{"You may negotiate bonuses with your draft picks. Please review your "
+                                        "<offers:page#5>."}));
+    world().delete_league_events(league->league_id, 26);
+
+    // The playoffs: the first day asks for the playoff roster, later days
+    // allow moves between series and name replacement spots.
+    league->create_playoff_series(team->team_id, 2);
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    world().add_league_event(world().current_date, 15, league->league_id, "event");
+    EXPECT_EQ(describe_late_calendar_tasks(world(), *league, team),
+              (std::vector<std::string>{"Today the playoffs start. Please review your <playoff roster:page#46>."}));
+    world().delete_league_events(league->league_id, 15);
+    team->playoff_replacements_allowed = 1;
+    EXPECT_EQ(describe_late_calendar_tasks(world(), *league, team),
+              (std::vector<std::string>{"You may make roster moves between playoff series. Injury replacement spots "
+                                        "are available. Please review your <playoff roster:page#46>."}));
 }
 
 TEST_F(ManagerHomePageTest, PlayerTradeAndStaffTasks)
@@ -406,6 +438,27 @@ TEST_F(ManagerHomePageTest, PlayerTradeAndStaffTasks)
     add_trade(0, 0, 0);
     EXPECT_EQ(describe_trade_offer_task(*database, world(), team->team_id),
               "You have trade offers waiting for a response in your <mailbox:page#47>.");
+
+    // A reaction to one of our offers within 14 days asks for a new offer;
+    // a broken-off negotiation does not.
+    CONTRACT_OFFER reacted, broken_off;
+    for (CONTRACT_OFFER *offer : {&reacted, &broken_off}) {
+        offer->contract_team_id = team->team_id;
+        offer->answered = 1;
+        offer->response = offer == &reacted ? 3 : 8;
+        offer->offer_date = world().current_date;
+    }
+    database->rebuild_active_players();
+    PLAYER *courted = database->get_player(cut->player_id);
+    courted->offers = {&broken_off};
+    EXPECT_EQ(describe_contract_reaction_task(*database, team->team_id), "");
+    courted->offers = {&reacted, &broken_off};   // the newest last
+    sore->offers = {&reacted};
+    EXPECT_EQ(describe_contract_reaction_task(*database, team->team_id),
+              "Players who have reacted to your contract offer may still be waiting for a new offer. Please check "
+              "the <pending offers:page#12> screen.");
+    courted->offers.clear();
+    sore->offers.clear();
 
     // A team without affiliates names its own open positions only.
     const std::string staff = describe_open_staff_positions(*team);
