@@ -11,6 +11,7 @@
 #include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
 #include "ui/game/panel_frame.h"
@@ -139,6 +140,20 @@ std::string describe_owner_mood(int season_score, int expectation)
            + (expectation >= 1 && expectation <= 5 ? expectations[expectation - 1] : "Don't suck completely.");
 }
 
+std::string describe_todays_event(const WORLD *world, const LEAGUE &league)
+{
+    if (!world || !world->has_league_event_today(false, -1, league.league_id))
+        return {};
+    const LEAGUE_EVENT *event = world->find_league_event_today(league.league_id);
+    if (!event)
+        return {};
+    std::string text = std::string("Today is the following event: ") + event->name.c_str();
+    // Opening day of a top league publishes its prospects list.
+    if (event->type == 12 && league.parent_league_id <= 0 && league.league_level == LEAGUE_LEVEL_MAJOR)
+        text += "\nThe league's <top prospects list:page#37> has been published as well.";
+    return text;
+}
+
 void add_paragraph_row(WM_GRID *grid, int *row, const char *style, int width, const std::string &text)
 {
     auto *paragraph = new HYPER_TEXT(style, width, 0);
@@ -262,6 +277,9 @@ void MANAGER_HOME_PAGE::create_home_view()
         const std::string phase = describe_season_phase(*world, *league, team);
         if (!phase.empty())
             add("MANAGER_HOME_PI", 425, phase);
+        const std::string event = describe_todays_event(world, *league);
+        if (!event.empty())
+            add("MANAGER_HOME_PI", 424, event);
         if (team->parent_team_id == 0 && team->owner != 0 && league->league_state <= LEAGUE_STATE_PLAYOFFS) {
             const int32_t score = team->get_season_score();
             if (score < 40)

@@ -99,6 +99,9 @@ std::string describe_playoff_series(const std::string &round, int games, int our
 // The season-phase paragraph of a team's manager; empty in states without
 // one.
 std::string describe_season_phase(const WORLD &world, const LEAGUE &league, TEAM *team);
+// The first of today's events of the league, with the prospects list on
+// a top league's opening day; empty without one.
+std::string describe_todays_event(const WORLD *world, const LEAGUE &league);
 // The owner's mood by the season score and his expectation 1..5.
 std::string describe_owner_mood(int season_score, int expectation);
 // Depth-chart, lineup and rotation gaps; empty when nothing is missing.

@@ -335,6 +335,17 @@ TEST_F(ManagerHomePageTest, CalendarTasksFollowTheLeagueEvents)
         }
         world().delete_league_events(league->league_id, c.type);
     }
+    // Today's event names itself; a top league's opening day adds its
+    // prospects list, a done event shows nothing.
+    EXPECT_EQ(describe_todays_event(&world(), *league), "");
+    world().add_league_event(world().current_date, 12, league->league_id, "Opening Day");
+    EXPECT_EQ(describe_todays_event(&world(), *league),
+              "Today is the following event: Opening Day\nThe league's <top prospects list:page#37> has been "
+              "published as well.");
+    world().finish_league_events_today(12, league->league_id);
+    EXPECT_EQ(describe_todays_event(&world(), *league), "");
+    world().delete_league_events(league->league_id, 12);
+
     // A submitted protection list ends the expansion task.
     world().add_league_event(world().current_date, 6, league->league_id, "event");
     team->protection_list_submitted = 1;
