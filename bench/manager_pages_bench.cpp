@@ -16,15 +16,11 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "headless_screen.h"
 #include "pages/manager/manager_home_page.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/main_window.h"
-#include "scratch_home.h"
 #include "ui/toolkit/grid.h"
-#include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
-#include "ui/toolkit/skin.h"
 
 namespace {
 
@@ -33,17 +29,7 @@ constexpr int BENCH_TEAMS = 30, BENCH_PLAYERS = 9000, ORGANIZATION_PLAYERS = 200
 struct MANAGER_LEAGUE {
     MANAGER_LEAGUE() : database("ManagerBench.lg")
     {
-        use_scratch_home();
-        reset_platform_state();
-        set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
-        SCREEN_MODE mode;
-        mode.width = 1280;
-        mode.height = 800;
-        create_main_window(mode);
-        reset_toolkit_state();
-        reset_grid_settings();
-        init_current_skin();
-        manager = std::make_unique<PAGE_MANAGER>();
+        manager = open_headless_screen(1280, 800);
         database.world = std::make_unique<WORLD>(&database);
         database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
         auto league = std::make_unique<LEAGUE>();
@@ -103,10 +89,7 @@ struct MANAGER_LEAGUE {
     ~MANAGER_LEAGUE()
     {
         app_state.database = nullptr;
-        manager.reset();
-        free_current_skin();
-        reset_toolkit_state();
-        reset_platform_state();
+        close_headless_screen(&manager);
     }
     DATABASE database;
     std::unique_ptr<PAGE_MANAGER> manager;
