@@ -864,6 +864,22 @@ def article_styles():
     }
 
 
+def manager_home_styles():
+    """The manager's home page: the white clipboard of the left column with
+    its welcome headline and paragraphs, the task paragraphs, the online
+    row's box and the small link-like note button."""
+    paragraph = dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text'])
+    return {
+        'MANAGER_HOME_CLIPBOARD': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), flags=['draw_border']),
+        'MANAGER_HOME_HEADLINE': dict(fg=ACCENT_DARK, font=BOLD, size=(18, 21), flags=['left_justify_text']),
+        'MANAGER_HOME_PI': paragraph,
+        'MANAGER_HOME_BO': paragraph,
+        'MANAGER_HOME_BOX': dict(fg=TEXT, bg=ACCENT_LIGHT, font=SANS, size=(12, 14), flags=['draw_border']),
+        'VERDANA_BLUE_BOLD_SMALL_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=BOLD, size=(11, 13),
+                                               flags=['left_justify_text']),
+    }
+
+
 def draw_game_controls_images(folder):
     """The play-by-play box's announcer: a figure at a desk with a
     microphone, in soft colours behind the text."""
@@ -961,7 +977,8 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(profile_styles().items()) + list(small_player_list_styles().items()) +
                       list(game_controls_styles().items()) +
                       list(game_options_styles().items()) + list(browser_styles().items()) +
-                      list(article_styles().items()) + list(league_home_styles().items())):
+                      list(article_styles().items()) + list(league_home_styles().items()) +
+                      list(manager_home_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 

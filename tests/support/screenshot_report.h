@@ -141,6 +141,28 @@ public:
     }
     static constexpr int SETTLE_SHOTS = 10;
 
+    // Each stage's picture in order: the stage's line waited for, the window
+    // found by its title the first time, the shot taken, and "<stage> seen"
+    // answered. Once a stage or the window fails to come, ready is false and
+    // the later shots are empty.
+    struct STAGE_SHOTS {
+        bool ready = true;
+        int left = -1, top = -1;
+        std::vector<std::vector<uint32_t>> shots;
+    };
+    template <typename STAGES>
+    STAGE_SHOTS shoot_stages(const XVFB_DISPLAY &server, const char *title, const STAGES &stages) const
+    {
+        STAGE_SHOTS taken;
+        for (const char *stage : stages) {
+            taken.ready = taken.ready && wait_for(stage)
+                          && (taken.left >= 0 || server.window_origin(title, &taken.left, &taken.top));
+            taken.shots.push_back(shot_when(taken.ready, server));
+            tell(std::string(stage) + " seen");
+        }
+        return taken;
+    }
+
     // Waits for the watched child's "end", kills it when that never comes,
     // and gives its wait status.
     int end_child() const

@@ -1,13 +1,17 @@
 // home_view.cpp - the home view's left column: the welcome line and the
 // situation paragraphs, and the texts they are made of.
 #include <cstdio>
+#include <vector>
 
 #include "ai/roster/strength.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
 #include "ui/game/panel_frame.h"
@@ -35,6 +39,23 @@ void fill_placeholder(std::string *text, const char *token, const std::string &v
         text->replace(at, std::char_traits<char>::length(token), value);
 }
 
+std::string join_entries(const std::vector<std::string> &entries)
+{
+    std::string text;
+    for (size_t i = 0; i < entries.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == entries.size() ? " and " : ", ") + entries[i];
+    return text;
+}
+
+std::string describe_player_list(const std::vector<PLAYER *> &players, size_t limit)
+{
+    std::string text;
+    for (size_t i = 0; i < players.size() && i < limit; ++i)
+        text += std::string(i ? ", " : "") + roster_position_abbreviation(*players[i]).c_str() + " "
+                + players[i]->get_link_tag(true).c_str();
+    return text;
+}
+
 std::string describe_weaknesses(const int16_t grades[16])
 {
     static const char *const level_texts[] = {"a gaping hole", "a weakness", "a slight weakness"};
@@ -42,24 +63,14 @@ std::string describe_weaknesses(const int16_t grades[16])
         nullptr, nullptr, " at catcher", " at first base", " at second base", " at third base", " at shortstop",
         " in left field", " in center field", " in right field", nullptr, " in their rotation",
         " in their bullpen", " with their closer"};
-    std::string text;
-    bool taken = false;
+    std::vector<std::string> entries;
     for (int position = 2; position <= 13; ++position) {
         if (position == 10 || grades[position] >= 0)
             continue;
-        // Each new entry turns the previous pending separator into ", ";
-        // the last one left becomes " and ".
-        fill_placeholder(&text, "%t", ", ");
-        if (taken)
-            text += "%t";
         const int level = grades[position] < -3 ? -3 : grades[position];
-        text += level_texts[level + 3];
-        text += position_texts[position];
-        taken = true;
+        entries.push_back(std::string(level_texts[level + 3]) + position_texts[position]);
     }
-    text = taken ? text + "." : "no weaknesses at all.";
-    fill_placeholder(&text, "%t", " and ");
-    return text;
+    return entries.empty() ? "no weaknesses at all." : join_entries(entries) + ".";
 }
 
 std::string describe_team_weaknesses(TEAM *team)
@@ -127,6 +138,20 @@ std::string describe_owner_mood(int season_score, int expectation)
     mood.to_lower();
     return std::string("Your owner is ") + mood.c_str() + " at the moment. His season expectation: "
            + (expectation >= 1 && expectation <= 5 ? expectations[expectation - 1] : "Don't suck completely.");
+}
+
+std::string describe_todays_event(const WORLD *world, const LEAGUE &league)
+{
+    if (!world || !world->has_league_event_today(false, -1, league.league_id))
+        return {};
+    const LEAGUE_EVENT *event = world->find_league_event_today(league.league_id);
+    if (!event)
+        return {};
+    std::string text = std::string("Today is the following event: ") + event->name.c_str();
+    // Opening day of a top league publishes its prospects list.
+    if (event->type == 12 && league.parent_league_id <= 0 && league.league_level == LEAGUE_LEVEL_MAJOR)
+        text += "\nThe league's <top prospects list:page#37> has been published as well.";
+    return text;
 }
 
 void add_paragraph_row(WM_GRID *grid, int *row, const char *style, int width, const std::string &text)
@@ -252,6 +277,9 @@ void MANAGER_HOME_PAGE::create_home_view()
         const std::string phase = describe_season_phase(*world, *league, team);
         if (!phase.empty())
             add("MANAGER_HOME_PI", 425, phase);
+        const std::string event = describe_todays_event(world, *league);
+        if (!event.empty())
+            add("MANAGER_HOME_PI", 424, event);
         if (team->parent_team_id == 0 && team->owner != 0 && league->league_state <= LEAGUE_STATE_PLAYOFFS) {
             const int32_t score = team->get_season_score();
             if (score < 40)

@@ -150,7 +150,11 @@ bool MANAGER_HOME_PAGE::create_page(PAGE_MANAGER *)
                           : view_id == MANAGER_VIEW_COMMISSIONER ? "Commissioner Home"
                                                                  : "Manager Home";
     link_title = main_title + " (" + caption + ")";
-    frame->set_title(main_title.c_str());
+    // Without a team the page has nothing to show but its title.
+    if (!set_title(main_title.c_str(), "") && manager->team_id == 0) {
+        error_msgbox("MANAGER_HOME_PAGE::create_page - unable to set title");
+        return true;
+    }
     if (view_id == MANAGER_VIEW_HOME)
         create_home_view();
     return true;

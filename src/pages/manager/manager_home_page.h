@@ -6,15 +6,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 #include "ui/game/page_base.h"
 #include "ui/toolkit/page_ids.h"
 
 class DATA_DEVICE;
+class DATABASE;
 class LEAGUE;
 class PAGE_LINK;
 class PANEL_FRAME;
+class PLAYER;
 class TEAM;
 class WM_GRID;
 class WORLD;
@@ -79,6 +82,10 @@ void add_paragraph_row(WM_GRID *grid, int *row, const char *style, int width, co
 // The paragraph texts, built apart from the widgets so each reads alone.
 // Fills placeholders from the text's start, the first occurrence each time.
 void fill_placeholder(std::string *text, const char *token, const std::string &value);
+// "a, b and c".
+std::string join_entries(const std::vector<std::string> &entries);
+// The first limit players as "<position> <link>" entries joined by ", ".
+std::string describe_player_list(const std::vector<PLAYER *> &players, size_t limit);
 // From the need levels of grade_roster_slots (entries 2..9, 11..13).
 std::string describe_weaknesses(const int16_t grades[16]);
 std::string describe_team_weaknesses(TEAM *team);
@@ -92,6 +99,9 @@ std::string describe_playoff_series(const std::string &round, int games, int our
 // The season-phase paragraph of a team's manager; empty in states without
 // one.
 std::string describe_season_phase(const WORLD &world, const LEAGUE &league, TEAM *team);
+// The first of today's events of the league, with the prospects list on
+// a top league's opening day; empty without one.
+std::string describe_todays_event(const WORLD *world, const LEAGUE &league);
 // The owner's mood by the season score and his expectation 1..5.
 std::string describe_owner_mood(int season_score, int expectation);
 // Depth-chart, lineup and rotation gaps; empty when nothing is missing.
@@ -102,3 +112,27 @@ std::string describe_rotation_gaps(int rotation_size, const bool *filled);
 // the rotation task.
 std::string describe_lineup_tasks(const TEAM &team, bool with_dh);
 std::string describe_rotation_task(const TEAM &team);
+// The affiliates' players a Rule 5 draft could take: 0 with a full 40-man
+// roster.
+int count_unprotected_rule5_talents(TEAM *team, const LEAGUE &league);
+// The tasks the league calendar sets before the player tasks (drafts,
+// roster dates, opening day, expansion, arbitration), those after them
+// (playoff roster, trading deadline) and the scouting budget's, each in the
+// list's order.
+std::vector<std::string> describe_calendar_tasks(const WORLD &world, const LEAGUE &league, TEAM *team);
+std::vector<std::string> describe_late_calendar_tasks(const WORLD &world, const LEAGUE &league, TEAM *team);
+std::string describe_scouting_budget_task(const WORLD &world, const LEAGUE &league, const TEAM &team);
+// The tasks of the organization's players: activations from the disabled
+// list, injured active players, designated players, ending rehabs.
+std::vector<std::string> describe_player_tasks(TEAM *team);
+// One task for the first trade offer waiting for the team's answer, made
+// less than 14 days ago.
+std::string describe_trade_offer_task(const DATABASE &database, const WORLD &world, int32_t team_id);
+// One task when a player has reacted to one of the team's offers within 14
+// days and waits for a new one.
+std::string describe_contract_reaction_task(const DATABASE &database, int32_t team_id);
+// One task when the filing date is within 14 days and an organization
+// player in his last contract year will become a free agent.
+std::string describe_free_agency_filing_task(const WORLD &world, const LEAGUE &league, TEAM *team);
+// The open staff positions of the team and its affiliates; empty when none.
+std::string describe_open_staff_positions(const TEAM &team);

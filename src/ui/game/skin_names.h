@@ -123,6 +123,9 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     // The select boxes of the in-game browser's pages.
     "HTML_LIST_BOX_READOUT", "HTML_LIST_BOX_POPUP", "HTML_LIST_BOX_ITEM",
     "HTML_LIST_BOX_ITEM_ALTERNATE",
+    // The manager's home page.
+    "MANAGER_HOME_CLIPBOARD", "MANAGER_HOME_HEADLINE", "MANAGER_HOME_PI", "MANAGER_HOME_BO", "MANAGER_HOME_BOX",
+    "VERDANA_BLUE_BOLD_SMALL_BUTTON",
     // The message panel, the trading card and the news articles.
     "ARTICLE_BACKGROUND", "ARTICLE_HEADLINE", "ARTICLE_SCRIPT", "ARTICLE_BUTTON",
     "ARTICLE_LINE",

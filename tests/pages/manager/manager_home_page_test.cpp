@@ -10,6 +10,9 @@
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
+#include "model/links/trade.h"
+#include "model/people/contract_offer.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
@@ -269,6 +272,7 @@ TEST_F(ManagerHomePageTest, OnlineTheButtonRowFollowsTheHeading)
     user->team_id = database->get_team(1) ? 1 : 0;
     ASSERT_EQ(user->team_id, 1);
     world().online_league = 1;
+    world().use_coaches = 0;   // no staff task
     MANAGER_HOME_PAGE *page = show(MANAGER_VIEW_HOME);
     ASSERT_NE(page->right_grid, nullptr);
     WM_SCREEN_OBJECT *box = page->right_grid->get_cell_object(1, 0);
@@ -283,6 +287,198 @@ TEST_F(ManagerHomePageTest, OnlineTheButtonRowFollowsTheHeading)
     EXPECT_NE(cell_text(page->left_grid, 1).find("It's the preseason in the Alpha League.\n\nYou might want to "
                                                  "consider strengthening your roster"),
               std::string::npos);
+}
+
+TEST_F(ManagerHomePageTest, CalendarTasksFollowTheLeagueEvents)
+{
+    struct CASE {
+        int32_t type;
+        int days_ahead;
+        uint8_t state;
+        const char *task;   // null: no task
+    };
+    const CASE cases[] = {
+        {12, 0, LEAGUE_STATE_SPRING_TRAINING, "It's Opening Day in the Alpha League. The perfect time"},
+        {12, 1, LEAGUE_STATE_SPRING_TRAINING, "It's Opening Day in the Alpha League tomorrow. The perfect time"},
+        {12, 2, LEAGUE_STATE_SPRING_TRAINING, nullptr},
+        {2, 0, LEAGUE_STATE_REGULAR_SEASON, "It's draft day in the Alpha League. Please visit the <draft screen:page#2>"},
+        {4, 3, LEAGUE_STATE_OFFSEASON, "The Rule 5 Draft is soon, and you have at least 0 unprotected players"},
+        {4, 0, LEAGUE_STATE_OFFSEASON, "It's Rule 5 Draft day in the Alpha League."},
+        {9, 0, LEAGUE_STATE_REGULAR_SEASON, "Today the active roster size expanded to 40."},
+        {8, 7, LEAGUE_STATE_OFFSEASON, "The Alpha League salary arbitration hearings are coming up."},
+        {8, 7, LEAGUE_STATE_PRESEASON, nullptr},
+        {5, 0, LEAGUE_STATE_REGULAR_SEASON, "The trading deadline is today."},
+        {5, 6, LEAGUE_STATE_REGULAR_SEASON, "The trading deadline is nearing."},
+        {6, 30, LEAGUE_STATE_OFFSEASON, "The Alpha League expansion draft is coming up."},
+        {11, 5, LEAGUE_STATE_OFFSEASON, "Spring Training is approaching."},
+        {12, 5, LEAGUE_STATE_PRESEASON, "The preseason is winding down. Please review your <scouting budget:page#20>."},
+    };
+    TEAM *team = database->get_team(1);
+    LEAGUE *league = world().get_league(team->league_id);
+    world().current_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(2026), CALENDAR_DAY(10));
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " in " + std::to_string(c.days_ahead));
+        CALENDAR_DATE date = world().current_date;
+        date.add_days(c.days_ahead);
+        world().add_league_event(date, c.type, league->league_id, "event");
+        league->league_state = c.state;
+        std::vector<std::string> tasks = describe_calendar_tasks(world(), *league, team);
+        for (const std::string &task : describe_late_calendar_tasks(world(), *league, team))
+            tasks.push_back(task);
+        if (const std::string task = describe_scouting_budget_task(world(), *league, *team); !task.empty())
+            tasks.push_back(task);
+        if (!c.task)
+            EXPECT_TRUE(tasks.empty()) << tasks.front();
+        else {
+            ASSERT_EQ(tasks.size(), 1u);
+            EXPECT_EQ(tasks[0].rfind(c.task, 0), 0u) << tasks[0];
+        }
+        world().delete_league_events(league->league_id, c.type);
+    }
+    // Today's event names itself; a top league's opening day adds its
+    // prospects list, a done event shows nothing.
+    EXPECT_EQ(describe_todays_event(&world(), *league), "");
+    world().add_league_event(world().current_date, 12, league->league_id, "Opening Day");
+    EXPECT_EQ(describe_todays_event(&world(), *league),
+              "Today is the following event: Opening Day\nThe league's <top prospects list:page#37> has been "
+              "published as well.");
+    world().finish_league_events_today(12, league->league_id);
+    EXPECT_EQ(describe_todays_event(&world(), *league), "");
+    world().delete_league_events(league->league_id, 12);
+
+    // A submitted protection list ends the expansion task.
+    world().add_league_event(world().current_date, 6, league->league_id, "event");
+    team->protection_list_submitted = 1;
+    EXPECT_TRUE(describe_calendar_tasks(world(), *league, team).empty());
+    world().delete_league_events(league->league_id, 6);
+
+    // Draft bonuses need unsigned picks; near the deadline the text warns.
+    CALENDAR_DATE deadline = world().current_date;
+    deadline.add_days(3);
+    world().add_league_event(deadline, 26, league->league_id, "event");
+    EXPECT_TRUE(describe_calendar_tasks(world(), *league, team).empty());
+    team->unsigned_draft_picks = {77};
+    EXPECT_EQ(describe_calendar_tasks(world(), *league, team),
+              (std::vector<std::string>{"The deadline for negotiating draft bonuses with your picks is nearing. "
+                                        "Please review your <offers:page#5>."}));
+    world().delete_league_events(league->league_id, 26);
+    deadline.add_days(20);
+    world().add_league_event(deadline, 26, league->league_id, "event");
+    EXPECT_EQ(describe_calendar_tasks(world(), *league, team),
+              (std::vector<std::string>{"You may negotiate bonuses with your draft picks. Please review your "
+                                        "<offers:page#5>."}));
+    world().delete_league_events(league->league_id, 26);
+
+    // The playoffs: the first day asks for the playoff roster, later days
+    // allow moves between series and name replacement spots.
+    league->create_playoff_series(team->team_id, 2);
+    league->league_state = LEAGUE_STATE_PLAYOFFS;
+    world().add_league_event(world().current_date, 15, league->league_id, "event");
+    EXPECT_EQ(describe_late_calendar_tasks(world(), *league, team),
+              (std::vector<std::string>{"Today the playoffs start. Please review your <playoff roster:page#46>."}));
+    world().delete_league_events(league->league_id, 15);
+    team->playoff_replacements_allowed = 1;
+    EXPECT_EQ(describe_late_calendar_tasks(world(), *league, team),
+              (std::vector<std::string>{"You may make roster moves between playoff series. Injury replacement spots "
+                                        "are available. Please review your <playoff roster:page#46>."}));
+}
+
+TEST_F(ManagerHomePageTest, PlayerTradeAndStaffTasks)
+{
+    TEAM *team = database->get_team(1);
+    const auto add_player = [&](const char *last, bool active) {
+        auto made = std::make_unique<PLAYER>();
+        PLAYER *player = made.get();
+        database->add_player(std::move(made));
+        player->set_first_name(database.get(), "Al");
+        player->set_last_name(database.get(), last);
+        player->position = 2;
+        player->set_team(team->team_id, team->team_id, team->league_id);
+        for (int32_t *list : {team->roster, active ? team->active_roster : nullptr})
+            for (int slot = 0; list && slot < TEAM_ROSTER_SLOTS; ++slot)
+                if (list[slot] == 0) {
+                    list[slot] = player->player_id;
+                    break;
+                }
+        return player;
+    };
+    EXPECT_TRUE(describe_player_tasks(team).empty());
+    // Six healed players on the disabled list: the task names the first five.
+    static const char *const HEALED[] = {"One", "Two", "Three", "Four", "Five", "Six"};
+    for (const char *last : HEALED)
+        add_player(last, false)->is_on_dl = 1;
+    add_player("Hurt", true)->injury_left = 7;
+    PLAYER *sore = add_player("Sore", true);
+    sore->injury_left = 9;
+    sore->injury_dtd_injury = 1;   // day to day: not for the DL
+    PLAYER *cut = add_player("Cut", false);
+    cut->designated_for_assignment = 1;
+    add_player("Waiting", false)->designated_for_assignment = 1;
+    database->get_player(cut->player_id + 1)->days_on_waivers_left = 2;
+    const std::vector<std::string> tasks = describe_player_tasks(team);
+    ASSERT_EQ(tasks.size(), 3u);
+    EXPECT_EQ(tasks[0].rfind("The following player(s) can now be activated from the disabled list:\n C ", 0), 0u)
+        << tasks[0];
+    EXPECT_NE(tasks[0].find("Five"), std::string::npos);
+    EXPECT_EQ(tasks[0].find("Six"), std::string::npos);   // five at most
+    EXPECT_EQ(tasks[1].rfind("The following player(s) on your active roster are injured", 0), 0u) << tasks[1];
+    EXPECT_NE(tasks[1].find("Hurt"), std::string::npos);
+    EXPECT_EQ(tasks[1].find("Sore"), std::string::npos);
+    EXPECT_NE(tasks[2].find("Cut"), std::string::npos);
+    EXPECT_EQ(tasks[2].find("Waiting"), std::string::npos);
+
+    // Two offers waiting give one task; an answered, a computer team's and
+    // a stale one give none.
+    world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
+    const auto add_trade = [&](int days_ago, uint8_t answered, uint8_t computer) {
+        auto trade = std::make_unique<TRADE>();
+        trade->offered = 1;
+        trade->answered = answered;
+        trade->pending_computer_offer = computer;
+        trade->team_a_id = 2;
+        trade->team_b_id = team->team_id;
+        trade->date = world().current_date;
+        trade->date.subtract_days(days_ago);
+        database->add_trade(std::move(trade));
+    };
+    add_trade(14, 0, 0);
+    add_trade(1, 1, 0);
+    add_trade(1, 0, 1);
+    EXPECT_EQ(describe_trade_offer_task(*database, world(), team->team_id), "");
+    add_trade(13, 0, 0);
+    add_trade(0, 0, 0);
+    EXPECT_EQ(describe_trade_offer_task(*database, world(), team->team_id),
+              "You have trade offers waiting for a response in your <mailbox:page#47>.");
+
+    // A reaction to one of our offers within 14 days asks for a new offer;
+    // a broken-off negotiation does not.
+    CONTRACT_OFFER reacted, broken_off;
+    for (CONTRACT_OFFER *offer : {&reacted, &broken_off}) {
+        offer->contract_team_id = team->team_id;
+        offer->answered = 1;
+        offer->response = offer == &reacted ? 3 : 8;
+        offer->offer_date = world().current_date;
+    }
+    database->rebuild_active_players();
+    PLAYER *courted = database->get_player(cut->player_id);
+    courted->offers = {&broken_off};
+    EXPECT_EQ(describe_contract_reaction_task(*database, team->team_id), "");
+    courted->offers = {&reacted, &broken_off};   // the newest last
+    sore->offers = {&reacted};
+    EXPECT_EQ(describe_contract_reaction_task(*database, team->team_id),
+              "Players who have reacted to your contract offer may still be waiting for a new offer. Please check "
+              "the <pending offers:page#12> screen.");
+    courted->offers.clear();
+    sore->offers.clear();
+
+    // A team without affiliates names its own open positions only.
+    const std::string staff = describe_open_staff_positions(*team);
+    EXPECT_EQ(staff.rfind("The following staff positions are still open in your organization: General Manager in ",
+                          0),
+              0u)
+        << staff;
+    EXPECT_NE(staff.find(" and Team Trainer in "), std::string::npos) << staff;
+    EXPECT_EQ(staff.find(" at "), std::string::npos) << staff;
 }
 
 TEST_F(ManagerHomePageTest, MonitorRebuildsOnceForChangedColoursAndF1OpensHelpOfTheView)

@@ -1,0 +1,127 @@
+// manager_pages_bench.cpp - the manager's home view built in mid-season over
+// a league of 30 teams and 9,000 players, the human team's organization of
+// 200 players with its disabled list, injuries and contract offers' scan,
+// with no player and with 2,000 players on the trading block; milliseconds
+// a build (the page's goal: under 50).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "headless_screen.h"
+#include "pages/manager/manager_home_page.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/screen_object.h"
+
+namespace {
+
+constexpr int BENCH_TEAMS = 30, BENCH_PLAYERS = 9000, ORGANIZATION_PLAYERS = 200;
+
+struct MANAGER_LEAGUE {
+    MANAGER_LEAGUE() : database("ManagerBench.lg")
+    {
+        manager = open_headless_screen(1280, 800);
+        database.world = std::make_unique<WORLD>(&database);
+        database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
+        auto league = std::make_unique<LEAGUE>();
+        league->league_id = 1;
+        league->league_level = LEAGUE_LEVEL_MAJOR;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->world = database.world.get();
+        league->name.set("Bench League");
+        auto sub_league = std::make_unique<SUB_LEAGUE>();
+        sub_league->name.set("American");
+        sub_league->divisions.add(std::make_unique<DIVISION>());
+        league->sub_leagues.add(std::move(sub_league));
+        LEAGUE *added = league.get();
+        database.world->leagues.add(std::move(league));
+        app_state.database = &database;
+        for (int t = 0; t < BENCH_TEAMS; ++t) {
+            auto team = std::make_unique<TEAM>(("City " + std::to_string(t)).c_str(), "CT", "Club");
+            team->league_id = 1;
+            team->level = 1;
+            team->w = 35;
+            team->l = 29;
+            team->pos = static_cast<int16_t>(1 + t % 5);
+            team->pitching_staff.rotation_size = 5;
+            TEAM *kept = team.get();
+            database.add_team(std::move(team));
+            added->get_division(0, 0)->add_team_id(kept->team_id);
+        }
+        TEAM *ours = database.get_team(1);
+        for (int i = 0; i < BENCH_PLAYERS; ++i) {
+            auto made = std::make_unique<PLAYER>();
+            PLAYER *player = made.get();
+            database.add_player(std::move(made));
+            player->set_first_name(&database, "Jan");
+            player->set_last_name(&database, ("Player" + std::to_string(i)).c_str());
+            player->position = static_cast<uint8_t>(1 + i % 10);
+            const int32_t team_id = i < ORGANIZATION_PLAYERS ? 1 : 1 + i % BENCH_TEAMS;
+            player->set_team(team_id, team_id, 1);
+            if (i < ORGANIZATION_PLAYERS) {
+                ours->roster[i] = player->player_id;
+                if (i < 26)
+                    ours->active_roster[i] = player->player_id;
+                player->is_on_dl = i % 20 == 0;
+                player->injury_left = static_cast<int16_t>(i % 13 == 0 ? 9 : 0);
+            }
+        }
+        database.rebuild_active_players();
+        auto made = std::make_unique<HUMAN_MANAGER>();
+        HUMAN_MANAGER *user = made.get();
+        database.add_human_manager(std::move(made));
+        user->set_first_name(&database, "Ann");
+        user->set_last_name(&database, "Boss");
+        user->set_team(1, 1, 1);
+        ours->human_team = 1;
+        ours->human_id = user->player_id;
+        database.active_human_manager = user;
+    }
+    ~MANAGER_LEAGUE()
+    {
+        app_state.database = nullptr;
+        close_headless_screen(&manager);
+    }
+    DATABASE database;
+    std::unique_ptr<PAGE_MANAGER> manager;
+};
+
+MANAGER_LEAGUE &manager_league()
+{
+    static MANAGER_LEAGUE league;
+    return league;
+}
+
+// The page's build as the page manager runs it, with the given number of
+// players of other teams on the trading block.
+void BM_ManagerHomeBuild(benchmark::State &state)
+{
+    MANAGER_LEAGUE &league = manager_league();
+    const int on_block = static_cast<int>(state.range(0));
+    for (int i = ORGANIZATION_PLAYERS; i < BENCH_PLAYERS; ++i)
+        league.database.active_players[i]->trade_status = i - ORGANIZATION_PLAYERS < on_block ? 2 : 0;
+    int rows = 0;
+    for (auto _ : state) {
+        MANAGER_HOME_PAGE page(league.manager.get(), MANAGER_VIEW_HOME);
+        league.manager->make_current(AREA_CONTENT);
+        page.create_page(league.manager.get());
+        rows = (page.left_grid ? page.left_grid->get_row_count() : 0)
+               + (page.right_grid ? page.right_grid->get_row_count() : 0);
+        state.PauseTiming();
+        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, false);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ManagerHomeBuild)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,299 @@
+// manager_home_page_screenshot_test.cpp - under Xvfb, the real window at
+// 1280 x 800 and at 1024 x 768 shows the manager's home page under the top
+// bar: the general manager's regular season (record, division place, tasks
+// with the empty depth charts and rotation), the preseason with the owner's
+// weaknesses sentence, a manager without a team, an affiliate's manager in
+// the regular season and the online commissioner with his three tabs and
+// the button row. Skipped where Xvfb or the X tools are missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/links/global_commands.h"
+#include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "pages/frame/game_frame.h"
+#include "pages/manager/manager_home_page.h"
+#include "ui/game/panel_frame.h"
+#include "platform/config_file.h"
+#include "platform/input.h"
+#include "support/screen_tree_report.h"
+#include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
+#include "support/skinned_window.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/top_bar_commands.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+
+namespace {
+
+const char *const MANAGER_SHOT_TITLE = "KVRN 13 manager home page test";
+const char *const MANAGER_SHOTS[] = {"regular", "preseason", "noteam", "affiliate", "commissioner"};
+
+std::string manager_shot_report_path;
+
+void manager_shot_report(const std::string &line)
+{
+    std::ofstream(manager_shot_report_path, std::ios::app) << line << "\n";
+}
+
+// A major league of one division of four teams, team 1 run by the human
+// manager, and a minor league whose team 5 is team 1's affiliate.
+struct MANAGER_SHOT_WORLD {
+    explicit MANAGER_SHOT_WORLD(const FOLDER &home) : database("ManagerShots.lg")
+    {
+        database.world = std::make_unique<WORLD>(&database);
+        database.set_game_name("Manager Shots");
+        database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
+        app_state.database = &database;
+        major = add_league(3, "Alpha League", 1);
+        minor = add_league(4, "Beta Minor League", 2);
+        static const char *const CITIES[] = {"Boston", "Toronto", "Tampa", "Chicago", "Pawtucket"};
+        static const char *const NICKNAMES[] = {"Zebras", "Apes", "Rays", "Cubs", "Red Sox"};
+        for (int i = 0; i < 5; ++i) {
+            LEAGUE *league = i < 4 ? major : minor;
+            auto team = std::make_unique<TEAM>(CITIES[i], std::string(CITIES[i]).substr(0, 3).c_str(), NICKNAMES[i]);
+            team->league_id = league->league_id;
+            team->level = static_cast<uint8_t>(i < 4 ? 1 : 2);
+            team->parent_team_id = i < 4 ? 0 : 1;
+            TEAM *added = team.get();
+            database.add_team(std::move(team));
+            league->get_division(0, 0)->add_team_id(added->team_id);
+        }
+        TEAM *ours = database.get_team(1);
+        ours->w = 35;
+        ours->l = 29;
+        ours->pos = 2;
+        ours->gb = 1.5;
+        ours->pitching_staff.rotation_size = 5;
+        database.settings_file = std::make_unique<CONFIG_FILE>(home, "db.cfg");
+        auto made = std::make_unique<HUMAN_MANAGER>();
+        user = made.get();
+        database.add_human_manager(std::move(made));
+        user->set_first_name(&database, "Ann");
+        user->set_last_name(&database, "Boss");
+        user->age = 44;
+        database.active_human_manager = user;
+        manage(1);
+    }
+    ~MANAGER_SHOT_WORLD() { app_state.database = nullptr; }
+
+    LEAGUE *add_league(int32_t id, const char *name, int level)
+    {
+        auto league = std::make_unique<LEAGUE>();
+        league->league_id = id;
+        league->world = database.world.get();
+        league->name.set(name);
+        league->abbr.set(level == 1 ? "AL" : "BML");
+        league->league_level = static_cast<uint8_t>(level);
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        auto sub_league = std::make_unique<SUB_LEAGUE>();
+        sub_league->name.set("American");
+        auto division = std::make_unique<DIVISION>();
+        division->name.set("East Division");
+        sub_league->divisions.add(std::move(division));
+        league->sub_leagues.add(std::move(sub_league));
+        LEAGUE *added = league.get();
+        database.world->leagues.add(std::move(league));
+        return added;
+    }
+    // 0: without a team.
+    void manage(int32_t team_id)
+    {
+        for (int32_t id = 1; id <= 5; ++id) {
+            database.get_team(id)->human_team = id == team_id ? 1 : 0;
+            database.get_team(id)->human_id = id == team_id ? user->player_id : 0;
+        }
+        if (team_id == 0)
+            user->set_team(0, 0, 0);
+        else
+            user->set_team(team_id, team_id, database.get_team(team_id)->league_id);
+    }
+
+    DATABASE database;
+    LEAGUE *major = nullptr, *minor = nullptr;
+    HUMAN_MANAGER *user = nullptr;
+};
+
+// The paragraphs of a grid's first column, one line each.
+void report_paragraphs(const char *shot, const char *side, WM_GRID *grid)
+{
+    for (int row = 0; grid && row < grid->get_row_count(); ++row)
+        if (auto *text = dynamic_cast<HYPER_TEXT *>(grid->get_cell_object(row, 0))) {
+            std::string shown = text->tagged().shown_text();
+            for (char &c : shown)
+                if (c == '\n')
+                    c = ' ';
+            manager_shot_report(std::string("paragraph ") + shot + " " + side + " " + shown);
+        }
+}
+
+// Where the clipboard, its note button and the two grids sit in the
+// frame's content area.
+void report_layout(const char *shot, MANAGER_HOME_PAGE &page)
+{
+    if (!page.frame || !page.left_grid || !page.right_grid)
+        return;
+    const WM_SCREEN_OBJECT *content = page.frame->content();
+    LLIST_NODE *first = content->child_list().first;
+    const auto *clipboard = first ? static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(first)) : nullptr;
+    int note_x = -1;
+    for (LLIST_NODE *node = clipboard ? clipboard->child_list().first : nullptr; node; node = node->next)
+        if (auto *button = dynamic_cast<const WM_BUTTON *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+            note_x = button->x - content->x;
+    if (!clipboard)
+        return;
+    const auto at = [&](const WM_SCREEN_OBJECT *object) {
+        return std::to_string(object->x - content->x) + " " + std::to_string(object->y - content->y);
+    };
+    manager_shot_report(std::string("layout ") + shot + " clipboard " + at(clipboard) + " "
+                        + std::to_string(clipboard->width) + " note " + std::to_string(note_x) + " left "
+                        + at(page.left_grid) + " right " + at(page.right_grid));
+}
+
+TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
+{
+    const char *path = std::getenv("KVRN_MANAGER_SHOT_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by ManagerHomePageScreenshot.PageAsTheManagerSeesIt under Xvfb";
+    manager_shot_report_path = path;
+    TEST_HOME home;
+    ASSERT_TRUE(open_skinned_window(home, MANAGER_SHOT_TITLE, std::atoi(std::getenv("KVRN_MANAGER_SHOT_WIDTH")),
+                                    std::atoi(std::getenv("KVRN_MANAGER_SHOT_HEIGHT"))));
+    message_wait_ms = 10;
+    FOLDER home_folder;
+    ASSERT_TRUE(home_folder.set_from_existing_path(home.path().c_str()));
+    {
+        MANAGER_SHOT_WORLD world(home_folder);
+        PAGE_MANAGER manager;
+        wm_toolkit.page_manager = &manager;
+        install_frame_commands();
+        enter_game_frame(&manager);
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                manager.frame();
+                pump_messages();
+            }
+        };
+        auto show = [&](const char *shot, int32_t view) {
+            open_manager_home_page(view);
+            manager.install_area_pages(AREA_CONTENT);
+            frames(12);
+            auto *page = dynamic_cast<MANAGER_HOME_PAGE *>(area_page(&manager, AREA_CONTENT));
+            if (page) {
+                manager_shot_report("tabs " + std::string(shot) + " " + std::to_string(page->tab_count));
+                report_paragraphs(shot, "left", page->left_grid);
+                report_paragraphs(shot, "right", page->right_grid);
+                report_layout(shot, *page);
+            }
+            manager_shot_report(screen_tree_lines(shot, manager.areas[AREA_TOP_BAR].root.get()));
+            manager_shot_report(screen_tree_lines(shot, manager.areas[AREA_CONTENT].root.get()));
+            manager_shot_report(shot);
+            wait_for_parent_line(manager_shot_report_path, std::string(shot) + " seen", [&] { frames(1); });
+        };
+        show("regular", MANAGER_VIEW_HOME);
+        world.major->league_state = LEAGUE_STATE_PRESEASON;
+        show("preseason", MANAGER_VIEW_HOME);
+        world.major->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        world.manage(0);
+        show("noteam", MANAGER_VIEW_HOME);
+        world.manage(5);
+        show("affiliate", MANAGER_VIEW_HOME);
+        world.manage(1);
+        world.user->set_rights_code(true);
+        world.database.world->online_league = 1;
+        show("commissioner", MANAGER_VIEW_HOME);
+        clear_top_bar_commands();
+        install_top_bar_link(TOP_BAR_LINK());
+        reset_global_command_link();
+        wm_toolkit.page_manager = nullptr;
+    }
+    manager_shot_report("end");
+    free_current_skin();
+}
+
+TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
+{
+    const XVFB_DISPLAY *server = shared_x_server();
+    if (!server)
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    for (const auto &[W, H] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+        const std::string size = std::to_string(W) + "x" + std::to_string(H);
+        SCOPED_TRACE(size);
+        SCREENSHOT_REPORT report("/tmp/kvrn_manager_home_test_XXXXXX");
+        ASSERT_TRUE(report.made());
+        report.watch(start_window_child(server->name(), "ManagerHomePageScreenshot.ChildShowsTheHomePage",
+                                        {{"KVRN_MANAGER_SHOT_REPORT", report.path()},
+                                         {"KVRN_MANAGER_SHOT_WIDTH", std::to_string(W)},
+                                         {"KVRN_MANAGER_SHOT_HEIGHT", std::to_string(H)}}));
+        const auto [ready, left, top, shots] = report.shoot_stages(*server, MANAGER_SHOT_TITLE, MANAGER_SHOTS);
+        const int status = report.end_child();
+        const std::string lines = report.lines();
+        ASSERT_TRUE(ready) << lines;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+        if (std::getenv("KVRN_MANAGER_SHOT_LINES"))
+            std::fprintf(stderr, "%s", lines.c_str());
+
+        std::vector<SCREENSHOT_CHECK> checks;
+        for (size_t i = 0; i < shots.size(); ++i) {
+            checks.emplace_back(shots[i], server->width(), left, top, W, H, lines, MANAGER_SHOTS[i]);
+            EXPECT_FALSE(checks.back().save(std::string(MANAGER_SHOTS[i]) + "_" + size).empty());
+        }
+        const auto has_line = [&](const std::string &line) { return lines.find(line) != std::string::npos; };
+        // The clipboard, its note button and the two columns where the
+        // layout puts them, on both window sizes.
+        EXPECT_TRUE(has_line("layout regular clipboard 0 0 475 note 334 left 20 32 right 485 0\n")) << lines;
+        EXPECT_TRUE(has_line("layout commissioner clipboard 0 0 475 note 334 left 20 32 right 485 0\n")) << lines;
+
+        const SCREENSHOT_CHECK &regular = checks[0], &commissioner = checks[4];
+        for (const SCREENSHOT_CHECK &check : checks) {
+            EXPECT_TRUE(check.shows("title", "Ann Boss Home"));
+            EXPECT_TRUE(check.shows("", "MANAGER TASKS"));
+            EXPECT_TRUE(check.shows("", "Manager Home"));
+            EXPECT_TRUE(check.shows("", " + Create a Note"));
+        }
+        EXPECT_TRUE(regular.shows("", "WELCOME ANN."));
+        EXPECT_TRUE(has_line("paragraph regular left It is currently the regular season in the Alpha League.  The "
+                             "Zebras have a 35-29 record so far this season"))
+            << lines;
+        EXPECT_TRUE(has_line("You are in 2nd place in the East Division, 1.5 games out of the division lead."))
+            << lines;
+        EXPECT_TRUE(has_line("paragraph regular right Your primary depth chart versus RHP is empty.")) << lines;
+        EXPECT_TRUE(has_line("Your primary starting rotation is empty.")) << lines;
+        EXPECT_TRUE(has_line("tabs regular 2\n")) << lines;
+        EXPECT_TRUE(has_line("paragraph preseason left It's the preseason in the Alpha League.")) << lines;
+        EXPECT_TRUE(has_line("Your owner thinks that your Zebras have ")) << lines;
+        EXPECT_TRUE(has_line("paragraph noteam left Currently, you do not manage a team. Please take a look at the "
+                             "available jobs screen."))
+            << lines;
+        EXPECT_TRUE(has_line("paragraph noteam right Get a job. Check the available jobs screen now.\n")) << lines;
+        EXPECT_TRUE(has_line("paragraph affiliate left It is currently the regular season in the Beta Minor League.  "
+                             "As a minor league manager, your priority"))
+            << lines;
+        EXPECT_TRUE(has_line("tabs commissioner 3\n")) << lines;
+        EXPECT_TRUE(commissioner.shows("", "Commissioner Home"));
+        EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Check for updated League Files"));
+        EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Export Team via FTP"));
+        EXPECT_FALSE(regular.shows("PANEL_BUTTON", "Export Team via FTP"));
+    }
+}
+
+}  // namespace
