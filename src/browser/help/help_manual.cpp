@@ -59,12 +59,6 @@ bool is_plain_image_name(const std::string &name)
            });
 }
 
-bool timed_out(const HTTP_PROGRESS &client)
-{
-    const std::string error = lower(client.last_error());
-    return error.find("timed out") != std::string::npos || error.find("timeout") != std::string::npos;
-}
-
 // The body of the address, or false; a body past the limit counts as none.
 bool fetch(HTTP_PROGRESS &client, const std::string &url, size_t limit, std::string *body)
 {
@@ -101,16 +95,17 @@ void save_images(HTTP_PROGRESS &client, const std::string &server, const std::ve
                  const FOLDER &images, std::string *log)
 {
     for (const std::string &path : paths) {
-        std::string body;
-        if (!fetch(client, server + path, MANUAL_IMAGE_LIMIT, &body)) {
-            if (timed_out(client))
-                error_msgbox("Could not download an image due to a connection timeout.");
-            continue;
-        }
+        // A path that names no file is not asked for at all.
         const size_t slash = path.rfind('/');
         const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
         if (!is_plain_image_name(name)) {
             error_msgbox("Could not save downloaded help page image because of an invalid image file name.");
+            continue;
+        }
+        std::string body;
+        if (!fetch(client, server + path, MANUAL_IMAGE_LIMIT, &body)) {
+            if (client.timed_out)
+                error_msgbox("Could not download an image due to a connection timeout.");
             continue;
         }
         FILE *file = images.open_file("wb", name.c_str());
@@ -137,7 +132,7 @@ std::string download(HELP_SYSTEM &help, const std::string &server, std::string *
     };
     std::string body;
     if (!request(*page, &body)) {
-        if (timed_out(client))
+        if (client.timed_out)
             error_msgbox("Could not download the page due to a connection timeout.");
         return "";
     }
