@@ -60,7 +60,7 @@ void show_help(WM_SCREEN_OBJECT *owner, int32_t mode, int32_t topic, int32_t sub
             ? make_help_topic_page(*help, topic, sub_topic, std::to_string(number).c_str())
             : make_help_page(*help, name.c_str());
         if (!file.empty())
-            open_url_in_web_browser(("file://" + help->help_folder.native_path(file.c_str())).c_str());
+            open_local_page_in_web_browser(help->help_folder, file.c_str());
         return;
     }
     if (is_help_dialog_open())
