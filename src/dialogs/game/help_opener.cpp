@@ -72,12 +72,12 @@ void show_help(WM_SCREEN_OBJECT *owner, int32_t mode, int32_t topic, int32_t sub
     }
     // Without an owner (a message box's Help, the pages' F1) it stays where
     // it was made: centred on the screen.
-    if (mode == 1 || mode == 3 || mode == 5)
-        add_dialog_to_screen(dialog, owner, owner != nullptr);
-    else if (mode == 2)
-        add_dialog_to_screen(dialog, owner, false);
-    else
+    if (mode != 1 && mode != 2 && mode != 3 && mode != 5) {
         delete dialog;
+        return;
+    }
+    add_dialog_to_screen(dialog, owner, mode != 2 && owner != nullptr);
+    dialog->show(true);
 }
 
 void open_help_topic_for_page(int32_t sub_topic, WM_SCREEN_OBJECT *owner, int32_t topic)

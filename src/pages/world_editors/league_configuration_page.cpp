@@ -247,8 +247,14 @@ WM_MENU *LEAGUE_CONFIGURATION_PAGE::make_move_team_menu(int32_t team_id)
 
 int LEAGUE_CONFIGURATION_PAGE::monitor()
 {
-    // F1 opens the page's help in PAGE_BASE.
-    return PAGE_BASE::monitor();
+    const int code = PAGE_BASE::monitor();
+    if (code != PMC_NOTHING)
+        return code;
+    if (last_key == VK_F1 && get_dialog_count() == 0) {
+        last_key = -1;
+        open_help_page(nullptr, 2, LEAGUE_CONFIGURATION_HELP_TOPIC);
+    }
+    return PMC_NOTHING;
 }
 
 int LEAGUE_CONFIGURATION_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)

@@ -77,8 +77,6 @@ public:
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     int monitor() override;
-    // F1 opens the help of the tab shown.
-    int32_t help_tab() const override { return tab_id; }
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
 

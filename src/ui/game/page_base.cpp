@@ -1,7 +1,6 @@
 // page_base.cpp - PAGE_BASE's install and its work each frame.
 #include "ui/game/page_base.h"
 
-#include "platform/input.h"
 #include "ui/game/pending_notice.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/game/ui_game_hooks.h"
@@ -36,11 +35,6 @@ int PAGE_BASE::monitor()
         return PMC_END_PROGRAM;
     default:
         break;
-    }
-    if (area_index == AREA_CONTENT && last_key == VK_F1 && get_dialog_count() == 0) {
-        last_key = -1;
-        open_help_page(nullptr, 2, page_id, help_tab());
-        return PMC_NOTHING;
     }
     if (area_index == AREA_CONTENT)
         show_pending_notice(this);

@@ -24,12 +24,9 @@ public:
     void install_content_page(uint8_t keep = 0);
     // Runs the world's real-time step for this frame, logs the quit requests
     // (a forced one ends the main loop with -1) and, in the content area
-    // with no dialog open, opens the page's help on F1 (its id, help_tab as
-    // sub-topic) or else shows the pending notice. Derived pages call it
+    // with no dialog open, shows the pending notice. Derived pages call it
     // first and return its code when it is not PMC_NOTHING.
     int monitor() override;
-    // The tab whose help F1 opens; pages with tabs answer their current one.
-    virtual int32_t help_tab() const { return 0; }
 
     // The game UI's hooks around the build: page_creating with the page id
     // before it, page_created with the page after it.

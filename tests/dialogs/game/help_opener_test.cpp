@@ -1,7 +1,7 @@
 // help_opener_test.cpp - what F1 and the Help buttons open, with the real
 // help system on the shipped templates: the browser page's help name, the
-// web-browser mode, one help dialog at a time, a page's id and tab, and a
-// message box's Help.
+// web-browser mode, one help dialog at a time, a page's topic shown without
+// owner, and a message box's Help.
 #include "dialogs/game/help_opener.h"
 
 #include <gtest/gtest.h>
@@ -88,22 +88,6 @@ protected:
     std::vector<std::unique_ptr<BROWSER>> browsers;
 };
 
-class TABBED_PAGE : public PAGE_BASE {
-public:
-    using PAGE_BASE::PAGE_BASE;
-    void create(PAGE_MANAGER *) override {}
-    int32_t help_tab() const override { return 4; }
-};
-
-struct OPENED {
-    int32_t mode, topic, sub_topic;
-};
-std::vector<OPENED> &opened()
-{
-    static std::vector<OPENED> record;
-    return record;
-}
-
 }   // namespace
 
 TEST_F(HelpOpenerTest, ABrowserPageGivesItsHelpNameWithoutDigits)
@@ -142,7 +126,10 @@ TEST_F(HelpOpenerTest, OneHelpDialogAtATimeAndTheWebBrowserModeShowsNone)
     press_key(VK_F1);
     open_help_page(nullptr, 1, 1020);
     EXPECT_EQ(help_dialog_count(), 1u);
+    last_key = -1;
     close_help();
+    EXPECT_EQ(help_dialog_count(), 0u);
+    EXPECT_FALSE(is_help_dialog_open());
 
     // Mode 1 of the setting: the page is built for the web browser, no dialog.
     app_state.config.set_for_run("help_dialog_mode", 1);
@@ -157,25 +144,15 @@ TEST_F(HelpOpenerTest, OneHelpDialogAtATimeAndTheWebBrowserModeShowsNone)
     EXPECT_FALSE(is_help_dialog_open());
 }
 
-TEST_F(HelpOpenerTest, APagesF1PassesItsIdAndTab)
+TEST_F(HelpOpenerTest, APagesF1OpensItsTopicCentred)
 {
-    UI_GAME_HOOKS hooks;
-    hooks.open_help_page = [](WM_SCREEN_OBJECT *, int32_t mode, int32_t topic, int32_t sub_topic, int32_t,
-                              const char *, uint8_t) { opened().push_back({mode, topic, sub_topic}); };
-    install_ui_game_hooks(hooks);
-    opened().clear();
-    press_key(VK_F1);   // the fixture's page 42, without tabs
-    ASSERT_EQ(opened().size(), 1u);
-    EXPECT_EQ(opened()[0].mode, 2);
-    EXPECT_EQ(opened()[0].topic, 42);
-    EXPECT_EQ(opened()[0].sub_topic, 0);
-    TABBED_PAGE tabbed(manager, 3);
-    last_key = VK_F1;
-    EXPECT_EQ(tabbed.monitor(), PMC_NOTHING);
-    ASSERT_EQ(opened().size(), 2u);
-    EXPECT_EQ(opened()[1].topic, 3);
-    EXPECT_EQ(opened()[1].sub_topic, 4);
-    EXPECT_EQ(last_key, -1);   // used up
+    // The landed pages pass no owner with mode 2: the dialog still shows.
+    open_help_page(nullptr, 2, 3, 4);
+    ASSERT_NE(help_dialog(), nullptr);
+    EXPECT_TRUE(help_dialog()->visible);
+    EXPECT_EQ(help_dialog()->x, (1024 - help_dialog()->width) / 2);
+    EXPECT_EQ(help_dialog()->number_1, 3);
+    EXPECT_EQ(help_dialog()->number_2, 4);
 }
 
 TEST_F(HelpOpenerTest, AMessageBoxsHelpShowsTheDialogCentred)
