@@ -158,6 +158,24 @@ std::string build_page(HELP_SYSTEM &help, PAGE_PLAN plan)
     return plan.page_file;
 }
 
+// A help or manual page named outright: name.html from name.tpl, with the
+// "Not found" placeholder of its kind.
+std::string build_named_page(HELP_SYSTEM &help, const std::string &name, const char *title_start, const char *kind,
+                             const char *missing_kind)
+{
+    if (!is_plain_help_name(name))
+        return "";
+    PAGE_PLAN plan;
+    plan.page_file = name + ".html";
+    plan.template_file = name + ".tpl";
+    plan.title = title_start + name + ")";
+    plan.placeholder = placeholder("Not found", std::string("Sorry, there's no ") + kind
+                                                    + " page available for this browser page.<br>Page name = "
+                                                    + plan.template_file);
+    plan.missing_prefix = std::string(missing_kind) + " FILE TEMPLATE NOT FOUND: ";
+    return build_page(help, std::move(plan));
+}
+
 }   // namespace
 
 int32_t help_online_mode()
@@ -223,16 +241,7 @@ std::string make_help_page(HELP_SYSTEM &help, const char *name)
             text = std::string("helpb_") + shared;
             break;
         }
-    if (!is_plain_help_name(text))
-        return "";
-    PAGE_PLAN plan;
-    plan.page_file = text + ".html";
-    plan.template_file = text + ".tpl";
-    plan.title = "Korvenfield Baseball In-game Help Page (" + text + ")";
-    plan.placeholder = placeholder("Not found", "Sorry, there's no help page available for this browser page.<br>Page name = "
-                                                    + plan.template_file);
-    plan.missing_prefix = "HELP FILE TEMPLATE NOT FOUND: ";
-    return build_page(help, std::move(plan));
+    return build_named_page(help, text, "Korvenfield Baseball In-game Help Page (", "help", "HELP");
 }
 
 std::string make_manual_page(HELP_SYSTEM &help, const char *name)
@@ -245,16 +254,7 @@ std::string make_manual_page(HELP_SYSTEM &help, const char *name)
     remove_pieces(&text, {"index.php?page=", "../help/", "pages/", ".html"});
     if (text == "kvrn-9")
         text = "toc";
-    if (!is_plain_help_name(text))
-        return "";
-    PAGE_PLAN plan;
-    plan.page_file = text + ".html";
-    plan.template_file = text + ".tpl";
-    plan.title = "Korvenfield Baseball Manual (" + text + ")";
-    plan.placeholder = placeholder("Not found", "Sorry, there's no manual page available for this browser page.<br>Page name = "
-                                                    + plan.template_file);
-    plan.missing_prefix = "MANUAL FILE TEMPLATE NOT FOUND: ";
-    return build_page(help, std::move(plan));
+    return build_named_page(help, text, "Korvenfield Baseball Manual (", "manual", "MANUAL");
 }
 
 std::string make_extra_help_page(HELP_SYSTEM &help, const char *name)

@@ -8,6 +8,7 @@
 #include "browser/help/help_system.h"
 #include "dialogs/game/help_dialog.h"
 #include "model/world/database.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/screen_object.h"
 #include "utilities/file_utilities.h"
 
@@ -88,6 +89,17 @@ void open_help_topic_for_page(int32_t sub_topic, WM_SCREEN_OBJECT *owner, int32_
 void open_help_page_by_name(const char *name, WM_SCREEN_OBJECT *owner)
 {
     show_help(owner, 2, 0, 0, 0, name, 0);
+}
+
+void set_help_hooks(UI_GAME_HOOKS *hooks)
+{
+    hooks->open_help_page = show_help;
+    hooks->has_help_system = help_system_exists;
+    hooks->help_output_folder = help_pages_folder;
+    hooks->make_help_index = make_help_index_page;
+    hooks->make_help_page = make_named_help_page;
+    hooks->make_extra_help_page = make_named_extra_help_page;
+    hooks->make_manual_page = make_named_manual_page;
 }
 
 bool help_system_exists()

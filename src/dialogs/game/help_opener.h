@@ -9,6 +9,7 @@
 class FOLDER;
 class WM_SCREEN_OBJECT;
 class BROWSER;
+struct UI_GAME_HOOKS;
 
 // Modes: 1 a dialog's help, 2 a page's (its id and tab), 3 the frame's
 // global Help (the index), 5 the browser panel's F1. A page name names the
@@ -24,6 +25,9 @@ std::string browser_help_name(const BROWSER &browser);
 // open_help_page's two short forms.
 void open_help_topic_for_page(int32_t sub_topic, WM_SCREEN_OBJECT *owner, int32_t topic);
 void open_help_page_by_name(const char *name, WM_SCREEN_OBJECT *owner);
+
+// The seven help members of the game UI's hook table set to the ones below.
+void set_help_hooks(UI_GAME_HOOKS *hooks);
 
 // UI_GAME_HOOKS members.
 bool help_system_exists();

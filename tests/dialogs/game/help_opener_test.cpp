@@ -24,13 +24,7 @@ namespace {
 UI_GAME_HOOKS help_hooks()
 {
     UI_GAME_HOOKS hooks;
-    hooks.open_help_page = show_help;
-    hooks.has_help_system = help_system_exists;
-    hooks.help_output_folder = help_pages_folder;
-    hooks.make_help_index = make_help_index_page;
-    hooks.make_help_page = make_named_help_page;
-    hooks.make_extra_help_page = make_named_extra_help_page;
-    hooks.make_manual_page = make_named_manual_page;
+    set_help_hooks(&hooks);
     return hooks;
 }
 

@@ -88,13 +88,7 @@ protected:
         ASSERT_TRUE(shipped.set_from_existing_path((source_data_folder() + "/help/templates").c_str()));
         ASSERT_TRUE(copy_tree(shipped, help_system()->templates_folder, true, true));
         UI_GAME_HOOKS hooks;
-        hooks.open_help_page = show_help;
-        hooks.has_help_system = help_system_exists;
-        hooks.help_output_folder = help_pages_folder;
-        hooks.make_help_index = make_help_index_page;
-        hooks.make_help_page = make_named_help_page;
-        hooks.make_extra_help_page = make_named_extra_help_page;
-        hooks.make_manual_page = make_named_manual_page;
+        set_help_hooks(&hooks);
         install_ui_game_hooks(hooks);
         install_browser_view_links();
         install_browser_panel_links();
