@@ -61,6 +61,11 @@ struct APP_HOOKS {
     // online area installs them.
     void (*create_online_services)(int argument_count, char **arguments) = nullptr;
     void (*delete_online_services)() = nullptr;
+    // Build the in-game help (its folders, topic table and start-up page
+    // check) while the basic game data loads, and free it at shutdown; the
+    // dialogs area installs them.
+    void (*create_help_system)() = nullptr;
+    void (*delete_help_system)() = nullptr;
     // Each frame's step of the online area's background work (the report
     // uploads, the server mode's job passes); cheap when nothing waits.
     // False ends the main loop. The online area installs it.

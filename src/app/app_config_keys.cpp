@@ -76,6 +76,12 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"ftp_trace_mode", "0", FLAG},
     {"sqldump_csv_delimiter", ",", TEXT},
     {"help_dialog_mode", "0", NUMBER, 0, 1},
+    // The online manual's server ("https://host/", empty: the help comes
+    // from the local templates only) and the help pages' other addresses.
+    {"help_manual_server", "", TEXT},
+    {"help_home_url", "toc.html", TEXT},
+    {"help_faq_url", "toc.html", TEXT},
+    {"help_support_url", "toc.html", TEXT},
     // News and on-line content come from these addresses; empty ones fetch
     // nothing, so a new installation reaches no server until a user says so.
     {"load_news_from_server", "1", FLAG},

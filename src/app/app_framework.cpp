@@ -261,6 +261,8 @@ void APP_FRAMEWORK::load_basic_game_data()
         app_area_hooks().start_face_system(startup_argument_count, startup_arguments);
     if (app_area_hooks().create_online_services)
         app_area_hooks().create_online_services(startup_argument_count, startup_arguments);
+    if (app_area_hooks().create_help_system)
+        app_area_hooks().create_help_system();
 }
 
 bool APP_FRAMEWORK::frame_idle_hook()
@@ -331,6 +333,8 @@ void APP_FRAMEWORK::shutdown()
         ui_game_hooks().clear_web_image_cache();
     if (app_area_hooks().stop_face_system)
         app_area_hooks().stop_face_system();
+    if (app_area_hooks().delete_help_system)
+        app_area_hooks().delete_help_system();
     if (app_state.txt_file_cache) {
         log_stage("Deleting the text file cache");
         app_state.txt_file_cache.reset();

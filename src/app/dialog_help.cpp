@@ -11,5 +11,5 @@ void dialog_help_hook(WM_SCREEN_OBJECT *dialog, int32_t dialog_id)
 void show_help_page(int32_t help_id)
 {
     if (is_help_topic_code(help_id))
-        open_help_page(nullptr, 0, help_id);
+        open_help_page(nullptr, 1, help_id);
 }

@@ -9,8 +9,9 @@ class WM_SCREEN_OBJECT;
 
 // The help for a dialog: the dialog as owner, mode 1 and its id.
 void dialog_help_hook(WM_SCREEN_OBJECT *dialog, int32_t dialog_id);
-// The help topic of a message box's help id (20000000 to 30000100); other
-// ids are not help topics and open nothing.
+// The help topic of a message box's help id (20000000 to 30000100), as a
+// dialog's help without owner; other ids are not help topics and open
+// nothing.
 void show_help_page(int32_t help_id);
 
 constexpr int32_t FIRST_HELP_TOPIC_CODE = 20000000, LAST_HELP_TOPIC_CODE = 30000100;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/folder.h"
 #include "platform/main_window.h"
 #include "platform/ptr_array.h"
 #include "platform/text_encoding.h"
@@ -180,6 +181,10 @@ std::vector<std::string> split_browser_arguments(const char *command)
     return arguments;
 }
 
+namespace {
+void launch_web_browser(const char *address);
+}
+
 void open_url_in_web_browser(const char *address)
 {
     if (!address)
@@ -188,6 +193,24 @@ void open_url_in_web_browser(const char *address)
         silent_error_msg("Only web addresses open in the browser; this one was dropped.", address);
         return;
     }
+    launch_web_browser(address);
+}
+
+void open_local_page_in_web_browser(const FOLDER &folder, const char *file_name)
+{
+    // The program's own page only: a plain file name that is there.
+    if (!file_name || !file_name[0] || std::strpbrk(file_name, "/\\") || std::strcmp(file_name, "..") == 0
+        || !folder.file_exists(file_name)) {
+        silent_error_msg("The page to open in the browser is not there; nothing was opened.", file_name);
+        return;
+    }
+    launch_web_browser(("file://" + folder.native_path(file_name)).c_str());
+}
+
+namespace {
+
+void launch_web_browser(const char *address)
+{
     write_console_and_log((std::string(address) + "\n").c_str());
     std::string target = address;
     for (char &c : target) {
@@ -207,6 +230,8 @@ void open_url_in_web_browser(const char *address)
     arguments.push_back(utf8_from_internal(quoted_free));
     start_detached(arguments);
 }
+
+}   // namespace
 
 int compare_texts_for_sort(const char *first, const char *second, bool ascending)
 {

@@ -89,6 +89,9 @@ std::vector<std::string> split_browser_arguments(const char *command);
 // waiting; with no browser set, the desktop's handler opens it once the
 // main window exists.
 void open_url_in_web_browser(const char *address);
+// A page the program wrote itself (the help's): "file://" and the file's
+// path, when the name is a plain file name and the file is in the folder.
+void open_local_page_in_web_browser(const FOLDER &folder, const char *file_name);
 
 // Sorting.
 

@@ -15,6 +15,9 @@ Control requests (form-encoded POST to /_control/<command>):
   requests                         the recorded requests, one a line
   reset                            forget replies, requests and checks
 Files: GET or HEAD /files/<path> serves the folder given at start.
+Online manual: GET <any>/fe.php?m=kvrn13&p=<page> (recorded) answers the
+file manual/<page> of that folder, or "[PAGENAMENOTFOUNDINCMS]"; GET
+/hang/<any> answers only after 30 seconds.
 Slow downloads: GET /slow?bytes=N&chunk=M&delay_ms=D streams N bytes in
 chunks of M with a pause of D ms before each; its HEAD reports
 head_length=L (default N) as the length.
@@ -83,7 +86,12 @@ class HANDLER(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         address = urllib.parse.urlsplit(self.path)
         query = dict(urllib.parse.parse_qsl(address.query))
-        if address.path.startswith("/files/"):
+        if address.path.startswith("/hang/"):
+            time.sleep(30)
+            self.send_bytes(200, b"late")
+        elif address.path.endswith("/fe.php"):
+            self.serve_manual_page(address.path, query)
+        elif address.path.startswith("/files/"):
             self.serve_file(urllib.parse.unquote(address.path[len("/files/"):]))
         elif address.path == "/slow":
             self.serve_slow(query)
@@ -98,6 +106,21 @@ class HANDLER(http.server.BaseHTTPRequestHandler):
             return
         with open(path, "rb") as source:
             self.send_bytes(200, source.read(), "application/octet-stream")
+
+    def serve_manual_page(self, path, query):
+        # The online manual: the page p of the folder's "manual" files, or
+        # the manual's marker for a page it does not have.
+        record = dict(query)
+        record["path"] = path
+        with STATE.lock:
+            STATE.requests.append(record)
+        root = os.path.realpath(os.path.join(STATE.serve_root or ".", "manual"))
+        page = os.path.realpath(os.path.join(root, query.get("p", "")))
+        if page.startswith(root + os.sep) and os.path.isfile(page):
+            with open(page, "rb") as source:
+                self.send_bytes(200, source.read(), "text/html")
+        else:
+            self.send_bytes(200, b"[PAGENAMENOTFOUNDINCMS]", "text/html")
 
     def serve_slow(self, query):
         total = int(query.get("bytes", "1000"))

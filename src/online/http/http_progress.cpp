@@ -208,6 +208,7 @@ bool HTTP_PROGRESS::perform(TRANSFER &transfer)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &transfer.status);
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &transfer.reported_length);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    timed_out = result == CURLE_OPERATION_TIMEDOUT;   // the time-out or the low-speed limit
     if (result != CURLE_OK) {
         error_text = error_buffer[0] ? error_buffer : curl_easy_strerror(result);
         return false;

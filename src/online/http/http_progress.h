@@ -60,6 +60,8 @@ public:
 
     // The reason of the last failed transfer.
     const std::string &last_error() const { return error_text; }
+    // Whether the last transfer's attempt ended on the time-out.
+    bool timed_out = false;
 
     HTTP_PROGRESS_CALLBACK callback;   // null: no progress reporting
     int32_t callback_interval_ms = 250;   // 0 or less turns the callback off
