@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/app_area_hooks.h"
 #include "app/app_config.h"
 #include "app/app_state.h"
 #include "app/server_job_record.h"
@@ -130,8 +131,13 @@ protected:
 
     void SetUp() override
     {
+        kept_hooks = app_area_hooks();
         if (!server->started())
             GTEST_SKIP() << "a MariaDB server could not be started";
+        // As the program does: a league the server closes is freed.
+        APP_HOOKS hooks = kept_hooks;
+        hooks.delete_database = delete_league_database;
+        install_app_area_hooks(hooks);
         ASSERT_TRUE(read_instance_settings(server->name(), &settings));
         admin = std::make_unique<MYSQL_DATABASE>(settings["KVRN_MYSQL_HOST"].c_str(), settings["KVRN_MYSQL_USER"].c_str(),
                                                  uint16_t(std::stoi(settings["KVRN_MYSQL_PORT"])),
@@ -230,6 +236,9 @@ protected:
 
     std::string output_path(const char *name) const { return home.path() + "/" + name; }
 
+    void TearDown() override { install_app_area_hooks(kept_hooks); }
+
+    APP_HOOKS kept_hooks;
     static inline std::unique_ptr<MARIADB_INSTANCE> server;
     std::map<std::string, std::string> settings;
     std::unique_ptr<MYSQL_DATABASE> admin;
