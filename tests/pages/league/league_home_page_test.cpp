@@ -21,6 +21,7 @@
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
@@ -212,6 +213,11 @@ TEST_F(LeagueHomePageTest, TheDivisionViewListsTheManagersDivision)
     ASSERT_NE(page->tab_grid, nullptr);
     EXPECT_EQ(page->main_title, "Alpha League Home Page");
     EXPECT_EQ(page->sub_title, "Saturday, May 10th, 2031");
+    // The title reaches the top bar and the page's link texts.
+    EXPECT_EQ(UPPER_AREA_PAGE::shown_title, "Alpha League Home Page");
+    EXPECT_EQ(UPPER_AREA_PAGE::shown_sub_title, "Saturday, May 10th, 2031");
+    EXPECT_EQ(page->page_title, page->main_title);
+    EXPECT_EQ(page->page_sub_title, page->sub_title);
     EXPECT_EQ(page->standings_caption, "NL Central DIV.");
     WM_GRID *grid = page->tab_grid;
     EXPECT_EQ(cell(grid, 0, 0), "STANDINGS");
