@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/links/global_commands.h"
@@ -21,6 +22,7 @@
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
@@ -501,6 +503,17 @@ TEST_F(LeagueHomePageTest, F1OpensHelpOnlyWithoutADialog)
     page->monitor();
     EXPECT_EQ(world_editor_record().help_topics, std::vector<int32_t>{LEAGUE_HOME_PAGE_ID});
     EXPECT_EQ(last_key, -1);
+
+    // The program's help request opens the same help, once.
+    static bool requested;
+    requested = true;
+    UI_GAME_HOOKS hooks = ui_game_hooks();
+    hooks.take_help_request = [] { return std::exchange(requested, false); };
+    install_ui_game_hooks(hooks);
+    world_editor_record().help_topics.clear();
+    page->monitor();
+    page->monitor();
+    EXPECT_EQ(world_editor_record().help_topics, std::vector<int32_t>{LEAGUE_HOME_PAGE_ID});
 }
 
 TEST_F(LeagueHomePageTest, ThePageLinkRoundTripsAndMakesItsLeagueCurrent)
