@@ -32,6 +32,7 @@
 struct WORLD_EDITOR_RECORD {
     std::vector<std::string> boxes;   // texts of the logged boxes, oldest first
     std::vector<int32_t> help_topics;
+    std::vector<int32_t> help_sub_topics;   // one for each topic
 };
 
 inline WORLD_EDITOR_RECORD &world_editor_record()
@@ -51,8 +52,11 @@ protected:
             world_editor_record().boxes.push_back(text ? text : "");
         });
         UI_GAME_HOOKS hooks;
-        hooks.open_help_page = [](WM_SCREEN_OBJECT *, int32_t, int32_t topic, int32_t, int32_t, const char *,
-                                  uint8_t) { world_editor_record().help_topics.push_back(topic); };
+        hooks.open_help_page = [](WM_SCREEN_OBJECT *, int32_t, int32_t topic, int32_t sub_topic, int32_t,
+                                  const char *, uint8_t) {
+            world_editor_record().help_topics.push_back(topic);
+            world_editor_record().help_sub_topics.push_back(sub_topic);
+        };
         install_ui_game_hooks(hooks);
         database = std::make_unique<DATABASE>("Editors.lg");
         database->world = std::make_unique<WORLD>(database.get());

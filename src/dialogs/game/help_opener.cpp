@@ -2,6 +2,8 @@
 // web browser.
 #include "dialogs/game/help_opener.h"
 
+#include <utility>
+
 #include "app/app_state.h"
 #include "browser/browser.h"
 #include "browser/help/help_pages.h"
@@ -94,6 +96,7 @@ void open_help_page_by_name(const char *name, WM_SCREEN_OBJECT *owner)
 void set_help_hooks(UI_GAME_HOOKS *hooks)
 {
     hooks->open_help_page = show_help;
+    hooks->take_help_request = [] { return std::exchange(app_state.help_requested, false); };
     hooks->has_help_system = help_system_exists;
     hooks->help_output_folder = help_pages_folder;
     hooks->make_help_index = make_help_index_page;

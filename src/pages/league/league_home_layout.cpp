@@ -106,7 +106,7 @@ bool LEAGUE_HOME_PAGE::build_title(LEAGUE &league)
     recent.title.set(main_title.c_str());
     write_to_page_link(&recent);
     APP_FRAMEWORK::add_recent_page_link(recent);
-    return frame->get_title() != nullptr;
+    return set_title(main_title.c_str(), sub_title.c_str());
 }
 
 void LEAGUE_HOME_PAGE::create_leaderboards_menu(LEAGUE &league)

@@ -76,12 +76,6 @@ bool LEAGUE_HOME_PAGE::equal_values(const WM_PAGE_BASE *other)
 
 int LEAGUE_HOME_PAGE::monitor()
 {
-    if ((last_key == VK_F1 || app_state.help_requested) && get_dialog_count() == 0) {
-        last_key = -1;
-        app_state.help_requested = false;
-        open_help_page(nullptr, 2, LEAGUE_HOME_PAGE_ID);
-        return PMC_NOTHING;
-    }
     const WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
     if (scores_strip && !(world && world->real_time_running))
         scroll_scores_strip();

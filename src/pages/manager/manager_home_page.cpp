@@ -166,12 +166,12 @@ int MANAGER_HOME_PAGE::monitor()
         team_colours_changed = false;
         return PMC_REBUILD_PAGE;
     }
-    if (last_key == VK_F1 && get_dialog_count() == 0) {
-        last_key = -1;
-        open_help_page(nullptr, 2, MANAGER_HOME_PAGE_ID, view_id);
-        return PMC_NOTHING;
-    }
     return PAGE_BASE::monitor();
+}
+
+void MANAGER_HOME_PAGE::open_page_help()
+{
+    open_help_page(nullptr, 2, MANAGER_HOME_PAGE_ID, view_id);
 }
 
 WM_PAGE_BASE *make_manager_home_page(PAGE_MANAGER *manager, PAGE_LINK &link)

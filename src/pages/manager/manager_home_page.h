@@ -47,6 +47,7 @@ public:
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     int monitor() override;
+    void open_page_help() override;
 
     void load_manager_picture();
 

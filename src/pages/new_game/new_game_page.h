@@ -69,6 +69,7 @@ public:
     void create(PAGE_MANAGER *) override {}
     void create_left_panel();
     int monitor() override;
+    void open_page_help() override;
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     // The widgets' callback: (widget, page, widget id).
@@ -109,7 +110,6 @@ private:
     int confirm_database_folder();
     int import_historical_league();
     void ask_template_name();
-    void show_help_for_key();
 };
 
 // The start screen's custom game (historical: its historical game) and the

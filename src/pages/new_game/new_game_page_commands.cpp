@@ -257,7 +257,7 @@ int NEW_GAME_PAGE::show_first_page(const NEW_GAME_FIRST_PAGE &first)
     return show_game_first_page(manager, make_game_first_page(manager, first.page_id), 0);
 }
 
-void NEW_GAME_PAGE::show_help_for_key()
+void NEW_GAME_PAGE::open_page_help()
 {
     if (state.selected_league_id != 0)
         open_help_page(nullptr, 2, NEW_GAME_PAGE_ID, shown_league_tab);
@@ -281,14 +281,6 @@ int NEW_GAME_PAGE::monitor()
         wizard->remember_in(&wizard_dialog);
         open_dialog(wizard, false);
         wizard->show(true);
-        return PMC_NOTHING;
-    }
-    acquire_key_buffer();
-    const bool help_key = last_key == VK_F1;
-    release_key_buffer();
-    if (help_key && get_dialog_count() == 0) {
-        last_key = -1;
-        show_help_for_key();
         return PMC_NOTHING;
     }
     if (option_grid)

@@ -494,14 +494,9 @@ bool TEAM_PAGE::create_browser_view(const std::string &file_name, const FOLDER *
     return true;
 }
 
-int TEAM_PAGE::monitor()
+void TEAM_PAGE::open_page_help()
 {
-    if (last_key == VK_F1 && get_dialog_count() == 0) {
-        last_key = -1;
-        open_help_page(nullptr, 2, TEAM_PAGE_ID, tab_id);
-        return PMC_NOTHING;
-    }
-    return PAGE_BASE::monitor();
+    open_help_page(nullptr, 2, TEAM_PAGE_ID, tab_id);
 }
 
 int TEAM_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)

@@ -65,7 +65,7 @@ public:
     bool equal_values(const WM_PAGE_BASE *other) override;
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
-    int monitor() override;
+    void open_page_help() override;
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     // Shows another team on the same tab from the next frame.

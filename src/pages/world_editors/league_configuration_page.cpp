@@ -245,16 +245,9 @@ WM_MENU *LEAGUE_CONFIGURATION_PAGE::make_move_team_menu(int32_t team_id)
     return menu;
 }
 
-int LEAGUE_CONFIGURATION_PAGE::monitor()
+void LEAGUE_CONFIGURATION_PAGE::open_page_help()
 {
-    const int code = PAGE_BASE::monitor();
-    if (code != PMC_NOTHING)
-        return code;
-    if (last_key == VK_F1 && get_dialog_count() == 0) {
-        last_key = -1;
-        open_help_page(nullptr, 2, LEAGUE_CONFIGURATION_HELP_TOPIC);
-    }
-    return PMC_NOTHING;
+    open_help_page(nullptr, 2, LEAGUE_CONFIGURATION_HELP_TOPIC);
 }
 
 int LEAGUE_CONFIGURATION_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)

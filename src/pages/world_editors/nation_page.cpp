@@ -180,16 +180,9 @@ bool NATION_PAGE::create_page(PAGE_MANAGER *)
     return true;
 }
 
-int NATION_PAGE::monitor()
+void NATION_PAGE::open_page_help()
 {
-    const int code = PAGE_BASE::monitor();
-    if (code != PMC_NOTHING)
-        return code;
-    if (last_key == VK_F1 && get_dialog_count() == 0) {
-        last_key = -1;
-        open_help_page(nullptr, 2, NATION_PAGE_ID, tab_id);
-    }
-    return PMC_NOTHING;
+    open_help_page(nullptr, 2, NATION_PAGE_ID, tab_id);
 }
 
 int NATION_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)

@@ -226,16 +226,9 @@ int PARK_PAGE::add_park_selector(WM_GRID *grid, int row)
     return row;
 }
 
-int PARK_PAGE::monitor()
+void PARK_PAGE::open_page_help()
 {
-    const int code = PAGE_BASE::monitor();
-    if (code != PMC_NOTHING)
-        return code;
-    if (last_key == VK_F1 && get_dialog_count() == 0) {
-        last_key = -1;
-        open_help_page(nullptr, 2, PARK_PAGE_ID, tab_id);
-    }
-    return PMC_NOTHING;
+    open_help_page(nullptr, 2, PARK_PAGE_ID, tab_id);
 }
 
 int PARK_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)

@@ -1,9 +1,11 @@
 // page_base.cpp - PAGE_BASE's install and its work each frame.
 #include "ui/game/page_base.h"
 
+#include "platform/input.h"
 #include "ui/game/pending_notice.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/game/ui_game_hooks.h"
+#include "ui/toolkit/screen_object.h"
 #include "utilities/program_log.h"
 
 QUIT_REQUEST quit_request = QUIT_REQUEST::NONE;
@@ -36,9 +38,25 @@ int PAGE_BASE::monitor()
     default:
         break;
     }
-    if (area_index == AREA_CONTENT)
-        show_pending_notice(this);
+    if (area_index != AREA_CONTENT)
+        return PMC_NOTHING;
+    if (get_dialog_count() == 0) {
+        acquire_key_buffer();
+        const bool help_key = last_key == VK_F1;
+        if (help_key)
+            last_key = -1;
+        release_key_buffer();
+        const auto take_request = ui_game_hooks().take_help_request;
+        if (help_key || (take_request && take_request()))
+            open_page_help();
+    }
+    show_pending_notice(this);
     return PMC_NOTHING;
+}
+
+void PAGE_BASE::open_page_help()
+{
+    open_help_page(nullptr, 2, page_id);
 }
 
 void PAGE_BASE::creating()

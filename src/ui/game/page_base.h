@@ -24,9 +24,13 @@ public:
     void install_content_page(uint8_t keep = 0);
     // Runs the world's real-time step for this frame, logs the quit requests
     // (a forced one ends the main loop with -1) and, in the content area
-    // with no dialog open, shows the pending notice. Derived pages call it
+    // with no dialog open, opens the page's help on F1 or the help request
+    // (taking the key) and shows the pending notice. Derived pages call it
     // first and return its code when it is not PMC_NOTHING.
     int monitor() override;
+    // The page's help, as F1 opens it: its own topic by default; pages whose
+    // help follows their view or tab name that one.
+    virtual void open_page_help();
 
     // The game UI's hooks around the build: page_creating with the page id
     // before it, page_created with the page after it.

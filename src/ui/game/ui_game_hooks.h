@@ -37,6 +37,9 @@ struct UI_GAME_HOOKS {
     // A page counted a visit with its link as it stands (the page history
     // refreshes the page's entry).
     void (*page_visited)(WM_PAGE_BASE *page, const PAGE_LINK &link) = nullptr;
+    // True once for each request for the current page's help the program
+    // raised (the flag is cleared as it answers); null: none.
+    bool (*take_help_request)() = nullptr;
     // The help system's pages, written into its output folder from the link
     // text a report link carried (small letters, "go('" in front); each
     // gives the file name written, "" for none. Null, or has_help_system

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/links/global_commands.h"
@@ -21,6 +22,8 @@
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
+#include "ui/game/ui_game_hooks.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
@@ -212,6 +215,11 @@ TEST_F(LeagueHomePageTest, TheDivisionViewListsTheManagersDivision)
     ASSERT_NE(page->tab_grid, nullptr);
     EXPECT_EQ(page->main_title, "Alpha League Home Page");
     EXPECT_EQ(page->sub_title, "Saturday, May 10th, 2031");
+    // The title reaches the top bar and the page's link texts.
+    EXPECT_EQ(UPPER_AREA_PAGE::shown_title, "Alpha League Home Page");
+    EXPECT_EQ(UPPER_AREA_PAGE::shown_sub_title, "Saturday, May 10th, 2031");
+    EXPECT_EQ(page->page_title, page->main_title);
+    EXPECT_EQ(page->page_sub_title, page->sub_title);
     EXPECT_EQ(page->standings_caption, "NL Central DIV.");
     WM_GRID *grid = page->tab_grid;
     EXPECT_EQ(cell(grid, 0, 0), "STANDINGS");
@@ -495,6 +503,17 @@ TEST_F(LeagueHomePageTest, F1OpensHelpOnlyWithoutADialog)
     page->monitor();
     EXPECT_EQ(world_editor_record().help_topics, std::vector<int32_t>{LEAGUE_HOME_PAGE_ID});
     EXPECT_EQ(last_key, -1);
+
+    // The program's help request opens the same help, once.
+    static bool requested;
+    requested = true;
+    UI_GAME_HOOKS hooks = ui_game_hooks();
+    hooks.take_help_request = [] { return std::exchange(requested, false); };
+    install_ui_game_hooks(hooks);
+    world_editor_record().help_topics.clear();
+    page->monitor();
+    page->monitor();
+    EXPECT_EQ(world_editor_record().help_topics, std::vector<int32_t>{LEAGUE_HOME_PAGE_ID});
 }
 
 TEST_F(LeagueHomePageTest, ThePageLinkRoundTripsAndMakesItsLeagueCurrent)

@@ -16,6 +16,7 @@
 #include "dialogs/game/enter_multi_text_dialog.h"
 #include "pages/page_factory.h"
 #include "pages/world_editors/world_editor_pages.h"
+#include "platform/input.h"
 #include "panels/widgets/profile_grid.h"
 #include "support/file_contents.h"
 #include "support/report_templates.h"
@@ -445,6 +446,24 @@ TEST_F(NationPageTest, GlobalCommandsOpenTheNationPageAndACityMap)
     ASSERT_EQ(headless->opened_addresses().size(), 1u);
     EXPECT_NE(headless->opened_addresses()[0].find("mlat=39.760000&mlon=-84.190000"), std::string::npos);
     reset_global_command_link();
+}
+
+// F1 goes through the page base to the help of the tab shown; not over a dialog.
+TEST_F(NationPageTest, F1OpensTheHelpOfTheTabShown)
+{
+    NATION_PAGE *page = show(NATION_TAB_COACHES);
+    ASSERT_EQ(page->tab_id, NATION_TAB_COACHES);
+    auto *dialog = new DIALOG_BASE(100, 100, 200, 120, "Dialog");
+    add_dialog_to_screen(dialog, nullptr, false);
+    dialog->show(true);
+    last_key = VK_F1;
+    page->monitor();
+    EXPECT_TRUE(world_editor_record().help_topics.empty());
+    remove_dialog_from_screen(nullptr, dialog, true);
+    page->monitor();
+    EXPECT_EQ(last_key, -1);
+    EXPECT_EQ(world_editor_record().help_topics, std::vector<int32_t>{NATION_PAGE_ID});
+    EXPECT_EQ(world_editor_record().help_sub_topics, std::vector<int32_t>{NATION_TAB_COACHES});
 }
 
 TEST_F(NationPageTest, ViewPlayersWritesTheNationsPlayersAndOpensTheFile)
