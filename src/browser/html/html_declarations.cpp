@@ -145,6 +145,32 @@ void apply_size(int16_t *pixels, int16_t *percent, const std::string &value)
         *pixels = static_cast<int16_t>(number);
 }
 
+void apply_background_repeat(HTML_STYLE *style, const std::string &value)
+{
+    if (same_word(value, "repeat-x") || same_word(value, "repeat-y") || same_word(value, "no-repeat")) {
+        style->repeat_x = same_word(value, "repeat-x");
+        style->repeat_y = same_word(value, "repeat-y");
+    }
+}
+
+// "background": a colour, a picture, a repeat word, in any order; what it
+// leaves out goes back to none, as the long forms' starting values. The
+// position words are not used by this browser.
+void apply_background_words(HTML_STYLE *style, const std::string &value, const FOLDER &base_folder)
+{
+    style->set_background_picture("", base_folder);
+    style->background_colour = HTML_COLOUR_UNSET;
+    style->repeat_x = style->repeat_y = true;
+    for (const std::string &word : split_css_words(value)) {
+        if (strncasecmp(word.c_str(), "url(", 4) == 0)
+            style->set_background_picture(word.c_str(), base_folder);
+        else if (same_word(word, "repeat"))
+            style->repeat_x = style->repeat_y = true;
+        else if (!read_css_colour(word, &style->background_colour))
+            apply_background_repeat(style, word);
+    }
+}
+
 void apply_declaration(HTML_STYLE *style, const std::string &name, const std::string &value,
                        const FOLDER &base_folder)
 {
@@ -175,11 +201,9 @@ void apply_declaration(HTML_STYLE *style, const std::string &name, const std::st
     } else if (same_word(name, "background-image")) {
         style->set_background_picture(value.c_str(), base_folder);
     } else if (same_word(name, "background-repeat")) {
-        if (same_word(value, "repeat-x") || same_word(value, "repeat-y")
-            || same_word(value, "no-repeat")) {
-            style->repeat_x = same_word(value, "repeat-x");
-            style->repeat_y = same_word(value, "repeat-y");
-        }
+        apply_background_repeat(style, value);
+    } else if (same_word(name, "background")) {
+        apply_background_words(style, value, base_folder);
     } else if (same_word(name, "padding") || same_word(name, "margin")
                || same_word(name, "border-width") || same_word(name, "border-style")) {
         apply_shorthand(style, name, value);
@@ -245,7 +269,7 @@ void HTML_STYLE::apply_declarations(const char *text, const FOLDER &base_folder)
 void HTML_STYLE::set_background_picture(const char *value, const FOLDER &base_folder)
 {
     std::string address = value ? value : "";
-    for (const char *marker : {"url(", ")"})
+    for (const char *marker : {"url(", ")", "\"", "'"})
         for (size_t at = address.find(marker); at != std::string::npos; at = address.find(marker))
             address.erase(at, std::strlen(marker));
     if (address.empty()) {

@@ -145,6 +145,34 @@ TEST_F(HtmlPageFilesTest, APictureInsideTheRootsIsKept)
     EXPECT_EQ(parser.body->style->background_picture, "bg.png");
     ASSERT_TRUE(parser.body->style->folder);
     EXPECT_TRUE(parser.body->style->folder->same_path(help_folder("images")));
+
+    // The "background" shorthand reads its colour, picture and repeat in any order.
+    struct SHORTHAND {
+        const char *value;
+        uint32_t colour;
+        const char *picture;   // "" for none
+        bool repeat_x, repeat_y;
+    };
+    const SHORTHAND forms[] = {
+        {"#e9ecef url(\"../images/ruv_bg.jpg\") repeat-x top left", 0xFFE9ECEFu, "ruv_bg.jpg", true, false},
+        {"url('../images/a.png') no-repeat #010203", 0xFF010203u, "a.png", false, false},
+        {"#23344d", 0xFF23344Du, "", true, true},
+        {"repeat-y url(../images/b.png)", HTML_COLOUR_UNSET, "b.png", false, true},
+        {"none #ffffff", 0xFFFFFFFFu, "", true, true},
+        {"url(../../../../x/y.png) #000001", 0xFF000001u, "", true, true},
+        {"center bottom", HTML_COLOUR_UNSET, "", true, true},
+    };
+    for (const SHORTHAND &form : forms) {
+        SCOPED_TRACE(form.value);
+        HTML_STYLE style(HTML_NODE_TYPE::TD);
+        style.apply_declarations(("background-image: url(old.png); background: " + std::string(form.value)).c_str(),
+                                 pages);
+        EXPECT_EQ(style.background_colour, form.colour);
+        EXPECT_EQ(style.background_picture, form.picture);
+        EXPECT_EQ(style.has_background_picture, *form.picture != '\0');
+        EXPECT_EQ(style.repeat_x, form.repeat_x);
+        EXPECT_EQ(style.repeat_y, form.repeat_y);
+    }
 }
 
 }   // namespace

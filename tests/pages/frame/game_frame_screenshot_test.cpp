@@ -17,6 +17,7 @@
 
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
+#include "browser/browser_navigation.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/people/human_manager.h"
@@ -30,6 +31,7 @@
 #include "pages/info/global_find_page.h"
 #include "pages/info/info_pages.h"
 #include "pages/info/manager_status_page.h"
+#include "panels/browser_panel/browser_panel.h"
 #include "platform/backend.h"
 #include "platform/config_file.h"
 #include "platform/font.h"
@@ -158,11 +160,19 @@ TEST(GameFrameScreenshot, ChildShowsTheFrame)
     message_wait_ms = 10;
     FOLDER home_folder;
     ASSERT_TRUE(home_folder.set_from_existing_path(home.path().c_str()));
-    std::ofstream(home.path() + "/box_score_1.html")
-        << "<html><head><title>Zebras at Apes, Box Score</title></head><body><h1>Zebras 5, Apes 3</h1>"
-           "<p>Final, nine innings.</p></body></html>\n";
     {
         FRAME_SHOT_WORLD world(home_folder);
+        // The box score lies in the league's box score folder, its style sheet the shipped one above it.
+        ASSERT_TRUE(world.database.set_up_league_folders());
+        const FOLDER &box_scores = *world.database.box_scores_folder;
+        FOLDER shipped;
+        ASSERT_TRUE(shipped.set_from_existing_path((source_data_folder() + "/templates").c_str()));
+        ASSERT_TRUE(shipped.copy_file("styles_Default.css", *world.database.html_folder, "styles.css"));
+        std::ofstream(box_scores.native_path("box_score_1.html"))
+            << "<html><head><title>Zebras at Apes, Box Score</title><link rel=\"stylesheet\" href=\"../styles.css\">"
+               "</head><body><h1>Zebras 5, Apes 3</h1><p>Final, nine innings.</p></body></html>\n";
+        install_browser_panel_links();
+        reset_browser_navigation();
         // The league folder overrides the injuries file only.
         FOLDER league_folder;
         ASSERT_TRUE(league_folder.set("$SAVEDGAMES", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS));
@@ -230,7 +240,7 @@ TEST(GameFrameScreenshot, ChildShowsTheFrame)
         content(new GAME_GENERAL_MANAGER_STATUS_PAGE(&manager));
         shot("plain");
 
-        global_command_link.open_browser_page(home_folder, "box_score_1.html");
+        global_command_link.open_browser_page(box_scores, "box_score_1.html");
         manager.install_area_pages(AREA_CONTENT);
         shot("browser");
         clear_top_bar_commands();
@@ -301,7 +311,7 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
           {"GRID_ENTRY_LEFT", "No Teams found matching qqq"}}},
         {"managers", {{"title", "Human Managers"}, {"PANEL_BUTTON_SMALL", "Resign"}, {"GRID_ENTRY_LEFT", "Unemployed"}}},
         {"plain", {{"GRID_ENTRY_LEFT", "Ann Boss"}}},
-        {"browser", {{"title", "RUV - Zebras at Apes, Box Score"}}},
+        {"browser", {{"title", "RUV - Zebras at Apes, Box Score"}, {"", "Zebras 5, Apes 3"}, {"", "Final, nine innings."}}},
     };
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];
