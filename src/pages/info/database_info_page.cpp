@@ -494,12 +494,7 @@ void DATABASE_INFO_PAGE::refresh_play_time_line()
 
 int DATABASE_INFO_PAGE::monitor()
 {
-    if ((last_key == VK_F1 || app_state.help_requested) && get_dialog_count() == 0) {
-        last_key = -1;
-        app_state.help_requested = false;
-        open_help_page(nullptr, 2, DATABASE_INFO_PAGE_ID);
-        return PMC_NOTHING;
-    }
+    // F1 and the help request are the page base's (this page's own topic).
     if (is_loaded(app_state.database))
         refresh_play_time_line();
     return PAGE_BASE::monitor();

@@ -187,17 +187,6 @@ bool GLOBAL_FIND_PAGE::create_page(PAGE_MANAGER *)
     return true;
 }
 
-int GLOBAL_FIND_PAGE::monitor()
-{
-    if ((last_key == VK_F1 || app_state.help_requested) && get_dialog_count() == 0) {
-        last_key = -1;
-        app_state.help_requested = false;
-        open_help_page(nullptr, 2, GLOBAL_FIND_PAGE_ID);
-        return PMC_NOTHING;
-    }
-    return PAGE_BASE::monitor();
-}
-
 WM_PAGE_BASE *make_global_find_page(PAGE_MANAGER *manager, PAGE_LINK &link)
 {
     return new GLOBAL_FIND_PAGE(manager, link);

@@ -25,7 +25,6 @@ public:
     // Searches again with the league as it is now.
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
-    int monitor() override;
 
     int32_t user_id = -1;
     std::string search_text;

@@ -201,17 +201,6 @@ int GAME_GENERAL_MANAGER_STATUS_PAGE::handle_page(WM_SCREEN_OBJECT *, intptr_t c
     return PMC_CLOSE_AUTO_CLOSE_DIALOGS;
 }
 
-int GAME_GENERAL_MANAGER_STATUS_PAGE::monitor()
-{
-    if ((last_key == VK_F1 || app_state.help_requested) && get_dialog_count() == 0) {
-        last_key = -1;
-        app_state.help_requested = false;
-        open_help_page(nullptr, 2, MANAGER_STATUS_PAGE_ID);
-        return PMC_NOTHING;
-    }
-    return PAGE_BASE::monitor();
-}
-
 WM_PAGE_BASE *make_manager_status_page(PAGE_MANAGER *manager, PAGE_LINK &link)
 {
     return new GAME_GENERAL_MANAGER_STATUS_PAGE(manager, link);

@@ -29,7 +29,6 @@ public:
     void create(PAGE_MANAGER *) override {}
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
     int handle_page(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra);
-    int monitor() override;
 
     int32_t user_id = -1;
     WM_GRID *grid = nullptr;
