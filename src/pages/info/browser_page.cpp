@@ -1,9 +1,9 @@
 // browser_page.cpp - the browser page's link values and its panel.
 #include "pages/info/browser_page.h"
 
-#include <cstdio>
 #include <new>
 
+#include "browser/browser.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/panel_frame.h"
@@ -12,33 +12,6 @@
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/program_log.h"
-#include "utilities/text_routines.h"
-
-namespace {
-
-// A title past the file's first 64 KB is not looked for.
-constexpr size_t TITLE_SCAN_BYTES = 65536;
-
-}  // namespace
-
-std::string html_document_title(const FOLDER &folder, const std::string &file_name)
-{
-    if (file_name.empty())
-        return std::string();
-    FILE *file = folder.open_file("rb", file_name.c_str());
-    if (!file)
-        return std::string();
-    std::string text(TITLE_SCAN_BYTES, '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), file));
-    std::fclose(file);
-    const int16_t start = find_text_position_ignore_case(text.c_str(), "<title>");
-    if (start < 0)
-        return std::string();
-    const size_t from = static_cast<size_t>(start) + 7;
-    const std::string rest = text.substr(from);
-    const int16_t end = find_text_position_ignore_case(rest.c_str(), "</title>");
-    return end < 0 ? std::string() : rest.substr(0, static_cast<size_t>(end));
-}
 
 BROWSER_PAGE::BROWSER_PAGE(PAGE_MANAGER *page_manager, const FOLDER &folder, const char *file_name)
     : PAGE_BASE(page_manager, BROWSER_PAGE_ID), html_disk_manager(folder), html_filename(file_name ? file_name : "")
@@ -95,7 +68,9 @@ bool BROWSER_PAGE::create_page(PAGE_MANAGER *)
         error_msgbox("BROWSER_PAGE::create_page - unable to create browser_panel");
         return true;
     }
-    const std::string title = "RUV - " + html_document_title(html_disk_manager, html_filename);
+    // The browser read the page as it was made: its title is the document's.
+    const auto *view = dynamic_cast<const BROWSER *>(browser_panel->get_browser());
+    const std::string title = std::string("RUV - ") + (view ? view->get_page_title().c_str() : "");
     if (!set_title(title.c_str(), title.c_str())) {
         error_msgbox("BROWSER_PAGE::create_page - unable to set title");
         delete browser_panel;

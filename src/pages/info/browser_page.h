@@ -34,9 +34,6 @@ public:
     BROWSER_PANEL *browser_panel = nullptr;
 };
 
-// The title of the document in the file; "" when it has none or cannot be
-// read. Stands in until the browser's view reports the title it parsed.
-std::string html_document_title(const FOLDER &folder, const std::string &file_name);
 
 WM_PAGE_BASE *make_browser_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 // GLOBAL_COMMAND_LINK::open_browser_page: 10 when the page was made.

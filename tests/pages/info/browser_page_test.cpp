@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "app/links/global_commands.h"
+#include "browser/browser_navigation.h"
+#include "panels/browser_panel/browser_panel.h"
+#include "panels/links/browser_view.h"
 #include "support/info_pages_fixture.h"
 #include "pages/info/info_pages.h"
 #include "ui/toolkit/page_link.h"
@@ -20,8 +24,17 @@ protected:
     {
         InfoPagesTest::SetUp();
         ASSERT_TRUE(reports.set_from_existing_path(home.path().c_str()));
+        // As the program: the real browser reads pages of the report tree.
+        database->html_folder = std::make_unique<FOLDER>(reports);
+        install_browser_panel_links();
         std::ofstream(reports.native_path("box_score_1.html"))
             << "<html><head><TITLE>Zebras at Apes</TITLE></head><body>Box</body></html>\n";
+    }
+    void TearDown() override
+    {
+        install_browser_view_link({});
+        reset_browser_navigation();
+        InfoPagesTest::TearDown();
     }
     FOLDER reports;
 };
