@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "headless_screen.h"
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
 #include "model/people/person_name.h"
@@ -18,14 +19,9 @@
 #include "model/world/world.h"
 #include "pages/info/global_find.h"
 #include "pages/info/global_find_page.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/main_window.h"
-#include "scratch_home.h"
 #include "ui/toolkit/grid.h"
-#include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
-#include "ui/toolkit/skin.h"
 
 namespace {
 
@@ -35,17 +31,7 @@ constexpr int BENCH_PLAYERS = 9000, BENCH_COACHES = 1000;
 struct FIND_LEAGUE {
     FIND_LEAGUE() : database("FindBench.lg")
     {
-        use_scratch_home();
-        reset_platform_state();
-        set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
-        SCREEN_MODE mode;
-        mode.width = 1280;
-        mode.height = 800;
-        create_main_window(mode);
-        reset_toolkit_state();
-        reset_grid_settings();
-        init_current_skin();
-        manager = std::make_unique<PAGE_MANAGER>();
+        manager = open_headless_screen(1280, 800);
         database.world = std::make_unique<WORLD>(&database);
         auto league = std::make_unique<LEAGUE>();
         league->league_id = 1;
@@ -90,10 +76,7 @@ struct FIND_LEAGUE {
     ~FIND_LEAGUE()
     {
         app_state.database = nullptr;
-        manager.reset();
-        free_current_skin();
-        reset_toolkit_state();
-        reset_platform_state();
+        close_headless_screen(&manager);
     }
     DATABASE database;
     std::vector<std::unique_ptr<PERSON_NAME>> names;
