@@ -32,6 +32,9 @@ protected:
         engine.settings.password = server.password.c_str();
         engine.settings.port = server.port;
         engine.settings.remote_path = area.c_str();
+        // The accounts' own default mode: libcurl 7.88's active uploads over a
+        // reused connection once stalled here on a fast machine.
+        engine.settings.mode = FTP_SETTINGS::MODE_PASSIVE;
         engine.now_ms = fake_clock;
         fake_now = 1000000;
     }
