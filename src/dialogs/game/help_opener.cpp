@@ -10,6 +10,7 @@
 #include "browser/help/help_system.h"
 #include "dialogs/game/help_dialog.h"
 #include "model/world/database.h"
+#include "ui/game/game_message_boxes.h"
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/screen_object.h"
 #include "utilities/file_utilities.h"
@@ -93,8 +94,15 @@ void open_help_page_by_name(const char *name, WM_SCREEN_OBJECT *owner)
     show_help(owner, 2, 0, 0, 0, name, 0);
 }
 
+void show_message_box_help(const char *name)
+{
+    if (name && name[0])
+        show_help(nullptr, 1, 0, 0, 0, name, 1);
+}
+
 void set_help_hooks(UI_GAME_HOOKS *hooks)
 {
+    set_message_box_help_hook(show_message_box_help);
     hooks->open_help_page = show_help;
     hooks->take_help_request = [] { return std::exchange(app_state.help_requested, false); };
     hooks->has_help_system = help_system_exists;

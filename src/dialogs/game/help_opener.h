@@ -26,7 +26,12 @@ std::string browser_help_name(const BROWSER &browser);
 void open_help_topic_for_page(int32_t sub_topic, WM_SCREEN_OBJECT *owner, int32_t topic);
 void open_help_page_by_name(const char *name, WM_SCREEN_OBJECT *owner);
 
-// The seven help members of the game UI's hook table set to the ones below.
+// A message box's Help: the help page its name names, built and opened in
+// the web browser. Nothing for a box without a name.
+void show_message_box_help(const char *name);
+
+// The seven help members of the game UI's hook table set to the ones below,
+// and the message boxes' Help set to show_message_box_help.
 void set_help_hooks(UI_GAME_HOOKS *hooks);
 
 // UI_GAME_HOOKS members.

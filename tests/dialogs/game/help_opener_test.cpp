@@ -158,3 +158,16 @@ TEST_F(HelpOpenerTest, AMessageBoxsHelpShowsTheDialogCentred)
     EXPECT_EQ(dialog->x, (1024 - dialog->width) / 2);
     EXPECT_TRUE(help_system()->help_folder.file_exists("help_mb_quit.html"));
 }
+
+TEST_F(HelpOpenerTest, AMessageBoxsHelpNameOpensItsPageInTheWebBrowser)
+{
+    // The FTP test's box carries the key "help_test_ftp_result".
+    show_message_box_help("help_test_ftp_result");
+    EXPECT_EQ(help_dialog(), nullptr);
+    EXPECT_TRUE(help_system()->help_folder.file_exists("test_ftp_result.html"));
+    // A box without a name builds nothing.
+    help_system()->help_folder.delete_file("test_ftp_result.html");
+    show_message_box_help("");
+    show_message_box_help(nullptr);
+    EXPECT_FALSE(help_system()->help_folder.file_exists("test_ftp_result.html"));
+}
