@@ -23,7 +23,6 @@
 std::vector<BROWSER *> browser_list;
 FOLDER last_browser_folder;
 std::string last_browser_address;
-bool page_too_big = false;
 
 namespace {
 
@@ -138,8 +137,10 @@ bool BROWSER::open_address()
     }
     if (!app_state.keep_report_templates)
         clear_html_styles();
-    if (page_too_big) {
-        page_too_big = false;
+    // The news page converter's flag for a page of more than 2,000 lines: it
+    // goes to the web browser under "toolong_" + its name, a short page here.
+    if (app_state.page_too_long) {
+        app_state.page_too_long = false;
         show_too_big_page_outside();
     }
     if (!parse_page())

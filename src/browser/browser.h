@@ -89,11 +89,6 @@ BROWSER *get_active_browser();
 extern FOLDER last_browser_folder;
 extern std::string last_browser_address;
 
-// Set by the text page converter for a page of more than 2,000 lines: the
-// next browser moves the page to "toolong_" + its name for the web browser
-// and shows a short page in its place.
-extern bool page_too_big;
-
 // Sorts the table of the header link's page and places the moved rows on
 // screen; false when no browser lives or the link stands in no table.
 bool sort_active_browser_table(HTML_LINK *header_link);

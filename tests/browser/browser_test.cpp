@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "browser/browser.h"
 #include "browser/browser_navigation.h"
 #include "browser/browser_page_script.h"
@@ -217,9 +218,9 @@ TEST_F(BrowserTest, ATooLongPageGoesOutsideUnderItsToolongNameAndAShortOneShowsI
     REPORT_TEMPLATES_SCOPE templates;
     report_templates::install_shipped_templates();
     write_page("log.html", page_of_rows(50));
-    page_too_big = true;
+    app_state.page_too_long = true;
     BROWSER *browser = open("log.html");
-    EXPECT_FALSE(page_too_big);
+    EXPECT_FALSE(app_state.page_too_long);
     EXPECT_TRUE(pages.file_exists("toolong_log.html"));
     EXPECT_EQ(local_files_opened, std::vector<std::string>{pages.native_path("toolong_log.html")});
     ASSERT_NE(browser->page_grid(), nullptr);

@@ -252,6 +252,9 @@ void REPORTS_SET::close_run()
     }
     listed.clear();
     release_page_templates();
+    // The site's long news pages go to the web space, never to the game's
+    // browser: their flag must not move the next page it opens.
+    app_state.page_too_long = false;
     close_progress_bar_dialog();
     log_step("Exiting");
     stop_performance_timer(g_report_page_count, "report_creation");

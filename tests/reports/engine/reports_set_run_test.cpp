@@ -277,6 +277,15 @@ TEST_F(ReportsSetRunTest, DailyScoresRunFromNewYearToTheLastScheduledYear)
     EXPECT_EQ(calls(27), 1 + 365 + 1);   // league 1 without and with dates, league 2 without
 }
 
+TEST_F(ReportsSetRunTest, ARunLeavesNoTooLongFlagForTheGamesBrowser)
+{
+    // The site's long news pages raise it; the next in-game page must not
+    // be sent outside for them.
+    app_state.page_too_long = true;
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(app_state.page_too_long);
+}
+
 TEST_F(ReportsSetRunTest, NoOptionListOrNoFileListMeansNoRun)
 {
     REPORTS_SET unloaded;
