@@ -1,3 +1,3 @@
 <table class="player_report_table player_report_career sortable">
-<tr><th colspan="24" class="player_report_title">[%Title]</th></tr>
-<tr class="player_report_heading"><th>Year</th><th>Team</th><th>League</th><th>Age</th><th>G</th><th>GS</th><th>W</th><th>L</th><th>SV</th><th>ERA</th><th>IP</th><th>HA</th><th>R</th><th>ER</th><th>HR</th><th>BB</th><th>K</th><th>CG</th><th>SHO</th><th>WHIP</th><th>BABIP</th><th>ERA+</th><th>VORP</th><th>WAR</th></tr>
+<tr class="hsx"><th colspan="24" class="player_report_title">[%Title]</th></tr>
+<tr class="player_report_heading"><th class="hsn">Year</th><th class="hsc">Team</th><th class="hsc">League</th><th class="hsn">Age</th><th class="hsn">G</th><th class="hsn">GS</th><th class="hsn">W</th><th class="hsn">L</th><th class="hsn">SV</th><th class="hsn">ERA</th><th class="hsn">IP</th><th class="hsn">HA</th><th class="hsn">R</th><th class="hsn">ER</th><th class="hsn">HR</th><th class="hsn">BB</th><th class="hsn">K</th><th class="hsn">CG</th><th class="hsn">SHO</th><th class="hsn">WHIP</th><th class="hsn">BABIP</th><th class="hsn">ERA+</th><th class="hsn">VORP</th><th class="hsn">WAR</th></tr>

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "layout_fixture.h"
+#include "support/file_contents.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -102,6 +104,43 @@ TEST_F(TableSortTest, RowsMoveByTheColumnAndFixedRowsStay)
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[1]->children[1]->children.at(0)->text, "Di");
     EXPECT_EQ(rows[5]->row_kind, HTML_ROW_HSI);
+}
+
+// The player page's career table as the shipped templates and style sheet
+// write it: its headers sort, its title and totals rows keep their places.
+TEST_F(TableSortTest, TheShippedCareerTableSortsUnderItsTitleAboveItsTotals)
+{
+    const std::string templates = source_data_folder() + "/templates/";
+    std::string start = file_text(templates + "player_report_career_batting_stats_start.tpl");
+    start.replace(start.find("[%Title]"), 8, "Batting");
+    std::string totals = file_text(templates + "player_report_career_batting_stats_totals.tpl");
+    totals.replace(totals.find("[%Total]"), 8, "Total ML");
+    std::string page = start;
+    for (const char *team : {"POR", "ALB", "TUC"})
+        page += std::string("<tr class=\"g\"><td>2030</td><td><a href=\"team_1.html\">") + team + "</a></td></tr>";
+    page += totals + "</table>";
+    lay_out(page, 1000, "<style>" + file_text(templates + "styles_Default.css") + "</style>");
+    HTML_LINK *team = nullptr;
+    for (HTML_LINK *link : on_page<HTML_LINK>())
+        if (link->data_command == HTML_LINK_SORT_TABLE && std::string(link->get_caption()) == "Team")
+            team = link;
+    ASSERT_NE(team, nullptr);
+    const int32_t title_y = run("Batting")->page_y, totals_y = run("Total ML")->page_y;
+    ASSERT_TRUE(sort_browser_table(team));
+    const auto rows = elements(HTML_NODE_TYPE::TR);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0]->row_kind, HTML_ROW_HSX);
+    EXPECT_EQ(rows[5]->row_kind, HTML_ROW_HSI);
+    std::vector<std::string> teams;
+    for (size_t row = 2; row < 5; ++row) {
+        const HTML_ELEMENT_NODE *node = rows[row]->children.at(1).get();
+        while (node->text.empty() && !node->children.empty())
+            node = node->children.front().get();
+        teams.push_back(node->text);
+    }
+    EXPECT_EQ(teams, (std::vector<std::string>{"ALB", "POR", "TUC"}));
+    EXPECT_EQ(run("Batting")->page_y, title_y);
+    EXPECT_EQ(run("Total ML")->page_y, totals_y);
 }
 
 TEST_F(TableSortTest, ALinkOutsideATableSortsNothing)

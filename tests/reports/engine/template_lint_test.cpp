@@ -987,6 +987,9 @@ UNSHOWN_TOKENS player_page_unshown_tokens()
         batter.insert("VALUE" + std::to_string(row) + "C" + std::to_string(column));
         batter.insert("VALUE" + std::to_string(row) + std::to_string(column));
     }
+    // The career totals rows carry the class the game's browser keeps in
+    // place while it sorts, not the writer's shading.
+    unshown["player_report_career_batting_stats_totals.tpl"].insert("CLASS");
     return unshown;
 }
 
