@@ -105,8 +105,11 @@ BROWSER_PAGES = {
 }
 
 
+# The page wrapper holds the content in a paragraph: there, loose text and
+# links stay in their order, each line ended by its break. (Inside a span a
+# link would not be shown; in a div the breaks would come first.)
 def page(headline, lines):
-    body = "".join('<span class="hcl">%s</span><br>\n' % line for line in lines)
+    body = "".join('%s<br>\n' % line for line in lines)
     return '<span class="hhl">%s</span><br>\n%s' % (headline, body)
 
 

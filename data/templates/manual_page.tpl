@@ -6,17 +6,17 @@
 <style>
 body { background-color: #ffffff; color: #202020; font-family: sans-serif; }
 .hhl { font-size: 18px; font-weight: bold; color: #1c3f6e; }
-.hcl { font-size: 13px; }
+.hcl, .help_content { font-size: 13px; }
 .help_links { font-size: 12px; }
 .help_source { font-size: 10px; color: #707070; }
 </style>
 </head>
 <body>
-<div class="help_links"><a href="help_index.html">Index</a> | <a href="[%APPLICATION_MANUAL_URL]">Table of contents</a> | <a href="[%APPLICATION_HOMEPAGE_URL]">Home page</a> | <a href="[%APPLICATION_FAQ_URL]">FAQ</a> | <a href="[%APPLICATION_SUPPORT_URL]">Support</a></div>
+<p class="help_links"><a href="help_index.html">Index</a> | <a href="[%APPLICATION_MANUAL_URL]">Table of contents</a> | <a href="[%APPLICATION_HOMEPAGE_URL]">Home page</a> | <a href="[%APPLICATION_FAQ_URL]">FAQ</a> | <a href="[%APPLICATION_SUPPORT_URL]">Support</a></p>
 <h2>[%TITLE]</h2>
-<div class="help_content">
+<p class="help_content">
 [%CONTENT]
-</div>
+</p>
 <p class="help_source">[%SOURCE]<br>[%FILENAME] - [%VERSION]</p>
 </body>
 </html>

@@ -1,3 +1,3 @@
 <span class="hhl">Coach contract dialog</span><br>
-<span class="hcl">This dialog offers a coach a contract.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog offers a coach a contract.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

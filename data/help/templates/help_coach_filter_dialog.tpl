@@ -1,3 +1,3 @@
 <span class="hhl">Coach filter dialog</span><br>
-<span class="hcl">This dialog chooses which coaches a list shows.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog chooses which coaches a list shows.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

@@ -1,3 +1,3 @@
 <span class="hhl">Coach page</span><br>
-<span class="hcl">This page shows one coach: profile, strategy, history and editor.</span><br>
-<span class="hcl">Its tabs have their own help: press F1 on a tab. The <a href="help_index.html">index</a> lists every page.</span><br>
+This page shows one coach: profile, strategy, history and editor.<br>
+Its tabs have their own help: press F1 on a tab. The <a href="help_index.html">index</a> lists every page.<br>

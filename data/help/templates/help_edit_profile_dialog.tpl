@@ -1,3 +1,3 @@
 <span class="hhl">Edit profile dialog</span><br>
-<span class="hcl">This dialog edits a profile text.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog edits a profile text.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

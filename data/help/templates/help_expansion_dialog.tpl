@@ -1,3 +1,3 @@
 <span class="hhl">Expansion dialog</span><br>
-<span class="hcl">This dialog adds expansion teams to a league.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog adds expansion teams to a league.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

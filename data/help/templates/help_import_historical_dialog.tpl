@@ -1,3 +1,3 @@
 <span class="hhl">Import historical dialog</span><br>
-<span class="hcl">This dialog imports a historical league.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog imports a historical league.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

@@ -1,3 +1,3 @@
 <span class="hhl">Manager news page</span><br>
-<span class="hcl">This page shows your manager's news and notes.</span><br>
-<span class="hcl">Its tabs have their own help: press F1 on a tab. The <a href="help_index.html">index</a> lists every page.</span><br>
+This page shows your manager's news and notes.<br>
+Its tabs have their own help: press F1 on a tab. The <a href="help_index.html">index</a> lists every page.<br>

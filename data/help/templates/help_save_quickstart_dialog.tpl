@@ -1,3 +1,3 @@
 <span class="hhl">Save quickstart dialog</span><br>
-<span class="hcl">This dialog saves the game as a quick-start file.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog saves the game as a quick-start file.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

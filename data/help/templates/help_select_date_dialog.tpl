@@ -1,3 +1,3 @@
 <span class="hhl">Select date dialog</span><br>
-<span class="hcl">This dialog chooses a date.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog chooses a date.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

@@ -1,3 +1,3 @@
 <span class="hhl">Select file dialog</span><br>
-<span class="hcl">This dialog chooses a file.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog chooses a file.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

@@ -1,3 +1,3 @@
 <span class="hhl">Team color dialog</span><br>
-<span class="hcl">This dialog sets a team's colours.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog sets a team's colours.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

@@ -1,3 +1,3 @@
 <span class="hhl">Team page</span><br>
-<span class="hcl">This page shows one team: its roster, lineups, depth charts, staff, finances, schedule, statistics and news.</span><br>
-<span class="hcl">Its tabs have their own help: press F1 on a tab. The <a href="help_index.html">index</a> lists every page.</span><br>
+This page shows one team: its roster, lineups, depth charts, staff, finances, schedule, statistics and news.<br>
+Its tabs have their own help: press F1 on a tab. The <a href="help_index.html">index</a> lists every page.<br>

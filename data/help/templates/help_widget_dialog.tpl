@@ -1,3 +1,3 @@
 <span class="hhl">Widget dialog</span><br>
-<span class="hcl">This dialog chooses the widgets of a screen.</span><br>
-<span class="hcl">OK keeps what you set; Cancel or Escape leaves everything as it was.</span><br>
+This dialog chooses the widgets of a screen.<br>
+OK keeps what you set; Cancel or Escape leaves everything as it was.<br>

@@ -1,3 +1,3 @@
 <span class="hhl">League players batting reg by letter</span><br>
-<span class="hcl">The batting register, one page per letter of the last names.</span><br>
-<span class="hcl">Links on the page open the pages they name; Back returns.</span><br>
+The batting register, one page per letter of the last names.<br>
+Links on the page open the pages they name; Back returns.<br>

@@ -1,3 +1,3 @@
 <span class="hhl">Player</span><br>
-<span class="hcl">A player's report page: his ratings, statistics and history.</span><br>
-<span class="hcl">Links on the page open the pages they name; Back returns.</span><br>
+A player's report page: his ratings, statistics and history.<br>
+Links on the page open the pages they name; Back returns.<br>
