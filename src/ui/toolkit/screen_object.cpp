@@ -407,7 +407,10 @@ void add_dialog_to_screen(WM_SCREEN_OBJECT *object, WM_SCREEN_OBJECT *owner, boo
 {
     if (!object)
         return;
-    const int16_t owner_level = owner ? owner->input_level : NO_INPUT_LEVEL;
+    // Without an owner the dialog takes the input of the area it was opened
+    // from: with no level it would never see a key or a click.
+    const WM_SCREEN_OBJECT *level_owner = owner ? owner : current_area_root();
+    const int16_t owner_level = level_owner ? level_owner->input_level : NO_INPUT_LEVEL;
     if (relative && owner)
         object->move_to(object->x + owner->x, object->y + owner->y);
     object->set_input_level(dialog_level_for(owner_level));

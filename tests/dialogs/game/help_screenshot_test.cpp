@@ -1,13 +1,16 @@
 // help_screenshot_test.cpp - under Xvfb, the real window at 1024 x 768 shows
 // the help dialog on the team page's roster help, built from the shipped
-// templates, with its links to the index and the contents. The picture is
-// written beside the test program (help_dialog_roster.png) and checked with
-// the screen tree the child reports. Skipped where Xvfb or the X tools
-// are missing.
+// templates, with its links to the index and the contents; a real click on
+// the index link (xdotool) shows the help index. The pictures are written
+// beside the test program (help_dialog_roster.png, help_dialog_index.png)
+// and checked with the screen tree the child reports. Skipped where Xvfb or
+// the X tools are missing.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,7 +49,8 @@ namespace {
 
 constexpr int HELP_SHOT_WIDTH = 1024, HELP_SHOT_HEIGHT = 768;
 const char *const HELP_SHOT_TITLE = "KVRN 13 help dialog test";
-const char *const HELP_SHOT_NAMES[] = {"roster"};
+const char *const HELP_SHOT_NAMES[] = {"roster", "index"};
+constexpr int HELP_SHOT_COUNT = 2;
 
 std::string help_shot_report_path;
 
@@ -118,10 +122,24 @@ protected:
         }
         const std::string name = HELP_SHOT_NAMES[0];
         help_shot_report("page " + name + " " + dialog->browser_control()->url + "\n");
-        help_shot_report(std::string("index link ") + (find_link(dialog, "help_index.html") ? "found" : "missing") + "\n");
+        const HTML_LINK *index = find_link(dialog, "help_index.html");
+        help_shot_report(std::string("index link ") + (index ? "found" : "missing") + "\n");
+        if (index)
+            help_shot_report("index_link " + std::to_string(index->x + index->width / 2) + " "
+                             + std::to_string(index->y + index->height / 2) + " 0 0\n");
         help_shot_report(screen_tree_lines(name, dialog));
         help_shot_report("shown " + name + "\n");
         wait_for_parent_line(help_shot_report_path, "seen " + name, [&] { frames(1); });
+        // The parent clicks the index link on the real window; the frames
+        // take the click until the dialog shows the index.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (dialog->browser_control()->url != "help_index.html" && std::chrono::steady_clock::now() < limit)
+            frames(1);
+        frames(10);
+        help_shot_report("page index " + dialog->browser_control()->url + "\n");
+        help_shot_report(screen_tree_lines("index", dialog));
+        help_shot_report("shown index\n");
+        wait_for_parent_line(help_shot_report_path, "seen index", [&] { frames(1); });
         remove_dialog_from_screen(nullptr, dialog, true);
         frames(3);
         help_shot_report("end\n");
@@ -173,14 +191,23 @@ TEST(HelpScreenshotParent, HelpAsTheUserSeesIt)
                                            {{"KVRN_HELP_SHOT_REPORT", report.path()}});
     ASSERT_GE(child, 0);
     report.watch(child);
-    std::vector<IMAGE> pictures(1);
+    std::vector<IMAGE> pictures(HELP_SHOT_COUNT);
     bool all_shown = true;
-    for (int index = 0; index < 1; ++index) {
+    const bool can_click = access("/usr/bin/xdotool", X_OK) == 0;
+    for (int index = 0; index < HELP_SHOT_COUNT; ++index) {
         const std::string name = HELP_SHOT_NAMES[index];
         int left = -1, top = -1;
         const bool shown = report.wait_for("shown " + name) && server.window_origin(HELP_SHOT_TITLE, &left, &top);
         const std::vector<uint32_t> shot = report.shot_when(shown, server);
         report.tell("seen " + name);
+        if (shown && index == 0 && can_click) {
+            const RECT link = rect_of(report.lines(), "index_link");
+            std::string output;
+            capture_program_output({"/usr/bin/env", "DISPLAY=" + server.name(), "/usr/bin/xdotool", "mousemove",
+                                    "--sync", std::to_string(left + link.x), std::to_string(top + link.y), "click",
+                                    "1"},
+                                   &output);
+        }
         all_shown = all_shown && shown && !shot.empty();
         if (!shown || shot.empty())
             break;
@@ -192,6 +219,10 @@ TEST(HelpScreenshotParent, HelpAsTheUserSeesIt)
     ASSERT_TRUE(all_shown) << lines;
     EXPECT_NE(lines.find("page roster help_team_page.roster.html"), std::string::npos) << lines;
     EXPECT_NE(lines.find("index link found"), std::string::npos) << lines;
+    if (can_click) {
+        EXPECT_NE(lines.find("page index help_index.html"), std::string::npos) << lines;
+        EXPECT_NE(lines.find("The pages of the game:", lines.find("page index")), std::string::npos) << lines;
+    }
     // What a person reads: the title, the links row, the roster text and
     // the dialog's Back.
     for (const char *text : {"Korvenfield Baseball In-game Help", "Index", "Table of contents", "roster tab lists",

@@ -77,4 +77,23 @@ TEST_F(DialogTest, ChildCodeTwoClosesWithoutResult)
     EXPECT_TRUE(wm_toolkit.dialog_stack.empty());
 }
 
+// The pages' F1 and a message box's Help open their dialog with no owner:
+// it still takes the clicks of the area it was opened from.
+TEST_F(DialogTest, ADialogWithoutOwnerTakesItsAreasInput)
+{
+    WM_DIALOG_SETTINGS settings;
+    settings.animation_ms = 0;
+    auto *dialog = new WM_DIALOG(nullptr, 100, 50, 80, 60, "", nullptr, nullptr, &settings);
+    auto *button = new TEST_BOX(110, 60, 20, 20, 0xFFFFFFFF);
+    dialog->content()->add_child(button, false);
+    manager->make_current(AREA_CONTENT);
+    add_dialog_to_screen(dialog, nullptr, false);
+    dialog->show(true);
+    EXPECT_EQ(area_of_level(dialog->input_level), AREA_CONTENT);
+    press_at(115, 65);
+    manager->frame();
+    EXPECT_GE(button->monitor_calls, 1);
+    remove_dialog_from_screen(nullptr, dialog, true);
+}
+
 }  // namespace
