@@ -17,6 +17,7 @@
 
 #include "app/app_state.h"
 #include "app/start_page.h"
+#include "browser/browser_navigation.h"
 #include "browser/help/help_pages.h"
 #include "browser/help/help_system.h"
 #include "browser/widgets/html_link.h"
@@ -137,6 +138,10 @@ protected:
             frames(1);
         frames(10);
         help_shot_report("page index " + dialog->browser_control()->url + "\n");
+        // Back has the roster page to go to.
+        const NAVIGATION_HISTORY *history = browser_navigation().history_of(BROWSER_PANEL_KIND::HELP_DIALOG);
+        if (history && history->current_index() > 0)
+            help_shot_report("back to " + history->entry(size_t(history->current_index() - 1)).address + "\n");
         help_shot_report(screen_tree_lines("index", dialog));
         help_shot_report("shown index\n");
         wait_for_parent_line(help_shot_report_path, "seen index", [&] { frames(1); });
@@ -222,6 +227,7 @@ TEST(HelpScreenshotParent, HelpAsTheUserSeesIt)
     if (can_click) {
         EXPECT_NE(lines.find("page index help_index.html"), std::string::npos) << lines;
         EXPECT_NE(lines.find("The pages of the game:", lines.find("page index")), std::string::npos) << lines;
+        EXPECT_NE(lines.find("back to help_team_page.roster.html"), std::string::npos) << lines;
     }
     // What a person reads: the title, the links row, the roster text and
     // the dialog's Back.
