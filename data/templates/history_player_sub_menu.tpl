@@ -1,1 +1,1 @@
-<div class="history_menu letter_menu">[%Menu]</div>
+<p class="history_menu letter_menu">[%Menu]</p>

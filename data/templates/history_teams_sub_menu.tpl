@@ -1,1 +1,1 @@
-<div class="history_menu history_team_menu">[%Menu]</div>
+<p class="history_menu history_team_menu">[%Menu]</p>

@@ -1,1 +1,1 @@
-<div class="scores_links"><a href="../box_scores/game_box_[%GAME_ID].html">Box Score</a> | <a href="../game_logs/log_[%GAME_ID].html">Game Log</a></div>
+<p class="scores_links"><a href="../box_scores/game_box_[%GAME_ID].html">Box Score</a> | <a href="../game_logs/log_[%GAME_ID].html">Game Log</a></p>
