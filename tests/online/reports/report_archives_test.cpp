@@ -171,7 +171,7 @@ TEST_F(ReportArchivesTest, ThePhpArchiveBatchesPagesAndStoresTheOtherFilesAsFile
         EXPECT_EQ(bytes[0], '\0');
         const std::vector<std::string> lines = lines_of(bytes.substr(1));
         const size_t count = lines.size() - (lines.back().empty() ? 1 : 0);
-        EXPECT_EQ(count, k < 3 ? 500u : 4u);
+        EXPECT_EQ(count, k < 3 ? 500u : 3u);   // league 1001, then the team and player pages
         batch_lines.insert(batch_lines.end(), lines.begin(), lines.begin() + long(count));
     }
     EXPECT_FALSE(unpacked.file_exists("reports_4.txt"));

@@ -4,6 +4,7 @@
 // unpack script of the MySQL method.
 #include "online/reports/report_transfer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -225,7 +226,14 @@ protected:
         for (std::string &argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&server_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        // The server's own log stays out of the test's output.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        const bool is_started = posix_spawn(&server_pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&quiet);
+        if (!is_started)
             return false;
         // Ready once it accepts; bounded by tries, not by time.
         for (int tries = 0; tries < 2000 && !accepts(port); ++tries)
