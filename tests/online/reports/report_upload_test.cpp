@@ -4,15 +4,9 @@
 // unpack script of the MySQL method.
 #include "online/reports/report_transfer.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +15,7 @@
 #include "platform/platform_clock.h"
 #include "report_transfer_fixture.h"
 #include "support/run_program.h"
+#include "support/spawned_server.h"
 
 namespace {
 
@@ -186,72 +181,18 @@ TEST_F(ReportUploadTest, TheMysqlArchiveNeedsTheUnpackScript)
 // A server of the test's own, stopped in the middle of the upload.
 class ReportUploadLostServerTest : public ReportTransferFixture {
 protected:
-    void TearDown() override
-    {
-        stop_server();
-        ReportTransferFixture::TearDown();
-    }
-    static uint16_t free_port()
-    {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-        close(fd);
-        return ntohs(address.sin_port);
-    }
-    static bool accepts(uint16_t port)
-    {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        const bool is_open = connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-        close(fd);
-        return is_open;
-    }
     bool start_server()
     {
         root = home.path() + "/served";
         std::filesystem::create_directories(root);
-        port = free_port();
-        const std::string port_text = std::to_string(port);
-        std::vector<std::string> arguments = {"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p",
-                                              port_text, "-w", "-d", root, "-u", "lost", "-P", "secret"};
-        std::vector<char *> argv;
-        for (std::string &argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        // The server's own log stays out of the test's output.
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        const bool is_started = posix_spawn(&server_pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&quiet);
-        if (!is_started)
-            return false;
-        // Ready once it accepts; bounded by tries, not by time.
-        for (int tries = 0; tries < 2000 && !accepts(port); ++tries)
-            usleep(5000);
-        return accepts(port);
-    }
-    void stop_server()
-    {
-        if (server_pid <= 0)
-            return;
-        kill(server_pid, SIGTERM);
-        int status = 0;
-        waitpid(server_pid, &status, 0);
-        server_pid = -1;
+        port = free_loopback_port();
+        return server_process.start({"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p",
+                                     std::to_string(port), "-w", "-d", root, "-u", "lost", "-P", "secret"},
+                                    port);
     }
 
-    pid_t server_pid = -1;
-    uint16_t port = 0;
+    SPAWNED_SERVER server_process;
+    int32_t port = 0;
     std::string root;
 };
 
@@ -273,7 +214,7 @@ TEST_F(ReportUploadLostServerTest, FourReconnectionsThenLostConnection)
     write_list();
     ASSERT_TRUE(transfer.start_upload());
     EXPECT_TRUE(transfer.upload_next_file());
-    stop_server();
+    server_process.stop();
     const uint64_t before = get_tick_count_ms();
     EXPECT_FALSE(transfer.upload_next_file());
     EXPECT_FALSE(transfer.uploading);
