@@ -82,7 +82,7 @@ bool EDIT_PROFILE_DIALOG::setup()
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const int bottom = holder->height - 1;
     left_grid = new WM_GRID(0, GRID_TOP, LEFT_WIDTH - 1, bottom, TEXT_ROW_HEIGHT, 1, nullptr,
-                            dialog_style("GRID_DEFAULT_FIXED_TOP"), dialog_style("TABLE_SCROLLBAR"));
+                            dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(left_grid, true);
     auto *text = new HYPER_TEXT("BLACK", LEFT_WIDTH - 4, 0);
     text->set_text("The list on the right contains several settings. Activate or inactivate them by clicking the "
@@ -106,7 +106,7 @@ bool EDIT_PROFILE_DIALOG::setup()
     }
 
     right_grid = new WM_GRID(LEFT_WIDTH + COLUMN_GAP, GRID_TOP, holder->width - 1, bottom, ROW_HEIGHT, 1, nullptr,
-                             dialog_style("GRID_DEFAULT_FIXED_TOP"), dialog_style("TABLE_SCROLLBAR"));
+                             dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(right_grid, true);
     int row = 0;
     for (int32_t i = 0; i < profile->options.count(); ++i) {

@@ -23,11 +23,12 @@
 namespace {
 
 constexpr int HEADER_TOP = 4, HEADER_HEIGHT = 40, LEAGUES_HEIGHT = 286, GAP = 6;
-constexpr int SELECTION_ROW_HEIGHT = 24, UPLOAD_ROW_HEIGHT = 22, LEAGUE_ROW_HEIGHT = 20;
+constexpr int SELECTION_ROW_HEIGHT = 24, UPLOAD_ROW_HEIGHT = 24, LEAGUE_ROW_HEIGHT = 20;
 constexpr int DAYS_FIELD_LENGTH = 5;
 constexpr const char *LEAGUE_COLUMNS[] = {"League Name", "Teams", "Players", "Box Scores", "Game Logs",
                                           "News",        "Scores", "History"};
-const int16_t PAGE_WEIGHTS[] = {1, 9, 19};
+// Wide descriptions: the longest runs to some 95 characters.
+const int16_t PAGE_WEIGHTS[] = {1, 8, 20};
 const int16_t LEAGUE_WEIGHTS[] = {3, 1, 1, 1, 1, 1, 1, 1};
 
 } // namespace
@@ -145,7 +146,7 @@ void FTP_UPLOAD_DIALOG::build_selection_page()
 
     const int top = leagues_top + LEAGUES_HEIGHT + GAP;
     outer_grid = new WM_GRID(0, top, holder->width - 1, std::max(top + 1, holder->height - 1), SELECTION_ROW_HEIGHT, 3,
-                             PAGE_WEIGHTS, dialog_style("GRID_DEFAULT_FIXED_TOP"), dialog_style("TABLE_SCROLLBAR"));
+                             PAGE_WEIGHTS, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(outer_grid, true);
     PAGE_ROWS rows;
     add_row(rows, "Click to select the reports on a per-report level.", "Select reports", FTP_UPLOAD_SELECT_REPORTS);
@@ -240,7 +241,7 @@ void FTP_UPLOAD_DIALOG::build_upload_page()
     if (WM_BUTTON *button = button_of_kind(DIALOG_BUTTON_POSITIVE))
         button->set_caption("Previous page");
     outer_grid = new WM_GRID(0, HEADER_TOP, holder->width - 1, holder->height - 1, UPLOAD_ROW_HEIGHT, 3, PAGE_WEIGHTS,
-                             dialog_style("GRID_DEFAULT_FIXED_TOP"), dialog_style("TABLE_SCROLLBAR"));
+                             dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(outer_grid, true);
     const DATABASE *database = app_state.database;
     const int32_t world_method =
