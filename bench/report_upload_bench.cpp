@@ -46,14 +46,6 @@ std::map<std::string, std::string> ftp_service()
     return values;
 }
 
-bool install_templates()
-{
-    FOLDER shipped;
-    FOLDER templates;
-    return shipped.set("$APPDATA") && shipped.enter_subfolder("templates") &&
-           templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
-}
-
 double seconds_of(const std::function<void()> &work)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -71,7 +63,7 @@ void BM_FileByFileToLoopback(benchmark::State &state)
     use_scratch_home();
     install_game_engine();
     install_reports();
-    if (!install_templates()) {
+    if (!site_report_run::install_report_templates()) {
         state.SkipWithError("the shipped templates could not be installed");
         return;
     }

@@ -122,7 +122,50 @@ private:
     int32_t lines = 0;
 };
 
+// Ends the tar archive, compresses it when all went well, and deletes the
+// tar in any case; whether the compressed archive was made.
+bool compress_archive(TAR_FILE &tar, const FOLDER &folder, bool is_good)
+{
+    is_good = tar.finish_archive() && tar.close() && is_good;
+    if (is_good) {
+        update_progress_bar_dialog("Compressing archive...");
+        is_good = gzip_file(TAR_NAME, folder, nullptr);
+    }
+    folder.delete_file(TAR_NAME);
+    return is_good;
+}
+
 } // namespace
+
+bool REPORT_TRANSFER::open_archive_list(const char *function, std::unique_ptr<TEXT_FILE> *list, int32_t *count)
+{
+    if (!open_file_list(list, count)) {
+        error_msgbox(("FTP_UPLOAD_DIALOG::" + std::string(function) + " - could not open text file").c_str());
+        return false;
+    }
+    // An empty list makes no archive: an upload would find none to send.
+    if (*count < 1) {
+        (*list)->close();
+        log("No report files listed.");
+        enable_buttons();
+        return false;
+    }
+    return true;
+}
+
+bool REPORT_TRANSFER::archive_made(const FOLDER &folder, bool is_php, bool is_good)
+{
+    if (is_good) {
+        archive_name.set(GZIP_NAME);
+        archive_folder.assign(folder);
+        log(("Created archive file " + std::string(GZIP_NAME) + " in /import_export folder").c_str());
+        (is_php ? php_archive_created : plain_archive_created) = true;
+        if (!unattended && hooks.archive_created)
+            hooks.archive_created(is_php);
+    }
+    enable_buttons();
+    return is_good;
+}
 
 bool REPORT_TRANSFER::create_archive()
 {
@@ -130,16 +173,8 @@ bool REPORT_TRANSFER::create_archive()
     DATABASE *database = app_state.database;
     std::unique_ptr<TEXT_FILE> list;
     int32_t count = 0;
-    if (!database || !database->import_export_folder || !open_file_list(&list, &count)) {
-        error_msgbox("FTP_UPLOAD_DIALOG::create_archive - could not open text file");
+    if (!open_archive_list("create_archive", &list, &count))   // also false without a league
         return false;
-    }
-    // An empty list makes no archive: an upload would find none to send.
-    if (count < 1) {
-        log("No report files listed.");
-        enable_buttons();
-        return false;
-    }
     const FOLDER &folder = *database->import_export_folder;
     bool is_good = true;
     {
@@ -166,24 +201,10 @@ bool REPORT_TRANSFER::create_archive()
                 is_good = false;
             }
         }
-        is_good = tar.finish_archive() && tar.close() && is_good;
-        if (is_good) {
-            update_progress_bar_dialog("Compressing archive...");
-            is_good = gzip_file(TAR_NAME, folder, nullptr);
-        }
-        folder.delete_file(TAR_NAME);
+        is_good = compress_archive(tar, folder, is_good);
     }
     list->close();
-    if (is_good) {
-        archive_name.set(GZIP_NAME);
-        archive_folder.assign(folder);
-        log(("Created archive file " + std::string(GZIP_NAME) + " in /import_export folder").c_str());
-        plain_archive_created = true;
-        if (!unattended && hooks.archive_created)
-            hooks.archive_created(false);
-    }
-    enable_buttons();
-    return is_good;
+    return archive_made(folder, false, is_good);
 }
 
 bool REPORT_TRANSFER::create_php_archive()
@@ -201,15 +222,8 @@ bool REPORT_TRANSFER::create_php_archive()
     archive_name.clear();
     std::unique_ptr<TEXT_FILE> list;
     int32_t count = 0;
-    if (!open_file_list(&list, &count)) {
-        error_msgbox("FTP_UPLOAD_DIALOG::create_php_archive - could not open text file");
+    if (!open_archive_list("create_php_archive", &list, &count))
         return false;
-    }
-    if (count < 1) {
-        log("No report files listed.");
-        enable_buttons();
-        return false;
-    }
     bool is_good = true;
     {
         std::vector<char> buffer(FIRST_BUFFER_SIZE);
@@ -250,25 +264,10 @@ bool REPORT_TRANSFER::create_php_archive()
                 is_good = tar.add_file(row->php_archive_path, name.c_str(), *source);
             }
         }
-        is_good = batches.finish() && is_good;
-        is_good = tar.finish_archive() && tar.close() && is_good;
-        if (is_good) {
-            update_progress_bar_dialog("Compressing archive...");
-            is_good = gzip_file(TAR_NAME, web_export, nullptr);
-        }
-        web_export.delete_file(TAR_NAME);
+        is_good = compress_archive(tar, web_export, batches.finish() && is_good);
     }
     list->close();
-    if (is_good) {
-        archive_name.set(GZIP_NAME);
-        archive_folder.assign(web_export);
-        log(("Created archive file " + std::string(GZIP_NAME) + " in /import_export folder").c_str());
-        php_archive_created = true;
-        if (!unattended && hooks.archive_created)
-            hooks.archive_created(true);
-    }
-    enable_buttons();
-    return is_good;
+    return archive_made(web_export, true, is_good);
 }
 
 bool REPORT_TRANSFER::copy_files_now()

@@ -104,6 +104,11 @@ private:
     void end_of_call();
     // Opens the list and counts its lines; false when it cannot be opened.
     bool open_file_list(std::unique_ptr<TEXT_FILE> *list, int32_t *count) const;
+    // The list of an archive build: false, with the error box or the log
+    // line, when it cannot be opened or is empty.
+    bool open_archive_list(const char *function, std::unique_ptr<TEXT_FILE> *list, int32_t *count);
+    // Records the archive made (when it was) and enables the buttons.
+    bool archive_made(const FOLDER &folder, bool is_php, bool is_good);
 
     std::string login_folder = "/";
     uint64_t last_pump_ms = 0;

@@ -281,13 +281,7 @@ protected:
         if (!read_ftp_test_server(&server))
             GTEST_SKIP() << "no test FTP server (scripts/services start)";
         area = make_ftp_test_area(server.root, "report_run");
-        FTP_SETTINGS &account = world().report_upload;
-        account.host = server.host.c_str();
-        account.user_name = server.user.c_str();
-        account.password = server.password.c_str();
-        account.port = server.port;
-        account.mode = FTP_SETTINGS::MODE_PASSIVE;
-        account.remote_path = ("/" + area).c_str();
+        report_dialogs_fixture::use_report_server(&world().report_upload, server, area);
     }
     void TearDown() override
     {

@@ -14,6 +14,8 @@
 #include "reports/engine/reports_set.h"
 #include "support/dialog_league_fixture.h"
 #include "support/file_contents.h"
+#include "support/ftp_test_server.h"
+#include "model/world/ftp_settings.h"
 
 namespace report_dialogs_fixture {
 
@@ -27,17 +29,34 @@ inline std::string scripted_page(const REPORT_PAGE_REQUEST &request)
     return name;
 }
 
+// The league's folders made and the scripted writers installed.
+inline void prepare_report_league(DATABASE &database)
+{
+    database.league_folder = std::make_unique<FOLDER>();
+    ASSERT_TRUE(database.league_folder->set_path("$SAVEDGAMES/Engine.lg", true));
+    ASSERT_TRUE(database.set_up_league_folders());
+    for (REPORT_PAGE_WRITER &writer : report_page_writers.by_key)
+        writer = scripted_page;
+    report_page_writers.history = scripted_page;
+}
+
+// The report upload account on the loopback server, into the folder.
+inline void use_report_server(FTP_SETTINGS *account, const FTP_TEST_SERVER &server, const std::string &folder)
+{
+    account->host = server.host.c_str();
+    account->user_name = server.user.c_str();
+    account->password = server.password.c_str();
+    account->port = server.port;
+    account->mode = FTP_SETTINGS::MODE_PASSIVE;
+    account->remote_path = ("/" + folder).c_str();
+}
+
 class ReportDialogsTest : public DialogLeagueTest {
 protected:
     void SetUp() override
     {
         DialogLeagueTest::SetUp();
-        database.league_folder = std::make_unique<FOLDER>();
-        ASSERT_TRUE(database.league_folder->set_path("$SAVEDGAMES/Engine.lg", true));
-        ASSERT_TRUE(database.set_up_league_folders());
-        for (REPORT_PAGE_WRITER &writer : report_page_writers.by_key)
-            writer = scripted_page;
-        report_page_writers.history = scripted_page;
+        prepare_report_league(database);
     }
     void TearDown() override
     {

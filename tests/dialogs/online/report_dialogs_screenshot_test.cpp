@@ -27,6 +27,7 @@
 #include "platform/image.h"
 #include "platform/main_window.h"
 #include "reports/engine/report_page_writers.h"
+#include "report_dialogs_fixture.h"
 #include "support/engine_league.h"
 #include "support/file_contents.h"
 #include "support/screenshot_report.h"
@@ -62,14 +63,6 @@ std::string report_shot_rect(const WM_SCREEN_OBJECT *object)
            std::to_string(object->height);
 }
 
-std::string report_shot_page(const REPORT_PAGE_REQUEST &request)
-{
-    const std::string name = "page_" + std::to_string(request.key) + "_" + std::to_string(request.team_id) + ".html";
-    if (const FOLDER *folder = report_code_folder(request.team_id >= 0 ? 'c' : 'b'))
-        write_file_text(folder->native_path(name.c_str()), "page");
-    return name;
-}
-
 int report_shot_owner(WM_SCREEN_OBJECT *, intptr_t, intptr_t) { return PMC_NOTHING; }
 
 class ReportDialogsScreenshot : public EngineLeagueFixture {
@@ -86,12 +79,7 @@ protected:
         second->season_year = SEASON;
         second->sub_leagues.add(std::make_unique<SUB_LEAGUE>());
         world().leagues.add(std::move(second));
-        database.league_folder = std::make_unique<FOLDER>();
-        ASSERT_TRUE(database.league_folder->set_path("$SAVEDGAMES/Engine.lg", true));
-        ASSERT_TRUE(database.set_up_league_folders());
-        for (REPORT_PAGE_WRITER &writer : report_page_writers.by_key)
-            writer = report_shot_page;
-        report_page_writers.history = report_shot_page;
+        report_dialogs_fixture::prepare_report_league(database);
     }
 
     void run_dialogs()

@@ -52,14 +52,8 @@ protected:
         area = make_ftp_test_area(server.root, "report_site");
         served = server.root + "/" + area;
         web_port = free_loopback_port();
-        FTP_SETTINGS &account = world().report_upload;
-        account.host = server.host.c_str();
-        account.user_name = server.user.c_str();
-        account.password = server.password.c_str();
-        account.port = server.port;
-        account.mode = FTP_SETTINGS::MODE_PASSIVE;
-        account.remote_path = ("/" + area).c_str();
-        account.url = ("http://127.0.0.1:" + std::to_string(web_port)).c_str();
+        report_dialogs_fixture::use_report_server(&world().report_upload, server, area);
+        world().report_upload.url = ("http://127.0.0.1:" + std::to_string(web_port)).c_str();
         world().report_upload_mode = 2;
         // The unpack script the upload sends, and the site's other scripts
         // as the league files upload would have put them there.

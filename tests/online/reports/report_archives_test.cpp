@@ -215,8 +215,7 @@ TEST_F(ReportArchivesTest, ACopyMakesTheSubFoldersAndSkipsTheCodesWithoutOne)
     add_file('a', "index.html", "home");
     add_file('d', "player_1.html", "player");
     add_file('t', "team_1.png", "logo");
-    for (char code : {'k', 'm', 'n', 'o', 'p', 'r', 'z'})
-        add_file(code, std::string("skipped_") + code + ".txt");
+    add_league_only_files("skipped_");
     add_line("d\tmissing.html");
     write_list();
     const std::string target = home.path() + "/copy target";

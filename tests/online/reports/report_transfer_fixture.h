@@ -55,6 +55,12 @@ protected:
         write_file_text(folder->native_path(name.c_str()), text);
         add_line(std::string(1, code) + "\t" + name);
     }
+    // One file of each code that only the plain archive carries.
+    void add_league_only_files(const std::string &prefix)
+    {
+        for (char code : {'k', 'm', 'n', 'o', 'p', 'r', 'z'})
+            add_file(code, prefix + code + ".txt");
+    }
     void add_line(const std::string &line) { list_text += line + "\n"; }
     void write_list() const
     {

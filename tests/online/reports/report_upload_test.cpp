@@ -51,8 +51,7 @@ TEST_F(ReportUploadTest, FilesGoIntoTheirFoldersAndLinesWithoutAFolderCountAsErr
     add_file('b', "league_1.html", "league");
     add_file('s', "player_1.png", "face");
     add_file('t', "team_1.png", "logo");
-    for (char code : {'k', 'm', 'n', 'o', 'p', 'r', 'z'})
-        add_file(code, std::string("file_") + code + ".txt");
+    add_league_only_files("file_");
     add_line("not a file line");
     write_list();
     run_upload();
