@@ -188,16 +188,13 @@ bool REPORT_TRANSFER::create_archive()
         for (int32_t read = 1; is_good && list->read_line(line, sizeof line); ++read) {
             if (read % 20 == 0)
                 step_with_count("Adding", read, count);
-            char code = 0;
-            std::string name;
-            if (!read_report_file_line(line, &code, &name))
+            REPORT_FILE_ENTRY entry;
+            if (!read_report_file_entry(*database, line, &entry))
                 continue;
-            const REPORT_PATH_CODE *row = find_report_path_code(code);
-            const FOLDER *source = row ? report_path_code_folder(*database, code) : nullptr;
-            if (!row || !source) {
+            if (!entry.folder) {
                 error_msgbox("FTP_UPLOAD_DIALOG::create_archive - unknown path code");
                 is_good = false;
-            } else if (!tar.add_file(row->archive_path, name.c_str(), *source)) {
+            } else if (!tar.add_file(entry.row->archive_path, entry.name.c_str(), *entry.folder)) {
                 is_good = false;
             }
         }
@@ -243,25 +240,23 @@ bool REPORT_TRANSFER::create_php_archive()
                 is_good = false;
                 break;
             }
-            char code = 0;
-            std::string name;
-            if (!read_report_file_line(line, &code, &name))
+            REPORT_FILE_ENTRY entry;
+            if (!read_report_file_entry(*database, line, &entry))
                 continue;
-            const REPORT_PATH_CODE *row = find_report_path_code(code);
-            const FOLDER *source = row ? report_path_code_folder(*database, code) : nullptr;
-            if (!row || !row->php_archive_path || !source) {
+            const std::string &name = entry.name;
+            if (!entry.folder || !entry.row->php_archive_path) {
                 error_msgbox("FTP_UPLOAD_DIALOG::create_php_archive - unknown path code");
                 is_good = false;
-            } else if (row->batches_html_pages && is_html_page(name)) {
+            } else if (entry.row->batches_html_pages && is_html_page(name)) {
                 size_t length = 0;
-                if (!read_page_content(*source, name, &buffer, &length)) {
+                if (!read_page_content(*entry.folder, name, &buffer, &length)) {
                     error_msgbox("FTP_UPLOAD_DIALOG::create_php_archive - could not open report file");
                     is_good = false;
                 } else {
-                    is_good = batches.add_line(code, name.substr(0, name.size() - 5), buffer.data(), length);
+                    is_good = batches.add_line(entry.code, name.substr(0, name.size() - 5), buffer.data(), length);
                 }
             } else {
-                is_good = tar.add_file(row->php_archive_path, name.c_str(), *source);
+                is_good = tar.add_file(entry.row->php_archive_path, name.c_str(), *entry.folder);
             }
         }
         is_good = compress_archive(tar, web_export, batches.finish() && is_good);
@@ -294,18 +289,14 @@ bool REPORT_TRANSFER::copy_files_now()
         for (int32_t read = 1; list->read_line(line, sizeof line); ++read) {
             if (read % 20 == 0)
                 step_with_count("Copying", read, count);
-            char code = 0;
-            std::string name;
-            const REPORT_PATH_CODE *row = read_report_file_line(line, &code, &name) ? find_report_path_code(code)
-                                                                                    : nullptr;
-            const FOLDER *source = row && row->copy_folder ? report_path_code_folder(*database, code) : nullptr;
-            if (!source)
+            REPORT_FILE_ENTRY entry;
+            if (!read_report_file_entry(*database, line, &entry) || !entry.folder || !entry.row->copy_folder)
                 continue;
             FOLDER destination(target);
-            if (row->copy_folder[0] && !destination.enter_subfolder(row->copy_folder, true))
+            if (entry.row->copy_folder[0] && !destination.enter_subfolder(entry.row->copy_folder, true))
                 continue;
             // A file that cannot be copied is passed over, as the copy promises.
-            copy_file_unsynced(*source, name.c_str(), destination);
+            copy_file_unsynced(*entry.folder, entry.name.c_str(), destination);
         }
     }
     list->close();

@@ -86,3 +86,12 @@ bool read_report_file_line(const char *line, char *code, std::string *name)
     name->assign(start, end);
     return true;
 }
+
+bool read_report_file_entry(const DATABASE &database, const char *line, REPORT_FILE_ENTRY *entry)
+{
+    if (!read_report_file_line(line, &entry->code, &entry->name))
+        return false;
+    entry->row = find_report_path_code(entry->code);
+    entry->folder = entry->row ? report_path_code_folder(database, entry->code) : nullptr;
+    return true;
+}

@@ -31,6 +31,17 @@ constexpr int REPORT_FILE_LINE_SIZE = 4096;
 // other line.
 bool read_report_file_line(const char *line, char *code, std::string *name);
 
+// A file line with what its code says; row and folder are null for a code
+// the table does not know or a league without that folder.
+struct REPORT_FILE_ENTRY {
+    char code = 0;
+    std::string name;
+    const REPORT_PATH_CODE *row = nullptr;
+    const FOLDER *folder = nullptr;
+};
+// False for a line that is no file line.
+bool read_report_file_entry(const DATABASE &database, const char *line, REPORT_FILE_ENTRY *entry);
+
 // The sub-folders a copy of the report files makes below its folder.
 constexpr const char *REPORT_COPY_SUBFOLDERS[] = {"players",  "teams",           "coaches",    "leagues",
                                                   "box_scores", "game_logs",     "history",    "images",

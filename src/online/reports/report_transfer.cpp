@@ -190,19 +190,19 @@ bool REPORT_TRANSFER::upload_line()
         last_error.clear();
         return true;
     }
-    char code = 0;
-    std::string name;
-    if (!read_report_file_line(line, &code, &name))
-        return false;
-    const REPORT_PATH_CODE *row = find_report_path_code(code);
+    REPORT_FILE_ENTRY entry;
     const DATABASE *database = app_state.database;
-    const FOLDER *folder = database ? report_path_code_folder(*database, code) : nullptr;
+    if (!database || !read_report_file_entry(*database, line, &entry))
+        return false;
+    const std::string &name = entry.name;
+    const FOLDER *folder = entry.folder;
     const FTP_SETTINGS *account = report_account();
-    if (!row || !row->ftp_folder || !folder || !account || !is_directory(folder->native_path().c_str())) {
+    if (!folder || !entry.row->ftp_folder || !account || !is_directory(folder->native_path().c_str())) {
         ++failed_count;
         return false;
     }
-    const std::string wanted = remote_path((account->remote_path.c_str() + std::string(row->ftp_folder)).c_str());
+    const std::string wanted =
+        remote_path((account->remote_path.c_str() + std::string(entry.row->ftp_folder)).c_str());
     bool has_reconnected = false;
     for (;;) {
         bool success = true;
