@@ -147,7 +147,8 @@ TEST_F(ReportArchivesTest, AnEmptyListMakesNoArchiveAndLeavesTheFlagsClear)
 
 TEST_F(ReportArchivesTest, ThePhpArchiveBatchesPagesAndStoresTheOtherFilesAsFiles)
 {
-    for (int i = 1; i <= 1001; ++i)
+    // 1,001 pages: 999 league pages, a team page and a player page.
+    for (int i = 1; i <= 999; ++i)
         add_file('b', "league_" + std::to_string(i) + ".html", "page " + std::to_string(i));
     add_file('c', "team_1.HTML", "a\tb\r\nc\nd");
     std::string with_zero = "before";
@@ -171,15 +172,15 @@ TEST_F(ReportArchivesTest, ThePhpArchiveBatchesPagesAndStoresTheOtherFilesAsFile
         EXPECT_EQ(bytes[0], '\0');
         const std::vector<std::string> lines = lines_of(bytes.substr(1));
         const size_t count = lines.size() - (lines.back().empty() ? 1 : 0);
-        EXPECT_EQ(count, k < 3 ? 500u : 3u);   // league 1001, then the team and player pages
+        EXPECT_EQ(count, k < 3 ? 500u : 1u);
         batch_lines.insert(batch_lines.end(), lines.begin(), lines.begin() + long(count));
     }
     EXPECT_FALSE(unpacked.file_exists("reports_4.txt"));
     EXPECT_EQ(batch_lines[0], "b\tleague_1\tpage 1");
-    EXPECT_EQ(batch_lines[1000], "b\tleague_1001\tpage 1001");
-    EXPECT_EQ(batch_lines[1001], "c\tteam_1\ta b  c d");
-    EXPECT_EQ(batch_lines[1002], "d\tplayer_1\tbefore");
-    EXPECT_EQ(batch_lines.size(), 1003u);
+    EXPECT_EQ(batch_lines[998], "b\tleague_999\tpage 999");
+    EXPECT_EQ(batch_lines[999], "c\tteam_1\ta b  c d");
+    EXPECT_EQ(batch_lines[1000], "d\tplayer_1\tbefore");
+    EXPECT_EQ(batch_lines.size(), 1001u);
     // Code a pages, images, scripts and other code b to h files stay files.
     EXPECT_EQ(file_text(unpacked.native_path("index.html")), "home");
     EXPECT_EQ(file_text(unpacked.native_path("teams/team_1.png")), "png");
