@@ -95,6 +95,10 @@ FTP_UPLOAD_DIALOG::~FTP_UPLOAD_DIALOG()
 {
     transfer.hooks = REPORT_TRANSFER_HOOKS();
     transfer.close_connection();
+    // A sub-dialog that outlives this one must not clear its freed pointer.
+    for (DIALOG_BASE *held : {folder_chooser, profile_editor})
+        if (held)
+            DIALOG_BASE::forget_holder(held);
     if (open_ftp_upload_dialog == this)
         open_ftp_upload_dialog = nullptr;
 }
