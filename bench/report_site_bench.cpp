@@ -74,14 +74,6 @@
 
 namespace {
 
-bool install_templates()
-{
-    FOLDER shipped;
-    FOLDER templates;
-    return shipped.set("$APPDATA") && shipped.enter_subfolder("templates")
-           && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
-}
-
 // Each key's writer timed: the table's writers are plain functions, so one
 // stand-in per key calls the writer it replaced.
 struct KEY_TIMES {
@@ -150,7 +142,7 @@ void BM_PredictionOnOpeningDay(benchmark::State &state)
     install_game_engine();
     install_reports();
     install_season_test_link();
-    if (!install_templates()) {
+    if (!site_report_run::install_report_templates()) {
         state.SkipWithError("the shipped templates could not be installed");
         return;
     }
@@ -306,7 +298,7 @@ void BM_WholeSiteAfterASeason(benchmark::State &state)
     use_scratch_home();
     install_game_engine();
     install_reports();
-    if (!install_templates()) {
+    if (!site_report_run::install_report_templates()) {
         state.SkipWithError("the shipped templates could not be installed");
         return;
     }
@@ -537,7 +529,7 @@ void BM_HistorySectionOfTwoYears(benchmark::State &state)
 {
     use_fresh_scratch_home();
     install_all_links();
-    if (!install_templates()) {
+    if (!site_report_run::install_report_templates()) {
         state.SkipWithError("the shipped templates could not be installed");
         return;
     }
@@ -629,7 +621,7 @@ void BM_StandardPresetSiteAfterAYear(benchmark::State &state)
     constexpr double LEAGUE_AND_HISTORY_TARGET_S = 60;
     use_fresh_scratch_home();
     install_all_links();
-    if (!install_templates()) {
+    if (!site_report_run::install_report_templates()) {
         state.SkipWithError("the shipped templates could not be installed");
         return;
     }
@@ -710,7 +702,7 @@ void BM_LeaderboardsOfTwentySeasons(benchmark::State &state)
 {
     use_fresh_scratch_home();
     install_all_links();
-    if (!install_templates()) {
+    if (!site_report_run::install_report_templates()) {
         state.SkipWithError("the shipped templates could not be installed");
         return;
     }

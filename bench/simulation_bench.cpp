@@ -16,24 +16,17 @@
 #include "platform/folder.h"
 #include "reports/engine/template_cache.h"
 #include "scratch_home.h"
+#include "site_report_run.h"
 #include "season_league.h"
 #include "utilities/folder_copy.h"
 
 namespace {
 
-bool install_templates()
-{
-    FOLDER shipped;
-    FOLDER templates;
-    return shipped.set("$APPDATA") && shipped.enter_subfolder("templates")
-           && templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
-}
-
 std::unique_ptr<SEASON_LEAGUE> bench_league(benchmark::State &state)
 {
     use_scratch_home();
     install_game_engine();
-    if (!install_templates()) {
+    if (!site_report_run::install_report_templates()) {
         state.SkipWithError("the shipped templates could not be installed");
         return nullptr;
     }

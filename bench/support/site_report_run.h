@@ -12,8 +12,18 @@
 #include "reports/engine/report_keys.h"
 #include "reports/engine/reports_set.h"
 #include "utilities/file_utilities.h"
+#include "utilities/folder_copy.h"
 
 namespace site_report_run {
+
+// The shipped report templates copied where the report engine reads them.
+inline bool install_report_templates()
+{
+    FOLDER shipped;
+    FOLDER templates;
+    return shipped.set("$APPDATA") && shipped.enter_subfolder("templates") &&
+           templates.set_path("$MYCUSTDATA/templates", true) && copy_tree(shipped, templates, true, true);
+}
 
 constexpr const char *SET_NAME = "site_check";
 constexpr const char *INDEX_NAME = "site_check_index.html";
