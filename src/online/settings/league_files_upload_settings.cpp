@@ -43,7 +43,7 @@ bool LEAGUE_FILES_UPLOAD_SETTINGS::read(DATA_DEVICE *device, int32_t entry_count
     if (!device || !device->get_int16(&count) || count != entry_count || count < 0
         || !device->can_hold(int64_t(count) * LEAGUE_FILES_ENTRY_SLOTS))
         return false;
-    std::vector<std::array<uint8_t, LEAGUE_FILES_ENTRY_SLOTS>> flags(size_t(count));
+    std::vector<std::array<uint8_t, LEAGUE_FILES_ENTRY_SLOTS>> flags(static_cast<size_t>(count));
     for (auto &row : flags)
         if (!device->read_exact(row.data(), LEAGUE_FILES_ENTRY_SLOTS))
             return false;
