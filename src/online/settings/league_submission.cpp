@@ -57,5 +57,7 @@ std::string submit_league_to_service(ONLINE_LEAGUE_INTERFACE *service)
     // reported, not hidden behind the registration's success.
     if (service->register_world() && service->send_world_data() && service->upload_league_logo())
         return "League submitted!";
+    if (service->reply_code == 0)   // failed here, before any reply said why
+        return "Failure! Error " + std::to_string(ONLINE_UNKNOWN_ERROR) + ": the league's data could not be sent";
     return "Failure! Error " + std::to_string(service->reply_code) + ": " + service->reply_text.c_str();
 }

@@ -152,8 +152,20 @@ bool is_placeholder_host(const char *host)
 
 bool is_placeholder_url(const char *url)
 {
+    // Compared without the scheme and a leading "www.".
+    auto bare = [](std::string address) {
+        const size_t scheme = address.find("://");
+        if (scheme != std::string::npos)
+            address.erase(0, scheme + 3);
+        if (starts_with_no_case(address, "www."))
+            address.erase(0, 4);
+        return address;
+    };
+    FTP_SETTINGS example;
+    example.set_defaults();
     const std::string address = normalise_url_text(url);
-    return is_placeholder_host(host_of_address(address).c_str());
+    return starts_with_no_case(bare(address), bare(example.url.c_str()).c_str())
+           || ends_with_no_case(host_of_address(address), ".invalid");
 }
 
 std::string normalise_reports_url(const char *text)
