@@ -248,8 +248,7 @@ void FTP_INFO_DIALOG::build_commissioner_rows(int *row)
 {
     WORLD &world = *database->world;
     const bool official = is_official(world);
-    VOND_STRING saved_name;
-    database->get_saved_game_name(&saved_name);
+    const VOND_STRING &saved_name = database->saved_game_name;
     if (official)
         world.league_file_download.use_ftp = 0;
     for (FTP_SETTINGS *account : {&world.league_file_upload, &world.league_file_download})
