@@ -32,6 +32,7 @@ protected:
         database.folder_name.set("online.lg");
         database.saved_game_name.set("Online League");
         ASSERT_TRUE(database.set_up_league_folders());
+        database.initialized = 1;
         world().online_league = 1;
         online_dialog_boxes().clear();
         set_msgbox_presenter([](const MSGBOX_REQUEST &request) {
@@ -46,6 +47,7 @@ protected:
     void TearDown() override
     {
         set_msgbox_presenter(nullptr);
+        database.initialized = 0;
         DialogLeagueTest::TearDown();
     }
     // The user plays a manager of team 1, commissioner or not.
