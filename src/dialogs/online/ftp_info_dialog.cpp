@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int FTP_INFO_ROW_HEIGHT = 22, FTP_INFO_TEXT_GAP = 6;
+constexpr int FTP_INFO_ROW_HEIGHT = 24, FTP_INFO_TEXT_GAP = 6, FTP_INFO_BOTTOM_GAP = 2;
 constexpr int16_t LABEL_EDIT[] = {2, 3}, LABEL_TWO_EDITS[] = {4, 4, 2}, LABEL_PAIR[] = {4, 3, 3}, ONE[] = {1};
 
 const char *const FTP_MODE_ENTRIES[] = {
@@ -62,6 +62,7 @@ FTP_INFO_DIALOG::FTP_INFO_DIALOG(DATABASE *database, bool commissioner, int widt
     add_button({"Help", self, FTP_INFO_HELP_TOPIC, DIALOG_BUTTON_HELP}, handle_callback);
     add_button({"Save & Close", self, FTP_INFO_SAVE_AND_CLOSE, DIALOG_BUTTON_POSITIVE}, handle_callback);
     add_button({"Cancel", self, FTP_INFO_CANCEL, DIALOG_BUTTON_NEGATIVE}, handle_callback);
+    layout(0, 0);   // the content above the button row, before the rows are built
     if (database) {
         commissioner_key = read_account_file_key(*database, ACCOUNT_FILE::COMMISSIONER);
         general_manager_key = read_account_file_key(*database, ACCOUNT_FILE::GENERAL_MANAGERS);
@@ -107,7 +108,8 @@ bool FTP_INFO_DIALOG::setup()
         return true;
     }
     const int top = intro_text->content_height() + FTP_INFO_TEXT_GAP;
-    rows = new WM_GRID(0, top, width - 1, std::max(top + FTP_INFO_ROW_HEIGHT, holder->height - 2), FTP_INFO_ROW_HEIGHT,
+    rows = new WM_GRID(0, top, width - 1, std::max(top + FTP_INFO_ROW_HEIGHT, holder->height - FTP_INFO_BOTTOM_GAP),
+                       FTP_INFO_ROW_HEIGHT,
                        1, ONE, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(rows, true);
     int row = 0;
@@ -195,7 +197,11 @@ void FTP_INFO_DIALOG::add_ftp_mode_row(FTP_INFO_DIALOG *dialog, const FTP_SETTIN
     if (WM_LIST_BOX *menu = dialog->add_list(1, *row, value)) {
         for (int entry = 0; entry < 6; ++entry)
             menu->append_item(FTP_MODE_ENTRIES[entry], entry);
-        const int32_t selected = account.get_connection_index();
+        // A stored 0 is the default mode, passive.
+        FTP_SETTINGS shown = account;
+        if (shown.mode == FTP_SETTINGS::MODE_DEFAULT)
+            shown.mode = FTP_SETTINGS::MODE_PASSIVE;
+        const int32_t selected = shown.get_connection_index();
         if (selected >= 0)
             menu->select_index(selected, true);
     }

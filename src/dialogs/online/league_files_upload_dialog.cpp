@@ -25,7 +25,8 @@
 namespace {
 
 constexpr int LEAGUE_FILES_WIDTH = 700, LEAGUE_FILES_HEIGHT = 630, LEAGUE_FILES_ROW_HEIGHT = 20,
-              LEAGUE_FILES_LEAGUE_ROWS = 11, LEAGUE_FILES_GAP = 4;
+              LEAGUE_FILES_BUTTON_ROW_HEIGHT = 22, LEAGUE_FILES_LEAGUE_ROWS = 11, LEAGUE_FILES_GAP = 4,
+              LEAGUE_FILES_BOTTOM_GAP = 2;
 constexpr int16_t OPTION_COLUMNS[] = {3, 1}, LEAGUE_COLUMNS[] = {3, 1, 1, 1}, HALF_COLUMNS[] = {1, 1},
                   ONE_COLUMN[] = {1};
 
@@ -160,7 +161,8 @@ void LEAGUE_FILES_UPLOAD_DIALOG::build_options()
 {
     WM_MANAGER *holder = content();
     const int width = std::max(1, holder->width - 2);
-    options = new WM_GRID(0, 0, width - 1, 8 * LEAGUE_FILES_ROW_HEIGHT, LEAGUE_FILES_ROW_HEIGHT, 1, ONE_COLUMN,
+    options = new WM_GRID(0, 0, width - 1, 8 * LEAGUE_FILES_ROW_HEIGHT + LEAGUE_FILES_GAP, LEAGUE_FILES_ROW_HEIGHT, 1,
+                          ONE_COLUMN,
                           dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(options, true);
     const WM_STYLE_SET *label = dialog_style("GRID_ENTRY_LEFT");
@@ -202,7 +204,8 @@ void LEAGUE_FILES_UPLOAD_DIALOG::build_leagues()
     WM_MANAGER *holder = content();
     const int width = std::max(1, holder->width - 2);
     const int top = options->height + LEAGUE_FILES_GAP;
-    leagues = new WM_GRID(0, top, width - 1, top + (LEAGUE_FILES_LEAGUE_ROWS + 1) * LEAGUE_FILES_ROW_HEIGHT,
+    leagues = new WM_GRID(0, top, width - 1,
+                          top + (LEAGUE_FILES_LEAGUE_ROWS + 1) * LEAGUE_FILES_ROW_HEIGHT + LEAGUE_FILES_GAP,
                           LEAGUE_FILES_ROW_HEIGHT, 4, LEAGUE_COLUMNS, dialog_style("GRID_DEFAULT_FIXED_TOP"),
                           dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(leagues, true);
@@ -241,9 +244,8 @@ void LEAGUE_FILES_UPLOAD_DIALOG::build_archive_rows()
     WM_MANAGER *holder = content();
     const int width = std::max(1, holder->width - 2);
     const int top = leagues->y - holder->y + leagues->height + LEAGUE_FILES_GAP;
-    const int row_count = mode == LEAGUE_FILES_SETTINGS ? 2 : 7;
-    archive = new WM_GRID(0, top, width - 1, top + row_count * LEAGUE_FILES_ROW_HEIGHT, LEAGUE_FILES_ROW_HEIGHT, 1,
-                          ONE_COLUMN, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
+    const int bottom = std::max(top + LEAGUE_FILES_BUTTON_ROW_HEIGHT, holder->height - LEAGUE_FILES_BOTTOM_GAP);
+    archive = new WM_GRID(0, top, width - 1, bottom, LEAGUE_FILES_BUTTON_ROW_HEIGHT, 1, ONE_COLUMN, dialog_style("GRID_DEFAULT_ONLY_USED"), dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(archive, true);
     const WM_STYLE_SET *label = dialog_style("GRID_ENTRY_LEFT");
     archive->set_cell_text(0, 0, "Destination folder for archive on local drive (press ENTER):", label);
@@ -268,8 +270,7 @@ void LEAGUE_FILES_UPLOAD_DIALOG::build_archive_rows()
     archive->set_cell_text(0, 4, "Files created:", label);
     files_label = archive->set_cell_text(1, 4, "0", label);
     archive->set_column_widths(1, ONE_COLUMN);
-    archive->set_cell_text(0, 5, "", label);
-    status_line = archive->set_cell_text(0, 6, "", label);
+    status_line = archive->set_cell_text(0, 5, "", label);
 }
 
 void LEAGUE_FILES_UPLOAD_DIALOG::read_settings()
