@@ -94,18 +94,12 @@ bool BROADCAST_DIALOG::setup()
     auto add_list = [&](int row, const char *caption, intptr_t code, const char *first, const char *second,
                         bool is_first) {
         rows->set_cell_text(0, row, caption, label);
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        rows->get_cell_rectangle(1, row, &x1, &y1, &x2, &y2);
-        auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
-                                     dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, x2 - x1),
-                                     std::max(1, y2 - y1), handle_callback, self, code,
-                                     dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                     dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
-                                     dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+        WM_LIST_BOX *list = place_list_in_grid(rows, 1, row, handle_callback, self, code);
+        if (!list)
+            return;
         list->append_item(first, 1);
         list->append_item(second, 0);
         list->select_index(is_first ? 0 : 1, true);
-        place_in_grid(rows, 1, row, list);
     };
     auto add_edit = [&](int row, const char *caption, intptr_t code, const char *text, int length) {
         rows->set_cell_text(0, row, caption, label);

@@ -177,14 +177,7 @@ WM_CHECK_BOX *FTP_INFO_DIALOG::add_check_row(const char *caption, bool checked, 
 
 WM_LIST_BOX *FTP_INFO_DIALOG::add_list(int column, int row, intptr_t code)
 {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    rows->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
-    auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
-                                 dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, x2 - x1),
-                                 std::max(1, y2 - y1), handle_callback, reinterpret_cast<intptr_t>(this), code,
-                                 dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                 dialog_style("DIALOG_LIST_BOX_SCROLL_UP"), dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
-    return place_in_grid(rows, column, row, list) ? list : nullptr;
+    return place_list_in_grid(rows, column, row, handle_callback, reinterpret_cast<intptr_t>(this), code);
 }
 
 void FTP_INFO_DIALOG::add_ftp_mode_row(FTP_INFO_DIALOG *dialog, const FTP_SETTINGS &account, intptr_t value, int *row,

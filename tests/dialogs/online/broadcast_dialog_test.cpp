@@ -25,16 +25,6 @@ namespace {
 
 class BroadcastDialogTest : public OnlineDialogTest {
 protected:
-    void add_leagues(int count)
-    {
-        for (int32_t id = 2; id < 2 + count; ++id) {
-            auto added = std::make_unique<LEAGUE>();
-            added->league_id = id;
-            added->world = &world();
-            added->name.set(("League " + std::to_string(id)).c_str());
-            world().leagues.add(std::move(added));
-        }
-    }
     BROADCAST_DIALOG *open_broadcast() { return open(new BROADCAST_DIALOG()); }
     static int type(BROADCAST_DIALOG *dialog, int row, const char *text)
     {

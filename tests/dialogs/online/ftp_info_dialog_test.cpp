@@ -17,7 +17,10 @@
 #include "online_dialog_fixture.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
+#include "ui/game/enter_text_dialog.h"
+#include "ui/game/message_box.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/hyper_text.h"
@@ -283,6 +286,40 @@ TEST_F(FtpInfoDialogTest, TestsOfExampleAccountsConnectNowhere)
     EXPECT_EQ(online_dialog_boxes().back().text, "Please enter a valid URL first!");
     press(dialog, FTP_INFO_EMAIL_TEST);
     EXPECT_EQ(online_dialog_boxes().back().text, "Enter your email settings first!");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FtpInfoDialogTest, SubmittingNamesTheProblemAndWantsTheWordSubmit)
+{
+    FTP_INFO_DIALOG *dialog = open_settings(true);
+    ASSERT_NE(dialog, nullptr);
+    press(dialog, FTP_INFO_SUBMIT);
+    frames();
+    auto *box = dynamic_cast<MESSAGE_BOX *>(top_dialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title(), "Submit League to KVRN Online");
+    ASSERT_NE(box->message_label(), nullptr);
+    EXPECT_NE(std::string(box->message_label()->get_text())
+                  .find("Please correct the following problem:\n\nYou need to log in at the KVRN online league server!"),
+              std::string::npos)
+        << box->message_label()->get_text();
+    EXPECT_EQ(FTP_INFO_DIALOG::handle_callback(box, reinterpret_cast<intptr_t>(dialog), FTP_INFO_SUBMIT_CANCEL),
+              PMC_REMOVE_FROM_DIALOG_STACK);
+
+    // The confirmation itself: anything but "submit" is refused, the prompt stays.
+    EXPECT_EQ(FTP_INFO_DIALOG::handle_callback(nullptr, reinterpret_cast<intptr_t>(dialog), FTP_INFO_SUBMIT_CONFIRM),
+              PMC_REMOVE_FROM_DIALOG_STACK);
+    frames();
+    auto *prompt = dynamic_cast<ENTER_TEXT_DIALOG *>(ftp_info_sub_dialog());
+    ASSERT_NE(prompt, nullptr);
+    prompt->set_text("yes");
+    EXPECT_EQ(FTP_INFO_DIALOG::handle_callback(nullptr, reinterpret_cast<intptr_t>(dialog), FTP_INFO_SUBMIT_CONFIRMED),
+              PMC_NOTHING);
+    EXPECT_TRUE(box_shown("Submit League", "To confirm the request, you need to type the word 'submit'"));
+    EXPECT_EQ(ftp_info_sub_dialog(), prompt);
 }
 
 }  // namespace

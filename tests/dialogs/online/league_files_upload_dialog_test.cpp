@@ -27,16 +27,6 @@ namespace {
 
 class LeagueFilesUploadDialogTest : public OnlineDialogTest {
 protected:
-    void add_leagues(int count)
-    {
-        for (int32_t id = 2; id < 2 + count; ++id) {
-            auto added = std::make_unique<LEAGUE>();
-            added->league_id = id;
-            added->world = &world();
-            added->name.set(("League " + std::to_string(id)).c_str());
-            world().leagues.add(std::move(added));
-        }
-    }
     LEAGUE_FILES_UPLOAD_DIALOG *open_files(int32_t mode = LEAGUE_FILES_INTERACTIVE)
     {
         const bool settings_only = mode == LEAGUE_FILES_SETTINGS;

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -49,6 +51,17 @@ protected:
         set_msgbox_presenter(nullptr);
         database.initialized = 0;
         DialogLeagueTest::TearDown();
+    }
+    // Leagues 2, 3, ... beside the fixture's, named "League <id>".
+    void add_leagues(int count)
+    {
+        for (int32_t id = 2; id < 2 + count; ++id) {
+            auto added = std::make_unique<LEAGUE>();
+            added->league_id = id;
+            added->world = &world();
+            added->name.set(("League " + std::to_string(id)).c_str());
+            world().leagues.add(std::move(added));
+        }
     }
     // The user plays a manager of team 1, commissioner or not.
     HUMAN_MANAGER *play_as(bool commissioner)

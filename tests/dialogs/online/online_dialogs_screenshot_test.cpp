@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,23 +21,17 @@
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
-#include "platform/backend.h"
 #include "platform/folder.h"
-#include "platform/font.h"
-#include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
-#include "support/source_data.h"
+#include "support/skinned_window.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
 #include "ui/game/skin_loader.h"
-#include "ui/game/skin_names.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -131,23 +124,7 @@ TEST_F(OnlineDialogsScreenshot, ChildShowsTheDialogs)
     if (!path)
         GTEST_SKIP() << "run by OnlineDialogsScreenshotParent.DialogsAsTheUserSeesThem under Xvfb";
     online_shot_report_path = path;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = ONLINE_SHOT_TITLE;
-    mode.width = ONLINE_SHOT_WIDTH;
-    mode.height = ONLINE_SHOT_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, ONLINE_SHOT_TITLE, ONLINE_SHOT_WIDTH, ONLINE_SHOT_HEIGHT));
     message_wait_ms = 10;
     prepare_league();
     run_dialogs();

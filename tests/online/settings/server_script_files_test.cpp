@@ -17,6 +17,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "support/file_contents.h"
 #include "support/run_program.h"
 #include "support/source_data.h"
 #include "support/sqldb_server.h"
@@ -26,12 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string script_file_text(const fs::path &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 class ServerScriptFilesTest : public TestHomeFixture {
 protected:
@@ -55,7 +50,7 @@ protected:
         const std::string code = std::string("require $argv[1]; $o = ''; foreach (explode(',', '") + names
                                  + "') as $n) $o .= $GLOBALS[$n] . \"\\n\"; file_put_contents($argv[2], $o);";
         EXPECT_EQ(run_program({"php", "-r", code, temp_path("dbconfig.php").string(), out}), 0);
-        return script_file_text(out);
+        return file_text(out);
     }
 
     DATABASE database{"scripts.lg"};
@@ -82,10 +77,10 @@ TEST_F(ServerScriptFilesTest, ValuesBecomeLiteralsThatNoQuoteCanBreak)
     EXPECT_STREQ(world.mysql_database_name.c_str(), "league[%DB_NAME]db");
     EXPECT_STREQ(world.mysql_reports_url.c_str(), "http://www.x.org/league reports/");
     EXPECT_STREQ(world.mysql_reports_path.c_str(), "/league/reports/");
-    const std::string access = script_file_text(temp_path(".htaccess"));
+    const std::string access = file_text(temp_path(".htaccess"));
     EXPECT_NE(access.find("RewriteBase /league/reports/\n"), std::string::npos);
     EXPECT_NE(access.find("http://www.x.org/league%20reports/"), std::string::npos);
-    EXPECT_EQ(script_file_text(temp_path("index.php")), script_file_text(scripts / "index.php"));
+    EXPECT_EQ(file_text(temp_path("index.php")), file_text(scripts / "index.php"));
 }
 
 TEST_F(ServerScriptFilesTest, MissingTemplatesGiveTheirErrors)

@@ -18,7 +18,9 @@
 #include "model/world/world.h"
 #include "php_test_server.h"
 #include "platform/folder.h"
+#include "support/file_contents.h"
 #include "support/ftp_test_server.h"
+#include "support/smtp_sink.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "utilities/program_log.h"
@@ -37,12 +39,6 @@ int record_box(const MSGBOX_REQUEST &request)
     shown_boxes.push_back({request.title ? request.title : "", request.text ? request.text : "",
                            request.detail ? request.detail : "", request.identifier ? request.identifier : ""});
     return msgbox_default_answer(request.kind);
-}
-
-std::string connection_file_text(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 class SettingsConnectionTest : public TestHomeFixture {
@@ -111,8 +107,8 @@ TEST_F(SettingsConnectionTest, EachAccountUploadsTheTestPage)
         ASSERT_EQ(shown_boxes.size(), 1u);
         EXPECT_EQ(shown_boxes[0].title, "FTP Connection");
         EXPECT_EQ(shown_boxes[0].help, FTP_TEST_HELP_KEY);
-        EXPECT_EQ(connection_file_text(server.root + "/" + area + "/" + group + "/index.html"),
-                  connection_file_text(source_data_folder() + "/templates/test_page.tpl"));
+        EXPECT_EQ(file_text(server.root + "/" + area + "/" + group + "/index.html"),
+                  file_text(source_data_folder() + "/templates/test_page.tpl"));
     }
     account.password = "wrong password";
     shown_boxes.clear();
@@ -144,26 +140,11 @@ TEST_F(SettingsConnectionTest, TheLeagueFileAddressFindsIndexHtmlAndKeepsItsSlas
     EXPECT_NE(shown_boxes.back().text.find("HTML connection test failed."), std::string::npos);
 }
 
-bool read_settings_smtp_sink(std::string *host, int32_t *port, std::string *maildir)
-{
-    std::map<std::string, std::string> values;
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/smtp-default.env");
-    for (std::string line; std::getline(file, line);)
-        if (line.find('=') != std::string::npos)
-            values[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
-    if (values["KVRN_SMTP_PORT"].empty())
-        return false;
-    *host = values["KVRN_SMTP_HOST"];
-    *port = std::stoi(values["KVRN_SMTP_PORT"]);
-    *maildir = values["KVRN_SMTP_MAILDIR"];
-    return true;
-}
-
 TEST_F(SettingsConnectionTest, TheMailTestReachesTheSinkAndAWrongPortSaysWhy)
 {
     std::string host, maildir;
     int32_t port = 0;
-    if (!read_settings_smtp_sink(&host, &port, &maildir))
+    if (!read_smtp_sink(&host, &port, &maildir))
         GTEST_SKIP() << "no test SMTP sink (scripts/services start)";
     WORLD world(nullptr);
     world.smtp_server = host.c_str();
@@ -179,7 +160,7 @@ TEST_F(SettingsConnectionTest, TheMailTestReachesTheSinkAndAWrongPortSaysWhy)
     EXPECT_EQ(shown_boxes[0].text, "A test e-mail was sent.");
     bool is_delivered = false;
     for (const auto &entry : fs::directory_iterator(maildir + "/new")) {
-        const std::string mail = connection_file_text(entry.path().string());
+        const std::string mail = file_text(entry.path().string());
         if (mail.find("<" + address + ">") != std::string::npos && mail.find("KVRN Email Test") != std::string::npos) {
             is_delivered = true;
             fs::remove(entry.path());
