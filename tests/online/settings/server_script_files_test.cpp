@@ -148,6 +148,32 @@ TEST_F(ServerScriptFilesTest, IndexServesAStoredReportAndNothingElse)
         }
         EXPECT_EQ(php.get("/dbconfig.php").rfind("HTTP/1.0 403", 0), 0u);
     }
+    if (php.running()) {
+        // The unpack script: batch lines into rows (bound values), plain
+        // names and codes b to h only, other files below its folder, the
+        // archive deleted after.
+        const std::string folder = database.temp_folder->native_path();
+        fs::copy_file(scripts / "unpackreports.php", folder + "/unpackreports.php");
+        const std::string script =
+            "import io, sys, tarfile\n"
+            "batch = b'\\0' + b'c\\tteam_3_home\\t<p>Team \\'three\\'</p>\\n' + b'z\\tbad_code\\tx\\n'"
+            " + b'b\\t../escape\\tx\\n' + b'b\\tleague_100_home\\t<p>New home</p>\\n'\n"
+            "with tarfile.open(sys.argv[1] + '/reports.tar.gz', 'w:gz', format=tarfile.USTAR_FORMAT) as t:\n"
+            "    for name, data in (('reports_1.txt', batch), ('html/images/logo.png', b'png'), ('../evil.txt', b'x')):\n"
+            "        info = tarfile.TarInfo(name); info.size = len(data); t.addfile(info, io.BytesIO(data))\n";
+        write_file_text(home.path() + "/make_reports.py", script);
+        ASSERT_EQ(run_program({"python3", home.path() + "/make_reports.py", folder}), 0);
+        const std::string unpacked = php.get("/unpackreports.php");
+        // The bad code and the folder name skipped; PHP drops the entry that climbs out.
+        EXPECT_NE(unpacked.find("Reports stored: 2\nFiles written: 1\n"), std::string::npos) << unpacked;
+        EXPECT_FALSE(fs::exists(folder + "/reports.tar.gz"));
+        EXPECT_EQ(file_text(folder + "/html/images/logo.png"), "png");
+        EXPECT_FALSE(fs::exists(home.path() + "/evil.txt"));
+        EXPECT_FALSE(fs::exists(folder + "/evil.txt"));
+        EXPECT_NE(php.get("/index.php?folder=teams&report=team_3_home").find("<p>Team 'three'</p>"), std::string::npos);
+        EXPECT_NE(php.get("/index.php?folder=leagues&report=league_100_home").find("<p>New home</p>"),
+                  std::string::npos);
+    }
     server->run_mysql_query(("DROP TABLE `" + table + "`").c_str(), nullptr, nullptr);
     if (!php.running())
         GTEST_SKIP() << "no php web server";

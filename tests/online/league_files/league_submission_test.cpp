@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../league_files/league_files_fixture.h"
+#include "league_files_fixture.h"
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
