@@ -323,3 +323,20 @@ TEST_F(FtpInfoDialogTest, SubmittingNamesTheProblemAndWantsTheWordSubmit)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FtpInfoDialogTest, AClickOnSaveAndCloseWritesTheChangedOptionAndCloses)
+{
+    FTP_INFO_DIALOG *dialog = open_settings(false);
+    ASSERT_NE(dialog, nullptr);
+    toggle(dialog, FTP_INFO_PREFER_HTML, true);
+    click(dialog->button_of_kind(DIALOG_BUTTON_POSITIVE));
+    EXPECT_NE(top_dialog(), dialog);   // closed
+    int32_t stored = -1;
+    ASSERT_TRUE(database.settings_file->read_int(PREFER_HTML_SETTING, &stored));
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(world().prefer_html, 1);
+}
+
+}  // namespace
