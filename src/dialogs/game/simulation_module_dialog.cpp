@@ -84,18 +84,7 @@ SIMULATION_MODULE_DIALOG::~SIMULATION_MODULE_DIALOG() = default;
 
 WM_LIST_BOX *SIMULATION_MODULE_DIALOG::add_list(int column, int row, intptr_t action)
 {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    grid->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
-    auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
-                                 dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, x2 - x1),
-                                 std::max(1, y2 - y1), handle_callback, reinterpret_cast<intptr_t>(this), action,
-                                 dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"), dialog_style("DIALOG_LIST_BOX_SCROLL_UP"),
-                                 dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
-    if (!grid->set_cell(column, row, list)) {
-        delete list;
-        return nullptr;
-    }
-    return list;
+    return place_list_in_grid(grid, column, row, handle_callback, reinterpret_cast<intptr_t>(this), action);
 }
 
 void SIMULATION_MODULE_DIALOG::fill_league_list(WM_LIST_BOX *list, int32_t selected)

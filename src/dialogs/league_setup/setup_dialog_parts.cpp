@@ -2,9 +2,12 @@
 // and bottom-button helpers of the dialogs.
 #include "dialogs/league_setup/setup_dialog_parts.h"
 
+#include <algorithm>
+
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/wm_manager.h"
 
 const WM_STYLE_SET *dialog_style(const char *name)
@@ -18,6 +21,19 @@ bool place_in_grid(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
         return true;
     delete object;
     return false;
+}
+
+WM_LIST_BOX *place_list_in_grid(WM_GRID *grid, int column, int row, WM_CALLBACK callback, intptr_t data,
+                                intptr_t code)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    grid->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
+    auto *list = new WM_LIST_BOX(dialog_style("DIALOG_LIST_BOX_ITEM"), dialog_style("DIALOG_LIST_BOX_POPUP"),
+                                 dialog_style("DIALOG_LIST_BOX_READOUT"), 0, 0, std::max(1, x2 - x1),
+                                 std::max(1, y2 - y1), callback, data, code,
+                                 dialog_style("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
+                                 dialog_style("DIALOG_LIST_BOX_SCROLL_UP"), dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
+    return place_in_grid(grid, column, row, list) ? list : nullptr;
 }
 
 int control_row_height()

@@ -10,6 +10,7 @@
 
 class WM_BUTTON;
 class WM_GRID;
+class WM_LIST_BOX;
 class WM_MANAGER;
 class WM_STYLE_SET;
 
@@ -17,6 +18,10 @@ class WM_STYLE_SET;
 const WM_STYLE_SET *dialog_style(const char *name);
 // The object into the grid's cell; a refused object is deleted, and false.
 bool place_in_grid(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object);
+// A dialog list box that fills the grid's cell and reports to callback
+// with data and code; null (and deleted) when the cell refuses it.
+WM_LIST_BOX *place_list_in_grid(WM_GRID *grid, int column, int row, WM_CALLBACK callback, intptr_t data,
+                                intptr_t code);
 // The skin's "DIALOG_DEFAULT_CONTROL_HEIGHT", else 24.
 int control_row_height();
 // The leading integer of a text, sign included, digits past the ninth

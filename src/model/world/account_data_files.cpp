@@ -56,7 +56,7 @@ const ACCOUNT_FILE_KIND &kind_of(ACCOUNT_FILE which)
 // The league's key for the file, blanks trimmed; an empty one is the
 // program's default, written into db.cfg so that both sides of an exchange
 // name the key they share. The suffix is appended to either.
-CIPHER_KEY account_file_key(const DATABASE &database, const ACCOUNT_FILE_KIND &kind)
+VOND_STRING account_key_text(const DATABASE &database, const ACCOUNT_FILE_KIND &kind)
 {
     CONFIG_FILE *settings = database.settings_file.get();
     VOND_STRING text;
@@ -68,7 +68,12 @@ CIPHER_KEY account_file_key(const DATABASE &database, const ACCOUNT_FILE_KIND &k
         if (settings)
             settings->write_string(kind.key_setting, text);
     }
-    const CIPHER_KEY key(text.c_str());
+    return text;
+}
+
+CIPHER_KEY account_file_key(const DATABASE &database, const ACCOUNT_FILE_KIND &kind)
+{
+    const CIPHER_KEY key(account_key_text(database, kind).c_str());
     return key.joined(cipher_key_setting(ACCOUNTS_KEY_SUFFIX_SETTING));
 }
 
@@ -236,6 +241,11 @@ bool active_manager_is_commissioner(const DATABASE &database)
     context.settings = database.settings_file.get();
     context.world_id = database.world ? database.world->world_id.c_str() : "";
     return manager->is_commissioner(context);
+}
+
+VOND_STRING read_account_file_key(const DATABASE &database, ACCOUNT_FILE which)
+{
+    return account_key_text(database, kind_of(which));
 }
 
 bool save_accounts_data(DATABASE *database, ACCOUNT_FILE which)

@@ -4,6 +4,8 @@
 // accounts ("accountsdata_commish.dat"), every text enciphered.
 #pragma once
 
+#include "platform/vond_string.h"
+
 class DATABASE;
 
 enum class ACCOUNT_FILE {
@@ -28,6 +30,10 @@ constexpr const char *COMMISH_ACCOUNT_KEY_SETTING = "key_commish";
 // An account is its six texts, int32 port, int32 mode, three switch bytes;
 // every group ends with int32 1234. Each text is a VOND_STRING of the
 // string cipher's output under the file's key.
+
+// The league's key of the file, trimmed; an empty or missing one is the
+// program's default key, which is then written into "db.cfg".
+VOND_STRING read_account_file_key(const DATABASE &database, ACCOUNT_FILE which);
 
 // The database's active manager holds commissioner rights in its world.
 bool active_manager_is_commissioner(const DATABASE &database);

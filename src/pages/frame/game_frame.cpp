@@ -28,6 +28,7 @@
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/top_bar_commands.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
@@ -153,6 +154,13 @@ int open_simulation_module()
     return open_bar_dialog(new SIMULATION_MODULE_DIALOG());
 }
 
+int open_online_league_settings()
+{
+    DIALOG_BASE *(*make)() = ui_game_hooks().make_online_league_settings_dialog;
+    DIALOG_BASE *dialog = make ? make() : nullptr;
+    return dialog ? open_bar_dialog(dialog) : PMC_NOTHING;
+}
+
 int go_to_start_screen()
 {
     return return_to_start_screen(wm_toolkit.page_manager);
@@ -224,7 +232,7 @@ void install_frame_commands()
         {league, "Add / Edit Human Managers", FC_EDIT_HUMAN_MANAGERS, game_loaded, open_edit_managers, false},
         {league, "Select Manager", FC_SELECT_MANAGER, game_loaded, open_select_manager, false},
         {league, "Simulation Module", FC_SIMULATION_MODULE, game_loaded, open_simulation_module, true},
-        {league, "Online League Settings", FC_ONLINE_LEAGUE_SETTINGS, game_loaded, nullptr, false},
+        {league, "Online League Settings", FC_ONLINE_LEAGUE_SETTINGS, game_loaded, open_online_league_settings, false},
         {league, "Database Info", FC_DATABASE_INFO, nullptr, open_database_info_page, true},
         {league, "Credits", FC_CREDITS, nullptr, nullptr, false},
     };

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+class DIALOG_BASE;
 class FOLDER;
 class PAGE_LINK;
 class WM_BUTTON;
@@ -60,6 +61,9 @@ struct UI_GAME_HOOKS {
     // pages show a newly installed report background. Null while no page
     // layout keeps such a cache.
     void (*clear_web_image_cache)() = nullptr;
+    // The online league settings dialog for the loaded league, built and
+    // not yet opened; null without a league (or while no dialog exists).
+    DIALOG_BASE *(*make_online_league_settings_dialog)() = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.

@@ -55,6 +55,21 @@ inline std::string run_command(const std::string &command, int *status = nullptr
     return output;
 }
 
+// A 150 x 150 PNG logo written by Python's zlib at path; scratch is a
+// folder for the script.
+inline bool write_test_logo(const std::string &scratch, const std::string &path)
+{
+    const std::string script =
+        "import struct, sys, zlib\n"
+        "def chunk(kind, data): return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))\n"
+        "rows = b''.join(b'\\x00' + b'\\x30\\x60\\x90' * 150 for _ in range(150))\n"
+        "png = b'\\x89PNG\\r\\n\\x1a\\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 150, 150, 8, 2, 0, 0, 0))\n"
+        "png += chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b'')\n"
+        "open(sys.argv[1], 'wb').write(png)\n";
+    write_file_text(scratch + "/logo.py", script);
+    return run_command("python3 '" + scratch + "/logo.py' '" + path + "' 2>&1").empty();
+}
+
 inline std::string world_files_reply(const std::string &records)
 {
     return fake_reply("<SUCCESS sessionid=\"41\"/><WORLDFILES>" + records + "</WORLDFILES>");

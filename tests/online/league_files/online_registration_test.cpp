@@ -99,17 +99,7 @@ TEST_F(OnlineRegistrationTest, LogoUploadSendsEachLogoFileThatExists)
     // A supplied 150 x 150 logo under the league's own name.
     VOND_STRING logo_name;
     main_league->make_logo_file_name(&logo_name, true);
-    const std::string script =
-        "import struct, sys, zlib\n"
-        "def chunk(kind, data): return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))\n"
-        "rows = b''.join(b'\\x00' + b'\\x30\\x60\\x90' * 150 for _ in range(150))\n"
-        "png = b'\\x89PNG\\r\\n\\x1a\\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 150, 150, 8, 2, 0, 0, 0))\n"
-        "png += chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b'')\n"
-        "open(sys.argv[1], 'wb').write(png)\n";
-    write_file_text(home.path() + "/logo.py", script);
-    ASSERT_EQ(league_files_test::run_command("python3 '" + home.path() + "/logo.py' '"
-                                             + league.league_logos_folder->native_path(logo_name.c_str()) + "' 2>&1"),
-              "");
+    ASSERT_TRUE(league_files_test::write_test_logo(home.path(), league.league_logos_folder->native_path(logo_name.c_str())));
     ASSERT_TRUE(server_interface().upload_league_logo());
     const std::vector<FAKE_REQUEST> sent = files.requests();
     int existing = league.league_logos_folder->file_exists(main_league->logo_file.c_str()) ? 1 : 0;

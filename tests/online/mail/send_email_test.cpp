@@ -11,22 +11,9 @@
 #include <map>
 #include <string>
 
-namespace {
+#include "support/smtp_sink.h"
 
-bool read_smtp_sink(std::string *host, int32_t *port, std::string *maildir)
-{
-    std::map<std::string, std::string> values;
-    std::ifstream file(std::string(KVRN_TEST_DATA_DIR) + "/../build/services/smtp-default.env");
-    for (std::string line; std::getline(file, line);)
-        if (line.find('=') != std::string::npos)
-            values[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
-    if (values["KVRN_SMTP_PORT"].empty())
-        return false;
-    *host = values["KVRN_SMTP_HOST"];
-    *port = std::stoi(values["KVRN_SMTP_PORT"]);
-    *maildir = values["KVRN_SMTP_MAILDIR"];
-    return true;
-}
+namespace {
 
 // Subject, content type and body of the sink's mail to that address, as
 // Python's email package reads them (one per line); empty when none came.

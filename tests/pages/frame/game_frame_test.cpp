@@ -137,7 +137,7 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
     }
     // New Game replaces the running world, so its own tests click it.
     EXPECT_TRUE(item(bar->game_menu, "New Game")->is_enabled());
-    for (const char *greyed : {"Game Setup", "Credits", "Online League Settings"})
+    for (const char *greyed : {"Game Setup", "Credits"})
         EXPECT_FALSE(item(bar->league_menu, greyed)->is_enabled()) << greyed;
 }
 
