@@ -27,7 +27,7 @@ namespace {
 constexpr int LEAGUE_FILES_WIDTH = 700, LEAGUE_FILES_HEIGHT = 630, LEAGUE_FILES_ROW_HEIGHT = 20,
               LEAGUE_FILES_BUTTON_ROW_HEIGHT = 22, LEAGUE_FILES_LEAGUE_ROWS = 11, LEAGUE_FILES_GAP = 4,
               LEAGUE_FILES_BOTTOM_GAP = 2;
-constexpr int16_t OPTION_COLUMNS[] = {3, 1}, LEAGUE_COLUMNS[] = {3, 1, 1, 1}, HALF_COLUMNS[] = {1, 1},
+constexpr int16_t LEAGUE_FILES_OPTION_COLUMNS[] = {3, 1}, LEAGUE_FILES_COLUMNS[] = {3, 1, 1, 1}, LEAGUE_FILES_HALF_COLUMNS[] = {1, 1},
                   ONE_COLUMN[] = {1};
 
 WM_CHECK_BOX *entry_box(const LEAGUE_FILES_UPLOAD_ENTRY &entry, int slot)
@@ -167,7 +167,7 @@ void LEAGUE_FILES_UPLOAD_DIALOG::build_options()
     holder->add_child(options, true);
     const WM_STYLE_SET *label = dialog_style("GRID_ENTRY_LEFT");
     options->set_cell_text(0, 0, "Include", dialog_style("GRID_TITLE_LEFT"));
-    options->set_column_widths(2, OPTION_COLUMNS);
+    options->set_column_widths(2, LEAGUE_FILES_OPTION_COLUMNS);
     struct DAY_ROW {
         const char *caption;
         DAY_FILTER *filter;
@@ -206,7 +206,7 @@ void LEAGUE_FILES_UPLOAD_DIALOG::build_leagues()
     const int top = options->height + LEAGUE_FILES_GAP;
     leagues = new WM_GRID(0, top, width - 1,
                           top + (LEAGUE_FILES_LEAGUE_ROWS + 1) * LEAGUE_FILES_ROW_HEIGHT + LEAGUE_FILES_GAP,
-                          LEAGUE_FILES_ROW_HEIGHT, 4, LEAGUE_COLUMNS, dialog_style("GRID_DEFAULT_FIXED_TOP"),
+                          LEAGUE_FILES_ROW_HEIGHT, 4, LEAGUE_FILES_COLUMNS, dialog_style("GRID_DEFAULT_FIXED_TOP"),
                           dialog_style("TABLE_SCROLLBAR"));
     holder->add_child(leagues, true);
     const WM_STYLE_SET *header = dialog_style("GRID_TITLE_LEFT"), *label = dialog_style("GRID_ENTRY_LEFT");
@@ -253,7 +253,7 @@ void LEAGUE_FILES_UPLOAD_DIALOG::build_archive_rows()
     destination_edit = place_in_grid(archive, 0, 1, edit) ? edit : nullptr;
     if (mode == LEAGUE_FILES_SETTINGS)
         return;
-    archive->set_column_widths(2, HALF_COLUMNS);
+    archive->set_column_widths(2, LEAGUE_FILES_HALF_COLUMNS);
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const WM_STYLE_SET *button = dialog_style("DIALOG_BUTTON");
     create_archive_button = archive->set_cell_button(0, 2, "Create archive", button, handle_callback, self,

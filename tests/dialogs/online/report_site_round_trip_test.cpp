@@ -3,7 +3,8 @@
 // the loopback FTP server, the unpack address opened by the dialog fetched
 // from "php -S" serving the FTP folder, one table row per report in the
 // test MariaDB, and a team page served back equal to the local file with
-// TAB, CR and LF as spaces. The server scripts are the tests' stand-ins.
+// TAB, CR and LF as spaces. The server scripts are the shipped ones, made
+// as the commissioner's "Create PHP server script files" makes them.
 #include "dialogs/online/ftp_upload_dialog.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,15 @@
 #include <map>
 #include <string>
 
+#include "online/settings/server_script_files.h"
+#include "platform/mysql/mysql_database.h"
 #include "report_dialogs_fixture.h"
 #include "reports/engine/reports_set.h"
 #include "support/ftp_test_server.h"
 #include "support/run_program.h"
+#include "support/source_data.h"
 #include "support/spawned_server.h"
+#include "support/sqldb_server.h"
 #include "ui/toolkit/page_manager_code.h"
 
 namespace {
@@ -56,23 +61,27 @@ protected:
         world().report_upload.url = ("http://127.0.0.1:" + std::to_string(web_port)).c_str();
         world().report_upload_mode = 2;
         // The unpack script the upload sends, and the site's other scripts
-        // as the league files upload would have put them there.
-        const std::string scripts = std::string(KVRN_TEST_DATA_DIR) + "/dialogs/online/data/report_site";
+        // as the commissioner makes them and the league files upload puts
+        // them there.
         FOLDER online_scripts("$MYCUSTDATA/online_scripts", true);
-        std::filesystem::copy_file(scripts + "/unpackreports.php", online_scripts.native_path("unpackreports.php"));
-        std::filesystem::copy_file(scripts + "/index.php", served + "/index.php");
+        for (const char *name : {"dbconfig.php", "htaccess.txt", "index.php", "unpackreports.php"})
+            std::filesystem::copy_file(source_data_folder() + "/online_scripts/" + name,
+                                       online_scripts.native_path(name));
         table = "reports_round_trip_" + std::to_string(getpid());
-        write_file_text(served + "/dbconfig.php",
-                        "<?php\n$db_host = '" + mysql["KVRN_MYSQL_HOST"] + "';\n$db_port = " + mysql["KVRN_MYSQL_PORT"] +
-                            ";\n$db_user = '" + mysql["KVRN_MYSQL_USER"] + "';\n$db_password = '" +
-                            mysql["KVRN_MYSQL_PASSWORD"] + "';\n$db_name = '" + mysql["KVRN_MYSQL_DATABASE"] +
-                            "';\n$db_table = '" + table + "';\n");
+        const SERVER_SCRIPT_VALUES values = {mysql["KVRN_MYSQL_DATABASE"], table, mysql["KVRN_MYSQL_HOST"],
+                                             mysql["KVRN_MYSQL_PORT"],     mysql["KVRN_MYSQL_USER"],
+                                             mysql["KVRN_MYSQL_PASSWORD"], world().report_upload.url.c_str(), "/"};
+        std::string error;
+        ASSERT_TRUE(create_server_script_files(&database, values, &error)) << error;
+        for (const char *name : {"dbconfig.php", "index.php"})
+            std::filesystem::copy_file(database.temp_folder->native_path(name), served + "/" + name);
         ASSERT_TRUE(web.start({"/usr/bin/php", "-S", "127.0.0.1:" + std::to_string(web_port), "-t", served}, web_port));
     }
     void TearDown() override
     {
-        if (!table.empty())
-            fetch("index.php?drop=1");
+        std::string skip;
+        if (std::unique_ptr<MYSQL_DATABASE> server = table.empty() ? nullptr : open_test_server(&skip))
+            server->run_mysql_query(("DROP TABLE IF EXISTS `" + table + "`").c_str(), nullptr, nullptr);
         web.stop();
         if (!area.empty())
             std::filesystem::remove_all(served);
@@ -132,12 +141,11 @@ TEST_F(ReportSiteRoundTripTest, TheUnpackedSiteServesEachReportFromItsTable)
     }
     ASSERT_GT(reports, 0);
     ASSERT_FALSE(team_name.empty());
-    EXPECT_EQ(fetch(unpack_address), "Unpacked " + std::to_string(reports) + " reports.");
-    EXPECT_EQ(fetch("index.php?count=1"), std::to_string(reports));
+    EXPECT_EQ(fetch(unpack_address).rfind("Reports stored: " + std::to_string(reports) + "\n", 0), 0u);
 
     std::string local = file_text(database.html_teams_folder->native_path((team_name + ".html").c_str()));
     std::replace_if(local.begin(), local.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
-    EXPECT_EQ(fetch("index.php?code=c&name=" + team_name), local);
+    EXPECT_EQ(fetch("index.php?folder=teams&report=" + team_name), local);
     EXPECT_NE(local.find("  second line </html>"), std::string::npos);
 }
 
