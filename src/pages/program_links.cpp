@@ -5,6 +5,7 @@
 #include "ai/front_office.h"
 #include "dialogs/dialogs_links.h"
 #include "dialogs/game/help_opener.h"
+#include "dialogs/online/zeft_gm_request_dialog.h"
 #include "app/app_area_hooks.h"
 #include "browser/browser_navigation.h"
 #include "browser/html/html_style.h"
@@ -59,6 +60,8 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     hooks.page_visited = refresh_page_history_entry;
     hooks.player_dropped = forward_player_drop;
     hooks.clear_web_image_cache = clear_web_image_cache;
+    hooks.poll_online_gm_request = [](WM_PAGE_BASE *bar) { poll_online_gm_request(bar); };
+    hooks.send_online_world_data = send_online_world_data;
     set_help_hooks(&hooks);
     return hooks;
 }

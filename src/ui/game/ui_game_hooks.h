@@ -60,6 +60,13 @@ struct UI_GAME_HOOKS {
     // pages show a newly installed report background. Null while no page
     // layout keeps such a cache.
     void (*clear_web_image_cache)() = nullptr;
+    // The top bar's online league calls, made from its monitor; each blocks
+    // at most one HTTP time-out. The poll for a pending GM request runs
+    // every frame (the hook asks the server at most every two minutes,
+    // and opens the request over the bar); the world data goes to the
+    // league server (act 124) once the managers were changed. Null: nothing.
+    void (*poll_online_gm_request)(WM_PAGE_BASE *bar) = nullptr;
+    void (*send_online_world_data)() = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.
