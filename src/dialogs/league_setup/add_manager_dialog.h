@@ -15,6 +15,7 @@
 class DATABASE;
 class DATE_SELECTOR;
 class HUMAN_MANAGER;
+class TEAM;
 class WM_CHECK_BOX;
 class WM_GRID;
 class WM_LIST_BOX;
