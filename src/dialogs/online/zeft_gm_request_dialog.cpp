@@ -98,7 +98,7 @@ bool ZEFT_GM_REQUEST_DIALOG::fill()
             return true;
         }
     }
-    std::string shown = "You have a GM request for a team in this league!\n\n";
+    shown = "You have a GM request for a team in this league!\n\n";
     if (online) {
         shown += online->user_info.c_str();
         if (!online->gm_message.is_empty())

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/game/dialog_base.h"
@@ -42,6 +43,7 @@ public:
     const std::vector<TEAM *> &candidate_teams() const { return teams; }
     const std::vector<WM_BUTTON *> &assign_buttons() const { return buttons; }
     HYPER_TEXT *request_text() const { return text; }
+    const std::string &shown_request() const { return shown; }
     WM_GRID *team_grid() const { return grid; }
     WM_BUTTON *reject_button() const { return reject; }
 
@@ -53,6 +55,7 @@ private:
     HYPER_TEXT *text = nullptr;         // children of the content area
     WM_GRID *grid = nullptr;
     WM_BUTTON *reject = nullptr;
+    std::string shown;                  // the request text as set
     bool is_first_fill = true;
     bool refresh_requested = false;
     bool close_requested = false;

@@ -17,6 +17,9 @@
 #include "online/server/online_league_interface.h"
 #include "support/dialog_league_fixture.h"
 #include "support/online_session_fixture.h"
+#include "ui/game/message_box.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/screen_object.h"
 #include "utilities/program_log.h"
 
 struct SHOWN_BOX {
@@ -71,6 +74,7 @@ protected:
         world().online_world_name.set(registered ? "ServerKeyDb" : "");
     }
 
+    static int ignore_opener(WM_SCREEN_OBJECT *, intptr_t, intptr_t) { return PMC_NOTHING; }
     static ONLINE_LEAGUE_INTERFACE &online() { return *online_league_interface(); }
 
     // A login the server accepts; its requests then forgotten.
@@ -96,10 +100,15 @@ protected:
         return all.empty() ? FAKE_REQUEST() : all.back();
     }
 
+    // Shown through msgbox or error_msgbox, or open on the dialog stack.
     static bool box_shown(const std::string &title, const std::string &text)
     {
         for (const SHOWN_BOX &box : shown_online_boxes())
             if (box.title == title && box.text == text)
+                return true;
+        for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+            if (auto *box = dynamic_cast<MESSAGE_BOX *>(dialog);
+                box && box->get_title() == title && box->message_label() && box->message_label()->get_text() == text)
                 return true;
         return false;
     }
@@ -109,6 +118,9 @@ protected:
         std::string all;
         for (const SHOWN_BOX &box : shown_online_boxes())
             all += "[" + box.title + "] " + box.text + "\n";
+        for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+            if (auto *box = dynamic_cast<MESSAGE_BOX *>(dialog); box && box->message_label())
+                all += std::string("open [") + box->get_title() + "] " + box->message_label()->get_text() + "\n";
         return all;
     }
 

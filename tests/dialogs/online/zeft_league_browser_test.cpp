@@ -20,11 +20,6 @@
 
 namespace {
 
-int ignore_opener(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
-{
-    return PMC_NOTHING;
-}
-
 // The conditions element's attributes as Python's xml.etree reads them,
 // one "name=value" a line, or "parse error".
 std::string parsed_by_python(const std::string &document, const std::string &folder)
