@@ -74,6 +74,21 @@ bool upload_progress(int32_t percentage)
     return progress_bar_dialog_cancelled();
 }
 
+std::vector<std::string> transfer_log_lines(const char *log)
+{
+    std::string text = log ? log : "";
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 ZEFT_UPLOAD_DIALOG::ZEFT_UPLOAD_DIALOG(intptr_t help_id, intptr_t close_id, WM_CALLBACK callback,
                                        int32_t is_automation, bool save_first)
     : DIALOG_BASE(-1, -1, UPLOAD_WIDTH, UPLOAD_HEIGHT, "Upload league file",
@@ -225,15 +240,8 @@ bool ZEFT_UPLOAD_DIALOG::run_upload(FTP_CLIENT *ftp, VOND_STRING *text)
         } else {
             add_log_line("Error: Could not upload archive file. The following lines show the FTP log:");
             text->set(UPLOAD_FAILED);
-            std::string transfer_log = ftp->last_transfer_log.c_str();
-            for (size_t at = transfer_log.find("\r\n"); at != std::string::npos; at = transfer_log.find("\r\n", at))
-                transfer_log.erase(at, 1);
-            size_t start = 0;
-            while (start <= transfer_log.size()) {
-                const size_t end = std::min(transfer_log.find('\n', start), transfer_log.size());
-                add_log_line(transfer_log.substr(start, end - start).c_str());
-                start = end + 1;
-            }
+            for (const std::string &logged : transfer_log_lines(ftp->last_transfer_log.c_str()))
+                add_log_line(logged.c_str());
         }
     }
     if (!line.empty()) {

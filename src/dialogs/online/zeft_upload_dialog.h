@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/folder.h"
 #include "platform/vond_string.h"
@@ -29,6 +30,8 @@ constexpr int32_t ZEFT_UPLOAD_CALLBACK_RATE_MS = 250;
 extern int32_t zeft_league_file_size;
 // The upload client's progress: the bar and its text; true cancels.
 bool upload_progress(int32_t percentage);
+// A transfer log's lines ("\r\n" or "\n" ends), empty ones dropped.
+std::vector<std::string> transfer_log_lines(const char *log);
 
 class ZEFT_UPLOAD_DIALOG : public DIALOG_BASE {
 public:
