@@ -194,6 +194,21 @@ TEST_F(ZeftUploadDialogTest, AFailedUploadLogsTheTransferLogLineByLineAndRegiste
     EXPECT_EQ(std::find(sent.begin(), sent.end(), "122"), sent.end()) << "nothing registered";
 }
 
+TEST_F(ZeftUploadDialogTest, TheProgressMovesTheBarAndEscapeCancels)
+{
+    EXPECT_FALSE(upload_progress(10)) << "no progress dialog, nothing to cancel";
+    zeft_league_file_size = 10240;
+    open_progress_bar_dialog("Uploading League File", "Please wait...", 100, 1);
+    EXPECT_FALSE(upload_progress(40));
+    ASSERT_NE(get_progress_bar_dialog(), nullptr);
+    EXPECT_EQ(get_progress_bar_dialog()->get_position(), 40);
+    EXPECT_STREQ(get_progress_bar_dialog()->get_hint(), "Uploading 10.00 KB");
+    last_key = VK_ESCAPE;
+    EXPECT_TRUE(upload_progress(41)) << "a cancel aborts the transfer";
+    close_progress_bar_dialog();
+    zeft_league_file_size = 0;
+}
+
 TEST(ZeftUploadTransferLog, EachLineIsItsOwnRowWithoutEmptyOnes)
 {
     struct CASE {
