@@ -87,7 +87,7 @@ void ADD_MANAGER_DIALOG::build_manager_form()
         form->set_cell_text(0, row, "ZEFT user name", label);
         if (manager->online_user_id < 1)
             online_user = form->set_cell_button(1, row, "Click to assign an ZEFT user account",
-                                                dialog_style("DIALOG_BUTTON"), handle_callback, self,
+                                                dialog_style("GRID_ENTRY_BUTTON"), handle_callback, self,
                                                 MANAGER_LINK_ONLINE_USER + manager->player_id, BUTTON_ON_RELEASE);
         else
             form->set_cell_text(1, row, manager->online_user_name.c_str(), label);

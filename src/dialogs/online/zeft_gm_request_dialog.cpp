@@ -122,7 +122,7 @@ bool ZEFT_GM_REQUEST_DIALOG::fill()
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     for (size_t n = 0; n < teams.size(); ++n) {
         grid->set_cell_text(0, int(n), teams[n]->get_name_copy(true).c_str(), dialog_style("GRID_ENTRY_LEFT"));
-        if (WM_BUTTON *button = grid->set_cell_button(1, int(n), "Assign", dialog_style("DIALOG_BUTTON"),
+        if (WM_BUTTON *button = grid->set_cell_button(1, int(n), "Assign", dialog_style("GRID_ENTRY_BUTTON"),
                                                       handle_callback, self, ZEFT_GM_REQUEST_ASSIGN + intptr_t(n),
                                                       BUTTON_ON_RELEASE))
             buttons.push_back(button);

@@ -221,7 +221,7 @@ bool ZEFT_LEAGUE_BROWSER::show_results()
     results_shown = true;
     sync_new_search_button();
     WM_MANAGER *holder = content();
-    static constexpr int16_t WIDTHS[] = {300, 60, 50, 90, 90, 50, 50, 100};
+    static constexpr int16_t WIDTHS[] = {260, 55, 45, 80, 80, 45, 45, 120};
     results = create_grid_with_background(holder, 4, 4, holder->width - 5, holder->height - 5, BROWSER_ROW_HEIGHT, 8,
                                           WIDTHS, dialog_style("GRID"), dialog_style("TABLE_SCROLLBAR"));
     if (!results)
@@ -247,10 +247,12 @@ bool ZEFT_LEAGUE_BROWSER::show_results()
         results->set_cell_text(4, row, rosters_text(world.league_rosters), cell);
         results->set_cell_text(5, row, std::to_string(world.sims_per_week).c_str(), cell);
         results->set_cell_text(6, row, std::to_string(world.days_per_sim).c_str(), cell);
-        if (world.openforgmrequests)
-            results->set_cell_button(7, row, "Request to join", dialog_style("DIALOG_BUTTON"), handle_callback, self,
-                                     ZEFT_BROWSER_JOIN + intptr_t(n), BUTTON_ON_RELEASE);
-        else
+        if (world.openforgmrequests) {
+            if (WM_BUTTON *join = results->set_cell_button(7, row, "Request to join", dialog_style("GRID_ENTRY_BUTTON"),
+                                                           handle_callback, self, ZEFT_BROWSER_JOIN + intptr_t(n),
+                                                           BUTTON_ON_RELEASE))
+                join->resize(std::min<int>(join->width, BROWSER_JOIN_WIDTH + 20), join->height, false);
+        } else
             results->set_cell_text(7, row, "", cell);
     }
     if (visible)

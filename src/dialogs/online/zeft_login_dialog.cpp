@@ -86,8 +86,8 @@ bool ZEFT_LOGIN_DIALOG::setup()
 
     const ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
     const int top = 4 + LOGIN_TEXT_HEIGHT + 8;
-    grid = new WM_GRID(4, top, 4 + width - 1, top + 5 * LOGIN_ROW_HEIGHT - 1, LOGIN_ROW_HEIGHT, 2, nullptr,
-                       dialog_style("GRID_DEFAULT_ONLY_USED"), nullptr);
+    grid = new WM_GRID(4, top, 4 + width - 1, std::max(top + 6 * LOGIN_ROW_HEIGHT, holder->height - 5),
+                       LOGIN_ROW_HEIGHT, 2, nullptr, dialog_style("GRID_BLANK"), nullptr);
     const int16_t weights[] = {2, 3};
     grid->set_column_widths(2, weights);
     holder->add_child(grid, true);
@@ -110,7 +110,7 @@ bool ZEFT_LOGIN_DIALOG::setup()
                               false);
     password_edit = add_edit(1, "Password:", online ? online->remembered_password.c_str() : "", ZEFT_LOGIN_PASSWORD,
                              true);
-    grid->set_cell_button(1, 2, "Forgot password?", dialog_style("DIALOG_BUTTON"), handle_callback, self,
+    grid->set_cell_button(1, 2, "Forgot password?", dialog_style("GRID_ENTRY_BUTTON"), handle_callback, self,
                           ZEFT_LOGIN_FORGOT, BUTTON_ON_RELEASE);
     save_password = add_box(3, "Save password:", online && online->save_password, ZEFT_LOGIN_SAVE_PASSWORD);
     auto_login = add_box(4, "Log in on startup:", online && online->auto_login, ZEFT_LOGIN_AUTO_LOGIN);

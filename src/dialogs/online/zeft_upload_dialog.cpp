@@ -14,6 +14,7 @@
 #include "online/ftp/ftp_transfers.h"
 #include "online/league_files/league_file_engine.h"
 #include "online/server/online_league_interface.h"
+#include "panels/widgets/grid_builders.h"
 #include "platform/input.h"
 #include "ui/game/progress_dialog.h"
 #include "ui/game/progress_dialog_cancel.h"
@@ -33,7 +34,8 @@ int32_t zeft_league_file_size = 0;
 namespace {
 
 constexpr int UPLOAD_WIDTH = 900, UPLOAD_HEIGHT = 560, UPLOAD_ROW_HEIGHT = 20, UPLOAD_BUTTON_WIDTH = 260,
-              UPLOAD_STATUS_HEIGHT = 5 * (UPLOAD_ROW_HEIGHT + 4);
+              UPLOAD_STATUS_HEIGHT = 5 * (UPLOAD_ROW_HEIGHT + 4), UPLOAD_BUTTON_FONT_WIDTH = 12,
+              UPLOAD_BUTTON_FONT_HEIGHT = 14;
 constexpr int DATE_STYLE_STATUS = 3;
 
 struct UPLOAD_BUTTON {
@@ -120,6 +122,9 @@ bool ZEFT_UPLOAD_DIALOG::setup()
         buttons[i] = new WM_BUTTON(self, handle_callback, 4, top, 4 + UPLOAD_BUTTON_WIDTH - 1, top + UPLOAD_ROW_HEIGHT - 1,
                                    dialog_style("DIALOG_BUTTON"), UPLOAD_BUTTONS[i].caption, UPLOAD_BUTTONS[i].tooltip,
                                    UPLOAD_BUTTONS[i].id);
+        // A smaller face than the dialog row's, so the longest caption fits the column.
+        buttons[i]->font_x_size = UPLOAD_BUTTON_FONT_WIDTH;
+        buttons[i]->font_y_size = UPLOAD_BUTTON_FONT_HEIGHT;
         holder->add_child(buttons[i], true);
         top += UPLOAD_ROW_HEIGHT + 4;
     }
@@ -129,8 +134,10 @@ bool ZEFT_UPLOAD_DIALOG::setup()
     status_area->move_to(status_left, 4);
     holder->add_child(status_area, true);
     const int log_top = 4 + UPLOAD_STATUS_HEIGHT + 8;
-    log = new WM_GRID(4, log_top, holder->width - 5, holder->height - 5, UPLOAD_ROW_HEIGHT, 1, nullptr,
-                      dialog_style("GRID"), dialog_style("TABLE_SCROLLBAR"));
+    log = create_grid_with_background(holder, 4, log_top, holder->width - 5, holder->height - 5, UPLOAD_ROW_HEIGHT, 1,
+                                      nullptr, dialog_style("GRID"), dialog_style("TABLE_SCROLLBAR"));
+    if (!log)
+        return false;
     holder->add_child(log, true);
     log->set_cell_text(0, 0, "", nullptr);
     refresh_status();
@@ -155,9 +162,19 @@ void ZEFT_UPLOAD_DIALOG::add_log_line(const char *line)
 {
     if (!log || !line || !line[0])
         return;
-    log->set_cell_text(0, log_row++, line, nullptr);
+    log->set_cell_text(0, log_row++, line, dialog_style("GRID_ENTRY_LEFT"));
     log->scroll_to_bottom();
     log->update_visible_rows();
+}
+
+// The engine writes its lines without a style: they take the log's own.
+void ZEFT_UPLOAD_DIALOG::take_engine_rows(const ONLINE_LEAGUE_FILE_ENGINE &engine)
+{
+    for (int32_t row = log_row; log && row < engine.grid_row; ++row) {
+        const std::string line = log_line(row);
+        log->set_cell_text(0, row, line.c_str(), dialog_style("GRID_ENTRY_LEFT"));
+    }
+    log_row = std::max(log_row, engine.grid_row);
 }
 
 bool ZEFT_UPLOAD_DIALOG::make_league_file(bool force_full, VOND_STRING *out)
@@ -166,7 +183,7 @@ bool ZEFT_UPLOAD_DIALOG::make_league_file(bool force_full, VOND_STRING *out)
     engine.message_grid = log;
     engine.grid_row = log_row;
     const bool is_built = database && build_online_league_version(&engine, force_full);
-    log_row = engine.grid_row;
+    take_engine_rows(engine);
     std::string line = "Error creating league file";
     if (is_built) {
         file_folder = engine.version_folder;
@@ -192,7 +209,7 @@ bool ZEFT_UPLOAD_DIALOG::register_newest_file()
     engine.message_grid = log;
     engine.grid_row = log_row;
     const bool is_registered = online && online->register_league_file(&engine);
-    log_row = engine.grid_row;
+    take_engine_rows(engine);
     return is_registered;
 }
 

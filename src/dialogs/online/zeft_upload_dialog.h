@@ -19,6 +19,7 @@
 class DATABASE;
 class FTP_CLIENT;
 class HYPER_TEXT;
+class ONLINE_LEAGUE_FILE_ENGINE;
 class WM_GRID;
 
 constexpr int32_t ZEFT_UPLOAD_DIALOG_ID = 1040;
@@ -63,6 +64,7 @@ public:
 
 private:
     void add_log_line(const char *line);
+    void take_engine_rows(const ONLINE_LEAGUE_FILE_ENGINE &engine);
     bool register_newest_file();
     bool run_upload(FTP_CLIENT *client, VOND_STRING *out);
 
