@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -30,27 +29,20 @@
 #include "online/http/http_progress.h"
 #include "online/server/online_endpoint.h"
 #include "online/server/online_league_interface.h"
-#include "platform/backend.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
-#include "platform/font.h"
-#include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/online_session_fixture.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
-#include "support/source_data.h"
+#include "support/skinned_window.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
-#include "ui/game/skin_loader.h"
-#include "ui/game/skin_names.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_manager.h"
 #include "utilities/program_log.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -64,14 +56,6 @@ std::string online_screenshot_report_path;
 void online_screenshot_report(const std::string &line)
 {
     std::ofstream(online_screenshot_report_path, std::ios::app) << line << "\n";
-}
-
-std::string online_screenshot_rect(const WM_SCREEN_OBJECT *object)
-{
-    if (!object)
-        return "0 0 0 0";
-    return std::to_string(object->x) + " " + std::to_string(object->y) + " " + std::to_string(object->width) + " "
-           + std::to_string(object->height);
 }
 
 int online_screenshot_no_opener(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
@@ -165,15 +149,15 @@ protected:
 
     void report_parts(const std::string &stage, DIALOG_BASE *dialog)
     {
-        online_screenshot_report(stage + "_dialog " + online_screenshot_rect(dialog));
+        online_screenshot_report(object_rect_line(stage + "_dialog", dialog));
         online_screenshot_report(screen_tree_lines(stage, dialog));
         if (auto *login = dynamic_cast<ZEFT_LOGIN_DIALOG *>(dialog)) {
-            online_screenshot_report(stage + "_rich " + online_screenshot_rect(login->intro_text()));
+            online_screenshot_report(object_rect_line(stage + "_rich", login->intro_text()));
             online_screenshot_report(stage + "_rows " + std::to_string(login->form_grid()->get_row_count()));
         } else if (auto *request = dynamic_cast<ZEFT_GM_REQUEST_DIALOG *>(dialog)) {
-            online_screenshot_report(stage + "_rich " + online_screenshot_rect(request->request_text()));
+            online_screenshot_report(object_rect_line(stage + "_rich", request->request_text()));
         } else if (auto *upload = dynamic_cast<ZEFT_UPLOAD_DIALOG *>(dialog)) {
-            online_screenshot_report(stage + "_rich " + online_screenshot_rect(upload->status_text()));
+            online_screenshot_report(object_rect_line(stage + "_rich", upload->status_text()));
             online_screenshot_report(stage + "_folder_enabled "
                                      + std::to_string(upload->button(ZEFT_UPLOAD_OPEN_FOLDER)->is_enabled()));
         } else if (auto *browser = dynamic_cast<ZEFT_LEAGUE_BROWSER *>(dialog); browser && browser->results_grid()) {
@@ -225,23 +209,7 @@ TEST_F(OnlineDialogsScreenshot, ChildShowsTheDialogs)
     if (!path)
         GTEST_SKIP() << "run by OnlineDialogsScreenshotParent.DialogsAsTheUserSeesThem under Xvfb";
     online_screenshot_report_path = path;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = ONLINE_SCREENSHOT_TITLE;
-    mode.width = ONLINE_SCREENSHOT_WIDTH;
-    mode.height = ONLINE_SCREENSHOT_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, ONLINE_SCREENSHOT_TITLE, ONLINE_SCREENSHOT_WIDTH, ONLINE_SCREENSHOT_HEIGHT));
     message_wait_ms = 10;
     prepare_online_league();
     run_stages();
