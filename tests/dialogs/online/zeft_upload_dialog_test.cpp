@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,22 @@ TEST_F(ZeftUploadDialogTest, AFailedUploadLogsTheTransferLogLineByLineAndRegiste
     }
     const std::vector<std::string> sent = acts();
     EXPECT_EQ(std::find(sent.begin(), sent.end(), "122"), sent.end()) << "nothing registered";
+}
+
+TEST_F(ZeftUploadDialogTest, TheAutomationDrivesTheStepsWithoutShowingTheDialog)
+{
+    world().league_file_upload.host.set("127.0.0.1");
+    world().league_file_upload.port = 1;   // nothing listens there
+    shown_online_boxes().clear();
+    auto dialog = std::make_unique<ZEFT_UPLOAD_DIALOG>(1, 2, ignore_opener, 1, false);
+    EXPECT_FALSE(dialog->visible);
+    VOND_STRING text;
+    EXPECT_TRUE(dialog->make_league_file(false, &text));
+    EXPECT_EQ(std::string(text.c_str()).rfind("Successfully created league file '", 0), 0u) << text.c_str();
+    EXPECT_FALSE(dialog->upload_league_file(&text));
+    EXPECT_STREQ(text.c_str(), "Error, could not connect to FTP server!");
+    EXPECT_FALSE(is_progress_bar_dialog_open());
+    EXPECT_TRUE(shown_online_boxes().empty()) << boxes_text();
 }
 
 TEST_F(ZeftUploadDialogTest, TheProgressMovesTheBarAndEscapeCancels)
