@@ -154,14 +154,9 @@ int ZEFT_GM_REQUEST_DIALOG::monitor()
 
 int ZEFT_GM_REQUEST_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t id)
 {
-    if (!source) {
-        error_msgbox("ZEFT_GM_REQUEST_DIALOG::handle_callback - invalid object");
+    if (!check_callback_arguments("ZEFT_GM_REQUEST_DIALOG", source, reinterpret_cast<const void *>(dialog),
+                                  "invalid dialog"))
         return PMC_NOTHING;
-    }
-    if (!dialog) {
-        error_msgbox("ZEFT_GM_REQUEST_DIALOG::handle_callback - invalid dialog");
-        return PMC_NOTHING;
-    }
     auto *self = reinterpret_cast<ZEFT_GM_REQUEST_DIALOG *>(dialog);
     ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
     if (id == ZEFT_GM_REQUEST_REJECT) {
@@ -194,7 +189,8 @@ bool poll_online_gm_request(WM_PAGE_BASE *bar)
 {
     ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
     POLL_STATE &state = poll_state();
-    if (!bar || !online || state.open_dialog || !online->is_logged_in() || !is_registered_online_league(app_state.database))
+    if (!bar || !online || state.open_dialog || !online->is_logged_in()
+        || !is_registered_online_league(app_state.database))
         return false;
     const uint64_t now = get_tick_count_ms();
     if (state.has_asked && now - state.last_ask_ms < ZEFT_GM_REQUEST_POLL_MS)

@@ -33,7 +33,8 @@ struct FILTER_LIST {
     const char *entries[5];   // for the values -1, 0, 1, ...
 };
 const FILTER_LIST FILTER_LISTS[ZEFT_FILTER_LIST_COUNT] = {
-    {"League format:", "league_format", {"I don't care", "Major league modern", "Major league historical", "Fictional"}},
+    {"League format:", "league_format",
+     {"I don't care", "Major league modern", "Major league historical", "Fictional"}},
     {"League rosters:", "league_rosters", {"I don't care", "Fictional", "Historical", "Modern", "Mixed"}},
     {"Scouts:", "use_scouts", {"I don't care", "No scouts", "Scouting enabled"}},
     {"Coaches:", "use_coaches", {"I don't care", "No coaches", "Coaches enabled"}},
@@ -57,7 +58,8 @@ const char *rosters_text(int16_t rosters)
 
 std::string league_tooltip(const ONLINE_WORLD_INFO &world)
 {
-    return std::string(world.league_description.c_str()) + ", " + (world.use_scouts == 1 ? "uses scouts, " : "no scouts, ")
+    return std::string(world.league_description.c_str()) + ", "
+           + (world.use_scouts == 1 ? "uses scouts, " : "no scouts, ")
            + (world.use_coaches == 1 ? "uses coaches, " : "no coaches, ")
            + (world.injuries == 1 ? "injuries, " : "no injuries, ")
            + (world.financials == 1 ? "financials, " : "no financials, ") + "deadlines "
@@ -336,14 +338,9 @@ int ZEFT_LEAGUE_BROWSER::send_join_request()
 
 int ZEFT_LEAGUE_BROWSER::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t id)
 {
-    if (!source) {
-        error_msgbox("ZEFT_LEAGUE_BROWSER::handle_callback - invalid object");
+    if (!check_callback_arguments("ZEFT_LEAGUE_BROWSER", source, reinterpret_cast<const void *>(dialog),
+                                  "invalid bookmarks dialog"))
         return PMC_NOTHING;
-    }
-    if (!dialog) {
-        error_msgbox("ZEFT_LEAGUE_BROWSER::handle_callback - invalid bookmarks dialog");
-        return PMC_NOTHING;
-    }
     auto *self = reinterpret_cast<ZEFT_LEAGUE_BROWSER *>(dialog);
     if (id >= BROWSER_LIST_VALUE && id < BROWSER_LIST_VALUE + ZEFT_FILTER_LIST_COUNT) {
         if (auto *box = dynamic_cast<WM_LIST_BOX *>(source))

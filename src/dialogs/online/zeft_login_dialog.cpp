@@ -245,14 +245,9 @@ int ZEFT_LOGIN_DIALOG::confirm_password_request()
 
 int ZEFT_LOGIN_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t id)
 {
-    if (!source) {
-        error_msgbox("ZEFT_LOGIN_DIALOG::handle_callback - invalid object");
+    if (!check_callback_arguments("ZEFT_LOGIN_DIALOG", source, reinterpret_cast<const void *>(dialog),
+                                  "invalid dialog ptr1"))
         return PMC_NOTHING;
-    }
-    if (!dialog) {
-        error_msgbox("ZEFT_LOGIN_DIALOG::handle_callback - invalid dialog ptr1");
-        return PMC_NOTHING;
-    }
     auto *self = reinterpret_cast<ZEFT_LOGIN_DIALOG *>(dialog);
     if (is_help_topic_code(id)) {
         show_help_page(int32_t(id));

@@ -119,9 +119,9 @@ bool ZEFT_UPLOAD_DIALOG::setup()
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     int top = 4;
     for (int i = 0; i < 5; ++i) {
-        buttons[i] = new WM_BUTTON(self, handle_callback, 4, top, 4 + UPLOAD_BUTTON_WIDTH - 1, top + UPLOAD_ROW_HEIGHT - 1,
-                                   dialog_style("DIALOG_BUTTON"), UPLOAD_BUTTONS[i].caption, UPLOAD_BUTTONS[i].tooltip,
-                                   UPLOAD_BUTTONS[i].id);
+        buttons[i] = new WM_BUTTON(self, handle_callback, 4, top, 4 + UPLOAD_BUTTON_WIDTH - 1,
+                                   top + UPLOAD_ROW_HEIGHT - 1, dialog_style("DIALOG_BUTTON"), UPLOAD_BUTTONS[i].caption,
+                                   UPLOAD_BUTTONS[i].tooltip, UPLOAD_BUTTONS[i].id);
         // A smaller face than the dialog row's, so the longest caption fits the column.
         buttons[i]->font_x_size = UPLOAD_BUTTON_FONT_WIDTH;
         buttons[i]->font_y_size = UPLOAD_BUTTON_FONT_HEIGHT;
@@ -356,14 +356,9 @@ int ZEFT_UPLOAD_DIALOG::monitor()
 
 int ZEFT_UPLOAD_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t id)
 {
-    if (!source) {
-        error_msgbox("ZEFT_UPLOAD_DIALOG::handle_callback - invalid object");
+    if (!check_callback_arguments("ZEFT_UPLOAD_DIALOG", source, reinterpret_cast<const void *>(dialog),
+                                  "invalid dialog ptr1"))
         return PMC_NOTHING;
-    }
-    if (!dialog) {
-        error_msgbox("ZEFT_UPLOAD_DIALOG::handle_callback - invalid dialog ptr1");
-        return PMC_NOTHING;
-    }
     auto *self = reinterpret_cast<ZEFT_UPLOAD_DIALOG *>(dialog);
     if (is_help_topic_code(id)) {
         show_help_page(int32_t(id));
