@@ -61,6 +61,8 @@ public:
     const VOND_STRING &league_file_name() const { return file_name; }
     const FOLDER &league_file_folder() const { return file_folder; }
     int32_t newest_local_version() const { return newest_version; }
+    // Made by the commissioner's automation tool, never shown.
+    bool is_automation() const { return automation != 0; }
 
 private:
     void add_log_line(const char *line);

@@ -202,6 +202,7 @@ TEST_F(ZeftUploadDialogTest, TheAutomationDrivesTheStepsWithoutShowingTheDialog)
     shown_online_boxes().clear();
     auto dialog = std::make_unique<ZEFT_UPLOAD_DIALOG>(1, 2, ignore_opener, 1, false);
     EXPECT_FALSE(dialog->visible);
+    EXPECT_TRUE(dialog->is_automation());
     VOND_STRING text;
     EXPECT_TRUE(dialog->make_league_file(false, &text));
     EXPECT_EQ(std::string(text.c_str()).rfind("Successfully created league file '", 0), 0u) << text.c_str();
