@@ -6,6 +6,7 @@
 #include "dialogs/dialogs_links.h"
 #include "dialogs/game/help_opener.h"
 #include "dialogs/online/ftp_info_dialog.h"
+#include "dialogs/online/zeft_gm_request_dialog.h"
 #include "app/app_area_hooks.h"
 #include "browser/browser_navigation.h"
 #include "browser/html/html_style.h"
@@ -61,6 +62,8 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     hooks.player_dropped = forward_player_drop;
     hooks.clear_web_image_cache = clear_web_image_cache;
     hooks.make_online_league_settings_dialog = make_ftp_info_dialog;
+    hooks.poll_online_gm_request = [](WM_PAGE_BASE *bar) { poll_online_gm_request(bar); };
+    hooks.send_online_world_data = send_online_world_data;
     set_help_hooks(&hooks);
     return hooks;
 }

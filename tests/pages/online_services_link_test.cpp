@@ -11,6 +11,7 @@
 #include "online/server/online_league_interface.h"
 #include "pages/program_links.h"
 #include "support/test_home.h"
+#include "ui/game/ui_game_hooks.h"
 
 namespace {
 
@@ -65,6 +66,12 @@ TEST_F(OnlineServicesLinkTest, StartUpMakesTheInterfaceOnTheChosenEndpoint)
     app_state.config.set_for_run(ONLINE_SANDBOX_WORD, 1);
     app_area_hooks().create_online_services(1, arguments.data());
     EXPECT_TRUE(online_endpoint().is_sandbox);
+}
+
+TEST_F(OnlineServicesLinkTest, TheTopBarsOnlineCallsAreInstalled)
+{
+    EXPECT_NE(ui_game_hooks().poll_online_gm_request, nullptr);
+    EXPECT_NE(ui_game_hooks().send_online_world_data, nullptr);
 }
 
 }   // namespace

@@ -10,11 +10,13 @@
 #include "app/dialog_help.h"
 #include "dialogs/league_setup/manager_login.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
+#include "dialogs/online/zeft_gm_request_dialog.h"
 #include "model/links/faces.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "online/server/online_league_interface.h"
 #include "platform/input.h"
 #include "ui/game/date_selector.h"
 #include "ui/game/enter_text_dialog.h"
@@ -57,6 +59,7 @@ ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(bool is_new_game, DATABASE *edited, const
 ADD_MANAGER_DIALOG::~ADD_MANAGER_DIALOG()
 {
     forget_holder(prompt);
+    forget_holder(user_prompt);
     wipe_logins();
 }
 
@@ -287,6 +290,8 @@ bool ADD_MANAGER_DIALOG::release_team(HUMAN_MANAGER *manager)
     TEAM *team = manager && manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
     if (!team)
         return true;
+    if (!online_release_allowed(team))
+        return false;
     manager->make_free_agent();
     if (team->human_team) {
         team->human_team = 0;
@@ -302,6 +307,8 @@ int ADD_MANAGER_DIALOG::delete_selected(int answer)
     if (!manager || manager == database->active_human_manager)
         return answer;
     TEAM *team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
+    if (team && !online_release_allowed(team))
+        return answer;
     manager->set_deleted(true);
     manager->free_picture();
     manager->make_free_agent();
@@ -327,8 +334,18 @@ int ADD_MANAGER_DIALOG::assign_team(int32_t team_id)
         manager->team_id = team_id;
         // The team is handed over at the opener's commit.
     } else {
-        release_team(manager);
+        if (!release_team(manager))
+            return PMC_REMOVE_FROM_DIALOG_STACK;
         manager->team_id = team_id;
+        // The server hears of a linked user's new team before it is his.
+        if (is_registered_league() && manager->online_user_id > 0 && !manager->online_user_name.is_empty()) {
+            ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
+            if (!online || !online->is_logged_in() || !online->assign_gm(team, -1, manager->online_user_id)) {
+                build_manager_form();
+                build_manager_list();
+                return PMC_REMOVE_FROM_DIALOG_STACK;
+            }
+        }
         assign_human_manager(team, manager);
         if (manager == database->active_human_manager)
             database->select_current_league_and_team();
@@ -336,6 +353,79 @@ int ADD_MANAGER_DIALOG::assign_team(int32_t team_id)
     records_changed = true;
     build_manager_form();
     build_manager_list();
+    return PMC_REMOVE_FROM_DIALOG_STACK;
+}
+
+bool ADD_MANAGER_DIALOG::is_registered_league() const
+{
+    return !is_new_game_database() && is_registered_online_league(database);
+}
+
+bool ADD_MANAGER_DIALOG::online_release_allowed(TEAM *team) const
+{
+    if (!is_registered_league())
+        return true;
+    ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
+    return online && online->is_logged_in() && online->release_team_gm(team);
+}
+
+void ADD_MANAGER_DIALOG::show_box(const char *title, const char *text, intptr_t value)
+{
+    const DIALOG_BUTTON_SPEC ok = {"OK", reinterpret_cast<intptr_t>(this), value, DIALOG_BUTTON_POSITIVE};
+    auto *box = new MESSAGE_BOX(title, text, nullptr, &ok, 1, handle_callback);
+    add_dialog_to_screen(box, this, false);
+    box->show(true);
+}
+
+void ADD_MANAGER_DIALOG::open_online_user_prompt(int32_t manager_id)
+{
+    if (!database->get_human_manager(manager_id))
+        return;
+    const intptr_t self = reinterpret_cast<intptr_t>(this);
+    auto *entry = new ENTER_TEXT_DIALOG(
+        nullptr, "Enter ZEFT User Name",
+        "Enter the ZEFT user name of the user which you want to make the GM of this team. Note that the user first "
+        "needs to start a GM request for this league in the league browser!",
+        "Enter user name:", "", ADD_MANAGER_ONLINE_USER_LENGTH, 0,
+        {"OK", self, MANAGER_LINK_ONLINE_USER_OK + manager_id, DIALOG_BUTTON_POSITIVE},
+        {"Cancel", self, MANAGER_CLOSE_BOX_SINGLE, DIALOG_BUTTON_NEGATIVE}, handle_callback);
+    entry->remember_in(&user_prompt);
+    add_dialog_to_screen(entry, this, false);
+    entry->show(true);
+}
+
+// The server finds the user's request for this league and answers with
+// his id (act 131); the record then holds the user and the team is his.
+// The answer's box goes above the prompt, which the returned code closes.
+int ADD_MANAGER_DIALOG::link_online_user(int32_t manager_id)
+{
+    HUMAN_MANAGER *manager = database->get_human_manager(manager_id);
+    if (!manager) {
+        show_box("Failure", "Manager record not found!", MANAGER_CLOSE_BOX_SINGLE);
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    }
+    TEAM *team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
+    if (!team) {
+        show_box("Failure", "You need to select a team for this manager!", MANAGER_CLOSE_BOX_SINGLE);
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    }
+    auto *entry = dynamic_cast<ENTER_TEXT_DIALOG *>(user_prompt);
+    VOND_STRING name(entry ? entry->get_text() : "");
+    name.trim();
+    ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
+    const std::string team_name = team->get_name_copy(true).c_str();
+    if (online && online->assign_gm_by_user_name(manager, name.c_str())) {
+        show_box("Success", (std::string(name.c_str()) + " is now the general manager of " + team_name).c_str(),
+                 MANAGER_CLOSE_BOX_SINGLE);
+        records_changed = true;
+        build_manager_form();
+        list_refresh_requested = true;
+    } else {
+        const std::string text = "Could not assign ZEFT user to the " + team_name + ".\nError "
+                                 + std::to_string(online ? online->reply_code : 0) + ": "
+                                 + (online ? online->reply_text.c_str() : "");
+        show_box("Failure", text.c_str(), MANAGER_CLOSE_BOX_SINGLE);
+    }
     return PMC_REMOVE_FROM_DIALOG_STACK;
 }
 
@@ -428,6 +518,12 @@ int ADD_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialo
         const TEAM *team = self->database->get_team(team_id);
         if (!manager || !team)
             return PMC_NOTHING;
+        if (self->is_registered_league() && !(online_league_interface() && online_league_interface()->is_logged_in())) {
+            self->show_box("KVRN online league",
+                           "This league is an official KVRN online league. You need to log in to assign GMs to teams.",
+                           MANAGER_CLOSE_QUESTION);
+            return PMC_NOTHING;
+        }
         const intptr_t data = dialog;
         const DIALOG_BUTTON_SPEC specs[] = {{"OK", data, MANAGER_ASSIGN_TEAM + team_id, DIALOG_BUTTON_POSITIVE},
                                             {"Cancel", data, MANAGER_CLOSE_QUESTION, DIALOG_BUTTON_NEGATIVE}};
@@ -440,6 +536,12 @@ int ADD_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialo
     }
     if (value > MANAGER_ASSIGN_TEAM && value < MANAGER_ASSIGN_TEAM + 100000)
         return self->assign_team(int32_t(value - MANAGER_ASSIGN_TEAM));
+    if (value > MANAGER_LINK_ONLINE_USER && value < MANAGER_LINK_ONLINE_USER + 100000) {
+        self->open_online_user_prompt(int32_t(value - MANAGER_LINK_ONLINE_USER));
+        return PMC_NOTHING;
+    }
+    if (value > MANAGER_LINK_ONLINE_USER_OK && value < MANAGER_LINK_ONLINE_USER_OK + 100000)
+        return self->link_online_user(int32_t(value - MANAGER_LINK_ONLINE_USER_OK));
     switch (value) {
     case MANAGER_FIRST_NAME:
     case MANAGER_LAST_NAME:
@@ -499,8 +601,8 @@ int ADD_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialo
         return PMC_NOTHING;
     case MANAGER_UNEMPLOYED:
         if (manager) {
-            if (!self->is_new_game_database())
-                self->release_team(manager);
+            if (!self->is_new_game_database() && !self->release_team(manager))
+                return PMC_NOTHING;
             manager->team_id = 0;
             self->build_manager_form();
             self->list_refresh_requested = true;
@@ -537,7 +639,7 @@ int ADD_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialo
             wipe_typed_text(entry->text_field());
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case MANAGER_CLOSE_QUESTION:
-    case -5: return PMC_REMOVE_FROM_DIALOG_STACK;
+    case MANAGER_CLOSE_BOX_SINGLE: return PMC_REMOVE_FROM_DIALOG_STACK;
     default:
         if (is_help_topic_code(value))
             show_help_page(int32_t(value));

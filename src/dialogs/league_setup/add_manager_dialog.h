@@ -15,6 +15,7 @@
 class DATABASE;
 class DATE_SELECTOR;
 class HUMAN_MANAGER;
+class TEAM;
 class WM_CHECK_BOX;
 class WM_GRID;
 class WM_LIST_BOX;
@@ -33,7 +34,9 @@ constexpr intptr_t MANAGER_FIRST_NAME = 1, MANAGER_LAST_NAME = 2, MANAGER_USE_PA
                    MANAGER_CANNOT_BE_FIRED = 18, MANAGER_EMAIL = 19, MANAGER_CLOSE_QUESTION = 20,
                    MANAGER_GM_ONLY = 21, MANAGER_DATE = 22, MANAGER_FIRST_RECORD = 20000,
                    MANAGER_NATION = 40000, MANAGER_UNEMPLOYED = 100000,
-                   MANAGER_ASSIGN_TEAM = 200000, MANAGER_CLOSE_PROMPT = -14;
+                   MANAGER_ASSIGN_TEAM = 200000, MANAGER_LINK_ONLINE_USER = 300000,
+                   MANAGER_LINK_ONLINE_USER_OK = 400000, MANAGER_CLOSE_PROMPT = -14, MANAGER_CLOSE_BOX_SINGLE = -5;
+constexpr int ADD_MANAGER_ONLINE_USER_LENGTH = 50;
 constexpr int32_t MANAGER_WRONG_PASSWORD_HELP = 20000009, MANAGER_DELETE_HELP = 20000015;
 
 class ADD_MANAGER_DIALOG : public DIALOG_BASE {
@@ -79,6 +82,9 @@ public:
     WM_LIST_BOX *nation_list() const { return nations; }
     WM_BUTTON *add_button_control() const { return add_control; }
     WM_BUTTON *delete_button_control() const { return delete_control; }
+    // "Click to assign an ZEFT user account" of a registered league's form.
+    WM_BUTTON *online_user_button() const { return online_user; }
+    DIALOG_BASE *online_user_prompt() const { return user_prompt; }
     // The values the team menu offers (100000 + team id; 100000 unemployed).
     const std::vector<intptr_t> &offered_team_values() const { return offered_values; }
 
@@ -101,6 +107,13 @@ private:
     int delete_selected(int answer);
     int assign_team(int32_t team_id);
     bool release_team(HUMAN_MANAGER *manager);
+    // The league is registered with the league server: its team changes
+    // need the login and the server's consent.
+    bool is_registered_league() const;
+    bool online_release_allowed(TEAM *team) const;
+    void show_box(const char *title, const char *text, intptr_t value);
+    void open_online_user_prompt(int32_t manager_id);
+    int link_online_user(int32_t manager_id);
     void open_commissioner_prompt(intptr_t ok_value, intptr_t cancel_value);
     void show_wrong_password();
     bool typed_commissioner_password_passes();
@@ -127,7 +140,9 @@ private:
     WM_MENU *teams = nullptr;
     WM_LIST_BOX *nations = nullptr;
     DATE_SELECTOR *birth_date = nullptr;
+    WM_BUTTON *online_user = nullptr;
     WM_BUTTON *add_control = nullptr;        // the dialog's row buttons
     WM_BUTTON *delete_control = nullptr;
     DIALOG_BASE *prompt = nullptr;           // the commissioner prompt while open
+    DIALOG_BASE *user_prompt = nullptr;      // the online user-name prompt while open
 };

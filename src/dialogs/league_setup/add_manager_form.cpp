@@ -48,6 +48,7 @@ void ADD_MANAGER_DIALOG::build_manager_form()
     teams = nullptr;
     nations = nullptr;
     birth_date = nullptr;
+    online_user = nullptr;
     const int width = holder->width * 3 / 5;
     const int16_t label_control[] = {2, 3};
     form = new WM_GRID(0, 0, std::max(1, width - 1), std::max(ADD_MANAGER_FORM_ROW_HEIGHT, holder->height - 2), ADD_MANAGER_FORM_ROW_HEIGHT, 1,
@@ -82,6 +83,16 @@ void ADD_MANAGER_DIALOG::build_manager_form()
     };
     first_name_edit = add_edit("First Name", first_name.c_str(), ADD_MANAGER_NAME_LENGTH, MANAGER_FIRST_NAME, false);
     add_edit("Last Name", last_name.c_str(), ADD_MANAGER_NAME_LENGTH, MANAGER_LAST_NAME, false);
+    if (is_registered_league()) {
+        form->set_cell_text(0, row, "ZEFT user name", label);
+        if (manager->online_user_id < 1)
+            online_user = form->set_cell_button(1, row, "Click to assign an ZEFT user account",
+                                                dialog_style("GRID_ENTRY_BUTTON"), handle_callback, self,
+                                                MANAGER_LINK_ONLINE_USER + manager->player_id, BUTTON_ON_RELEASE);
+        else
+            form->set_cell_text(1, row, manager->online_user_name.c_str(), label);
+        ++row;
+    }
     add_nation_list(form, row++, manager);
     form->set_cell_text(0, row, "Date of Birth", label);
     const WORLD *world = database->world.get();

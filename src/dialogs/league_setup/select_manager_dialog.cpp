@@ -10,10 +10,12 @@
 #include "app/dialog_help.h"
 #include "dialogs/league_setup/manager_login.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
+#include "dialogs/online/zeft_gm_request_dialog.h"
 #include "model/people/human_manager.h"
 #include "model/world/account_data_files.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "online/server/online_league_interface.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/input.h"
@@ -254,9 +256,17 @@ void SELECT_MANAGER_DIALOG::after_choice(HUMAN_MANAGER *chosen)
         link_online_account();
 }
 
-// No online-league service is registered for any league yet, so no
-// account is taken.
-void SELECT_MANAGER_DIALOG::link_online_account() {}
+void SELECT_MANAGER_DIALOG::link_online_account()
+{
+    DATABASE *league = select_manager_database();
+    HUMAN_MANAGER *active = league ? league->active_human_manager : nullptr;
+    ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
+    if (!active || !is_registered_online_league(league) || !active->is_commissioner() || active->online_user_id >= 1
+        || !online || !online->get_user_data())
+        return;
+    active->online_user_id = online->user_id;
+    active->online_user_name.set(online->user_name.c_str());
+}
 
 int SELECT_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t value)
 {

@@ -36,9 +36,8 @@ public:
     bool refresh();
     int monitor() override;
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, intptr_t value);
-    // Takes the logged-in online user for a commissioner without one, when
-    // the league is registered with the online-league service (it never is
-    // until that service is built).
+    // Takes the logged-in online user (act 132) for a commissioner without
+    // one, when the league is registered with the league server.
     void link_online_account();
 
     // What tests look at.

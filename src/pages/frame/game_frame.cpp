@@ -184,6 +184,8 @@ int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
     case FRAME_MANAGERS_OK:
         if (auto *dialog = dynamic_cast<ADD_MANAGER_DIALOG *>(managers_dialog)) {
             dialog->commit_manager_changes();
+            if (dialog->records_changed)
+                UPPER_AREA_PAGE::world_data_upload_requested = true;
             wm_toolkit.page_manager->mark_all_pages_for_recreation();
         }
         return PMC_REMOVE_FROM_DIALOG_STACK;

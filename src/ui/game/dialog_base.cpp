@@ -231,7 +231,8 @@ int DIALOG_BASE::close_icon_pressed(WM_SCREEN_OBJECT *, intptr_t dialog, intptr_
 }
 
 bool DIALOG_BASE::check_callback_arguments(const char *class_name,
-                                           const WM_SCREEN_OBJECT *source, const void *dialog)
+                                           const WM_SCREEN_OBJECT *source, const void *dialog,
+                                           const char *missing_dialog)
 {
     if (source == nullptr) {
         char message[160];
@@ -241,7 +242,8 @@ bool DIALOG_BASE::check_callback_arguments(const char *class_name,
     }
     if (dialog == nullptr) {
         char message[160];
-        snprintf(message, sizeof message, "%s::handle_callback - no dialog", class_name);
+        snprintf(message, sizeof message, "%s::handle_callback - %s", class_name,
+                 missing_dialog ? missing_dialog : "no dialog");
         error_msgbox(message);
         return false;
     }

@@ -102,9 +102,10 @@ public:
     int open_dialog_help();
 
     // Shows "<class_name>::handle_callback - invalid object" for a null
-    // source, an error box for a null dialog; true when both are there.
+    // source, "<class_name>::handle_callback - " and the dialog's own words
+    // ("no dialog" unless given) for a null dialog; true when both are there.
     static bool check_callback_arguments(const char *class_name, const WM_SCREEN_OBJECT *source,
-                                         const void *dialog);
+                                         const void *dialog, const char *missing_dialog = nullptr);
 
 protected:
     // A dialog of its own look: its title and background style sets by name.

@@ -64,6 +64,13 @@ struct UI_GAME_HOOKS {
     // The online league settings dialog for the loaded league, built and
     // not yet opened; null without a league (or while no dialog exists).
     DIALOG_BASE *(*make_online_league_settings_dialog)() = nullptr;
+    // The top bar's online league calls, made from its monitor; each blocks
+    // at most one HTTP time-out. The poll for a pending GM request runs
+    // every frame (the hook asks the server at most every two minutes,
+    // and opens the request over the bar); the world data goes to the
+    // league server (act 124) once the managers were changed. Null: nothing.
+    void (*poll_online_gm_request)(WM_PAGE_BASE *bar) = nullptr;
+    void (*send_online_world_data)() = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.

@@ -11,6 +11,7 @@
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/top_bar_commands.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
@@ -22,6 +23,7 @@
 bool bar_buttons_on = true;
 bool bar_date_on = true;
 bool UPPER_AREA_PAGE::select_manager_requested = false;
+bool UPPER_AREA_PAGE::world_data_upload_requested = false;
 std::string UPPER_AREA_PAGE::shown_title, UPPER_AREA_PAGE::shown_sub_title;
 
 namespace {
@@ -139,6 +141,13 @@ int UPPER_AREA_PAGE::monitor()
         if (top_bar_link().open_select_manager)
             top_bar_link().open_select_manager();
     }
+    if (world_data_upload_requested) {
+        world_data_upload_requested = false;
+        if (ui_game_hooks().send_online_world_data)
+            ui_game_hooks().send_online_world_data();
+    }
+    if (ui_game_hooks().poll_online_gm_request)
+        ui_game_hooks().poll_online_gm_request(this);
     // The content page changes under a bar built once: Back and Forward
     // follow the history's ends every frame.
     const struct {

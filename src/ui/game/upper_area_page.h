@@ -47,6 +47,9 @@ public:
     // Asked by the start screen: the bar opens the manager selection on its
     // next frame.
     static bool select_manager_requested;
+    // Raised when the managers' dialog changed records: the bar sends the
+    // league's world data to the league server on its next frame.
+    static bool world_data_upload_requested;
 
     WM_MENU *game_menu = nullptr, *league_menu = nullptr;
     WM_BUTTON *back_button = nullptr, *forward_button = nullptr;

@@ -151,6 +151,27 @@ TEST_F(GameFrameTest, AnOnlineLeagueAsksForTheManagerOnEntry)
     EXPECT_FALSE(UPPER_AREA_PAGE::select_manager_requested);
 }
 
+TEST_F(GameFrameTest, ChangedManagersAskTheBarToSendTheWorldData)
+{
+    static int sends = 0;
+    sends = 0;
+    UI_GAME_HOOKS hooks = ui_game_hooks();
+    hooks.send_online_world_data = [] { ++sends; };
+    install_ui_game_hooks(hooks);
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed);
+        click(item(bar->league_menu, "Add / Edit Human Managers"));
+        auto *dialog = dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog());
+        ASSERT_NE(dialog, nullptr);
+        dialog->records_changed = changed;
+        dialog->trigger_button(DIALOG_BUTTON_POSITIVE);   // "OK" commits
+        frames(2);
+        EXPECT_EQ(sends, changed ? 1 : 0);
+        close_top_dialog();
+        frames();
+    }
+}
+
 TEST_F(GameFrameTest, QuitQuestionEndsTheProgramOnlyOnOk)
 {
     EXPECT_TRUE(ask_quit_program());
