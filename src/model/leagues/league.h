@@ -866,6 +866,13 @@ public:
     void update_team_budgets();
     // TEAM::scout_all_players for every human-run team.
     void scout_all_players();
+    // The inaugural draft's pool (league_inaugural_draft.cpp): every free
+    // agent eligible for this league's draft gets his values computed (his
+    // draft value is his overall value); the order puts them into the
+    // inaugural draft's pool, best overall value first, and marks the pool
+    // made (an empty pool stays unmade).
+    void setup_inaugural_draft_values();
+    void order_inaugural_draft_pool();
     // Empties the list; the free agents the league's teams may sign, in
     // value order (best_position stored on each).
     void get_free_agents(PTRARRAY *list) const;
