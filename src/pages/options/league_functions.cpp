@@ -294,17 +294,26 @@ int32_t create_minor_leagues(DATABASE &database, LEAGUE &parent, int32_t id, con
         levels = {static_cast<uint8_t>(id - 11)};
     int32_t made_id = 0;
     for (uint8_t level : levels) {
+        // The builder sets the parent's rounds by its own count; the page's
+        // rule holds: 5 more for each minor level made, none otherwise.
+        const uint16_t rounds = parent.rules_amateur_draft_rounds;
+        const uint8_t pool_rounds = parent.draft_generate_rounds;
+        const int16_t draft_rounds = parent.first_year_player_draft.rounds;
         const int32_t new_id = create_fictional_league(&database, counts, parent.league_id, level, 0, nullptr);
         LEAGUE *made = new_id ? database.world->get_league(new_id) : nullptr;
+        parent.rules_amateur_draft_rounds = rounds;
+        parent.draft_generate_rounds = pool_rounds;
+        parent.first_year_player_draft.rounds = draft_rounds;
         if (!made)
             continue;
         made_id = new_id;
-        // Rounds grow only for a level that exists now.
         if (level <= 6) {
-            parent.rules_amateur_draft_rounds = static_cast<uint16_t>(
-                std::min<int32_t>(parent.rules_amateur_draft_rounds + MINOR_LEVEL_ROUNDS, UINT16_MAX));
-            parent.draft_generate_rounds = static_cast<uint8_t>(
-                std::min<int32_t>(parent.draft_generate_rounds + MINOR_LEVEL_ROUNDS, UINT8_MAX));
+            parent.rules_amateur_draft_rounds =
+                static_cast<uint16_t>(std::min<int32_t>(rounds + MINOR_LEVEL_ROUNDS, UINT16_MAX));
+            parent.draft_generate_rounds =
+                static_cast<uint8_t>(std::min<int32_t>(pool_rounds + MINOR_LEVEL_ROUNDS, UINT8_MAX));
+            parent.first_year_player_draft.rounds = static_cast<int16_t>(
+                std::min<int32_t>(parent.rules_amateur_draft_rounds, INT16_MAX));
         }
         for (TEAM *team : league_teams(*made)) {
             set_team_colors_from_nickname(team, &database);

@@ -119,10 +119,11 @@ int GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t id, intptr_t 
         for (DATE_SELECTOR *selector : date_selectors)
             if (selector && selector == source)
                 return date_chosen(source);
-    if (source && source == frame)
-        return change_tab(frame->get_selected_item_id());
+    // A tab click: the frame names the tab in extra.
     if (id == SETUP_TAB_COMMAND)
         return change_tab(static_cast<int32_t>(extra));
+    if (source && source == frame)
+        return change_tab(frame->get_selected_item_id());
     if (id == SETUP_SELECT_LEAGUE_COMMAND) {
         league_id = static_cast<int32_t>(extra);
         mark_area_changed();

@@ -322,7 +322,7 @@ void GAME_SETUP_PAGE::open_page_help()
 
 int open_league_options_page(int32_t tab)
 {
-    PAGE_MANAGER *manager = app_state.page_manager.get();
+    PAGE_MANAGER *manager = wm_toolkit.page_manager;
     if (!manager)
         return PMC_NOTHING;
     auto *page = new (std::nothrow) GAME_SETUP_PAGE(manager, app_state.current_league_id, tab);
@@ -330,6 +330,26 @@ int open_league_options_page(int32_t tab)
         fatal_exit_with_message("GAME_SETUP_PAGE - unable to create page");
     page->install(1);
     return PMC_INSTALL_PAGES;
+}
+
+int open_game_setup_functions()
+{
+    return open_league_options_page(SETUP_TAB_FUNCTIONS);
+}
+
+int open_game_setup_global()
+{
+    return open_league_options_page(SETUP_TAB_GLOBAL);
+}
+
+int open_game_setup_almanac()
+{
+    return open_league_options_page(SETUP_TAB_ALMANAC);
+}
+
+int open_game_setup_online()
+{
+    return open_league_options_page(SETUP_TAB_ONLINE);
 }
 
 namespace {

@@ -30,7 +30,7 @@ constexpr int32_t GAME_SETUP_PAGE_ID = 21;
 // functions, 7 the league list, 8 global setup, 9 player and picture
 // options, 10 AI, 11 almanac, 12 online, 13 historical, 14 financials.
 constexpr int32_t SETUP_TAB_OVERVIEW = 1, SETUP_TAB_FUNCTIONS = 6, SETUP_TAB_LEAGUE_LIST = 7,
-                  SETUP_TAB_GLOBAL = 8, SETUP_TAB_ONLINE = 12, SETUP_TAB_HISTORICAL = 13,
+                  SETUP_TAB_GLOBAL = 8, SETUP_TAB_ALMANAC = 11, SETUP_TAB_ONLINE = 12, SETUP_TAB_HISTORICAL = 13,
                   SETUP_TAB_FINANCIALS = 14;
 // Help 21 with the tab as its sub-topic; the league list's is 107.
 constexpr int32_t SETUP_LEAGUE_LIST_HELP_ITEM = 107;
@@ -104,6 +104,11 @@ private:
 // The league options page on the application's current league and tab
 // (6, 8, 11 or 12), as the menus and frame areas open it; answers 10.
 int open_league_options_page(int32_t tab);
+// The top bar's openers: the functions, global setup, almanac and online tabs.
+int open_game_setup_functions();
+int open_game_setup_global();
+int open_game_setup_almanac();
+int open_game_setup_online();
 
 // Page 21 with the page factory.
 void register_league_options_page();
