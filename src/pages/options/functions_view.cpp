@@ -82,6 +82,8 @@ void GAME_SETUP_PAGE::create_popular_functions_view()
         WM_GRID *grid = option_sized_grid(left, 0, right, content->height - 1, 1, FUNCTION_GRID_COLUMN,
                                           content->height / FUNCTION_ROW_HEIGHT);
         add_rows(grid, columns[static_cast<size_t>(i)]);
+        // The explanations' heights changed the range: start at the top.
+        grid->set_parameter(grid->scroll_range());
         content->add_child(grid, true);
         function_columns[i] = grid;
     }
