@@ -184,6 +184,8 @@ public:
     // structure order (sub leagues, divisions, their team ids) and own
     // nothing.
     void get_teams(PTRARRAY *list, bool clear) const;
+    // The same teams as a list of their own.
+    std::vector<TEAM *> get_team_list() const;
     // The nation of a team drawn at random; 0 for a league without teams.
     int32_t get_random_team_nation_id() const;
     // Empties the list first; through the new-game database.

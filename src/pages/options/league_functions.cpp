@@ -44,21 +44,10 @@ constexpr int32_t MINOR_LEVEL_ROUNDS = 5;
 constexpr int32_t SCOUTING_STEP = 50;
 constexpr int32_t MINOR_LEAGUES_HELP = 30000008;
 
-std::vector<TEAM *> league_teams(const LEAGUE &league)
-{
-    PTRARRAY list;
-    league.get_teams(&list, true);
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < list.count(); ++i)
-        if (TEAM *team = list.get_as<TEAM>(i))
-            teams.push_back(team);
-    return teams;
-}
-
 // The league's teams and every team named in their affiliate slots.
 std::vector<TEAM *> organization_teams(const DATABASE &database, const LEAGUE &league)
 {
-    std::vector<TEAM *> teams = league_teams(league);
+    std::vector<TEAM *> teams = league.get_team_list();
     const size_t top_count = teams.size();
     for (size_t i = 0; i < top_count; ++i)
         for (int32_t affiliate_id : teams[i]->affiliate_team_ids)
@@ -199,7 +188,7 @@ int take_control_of_league(GAME_SETUP_PAGE &page, LEAGUE &league)
     HUMAN_MANAGER *manager = app_state.database->active_human_manager;
     if (!manager)
         return PMC_REMOVE_FROM_DIALOG_STACK;
-    for (TEAM *team : league_teams(league)) {
+    for (TEAM *team : league.get_team_list()) {
         if (team->human_id != 0 && team->human_id != manager->player_id)
             team->fire_general_manager();
         team->human_team = 1;
@@ -232,7 +221,7 @@ int give_every_team_to_computer(GAME_SETUP_PAGE &page)
 int16_t inaugural_draft_rounds(const DATABASE &database, const LEAGUE &league)
 {
     int32_t largest = 1;
-    for (const TEAM *team : league_teams(league)) {
+    for (const TEAM *team : league.get_team_list()) {
         int32_t size = 1;
         for (int32_t affiliate_id : team->affiliate_team_ids)
             if (affiliate_id > 0 && database.get_team(affiliate_id))
@@ -315,7 +304,7 @@ int32_t create_minor_leagues(DATABASE &database, LEAGUE &parent, int32_t id, con
             parent.first_year_player_draft.rounds = static_cast<int16_t>(
                 std::min<int32_t>(parent.rules_amateur_draft_rounds, INT16_MAX));
         }
-        for (TEAM *team : league_teams(*made)) {
+        for (TEAM *team : made->get_team_list()) {
             set_team_colors_from_nickname(team, &database);
             team->create_default_staff(false);
         }
@@ -449,7 +438,7 @@ bool run_league_function(GAME_SETUP_PAGE &page, int32_t id, intptr_t, int *code)
         *code = setup_operation_complete(page);
         return true;
     case 5022:
-        set_team_moves(league_teams(*league), 1);
+        set_team_moves(league->get_team_list(), 1);
         setup_result(page, "Operation complete! No teams in this league allow any AI roster moves.");
         *code = PMC_REMOVE_FROM_DIALOG_STACK;
         return true;

@@ -152,24 +152,7 @@ int GAME_SETUP_PAGE::date_chosen(WM_SCREEN_OBJECT *source)
     for (int slot = 0; slot < SETUP_DATE_SELECTORS; ++slot) {
         if (date_selectors[slot] != source || !league)
             continue;
-        const CALENDAR_DATE date = date_selectors[slot]->get_date();
-        switch (static_cast<NEW_GAME_DATE_SELECTOR>(slot)) {
-        case NEW_GAME_DATE_SELECTOR::TRADE_DEADLINE:
-            league->trade_deadline_date = date;
-            break;
-        case NEW_GAME_DATE_SELECTOR::ROSTER_EXPANSION:
-            league->roster_expand_date = date;
-            break;
-        case NEW_GAME_DATE_SELECTOR::AMATEUR_DRAFT:
-            league->draft_date = date;
-            break;
-        case NEW_GAME_DATE_SELECTOR::SEASON_START:
-            league->preferred_start_date = date;
-            break;
-        case NEW_GAME_DATE_SELECTOR::ALL_STAR:
-            league->allstar_date = date;
-            break;
-        }
+        store_option_date(league, static_cast<NEW_GAME_DATE_SELECTOR>(slot), date_selectors[slot]->get_date());
         if (SETUP_DATE_EFFECT effect = find_setup_date_effect(slot))
             effect(league, world);
         if (static_cast<NEW_GAME_DATE_SELECTOR>(slot) == NEW_GAME_DATE_SELECTOR::SEASON_START)

@@ -56,12 +56,13 @@ double parse_decimal(const std::string &text)
     return std::isfinite(value) ? value : 0.0;
 }
 
-// Whole numbers go into the field as the nearest value its width holds (300
-// in a byte is 255, not its low bits); a double takes them as they are.
-void store_integer(const FIELD &field, int64_t value)
+// Whole numbers go into the field cut to its width, as a menu's item values
+// are meant; typed ones (typed) as the nearest value the width holds, so
+// 300 in a byte is 255, not its low bits. A double takes them as they are.
+void store_integer(const FIELD &field, int64_t value, bool typed = false)
 {
     std::visit(
-        [value](auto target) {
+        [value, typed](auto target) {
             using P = decltype(target);
             using T = std::remove_pointer_t<P>;
             if (!target)
@@ -70,9 +71,11 @@ void store_integer(const FIELD &field, int64_t value)
                 target->set(std::to_string(value).c_str());
             else if constexpr (std::is_floating_point_v<T>)
                 *target = static_cast<T>(value);
-            else
+            else if (typed)
                 *target = static_cast<T>(std::clamp<int64_t>(value, std::numeric_limits<T>::min(),
                                                              std::numeric_limits<T>::max()));
+            else
+                *target = static_cast<T>(value);
         },
         field);
 }
@@ -85,7 +88,7 @@ void store_decimal(const FIELD &field, double value)
     }
     const double bounded = std::clamp(std::trunc(value), -static_cast<double>(PARSED_INTEGER_LIMIT),
                                       static_cast<double>(PARSED_INTEGER_LIMIT));
-    store_integer(field, static_cast<int64_t>(bounded));
+    store_integer(field, static_cast<int64_t>(bounded), true);
 }
 
 // ---- Dependent changes.
@@ -604,10 +607,10 @@ NEW_GAME_OPTION_STORE store_new_game_option(const NEW_GAME_OPTION_ROW &row, int3
     case READ::INTEGER_WHEN_TEXT:
         if (value.text.empty())
             return NEW_GAME_OPTION_STORE::KEPT;
-        store_integer(field, parse_leading_integer(value.text));
+        store_integer(field, parse_leading_integer(value.text), true);
         break;
     case READ::INTEGER:
-        store_integer(field, parse_leading_integer(value.text));
+        store_integer(field, parse_leading_integer(value.text), true);
         break;
     case READ::DECIMAL_WHEN_TEXT:
         if (value.text.empty())
@@ -619,7 +622,7 @@ NEW_GAME_OPTION_STORE store_new_game_option(const NEW_GAME_OPTION_ROW &row, int3
         store_decimal(field, parse_decimal(value.text));
         break;
     case READ::MONEY:
-        store_integer(field, database->parse_money(value.text.c_str()));
+        store_integer(field, database->parse_money(value.text.c_str()), true);
         break;
     case READ::DECIMAL_MONEY:
         store_decimal(field, database->parse_money_decimal(value.text.c_str()));
@@ -707,12 +710,8 @@ NEW_GAME_ANSWER new_game_option_command(NEW_GAME_STATE *state, DATABASE *, LEAGU
     }
 }
 
-NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELECTOR selector,
-                                       const CALENDAR_DATE &date)
+void store_option_date(LEAGUE *league, NEW_GAME_DATE_SELECTOR selector, const CALENDAR_DATE &date)
 {
-    LEAGUE *league = state ? get_selected_new_game_league(*state) : nullptr;
-    if (!league)
-        return {};
     switch (selector) {
     case NEW_GAME_DATE_SELECTOR::TRADE_DEADLINE:
         league->trade_deadline_date = date;
@@ -722,22 +721,32 @@ NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELE
         break;
     case NEW_GAME_DATE_SELECTOR::AMATEUR_DRAFT:
         league->draft_date = date;
-        if (date.month == 1 || date.month == 2) {
-            // Every day of a month exists in March; a damaged day becomes the first.
-            const int day = date.day >= 1 && date.day <= 31 ? date.day : 1;
-            league->draft_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(std::max<int>(date.year, 0)),
-                                        CALENDAR_DAY(day));
-            show_help_box(30000014, 0, "Information", "The draft is only possible in March or later!");
-        }
         break;
     case NEW_GAME_DATE_SELECTOR::SEASON_START:
         league->preferred_start_date = date;
-        league->create_spring_training_event();
         break;
     case NEW_GAME_DATE_SELECTOR::ALL_STAR:
         league->allstar_date = date;
         break;
     }
+}
+
+NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELECTOR selector,
+                                       const CALENDAR_DATE &date)
+{
+    LEAGUE *league = state ? get_selected_new_game_league(*state) : nullptr;
+    if (!league)
+        return {};
+    store_option_date(league, selector, date);
+    if (selector == NEW_GAME_DATE_SELECTOR::AMATEUR_DRAFT && (date.month == 1 || date.month == 2)) {
+        // Every day of a month exists in March; a damaged day becomes the first.
+        const int day = date.day >= 1 && date.day <= 31 ? date.day : 1;
+        league->draft_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(std::max<int>(date.year, 0)),
+                                    CALENDAR_DAY(day));
+        show_help_box(30000014, 0, "Information", "The draft is only possible in March or later!");
+    }
+    if (selector == NEW_GAME_DATE_SELECTOR::SEASON_START)
+        league->create_spring_training_event();
     return {};
 }
 

@@ -100,7 +100,11 @@ constexpr int32_t NEW_GAME_REFRESH_COMMAND = 5114;
 
 // The page's five date selectors.
 enum class NEW_GAME_DATE_SELECTOR : uint8_t { TRADE_DEADLINE, ROSTER_EXPANSION, AMATEUR_DRAFT, SEASON_START, ALL_STAR };
-// A date selector's date into the selected league's field; answers 0.
+// The selector's date into its league field, nothing more (both option
+// pages store their date rows this way).
+void store_option_date(LEAGUE *league, NEW_GAME_DATE_SELECTOR selector, const CALENDAR_DATE &date);
+// A date selector's date into the selected league's field and the
+// new-game page's change after it; answers 0.
 NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELECTOR selector,
                                        const CALENDAR_DATE &date);
 

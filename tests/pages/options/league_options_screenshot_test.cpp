@@ -88,9 +88,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
     const std::string installed = home.path() + "/installed";
     fs::create_directories(installed + "/skins");
     copy_skin_sources(installed + "/skins/default");
-    for (const auto &entry : fs::directory_iterator(source_data_folder()))
-        if (!fs::exists(installed + "/" + entry.path().filename().string()))
-            fs::create_directory_symlink(entry.path(), installed + "/" + entry.path().filename().string());
+    link_source_data_folders(installed);
     FOLDER installed_folder;
     ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
     set_custom_folder_root("$MYAPPDATA", installed_folder);
