@@ -19,6 +19,7 @@
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "utilities/calendar_date.h"
+#include "utilities/player_history.h"
 
 namespace {
 
@@ -351,16 +352,28 @@ TEST_F(LeagueResetsTest, CareerStatsGoByLeagueOrAllAndTheLeagueIsSaved)
     EXPECT_EQ(here->batting_lines.count() + there->batting_lines.count(), 0);
 }
 
-TEST_F(LeagueResetsTest, TheHistoryErasureClearsEveryRecord)
+TEST_F(LeagueResetsTest, TheHistoryErasureClearsEveryRecordAndHistoryFile)
 {
+    database->folder_name.set("OptionsHistory");
+    ASSERT_TRUE(database->set_up_league_folders());
+    database->initialized = 1;
+    ASSERT_TRUE(write_player_history_file(nullptr, here->player_id, "01/02/2031\tSigned.\n"));
+    ASSERT_TRUE(write_player_history_file(nullptr, there->player_id, "01/02/2031\tTraded.\n"));
+    const std::string file = "player_" + std::to_string(here->player_id) + "_history.txt";
+    ASSERT_TRUE(database->player_news_folder->file_exists(file.c_str()));
     add_line(here, major_id);
     TEAM *team = teams_of(*major())[0];
     auto history = std::make_unique<TEAM_HISTORY>();
     team->history.add(std::move(history));
     command(5037);
+    EXPECT_EQ(box_text(), "ARE YOU SURE?\nThis will erase the entire history of all leagues/teams/players of the "
+                          "game!");
     confirm(5038);
+    EXPECT_EQ(box_text(), "Operation complete!");
     EXPECT_EQ(here->batting_lines.count(), 0);
     EXPECT_EQ(team->history.count(), 0);
+    EXPECT_FALSE(database->player_news_folder->file_exists(file.c_str()));
+    EXPECT_EQ(get_player_history_file_lines(nullptr, there->player_id), "");
 }
 
 TEST_F(LeagueResetsTest, TheInjuryAndNameFilesAreReadAgain)
