@@ -17,6 +17,8 @@ using PAGE_LINK_CONSTRUCTOR = WM_PAGE_BASE *(*)(PAGE_MANAGER *manager, PAGE_LINK
 void register_page_constructor(int32_t page_id, PAGE_LINK_CONSTRUCTOR constructor);
 // Every page the pages area can make from a link (install_all_links calls it).
 void register_page_constructors();
+// Some page registered a constructor for the id.
+bool has_page_constructor(int32_t page_id);
 // The page the link names, built from its values; null for an id no page
 // registered.
 WM_PAGE_BASE *create_page_from_link(PAGE_MANAGER *manager, PAGE_LINK &link);

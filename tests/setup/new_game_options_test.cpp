@@ -199,7 +199,9 @@ TEST_F(NewGameOptions, EveryIdReachesItsFieldAndOthersChangeNothing)
     EXPECT_EQ(before, every_field());
 }
 
-TEST_F(NewGameOptions, ValuesAreCutToTheFieldsWidth)
+// A typed number beyond the field is its nearest value (300 in a byte was
+// once 44, its low bits); a menu's item value is cut to the width as meant.
+TEST_F(NewGameOptions, TypedValuesTakeTheNearestValueTheFieldHolds)
 {
     add_league();
     struct CASE {
@@ -209,15 +211,16 @@ TEST_F(NewGameOptions, ValuesAreCutToTheFieldsWidth)
         double expected;
     };
     const CASE cases[] = {
-        {1055, 0, "300", 44},          // a byte
-        {2304, 0, "70000", 4464},      // 16-bit
+        {1055, 0, "300", 255},         // a byte
+        {1055, 0, "-5", 0},
+        {2304, 0, "70000", 32767},     // 16-bit
         {1001, -1, "", 65535},         // unsigned 16-bit
         {2325, 70000, "", 4464},       // the fed league, 16-bit
         {2003, 0, "abc", 0},           // no digits
         {2003, 0, "162 games", 162},   // leading digits
         {3023, 0, "x", 0.0},           // no number
         {3023, 0, "inf", 0.0},
-        {4072, 0, "-3.7", 253},        // truncated toward zero, then cut
+        {4072, 0, "-3.7", 0},          // truncated toward zero, then the nearest
         {4063, 0, "", 1},              // "YES": ratings show above the maximum
         {4063, 1, "", 0},              // "No, cut off"
     };

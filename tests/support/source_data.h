@@ -35,3 +35,16 @@ inline void copy_skin_sources(const std::string &skin_folder)
         fs::copy(entry.path(), skin_folder + "/" + name, fs::copy_options::recursive);
     }
 }
+
+// Every folder and file of the shipped data linked into installed (one
+// that is there already stays), so a test reads the shipped world beside
+// its own copy of the skin.
+inline void link_source_data_folders(const std::string &installed)
+{
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry &entry : fs::directory_iterator(source_data_folder())) {
+        const std::string name = entry.path().filename().string();
+        if (!fs::exists(installed + "/" + name))
+            fs::create_directory_symlink(entry.path(), installed + "/" + name);
+    }
+}

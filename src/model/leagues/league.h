@@ -184,6 +184,8 @@ public:
     // structure order (sub leagues, divisions, their team ids) and own
     // nothing.
     void get_teams(PTRARRAY *list, bool clear) const;
+    // The same teams as a list of their own.
+    std::vector<TEAM *> get_team_list() const;
     // The nation of a team drawn at random; 0 for a league without teams.
     int32_t get_random_team_nation_id() const;
     // Empties the list first; through the new-game database.
@@ -866,6 +868,13 @@ public:
     void update_team_budgets();
     // TEAM::scout_all_players for every human-run team.
     void scout_all_players();
+    // The inaugural draft's pool (league_inaugural_draft.cpp): every free
+    // agent eligible for this league's draft gets his values computed (his
+    // draft value is his overall value); the order puts them into the
+    // inaugural draft's pool, best overall value first, and marks the pool
+    // made (an empty pool stays unmade).
+    void setup_inaugural_draft_values();
+    void order_inaugural_draft_pool();
     // Empties the list; the free agents the league's teams may sign, in
     // value order (best_position stored on each).
     void get_free_agents(PTRARRAY *list) const;

@@ -241,3 +241,14 @@ bool LEAGUE::is_team_in_playoffs(int32_t team_id) const
     }
     return false;
 }
+
+std::vector<TEAM *> LEAGUE::get_team_list() const
+{
+    PTRARRAY list;
+    get_teams(&list, true);
+    std::vector<TEAM *> teams;
+    for (int32_t i = 0; i < list.count(); ++i)
+        if (TEAM *team = list.get_as<TEAM>(i))
+            teams.push_back(team);
+    return teams;
+}

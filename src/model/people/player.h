@@ -149,6 +149,10 @@ public:
     // world's schedule (id = slot + 1). A line without a game id, or whose
     // id names no game there or a deleted one, stays.
     void remove_unscheduled_game_lines(const OWNED_PTRARRAY<SCHEDULED_GAME> &schedule);
+    // Deletes his batting, pitching and fielding lines (the real-life and
+    // neutralized copies and the game lines too) of that league; league 0:
+    // of every league (player_erase_stats.cpp).
+    void erase_career_stats(int32_t league_id);
     // Marks every offer made to him withdrawn and empties his list; no best
     // offer is left.
     void withdraw_contract_offers();

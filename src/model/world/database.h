@@ -662,6 +662,13 @@ public:
     // Appends "ethnicities.txt" to the world's list; false without the file
     // or a world.
     bool load_ethnicities();
+    // The league options' name functions (database_name_functions.cpp).
+    // The name and ethnicity files read again: names merge into the entries
+    // held, which the people still point at; the ethnicities are replaced
+    // only when the file reads. False when either file is missing.
+    bool reimport_name_database();
+    // Every player gets a new random name in his languages' name sets.
+    void randomize_player_names();
     // names.dat of the league folder. A load stops at the first entry that
     // fails to read and returns false.
     bool load_names();

@@ -214,12 +214,14 @@ bool WORLD::set_password(const char *text)
 {
     if (!text || !text[0]) {
         commish_pass.set("");
+        pass_accepted = true;
         return true;
     }
     VOND_STRING hashed;
     if (!UTILITY_FUNCTIONS::hash_password(text, &hashed))
         return false;
     commish_pass = hashed;
+    pass_accepted = true;
     return true;
 }
 
@@ -227,7 +229,10 @@ bool WORLD::check_password(const char *text) const
 {
     if (commish_pass.is_empty())
         return true;
-    return UTILITY_FUNCTIONS::password_matches(commish_pass.c_str(), text ? text : "");
+    const bool matches = UTILITY_FUNCTIONS::password_matches(commish_pass.c_str(), text ? text : "");
+    if (matches)
+        pass_accepted = true;
+    return matches;
 }
 
 void WORLD::clear_score_updates()

@@ -78,7 +78,8 @@ public:
     void copy_settings_from(const WORLD &source);
 
     // The commissioner password. commish_pass holds a salted one-way hash;
-    // empty means no password. check_password compares on every call.
+    // empty means no password. check_password compares on every call; a
+    // match, like a new password, raises pass_accepted.
     bool set_password(const char *text);
     bool check_password(const char *text) const;
     bool has_password() const { return !commish_pass.is_empty(); }
@@ -378,6 +379,9 @@ public:
     SCRAMBLED_FORMS scrambled_forms;   // of the world id, the pass key and the online texts as read; not stored
     VOND_STRING pass_key;       // made with a new game; enciphers nothing
     VOND_STRING commish_pass;   // "$argon2id$..." or empty
+    // Run time, never saved (false after a load): the commissioner password
+    // was entered correctly since. Raised by the const check_password.
+    mutable bool pass_accepted = false;
     int32_t current_manager_id = 0;
     uint8_t just_created = 0;
     uint8_t auto_play_confirmed = 0;

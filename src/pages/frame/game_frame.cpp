@@ -19,6 +19,7 @@
 #include "pages/info/manager_status_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/options/league_options_page.h"
 #include "pages/page_history_navigation.h"
 #include "pages/start/entry_page.h"
 #include "pages/start/game_entry.h"
@@ -225,10 +226,10 @@ void install_frame_commands()
         {game, "Preferences", FC_PREFERENCES, nullptr, open_preferences, false},
         {game, "Start Screen", FC_START_SCREEN, nullptr, go_to_start_screen, true},
         {game, "Quit", FC_QUIT, nullptr, quit_program, false},
-        {league, "Game Setup", FC_GAME_SETUP, game_loaded, nullptr, false},
-        {league, "Global Setup", FC_GLOBAL_SETUP, game_loaded, nullptr, false},
-        {league, "Almanac", FC_ALMANAC, game_loaded, nullptr, false},
-        {league, "Online Options", FC_ONLINE_OPTIONS, game_loaded, nullptr, false},
+        {league, "Game Setup", FC_GAME_SETUP, game_loaded, open_game_setup_functions, false},
+        {league, "Global Setup", FC_GLOBAL_SETUP, game_loaded, open_game_setup_global, false},
+        {league, "Almanac", FC_ALMANAC, game_loaded, open_game_setup_almanac, false},
+        {league, "Online Options", FC_ONLINE_OPTIONS, game_loaded, open_game_setup_online, false},
         {league, "League Associations", FC_LEAGUE_ASSOCIATIONS, game_loaded, nullptr, false},
         {league, "Human Managers", FC_HUMAN_MANAGERS, game_loaded, open_manager_status_page, true},
         {league, "Add / Edit Human Managers", FC_EDIT_HUMAN_MANAGERS, game_loaded, open_edit_managers, false},

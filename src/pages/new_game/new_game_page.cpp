@@ -56,14 +56,6 @@ std::string upper(const char *text)
     return copy.c_str();
 }
 
-WM_MENU *holder_menu(const char *caption)
-{
-    return new WM_MENU(0, 0, 139, 19, skin_style_set("PANEL_BUTTON_MENU"), caption, MENU_BELOW,
-                       skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
-                       skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"), nullptr,
-                       nullptr, nullptr);
-}
-
 WM_BUTTON *holder_button(const char *caption, int32_t command)
 {
     return new WM_BUTTON(command, page_owner_callback, 0, 0, 100, 19, skin_style_set("PANEL_BUTTON"), caption);
@@ -78,16 +70,6 @@ PANEL_FRAME *make_panel(int left, int width, int height, const PANEL_FRAME_TAB *
     if (!panel)
         fatal_exit_with_message("GAME_CREATE_NEW_GAME_PAGE::create_page - unable to create panel frame");
     return panel;
-}
-
-// A grid of rows that fill its height; unlimited rows, scrolled past the view.
-WM_GRID *sized_grid(int left, int top, int right, int bottom, int columns, const int16_t *widths, int rows)
-{
-    WM_GRID *grid = WM_GRID::WM_GRID_simple(skin_style_set("GRID"), left, top, right, std::max(top + 1, bottom),
-                                            columns, widths, std::max(1, rows), skin_style_set("TABLE_SCROLLBAR"))
-                        .release();
-    grid->maximum_row_count = -1;
-    return grid;
 }
 
 // The league list's caption: a minor or other league names its level.
@@ -152,7 +134,7 @@ void NEW_GAME_PAGE::create_left_panel()
     WM_SCREEN_OBJECT *content = left_panel->content();
     if (state.left_tab == NEW_GAME_OPTIONS_TAB) {
         const int width = content->width, height = content->height;
-        game_options_grid = sized_grid(0, 0, width - 1, height - 1, 2, TWO_COLUMNS, height / ROW_HEIGHT);
+        game_options_grid = option_sized_grid(0, 0, width - 1, height - 1, 2, TWO_COLUMNS, height / ROW_HEIGHT);
         const int year = new_game_world() ? new_game_world()->start_year : 2012;
         OPTION_GRID rows(game_options_grid, OPTION_PAGE_KIND::NEW_GAME, handle_callback,
                          reinterpret_cast<intptr_t>(this), year, year + 1);
@@ -171,7 +153,7 @@ void NEW_GAME_PAGE::create_left_panel()
     start_button->set_enabled(has_league);
     left_panel->add_holder_button(start_button);
     left_panel->add_holder_button(holder_button("Cancel", NGP_CANCEL));
-    templates_menu = holder_menu("Templates");
+    templates_menu = option_holder_menu("Templates");
     templates_menu->add_command_item("Load World Template", page_owner_callback, NGP_LOAD_TEMPLATE, 0, false);
     templates_menu->add_command_item("Save this Setup as Template", page_owner_callback, NGP_SAVE_TEMPLATE_ASK, 0,
                                      true);
@@ -186,7 +168,7 @@ void NEW_GAME_PAGE::build_create_game_view(WM_SCREEN_OBJECT *content)
     DATABASE *database = new_game_database();
     WORLD *world = new_game_world();
 
-    WM_GRID *names = sized_grid(0, 0, width - 1, 39, 2, TWO_COLUMNS, 2);
+    WM_GRID *names = option_sized_grid(0, 0, width - 1, 39, 2, TWO_COLUMNS, 2);
     names->set_cell_text(0, 0, upper("Enter Game Name:").c_str(), skin_style_set("GRID_ENTRY_LEFT"));
     name_edit = new WM_TEXT_EDIT(self, handle_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100,
                                  NEW_GAME_NAME_LENGTH, database ? database->saved_game_name.c_str() : "",
@@ -214,7 +196,7 @@ void NEW_GAME_PAGE::build_create_game_view(WM_SCREEN_OBJECT *content)
         top += 26;
     }
 
-    WM_GRID *boxes = sized_grid(0, 124, width - 1, 343, 1, ONE_COLUMN, NEW_GAME_BOX_SLOTS);
+    WM_GRID *boxes = option_sized_grid(0, 124, width - 1, 343, 1, ONE_COLUMN, NEW_GAME_BOX_SLOTS);
     boxes->set_cell_text(0, 0, upper("Add Standard Leagues").c_str(), skin_style_set("GRID_TITLE_LEFT"));
     int setup_count = 0;
     const STANDARD_SETUP *setups = get_standard_setups(&setup_count);
@@ -228,7 +210,7 @@ void NEW_GAME_PAGE::build_create_game_view(WM_SCREEN_OBJECT *content)
     content->add_child(boxes, true);
 
     const int row_count = std::max(1, (height - 349) / ROW_HEIGHT);
-    league_list = sized_grid(0, 348, width - 1, height - 1, 1, ONE_COLUMN, row_count);
+    league_list = option_sized_grid(0, 348, width - 1, height - 1, 1, ONE_COLUMN, row_count);
     int row = 0;
     league_list->set_cell_text(0, row++, "ALL INCLUDED LEAGUE (click to edit)", skin_style_set("GRID_TITLE_LEFT"));
     const int32_t league_count = world ? world->leagues.count() : 0;
@@ -277,13 +259,13 @@ void NEW_GAME_PAGE::build_right_panel(LEAGUE *league)
         return;
     }
     const intptr_t self = reinterpret_cast<intptr_t>(this);
-    action_menu = holder_menu("Action");
+    action_menu = option_holder_menu("Action");
     action_menu->add_command_item("Delete this League", page_owner_callback, NEW_GAME_DELETE_LEAGUE_COMMAND, 0, false);
     action_menu->add_command_item("Randomize Cities", page_owner_callback, NEW_GAME_RANDOM_CITIES_COMMAND, 0, true);
     action_menu->add_command_item("Random Team Nicknames", page_owner_callback, NEW_GAME_RANDOM_NICKNAMES_COMMAND, 0,
                                   false);
     if (league->parent_league_id == 0) {
-        minor_league_menu = holder_menu("Add Minor League");
+        minor_league_menu = option_holder_menu("Add Minor League");
         minor_league_menu->add_command_item("All Levels", handle_callback, self, ALL_MINOR_LEVELS_ID, false);
         for (int level = 2; level <= 6; ++level)
             minor_league_menu->add_command_item(get_league_level_name(level, true).c_str(), handle_callback, self,
@@ -301,7 +283,7 @@ void NEW_GAME_PAGE::build_right_panel(LEAGUE *league)
     if (shown_tab == 1)
         load_structure(&state);
     WM_SCREEN_OBJECT *content = right_panel->content();
-    option_grid = sized_grid(0, 0, content->width - 1, content->height - 1, 2, TWO_COLUMNS,
+    option_grid = option_sized_grid(0, 0, content->width - 1, content->height - 1, 2, TWO_COLUMNS,
                              content->height / ROW_HEIGHT);
     WORLD *world = new_game_world();
     const int year = world ? world->start_year : 2012;

@@ -15,6 +15,7 @@
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/options/option_grid.h"
 #include "pages/page_factory.h"
 #include "pages/start/game_entry.h"
 #include "pages/start/game_usage.h"
@@ -43,20 +44,6 @@ namespace {
 constexpr int TEMPLATE_NAME_LENGTH = 28;
 constexpr const char *FIRST_PAGE_HELP_NAME = "advanced_mode_overview";
 
-// What a widget gives the set-up area: a box's state, a list's value, an
-// edit's text.
-NEW_GAME_VALUE value_of(WM_SCREEN_OBJECT *source)
-{
-    NEW_GAME_VALUE value;
-    if (const auto *box = dynamic_cast<const WM_CHECK_BOX *>(source))
-        value.checked = box->is_checked();
-    else if (const auto *list = dynamic_cast<const WM_LIST_BOX *>(source))
-        value.item = static_cast<int32_t>(list->get_selected_value());
-    else if (const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(source))
-        value.text = edit->get_text();
-    return value;
-}
-
 void mark_both_bars(PAGE_MANAGER *manager)
 {
     manager->mark_area_changed(AREA_TOP_BAR);
@@ -77,7 +64,7 @@ int NEW_GAME_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intp
 
 int NEW_GAME_PAGE::widget_callback(WM_SCREEN_OBJECT *source, int32_t id)
 {
-    NEW_GAME_VALUE value = value_of(source);
+    NEW_GAME_VALUE value = option_widget_value(source);
     switch (id) {
     case NGW_STANDARD_BOX: {
         // The boxes all carry id 0; the box itself names its group.
@@ -162,7 +149,7 @@ int NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr
     case NGP_CLOSE_BOX:
         return PMC_REMOVE_FROM_DIALOG_STACK;
     default:
-        return act_on(new_game_command(&state, command, static_cast<int32_t>(extra), value_of(source)));
+        return act_on(new_game_command(&state, command, static_cast<int32_t>(extra), option_widget_value(source)));
     }
 }
 

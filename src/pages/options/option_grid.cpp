@@ -1,6 +1,7 @@
 // option_grid.cpp - the option rows and the view-builder table.
 #include "pages/options/option_grid.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -168,4 +169,35 @@ void build_option_view(OPTION_GRID &grid, int32_t view, LEAGUE *league, WORLD *w
     }
     for (const char *text : option_view_headers(grid.page_kind(), view, league))
         grid.header(text);
+}
+
+NEW_GAME_VALUE option_widget_value(WM_SCREEN_OBJECT *source)
+{
+    NEW_GAME_VALUE value;
+    if (const auto *box = dynamic_cast<const WM_CHECK_BOX *>(source))
+        value.checked = box->is_checked();
+    else if (const auto *list = dynamic_cast<const WM_LIST_BOX *>(source))
+        value.item = static_cast<int32_t>(list->get_selected_value());
+    else if (const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(source))
+        value.text = edit->get_text();
+    return value;
+}
+
+WM_MENU *option_holder_menu(const char *caption)
+{
+    return new WM_MENU(0, 0, 139, 19, skin_style_set("PANEL_BUTTON_MENU"), caption, MENU_BELOW,
+                       skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
+                       skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"), nullptr,
+                       nullptr, nullptr);
+}
+
+WM_GRID *option_sized_grid(int left, int top, int right, int bottom, int columns, const int16_t *weights,
+                           int rows_per_view)
+{
+    WM_GRID *grid = WM_GRID::WM_GRID_simple(skin_style_set("GRID"), left, top, right, std::max(top + 1, bottom),
+                                            columns, weights, std::max(1, rows_per_view),
+                                            skin_style_set("TABLE_SCROLLBAR"))
+                        .release();
+    grid->maximum_row_count = -1;
+    return grid;
 }

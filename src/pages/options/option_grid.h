@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "setup/new_game/new_game_state.h"
 #include "ui/toolkit/screen_object.h"
 
 class CALENDAR_DATE;
@@ -19,6 +20,7 @@ class LEAGUE;
 class WM_CHECK_BOX;
 class WM_GRID;
 class WM_LIST_BOX;
+class WM_MENU;
 class WM_TEXT_EDIT;
 class WORLD;
 
@@ -87,3 +89,15 @@ void register_option_view_builder(OPTION_PAGE_KIND kind, int32_t view, OPTION_VI
 void build_option_view(OPTION_GRID &grid, int32_t view, LEAGUE *league, WORLD *world);
 // The group headers of a view, in order; empty for a view not known.
 std::vector<const char *> option_view_headers(OPTION_PAGE_KIND kind, int32_t view, const LEAGUE *league);
+
+// What an option widget gives the option table: a check box's state, a
+// list's chosen value, an edit's text (nothing for another widget).
+NEW_GAME_VALUE option_widget_value(WM_SCREEN_OBJECT *source);
+
+// A grid of rows that fill its height: rows_per_view to a view, no limit
+// to their number, scrolled past the view.
+WM_GRID *option_sized_grid(int left, int top, int right, int bottom, int columns, const int16_t *weights,
+                           int rows_per_view);
+
+// A holder menu of an option page's frame, opening below its button.
+WM_MENU *option_holder_menu(const char *caption);

@@ -41,21 +41,11 @@ const RANKING_BOX BOXES[] = {
     {"Current Budget", "u", [](TEAM &team) { return double(team.finances.budget); }, false},
 };
 
-std::vector<TEAM *> league_teams(const LEAGUE &league)
-{
-    PTRARRAY list;
-    league.get_teams(&list, true);
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < list.count(); ++i)
-        if (TEAM *team = list.get_as<TEAM>(i))
-            teams.push_back(team);
-    return teams;
-}
 
 std::string ranking_box(const LEAGUE &league, const RANKING_BOX &box)
 {
     const DATABASE &database = *app_state.database;
-    std::vector<TEAM *> teams = league_teams(league);
+    std::vector<TEAM *> teams = league.get_team_list();
     for (TEAM *team : teams)
         team->sort_value = box.value(*team);
     std::stable_sort(teams.begin(), teams.end(), [](const TEAM *a, const TEAM *b) { return a->sort_value > b->sort_value; });
@@ -128,7 +118,7 @@ void fill_page_start(LEAGUE &league, TEMPLATES_ENGINE &page)
 // Each team's statement, the teams by name byte by byte, then by id.
 void write_team_statements(LEAGUE &league, DATA_FILE &file)
 {
-    std::vector<TEAM *> teams = league_teams(league);
+    std::vector<TEAM *> teams = league.get_team_list();
     std::stable_sort(teams.begin(), teams.end(), [](const TEAM *a, const TEAM *b) {
         const int order = std::strcmp(a->get_name(false).c_str(), b->get_name(false).c_str());
         return order != 0 ? order < 0 : a->team_id < b->team_id;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -55,18 +56,26 @@ double parse_decimal(const std::string &text)
     return std::isfinite(value) ? value : 0.0;
 }
 
-// Whole numbers go into the field cut to its width; a double takes them as they are.
-void store_integer(const FIELD &field, int64_t value)
+// Whole numbers go into the field cut to its width, as a menu's item values
+// are meant; typed ones (typed) as the nearest value the width holds, so
+// 300 in a byte is 255, not its low bits. A double takes them as they are.
+void store_integer(const FIELD &field, int64_t value, bool typed = false)
 {
     std::visit(
-        [value](auto target) {
+        [value, typed](auto target) {
             using P = decltype(target);
+            using T = std::remove_pointer_t<P>;
             if (!target)
                 return;
             if constexpr (std::is_same_v<P, VOND_STRING *>)
                 target->set(std::to_string(value).c_str());
+            else if constexpr (std::is_floating_point_v<T>)
+                *target = static_cast<T>(value);
+            else if (typed)
+                *target = static_cast<T>(std::clamp<int64_t>(value, std::numeric_limits<T>::min(),
+                                                             std::numeric_limits<T>::max()));
             else
-                *target = static_cast<std::remove_pointer_t<P>>(value);
+                *target = static_cast<T>(value);
         },
         field);
 }
@@ -79,7 +88,7 @@ void store_decimal(const FIELD &field, double value)
     }
     const double bounded = std::clamp(std::trunc(value), -static_cast<double>(PARSED_INTEGER_LIMIT),
                                       static_cast<double>(PARSED_INTEGER_LIMIT));
-    store_integer(field, static_cast<int64_t>(bounded));
+    store_integer(field, static_cast<int64_t>(bounded), true);
 }
 
 // ---- Dependent changes.
@@ -138,11 +147,6 @@ void after_draft_pool_rounds(const CONTEXT &c)
                              "out of players in the long term. The suggested number of rounds is "
         + std::to_string(suggested) + "!";
     show_help_box(30000002, 0, "Warning!", text.c_str());
-}
-
-void after_gate_share(const CONTEXT &c)
-{
-    c.league->visiting_gate_share = std::min<uint8_t>(c.league->visiting_gate_share, 100);
 }
 
 void after_reserve_clause(const CONTEXT &c)
@@ -299,7 +303,9 @@ const NEW_GAME_OPTION_ROW OPTION_ROWS[] = {
     LROW(1033, MONEY, average_merchandising_revenue, nullptr, false),
     LROW(1034, MONEY, average_player_development_budget, nullptr, false),
     LROW(1035, DECIMAL_MONEY, rules_average_ticket_price, nullptr, false),
-    LROW(1036, INTEGER, visiting_gate_share, after_gate_share, false),
+    // A share of the gate: at most 100 on either page.
+    {1036, 1036, false, "visiting_gate_share", READ::INTEGER, LEAGUE_FIELD(visiting_gate_share), nullptr, false, 0,
+     100},
     LROW(1037, MENU_IS_ONE, rules_national_media_contract_fixed, nullptr, false),
     LROW(1038, MENU_IS_ONE, rules_owner_decides_budget, nullptr, false),
     LROW(1039, MENU, rules_revenue_sharing, nullptr, true),
@@ -575,16 +581,16 @@ const NEW_GAME_OPTION_ROW *find_new_game_option_row(int32_t id)
     return nullptr;
 }
 
-NEW_GAME_ANSWER apply_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id, DATABASE *database,
-                                      LEAGUE *league, const NEW_GAME_VALUE &value)
+NEW_GAME_OPTION_STORE store_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id, DATABASE *database,
+                                            LEAGUE *league, const NEW_GAME_VALUE &value)
 {
     WORLD *world = database ? database->world.get() : nullptr;
     if (!database || !world || (!row.world_row && !league))
-        return {};
+        return NEW_GAME_OPTION_STORE::NO_FIELD;
     const int32_t offset = id - row.first_id;
     const FIELD field = row.field(row.world_row ? nullptr : league, world, offset);
     if (is_missing_option_field(field))
-        return {};
+        return NEW_GAME_OPTION_STORE::NO_FIELD;
     switch (row.read) {
     case READ::CHECK_BOX:
         store_integer(field, value.checked ? 1 : 0);
@@ -600,15 +606,15 @@ NEW_GAME_ANSWER apply_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id
         break;
     case READ::INTEGER_WHEN_TEXT:
         if (value.text.empty())
-            return answer_of(row.code, row.rebuild);
-        store_integer(field, parse_leading_integer(value.text));
+            return NEW_GAME_OPTION_STORE::KEPT;
+        store_integer(field, parse_leading_integer(value.text), true);
         break;
     case READ::INTEGER:
-        store_integer(field, parse_leading_integer(value.text));
+        store_integer(field, parse_leading_integer(value.text), true);
         break;
     case READ::DECIMAL_WHEN_TEXT:
         if (value.text.empty())
-            return answer_of(row.code, row.rebuild);
+            return NEW_GAME_OPTION_STORE::KEPT;
         store_decimal(field, parse_decimal(value.text));
         break;
     case READ::DECIMAL:
@@ -616,7 +622,7 @@ NEW_GAME_ANSWER apply_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id
         store_decimal(field, parse_decimal(value.text));
         break;
     case READ::MONEY:
-        store_integer(field, database->parse_money(value.text.c_str()));
+        store_integer(field, database->parse_money(value.text.c_str()), true);
         break;
     case READ::DECIMAL_MONEY:
         store_decimal(field, database->parse_money_decimal(value.text.c_str()));
@@ -626,8 +632,27 @@ NEW_GAME_ANSWER apply_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id
             (*text)->set(value.text.c_str());
         break;
     }
-    if (row.after)
-        row.after(CONTEXT{database, row.world_row ? nullptr : league, world, &value, offset});
+    if (row.upper_bound > 0)
+        std::visit(
+            [&row](auto target) {
+                using T = std::remove_pointer_t<decltype(target)>;
+                if constexpr (std::is_arithmetic_v<T>)
+                    if (*target > static_cast<T>(row.upper_bound))
+                        *target = static_cast<T>(row.upper_bound);
+            },
+            field);
+    return NEW_GAME_OPTION_STORE::STORED;
+}
+
+NEW_GAME_ANSWER apply_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id, DATABASE *database,
+                                      LEAGUE *league, const NEW_GAME_VALUE &value)
+{
+    const NEW_GAME_OPTION_STORE stored = store_new_game_option(row, id, database, league, value);
+    if (stored == NEW_GAME_OPTION_STORE::NO_FIELD)
+        return {};
+    if (stored == NEW_GAME_OPTION_STORE::STORED && row.after)
+        row.after(CONTEXT{database, row.world_row ? nullptr : league, database->world.get(), &value,
+                          id - row.first_id});
     return answer_of(row.code, row.rebuild);
 }
 
@@ -685,12 +710,8 @@ NEW_GAME_ANSWER new_game_option_command(NEW_GAME_STATE *state, DATABASE *, LEAGU
     }
 }
 
-NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELECTOR selector,
-                                       const CALENDAR_DATE &date)
+void store_option_date(LEAGUE *league, NEW_GAME_DATE_SELECTOR selector, const CALENDAR_DATE &date)
 {
-    LEAGUE *league = state ? get_selected_new_game_league(*state) : nullptr;
-    if (!league)
-        return {};
     switch (selector) {
     case NEW_GAME_DATE_SELECTOR::TRADE_DEADLINE:
         league->trade_deadline_date = date;
@@ -700,22 +721,32 @@ NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELE
         break;
     case NEW_GAME_DATE_SELECTOR::AMATEUR_DRAFT:
         league->draft_date = date;
-        if (date.month == 1 || date.month == 2) {
-            // Every day of a month exists in March; a damaged day becomes the first.
-            const int day = date.day >= 1 && date.day <= 31 ? date.day : 1;
-            league->draft_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(std::max<int>(date.year, 0)),
-                                        CALENDAR_DAY(day));
-            show_help_box(30000014, 0, "Information", "The draft is only possible in March or later!");
-        }
         break;
     case NEW_GAME_DATE_SELECTOR::SEASON_START:
         league->preferred_start_date = date;
-        league->create_spring_training_event();
         break;
     case NEW_GAME_DATE_SELECTOR::ALL_STAR:
         league->allstar_date = date;
         break;
     }
+}
+
+NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELECTOR selector,
+                                       const CALENDAR_DATE &date)
+{
+    LEAGUE *league = state ? get_selected_new_game_league(*state) : nullptr;
+    if (!league)
+        return {};
+    store_option_date(league, selector, date);
+    if (selector == NEW_GAME_DATE_SELECTOR::AMATEUR_DRAFT && (date.month == 1 || date.month == 2)) {
+        // Every day of a month exists in March; a damaged day becomes the first.
+        const int day = date.day >= 1 && date.day <= 31 ? date.day : 1;
+        league->draft_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(std::max<int>(date.year, 0)),
+                                    CALENDAR_DAY(day));
+        show_help_box(30000014, 0, "Information", "The draft is only possible in March or later!");
+    }
+    if (selector == NEW_GAME_DATE_SELECTOR::SEASON_START)
+        league->create_spring_training_event();
     return {};
 }
 

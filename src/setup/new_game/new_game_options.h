@@ -57,6 +57,7 @@ struct NEW_GAME_OPTION_ROW {
     void (*after)(const NEW_GAME_OPTION_CONTEXT &context) = nullptr;   // the dependent change
     bool rebuild = false;
     int code = 0;              // the page-manager code answered
+    int32_t upper_bound = 0;   // above 0: the most the field takes
 };
 
 // The whole table, in id order; no id is in two rows.
@@ -64,8 +65,17 @@ std::span<const NEW_GAME_OPTION_ROW> new_game_option_rows();
 // The row of id, or null.
 const NEW_GAME_OPTION_ROW *find_new_game_option_row(int32_t id);
 
-// The row's value written and its dependent change made. The league's rows
-// need a league, the world's rows a world.
+// The store step both option pages share: the widget's value read as the
+// row says and written into the field, as the nearest value the field's
+// width holds and at most the row's bound. The league's rows need a
+// league, the world's rows a world (else NO_FIELD, nothing written); an
+// empty text of a *_WHEN_TEXT row keeps the field (KEPT).
+enum class NEW_GAME_OPTION_STORE : uint8_t { STORED, KEPT, NO_FIELD };
+NEW_GAME_OPTION_STORE store_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id, DATABASE *database,
+                                            LEAGUE *league, const NEW_GAME_VALUE &value);
+
+// The new-game page's option: the store step, then (for a stored value)
+// the row's new-game dependent change; answers the row's code and rebuild.
 NEW_GAME_ANSWER apply_new_game_option(const NEW_GAME_OPTION_ROW &row, int32_t id, DATABASE *database,
                                       LEAGUE *league, const NEW_GAME_VALUE &value);
 
@@ -90,7 +100,11 @@ constexpr int32_t NEW_GAME_REFRESH_COMMAND = 5114;
 
 // The page's five date selectors.
 enum class NEW_GAME_DATE_SELECTOR : uint8_t { TRADE_DEADLINE, ROSTER_EXPANSION, AMATEUR_DRAFT, SEASON_START, ALL_STAR };
-// A date selector's date into the selected league's field; answers 0.
+// The selector's date into its league field, nothing more (both option
+// pages store their date rows this way).
+void store_option_date(LEAGUE *league, NEW_GAME_DATE_SELECTOR selector, const CALENDAR_DATE &date);
+// A date selector's date into the selected league's field and the
+// new-game page's change after it; answers 0.
 NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELECTOR selector,
                                        const CALENDAR_DATE &date);
 

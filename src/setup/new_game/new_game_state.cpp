@@ -222,21 +222,7 @@ void reset_structure(NEW_GAME_STATE *state)
 
 void load_structure(NEW_GAME_STATE *state)
 {
-    state->structure = LEAGUE_STRUCTURE_COUNTS{};
-    LEAGUE_STRUCTURE_COUNTS &counts = state->structure;
-    counts.sub_league_count = 0;
-    counts.division_count[0] = counts.division_count[1] = 0;
-    const LEAGUE *league = get_selected_new_game_league(*state);
-    if (!league)
-        return;
-    counts.sub_league_count = std::min<int32_t>(league->sub_league_count(), 2);
-    for (int s = 0; s < counts.sub_league_count; ++s) {
-        const SUB_LEAGUE *sub_league = league->get_sub_league(s);
-        counts.division_count[s] = std::min<int32_t>(sub_league->division_count(), LEAGUE_STRUCTURE_MAX_DIVISIONS);
-        for (int d = 0; d < counts.division_count[s]; ++d)
-            counts.team_count[s][d] = sub_league->get_division(d)->team_count();
-        fill_unused_divisions(&counts, s);
-    }
+    load_league_structure_counts(get_selected_new_game_league(*state), &state->structure);
 }
 
 NEW_GAME_ANSWER new_game_callback(NEW_GAME_STATE *state, int32_t id, const NEW_GAME_VALUE *value)

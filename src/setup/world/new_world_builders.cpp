@@ -514,3 +514,22 @@ void create_schedules(DATABASE *database)
     }
     close_progress_bar_dialog();
 }
+
+void load_league_structure_counts(const LEAGUE *league, LEAGUE_STRUCTURE_COUNTS *counts)
+{
+    constexpr int32_t UNUSED_DIVISION_TEAMS = 2;
+    *counts = LEAGUE_STRUCTURE_COUNTS{};
+    counts->sub_league_count = 0;
+    counts->division_count[0] = counts->division_count[1] = 0;
+    if (!league)
+        return;
+    counts->sub_league_count = std::min<int32_t>(league->sub_league_count(), 2);
+    for (int s = 0; s < counts->sub_league_count; ++s) {
+        const SUB_LEAGUE *sub_league = league->get_sub_league(s);
+        counts->division_count[s] = std::min<int32_t>(sub_league->division_count(), LEAGUE_STRUCTURE_MAX_DIVISIONS);
+        for (int d = 0; d < counts->division_count[s]; ++d)
+            counts->team_count[s][d] = sub_league->get_division(d)->team_count();
+        for (int d = counts->division_count[s]; d < LEAGUE_STRUCTURE_MAX_DIVISIONS; ++d)
+            counts->team_count[s][d] = UNUSED_DIVISION_TEAMS;
+    }
+}

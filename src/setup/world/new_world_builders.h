@@ -17,6 +17,11 @@ struct LEAGUE_STRUCTURE_COUNTS {
     int32_t team_count[2][LEAGUE_STRUCTURE_MAX_DIVISIONS] = {};
 };
 
+// Every count 0, then the league's shape (none: all stays 0): its sub
+// leagues (at most 2), their divisions and the teams of each, and 2 for
+// every division slot beyond a sub league's count.
+void load_league_structure_counts(const LEAGUE *league, LEAGUE_STRUCTURE_COUNTS *counts);
+
 // Builds a league of that shape into the database's world and returns its
 // id. parent_league_id > 0 makes a minor (or, at levels 9 and 10, a feeder)
 // league whose teams are affiliates of the parent's teams while they last;

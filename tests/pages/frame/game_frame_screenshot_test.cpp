@@ -327,7 +327,7 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
                      .shows("PANEL_BUTTON_SMALL", "Resign"));
     for (const char *expected : {"item game_menu on New Game\n", "item game_menu on Load Game\n",
                                  "item game_menu on Start Screen\n", "item league_menu on Database Info\n",
-                                 "item league_menu on Human Managers\n", "item league_menu off Game Setup\n",
+                                 "item league_menu on Human Managers\n", "item league_menu on Game Setup\n",
                                  "item tools on Purge deleted records from database\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;

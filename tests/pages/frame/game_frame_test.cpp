@@ -24,6 +24,7 @@
 #include "ui/game/upper_area_page.h"
 #include "browser/browser_navigation.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/options/league_options_page.h"
 #include "pages/page_factory.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "ui/game/ui_game_hooks.h"
@@ -103,6 +104,8 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
     const CASE cases[] = {
         {false, "Database Info", DATABASE_INFO_PAGE_ID, nullptr},
         {false, "Human Managers", MANAGER_STATUS_PAGE_ID, nullptr},
+        {false, "Game Setup", GAME_SETUP_PAGE_ID, nullptr},
+        {false, "Almanac", GAME_SETUP_PAGE_ID, nullptr},
         {true, "Load Game", 0, [] { return dynamic_cast<LOAD_GAME_DIALOG *>(top_dialog()) != nullptr; }},
         {false, "Select Manager", 0, [] { return dynamic_cast<SELECT_MANAGER_DIALOG *>(top_dialog()) != nullptr; }},
         {true, "Save as Quickstart", 0, [] { return dynamic_cast<SAVE_QUICKSTART_DIALOG *>(top_dialog()) != nullptr; }},
@@ -137,7 +140,7 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
     }
     // New Game replaces the running world, so its own tests click it.
     EXPECT_TRUE(item(bar->game_menu, "New Game")->is_enabled());
-    for (const char *greyed : {"Game Setup", "Credits"})
+    for (const char *greyed : {"Credits"})
         EXPECT_FALSE(item(bar->league_menu, greyed)->is_enabled()) << greyed;
 }
 

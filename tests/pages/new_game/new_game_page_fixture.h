@@ -47,13 +47,7 @@ protected:
     {
         GAME_DIALOG_TEST::SetUp();
         show_default_skin_on_screen(1024, 768);
-        namespace fs = std::filesystem;
-        const std::string installed = home.path() + "/installed";
-        for (const auto &entry : fs::directory_iterator(source_data_folder())) {
-            const std::string name = entry.path().filename().string();
-            if (!fs::exists(installed + "/" + name))
-                fs::create_directory_symlink(entry.path(), installed + "/" + name);
-        }
+        link_source_data_folders(home.path() + "/installed");
         set_game_random_seed(5);
         install_setup_area();
         new_game_page_record() = NEW_GAME_PAGE_RECORD();

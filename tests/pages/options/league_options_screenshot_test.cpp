@@ -1,0 +1,282 @@
+// league_options_screenshot_test.cpp - under Xvfb, the real window at 1280 x
+// 800 shows the league options page of a running game: the functions view
+// of its major league in the preseason and in the regular season, of a
+// minor league, the league list, the Selected League menu and each holder
+// menu open, a historical league's tabs, the page during the real-time
+// simulation and the empty page of an unverified commissioner. Skipped
+// where Xvfb or the X tools are missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "pages/options/league_options_page.h"
+#include "pages/page_factory.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/main_window.h"
+#include "setup/setup_area.h"
+#include "setup/world/new_world_builders.h"
+#include "setup/world/world_completion.h"
+#include "support/screen_tree_report.h"
+#include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+#include "utilities/game_random.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const SETUP_SHOT_TITLE = "KVRN 13 league options page test";
+std::string setup_shot_report_path;
+
+void setup_shot_report(const std::string &line)
+{
+    std::ofstream(setup_shot_report_path, std::ios::app) << line << "\n";
+}
+
+int32_t shot_league(DATABASE *database, int32_t parent, uint8_t level, int teams)
+{
+    LEAGUE_STRUCTURE_COUNTS counts;
+    counts.team_count[0][0] = teams;
+    for (int d = 1; d < LEAGUE_STRUCTURE_MAX_DIVISIONS; ++d)
+        counts.team_count[0][d] = counts.team_count[1][d] = 2;
+    return create_fictional_league(database, counts, parent, level, 0, nullptr);
+}
+
+// The greyed buttons of the functions view, by command.
+std::string greyed_buttons(const GAME_SETUP_PAGE &page)
+{
+    std::string greyed;
+    for (const WM_GRID *grid : page.function_columns)
+        for (int row = 0; grid && row < grid->get_row_count(); ++row)
+            if (const WM_BUTTON *button = grid->get_cell_button(row, 0); button && !button->is_enabled())
+                greyed += std::string(" ") + button->get_caption();
+    return greyed.empty() ? " none" : greyed;
+}
+
+TEST(LeagueOptionsScreenshot, ChildShowsThePages)
+{
+    const char *path = std::getenv("KVRN_SETUP_PAGE_TEST_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by LeagueOptionsScreenshot.PagesAsTheUserSeesThem under Xvfb";
+    setup_shot_report_path = path;
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    copy_skin_sources(installed + "/skins/default");
+    link_source_data_folders(installed);
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = SETUP_SHOT_TITLE;
+    mode.width = 1280;
+    mode.height = 800;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    set_game_random_seed(5);
+    install_setup_area();
+    register_page_constructors();
+    create_new_saved_game();
+    DATABASE *database = release_new_game_database().release();
+    database->is_new_game_database = 0;
+    app_state.database = database;
+    WORLD &world = *database->world;
+    const int32_t major_id = shot_league(database, 0, 1, 6);
+    LEAGUE *major = world.get_league(major_id);
+    major->name.set("Alpha League");
+    major->abbr.set("ALP");
+    major->rules_financials = 1;
+    major->avg_rating_overall = 60;
+    const int32_t minor_id = shot_league(database, major_id, 3, 6);
+    const int32_t feeder_id = shot_league(database, major_id, 9, 6);
+    // A feeder league names the league it feeds, not a parent.
+    world.get_league(feeder_id)->parent_league_id = 0;
+    world.get_league(feeder_id)->fed_league_id = static_cast<int16_t>(major_id);
+    const int32_t beta_id = shot_league(database, 0, 1, 4);
+    world.get_league(beta_id)->name.set("Beta League");
+    world.get_league(beta_id)->avg_rating_overall = 50;
+    {
+        PAGE_MANAGER manager;
+        wm_toolkit.page_manager = &manager;
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                manager.frame();
+                pump_messages();
+            }
+        };
+        struct STAGE {
+            const char *name;
+            int32_t league_id;
+            int32_t tab;
+            uint8_t state;
+            int menu;   // -1 none, 0 Selected League, 1.. the holder menus
+            bool historical, real_time, locked;
+        };
+        const STAGE stages[] = {
+            {"functions_pre", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"functions_season", major_id, 6, LEAGUE_STATE_REGULAR_SEASON, -1, false, false, false},
+            {"functions_minor", minor_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"league_list", major_id, 7, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"selected_menu", major_id, 6, LEAGUE_STATE_PRESEASON, 0, false, false, false},
+            {"menu_import", major_id, 6, LEAGUE_STATE_PRESEASON, 1, false, false, false},
+            {"menu_colors", major_id, 6, LEAGUE_STATE_PRESEASON, 2, false, false, false},
+            {"menu_functions", major_id, 6, LEAGUE_STATE_REGULAR_SEASON, 3, false, false, false},
+            {"menu_minor", major_id, 6, LEAGUE_STATE_PRESEASON, 4, false, false, false},
+            {"historical", major_id, 2, LEAGUE_STATE_PRESEASON, -1, true, false, false},
+            {"realtime", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, true, false},
+            {"locked", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, true},
+        };
+        for (const STAGE &stage : stages) {
+            major->league_state = stage.state;
+            major->historical_league = stage.historical ? 1 : 0;
+            world.real_time_running = stage.real_time ? 1 : 0;
+            world.online_league = stage.locked ? 1 : 0;
+            if (stage.locked) {
+                world.set_password("Secret1");
+                world.pass_accepted = false;
+            }
+            auto *page = new GAME_SETUP_PAGE(&manager, stage.league_id, stage.tab);
+            page->install_content_page(1);
+            // The first frame shows the area with its first page; later
+            // pages go in as a code 10 would put them.
+            if (&stage != &stages[0])
+                manager.install_area_pages(AREA_CONTENT);
+            frames(10);
+            const std::string name = stage.name;
+            WM_MENU *menu = nullptr;
+            if (stage.menu == 0)
+                menu = page->selected_league_menu;
+            else if (stage.menu > 0 && static_cast<size_t>(stage.menu) <= page->holder_menus.size())
+                menu = page->holder_menus[static_cast<size_t>(stage.menu - 1)];
+            if (menu) {
+                WM_MENU::open_callback(menu, reinterpret_cast<intptr_t>(menu), 0);
+                frames(10);
+                setup_shot_report(name + "_open " + (menu->is_popup_open() ? "1" : "0"));
+                if (menu->get_popup())
+                    setup_shot_report(screen_tree_lines(stage.name, menu->get_popup()));
+            }
+            setup_shot_report(name + "_title " + page->page_title);
+            setup_shot_report(name + "_greyed" + greyed_buttons(*page));
+            setup_shot_report(name + "_frame " + (page->frame ? "1" : "0"));
+            setup_shot_report(screen_tree_lines(stage.name, manager.areas[AREA_CONTENT].root.get()));
+            setup_shot_report(name);
+            wait_for_parent_line(setup_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });
+            if (menu)
+                menu->close_popup(true);
+        }
+        wm_toolkit.page_manager = nullptr;
+    }
+    database->clear_database();
+    delete database;
+    app_state.database = nullptr;
+    setup_shot_report("end");
+    free_current_skin();
+}
+
+struct SHOWS {
+    const char *shot;
+    std::vector<std::pair<const char *, const char *>> widgets;
+};
+
+TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
+{
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    const XVFB_DISPLAY &server = *shared_server;
+    const std::vector<const char *> stages = {"functions_pre", "functions_season", "functions_minor", "league_list",
+                                              "selected_menu", "menu_import",      "menu_colors",     "menu_functions",
+                                              "menu_minor",    "historical",       "realtime",        "locked"};
+    SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
+    ASSERT_TRUE(report.made());
+    const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
+                                           {{"KVRN_SETUP_PAGE_TEST_REPORT", report.path()}});
+    ASSERT_GE(child, 0);
+    report.watch(child);
+    int left = -1, top = -1;
+    std::vector<std::vector<uint32_t>> shots;
+    const bool is_ready = report.wait_for(stages[0]) && server.window_origin(SETUP_SHOT_TITLE, &left, &top);
+    for (const char *stage : stages) {
+        if (is_ready && report.wait_for(stage))
+            shots.push_back(report.shot_when(true, server));
+        report.tell(std::string(stage) + " seen");
+    }
+    const int status = report.end_child();
+    const std::string lines = report.lines();
+    ASSERT_TRUE(is_ready) << lines;
+    ASSERT_EQ(shots.size(), stages.size()) << lines;
+    if (std::getenv("KVRN_SETUP_PAGE_SHOT_LINES"))
+        std::fprintf(stderr, "%s", lines.c_str());
+    const std::vector<SHOWS> must_show = {
+        {"functions_pre",
+         {{"GRID_TITLE_LEFT", "POPULAR FUNCTIONS"},
+          {"PANEL_BUTTON", "Expand League & Expansion Draft"},
+          {"PANEL_BUTTON", "Edit League Structure"},
+          {"GRID_TITLE_LEFT", "FINANCIAL FUNCTIONS"},
+          {"PANEL_FRAME_TAB_SELECTED", "Functions"}}},
+        {"functions_season", {{"PANEL_BUTTON", "Schedule Fantasy Draft"}}},
+        {"functions_minor", {{"PANEL_BUTTON", "Delete this League"}}},
+        {"league_list", {{"GRID_TITLE_LEFT", "SELECT LEAGUE:"}, {"PANEL_BUTTON_SMALL", "Beta League"}}},
+        {"selected_menu", {{"PANEL_MENU_ITEM_ALTERNATE", "    ALP Double A (AA)"}}},
+        {"historical", {{"PANEL_FRAME_TAB", "Historical"}}},
+    };
+    for (size_t n = 0; n < stages.size(); ++n) {
+        SCOPED_TRACE(stages[n]);
+        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, 1280, 800, lines, stages[n]);
+        const std::string saved = check.save(stages[n]);
+        EXPECT_FALSE(saved.empty());
+        std::printf("screenshot %s\n", saved.c_str());
+        for (const SHOWS &page : must_show) {
+            if (std::string(page.shot) != stages[n])
+                continue;
+            for (const auto &[skin_name, text] : page.widgets)
+                EXPECT_TRUE(check.shows(skin_name, text)) << skin_name << " " << text;
+        }
+    }
+    for (const char *expected : {
+             // No schedule editor yet, and no commissioner at the controls.
+             "functions_pre_greyed Edit League Schedule Set all teams to controlled by  Set all teams to AI-control, "
+             "fire all human managers\n",
+             "functions_season_greyed Expand League & Expansion Draft Schedule Fantasy Draft Edit League Structure "
+             "Edit League Schedule Set all",
+             "functions_minor_greyed Edit League Schedule Set all",
+             "selected_menu_open 1\n",
+             "menu_functions_open 1\n",
+             "realtime_title Game Setup Unavailable during real time sim\n",
+             "functions_pre_title Game Setup\n",
+             "locked_frame 0\n",
+         })
+        EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+}  // namespace
