@@ -23,6 +23,7 @@
 #include "model/teams/team.h"
 #include "model/teams/team_uniform_logos.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/image.h"
 #include "platform/input.h"
