@@ -13,6 +13,7 @@
 #include "pages/page_factory.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 
 namespace {
@@ -57,7 +58,7 @@ int simulate_to_game(WM_SCREEN_OBJECT *, intptr_t game_id)
 
 int open_sim_dialog(WM_SCREEN_OBJECT *, intptr_t)
 {
-    WM_PAGE_BASE *page = current_page(wm_toolkit.page_manager);
+    WM_PAGE_BASE *page = area_page(wm_toolkit.page_manager, AREA_CONTENT);
     if (!page)
         return PMC_NOTHING;
     auto *dialog = new (std::nothrow) SIM_DIALOG();
