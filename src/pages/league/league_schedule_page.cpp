@@ -88,7 +88,6 @@ WM_MENU *make_auto_play_menu(const char *caption)
 // add, lay out again.
 void add_to_holder(PANEL_FRAME *frame, WM_SCREEN_OBJECT *object)
 {
-    frame->hide_holder_objects();
     if (!frame->add_holder_object(object))
         delete object;
 }

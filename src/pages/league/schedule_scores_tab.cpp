@@ -276,7 +276,6 @@ void LEAGUE_SCHEDULE_PAGE::create_performance_boxes()
 void LEAGUE_SCHEDULE_PAGE::add_scores_holder_objects()
 {
     const auto add = [this](WM_SCREEN_OBJECT *object) {
-        panel_frame->hide_holder_objects();
         if (!panel_frame->add_holder_object(object))
             delete object;
     };

@@ -90,7 +90,6 @@ bool SIM_PAGE::create_page(PAGE_MANAGER *)
     build_panel();
     stop_button = new WM_BUTTON(SIM_PAGE_STOP, page_owner_callback, 0, 0, -1, -1, skin_style_set("PANEL_BUTTON"),
                                 "Stop Auto-Play (ESC)");
-    frame->hide_holder_objects();
     if (!frame->add_holder_object(stop_button)) {
         delete stop_button;
         stop_button = nullptr;
