@@ -5,7 +5,8 @@
 #include <new>
 
 #include "model/people/human_manager.h"
-#include "model/ratings/loaded_league.h"
+#include "app/app_state.h"
+#include "model/world/database.h"
 #include "model/world/sim_interrupt.h"
 #include "pages/team/team_page.h"
 #include "ui/game/fatal_exit.h"
@@ -22,7 +23,7 @@ std::map<int32_t, INTERRUPT_PAGE_OPENER> &openers()
 
 int open_manager_team_page(int32_t view)
 {
-    const HUMAN_MANAGER *manager = get_loaded_current_manager();
+    const HUMAN_MANAGER *manager = app_state.database ? app_state.database->active_human_manager : nullptr;
     if (!manager || manager->team_id <= 0)
         return PMC_NOTHING;
     auto *page = new (std::nothrow) TEAM_PAGE(wm_toolkit.page_manager, manager->team_id, view, 0);

@@ -300,6 +300,36 @@ TEST_F(SimPageTest, ARefusedDayIsReportedAndTheNextRunGoesOn)
     EXPECT_EQ(script.days, 3);
 }
 
+int draft_page_openings = 0;
+
+TEST_F(SimPageTest, TheBoxIsFollowedByThePageTheInterruptNames)
+{
+    add_manager(false)->team_id = 4;
+    register_interrupt_page_opener(SIM_INTERRUPT_DRAFT_PAGE, [](int32_t) {
+        ++draft_page_openings;
+        return PMC_NOTHING;
+    });
+    const struct {
+        int32_t page;
+        int32_t shown_after;
+        int draft_openings;
+    } cases[] = {{SIM_INTERRUPT_TEAM_PAGE, TEAM_PAGE_ID, 0},
+                 {SIM_INTERRUPT_DRAFT_PAGE, LEAGUE_HOME_PAGE_ID, 1},
+                 {SIM_INTERRUPT_SCHEDULE_EDITOR_PAGE, LEAGUE_HOME_PAGE_ID, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        draft_page_openings = 0;
+        show_home_page();
+        request_sim_interrupt(true, VOND_STRING("Decide now"), c.page, 2);
+        frames(3);
+        EXPECT_FALSE(is_sim_interrupt_raised());
+        EXPECT_EQ(headless->message_boxes().back().text_utf8, "Decide now");
+        EXPECT_EQ(shown_page_id(), c.shown_after);
+        EXPECT_EQ(draft_page_openings, c.draft_openings);
+    }
+    register_interrupt_page_opener(SIM_INTERRUPT_DRAFT_PAGE, nullptr);
+}
+
 TEST_F(SimPageTest, StopShowsTheSchedulePageAndLeavesTheDaysGames)
 {
     SCHEDULED_GAME *first = add_game(0);
