@@ -886,7 +886,7 @@ def schedule_styles():
     arrow = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
                  font=BOLD, size=(12, 14), flags=['draw_border'], gaps=(2, 2, 0, 0))
     return {
-        'BOX_STATS_ALT': dict(fg=TEXT, bg=PANEL, font=SANS, size=(12, 14), flags=['draw_border']),
+        'BOX_STATS_ALT': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), flags=['draw_border']),
         'BOX_STATS_ALT_TITLE': dict(fg=ACCENT_DARK, font=BOLD, size=(12, 14), flags=['left_justify_text']),
         'VERDANA_BLUE_SMALL_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=SANS, size=(11, 13),
                                           flags=['left_justify_text']),

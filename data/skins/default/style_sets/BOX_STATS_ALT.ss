@@ -4,7 +4,7 @@ name
 fg_colour
 	#FF22262B
 bg_colour
-	#FFF6F4EF
+	#FFFFFFFF
 font_name
 	DejaVuSans
 font_x_sz
