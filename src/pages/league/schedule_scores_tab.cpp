@@ -64,22 +64,31 @@ void add_count(std::string *line, int count, const char *label)
     *line += label;
 }
 
+// Adds the player's lines of the day's league games into totals; the game
+// and team of the first are kept for the result line. False when none.
+template <typename TOTALS, typename LINES>
+bool sum_day_lines(const WORLD &world, const LINES &lines, int32_t league_id, const CALENDAR_DATE &date,
+                   TOTALS *totals, DAY_PERFORMANCE *kept)
+{
+    for (int32_t i = 0; i < lines.count(); ++i) {
+        const auto *line = lines.get(i);
+        SCHEDULED_GAME *game = line ? game_of_line(world, *line, league_id, date) : nullptr;
+        if (!game)
+            continue;
+        if (!kept->game) {
+            kept->game = game;
+            kept->team_id = line->team_id;
+        }
+        totals->add_basic_stats(*line);
+    }
+    return totals->g > 0;
+}
+
 bool rank_pitcher(const WORLD &world, PLAYER &player, int32_t league_id, const CALENDAR_DATE &date,
                   DAY_PERFORMANCE *kept)
 {
     PITCHING_STATS totals;
-    for (int32_t i = 0; i < player.game_pitching_lines.count(); ++i) {
-        const BASIC_PITCHING_STATS *line = player.game_pitching_lines.get(i);
-        SCHEDULED_GAME *game = line ? game_of_line(world, *line, league_id, date) : nullptr;
-        if (!game)
-            continue;
-        if (totals.g == 0 && !kept->game) {
-            kept->game = game;
-            kept->team_id = line->team_id;
-        }
-        totals.add_basic_stats(*line);
-    }
-    if (totals.g <= 0)
+    if (!sum_day_lines(world, player.game_pitching_lines, league_id, date, &totals, kept))
         return false;
     kept->score = totals.ip + totals.w + 0.3 * totals.ipf - 1.5 * totals.r - 0.3 * totals.ha - 0.3 * totals.bb
                   + 0.3 * totals.k;
@@ -98,18 +107,7 @@ bool rank_batter(const WORLD &world, PLAYER &player, int32_t league_id, const CA
                  DAY_PERFORMANCE *kept)
 {
     BATTING_STATS totals;
-    for (int32_t i = 0; i < player.game_batting_lines.count(); ++i) {
-        const BASIC_BATTING_STATS *line = player.game_batting_lines.get(i);
-        SCHEDULED_GAME *game = line ? game_of_line(world, *line, league_id, date) : nullptr;
-        if (!game)
-            continue;
-        if (!kept->game) {
-            kept->game = game;
-            kept->team_id = line->team_id;
-        }
-        totals.add_basic_stats(*line);
-    }
-    if (totals.g <= 0)
+    if (!sum_day_lines(world, player.game_batting_lines, league_id, date, &totals, kept))
         return false;
     kept->score = 0.7 * totals.h - 0.2 * (totals.ab - totals.h) + 0.5 * totals.bb + 0.5 * totals.r + totals.rbi
                   + 0.7 * totals.hr;

@@ -394,6 +394,18 @@ TEST_F(LeagueSchedulePageTest, TheUpcomingWeekNamesItsDaysStartersAndTodaysRecor
     team->pitching_staff.rotation_size = 5;
     for (int k = 0; k < 5; ++k)
         team->pitching_staff.rotation[k] = add_player(1)->player_id;
+    // The first has pitched this season: 5-3 with an ERA of 13 x 9 / 36.
+    database->get_league(3)->season_year = 2031;
+    auto season = std::make_unique<BASIC_PITCHING_STATS>();
+    season->year = 2031;
+    season->league_id = 3;
+    season->team_id = 1;
+    season->g = 8;
+    season->w = 5;
+    season->l = 3;
+    season->ip = 36;
+    season->er = 13;
+    database->get_player(team->pitching_staff.rotation[0])->pitching_lines.add(std::move(season));
     for (int d = 0; d < 7; ++d)
         add_game(d, 1, 2 + d % 2);
     add_game(0, 3, 4, 0, 0, true);   // played: not listed
@@ -415,6 +427,8 @@ TEST_F(LeagueSchedulePageTest, TheUpcomingWeekNamesItsDaysStartersAndTodaysRecor
         EXPECT_EQ(away, d == 0 ? "AL A1 Zebras Nick (0-0)" : "AL A1 Zebras Nick");
     }
     EXPECT_EQ(named, 5);
+    const std::string first = text_of(page->upcoming_grid->get_cell_object(1, 6));
+    EXPECT_EQ(first.substr(first.size() - 12), " (5-3, 3.25)") << first;
     EXPECT_EQ(page->starter_look_ahead[1], 5);
 }
 
