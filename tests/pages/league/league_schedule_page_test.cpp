@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/app_area_hooks.h"
 #include "app/app_framework.h"
 #include "model/people/player.h"
 #include "model/world/league_event.h"
 #include "pages/league/league_home_page.h"
 #include "pages/page_factory.h"
+#include "pages/program_links.h"
 #include "platform/linked_list.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
@@ -491,6 +493,22 @@ TEST_F(LeagueSchedulePageTest, TheLiveTabShowsTheClockAndSpeedsWhileTheDayRuns)
     page->load_games();
     EXPECT_TRUE(page->selected_date.same_day(world().current_date));
     EXPECT_FALSE(schedule_jump_to_today);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScheduleFlags, ALoadedLeagueShowsItsScoresAgain)
+{
+    install_all_links();
+    hide_scores = true;
+    ASSERT_NE(app_area_hooks().league_changed, nullptr);
+    app_area_hooks().league_changed();
+    EXPECT_FALSE(hide_scores);
+    reset_app_area_hooks();
+    install_ui_game_hooks(UI_GAME_HOOKS());
+    reset_global_command_link();
 }
 
 }  // namespace

@@ -421,6 +421,7 @@ TEST_F(SimPageTest, TheCommandsStopAlikeWithBothPreferences)
     const SCHEDULED_GAME *game = add_game(6);
     const CASE cases[] = {{COMMAND_SIMULATE_NEXT_WEEK, 0, 2},   // from Saturday to Monday
                           {COMMAND_SIMULATE_NEXT_MONTH, 0, 22},
+                          {COMMAND_SIMULATE_NEXT_YEAR, 0, 236},
                           {COMMAND_SIMULATE_TO_EVENT, 9, 4},
                           {COMMAND_SIMULATE_TO_GAME, game->game_id, 6}};
     for (const CASE &c : cases)
