@@ -1,19 +1,31 @@
-// league_pages_bench.cpp - the league home page of the standard new game's
-// major league after a month of games: one build of the page on its
-// standings tab, and one frame of the scrolling scores strip; milliseconds.
+// league_pages_bench.cpp - the league pages of the standard new game's
+// major league after a month of games: one build of the league home page on
+// its standings tab, one frame of its scrolling scores strip, one build of
+// the schedule page's "Scores"; and days played through the simulation
+// page's frames against the day step alone; milliseconds.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include "ai/front_office.h"
+#include "installed_home.h"
 #include "app/app_state.h"
 #include "app/new_game_request.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
+#include "model/world/day_step.h"
+#include "model/world/sim_interrupt.h"
 #include "pages/league/league_home_page.h"
+#include "pages/league/league_schedule_page.h"
+#include "pages/league/sim_page.h"
+#include "pages/headless/play_year.h"
+#include "pages/program_links.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/main_window.h"
 #include "scratch_home.h"
@@ -25,6 +37,12 @@
 #include "utilities/game_random.h"
 
 namespace {
+
+FILE *null_output()
+{
+    static FILE *file = std::fopen("/dev/null", "w");
+    return file ? file : stdout;
+}
 
 struct BENCH_PAGE {
     BENCH_PAGE()
@@ -136,5 +154,115 @@ void BM_LeagueHomeScrollFrame(benchmark::State &state)
     state.counters["strip_width"] = bench.page->scores_strip->width;
 }
 BENCHMARK(BM_LeagueHomeScrollFrame)->Unit(benchmark::kMillisecond);
+
+// The "Scores" of the month's last day: its games in two columns and the
+// scan of every player for the day's performances.
+void BM_ScheduleScoresBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    auto *page = new LEAGUE_SCHEDULE_PAGE(bench.manager.get(), SCHEDULE_TAB_SCORES);
+    page->selected_date.subtract_days(1);
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+    state.counters["games"] = static_cast<double>(page->games.count());
+    state.counters["players"] = static_cast<double>(app_state.database->players_by_id.count());
+}
+BENCHMARK(BM_ScheduleScoresBuild)->Unit(benchmark::kMillisecond);
+
+constexpr int BENCH_SIM_DAYS = 30;
+constexpr uint32_t BENCH_SIM_SEED = 6020;
+
+double elapsed_ms(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+int count_played_games(const WORLD &world)
+{
+    int played = 0;
+    for (int32_t i = 0; i < world.schedule.count(); ++i)
+        if (const SCHEDULED_GAME *game = world.schedule.get(i); game && !game->deleted && game->played)
+            ++played;
+    return played;
+}
+
+// Frames of the simulation page until it hands the main area back.
+int run_sim_page(PAGE_MANAGER &manager, const CALENDAR_DATE &target)
+{
+    start_simulation(SIM_TARGET{SIM_TARGET_DATE, 0, target});
+    manager.install_area_pages(AREA_CONTENT);
+    int frames = 0;
+    while (manager.get_area_page_id(AREA_CONTENT) == SIMULATION_PAGE_ID && frames < 1000000) {
+        manager.frame();
+        ++frames;
+    }
+    return frames;
+}
+
+// The major preset played headless to a few days into its regular season;
+// there, with every link of the program installed, a month through the
+// simulation page's frames and then a month by the day step alone, each in
+// ms per day. The human manager is away, so no mail stops the days.
+void BM_SimPageMonthAgainstDayStep(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no page manager");
+        return;
+    }
+    for (auto _ : state) {
+        start_in_fresh_home();
+        install_all_links();
+        PLAY_YEAR_OPTIONS options;
+        options.preset = "major";
+        options.seed = BENCH_SIM_SEED;
+        options.league = "Sim page";
+        options.website = false;
+        bool measured = false;
+        options.stop_requested = [&] {
+            const LEAGUE *league = app_state.database ? app_state.database->get_main_league() : nullptr;
+            if (measured || !league || league->league_state != LEAGUE_STATE_REGULAR_SEASON)
+                return measured;
+            measured = true;
+            WORLD *world = app_state.database->world.get();
+            app_state.current_league_id = league->league_id;
+            if (HUMAN_MANAGER *human = app_state.database->active_human_manager)
+                human->on_vacation = 1;
+            request_sim_interrupt(false, VOND_STRING(), SIM_INTERRUPT_NO_PAGE, 0);
+            CALENDAR_DATE start = world->current_date, target = start;
+            target.add_days(BENCH_SIM_DAYS);
+            int played = count_played_games(*world);
+            // The headless clock is virtual (a present moves it): wall time here.
+            auto begun = std::chrono::steady_clock::now();
+            state.counters["frames"] = run_sim_page(*bench.manager, target);
+            state.counters["page_games"] = count_played_games(*world) - played;
+            played = count_played_games(*world);
+            const int page_days = world->current_date.days_between(start);
+            state.counters["page_days"] = page_days;
+            state.counters["page_ms_per_day"] =
+                page_days > 0 ? elapsed_ms(begun) / page_days : 0;
+            int step_days = 0;
+            begun = std::chrono::steady_clock::now();
+            while (step_days < BENCH_SIM_DAYS && advance_world(world, false))
+                ++step_days;
+            state.counters["step_days"] = step_days;
+            state.counters["step_games"] = count_played_games(*world) - played;
+            state.counters["step_ms_per_day"] =
+                step_days > 0 ? elapsed_ms(begun) / step_days : 0;
+            state.SetLabel(is_sim_interrupt_raised() ? get_sim_interrupt().message.c_str() : "");
+            return true;
+        };
+        play_year(options, null_output(), stderr);
+    }
+}
+BENCHMARK(BM_SimPageMonthAgainstDayStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

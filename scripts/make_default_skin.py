@@ -880,6 +880,21 @@ def manager_home_styles():
     }
 
 
+def schedule_styles():
+    """The schedule page: the performance boxes with their title and result
+    link, and the day arrows beside its date picker."""
+    arrow = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
+                 font=BOLD, size=(12, 14), flags=['draw_border'], gaps=(2, 2, 0, 0))
+    return {
+        'BOX_STATS_ALT': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), flags=['draw_border']),
+        'BOX_STATS_ALT_TITLE': dict(fg=ACCENT_DARK, font=BOLD, size=(12, 14), flags=['left_justify_text']),
+        'VERDANA_BLUE_SMALL_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=SANS, size=(11, 13),
+                                          flags=['left_justify_text']),
+        'MENU_BAR_NAVIGATION_PAGE_NEXT': arrow,
+        'MENU_BAR_NAVIGATION_PAGE_BACK': arrow,
+    }
+
+
 def draw_game_controls_images(folder):
     """The play-by-play box's announcer: a figure at a desk with a
     microphone, in soft colours behind the text."""
@@ -978,7 +993,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(game_controls_styles().items()) +
                       list(game_options_styles().items()) + list(browser_styles().items()) +
                       list(article_styles().items()) + list(league_home_styles().items()) +
-                      list(manager_home_styles().items())):
+                      list(manager_home_styles().items()) + list(schedule_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 

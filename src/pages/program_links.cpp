@@ -28,6 +28,7 @@
 #include "online/server/online_league_interface.h"
 #include "pages/frame/game_frame.h"
 #include "pages/headless/play_year.h"
+#include "pages/interrupt_pages.h"
 #include "pages/info/info_pages.h"
 #include "pages/live_game/live_game_links.h"
 #include "pages/manager/manager_home_page.h"
@@ -46,10 +47,19 @@
 #include "reports/reports_links.h"
 #include "setup/new_game/headless_new_game.h"
 #include "setup/setup_area.h"
+#include "ui/game/schedule_flags.h"
 #include "ui/game/ui_game_hooks.h"
 #include "utilities/text_engine.h"
 
 namespace {
+
+// A league loaded: the player lists' settings and the schedule's hidden
+// scores start afresh.
+void reset_league_view_settings()
+{
+    reset_player_list_settings();
+    hide_scores = false;
+}
 
 // The game UI's calls into the world.
 UI_GAME_HOOKS ui_game_hooks_of_program()
@@ -64,6 +74,8 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     hooks.make_online_league_settings_dialog = make_ftp_info_dialog;
     hooks.poll_online_gm_request = [](WM_PAGE_BASE *bar) { poll_online_gm_request(bar); };
     hooks.send_online_world_data = send_online_world_data;
+    hooks.take_sim_interrupt = take_raised_sim_interrupt;
+    hooks.open_interrupt_page = open_interrupt_page;
     set_help_hooks(&hooks);
     return hooks;
 }
@@ -84,7 +96,7 @@ APP_HOOKS app_hooks_of_program()
     hooks.clear_html_styles = clear_html_styles;
     hooks.create_new_game = create_new_game;
     hooks.run_headless_job = run_program_headless_job;
-    hooks.league_changed = reset_player_list_settings;
+    hooks.league_changed = reset_league_view_settings;
     hooks.start_face_system = start_face_system;
     hooks.stop_face_system = stop_face_system;
     hooks.create_online_services = create_online_services;

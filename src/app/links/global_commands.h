@@ -23,7 +23,14 @@ constexpr intptr_t COMMAND_OPEN_COACH_ACTION_MENU = -1011;     // coach id
 constexpr intptr_t COMMAND_OPEN_NATION_PAGE = -1012;           // nation id
 constexpr intptr_t COMMAND_OPEN_OWN_MANAGER_PAGE = -1015;
 constexpr intptr_t COMMAND_OPEN_MANAGER_PAGE = -1016;          // manager id
+// The simulation's targets, from the current date.
+constexpr intptr_t COMMAND_SIMULATE_NEXT_WEEK = -1018;
+constexpr intptr_t COMMAND_SIMULATE_NEXT_MONTH = -1019;
+constexpr intptr_t COMMAND_SIMULATE_NEXT_YEAR = -1020;
+constexpr intptr_t COMMAND_SIMULATE_END_OF_PLAYOFFS = -1021;
+constexpr intptr_t COMMAND_SIMULATE_TO_EVENT = -1022;          // league event type
 constexpr intptr_t COMMAND_OPEN_REPORT_IN_WEB_BROWSER = -1023;
+constexpr intptr_t COMMAND_OPEN_SIM_DIALOG = -1025;
 constexpr intptr_t COMMAND_OPEN_HELP_TOPIC = -1026;            // the topic text
 constexpr intptr_t COMMAND_GO_BACK = -1027;
 constexpr intptr_t COMMAND_OPEN_PAGE_BY_NUMBER = -1028;        // page number
@@ -33,7 +40,7 @@ constexpr intptr_t COMMAND_POST_TO_SECOND_NETWORK = -1031;     // message id
 constexpr intptr_t COMMAND_OPEN_CITY_MAP = -1033;              // city id
 constexpr intptr_t COMMAND_OPEN_CONTRACT_PAGE = -1034;         // player id
 constexpr intptr_t COMMAND_OPEN_LEAGUE_HOME_PAGE = -1035;      // league id
-constexpr intptr_t COMMAND_SIMULATE_TO_GAME = -1036;           // the game's date
+constexpr intptr_t COMMAND_SIMULATE_TO_GAME = -1036;           // game id: to the game's date
 
 // (source, extra) -> the page-manager code of what it did.
 using GLOBAL_COMMAND = int (*)(WM_SCREEN_OBJECT *source, intptr_t extra);
@@ -51,6 +58,14 @@ struct GLOBAL_COMMAND_LINK {
     GLOBAL_COMMAND open_own_manager_page = nullptr;
     GLOBAL_COMMAND open_manager_page = nullptr;
     GLOBAL_COMMAND open_report_in_web_browser = nullptr;
+    // Each starts the simulation to its target, on the simulation page or,
+    // with the "Simple dialog (faster)" preference, in the simple day loop.
+    GLOBAL_COMMAND simulate_next_week = nullptr;
+    GLOBAL_COMMAND simulate_next_month = nullptr;
+    GLOBAL_COMMAND simulate_next_year = nullptr;
+    GLOBAL_COMMAND simulate_to_end_of_playoffs = nullptr;
+    GLOBAL_COMMAND simulate_to_event = nullptr;
+    GLOBAL_COMMAND open_sim_dialog = nullptr;
     GLOBAL_COMMAND open_help_topic = nullptr;
     // Back through the main page history: -1027 passes over player, coach
     // and contract pages, -1001 steps once.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "dialogs/game/sim_target.h"
 #include "dialogs/links/sim_page.h"
 #include "model/ratings/loaded_league.h"
 #include "model/world/day_step.h"
@@ -54,18 +55,24 @@ void set_auto_play_day_step(AUTO_PLAY_DAY_STEP step)
     day_step = step ? step : advance_world;
 }
 
-int auto_play_to_date(WORLD *world, const CALENDAR_DATE &target)
+bool run_auto_play_day_step(WORLD *world, bool show_progress)
 {
-    if (!world)
+    return day_step(world, show_progress);
+}
+
+int auto_play_to_date(WORLD *world, const SIM_TARGET &target)
+{
+    if (!world || sim_date_reached(*world, target))
         return 0;
     int days = 0;
     acquire_key_buffer();
     last_key = -1;
-    while (last_key != VK_ESCAPE && !is_sim_interrupt_raised()) {
+    while (!is_sim_interrupt_raised()) {
+        const CALENDAR_DATE day_start = world->current_date;
         if (!day_step(world, true))
             break;
         ++days;
-        if (world->current_date.same_day(target))
+        if (sim_target_reached(*world, target, day_start))
             break;
         pump_between_days();
     }
@@ -134,7 +141,7 @@ int SIM_DIALOG::auto_play()
         }
     }
     start_performance_timer("simulation");
-    auto_play_to_date(world, target_date);
+    auto_play_to_date(world, SIM_TARGET{SIM_TARGET_DATE, 0, target_date});
     stop_performance_timer(1, "simulation");
     return PMC_REMOVE_FROM_DIALOG_STACK;
 }

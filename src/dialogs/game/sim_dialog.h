@@ -8,6 +8,7 @@
 #include "ui/game/dialog_base.h"
 #include "utilities/calendar_date.h"
 
+struct SIM_TARGET;
 class DATE_SELECTOR;
 class WM_GRID;
 class WORLD;
@@ -20,6 +21,8 @@ constexpr int SIM_DIALOG_YEARS_AHEAD = 200;
 // puts advance_world back.
 using AUTO_PLAY_DAY_STEP = bool (*)(WORLD *world, bool show_progress);
 void set_auto_play_day_step(AUTO_PLAY_DAY_STEP step);
+// One day step through that seam; the simulation page steps its days here.
+bool run_auto_play_day_step(WORLD *world, bool show_progress);
 
 class SIM_DIALOG : public DIALOG_BASE {
 public:
@@ -41,6 +44,8 @@ private:
     CALENDAR_DATE target_date;
 };
 
-// The simple run: the world's days until the target day, Escape (after the
-// day in progress) or a raised simulation interrupt; the days played.
-int auto_play_to_date(WORLD *world, const CALENDAR_DATE &target);
+// The simple run: the world's days until the target is reached, Escape
+// (after the day in progress) or a raised simulation interrupt, the stop
+// test made after each day; the days played. A date target already reached
+// plays nothing.
+int auto_play_to_date(WORLD *world, const SIM_TARGET &target);

@@ -10,6 +10,7 @@
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/league/league_schedule_page.h"
 #include "pages/page_factory.h"
 #include "platform/folder.h"
 #include "platform/input.h"
@@ -144,4 +145,5 @@ void install_league_pages()
 {
     register_page_constructor(LEAGUE_HOME_PAGE_ID, make_league_home_page);
     global_command_link.open_league_home_page = open_league_home_page;
+    install_schedule_pages();
 }

@@ -30,7 +30,7 @@ bool open_commissioner_home_next = false;
 
 namespace {
 
-HUMAN_MANAGER *current_manager()
+HUMAN_MANAGER *home_page_manager()
 {
     return app_state.database ? app_state.database->active_human_manager : nullptr;
 }
@@ -63,7 +63,7 @@ MANAGER_HOME_PAGE::MANAGER_HOME_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link
 {
     link.swap_bytes = false;
     if (!link.get_int32(&user_id)) {
-        const HUMAN_MANAGER *manager = current_manager();
+        const HUMAN_MANAGER *manager = home_page_manager();
         user_id = manager ? manager->player_id : -1;
         set_view(MANAGER_VIEW_HOME);
         return;
@@ -99,7 +99,7 @@ bool MANAGER_HOME_PAGE::write_to_page_link(DATA_DEVICE *device) const
 
 void MANAGER_HOME_PAGE::load_manager_picture()
 {
-    HUMAN_MANAGER *manager = current_manager();
+    HUMAN_MANAGER *manager = home_page_manager();
     if (manager) {
         faces_picture_link.load_person_picture(manager);
         const std::filesystem::path path = manager->get_picture_path().c_str();
@@ -125,7 +125,7 @@ bool MANAGER_HOME_PAGE::create_page(PAGE_MANAGER *)
     const uint32_t frame_option = view_id != MANAGER_VIEW_HOME && view_id != MANAGER_VIEW_COMMISSIONER
                                       ? PANEL_FRAME_HOLDER_ROW
                                       : 0;
-    HUMAN_MANAGER *manager = current_manager();
+    HUMAN_MANAGER *manager = home_page_manager();
     if (!manager)
         return true;
     if (manager->player_id != shown_picture_id)

@@ -51,7 +51,20 @@ int PAGE_BASE::monitor()
             open_page_help();
     }
     show_pending_notice(this);
-    return PMC_NOTHING;
+    return show_sim_interrupt();
+}
+
+int PAGE_BASE::show_sim_interrupt()
+{
+    const UI_GAME_HOOKS &hooks = ui_game_hooks();
+    std::string message;
+    int32_t target_page = 0, argument = 0;
+    if (!hooks.take_sim_interrupt || get_dialog_count() > 0 || !hooks.take_sim_interrupt(&message, &target_page, &argument))
+        return PMC_NOTHING;
+    // Only logged (server mode): no page to open either.
+    if (!show_attention_box(this, message.c_str(), target_page) || !hooks.open_interrupt_page)
+        return PMC_NOTHING;
+    return hooks.open_interrupt_page(target_page, argument);
 }
 
 void PAGE_BASE::open_page_help()

@@ -26,11 +26,16 @@ public:
     // (a forced one ends the main loop with -1) and, in the content area
     // with no dialog open, opens the page's help on F1 or the help request
     // (taking the key) and shows the pending notice. Derived pages call it
-    // first and return its code when it is not PMC_NOTHING.
+    // first and return its code when it is not PMC_NOTHING. Last, it reports
+    // a raised simulation interrupt (show_sim_interrupt).
     int monitor() override;
     // The page's help, as F1 opens it: its own topic by default; pages whose
     // help follows their view or tab name that one.
     virtual void open_page_help();
+    // With no dialog open: a raised simulation interrupt's message in the
+    // "Attention!" box, the interrupt lowered and the page it names opened;
+    // the page-manager code of that.
+    int show_sim_interrupt();
 
     // The game UI's hooks around the build: page_creating with the page id
     // before it, page_created with the page after it.

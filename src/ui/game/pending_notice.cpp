@@ -29,21 +29,37 @@ int close_notice_box(WM_SCREEN_OBJECT *, intptr_t, intptr_t)
     return PMC_HANDLED;
 }
 
-void open_notice_box(WM_PAGE_BASE *page, const char *text)
+void open_notice_box(WM_PAGE_BASE *page, const char *title, const char *text, int32_t help_id)
 {
     const DIALOG_BUTTON_SPEC ok = {"OK", 0, MSGBOX_ANSWER_OK, DIALOG_BUTTON_POSITIVE};
-    auto *box = new MESSAGE_BOX(PENDING_NOTICE_TITLE, text, nullptr, &ok, 1, close_notice_box);
+    auto *box = new MESSAGE_BOX(title, text, nullptr, &ok, 1, close_notice_box);
+    if (help_id)
+        box->set_usage_id(help_id);
     page->open_dialog(box, false);
     box->show(true);
 }
 
-void record_notice(const char *text)
+void record_notice(const char *title, const char *identifier, const char *text)
 {
     MSGBOX_REQUEST request;
-    request.title = PENDING_NOTICE_TITLE;
+    request.title = title;
     request.text = text;
-    request.identifier = PENDING_NOTICE_IDENTIFIER;
+    request.identifier = identifier;
     platform_msgbox(request);
+}
+
+// False when the box was only logged (server mode).
+bool show_box(WM_PAGE_BASE *page, const char *title, const char *identifier, const char *text, int32_t help_id)
+{
+    if (is_log_server_mode()) {
+        add_to_log_file(identifier, text, true);
+        return false;
+    }
+    if (page != nullptr && can_show_game_dialog())
+        open_notice_box(page, title, text, help_id);
+    else
+        record_notice(title, identifier, text);
+    return true;
 }
 
 }  // namespace
@@ -81,10 +97,10 @@ void show_pending_notice(WM_PAGE_BASE *page)
     // The text is moved out first: what the box does may set a new notice.
     const std::string text = std::move(state.text);
     clear_pending_notice();
-    if (is_log_server_mode())
-        add_to_log_file(PENDING_NOTICE_IDENTIFIER, text.c_str(), true);
-    else if (page != nullptr && can_show_game_dialog())
-        open_notice_box(page, text.c_str());
-    else
-        record_notice(text.c_str());
+    show_box(page, PENDING_NOTICE_TITLE, PENDING_NOTICE_IDENTIFIER, text.c_str(), 0);
+}
+
+bool show_attention_box(WM_PAGE_BASE *page, const char *text, int32_t help_offset)
+{
+    return show_box(page, ATTENTION_TITLE, ATTENTION_IDENTIFIER, text, ATTENTION_HELP_ID_BASE + help_offset);
 }

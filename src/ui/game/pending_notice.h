@@ -25,3 +25,11 @@ void clear_pending_notice();
 // Shows the waiting notice over the page's area and clears it; nothing when
 // none waits or a dialog is open.
 void show_pending_notice(WM_PAGE_BASE *page);
+
+constexpr const char *ATTENTION_TITLE = "Attention!";
+constexpr const char *ATTENTION_IDENTIFIER = "sim_interrupt";
+constexpr int32_t ATTENTION_HELP_ID_BASE = 22000000;   // plus the interrupt's page
+// The simulation interrupt's message in the non-modal box "Attention!" (its
+// help the base plus help_offset), shown, recorded headless or logged in
+// server mode like the notice; false when it was only logged.
+bool show_attention_box(WM_PAGE_BASE *page, const char *text, int32_t help_offset);

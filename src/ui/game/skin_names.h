@@ -126,6 +126,9 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     // The manager's home page.
     "MANAGER_HOME_CLIPBOARD", "MANAGER_HOME_HEADLINE", "MANAGER_HOME_PI", "MANAGER_HOME_BO", "MANAGER_HOME_BOX",
     "VERDANA_BLUE_BOLD_SMALL_BUTTON",
+    // The schedule page's performance boxes and day arrows.
+    "BOX_STATS_ALT", "BOX_STATS_ALT_TITLE", "VERDANA_BLUE_SMALL_BUTTON", "MENU_BAR_NAVIGATION_PAGE_NEXT",
+    "MENU_BAR_NAVIGATION_PAGE_BACK",
     // The message panel, the trading card and the news articles.
     "ARTICLE_BACKGROUND", "ARTICLE_HEADLINE", "ARTICLE_SCRIPT", "ARTICLE_BUTTON",
     "ARTICLE_LINE",

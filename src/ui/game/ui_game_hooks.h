@@ -71,6 +71,14 @@ struct UI_GAME_HOOKS {
     // league server (act 124) once the managers were changed. Null: nothing.
     void (*poll_online_gm_request)(WM_PAGE_BASE *bar) = nullptr;
     void (*send_online_world_data)() = nullptr;
+    // The raised simulation interrupt, lowered as it is taken: its message,
+    // the page it asks for and that page's argument; false when none is
+    // raised. Null: none is ever raised.
+    bool (*take_sim_interrupt)(std::string *message, int32_t *page_id, int32_t *argument) = nullptr;
+    // Opens the page an interrupt asked for (3 the manager's team page on
+    // the argument's view); the page-manager code, PMC_NOTHING for a page
+    // with no opener.
+    int (*open_interrupt_page)(int32_t page_id, int32_t argument) = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.

@@ -10,6 +10,7 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "dialogs/game/sim_dialog.h"
+#include "dialogs/game/sim_target.h"
 #include "dialogs/game/simulation_module_dialog.h"
 #include "model/world/sim_interrupt.h"
 #include "platform/input.h"
@@ -184,7 +185,7 @@ TEST_F(SimulationDialogsTest, AutoPlayStopsAtTheTargetOnEscapeAndOnAnInterrupt)
         const CALENDAR_DATE start = league->world().current_date;
         CALENDAR_DATE target = start;
         target.add_days(10);
-        EXPECT_EQ(auto_play_to_date(&league->world(), target), c.expected_days);
+        EXPECT_EQ(auto_play_to_date(&league->world(), SIM_TARGET{SIM_TARGET_DATE, 0, target}), c.expected_days);
         EXPECT_EQ(scripted_days, c.expected_days);
         EXPECT_EQ(league->world().current_date.days_between(start), c.expected_days);
         league->world().current_date = start;

@@ -1,0 +1,15 @@
+# Style set "BOX_STATS_ALT" of the default skin.
+name
+	BOX_STATS_ALT
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_draw_border
+	1

@@ -1,0 +1,29 @@
+# Style set "MENU_BAR_NAVIGATION_PAGE_BACK" of the default skin.
+name
+	MENU_BAR_NAVIGATION_PAGE_BACK
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+mouse_over_colour
+	#FFDCE8F2
+active_colour
+	#FF2F6F9F
+active_text_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_draw_border
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	0
+border_bottom_gap
+	0

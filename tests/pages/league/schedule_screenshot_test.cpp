@@ -1,0 +1,238 @@
+// schedule_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// and 1024 x 768 shows the schedule page of the league in mid-season: the
+// day's scores with the performances and both Auto-Play menus open, a day
+// without games, the upcoming week, the live day, and the simulation page
+// in the middle of a day. Skipped where Xvfb or the X tools are missing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/game/sim_dialog.h"
+#include "league_shot_world.h"
+#include "model/people/player.h"
+#include "model/world/game_engine_link.h"
+#include "model/world/league_event.h"
+#include "pages/league/league_schedule_page.h"
+#include "pages/league/sim_page.h"
+#include "platform/main_window.h"
+#include "support/screen_tree_report.h"
+#include "support/skinned_window.h"
+#include "support/test_home.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_manager.h"
+
+namespace {
+
+const char *const SCHEDULE_SHOT_TITLE = "KVRN 13 schedule page test";
+std::string schedule_shot_report_path;
+
+void schedule_shot_report(const std::string &line)
+{
+    std::ofstream(schedule_shot_report_path, std::ios::app) << line << "\n";
+}
+
+void shot_sim_a_game(SCHEDULED_GAME *game)
+{
+    game->played = 1;
+}
+
+bool shot_day_step(WORLD *world, bool)
+{
+    world->current_date.add_days(1);
+    return true;
+}
+
+// Two of today's games are over, with a batter and two pitchers who shone.
+void add_days_performers(LEAGUE_SHOT_WORLD &shots)
+{
+    WORLD &world = *shots.database.world;
+    shots.top->abbr.set("ALP");
+    const struct {
+        int32_t game_id, team;
+        bool pitcher;
+        int ip, hits, walks, strikeouts, ab, rbi;
+    } lines[] = {{5, 8, true, 7, 2, 1, 9, 0, 0}, {6, 10, false, 0, 3, 1, 0, 4, 3}, {5, 9, true, 6, 0, 2, 6, 0, 0}};
+    for (int32_t id : {5, 6}) {
+        SCHEDULED_GAME *game = world.schedule.get(id - 1);
+        game->played = 1;
+        game->runs0 = 2;
+        game->runs1 = 6;
+    }
+    for (const auto &line : lines) {
+        auto made = std::make_unique<PLAYER>();
+        made->position = line.pitcher ? 1 : 7;
+        made->throws = 1;
+        PLAYER *player = made.get();
+        shots.database.add_player(std::move(made));
+        player->set_first_name(&shots.database, line.pitcher ? "Sam" : "Joe");
+        player->set_last_name(&shots.database, line.team == 8 ? "Rivera" : line.team == 9 ? "Okafor" : "Lindqvist");
+        if (line.pitcher) {
+            auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
+            pitching->game_id = line.game_id;
+            pitching->league_id = 3;
+            pitching->team_id = shots.teams[line.team]->team_id;
+            pitching->g = 1;
+            pitching->ip = static_cast<int16_t>(line.ip);
+            pitching->ha = static_cast<int16_t>(line.hits);
+            pitching->bb = static_cast<int16_t>(line.walks);
+            pitching->k = static_cast<int16_t>(line.strikeouts);
+            player->game_pitching_lines.add(std::move(pitching));
+        } else {
+            auto batting = std::make_unique<BASIC_BATTING_STATS>();
+            batting->game_id = line.game_id;
+            batting->league_id = 3;
+            batting->team_id = shots.teams[line.team]->team_id;
+            batting->g = 1;
+            batting->ab = static_cast<int16_t>(line.ab);
+            batting->h = static_cast<int16_t>(line.hits);
+            batting->hr = 1;
+            batting->rbi = static_cast<int16_t>(line.rbi);
+            player->game_batting_lines.add(std::move(batting));
+        }
+    }
+    CALENDAR_DATE day = world.current_date;
+    day.add_days(4);
+    world.add_league_event(day, 7, 3, "Trade deadline");
+    day.add_days(40);
+    world.add_league_event(day, 12, 3, "All-Star Game");
+}
+
+TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
+{
+    const char *path = std::getenv("KVRN_LEAGUE_PAGE_TEST_REPORT");
+    const char *size = std::getenv("KVRN_LEAGUE_PAGE_TEST_SIZE");
+    if (!path || !size)
+        GTEST_SKIP() << "run by ScheduleScreenshot.PagesAsTheUserSeesThem under Xvfb";
+    schedule_shot_report_path = path;
+    TEST_HOME home;
+    const int width = std::atoi(size);
+    ASSERT_TRUE(open_skinned_window(home, SCHEDULE_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    message_wait_ms = 10;
+    {
+        LEAGUE_SHOT_WORLD shots;
+        add_days_performers(shots);
+        WORLD &world = *shots.database.world;
+        const GAME_ENGINE_LINK saved_engine = game_engine_link;
+        game_engine_link.sim_a_game = shot_sim_a_game;
+        set_auto_play_day_step(shot_day_step);
+        PAGE_MANAGER manager;
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                manager.frame();
+                pump_messages();
+            }
+        };
+        bool is_first = true;
+        const auto show = [&](int32_t tab, int selected_offset) {
+            auto *page = new LEAGUE_SCHEDULE_PAGE(&manager, tab);
+            page->selected_date.add_days(selected_offset);
+            page->install_content_page(1);
+            // The first page comes with the first frame, which shows the area.
+            if (!is_first)
+                manager.install_area_pages(AREA_CONTENT);
+            is_first = false;
+            frames(10);
+            return dynamic_cast<LEAGUE_SCHEDULE_PAGE *>(area_page(&manager, AREA_CONTENT));
+        };
+        const auto report_stage = [&](const std::string &stage, bool run_frames) {
+            schedule_shot_report(screen_tree_lines(stage, manager.areas[AREA_CONTENT].root.get()));
+            for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+                schedule_shot_report(screen_tree_lines(stage, dialog));
+            schedule_shot_report(stage);
+            wait_for_parent_line(schedule_shot_report_path, (stage + " seen").c_str(), [&] {
+                if (run_frames)
+                    frames(1);
+                else
+                    pump_messages();
+            });
+        };
+        app_state.current_league_id = 3;
+        LEAGUE_SCHEDULE_PAGE *page = show(SCHEDULE_TAB_SCORES, 0);
+        schedule_shot_report("scores_left " + std::to_string(page->left_games.size()) + " right "
+                             + std::to_string(page->right_games.size()) + " boxes "
+                             + std::to_string(page->performances.size()));
+        report_stage("scores", true);
+        for (WM_MENU *menu : {page->auto_play_menu, page->event_menu}) {
+            WM_MENU::open_callback(menu, reinterpret_cast<intptr_t>(menu), 0);
+            frames(10);
+            schedule_shot_report(std::string("menu_open ") + (menu->is_popup_open() ? "1" : "0"));
+            report_stage(menu == page->auto_play_menu ? "automenu" : "eventmenu", true);
+            menu->close_popup(true);
+            frames(5);
+        }
+        show(SCHEDULE_TAB_SCORES, 3);
+        report_stage("nogames", true);
+        show(SCHEDULE_TAB_UPCOMING, 0);
+        report_stage("upcoming", true);
+        world.real_time_running = 1;
+        world.real_time_speed = 20;
+        world.real_time_clock = 19 * 3600 + 35 * 60;
+        world.online_league = 1;
+        shots.database.active_human_manager->set_rights_code(true);
+        page = show(SCHEDULE_TAB_LIVE, 0);
+        schedule_shot_report("live_clock " + std::string(page->clock_label ? "1" : "0"));
+        report_stage("live", true);
+        world.real_time_running = 0;
+        world.online_league = 0;
+        ASSERT_EQ(start_simulation(SIM_TARGET{SIM_TARGET_NEXT_WEEK, 0, world.current_date}), PMC_INSTALL_PAGES);
+        manager.install_area_pages(AREA_CONTENT);
+        frames(3);   // the day's list, then two games
+        auto *sim = dynamic_cast<SIM_PAGE *>(area_page(&manager, AREA_CONTENT));
+        ASSERT_NE(sim, nullptr);
+        schedule_shot_report(std::string("sim_title ") + sim->frame->get_title());
+        report_stage("sim", false);
+        game_engine_link = saved_engine;
+        set_auto_play_day_step(nullptr);
+    }
+    schedule_shot_report("end");
+    free_current_skin();
+}
+
+const std::vector<const char *> STAGES = {"scores", "automenu", "eventmenu", "nogames", "upcoming", "live", "sim"};
+
+const std::vector<SHOWS> MUST_SHOW = {
+    {"scores",
+     {{"BOX_STATS_ALT_TITLE", "#1 Performance of the Day"},
+      {"BOX_STATS_ALT_TITLE", "#3 Performance of the Day"},
+      {"VERDANA_BLUE_BOLD_SMALL_BUTTON", "Sam Okafor, Oak"},
+      {"VERDANA_BLACK", "7.0 IP, 2 H, 0 ER, 1 BB, 9 K"},
+      {"VERDANA_BLUE_SMALL_BUTTON", "6-2 win versus Seattle"},
+      {"VERDANA_BLUE_SMALL_BUTTON", "6-2 loss versus Oakland"},
+      {"BOX_STATS_ALT_TITLE", "Bos @ Tor"},
+      {"PANEL_BUTTON", "Jump to current Date"},
+      {"PANEL_ACTION_BUTTON", "AUTO-PLAY..."},
+      {"PANEL_ACTION_BUTTON", "AUTO-PLAY UNTIL EVENT..."}}},
+    {"automenu", {{"PANEL_MENU_ITEM_ALTERNATE", "... until next Year"}, {"PANEL_MENU_ITEM", "Today"}}},
+    {"eventmenu", {{"PANEL_MENU_ITEM", "End of Playoffs"}}},
+    {"nogames", {{"GRID_TITLE", "There are no games scheduled on the selected date!"}}},
+    {"upcoming",
+     {{"GRID_TITLE_LEFT", "TODAY"}, {"GRID_TITLE_LEFT", "TOMORROW"}, {"GRID_ENTRY_BUTTON_BOLD_RED", "Toronto Club (1-0)"}}},
+    {"live",
+     {{"PANEL_BUTTON_SMALL", "Pause"}, {"PANEL_BUTTON_SMALL", "Finish Sim"},
+      {"PANEL_BUTTON_SMALL", "Setup Online Broadcast"}}},
+    {"sim", {{"PANEL_BUTTON", "Stop Auto-Play (ESC)"}}},
+};
+
+const std::vector<const char *> LINES_EXPECTED = {"scores_left 1 right 4 boxes 3\n", "menu_open 1\n", "live_clock 1\n",
+                                                  "sim_title SIMULATING... SATURDAY, MAY 10TH, 2031 (66.7%) - ALP: DENVER CLUB @ DALLAS CLUB..."};
+
+TEST(ScheduleScreenshot, PagesAsTheUserSeesThem)
+{
+    check_league_pages(SCHEDULE_SHOT_TITLE, "ScheduleScreenshot.ChildShowsTheSchedulePages", 1280, 800, STAGES,
+                       MUST_SHOW, LINES_EXPECTED);
+}
+
+TEST(ScheduleScreenshot, TheSmallWindowShowsTheSamePages)
+{
+    check_league_pages(SCHEDULE_SHOT_TITLE, "ScheduleScreenshot.ChildShowsTheSchedulePages", 1024, 768, STAGES,
+                       MUST_SHOW, LINES_EXPECTED);
+}
+
+}  // namespace
