@@ -171,6 +171,7 @@ void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
             add_candidate(extra_player);
         add_free_agents_with_offers();
     }
+    order.reserve(candidates.size());
     for (CANDIDATE &candidate : candidates)
         order.push_back(&candidate);
     for (CANDIDATE &candidate : candidates)
