@@ -13,7 +13,9 @@ ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team)
     add(team.roster_40_man, TEAM_ROSTER_SLOTS, FORTY_MAN);
     // Affiliates of affiliates count too; a damaged league's slots may name
     // a team twice or close a circle, so each team is visited once.
-    std::vector<const TEAM *> teams{&team};
+    std::vector<const TEAM *> teams;
+    teams.reserve(TEAM_AFFILIATE_SLOTS + 1);
+    teams.push_back(&team);
     for (size_t next = 0; next < teams.size(); ++next) {
         add(teams[next]->disabled_list, TEAM_ROSTER_SLOTS, DISABLED);
         for (int32_t id : teams[next]->affiliate_team_ids) {

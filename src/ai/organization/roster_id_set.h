@@ -35,6 +35,8 @@ class SORTED_ROSTER_IDS {
 public:
     template <size_t N> explicit SORTED_ROSTER_IDS(const int32_t (&list)[N])
     {
+        // Counted first: one block, made daily for every team's lists.
+        ids.reserve(static_cast<size_t>(std::count_if(list, list + N, [](int32_t id) { return id > 0; })));
         for (int32_t id : list)
             if (id > 0)
                 ids.push_back(id);

@@ -156,6 +156,7 @@ void update_daily_player_status(TEAM *team)
     STATUS_DAY day(*team, *governing);
     // The rehab returns change the working list, so walk a copy.
     std::vector<PLAYER *> players;
+    players.reserve(static_cast<size_t>(team->players.count()));
     for (int32_t i = 0; i < team->players.count(); ++i)
         if (PLAYER *player = team->players.get_as<PLAYER>(i))
             players.push_back(player);

@@ -360,6 +360,8 @@ void update_player_morale(TEAM *team)
     // Before anything moves, each player's morale, by his place on list 1.
     std::vector<PLAYER *> players;
     std::vector<int> before;
+    players.reserve(static_cast<size_t>(team->count_roster()));
+    before.reserve(players.capacity());
     for (int32_t id : team->roster) {
         PLAYER *player = id > 0 ? database->get_player(id) : nullptr;
         if (!player)

@@ -80,7 +80,9 @@ std::vector<int32_t> forty_man_choose(TEAM &team, const LEAGUE &league, const FO
 {
     const int limit = league.rules_secondary_roster_limit;
     std::vector<int32_t> chosen;
+    chosen.reserve(static_cast<size_t>(std::max(limit, 0)));
     rest->clear();
+    rest->reserve(static_cast<size_t>(team.players.count()));
     const SORTED_ROSTER_IDS active(team.active_roster);
     const SORTED_ROSTER_IDS disabled(team.disabled_list);
     for (int32_t i = 0; i < team.players.count(); ++i) {
@@ -97,6 +99,7 @@ std::vector<int32_t> forty_man_choose(TEAM &team, const LEAGUE &league, const FO
 
     const bool rule_5_day = is_rule_5_draft_day();
     std::vector<PLAYER *> candidates;
+    candidates.reserve(rest->size() + 1);
     for (PLAYER *player : *rest) {
         player->roster_slot = player->get_best_position(false);
         if (is_candidate(team, league, *player, choice, rule_5_day))

@@ -175,6 +175,7 @@ struct LEVEL_WORK {
     std::vector<size_t> candidates_for(const TEAM &affiliate, const LEAGUE *league, int *size, int *injured)
     {
         std::vector<size_t> chosen;
+        chosen.reserve(list.size());
         *injured = 0;
         const int league_level = league ? league->league_level : 0;
         if (!full_mode) {
@@ -344,6 +345,7 @@ struct LEVEL_WORK {
 
         pool.clear();
         std::vector<size_t> pool_index;
+        pool_index.reserve(candidates.size());
         const SELECTION_POLICY &policy = ghost_mode ? AFFILIATE_GHOST_SELECTION : AFFILIATE_SELECTION;
         for (size_t i : candidates) {
             if (placed[i])

@@ -31,6 +31,7 @@ constexpr int PICK_PRESSURE_HERE = -1;
 std::vector<TEAM *> existing_affiliates(const TEAM &team)
 {
     std::vector<TEAM *> affiliates;
+    affiliates.reserve(std::size(team.affiliate_team_ids));
     for (int32_t id : team.affiliate_team_ids)
         if (TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
             affiliates.push_back(affiliate);
@@ -59,23 +60,26 @@ void take_snapshot(TEAM &team)
     std::copy(std::begin(team.active_roster), std::end(team.active_roster), std::begin(team.active_snapshot));
 }
 
+// The list's ids, sorted, each once; the rest of ids is left as it was.
+int sorted_distinct_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t (&ids)[TEAM_ROSTER_SLOTS])
+{
+    int count = 0;
+    for (int32_t id : list)
+        if (id)
+            ids[count++] = id;
+    std::sort(ids, ids + count);
+    return static_cast<int>(std::unique(ids, ids + count) - ids);
+}
+
 // A player on one of the lists is missing from the other; the order does
-// not count.
+// not count. Asked for every team every day, so it works on the stack.
 bool active_roster_changed(const TEAM &team)
 {
-    std::vector<int32_t> now;
-    std::vector<int32_t> before;
-    for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
-        if (team.active_roster[i])
-            now.push_back(team.active_roster[i]);
-        if (team.active_snapshot[i])
-            before.push_back(team.active_snapshot[i]);
-    }
-    std::sort(now.begin(), now.end());
-    std::sort(before.begin(), before.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
-    before.erase(std::unique(before.begin(), before.end()), before.end());
-    return now != before;
+    int32_t now[TEAM_ROSTER_SLOTS];
+    int32_t before[TEAM_ROSTER_SLOTS];
+    const int now_count = sorted_distinct_ids(team.active_roster, now);
+    const int before_count = sorted_distinct_ids(team.active_snapshot, before);
+    return !std::equal(now, now + now_count, before, before + before_count);
 }
 
 bool in_a_season_part(const LEAGUE *league)

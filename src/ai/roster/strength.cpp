@@ -33,6 +33,8 @@ struct ACTIVE_ROSTER {
     explicit ACTIVE_ROSTER(TEAM &team)
     {
         team.get_active_roster(false);
+        hitters.reserve(static_cast<size_t>(team.players.count()));
+        pitchers.reserve(static_cast<size_t>(team.players.count()));
         for (int32_t i = 0; i < team.players.count(); ++i) {
             PLAYER *player = team.players.get_as<PLAYER>(i);
             if (!player)
@@ -44,9 +46,11 @@ struct ACTIVE_ROSTER {
         sort_by(&pitchers, &PLAYER_VALUES::pitching_value);
     }
 
+    // The id settles every tie between two players, so a plain sort gives
+    // the stable order without its working buffer.
     static void sort_by(std::vector<PLAYER *> *list, int16_t PLAYER_VALUES::*field)
     {
-        std::stable_sort(list->begin(), list->end(), [field](const PLAYER *a, const PLAYER *b) {
+        std::sort(list->begin(), list->end(), [field](const PLAYER *a, const PLAYER *b) {
             if (a->values.*field != b->values.*field)
                 return a->values.*field > b->values.*field;
             return a->player_id > b->player_id;

@@ -120,6 +120,7 @@ struct IN_SEASON {
             team.get_organization_roster();
         compute_values_seen_by(evaluator, nullptr, &team);
         const SORTED_ROSTER_IDS active(team.active_roster);
+        pool.reserve(static_cast<size_t>(team.players.count()));
         for (int32_t i = 0; i < team.players.count(); ++i) {
             PLAYER *player = team.players.get_as<PLAYER>(i);
             if (!player)
@@ -249,6 +250,7 @@ struct IN_SEASON {
     std::vector<PLAYER *> choose(int32_t money)
     {
         pooled_ids.clear();
+        pooled_ids.reserve(pool.size());
         for (const PLAYER *player : pool)
             pooled_ids.push_back(player->player_id);
         std::sort(pooled_ids.begin(), pooled_ids.end());

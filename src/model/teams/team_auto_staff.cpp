@@ -31,6 +31,7 @@ constexpr uint8_t SPOT_START_PERCENTAGE = 20;
 struct STAFF_PITCHER {
     PLAYER *player = nullptr;
     int grade = 0;
+    size_t place_before_sort = 0;   // settles ties, keeping the sort stable
 };
 
 int16_t auto_staff_scaled(int16_t value, double factor)
@@ -430,10 +431,15 @@ void STAFF_BUILDER::fill_bullpen()
         fill(&slot);
 }
 
+// Ties go by the order before the sort: the stable order, without the
+// working buffer a stable sort allocates at every call.
 void STAFF_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
-    std::stable_sort(pitchers.begin(), pitchers.end(), [field](const STAFF_PITCHER &a, const STAFF_PITCHER &b) {
-        return compare_players_by_value(a.player, b.player, field, false) < 0;
+    for (size_t i = 0; i < pitchers.size(); ++i)
+        pitchers[i].place_before_sort = i;
+    std::sort(pitchers.begin(), pitchers.end(), [field](const STAFF_PITCHER &a, const STAFF_PITCHER &b) {
+        const int compared = compare_players_by_value(a.player, b.player, field, false);
+        return compared != 0 ? compared < 0 : a.place_before_sort < b.place_before_sort;
     });
 }
 

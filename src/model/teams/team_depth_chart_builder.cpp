@@ -37,6 +37,7 @@ struct CANDIDATE {
     int16_t unscaled[DH + 1] = {};
     int lineup_position = 0;
     int rank = 0;
+    size_t place_before_sort = 0;   // settles ties, keeping the sort stable
     bool is_claimed = false;
 };
 
@@ -171,6 +172,7 @@ void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
             add_candidate(extra_player);
         add_free_agents_with_offers();
     }
+    order.reserve(candidates.size());
     for (CANDIDATE &candidate : candidates)
         order.push_back(&candidate);
     for (CANDIDATE &candidate : candidates)
@@ -272,10 +274,15 @@ void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
         player.position = static_cast<uint8_t>(player.get_best_position(is_affiliate));
 }
 
+// Ties go by the order before the sort: the stable order, without the
+// working buffer a stable sort allocates at every call.
 void DEPTH_CHART_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
-    std::stable_sort(order.begin(), order.end(), [field](const CANDIDATE *a, const CANDIDATE *b) {
-        return compare_players_by_value(a->player, b->player, field, false) < 0;
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i]->place_before_sort = i;
+    std::sort(order.begin(), order.end(), [field](const CANDIDATE *a, const CANDIDATE *b) {
+        const int compared = compare_players_by_value(a->player, b->player, field, false);
+        return compared != 0 ? compared < 0 : a->place_before_sort < b->place_before_sort;
     });
 }
 

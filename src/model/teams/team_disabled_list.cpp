@@ -276,6 +276,7 @@ void TEAM::update_disabled_list()
         return;
     const int length = league->rules_disabled_list_length != 0 ? league->rules_disabled_list_length : DEFAULT_LIST_LENGTH;
     std::vector<PLAYER *> walk;
+    walk.reserve(static_cast<size_t>(players.count()));
     for (int32_t i = 0; i < players.count(); ++i)
         walk.push_back(players.get_as<PLAYER>(i));
     const bool replacements = league->postseason_roster_rules

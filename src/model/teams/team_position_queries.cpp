@@ -32,6 +32,7 @@ bool fits_code(const PLAYER &player, int code, int32_t league_id)
 std::vector<PLAYER *> ranked(const TEAM &team, int code, bool spares_only)
 {
     std::vector<PLAYER *> found;
+    found.reserve(static_cast<size_t>(team.players.count()));
     for (int32_t i = 0; i < team.players.count(); ++i) {
         PLAYER *player = team.players.get_as<PLAYER>(i);
         if (player && (!spares_only || player->age >= SPARE_MINIMUM_AGE) && fits_code(*player, code, team.league_id))

@@ -85,7 +85,9 @@ int16_t count_occupied(const ROSTER_LIST &list)
 // circle; ids that name no team are skipped.
 std::vector<const TEAM *> rosters_organization_of(const TEAM &team)
 {
-    std::vector<const TEAM *> teams{&team};
+    std::vector<const TEAM *> teams;
+    teams.reserve(TEAM_AFFILIATE_SLOTS + 1);   // one block for the usual organisation
+    teams.push_back(&team);
     for (size_t next = 0; next < teams.size(); ++next) {
         for (int32_t id : teams[next]->affiliate_team_ids) {
             const TEAM *affiliate = resolve_team(id);
@@ -127,6 +129,7 @@ template <typename VISIT> void for_each_reserve_player(const TEAM &team, VISIT v
     // The active and disabled ids sorted once, not every roster slot held
     // against every list slot.
     std::vector<int32_t> taken;
+    taken.reserve(std::size(team.active_roster));
     const auto take = [&taken](const ROSTER_LIST &list) {
         for (int32_t id : list)
             if (id > 0)
@@ -181,7 +184,12 @@ bool TEAM::is_on_disabled_list(int32_t player_id, bool own_list_only) const
 std::vector<int32_t> TEAM::get_organization_disabled_ids() const
 {
     std::vector<int32_t> ids;
-    for (const TEAM *member : rosters_organization_of(*this))
+    const std::vector<const TEAM *> organization = rosters_organization_of(*this);
+    size_t listed = 0;
+    for (const TEAM *member : organization)
+        listed += static_cast<size_t>(count_occupied(member->disabled_list));
+    ids.reserve(listed);
+    for (const TEAM *member : organization)
         for (int32_t id : member->disabled_list)
             if (id > 0)
                 ids.push_back(id);
