@@ -17,6 +17,7 @@
 #include "support/info_pages_fixture.h"
 #include "pages/info/global_find_page.h"
 #include "pages/info/info_pages.h"
+#include "pages/start/credits_page.h"
 #include "pages/start/entry_page.h"
 #include "platform/input.h"
 #include "ui/game/lower_area_page.h"
@@ -103,6 +104,7 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
     const CASE cases[] = {
         {false, "Database Info", DATABASE_INFO_PAGE_ID, nullptr},
         {false, "Human Managers", MANAGER_STATUS_PAGE_ID, nullptr},
+        {false, "Credits", CREDITS_PAGE_ID, nullptr},
         {true, "Load Game", 0, [] { return dynamic_cast<LOAD_GAME_DIALOG *>(top_dialog()) != nullptr; }},
         {false, "Select Manager", 0, [] { return dynamic_cast<SELECT_MANAGER_DIALOG *>(top_dialog()) != nullptr; }},
         {true, "Save as Quickstart", 0, [] { return dynamic_cast<SAVE_QUICKSTART_DIALOG *>(top_dialog()) != nullptr; }},
@@ -137,7 +139,7 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
     }
     // New Game replaces the running world, so its own tests click it.
     EXPECT_TRUE(item(bar->game_menu, "New Game")->is_enabled());
-    for (const char *greyed : {"Game Setup", "Credits", "Online League Settings"})
+    for (const char *greyed : {"Game Setup", "Online League Settings"})
         EXPECT_FALSE(item(bar->league_menu, greyed)->is_enabled()) << greyed;
 }
 
