@@ -89,7 +89,8 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
         pixels = display.screenshot();
         is_shown = !pixels.empty() && is_sky(pixels[size_t(top + 60) * display.width() + left + 10]);
     }
-    EXPECT_TRUE(is_shown);
+    EXPECT_TRUE(is_shown) << "the pixel there: " << std::hex
+                          << (pixels.empty() ? 0u : pixels[size_t(top + 60) * display.width() + left + 10]);
     if (is_shown) {
         // The product name's glyphs are light against the sky.
         int title_pixels = 0;
