@@ -131,10 +131,6 @@ STYLES = {
     'tooltip': dict(fg=TEXT, bg=TOOLTIP, font=SANS, size=(13, 15), flags=['draw_border']),
     'hyperlink': dict(fg=ACCENT, over_text=ACCENT_DARK, underline=ACCENT, font=SANS,
                       size=(14, 16), flags=['left_justify_text']),
-    # The start screen's link captions: the hyperlink look, small enough
-    # for the five links across a screen 1024 wide.
-    'ENTRY_SCREEN_SMALL_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, underline=ACCENT, font=SANS,
-                                      size=(12, 14), flags=['left_justify_text']),
     'upper_area': dict(fg=TEXT, bg=PANEL, font=BOLD, size=(15, 17), frame='tab'),
     'lower_area': dict(fg=MUTED, bg=BACKGROUND, font=SANS, size=(13, 15)),
     'page': dict(fg=TEXT, bg=BACKGROUND, font=SANS, size=(14, 16)),
@@ -984,6 +980,149 @@ def league_home_styles():
     }
 
 
+# The start screen: a night-game background, a light welcome panel with its
+# boxes, a colour for each kind of game, and the five link icons.
+NAVY = (0x12, 0x2C, 0x5E)
+GRASS = (0x1E, 0x6B, 0x3A)
+GRASS_DARK = (0x0E, 0x40, 0x24)
+LIGHT_GOLD = (0xF4, 0xD0, 0x3F)
+
+
+def entry_screen_styles():
+    def game_button(fill, over, text=WHITE):
+        return dict(fg=text, bg=fill, over=over, active=over, active_text=text,
+                    disabled_text=BORDER, font=BOLD, size=(15, 17), flags=['draw_border'],
+                    gaps=(10, 10, 4, 4))
+    plain = game_button(ACCENT_LIGHT, (0xC8, 0xDB, 0xEA), ACCENT_DARK)
+    icon = dict(fg=WHITE, font=SANS, size=(12, 14), gaps=(0, 0, 0, 0))
+    return {
+        'ENTRY_SCREEN_KVRN_LOGO': dict(fg=WHITE, font=BOLD, size=(24, 28)),
+        'ENTRY_SCREEN_EXIT_BUTTON': game_button((0xA8, 0x3A, 0x32), (0x86, 0x2C, 0x26)),
+        'ENTRY_SCREEN_BACKGROUND': dict(fg=TEXT, font=SANS, size=(14, 16), image='entry_panel'),
+        'ENTRY_SCREEN_HEADLINE': dict(fg=ACCENT_DARK, font=BOLD, size=(17, 20)),
+        'ENTRY_SCREEN_BOX': dict(fg=TEXT, font=SANS, size=(14, 16), image='entry_box'),
+        'ENTRY_SCREEN_CONTINUE_BUTTON': game_button(ACCENT, ACCENT_DARK),
+        'ENTRY_SCREEN_LOAD_BUTTON': plain,
+        'ENTRY_SCREEN_MLB_BUTTON': game_button((0xB0, 0x24, 0x2E), (0x8C, 0x1C, 0x24)),
+        'ENTRY_SCREEN_HISTORICAL_BUTTON': game_button((0x8A, 0x5A, 0x2B), (0x6E, 0x46, 0x20)),
+        'ENTRY_SCREEN_CUSTOM_BUTTON': game_button((0x2E, 0x7D, 0x4F), (0x1E, 0x6B, 0x3A)),
+        'ENTRY_SCREEN_QUICKSTART_BUTTON': game_button((0x0F, 0x6E, 0x7E), (0x0A, 0x55, 0x62)),
+        'ENTRY_SCREEN_IMPORT_BUTTON': plain,
+        'ENTRY_SCREEN_PREFERENCES_BUTTON': plain,
+        'ENTRY_SCREEN_VERSION_TEXT': dict(fg=ACCENT_LIGHT, font=SANS, size=(12, 14)),
+        # The link captions: light on the grass, small enough for the five
+        # links across a screen 1024 wide.
+        'ENTRY_SCREEN_SMALL_BUTTON': dict(fg=WHITE, over_text=LIGHT_GOLD, underline=WHITE,
+                                          disabled_text=(0x8F, 0xB8, 0x9C), font=SANS, size=(12, 14),
+                                          flags=['left_justify_text']),
+        'WEBSITE_BUTTON': dict(icon, image='link_website'),
+        'COMMUNITY_BUTTON': dict(icon, image='link_community'),
+        'ADD_ONS_BUTTON': dict(icon, image='link_add_ons'),
+        'ONLINE_MANUAL_BUTTON': dict(icon, image='link_manual'),
+        'CREDITS_BUTTON': dict(icon, image='link_credits'),
+    }
+
+
+def draw_start_background(size=(1280, 800)):
+    """Dusk over a ball field: a sky darkening upwards, the grass below and
+    the infield's diamond, so that the panel and the light links stand out."""
+    w, h = size
+    image = Image.new('RGBA', size, NAVY + (255,))
+    draw = ImageDraw.Draw(image)
+    horizon = int(h * 0.72)
+    sky_top, sky_bottom = (0x0A, 0x1A, 0x3A), (0x2F, 0x6F, 0x9F)
+    for y in range(horizon):
+        t = y / max(1, horizon - 1)
+        draw.line([(0, y), (w, y)], fill=tuple(int(a + (b - a) * t) for a, b in zip(sky_top, sky_bottom)) + (255,))
+    for y in range(horizon, h):
+        t = (y - horizon) / max(1, h - horizon - 1)
+        draw.line([(0, y), (w, y)], fill=tuple(int(a + (b - a) * t) for a, b in zip(GRASS, GRASS_DARK)) + (255,))
+    # Light towers' glow at both sides of the horizon.
+    for cx in (int(w * 0.08), int(w * 0.92)):
+        for r in range(120, 0, -6):
+            alpha = int(40 * (1 - r / 120.0))
+            glow = Image.new('RGBA', size, (0, 0, 0, 0))
+            ImageDraw.Draw(glow).ellipse((cx - r, horizon - 200 - r, cx + r, horizon - 200 + r),
+                                         fill=(0xFF, 0xF4, 0xD0, alpha))
+            image = Image.alpha_composite(image, glow)
+    draw = ImageDraw.Draw(image)
+    # The infield: a flattened diamond of dirt with white base lines.
+    cx, top, bottom = w // 2, horizon + 10, h - 70
+    half = int((bottom - top) * 2.2)
+    diamond = [(cx, top), (cx + half, (top + bottom) // 2), (cx, bottom), (cx - half, (top + bottom) // 2)]
+    draw.polygon(diamond, fill=(0x8A, 0x5A, 0x2B, 150))
+    draw.line(diamond + [diamond[0]], fill=(0xFF, 0xFF, 0xFF, 160), width=3)
+    return image
+
+
+def link_icon(kind, ring, fill):
+    """A 32-pixel round link icon, drawn at 128 and scaled down."""
+    big = Image.new('RGBA', (128, 128), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.ellipse((4, 4, 123, 123), fill=fill + (255,), outline=ring + (255,), width=8)
+    white = WHITE + (255,)
+    if kind == 'website':   # a globe
+        d.ellipse((30, 30, 97, 97), outline=white, width=7)
+        d.ellipse((50, 30, 77, 97), outline=white, width=6)
+        d.line([(30, 63), (97, 63)], fill=white, width=6)
+    elif kind == 'community':   # two speech bubbles
+        d.rounded_rectangle((24, 30, 84, 70), radius=12, fill=white)
+        d.polygon([(36, 68), (36, 84), (52, 68)], fill=white)
+        d.rounded_rectangle((50, 58, 104, 94), radius=12, fill=fill + (255,), outline=white, width=6)
+    elif kind == 'add_ons':   # a plus in a box
+        d.rounded_rectangle((32, 32, 95, 95), radius=10, outline=white, width=7)
+        d.rectangle((59, 44, 68, 83), fill=white)
+        d.rectangle((44, 59, 83, 68), fill=white)
+    elif kind == 'manual':   # an open book
+        d.polygon([(24, 40), (62, 48), (62, 92), (24, 84)], fill=white)
+        d.polygon([(66, 48), (104, 40), (104, 84), (66, 92)], fill=white)
+    else:   # credits: a star
+        points = []
+        for i in range(10):
+            radius = 40 if i % 2 == 0 else 17
+            angle = math.pi / 2 + i * math.pi / 5
+            points.append((64 + radius * math.cos(angle), 68 - radius * math.sin(angle)))
+        d.polygon(points, fill=white)
+    return big.resize((32, 32), Image.LANCZOS)
+
+
+LINK_ICON_KINDS = ('website', 'community', 'add_ons', 'manual', 'credits')
+ENTRY_SCREEN_IMAGES = {'BG_STARTSCREEN': 'bg_startscreen.png'}
+
+
+def draw_entry_screen_images(folder):
+    draw_start_background().convert('RGB').save(os.path.join(folder, 'bg_startscreen.png'), optimize=True)
+    save_nine('entry_panel', rounded_box((40, 40), PANEL + (238,), BORDER, 10), 12, folder)
+    save_nine('entry_box', rounded_box((24, 24), WHITE, BORDER, 6), 8, folder)
+    for kind in LINK_ICON_KINDS:
+        for state, ring, fill in (('_up', WHITE, ACCENT), ('_over', WHITE, ACCENT_DARK), ('_down', WHITE, NAVY),
+                                  ('_disabled', (0x8F, 0xB8, 0x9C), (0x3F, 0x6A, 0x50))):
+            link_icon(kind, ring, fill).save(os.path.join(folder, 'link_%s%s.png' % (kind, state)))
+
+
+def write_credits_logo(path):
+    """The platform layer's 200 x 80 logo on the credits page, as the raw
+    picture the program carries: a kind byte, width and height (16 bits,
+    high byte first), then blue, green, red and alpha for each pixel."""
+    logo = rounded_box((200, 80), ACCENT_DARK, WHITE, 10)
+    d = ImageDraw.Draw(logo)
+    # "KVRN" in strokes, so the logo needs no font file.
+    white = WHITE + (255,)
+    strokes = [[(30, 20), (30, 60)], [(30, 40), (52, 20)], [(34, 38), (52, 60)],
+               [(66, 20), (80, 60), (94, 20)],
+               [(108, 60), (108, 20), (124, 20)], [(108, 42), (124, 42)], [(114, 42), (130, 60)],
+               [(142, 60), (142, 20), (170, 60), (170, 20)]]
+    for line in strokes:
+        d.line(line, fill=white, width=6, joint='curve')
+    d.arc((112, 20, 136, 42), 270, 90, fill=white, width=6)
+    data = bytearray([0, 0, 200, 0, 80])
+    for r, g, b, a in logo.getdata():
+        data += bytes((b, g, r, a))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(bytes(data))
+
+
 for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles().items()) +
                       list(live_game_styles().items()) + list(player_list_styles().items()) +
                       list(game_dialog_styles().items()) + list(field_view_styles().items()) +
@@ -993,7 +1132,8 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(game_controls_styles().items()) +
                       list(game_options_styles().items()) + list(browser_styles().items()) +
                       list(article_styles().items()) + list(league_home_styles().items()) +
-                      list(manager_home_styles().items()) + list(schedule_styles().items())):
+                      list(manager_home_styles().items()) + list(schedule_styles().items()) +
+                      list(entry_screen_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -1033,7 +1173,8 @@ GAME_CONTROLS_IMAGES = {
 }
 for _name, _file in (list(FIELD_VIEW_IMAGES.items()) + list(MESSAGE_STATUS_IMAGES.items()) +
                      list(STATUS_IMAGES.items()) + list(MOOD_IMAGES.items()) +
-                     list(GAME_CONTROLS_IMAGES.items()) + list(SMALL_PLAYER_LIST_IMAGES.items())):
+                     list(GAME_CONTROLS_IMAGES.items()) + list(SMALL_PLAYER_LIST_IMAGES.items()) +
+                     list(ENTRY_SCREEN_IMAGES.items())):
     assert _name not in IMAGES, 'image %s defined twice' % _name
     IMAGES[_name] = _file
 
@@ -1083,7 +1224,8 @@ def rounded_box(size, fill, outline, radius):
     image = Image.new('RGBA', size, (0, 0, 0, 0))
     draw = ImageDraw.Draw(image)
     draw.rounded_rectangle((0, 0, size[0] - 1, size[1] - 1), radius=radius,
-                           fill=fill + (255,), outline=outline + (255,) if outline else None)
+                           fill=fill if len(fill) == 4 else fill + (255,),
+                           outline=outline + (255,) if outline else None)
     return image
 
 
@@ -1259,7 +1401,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 28), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 30), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():
@@ -1279,6 +1421,8 @@ def main():
     draw_game_controls_images(images)
     draw_score_card_images(images)
     draw_small_player_list_images(images)
+    draw_entry_screen_images(images)
+    write_credits_logo(os.path.join(root, '..', '..', 'misc', 'credits_logo.raw'))
     write_settings(os.path.join(images, 'images.cfg'), list(IMAGES.items()),
                    'Named images; files lie beside this list.')
 

@@ -46,6 +46,9 @@ struct APP_HOOKS {
     // Makes the start screen in the start-page area, the other areas
     // hidden; the pages area installs it.
     void (*create_start_page)(PAGE_MANAGER *manager) = nullptr;
+    // Writes the seconds played in the game entered last, however the
+    // program ends; the pages area installs it.
+    void (*write_play_time)() = nullptr;
     // Runs the headless job the arguments name, once the basic game data is
     // read, in place of the start page: -1 when they name none, else the
     // program's exit code. The top area installs it.

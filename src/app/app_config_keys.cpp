@@ -89,6 +89,14 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"online_mode", "2", NUMBER, 0, 2},
     {"online_content_url", "", TEXT},
     {"news_system_error", "0", FLAG},
+    // The id of the news the user asked not to see again; only a newer one shows.
+    {"last_news_id", "0", NUMBER},
+    // The online leagues; the start-up word "disable_zeft" turns them off for a run.
+    {"enable_zeft", "1", FLAG},
+    // The debug switches' dialog over the start screen once at start-up.
+    {"show_debug_dialog", "0", FLAG},
+    // The credits page's logo leads to the platform layer's page.
+    {"platform_site_url", "", TEXT},
     {"confirmed_usage_tracker", "0", FLAG},
     // The start screen asks the usage question once, then sets this.
     {"asked_for_usage_tracking_confirmation", "0", FLAG},

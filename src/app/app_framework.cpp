@@ -227,10 +227,21 @@ void APP_FRAMEWORK::logo_displaying()
     }
     // The start screen acts on these words of the command line; it checks
     // the league name itself.
+    app_state.online_league_mode = app_state.config.is_on("enable_zeft");
+    app_state.sandbox = app_state.config.is_on("zeftsandbox");
+    app_state.show_debug_dialog = app_state.config.is_on("show_debug_dialog");
     for (int i = 1; i < startup_argument_count; ++i) {
         const std::string word = startup_arguments[i];
         if (word == "continue_current_league")
             app_state.continue_current_league = true;
+        else if (word == "disable_zeft")
+            app_state.online_league_mode = false;
+        else if (word == "zeftsandbox")
+            app_state.sandbox = true;
+        else if (word == "show_debug_dialog")
+            app_state.show_debug_dialog = true;
+        else if (word.size() == 10 && word.rfind("facetest=", 0) == 0 && word[9] >= '1' && word[9] <= '3')
+            app_state.face_test_mode = word[9] - '0';
         else if (word.rfind("load_league=", 0) == 0)
             app_state.league_to_open = word.substr(12);
         else if (word.find(".kvrnlg") != std::string::npos)
@@ -303,6 +314,13 @@ bool APP_FRAMEWORK::quit(int16_t mode)
     return false;
 }
 
+void APP_FRAMEWORK::set_request_quit(bool flag)
+{
+    if (quit_request == QUIT_REQUEST::FORCED)
+        return;
+    quit_request = flag ? QUIT_REQUEST::PLAIN : QUIT_REQUEST::NONE;
+}
+
 void APP_FRAMEWORK::shutdown()
 {
     if (app_area_hooks().delete_online_services) {
@@ -311,6 +329,8 @@ void APP_FRAMEWORK::shutdown()
     }
     // The league's page lists go before the league does: deleting it
     // clears them.
+    if (app_area_hooks().write_play_time)
+        app_area_hooks().write_play_time();
     if (app_state.database) {
         log_stage("Saving the page links");
         save_recent_page_links();

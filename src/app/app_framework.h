@@ -57,6 +57,9 @@ public:
     // The close-request callback: asks for a quit (forced with mode -1);
     // always false, the pages decide.
     static bool quit(int16_t mode);
+    // Raises (true) or drops the plain quit request that the shown page
+    // turns into the "Quit Program" question; a forced one stands.
+    static void set_request_quit(bool flag);
     // Ends what start-up made, in order, each stage logged: a loaded
     // league's page links saved, the league deleted (it saves itself), the
     // saved-games list, the text-file cache (flushed), the text engine (its

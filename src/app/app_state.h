@@ -44,6 +44,21 @@ struct APP_STATE {
     std::string league_to_open;   // load_league= on the command line
     std::string league_archive;   // a word naming a ".kvrnlg" league archive
     bool usage_tracking = false;
+    // The online leagues ("enable_zeft"; the word "disable_zeft" turns them
+    // off), the league server's test endpoint ("zeftsandbox"), the debug
+    // switches' dialog at start-up ("show_debug_dialog") and the face test
+    // the credits command runs instead ("facetest=1".."3"; 0 none).
+    bool online_league_mode = true;
+    bool sandbox = false;
+    bool show_debug_dialog = false;
+    int32_t face_test_mode = 0;
+    // The news record read once at start-up from "news_server_url"; an id
+    // of 0 holds none.
+    struct NEWS_RECORD {
+        int32_t id = 0;
+        std::string title;
+        std::string text;
+    } news;
     // Headless without a server mode: frames left before the run ends; -1
     // runs until the user closes the window.
     int32_t frames_left = -1;

@@ -37,6 +37,8 @@
 #include "pages/player_drop.h"
 #include "pages/quickstart/make_quickstart_job.h"
 #include "pages/start/entry_page.h"
+#include "pages/start/framed_pages.h"
+#include "pages/start/game_usage.h"
 #include "pages/league/league_home_page.h"
 #include "pages/team/team_page.h"
 #include "pages/world_editors/world_editor_pages.h"
@@ -102,7 +104,8 @@ APP_HOOKS app_hooks_of_program()
     hooks.create_online_services = create_online_services;
     hooks.delete_online_services = delete_online_services;
     hooks.online_frame = run_online_frame;
-    hooks.create_start_page = create_entry_page;
+    hooks.create_start_page = create_first_entry_page;
+    hooks.write_play_time = write_game_seconds;
     return hooks;
 }
 
@@ -130,6 +133,7 @@ void install_all_links()
     install_world_editor_commands();
     install_team_pages();
     install_info_pages();
+    install_start_pages();
     install_frame_commands();
     install_league_pages();
     install_browser_panel_links();

@@ -1,6 +1,6 @@
 // start_page_screenshot_test.cpp - the real program under Xvfb: its window
-// shows the start page (the skin's background with the title), and the end
-// of the session closes it cleanly. Skipped where Xvfb or the X tools are
+// shows the start screen (the skin's night sky over the grass, the light
+// product name), and the end of the session closes it cleanly. Skipped where Xvfb or the X tools are
 // missing.
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,7 +22,18 @@ namespace {
 
 const std::string START_PAGE_SCREENSHOT_PROGRAM = std::string(KVRN_TEST_BINARY_DIR) + "/../src/kvrn13";
 const char *const START_PAGE_SCREENSHOT_WINDOW_TITLE = "Korvenfield Baseball";
-constexpr uint32_t SKIN_BACKGROUND = 0xFFE4E6E9;
+// The start screen's background picture: a dark blue sky at the top, the
+// grass at the bottom.
+bool is_sky(uint32_t pixel)
+{
+    const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    return b > r + 0x10 && b >= g && r < 0x40;
+}
+bool is_grass(uint32_t pixel)
+{
+    const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    return g > r + 0x10 && g > b;
+}
 
 pid_t start_page_screenshot_start_program(const XVFB_DISPLAY &display)
 {
@@ -76,17 +87,19 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
         if (!display.window_origin(START_PAGE_SCREENSHOT_WINDOW_TITLE, &left, &top))
             continue;
         pixels = display.screenshot();
-        is_shown = !pixels.empty()
-            && pixels[size_t(top + 10) * display.width() + left + 10] == SKIN_BACKGROUND;
+        is_shown = !pixels.empty() && is_sky(pixels[size_t(top + 60) * display.width() + left + 10]);
     }
-    EXPECT_TRUE(is_shown);
+    EXPECT_TRUE(is_shown) << "the pixel there: " << std::hex
+                          << (pixels.empty() ? 0u : pixels[size_t(top + 60) * display.width() + left + 10]);
     if (is_shown) {
-        // The title's glyphs are dark against the light background.
+        // The product name's glyphs are light against the sky.
         int title_pixels = 0;
-        for (int y = top + 768 / 2 - 70; y < top + 768 / 2; ++y)
-            for (int x = left; x < left + 1024; ++x)
-                title_pixels += (pixels[size_t(y) * display.width() + x] & 0xFF) < 0x80;
-        EXPECT_GT(title_pixels, 200);
+        for (int y = top; y < top + 40; ++y)
+            for (int x = left; x < left + 248; ++x) {
+                const uint32_t pixel = pixels[size_t(y) * display.width() + x];
+                title_pixels += ((pixel >> 16) & 0xFF) > 0xC0 && ((pixel >> 8) & 0xFF) > 0xC0 && (pixel & 0xFF) > 0xC0;
+            }
+        EXPECT_GT(title_pixels, 50);
     }
     // The window manager is told the request's limits, not a fixed size.
     std::string hints;
@@ -97,7 +110,7 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
     EXPECT_EQ(hints.find("maximum size: 1024 by 768"), std::string::npos) << hints;
 
     // A resize from outside: the page is laid out over the new size, so the
-    // skin's background reaches the new corner.
+    // background's grass reaches the new corner.
     std::string ignored;
     if (is_shown && capture_program_output({"/usr/bin/env", "DISPLAY=" + display.name(),
                                             "/usr/bin/xdotool", "search", "--name", START_PAGE_SCREENSHOT_WINDOW_TITLE,
@@ -108,8 +121,7 @@ TEST_F(TestHomeFixture, StartPageShowsTheSkinBackgroundAndTheTitle)
              !is_laid_out && std::chrono::steady_clock::now() < end;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             pixels = display.screenshot();
-            is_laid_out = !pixels.empty()
-                && pixels[size_t(top + 890) * display.width() + left + 1190] == SKIN_BACKGROUND;
+            is_laid_out = !pixels.empty() && is_grass(pixels[size_t(top + 890) * display.width() + left + 1190]);
         }
         EXPECT_TRUE(is_laid_out);
     }

@@ -146,4 +146,12 @@ private:
 // dialog asked for it.
 PREFERENCES_DIALOG *open_preferences_dialog(WM_SCREEN_OBJECT *owner);
 constexpr intptr_t PREFERENCES_OPENER_OK = 1, PREFERENCES_OPENER_CANCEL = 2,
-                   PREFERENCES_OPENER_PATH_BOX_OK = 3, PREFERENCES_OPENER_RESTORE_CLOSE = 4;
+                   PREFERENCES_OPENER_PATH_BOX_OK = 3, PREFERENCES_OPENER_RESTORE_CLOSE = 4,
+                   PREFERENCES_OPENER_INVALID_PATH_OK = 5, PREFERENCES_OPENER_PATH_HELP = 6;
+constexpr int32_t USER_DATA_PATH_HELP = 20000028;
+constexpr const char *USER_DATA_PATH_CHANGED_TEXT =
+    "You have successfully changed the user data path. This change will take effect when you restart the "
+    "game.\nPlease close KVRN, and move any folders and files from the original user data path to the new "
+    "user data path, then restart KVRN.";
+constexpr const char *USER_DATA_PATH_INVALID_TEXT =
+    "You have entered an invalid user data path! Please correct it or use 'reset'.";

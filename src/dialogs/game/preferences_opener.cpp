@@ -3,6 +3,7 @@
 #include "dialogs/game/preferences_dialog.h"
 
 #include "app/app_framework.h"
+#include "app/dialog_help.h"
 #include "app/paths_files.h"
 #include "dialogs/game/restore_dialog.h"
 #include "platform/folder.h"
@@ -30,18 +31,23 @@ int opener_callback(WM_SCREEN_OBJECT *, intptr_t, intptr_t value)
         const int result = dialog->apply_data_paths();
         if (result == DATA_PATH_UNCHANGED)
             return PMC_REBUILD_ALL_DELETE_DIALOGS;
-        const DIALOG_BUTTON_SPEC ok = {"OK", 0, PREFERENCES_OPENER_PATH_BOX_OK, DIALOG_BUTTON_POSITIVE};
+        // A written path closes every dialog; an invalid one only its box,
+        // the preferences staying open for the correction.
+        const bool written = result == DATA_PATH_WRITTEN;
+        const DIALOG_BUTTON_SPEC specs[] = {
+            {"Help", 0, PREFERENCES_OPENER_PATH_HELP, DIALOG_BUTTON_HELP},
+            {"OK", 0, written ? PREFERENCES_OPENER_PATH_BOX_OK : PREFERENCES_OPENER_INVALID_PATH_OK,
+             DIALOG_BUTTON_POSITIVE}};
         auto *box = new MESSAGE_BOX("User data path",
-                                    result == DATA_PATH_WRITTEN
-                                        ? "The user data path has been changed. The change takes "
-                                          "effect after you restart the game."
-                                        : "The user data path is invalid. It has not been changed.",
-                                    nullptr, &ok, 1, opener_callback);
+                                    written ? USER_DATA_PATH_CHANGED_TEXT : USER_DATA_PATH_INVALID_TEXT, nullptr,
+                                    specs, 2, opener_callback);
         add_dialog_to_screen(box, dialog, false);
         box->show(true);
         return PMC_NOTHING;
     }
-    case PREFERENCES_OPENER_PATH_BOX_OK: return PMC_REBUILD_ALL_DELETE_DIALOGS;
+    case PREFERENCES_OPENER_PATH_BOX_OK: return PMC_DELETE_DIALOGS;
+    case PREFERENCES_OPENER_INVALID_PATH_OK: return PMC_REMOVE_FROM_DIALOG_STACK;
+    case PREFERENCES_OPENER_PATH_HELP: show_help_page(USER_DATA_PATH_HELP); return PMC_NOTHING;
     case PREFERENCES_OPENER_RESTORE_CLOSE: return PMC_REMOVE_FROM_DIALOG_STACK;
     case PREFERENCES_OPENER_CANCEL: break;
     default: return PMC_NOTHING;

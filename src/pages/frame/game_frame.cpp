@@ -21,6 +21,7 @@
 #include "pages/new_game/new_game_page.h"
 #include "pages/options/league_options_page.h"
 #include "pages/page_history_navigation.h"
+#include "pages/start/credits_page.h"
 #include "pages/start/entry_page.h"
 #include "pages/start/game_entry.h"
 #include "ui/game/dialog_base.h"
@@ -237,7 +238,7 @@ void install_frame_commands()
         {league, "Simulation Module", FC_SIMULATION_MODULE, game_loaded, open_simulation_module, true},
         {league, "Online League Settings", FC_ONLINE_LEAGUE_SETTINGS, game_loaded, open_online_league_settings, false},
         {league, "Database Info", FC_DATABASE_INFO, nullptr, open_database_info_page, true},
-        {league, "Credits", FC_CREDITS, nullptr, nullptr, false},
+        {league, "Credits", FC_CREDITS, nullptr, open_credits_page, true},
     };
     for (const TOP_BAR_COMMAND &entry : entries)
         add_top_bar_command(entry);

@@ -307,11 +307,16 @@ bool DATABASE_INFO_PAGE::create_page(PAGE_MANAGER *)
                 nullptr, nullptr);
     if (!tools_menu)
         fatal_exit_with_message("DATABASE_INFO_PAGE::create_page - unable to create tools menu");
-    const struct {
+    struct MENU_ENTRY {
         const char *caption;
         int32_t command;
         bool separator;
-    } entries[] = {{"Open import/export folder", DI_OPEN_IMPORT_EXPORT, false},
+    };
+    const MENU_ENTRY entries[] = {{"Create SQL dump for MS Access", DI_DUMP_ACCESS, false},
+                   {"Create SQL dump for MySQL", DI_DUMP_MYSQL, false},
+                   {"Export data to CSV files", DI_DUMP_CSV, false},
+                   {"Export data directly into a MySQL database", DI_MYSQL_EXPORT, false},
+                   {"Open import/export folder", DI_OPEN_IMPORT_EXPORT, true},
                    {"Import storylines from XML file", DI_IMPORT_STORYLINES, true},
                    {"Purge deleted records from database", DI_PURGE, false},
                    {"Reorganize image files", DI_REORGANIZE_IMAGES, false},
@@ -319,6 +324,25 @@ bool DATABASE_INFO_PAGE::create_page(PAGE_MANAGER *)
                    {"Replace names", DI_REPLACE_NAMES, false}};
     for (const auto &entry : entries)
         tools_menu->add_command_item(entry.caption, page_owner_callback, entry.command, 0, entry.separator);
+    if (app_state.config.is_on("enable_developer_tools")) {
+        const MENU_ENTRY developer_entries[] = {
+            {"Create historical_database.odb", DI_DEV_CONVERT_DB, true},
+            {"Create iKVRN historical_database.odb", DI_DEV_CONVERT_REDUCED_DB, false},
+            {"Create historical_lineups.odb", DI_DEV_CONVERT_LINEUPS, false},
+            {"Create historical_transactions.odb", DI_DEV_CONVERT_TRANSACTIONS, false},
+            {"Export DB for roster editor", DI_DEV_EXPORT_ROSTER_EDITOR, true},
+            {"Import DB from roster editor", DI_DEV_IMPORT_ROSTER_EDITOR, false},
+            {"Import 2011 projections", DI_DEV_IMPORT_PROJECTIONS, false},
+            {"Import 2011 minor league stats", DI_DEV_IMPORT_MINOR_STATS, false},
+            {"Export SQL code to create model league data", DI_DEV_MODEL_LEAGUE_SCRIPT, false},
+            {"Storyline engine: start", DI_DEV_STORYLINES_START, true},
+            {"Storyline engine: complete", DI_DEV_STORYLINES_COMPLETE, false},
+            {"Storyline engine: proceed", DI_DEV_STORYLINES_PROCEED, false},
+            {"Storyline engine: list ongoing", DI_DEV_STORYLINES_LIST, false},
+            {"Storyline engine: open list", DI_DEV_STORYLINES_OPEN_LIST, false}};
+        for (const auto &entry : developer_entries)
+            tools_menu->add_command_item(entry.caption, page_owner_callback, entry.command, 0, entry.separator);
+    }
     frame->add_holder_button(tools_menu);
     frame->layout_holder_objects();
     return true;
@@ -348,6 +372,16 @@ int DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT *, intptr_t command, intptr
     // Every command checks again what the menu was built on: the rights may
     // have changed, or the game been closed, since.
     const bool allowed = database_tools_allowed(database);
+    if (!allowed && command >= DI_DUMP_ACCESS && command <= DI_MYSQL_SETTINGS_CANCEL)
+        return command == DI_DUMP_ACCESS || command == DI_DUMP_MYSQL || command == DI_DUMP_CSV
+                       || command == DI_MYSQL_EXPORT
+                   ? PMC_NOTHING
+                   : PMC_REMOVE_FROM_DIALOG_STACK;
+    if (const int code = handle_dump_command(static_cast<int32_t>(command)); code != -1)
+        return code;
+    if (allowed)
+        if (const int code = handle_developer_command(static_cast<int32_t>(command)); code != -1)
+            return code;
     switch (command) {
     case DI_OPEN_IMPORT_EXPORT: {
         FOLDER folder;
@@ -495,8 +529,10 @@ void DATABASE_INFO_PAGE::refresh_play_time_line()
 int DATABASE_INFO_PAGE::monitor()
 {
     // F1 and the help request are the page base's (this page's own topic).
-    if (is_loaded(app_state.database))
+    if (is_loaded(app_state.database)) {
         refresh_play_time_line();
+        step_mysql_export();
+    }
     return PAGE_BASE::monitor();
 }
 

@@ -42,7 +42,54 @@ enum DATABASE_INFO_COMMAND : int32_t {
     DI_RELOAD_UPDATE_ONLY = 43,
     DI_RELOAD_CANCEL = 44,
     DI_OPEN_IMPORT_EXPORT = 63,
+    // The dumps: the three file dumps, their password prompts' OK (the
+    // command + 3), and the direct MySQL export's steps.
+    DI_DUMP_ACCESS = 45,
+    DI_DUMP_MYSQL = 46,
+    DI_DUMP_CSV = 47,
+    DI_DUMP_ACCESS_PASSWORD_OK = 48,
+    DI_DUMP_MYSQL_PASSWORD_OK = 49,
+    DI_DUMP_CSV_PASSWORD_OK = 50,
+    DI_PASSWORD_CANCEL = 57,
+    DI_MYSQL_EXPORT = 58,
+    DI_MYSQL_PASSWORD_OK = 59,
+    DI_MYSQL_SETTINGS_HELP = 60,
+    DI_MYSQL_SETTINGS_OK = 61,
+    DI_MYSQL_SETTINGS_CANCEL = 62,
+    // The developer tools' commands.
+    DI_DEV_CONVERT_DB = 5,
+    DI_DEV_EXPORT_ROSTER_EDITOR = 6,
+    DI_DEV_IMPORT_ROSTER_EDITOR = 7,
+    DI_DEV_IMPORT_OK = 8,
+    DI_DEV_IMPORT_CANCEL = 9,
+    DI_DEV_MODEL_LEAGUE_SCRIPT = 10,
+    DI_DEV_STORYLINES_COMPLETE = 13,
+    DI_DEV_STORYLINES_START = 14,
+    DI_DEV_STORYLINES_PROCEED = 15,
+    DI_DEV_STORYLINES_LIST = 16,
+    DI_DEV_IMPORT_PROJECTIONS = 18,
+    DI_DEV_STORYLINES_OPEN_LIST = 26,
+    DI_DEV_CONVERT_LINEUPS = 29,
+    DI_DEV_CONVERT_TRANSACTIONS = 30,
+    DI_DEV_IMPORT_MINOR_STATS = 64,
+    DI_DEV_CONVERT_REDUCED_DB = 65,
 };
+
+// The direct MySQL export's settings dialog and its note.
+constexpr const char *MYSQL_SETTINGS_TITLE = "Enter MySQL database info";
+constexpr const char *MYSQL_SETTINGS_NOTE =
+    "This feature will write the game data directly into a MySQL database. Please understand that we cannot give "
+    "support on problems that you may have with your server or your database. Use this feature on your own risk! "
+    "Depending on the settings you made in 'Configure SQL dump for MySQL', this feature will overwrite existing "
+    "tables that have the same names as game data tables. If an SQL command fails, KVRN will write it to the log "
+    "file if debug mode is enabled (see Preferences dialog, Troubleshooting tab).";
+
+// The box after a dump: title and text. connected and the two counts only
+// matter for the direct export.
+struct DUMP_RESULT_BOX {
+    std::string title, text;
+};
+DUMP_RESULT_BOX dump_result_box(bool direct, bool connected, int32_t successful, int32_t failed);
 
 // The usage figures the play-time line reads.
 struct PLAY_TIME_FIGURES {
@@ -99,8 +146,22 @@ public:
     VOND_STRING mysql_host, mysql_port, mysql_database, mysql_user, mysql_pwd;
     std::string shown_play_time;
 
+    // The dump commands (database_dump_commands.cpp): the page manager code,
+    // or -1 for a command that is none of theirs.
+    int handle_dump_command(int32_t command);
+    // The developer tools' commands (database_developer_tools.cpp), as above.
+    int handle_developer_command(int32_t command);
+    // One dump of the command's profile and kind; 58 only with its settings.
+    void run_dump(int32_t command);
+    // The direct export's step of this frame (monitor).
+    void step_mysql_export();
+
 private:
     void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);
+    void ask_commissioner_password(int32_t ok_command);
+    bool typed_password_passes();
+    void open_mysql_settings();
+    void take_mysql_settings();
     void refresh_play_time_line();
 };
 

@@ -21,15 +21,21 @@
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/frame/game_frame.h"
+#include "pages/start/credits_page.h"
+#include "pages/start/face_test.h"
 #include "pages/start/game_entry.h"
+#include "pages/start/news_dialog.h"
 #include "pages/start/game_usage.h"
 #include "platform/input.h"
+#include "ui/game/debug_tools_dialog.h"
 #include "ui/game/enter_text_dialog.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/widget_drawing.h"
@@ -70,6 +76,8 @@ bool start_dialog_offered = false;
 DIALOG_BASE *open_load_dialog = nullptr;
 DIALOG_BASE *open_name_dialog = nullptr;
 DIALOG_BASE *open_managers_dialog = nullptr;
+DIALOG_BASE *open_news = nullptr;
+DIALOG_BASE *open_debug_tools = nullptr;
 
 constexpr int32_t NAME_HELP = 20000020, FOLDER_HELP = 30000073;
 
@@ -103,45 +111,50 @@ ENTRY_PAGE::ENTRY_PAGE(PAGE_MANAGER *page_manager) : WM_PAGE_BASE(page_manager, 
         debug_flags_text += "Templates cache is disabled\n";
     if (config.is_on("debug_templates"))
         debug_flags_text += "Templates debug feature activated\n";
+    if (app_state.face_test_mode > 0)
+        debug_flags_text += "Test mode is " + std::to_string(app_state.face_test_mode) + "\n";
     if (config.is_on("dump_in_game_commentary_to_file"))
         debug_flags_text += "Commentary will be dumped to file\n";
     pending_message = debug_flags_text.empty() ? 0 : 1;
     league_to_open = app_state.league_to_open;
     app_state.league_to_open.clear();
     usage_question_pending = !config.is_on("asked_for_usage_tracking_confirmation");
+    const APP_STATE::NEWS_RECORD &news = app_state.news;
+    news_pending = news.id > 0 && !news.title.empty() && !news.text.empty();
 }
 
 void ENTRY_PAGE::create(PAGE_MANAGER *)
 {
     const int W = area_width(), H = area_height();
+    // The skin's colour fill lies under the picture, for a skin without one.
     auto *background = new START_SCREEN;
     background->width = static_cast<int16_t>(W);
     background->height = static_cast<int16_t>(H);
     add_child(background, false);
-    add_text(background, "title", 0, 0, 247, 39, "KVRN 13")->label_flags = 0;   // centred in its place
-    add_button(background, EC_EXIT, "button", W - 106, 0, W - 1, 39, "Exit");
+    if (const IMAGE *picture = get_skin_image("BG_STARTSCREEN"); picture && picture->has_pixels())
+        background->add_child(new WM_IMAGE(0, nullptr, 0, 0, picture, W, H), true);
+    add_text(background, "ENTRY_SCREEN_KVRN_LOGO", 0, 0, 247, 39, "KVRN 13");
+    add_button(background, EC_EXIT, "ENTRY_SCREEN_EXIT_BUTTON", W - 106, 0, W - 1, 39, "Exit");
 
     const int w = ENTRY_PANEL_WIDTH, P = ENTRY_PANEL_HEIGHT;
     const int left = (W - w) / 2 + 10, top = (H - P) / 2 - 30;
-    panel = add_text(background, "page", left, top, left + w - 1, top + P - 1, "");
-    add_text(panel, "heading", 6, 68, w - 23, 99, "WELCOME TO KORVENFIELD BASEBALL!");
-    for (const int box_top : {108, 174, 290, 400}) {
-        const int box_bottom = box_top == 108 ? 166 : box_top == 174 ? 280 : box_top == 290 ? 350 : 458;
-        add_text(panel, "grid", 14, box_top, w - 31, box_bottom, "");
-    }
+    panel = add_text(background, "ENTRY_SCREEN_BACKGROUND", left, top, left + w - 1, top + P - 1, "");
+    add_text(panel, "ENTRY_SCREEN_HEADLINE", 6, 68, w - 23, 99, "WELCOME TO KORVENFIELD BASEBALL!");
+    for (const auto &[box_top, box_bottom] : {std::pair{108, 166}, {174, 280}, {290, 350}, {400, 458}})
+        add_text(panel, "ENTRY_SCREEN_BOX", 14, box_top, w - 31, box_bottom, "");
     std::string continue_tip;
     if (app_state.database != nullptr && !app_state.database->saved_game_name.is_empty())
         continue_tip = std::string("Continue ") + app_state.database->saved_game_name.c_str();
-    continue_button = add_button(panel, EC_CONTINUE, "button_accent", 22, 116, 337, 158, "Continue",
-                                 continue_tip.empty() ? nullptr : continue_tip.c_str());
-    add_button(panel, EC_LOAD, "button", 346, 116, 661, 158, "Load Game");
-    add_button(panel, EC_MAJORS, "button", 22, 182, 337, 224, "Major League Quick Start");
-    add_button(panel, EC_HISTORICAL, "button", 346, 182, 661, 224, "Historical League");
-    add_button(panel, EC_CUSTOM, "button", 22, 232, 337, 274, "Custom League");
-    add_button(panel, EC_QUICKSTART, "button", 346, 232, 661, 274, "Quick Start Files");
-    add_button(panel, 0, "button", 22, 298, 337, 340, "Import League");
-    add_button(panel, EC_PREFERENCES, "button", 346, 298, 661, 340, "Preferences");
-    add_text(panel, "heading", 6, 360, w - 23, 391, "KVRN ONLINE LEAGUES");
+    continue_button = add_button(panel, EC_CONTINUE, "ENTRY_SCREEN_CONTINUE_BUTTON", 22, 116, 337, 158,
+                                 "Continue", continue_tip.empty() ? nullptr : continue_tip.c_str());
+    add_button(panel, EC_LOAD, "ENTRY_SCREEN_LOAD_BUTTON", 346, 116, 661, 158, "Load Game");
+    add_button(panel, EC_MAJORS, "ENTRY_SCREEN_MLB_BUTTON", 22, 182, 337, 224, "Major League Quick Start");
+    add_button(panel, EC_HISTORICAL, "ENTRY_SCREEN_HISTORICAL_BUTTON", 346, 182, 661, 224, "Historical League");
+    add_button(panel, EC_CUSTOM, "ENTRY_SCREEN_CUSTOM_BUTTON", 22, 232, 337, 274, "Custom League");
+    add_button(panel, EC_QUICKSTART, "ENTRY_SCREEN_QUICKSTART_BUTTON", 346, 232, 661, 274, "Quick Start Files");
+    add_button(panel, 0, "ENTRY_SCREEN_IMPORT_BUTTON", 22, 298, 337, 340, "Import League");
+    add_button(panel, EC_PREFERENCES, "ENTRY_SCREEN_PREFERENCES_BUTTON", 346, 298, 661, 340, "Preferences");
+    add_text(panel, "ENTRY_SCREEN_HEADLINE", 6, 360, w - 23, 391, "KVRN ONLINE LEAGUES");
     // The online leagues come with their own services; until then the
     // login is greyed, its tooltip saying why.
     login_button = add_button(panel, 0, "button", 22, 408, 337, 450, "Login",
@@ -152,19 +165,27 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
     static const struct {
         int32_t command;
         const char *caption;
-    } LINKS[] = {{EC_WEBSITE, "Visit the Official Website"},
-                 {EC_FORUMS, "Visit the Forums"},
-                 {EC_ADDONS, "Add-Ons Central"},
-                 {EC_MANUAL, "Open the Online Manual"},
-                 {EC_CREDITS, "View Game Credits"}};
+        const char *icon_style;
+    } LINKS[] = {{EC_WEBSITE, "Visit the Official Website", "WEBSITE_BUTTON"},
+                 {EC_FORUMS, "Visit the Forums", "COMMUNITY_BUTTON"},
+                 {EC_ADDONS, "Add-Ons Central", "ADD_ONS_BUTTON"},
+                 {EC_MANUAL, "Open the Online Manual", "ONLINE_MANUAL_BUTTON"},
+                 {EC_CREDITS, "View Game Credits", "CREDITS_BUTTON"}};
     for (int i = 0; i < 5; ++i) {
         // Each caption right of its icon up to the next icon, so that it is
         // whole on a screen 1024 wide; the last ends inside the window.
         link_captions[i] = add_button(background, LINKS[i].command, "ENTRY_SCREEN_SMALL_BUTTON", i * t + 96,
                                       H - 60, std::min((i + 1) * t + 56, W - 1), H - 28, LINKS[i].caption);
-        add_button(background, LINKS[i].command, "button", i * t + 60, H - 60, i * t + 92, H - 28, "");
+        link_icons[i] = add_button(background, LINKS[i].command, LINKS[i].icon_style, i * t + 60, H - 60,
+                                   i * t + 92, H - 28, "");
     }
-    WM_SCRIPT *version = add_text(background, "label_muted", 0, H - 16, W - 1, H - 1,
+    // The add-ons dialog comes with the add-on services; until then both
+    // parts of its link are greyed.
+    for (WM_BUTTON *link : {link_captions[2], link_icons[2]}) {
+        link->set_enabled(false);
+        link->set_tooltip("The add-ons are not available in this version.");
+    }
+    WM_SCRIPT *version = add_text(background, "ENTRY_SCREEN_VERSION_TEXT", 0, H - 16, W - 1, H - 1,
                                   entry_page_version_text().c_str());
     version->label_flags = LABEL_TOP;   // centred across the screen
     version_text = version;
@@ -317,6 +338,11 @@ int ENTRY_PAGE::monitor()
         ask("Your game will be slow!", debug_flags_text.c_str(), specs, 1);
         return PMC_NOTHING;
     }
+    if (app_state.show_debug_dialog) {
+        app_state.show_debug_dialog = false;
+        open_debug_tools_dialog();
+        return PMC_NOTHING;
+    }
     if (app_state.continue_current_league) {
         app_state.continue_current_league = false;
         if (current_league_loads())
@@ -347,6 +373,11 @@ int ENTRY_PAGE::monitor()
     }
     if (!app_state.league_archive.empty())
         return open_league_archive();
+    if (news_pending) {
+        news_pending = false;
+        open_news_dialog();
+        return PMC_NOTHING;
+    }
     if (usage_question_pending) {
         usage_question_pending = false;
         app_state.config.store("asked_for_usage_tracking_confirmation", 1);
@@ -468,9 +499,54 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
     case EC_HELP_LINK:
         open_help_page(nullptr, 2, static_cast<int32_t>(extra));
         return PMC_NOTHING;
+    case EC_CREDITS:
+        return show_credits();
+    case EC_NEWS_OK:
+        if (auto *dialog = dynamic_cast<NEWS_DIALOG *>(open_news); dialog && dialog->do_not_show_again())
+            app_state.config.store("last_news_id", app_state.news.id);
+        app_state.news = {};
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_DEBUG_TOOLS_OK:
+        if (auto *dialog = dynamic_cast<WM_DEBUG_TOOLS_DIALOG *>(open_debug_tools); dialog && !dialog->apply_switches())
+            error_msgbox("The debug switches could not all be saved.");
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_DEBUG_TOOLS_CANCEL:
+        return PMC_REMOVE_FROM_DIALOG_STACK;
     default:
         return PMC_NOTHING;
     }
+}
+
+void ENTRY_PAGE::open_news_dialog()
+{
+    auto *dialog = new NEWS_DIALOG(app_state.news.title, app_state.news.text, page_owner_callback);
+    dialog->remember_in(&open_news);
+    open_dialog(dialog, false);
+    dialog->show(true);
+}
+
+void ENTRY_PAGE::open_debug_tools_dialog()
+{
+    auto *dialog = new WM_DEBUG_TOOLS_DIALOG(page_owner_callback, EC_DEBUG_TOOLS_OK, EC_DEBUG_TOOLS_CANCEL);
+    dialog->remember_in(&open_debug_tools);
+    open_dialog(dialog, false);
+    dialog->show(true);
+}
+
+// The credits page in the game's frame, or the face test the command line
+// asked for instead.
+int ENTRY_PAGE::show_credits()
+{
+    if (app_state.face_test_mode >= 1 && app_state.face_test_mode <= 3) {
+        if (app_state.database != nullptr && app_state.database->world != nullptr) {
+            run_face_test(app_state.face_test_mode);
+            return PMC_NOTHING;
+        }
+        error_msgbox("You need to load a league first!");
+    }
+    install_game_bars(manager);
+    leave_start_screen(manager);
+    return open_credits_page();
 }
 
 std::string entry_page_version_text()
@@ -488,4 +564,10 @@ void create_entry_page(PAGE_MANAGER *page_manager)
     if (page_manager->areas[AREA_START_PAGE].root)
         page_manager->areas[AREA_START_PAGE].root->visible = 1;
     (new ENTRY_PAGE(page_manager))->install(0);
+}
+
+void create_first_entry_page(PAGE_MANAGER *page_manager)
+{
+    load_news_record();
+    create_entry_page(page_manager);
 }

@@ -30,9 +30,12 @@ enum ENTRY_COMMAND : int32_t {
     EC_MANAGERS_CANCEL = 27,
     EC_MANUAL = 28,
     EC_WEBSITE = 29,
+    EC_NEWS_OK = 80,
     EC_HELP_YES = 81,
     EC_HELP_NO = 82,
     EC_ADDONS = 83,
+    EC_DEBUG_TOOLS_OK = 87,
+    EC_DEBUG_TOOLS_CANCEL = 88,
     EC_QUIT_YES = -6,
     EC_QUIT_NO = -5,
     EC_HELP_LINK = -1026,
@@ -56,6 +59,7 @@ public:
     int32_t pending_message = 0;    // 1: the developer-switches warning
     bool first_frame = true;
     bool usage_question_pending = false;
+    bool news_pending = false;          // the news record is to be shown
     bool managers_confirmed = false;   // "Set Up Your Manager" was confirmed
     bool majors_name_pending = false;  // the quick start's name was given
     std::string majors_name;
@@ -65,10 +69,14 @@ public:
     WM_BUTTON *login_button = nullptr;
     WM_SCREEN_OBJECT *version_text = nullptr;
     WM_BUTTON *link_captions[5] = {};
+    WM_BUTTON *link_icons[5] = {};
 
 private:
     int enter_current_league();
     int open_league_archive();
+    int show_credits();
+    void open_news_dialog();
+    void open_debug_tools_dialog();
     void ask_majors_name();
     int start_majors_quickstart();
     int confirm_managers();
@@ -82,3 +90,5 @@ std::string entry_page_version_text();
 // Builds the start screen into the start-page area and shows it there,
 // the other areas hidden.
 void create_entry_page(PAGE_MANAGER *manager);
+// The program's first start screen: the news read first, once a run.
+void create_first_entry_page(PAGE_MANAGER *manager);

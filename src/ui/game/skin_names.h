@@ -135,7 +135,14 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     // The webcast view's runners.
     "VERDANA_RED_BOLD", "VERDANA_RED_BOLD_SMALL",
     // The baseball card browser's lines.
-    "BB_CARD_SCRIPT"};
+    "BB_CARD_SCRIPT",
+    // The start screen.
+    "ENTRY_SCREEN_KVRN_LOGO", "ENTRY_SCREEN_EXIT_BUTTON", "ENTRY_SCREEN_BACKGROUND",
+    "ENTRY_SCREEN_HEADLINE", "ENTRY_SCREEN_BOX", "ENTRY_SCREEN_CONTINUE_BUTTON",
+    "ENTRY_SCREEN_LOAD_BUTTON", "ENTRY_SCREEN_MLB_BUTTON", "ENTRY_SCREEN_HISTORICAL_BUTTON",
+    "ENTRY_SCREEN_CUSTOM_BUTTON", "ENTRY_SCREEN_QUICKSTART_BUTTON", "ENTRY_SCREEN_IMPORT_BUTTON",
+    "ENTRY_SCREEN_PREFERENCES_BUTTON", "ENTRY_SCREEN_VERSION_TEXT", "WEBSITE_BUTTON",
+    "COMMUNITY_BUTTON", "ADD_ONS_BUTTON", "ONLINE_MANUAL_BUTTON", "CREDITS_BUTTON"};
 
 inline constexpr const char *SKIN_CONSTANT_NAMES[] = {
     "UPPER_AREA_HEIGHT", "LOWER_AREA_HEIGHT", "DIALOG_TITLE_HEIGHT", "BUTTON_HEIGHT",
@@ -207,7 +214,9 @@ inline constexpr const char *SKIN_IMAGE_NAMES[] = {
     // The score cards.
     "DIAMOND", "BASE_ICON",
     // The webcast view's field.
-    "BASEBALL_FIELD_SMALL"};
+    "BASEBALL_FIELD_SMALL",
+    // The start screen's background.
+    "BG_STARTSCREEN"};
 
 // Fonts the style sets name, those generated logos are lettered in, and the
 // browser's two page fonts.

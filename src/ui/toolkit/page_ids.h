@@ -11,6 +11,9 @@ constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
 constexpr int32_t LEAGUE_HOME_PAGE_ID = 13;
 constexpr int32_t TRANSACTIONS_PAGE_ID = 18;
 constexpr int32_t MANAGER_STATUS_PAGE_ID = 20;
+constexpr int32_t GAME_CREDITS_PAGE_ID = 23;
+constexpr int32_t GAME_COMMUNITY_PAGE_ID = 24;
+constexpr int32_t GAME_HELP_PAGE_ID = 25;
 constexpr int32_t BROWSER_PAGE_ID = 26;
 constexpr int32_t COACH_PAGE_ID = 27;
 constexpr int32_t DRAFT_PAGE_ID = 28;
@@ -19,6 +22,7 @@ constexpr int32_t RULE_5_DRAFT_PAGE_ID = 35;
 constexpr int32_t SIMULATION_PAGE_ID = 33;
 constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 constexpr int32_t SCHEDULE_EDITOR_PAGE_ID = 38;
+constexpr int32_t CREDITS_PAGE_ID = 40;
 // The two pages the recent list never takes.
 constexpr int32_t NEVER_RECENT_PAGE_ID_A = 22;
 constexpr int32_t NEVER_RECENT_PAGE_ID_B = 33;

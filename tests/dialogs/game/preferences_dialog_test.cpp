@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "support/game_dialog_fixture.h"
 #include "ui/game/enter_text_dialog.h"
+#include "ui/game/message_box.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/floating_menu.h"
@@ -369,13 +370,25 @@ TEST_F(PreferencesDialogTest, TheOpenerAppliesOnOkAndOpensTheRestoreDialogAfterC
     ASSERT_NE(restore, nullptr);
     EXPECT_STREQ(restore->get_title(), "Restore Game from Backup");
 
-    // A changed path is told in a box whose OK rebuilds everything.
-    dialog->path_field()->set_text(home.path().c_str());
-    EXPECT_EQ(dialog->trigger_button(DIALOG_BUTTON_POSITIVE), PMC_NOTHING);
-    auto *box = dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
-    ASSERT_NE(box, nullptr);
-    EXPECT_STREQ(box->get_title(), "User data path");
-    EXPECT_EQ(box->trigger_button(DIALOG_BUTTON_POSITIVE), PMC_REBUILD_ALL_DELETE_DIALOGS);
+    // A changed path is told in a box whose OK closes every dialog; an
+    // invalid one in a box whose OK closes only itself, the preferences
+    // staying open for the correction.
+    const struct {
+        std::string path;
+        const char *text;
+        int ok_code;
+    } boxes[] = {{home.path(), USER_DATA_PATH_CHANGED_TEXT, PMC_DELETE_DIALOGS},
+                 {home.path() + "/no/such/folder", USER_DATA_PATH_INVALID_TEXT, PMC_REMOVE_FROM_DIALOG_STACK}};
+    for (const auto &c : boxes) {
+        SCOPED_TRACE(c.path);
+        dialog->path_field()->set_text(c.path.c_str());
+        EXPECT_EQ(dialog->trigger_button(DIALOG_BUTTON_POSITIVE), PMC_NOTHING);
+        auto *box = dynamic_cast<MESSAGE_BOX *>(wm_toolkit.dialog_stack.back());
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->get_title(), "User data path");
+        EXPECT_STREQ(box->message_label()->get_text(), c.text);
+        EXPECT_EQ(box->trigger_button(DIALOG_BUTTON_POSITIVE), c.ok_code);
+    }
 }
 
 } // namespace

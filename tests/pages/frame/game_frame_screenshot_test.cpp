@@ -31,6 +31,10 @@
 #include "pages/info/global_find_page.h"
 #include "pages/info/info_pages.h"
 #include "pages/info/manager_status_page.h"
+#include "pages/page_factory.h"
+#include "pages/start/credits_page.h"
+#include "pages/start/framed_pages.h"
+#include "ui/toolkit/image_widget.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "platform/backend.h"
 #include "platform/config_file.h"
@@ -60,8 +64,9 @@ namespace {
 
 constexpr int FRAME_SHOT_WIDTH = 1280, FRAME_SHOT_HEIGHT = 800;
 const char *const FRAME_SHOT_TITLE = "KVRN 13 game frame test";
-const char *const FRAME_STAGES[] = {"frame", "game_menu", "league_menu", "tools",   "find",
-                                    "nomatch", "managers", "plain",       "browser"};
+const char *const FRAME_STAGES[] = {"frame",   "game_menu", "league_menu", "tools",        "find",
+                                    "nomatch", "managers",  "plain",       "browser",      "credits",
+                                    "community", "game_credits", "help"};
 
 std::string frame_shot_report_path;
 
@@ -145,6 +150,7 @@ TEST(GameFrameScreenshot, ChildShowsTheFrame)
     fs::create_directories(installed + "/skins");
     copy_skin_sources(installed + "/skins/default");
     fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    fs::create_directory_symlink(source_data_folder() + "/misc", installed + "/misc");   // the credits' logo
     FOLDER installed_folder;
     ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
     set_custom_folder_root("$MYAPPDATA", installed_folder);
@@ -243,6 +249,29 @@ TEST(GameFrameScreenshot, ChildShowsTheFrame)
         global_command_link.open_browser_page(box_scores, "box_score_1.html");
         manager.install_area_pages(AREA_CONTENT);
         shot("browser");
+
+        install_start_pages();
+        auto *credits = new CREDITS_PAGE(&manager);
+        content(credits);
+        frames(4);
+        const WM_SCREEN_OBJECT *credits_content = credits->panel_frame->content();
+        frame_shot_report("credits_content " + std::to_string(credits_content->x) + " " +
+                          std::to_string(credits_content->y) + " " + std::to_string(credits_content->width) + " " +
+                          std::to_string(credits_content->height));
+        if (credits->logo)
+            frame_shot_report("credits_logo " + std::to_string(credits->logo->x) + " " +
+                              std::to_string(credits->logo->y) + " " + std::to_string(credits->logo->width) + " " +
+                              std::to_string(credits->logo->height));
+        shot("credits");
+        for (const auto &[page_id, stage] : {std::pair{GAME_COMMUNITY_PAGE_ID, "community"},
+                                             {GAME_CREDITS_PAGE_ID, "game_credits"}, {GAME_HELP_PAGE_ID, "help"}}) {
+            PAGE_LINK link;
+            link.page_id = page_id;
+            link.put_int32(0);
+            link.rewind();
+            content(create_page_from_link(&manager, link));
+            shot(stage);
+        }
         clear_top_bar_commands();
         install_top_bar_link(TOP_BAR_LINK());
         reset_global_command_link();
@@ -312,6 +341,19 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
         {"managers", {{"title", "Human Managers"}, {"PANEL_BUTTON_SMALL", "Resign"}, {"GRID_ENTRY_LEFT", "Unemployed"}}},
         {"plain", {{"GRID_ENTRY_LEFT", "Ann Boss"}}},
         {"browser", {{"title", "RUV - Zebras at Apes, Box Score"}, {"", "Zebras 5, Apes 3"}, {"", "Final, nine innings."}}},
+        {"credits",
+         {{"title", "Credits"},
+          {"PANEL_FRAME_TITLE", "KVRN 13 CREDITS"},
+          {"GRID_TITLE_LEFT", "KVRN Team"},
+          {"GRID_TITLE", "Lead Developers"},
+          {"GRID_ENTRY_LEFT", "Platform abstraction uses:"},
+          {"GRID_ENTRY_LEFT", "libpng Png image engine (Freeware)"},
+          {"GRID_TITLE_LEFT", "Services Beyond the Call of Duty"},
+          {"GRID_TITLE_LEFT", "Beta Testing, Text Team & Tech Support"},
+          {"GRID_ENTRY_LEFT", "...and many more!"}}},
+        {"community", {{"title", "Game Community"}, {"PANEL_FRAME_TITLE", " COMMUNITY"}}},
+        {"game_credits", {{"title", "Game Credits"}, {"PANEL_FRAME_TITLE", " CREDITS"}}},
+        {"help", {{"title", "Help"}, {"PANEL_FRAME_TITLE", "HELP"}}},
     };
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];
@@ -325,7 +367,13 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
     EXPECT_FALSE(SCREENSHOT_CHECK(shots[7], server.width(), left, top, FRAME_SHOT_WIDTH, FRAME_SHOT_HEIGHT, lines,
                                   "plain")
                      .shows("PANEL_BUTTON_SMALL", "Resign"));
-    for (const char *expected : {"item game_menu on New Game\n", "item game_menu on Load Game\n",
+    // The logo's top-left corner at (W / 2 - 200, H - 84) of the panel's content area.
+    const RECT credits_content = rect_of(lines, "credits_content"), logo = rect_of(lines, "credits_logo");
+    EXPECT_EQ(logo.x, credits_content.x + credits_content.width / 2 - 200) << lines;
+    EXPECT_EQ(logo.y, credits_content.y + credits_content.height - 84);
+    EXPECT_EQ(logo.width, 200);
+    EXPECT_EQ(logo.height, 80);
+    for (const char *expected : {"item game_menu on New Game\n", "item league_menu on Credits\n", "item game_menu on Load Game\n",
                                  "item game_menu on Start Screen\n", "item league_menu on Database Info\n",
                                  "item league_menu on Human Managers\n", "item league_menu on Game Setup\n",
                                  "item tools on Purge deleted records from database\n"})

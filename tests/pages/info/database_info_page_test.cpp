@@ -4,12 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
+#include "dialogs/game/enter_multi_text_dialog.h"
+#include "dialogs/league_setup/manager_login.h"
+#include "model/world/world.h"
+#include "platform/config_file.h"
 #include "support/info_pages_fixture.h"
+#include "ui/game/enter_text_dialog.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/text_edit.h"
 #include "platform/folder.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -44,7 +56,232 @@ TEST(DatabaseInfoRows, UnloadedShowsNotLoadedOnly)
     EXPECT_FALSE(database_tools_allowed(nullptr));
 }
 
-class DatabaseInfoTest : public InfoPagesTest {};
+TEST(DatabaseDumpResult, TheBoxTellsTheKindAndTheCounts)
+{
+    const struct {
+        bool direct, connected;
+        int32_t successful, failed;
+        const char *title, *ending;
+    } cases[] = {
+        {false, false, 0, 0, "Database Export", "written to the import_export folder in your league directory."},
+        {true, false, 0, 0, "Export to MySQL Failed", "KVRN could not connect to the database."},
+        {true, true, 120, 0, "Export to MySQL", "completed. 120 SQL commands were successful and no errors occured."},
+        {true, true, 5, 2, "Export to MySQL",
+         "5 SQL commands were successful, but 2 SQL commands failed. Please check the log file for further "
+         "information (see preferences dialog/troubleshooting)."},
+        {true, true, 0, 7, "Export to MySQL", "failed. No SQL commands could be executed. Please check the log file "
+                                              "for further information (see preferences dialog/troubleshooting)."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ending);
+        const DUMP_RESULT_BOX box = dump_result_box(c.direct, c.connected, c.successful, c.failed);
+        EXPECT_EQ(box.title, c.title);
+        const std::string ending = c.ending;
+        ASSERT_GE(box.text.size(), ending.size());
+        EXPECT_EQ(box.text.substr(box.text.size() - ending.size()), ending);
+    }
+}
+
+class DatabaseInfoTest : public InfoPagesTest {
+protected:
+    void TearDown() override
+    {
+        reset_manager_login();
+        InfoPagesTest::TearDown();
+    }
+    // The league's import_export folder under the test home, emptied.
+    fs::path import_export()
+    {
+        FOLDER saved;
+        EXPECT_TRUE(saved.set("$SAVEDGAMES", FOLDER_LOOKUP::UNKNOWN_ROOT_FAILS)
+                    && saved.enter_subfolder("Editors.lg", true));
+        if (!database->set_up_league_folders() || !database->import_export_folder)
+            return {};
+        const fs::path path = database->import_export_folder->native_path("");
+        if (path.string().rfind(home.path(), 0) != 0)
+            return {};   // never outside the test's home
+        for (const auto &entry : fs::directory_iterator(path))
+            fs::remove_all(entry.path());
+        return path;
+    }
+    static size_t files_ending(const fs::path &folder, const std::string &ending)
+    {
+        size_t count = 0;
+        if (folder.empty())
+            return 0;
+        for (const auto &entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            count += name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending;
+        }
+        return count;
+    }
+    // The text of the newest box the back end answered since clear_boxes.
+    std::string answered_box() const
+    {
+        const auto &answered = headless->message_boxes();
+        return answered.size() > answered_boxes ? answered.back().text_utf8 : "";
+    }
+    void type_password(const char *text)
+    {
+        auto *prompt = dynamic_cast<ENTER_TEXT_DIALOG *>(top_dialog());
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_STREQ(prompt->get_title(), "Enter Commish Password");
+        EXPECT_NE(prompt->text_field()->edit_flags & EDIT_PASSWORD, 0) << "typed characters are masked";
+        prompt->set_text(text);
+    }
+};
+
+TEST_F(DatabaseInfoTest, DumpsAskTheCommissionerPasswordOnlyOnlineAndOnceARun)
+{
+    database->initialized = 1;
+    const fs::path folder = import_export();
+    ASSERT_FALSE(folder.empty());
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    // Offline no password is asked: the CSV files are written and told.
+    EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_CSV, 0), PMC_NOTHING);
+    EXPECT_GT(files_ending(folder, ".csv"), 0u);
+    EXPECT_NE(answered_box().find("The data files have been written to the import_export folder"), std::string::npos)
+        << answered_box();
+    clear_boxes();
+
+    import_export();
+    world().online_league = 1;
+    add_manager(true);
+    ASSERT_TRUE(world().set_password("pennant"));
+    page = show(new DATABASE_INFO_PAGE(manager));
+    EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_MYSQL, 0), PMC_NOTHING);
+    type_password("wrong");
+    EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_MYSQL_PASSWORD_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(last_box(), "Wrong commish password entered!");
+    EXPECT_EQ(files_ending(folder, ".sql"), 0u) << "nothing is written";
+    clear_boxes();
+    close_top_dialog();
+
+    EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_MYSQL, 0), PMC_NOTHING);
+    type_password("pennant");
+    EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_MYSQL_PASSWORD_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_GT(files_ending(folder, ".sql"), 0u) << "the MySQL script";
+    EXPECT_EQ(files_ending(folder, ".csv"), 0u) << "no other kind of dump";
+    clear_boxes();
+    close_top_dialog();
+    // Once passed, the run asks no more.
+    EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_CSV, 0), PMC_NOTHING);
+    EXPECT_EQ(dynamic_cast<ENTER_TEXT_DIALOG *>(top_dialog()), nullptr);
+    EXPECT_GT(files_ending(folder, ".csv"), 0u);
+}
+
+// The captions of the Tools menu, its popup opened and closed again.
+std::vector<std::string> tools_captions(DATABASE_INFO_PAGE *page)
+{
+    std::vector<std::string> captions;
+    if (!page->tools_menu)
+        return captions;
+    WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(page->tools_menu), 0);
+    if (WM_FLOATING_MENU *popup = page->tools_menu->get_popup())
+        for (int i = 0; i < popup->get_row_count(); ++i)
+            if (WM_BUTTON *item = popup->get_item(i))
+                captions.push_back(item->get_caption());
+    WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(page->tools_menu), 0);
+    return captions;
+}
+
+bool has_caption(const std::vector<std::string> &captions, const char *caption)
+{
+    return std::find(captions.begin(), captions.end(), caption) != captions.end();
+}
+
+TEST_F(DatabaseInfoTest, DeveloperEntriesOnlyWithTheDeveloperToolsAndStrayCommandsDoNothing)
+{
+    database->initialized = 1;
+    ASSERT_FALSE(import_export().empty());
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    const std::vector<std::string> plain = tools_captions(page);
+    EXPECT_TRUE(has_caption(plain, "Create SQL dump for MySQL"));
+    EXPECT_TRUE(has_caption(plain, "Export data directly into a MySQL database"));
+    EXPECT_FALSE(has_caption(plain, "Export DB for roster editor"));
+    clear_boxes();
+    for (const int32_t command : {DI_DEV_EXPORT_ROSTER_EDITOR, DI_DEV_IMPORT_ROSTER_EDITOR, DI_DEV_MODEL_LEAGUE_SCRIPT,
+                                  DI_DEV_STORYLINES_COMPLETE, DI_DEV_STORYLINES_START, DI_DEV_STORYLINES_PROCEED,
+                                  DI_DEV_STORYLINES_LIST, DI_DEV_STORYLINES_OPEN_LIST}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(page->handle_page(nullptr, command, 0), PMC_NOTHING);
+        EXPECT_EQ(top_dialog(), nullptr);
+        EXPECT_EQ(last_box(), "");
+    }
+
+    app_state.config.set_for_run("enable_developer_tools", 1);
+    page = show(new DATABASE_INFO_PAGE(manager));
+    const std::vector<std::string> developer = tools_captions(page);
+    for (const char *caption : {"Create historical_database.odb", "Export DB for roster editor",
+                                "Import DB from roster editor", "Storyline engine: open list"})
+        EXPECT_TRUE(has_caption(developer, caption)) << caption;
+    // The roster editor's import asks first; Cancel changes nothing, OK
+    // imports (here: no files, so it fails) and says so.
+    EXPECT_EQ(page->handle_page(nullptr, DI_DEV_IMPORT_ROSTER_EDITOR, 0), PMC_NOTHING);
+    EXPECT_NE(top_box_text().find("Are you sure? This will only work if the database was exported"),
+              std::string::npos)
+        << top_box_text();
+    EXPECT_EQ(page->handle_page(nullptr, DI_DEV_IMPORT_CANCEL, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, DI_DEV_IMPORT_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(answered_box(), "Could not import database.");
+    clear_boxes();
+    // Storyline tests without storylines tell only that.
+    database->storylines_enabled = 0;
+    EXPECT_EQ(page->handle_page(nullptr, DI_DEV_STORYLINES_LIST, 0), PMC_NOTHING);
+    EXPECT_EQ(last_box(),
+              "Storylines are not enabled for this database. Set storylines_enabled to 1 in settings/db.cfg");
+    app_state.config.set_for_run("enable_developer_tools", 0);
+}
+
+TEST_F(DatabaseInfoTest, TheDirectExportKeepsItsSettingsAndRunsOnlyWithAllOfThem)
+{
+    database->initialized = 1;
+    ASSERT_FALSE(import_export().empty());
+    add_manager(true);
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    auto settings_dialog = [&]() -> ENTER_MULTI_TEXT_DIALOG * {
+        EXPECT_EQ(page->handle_page(nullptr, DI_MYSQL_EXPORT, 0), PMC_NOTHING);
+        frames(2);
+        auto *dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG *>(top_dialog());
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            EXPECT_STREQ(dialog->get_title(), MYSQL_SETTINGS_TITLE);
+        }
+        return dialog;
+    };
+    ENTER_MULTI_TEXT_DIALOG *dialog = settings_dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->entry(1).edit->get_text(), "3306") << "a league without a stored port";
+    // A user of blanks only is empty: nothing runs.
+    for (const auto &[index, text] : {std::pair{0, "127.0.0.1"}, {2, "kvrn"}, {3, "   "}})
+        dialog->entry(index).edit->set_text(text);
+    EXPECT_EQ(page->handle_page(nullptr, DI_MYSQL_SETTINGS_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(page->mysql_export_pending, 0);
+    close_top_dialog();
+
+    dialog = settings_dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->entry(0).edit->get_text(), "127.0.0.1") << "read back from the league's settings";
+    // Port 1 of this machine answers nobody: the connection fails.
+    for (const auto &[index, text] : {std::pair{1, " 1 "}, {3, "coach"}, {4, "s3cret"}})
+        dialog->entry(index).edit->set_text(text);
+    EXPECT_EQ(page->handle_page(nullptr, DI_MYSQL_SETTINGS_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(page->mysql_export_pending, 1);
+    close_top_dialog();
+    clear_boxes();
+    frames(2);
+    EXPECT_EQ(page->mysql_export_pending, 0);
+    EXPECT_NE(answered_box().find("KVRN could not connect to the database."), std::string::npos) << answered_box();
+    char stored[CONFIG_VALUE_SIZE] = {};
+    ASSERT_TRUE(database->settings_file->read("mysqldb_port", stored));
+    EXPECT_STREQ(stored, "1") << "trimmed";
+    ASSERT_TRUE(database->settings_file->read("mysqldb_pwd", stored));
+    EXPECT_STRNE(stored, "s3cret") << "never in plain text";
+    VOND_STRING unscrambled(stored);
+    deobfuscate_string(&unscrambled);
+    EXPECT_STREQ(unscrambled.c_str(), "s3cret");
+}
 
 TEST_F(DatabaseInfoTest, CountsAndTheLeagueFoldersOwnFiles)
 {

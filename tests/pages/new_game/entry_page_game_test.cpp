@@ -9,7 +9,10 @@
 
 #include <string>
 
+#include "app/app_area_hooks.h"
 #include "app/app_framework.h"
+#include "pages/program_links.h"
+#include "utilities/program_log.h"
 #include "ui/toolkit/check_box.h"
 #include "new_game_page_fixture.h"
 #include "dialogs/game/quickstart_files.h"
@@ -18,6 +21,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/start/credits_page.h"
 #include "pages/start/game_usage.h"
 #include "platform/folder.h"
 #include "ui/game/enter_text_dialog.h"
@@ -241,6 +245,69 @@ TEST_F(EntryPageGameTest, EachEntryIsCountedInTheGameAndItsSecondsWhenItIsLeft)
     int32_t stored = 0;
     ASSERT_TRUE(game->settings_file->read_int(USAGE_SECONDS_KEY, &stored));
     EXPECT_EQ(stored, 2 * 3725) << "written when the game was left";
+}
+
+TEST_F(EntryPageGameTest, TheSessionsSecondsAreWrittenHoweverTheProgramEnds)
+{
+    make_saved_game();
+    DATABASE *game = app_state.database;
+    app_state.play_time_seconds += 59;
+    // Closing the window ends the program without Quit's Yes; the shutdown
+    // writes the play time through this hook before the league goes.
+    install_all_links();
+    ASSERT_NE(app_area_hooks().write_play_time, nullptr);
+    app_area_hooks().write_play_time();
+    int32_t stored = 0;
+    ASSERT_TRUE(game->settings_file->read_int(USAGE_SECONDS_KEY, &stored));
+    EXPECT_EQ(stored, 59);
+    app_area_hooks().write_play_time();
+    ASSERT_TRUE(game->settings_file->read_int(USAGE_SECONDS_KEY, &stored));
+    EXPECT_EQ(stored, 59) << "the session is counted once";
+    reset_app_area_hooks();
+}
+
+TEST_F(EntryPageGameTest, ViewGameCreditsOpensTheCreditsPageInTheFrameOrRunsTheFaceTest)
+{
+    struct CASE {
+        const char *name;
+        int32_t face_test_mode;
+        bool with_league;
+        const char *box;            // the error box, or ""
+        bool opens_credits;
+    };
+    const CASE cases[] = {
+        {"plain", 0, false, "", true},
+        {"face test without a league", 2, false, "You need to load a league first!", true},
+        // No face system in this test: the test logs and makes nothing.
+        {"face test with a league", 3, true, "", false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.with_league)
+            make_saved_game();
+        back_to_start_screen();
+        DATABASE *held = app_state.database;
+        if (!c.with_league)
+            app_state.database = nullptr;
+        app_state.face_test_mode = c.face_test_mode;
+        auto *entry_page = dynamic_cast<ENTRY_PAGE *>(area_page(manager, AREA_START_PAGE));
+        ASSERT_NE(entry_page, nullptr);
+        const size_t log_before = static_cast<size_t>(get_pending_log_text().length());
+        act(entry_page->handle(nullptr, EC_CREDITS, 0));
+        frames();
+        // The error box is logged as it is shown.
+        const std::string log = get_pending_log_text().c_str();
+        EXPECT_EQ(log.find("You need to load a league first!", log_before) != std::string::npos, *c.box != '\0');
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        if (c.opens_credits)
+            expect_in_game(CREDITS_PAGE_ID);
+        else
+            EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, 1);
+        app_state.database = held;
+        app_state.face_test_mode = 0;
+    }
+    EXPECT_NE(std::string(get_pending_log_text().c_str()).find("no face system"), std::string::npos);
 }
 
 TEST_F(EntryPageGameTest, ALeagueArchiveOnTheCommandLineOpensItsSavedGameOnly)

@@ -105,6 +105,9 @@ TEST(EntryPageScreenshot, ChildShowsTheStartScreen)
                               link->get_caption());
         }
         entry_shot_report(std::string("continue tip ") + page->continue_button->get_tooltip()->get_text());
+        // The icons draw their skin pictures, not a blank button.
+        for (WM_BUTTON *icon : page->link_icons)
+            entry_shot_report(std::string("icon ") + (icon->has_state_images() ? "pictured" : "blank"));
         entry_shot_report(std::string("content visible ") +
                           std::to_string(manager.areas[AREA_CONTENT].root->visible));
         entry_shot_report(screen_tree_lines("start", manager.areas[AREA_START_PAGE].root.get()));
@@ -112,8 +115,19 @@ TEST(EntryPageScreenshot, ChildShowsTheStartScreen)
         wait_for_parent_line(entry_shot_report_path, "start seen", [&] { frames(1); });
         page->handle(nullptr, EC_EXIT, 0);
         frames(10);
+        entry_shot_report(screen_tree_lines("quit", manager.areas[AREA_START_PAGE].root.get()));
+        entry_shot_report(screen_tree_lines("quit", wm_toolkit.dialog_stack.back()));
         entry_shot_report("quit");
         wait_for_parent_line(entry_shot_report_path, "quit seen", [&] { frames(1); });
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        frames(4);
+        app_state.show_debug_dialog = true;
+        frames(10);
+        entry_shot_report(screen_tree_lines("debug", manager.areas[AREA_START_PAGE].root.get()));
+        entry_shot_report(screen_tree_lines("debug", wm_toolkit.dialog_stack.back()));
+        entry_shot_report("debug");
+        wait_for_parent_line(entry_shot_report_path, "debug seen", [&] { frames(1); });
         app_state.database = nullptr;
     }
     free_current_skin();
@@ -141,6 +155,9 @@ TEST(EntryPageScreenshot, StartScreenAsThePlayerSeesIt)
         const bool asked = ready && report.wait_for("quit");
         const std::vector<uint32_t> quit_shot = SCREENSHOT_REPORT::shot_when(asked, *server);
         report.tell("quit seen");
+        const bool debug_shown = asked && report.wait_for("debug");
+        const std::vector<uint32_t> debug_shot = SCREENSHOT_REPORT::shot_when(debug_shown, *server);
+        report.tell("debug seen");
         const int status = report.end_child();
         const std::string lines = report.lines();
         ASSERT_TRUE(ready && asked) << lines;
@@ -161,22 +178,50 @@ TEST(EntryPageScreenshot, StartScreenAsThePlayerSeesIt)
 
         const SCREENSHOT_CHECK start(start_shot, server->width(), left, top, W, H, lines, "start");
         EXPECT_FALSE(start.save("start_" + size).empty());
-        EXPECT_TRUE(start.shows("button_accent", "Continue"));
-        for (const char *text : {"Load Game", "Major League Quick Start", "Historical League",
-                                 "Custom League", "Quick Start Files", "Import League", "Preferences", "Login"})
-            EXPECT_TRUE(start.shows("button", text)) << text;
-        EXPECT_TRUE(start.shows("heading", "WELCOME TO KORVENFIELD BASEBALL!"));
-        EXPECT_TRUE(start.shows("heading", "KVRN ONLINE LEAGUES"));
+        const std::string version = entry_page_version_text();
+        const std::pair<const char *, const char *> buttons[] = {
+            {"ENTRY_SCREEN_CONTINUE_BUTTON", "Continue"},
+            {"ENTRY_SCREEN_LOAD_BUTTON", "Load Game"},
+            {"ENTRY_SCREEN_MLB_BUTTON", "Major League Quick Start"},
+            {"ENTRY_SCREEN_HISTORICAL_BUTTON", "Historical League"},
+            {"ENTRY_SCREEN_CUSTOM_BUTTON", "Custom League"},
+            {"ENTRY_SCREEN_QUICKSTART_BUTTON", "Quick Start Files"},
+            {"ENTRY_SCREEN_IMPORT_BUTTON", "Import League"},
+            {"ENTRY_SCREEN_PREFERENCES_BUTTON", "Preferences"},
+            {"button", "Login"},
+            {"ENTRY_SCREEN_EXIT_BUTTON", "Exit"},
+            {"ENTRY_SCREEN_KVRN_LOGO", "KVRN 13"},
+            {"ENTRY_SCREEN_HEADLINE", "WELCOME TO KORVENFIELD BASEBALL!"},
+            {"ENTRY_SCREEN_HEADLINE", "KVRN ONLINE LEAGUES"},
+            {"ENTRY_SCREEN_BACKGROUND", ""},
+            {"ENTRY_SCREEN_BOX", ""},
+            {"ENTRY_SCREEN_VERSION_TEXT", version.c_str()}};
+        for (const auto &[style, text] : buttons)
+            EXPECT_TRUE(start.shows(style, text)) << style << " " << text;
         for (const char *text : {"Visit the Official Website", "Visit the Forums", "Add-Ons Central",
                                  "Open the Online Manual", "View Game Credits"})
             EXPECT_TRUE(start.shows("ENTRY_SCREEN_SMALL_BUTTON", text)) << text;
-        EXPECT_TRUE(start.shows("label_muted", entry_page_version_text().c_str()));
+        for (const char *icon : {"WEBSITE_BUTTON", "COMMUNITY_BUTTON", "ADD_ONS_BUTTON", "ONLINE_MANUAL_BUTTON",
+                                 "CREDITS_BUTTON"})
+            EXPECT_TRUE(start.shows(icon)) << icon;
+        size_t pictured = 0;
+        for (size_t at = lines.find("icon pictured\n"); at != std::string::npos;
+             at = lines.find("icon pictured\n", at + 1))
+            ++pictured;
+        EXPECT_EQ(pictured, 5u) << lines;
+        // The background picture: the sky at the top is no flat panel colour.
+        EXPECT_NE(start.at(W / 2, 60), start.at(W / 2, H - 40));
         for (const char *text : {"Visit the Official Website", "Visit the Forums", "Add-Ons Central",
                                  "Open the Online Manual", "View Game Credits"})
             EXPECT_NE(lines.find(std::string("caption fits ") + text + "\n"), std::string::npos) << lines;
 
         const SCREENSHOT_CHECK quit(quit_shot, server->width(), left, top, W, H, lines, "quit");
         EXPECT_FALSE(quit.save("quit_" + size).empty());
+        EXPECT_TRUE(quit.shows("DIALOG_TITLE", "Quit Program"));
+        const SCREENSHOT_CHECK debug(debug_shot, server->width(), left, top, W, H, lines, "debug");
+        EXPECT_FALSE(debug.save("debug_" + size).empty());
+        EXPECT_TRUE(debug.shows("DIALOG_TITLE", "Debug Streams"));
+        EXPECT_TRUE(debug.shows("DIALOG_LABEL_LEFT_ALIGNED", "HTTP Request Trace")) << lines;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
     }
 }

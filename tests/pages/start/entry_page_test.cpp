@@ -11,6 +11,8 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/world/database.h"
+#include "pages/start/news_dialog.h"
+#include "ui/toolkit/check_box.h"
 #include "support/widget_fixture.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
@@ -53,13 +55,15 @@ protected:
         while (!wm_toolkit.dialog_stack.empty())
             remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
     }
-    // The title of the box the frame opened ("" for none), the box closed.
+    // The title of the box or dialog the frame opened ("" for none) and a
+    // box's text, the dialog closed.
     static std::string frame_title(ENTRY_PAGE &page)
     {
         EXPECT_EQ(page.monitor(), PMC_NOTHING);
-        MESSAGE_BOX *box = top_box();
-        std::string title = box ? box->get_title() : "";
-        if (box)
+        auto *dialog = wm_toolkit.dialog_stack.empty() ? nullptr
+                                                       : dynamic_cast<DIALOG_BASE *>(wm_toolkit.dialog_stack.back());
+        std::string title = dialog ? dialog->get_title() : "";
+        if (MESSAGE_BOX *box = top_box())
             title += std::string(" | ") + box->message_label()->get_text();
         close_boxes();
         return title;
@@ -73,10 +77,16 @@ TEST_F(EntryPageTest, StartUpWorkComesOneItemAFrameInOrderAndOnce)
         int32_t patch_count;
         const char *patch_text;
         std::vector<std::string> frames;
+        bool with_news_and_debug_dialog = false;
     };
     const std::string slow = "Your game will be slow! | Trace mode is enabled\n";
     const std::string usage = "Would you like to help?";
     const CASE cases[] = {
+        {"the debug dialog, a patch and the news", 2, "",
+         {"", slow, "Debug Streams",
+          "Patch installed | KVRN Baseball has extracted and applied updates to 2 files. Patching was successful!",
+          "Opening Day", usage, ""},
+         true},
         {"patch error with its text", -1, "disk full",
          {"", slow, "Install update | An error occurred during the patching process.\ndisk full", usage, ""}},
         {"a warning only", -2, "old file kept", {"", slow, "Warning | old file kept", usage, ""}},
@@ -93,6 +103,10 @@ TEST_F(EntryPageTest, StartUpWorkComesOneItemAFrameInOrderAndOnce)
         app_state.patch_count = c.patch_count;
         app_state.patch_text = c.patch_text;
         app_state.continue_current_league = true;   // no league: falls through
+        if (c.with_news_and_debug_dialog) {
+            app_state.show_debug_dialog = true;
+            app_state.news = {4, "Opening Day", "The new season starts on Monday."};
+        }
         ENTRY_PAGE page(manager);
         std::vector<std::string> seen;
         for (size_t i = 0; i < c.frames.size(); ++i) {
@@ -106,6 +120,35 @@ TEST_F(EntryPageTest, StartUpWorkComesOneItemAFrameInOrderAndOnce)
         EXPECT_TRUE(app_state.patch_text.empty());
         EXPECT_FALSE(app_state.continue_current_league);
         EXPECT_TRUE(app_state.config.is_on("asked_for_usage_tracking_confirmation"));
+        EXPECT_FALSE(app_state.show_debug_dialog);
+    }
+}
+
+TEST_F(EntryPageTest, TheNewsShowsOnlyWithATitleAndATextAndItsBoxStopsItForGood)
+{
+    app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
+    for (const APP_STATE::NEWS_RECORD &record :
+         {APP_STATE::NEWS_RECORD{0, "Title", "Text"}, {3, "", "Text"}, {3, "Title", ""}}) {
+        SCOPED_TRACE(record.id);
+        app_state.news = record;
+        ENTRY_PAGE page(manager);
+        EXPECT_FALSE(page.news_pending);
+    }
+    for (const bool stop_it : {false, true}) {
+        SCOPED_TRACE(stop_it);
+        app_state.config.set_for_run("last_news_id", 0);
+        app_state.news = {9, "Opening Day", "The new season starts on Monday."};
+        ENTRY_PAGE page(manager);
+        EXPECT_EQ(frame_title(page), "");
+        EXPECT_EQ(page.monitor(), PMC_NOTHING);
+        auto *dialog = dynamic_cast<NEWS_DIALOG *>(wm_toolkit.dialog_stack.back());
+        ASSERT_NE(dialog, nullptr);
+        dialog->hide_box->set_checked(stop_it);
+        EXPECT_EQ(page.handle(nullptr, EC_NEWS_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+        EXPECT_EQ(app_state.config.get_int("last_news_id"), stop_it ? 9 : 0);
+        EXPECT_EQ(app_state.news.id, 0) << "the record is cleared either way";
+        close_boxes();
+        EXPECT_EQ(frame_title(page), "") << "shown once";
     }
 }
 
@@ -156,7 +199,14 @@ TEST_F(EntryPageTest, QuitAsksFirstAndYesEndsTheProgramWhileAForcedQuitEndsAtOnc
     EXPECT_EQ(page.handle(nullptr, EC_QUIT_NO, 0), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(page.handle(nullptr, EC_QUIT_YES, 0), PMC_END_PROGRAM);
     close_boxes();
+    // The application's request asks the same question; dropped, it asks none.
+    APP_FRAMEWORK::set_request_quit(true);
+    EXPECT_EQ(frame_title(page), "Quit Program | Are you sure you want to quit the program?");
+    APP_FRAMEWORK::set_request_quit(true);
+    APP_FRAMEWORK::set_request_quit(false);
+    EXPECT_EQ(frame_title(page), "");
     quit_request = QUIT_REQUEST::FORCED;
+    APP_FRAMEWORK::set_request_quit(false);   // a forced quit stands
     EXPECT_EQ(page.monitor(), PMC_END_PROGRAM);
 }
 

@@ -2,11 +2,13 @@
 name
 	ENTRY_SCREEN_SMALL_BUTTON
 fg_colour
-	#FF2F6F9F
+	#FFFFFFFF
 mouse_over_text_colour
-	#FF24577E
+	#FFF4D03F
+disabled_text_colour
+	#FF8FB89C
 underline_colour
-	#FF2F6F9F
+	#FFFFFFFF
 font_name
 	DejaVuSans
 font_x_sz

@@ -122,14 +122,14 @@ public:
     int row = 0;
 };
 
-const HUMAN_MANAGER *current_manager()
+const HUMAN_MANAGER *options_view_manager()
 {
     return app_state.database ? app_state.database->active_human_manager : nullptr;
 }
 
 bool is_commissioner()
 {
-    const HUMAN_MANAGER *manager = current_manager();
+    const HUMAN_MANAGER *manager = options_view_manager();
     return manager && manager->is_commissioner();
 }
 
@@ -140,7 +140,7 @@ std::string human_entry(const TEAM &team)
     const HUMAN_MANAGER *manager =
         database && team.human_id > 0 ? database->get_human_manager(team.human_id) : nullptr;
     if (!manager)
-        manager = current_manager();
+        manager = options_view_manager();
     return manager ? manager->get_initial_and_last_name().c_str() : "";
 }
 

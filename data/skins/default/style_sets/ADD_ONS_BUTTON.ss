@@ -1,0 +1,21 @@
+# Style set "ADD_ONS_BUTTON" of the default skin.
+name
+	ADD_ONS_BUTTON
+fg_colour
+	#FFFFFFFF
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+border_left_gap
+	0
+border_right_gap
+	0
+border_top_gap
+	0
+border_bottom_gap
+	0
+image_filename
+	link_add_ons

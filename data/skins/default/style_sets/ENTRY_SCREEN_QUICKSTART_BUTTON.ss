@@ -1,0 +1,31 @@
+# Style set "ENTRY_SCREEN_QUICKSTART_BUTTON" of the default skin.
+name
+	ENTRY_SCREEN_QUICKSTART_BUTTON
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF0F6E7E
+mouse_over_colour
+	#FF0A5562
+active_colour
+	#FF0A5562
+active_text_colour
+	#FFFFFFFF
+disabled_text_colour
+	#FFB4BAC2
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	15
+font_y_sz
+	17
+ssf_draw_border
+	1
+border_left_gap
+	10
+border_right_gap
+	10
+border_top_gap
+	4
+border_bottom_gap
+	4

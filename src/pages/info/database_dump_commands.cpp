@@ -1,0 +1,294 @@
+// database_dump_commands.cpp - the database page's dumps: the SQL scripts
+// and CSV files into the league's import_export folder, and the export
+// straight into a MySQL server with its settings kept in the league's
+// "db.cfg" (the password scrambled). In an online league each asks for the
+// commissioner password first, once a run.
+#include "pages/info/database_info_page.h"
+
+#include <new>
+#include <string>
+
+#include "app/app_state.h"
+#include "dialogs/game/enter_multi_text_dialog.h"
+#include "dialogs/league_setup/manager_login.h"
+#include "export/dump/db_dump_engine.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "platform/config_file.h"
+#include "platform/folder.h"
+#include "ui/game/enter_text_dialog.h"
+#include "ui/game/fatal_exit.h"
+#include "ui/game/help_box.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/text_edit.h"
+
+namespace {
+
+constexpr int COMMISSIONER_PASSWORD_LENGTH = 32;
+constexpr const char *WRONG_PASSWORD_TEXT = "Wrong commish password entered!";
+constexpr const char *DEFAULT_MYSQL_PORT = "3306";
+
+// The settings dialog's entries and the "db.cfg" keys, in the dialog's order.
+struct MYSQL_SETTING {
+    const char *label;
+    const char *key;
+    VOND_STRING DATABASE_INFO_PAGE::*field;
+};
+constexpr MYSQL_SETTING MYSQL_SETTINGS[] = {
+    {"Database host name", "mysqldb_host", &DATABASE_INFO_PAGE::mysql_host},
+    {"Port of the MySQL database service", "mysqldb_port", &DATABASE_INFO_PAGE::mysql_port},
+    {"Database name", "mysqldb_name", &DATABASE_INFO_PAGE::mysql_database},
+    {"Database login user name", "mysqldb_user", &DATABASE_INFO_PAGE::mysql_user},
+    {"Database login user password", "mysqldb_pwd", &DATABASE_INFO_PAGE::mysql_pwd},
+};
+constexpr int MYSQL_PASSWORD_SETTING = 4;
+
+// Open while asked; each clears its slot on closing.
+DIALOG_BASE *open_password_prompt = nullptr;
+DIALOG_BASE *open_mysql_settings_dialog = nullptr;
+
+struct DUMP_KIND {
+    const char *profile;
+    DB_DUMP_FORMAT format;
+};
+
+bool dump_kind_of(int32_t command, DUMP_KIND *kind)
+{
+    switch (command) {
+    case DI_DUMP_ACCESS:
+    case DI_DUMP_ACCESS_PASSWORD_OK: *kind = {"db_dump_standard_access", DB_DUMP_FORMAT::ACCESS}; return true;
+    case DI_DUMP_MYSQL:
+    case DI_DUMP_MYSQL_PASSWORD_OK:
+    case DI_MYSQL_EXPORT: *kind = {"db_dump_standard_mysql", DB_DUMP_FORMAT::MYSQL}; return true;
+    case DI_DUMP_CSV:
+    case DI_DUMP_CSV_PASSWORD_OK: *kind = {"db_dump_standard_csv", DB_DUMP_FORMAT::CSV}; return true;
+    default: return false;
+    }
+}
+
+// In an online league the commissioner password is asked unless none is
+// set or it was entered correctly before in this run.
+bool commissioner_check_passes_blank()
+{
+    const DATABASE *database = app_state.database;
+    const WORLD *world = database ? database->world.get() : nullptr;
+    return !world || !world->online_league || !world->has_password() || manager_login().commissioner_entry_remembered;
+}
+
+}  // namespace
+
+DUMP_RESULT_BOX dump_result_box(bool direct, bool connected, int32_t successful, int32_t failed)
+{
+    if (!direct)
+        return {"Database Export",
+                "The data files have been written to the import_export folder in your league directory."};
+    if (!connected)
+        return {"Export to MySQL Failed",
+                "The export to the MySQL database failed. KVRN could not connect to the database."};
+    if (successful == 0)
+        return {"Export to MySQL", "The export to the MySQL database failed. No SQL commands could be executed. "
+                                   "Please check the log file for further information (see preferences "
+                                   "dialog/troubleshooting)."};
+    std::string text = "The export to the MySQL database is completed. " + std::to_string(successful);
+    if (failed == 0)
+        text += " SQL commands were successful and no errors occured.";
+    else
+        text += " SQL commands were successful, but " + std::to_string(failed)
+                + " SQL commands failed. Please check the log file for further information (see preferences "
+                  "dialog/troubleshooting).";
+    return {"Export to MySQL", text};
+}
+
+int DATABASE_INFO_PAGE::handle_dump_command(int32_t command)
+{
+    switch (command) {
+    case DI_DUMP_ACCESS:
+    case DI_DUMP_MYSQL:
+    case DI_DUMP_CSV:
+        if (commissioner_check_passes_blank())
+            run_dump(command);
+        else
+            ask_commissioner_password(command + 3);
+        return PMC_NOTHING;
+    case DI_DUMP_ACCESS_PASSWORD_OK:
+    case DI_DUMP_MYSQL_PASSWORD_OK:
+    case DI_DUMP_CSV_PASSWORD_OK: {
+        // The prompt goes first, so that the dump's box stands alone.
+        const bool passes = typed_password_passes();
+        if (passes)
+            run_dump(command);
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    }
+    case DI_MYSQL_EXPORT:
+        mysql_export_requested = 1;
+        mysql_settings_ready = 0;
+        for (VOND_STRING *text : {&mysql_host, &mysql_port, &mysql_database, &mysql_user, &mysql_pwd})
+            text->set("");
+        return PMC_NOTHING;
+    case DI_MYSQL_PASSWORD_OK:
+        if (typed_password_passes())
+            mysql_dialog_pending = mysql_settings_ready = 1;
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case DI_MYSQL_SETTINGS_OK:
+        take_mysql_settings();
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case DI_PASSWORD_CANCEL:
+    case DI_MYSQL_SETTINGS_CANCEL:
+        mysql_export_requested = mysql_dialog_pending = mysql_export_pending = 0;
+        if (command == DI_PASSWORD_CANCEL)
+            mark_area_changed();
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case DI_MYSQL_SETTINGS_HELP: return PMC_NOTHING;
+    default: return -1;
+    }
+}
+
+void DATABASE_INFO_PAGE::ask_commissioner_password(int32_t ok_command)
+{
+    auto *prompt = new (std::nothrow) ENTER_TEXT_DIALOG(
+        nullptr, "Enter Commish Password", nullptr, "Password:", "", COMMISSIONER_PASSWORD_LENGTH,
+        ENTER_TEXT_ALLOW_EMPTY, {"Cancel", DI_PASSWORD_CANCEL, 0, DIALOG_BUTTON_NEGATIVE},
+        {"OK", ok_command, 0, DIALOG_BUTTON_POSITIVE}, page_owner_callback);
+    if (!prompt)
+        fatal_exit_with_message("DATABASE_INFO_PAGE::handle_page - unable to create text dialog");
+    prompt->text_field()->edit_flags |= EDIT_PASSWORD;
+    prompt->remember_in(&open_password_prompt);
+    open_dialog(prompt, false);
+    prompt->show(true);
+}
+
+// The typed password checked and wiped; a pass is remembered for the run,
+// a failure told and the page rebuilt.
+bool DATABASE_INFO_PAGE::typed_password_passes()
+{
+    auto *prompt = dynamic_cast<ENTER_TEXT_DIALOG *>(open_password_prompt);
+    const DATABASE *database = app_state.database;
+    if (!prompt || !database || !database->world)
+        return false;
+    const bool passes = database->world->check_password(prompt->get_text());
+    wipe_typed_text(prompt->text_field());
+    if (passes) {
+        manager_login().commissioner_entry_remembered = true;
+        return true;
+    }
+    show_help_box(0, area_index, "Error!", WRONG_PASSWORD_TEXT);
+    mark_area_changed();
+    return false;
+}
+
+void DATABASE_INFO_PAGE::run_dump(int32_t command)
+{
+    DUMP_KIND kind;
+    DATABASE *database = app_state.database;
+    if (!database || !dump_kind_of(command, &kind))
+        return;
+    const bool direct = command == DI_MYSQL_EXPORT;
+    if (direct && (!mysql_settings_ready || mysql_host.is_empty() || mysql_port.is_empty()
+                   || mysql_database.is_empty() || mysql_user.is_empty()))
+        return;
+    FOLDER folder;
+    if (database->import_export_folder)
+        folder = *database->import_export_folder;
+    else if (!database->open_league_folder(&folder) || !folder.enter_subfolder("import_export", true)) {
+        error_msgbox("The import_export folder of the league could not be made.");
+        return;
+    }
+    DUMP_RESULT_BOX box;
+    {
+        DB_DUMP_ENGINE engine(kind.format, &folder, direct, VOND_STRING(kind.profile));
+        if (direct) {
+            engine.mysql_host = mysql_host;
+            engine.mysql_port = mysql_port;
+            engine.mysql_database = mysql_database;
+            engine.mysql_user = mysql_user;
+            engine.mysql_passwd = mysql_pwd;
+        }
+        if (!engine.dump())
+            return;   // its box named what went wrong
+        box = dump_result_box(direct, !engine.mysql_connection_failed, engine.sql_queries_successful,
+                              engine.sql_queries_failed);
+        engine.mysql_passwd.set("");
+    }
+    mysql_pwd.set("");
+    show_help_box(0, area_index, box.title.c_str(), box.text.c_str());
+}
+
+void DATABASE_INFO_PAGE::step_mysql_export()
+{
+    if (mysql_export_requested) {
+        mysql_export_requested = 0;
+        if (!mysql_settings_ready) {
+            if (!commissioner_check_passes_blank()) {
+                ask_commissioner_password(DI_MYSQL_PASSWORD_OK);
+                return;
+            }
+            mysql_settings_ready = mysql_dialog_pending = 1;
+        }
+    }
+    if (mysql_dialog_pending) {
+        mysql_dialog_pending = 0;
+        open_mysql_settings();
+        return;
+    }
+    if (mysql_export_pending) {
+        mysql_export_pending = 0;
+        run_dump(DI_MYSQL_EXPORT);
+        mysql_export_requested = 0;
+    }
+}
+
+void DATABASE_INFO_PAGE::open_mysql_settings()
+{
+    const DATABASE *database = app_state.database;
+    CONFIG_FILE *settings = database ? database->settings_file.get() : nullptr;
+    for (int i = 0; i < 5; ++i) {
+        char value[CONFIG_VALUE_SIZE] = {};
+        VOND_STRING &field = this->*MYSQL_SETTINGS[i].field;
+        field.set(settings && settings->read(MYSQL_SETTINGS[i].key, value) ? value : "");
+        if (i == MYSQL_PASSWORD_SETTING)
+            deobfuscate_string(&field);
+    }
+    if (mysql_port.is_empty())
+        mysql_port.set(DEFAULT_MYSQL_PORT);
+    auto *dialog = new (std::nothrow)
+        ENTER_MULTI_TEXT_DIALOG(0, MYSQL_SETTINGS_TITLE, 0, DI_MYSQL_SETTINGS_HELP, 0, DI_MYSQL_SETTINGS_OK, 0,
+                                DI_MYSQL_SETTINGS_CANCEL, 0, page_owner_callback);
+    if (!dialog)
+        fatal_exit_with_message("DATABASE_INFO_PAGE::monitor - unable to create multi text dialog");
+    for (int i = 0; i < 5; ++i)
+        ENTER_MULTI_TEXT_DIALOG::add_text_entry(i == 0 ? MYSQL_SETTINGS_NOTE : nullptr, MYSQL_SETTINGS[i].label,
+                                                dialog, (this->*MYSQL_SETTINGS[i].field).c_str(),
+                                                i == MYSQL_PASSWORD_SETTING ? MULTI_TEXT_PASSWORD : 0);
+    mysql_pwd.set("");   // the dialog's field holds it now
+    dialog->setup();
+    dialog->remember_in(&open_mysql_settings_dialog);
+    open_dialog(dialog, false);
+    dialog->show(true);
+}
+
+// The dialog's OK: the entries trimmed into the page and the league's
+// settings; the export runs next frame when nothing needed is empty.
+void DATABASE_INFO_PAGE::take_mysql_settings()
+{
+    auto *dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG *>(open_mysql_settings_dialog);
+    if (!dialog)
+        return;
+    const DATABASE *database = app_state.database;
+    CONFIG_FILE *settings = database ? database->settings_file.get() : nullptr;
+    for (int i = 0; i < 5; ++i) {
+        VOND_STRING &field = this->*MYSQL_SETTINGS[i].field;
+        field.set("");
+        ENTER_MULTI_TEXT_DIALOG::get_entry_value(&field, dialog, i);
+        field.trim();
+        if (!settings)
+            continue;
+        VOND_STRING stored = field;
+        if (i == MYSQL_PASSWORD_SETTING)
+            obfuscate_string(&stored);
+        settings->write(MYSQL_SETTINGS[i].key, stored.c_str());
+        wipe_typed_text(&stored);
+    }
+    if (!mysql_host.is_empty() && !mysql_port.is_empty() && !mysql_database.is_empty() && !mysql_user.is_empty())
+        mysql_export_pending = 1;
+}
