@@ -29,6 +29,7 @@
 #include "pages/info/info_pages.h"
 #include "pages/live_game/live_game_links.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/online_league_files_hook.h"
 #include "pages/page_factory.h"
 #include "pages/page_history_navigation.h"
 #include "pages/player_drop.h"
@@ -59,6 +60,7 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     hooks.page_visited = refresh_page_history_entry;
     hooks.player_dropped = forward_player_drop;
     hooks.clear_web_image_cache = clear_web_image_cache;
+    hooks.load_online_league_files = load_online_league_files_and_show_home;
     set_help_hooks(&hooks);
     return hooks;
 }

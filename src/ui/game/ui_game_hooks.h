@@ -60,6 +60,11 @@ struct UI_GAME_HOOKS {
     // pages show a newly installed report background. Null while no page
     // layout keeps such a cache.
     void (*clear_web_image_cache)() = nullptr;
+    // The general manager's load of the published online league, then the
+    // manager home page: the result text for the user; must_log_in_again
+    // says the active manager must log in again. Returns a page manager
+    // code. Null without the online area.
+    int (*load_online_league_files)(std::string *result_text, bool *must_log_in_again) = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.
