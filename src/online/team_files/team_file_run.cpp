@@ -46,6 +46,21 @@ void pump_now_and_then()
     }
 }
 
+std::string kvrn_lines_of(const char *listing)
+{
+    static constexpr const char *ENDING = ".kvrn";
+    std::string kept;
+    const char *line = listing;
+    while (line && *line) {
+        const char *end = line + std::strcspn(line, "\r\n");
+        const size_t length = size_t(end - line);
+        if (length >= std::strlen(ENDING) && std::strncmp(end - std::strlen(ENDING), ENDING, std::strlen(ENDING)) == 0)
+            kept.append(line, length).append("\n");
+        line = end + std::strspn(end, "\r\n");
+    }
+    return kept;
+}
+
 VOND_STRING row_name(const DATABASE &database, const TEAM &team)
 {
     std::string name = team.get_name_copy(true).c_str();
@@ -336,8 +351,11 @@ bool FTP_TEAM_FILE_RUN::open_connection()
         error_code = FTP_DOWNLOAD_WRONG_PATH;
         return false;
     }
-    listing = "";
-    client->get_dir_listing("*.kvrn", &listing);
+    // Not every server globs a listing: the whole folder is listed and only
+    // its lines naming a ".kvrn" file are kept, as "*.kvrn" would.
+    VOND_STRING whole;
+    client->get_dir_listing("", &whole);
+    listing = kvrn_lines_of(whole.c_str()).c_str();
     return true;
 }
 
