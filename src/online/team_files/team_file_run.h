@@ -79,6 +79,7 @@ public:
     // frame started the run.
     bool step_start_delay();
 
+    DATABASE *league() const { return database; }
     const VOND_STRING &get_last_error() const { return last_error; }
     const VOND_STRING &get_last_team() const { return last_team; }
     // With a text, that one; without, "Loading team_<id>.kvrn..." of the

@@ -29,6 +29,7 @@
 #include "support/file_contents.h"
 #include "support/ftp_test_server.h"
 #include "support/online_session_fixture.h"
+#include "support/scripted_team_file_run.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -146,35 +147,6 @@ TEST(TeamFileTexts, TimesAndCellTextsReadAsTheServerAndTheImportGiveThem)
     EXPECT_STREQ(team_file_download_text(TEAM_FILE_NOT_FOUND), "Not found");
     EXPECT_STREQ(team_file_download_text(TEAM_FILE_DOWNLOAD_FAILED), "Error");
 }
-
-// A run whose transport is a table: per team id the download status and
-// the import result it gives.
-class SCRIPTED_TEAM_FILE_RUN : public TEAM_FILE_RUN {
-public:
-    using TEAM_FILE_RUN::TEAM_FILE_RUN;
-    std::map<int32_t, std::pair<int32_t, int32_t>> outcomes;
-    int opened = 0;
-    int processed = 0;
-
-protected:
-    bool open_connection() override
-    {
-        ++opened;
-        return true;
-    }
-    void process_row(TEAM_FILE_ROW *row) override
-    {
-        ++processed;
-        last_team = row->team->get_name_copy(true);
-        const auto [download, import] = outcomes[row->team_id];
-        row->download_status = download;
-        row->import_result = import;
-        if (download != TEAM_FILE_LOADED)
-            error_code = -104;
-    }
-    const char *end_text() const override { return "FTP download complete."; }
-    const char *failure_prefix() const override { return "Error during FTP download. "; }
-};
 
 TEST_F(TeamFileRowsTest, AShownRunConnectsTwoFramesAfterItsFirstAndAnUnattendedOneAtOnce)
 {
