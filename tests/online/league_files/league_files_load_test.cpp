@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "league_files_fixture.h"
+#include "support/tar_bytes.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -102,28 +103,6 @@ protected:
     FOLDER_SNAPSHOT published;
 };
 
-// A ustar header of one regular file entry, checksummed.
-std::string tar_entry(const std::string &name, const std::string &data)
-{
-    std::string header(512, '\0');
-    name.copy(&header[0], name.size());
-    std::snprintf(&header[100], 8, "%07o", 0644);
-    std::snprintf(&header[108], 8, "%07o", 0);
-    std::snprintf(&header[116], 8, "%07o", 0);
-    std::snprintf(&header[124], 12, "%011o", unsigned(data.size()));
-    std::snprintf(&header[136], 12, "%011o", 0u);
-    header[156] = '0';
-    std::memcpy(&header[257], "ustar", 6);
-    std::memcpy(&header[263], "00", 2);
-    std::memset(&header[148], ' ', 8);
-    unsigned sum = 0;
-    for (unsigned char c : header)
-        sum += c;
-    std::snprintf(&header[148], 8, "%06o", sum);
-    std::string padded = data;
-    padded.resize((data.size() + 511) / 512 * 512, '\0');
-    return header + padded;
-}
 
 TEST_F(LeagueFilesLoadTest, AGoodArchiveReplacesTheLeagueAndLoadsItWithTheManagerKept)
 {
@@ -161,8 +140,8 @@ TEST_F(LeagueFilesLoadTest, ABadOrHostileArchiveLeavesTheLeagueFilesAsTheyWereAn
     const std::string end(1024, '\0');
     const ARCHIVE_CASE cases[] = {
         {"no tar file", "this is plain text, not a tar archive at all"},
-        {"cut short", tar_entry("teams.dat", std::string(2000, 'x')).substr(0, 1200)},
-        {"climbs out", tar_entry("teams.dat", "hostile") + tar_entry("../../escaped.dat", "out") + end},
+        {"cut short", tar_entry_bytes("teams.dat", std::string(2000, 'x')).substr(0, 1200)},
+        {"climbs out", tar_entry_bytes("teams.dat", "hostile") + tar_entry_bytes("../../escaped.dat", "out") + end},
     };
     for (const ARCHIVE_CASE &one : cases) {
         SCOPED_TRACE(one.what);
