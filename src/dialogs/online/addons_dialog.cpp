@@ -14,9 +14,12 @@
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
+#include "ui/toolkit/style_set.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/program_log.h"
 #include "utilities/system_routines.h"
 
@@ -31,6 +34,27 @@ constexpr const char *ADDONS_DISCLAIMER =
 const char *addon_action_caption(const ADDON_FILE &file)
 {
     return file.installed ? "Re-Install" : file.downloaded ? "Install" : "Download";
+}
+
+// Rows of 20 pixels, or as high as a cell's text where the skin's font
+// needs more, so that no letter is cut.
+int addon_row_height()
+{
+    int text_width = 0, text_height = 0;
+    measure_text(dialog_style("DIALOG_LIST_ITEM"), "Xgjy", &text_width, &text_height);
+    const WM_STYLE_SET *grid_style = dialog_style("GRID_DEFAULT_ROW_HIGHLIGHT");
+    const int cell_gaps = grid_style ? grid_gap(grid_style->y_spacing) + grid_gap(grid_style->cell_top_gap)
+                                           + grid_gap(grid_style->cell_bottom_gap)
+                                     : 0;
+    return std::max(ADDONS_ROW, text_height + cell_gaps + 4);
+}
+
+// 40 pixels, or the three lines the disclaimer takes in the skin's font.
+int addon_disclaimer_height()
+{
+    int text_width = 0, text_height = 0;
+    measure_text(dialog_style("DIALOG_LIST_ITEM"), "Xgjy", &text_width, &text_height);
+    return std::max(ADDONS_DISCLAIMER_HEIGHT, 3 * text_height + 4);
 }
 
 void add_text_row(WM_GRID *grid, int row, const char *label, const char *text)
@@ -67,6 +91,7 @@ ADDONS_DIALOG::~ADDONS_DIALOG()
 bool ADDONS_DIALOG::setup()
 {
     set_usage_id(ADDONS_DIALOG_ID);
+    layout(0, 0);   // the content area ends above the button row
     WM_MANAGER *holder = content();
     for (WM_SCREEN_OBJECT **old : {reinterpret_cast<WM_SCREEN_OBJECT **>(&addons_grid),
                                    reinterpret_cast<WM_SCREEN_OBJECT **>(&details_grid),
@@ -79,16 +104,17 @@ bool ADDONS_DIALOG::setup()
     }
     set_title("Add-Ons Central");
     const int width = std::max(2, holder->width - 2);
-    disclaimer = new HYPER_TEXT("BLACK", width, ADDONS_DISCLAIMER_HEIGHT);
+    disclaimer = new HYPER_TEXT("BLACK", width, addon_disclaimer_height());
     disclaimer->set_text(ADDONS_DISCLAIMER);
     disclaimer->move_to(holder->x, holder->y);
     holder->add_child(disclaimer, false);
-    const int top = ADDONS_DISCLAIMER_HEIGHT + vertical_gap();
+    const int top = addon_disclaimer_height() + vertical_gap();
     const int height = std::max(ADDONS_ROW * 3, holder->height - top);
     const int half = width / 2;
     build_addon_list(0, top, half - horizontal_gap(), height);
+    // The header, up to five servers and the note below them.
     const int server_rows = int(std::min<size_t>(catalogue->servers.size(), 5));
-    const int server_height = ADDONS_ROW * server_rows + 40;
+    const int server_height = addon_row_height() * (server_rows + 2) + 2 * vertical_gap() + 4;
     build_details(half, top, width - half, std::max(ADDONS_ROW * 2, height - server_height - vertical_gap()));
     build_servers(half, top + height - server_height, width - half, server_height);
     return true;
@@ -97,10 +123,10 @@ bool ADDONS_DIALOG::setup()
 void ADDONS_DIALOG::build_addon_list(int left, int top, int width, int height)
 {
     static constexpr int16_t WEIGHTS[] = {6, 2};
-    addons_grid = new WM_GRID(left, top, left + width - 1, top + height - 1, ADDONS_ROW, 2, WEIGHTS,
+    addons_grid = new WM_GRID(left, top, left + width - 1, top + height - 1, addon_row_height(), 2, WEIGHTS,
                               dialog_style("GRID_DEFAULT_ROW_HIGHLIGHT"), dialog_style("TABLE_SCROLLBAR"));
     addons_grid->clear_rows(true);
-    addons_grid->set_row_height(ADDONS_ROW);
+    addons_grid->set_row_height(addon_row_height());
     addons_grid->set_cell_text(0, 0, "Available Add-Ons - click to see info", dialog_style("GRID_TITLE_LEFT"));
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     for (size_t i = 0; i < catalogue->files.size(); ++i) {
@@ -119,12 +145,12 @@ void ADDONS_DIALOG::build_addon_list(int left, int top, int width, int height)
 void ADDONS_DIALOG::build_details(int left, int top, int width, int height)
 {
     static constexpr int16_t WEIGHTS[] = {2, 7};
-    details_grid = new WM_GRID(left, top, left + width - 1, top + height - 1, ADDONS_ROW, 2, WEIGHTS,
+    details_grid = new WM_GRID(left, top, left + width - 1, top + height - 1, addon_row_height(), 2, WEIGHTS,
                                dialog_style("GRID_DEFAULT_ROW_HIGHLIGHT"), dialog_style("TABLE_SCROLLBAR"));
     details_grid->clear_rows(true);
-    details_grid->set_row_height(ADDONS_ROW);
+    details_grid->set_row_height(addon_row_height());
     if (selected_index < 0 || selected_index >= int32_t(catalogue->files.size())) {
-        details_grid->set_cell_text(0, 0, "Please select an add-on from the list on the left!",
+        details_grid->set_cell_text(1, 0, "Please select an add-on from the list on the left!",
                                     dialog_style("DIALOG_LABEL"));
         content()->add_child(details_grid, true);
         return;
@@ -132,7 +158,7 @@ void ADDONS_DIALOG::build_details(int left, int top, int width, int height)
     const ADDON_FILE &file = *catalogue->files[size_t(selected_index)];
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     const intptr_t index = selected_index;
-    details_grid->set_cell_text(0, 0, "Selected Add-On", dialog_style("GRID_TITLE_LEFT"));
+    details_grid->set_cell_text(1, 0, "Selected Add-On", dialog_style("GRID_TITLE_LEFT"));
     add_text_row(details_grid, 1, "Title", file.title.c_str());
     add_text_row(details_grid, 2, "File Name", file.name.c_str());
     add_text_row(details_grid, 3, "Server", file.host.c_str());
@@ -149,7 +175,7 @@ void ADDONS_DIALOG::build_details(int left, int top, int width, int height)
         details_grid->set_cell_button(1, 7, "Open forum outside of game", dialog_style("DIALOG_BUTTON"),
                                       handle_callback, self, ADDONS_FORUM_BASE + index, BUTTON_ON_RELEASE);
     content()->add_child(details_grid, true);
-    const int text_top = top + ADDONS_ROW * 9;
+    const int text_top = top + addon_row_height() * 9;
     const int text_height = std::max(ADDONS_ROW, height - 180);
     description = new HYPER_TEXT("BLACK", width - 2, text_height);
     description->set_text(file.description.c_str());
@@ -159,11 +185,13 @@ void ADDONS_DIALOG::build_details(int left, int top, int width, int height)
 
 void ADDONS_DIALOG::build_servers(int left, int top, int width, int height)
 {
-    static constexpr int16_t WEIGHTS[] = {6, 2};
-    servers_grid = new WM_GRID(left, top, left + width - 1, top + height - 1, ADDONS_ROW, 2, WEIGHTS,
+    // 5 to 2 rather than 6 to 2: the skin's font needs the room for
+    // "Remove Server".
+    static constexpr int16_t WEIGHTS[] = {5, 2};
+    servers_grid = new WM_GRID(left, top, left + width - 1, top + height - 1, addon_row_height(), 2, WEIGHTS,
                                dialog_style("GRID_DEFAULT_ROW_HIGHLIGHT"), dialog_style("TABLE_SCROLLBAR"));
     servers_grid->clear_rows(true);
-    servers_grid->set_row_height(ADDONS_ROW);
+    servers_grid->set_row_height(addon_row_height());
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     servers_grid->set_cell_text(0, 0, "Available Servers", dialog_style("GRID_TITLE_LEFT"));
     servers_grid->set_cell_button(1, 0, "Add Server", dialog_style("DIALOG_BUTTON"), handle_callback, self,

@@ -69,6 +69,7 @@ bool TEAM_FILES_DIALOG::setup()
     set_usage_id(kind.dialog_id);
     if (!run)
         return false;
+    layout(0, 0);   // the content area ends above the button row
     WM_MANAGER *holder = content();
     const int width = std::max(1, holder->width - 2);
     status_label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, GRID_TOP + LINE_HEIGHT, width - 1,

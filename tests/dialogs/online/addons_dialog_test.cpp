@@ -84,7 +84,7 @@ TEST_F(AddonsDialogTest, TheFirstFrameMarksTheUnreachableDefaultServerWhichCanno
     EXPECT_EQ(addons_boxes(),
               std::vector<std::string>{"Remove Server: You cannot delete the KVRN Dozeraduzodo server from this list!"});
     EXPECT_EQ(text_of(dialog->server_grid(), 1, 0), "KVRN Dozeraduzodo*");
-    EXPECT_EQ(text_of(dialog->detail_grid(), 0, 0), "Please select an add-on from the list on the left!");
+    EXPECT_EQ(text_of(dialog->detail_grid(), 0, 1), "Please select an add-on from the list on the left!");
 }
 
 TEST_F(AddonsDialogTest, ALeagueAddonWithoutALeagueAsksForAGameAndShowsItsDetails)
