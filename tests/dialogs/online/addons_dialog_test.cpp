@@ -6,10 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "online/addons/addon_install.h"
+#include "online/http/http_progress.h"
+#include "platform/input.h"
 #include "support/dialog_league_fixture.h"
+#include "support/fake_league_server.h"
+#include "ui/game/progress_dialog.h"
 #include "support/file_contents.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
@@ -102,6 +109,51 @@ TEST_F(AddonsDialogTest, ALeagueAddonWithoutALeagueAsksForAGameAndShowsItsDetail
     EXPECT_EQ(addons_boxes()[0].rfind("No game loaded: You cannot install this file because there's no game loaded", 0),
               0u);
     EXPECT_FALSE(dialog->addon_catalogue().files[0]->installed);
+}
+
+}   // namespace
+
+namespace {
+
+// A cancel asked for during a slow download: the first question answered
+// No goes on to the whole file, Yes stops it and leaves nothing.
+int cancel_answer = MSGBOX_ANSWER_NO;
+
+TEST_F(AddonsDialogTest, ACancelAnsweredNoGoesOnAndYesLeavesNoPartialFile)
+{
+    install_game_progress_dialog();
+    FAKE_LEAGUE_SERVER server;
+    ASSERT_TRUE(server.is_running());
+    HTTP_TRANSFER_HOOKS hooks;
+    hooks.pause_ms = [](int32_t) {};
+    hooks.pump_step = [] { last_key = VK_ESCAPE; };   // Escape during the transfer
+    set_http_transfer_hooks(hooks);
+    set_msgbox_presenter([](const MSGBOX_REQUEST &request) {
+        addons_boxes().push_back(std::string(request.title) + ": " + request.text);
+        return std::string(request.title) == "Question" ? cancel_answer : msgbox_default_answer(request.kind);
+    });
+    ADDON_CATALOGUE catalogue(nullptr);
+    ADDON_FILE record;
+    record.host = server.address("").c_str();
+    record.name = "slow?bytes=60000&chunk=2000&delay_ms=20";
+    ASSERT_TRUE(catalogue.add_addon_file(record));
+    ADDON_FILE *file = catalogue.files.back().get();
+    const std::string local = catalogue.downloads.native_path(record.name.c_str());
+
+    cancel_answer = MSGBOX_ANSWER_NO;
+    download_addon_file(&catalogue, file);
+    EXPECT_TRUE(file->downloaded);
+    EXPECT_EQ(file_text(local).size(), 60000u);
+    EXPECT_NE(std::find(addons_boxes().begin(), addons_boxes().end(),
+                        "Question: Are you sure you want to cancel the download?"),
+              addons_boxes().end());
+
+    cancel_answer = MSGBOX_ANSWER_YES;
+    download_addon_file(&catalogue, file);
+    EXPECT_FALSE(file->downloaded);
+    EXPECT_FALSE(std::filesystem::exists(local));
+    EXPECT_EQ(dialog_league_record().boxes.back(), "ADDONS_DIALOG::download_file - could not download file");
+    reset_http_transfer_hooks();
 }
 
 }   // namespace
