@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/league_setup/setup_dialog_parts.h"
 #include "online/addons/addon_install.h"
 #include "panels/browser_panel/outside_links.h"
 #include "platform/folder.h"
@@ -14,7 +15,6 @@
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
-#include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr int ADDONS_WIDTH = 920, ADDONS_HEIGHT = 640, ADDONS_ROW = 20, ADDONS_DISCLAIMER_HEIGHT = 40;
+constexpr int ADDONS_WIDTH = 920, ADDONS_HEIGHT = 640, ADDONS_ROW = 20, ADDONS_DISCLAIMER_HEIGHT = 40,
+              ADDONS_BUTTON_FRAME = 4;
 constexpr const char *ADDONS_DISCLAIMER =
     "Add-ons are not officially supported by KVRN Dozeraduzodo. Use at your own risk. All copyrights belong to "
     "their respective owners. Web links on this page could potentially lead to sites outside of KVRN "
@@ -36,17 +37,10 @@ const char *addon_action_caption(const ADDON_FILE &file)
     return file.installed ? "Re-Install" : file.downloaded ? "Install" : "Download";
 }
 
-// Rows of 20 pixels, or as high as a cell's text where the skin's font
-// needs more, so that no letter is cut.
+// The rows hold buttons, whose frames need a few pixels more than a text.
 int addon_row_height()
 {
-    int text_width = 0, text_height = 0;
-    measure_text(dialog_style("DIALOG_LIST_ITEM"), "Xgjy", &text_width, &text_height);
-    const WM_STYLE_SET *grid_style = dialog_style("GRID_DEFAULT_ROW_HIGHLIGHT");
-    const int cell_gaps = grid_style ? grid_gap(grid_style->y_spacing) + grid_gap(grid_style->cell_top_gap)
-                                           + grid_gap(grid_style->cell_bottom_gap)
-                                     : 0;
-    return std::max(ADDONS_ROW, text_height + cell_gaps + 4);
+    return std::max(ADDONS_ROW, list_row_height(0) + ADDONS_BUTTON_FRAME);
 }
 
 // 40 pixels, or the three lines the disclaimer takes in the skin's font.
