@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int DIALOG_WIDTH = 900, DIALOG_HEIGHT = 500;
-constexpr int GRID_TOP = 16, LINE_HEIGHT = 20;
+constexpr int TEAM_FILES_DIALOG_WIDTH = 900, TEAM_FILES_DIALOG_HEIGHT = 500;
+constexpr int TEAM_FILES_GRID_TOP = 16, TEAM_FILES_LINE_HEIGHT = 20;
 
 constexpr TEAM_FILES_DIALOG_KIND FTP_KIND = {DOWNLOAD_LEAGUE_FILES_DIALOG_ID, DOWNLOAD_LEAGUE_FILES_HELP,
                                              DOWNLOAD_LEAGUE_FILES_START, DOWNLOAD_LEAGUE_FILES_STOP, false, ""};
@@ -53,7 +53,7 @@ void team_date_cell(const DATABASE *database, const TEAM &team, std::string *tex
 TEAM_FILES_DIALOG::TEAM_FILES_DIALOG(const char *title, const char *help_caption, const char *start_caption,
                                      const char *stop_caption, const TEAM_FILES_DIALOG_KIND &dialog_kind,
                                      std::unique_ptr<TEAM_FILE_RUN> team_file_run)
-    : DIALOG_BASE(-1, -1, DIALOG_WIDTH, DIALOG_HEIGHT, title), kind(dialog_kind), run(std::move(team_file_run))
+    : DIALOG_BASE(-1, -1, TEAM_FILES_DIALOG_WIDTH, TEAM_FILES_DIALOG_HEIGHT, title), kind(dialog_kind), run(std::move(team_file_run))
 {
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     add_button({help_caption, self, kind.help_id, DIALOG_BUTTON_OTHER}, handle_callback);
@@ -72,12 +72,12 @@ bool TEAM_FILES_DIALOG::setup()
     layout(0, 0);   // the content area ends above the button row
     WM_MANAGER *holder = content();
     const int width = std::max(1, holder->width - 2);
-    status_label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, GRID_TOP + LINE_HEIGHT, width - 1,
-                                 GRID_TOP + 2 * LINE_HEIGHT - 1, "");
+    status_label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, TEAM_FILES_GRID_TOP + TEAM_FILES_LINE_HEIGHT, width - 1,
+                                 TEAM_FILES_GRID_TOP + 2 * TEAM_FILES_LINE_HEIGHT - 1, "");
     status_label->draw_background = false;
     holder->add_child(status_label, true);
-    error_label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, GRID_TOP + 2 * LINE_HEIGHT, width - 1,
-                                GRID_TOP + 3 * LINE_HEIGHT - 1, "");
+    error_label = new WM_SCRIPT(dialog_style("DIALOG_LABEL"), 0, TEAM_FILES_GRID_TOP + 2 * TEAM_FILES_LINE_HEIGHT, width - 1,
+                                TEAM_FILES_GRID_TOP + 3 * TEAM_FILES_LINE_HEIGHT - 1, "");
     error_label->draw_background = false;
     error_label->text_colour = TEAM_DATE_OLD_COLOUR;
     holder->add_child(error_label, true);
@@ -85,12 +85,12 @@ bool TEAM_FILES_DIALOG::setup()
     static constexpr int16_t FTP_WEIGHTS[] = {4, 1, 3, 2, 2, 2};
     static constexpr int16_t SERVICE_WEIGHTS[] = {4, 1, 3, 3, 2, 2, 2};
     const int columns = kind.shows_uploader ? 7 : 6;
-    const int grid_top = GRID_TOP + 3 * LINE_HEIGHT;
-    grid = new WM_GRID(0, grid_top, width, std::max(grid_top + LINE_HEIGHT, holder->height - 1), LINE_HEIGHT,
+    const int grid_top = TEAM_FILES_GRID_TOP + 3 * TEAM_FILES_LINE_HEIGHT;
+    grid = new WM_GRID(0, grid_top, width, std::max(grid_top + TEAM_FILES_LINE_HEIGHT, holder->height - 1), TEAM_FILES_LINE_HEIGHT,
                        columns, kind.shows_uploader ? SERVICE_WEIGHTS : FTP_WEIGHTS,
                        dialog_style("GRID_DEFAULT_ROW_HIGHLIGHT"), dialog_style("TABLE_SCROLLBAR"));
     grid->clear_rows(true);
-    grid->set_row_height(LINE_HEIGHT);
+    grid->set_row_height(TEAM_FILES_LINE_HEIGHT);
     std::vector<const char *> headings = {"Team", "ID"};
     if (kind.shows_uploader)
         headings.push_back("Uploaded by");
