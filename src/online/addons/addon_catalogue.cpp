@@ -15,6 +15,7 @@
 #include "platform/data_device.h"
 #include "platform/file_ops.h"
 #include "platform/platform_clock.h"
+#include "platform/text_encoding.h"
 #include "ui/game/progress_dialog.h"
 #include "ui/game/xml_parse_error.h"
 #include "utilities/file_utilities.h"
@@ -45,10 +46,24 @@ std::string addon_trimmed(const char *text)
     return value.substr(first, value.find_last_not_of(blanks) - first + 1);
 }
 
-// Attribute values with the five XML characters as entities.
+// An attribute value in the file's declared ISO-8859-1: the five XML
+// characters as entities (as html_escape_text gives them), a character
+// beyond Latin-1 (a run of the program's text) and a line break or tab as
+// a character reference, and the control characters XML cannot hold left
+// out, so that any text a list brought in is written as a file that reads.
 std::string addon_attribute(const char *name, const VOND_STRING &value)
 {
-    return std::string(" ") + name + "=\"" + html_escape_text(value.c_str()) + "\"";
+    std::string text = std::string(" ") + name + "=\"";
+    for_each_internal_character(html_escape_text(value.c_str()), [&](uint32_t code_point) {
+        const bool is_latin1 = (code_point >= 0x20 && code_point <= 0x7E) || (code_point >= 0xA0 && code_point <= 0xFF);
+        const bool is_break = code_point == '\t' || code_point == '\n' || code_point == '\r';
+        const bool is_unwritable = (code_point < 0x20 && !is_break) || (code_point >= 0xD800 && code_point <= 0xDFFF);
+        if (is_latin1)
+            text += char(code_point);
+        else if (!is_unwritable)
+            text += "&#" + std::to_string(code_point) + ";";
+    });
+    return text + "\"";
 }
 
 bool write_addon_list_text(const FOLDER &folder, const char *name, const std::string &text)

@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 #include "online/http/http_progress.h"
+#include "platform/text_encoding.h"
 #include "support/file_contents.h"
 #include "support/online_session_fixture.h"
 
@@ -117,12 +118,16 @@ TEST(AddonArchiveKind, TheNameSaysTarOrGzipAndTheBase)
     }
 }
 
-TEST_F(AddonCatalogueTest, TheListSurvivesASaveAndAReloadWithQuotesAndAmpersands)
+TEST_F(AddonCatalogueTest, TheListSurvivesASaveAndAReloadWithQuotesAmpersandsAndAnyCharacter)
 {
+    // Beyond Latin-1 (a run of the program's text), a tab, and a control
+    // character XML cannot hold, which alone is left out.
+    const std::string fans = internal_from_utf8("\xc5\x81\xc3\xb3" "d\xc5\xba\tFans\x02");
     {
         ADDON_CATALOGUE catalogue(nullptr);
         ASSERT_TRUE(catalogue.load_local_addons_list());
         ASSERT_TRUE(catalogue.add_server(server_record("Tom's \"best\" & more", "example.test", "a.xml")));
+        ASSERT_TRUE(catalogue.add_server(server_record(fans.c_str(), "example.test", "b.xml")));
         ADDON_FILE file = addon("Logos <2026> & \"more\"", "example.test", "p", "logos.tar");
         file.description = "It's <b>bold</b> & \"quoted\"";
         file.target = "$leagueimages";
@@ -132,8 +137,9 @@ TEST_F(AddonCatalogueTest, TheListSurvivesASaveAndAReloadWithQuotesAndAmpersands
     }
     ADDON_CATALOGUE reloaded(nullptr);
     ASSERT_TRUE(reloaded.load_local_addons_list());
-    ASSERT_EQ(reloaded.servers.size(), 2u);
+    ASSERT_EQ(reloaded.servers.size(), 3u);
     EXPECT_STREQ(reloaded.servers[1]->unique_name.c_str(), "Tom's \"best\" & more");
+    EXPECT_EQ(std::string(reloaded.servers[2]->unique_name.c_str()), fans.substr(0, fans.size() - 1));
     ASSERT_EQ(reloaded.files.size(), 1u);
     EXPECT_STREQ(reloaded.files[0]->title.c_str(), "Logos <2026> & \"more\"");
     EXPECT_STREQ(reloaded.files[0]->description.c_str(), "It's <b>bold</b> & \"quoted\"");
