@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 #include "online/http/http_progress.h"
+#include "platform/clock_seam.h"
 #include "platform/text_encoding.h"
 #include "support/file_contents.h"
 #include "support/online_session_fixture.h"
@@ -222,6 +223,20 @@ TEST_F(AddonListServerTest, AReloadVisitsTheServersAListNamesAndMarksTheUnreacha
     // A list larger than any list may be is refused, not parsed.
     write_file_text(served + "/huge.xml", "<ADDONS>" + std::string(ADDON_LIST_MAX_BYTES, ' ') + "</ADDONS>");
     EXPECT_FALSE(catalogue.load_addons_list_from_server(host.c_str(), "huge.xml"));
+}
+
+TEST_F(AddonCatalogueTest, AReloadStopsOnceThirtySecondsHavePassedOnTheProgramsClock)
+{
+    ADDON_CATALOGUE catalogue(nullptr);
+    ASSERT_TRUE(catalogue.add_server(server_record("Slow", "example.invalid", "a.xml")));
+    ASSERT_TRUE(catalogue.add_server(server_record("Slower", "example.invalid", "b.xml")));
+    // Every read of the ticks comes 31 seconds after the one before.
+    slow_clock(ADDON_RELOAD_LIMIT_MS + 1000, 0);
+    catalogue.reload_addons_lists();
+    disarm_clock_seam();
+    EXPECT_FALSE(catalogue.servers[0]->visited);
+    EXPECT_FALSE(catalogue.servers[1]->visited);
+    EXPECT_TRUE(catalogue.servers[0]->found);   // unvisited, not marked
 }
 
 }   // namespace
