@@ -2,14 +2,15 @@
 // x 768 shows the start page with two online dialogs over it in turn:
 // Add-Ons Central with its add-on list, the selected add-on's details and
 // the server list, and the FTP team-file dialog after a run, its team dates
-// coloured. Each picture is written beside the test program
-// (online_dialog_<name>.png) and checked at the rectangles the child
-// reports. Skipped where Xvfb or the X tools are missing.
+// coloured. Each picture is saved beside the test program and checked
+// against the screen tree the child reports. Skipped where Xvfb or the X
+// tools are missing.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,18 +28,19 @@
 #include "platform/main_window.h"
 #include "support/engine_league.h"
 #include "support/file_contents.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/scripted_team_file_run.h"
 #include "support/shared_x_server.h"
-#include "support/source_data.h"
+#include "support/skinned_window.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager.h"
+#include "utilities/date_text.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -51,14 +53,6 @@ std::string online_dialogs_report_path;
 void online_dialogs_report(const std::string &line)
 {
     std::ofstream(online_dialogs_report_path, std::ios::app) << line << "\n";
-}
-
-std::string online_dialogs_rect(const WM_SCREEN_OBJECT *object)
-{
-    if (!object)
-        return "0 0 0 0";
-    return std::to_string(object->x) + " " + std::to_string(object->y) + " " + std::to_string(object->width) + " "
-           + std::to_string(object->height);
 }
 
 class OnlineDialogsScreenshot : public EngineLeagueFixture {
@@ -106,18 +100,11 @@ protected:
         return dialog;
     }
 
-    void report_rectangles(DIALOG_BASE *dialog)
+    // The team dates the run leaves, so that the parent finds their cells.
+    void report_dates()
     {
-        online_dialogs_report("dialog " + online_dialogs_rect(dialog));
-        if (auto *addons = dynamic_cast<ADDONS_DIALOG *>(dialog)) {
-            online_dialogs_report("list " + online_dialogs_rect(addons->addon_grid()->get_cell_object(1, 0)));
-            online_dialogs_report("details " + online_dialogs_rect(addons->detail_grid()->get_cell_object(1, 1)));
-            online_dialogs_report("servers " + online_dialogs_rect(addons->server_grid()->get_cell_object(2, 0)));
-        } else if (auto *files = dynamic_cast<TEAM_FILES_DIALOG *>(dialog)) {
-            online_dialogs_report("old_date " + online_dialogs_rect(files->grid_control()->get_cell_object(1, 5)));
-            online_dialogs_report("current_date " + online_dialogs_rect(files->grid_control()->get_cell_object(2, 5)));
-            online_dialogs_report("import " + online_dialogs_rect(files->grid_control()->get_cell_object(2, 4)));
-        }
+        online_dialogs_report(std::string("old_date ") + get_date_text(2, team(1).team_file_date).c_str());
+        online_dialogs_report(std::string("current_date ") + get_date_text(2, team(2).team_file_date).c_str());
     }
 
     void run_dialogs()
@@ -141,10 +128,12 @@ protected:
                 ADDONS_DIALOG::handle_callback(addons, reinterpret_cast<intptr_t>(addons), ADDONS_SELECT_BASE);
                 frames(5);
             }
-            report_rectangles(dialog);
             const std::string name = ONLINE_DIALOGS_NAMES[index];
-            online_dialogs_report("shown " + name);
-            wait_for_parent_line(online_dialogs_report_path, "seen " + name, [&] { frames(1); });
+            if (index == 1)
+                report_dates();
+            online_dialogs_report(screen_tree_lines(name.c_str(), dialog));
+            online_dialogs_report(name);
+            wait_for_parent_line(online_dialogs_report_path, name + " seen", [&] { frames(1); });
             remove_dialog_from_screen(start->area_root(), dialog, true);
             frames(3);
         }
@@ -158,24 +147,8 @@ TEST_F(OnlineDialogsScreenshot, ChildShowsTheDialogs)
     if (!path)
         GTEST_SKIP() << "run by OnlineDialogsScreenshotParent.DialogsAsTheUserSeesThem under Xvfb";
     online_dialogs_report_path = path;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
     write_addons_list();
-
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = ONLINE_DIALOGS_TITLE;
-    mode.width = ONLINE_DIALOGS_WIDTH;
-    mode.height = ONLINE_DIALOGS_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, ONLINE_DIALOGS_TITLE, ONLINE_DIALOGS_WIDTH, ONLINE_DIALOGS_HEIGHT));
     message_wait_ms = 10;
     run_dialogs();
     free_current_skin();
@@ -183,54 +156,51 @@ TEST_F(OnlineDialogsScreenshot, ChildShowsTheDialogs)
 
 TEST(OnlineDialogsScreenshotParent, DialogsAsTheUserSeesThem)
 {
-    const XVFB_DISPLAY *shared_server = shared_x_server();
-    if (!shared_server)
+    const XVFB_DISPLAY *server = shared_x_server();
+    if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    const XVFB_DISPLAY &server = *shared_server;
     SCREENSHOT_REPORT report("/tmp/kvrn_online_dialogs_test_XXXXXX");
     ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "OnlineDialogsScreenshot.ChildShowsTheDialogs",
-                                           {{"KVRN_ONLINE_DIALOGS_REPORT", report.path()}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    std::vector<IMAGE> pictures(2);
-    bool all_shown = true;
-    for (int index = 0; index < 2; ++index) {
-        const std::string name = ONLINE_DIALOGS_NAMES[index];
-        int left = -1, top = -1;
-        const bool shown = report.wait_for("shown " + name) && server.window_origin(ONLINE_DIALOGS_TITLE, &left, &top);
-        const std::vector<uint32_t> shot = report.shot_when(shown, server);
-        report.tell("seen " + name);
-        all_shown = all_shown && shown && !shot.empty();
-        if (!shown || shot.empty())
-            break;
-        crop_window(shot, server.width(), left, top, ONLINE_DIALOGS_WIDTH, ONLINE_DIALOGS_HEIGHT, &pictures[index]);
-        EXPECT_TRUE(pictures[index].save_png_file(FOLDER(KVRN_TEST_BINARY_DIR), ("online_dialog_" + name + ".png").c_str()));
-    }
+    report.watch(start_window_child(server->name(), "OnlineDialogsScreenshot.ChildShowsTheDialogs",
+                                    {{"KVRN_ONLINE_DIALOGS_REPORT", report.path()}}));
+    const auto [ready, left, top, shots] = report.shoot_stages(*server, ONLINE_DIALOGS_TITLE, ONLINE_DIALOGS_NAMES);
     const int status = report.end_child();
     const std::string lines = report.lines();
-    ASSERT_TRUE(all_shown) << lines;
+    ASSERT_TRUE(ready) << lines;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    const SCREENSHOT_CHECK addons(shots[0], server->width(), left, top, ONLINE_DIALOGS_WIDTH, ONLINE_DIALOGS_HEIGHT,
+                                  lines, "addons");
+    const SCREENSHOT_CHECK team_files(shots[1], server->width(), left, top, ONLINE_DIALOGS_WIDTH,
+                                      ONLINE_DIALOGS_HEIGHT, lines, "team_files");
+    EXPECT_FALSE(addons.save("addons").empty());
+    EXPECT_FALSE(team_files.save("team_files").empty());
 
-    auto count_in = [](IMAGE &picture, const RECT &r, auto matches) {
+    // The list, the selected add-on's details and the servers.
+    for (const char *text : {"Classic Team Logos", "Ballpark Sounds", "Install", "Team logos folder",
+                             "Open forum outside of game", "KVRN Dozeraduzodo*", "Fan Logos*"})
+        EXPECT_TRUE(addons.shows("", text)) << text;
+    // The run's cells, and the team dates: red before today, green from it.
+    for (const char *text : {"FTP download complete.", "Loaded", "Error 7", "Not found", "None"})
+        EXPECT_TRUE(team_files.shows("", text)) << text;
+    const auto date_of = [&](const char *name) {
+        const size_t at = lines.find(std::string(name) + " ");
+        return at == std::string::npos ? std::string() : lines.substr(at + std::strlen(name) + 1, 10);
+    };
+    const auto pixels_in = [&](const std::string &text, uint32_t (*channel_test)(uint32_t)) {
         int found = 0;
-        for (int py = r.y; py < r.y + r.height; ++py)
-            for (int px = r.x; px < r.x + r.width; ++px)
-                found += matches(*picture.pixel_address(px, py)) ? 1 : 0;
+        for (const SHOWN_WIDGET &widget : team_files.tree())
+            if (widget.text == text)
+                for (int py = widget.rect.y; py < widget.rect.y + widget.rect.height; ++py)
+                    for (int px = widget.rect.x; px < widget.rect.x + widget.rect.width; ++px)
+                        found += int(channel_test(team_files.at(px, py)));
         return found;
     };
-    const auto dark = [](uint32_t p) { return (p & 0xFF) < 0x80 && ((p >> 8) & 0xFF) < 0x80 && ((p >> 16) & 0xFF) < 0x80; };
-    const auto red = [](uint32_t p) { return ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40; };
-    const auto green = [](uint32_t p) { return ((p >> 8) & 0xFF) > 0xC0 && ((p >> 16) & 0xFF) < 0x40 && (p & 0xFF) < 0x40; };
-    // The add-on's title in the list, its details and the servers, each
-    // with its text.
-    for (const char *part : {"list", "details", "servers"})
-        EXPECT_GT(count_in(pictures[0], rect_of(lines, part), dark), 10) << part << lines;
-    // The team dates after the run: red before today, green from today.
-    EXPECT_GT(count_in(pictures[1], rect_of(lines, "old_date"), red), 10) << lines;
-    EXPECT_EQ(count_in(pictures[1], rect_of(lines, "old_date"), green), 0) << lines;
-    EXPECT_GT(count_in(pictures[1], rect_of(lines, "current_date"), green), 10) << lines;
-    EXPECT_GT(count_in(pictures[1], rect_of(lines, "import"), dark), 5) << lines;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    const auto red = [](uint32_t p) -> uint32_t { return ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40; };
+    const auto green = [](uint32_t p) -> uint32_t { return ((p >> 8) & 0xFF) > 0xC0 && ((p >> 16) & 0xFF) < 0x40 && (p & 0xFF) < 0x40; };
+    EXPECT_GT(pixels_in(date_of("old_date"), red), 10) << lines;
+    EXPECT_EQ(pixels_in(date_of("old_date"), green), 0) << lines;
+    EXPECT_GT(pixels_in(date_of("current_date"), green), 10) << lines;
+    EXPECT_GT(pixels_in("None", red), 5) << lines;
 }
 
 }  // namespace
