@@ -136,6 +136,8 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"ftp_buffer_size", "131072", NUMBER},
     // An extra CA file the FTPS certificate checks trust (empty: the system's).
     {"ftp_ca_file", "", TEXT},
+    // The default add-on server's host; the reserved name never resolves.
+    {"addons_server_host", "addons.kvrn13.invalid", TEXT},
 };
 
 } // namespace

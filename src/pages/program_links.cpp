@@ -32,6 +32,7 @@
 #include "pages/info/info_pages.h"
 #include "pages/live_game/live_game_links.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/online_league_files_hook.h"
 #include "pages/page_factory.h"
 #include "pages/page_history_navigation.h"
 #include "pages/player_drop.h"
@@ -78,6 +79,7 @@ UI_GAME_HOOKS ui_game_hooks_of_program()
     hooks.send_online_world_data = send_online_world_data;
     hooks.take_sim_interrupt = take_raised_sim_interrupt;
     hooks.open_interrupt_page = open_interrupt_page;
+    hooks.load_online_league_files = load_online_league_files_and_show_home;
     set_help_hooks(&hooks);
     return hooks;
 }

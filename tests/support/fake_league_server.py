@@ -14,7 +14,8 @@ Control requests (form-encoded POST to /_control/<command>):
   expect     path=<file>           the file an upload's "bindata" must equal
   requests                         the recorded requests, one a line
   reset                            forget replies, requests and checks
-Files: GET or HEAD /files/<path> serves the folder given at start.
+Files: GET or HEAD /files/<path> serves the folder given at start;
+/nohead/<path> serves the same files but refuses HEAD (405).
 Online manual: GET <any>/fe.php?m=kvrn13&p=<page> (recorded) answers the
 file manual/<page> of that folder, or "[PAGENAMENOTFOUNDINCMS]"; GET
 /hang/<any> answers only after 30 seconds.
@@ -81,6 +82,9 @@ class HANDLER(http.server.BaseHTTPRequestHandler):
         return self.rfile.read(length) if length > 0 else b""
 
     def do_HEAD(self):
+        if urllib.parse.urlsplit(self.path).path.startswith("/nohead/"):
+            self.send_bytes(405, b"")
+            return
         self.do_GET()
 
     def do_GET(self):
@@ -93,6 +97,8 @@ class HANDLER(http.server.BaseHTTPRequestHandler):
             self.serve_manual_page(address.path, query)
         elif address.path.startswith("/files/"):
             self.serve_file(urllib.parse.unquote(address.path[len("/files/"):]))
+        elif address.path.startswith("/nohead/"):
+            self.serve_file(urllib.parse.unquote(address.path[len("/nohead/"):]))
         elif address.path == "/slow":
             self.serve_slow(query)
         else:

@@ -107,15 +107,8 @@ bool STORYLINES_LIST_DIALOG::refresh()
         grid = nullptr;
     }
     const int16_t weights[] = {20, 4, 4, 3, 2, 2, 2, 2, 2};
-    // Rows of 16 pixels, or as high as a cell's text where the skin's font
-    // needs more, so that no letter loses its descender.
-    int text_width = 0, text_height = 0;
-    measure_text(dialog_style("DIALOG_LIST_ITEM"), "Xgjy", &text_width, &text_height);
     const WM_STYLE_SET *grid_style = dialog_style("GRID_DEFAULT_ROW_HIGHLIGHT");
-    const int cell_gaps = grid_style ? grid_gap(grid_style->y_spacing) + grid_gap(grid_style->cell_top_gap)
-                                           + grid_gap(grid_style->cell_bottom_gap)
-                                     : 0;
-    const int row_height = std::max(STORYLINES_LIST_ROW_HEIGHT, text_height + cell_gaps);
+    const int row_height = list_row_height(STORYLINES_LIST_ROW_HEIGHT);
     grid = new WM_GRID(0, grid_top, std::max(1, holder->width - 2), std::max(grid_top + row_height, holder->height - GRID_FROM_BOTTOM),
                        row_height, 9, weights, grid_style, dialog_style("TABLE_SCROLLBAR"));
     if (!grid)

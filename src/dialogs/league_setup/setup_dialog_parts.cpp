@@ -7,7 +7,10 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/style_set.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "ui/toolkit/wm_manager.h"
 
 const WM_STYLE_SET *dialog_style(const char *name)
@@ -39,6 +42,17 @@ WM_LIST_BOX *place_list_in_grid(WM_GRID *grid, int column, int row, WM_CALLBACK 
 int control_row_height()
 {
     return style_constant_or("DIALOG_DEFAULT_CONTROL_HEIGHT", 24);
+}
+
+int list_row_height(int least)
+{
+    int text_width = 0, text_height = 0;
+    measure_text(dialog_style("DIALOG_LIST_ITEM"), "Xgjy", &text_width, &text_height);
+    const WM_STYLE_SET *grid_style = dialog_style("GRID_DEFAULT_ROW_HIGHLIGHT");
+    const int cell_gaps = grid_style ? grid_gap(grid_style->y_spacing) + grid_gap(grid_style->cell_top_gap)
+                                           + grid_gap(grid_style->cell_bottom_gap)
+                                     : 0;
+    return std::max(least, text_height + cell_gaps);
 }
 
 int32_t leading_integer(const char *text)

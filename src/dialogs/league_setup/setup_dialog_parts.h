@@ -24,6 +24,10 @@ WM_LIST_BOX *place_list_in_grid(WM_GRID *grid, int column, int row, WM_CALLBACK 
                                 intptr_t code);
 // The skin's "DIALOG_DEFAULT_CONTROL_HEIGHT", else 24.
 int control_row_height();
+// Rows of least pixels, or as high as a "DIALOG_LIST_ITEM" text and the
+// gaps of a "GRID_DEFAULT_ROW_HIGHLIGHT" cell need where the skin's font
+// is larger, so that no letter loses its descender.
+int list_row_height(int least);
 // The leading integer of a text, sign included, digits past the ninth
 // ignored; 0 for a null text or one that starts with no number.
 int32_t leading_integer(const char *text);

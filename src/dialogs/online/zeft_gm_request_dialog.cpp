@@ -10,6 +10,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "online/server/online_act_values.h"
 #include "online/server/online_league_interface.h"
 #include "platform/input.h"
 #include "platform/platform_clock.h"
@@ -35,12 +36,6 @@ POLL_STATE &poll_state()
 {
     static POLL_STATE state;
     return state;
-}
-
-DATABASE *loaded_league()
-{
-    DATABASE *database = app_state.database;
-    return database && database->initialized && database->world ? database : nullptr;
 }
 
 }  // namespace
@@ -117,7 +112,7 @@ bool ZEFT_GM_REQUEST_DIALOG::fill()
     grid->set_column_widths(2, weights);
     holder->add_child(grid, true);
     teams.clear();
-    if (const DATABASE *database = loaded_league())
+    if (const DATABASE *database = online_acts::loaded_database())
         database->get_online_teams(&teams, true);
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     for (size_t n = 0; n < teams.size(); ++n) {

@@ -38,10 +38,11 @@ constexpr FTP_ERROR_TEXT FTP_ERROR_TEXTS[] = {
     {FTP_UPLOAD_WRONG_PATH, "Wrong path"},         {FTP_WRONG_BASE_FOLDER, "Wrong base folder"},
 };
 
-// An open client in the remote folder (walked step by step), or the code
-// of what failed.
-int16_t open_in_folder(FTP_CLIENT &client, const char *host, const char *password, const char *remote_folder,
-                       const char *user_name, uint16_t port, int32_t mode, int32_t security, bool is_upload)
+}   // namespace
+
+// The remote folder is walked step by step.
+int16_t ftp_open_in_folder(FTP_CLIENT &client, const char *host, const char *password, const char *remote_folder,
+                           const char *user_name, uint16_t port, int32_t mode, int32_t security, bool is_upload)
 {
     if (!is_present(host) || !is_present(user_name) || !is_present(password))
         return FTP_MISSING_LOGIN;
@@ -55,8 +56,6 @@ int16_t open_in_folder(FTP_CLIENT &client, const char *host, const char *passwor
     }
     return 0;
 }
-
-}   // namespace
 
 VOND_STRING get_ftp_error_text(int32_t code)
 {
@@ -82,7 +81,7 @@ int16_t one_shot_transfer(bool is_upload, const char *host, const char *password
 {
     FTP_CLIENT client;
     const int16_t opened =
-        open_in_folder(client, host, password, remote_folder, user_name, port, mode, security, is_upload);
+        ftp_open_in_folder(client, host, password, remote_folder, user_name, port, mode, security, is_upload);
     if (opened != 0)
         return opened;
     int32_t size = 0;
@@ -116,15 +115,23 @@ bool ftp_handle_imported_remote_file(const FTP_SETTINGS &account, int32_t mode, 
     if (handling != 1 && handling != 2)
         return true;
     FTP_CLIENT client;
-    if (open_in_folder(client, account.host.c_str(), account.password.c_str(), account.remote_path.c_str(),
-                       account.user_name.c_str(), uint16_t(account.port), mode, account.use_secure_connection,
-                       false) != 0)
+    if (ftp_open_in_folder(client, account.host.c_str(), account.password.c_str(), account.remote_path.c_str(),
+                           account.user_name.c_str(), uint16_t(account.port), mode, account.use_secure_connection,
+                           false) != 0)
         return false;
-    const bool is_done = handling == 1 ? client.remove_remote_file(file_name)
-                                       : client.rename_remote_file(
-                                             file_name, imported_team_file_name(file_name).c_str());
+    const bool is_done = ftp_handle_imported_remote_file_on(&client, file_name);
     client.close();
     return is_done;
+}
+
+bool ftp_handle_imported_remote_file_on(FTP_CLIENT *client, const char *file_name)
+{
+    const int32_t handling = app_state.config.get_int(HANDLE_TEAM_FILES_SETTING);
+    if (handling == 1)
+        return client->remove_remote_file(file_name);
+    if (handling == 2)
+        return client->rename_remote_file(file_name, imported_team_file_name(file_name).c_str());
+    return true;
 }
 
 void team_file_import_outcome(int32_t code, VOND_STRING *title, VOND_STRING *text)

@@ -10,6 +10,7 @@
 
 class DATABASE;
 class FOLDER;
+class FTP_CLIENT;
 class TEAM;
 struct FTP_SETTINGS;
 
@@ -43,6 +44,13 @@ int16_t ftp_download_file(const char *host, const char *password, const FOLDER &
 // "handle_team_files_after_import" on the server's copy: 1 deletes it, 2
 // renames it with the ".imported_" stamp; false when that failed.
 bool ftp_handle_imported_remote_file(const FTP_SETTINGS &account, int32_t mode, const char *file_name);
+// The same over a connection already open in the file's folder.
+bool ftp_handle_imported_remote_file_on(FTP_CLIENT *client, const char *file_name);
+// The client connected and in the remote folder (made when it is missing
+// and is_upload is set): 0, or the code of what failed (missing login,
+// connect error, wrong path) in the upload's or the download's kind.
+int16_t ftp_open_in_folder(FTP_CLIENT &client, const char *host, const char *password, const char *remote_folder,
+                           const char *user_name, uint16_t port, int32_t mode, int32_t security, bool is_upload);
 
 // Fetches "team_<id>.kvrn" from the team-file account into import_export,
 // imports it and shows the outcome.

@@ -75,11 +75,20 @@ size_t append_to_string(char *data, size_t size, size_t count, void *user)
     return size * count;
 }
 
-size_t append_to_bytes(char *data, size_t size, size_t count, void *user)
+struct BOUNDED_BYTES {
+    std::vector<uint8_t> *bytes = nullptr;
+    size_t limit = 0;   // 0: none
+};
+
+// Taking none of a piece ends the transfer with a write error.
+size_t append_to_bounded_bytes(char *data, size_t size, size_t count, void *user)
 {
-    auto *bytes = static_cast<std::vector<uint8_t> *>(user);
-    bytes->insert(bytes->end(), reinterpret_cast<uint8_t *>(data), reinterpret_cast<uint8_t *>(data) + size * count);
-    return size * count;
+    auto *sink = static_cast<BOUNDED_BYTES *>(user);
+    const size_t length = size * count;
+    if (sink->limit > 0 && sink->bytes->size() + length > sink->limit)
+        return 0;
+    sink->bytes->insert(sink->bytes->end(), reinterpret_cast<uint8_t *>(data), reinterpret_cast<uint8_t *>(data) + length);
+    return length;
 }
 
 size_t write_to_file(char *data, size_t size, size_t count, void *user)
@@ -272,8 +281,9 @@ bool HTTP_PROGRESS::load_file(const char *local_name, const char *url, const FOL
         }
         return true;
     }
-    transfer.sink = append_to_bytes;
-    transfer.sink_user = &download_buffer;
+    BOUNDED_BYTES sink{&download_buffer, max_download_bytes};
+    transfer.sink = append_to_bounded_bytes;
+    transfer.sink_user = &sink;
     for (int attempt = 0; attempt < HTTP_ATTEMPTS; ++attempt) {
         download_buffer.clear();
         if (perform(transfer)) {

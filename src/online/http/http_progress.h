@@ -71,6 +71,9 @@ public:
     std::vector<uint8_t> download_buffer;
     std::string body;
     uint32_t timeout_ms = HTTP_DEFAULT_TIMEOUT_MS;
+    // A download into memory that would grow past this fails (0: no limit),
+    // so a reply from outside cannot take all the memory.
+    size_t max_download_bytes = 0;
     int32_t content_length = 0;
 
 private:

@@ -70,17 +70,6 @@ bool unpack_news_folders(ONLINE_LEAGUE_FILE_ENGINE *engine, TAR_FILE *archive, c
     return true;
 }
 
-bool add_staged_entry(const FOLDER &folder, const std::string &stored_name, const char *file_name,
-                      SAVE_MANIFEST *manifest)
-{
-    SAVE_MANIFEST_ENTRY entry;
-    entry.name = stored_name;
-    if (!read_file_size_and_crc32(folder, file_name, &entry.size, &entry.crc))
-        return false;
-    manifest->files.push_back(entry);
-    return true;
-}
-
 // The version's data files and the archive's message texts enter the
 // league folder as one committed save: staged beside the last save,
 // committed by their list, then moved into place. Until the commit the
@@ -89,15 +78,12 @@ bool add_staged_entry(const FOLDER &folder, const std::string &stored_name, cons
 bool commit_version_files(ONLINE_LEAGUE_FILE_ENGINE *engine, TAR_FILE *archive, const FOLDER &version,
                           const FOLDER &league)
 {
-    drop_unreadable_commit(league);
     FOLDER staging;
-    if ((has_committed_save(league) && !finish_committed_save(league)) || !vouch_for_dat_files(league)
-        || !open_staging_folder(league, &staging)) {
+    SAVE_MANIFEST previous;
+    if (!open_league_staging(league, &staging, &previous)) {
         engine->add_message(LEAGUE_FILE_ERROR, "Could not prepare the league folder for the new league files");
         return false;
     }
-    SAVE_MANIFEST previous;
-    read_league_manifest(league, &previous);
     SAVE_MANIFEST manifest;
     bool staged = true;
     int32_t copied = 0;
@@ -116,28 +102,16 @@ bool commit_version_files(ONLINE_LEAGUE_FILE_ENGINE *engine, TAR_FILE *archive, 
     }
     if (staged)
         staged = unpack_news_folders(engine, archive, staging, true, true);
-    FOLDER staged_messages(staging);
-    std::vector<FOLDER_ITEM> message_files;
-    if (staged && staged_messages.enter_subfolder(MESSAGE_TEXTS_FOLDER_NAME, false))
-        list_folder_entries(staged_messages, &message_files, false);
-    for (const FOLDER_ITEM &item : message_files)
-        staged = staged
-            && add_staged_entry(staged_messages, std::string(MESSAGE_TEXTS_FOLDER_NAME) + "/" + item.name,
-                                item.name.c_str(), &manifest);
-    if (staged) {
-        for (const SAVE_MANIFEST_ENTRY &kept : previous.files)
-            if (kept.name.find('/') == std::string::npos && !manifest.find(kept.name))
-                manifest.files.push_back(kept);
-        list_unwritten_sub_folder_files(league, previous, MESSAGE_TEXTS_FOLDER_NAME, &manifest);
-    }
-    if (!staged || !commit_staged_files(staging, manifest)) {
+    if (!staged) {
         drop_staged_save(league);
-        if (staged)
-            engine->add_message(LEAGUE_FILE_ERROR, "Could not commit the new league files");
         return false;
     }
-    // Committed: moves cut short here are finished when the league opens.
-    if (!finish_committed_save(league))
+    bool is_moved = false;
+    if (!commit_league_staging(league, staging, previous, &manifest, &is_moved)) {
+        engine->add_message(LEAGUE_FILE_ERROR, "Could not commit the new league files");
+        return false;
+    }
+    if (!is_moved)
         engine->add_message(LEAGUE_FILE_INFO, "The new league files are committed; they are moved into place at the next open");
     engine->add_message(LEAGUE_FILE_COUNT, "Successfully copied league files to version folder", copied);
     return true;
@@ -245,6 +219,55 @@ bool import_one_version(ONLINE_LEAGUE_FILE_ENGINE *engine, const ONLINE_WORLD_FI
 }
 
 }   // namespace
+
+bool add_staged_entry(const FOLDER &folder, const std::string &stored_name, const char *file_name,
+                      SAVE_MANIFEST *manifest)
+{
+    SAVE_MANIFEST_ENTRY entry;
+    entry.name = stored_name;
+    if (!read_file_size_and_crc32(folder, file_name, &entry.size, &entry.crc))
+        return false;
+    manifest->files.push_back(entry);
+    return true;
+}
+
+bool open_league_staging(const FOLDER &league, FOLDER *staging, SAVE_MANIFEST *previous)
+{
+    drop_unreadable_commit(league);
+    if ((has_committed_save(league) && !finish_committed_save(league)) || !vouch_for_dat_files(league)
+        || !open_staging_folder(league, staging))
+        return false;
+    read_league_manifest(league, previous);
+    return true;
+}
+
+bool commit_league_staging(const FOLDER &league, const FOLDER &staging, const SAVE_MANIFEST &previous,
+                           SAVE_MANIFEST *manifest, bool *is_moved)
+{
+    *is_moved = false;
+    FOLDER staged_messages(staging);
+    std::vector<FOLDER_ITEM> message_files;
+    if (staged_messages.enter_subfolder(MESSAGE_TEXTS_FOLDER_NAME, false))
+        list_folder_entries(staged_messages, &message_files, false);
+    bool staged = true;
+    for (const FOLDER_ITEM &item : message_files)
+        staged = staged
+            && add_staged_entry(staged_messages, std::string(MESSAGE_TEXTS_FOLDER_NAME) + "/" + item.name,
+                                item.name.c_str(), manifest);
+    if (staged) {
+        for (const SAVE_MANIFEST_ENTRY &kept : previous.files)
+            if (kept.name.find('/') == std::string::npos && !manifest->find(kept.name))
+                manifest->files.push_back(kept);
+        list_unwritten_sub_folder_files(league, previous, MESSAGE_TEXTS_FOLDER_NAME, manifest);
+    }
+    if (!staged || !commit_staged_files(staging, *manifest)) {
+        drop_staged_save(league);
+        return false;
+    }
+    // Committed: moves cut short here are finished when the league opens.
+    *is_moved = finish_committed_save(league);
+    return true;
+}
 
 bool unpack_league_files(ONLINE_LEAGUE_FILE_ENGINE *engine, TAR_FILE *archive, const FOLDER &target,
                          const char *mode)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/folder.h"
 #include "platform/owned_ptr_array.h"
@@ -13,6 +14,7 @@
 
 class CONFIG_FILE;
 class TAR_FILE;
+struct SAVE_MANIFEST;
 class WM_GRID;
 struct ONLINE_WORLD_INFO;
 
@@ -123,6 +125,22 @@ bool build_online_league_archive(ONLINE_LEAGUE_FILE_ENGINE *engine, const FOLDER
 bool add_folder_files_to_archive(const FOLDER &source, const char *ending, TAR_FILE *archive,
                                  const char *archive_folder, bool time_filter, uint32_t time, int32_t *count);
 bool file_changed_since(const char *file_name, const FOLDER &folder, bool time_filter, uint32_t time);
+
+// ---- Files entering the league folder as one committed save
+// (league_archive_import.cpp). The staging folder of a new save, once a
+// save cut short is settled and the league's files are vouched for;
+// previous gets the league folder's list.
+bool open_league_staging(const FOLDER &league, FOLDER *staging, SAVE_MANIFEST *previous);
+// The file's size and CRC-32 listed under stored_name; false when it
+// cannot be read.
+bool add_staged_entry(const FOLDER &folder, const std::string &stored_name, const char *file_name,
+                      SAVE_MANIFEST *manifest);
+// Lists the staged message texts, keeps what the last save listed and the
+// staging lacks, commits and moves the files into place (is_moved false:
+// they are moved at the next open). False, with the staging dropped and
+// the league folder as it was, when the commit did not happen.
+bool commit_league_staging(const FOLDER &league, const FOLDER &staging, const SAVE_MANIFEST &previous,
+                           SAVE_MANIFEST *manifest, bool *is_moved);
 
 // ---- The general manager's import (league_archive_import.cpp).
 bool import_online_league_archive(ONLINE_LEAGUE_FILE_ENGINE *engine, const ONLINE_WORLD_INFO *world,

@@ -18,6 +18,7 @@
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/game/preferences_dialog.h"
 #include "dialogs/game/restore_dialog.h"
+#include "dialogs/online/addons_dialog.h"
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
 #include "pages/new_game/new_game_page.h"
@@ -178,12 +179,6 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
                                       H - 60, std::min((i + 1) * t + 56, W - 1), H - 28, LINKS[i].caption);
         link_icons[i] = add_button(background, LINKS[i].command, LINKS[i].icon_style, i * t + 60, H - 60,
                                    i * t + 92, H - 28, "");
-    }
-    // The add-ons dialog comes with the add-on services; until then both
-    // parts of its link are greyed.
-    for (WM_BUTTON *link : {link_captions[2], link_icons[2]}) {
-        link->set_enabled(false);
-        link->set_tooltip("The add-ons are not available in this version.");
     }
     WM_SCRIPT *version = add_text(background, "ENTRY_SCREEN_VERSION_TEXT", 0, H - 16, W - 1, H - 1,
                                   entry_page_version_text().c_str());
@@ -501,6 +496,13 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
         return PMC_NOTHING;
     case EC_CREDITS:
         return show_credits();
+    case EC_ADDONS: {
+        // Add-Ons Central without a league: the add-ons for every game.
+        auto *dialog = new ADDONS_DIALOG(nullptr);
+        open_dialog(dialog, false);
+        dialog->show(true);
+        return PMC_NOTHING;
+    }
     case EC_NEWS_OK:
         if (auto *dialog = dynamic_cast<NEWS_DIALOG *>(open_news); dialog && dialog->do_not_show_again())
             app_state.config.store("last_news_id", app_state.news.id);

@@ -79,6 +79,11 @@ struct UI_GAME_HOOKS {
     // the argument's view); the page-manager code, PMC_NOTHING for a page
     // with no opener.
     int (*open_interrupt_page)(int32_t page_id, int32_t argument) = nullptr;
+    // The general manager's load of the published online league, then the
+    // manager home page: the result text for the user; must_log_in_again
+    // says the active manager must log in again. Returns a page manager
+    // code. Null without the online area.
+    int (*load_online_league_files)(std::string *result_text, bool *must_log_in_again) = nullptr;
 };
 
 // Replaces the whole table; members left null do nothing.

@@ -24,6 +24,8 @@ bool bar_buttons_on = true;
 bool bar_date_on = true;
 bool UPPER_AREA_PAGE::select_manager_requested = false;
 bool UPPER_AREA_PAGE::world_data_upload_requested = false;
+bool UPPER_AREA_PAGE::must_log_in_again = false;
+bool UPPER_AREA_PAGE::load_league_files_requested = false;
 std::string UPPER_AREA_PAGE::shown_title, UPPER_AREA_PAGE::shown_sub_title;
 
 namespace {
@@ -148,6 +150,8 @@ int UPPER_AREA_PAGE::monitor()
     }
     if (ui_game_hooks().poll_online_gm_request)
         ui_game_hooks().poll_online_gm_request(this);
+    if (load_league_files_requested)
+        return load_online_league_files_now();
     // The content page changes under a bar built once: Back and Forward
     // follow the history's ends every frame.
     const struct {
@@ -188,12 +192,35 @@ void UPPER_AREA_PAGE::show_title(const char *title, const char *sub_title)
         bar->sub_title_text->set_text(shown_sub_title.c_str());
 }
 
+// The question's OK, on the frame after the answer, once its box has left
+// the stack: the load, then its result over the bar; the code installs the
+// pages the load asked for.
+int UPPER_AREA_PAGE::load_online_league_files_now()
+{
+    load_league_files_requested = false;
+    if (!ui_game_hooks().load_online_league_files)
+        return PMC_NOTHING;
+    std::string result;
+    const int code = ui_game_hooks().load_online_league_files(&result, &must_log_in_again);
+    VOND_STRING title("Load online league file");
+    VOND_STRING text(result.c_str());
+    show_help_ok_box(LOAD_LEAGUE_FILES_RESULT_HELP_ID, this, title, text);
+    return code;
+}
+
 int UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
 {
     switch (command) {
     case TOP_BAR_QUIT_YES:
         return PMC_END_PROGRAM;
     case TOP_BAR_QUIT_NO:
+    case TOP_BAR_LOAD_LEAGUE_FILES_NO:
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case TOP_BAR_LOAD_LEAGUE_FILES:
+        ask_load_online_league_files();
+        return PMC_NOTHING;
+    case TOP_BAR_LOAD_LEAGUE_FILES_YES:
+        load_league_files_requested = true;
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case TOP_BAR_BACK:
     case TOP_BAR_FORWARD:
@@ -207,6 +234,18 @@ int UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t
     if (top_bar_link().reply_to_dialog)
         return top_bar_link().reply_to_dialog(source, command, extra);
     return command == PAGE_BOX_CANCEL ? PMC_REMOVE_FROM_DIALOG_STACK : PMC_NOTHING;
+}
+
+bool ask_load_online_league_files()
+{
+    UPPER_AREA_PAGE *bar = shown_top_bar();
+    if (bar == nullptr)
+        return false;
+    VOND_STRING title("Load online league file");
+    VOND_STRING text("Do you really want to download the online league files? This will overwrite your current league files!");
+    show_ok_cancel_box(bar, TOP_BAR_LOAD_LEAGUE_FILES_YES, title, text, LOAD_LEAGUE_FILES_QUESTION_HELP_ID,
+                       TOP_BAR_LOAD_LEAGUE_FILES_NO);
+    return true;
 }
 
 bool ask_quit_program()

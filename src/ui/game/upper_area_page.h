@@ -18,7 +18,12 @@ constexpr const char *UPPER_AREA_STYLE = "upper_area";
 constexpr int TOP_BAR_SEARCH_LENGTH = 50;
 // The widgets' commands; the menu entries use their own command numbers.
 constexpr int32_t TOP_BAR_BACK = -1201, TOP_BAR_FORWARD = -1202, TOP_BAR_SEARCH = -1203,
-                  TOP_BAR_QUIT_YES = -1204, TOP_BAR_QUIT_NO = -1205;
+                  TOP_BAR_QUIT_YES = -1204, TOP_BAR_QUIT_NO = -1205, TOP_BAR_LOAD_LEAGUE_FILES_YES = -1206,
+                  TOP_BAR_LOAD_LEAGUE_FILES_NO = -1207;
+// The code other pages pass to the bar's handle to load the published
+// online league (after the question).
+constexpr int32_t TOP_BAR_LOAD_LEAGUE_FILES = 50;
+constexpr int32_t LOAD_LEAGUE_FILES_QUESTION_HELP_ID = 20000016, LOAD_LEAGUE_FILES_RESULT_HELP_ID = 20000017;
 
 // The bars' switches: while off, the bars build their controls greyed
 // (buttons) or their date muted (date). Process-wide; the simulation page
@@ -50,6 +55,11 @@ public:
     // Raised when the managers' dialog changed records: the bar sends the
     // league's world data to the league server on its next frame.
     static bool world_data_upload_requested;
+    // Set by the last load of the online league files: the active manager
+    // must log in again.
+    static bool must_log_in_again;
+    // The question was answered OK: the next frame loads the files.
+    static bool load_league_files_requested;
 
     WM_MENU *game_menu = nullptr, *league_menu = nullptr;
     WM_BUTTON *back_button = nullptr, *forward_button = nullptr;
@@ -63,6 +73,7 @@ protected:
 
 private:
     WM_MENU *build_menu(int left, const char *caption, int menu);
+    int load_online_league_files_now();
 };
 
 // Puts the content area between the bars (the screen's resize makes it
@@ -75,5 +86,8 @@ bool can_step_top_bar_history(PAGE_MANAGER *manager, int direction);
 // The "Quit Program" question over the shown top bar ("OK" ends the
 // program); false, asking nothing, while no top bar shows.
 bool ask_quit_program();
+// The "Load online league file" question over the shown top bar; "OK"
+// loads the files and shows the result. False while no top bar shows.
+bool ask_load_online_league_files();
 // The search field's text without blanks at either end.
 std::string trimmed_search_text(const char *text);

@@ -10,9 +10,11 @@
 
 #include "app/app_framework.h"
 #include "app/app_state.h"
+#include "dialogs/online/addons_dialog.h"
 #include "model/world/database.h"
 #include "pages/start/news_dialog.h"
 #include "ui/toolkit/check_box.h"
+#include "support/test_home.h"
 #include "support/widget_fixture.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
@@ -229,6 +231,22 @@ TEST_F(EntryPageTest, F1OpensTheStartScreenTopicOnlyWithoutADialog)
     EXPECT_EQ(page.handle(nullptr, 20000028, 0), PMC_NOTHING);
     EXPECT_EQ(page.handle(nullptr, EC_HELP_LINK, 77), PMC_NOTHING);
     EXPECT_EQ(entry_help_topic, 77);
+}
+
+TEST_F(EntryPageTest, AddOnsCentralOpensWithoutALeague)
+{
+    TEST_HOME home;   // the add-on lists live in the user's folders
+    app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
+    ENTRY_PAGE page(manager);
+    EXPECT_EQ(page.handle(nullptr, EC_ADDONS, 0), PMC_NOTHING);
+    ADDONS_DIALOG *addons = nullptr;
+    for (WM_SCREEN_OBJECT *object : wm_toolkit.dialog_stack)
+        if (auto *dialog = dynamic_cast<ADDONS_DIALOG *>(object))
+            addons = dialog;
+    ASSERT_NE(addons, nullptr);
+    EXPECT_TRUE(addons->visible);
+    remove_dialog_from_screen(nullptr, addons, true);
+    close_boxes();
 }
 
 TEST_F(EntryPageTest, TheLayoutFollowsTheAreaAndTheContinueTooltipNamesTheLeague)

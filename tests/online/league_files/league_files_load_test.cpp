@@ -1,0 +1,229 @@
+// league_files_load_test.cpp - a general manager's copy of the league takes
+// the commissioner's published archive: a good one replaces the league and
+// loads it; a damaged, hostile or killed one leaves the last save whole and
+// the league loaded again.
+#include "online/league_files/league_files_load.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "league_files_fixture.h"
+#include "support/tar_bytes.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/league_transaction.h"
+#include "model/world/world.h"
+#include "online/league_files/league_web_space.h"
+#include "platform/file_fault_seam.h"
+#include "platform/folder.h"
+#include "utilities/date_text.h"
+#include "utilities/tar_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LeagueFilesLoadTest : public LeagueFilesFixture {
+protected:
+    LeagueFilesLoadTest()
+    {
+        league.world->online_world_id = 0;
+        EXPECT_TRUE(league.save_database(false));
+        gm_path = fs::path(folder()).parent_path().string() + "/GM.lg";
+        fs::copy(folder(), gm_path, fs::copy_options::recursive);
+        gm = std::make_unique<DATABASE>("GM.lg");
+        app_state.database = gm.get();
+        EXPECT_TRUE(gm->load_database(true));
+        point_at_served_archive();
+        EXPECT_TRUE(gm->save_database(false));
+        before = saved_league::dat_files_without_time(gm_path);
+    }
+    ~LeagueFilesLoadTest() override { app_state.database = &league; }
+
+    // The download account lives in the league's account file, which this
+    // copy has none of: it is set again after each load.
+    void point_at_served_archive()
+    {
+        FTP_SETTINGS &account = gm->world->league_file_download;
+        account.use_ftp = 0;
+        account.url = files.address("/files").c_str();
+        account.league_file_name = "Fixture";
+    }
+
+    // The commissioner plays a day and serves his league's record files
+    // and a league news text as "Fixture.tar.gz".
+    void publish()
+    {
+        app_state.database = &league;
+        league.world->current_date.add_days(1);
+        league.get_team(1)->name.set("Changed Overnight");
+        ASSERT_TRUE(league.save_database(false));
+        write_file_text(league.league_news_folder->native_path("league_1_news.txt"), "overnight news");
+        std::string list = "m\tleague_1_news.txt\n";
+        for (const auto &[name, bytes] : saved_league::dat_files(folder()))
+            list += "z\t" + name + "\n";
+        write_file_text(league.import_export_folder->native_path(LEAGUE_FILES_LIST_NAME), list);
+        LEAGUE_FILES_UPLOAD_CHOICES choices;
+        choices.destination = league_files_test::served_root().c_str();
+        ASSERT_TRUE(create_league_files_archive(&choices));
+        published = saved_league::dat_files_without_time(folder());
+        app_state.database = gm.get();
+    }
+
+    // A served "Fixture.tar.gz" holding these bytes as its tar file.
+    void serve_tar_bytes(const std::string &bytes)
+    {
+        const std::string tar = league_files_test::served_root() + "/Fixture.tar";
+        write_file_text(tar, bytes);
+        FOLDER served;
+        ASSERT_TRUE(served.set_from_existing_path(league_files_test::served_root().c_str()));
+        ASSERT_TRUE(gzip_file("Fixture.tar", served, "Fixture.tar.gz"));
+        fs::remove(tar);
+    }
+
+    std::string load(bool *must_log_in_again = nullptr)
+    {
+        bool flag = false;
+        const VOND_STRING text = load_online_league_files(must_log_in_again ? must_log_in_again : &flag);
+        return text.c_str();
+    }
+
+    bool gm_is_loaded() const { return gm->initialized && gm->world; }
+
+    std::string gm_path;
+    std::unique_ptr<DATABASE> gm;
+    FOLDER_SNAPSHOT before;
+    FOLDER_SNAPSHOT published;
+};
+
+
+TEST_F(LeagueFilesLoadTest, AGoodArchiveReplacesTheLeagueAndLoadsItWithTheManagerKept)
+{
+    publish();
+    const int32_t manager_id = gm->active_human_manager->player_id;
+    bool must_log_in_again = true;
+    const std::string text = load(&must_log_in_again);
+    ASSERT_TRUE(gm_is_loaded()) << text;
+    EXPECT_EQ(text, "Success! The league files have been updated. The new game date is "
+                        + std::string(get_date_text(DATE_STYLE_MONTH_DAY_YEAR, league.world->current_date).c_str())
+                        + ".");
+    EXPECT_STREQ(gm->get_team(1)->name.c_str(), "Changed Overnight");
+    EXPECT_EQ(saved_league::names_differing(saved_league::dat_files_without_time(gm_path), published),
+              std::vector<std::string>{});
+    EXPECT_EQ(file_text(gm_path + "/news/txt/leagues/league_1_news.txt"), "overnight news");
+    ASSERT_NE(gm->active_human_manager, nullptr);
+    EXPECT_EQ(gm->active_human_manager->player_id, manager_id);
+    EXPECT_FALSE(must_log_in_again);
+    std::string problem;
+    FOLDER gm_folder;
+    ASSERT_TRUE(gm_folder.set_from_existing_path(gm_path.c_str()));
+    EXPECT_TRUE(check_league_files(gm_folder, &problem)) << problem;
+    EXPECT_FALSE(fs::exists(gm_path + "/import_export/league_files_unpacked"));
+    // The last state before the load waits in "auto-save".
+    EXPECT_EQ(saved_league::names_differing(saved_league::dat_files_without_time(gm_path + "/auto-save"), before),
+              std::vector<std::string>{});
+}
+
+TEST_F(LeagueFilesLoadTest, ABadOrHostileArchiveLeavesTheLeagueFilesAsTheyWereAndLoadsThemAgain)
+{
+    struct ARCHIVE_CASE {
+        const char *what;
+        std::string tar_bytes;
+    };
+    const std::string end(1024, '\0');
+    const ARCHIVE_CASE cases[] = {
+        {"no tar file", "this is plain text, not a tar archive at all"},
+        {"cut short", tar_entry_bytes("teams.dat", std::string(2000, 'x')).substr(0, 1200)},
+        {"climbs out", tar_entry_bytes("teams.dat", "hostile") + tar_entry_bytes("../../escaped.dat", "out") + end},
+    };
+    for (const ARCHIVE_CASE &one : cases) {
+        SCOPED_TRACE(one.what);
+        serve_tar_bytes(one.tar_bytes);
+        point_at_served_archive();
+        EXPECT_EQ(load(), "Error: could not unpack files from archive.");
+        EXPECT_TRUE(gm_is_loaded());
+        EXPECT_EQ(saved_league::names_differing(saved_league::dat_files_without_time(gm_path), before),
+                  std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(fs::path(gm_path).parent_path() / "escaped.dat"));
+        EXPECT_FALSE(fs::exists(gm_path + "/escaped.dat"));
+        EXPECT_FALSE(fs::exists(gm_path + "/import_export/league_files_unpacked"));
+        EXPECT_FALSE(fs::exists(gm_path + "/" + SAVE_STAGING_FOLDER_NAME));
+    }
+}
+
+TEST_F(LeagueFilesLoadTest, AFailedDownloadLeavesTheLeagueOpenAndUnsaved)
+{
+    const uint64_t saves_before = fs::last_write_time(gm_path + "/world.dat").time_since_epoch().count();
+    EXPECT_EQ(load().rfind("Error: could not load file ", 0), 0u);
+    EXPECT_TRUE(gm_is_loaded());
+    EXPECT_EQ(uint64_t(fs::last_write_time(gm_path + "/world.dat").time_since_epoch().count()), saves_before);
+}
+
+TEST_F(LeagueFilesLoadTest, AKillAnywhereInTheUnpackLeavesALeagueThatLoadsWhole)
+{
+    publish();
+    ASSERT_TRUE(gm->save_database(true));
+    FOLDER gm_folder;
+    FOLDER import_export;
+    ASSERT_TRUE(gm_folder.set_from_existing_path(gm_path.c_str()));
+    ASSERT_TRUE(import_export.set_from_existing_path((gm_path + "/import_export").c_str()));
+    fs::copy_file(league_files_test::served_root() + "/Fixture.tar.gz", gm_path + "/import_export/Fixture.tar.gz");
+    ASSERT_TRUE(gunzip_file("Fixture.tar", "Fixture.tar.gz", import_export, 0));
+    const FOLDER_SNAPSHOT start = saved_league::save_state(gm_path);
+    const auto put = [&] { put_league_archive_into_league(import_export, "Fixture.tar", gm_folder); };
+    count_file_calls();
+    put();
+    const int64_t calls = file_calls_counted();
+    disarm_file_fault_seam();
+    ASSERT_GT(calls, 10);
+    for (int64_t call = 1; call <= calls; call += calls / 24 + 1) {
+        SCOPED_TRACE("killed at call " + std::to_string(call) + " of " + std::to_string(calls));
+        saved_league::lay_out_save_state(gm_path, start);
+        fs::remove_all(gm_path + "/import_export/league_files_unpacked");
+        ASSERT_TRUE(run_killed_at_file_call(call, put));
+        DATABASE opened("GM.lg");
+        app_state.database = &opened;
+        ASSERT_TRUE(opened.load_database(true));
+        const FOLDER_SNAPSHOT now = saved_league::dat_files_without_time(gm_path);
+        const bool is_new = saved_league::names_differing(now, published).empty();
+        EXPECT_TRUE(is_new || saved_league::names_differing(now, before).empty()) << "a mix of old and new";
+        opened.clear_database();
+        app_state.database = &league;
+    }
+}
+
+TEST_F(LeagueFilesLoadTest, AnOfficialLeagueWithoutLoginIsRefusedAndStaysLoaded)
+{
+    gm->world->online_world_registered = 1;
+    gm->world->online_world_id = 7;
+    online_league_interface()->session_id = 0;
+    EXPECT_EQ(load(), "Error: you need to log in first.");
+    EXPECT_TRUE(gm_is_loaded());
+}
+
+TEST_F(LeagueFilesLoadTest, AManagerTheNewLeagueLacksLeavesNoneActiveAndAsksForTheLogin)
+{
+    auto stranger = std::make_unique<HUMAN_MANAGER>();
+    stranger->player_id = gm->human_managers.count() + 1;
+    stranger->set_first_name(gm.get(), "Late");
+    stranger->set_last_name(gm.get(), "Comer");
+    HUMAN_MANAGER *added = stranger.get();
+    gm->add_human_manager(std::move(stranger));
+    gm->active_human_manager = added;
+    publish();
+    bool must_log_in_again = false;
+    const std::string text = load(&must_log_in_again);
+    ASSERT_TRUE(gm_is_loaded()) << text;
+    EXPECT_EQ(text.rfind("Success!", 0), 0u) << text;
+    EXPECT_EQ(gm->active_human_manager, nullptr);
+    EXPECT_TRUE(must_log_in_again);
+}
+
+}   // namespace
