@@ -20,6 +20,7 @@
 #include "model/world/database.h"
 #include "panels/browser_panel/outside_links.h"
 #include "browser/browser.h"
+#include "browser/browser_page_script.h"
 #include "browser/widgets/html_image.h"
 #include "browser/widgets/html_link.h"
 #include "browser/widgets/html_list_box.h"
@@ -245,7 +246,17 @@ public:
             addresses.push_back(history.entry(index).address);
         return addresses;
     }
-    void fail_on(const FOLDER &folder, const char *name) override { unlink(folder.native_path(name).c_str()); }
+    // The page is missing, and an earlier miss's not-found page (naming
+    // another file) still lies where the browser writes that page: without
+    // the report templates nothing may be shown.
+    void fail_on(const FOLDER &folder, const char *name) override
+    {
+        unlink(folder.native_path(name).c_str());
+        FOLDER temp;
+        ASSERT_TRUE(temp.set_path(("$SAVEDGAMES/" + std::string(app_state.database->folder_name.c_str())
+                                   + "/news/html/temp").c_str(), true));
+        std::ofstream(temp.native_path("file_not_found.html")) << "<html><body>other.html is missing</body></html>";
+    }
     void mend(const FOLDER &folder, const char *name) override { write_tall_page(folder, name); }
     bool failure_retries() const override { return false; }
     // The element the page's layout makes for the data.
@@ -449,7 +460,8 @@ TEST_P(BrowserPanelViewTest, KeysScrollTheViewWithinItsRangeAndF1WaitsForDialogs
         EXPECT_EQ(page.scroll_value(), step.expected) << step.key;
     }
 
-    static int help_mode = 0;
+    static int help_mode;
+    help_mode = 0;
     UI_GAME_HOOKS hooks;
     hooks.open_help_page = [](WM_SCREEN_OBJECT *, int32_t mode, int32_t, int32_t, int32_t,
                               const char *, uint8_t) { help_mode = mode; };
@@ -471,6 +483,7 @@ int opened_player = -1;
 TEST_P(BrowserPanelViewTest, ClicksOpenRecordPagesReportLinksAndListBoxTemplates)
 {
     make_panel(0, 1, "team_1.html");
+    opened_player = -1;
     global_command_link.open_player_page = [](WM_SCREEN_OBJECT *, intptr_t id) {
         opened_player = static_cast<int>(id);
         return 10;
@@ -483,6 +496,7 @@ TEST_P(BrowserPanelViewTest, ClicksOpenRecordPagesReportLinksAndListBoxTemplates
     EXPECT_EQ(opened_player, 5);
 
     static std::vector<int32_t> written;
+    written.clear();
     report_page_writers.by_key[52] = [](const REPORT_PAGE_REQUEST &request) {
         written.push_back(request.team_id);
         return "team_" + std::to_string(request.team_id) + ".html";
@@ -500,6 +514,46 @@ TEST_P(BrowserPanelViewTest, ClicksOpenRecordPagesReportLinksAndListBoxTemplates
     EXPECT_TRUE(browser_navigation().browser_reload_requested);
     EXPECT_EQ(browser_navigation().browser_target_address, "team_7.html");
     EXPECT_TRUE(headless->opened_addresses().empty());
+}
+
+// The links a laid-out page makes reach the panel through their own
+// callback: a player's page, a team's page, a report link.
+int opened_team = -1;
+
+TEST_F(BrowserPanelTest, TheRealPagesOwnLinksReachThePanel)
+{
+    install_browser_panel_links();
+    std::ofstream(database.html_teams_folder->native_path("team_1.html"))
+        << "<html><body><a href=\"../players/player_5.html\">Five</a> <a href=\"team_4.html\">Four</a> "
+           "<a href=\"team_1_roster_page.html\">Roster</a></body></html>";
+    BROWSER_PANEL *panel = make_panel(0, 1, "team_1.html");
+    auto *browser = dynamic_cast<BROWSER *>(panel->get_browser());
+    ASSERT_NE(browser, nullptr);
+    ASSERT_NE(browser->get_page_script(), nullptr);
+    global_command_link.open_player_page = [](WM_SCREEN_OBJECT *, intptr_t id) {
+        opened_player = static_cast<int>(id);
+        return 10;
+    };
+    global_command_link.open_team_page = [](WM_SCREEN_OBJECT *, intptr_t id) {
+        opened_team = static_cast<int>(id);
+        return 11;
+    };
+    for (REPORT_PAGE_WRITER &writer : report_page_writers.by_key)
+        writer = [](const REPORT_PAGE_REQUEST &) { return std::string("team_1_stats.html"); };
+    std::vector<HTML_LINK *> links;
+    for (LLIST_NODE *node = browser->get_page_script()->child_list().first; node; node = node->next)
+        if (auto *link = dynamic_cast<HTML_LINK *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+            links.push_back(link);
+    ASSERT_EQ(links.size(), 3u);
+    const auto press_link = [](HTML_LINK *link) { return link->owner_callback(link, link->user_data, link->extra); };
+    EXPECT_EQ(press_link(links[0]), 10);
+    EXPECT_EQ(opened_player, 5);
+    EXPECT_EQ(press_link(links[1]), 11);
+    EXPECT_EQ(opened_team, 4);
+    EXPECT_FALSE(browser_navigation().browser_reload_requested);
+    press_link(links[2]);
+    EXPECT_TRUE(browser_navigation().browser_reload_requested);
+    EXPECT_EQ(browser_navigation().browser_target_address, "team_1_stats.html");
 }
 
 TEST_P(BrowserPanelViewTest, OnlyWebAddressesAndReportDocumentsLeaveTheGame)
