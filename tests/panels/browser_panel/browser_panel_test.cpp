@@ -324,17 +324,26 @@ TEST_P(BrowserPanelViewTest, ReportLinksMakeEntriesAndBackAndForwardWalkThemWith
     EXPECT_EQ(history->size(), 2u);
     EXPECT_EQ(history->current_index(), 0);
 
-    // Back at the first entry stays there but shows the page again.
+    // Back at the first entry stays there but shows the page again, where
+    // the reader has it now.
     const int made = views_made;
+    grid(panel)->set_parameter(77);
     press(panel, BROWSER_GAME_SCREEN_BACK);
     panel->monitor();
     EXPECT_EQ(views_made, made + 1);
     EXPECT_EQ(history->current_index(), 0);
+    EXPECT_EQ(under_test->restored_scroll(panel->get_browser()), 77);
 
     press(panel, BROWSER_GAME_SCREEN_FORWARD);
     panel->monitor();
     EXPECT_EQ(panel->url, "team_1_roster_page.html");
     EXPECT_EQ(history->size(), 2u);
+    // So does Forward at the last.
+    grid(panel)->set_parameter(55);
+    press(panel, BROWSER_GAME_SCREEN_FORWARD);
+    panel->monitor();
+    EXPECT_EQ(history->current_index(), 1);
+    EXPECT_EQ(under_test->restored_scroll(panel->get_browser()), 55);
 
     // After Back, a report link drops the entry ahead.
     press(panel, BROWSER_GAME_SCREEN_BACK);
