@@ -167,9 +167,9 @@ class VIEW_UNDER_TEST {
 public:
     virtual ~VIEW_UNDER_TEST() = default;
     virtual void install() = 0;
-    // The page's scrolling grid; null while the view shows no page.
+    // The page's scrolling grid; null without a view or a page shown.
     virtual WM_GRID *grid(WM_SCREEN_OBJECT *view) const = 0;
-    // The scroll the view was made with.
+    // The scroll the view was made with (read before anything scrolls it).
     virtual int32_t restored_scroll(WM_SCREEN_OBJECT *view) const = 0;
     virtual std::vector<std::string> main_history() const = 0;
     // The next views fail on the page (scripted: none is made; real: the
@@ -187,7 +187,7 @@ public:
     void install() override { install_browser_view_link(scripted_view_link()); }
     WM_GRID *grid(WM_SCREEN_OBJECT *view) const override
     {
-        return &static_cast<SCRIPTED_VIEW *>(view)->grid;
+        return view ? &static_cast<SCRIPTED_VIEW *>(view)->grid : nullptr;
     }
     int32_t restored_scroll(WM_SCREEN_OBJECT *view) const override
     {
@@ -231,7 +231,8 @@ public:
     }
     WM_GRID *grid(WM_SCREEN_OBJECT *view) const override
     {
-        return dynamic_cast<BROWSER &>(*view).page_grid();
+        const auto *browser = dynamic_cast<const BROWSER *>(view);
+        return browser ? browser->page_grid() : nullptr;
     }
     int32_t restored_scroll(WM_SCREEN_OBJECT *view) const override
     {
@@ -424,13 +425,13 @@ TEST_P(BrowserPanelViewTest, APanelOfNoKindRecordsInTheMainHistoryAndAFailedView
     request_browser_page(teams, "team_2.html");
     under_test->fail_on(teams, "team_2.html");
     EXPECT_EQ(panel->monitor(), PMC_NOTHING);
+    EXPECT_EQ(grid(panel), nullptr);
     if (under_test->failure_retries()) {
         EXPECT_TRUE(browser_navigation().browser_reload_requested);
     } else {
         // An empty view, and the panel waits for the reader's next link
         // rather than opening the missing page on every frame.
         EXPECT_FALSE(browser_navigation().browser_reload_requested);
-        EXPECT_EQ(grid(panel), nullptr);
         const int made = views_made;
         panel->monitor();
         EXPECT_EQ(views_made, made);
