@@ -94,21 +94,29 @@ void add_to_history(NAVIGATION_HISTORY *history, WM_SCREEN_OBJECT *browser)
         history->add_browser_history_entry(folder, address, browser_navigation().last_browser_id);
 }
 
+// The laid-out page's grid of a view; null without one.
+WM_GRID *grid_of_view(WM_SCREEN_OBJECT *browser)
+{
+    const auto grid_of = browser_view_link().page_grid;
+    return browser && grid_of ? grid_of(browser) : nullptr;
+}
+
 // Back or Forward on a kind's history, then its current page again.
-void step_history(BROWSER_PANEL_KIND kind, bool forward)
+void step_history(BROWSER_PANEL_KIND kind, bool forward, const BROWSER_PANEL *panel)
 {
     BROWSER_NAVIGATION &navigation = browser_navigation();
     NAVIGATION_HISTORY *history = navigation.history_of(kind);
     if (!history || !history->get_history_entry())
         return;
-    if (forward)
-        history->history_go_forward();
-    else
-        history->history_go_back();
+    const bool moved = forward ? history->history_go_forward() : history->history_go_back();
     const BROWSER_HISTORY_ENTRY *entry = history->get_history_entry();
     navigation.browser_target_folder.assign(entry->folder);
     navigation.browser_target_address = entry->address;
     navigation.browser_pending_scroll_position = entry->scroll_position;
+    // At either end the page shown comes again where the reader has it:
+    // its entry learns that place only when the view goes.
+    if (const WM_GRID *shown = moved ? nullptr : grid_of_view(panel->get_browser()))
+        navigation.browser_pending_scroll_position = shown->scroll_value();
     // The view made again takes its entry's id, so its scroll goes back
     // into that entry when it goes away.
     navigation.browser_pending_id = entry->browser_id;
@@ -341,8 +349,7 @@ int BROWSER_PANEL::take_key()
         return -1;
     const int32_t key = last_key;
     last_key = -1;
-    const auto grid_of = browser_view_link().page_grid;
-    WM_GRID *grid = browser && grid_of ? grid_of(browser) : nullptr;
+    WM_GRID *grid = grid_of_view(browser);
     if (!grid)
         return PMC_NOTHING;
     // The value counts from the bottom: the range shows the top, 0 the end.
@@ -366,13 +373,13 @@ int BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT *source, intptr_t user_data,
     case BROWSER_HELP_DIALOG_FORWARD:
     case BROWSER_RECAP_EDITOR_FORWARD:
         if (user_data)
-            step_history(kind_of_code(extra), true);
+            step_history(kind_of_code(extra), true, reinterpret_cast<const BROWSER_PANEL *>(user_data));
         return PMC_NOTHING;
     case BROWSER_GAME_SCREEN_BACK:
     case BROWSER_HELP_DIALOG_BACK:
     case BROWSER_RECAP_EDITOR_BACK:
         if (user_data)
-            step_history(kind_of_code(extra), false);
+            step_history(kind_of_code(extra), false, reinterpret_cast<const BROWSER_PANEL *>(user_data));
         return PMC_NOTHING;
     default: break;
     }

@@ -1,7 +1,9 @@
-// browser_panel_test.cpp - the browser panel over a scripted HTML view: its
-// history through report links, Back and Forward, the keys, the clicks of
-// its page and what leaves the game (web addresses, local files, the
-// "Open in external Browser..." command).
+// browser_panel_test.cpp - the browser panel over its HTML view: its history
+// through report links, Back and Forward, the keys, the clicks of its page
+// and what leaves the game (web addresses, local files, the "Open in
+// external Browser..." command). The cases that concern the view run with a
+// scripted view and with the in-game browser on pages in the league's
+// folders.
 #include "panels/browser_panel/browser_panel.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,10 @@
 #include "model/world/database.h"
 #include "panels/browser_panel/outside_links.h"
 #include "browser/browser.h"
+#include "browser/browser_page_script.h"
+#include "browser/widgets/html_image.h"
+#include "browser/widgets/html_link.h"
+#include "browser/widgets/html_list_box.h"
 #include "panels/links/browser_view.h"
 #include "platform/input.h"
 #include "reports/engine/report_page_writers.h"
@@ -138,16 +144,6 @@ protected:
                                                          address));
         return panels.back().get();
     }
-    SCRIPTED_VIEW *view(BROWSER_PANEL *panel)
-    {
-        return static_cast<SCRIPTED_VIEW *>(panel->get_browser());
-    }
-    // A click on an element of the view holding the data.
-    int click(intptr_t code, const BROWSER_CLICK &data)
-    {
-        WM_SCREEN_OBJECT element(true, nullptr, reinterpret_cast<intptr_t>(&data));
-        return BROWSER_PANEL::handle_callback(&element, 0, code);
-    }
     int press(BROWSER_PANEL *panel, intptr_t code)
     {
         WM_SCREEN_OBJECT button;
@@ -166,14 +162,155 @@ protected:
     std::vector<std::unique_ptr<BROWSER_PANEL>> panels;
 };
 
-TEST_F(BrowserPanelTest, ReportLinksMakeEntriesAndBackAndForwardWalkThemWithoutNew)
+// What a case asks of the view under the panel, whichever it is.
+class VIEW_UNDER_TEST {
+public:
+    virtual ~VIEW_UNDER_TEST() = default;
+    virtual void install() = 0;
+    // The page's scrolling grid; null without a view or a page shown.
+    virtual WM_GRID *grid(WM_SCREEN_OBJECT *view) const = 0;
+    // The scroll the view was made with (read before anything scrolls it).
+    virtual int32_t restored_scroll(WM_SCREEN_OBJECT *view) const = 0;
+    virtual std::vector<std::string> main_history() const = 0;
+    // The next views fail on the page (scripted: none is made; real: the
+    // page is missing), or no longer.
+    virtual void fail_on(const FOLDER &folder, const char *name) = 0;
+    virtual void mend(const FOLDER &folder, const char *name) = 0;
+    // Whether a failed view keeps the reload for the next frame.
+    virtual bool failure_retries() const = 0;
+    // A click on an element of the view holding the data.
+    virtual int click(intptr_t code, const BROWSER_CLICK &data) = 0;
+};
+
+class SCRIPTED : public VIEW_UNDER_TEST {
+public:
+    void install() override { install_browser_view_link(scripted_view_link()); }
+    WM_GRID *grid(WM_SCREEN_OBJECT *view) const override
+    {
+        return view ? &static_cast<SCRIPTED_VIEW *>(view)->grid : nullptr;
+    }
+    int32_t restored_scroll(WM_SCREEN_OBJECT *view) const override
+    {
+        return static_cast<SCRIPTED_VIEW *>(view)->restored_scroll;
+    }
+    std::vector<std::string> main_history() const override { return ::main_history; }
+    void fail_on(const FOLDER &, const char *) override { fail_views = true; }
+    void mend(const FOLDER &, const char *) override { fail_views = false; }
+    bool failure_retries() const override { return true; }
+    int click(intptr_t code, const BROWSER_CLICK &data) override
+    {
+        WM_SCREEN_OBJECT element(true, nullptr, reinterpret_cast<intptr_t>(&data));
+        return BROWSER_PANEL::handle_callback(&element, 0, code);
+    }
+};
+
+// A page of 60 rows of 20 pixels: taller than any panel here.
+void write_tall_page(const FOLDER &folder, const char *name)
+{
+    std::string rows = "<html><body><table>";
+    for (int row = 0; row < 60; ++row)
+        rows += "<tr><td height=\"20\">" + std::string(name) + " row " + std::to_string(row) + "</td></tr>";
+    rows += "</table></body></html>";
+    std::ofstream(folder.native_path(name)) << rows;
+}
+
+WM_SCREEN_OBJECT *(*real_create_browser)(int, int, int, int) = nullptr;
+
+class REAL : public VIEW_UNDER_TEST {
+public:
+    void install() override
+    {
+        install_browser_panel_links();
+        BROWSER_VIEW_LINK counted = browser_view_link();
+        real_create_browser = counted.create_browser;
+        counted.create_browser = [](int x, int y, int w, int h) {
+            ++views_made;
+            return real_create_browser(x, y, w, h);
+        };
+        install_browser_view_link(counted);
+    }
+    WM_GRID *grid(WM_SCREEN_OBJECT *view) const override
+    {
+        const auto *browser = dynamic_cast<const BROWSER *>(view);
+        return browser ? browser->page_grid() : nullptr;
+    }
+    int32_t restored_scroll(WM_SCREEN_OBJECT *view) const override
+    {
+        const WM_GRID *page = grid(view);
+        return page ? page->scroll_value() : -1;
+    }
+    std::vector<std::string> main_history() const override
+    {
+        std::vector<std::string> addresses;
+        const NAVIGATION_HISTORY &history = browser_navigation().main_history;
+        for (size_t index = 0; index < history.size(); ++index)
+            addresses.push_back(history.entry(index).address);
+        return addresses;
+    }
+    // The page is missing, and an earlier miss's not-found page (naming
+    // another file) still lies where the browser writes that page: without
+    // the report templates nothing may be shown.
+    void fail_on(const FOLDER &folder, const char *name) override
+    {
+        unlink(folder.native_path(name).c_str());
+        FOLDER temp;
+        ASSERT_TRUE(temp.set_path(("$SAVEDGAMES/" + std::string(app_state.database->folder_name.c_str())
+                                   + "/news/html/temp").c_str(), true));
+        std::ofstream(temp.native_path("file_not_found.html")) << "<html><body>other.html is missing</body></html>";
+    }
+    void mend(const FOLDER &folder, const char *name) override { write_tall_page(folder, name); }
+    bool failure_retries() const override { return false; }
+    // The element the page's layout makes for the data.
+    int click(intptr_t code, const BROWSER_CLICK &data) override
+    {
+        if (code == BROWSER_CLICKED_IMAGE) {
+            HTML_IMAGE image(0, 0, 1, 1);
+            image.address.set(data.address.c_str());
+            return BROWSER_PANEL::handle_callback(&image, 0, code);
+        }
+        if (code == BROWSER_CLICKED_LIST_BOX) {
+            HTML_LIST_BOX box(nullptr);
+            box.address.set(data.list_template.c_str());
+            box.append_item("chosen", data.chosen_value);
+            box.select_item_by_value(data.chosen_value, true);
+            return BROWSER_PANEL::handle_callback(&box, 0, code);
+        }
+        HTML_LINK link(&grid_style, "link");
+        link.data_command = data.data_command;
+        link.data = data.id;
+        link.address.set(data.address.c_str());
+        return BROWSER_PANEL::handle_callback(&link, 0, code);
+    }
+};
+
+class BrowserPanelViewTest : public BrowserPanelTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        BrowserPanelTest::SetUp();
+        if (GetParam())
+            under_test = std::make_unique<REAL>();
+        else
+            under_test = std::make_unique<SCRIPTED>();
+        under_test->install();
+        for (const char *name : {"team_1.html", "team_1_roster_page.html", "team_1_stats.html",
+                                 "team_2.html", "team_3.html", "help.html"})
+            write_tall_page(teams, name);
+    }
+    WM_GRID *grid(BROWSER_PANEL *panel) const { return under_test->grid(panel->get_browser()); }
+    int click(intptr_t code, const BROWSER_CLICK &data) { return under_test->click(code, data); }
+
+    std::unique_ptr<VIEW_UNDER_TEST> under_test;
+};
+
+TEST_P(BrowserPanelViewTest, ReportLinksMakeEntriesAndBackAndForwardWalkThemWithoutNew)
 {
     BROWSER_PANEL *panel = make_panel(0, 1, "team_1.html");
     const NAVIGATION_HISTORY *history = browser_navigation().history_of(BROWSER_PANEL_KIND::GAME_SCREEN);
     ASSERT_NE(history, nullptr);
     ASSERT_EQ(history->size(), 1u);
     EXPECT_EQ(panel->url, "team_1.html");
-    view(panel)->grid.set_parameter(123);   // the reader scrolled a little
+    grid(panel)->set_parameter(123);   // the reader scrolled a little
 
     request_browser_page(teams, "team_1_roster_page.html");   // a report link
     panel->monitor();
@@ -184,21 +321,30 @@ TEST_F(BrowserPanelTest, ReportLinksMakeEntriesAndBackAndForwardWalkThemWithoutN
     press(panel, BROWSER_GAME_SCREEN_BACK);
     panel->monitor();
     EXPECT_EQ(panel->url, "team_1.html");
-    EXPECT_EQ(view(panel)->restored_scroll, 123);   // where the reader left it
+    EXPECT_EQ(under_test->restored_scroll(panel->get_browser()), 123);   // where the reader left it
     EXPECT_EQ(history->size(), 2u);
     EXPECT_EQ(history->current_index(), 0);
 
-    // Back at the first entry stays there but shows the page again.
+    // Back at the first entry stays there but shows the page again, where
+    // the reader has it now.
     const int made = views_made;
+    grid(panel)->set_parameter(77);
     press(panel, BROWSER_GAME_SCREEN_BACK);
     panel->monitor();
     EXPECT_EQ(views_made, made + 1);
     EXPECT_EQ(history->current_index(), 0);
+    EXPECT_EQ(under_test->restored_scroll(panel->get_browser()), 77);
 
     press(panel, BROWSER_GAME_SCREEN_FORWARD);
     panel->monitor();
     EXPECT_EQ(panel->url, "team_1_roster_page.html");
     EXPECT_EQ(history->size(), 2u);
+    // So does Forward at the last.
+    grid(panel)->set_parameter(55);
+    press(panel, BROWSER_GAME_SCREEN_FORWARD);
+    panel->monitor();
+    EXPECT_EQ(history->current_index(), 1);
+    EXPECT_EQ(under_test->restored_scroll(panel->get_browser()), 55);
 
     // After Back, a report link drops the entry ahead.
     press(panel, BROWSER_GAME_SCREEN_BACK);
@@ -207,7 +353,7 @@ TEST_F(BrowserPanelTest, ReportLinksMakeEntriesAndBackAndForwardWalkThemWithoutN
     panel->monitor();
     ASSERT_EQ(history->size(), 2u);
     EXPECT_EQ(history->entry(1).address, "team_1_stats.html");
-    EXPECT_TRUE(main_history.empty());
+    EXPECT_TRUE(under_test->main_history().empty());
 }
 
 // The same walk with the real browser: a view rebuilt by Back is a new
@@ -256,7 +402,7 @@ TEST_F(BrowserPanelTest, WithTheRealBrowserBackShowsThePageScrolledWhereItWasLef
 
 // A new panel used to empty every kind's history, so Back and Forward died
 // on an older panel of another kind still shown.
-TEST_F(BrowserPanelTest, APanelOfAnotherKindLeavesTheOlderPanelsHistoryWorking)
+TEST_P(BrowserPanelViewTest, APanelOfAnotherKindLeavesTheOlderPanelsHistoryWorking)
 {
     BROWSER_PANEL *game = make_panel(0, 1, "team_1.html");
     request_browser_page(teams, "team_2.html");
@@ -272,18 +418,30 @@ TEST_F(BrowserPanelTest, APanelOfAnotherKindLeavesTheOlderPanelsHistoryWorking)
     EXPECT_EQ(browser_navigation().history_of(BROWSER_PANEL_KIND::HELP_DIALOG)->size(), 1u);
 }
 
-TEST_F(BrowserPanelTest, APanelOfNoKindRecordsInTheMainHistoryAndAFailedViewIsTriedAgain)
+TEST_P(BrowserPanelViewTest, APanelOfNoKindRecordsInTheMainHistoryAndAFailedViewIsTriedAgain)
 {
     BROWSER_PANEL *panel = make_panel(0, 0, "team_1.html");
     EXPECT_EQ(browser_navigation().last_panel_browser, panel->get_browser());
     request_browser_page(teams, "team_2.html");
-    fail_views = true;
+    under_test->fail_on(teams, "team_2.html");
     EXPECT_EQ(panel->monitor(), PMC_NOTHING);
-    EXPECT_TRUE(browser_navigation().browser_reload_requested);
-    fail_views = false;
+    EXPECT_EQ(grid(panel), nullptr);
+    if (under_test->failure_retries()) {
+        EXPECT_TRUE(browser_navigation().browser_reload_requested);
+    } else {
+        // An empty view, and the panel waits for the reader's next link
+        // rather than opening the missing page on every frame.
+        EXPECT_FALSE(browser_navigation().browser_reload_requested);
+        const int made = views_made;
+        panel->monitor();
+        EXPECT_EQ(views_made, made);
+        request_browser_page(teams, "team_2.html");
+    }
+    under_test->mend(teams, "team_2.html");
     panel->monitor();
     EXPECT_FALSE(browser_navigation().browser_reload_requested);
-    EXPECT_EQ(main_history, std::vector<std::string>{"team_2.html"});
+    ASSERT_NE(grid(panel), nullptr);
+    EXPECT_EQ(under_test->main_history(), std::vector<std::string>{"team_2.html"});
 
     // The page history's restore wins over the panel's own page.
     browser_navigation().browser_restore_folder.assign(teams);
@@ -292,11 +450,12 @@ TEST_F(BrowserPanelTest, APanelOfNoKindRecordsInTheMainHistoryAndAFailedViewIsTr
     EXPECT_TRUE(browser_navigation().browser_restore_address.empty());
 }
 
-TEST_F(BrowserPanelTest, KeysScrollTheViewWithinItsRangeAndF1WaitsForDialogs)
+TEST_P(BrowserPanelViewTest, KeysScrollTheViewWithinItsRangeAndF1WaitsForDialogs)
 {
     BROWSER_PANEL *panel = make_panel(0, 1, "team_1.html");
-    WM_GRID &grid = view(panel)->grid;
-    const int32_t top = grid.scroll_range(), view_height = grid.height;
+    ASSERT_NE(grid(panel), nullptr);
+    WM_GRID &page = *grid(panel);
+    const int32_t top = page.scroll_range(), view_height = page.height;
     ASSERT_GT(top, 300);
     const struct {
         int key;
@@ -308,10 +467,11 @@ TEST_F(BrowserPanelTest, KeysScrollTheViewWithinItsRangeAndF1WaitsForDialogs)
         last_key = step.key;
         EXPECT_EQ(panel->monitor(), PMC_NOTHING);
         EXPECT_EQ(last_key, -1);
-        EXPECT_EQ(grid.scroll_value(), step.expected) << step.key;
+        EXPECT_EQ(page.scroll_value(), step.expected) << step.key;
     }
 
-    static int help_mode = 0;
+    static int help_mode;
+    help_mode = 0;
     UI_GAME_HOOKS hooks;
     hooks.open_help_page = [](WM_SCREEN_OBJECT *, int32_t mode, int32_t, int32_t, int32_t,
                               const char *, uint8_t) { help_mode = mode; };
@@ -330,9 +490,10 @@ TEST_F(BrowserPanelTest, KeysScrollTheViewWithinItsRangeAndF1WaitsForDialogs)
 
 int opened_player = -1;
 
-TEST_F(BrowserPanelTest, ClicksOpenRecordPagesReportLinksAndListBoxTemplates)
+TEST_P(BrowserPanelViewTest, ClicksOpenRecordPagesReportLinksAndListBoxTemplates)
 {
     make_panel(0, 1, "team_1.html");
+    opened_player = -1;
     global_command_link.open_player_page = [](WM_SCREEN_OBJECT *, intptr_t id) {
         opened_player = static_cast<int>(id);
         return 10;
@@ -345,6 +506,7 @@ TEST_F(BrowserPanelTest, ClicksOpenRecordPagesReportLinksAndListBoxTemplates)
     EXPECT_EQ(opened_player, 5);
 
     static std::vector<int32_t> written;
+    written.clear();
     report_page_writers.by_key[52] = [](const REPORT_PAGE_REQUEST &request) {
         written.push_back(request.team_id);
         return "team_" + std::to_string(request.team_id) + ".html";
@@ -364,7 +526,47 @@ TEST_F(BrowserPanelTest, ClicksOpenRecordPagesReportLinksAndListBoxTemplates)
     EXPECT_TRUE(headless->opened_addresses().empty());
 }
 
-TEST_F(BrowserPanelTest, OnlyWebAddressesAndReportDocumentsLeaveTheGame)
+// The links a laid-out page makes reach the panel through their own
+// callback: a player's page, a team's page, a report link.
+int opened_team = -1;
+
+TEST_F(BrowserPanelTest, TheRealPagesOwnLinksReachThePanel)
+{
+    install_browser_panel_links();
+    std::ofstream(database.html_teams_folder->native_path("team_1.html"))
+        << "<html><body><a href=\"../players/player_5.html\">Five</a> <a href=\"team_4.html\">Four</a> "
+           "<a href=\"team_1_roster_page.html\">Roster</a></body></html>";
+    BROWSER_PANEL *panel = make_panel(0, 1, "team_1.html");
+    auto *browser = dynamic_cast<BROWSER *>(panel->get_browser());
+    ASSERT_NE(browser, nullptr);
+    ASSERT_NE(browser->get_page_script(), nullptr);
+    global_command_link.open_player_page = [](WM_SCREEN_OBJECT *, intptr_t id) {
+        opened_player = static_cast<int>(id);
+        return 10;
+    };
+    global_command_link.open_team_page = [](WM_SCREEN_OBJECT *, intptr_t id) {
+        opened_team = static_cast<int>(id);
+        return 11;
+    };
+    for (REPORT_PAGE_WRITER &writer : report_page_writers.by_key)
+        writer = [](const REPORT_PAGE_REQUEST &) { return std::string("team_1_stats.html"); };
+    std::vector<HTML_LINK *> links;
+    for (LLIST_NODE *node = browser->get_page_script()->child_list().first; node; node = node->next)
+        if (auto *link = dynamic_cast<HTML_LINK *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+            links.push_back(link);
+    ASSERT_EQ(links.size(), 3u);
+    const auto press_link = [](HTML_LINK *link) { return link->owner_callback(link, link->user_data, link->extra); };
+    EXPECT_EQ(press_link(links[0]), 10);
+    EXPECT_EQ(opened_player, 5);
+    EXPECT_EQ(press_link(links[1]), 11);
+    EXPECT_EQ(opened_team, 4);
+    EXPECT_FALSE(browser_navigation().browser_reload_requested);
+    press_link(links[2]);
+    EXPECT_TRUE(browser_navigation().browser_reload_requested);
+    EXPECT_EQ(browser_navigation().browser_target_address, "team_1_stats.html");
+}
+
+TEST_P(BrowserPanelViewTest, OnlyWebAddressesAndReportDocumentsLeaveTheGame)
 {
     make_panel(0, 1, "team_1.html");
     const std::string inside = report_file("team_1.html");
@@ -446,5 +648,10 @@ TEST_F(BrowserPanelTest, TheHolderRowGetsTheOpenButtonAndTheKindsNavigation)
     make_panel(0, 0, "team_1.html", &plain);
     EXPECT_EQ(plain.holder_row()->child_list().count, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, BrowserPanelViewTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "RealBrowser" : "ScriptedView";
+                         });
 
 }   // namespace
