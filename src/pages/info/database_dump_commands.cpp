@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "dialogs/game/enter_multi_text_dialog.h"
 #include "dialogs/league_setup/manager_login.h"
+#include "dialogs/online/edit_profile_dialog.h"
 #include "export/dump/db_dump_engine.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -46,6 +47,7 @@ constexpr int MYSQL_PASSWORD_SETTING = 4;
 
 // Open while asked; each clears its slot on closing.
 DIALOG_BASE *open_password_prompt = nullptr;
+DIALOG_BASE *open_profile_editor = nullptr;
 DIALOG_BASE *open_mysql_settings_dialog = nullptr;
 
 struct DUMP_KIND {
@@ -120,6 +122,28 @@ int DATABASE_INFO_PAGE::handle_dump_command(int32_t command)
             run_dump(command);
         return PMC_REMOVE_FROM_DIALOG_STACK;
     }
+    case DI_CONFIGURE_ACCESS:
+    case DI_CONFIGURE_MYSQL:
+    case DI_CONFIGURE_CSV:
+        if (commissioner_check_passes_blank())
+            open_dump_profile(command);
+        else
+            ask_commissioner_password(command + 1);
+        return PMC_NOTHING;
+    case DI_CONFIGURE_ACCESS_PASSWORD_OK:
+    case DI_CONFIGURE_MYSQL_PASSWORD_OK:
+    case DI_CONFIGURE_CSV_PASSWORD_OK:
+        // The prompt goes and the editor opens over the page.
+        if (typed_password_passes())
+            open_dump_profile(command - 1);
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case DI_PROFILE_SAVE:
+        if (auto *editor = dynamic_cast<EDIT_PROFILE_DIALOG *>(open_profile_editor);
+            editor && !EDIT_PROFILE_DIALOG::save_profile(editor))
+            error_msgbox("The dump settings could not be saved.");
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case DI_PROFILE_CANCEL:
+        return PMC_REMOVE_FROM_DIALOG_STACK;
     case DI_MYSQL_EXPORT:
         mysql_export_requested = 1;
         mysql_settings_ready = 0;
@@ -142,6 +166,24 @@ int DATABASE_INFO_PAGE::handle_dump_command(int32_t command)
     case DI_MYSQL_SETTINGS_HELP: return PMC_NOTHING;
     default: return -1;
     }
+}
+
+// The standard profile of the dump kind in its editor; a missing profile
+// shows every option at its default and Save writes it.
+void DATABASE_INFO_PAGE::open_dump_profile(int32_t command)
+{
+    DUMP_KIND kind;
+    const int32_t dump_command = command == DI_CONFIGURE_ACCESS ? DI_DUMP_ACCESS
+                                 : command == DI_CONFIGURE_MYSQL ? DI_DUMP_MYSQL
+                                                                 : DI_DUMP_CSV;
+    if (!dump_kind_of(dump_command, &kind))
+        return;
+    auto *editor = new EDIT_PROFILE_DIALOG(kind.profile, page_owner_callback, EDIT_PROFILE_MODE_DUMP, DI_PROFILE_SAVE,
+                                           DI_PROFILE_SAVE, DI_PROFILE_CANCEL, DI_PROFILE_CANCEL,
+                                           static_cast<int32_t>(kind.format));
+    editor->remember_in(&open_profile_editor);
+    open_dialog(editor, false);
+    editor->show(true);
 }
 
 void DATABASE_INFO_PAGE::ask_commissioner_password(int32_t ok_command)

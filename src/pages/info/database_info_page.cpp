@@ -312,10 +312,13 @@ bool DATABASE_INFO_PAGE::create_page(PAGE_MANAGER *)
         int32_t command;
         bool separator;
     };
-    const MENU_ENTRY entries[] = {{"Create SQL dump for MS Access", DI_DUMP_ACCESS, false},
+    const MENU_ENTRY entries[] = {{"Configure SQL dump for MS Access", DI_CONFIGURE_ACCESS, false},
+                   {"Configure SQL dump for MySQL", DI_CONFIGURE_MYSQL, false},
+                   {"Configure data export to CSV files", DI_CONFIGURE_CSV, false},
+                   {"Create SQL dump for MS Access", DI_DUMP_ACCESS, true},
                    {"Create SQL dump for MySQL", DI_DUMP_MYSQL, false},
                    {"Export data to CSV files", DI_DUMP_CSV, false},
-                   {"Export data directly into a MySQL database", DI_MYSQL_EXPORT, false},
+                   {"Export data directly into a MySQL database", DI_MYSQL_EXPORT, true},
                    {"Open import/export folder", DI_OPEN_IMPORT_EXPORT, true},
                    {"Import storylines from XML file", DI_IMPORT_STORYLINES, true},
                    {"Purge deleted records from database", DI_PURGE, false},

@@ -10,6 +10,7 @@
 
 #include "dialogs/game/enter_multi_text_dialog.h"
 #include "dialogs/league_setup/manager_login.h"
+#include "dialogs/online/edit_profile_dialog.h"
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "support/info_pages_fixture.h"
@@ -168,6 +169,48 @@ TEST_F(DatabaseInfoTest, DumpsAskTheCommissionerPasswordOnlyOnlineAndOnceARun)
     EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_CSV, 0), PMC_NOTHING);
     EXPECT_EQ(dynamic_cast<ENTER_TEXT_DIALOG *>(top_dialog()), nullptr);
     EXPECT_GT(files_ending(folder, ".csv"), 0u);
+}
+
+TEST_F(DatabaseInfoTest, TheDumpProfilesOpenInTheirEditorBehindThePasswordOnline)
+{
+    database->initialized = 1;
+    ASSERT_FALSE(import_export().empty());   // the league's folders, its settings folder among them
+    ASSERT_NE(database->settings_folder, nullptr);
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    const auto editor_open = [&] {
+        for (WM_SCREEN_OBJECT *object : wm_toolkit.dialog_stack)
+            if (dynamic_cast<EDIT_PROFILE_DIALOG *>(object))
+                return true;
+        return false;
+    };
+    // Cancel leaves the missing profile missing; Save writes it.
+    EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_CSV, 0), PMC_NOTHING);
+    ASSERT_TRUE(editor_open());
+    EXPECT_EQ(page->handle(nullptr, DI_PROFILE_CANCEL, DI_PROFILE_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
+    close_top_dialog();
+    EXPECT_FALSE(database->settings_folder->file_exists("db_dump_standard_csv.cfg"));
+    EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_CSV, 0), PMC_NOTHING);
+    EXPECT_EQ(page->handle(nullptr, DI_PROFILE_SAVE, DI_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
+    close_top_dialog();
+    EXPECT_TRUE(database->settings_folder->file_exists("db_dump_standard_csv.cfg"));
+
+    // Online, a wrong password opens no editor; the right one does.
+    world().online_league = 1;
+    add_manager(true);
+    ASSERT_TRUE(world().set_password("pennant"));
+    page = show(new DATABASE_INFO_PAGE(manager));
+    EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_MYSQL, 0), PMC_NOTHING);
+    type_password("wrong");
+    EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_MYSQL_PASSWORD_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    close_top_dialog();
+    EXPECT_FALSE(editor_open());
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_MYSQL, 0), PMC_NOTHING);
+    type_password("pennant");
+    EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_MYSQL_PASSWORD_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    ASSERT_TRUE(editor_open());
+    EXPECT_EQ(page->handle(nullptr, DI_PROFILE_SAVE, DI_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_TRUE(database->settings_folder->file_exists("db_dump_standard_mysql.cfg"));
 }
 
 // The captions of the Tools menu, its popup opened and closed again.
