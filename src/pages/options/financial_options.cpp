@@ -274,7 +274,17 @@ void recompute_team_budgets(const SETUP_OPTION_CONTEXT &context)
         context.league->update_team_budgets();
 }
 
+// The rows whose stored value changes which rows show, some with the
+// shared table's dependent change.
+constexpr auto SHARED = run_shared_option_change;
 const SETUP_OPTION_EFFECT FINANCIAL_EFFECTS[] = {
+    {1018, 1019, nullptr, true, 0},
+    {1026, 1026, nullptr, true, 0},
+    {1027, 1027, SHARED, true, 0},
+    {1028, 1028, nullptr, true, 0},
+    {1030, 1030, nullptr, true, 0},
+    {1037, 1039, nullptr, true, 0},
+    {1064, 1064, SHARED, true, 0},
     {SETUP_FINANCIAL_IMPORT_COMMAND, SETUP_FINANCIAL_IMPORT_COMMAND, import_financial_year, true, 4},
     {NEW_GAME_REFRESH_COMMAND, NEW_GAME_REFRESH_COMMAND, nullptr, true, 0},
     {DEVELOPMENT_BUDGET_ID, DEVELOPMENT_BUDGET_ID, recompute_development_budgets, false, 0},

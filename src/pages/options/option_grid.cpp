@@ -162,8 +162,8 @@ void OPTION_GRID::headings(std::initializer_list<const char *> texts)
 
 void OPTION_GRID::add_to_last_row(int column, WM_SCREEN_OBJECT *object)
 {
-    if (next_row > 0)
-        target->set_cell(column, next_row - 1, object);
+    if (next_row == 0 || !target->set_cell(column, next_row - 1, object))
+        delete object;
 }
 
 void OPTION_GRID::set_date_route(WM_CALLBACK callback_of_dates, intptr_t data, DATE_SELECTOR **slots,

@@ -79,7 +79,8 @@ public:
     WM_TEXT_EDIT *edits_row(const char *label, std::initializer_list<OPTION_EDIT> edits);
     // Upper-cased headings side by side, one to a column.
     void headings(std::initializer_list<const char *> texts);
-    // An object into a further column of the row last made.
+    // An object into a further column of the row last made (deleted when
+    // the row has no such column).
     void add_to_last_row(int column, WM_SCREEN_OBJECT *object);
 
     OPTION_PAGE_KIND page_kind() const { return kind; }

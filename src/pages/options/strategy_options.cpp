@@ -141,7 +141,8 @@ void add_totals_rows(OPTION_GRID &grid, const LEAGUE &league, WORLD *world)
         const int32_t shown = league.historical_year < FIRST_MODERN_YEAR ? league.historical_year : 0;
         grid.command_drop_down("Totals from year:", SETUP_TOTALS_YEAR_COMMAND, years.items, shown);
     }
-    grid.edits_row("At Bats", {{3015, std::to_string(league.league_totals_ab).c_str()}});
+    // The third column holds the calibration button, not a modifier.
+    grid.edits_row("At Bats", {{3015, std::to_string(league.league_totals_ab).c_str()}, {}});
     if (!new_game && can_auto_calc(league))
         grid.add_to_last_row(2, new WM_BUTTON(SETUP_AUTO_CALC_COMMAND, page_owner_callback, 0, 0, 100, 19,
                                               skin_style_set("PANEL_BUTTON_SMALL"), "Auto-Calc Modifiers"));
@@ -162,7 +163,7 @@ void add_totals_rows(OPTION_GRID &grid, const LEAGUE &league, WORLD *world)
         const std::string total = std::to_string(each.total), modifier = decimal_text(each.modifier);
         grid.edits_row(each.label, {{each.id, total.c_str()}, {each.id + 8, modifier.c_str()}});
     }
-    grid.edits_row("BABIP", {{3023, decimal_text(league.league_totals_babip).c_str()}});
+    grid.edits_row("BABIP", {{3023, decimal_text(league.league_totals_babip).c_str()}, {}});
     if (!new_game)
         grid.check_box("Automatically adjust league totals modifiers for accuracy", ADJUST_TOTALS_ID,
                        league.auto_adjust_totals_modifiers != 0);
@@ -237,18 +238,6 @@ void manage_rosters(const SETUP_OPTION_CONTEXT &context)
         context.world->manage_all_ai_rosters(1, 0);
 }
 
-void import_creation_modifiers(const SETUP_OPTION_CONTEXT &context)
-{
-    if (context.league && context.league->import_historical_creation_modifiers)
-        import_historical_creation_modifiers(context.league, false);
-}
-
-void adjust_totals(const SETUP_OPTION_CONTEXT &context)
-{
-    if (context.league && context.league->auto_adjust_totals_modifiers)
-        adjust_total_modifiers(context.league);
-}
-
 void ask_settings_year(const SETUP_OPTION_CONTEXT &context)
 {
     context.page->settings_import_year = context.value ? context.value->item : 0;
@@ -296,8 +285,12 @@ void position_modifier(const SETUP_OPTION_CONTEXT &context)
 const SETUP_OPTION_EFFECT STRATEGY_EFFECTS[] = {
     {ROTATION_SIZE_ID, ROTATION_SIZE_ID, manage_rosters, false, 0},
     {ROTATION_MODE_ID, ROTATION_MODE_ID, manage_rosters, false, 0},
-    {IMPORT_CREATION_ID, IMPORT_CREATION_ID, import_creation_modifiers, true, 0},
-    {ADJUST_TOTALS_ID, ADJUST_TOTALS_ID, adjust_totals, true, 0},
+    // Plate appearances follow at bats, walks and hit batsmen; the import
+    // and adjustment switches run once when switched on.
+    {3015, 3015, run_shared_option_change, false, 0},
+    {3020, 3021, run_shared_option_change, false, 0},
+    {IMPORT_CREATION_ID, IMPORT_CREATION_ID, run_shared_option_change, true, 0},
+    {ADJUST_TOTALS_ID, ADJUST_TOTALS_ID, run_shared_option_change, true, 0},
     {NEW_GAME_SETTINGS_YEAR_COMMAND, NEW_GAME_SETTINGS_YEAR_COMMAND, ask_settings_year, false, 0},
     {NEW_GAME_SETTINGS_IMPORT_COMMAND, NEW_GAME_SETTINGS_IMPORT_COMMAND, import_settings_year, true, 4},
     {SETUP_AUTO_CALC_COMMAND, SETUP_AUTO_CALC_COMMAND, auto_calc, true, 0},
