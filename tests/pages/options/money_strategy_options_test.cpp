@@ -151,6 +151,11 @@ TEST_F(MoneyStrategyOptionsTest, TheFinancialRowsFollowTheLeagueAndTheSeason)
         ASSERT_NE(list, nullptr) << id;
         EXPECT_EQ(list->is_enabled(), id == 1068 || id == 1039) << id;
     }
+    for (int32_t id : {1026, 1018, 1019, 1028, 1064}) {
+        const WM_CHECK_BOX *box = widget<WM_CHECK_BOX>(id);
+        ASSERT_NE(box, nullptr) << id;
+        EXPECT_EQ(box->box_button()->is_enabled(), id == 1064) << id;
+    }
 }
 
 TEST_F(MoneyStrategyOptionsTest, TypedAndChosenValuesStoreWithTheirDependentRules)
@@ -357,6 +362,12 @@ TEST_F(MoneyStrategyOptionsTest, TheStrategyRowsFollowTheLeague)
     open(minor_id, SETUP_TAB_STRATEGY);
     EXPECT_FALSE(shows("Batting Contact"));
     EXPECT_TRUE(shows("SABERMETRIC PLAYER CREATION MODIFIERS"));
+    ASSERT_NE(widget<WM_CHECK_BOX>(3045), nullptr);
+    EXPECT_TRUE(widget<WM_CHECK_BOX>(3045)->box_button()->is_enabled());
+    // Under a parent that adjusts its totals the engine switch is greyed.
+    major()->auto_adjust_totals_modifiers = 1;
+    open(minor_id, SETUP_TAB_STRATEGY);
+    EXPECT_FALSE(widget<WM_CHECK_BOX>(3045)->box_button()->is_enabled());
     open(feeder_id, SETUP_TAB_STRATEGY);
     EXPECT_EQ(widget<WM_CHECK_BOX>(3045), nullptr);
 
