@@ -14,8 +14,10 @@
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/options/financial_options.h"
 #include "pages/options/league_options_menus.h"
 #include "pages/options/option_grid.h"
+#include "pages/options/strategy_options.h"
 #include "pages/page_factory.h"
 #include "pages/world_editors/nation_page.h"
 #include "platform/vond_string.h"
@@ -364,4 +366,6 @@ WM_PAGE_BASE *make_league_options_page(PAGE_MANAGER *manager, PAGE_LINK &link)
 void register_league_options_page()
 {
     register_page_constructor(GAME_SETUP_PAGE_ID, make_league_options_page);
+    register_financial_options();
+    register_strategy_options();
 }

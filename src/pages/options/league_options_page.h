@@ -77,6 +77,7 @@ public:
     int32_t league_id = 0;   // 0: the world's first league
     int32_t tab = SETUP_TAB_FUNCTIONS;
     uint8_t open_wizard = 0;
+    int32_t settings_import_year = 0;   // the era year asked about, till the answer
     LEAGUE_STRUCTURE_COUNTS structure_counts;
     // Built by create_page; children of the page's widget tree.
     PANEL_FRAME *frame = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "platform/vond_string.h"
@@ -13,6 +14,7 @@
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_base.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/calendar_date.h"
 
@@ -65,11 +67,12 @@ WM_CHECK_BOX *OPTION_GRID::check_box(const char *label, int32_t id, bool checked
     return box;
 }
 
-WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value)
+WM_LIST_BOX *OPTION_GRID::list_row(const char *label, WM_CALLBACK to, intptr_t data, int32_t id,
+                                   std::span<const OPTION_ITEM> items, int32_t value)
 {
     label_row(label);
     auto *list = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
-                                 skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, LIST_HEIGHT, callback, page, id,
+                                 skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, LIST_HEIGHT, to, data, id,
                                  skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
@@ -81,14 +84,86 @@ WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<con
     return list;
 }
 
+WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value)
+{
+    return list_row(label, callback, page, id, items, value);
+}
+
+WM_LIST_BOX *OPTION_GRID::command_drop_down(const char *label, int32_t command, std::span<const OPTION_ITEM> items,
+                                            int32_t value)
+{
+    return list_row(label, page_owner_callback, command, 0, items, value);
+}
+
+void OPTION_GRID::value_row(const char *label, const char *text)
+{
+    label_row(label);
+    target->set_cell_text(1, next_row++, text, skin_style_set("GRID_ENTRY_LEFT"));
+}
+
+WM_BUTTON *OPTION_GRID::command_button(const char *caption, int32_t command)
+{
+    target->set_column_widths(1, FULL_ROW);
+    return target->set_cell_button(0, next_row++, caption, skin_style_set("PANEL_BUTTON_SMALL"), page_owner_callback,
+                                   command, 0, BUTTON_ON_RELEASE);
+}
+
+WM_TEXT_EDIT *OPTION_GRID::make_edit(const OPTION_EDIT &made)
+{
+    auto *edit = made.command != 0
+                     ? new WM_TEXT_EDIT(made.command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0,
+                                        100, OPTION_NUMBER_EDIT_LENGTH, made.text, made.id)
+                     : new WM_TEXT_EDIT(page, callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100,
+                                        OPTION_NUMBER_EDIT_LENGTH, made.text, made.id);
+    edit->notify_on_change = true;
+    return edit;
+}
+
 WM_TEXT_EDIT *OPTION_GRID::number_edit(const char *label, int32_t id, const char *text)
 {
     label_row(label);
-    auto *edit = new WM_TEXT_EDIT(page, callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100,
-                                  OPTION_NUMBER_EDIT_LENGTH, text, id);
-    edit->notify_on_change = true;
+    WM_TEXT_EDIT *edit = make_edit({id, text, 0});
     target->set_cell(1, next_row++, edit);
     return edit;
+}
+
+WM_TEXT_EDIT *OPTION_GRID::edits_row(const char *label, std::initializer_list<OPTION_EDIT> edits)
+{
+    const std::vector<int16_t> weights(edits.size() + 1, 1);
+    target->set_column_widths(static_cast<int>(weights.size()), weights.data());
+    target->set_cell_text(0, next_row, label, skin_style_set("GRID_ENTRY_LEFT"));
+    WM_TEXT_EDIT *first = nullptr;
+    int column = 1;
+    for (const OPTION_EDIT &each : edits) {
+        if (each.id != 0 || each.command != 0) {
+            WM_TEXT_EDIT *edit = make_edit(each);
+            target->set_cell(column, next_row, edit);
+            if (!first)
+                first = edit;
+        }
+        ++column;
+    }
+    ++next_row;
+    return first;
+}
+
+void OPTION_GRID::headings(std::initializer_list<const char *> texts)
+{
+    const std::vector<int16_t> weights(texts.size(), 1);
+    target->set_column_widths(static_cast<int>(weights.size()), weights.data());
+    int column = 0;
+    for (const char *text : texts) {
+        VOND_STRING upper(text);
+        upper.to_upper();
+        target->set_cell_text(column++, next_row, upper.c_str(), skin_style_set("GRID_TITLE_LEFT"));
+    }
+    ++next_row;
+}
+
+void OPTION_GRID::add_to_last_row(int column, WM_SCREEN_OBJECT *object)
+{
+    if (next_row == 0 || !target->set_cell(column, next_row - 1, object))
+        delete object;
 }
 
 void OPTION_GRID::set_date_route(WM_CALLBACK callback_of_dates, intptr_t data, DATE_SELECTOR **slots,

@@ -17,6 +17,7 @@
 class CALENDAR_DATE;
 class DATE_SELECTOR;
 class LEAGUE;
+class WM_BUTTON;
 class WM_CHECK_BOX;
 class WM_GRID;
 class WM_LIST_BOX;
@@ -32,6 +33,14 @@ enum class OPTION_PAGE_KIND : uint8_t { SETUP, NEW_GAME };
 constexpr int32_t GAME_OPTIONS_VIEW = 7;
 constexpr int OPTION_GRID_ROW_HEIGHT = 20;
 constexpr int OPTION_NUMBER_EDIT_LENGTH = 50;
+
+// One edit of a row of several; command 0: the widget callback with id,
+// else the page's command handler with command and id as its extra word.
+struct OPTION_EDIT {
+    int32_t id = 0;
+    const char *text = "";
+    int32_t command = 0;
+};
 
 struct OPTION_ITEM {
     const char *caption = "";
@@ -58,6 +67,21 @@ public:
     void set_date_route(WM_CALLBACK date_callback, intptr_t date_data, DATE_SELECTOR **slots, int slot_count);
     // Null for a slot outside the route.
     DATE_SELECTOR *date_row(const char *label, int slot, const CALENDAR_DATE &date);
+    // A label and a shown value (a projection, a total), nothing to edit.
+    void value_row(const char *label, const char *text);
+    // A full-width button, and a drop-down, whose choice reaches the page's
+    // command handler as command (not the widget callback).
+    WM_BUTTON *command_button(const char *caption, int32_t command);
+    WM_LIST_BOX *command_drop_down(const char *label, int32_t command, std::span<const OPTION_ITEM> items,
+                                   int32_t value);
+    // A label and its edits side by side (a total and its modifier); an
+    // edit of id 0 leaves its cell empty. Answers the first edit.
+    WM_TEXT_EDIT *edits_row(const char *label, std::initializer_list<OPTION_EDIT> edits);
+    // Upper-cased headings side by side, one to a column.
+    void headings(std::initializer_list<const char *> texts);
+    // An object into a further column of the row last made (deleted when
+    // the row has no such column).
+    void add_to_last_row(int column, WM_SCREEN_OBJECT *object);
 
     OPTION_PAGE_KIND page_kind() const { return kind; }
     WM_GRID *grid() const { return target; }
@@ -65,6 +89,9 @@ public:
 
 private:
     void label_row(const char *label);
+    WM_TEXT_EDIT *make_edit(const OPTION_EDIT &edit);
+    WM_LIST_BOX *list_row(const char *label, WM_CALLBACK to, intptr_t data, int32_t id,
+                          std::span<const OPTION_ITEM> items, int32_t value);
 
     WM_GRID *target;
     OPTION_PAGE_KIND kind;

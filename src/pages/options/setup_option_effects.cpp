@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "setup/new_game/new_game_options.h"
+
 namespace {
 
 constexpr int DATE_SLOTS = 5;
@@ -22,6 +24,14 @@ std::array<SETUP_DATE_EFFECT, DATE_SLOTS> &date_effects()
 }
 
 }  // namespace
+
+void run_shared_option_change(const SETUP_OPTION_CONTEXT &context)
+{
+    const NEW_GAME_OPTION_ROW *row = context.stored ? find_new_game_option_row(context.id) : nullptr;
+    if (row && row->after && context.value)
+        row->after(NEW_GAME_OPTION_CONTEXT{context.database, row->world_row ? nullptr : context.league, context.world,
+                                           context.value, context.id - row->first_id});
+}
 
 void register_setup_option_effects(std::span<const SETUP_OPTION_EFFECT> effects)
 {

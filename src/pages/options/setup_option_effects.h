@@ -34,6 +34,10 @@ struct SETUP_OPTION_EFFECT {
     int code = 0;           // the page-manager code answered
 };
 
+// An effect: the shared table's dependent change of the row just stored
+// (the same on both pages), nothing when no value was stored.
+void run_shared_option_change(const SETUP_OPTION_CONTEXT &context);
+
 // Adds the rows; a row for an id already held replaces that one.
 void register_setup_option_effects(std::span<const SETUP_OPTION_EFFECT> effects);
 // The row holding id, or null.

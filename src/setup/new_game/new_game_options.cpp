@@ -521,9 +521,8 @@ NEW_GAME_ANSWER answer_of(int code, bool rebuild)
     return answer;
 }
 
-constexpr int32_t SETTINGS_QUESTION_HELP = 20000048;
-constexpr const char *SETTINGS_QUESTION =
-    "ARE YOU SURE?\nThis will import historical strategy-, financial- and player creation modifier-settings!";
+constexpr int32_t SETTINGS_QUESTION_HELP = ERA_SETTINGS_QUESTION_HELP;
+constexpr const char *SETTINGS_QUESTION = ERA_SETTINGS_QUESTION;
 
 // The era's strategy, creation modifiers and money settings of year, the
 // league's own year kept.
@@ -562,6 +561,11 @@ NEW_GAME_ANSWER ask_settings_year(NEW_GAME_STATE *state, LEAGUE *league, int32_t
 }
 
 }   // namespace
+
+NEW_GAME_ANSWER import_era_settings(LEAGUE *league, int32_t year)
+{
+    return import_year_settings(league, year);
+}
 
 bool is_missing_option_field(const NEW_GAME_OPTION_FIELD &field)
 {

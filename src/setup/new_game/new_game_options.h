@@ -98,6 +98,15 @@ constexpr int32_t NEW_GAME_SETTINGS_YEAR_COMMAND = 5106;
 constexpr int32_t NEW_GAME_SETTINGS_IMPORT_COMMAND = 5107;
 constexpr int32_t NEW_GAME_REFRESH_COMMAND = 5114;
 
+// The era settings, creation modifiers and financials of year (above 0)
+// into the league, its historical_year kept; then "Operation complete!".
+// Both option pages' imports; answers code 4 and a rebuild.
+NEW_GAME_ANSWER import_era_settings(LEAGUE *league, int32_t year);
+// The question both pages ask before that import, and its help topic.
+constexpr int32_t ERA_SETTINGS_QUESTION_HELP = 20000048;
+constexpr const char *ERA_SETTINGS_QUESTION =
+    "ARE YOU SURE?\nThis will import historical strategy-, financial- and player creation modifier-settings!";
+
 // The page's five date selectors.
 enum class NEW_GAME_DATE_SELECTOR : uint8_t { TRADE_DEADLINE, ROSTER_EXPANSION, AMATEUR_DRAFT, SEASON_START, ALL_STAR };
 // The selector's date into its league field, nothing more (both option

@@ -50,7 +50,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const NEW_GAME_SHOT_TITLE = "KVRN 13 new-game page test";
-const char *const NEW_GAME_SHOTS[] = {"empty", "major", "minor", "historical", "options", "manager"};
+const char *const NEW_GAME_SHOTS[] = {"empty",      "major",   "financials", "strategy",
+                                      "minor",      "historical", "options", "manager"};
 
 std::string new_game_shot_report_path;
 
@@ -142,6 +143,10 @@ TEST(NewGamePageScreenshot, ChildShowsTheNewGamePage)
         page()->standard_league_boxes[0]->set_checked(true);
         fire(page()->standard_league_boxes[0], NGW_STANDARD_BOX);
         show("major");
+        command(NGP_RIGHT_TAB, 14);
+        show("financials");
+        command(NGP_RIGHT_TAB, 5);
+        show("strategy");
         fire(page()->left_panel, NEW_GAME_SELECT_LEAGUE_COMMAND + 20);
         command(NGP_RIGHT_TAB, 3);
         show("minor");
@@ -199,8 +204,8 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
             checks.emplace_back(shots[i], server->width(), left, top, W, H, lines, NEW_GAME_SHOTS[i]);
             EXPECT_FALSE(checks.back().save(std::string(NEW_GAME_SHOTS[i]) + "_" + size).empty());
         }
-        const SCREENSHOT_CHECK &empty = checks[0], &major = checks[1], &minor = checks[2], &historical = checks[3],
-                               &options = checks[4], &manager = checks[5];
+        const SCREENSHOT_CHECK &empty = checks[0], &major = checks[1], &financials = checks[2], &strategy = checks[3],
+                               &minor = checks[4], &historical = checks[5], &options = checks[6], &manager = checks[7];
         EXPECT_TRUE(empty.shows("", "NO LEAGUE SELECTED"));
         EXPECT_TRUE(empty.shows("", "ALL INCLUDED LEAGUE (click to edit)"));
         EXPECT_TRUE(empty.shows("", "ENTER GAME NAME:"));
@@ -214,6 +219,12 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
         EXPECT_TRUE(major.shows("", "Action"));
         EXPECT_TRUE(major.shows("", "Add Minor League"));
         EXPECT_TRUE(major.shows("", "LEAGUE OVERVIEW"));
+        EXPECT_TRUE(financials.shows("", "FINANCIAL OPTIONS & RULES"));
+        EXPECT_TRUE(financials.shows("", "IMPORT SETTINGS"));
+        EXPECT_TRUE(financials.shows("", "Average Attendance per Game"));
+        EXPECT_FALSE(financials.shows("", "Changes can only be made in the preseason."));
+        EXPECT_TRUE(strategy.shows("", "LEAGUE STRATEGY, AI AND MODIFIER SETTINGS"));
+        EXPECT_TRUE(strategy.shows("", "Use of Relievers"));
         EXPECT_TRUE(minor.shows("", "Action"));
         EXPECT_FALSE(minor.shows("", "Add Minor League"));
         EXPECT_TRUE(minor.shows("", "DESIGNATED HITTER RULE"));

@@ -44,6 +44,7 @@
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
+#include "utilities/calendar_date.h"
 #include "utilities/game_random.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +125,13 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
     const int32_t beta_id = shot_league(database, 0, 1, 4);
     world.get_league(beta_id)->name.set("Beta League");
     world.get_league(beta_id)->avg_rating_overall = 50;
+    world.get_league(beta_id)->rules_financials = 0;
+    // A league whose inaugural draft is still to come.
+    const int32_t gamma_id = shot_league(database, 0, 1, 4);
+    world.get_league(gamma_id)->name.set("Gamma League");
+    CALENDAR_DATE draft_day = world.current_date;
+    draft_day.add_days(1);
+    world.add_league_event(draft_day, 1, gamma_id, "Inaugural Draft");
     {
         PAGE_MANAGER manager;
         wm_toolkit.page_manager = &manager;
@@ -140,6 +148,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             uint8_t state;
             int menu;   // -1 none, 0 Selected League, 1.. the holder menus
             bool historical, real_time, locked;
+            bool scrolled = false;   // the option grid shown at its end
         };
         const STAGE stages[] = {
             {"functions_pre", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, false},
@@ -154,6 +163,15 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"historical", major_id, 2, LEAGUE_STATE_PRESEASON, -1, true, false, false},
             {"realtime", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, true, false},
             {"locked", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, true},
+            {"financials_pre", major_id, 14, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"financials_summary", major_id, 14, LEAGUE_STATE_PRESEASON, -1, false, false, false, true},
+            {"financials_season", major_id, 14, LEAGUE_STATE_REGULAR_SEASON, -1, false, false, false},
+            {"financials_minor", minor_id, 14, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"financials_off", beta_id, 14, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"financials_inaugural", gamma_id, 14, LEAGUE_STATE_PRESEASON, -1, false, false, false, true},
+        {"strategy_pre", major_id, 5, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"strategy_totals", major_id, 5, LEAGUE_STATE_PRESEASON, -1, false, false, false, true},
+            {"strategy_minor", minor_id, 5, LEAGUE_STATE_PRESEASON, -1, false, false, false},
         };
         for (const STAGE &stage : stages) {
             major->league_state = stage.state;
@@ -171,6 +189,10 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             if (&stage != &stages[0])
                 manager.install_area_pages(AREA_CONTENT);
             frames(10);
+            if (stage.scrolled && page->option_grid) {
+                page->option_grid->scroll_to_row(page->option_grid->get_row_count() - 1);
+                frames(10);
+            }
             const std::string name = stage.name;
             WM_MENU *menu = nullptr;
             if (stage.menu == 0)
@@ -215,7 +237,10 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY &server = *shared_server;
     const std::vector<const char *> stages = {"functions_pre", "functions_season", "functions_minor", "league_list",
                                               "selected_menu", "menu_import",      "menu_colors",     "menu_functions",
-                                              "menu_minor",    "historical",       "realtime",        "locked"};
+                                              "menu_minor",    "historical",       "realtime",        "locked",
+                                              "financials_pre", "financials_summary", "financials_season",
+                                              "financials_minor", "financials_off", "financials_inaugural",
+                                              "strategy_pre", "strategy_totals", "strategy_minor"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
@@ -248,6 +273,23 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
         {"league_list", {{"GRID_TITLE_LEFT", "SELECT LEAGUE:"}, {"PANEL_BUTTON_SMALL", "Beta League"}}},
         {"selected_menu", {{"PANEL_MENU_ITEM_ALTERNATE", "    ALP Double A (AA)"}}},
         {"historical", {{"PANEL_FRAME_TAB", "Historical"}}},
+        {"financials_pre",
+         {{"GRID_TITLE_LEFT", "IMPORT FINANCIAL SETTINGS"},
+          {"GRID_ENTRY_LEFT", "Changes can only be made in the preseason."},
+          {"PANEL_FRAME_TAB_SELECTED", "Financials"}}},
+        {"financials_summary",
+         {{"GRID_ENTRY_LEFT", "Average Profit"},
+          {"PANEL_BUTTON_SMALL", "Refresh"},
+          {"PANEL_BUTTON_SMALL", "Assign fictional contracts to personnel"}}},
+        {"financials_minor", {{"GRID_ENTRY_LEFT", "Minor Leagues do not support financials"}}},
+        {"financials_off", {{"GRID_ENTRY_LEFT", "Average Attendance per Game"}}},
+        {"financials_inaugural", {{"GRID_ENTRY_LEFT", "Please finish inaugural draft first!"}}},
+        {"strategy_pre",
+         {{"GRID_TITLE_LEFT", "LEAGUE STRATEGY, AI AND MODIFIERS"}, {"GRID_ENTRY_LEFT", "Use of Relievers"}}},
+        {"strategy_totals",
+         {{"PANEL_BUTTON_SMALL", "Restore Defaults"},
+          {"GRID_ENTRY_LEFT", "Right Field"}}},
+        {"strategy_minor", {{"GRID_TITLE_LEFT", "SABERMETRIC PLAYER CREATION MODIFIERS"}}},
     };
     for (size_t n = 0; n < stages.size(); ++n) {
         SCOPED_TRACE(stages[n]);
