@@ -247,7 +247,7 @@ void schedule_inaugural_draft(DATABASE &database, LEAGUE &league)
         draft_one_league(database, *each, association);
 }
 
-void rescout_all_players(DATABASE &database)
+void rescout_all_players(DATABASE &database, bool with_budgets)
 {
     const int32_t steps = database.players_by_id.count() / SCOUTING_STEP;
     open_progress_bar_dialog("Please wait...", "KSA Scouting Players", steps);
@@ -266,6 +266,9 @@ void rescout_all_players(DATABASE &database)
                                  steps);
         team->scout_all_players(true);
         close_progress_bar_dialog();
+        if (const LEAGUE *league = database.world ? database.world->get_league(team->league_id) : nullptr;
+            with_budgets && league && league->rules_financials)
+            team->set_scouting_budget();
     }
 }
 
@@ -411,7 +414,7 @@ bool run_league_function(GAME_SETUP_PAGE &page, int32_t id, intptr_t, int *code)
         *code = PMC_REBUILD_PAGE;
         return true;
     case 5009:
-        rescout_all_players(*database);
+        rescout_all_players(*database, false);
         *code = PMC_NOTHING;
         return true;
     case 5016:

@@ -17,6 +17,7 @@
 class CALENDAR_DATE;
 class DATE_SELECTOR;
 class LEAGUE;
+class WM_BUTTON;
 class WM_CHECK_BOX;
 class WM_GRID;
 class WM_LIST_BOX;
@@ -58,10 +59,16 @@ public:
     void set_date_route(WM_CALLBACK date_callback, intptr_t date_data, DATE_SELECTOR **slots, int slot_count);
     // Null for a slot outside the route.
     DATE_SELECTOR *date_row(const char *label, int slot, const CALENDAR_DATE &date);
+    // A button in the first column, or a label with an edit that reports
+    // only Enter, sending command to the page's command handler (the page
+    // manager's default callback) instead of the widget callback.
+    WM_BUTTON *command_button(const char *caption, int32_t command);
+    WM_TEXT_EDIT *command_edit(const char *label, int32_t command, const char *text, int maximum_length);
 
     OPTION_PAGE_KIND page_kind() const { return kind; }
     WM_GRID *grid() const { return target; }
     int row_count() const { return next_row; }
+    intptr_t owner() const { return page; }
 
 private:
     void label_row(const char *label);
