@@ -191,9 +191,11 @@ void rebuild_team_picture(DATABASE &database, TEAM *team, int32_t command, const
         load_jerseys_logo_image(team);
         break;
     case 5104: {
+        // The cap is drawn on the face system's base picture: none without it.
         team->free_uniform_image();
         FG_IMAGE cap;
-        make_cap_overlay(face_system.get(), team, &cap);
+        if (face_system)
+            make_cap_overlay(face_system.get(), team, &cap);
         break;
     }
     default:
