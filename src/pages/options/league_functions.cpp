@@ -260,12 +260,14 @@ void rescout_all_players(DATABASE &database, bool with_budgets)
     close_progress_bar_dialog();
     for (int32_t i = 0; i < database.teams.count(); ++i) {
         TEAM *team = database.teams.get(i);
-        if (!team || !team->human_team || team->deleted || team->allstar_team || get_scouting_director_id(*team) <= 0)
+        if (!team || !team->human_team || team->deleted || team->allstar_team)
             continue;
-        open_progress_bar_dialog("Please wait...", (std::string(team->name.c_str()) + " is scouting players").c_str(),
-                                 steps);
-        team->scout_all_players(true);
-        close_progress_bar_dialog();
+        if (get_scouting_director_id(*team) > 0) {
+            open_progress_bar_dialog("Please wait...",
+                                     (std::string(team->name.c_str()) + " is scouting players").c_str(), steps);
+            team->scout_all_players(true);
+            close_progress_bar_dialog();
+        }
         if (const LEAGUE *league = database.world ? database.world->get_league(team->league_id) : nullptr;
             with_budgets && league && league->rules_financials)
             team->set_scouting_budget();

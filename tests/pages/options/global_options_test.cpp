@@ -41,6 +41,19 @@ template <typename WIDGET> WIDGET *widget_of(const WM_GRID *grid, intptr_t id)
     return nullptr;
 }
 
+// Every row's texts, scrolled out of view or not, a line per cell.
+std::string grid_text(const WM_GRID *grid)
+{
+    std::string text;
+    for (int row = 0; grid && row < grid->get_row_count(); ++row)
+        for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+            if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column)) {
+                const auto *box = dynamic_cast<const WM_CHECK_BOX *>(cell);
+                text += (box && box->caption_button() ? shown_text(*box->caption_button()) : shown_text(*cell)) + "\n";
+            }
+    return text;
+}
+
 bool has(const std::string &tree, const std::string &text)
 {
     return tree.find(text) != std::string::npos;
@@ -147,8 +160,8 @@ TEST_F(GlobalOptionsTest, GlobalSetupShowsItsGroupsInTwoGridsAndTheAccuracyRowOn
     const int width = shown->frame->content()->width;
     EXPECT_EQ(shown->option_grid->width, (width - 3) / 2 + 1);
     EXPECT_EQ(shown->right_option_grid->x - shown->option_grid->x, (width - 3) / 2 + 4);
-    const std::string left = screen_tree_lines("left", shown->option_grid);
-    const std::string right = screen_tree_lines("right", shown->right_option_grid);
+    const std::string left = grid_text(shown->option_grid);
+    const std::string right = grid_text(shown->right_option_grid);
     for (const char *header : {"GAME OPTIONS", "FINANCIAL MODIFIERS", "SUSPENSIONS, INJURY & FATIGUE OPTIONS",
                                "RATING SCALES", "Scouting Accuracy"})
         EXPECT_TRUE(has(left, header)) << header << "\n" << left;
@@ -159,7 +172,7 @@ TEST_F(GlobalOptionsTest, GlobalSetupShowsItsGroupsInTwoGridsAndTheAccuracyRowOn
 
     world().use_scouts = 0;
     shown = open(major_id, SETUP_TAB_GLOBAL);
-    EXPECT_FALSE(has(screen_tree_lines("left", shown->option_grid), "Scouting Accuracy"));
+    EXPECT_FALSE(has(grid_text(shown->option_grid), "Scouting Accuracy"));
     EXPECT_EQ(widget_of<WM_LIST_BOX>(shown->option_grid, 4094), nullptr);
     // The coaching row moved up into the accuracy row's place.
     EXPECT_EQ(shown->option_grid->get_cell_object(2, 0), widget_of<WM_CHECK_BOX>(shown->option_grid, 4001));
@@ -238,6 +251,9 @@ TEST_F(GlobalOptionsTest, ScoutingSwitchRescoutsOrFallsBackToTheAgency)
 TEST_F(GlobalOptionsTest, WeightsClearTheValueCachesAndApplyNowRescalesThem)
 {
     open(major_id, SETUP_TAB_AI);
+    command(5016);   // fictional players for every team
+    confirm(5017);
+    close_dialogs();
     PLAYER *player = nullptr;
     for (int32_t i = 0; i < database->players_by_id.count() && !player; ++i)
         player = database->players_by_id.get(i);
@@ -270,7 +286,7 @@ TEST_F(GlobalOptionsTest, PlayerOptionsGreyTheSpeedsWhileDevelopmentIsOff)
     }
     tick(4007, false);
     EXPECT_TRUE(widget_of<WM_TEXT_EDIT>(page()->option_grid, 4002)->is_enabled());
-    const std::string left = screen_tree_lines("left", page()->option_grid);
+    const std::string left = grid_text(page()->option_grid);
     EXPECT_TRUE(has(left, "PLAYER OPTIONS")) << left;
     EXPECT_TRUE(has(left, "RETIRING PLAYERS OPTIONS")) << left;
 }
@@ -285,7 +301,7 @@ TEST_F(GlobalOptionsTest, LeagueSettingsGoToTheSettingsFileOnlyWithOne)
     EXPECT_EQ(database->bb_cards_enabled, 0);
 
     FOLDER folder;
-    ASSERT_TRUE(folder.set_path(home.path().c_str(), true));
+    ASSERT_TRUE(folder.set_from_existing_path(home.path().c_str()));
     database->settings_file = std::make_unique<CONFIG_FILE>(folder, "db.cfg");
     tick(4099, false);
     tick(4098, true);
@@ -305,7 +321,7 @@ TEST_F(GlobalOptionsTest, PictureButtonsFollowTheFaceSystemAndThePictureSettings
 {
     // Faces off: four headers say so, only the cards button is enabled.
     GAME_SETUP_PAGE *shown = open(major_id, SETUP_TAB_PLAYER_OPTIONS);
-    std::string right = screen_tree_lines("right", shown->right_option_grid);
+    std::string right = grid_text(shown->right_option_grid);
     for (const char *header : {"FICTIONAL PICTURE OPTIONS DISABLED - FACEGEN NOT INITIALIZED",
                                "PLAYER PICTURE FUNCTIONS DISABLED - FACEGEN NOT INITIALIZED",
                                "COACH PICTURE FUNCTIONS DISABLED - FACEGEN NOT INITIALIZED",
@@ -320,7 +336,7 @@ TEST_F(GlobalOptionsTest, PictureButtonsFollowTheFaceSystemAndThePictureSettings
     start_faces();
     world().player_pictures_for = 0;
     shown = open(major_id, SETUP_TAB_PLAYER_OPTIONS);
-    right = screen_tree_lines("right", shown->right_option_grid);
+    right = grid_text(shown->right_option_grid);
     EXPECT_FALSE(has(right, "NOT INITIALIZED")) << right;
     EXPECT_TRUE(has(right, "moustache")) << right;
     EXPECT_EQ(greyed_right_buttons(), "5063 5072 5062 5079 5086 5078 5076 5088 5074 5077 5090 5075 ");
@@ -462,7 +478,7 @@ TEST_F(GlobalOptionsTest, TheNewGamePageOnlyStores)
     WM_GRID *grid = option_sized_grid(0, 0, 600, 700, 2, nullptr, 35);
     OPTION_GRID rows(grid, OPTION_PAGE_KIND::NEW_GAME, nullptr, 0, 2012, 2013);
     build_option_view(rows, GAME_OPTIONS_VIEW, nullptr, &world());
-    const std::string tree = screen_tree_lines("view", grid);
+    const std::string tree = grid_text(grid);
     size_t at = 0;
     for (const char *header : {"GAME OPTIONS", "FICTIONAL PICTURE OPTIONS", "PLAYER OPTIONS",
                                "RETIRING PLAYERS OPTIONS", "FINANCIAL MODIFIERS", "AI OPTIONS",
