@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "faces/face_startup.h"
+#include "faces/face_system.h"
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -31,6 +33,7 @@
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/shipped_face_kit.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -75,6 +78,17 @@ std::string greyed_buttons(const GAME_SETUP_PAGE &page)
         for (int row = 0; grid && row < grid->get_row_count(); ++row)
             if (const WM_BUTTON *button = grid->get_cell_button(row, 0); button && !button->is_enabled())
                 greyed += std::string(" ") + button->get_caption();
+    return greyed.empty() ? " none" : greyed;
+}
+
+// The greyed buttons of an option grid's first column, by command.
+std::string greyed_right_buttons(const WM_GRID *grid)
+{
+    std::string greyed;
+    for (int row = 0; grid && row < grid->get_row_count(); ++row)
+        if (const WM_BUTTON *button = grid->get_cell_button(row, 0);
+            button && !dynamic_cast<const WM_MENU *>(button) && !button->is_enabled())
+            greyed += " " + std::to_string(button->user_data);
     return greyed.empty() ? " none" : greyed;
 }
 
@@ -140,6 +154,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             uint8_t state;
             int menu;   // -1 none, 0 Selected League, 1.. the holder menus
             bool historical, real_time, locked;
+            bool faces = false;
         };
         const STAGE stages[] = {
             {"functions_pre", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, false},
@@ -154,7 +169,12 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"historical", major_id, 2, LEAGUE_STATE_PRESEASON, -1, true, false, false},
             {"realtime", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, true, false},
             {"locked", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, true},
+            {"global", major_id, 8, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"pictures_off", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"pictures_on", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false, true},
+            {"ai", major_id, 10, LEAGUE_STATE_PRESEASON, -1, false, false, false},
         };
+        app_state.current_league_id = major_id;
         for (const STAGE &stage : stages) {
             major->league_state = stage.state;
             major->historical_league = stage.historical ? 1 : 0;
@@ -163,7 +183,11 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             if (stage.locked) {
                 world.set_password("Secret1");
                 world.pass_accepted = false;
+            } else {
+                world.pass_accepted = true;
             }
+            if (stage.faces && !face_system)
+                start_shipped_face_system();
             auto *page = new GAME_SETUP_PAGE(&manager, stage.league_id, stage.tab);
             page->install_content_page(1);
             // The first frame shows the area with its first page; later
@@ -187,6 +211,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             setup_shot_report(name + "_title " + page->page_title);
             setup_shot_report(name + "_greyed" + greyed_buttons(*page));
             setup_shot_report(name + "_frame " + (page->frame ? "1" : "0"));
+            setup_shot_report(name + "_greyed_right" + greyed_right_buttons(page->right_option_grid));
             setup_shot_report(screen_tree_lines(stage.name, manager.areas[AREA_CONTENT].root.get()));
             setup_shot_report(name);
             wait_for_parent_line(setup_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });
@@ -198,6 +223,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
     database->clear_database();
     delete database;
     app_state.database = nullptr;
+    stop_face_system();
     setup_shot_report("end");
     free_current_skin();
 }
@@ -215,7 +241,8 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY &server = *shared_server;
     const std::vector<const char *> stages = {"functions_pre", "functions_season", "functions_minor", "league_list",
                                               "selected_menu", "menu_import",      "menu_colors",     "menu_functions",
-                                              "menu_minor",    "historical",       "realtime",        "locked"};
+                                              "menu_minor",    "historical",       "realtime",        "locked",
+                                              "global",        "pictures_off",     "pictures_on",     "ai"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
@@ -248,6 +275,20 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
         {"league_list", {{"GRID_TITLE_LEFT", "SELECT LEAGUE:"}, {"PANEL_BUTTON_SMALL", "Beta League"}}},
         {"selected_menu", {{"PANEL_MENU_ITEM_ALTERNATE", "    ALP Double A (AA)"}}},
         {"historical", {{"PANEL_FRAME_TAB", "Historical"}}},
+        {"global",
+         {{"GRID_TITLE_LEFT", "GAME OPTIONS"},
+          {"GRID_TITLE_LEFT", "RATING SCALES"},
+          {"GRID_TITLE_LEFT", "REPORT OPTIONS"},
+          {"GRID_TITLE_LEFT", "GLOBAL DATABASE FUNCTIONS"}}},
+        {"pictures_off",
+         {{"GRID_TITLE_LEFT", "PLAYER OPTIONS"},
+          {"GRID_TITLE_LEFT", "FICTIONAL PICTURE OPTIONS DISABLED - FACEGEN NOT INITIALIZED"},
+          {"GRID_TITLE_LEFT", "PLAYER PICTURE FUNCTIONS DISABLED - FACEGEN NOT INITIALIZED"}}},
+        {"pictures_on", {{"GRID_TITLE_LEFT", "FICTIONAL PICTURE OPTIONS"}, {"GRID_TITLE_LEFT", "PLAYER PICTURE FUNCTIONS"}}},
+        {"ai",
+         {{"GRID_TITLE_LEFT", "AI PLAYER EVALUATION OPTIONS"},
+          {"PANEL_BUTTON_SMALL", "Apply Changes Now"},
+          {"GRID_TITLE_LEFT", "TRADING OPTIONS"}}},
     };
     for (size_t n = 0; n < stages.size(); ++n) {
         SCOPED_TRACE(stages[n]);
@@ -274,6 +315,10 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
              "realtime_title Game Setup Unavailable during real time sim\n",
              "functions_pre_title Game Setup\n",
              "locked_frame 0\n",
+             // Faces off: every picture button but the cards' is greyed.
+             "pictures_off_greyed_right 5063 5072 5062 5058 5065 5054 5079 5086 5078 5076 5088 5074 5077 5090 5075 "
+             "5059 5060 5055 5096 5097 5098 5099 5100\n",
+             "pictures_on_greyed_right none\n",
          })
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
