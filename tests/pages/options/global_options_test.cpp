@@ -291,6 +291,17 @@ TEST_F(GlobalOptionsTest, PlayerOptionsGreyTheSpeedsWhileDevelopmentIsOff)
     EXPECT_TRUE(has(left, "RETIRING PLAYERS OPTIONS")) << left;
 }
 
+TEST_F(GlobalOptionsTest, HiddenPlayersSwitchedOnAreMadeAtOnce)
+{
+    open(major_id, SETUP_TAB_PLAYER_OPTIONS);
+    tick(4068, false);
+    const int32_t players = database->players_by_id.count();
+    EXPECT_EQ(world().hidden_players, 0);
+    tick(4068, true);
+    EXPECT_EQ(world().hidden_players, 1);
+    EXPECT_GT(database->players_by_id.count(), players);
+}
+
 TEST_F(GlobalOptionsTest, LeagueSettingsGoToTheSettingsFileOnlyWithOne)
 {
     open(major_id, SETUP_TAB_PLAYER_OPTIONS);

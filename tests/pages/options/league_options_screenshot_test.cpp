@@ -155,6 +155,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             int menu;   // -1 none, 0 Selected League, 1.. the holder menus
             bool historical, real_time, locked;
             bool faces = false;
+            bool scrolled = false;   // the right grid at its end
         };
         const STAGE stages[] = {
             {"functions_pre", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, false},
@@ -172,6 +173,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"global", major_id, 8, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"pictures_off", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"pictures_on", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false, true},
+            {"beards", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false, true, true},
             {"ai", major_id, 10, LEAGUE_STATE_PRESEASON, -1, false, false, false},
         };
         app_state.current_league_id = major_id;
@@ -195,6 +197,10 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             if (&stage != &stages[0])
                 manager.install_area_pages(AREA_CONTENT);
             frames(10);
+            if (stage.scrolled && page->right_option_grid) {
+                page->right_option_grid->scroll_to_bottom();
+                frames(5);
+            }
             const std::string name = stage.name;
             WM_MENU *menu = nullptr;
             if (stage.menu == 0)
@@ -242,7 +248,8 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
     const std::vector<const char *> stages = {"functions_pre", "functions_season", "functions_minor", "league_list",
                                               "selected_menu", "menu_import",      "menu_colors",     "menu_functions",
                                               "menu_minor",    "historical",       "realtime",        "locked",
-                                              "global",        "pictures_off",     "pictures_on",     "ai"};
+                                              "global",        "pictures_off",     "pictures_on",     "beards",
+                                              "ai"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
@@ -285,6 +292,11 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
           {"GRID_TITLE_LEFT", "FICTIONAL PICTURE OPTIONS DISABLED - FACEGEN NOT INITIALIZED"},
           {"GRID_TITLE_LEFT", "PLAYER PICTURE FUNCTIONS DISABLED - FACEGEN NOT INITIALIZED"}}},
         {"pictures_on", {{"GRID_TITLE_LEFT", "FICTIONAL PICTURE OPTIONS"}, {"GRID_TITLE_LEFT", "PLAYER PICTURE FUNCTIONS"}}},
+        {"beards",
+         {{"GRID_TITLE_LEFT", "TEAM PICTURE FUNCTIONS"},
+          {"PANEL_BUTTON_SMALL", "Update Baseball Cards"},
+          {"GRID_TITLE_LEFT", "BEARD 'FREQUENCY' - PRESS ENTER AFTER EDITING"},
+          {"GRID_ENTRY_LEFT", "No beard"}}},
         {"ai",
          {{"GRID_TITLE_LEFT", "AI PLAYER EVALUATION OPTIONS"},
           {"PANEL_BUTTON_SMALL", "Apply Changes Now"},
