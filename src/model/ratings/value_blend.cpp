@@ -33,8 +33,7 @@ struct VALUE_WEIGHTS {
 };
 
 // The world's weights, normalised to 100 (and written back) when they sum
-// to anything else; all 0 (or no world) reads as 40, 15, 5, 40, written
-// back as well.
+// to anything else; all 0 (or no world) reads as 40, 15, 5, 40.
 VALUE_WEIGHTS read_value_weights()
 {
     VALUE_WEIGHTS weights;
@@ -46,13 +45,8 @@ VALUE_WEIGHTS read_value_weights()
     int sum = 0;
     for (const uint8_t *weight : stored)
         sum += *weight;
-    if (sum < 1) {
-        // Nothing to scale: the defaults, written back as the shares in use.
-        for (int h = 0; h < SEASONS; ++h)
-            *stored[h] = static_cast<uint8_t>(weights.season[h]);
-        *stored[SEASONS] = static_cast<uint8_t>(weights.ratings);
+    if (sum < 1)
         return weights;
-    }
     if (sum != 100) {
         for (uint8_t *weight : stored)
             *weight = static_cast<uint8_t>(round_to_int(100.0 * *weight / sum));

@@ -437,6 +437,15 @@ void clear_player_value_caches(DATABASE &database)
 
 void apply_value_weights_now(WORLD &world)
 {
+    // Four weights of 0 are valued as these shares; the tab shows them so.
+    if (world.eval_ratings_weight + world.eval_current_year_weight + world.eval_previous_year_weight
+            + world.eval_two_years_ago_weight
+        == 0) {
+        world.eval_ratings_weight = 40;
+        world.eval_current_year_weight = 40;
+        world.eval_previous_year_weight = 15;
+        world.eval_two_years_ago_weight = 5;
+    }
     for (int pass = 0; pass < 2; ++pass) {
         if (world.database)
             clear_player_value_caches(*world.database);
