@@ -73,7 +73,7 @@ void BM_Rescout(benchmark::State &state)
     int64_t looks = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        rescout_all_players(league.database);
+        rescout_all_players(league.database, false);
         elapsed_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         looks += static_cast<int64_t>(PLAYER_COUNT) * (1 + HUMAN_TEAMS);
     }

@@ -189,7 +189,7 @@ TEST_F(NewGameOptions, EveryIdReachesItsFieldAndOthersChangeNothing)
 
     const std::vector<double> before = every_field();
     for (int32_t id : {1003, 1010, 1022, 1049, 1060, 2002, 2013, 2099, 2150, 2199, 2250, 2302, 2321, 2324, 3031,
-                       3058, 3065, 4008, 4111, 5106, 5127, 9999}) {
+                       3058, 3065, 4008, 4097, 5106, 5127, 9999}) {
         EXPECT_EQ(nullptr, find_new_game_option_row(id)) << id;
         for (const NEW_GAME_ANSWER &answer : {menu(id, 3), edit(id, "9"), check(id, true)}) {
             EXPECT_EQ(0, answer.code) << id;

@@ -247,7 +247,7 @@ void schedule_inaugural_draft(DATABASE &database, LEAGUE &league)
         draft_one_league(database, *each, association);
 }
 
-void rescout_all_players(DATABASE &database)
+void rescout_all_players(DATABASE &database, bool with_budgets)
 {
     const int32_t steps = database.players_by_id.count() / SCOUTING_STEP;
     open_progress_bar_dialog("Please wait...", "KSA Scouting Players", steps);
@@ -260,12 +260,17 @@ void rescout_all_players(DATABASE &database)
     close_progress_bar_dialog();
     for (int32_t i = 0; i < database.teams.count(); ++i) {
         TEAM *team = database.teams.get(i);
-        if (!team || !team->human_team || team->deleted || team->allstar_team || get_scouting_director_id(*team) <= 0)
+        if (!team || !team->human_team || team->deleted || team->allstar_team)
             continue;
-        open_progress_bar_dialog("Please wait...", (std::string(team->name.c_str()) + " is scouting players").c_str(),
-                                 steps);
-        team->scout_all_players(true);
-        close_progress_bar_dialog();
+        if (get_scouting_director_id(*team) > 0) {
+            open_progress_bar_dialog("Please wait...",
+                                     (std::string(team->name.c_str()) + " is scouting players").c_str(), steps);
+            team->scout_all_players(true);
+            close_progress_bar_dialog();
+        }
+        if (const LEAGUE *league = database.world ? database.world->get_league(team->league_id) : nullptr;
+            with_budgets && league && league->rules_financials)
+            team->set_scouting_budget();
     }
 }
 
@@ -411,7 +416,7 @@ bool run_league_function(GAME_SETUP_PAGE &page, int32_t id, intptr_t, int *code)
         *code = PMC_REBUILD_PAGE;
         return true;
     case 5009:
-        rescout_all_players(*database);
+        rescout_all_players(*database, false);
         *code = PMC_NOTHING;
         return true;
     case 5016:

@@ -43,5 +43,7 @@ int16_t inaugural_draft_rounds(const DATABASE &database, const LEAGUE &league);
 void schedule_inaugural_draft(DATABASE &database, LEAGUE &league);
 
 // Every player scouted by the agency, then by the scouting director of
-// every human team that is not a special team, a progress dialog each.
-void rescout_all_players(DATABASE &database);
+// every human team that is not a special team, a progress dialog each;
+// with_budgets (the scouting system switched on) also recomputes those
+// teams' scouting budgets where their league keeps financials.
+void rescout_all_players(DATABASE &database, bool with_budgets);

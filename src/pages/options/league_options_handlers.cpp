@@ -15,6 +15,7 @@
 #include "pages/options/league_functions.h"
 #include "pages/options/league_options_menus.h"
 #include "pages/options/option_grid.h"
+#include "pages/options/picture_functions.h"
 #include "pages/options/setup_option_effects.h"
 #include "setup/new_game/new_game_options.h"
 #include "ui/game/date_selector.h"
@@ -131,12 +132,16 @@ int GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t id, intptr_t 
     }
     if (id == PAGE_BOX_CANCEL || id == PAGE_BOX_OK || id == SETUP_PASSWORD_CANCEL)
         return PMC_REMOVE_FROM_DIALOG_STACK;
+    // The beard edits' ids meet the league rows' (1000 on): the edit decides.
+    if (run_beard_edit(*this, source, id))
+        return PMC_NOTHING;
     bool handled = false;
     const int option_code = store_option(source, id, extra, &handled);
     if (handled)
         return option_code;
     int code = PMC_NOTHING;
-    if (run_league_function(*this, id, extra, &code) || run_league_reset(*this, id, &code))
+    if (run_league_function(*this, id, extra, &code) || run_league_reset(*this, id, &code)
+        || run_picture_function(*this, id, &code))
         return code;
     if (id >= FIRST_HELP_COMMAND && id <= LAST_HELP_COMMAND)
         open_help_page(nullptr, 2, id);

@@ -185,7 +185,7 @@ bool GAME_SETUP_PAGE::create_page(PAGE_MANAGER *)
     frame = nullptr;
     std::fill(std::begin(date_selectors), std::end(date_selectors), nullptr);
     std::fill(std::begin(function_columns), std::end(function_columns), nullptr);
-    league_list = option_grid = nullptr;
+    league_list = option_grid = right_option_grid = nullptr;
     selected_league_menu = nullptr;
     holder_menus.clear();
     text_edits.clear();
@@ -302,19 +302,33 @@ void GAME_SETUP_PAGE::build_league_list(WM_SCREEN_OBJECT *content)
 }
 
 // The catalogue's rows of the tab (the global setup tab shows the game
-// options view); a league's tab is built only for an existing league.
+// options view); a league's tab is built only for an existing league. The
+// global setup and picture tabs split into two grids side by side, the AI
+// tab takes the left half.
 void GAME_SETUP_PAGE::build_option_grid(LEAGUE *league)
 {
     WM_SCREEN_OBJECT *content = frame->content();
-    option_grid = option_sized_grid(0, 0, content->width - 1, content->height - 1, 2, SETUP_GRID_TWO_COLUMNS,
-                             content->height / OPTION_GRID_ROW_HEIGHT);
+    const int width = content->width, height = content->height, rows_per_view = height / OPTION_GRID_ROW_HEIGHT;
+    const bool two_grids = tab == SETUP_TAB_GLOBAL || tab == SETUP_TAB_PLAYER_OPTIONS;
+    const int split = (width - 3) / 2;
+    const int left_right = two_grids || tab == SETUP_TAB_AI ? split : width - 1;
     WORLD *world = setup_world();
     const int year = world ? world->current_date.year : 2012;
-    OPTION_GRID rows(option_grid, OPTION_PAGE_KIND::SETUP, handle_callback, reinterpret_cast<intptr_t>(this), year,
-                     year + 1);
-    rows.set_date_route(page_owner_callback, SETUP_DATE_COMMAND, date_selectors, SETUP_DATE_SELECTORS);
-    build_option_view(rows, tab == SETUP_TAB_GLOBAL ? GAME_OPTIONS_VIEW : tab, league, world);
-    content->add_child(option_grid, true);
+    auto build = [&](WM_GRID *grid, int32_t view) {
+        OPTION_GRID rows(grid, OPTION_PAGE_KIND::SETUP, handle_callback, reinterpret_cast<intptr_t>(this), year,
+                         year + 1);
+        rows.set_date_route(page_owner_callback, SETUP_DATE_COMMAND, date_selectors, SETUP_DATE_SELECTORS);
+        build_option_view(rows, view, league, world);
+        content->add_child(grid, true);
+    };
+    option_grid = option_sized_grid(0, 0, left_right, height - 1, 2, SETUP_GRID_TWO_COLUMNS, rows_per_view);
+    build(option_grid, tab == SETUP_TAB_GLOBAL ? GAME_OPTIONS_VIEW : tab);
+    if (!two_grids)
+        return;
+    const int gap = tab == SETUP_TAB_GLOBAL ? 4 : 2;
+    right_option_grid =
+        option_sized_grid(split + gap, 0, width - 1, height - 1, 2, SETUP_GRID_TWO_COLUMNS, rows_per_view);
+    build(right_option_grid, SETUP_RIGHT_GRID_VIEW + tab);
 }
 
 void GAME_SETUP_PAGE::open_page_help()

@@ -17,6 +17,7 @@
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/calendar_date.h"
+#include "utilities/number_text.h"
 
 namespace {
 
@@ -185,6 +186,27 @@ DATE_SELECTOR *OPTION_GRID::date_row(const char *label, int slot, const CALENDAR
     target->set_cell(1, next_row++, selector);
     date_slots[slot] = selector;
     return selector;
+}
+
+WM_BUTTON *OPTION_GRID::first_column_button(const char *caption, int32_t command)
+{
+    target->set_column_widths(2, LABEL_ROW);
+    return target->set_cell_button(0, next_row++, caption, skin_style_set("PANEL_BUTTON_SMALL"), page_owner_callback,
+                                   command, 0, BUTTON_ON_RELEASE);
+}
+
+WM_TEXT_EDIT *OPTION_GRID::command_edit(const char *label, int32_t command, const char *text, int maximum_length)
+{
+    label_row(label);
+    auto *edit = new WM_TEXT_EDIT(command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100,
+                                  maximum_length, text, 0);
+    target->set_cell(1, next_row++, edit);
+    return edit;
+}
+
+std::string option_decimal_text(double value)
+{
+    return double_to_string(value, 3).c_str();
 }
 
 void register_option_view_builder(OPTION_PAGE_KIND kind, int32_t view, OPTION_VIEW_BUILDER builder)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "setup/new_game/new_game_state.h"
@@ -82,10 +83,16 @@ public:
     // An object into a further column of the row last made (deleted when
     // the row has no such column).
     void add_to_last_row(int column, WM_SCREEN_OBJECT *object);
+    // A button in the first column, or a label with an edit that reports
+    // only Enter, sending command to the page's command handler (the page
+    // manager's default callback) instead of the widget callback.
+    WM_BUTTON *first_column_button(const char *caption, int32_t command);
+    WM_TEXT_EDIT *command_edit(const char *label, int32_t command, const char *text, int maximum_length);
 
     OPTION_PAGE_KIND page_kind() const { return kind; }
     WM_GRID *grid() const { return target; }
     int row_count() const { return next_row; }
+    intptr_t owner() const { return page; }
 
 private:
     void label_row(const char *label);
@@ -110,6 +117,9 @@ private:
 using OPTION_VIEW_BUILDER = void (*)(OPTION_GRID &grid, LEAGUE *league, WORLD *world);
 
 // A second registration of a view replaces the first; null removes it.
+// A decimal option as its edit shows it: three places (".500", "1.500").
+std::string option_decimal_text(double value);
+
 void register_option_view_builder(OPTION_PAGE_KIND kind, int32_t view, OPTION_VIEW_BUILDER builder);
 // The view's rows: the registered builder's, else the view's group
 // headers alone (a minor league's rules view has groups of its own).

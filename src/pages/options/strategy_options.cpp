@@ -60,14 +60,9 @@ struct YEAR_ITEMS {
     std::vector<OPTION_ITEM> items;
 };
 
-std::string decimal_text(double value)
-{
-    return double_to_string(value, 3).c_str();
-}
-
 void decimal_edit(OPTION_GRID &grid, const char *label, int32_t id, double value)
 {
-    grid.number_edit(label, id, decimal_text(value).c_str());
+    grid.number_edit(label, id, option_decimal_text(value).c_str());
 }
 
 void add_tendency_rows(OPTION_GRID &grid, const LEAGUE &league)
@@ -160,10 +155,10 @@ void add_totals_rows(OPTION_GRID &grid, const LEAGUE &league, WORLD *world)
                             {"Hit by Pitches", 3021, league.league_totals_hp, league.league_totals_mod_hp},
                             {"Strikeouts", 3022, league.league_totals_k, league.league_totals_mod_k}};
     for (const TOTAL &each : totals) {
-        const std::string total = std::to_string(each.total), modifier = decimal_text(each.modifier);
+        const std::string total = std::to_string(each.total), modifier = option_decimal_text(each.modifier);
         grid.edits_row(each.label, {{each.id, total.c_str()}, {each.id + 8, modifier.c_str()}});
     }
-    grid.edits_row("BABIP", {{3023, decimal_text(league.league_totals_babip).c_str()}, {}});
+    grid.edits_row("BABIP", {{3023, option_decimal_text(league.league_totals_babip).c_str()}, {}});
     if (!new_game)
         grid.check_box("Automatically adjust league totals modifiers for accuracy", ADJUST_TOTALS_ID,
                        league.auto_adjust_totals_modifiers != 0);
@@ -195,8 +190,8 @@ void add_totals_rows(OPTION_GRID &grid, const LEAGUE &league, WORLD *world)
         grid.command_button("Restore Defaults", RESTORE_DEFAULTS_ASK);
     grid.headings({"Position Modifiers", "Range", "Errors"});
     for (int position = 1; position <= 9; ++position) {
-        const std::string range = decimal_text(league.position_range_modifiers[position]);
-        const std::string errors = decimal_text(league.position_error_modifiers[position]);
+        const std::string range = option_decimal_text(league.position_range_modifiers[position]);
+        const std::string errors = option_decimal_text(league.position_error_modifiers[position]);
         grid.edits_row(get_position_name(position, true, true).c_str(),
                        {{position, range.c_str(), NEW_GAME_POSITION_RANGE_COMMAND},
                         {position, errors.c_str(), NEW_GAME_POSITION_ERRORS_COMMAND}});

@@ -262,6 +262,11 @@ FIELD options_designated_hitter(LEAGUE *league, int index)
 #define LEAGUE_FIELD(member) [](LEAGUE *l, WORLD *, int32_t) -> FIELD { return &l->member; }
 #define LEAGUE_FIELD_AT(member) [](LEAGUE *l, WORLD *, int32_t o) -> FIELD { return &l->member[o]; }
 #define WORLD_FIELD(member) [](LEAGUE *, WORLD *w, int32_t) -> FIELD { return &w->member; }
+// A byte of the world's league database (none for a world without one).
+#define DATABASE_FIELD(member)                                                                                   \
+    [](LEAGUE *, WORLD *w, int32_t) -> FIELD {                                                                   \
+        return w->database ? &w->database->member : static_cast<uint8_t *>(nullptr);                             \
+    }
 // One id of the selected league: id, read, field, dependent change, rebuild.
 #define LROW(id, read, member, after, rebuild) {id, id, false, #member, READ::read, LEAGUE_FIELD(member), after, rebuild, 0}
 // One id of the world.
@@ -494,14 +499,22 @@ const NEW_GAME_OPTION_ROW OPTION_ROWS[] = {
     WROW(4081, MENU, create_player_pictures, nullptr, false),
     WROW(4082, MENU, update_player_pictures, nullptr, false),
     WROW(4083, MENU, coach_pictures_for, nullptr, false),
+    WROW(4084, MENU, facegen_color_mode, nullptr, false),
+    WROW(4085, MENU, facegen_background_mode, nullptr, false),
     WROW(4087, MENU, keep_news_logs, nullptr, false),
     WROW(4088, MENU, keep_injury_logs, nullptr, false),
     WROW(4089, MENU, keep_transaction_logs, nullptr, false),
     WROW(4090, CHECK_BOX, overall_vs_all_players, nullptr, false),
+    {4091, 4091, true, "talent_change_randomness", READ::INTEGER, WORLD_FIELD(talent_change_randomness),
+     nullptr, false, 0, 200},
+    WROW(4092, MENU_IS_ONE, top_prospect_list, nullptr, false),
     WROW(4094, MENU, scouting_accuracy, nullptr, false),
     WROW(4095, CHECK_BOX, overall_by_ai_evaluation, nullptr, false),
     WROW(4096, CHECK_BOX, hide_injury_rating, nullptr, false),
+    {4100, 4100, true, "storylines_enabled", READ::CHECK_BOX, DATABASE_FIELD(storylines_enabled), nullptr, false, 0},
+    {4101, 4101, true, "bb_cards_enabled", READ::CHECK_BOX, DATABASE_FIELD(bb_cards_enabled), nullptr, false, 0},
     WROW(4110, MENU_IS_ONE, delayed_injury_diagnosis, nullptr, false),
+    WROW(4111, MENU_IS_ONE, preseason_predictions, nullptr, false),
     LROW(4112, CHECK_BOX, import_rookies_as_free_agents, nullptr, true),
     WROW(5118, MENU_IS_ONE, show_potential_below_actual, nullptr, false),
     LROW(5128, CHECK_BOX, hof_disabled, nullptr, false),
@@ -512,6 +525,7 @@ const NEW_GAME_OPTION_ROW OPTION_ROWS[] = {
 #undef LEAGUE_FIELD
 #undef LEAGUE_FIELD_AT
 #undef WORLD_FIELD
+#undef DATABASE_FIELD
 
 NEW_GAME_ANSWER answer_of(int code, bool rebuild)
 {

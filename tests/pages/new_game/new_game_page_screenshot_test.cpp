@@ -50,8 +50,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const NEW_GAME_SHOT_TITLE = "KVRN 13 new-game page test";
-const char *const NEW_GAME_SHOTS[] = {"empty",      "major",   "financials", "strategy",
-                                      "minor",      "historical", "options", "manager"};
+const char *const NEW_GAME_SHOTS[] = {"empty",      "major",   "financials", "strategy", "minor",
+                                      "historical", "options", "options_end", "manager"};
 
 std::string new_game_shot_report_path;
 
@@ -154,6 +154,8 @@ TEST(NewGamePageScreenshot, ChildShowsTheNewGamePage)
         show("historical");
         command(NGP_LEFT_TAB, NEW_GAME_OPTIONS_TAB);
         show("options");
+        page()->game_options_grid->scroll_to_bottom();
+        show("options_end");
         command(NGP_LEFT_TAB, NEW_GAME_CREATE_TAB);
         command(NEW_GAME_START_GAME_COMMAND, 0);
         show("manager");
@@ -205,7 +207,8 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
             EXPECT_FALSE(checks.back().save(std::string(NEW_GAME_SHOTS[i]) + "_" + size).empty());
         }
         const SCREENSHOT_CHECK &empty = checks[0], &major = checks[1], &financials = checks[2], &strategy = checks[3],
-                               &minor = checks[4], &historical = checks[5], &options = checks[6], &manager = checks[7];
+                               &minor = checks[4], &historical = checks[5], &options = checks[6],
+                               &options_end = checks[7], &manager = checks[8];
         EXPECT_TRUE(empty.shows("", "NO LEAGUE SELECTED"));
         EXPECT_TRUE(empty.shows("", "ALL INCLUDED LEAGUE (click to edit)"));
         EXPECT_TRUE(empty.shows("", "ENTER GAME NAME:"));
@@ -232,7 +235,11 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
         EXPECT_TRUE(historical.shows("", "Strategy"));
         EXPECT_TRUE(historical.shows("", "SELECTED LEAGUE: HISTORICAL MAJOR LEAGUE 1977"));
         EXPECT_TRUE(options.shows("", "FICTIONAL PICTURE OPTIONS"));
-        EXPECT_TRUE(options.shows("", "AUTO-SAVE & LOG OPTIONS"));
+        EXPECT_TRUE(options.shows("", "RETIRING PLAYERS OPTIONS"));
+        // The rest of the view, scrolled to its end.
+        EXPECT_TRUE(options_end.shows("", "Prev. Year Stats Weight"));
+        EXPECT_TRUE(options_end.shows("", "AUTO-SAVE & LOG OPTIONS"));
+        EXPECT_FALSE(options_end.shows("", "Apply Changes Now"));
         EXPECT_TRUE(manager.shows("", "Add Human Manager to Game"));
     }
 }

@@ -21,6 +21,8 @@
 #include "platform/linked_list.h"
 #include "model/leagues/league_structure.h"
 #include "new_game_page_fixture.h"
+
+#include <cctype>
 #include "pages/manager/manager_home_page.h"
 #include "pages/options/option_grid.h"
 #include "platform/folder.h"
@@ -241,7 +243,12 @@ TEST_F(NewGamePageTest, GameOptionsViewShowsItsGroupsInOrder)
 {
     open();
     command(NGP_LEFT_TAB, NEW_GAME_OPTIONS_TAB);
-    const std::vector<std::string> rows = rows_of(page()->game_options_grid);
+    // The header rows: upper-cased, with no widget beside them.
+    std::vector<std::string> rows;
+    for (const std::string &row : rows_of(page()->game_options_grid))
+        if (!row.empty() && row.find(" | ") == std::string::npos
+            && std::none_of(row.begin(), row.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); }))
+            rows.push_back(row);
     const std::vector<std::string> expected = {"GAME OPTIONS", "FICTIONAL PICTURE OPTIONS", "PLAYER OPTIONS",
                                                "RETIRING PLAYERS OPTIONS", "FINANCIAL MODIFIERS", "AI OPTIONS",
                                                "AI PLAYER EVALUATION OPTIONS", "TRADING OPTIONS",

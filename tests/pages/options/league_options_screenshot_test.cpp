@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "faces/face_startup.h"
+#include "faces/face_system.h"
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -31,6 +33,7 @@
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/shipped_face_kit.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
@@ -76,6 +79,17 @@ std::string greyed_buttons(const GAME_SETUP_PAGE &page)
         for (int row = 0; grid && row < grid->get_row_count(); ++row)
             if (const WM_BUTTON *button = grid->get_cell_button(row, 0); button && !button->is_enabled())
                 greyed += std::string(" ") + button->get_caption();
+    return greyed.empty() ? " none" : greyed;
+}
+
+// The greyed buttons of an option grid's first column, by command.
+std::string greyed_right_buttons(const WM_GRID *grid)
+{
+    std::string greyed;
+    for (int row = 0; grid && row < grid->get_row_count(); ++row)
+        if (const WM_BUTTON *button = grid->get_cell_button(row, 0);
+            button && !dynamic_cast<const WM_MENU *>(button) && !button->is_enabled())
+            greyed += " " + std::to_string(button->user_data);
     return greyed.empty() ? " none" : greyed;
 }
 
@@ -148,7 +162,8 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             uint8_t state;
             int menu;   // -1 none, 0 Selected League, 1.. the holder menus
             bool historical, real_time, locked;
-            bool scrolled = false;   // the option grid shown at its end
+            bool scrolled = false;   // the (right) option grid shown at its end
+            bool faces = false;
         };
         const STAGE stages[] = {
             {"functions_pre", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, false},
@@ -169,10 +184,16 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"financials_minor", minor_id, 14, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"financials_off", beta_id, 14, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"financials_inaugural", gamma_id, 14, LEAGUE_STATE_PRESEASON, -1, false, false, false, true},
-        {"strategy_pre", major_id, 5, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"strategy_pre", major_id, 5, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"strategy_totals", major_id, 5, LEAGUE_STATE_PRESEASON, -1, false, false, false, true},
             {"strategy_minor", minor_id, 5, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"global", major_id, 8, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"pictures_off", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"pictures_on", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false, false, true},
+            {"beards", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false, true, true},
+            {"ai", major_id, 10, LEAGUE_STATE_PRESEASON, -1, false, false, false},
         };
+        app_state.current_league_id = major_id;
         for (const STAGE &stage : stages) {
             major->league_state = stage.state;
             major->historical_league = stage.historical ? 1 : 0;
@@ -181,7 +202,11 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             if (stage.locked) {
                 world.set_password("Secret1");
                 world.pass_accepted = false;
+            } else {
+                world.pass_accepted = true;
             }
+            if (stage.faces && !face_system)
+                start_shipped_face_system();
             auto *page = new GAME_SETUP_PAGE(&manager, stage.league_id, stage.tab);
             page->install_content_page(1);
             // The first frame shows the area with its first page; later
@@ -189,7 +214,10 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             if (&stage != &stages[0])
                 manager.install_area_pages(AREA_CONTENT);
             frames(10);
-            if (stage.scrolled && page->option_grid) {
+            if (stage.scrolled && page->right_option_grid) {
+                page->right_option_grid->scroll_to_bottom();
+                frames(5);
+            } else if (stage.scrolled && page->option_grid) {
                 page->option_grid->scroll_to_row(page->option_grid->get_row_count() - 1);
                 frames(10);
             }
@@ -209,6 +237,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             setup_shot_report(name + "_title " + page->page_title);
             setup_shot_report(name + "_greyed" + greyed_buttons(*page));
             setup_shot_report(name + "_frame " + (page->frame ? "1" : "0"));
+            setup_shot_report(name + "_greyed_right" + greyed_right_buttons(page->right_option_grid));
             setup_shot_report(screen_tree_lines(stage.name, manager.areas[AREA_CONTENT].root.get()));
             setup_shot_report(name);
             wait_for_parent_line(setup_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });
@@ -220,6 +249,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
     database->clear_database();
     delete database;
     app_state.database = nullptr;
+    stop_face_system();
     setup_shot_report("end");
     free_current_skin();
 }
@@ -240,7 +270,9 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
                                               "menu_minor",    "historical",       "realtime",        "locked",
                                               "financials_pre", "financials_summary", "financials_season",
                                               "financials_minor", "financials_off", "financials_inaugural",
-                                              "strategy_pre", "strategy_totals", "strategy_minor"};
+                                              "strategy_pre", "strategy_totals", "strategy_minor",
+                                              "global",        "pictures_off",     "pictures_on",     "beards",
+                                              "ai"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
@@ -290,6 +322,25 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
          {{"PANEL_BUTTON_SMALL", "Restore Defaults"},
           {"GRID_ENTRY_LEFT", "Right Field"}}},
         {"strategy_minor", {{"GRID_TITLE_LEFT", "SABERMETRIC PLAYER CREATION MODIFIERS"}}},
+        {"global",
+         {{"GRID_TITLE_LEFT", "GAME OPTIONS"},
+          {"GRID_TITLE_LEFT", "RATING SCALES"},
+          {"GRID_TITLE_LEFT", "REPORT OPTIONS"},
+          {"GRID_TITLE_LEFT", "GLOBAL DATABASE FUNCTIONS"}}},
+        {"pictures_off",
+         {{"GRID_TITLE_LEFT", "PLAYER OPTIONS"},
+          {"GRID_TITLE_LEFT", "FICTIONAL PICTURE OPTIONS DISABLED - FACEGEN NOT INITIALIZED"},
+          {"GRID_TITLE_LEFT", "PLAYER PICTURE FUNCTIONS DISABLED - FACEGEN NOT INITIALIZED"}}},
+        {"pictures_on", {{"GRID_TITLE_LEFT", "FICTIONAL PICTURE OPTIONS"}, {"GRID_TITLE_LEFT", "PLAYER PICTURE FUNCTIONS"}}},
+        {"beards",
+         {{"GRID_TITLE_LEFT", "TEAM PICTURE FUNCTIONS"},
+          {"PANEL_BUTTON_SMALL", "Update Baseball Cards"},
+          {"GRID_TITLE_LEFT", "BEARD 'FREQUENCY' - PRESS ENTER AFTER EDITING"},
+          {"GRID_ENTRY_LEFT", "No beard"}}},
+        {"ai",
+         {{"GRID_TITLE_LEFT", "AI PLAYER EVALUATION OPTIONS"},
+          {"PANEL_BUTTON_SMALL", "Apply Changes Now"},
+          {"GRID_TITLE_LEFT", "TRADING OPTIONS"}}},
     };
     for (size_t n = 0; n < stages.size(); ++n) {
         SCOPED_TRACE(stages[n]);
@@ -316,6 +367,10 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
              "realtime_title Game Setup Unavailable during real time sim\n",
              "functions_pre_title Game Setup\n",
              "locked_frame 0\n",
+             // Faces off: every picture button but the cards' is greyed.
+             "pictures_off_greyed_right 5063 5072 5062 5058 5065 5054 5079 5086 5078 5076 5088 5074 5077 5090 5075 "
+             "5059 5060 5055 5096 5097 5098 5099 5100\n",
+             "pictures_on_greyed_right none\n",
          })
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
