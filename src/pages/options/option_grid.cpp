@@ -65,6 +65,15 @@ WM_CHECK_BOX *OPTION_GRID::check_box(const char *label, int32_t id, bool checked
     return box;
 }
 
+WM_CHECK_BOX *OPTION_GRID::labeled_check_box(const char *label, int32_t id, const char *caption, bool checked)
+{
+    label_row(label);
+    auto *box = new WM_CHECK_BOX(page, callback, 0, 0, skin_style_set("DIALOG_CHECK_BOX"), caption, id);
+    box->set_checked(checked);
+    target->set_cell(1, next_row++, box);
+    return box;
+}
+
 WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value)
 {
     label_row(label);
@@ -110,6 +119,13 @@ DATE_SELECTOR *OPTION_GRID::date_row(const char *label, int slot, const CALENDAR
     target->set_cell(1, next_row++, selector);
     date_slots[slot] = selector;
     return selector;
+}
+
+int OPTION_GRID::take_row(int columns)
+{
+    static constexpr int16_t EQUAL[] = {1, 1, 1, 1};
+    target->set_column_widths(std::clamp(columns, 1, 4), EQUAL);
+    return next_row++;
 }
 
 void register_option_view_builder(OPTION_PAGE_KIND kind, int32_t view, OPTION_VIEW_BUILDER builder)

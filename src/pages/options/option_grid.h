@@ -48,6 +48,8 @@ public:
     void header(const char *text);
     void note(const char *text);
     WM_CHECK_BOX *check_box(const char *label, int32_t id, bool checked);
+    // A label and, in the second column, a box with its own caption.
+    WM_CHECK_BOX *labeled_check_box(const char *label, int32_t id, const char *caption, bool checked);
     // Opens on the item whose value equals value (none: the first).
     WM_LIST_BOX *drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value);
     // A number or money edit that reports every change, not only Enter.
@@ -58,6 +60,9 @@ public:
     void set_date_route(WM_CALLBACK date_callback, intptr_t date_data, DATE_SELECTOR **slots, int slot_count);
     // Null for a slot outside the route.
     DATE_SELECTOR *date_row(const char *label, int slot, const CALENDAR_DATE &date);
+    // The next row split into columns equal cells, for a group's own
+    // widgets (three boxes to a row, a box beside a list); its index.
+    int take_row(int columns);
 
     OPTION_PAGE_KIND page_kind() const { return kind; }
     WM_GRID *grid() const { return target; }
