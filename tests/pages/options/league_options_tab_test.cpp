@@ -1,0 +1,319 @@
+// league_options_tab_test.cpp - the league "Options" tab of the league
+// options page driven as its widgets report: the evolution boxes, the rows
+// by league kind and phase, the corrections made while building, the
+// spring training event, the season start check, the schedule file rows
+// and the derived playoff rows; and the new-game page's order of groups.
+#include "league_options_fixture.h"
+
+#include <cstring>
+
+#include "model/leagues/league_structure.h"
+#include "model/leagues/season_events.h"
+#include "model/world/league_event.h"
+#include "pages/options/league_options_tab.h"
+#include "pages/options/option_grid.h"
+#include "ui/game/date_selector.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/text_edit.h"
+#include "utilities/calendar_date.h"
+
+namespace {
+
+class LeagueOptionsTabTest : public LeagueOptionsPageTest {
+protected:
+    GAME_SETUP_PAGE *open_tab(int32_t id) { return open(id, OPTIONS_TAB_VIEW); }
+    // Every cell's text and caption, rows past the view included.
+    std::string tree()
+    {
+        std::string lines;
+        WM_GRID *grid = page()->option_grid;
+        for (int row = 0; grid && row < grid->get_row_count(); ++row)
+            for (int column = 0; column < 4; ++column)
+                if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                    lines += shown_text(*cell) + "\n";
+        return lines;
+    }
+    // The grid's widget of type T reporting as (user_data, extra); check
+    // boxes of commands carry the command as their user data.
+    template <class T>
+    T *widget(intptr_t extra, intptr_t user_data = -1)
+    {
+        WM_GRID *grid = page()->option_grid;
+        for (int row = 0; grid && row < grid->get_row_count(); ++row)
+            for (int column = 0; column < 4; ++column)
+                if (auto *found = dynamic_cast<T *>(grid->get_cell_object(row, column));
+                    found && found->extra == extra && (user_data < 0 || found->user_data == user_data))
+                    return found;
+        return nullptr;
+    }
+    WM_CHECK_BOX *box(int32_t id) { return widget<WM_CHECK_BOX>(id); }
+    WM_LIST_BOX *list(int32_t id)
+    {
+        WM_GRID *grid = page()->option_grid;
+        for (int row = 0; grid && row < grid->get_row_count(); ++row)
+            if (auto *found = dynamic_cast<WM_LIST_BOX *>(grid->get_cell_object(row, 1));
+                found && found->list_extra == id)
+                return found;
+        return nullptr;
+    }
+    // A choice as the user makes it: the list reports it.
+    int choose(int32_t id, int32_t value)
+    {
+        WM_LIST_BOX *target = list(id);
+        target->select_item_by_value(value, true);
+        return act(target->list_callback(target, target->list_user_data, target->list_extra));
+    }
+    // As a click does: the content area is the current one while its
+    // widgets report, so command boxes reach the page's handler.
+    int report(WM_SCREEN_OBJECT *source)
+    {
+        manager->current_area = &manager->areas[AREA_CONTENT];
+        return act(source->owner_callback(source, source->user_data, source->extra));
+    }
+    int toggle(WM_CHECK_BOX *target)
+    {
+        target->set_checked(!target->is_checked());
+        return report(target);
+    }
+    int type(int32_t id, const char *text)
+    {
+        auto *edit = widget<WM_TEXT_EDIT>(id);
+        edit->set_text(text);
+        return report(edit);
+    }
+    int evolution_boxes()
+    {
+        int count = 0;
+        for (int number = 0; number < EVOLUTION_CHANGE_BOXES; ++number)
+            count += widget<WM_CHECK_BOX>(number, EVOLUTION_CHANGE_COMMAND) != nullptr
+                     && widget<WM_CHECK_BOX>(number, EVOLUTION_CHANGE_COMMAND)->is_checked();
+        return count;
+    }
+    int32_t event_count(int32_t type)
+    {
+        int32_t count = 0;
+        for (int32_t i = 0; i < world().league_events.count(); ++i)
+            if (const LEAGUE_EVENT *event = world().league_events.get(i);
+                event && !event->deleted && event->type == type && event->league_id == major_id)
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(LeagueOptionsTabTest, EvolutionTicksEveryChangeAndAgainAfterOneWasUnticked)
+{
+    major()->evolution_enabled = 0;
+    std::fill(std::begin(major()->evolution_flags), std::end(major()->evolution_flags), 0);
+    open_tab(major_id);
+    EXPECT_EQ(evolution_boxes(), 0);
+    toggle(widget<WM_CHECK_BOX>(0, EVOLUTION_COMMAND));
+    EXPECT_EQ(major()->evolution_enabled, 1);
+    EXPECT_EQ(evolution_boxes(), EVOLUTION_CHANGE_BOXES) << tree();
+    toggle(widget<WM_CHECK_BOX>(7, EVOLUTION_CHANGE_COMMAND));
+    EXPECT_EQ(major()->evolution_flags[7], 0);
+    // Off keeps the flags; on again ticks all of them.
+    toggle(widget<WM_CHECK_BOX>(0, EVOLUTION_COMMAND));
+    EXPECT_EQ(evolution_boxes(), 0);
+    EXPECT_EQ(major()->evolution_flags[7], 0);
+    toggle(widget<WM_CHECK_BOX>(0, EVOLUTION_COMMAND));
+    EXPECT_EQ(evolution_boxes(), EVOLUTION_CHANGE_BOXES);
+    EXPECT_EQ(major()->evolution_flags[7], 1);
+}
+
+TEST_F(LeagueOptionsTabTest, RowsFollowTheKindOfLeague)
+{
+    const int32_t minor_id = add_league(major_id, 3);
+    const int32_t feeder_id = add_league(0, 1);
+    league(feeder_id)->fed_league_id = static_cast<int16_t>(major_id);
+    struct CASE {
+        int32_t league;
+        uint8_t historical;
+        int16_t year;
+        bool evolution, ghost, block, spring, progressing;
+    };
+    const CASE cases[] = {
+        {major_id, 0, 2012, true, true, false, true, true},
+        {minor_id, 0, 2012, false, false, false, false, true},
+        {feeder_id, 0, 2012, false, true, false, true, true},
+        {major_id, 1, 2011, false, true, true, true, false},
+        {major_id, 1, 2012, true, true, true, true, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.league << " " << int(c.historical) << " " << c.year);
+        league(c.league)->historical_league = c.historical;
+        league(c.league)->historical_year = c.year;
+        open_tab(c.league);
+        const std::string shown = tree();
+        EXPECT_EQ(widget<WM_CHECK_BOX>(0, EVOLUTION_COMMAND) != nullptr, c.evolution);
+        EXPECT_EQ(box(1050) != nullptr, c.ghost);
+        EXPECT_EQ(box(1051) != nullptr, c.block);
+        EXPECT_EQ(box(1047) != nullptr, c.spring);
+        EXPECT_EQ(shown.find("PROGRESSING OPTIONS") != std::string::npos, c.progressing) << shown;
+        EXPECT_NE(shown.find("HALL OF FAME REQUIREMENTS"), std::string::npos);
+        EXPECT_NE(shown.find("PLAYOFF OPTIONS"), std::string::npos);
+    }
+}
+
+TEST_F(LeagueOptionsTabTest, BuildingCorrectsFlagsTheRowsCannotShow)
+{
+    // No financials: no import row and its flag cleared.
+    major()->rules_financials = 0;
+    major()->import_financial_settings_yearly = 1;
+    major()->rules_amateur_draft = 1;
+    open_tab(major_id);
+    EXPECT_EQ(box(3067), nullptr);
+    EXPECT_EQ(major()->import_financial_settings_yearly, 0);
+    ASSERT_NE(box(4112), nullptr);
+    EXPECT_FALSE(box(4112)->box_button()->is_enabled());
+    major()->rules_financials = 1;
+    major()->rules_amateur_draft = 0;
+    open_tab(major_id);
+    EXPECT_NE(box(3067), nullptr);
+    EXPECT_TRUE(box(4112)->box_button()->is_enabled());
+    // Ghost players in a historical league clear and grey the block.
+    major()->historical_league = 1;
+    major()->block_fictional_players = 1;
+    open_tab(major_id);
+    EXPECT_TRUE(box(1051)->is_checked());
+    toggle(box(1050));
+    EXPECT_EQ(major()->allow_ghost_players, 1);
+    EXPECT_EQ(major()->block_fictional_players, 0);
+    ASSERT_NE(box(1051), nullptr);
+    EXPECT_FALSE(box(1051)->box_button()->is_enabled());
+    EXPECT_FALSE(box(1051)->is_checked());
+}
+
+TEST_F(LeagueOptionsTabTest, HallOfFameDecimalsKeepTheTypedValueAndShowTheirFormAfterARebuild)
+{
+    open_tab(major_id);
+    EXPECT_STREQ(widget<WM_TEXT_EDIT>(2307)->get_text(), ".300");
+    EXPECT_STREQ(widget<WM_TEXT_EDIT>(2311)->get_text(), "4.00");
+    type(2307, "0.3126");
+    type(2314, "19");
+    EXPECT_DOUBLE_EQ(major()->hof_avg, 0.3126);
+    EXPECT_EQ(major()->created_age_min, 19);
+    EXPECT_NE(tree().find("(Please set both age values!"), std::string::npos);
+    // A waiting period rebuilds; the edit then shows the stored average.
+    ASSERT_NE(list(1062), nullptr);
+    choose(1062, 3);
+    EXPECT_EQ(major()->hof_waiting_years, 3);
+    EXPECT_STREQ(widget<WM_TEXT_EDIT>(2307)->get_text(), ".313");
+    EXPECT_DOUBLE_EQ(major()->hof_avg, 0.3126);
+}
+
+TEST_F(LeagueOptionsTabTest, SpringTrainingAddsAndDeletesItsEvent)
+{
+    major()->league_state = LEAGUE_STATE_PRESEASON;
+    major()->rules_spring_training = 0;
+    world().delete_league_events(major_id, LE_SPRING_TRAINING);
+    open_tab(major_id);
+    const int32_t before = event_count(LE_SPRING_TRAINING);
+    toggle(box(1047));
+    EXPECT_EQ(major()->rules_spring_training, 1);
+    ASSERT_EQ(event_count(LE_SPRING_TRAINING), before + 1);
+    CALENDAR_DATE expected = major()->start_date;
+    expected.add_days(-SPRING_TRAINING_LEAD_DAYS);
+    const LEAGUE_EVENT *event = world().find_league_event(major_id, LE_SPRING_TRAINING);
+    ASSERT_NE(event, nullptr);
+    EXPECT_TRUE(event->start_date.same_day(expected));
+    EXPECT_STREQ(event->name.c_str(), "Spring Training begins");
+    toggle(box(1047));
+    EXPECT_EQ(event_count(LE_SPRING_TRAINING), 0);
+}
+
+TEST_F(LeagueOptionsTabTest, SeasonStartRefusesTodayAndAForcedWeekdayMovesOpeningDay)
+{
+    major()->league_state = LEAGUE_STATE_PRESEASON;
+    open_tab(major_id);
+    const CALENDAR_DATE stored = major()->preferred_start_date;
+    DATE_SELECTOR *start = page()->date_selectors[static_cast<int>(NEW_GAME_DATE_SELECTOR::SEASON_START)];
+    ASSERT_NE(start, nullptr);
+    start->set_date(world().current_date);
+    act(page()->handle(start, SETUP_DATE_COMMAND, 0));
+    EXPECT_NE(box_text().find("Date must be in the future."), std::string::npos) << box_text();
+    EXPECT_TRUE(major()->preferred_start_date.same_day(stored));
+    EXPECT_TRUE(start->get_date().same_day(stored));
+    close_dialogs();
+    // A Thursday ahead with Monday forced opens on the next Monday.
+    CALENDAR_DATE thursday = world().current_date;
+    thursday.add_days(40);
+    while (thursday.get_day_of_week() != 5)
+        thursday.add_days(1);
+    start = page()->date_selectors[static_cast<int>(NEW_GAME_DATE_SELECTOR::SEASON_START)];
+    start->set_date(thursday);
+    act(page()->handle(start, SETUP_DATE_COMMAND, 0));
+    EXPECT_TRUE(major()->preferred_start_date.same_day(thursday));
+    major()->rules_schedule_preferred_start_day = 2;
+    EXPECT_EQ(toggle(box(2009)), 5);
+    EXPECT_EQ(major()->start_date.get_day_of_week(), 2);
+    CALENDAR_DATE monday = thursday;
+    monday.add_days(4);
+    EXPECT_TRUE(major()->start_date.same_day(monday));
+}
+
+TEST_F(LeagueOptionsTabTest, TheRegularSeasonShowsThePhaseMessagesAndKeepsThePlayoffRows)
+{
+    major()->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    open_tab(major_id);
+    const std::string shown = tree();
+    EXPECT_NE(shown.find("The Spring Training Settings can only be changed in the Offseason or Preseason!"),
+              std::string::npos);
+    EXPECT_NE(shown.find("The Schedule can only be changed in the Offseason or Preseason!"), std::string::npos);
+    EXPECT_EQ(box(2011), nullptr);
+    EXPECT_EQ(box(1047), nullptr);
+    EXPECT_NE(box(2313), nullptr);
+}
+
+TEST_F(LeagueOptionsTabTest, ScheduleFileRowsOpenOnlyAPlainNameOfTheSchedulesFolder)
+{
+    EXPECT_STREQ(safe_schedule_file_name("alpha_2012.lsdl"), "alpha_2012.lsdl");
+    for (const char *bad : {"../x", "a/b.lsdl", "a\\b", "..", ""})
+        EXPECT_STREQ(safe_schedule_file_name(bad), "") << bad;
+    auto buttons = [&] {
+        int count = 0;
+        for (int row = 0; row < page()->option_grid->get_row_count(); ++row)
+            if (const WM_BUTTON *button = page()->option_grid->get_cell_button(row, 2);
+                button && std::strcmp(button->get_caption(), ">") == 0)
+                ++count;
+        return count;
+    };
+    open_tab(major_id);
+    EXPECT_NE(tree().find("Schedule has been created automatically or has been edited"), std::string::npos);
+    major()->schedule_file_1.set("alpha.lsdl");
+    open_tab(major_id);
+    EXPECT_NE(tree().find("Schedule loaded from file:"), std::string::npos);
+    EXPECT_EQ(buttons(), 1);
+    major()->schedule_file_1.set("../x");
+    open_tab(major_id);
+    EXPECT_EQ(buttons(), 0);
+}
+
+TEST_F(LeagueOptionsTabTest, PlayoffRowsFollowTheDerivedRounds)
+{
+    open_tab(major_id);
+    major()->setup_playoff_rounds();
+    const std::string shown = tree();
+    EXPECT_NE(shown.find("Number of Playoff Rounds"), std::string::npos) << shown;
+    for (int round = 1; round <= major()->max_round; ++round) {
+        EXPECT_NE(widget<WM_TEXT_EDIT>(2199 + round), nullptr) << round;
+        EXPECT_NE(list(2099 + round), nullptr) << round;
+    }
+    EXPECT_EQ(widget<WM_TEXT_EDIT>(2200 + major()->max_round), nullptr);
+    // A typed name survives a best-of rebuild.
+    if (major()->max_round >= 1) {
+        type(2200, "Finals");
+        choose(2100, 9);
+        EXPECT_EQ(major()->best_of[0], 9);
+        EXPECT_STREQ(widget<WM_TEXT_EDIT>(2200)->get_text(), "Finals");
+    }
+    // Disabled playoffs hide every other row.
+    toggle(box(2313));
+    EXPECT_EQ(box(CUSTOMIZE_PLAYOFFS_ID), nullptr);
+    EXPECT_EQ(list(2014), nullptr);
+    EXPECT_EQ(tree().find("Number of Playoff Rounds"), std::string::npos);
+}
+
+}  // namespace
