@@ -83,11 +83,6 @@ WM_CHECK_BOX *command_box(const char *label, int32_t command, int32_t extra, boo
     return box;
 }
 
-WM_CHECK_BOX *plain_box(OPTION_GRID &grid, const char *label, int32_t id, bool checked)
-{
-    return grid.check_box(label, id, checked);
-}
-
 VOND_STRING count_text(int32_t value)
 {
     VOND_STRING text;
@@ -127,34 +122,17 @@ void progressing_group(OPTION_GRID &grid, LEAGUE &league)
 {
     if (league.historical_league)
         return;
-    // Without financials there are no settings to import.
-    if (!league.rules_financials)
-        league.import_financial_settings_yearly = 0;
     const bool setup = is_setup(grid);
     grid.header(setup ? "Progressing Options" : "League Progressing Options");
     if (setup)
         grid.note("Settings apply when league is pre-2012.");
-    plain_box(grid, "Automatically adjust League Strategy", 3066, league.auto_adjust_league_strategy);
-    if (league.rules_financials)
-        plain_box(grid, "Import adjusted financial settings after each year", 3067,
-                  league.import_financial_settings_yearly);
-    plain_box(grid, "Automatically adjust league totals modifiers after each season for accuracy", 3059,
+    add_yearly_adjustment_rows(grid, league);
+    grid.check_box("Automatically adjust league totals modifiers after each season for accuracy", 3059,
               league.auto_adjust_totals_modifiers);
     grid.note("(Intended for fictional historical leagues)");
-    plain_box(grid, "Automatically import historical player-creation modifiers", 3057,
+    grid.check_box("Automatically import historical player-creation modifiers", 3057,
               league.import_historical_creation_modifiers);
-    plain_box(grid, "Automatically import real historical rookies", 1048, league.rules_historical_import_rookies);
-    plain_box(grid, "Use random rookies from all eras", 1072, league.random_rookies_all_eras);
-    grid.note(setup ? "(Disable Amateur Draft in order to assign rookies to original teams or as free agents)"
-                    : "(Disable Amateur Draft in order to assign imported rookies to original teams or as free "
-                      "agents)");
-    plain_box(grid, "Import rookies as free agents", 4112, league.import_rookies_as_free_agents)
-        ->set_enabled(!league.rules_amateur_draft);
-    if (setup) {
-        WM_TEXT_EDIT *path = grid.number_edit("Database Path: ", IMPORT_PATH_ID, "");
-        path->maximum_length = IMPORT_PATH_LENGTH;
-        path->set_text(league.historical_import_path.c_str());
-    }
+    add_rookie_import_rows(grid, league, "Automatically import real historical rookies");
 }
 
 void player_options_group(OPTION_GRID &grid, LEAGUE &league)
@@ -162,12 +140,12 @@ void player_options_group(OPTION_GRID &grid, LEAGUE &league)
     grid.header("Player Options");
     grid.number_edit("Foreigner Percentage", 2303, count_text(league.foreigner_percentage).c_str());
     if (is_top_level(league)) {
-        plain_box(grid, "Allow incomplete minor league rosters (ghost players)", 1050, league.allow_ghost_players);
+        grid.check_box("Allow incomplete minor league rosters (ghost players)", 1050, league.allow_ghost_players);
         if (league.historical_league) {
             // Ghost players fill the gaps fictional players would reach.
             if (league.allow_ghost_players)
                 league.block_fictional_players = 0;
-            plain_box(grid, "Block fictional player from reaching majors", 1051, league.block_fictional_players)
+            grid.check_box("Block fictional player from reaching majors", 1051, league.block_fictional_players)
                 ->set_enabled(!league.allow_ghost_players);
         }
     }
@@ -190,7 +168,7 @@ void hall_of_fame_group(OPTION_GRID &grid, LEAGUE &league)
                                               {"4 Years", 4},  {"5 Years", 5},  {"6 Years", 6},  {"7 Years", 7},
                                               {"8 Years", 8},  {"9 Years", 9},  {"10 Years", 10}};
     grid.header("Hall of Fame Requirements for automatic Induction");
-    plain_box(grid, "Disable automatic HoF Induction", 5128, league.hof_disabled);
+    grid.check_box("Disable automatic HoF Induction", 5128, league.hof_disabled);
     grid.drop_down("Waiting Period prior to Induction", 1062, WAITING, league.hof_waiting_years);
     grid.number_edit("Minimum Hits", 2304, count_text(league.hof_hits).c_str());
     grid.number_edit("Minimum Home Runs", 2305, count_text(league.hof_homeruns).c_str());
@@ -216,7 +194,7 @@ void spring_training_group(OPTION_GRID &grid, LEAGUE &league)
         grid.note("The Spring Training Settings can only be changed in the Offseason or Preseason!");
         return;
     }
-    plain_box(grid, "Schedule Spring Training", 1047, league.rules_spring_training);
+    grid.check_box("Schedule Spring Training", 1047, league.rules_spring_training);
 }
 
 int open_schedule_file(WM_SCREEN_OBJECT *, intptr_t league_id, intptr_t which)
@@ -290,7 +268,7 @@ bool schedule_group(OPTION_GRID &grid, LEAGUE &league)
         grid.note("NOTE: Changes only take effect when re-generating the schedule!");
     grid.date_row("Season Start Date", SEASON_START_SLOT, league.preferred_start_date);
     weekday_row(grid, league);
-    plain_box(grid, "Auto adjust date if matching XML schedule found", 2008, league.rules_schedule_auto_adjust_dates);
+    grid.check_box("Auto adjust date if matching XML schedule found", 2008, league.rules_schedule_auto_adjust_dates);
     grid.number_edit("Number of Games per Team", 2003, count_text(league.rules_schedule_games_per_team).c_str());
     grid.labeled_check_box("Schedule Balance", 2004, "Use Balanced Schedule Format", league.rules_schedule_balanced);
     grid.drop_down("Select Typical Series Length", 2005, SERIES, league.rules_schedule_typical_series);
@@ -304,14 +282,14 @@ bool schedule_group(OPTION_GRID &grid, LEAGUE &league)
 void allstar_group(OPTION_GRID &grid, LEAGUE &league)
 {
     grid.header("All-Star Game Options");
-    plain_box(grid, "Hold All-Star Game", 2011, league.allstar_game);
+    grid.check_box("Hold All-Star Game", 2011, league.allstar_game);
     if (!league.allstar_game)
         return;
-    plain_box(grid, "Automatically Schedule All-Star Game", 2012, league.auto_schedule_allstar);
+    grid.check_box("Automatically Schedule All-Star Game", 2012, league.auto_schedule_allstar);
     if (!league.auto_schedule_allstar)
         grid.date_row("All-Star Game Date", ALLSTAR_SLOT, league.allstar_date);
     if (is_setup(grid))
-        plain_box(grid, "All-Star Game decides home field for final playoff round", ALLSTAR_HOME_FIELD_ID,
+        grid.check_box("All-Star Game decides home field for final playoff round", ALLSTAR_HOME_FIELD_ID,
                   league.allstar_winner_homefield);
 }
 
@@ -331,11 +309,11 @@ void playoff_group(OPTION_GRID &grid, LEAGUE &league)
     grid.header("Playoff Options");
     if (!setup)
         grid.note("NOTE: Custom Playoff Options are only available after league creation.");
-    plain_box(grid, "Disable Playoffs", 2313, league.disable_playoffs);
+    grid.check_box("Disable Playoffs", 2313, league.disable_playoffs);
     if (league.disable_playoffs)
         return;
     if (setup) {
-        plain_box(grid, "Use Custom Playoffs", CUSTOM_PLAYOFFS_ID, league.custom_playoffs)
+        grid.check_box("Use Custom Playoffs", CUSTOM_PLAYOFFS_ID, league.custom_playoffs)
             ->set_enabled(!league.split_season);
         if (league.custom_playoffs) {
             if (!league.split_season) {
@@ -437,13 +415,6 @@ void evolution_change_switched(const SETUP_OPTION_CONTEXT &c)
         c.league->evolution_flags[c.extra] = value_of(c).checked ? 1 : 0;
 }
 
-// Both pages share the store table's dependent change of these rows.
-void row_change(const SETUP_OPTION_CONTEXT &c)
-{
-    const NEW_GAME_OPTION_ROW *row = find_new_game_option_row(c.id);
-    if (c.stored && c.league && row && row->after)
-        row->after(NEW_GAME_OPTION_CONTEXT{c.database, c.league, c.world, c.value, c.id - row->first_id});
-}
 
 void import_path_typed(const SETUP_OPTION_CONTEXT &c)
 {
@@ -518,8 +489,8 @@ void allstar_date_chosen(LEAGUE *league, WORLD *)
 constexpr SETUP_OPTION_EFFECT EFFECTS[] = {
     {EVOLUTION_COMMAND, EVOLUTION_COMMAND, evolution_switched, true, 0},
     {EVOLUTION_CHANGE_COMMAND, EVOLUTION_CHANGE_COMMAND, evolution_change_switched, false, 0},
-    {3057, 3057, row_change, true, 0},
-    {3059, 3059, row_change, true, 0},
+    {3057, 3057, run_option_row_change, true, 0},
+    {3059, 3059, run_option_row_change, true, 0},
     {1048, 1048, nullptr, true, 0},
     {1072, 1072, nullptr, true, 0},
     {4112, 4112, nullptr, true, 0},
@@ -529,19 +500,54 @@ constexpr SETUP_OPTION_EFFECT EFFECTS[] = {
     {1062, 1062, nullptr, true, 0},
     {1047, 1047, spring_training_switched, false, 0},
     {SETUP_SEASON_START_ID, SETUP_SEASON_START_ID, season_start_chosen, false, 0},
-    {2009, 2009, row_change, true, 5},
-    {2010, 2010, row_change, false, 0},
+    {2009, 2009, run_option_row_change, true, 5},
+    {2010, 2010, run_option_row_change, false, 0},
     {2011, 2012, nullptr, true, 0},
     {ALLSTAR_HOME_FIELD_ID, ALLSTAR_HOME_FIELD_ID, allstar_home_field, false, 0},
     {2313, 2313, nullptr, true, 0},
     {CUSTOM_PLAYOFFS_ID, CUSTOM_PLAYOFFS_ID, custom_playoffs_switched, true, 0},
     {CUSTOMIZE_PLAYOFFS_ID, CUSTOMIZE_PLAYOFFS_ID, customize_playoffs, true, 0},
-    {2007, 2007, row_change, true, 0},
-    {2014, 2014, row_change, true, 0},
+    {2007, 2007, run_option_row_change, true, 0},
+    {2014, 2014, run_option_row_change, true, 0},
     {2100, 2099 + LEAGUE_PLAYOFF_ROUNDS, nullptr, true, 0},
 };
 
 }  // namespace
+
+void add_yearly_adjustment_rows(OPTION_GRID &grid, LEAGUE &league)
+{
+    grid.check_box("Automatically adjust League Strategy", 3066, league.auto_adjust_league_strategy);
+    // Without financials there are no settings to import.
+    if (!league.rules_financials)
+        league.import_financial_settings_yearly = 0;
+    else
+        grid.check_box("Import adjusted financial settings after each year", 3067,
+                       league.import_financial_settings_yearly);
+}
+
+void add_rookie_import_rows(OPTION_GRID &grid, LEAGUE &league, const char *import_caption)
+{
+    const bool setup = is_setup(grid);
+    grid.check_box(import_caption, 1048, league.rules_historical_import_rookies);
+    grid.check_box("Use random rookies from all eras", 1072, league.random_rookies_all_eras);
+    grid.note(setup ? "(Disable Amateur Draft in order to assign rookies to original teams or as free agents)"
+                    : "(Disable Amateur Draft in order to assign imported rookies to original teams or as free "
+                      "agents)");
+    grid.check_box("Import rookies as free agents", 4112, league.import_rookies_as_free_agents)
+        ->set_enabled(!league.rules_amateur_draft);
+    if (!setup)
+        return;
+    WM_TEXT_EDIT *path = grid.number_edit("Database Path: ", IMPORT_PATH_ID, "");
+    path->maximum_length = IMPORT_PATH_LENGTH;
+    path->set_text(league.historical_import_path.c_str());
+}
+
+void run_option_row_change(const SETUP_OPTION_CONTEXT &c)
+{
+    const NEW_GAME_OPTION_ROW *row = find_new_game_option_row(c.id);
+    if (c.stored && c.league && row && row->after)
+        row->after(NEW_GAME_OPTION_CONTEXT{c.database, c.league, c.world, c.value, c.id - row->first_id});
+}
 
 const char *safe_schedule_file_name(const char *name)
 {
@@ -558,4 +564,5 @@ void register_league_options_tab()
     register_option_view_builder(KIND::NEW_GAME, OPTIONS_TAB_VIEW, new_game_options_view);
     register_setup_option_effects(EFFECTS);
     register_setup_date_effect(ALLSTAR_SLOT, allstar_date_chosen);
+    register_historical_options_tab();
 }
