@@ -317,3 +317,115 @@ TEST_F(LeagueOptionsTabTest, PlayoffRowsFollowTheDerivedRounds)
 }
 
 }  // namespace
+
+class HistoricalOptionsTabTest : public LeagueOptionsTabTest {
+protected:
+    void SetUp() override
+    {
+        LeagueOptionsTabTest::SetUp();
+        major()->historical_league = 1;
+        major()->historical_year = 1950;
+    }
+};
+
+TEST_F(HistoricalOptionsTabTest, TransactionsNeedAYearFrom1901AndNoMinorLeagues)
+{
+    open(major_id, SETUP_TAB_HISTORICAL);
+    EXPECT_NE(box(1069), nullptr);
+    EXPECT_NE(tree().find("STATISTICAL ACCURACY"), std::string::npos);
+    major()->historical_year = 1900;
+    open(major_id, SETUP_TAB_HISTORICAL);
+    EXPECT_EQ(box(1069), nullptr);
+    major()->historical_year = 1950;
+    add_league(major_id, 3);
+    open(major_id, SETUP_TAB_HISTORICAL);
+    EXPECT_EQ(box(1069), nullptr);
+}
+
+TEST_F(HistoricalOptionsTabTest, RealTransactionsSwitchOffTheRulesTheyReplace)
+{
+    major()->auto_expand_league = 1;
+    major()->expansion_mode = 1;
+    world().add_league_event(world().current_date, LE_FIRST_YEAR_DRAFT, major_id, "Draft");
+    world().add_league_event(world().current_date, LE_DRAFT_POOL_PUBLISHED, major_id, "Pool");
+    open(major_id, SETUP_TAB_HISTORICAL);
+    ASSERT_NE(box(1070), nullptr);
+    EXPECT_FALSE(box(1070)->box_button()->is_enabled());
+    EXPECT_NE(box(3067), nullptr);
+    toggle(box(1069));
+    const LEAGUE &l = *major();
+    EXPECT_EQ(l.use_historical_transactions, 1);
+    for (uint8_t off : {l.rules_trading, l.rules_financials, l.rules_amateur_draft, l.expansion_mode})
+        EXPECT_EQ(off, 0);
+    EXPECT_EQ(l.rules_fa_minimum_years, 0);
+    EXPECT_EQ(l.rules_salary_arbitration_minimum_years, 0);
+    EXPECT_EQ(l.retire_per_history, 1);
+    EXPECT_EQ(l.miss_seasons_per_history, 1);
+    EXPECT_EQ(event_count(LE_FIRST_YEAR_DRAFT), 0);
+    EXPECT_EQ(event_count(LE_DRAFT_POOL_PUBLISHED), 0);
+    // The rebuilt tab: no financial import, the expansion mode greyed.
+    EXPECT_EQ(box(3067), nullptr);
+    ASSERT_NE(list(3061), nullptr);
+    EXPECT_FALSE(list(3061)->is_enabled());
+    EXPECT_TRUE(box(1070)->box_button()->is_enabled());
+    // Lineups switch rosters and world options off; unticking switches
+    // nothing back, unticking transactions clears the lineups too.
+    toggle(box(1070));
+    EXPECT_EQ(l.use_historical_lineups, 1);
+    EXPECT_EQ(world().injuries_enabled, 0);
+    EXPECT_EQ(world().suspensions_enabled, 0);
+    EXPECT_EQ(l.rules_active_roster_limit, 0);
+    toggle(box(1070));
+    EXPECT_EQ(l.use_historical_lineups, 0);
+    EXPECT_EQ(world().injuries_enabled, 0);
+    toggle(box(1070));
+    toggle(box(1069));
+    EXPECT_EQ(l.use_historical_lineups, 0);
+    EXPECT_FALSE(box(1070)->is_checked());
+}
+
+TEST_F(HistoricalOptionsTabTest, RecalculationFlipsTheTotalsAdjustmentAndRolesRunTheRosters)
+{
+    open(major_id, SETUP_TAB_HISTORICAL);
+    toggle(box(3063));
+    EXPECT_EQ(major()->recalc_ratings_from_stats, 1);
+    EXPECT_EQ(major()->auto_adjust_totals_modifiers, 0);
+    EXPECT_TRUE(list(3064)->is_enabled());
+    toggle(box(3063));
+    EXPECT_EQ(major()->auto_adjust_totals_modifiers, 1);
+    EXPECT_FALSE(list(3064)->is_enabled());
+    const int32_t year = major()->season_year;
+    choose(2319, 2);
+    EXPECT_EQ(major()->rookie_fielding_ratings_base, 2);
+    EXPECT_EQ(major()->season_year, year);
+    choose(3071, 1);
+    EXPECT_EQ(major()->roles_base, 1);
+    EXPECT_NE(box_text().find("All AI-controlled teams have been properly modified."), std::string::npos)
+        << box_text();
+}
+
+// The new-game page's single column in its own order.
+constexpr int16_t TWO_COLUMNS[] = {1, 1};
+
+TEST_F(LeagueOptionsTabTest, TheNewGamePageShowsItsGroupsInItsOrder)
+{
+    auto headers_of = [&](int32_t view) {
+        std::unique_ptr<WM_GRID> grid(option_sized_grid(0, 0, 600, 600, 2, TWO_COLUMNS, 30));
+        OPTION_GRID rows(grid.get(), OPTION_PAGE_KIND::NEW_GAME, nullptr, 0, 2012, 2013);
+        build_option_view(rows, view, major(), &world());
+        std::string headers;
+        for (int row = 0; row < grid->get_row_count(); ++row)
+            if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, 0); cell && cell->skin_name == "GRID_TITLE_LEFT")
+                headers += shown_text(*cell) + "|";
+        return headers;
+    };
+    EXPECT_EQ(headers_of(OPTIONS_TAB_VIEW),
+              "TEAM ROSTERS / DRAFT|DYNAMICALLY EVOLVING LEAGUE|PLAYER OPTIONS|TRACKED STATISTICS DETAIL|"
+              "SPRING TRAINING OPTIONS|SCHEDULE OPTIONS|ALL-STAR GAME OPTIONS|PLAYOFF OPTIONS|"
+              "LEAGUE PROGRESSING OPTIONS|HALL OF FAME REQUIREMENTS FOR AUTOMATIC INDUCTION|");
+    major()->historical_league = 1;
+    major()->historical_year = 1950;
+    const std::string historical = headers_of(13);
+    EXPECT_NE(historical.find("HISTORICAL TRANSACTIONS / LINEUPS|HISTORICAL PROGRESSING OPTIONS|"), std::string::npos)
+        << historical;
+}
