@@ -113,15 +113,28 @@ void accuracy_group(OPTION_GRID &grid, LEAGUE &league)
                    league.auto_adjust_totals_modifiers);
 }
 
-void historical_view(OPTION_GRID &grid, LEAGUE *league, WORLD *)
+void historical_left(OPTION_GRID &grid, LEAGUE *league, WORLD *)
 {
     if (!league || !league->historical_league)
         return;
     transactions_group(grid, *league);
     historical_progressing_group(grid, *league);
     rookies_group(grid, *league);
+}
+
+void historical_right(OPTION_GRID &grid, LEAGUE *league, WORLD *)
+{
+    if (!league || !league->historical_league)
+        return;
     ratings_group(grid, *league);
     accuracy_group(grid, *league);
+}
+
+// The new-game page's one grid holds both halves.
+void historical_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
+{
+    historical_left(grid, league, world);
+    historical_right(grid, league, world);
 }
 
 // ---- The league options page's effects.
@@ -210,7 +223,8 @@ constexpr SETUP_OPTION_EFFECT HISTORICAL_EFFECTS[] = {
 
 void register_historical_options_tab()
 {
-    register_option_view_builder(KIND::SETUP, HISTORICAL_VIEW, historical_view);
+    register_option_view_builder(KIND::SETUP, HISTORICAL_VIEW, historical_left);
+    register_option_view_builder(KIND::SETUP, HISTORICAL_VIEW + OPTION_RIGHT_GRID, historical_right);
     register_option_view_builder(KIND::NEW_GAME, HISTORICAL_VIEW, historical_view);
     register_setup_option_effects(HISTORICAL_EFFECTS);
 }

@@ -183,7 +183,7 @@ bool GAME_SETUP_PAGE::create_page(PAGE_MANAGER *)
     frame = nullptr;
     std::fill(std::begin(date_selectors), std::end(date_selectors), nullptr);
     std::fill(std::begin(function_columns), std::end(function_columns), nullptr);
-    league_list = option_grid = nullptr;
+    league_list = option_grid = right_option_grid = nullptr;
     selected_league_menu = nullptr;
     holder_menus.clear();
     text_edits.clear();
@@ -304,15 +304,23 @@ void GAME_SETUP_PAGE::build_league_list(WM_SCREEN_OBJECT *content)
 void GAME_SETUP_PAGE::build_option_grid(LEAGUE *league)
 {
     WM_SCREEN_OBJECT *content = frame->content();
-    option_grid = option_sized_grid(0, 0, content->width - 1, content->height - 1, 2, SETUP_GRID_TWO_COLUMNS,
-                             content->height / OPTION_GRID_ROW_HEIGHT);
+    const int32_t view = tab == SETUP_TAB_GLOBAL ? GAME_OPTIONS_VIEW : tab;
+    const bool split = league && has_option_view_builder(OPTION_PAGE_KIND::SETUP, view + OPTION_RIGHT_GRID);
+    const int left_width = split ? content->width / 2 : content->width;
     WORLD *world = setup_world();
     const int year = world ? world->current_date.year : 2012;
-    OPTION_GRID rows(option_grid, OPTION_PAGE_KIND::SETUP, handle_callback, reinterpret_cast<intptr_t>(this), year,
-                     year + 1);
-    rows.set_date_route(page_owner_callback, SETUP_DATE_COMMAND, date_selectors, SETUP_DATE_SELECTORS);
-    build_option_view(rows, tab == SETUP_TAB_GLOBAL ? GAME_OPTIONS_VIEW : tab, league, world);
-    content->add_child(option_grid, true);
+    auto build = [&](int left, int right, int32_t rows_view) {
+        WM_GRID *grid = option_sized_grid(left, 0, right, content->height - 1, 2, SETUP_GRID_TWO_COLUMNS,
+                                          content->height / OPTION_GRID_ROW_HEIGHT);
+        OPTION_GRID rows(grid, OPTION_PAGE_KIND::SETUP, handle_callback, reinterpret_cast<intptr_t>(this), year,
+                         year + 1);
+        rows.set_date_route(page_owner_callback, SETUP_DATE_COMMAND, date_selectors, SETUP_DATE_SELECTORS);
+        build_option_view(rows, rows_view, league, world);
+        content->add_child(grid, true);
+        return grid;
+    };
+    option_grid = build(0, left_width - 1, view);
+    right_option_grid = split ? build(left_width, content->width - 1, view + OPTION_RIGHT_GRID) : nullptr;
 }
 
 void GAME_SETUP_PAGE::open_page_help()

@@ -85,6 +85,7 @@ public:
     WM_TEXT_EDIT *no_beard_edit = nullptr;
     WM_GRID *league_list = nullptr;
     WM_GRID *option_grid = nullptr;
+    WM_GRID *right_option_grid = nullptr;   // a view of two grids: the right one
     WM_GRID *function_columns[3] = {};
     WM_MENU *selected_league_menu = nullptr;
     std::vector<WM_MENU *> holder_menus;   // after "Templates": Import/Export, Colors, Functions, Add Minor

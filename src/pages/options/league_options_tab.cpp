@@ -1,9 +1,9 @@
 // league_options_tab.cpp - the rows of the league "Options" tab on both
 // option pages and the league options page's effects after they stored.
-// The setup page shows the left groups (evolution, progressing, player
-// options, statistics, Hall of Fame) before the right ones (spring
-// training, schedule, all-star game, playoffs); the new-game page keeps its
-// own order.
+// The setup page shows the groups in two grids (left: evolution,
+// progressing, player options, statistics, Hall of Fame; right: spring
+// training, schedule, all-star game, playoffs); the new-game page in one,
+// in its own order.
 #include "pages/options/league_options_tab.h"
 
 #include <array>
@@ -352,7 +352,7 @@ void playoff_group(OPTION_GRID &grid, LEAGUE &league)
     }
 }
 
-void setup_options_view(OPTION_GRID &grid, LEAGUE *league, WORLD *)
+void setup_options_left(OPTION_GRID &grid, LEAGUE *league, WORLD *)
 {
     if (!league)
         return;
@@ -361,6 +361,12 @@ void setup_options_view(OPTION_GRID &grid, LEAGUE *league, WORLD *)
     player_options_group(grid, *league);
     statistics_group(grid, *league);
     hall_of_fame_group(grid, *league);
+}
+
+void setup_options_right(OPTION_GRID &grid, LEAGUE *league, WORLD *)
+{
+    if (!league)
+        return;
     spring_training_group(grid, *league);
     if (schedule_group(grid, *league))
         allstar_group(grid, *league);
@@ -560,7 +566,8 @@ const char *safe_schedule_file_name(const char *name)
 
 void register_league_options_tab()
 {
-    register_option_view_builder(KIND::SETUP, OPTIONS_TAB_VIEW, setup_options_view);
+    register_option_view_builder(KIND::SETUP, OPTIONS_TAB_VIEW, setup_options_left);
+    register_option_view_builder(KIND::SETUP, OPTIONS_TAB_VIEW + OPTION_RIGHT_GRID, setup_options_right);
     register_option_view_builder(KIND::NEW_GAME, OPTIONS_TAB_VIEW, new_game_options_view);
     register_setup_option_effects(EFFECTS);
     register_setup_date_effect(ALLSTAR_SLOT, allstar_date_chosen);

@@ -136,6 +136,11 @@ void register_option_view_builder(OPTION_PAGE_KIND kind, int32_t view, OPTION_VI
         view_builders().erase({kind, view});
 }
 
+bool has_option_view_builder(OPTION_PAGE_KIND kind, int32_t view)
+{
+    return view_builders().contains({kind, view});
+}
+
 std::vector<const char *> option_view_headers(OPTION_PAGE_KIND kind, int32_t view, const LEAGUE *league)
 {
     const bool minor = league && league->parent_league_id != 0;

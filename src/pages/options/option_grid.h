@@ -89,6 +89,11 @@ using OPTION_VIEW_BUILDER = void (*)(OPTION_GRID &grid, LEAGUE *league, WORLD *w
 
 // A second registration of a view replaces the first; null removes it.
 void register_option_view_builder(OPTION_PAGE_KIND kind, int32_t view, OPTION_VIEW_BUILDER builder);
+// The league options page shows a view with a builder registered under
+// view + OPTION_RIGHT_GRID in two grids side by side: the view's own rows
+// on the left, these on the right.
+constexpr int32_t OPTION_RIGHT_GRID = 1000;
+bool has_option_view_builder(OPTION_PAGE_KIND kind, int32_t view);
 // The view's rows: the registered builder's, else the view's group
 // headers alone (a minor league's rules view has groups of its own).
 void build_option_view(OPTION_GRID &grid, int32_t view, LEAGUE *league, WORLD *world);

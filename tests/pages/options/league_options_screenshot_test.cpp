@@ -140,6 +140,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             uint8_t state;
             int menu;   // -1 none, 0 Selected League, 1.. the holder menus
             bool historical, real_time, locked;
+            int16_t historical_year = 2012;
         };
         const STAGE stages[] = {
             {"functions_pre", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, false},
@@ -154,10 +155,18 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"historical", major_id, 2, LEAGUE_STATE_PRESEASON, -1, true, false, false},
             {"realtime", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, true, false},
             {"locked", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, true},
+            {"options_pre", major_id, 4, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"options_season", major_id, 4, LEAGUE_STATE_REGULAR_SEASON, -1, false, false, false},
+            {"options_minor", minor_id, 4, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"historical_1950", beta_id, 13, LEAGUE_STATE_PRESEASON, -1, true, false, false, 1950},
         };
+        major->evolution_enabled = 1;
+        major->enable_all_evolution();
         for (const STAGE &stage : stages) {
-            major->league_state = stage.state;
-            major->historical_league = stage.historical ? 1 : 0;
+            world.get_league(stage.league_id)->league_state = stage.state;
+            LEAGUE *staged = world.get_league(stage.league_id);
+            staged->historical_league = stage.historical ? 1 : 0;
+            staged->historical_year = stage.historical_year;
             world.real_time_running = stage.real_time ? 1 : 0;
             world.online_league = stage.locked ? 1 : 0;
             if (stage.locked) {
@@ -215,7 +224,8 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY &server = *shared_server;
     const std::vector<const char *> stages = {"functions_pre", "functions_season", "functions_minor", "league_list",
                                               "selected_menu", "menu_import",      "menu_colors",     "menu_functions",
-                                              "menu_minor",    "historical",       "realtime",        "locked"};
+                                              "menu_minor",    "historical",       "realtime",        "locked",
+                                              "options_pre",   "options_season",   "options_minor",   "historical_1950"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
@@ -248,6 +258,22 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
         {"league_list", {{"GRID_TITLE_LEFT", "SELECT LEAGUE:"}, {"PANEL_BUTTON_SMALL", "Beta League"}}},
         {"selected_menu", {{"PANEL_MENU_ITEM_ALTERNATE", "    ALP Double A (AA)"}}},
         {"historical", {{"PANEL_FRAME_TAB", "Historical"}}},
+        {"options_pre",
+         {{"GRID_TITLE_LEFT", "DYNAMICALLY EVOLVING LEAGUE OPTIONS"},
+          {"GRID_ENTRY_LEFT", "Select the things you want to change/happen from time to time:"},
+          {"GRID_TITLE_LEFT", "PROGRESSING OPTIONS"},
+          {"GRID_TITLE_LEFT", "SPRING TRAINING OPTIONS "},
+          {"GRID_TITLE_LEFT", "SCHEDULE OPTIONS"}}},
+        {"options_season",
+         {{"GRID_ENTRY_LEFT", "The Spring Training Settings can only be changed in the Offseason or Preseason!"},
+          {"GRID_ENTRY_LEFT", "The Schedule can only be changed in the Offseason or Preseason!"},
+          {"GRID_TITLE_LEFT", "PLAYOFF OPTIONS"}}},
+        {"options_minor", {{"GRID_TITLE_LEFT", "PLAYER OPTIONS"}, {"GRID_TITLE_LEFT", "SCHEDULE OPTIONS"}}},
+        {"historical_1950",
+         {{"GRID_TITLE_LEFT", "HISTORICAL TRANSACTIONS / LINEUPS"},
+          {"GRID_TITLE_LEFT", "HISTORICAL PROGRESSING OPTIONS"},
+          {"GRID_TITLE_LEFT", "PLAYER RATINGS"},
+          {"GRID_TITLE_LEFT", "STATISTICAL ACCURACY"}}},
     };
     for (size_t n = 0; n < stages.size(); ++n) {
         SCOPED_TRACE(stages[n]);

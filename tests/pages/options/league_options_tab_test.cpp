@@ -26,14 +26,23 @@ class LeagueOptionsTabTest : public LeagueOptionsPageTest {
 protected:
     GAME_SETUP_PAGE *open_tab(int32_t id) { return open(id, OPTIONS_TAB_VIEW); }
     // Every cell's text and caption, rows past the view included.
+    // The tab's grids: left, then right where the view has two.
+    std::vector<WM_GRID *> grids()
+    {
+        std::vector<WM_GRID *> shown;
+        for (WM_GRID *grid : {page()->option_grid, page()->right_option_grid})
+            if (grid)
+                shown.push_back(grid);
+        return shown;
+    }
     std::string tree()
     {
         std::string lines;
-        WM_GRID *grid = page()->option_grid;
-        for (int row = 0; grid && row < grid->get_row_count(); ++row)
-            for (int column = 0; column < 4; ++column)
-                if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
-                    lines += shown_text(*cell) + "\n";
+        for (WM_GRID *grid : grids())
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < 4; ++column)
+                    if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                        lines += shown_text(*cell) + "\n";
         return lines;
     }
     // The grid's widget of type T reporting as (user_data, extra); check
@@ -41,22 +50,22 @@ protected:
     template <class T>
     T *widget(intptr_t extra, intptr_t user_data = -1)
     {
-        WM_GRID *grid = page()->option_grid;
-        for (int row = 0; grid && row < grid->get_row_count(); ++row)
-            for (int column = 0; column < 4; ++column)
-                if (auto *found = dynamic_cast<T *>(grid->get_cell_object(row, column));
-                    found && found->extra == extra && (user_data < 0 || found->user_data == user_data))
-                    return found;
+        for (WM_GRID *grid : grids())
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < 4; ++column)
+                    if (auto *found = dynamic_cast<T *>(grid->get_cell_object(row, column));
+                        found && found->extra == extra && (user_data < 0 || found->user_data == user_data))
+                        return found;
         return nullptr;
     }
     WM_CHECK_BOX *box(int32_t id) { return widget<WM_CHECK_BOX>(id); }
     WM_LIST_BOX *list(int32_t id)
     {
-        WM_GRID *grid = page()->option_grid;
-        for (int row = 0; grid && row < grid->get_row_count(); ++row)
-            if (auto *found = dynamic_cast<WM_LIST_BOX *>(grid->get_cell_object(row, 1));
-                found && found->list_extra == id)
-                return found;
+        for (WM_GRID *grid : grids())
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                if (auto *found = dynamic_cast<WM_LIST_BOX *>(grid->get_cell_object(row, 1));
+                    found && found->list_extra == id)
+                    return found;
         return nullptr;
     }
     // A choice as the user makes it: the list reports it.
@@ -274,10 +283,11 @@ TEST_F(LeagueOptionsTabTest, ScheduleFileRowsOpenOnlyAPlainNameOfTheSchedulesFol
         EXPECT_STREQ(safe_schedule_file_name(bad), "") << bad;
     auto buttons = [&] {
         int count = 0;
-        for (int row = 0; row < page()->option_grid->get_row_count(); ++row)
-            if (const WM_BUTTON *button = page()->option_grid->get_cell_button(row, 2);
-                button && std::strcmp(button->get_caption(), ">") == 0)
-                ++count;
+        for (WM_GRID *grid : grids())
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                if (const WM_BUTTON *button = grid->get_cell_button(row, 2);
+                    button && std::strcmp(button->get_caption(), ">") == 0)
+                    ++count;
         return count;
     };
     open_tab(major_id);
