@@ -50,7 +50,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const NEW_GAME_SHOT_TITLE = "KVRN 13 new-game page test";
-const char *const NEW_GAME_SHOTS[] = {"empty", "major", "minor", "historical", "options", "manager"};
+const char *const NEW_GAME_SHOTS[] = {"empty",          "major",
+                                      "minor",          "historical",
+                                      "league_options", "historical_settings",
+                                      "options",        "manager"};
 
 std::string new_game_shot_report_path;
 
@@ -147,6 +150,10 @@ TEST(NewGamePageScreenshot, ChildShowsTheNewGamePage)
         show("minor");
         fire(page()->left_panel, NGW_IMPORT_LEAGUE);
         show("historical");
+        command(NGP_RIGHT_TAB, 4);
+        show("league_options");
+        command(NGP_RIGHT_TAB, NEW_GAME_HISTORICAL_TAB);
+        show("historical_settings");
         command(NGP_LEFT_TAB, NEW_GAME_OPTIONS_TAB);
         show("options");
         command(NGP_LEFT_TAB, NEW_GAME_CREATE_TAB);
@@ -200,7 +207,8 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
             EXPECT_FALSE(checks.back().save(std::string(NEW_GAME_SHOTS[i]) + "_" + size).empty());
         }
         const SCREENSHOT_CHECK &empty = checks[0], &major = checks[1], &minor = checks[2], &historical = checks[3],
-                               &options = checks[4], &manager = checks[5];
+                               &league_options = checks[4], &historical_settings = checks[5], &options = checks[6],
+                               &manager = checks[7];
         EXPECT_TRUE(empty.shows("", "NO LEAGUE SELECTED"));
         EXPECT_TRUE(empty.shows("", "ALL INCLUDED LEAGUE (click to edit)"));
         EXPECT_TRUE(empty.shows("", "ENTER GAME NAME:"));
@@ -220,6 +228,10 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
         EXPECT_TRUE(historical.shows("", "Historical Settings"));
         EXPECT_TRUE(historical.shows("", "Strategy"));
         EXPECT_TRUE(historical.shows("", "SELECTED LEAGUE: HISTORICAL MAJOR LEAGUE 1977"));
+        EXPECT_TRUE(league_options.shows("", "TEAM ROSTERS / DRAFT"));
+        EXPECT_TRUE(league_options.shows("", "PLAYER OPTIONS"));
+        EXPECT_TRUE(historical_settings.shows("", "HISTORICAL TRANSACTIONS / LINEUPS"));
+        EXPECT_TRUE(historical_settings.shows("", "Use real historical transactions"));
         EXPECT_TRUE(options.shows("", "FICTIONAL PICTURE OPTIONS"));
         EXPECT_TRUE(options.shows("", "AUTO-SAVE & LOG OPTIONS"));
         EXPECT_TRUE(manager.shows("", "Add Human Manager to Game"));
