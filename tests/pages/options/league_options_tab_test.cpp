@@ -328,6 +328,74 @@ TEST_F(LeagueOptionsTabTest, PlayoffRowsFollowTheDerivedRounds)
 
 }  // namespace
 
+TEST_F(LeagueOptionsTabTest, PlayoffRowsOfEachStructure)
+{
+    struct CASE {
+        int32_t sub_leagues, divisions;
+        uint16_t mode;
+        bool split_row;
+        int mode_items;
+        uint16_t wildcards, rounds;
+    };
+    const CASE cases[] = {
+        {2, 3, 0, false, 1, 1, 3},   // no winners-only mode: forced wildcards
+        {2, 2, 0, true, 2, 0, 2},
+        {2, 2, 1, true, 2, 2, 3},
+        {1, 1, 0, true, 2, 1, 1},   // one division alone: wildcards forced
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sub_leagues << "x" << c.divisions << " mode " << c.mode);
+        LEAGUE_STRUCTURE_COUNTS counts;
+        counts.sub_league_count = c.sub_leagues;
+        for (int s = 0; s < c.sub_leagues; ++s) {
+            counts.division_count[s] = c.divisions;
+            for (int d = 0; d < c.divisions; ++d)
+                counts.team_count[s][d] = 4;
+        }
+        const int32_t id = create_fictional_league(database, counts, 0, 1, 0, nullptr);
+        league(id)->play_off_mode = c.mode;
+        league(id)->split_season = 0;
+        open_tab(id);
+        EXPECT_EQ(box(2007) != nullptr, c.split_row);
+        ASSERT_NE(list(2014), nullptr);
+        EXPECT_EQ(list(2014)->item_count(), c.mode_items);
+        EXPECT_EQ(league(id)->num_wild_cards, c.wildcards);
+        EXPECT_EQ(league(id)->max_round, c.rounds);
+        EXPECT_NE(widget<WM_TEXT_EDIT>(2199 + c.rounds), nullptr);
+        EXPECT_EQ(widget<WM_TEXT_EDIT>(2200 + c.rounds), nullptr);
+    }
+}
+
+TEST_F(LeagueOptionsTabTest, SplitSeasonAndCustomPlayoffsHideTheDerivedRows)
+{
+    LEAGUE_STRUCTURE_COUNTS counts;
+    counts.sub_league_count = 2;
+    counts.division_count[0] = counts.division_count[1] = 2;
+    for (int s = 0; s < 2; ++s)
+        counts.team_count[s][0] = counts.team_count[s][1] = 4;
+    const int32_t id = create_fictional_league(database, counts, 0, 1, 0, nullptr);
+    league(id)->play_off_mode = 1;
+    open_tab(id);
+    toggle(box(2007));
+    EXPECT_EQ(league(id)->split_season, 1);
+    EXPECT_EQ(league(id)->play_off_mode, 0);
+    EXPECT_EQ(league(id)->num_wild_cards, 0);
+    EXPECT_EQ(list(2014), nullptr);
+    EXPECT_FALSE(box(3073)->box_button()->is_enabled());
+    // Custom and split both on: the greyed custom row alone stays.
+    league(id)->custom_playoffs = 1;
+    open_tab(id);
+    EXPECT_EQ(box(2007), nullptr);
+    EXPECT_EQ(tree().find("Customize Playoffs"), std::string::npos);
+    // Split off: the button; custom off again resets to the derived rows.
+    league(id)->split_season = 0;
+    open_tab(id);
+    EXPECT_NE(tree().find("Customize Playoffs"), std::string::npos);
+    toggle(box(3073));
+    EXPECT_EQ(league(id)->custom_playoffs, 0);
+    EXPECT_NE(list(2014), nullptr);
+}
+
 class HistoricalOptionsTabTest : public LeagueOptionsTabTest {
 protected:
     void SetUp() override
