@@ -248,8 +248,8 @@ void weekday_row(OPTION_GRID &grid, LEAGUE &league)
 {
     static constexpr OPTION_ITEM DAYS[] = {{"Sunday", 1},   {"Monday", 2}, {"Tuesday", 3}, {"Wednesday", 4},
                                            {"Thursday", 5}, {"Friday", 6}, {"Saturday", 7}};
-    grid.check_box("Force Start on Certain Weekday", 2009, league.rules_schedule_force_start_day);
-    grid.drop_down("", 2010, DAYS, league.rules_schedule_preferred_start_day)
+    grid.box_and_drop_down("Force Start on Certain Weekday", 2009, league.rules_schedule_force_start_day, 2010, DAYS,
+                           league.rules_schedule_preferred_start_day)
         ->set_enabled(league.rules_schedule_force_start_day != 0);
 }
 

@@ -56,11 +56,17 @@ void OPTION_GRID::label_row(const char *label)
     target->set_cell_text(0, next_row, label, skin_style_set("GRID_ENTRY_LEFT"));
 }
 
+WM_CHECK_BOX *OPTION_GRID::make_box(const char *caption, int32_t id, bool checked) const
+{
+    auto *box = new WM_CHECK_BOX(page, callback, 0, 0, skin_style_set("DIALOG_CHECK_BOX"), caption, id);
+    box->set_checked(checked);
+    return box;
+}
+
 WM_CHECK_BOX *OPTION_GRID::check_box(const char *label, int32_t id, bool checked)
 {
     target->set_column_widths(1, FULL_ROW);
-    auto *box = new WM_CHECK_BOX(page, callback, 0, 0, skin_style_set("DIALOG_CHECK_BOX"), label, id);
-    box->set_checked(checked);
+    WM_CHECK_BOX *box = make_box(label, id, checked);
     target->set_cell(0, next_row++, box);
     return box;
 }
@@ -68,15 +74,13 @@ WM_CHECK_BOX *OPTION_GRID::check_box(const char *label, int32_t id, bool checked
 WM_CHECK_BOX *OPTION_GRID::labeled_check_box(const char *label, int32_t id, const char *caption, bool checked)
 {
     label_row(label);
-    auto *box = new WM_CHECK_BOX(page, callback, 0, 0, skin_style_set("DIALOG_CHECK_BOX"), caption, id);
-    box->set_checked(checked);
+    WM_CHECK_BOX *box = make_box(caption, id, checked);
     target->set_cell(1, next_row++, box);
     return box;
 }
 
-WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value)
+WM_LIST_BOX *OPTION_GRID::make_list(int32_t id, std::span<const OPTION_ITEM> items, int32_t value) const
 {
-    label_row(label);
     auto *list = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
                                  skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, LIST_HEIGHT, callback, page, id,
                                  skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
@@ -86,6 +90,23 @@ WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<con
         list->append_item(item.caption, item.value);
     if (!list->select_item_by_value(value, true))
         list->select_index(0, true);
+    return list;
+}
+
+WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value)
+{
+    label_row(label);
+    WM_LIST_BOX *list = make_list(id, items, value);
+    target->set_cell(1, next_row++, list);
+    return list;
+}
+
+WM_LIST_BOX *OPTION_GRID::box_and_drop_down(const char *caption, int32_t box_id, bool checked, int32_t list_id,
+                                            std::span<const OPTION_ITEM> items, int32_t value)
+{
+    target->set_column_widths(2, LABEL_ROW);
+    target->set_cell(0, next_row, make_box(caption, box_id, checked));
+    WM_LIST_BOX *list = make_list(list_id, items, value);
     target->set_cell(1, next_row++, list);
     return list;
 }

@@ -52,6 +52,10 @@ public:
     WM_CHECK_BOX *labeled_check_box(const char *label, int32_t id, const char *caption, bool checked);
     // Opens on the item whose value equals value (none: the first).
     WM_LIST_BOX *drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value);
+    // A check box in the label column and a list beside it (the list's
+    // enabling is the caller's).
+    WM_LIST_BOX *box_and_drop_down(const char *caption, int32_t box_id, bool checked, int32_t list_id,
+                                   std::span<const OPTION_ITEM> items, int32_t value);
     // A number or money edit that reports every change, not only Enter.
     WM_TEXT_EDIT *number_edit(const char *label, int32_t id, const char *text);
     // Where the date rows' selectors go: each into its slot of the page's
@@ -70,6 +74,8 @@ public:
 
 private:
     void label_row(const char *label);
+    WM_CHECK_BOX *make_box(const char *caption, int32_t id, bool checked) const;
+    WM_LIST_BOX *make_list(int32_t id, std::span<const OPTION_ITEM> items, int32_t value) const;
 
     WM_GRID *target;
     OPTION_PAGE_KIND kind;
