@@ -263,6 +263,32 @@ TEST_F(LeagueOptionsTabTest, SeasonStartRefusesTodayAndAForcedWeekdayMovesOpenin
     EXPECT_TRUE(major()->start_date.same_day(monday));
 }
 
+TEST_F(LeagueOptionsTabTest, AChosenAllStarDateMakesItsEventsAgain)
+{
+    // The all-star teams are the two sub leagues'.
+    LEAGUE_STRUCTURE_COUNTS counts;
+    counts.sub_league_count = 2;
+    counts.team_count[0][0] = counts.team_count[1][0] = 4;
+    major_id = create_fictional_league(database, counts, 0, 1, 0, nullptr);
+    open_tab(major_id);
+    const int slot = static_cast<int>(NEW_GAME_DATE_SELECTOR::ALL_STAR);
+    EXPECT_EQ(page()->date_selectors[slot], nullptr);
+    toggle(box(2012));
+    EXPECT_EQ(major()->auto_schedule_allstar, 0);
+    DATE_SELECTOR *day = page()->date_selectors[slot];
+    ASSERT_NE(day, nullptr);
+    CALENDAR_DATE chosen = major()->start_date;
+    chosen.add_days(100);
+    day->set_date(chosen);
+    act(page()->handle(day, SETUP_DATE_COMMAND, 0));
+    EXPECT_TRUE(major()->allstar_date.same_day(chosen));
+    const LEAGUE_EVENT *game = world().find_league_event(major_id, LE_ALLSTAR_GAME);
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->deleted);
+    EXPECT_TRUE(game->start_date.same_day(chosen));
+    EXPECT_EQ(event_count(LE_ALLSTAR_GAME), 1);
+}
+
 TEST_F(LeagueOptionsTabTest, TheRegularSeasonShowsThePhaseMessagesAndKeepsThePlayoffRows)
 {
     major()->league_state = LEAGUE_STATE_REGULAR_SEASON;
