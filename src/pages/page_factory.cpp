@@ -6,6 +6,7 @@
 #include "pages/new_game/new_game_page.h"
 #include "pages/options/global_options.h"
 #include "pages/options/league_options_page.h"
+#include "pages/options/league_options_tab.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "ui/toolkit/page_link.h"
 
@@ -33,6 +34,7 @@ void register_page_constructors()
     register_new_game_page();
     register_league_options_page();
     register_global_options();
+    register_league_options_tab();
 }
 
 bool has_page_constructor(int32_t page_id)

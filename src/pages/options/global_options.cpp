@@ -452,9 +452,9 @@ void register_global_options()
 {
     register_option_view_builder(KIND::NEW_GAME, GAME_OPTIONS_VIEW, new_game_options_view);
     register_option_view_builder(KIND::SETUP, GAME_OPTIONS_VIEW, global_setup_left);
-    register_option_view_builder(KIND::SETUP, SETUP_RIGHT_GRID_VIEW + SETUP_TAB_GLOBAL, global_setup_right);
+    register_option_view_builder(KIND::SETUP, GAME_OPTIONS_VIEW + OPTION_RIGHT_GRID, global_setup_right);
     register_option_view_builder(KIND::SETUP, SETUP_TAB_PLAYER_OPTIONS, player_options_left);
-    register_option_view_builder(KIND::SETUP, SETUP_RIGHT_GRID_VIEW + SETUP_TAB_PLAYER_OPTIONS, player_options_right);
+    register_option_view_builder(KIND::SETUP, SETUP_TAB_PLAYER_OPTIONS + OPTION_RIGHT_GRID, player_options_right);
     register_option_view_builder(KIND::SETUP, SETUP_TAB_AI, ai_options_view);
     register_setup_option_effects(GLOBAL_EFFECTS);
 }

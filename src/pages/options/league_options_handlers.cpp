@@ -149,7 +149,8 @@ int GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t id, intptr_t 
 }
 
 // The four date rows store their date; the season start goes on as the
-// widget id 2002, as its row asks.
+// widget id 2002, as its row asks, whose effect checks the day before it
+// stores it (a refused day leaves the stored one).
 int GAME_SETUP_PAGE::date_chosen(WM_SCREEN_OBJECT *source)
 {
     LEAGUE *league = selected_league();
@@ -157,11 +158,11 @@ int GAME_SETUP_PAGE::date_chosen(WM_SCREEN_OBJECT *source)
     for (int slot = 0; slot < SETUP_DATE_SELECTORS; ++slot) {
         if (date_selectors[slot] != source || !league)
             continue;
+        if (static_cast<NEW_GAME_DATE_SELECTOR>(slot) == NEW_GAME_DATE_SELECTOR::SEASON_START)
+            return widget_callback(source, SETUP_SEASON_START_ID);
         store_option_date(league, static_cast<NEW_GAME_DATE_SELECTOR>(slot), date_selectors[slot]->get_date());
         if (SETUP_DATE_EFFECT effect = find_setup_date_effect(slot))
             effect(league, world);
-        if (static_cast<NEW_GAME_DATE_SELECTOR>(slot) == NEW_GAME_DATE_SELECTOR::SEASON_START)
-            return widget_callback(source, SETUP_SEASON_START_ID);
     }
     return PMC_NOTHING;
 }

@@ -309,26 +309,32 @@ void GAME_SETUP_PAGE::build_option_grid(LEAGUE *league)
 {
     WM_SCREEN_OBJECT *content = frame->content();
     const int width = content->width, height = content->height, rows_per_view = height / OPTION_GRID_ROW_HEIGHT;
-    const bool two_grids = tab == SETUP_TAB_GLOBAL || tab == SETUP_TAB_PLAYER_OPTIONS;
+    const int32_t view = tab == SETUP_TAB_GLOBAL ? GAME_OPTIONS_VIEW : tab;
+    // A view whose right half has a builder shows two grids side by side;
+    // the league tabs need their league for it.
+    const bool global_tab = tab == SETUP_TAB_GLOBAL || tab == SETUP_TAB_PLAYER_OPTIONS;
+    const bool two_grids =
+        (league || global_tab) && has_option_view_builder(OPTION_PAGE_KIND::SETUP, view + OPTION_RIGHT_GRID);
     const int split = (width - 3) / 2;
     const int left_right = two_grids || tab == SETUP_TAB_AI ? split : width - 1;
     WORLD *world = setup_world();
     const int year = world ? world->current_date.year : 2012;
-    auto build = [&](WM_GRID *grid, int32_t view) {
+    auto build = [&](WM_GRID *grid, int32_t rows_view) {
         OPTION_GRID rows(grid, OPTION_PAGE_KIND::SETUP, handle_callback, reinterpret_cast<intptr_t>(this), year,
                          year + 1);
         rows.set_date_route(page_owner_callback, SETUP_DATE_COMMAND, date_selectors, SETUP_DATE_SELECTORS);
-        build_option_view(rows, view, league, world);
+        build_option_view(rows, rows_view, league, world);
         content->add_child(grid, true);
     };
     option_grid = option_sized_grid(0, 0, left_right, height - 1, 2, SETUP_GRID_TWO_COLUMNS, rows_per_view);
-    build(option_grid, tab == SETUP_TAB_GLOBAL ? GAME_OPTIONS_VIEW : tab);
+    build(option_grid, view);
+    right_option_grid = nullptr;
     if (!two_grids)
         return;
     const int gap = tab == SETUP_TAB_GLOBAL ? 4 : 2;
     right_option_grid =
         option_sized_grid(split + gap, 0, width - 1, height - 1, 2, SETUP_GRID_TWO_COLUMNS, rows_per_view);
-    build(right_option_grid, SETUP_RIGHT_GRID_VIEW + tab);
+    build(right_option_grid, view + OPTION_RIGHT_GRID);
 }
 
 void GAME_SETUP_PAGE::open_page_help()

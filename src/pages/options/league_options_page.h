@@ -32,8 +32,6 @@ constexpr int32_t GAME_SETUP_PAGE_ID = 21;
 constexpr int32_t SETUP_TAB_OVERVIEW = 1, SETUP_TAB_FUNCTIONS = 6, SETUP_TAB_LEAGUE_LIST = 7,
                   SETUP_TAB_GLOBAL = 8, SETUP_TAB_PLAYER_OPTIONS = 9, SETUP_TAB_AI = 10, SETUP_TAB_ALMANAC = 11, SETUP_TAB_ONLINE = 12, SETUP_TAB_HISTORICAL = 13,
                   SETUP_TAB_FINANCIALS = 14;
-// The view key of a two-grid tab's right grid: this + the tab.
-constexpr int32_t SETUP_RIGHT_GRID_VIEW = 100;
 // Help 21 with the tab as its sub-topic; the league list's is 107.
 constexpr int32_t SETUP_LEAGUE_LIST_HELP_ITEM = 107;
 constexpr int SETUP_DATE_SELECTORS = 5;   // in the option rows' slot order
@@ -88,7 +86,7 @@ public:
     WM_TEXT_EDIT *no_beard_edit = nullptr;
     WM_GRID *league_list = nullptr;
     WM_GRID *option_grid = nullptr;
-    WM_GRID *right_option_grid = nullptr;   // the global and picture tabs' second grid
+    WM_GRID *right_option_grid = nullptr;   // a view of two grids: the right one
     WM_GRID *function_columns[3] = {};
     WM_MENU *selected_league_menu = nullptr;
     std::vector<WM_MENU *> holder_menus;   // after "Templates": Import/Export, Colors, Functions, Add Minor

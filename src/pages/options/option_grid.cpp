@@ -59,19 +59,32 @@ void OPTION_GRID::label_row(const char *label)
     target->set_cell_text(0, next_row, label, skin_style_set("GRID_ENTRY_LEFT"));
 }
 
+WM_CHECK_BOX *OPTION_GRID::make_box(const char *caption, int32_t id, bool checked) const
+{
+    auto *box = new WM_CHECK_BOX(page, callback, 0, 0, skin_style_set("DIALOG_CHECK_BOX"), caption, id);
+    box->set_checked(checked);
+    return box;
+}
+
 WM_CHECK_BOX *OPTION_GRID::check_box(const char *label, int32_t id, bool checked)
 {
     target->set_column_widths(1, FULL_ROW);
-    auto *box = new WM_CHECK_BOX(page, callback, 0, 0, skin_style_set("DIALOG_CHECK_BOX"), label, id);
-    box->set_checked(checked);
+    WM_CHECK_BOX *box = make_box(label, id, checked);
     target->set_cell(0, next_row++, box);
     return box;
 }
 
-WM_LIST_BOX *OPTION_GRID::list_row(const char *label, WM_CALLBACK to, intptr_t data, int32_t id,
-                                   std::span<const OPTION_ITEM> items, int32_t value)
+WM_CHECK_BOX *OPTION_GRID::labeled_check_box(const char *label, int32_t id, const char *caption, bool checked)
 {
     label_row(label);
+    WM_CHECK_BOX *box = make_box(caption, id, checked);
+    target->set_cell(1, next_row++, box);
+    return box;
+}
+
+WM_LIST_BOX *OPTION_GRID::make_list(WM_CALLBACK to, intptr_t data, int32_t id, std::span<const OPTION_ITEM> items,
+                                    int32_t value) const
+{
     auto *list = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
                                  skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, LIST_HEIGHT, to, data, id,
                                  skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
@@ -81,6 +94,24 @@ WM_LIST_BOX *OPTION_GRID::list_row(const char *label, WM_CALLBACK to, intptr_t d
         list->append_item(item.caption, item.value);
     if (!list->select_item_by_value(value, true))
         list->select_index(0, true);
+    return list;
+}
+
+WM_LIST_BOX *OPTION_GRID::list_row(const char *label, WM_CALLBACK to, intptr_t data, int32_t id,
+                                   std::span<const OPTION_ITEM> items, int32_t value)
+{
+    label_row(label);
+    WM_LIST_BOX *list = make_list(to, data, id, items, value);
+    target->set_cell(1, next_row++, list);
+    return list;
+}
+
+WM_LIST_BOX *OPTION_GRID::box_and_drop_down(const char *caption, int32_t box_id, bool checked, int32_t list_id,
+                                            std::span<const OPTION_ITEM> items, int32_t value)
+{
+    target->set_column_widths(2, LABEL_ROW);
+    target->set_cell(0, next_row, make_box(caption, box_id, checked));
+    WM_LIST_BOX *list = make_list(callback, page, list_id, items, value);
     target->set_cell(1, next_row++, list);
     return list;
 }
@@ -209,12 +240,24 @@ std::string option_decimal_text(double value)
     return double_to_string(value, 3).c_str();
 }
 
+int OPTION_GRID::take_row(int columns)
+{
+    static constexpr int16_t EQUAL[] = {1, 1, 1, 1};
+    target->set_column_widths(std::clamp(columns, 1, 4), EQUAL);
+    return next_row++;
+}
+
 void register_option_view_builder(OPTION_PAGE_KIND kind, int32_t view, OPTION_VIEW_BUILDER builder)
 {
     if (builder)
         view_builders()[{kind, view}] = builder;
     else
         view_builders().erase({kind, view});
+}
+
+bool has_option_view_builder(OPTION_PAGE_KIND kind, int32_t view)
+{
+    return view_builders().contains({kind, view});
 }
 
 std::vector<const char *> option_view_headers(OPTION_PAGE_KIND kind, int32_t view, const LEAGUE *league)

@@ -58,8 +58,14 @@ public:
     void header(const char *text);
     void note(const char *text);
     WM_CHECK_BOX *check_box(const char *label, int32_t id, bool checked);
+    // A label and, in the second column, a box with its own caption.
+    WM_CHECK_BOX *labeled_check_box(const char *label, int32_t id, const char *caption, bool checked);
     // Opens on the item whose value equals value (none: the first).
     WM_LIST_BOX *drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value);
+    // A check box in the label column and a list beside it (the list's
+    // enabling is the caller's).
+    WM_LIST_BOX *box_and_drop_down(const char *caption, int32_t box_id, bool checked, int32_t list_id,
+                                   std::span<const OPTION_ITEM> items, int32_t value);
     // A number or money edit that reports every change, not only Enter.
     WM_TEXT_EDIT *number_edit(const char *label, int32_t id, const char *text);
     // Where the date rows' selectors go: each into its slot of the page's
@@ -88,6 +94,9 @@ public:
     // manager's default callback) instead of the widget callback.
     WM_BUTTON *first_column_button(const char *caption, int32_t command);
     WM_TEXT_EDIT *command_edit(const char *label, int32_t command, const char *text, int maximum_length);
+    // The next row split into columns equal cells, for a group's own
+    // widgets (three boxes to a row, a box beside a list); its index.
+    int take_row(int columns);
 
     OPTION_PAGE_KIND page_kind() const { return kind; }
     WM_GRID *grid() const { return target; }
@@ -97,6 +106,9 @@ public:
 private:
     void label_row(const char *label);
     WM_TEXT_EDIT *make_edit(const OPTION_EDIT &edit);
+    WM_CHECK_BOX *make_box(const char *caption, int32_t id, bool checked) const;
+    WM_LIST_BOX *make_list(WM_CALLBACK to, intptr_t data, int32_t id, std::span<const OPTION_ITEM> items,
+                           int32_t value) const;
     WM_LIST_BOX *list_row(const char *label, WM_CALLBACK to, intptr_t data, int32_t id,
                           std::span<const OPTION_ITEM> items, int32_t value);
 
@@ -119,6 +131,12 @@ using OPTION_VIEW_BUILDER = void (*)(OPTION_GRID &grid, LEAGUE *league, WORLD *w
 // A second registration of a view replaces the first; null removes it.
 // A decimal option as its edit shows it: three places (".500", "1.500").
 std::string option_decimal_text(double value);
+
+// The league options page shows a view with a builder registered under
+// view + OPTION_RIGHT_GRID in two grids side by side: the view's own rows
+// on the left, these on the right.
+constexpr int32_t OPTION_RIGHT_GRID = 1000;
+bool has_option_view_builder(OPTION_PAGE_KIND kind, int32_t view);
 
 void register_option_view_builder(OPTION_PAGE_KIND kind, int32_t view, OPTION_VIEW_BUILDER builder);
 // The view's rows: the registered builder's, else the view's group

@@ -50,8 +50,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const NEW_GAME_SHOT_TITLE = "KVRN 13 new-game page test";
-const char *const NEW_GAME_SHOTS[] = {"empty",      "major",   "financials", "strategy", "minor",
-                                      "historical", "options", "options_end", "manager"};
+const char *const NEW_GAME_SHOTS[] = {"empty",          "major",   "financials",          "strategy",
+                                      "minor",          "historical", "league_options", "historical_settings",
+                                      "options",        "options_end", "manager"};
 
 std::string new_game_shot_report_path;
 
@@ -152,6 +153,10 @@ TEST(NewGamePageScreenshot, ChildShowsTheNewGamePage)
         show("minor");
         fire(page()->left_panel, NGW_IMPORT_LEAGUE);
         show("historical");
+        command(NGP_RIGHT_TAB, 4);
+        show("league_options");
+        command(NGP_RIGHT_TAB, NEW_GAME_HISTORICAL_TAB);
+        show("historical_settings");
         command(NGP_LEFT_TAB, NEW_GAME_OPTIONS_TAB);
         show("options");
         page()->game_options_grid->scroll_to_bottom();
@@ -207,8 +212,9 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
             EXPECT_FALSE(checks.back().save(std::string(NEW_GAME_SHOTS[i]) + "_" + size).empty());
         }
         const SCREENSHOT_CHECK &empty = checks[0], &major = checks[1], &financials = checks[2], &strategy = checks[3],
-                               &minor = checks[4], &historical = checks[5], &options = checks[6],
-                               &options_end = checks[7], &manager = checks[8];
+                               &minor = checks[4], &historical = checks[5], &league_options = checks[6],
+                               &historical_settings = checks[7], &options = checks[8], &options_end = checks[9],
+                               &manager = checks[10];
         EXPECT_TRUE(empty.shows("", "NO LEAGUE SELECTED"));
         EXPECT_TRUE(empty.shows("", "ALL INCLUDED LEAGUE (click to edit)"));
         EXPECT_TRUE(empty.shows("", "ENTER GAME NAME:"));
@@ -234,6 +240,10 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
         EXPECT_TRUE(historical.shows("", "Historical Settings"));
         EXPECT_TRUE(historical.shows("", "Strategy"));
         EXPECT_TRUE(historical.shows("", "SELECTED LEAGUE: HISTORICAL MAJOR LEAGUE 1977"));
+        EXPECT_TRUE(league_options.shows("", "TEAM ROSTERS / DRAFT"));
+        EXPECT_TRUE(league_options.shows("", "PLAYER OPTIONS"));
+        EXPECT_TRUE(historical_settings.shows("", "HISTORICAL TRANSACTIONS / LINEUPS"));
+        EXPECT_TRUE(historical_settings.shows("", "Use real historical transactions"));
         EXPECT_TRUE(options.shows("", "FICTIONAL PICTURE OPTIONS"));
         EXPECT_TRUE(options.shows("", "RETIRING PLAYERS OPTIONS"));
         // The rest of the view, scrolled to its end.

@@ -164,6 +164,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             bool historical, real_time, locked;
             bool scrolled = false;   // the (right) option grid shown at its end
             bool faces = false;
+            int16_t historical_year = 2012;
         };
         const STAGE stages[] = {
             {"functions_pre", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, false},
@@ -192,11 +193,19 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"pictures_on", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false, false, true},
             {"beards", major_id, 9, LEAGUE_STATE_PRESEASON, -1, false, false, false, true, true},
             {"ai", major_id, 10, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"options_pre", major_id, 4, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"options_season", major_id, 4, LEAGUE_STATE_REGULAR_SEASON, -1, false, false, false},
+            {"options_minor", minor_id, 4, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"historical_1950", beta_id, 13, LEAGUE_STATE_PRESEASON, -1, true, false, false, false, false, 1950},
         };
         app_state.current_league_id = major_id;
+        major->evolution_enabled = 1;
+        major->enable_all_evolution();
         for (const STAGE &stage : stages) {
-            major->league_state = stage.state;
-            major->historical_league = stage.historical ? 1 : 0;
+            world.get_league(stage.league_id)->league_state = stage.state;
+            LEAGUE *staged = world.get_league(stage.league_id);
+            staged->historical_league = stage.historical ? 1 : 0;
+            staged->historical_year = stage.historical_year;
             world.real_time_running = stage.real_time ? 1 : 0;
             world.online_league = stage.locked ? 1 : 0;
             if (stage.locked) {
@@ -272,7 +281,8 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
                                               "financials_minor", "financials_off", "financials_inaugural",
                                               "strategy_pre", "strategy_totals", "strategy_minor",
                                               "global",        "pictures_off",     "pictures_on",     "beards",
-                                              "ai"};
+                                              "ai",
+                                              "options_pre",   "options_season",   "options_minor",   "historical_1950"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
@@ -341,6 +351,22 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
          {{"GRID_TITLE_LEFT", "AI PLAYER EVALUATION OPTIONS"},
           {"PANEL_BUTTON_SMALL", "Apply Changes Now"},
           {"GRID_TITLE_LEFT", "TRADING OPTIONS"}}},
+        {"options_pre",
+         {{"GRID_TITLE_LEFT", "DYNAMICALLY EVOLVING LEAGUE OPTIONS"},
+          {"GRID_ENTRY_LEFT", "Select the things you want to change/happen from time to time:"},
+          {"GRID_TITLE_LEFT", "PROGRESSING OPTIONS"},
+          {"GRID_TITLE_LEFT", "SPRING TRAINING OPTIONS "},
+          {"GRID_TITLE_LEFT", "SCHEDULE OPTIONS"}}},
+        {"options_season",
+         {{"GRID_ENTRY_LEFT", "The Spring Training Settings can only be changed in the Offseason or Preseason!"},
+          {"GRID_ENTRY_LEFT", "The Schedule can only be changed in the Offseason or Preseason!"},
+          {"GRID_TITLE_LEFT", "PLAYOFF OPTIONS"}}},
+        {"options_minor", {{"GRID_TITLE_LEFT", "PLAYER OPTIONS"}, {"GRID_TITLE_LEFT", "SCHEDULE OPTIONS"}}},
+        {"historical_1950",
+         {{"GRID_TITLE_LEFT", "HISTORICAL TRANSACTIONS / LINEUPS"},
+          {"GRID_TITLE_LEFT", "HISTORICAL PROGRESSING OPTIONS"},
+          {"GRID_TITLE_LEFT", "PLAYER RATINGS"},
+          {"GRID_TITLE_LEFT", "STATISTICAL ACCURACY"}}},
     };
     for (size_t n = 0; n < stages.size(); ++n) {
         SCOPED_TRACE(stages[n]);
