@@ -64,5 +64,6 @@ void install_game_engine_link(const GAME_ENGINE_LINK *link)
 
 GAME_IN_PROGRESS::~GAME_IN_PROGRESS()
 {
-    game_engine_link.delete_game(game);
+    if (game)
+        game_engine_link.delete_game(game);
 }

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int ROW_HEIGHT = 20;
+constexpr int NEW_GAME_ROW_HEIGHT = 20;
 constexpr int16_t TWO_COLUMNS[] = {1, 1};
 constexpr int16_t ONE_COLUMN[] = {1};
 constexpr int32_t ADD_LEAGUE_WIZARD_ID = 510;
@@ -134,7 +134,7 @@ void NEW_GAME_PAGE::create_left_panel()
     WM_SCREEN_OBJECT *content = left_panel->content();
     if (state.left_tab == NEW_GAME_OPTIONS_TAB) {
         const int width = content->width, height = content->height;
-        game_options_grid = option_sized_grid(0, 0, width - 1, height - 1, 2, TWO_COLUMNS, height / ROW_HEIGHT);
+        game_options_grid = option_sized_grid(0, 0, width - 1, height - 1, 2, TWO_COLUMNS, height / NEW_GAME_ROW_HEIGHT);
         const int year = new_game_world() ? new_game_world()->start_year : 2012;
         OPTION_GRID rows(game_options_grid, OPTION_PAGE_KIND::NEW_GAME, handle_callback,
                          reinterpret_cast<intptr_t>(this), year, year + 1);
@@ -209,7 +209,7 @@ void NEW_GAME_PAGE::build_create_game_view(WM_SCREEN_OBJECT *content)
     }
     content->add_child(boxes, true);
 
-    const int row_count = std::max(1, (height - 349) / ROW_HEIGHT);
+    const int row_count = std::max(1, (height - 349) / NEW_GAME_ROW_HEIGHT);
     league_list = option_sized_grid(0, 348, width - 1, height - 1, 1, ONE_COLUMN, row_count);
     int row = 0;
     league_list->set_cell_text(0, row++, "ALL INCLUDED LEAGUE (click to edit)", skin_style_set("GRID_TITLE_LEFT"));
@@ -284,7 +284,7 @@ void NEW_GAME_PAGE::build_right_panel(LEAGUE *league)
         load_structure(&state);
     WM_SCREEN_OBJECT *content = right_panel->content();
     option_grid = option_sized_grid(0, 0, content->width - 1, content->height - 1, 2, TWO_COLUMNS,
-                             content->height / ROW_HEIGHT);
+                             content->height / NEW_GAME_ROW_HEIGHT);
     WORLD *world = new_game_world();
     const int year = world ? world->start_year : 2012;
     OPTION_GRID rows(option_grid, OPTION_PAGE_KIND::NEW_GAME, handle_callback, self, year, year + 1);
