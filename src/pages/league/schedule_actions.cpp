@@ -11,12 +11,12 @@
 #include "dialogs/online/broadcast_dialog.h"
 #include "engine/box_score.h"
 #include "engine/game.h"
-#include "engine/game_lifecycle.h"
 #include "engine/game_log.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/ratings/loaded_league.h"
 #include "model/world/database.h"
+#include "model/world/game_engine_link.h"
 #include "model/world/world.h"
 #include "pages/league/game_box.h"
 #include "pages/league/league_schedule_page.h"
@@ -91,7 +91,7 @@ int LEAGUE_SCHEDULE_PAGE::play_listed_games(int32_t only_game_id)
         // A game finished since the page was built is never played twice.
         if (!game || game->played || (only_game_id >= 0 && game->game_id != only_game_id))
             continue;
-        sim_a_game(game);
+        game_engine_link.sim_a_game(game);
     }
     if (LEAGUE *league = app_state.database ? app_state.database->get_league(app_state.current_league_id) : nullptr)
         league->compute_standings();
