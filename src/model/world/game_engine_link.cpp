@@ -64,6 +64,5 @@ void install_game_engine_link(const GAME_ENGINE_LINK *link)
 
 GAME_IN_PROGRESS::~GAME_IN_PROGRESS()
 {
-    if (game)
-        game_engine_link.delete_game(game);
+    game_engine_link.delete_game(game);
 }

@@ -15,7 +15,7 @@ public:
     GAME_IN_PROGRESS &operator=(const GAME_IN_PROGRESS &) = delete;
 
     // Hands the game to a new owner (the live game screen takes it over);
-    // the entry then deletes nothing.
+    // the entry then hands the engine null, which deletes nothing.
     GAME *release_game()
     {
         GAME *held = game;

@@ -2,7 +2,7 @@
 // preview faces, their buttons and texts) and what its commands do.
 #include "pages/league/game_box.h"
 #include "pages/league/league_schedule_page.h"
-#include "league_day_games.h"
+#include "schedule_page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +48,12 @@ std::vector<OPENED_FILE> &opened_files()
     return files;
 }
 
-class ScheduleActionsTest : public WorldEditorTest {
+class ScheduleActionsTest : public SchedulePageFixture {
 protected:
     void SetUp() override
     {
-        WorldEditorTest::SetUp();
+        SchedulePageFixture::SetUp();
         ASSERT_TRUE(database->set_up_league_folders());
-        hide_scores = false;
-        schedule_jump_to_today = false;
-        world().current_date.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(2031), CALENDAR_DAY(10));
-        app_state.current_league_id = 3;
-        install_league_pages();
         simulated().clear();
         opened_files().clear();
         GAME_ENGINE_LINK engine{};
@@ -70,26 +65,8 @@ protected:
     }
     void TearDown() override
     {
-        hide_scores = false;
         install_game_engine_link(nullptr);
-        reset_global_command_link();
-        register_page_constructor(LEAGUE_HOME_PAGE_ID, nullptr);
-        register_page_constructor(LEAGUE_SCHEDULE_PAGE_ID, nullptr);
-        WorldEditorTest::TearDown();
-    }
-    LEAGUE_SCHEDULE_PAGE *show(int32_t tab = SCHEDULE_TAB_SCORES, int selected_offset = 0)
-    {
-        auto *page = new LEAGUE_SCHEDULE_PAGE(manager, tab);
-        page->selected_date.add_days(selected_offset);
-        page->install_content_page(1);
-        manager->install_area_pages(AREA_CONTENT);
-        frames();
-        return dynamic_cast<LEAGUE_SCHEDULE_PAGE *>(area_page(manager, AREA_CONTENT));
-    }
-    SCHEDULED_GAME *add_game(int day_offset, int32_t away, int32_t home, int away_runs = 0, int home_runs = 0,
-                             bool played = false, uint16_t time = 1905)
-    {
-        return add_league_day_game(world(), -day_offset, away, home, away_runs, home_runs, played, time);
+        SchedulePageFixture::TearDown();
     }
     // A played game's line score: the runs by inning, away first.
     static void set_innings(SCHEDULED_GAME *game, const std::vector<int> &away, const std::vector<int> &home)
@@ -381,6 +358,14 @@ TEST_F(ScheduleActionsTest, ThePreviewFaceOffersTheButtonsTheManagerMayUse)
     EXPECT_EQ(records, (std::vector<std::string>{"0-0, On Road: 0-0", "0-0, At Home: 0-0"}));
     EXPECT_EQ(box_text(preview.get()), "T: \nT: ");
     EXPECT_EQ(texts(preview.get(), "BOX_STATS_TITLE")[1], "7:05 pm");
+
+    // A doubleheader's second box asks for the starter one turn later.
+    LEAGUE_SCHEDULE_PAGE page(manager, SCHEDULE_TAB_SCORES);
+    page.league_id = 3;
+    std::unique_ptr<WM_SCRIPT> first(page.create_game_box(*own));
+    std::unique_ptr<WM_SCRIPT> second(page.create_game_box(*add_game(0, 1, 2)));
+    EXPECT_EQ(page.starter_look_ahead[2], 2);
+    EXPECT_EQ(page.starter_look_ahead[1], 2);
 }
 
 class ScheduleCommandsTest : public ScheduleActionsTest {};
