@@ -13,6 +13,9 @@
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
+#include "dialogs/game/edit_recap_dialog.h"
+#include "dialogs/game/sim_dialog.h"
+#include "dialogs/online/broadcast_dialog.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/people/human_manager.h"
@@ -400,6 +403,36 @@ TEST_F(ScheduleCommandsTest, DaysTabsAndHiddenScoresRebuildThePage)
     EXPECT_EQ(page->handle_page(&hide, SCHEDULE_HIDE_SCORES, 0), PMC_NOTHING);
     EXPECT_TRUE(hide_scores);
     EXPECT_EQ(page->handle_page(nullptr, 123456, 0), PMC_NOTHING) << "an unknown command";
+
+    // The recap dialog for the game in the extra word, and the broadcast's.
+    SCHEDULED_GAME *played = add_game(-1, 3, 4, 2, 1, true);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_WRITE_RECAP, played->game_id), PMC_NOTHING);
+    ASSERT_FALSE(wm_toolkit.dialog_stack.empty());
+    auto *recap = dynamic_cast<EDIT_RECAP_DIALOG *>(wm_toolkit.dialog_stack.back());
+    ASSERT_NE(recap, nullptr);
+    EXPECT_EQ(recap->game_id, played->game_id);
+    remove_dialog_from_screen(nullptr, recap, true);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_BROADCAST, 0), PMC_NOTHING);
+    ASSERT_FALSE(wm_toolkit.dialog_stack.empty());
+    EXPECT_NE(dynamic_cast<BROADCAST_DIALOG *>(wm_toolkit.dialog_stack.back()), nullptr);
+}
+
+TEST_F(ScheduleCommandsTest, TheSimpleLoopPlaysUpToTheSelectedDateAndStopsThere)
+{
+    app_state.local_user.auto_play_shows_standings = false;
+    set_auto_play_day_step([](WORLD *world, bool) {
+        world->current_date.add_days(1);
+        return true;
+    });
+    SCHEDULED_GAME *target_day = add_game(3, 1, 2);
+    LEAGUE_SCHEDULE_PAGE *page = show(SCHEDULE_TAB_SCORES, 3);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_PLAY_TO_SELECTED_DATE, 0), PMC_REBUILD_ALL_PAGES);
+    EXPECT_TRUE(world().current_date.same_day(target_day->get_date()));
+    EXPECT_TRUE(page->selected_date.same_day(world().current_date));
+    EXPECT_FALSE(target_day->played) << "the day reached is left to play";
+    EXPECT_EQ(page->games.count(), 1);
+    set_auto_play_day_step(nullptr);
+    app_state.local_user.auto_play_shows_standings = true;
 }
 
 TEST_F(ScheduleCommandsTest, QuickPlayAndTodayPlayOnlyTheListedUnplayedGames)
