@@ -463,6 +463,13 @@ TEST_F(ScheduleCommandsTest, QuickPlayAndTodayPlayOnlyTheListedUnplayedGames)
     EXPECT_EQ(page->handle_page(nullptr, 200000 + next->game_id, 0), PMC_NOTHING);
     EXPECT_EQ(page->handle_page(nullptr, 400000 + next->game_id, 0), PMC_NOTHING);
     EXPECT_EQ(simulated().size(), 2u);
+
+    // A resumed game whose saved state cannot be restored says so.
+    world().online_league = 0;
+    next->in_progress = 1;
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, 1700000 + next->game_id, 0), PMC_NOTHING);
+    EXPECT_EQ(last_box(), "Could not restore game.");
 }
 
 TEST_F(ScheduleCommandsTest, PauseAndSpeedSetTheRealTimeDay)
