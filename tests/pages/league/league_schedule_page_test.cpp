@@ -96,16 +96,6 @@ protected:
                 list.push_back({item->get_caption(), item->is_enabled(), item->user_data, item->extra});
         return list;
     }
-    static std::string text_of(WM_SCREEN_OBJECT *object)
-    {
-        if (auto *script = dynamic_cast<WM_SCRIPT *>(object))
-            return script->get_text() ? script->get_text() : "";
-        if (auto *button = dynamic_cast<WM_BUTTON *>(object))
-            return button->get_caption();
-        if (auto *box = dynamic_cast<WM_CHECK_BOX *>(object))
-            return box->caption_button() ? box->caption_button()->get_caption() : "";
-        return {};
-    }
     // The grid's rows as their cells' texts joined by "|".
     static std::vector<std::string> rows(WM_GRID *grid)
     {

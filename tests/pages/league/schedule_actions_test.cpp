@@ -88,16 +88,6 @@ protected:
         game->runs1 = static_cast<uint8_t>(runs[1]);
         game->played = 1;
     }
-    static std::string text_of(WM_SCREEN_OBJECT *object)
-    {
-        if (auto *script = dynamic_cast<WM_SCRIPT *>(object))
-            return script->get_text() ? script->get_text() : "";
-        if (auto *button = dynamic_cast<WM_BUTTON *>(object))
-            return button->get_caption();
-        if (auto *text = dynamic_cast<HYPER_TEXT_BASE *>(object))
-            return text->tagged().shown_text();
-        return {};
-    }
     static std::vector<WM_SCREEN_OBJECT *> children(WM_SCREEN_OBJECT *box)
     {
         std::vector<WM_SCREEN_OBJECT *> list;

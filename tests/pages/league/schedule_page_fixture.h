@@ -4,12 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "league_day_games.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/page_factory.h"
 #include "support/world_editor_fixture.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/script.h"
 #include "ui/game/schedule_flags.h"
 
 class SchedulePageFixture : public WorldEditorTest {
@@ -44,5 +49,18 @@ protected:
                              bool played = false, uint16_t time = 1905)
     {
         return add_league_day_game(world(), -day_offset, away, home, away_runs, home_runs, played, time);
+    }
+    // What a widget shows: its text, caption or laid-out hypertext.
+    static std::string text_of(WM_SCREEN_OBJECT *object)
+    {
+        if (auto *script = dynamic_cast<WM_SCRIPT *>(object))
+            return script->get_text() ? script->get_text() : "";
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object))
+            return button->get_caption();
+        if (auto *box = dynamic_cast<WM_CHECK_BOX *>(object))
+            return box->caption_button() ? box->caption_button()->get_caption() : "";
+        if (auto *text = dynamic_cast<HYPER_TEXT_BASE *>(object))
+            return text->tagged().shown_text();
+        return {};
     }
 };
