@@ -888,6 +888,16 @@ def schedule_styles():
                                           flags=['left_justify_text']),
         'MENU_BAR_NAVIGATION_PAGE_NEXT': arrow,
         'MENU_BAR_NAVIGATION_PAGE_BACK': arrow,
+        # The game boxes: the line score's header strip and cells, the team
+        # names (bold for the winner) and the game buttons.
+        'LEAGUE_SCHEDULE_HEADLINE': dict(fg=WHITE, bg=ACCENT_DARK, font=SANS, size=(11, 13)),
+        'LEAGUE_SCHEDULE_HEADLINE_BOLD': dict(fg=WHITE, font=BOLD, size=(11, 13)),
+        'LEAGUE_SCHEDULE_TEXT': dict(fg=TEXT, font=SANS, size=(11, 13)),
+        'LEAGUE_SCHEDULE_TEXT_BOLD': dict(fg=TEXT, font=BOLD, size=(11, 13)),
+        'LEAGUE_SCHEDULE_BUTTON': dict(fg=TEXT, over_text=ACCENT, font=SANS, size=(12, 14),
+                                       flags=['left_justify_text']),
+        'LEAGUE_SCHEDULE_BUTTON_BOLD': dict(fg=ACCENT_DARK, over_text=ACCENT, font=BOLD, size=(12, 14),
+                                            flags=['left_justify_text']),
     }
 
 

@@ -62,6 +62,8 @@ constexpr COMMAND_ENTRY COMMANDS[] = {
     {COMMAND_OPEN_CONTRACT_PAGE, &GLOBAL_COMMAND_LINK::open_contract_page},
     {COMMAND_OPEN_LEAGUE_HOME_PAGE, &GLOBAL_COMMAND_LINK::open_league_home_page},
     {COMMAND_SIMULATE_TO_GAME, &GLOBAL_COMMAND_LINK::simulate_to_game},
+    {COMMAND_START_REAL_TIME_DAY, &GLOBAL_COMMAND_LINK::start_real_time_day},
+    {COMMAND_FINISH_REAL_TIME_DAY, &GLOBAL_COMMAND_LINK::finish_real_time_day},
 };
 
 // While the simulation page runs the days, its area's links do nothing:

@@ -41,6 +41,10 @@ constexpr intptr_t COMMAND_OPEN_CITY_MAP = -1033;              // city id
 constexpr intptr_t COMMAND_OPEN_CONTRACT_PAGE = -1034;         // player id
 constexpr intptr_t COMMAND_OPEN_LEAGUE_HOME_PAGE = -1035;      // league id
 constexpr intptr_t COMMAND_SIMULATE_TO_GAME = -1036;           // game id: to the game's date
+// The day's games in real time: started on the schedule page's live tab,
+// finished on its scores.
+constexpr intptr_t COMMAND_START_REAL_TIME_DAY = 136;
+constexpr intptr_t COMMAND_FINISH_REAL_TIME_DAY = 138;
 
 // (source, extra) -> the page-manager code of what it did.
 using GLOBAL_COMMAND = int (*)(WM_SCREEN_OBJECT *source, intptr_t extra);
@@ -82,6 +86,8 @@ struct GLOBAL_COMMAND_LINK {
     GLOBAL_COMMAND open_contract_page = nullptr;
     GLOBAL_COMMAND open_league_home_page = nullptr;
     GLOBAL_COMMAND simulate_to_game = nullptr;
+    GLOBAL_COMMAND start_real_time_day = nullptr;
+    GLOBAL_COMMAND finish_real_time_day = nullptr;
 
     // Not a command: shows a written page (file_name inside folder) in the
     // in-game browser, installed by the browser page; 10 when the page was

@@ -14,5 +14,14 @@ public:
     GAME_IN_PROGRESS(const GAME_IN_PROGRESS &) = delete;
     GAME_IN_PROGRESS &operator=(const GAME_IN_PROGRESS &) = delete;
 
-    GAME *const game;
+    // Hands the game to a new owner (the live game screen takes it over);
+    // the entry then hands the engine null, which deletes nothing.
+    GAME *release_game()
+    {
+        GAME *held = game;
+        game = nullptr;
+        return held;
+    }
+
+    GAME *game;
 };

@@ -368,12 +368,6 @@ int LEAGUE_SCHEDULE_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, int
     return handle_page(source, static_cast<int32_t>(command), extra);
 }
 
-int LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT *, int32_t, intptr_t)
-{
-    // The buttons, menus and tabs act once the page's actions are built.
-    return PMC_NOTHING;
-}
-
 WM_PAGE_BASE *make_league_schedule_page(PAGE_MANAGER *manager, PAGE_LINK &link)
 {
     return new LEAGUE_SCHEDULE_PAGE(manager, link);

@@ -62,6 +62,9 @@ public:
 
     void load_games();
     void update_clock_text();
+    // One game's box: the final face once played, else the preview face,
+    // which hands out the next probable starter of both teams.
+    WM_SCRIPT *create_game_box(const SCHEDULED_GAME &game);
 
     int32_t league_id = 1;
     int32_t clock_seconds = 0;
@@ -97,6 +100,14 @@ private:
     void create_performance_boxes();
     void add_scores_holder_objects();
     void create_auto_play_menus(LEAGUE &league);
+    void create_preview_face(WM_SCRIPT *box, const SCHEDULED_GAME &game);
+    // The actions of handle_page (schedule_actions.cpp).
+    SCHEDULED_GAME *listed_game(int32_t game_id) const;
+    int play_listed_games(int32_t only_game_id);
+    int show_game(int32_t game_id, bool resume);
+    int play_to_selected_date(intptr_t extra);
+    int change_speed(int32_t speed, bool toggle);
+    int open_game_log(int32_t game_id);
 };
 
 // The day's performers of the league in the page's order, best first: every

@@ -69,6 +69,33 @@ int open_sim_dialog(WM_SCREEN_OBJECT *, intptr_t)
     return PMC_NOTHING;
 }
 
+int open_schedule_tab(int32_t tab)
+{
+    auto *page = new (std::nothrow) LEAGUE_SCHEDULE_PAGE(wm_toolkit.page_manager, tab);
+    if (!page)
+        fatal_exit_with_message("GLOBAL_COMMAND_LINK - unable to create schedule page");
+    page->install_content_page(1);
+    return PMC_INSTALL_PAGES;
+}
+
+int start_real_time_day(WM_SCREEN_OBJECT *, intptr_t)
+{
+    WORLD *world = get_loaded_world();
+    if (!world)
+        return PMC_NOTHING;
+    world->start_real_time_simulation(nullptr);
+    return open_schedule_tab(SCHEDULE_TAB_LIVE);
+}
+
+int finish_real_time_day(WM_SCREEN_OBJECT *, intptr_t)
+{
+    WORLD *world = get_loaded_world();
+    if (!world)
+        return PMC_NOTHING;
+    world->finish_real_time_games();
+    return open_schedule_tab(SCHEDULE_TAB_SCORES);
+}
+
 // The auto-play dialog's standings display.
 bool open_sim_page(int target_kind, const CALENDAR_DATE &date)
 {
@@ -89,4 +116,6 @@ void install_schedule_pages()
     global_command_link.simulate_to_event = simulate_to_event;
     global_command_link.simulate_to_game = simulate_to_game;
     global_command_link.open_sim_dialog = open_sim_dialog;
+    global_command_link.start_real_time_day = start_real_time_day;
+    global_command_link.finish_real_time_day = finish_real_time_day;
 }

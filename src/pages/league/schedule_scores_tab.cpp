@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int GAME_BOX_WIDTH = 360, GAME_BOX_HEIGHT = 180;
+constexpr int GAME_BOX_WIDTH = 361, GAME_BOX_HEIGHT = 181;
 constexpr int SCORES_GRID_WIDTH = 750;
 constexpr int BOX_LEFT = 758, BOX_STEP = 88, BOX_HEIGHT = 80, BOX_RIGHT_LIMIT = 1008;
 constexpr int YEARS_BEFORE = 1, YEARS_AFTER = 50;
@@ -140,22 +140,6 @@ WM_SCRIPT *blank_label()
     return new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, GAME_BOX_WIDTH, GAME_BOX_HEIGHT, " ");
 }
 
-// The holder of one game's box. The box itself comes with the game box
-// build; until then the holder names the game.
-WM_SCRIPT *game_holder(const SCHEDULED_GAME &game)
-{
-    WM_SCRIPT *holder = blank_label();
-    const DATABASE &database = *app_state.database;
-    const std::string teams = std::string(database.get_team_abbr(game.away_team).c_str()) + " @ "
-                              + database.get_team_abbr(game.home_team).c_str();
-    auto *box = new WM_SCRIPT(skin_style_set("BOX_STATS_ALT"), 0, 0, GAME_BOX_WIDTH - 1, GAME_BOX_HEIGHT - 1, "");
-    auto *caption = new WM_SCRIPT(skin_style_set("BOX_STATS_ALT_TITLE"), 8, 0, -1, 20, teams.c_str());
-    set_script_text_flags(caption, LABEL_LEFT);
-    box->add_child(caption, true);
-    holder->add_child(box, true);
-    return holder;
-}
-
 }  // namespace
 
 std::vector<DAY_PERFORMANCE> rank_day_performances(int32_t league_id, const CALENDAR_DATE &date)
@@ -209,9 +193,9 @@ bool LEAGUE_SCHEDULE_PAGE::create_scores_tab()
     for (size_t i = 0; i < pairs; ++i) {
         const int row = static_cast<int>(2 * i);
         scores_grid->set_row_height(GAME_BOX_HEIGHT);
-        scores_grid->set_cell(0, row, i < left_games.size() ? game_holder(*left_games[i]) : blank_label());
+        scores_grid->set_cell(0, row, i < left_games.size() ? create_game_box(*left_games[i]) : blank_label());
         scores_grid->set_cell(1, row, blank_label());
-        scores_grid->set_cell(2, row, i < right_games.size() ? game_holder(*right_games[i]) : blank_label());
+        scores_grid->set_cell(2, row, i < right_games.size() ? create_game_box(*right_games[i]) : blank_label());
         scores_grid->set_cell(3, row, blank_label());
         scores_grid->set_row_height(i + 1 == pairs ? 40 : 4);
         scores_grid->set_cell(0, row + 1, blank_label());

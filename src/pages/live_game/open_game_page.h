@@ -1,6 +1,7 @@
 // open_game_page.h - how every opener brings up the live game screen.
 #pragma once
 
+class GAME;
 class PAGE_MANAGER;
 class SCHEDULED_GAME;
 
@@ -10,3 +11,8 @@ class SCHEDULED_GAME;
 // Returns the code that installs the page (10), or 0 when no game could be
 // made, and then nothing changes.
 int open_game_page(PAGE_MANAGER *manager, SCHEDULED_GAME *scheduled);
+// Takes a game of the real-time day over from the world onto the screen in
+// view 0: no longer played automatically, with its crowd, and the manager
+// deciding for his own side. 0 when the game is not one of the day's
+// running games.
+int open_game_page(PAGE_MANAGER *manager, GAME *live);

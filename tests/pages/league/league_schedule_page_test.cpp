@@ -2,7 +2,7 @@
 // in their columns, the performances of the day, the upcoming week with its
 // starters, the live tab, the clock and the Auto-Play menus.
 #include "pages/league/league_schedule_page.h"
-#include "league_day_games.h"
+#include "schedule_page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,39 +44,8 @@ std::ostream &operator<<(std::ostream &out, const ITEM &item)
     return out << "{" << item.caption << ", " << item.enabled << ", " << item.command << ", " << item.extra << "}";
 }
 
-class LeagueSchedulePageTest : public WorldEditorTest {
+class LeagueSchedulePageTest : public SchedulePageFixture {
 protected:
-    void SetUp() override
-    {
-        WorldEditorTest::SetUp();
-        hide_scores = false;
-        schedule_jump_to_today = false;
-        world().current_date.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(2031), CALENDAR_DAY(10));
-        app_state.current_league_id = 3;
-        install_league_pages();
-    }
-    void TearDown() override
-    {
-        hide_scores = false;
-        reset_global_command_link();
-        register_page_constructor(LEAGUE_HOME_PAGE_ID, nullptr);
-        register_page_constructor(LEAGUE_SCHEDULE_PAGE_ID, nullptr);
-        WorldEditorTest::TearDown();
-    }
-    LEAGUE_SCHEDULE_PAGE *show(int32_t tab = SCHEDULE_TAB_SCORES, int selected_offset = 0)
-    {
-        auto *page = new LEAGUE_SCHEDULE_PAGE(manager, tab);
-        page->selected_date.add_days(selected_offset);
-        page->install_content_page(1);
-        manager->install_area_pages(AREA_CONTENT);
-        frames();
-        return dynamic_cast<LEAGUE_SCHEDULE_PAGE *>(area_page(manager, AREA_CONTENT));
-    }
-    SCHEDULED_GAME *add_game(int day_offset, int32_t away, int32_t home, int away_runs = 0, int home_runs = 0,
-                             bool played = false, uint16_t time = 1905)
-    {
-        return add_league_day_game(world(), -day_offset, away, home, away_runs, home_runs, played, time);
-    }
     PLAYER *add_player(uint8_t position, uint8_t role = 0)
     {
         auto made = std::make_unique<PLAYER>();
@@ -126,16 +95,6 @@ protected:
             if (WM_BUTTON *item = popup->get_item(row))
                 list.push_back({item->get_caption(), item->is_enabled(), item->user_data, item->extra});
         return list;
-    }
-    static std::string text_of(WM_SCREEN_OBJECT *object)
-    {
-        if (auto *script = dynamic_cast<WM_SCRIPT *>(object))
-            return script->get_text() ? script->get_text() : "";
-        if (auto *button = dynamic_cast<WM_BUTTON *>(object))
-            return button->get_caption();
-        if (auto *box = dynamic_cast<WM_CHECK_BOX *>(object))
-            return box->caption_button() ? box->caption_button()->get_caption() : "";
-        return {};
     }
     // The grid's rows as their cells' texts joined by "|".
     static std::vector<std::string> rows(WM_GRID *grid)

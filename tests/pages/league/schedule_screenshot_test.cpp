@@ -23,6 +23,7 @@
 #include "support/skinned_window.h"
 #include "support/test_home.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/schedule_flags.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
@@ -167,6 +168,10 @@ TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
             menu->close_popup(true);
             frames(5);
         }
+        hide_scores = true;
+        show(SCHEDULE_TAB_SCORES, 0);
+        report_stage("hidden", true);
+        hide_scores = false;
         show(SCHEDULE_TAB_SCORES, 3);
         report_stage("nogames", true);
         show(SCHEDULE_TAB_UPCOMING, 0);
@@ -195,7 +200,7 @@ TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
     free_current_skin();
 }
 
-const std::vector<const char *> STAGES = {"scores", "automenu", "eventmenu", "nogames", "upcoming", "live", "sim"};
+const std::vector<const char *> STAGES = {"scores", "automenu", "eventmenu", "hidden", "nogames", "upcoming", "live", "sim"};
 
 const std::vector<SHOWS> MUST_SHOW = {
     {"scores",
@@ -205,12 +210,19 @@ const std::vector<SHOWS> MUST_SHOW = {
       {"VERDANA_BLACK", "7.0 IP, 2 H, 0 ER, 1 BB, 9 K"},
       {"VERDANA_BLUE_SMALL_BUTTON", "6-2 win versus Seattle"},
       {"VERDANA_BLUE_SMALL_BUTTON", "6-2 loss versus Oakland"},
-      {"BOX_STATS_ALT_TITLE", "Bos @ Tor"},
+      {"BOX_STATS_TITLE", "FINAL"},
+      {"LEAGUE_SCHEDULE_HEADLINE_BOLD", "R"},
+      {"LEAGUE_SCHEDULE_BUTTON_BOLD", "Write Recap "},
+      {"LEAGUE_SCHEDULE_BUTTON_BOLD", "Box "},
+      {"LEAGUE_SCHEDULE_BUTTON_BOLD", "Log "},
+      {"LEAGUE_SCHEDULE_BUTTON_BOLD", "Quick-Play"},
+      {"LEAGUE_SCHEDULE_BUTTON_BOLD", "Watch Game"},
       {"PANEL_BUTTON", "Jump to current Date"},
       {"PANEL_ACTION_BUTTON", "AUTO-PLAY..."},
       {"PANEL_ACTION_BUTTON", "AUTO-PLAY UNTIL EVENT..."}}},
     {"automenu", {{"PANEL_MENU_ITEM_ALTERNATE", "... until next Year"}, {"PANEL_MENU_ITEM", "Today"}}},
     {"eventmenu", {{"PANEL_MENU_ITEM", "End of Playoffs"}}},
+    {"hidden", {{"BOX_STATS_TITLE", "FINAL"}, {"LEAGUE_SCHEDULE_BUTTON_BOLD", "Box "}}},
     {"nogames", {{"GRID_TITLE", "There are no games scheduled on the selected date!"}}},
     {"upcoming",
      {{"GRID_TITLE_LEFT", "TODAY"}, {"GRID_TITLE_LEFT", "TOMORROW"}, {"GRID_ENTRY_BUTTON_BOLD_RED", "Toronto Club (1-0)"}}},

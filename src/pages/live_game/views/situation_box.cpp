@@ -17,6 +17,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/live_game/game_controls.h"
+#include "pages/league/game_box.h"
 #include "pages/live_game/game_page.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/hyper_text.h"
@@ -49,35 +50,8 @@ bool has_begun(const GAME &game, bool own_game)
 
 std::string pitchers_of_record(const GAME &game)
 {
-    const SCHEDULED_GAME &scheduled = *game.scheduled_game;
-    DATABASE *database = app_state.database;
-    const bool with_records = game.league && game.league->stats_detail >= 1;
-    const int32_t league_id = game.league ? game.league->league_id : 0;
-    struct RECORD {
-        const char *letter;
-        int32_t player_id;
-    };
-    const RECORD records[] = {{"W", scheduled.winning_pitcher},
-                              {"L", scheduled.losing_pitcher},
-                              {"S", scheduled.save_pitcher}};
-    std::string text;
-    for (const RECORD &record : records) {
-        PLAYER *pitcher = database && record.player_id ? database->get_player(record.player_id)
-                                                       : nullptr;
-        if (!pitcher)
-            continue;
-        text += std::string(record.letter) + ": " + pitcher->get_link_tag().c_str();
-        const bool save = record.letter[0] == 'S';
-        if (with_records) {
-            pitcher->sum_game_pitching_lines_until(scheduled, league_id);
-            const PITCHING_STATS &totals = pitcher->pitching_totals;
-            text += save ? " (" + std::to_string(totals.s) + ")"
-                         : " (" + std::to_string(totals.w) + "-" + std::to_string(totals.l) + ")";
-        }
-        if (!save)
-            text += " ";
-    }
-    return text + "\n";
+    return pitchers_of_record_text(*game.scheduled_game, game.league ? game.league->league_id : 0,
+                                   game.league && game.league->stats_detail >= 1);
 }
 
 std::string matchup_lines(const GAME &game)

@@ -1,0 +1,13 @@
+# Style set "LEAGUE_SCHEDULE_HEADLINE" of the default skin.
+name
+	LEAGUE_SCHEDULE_HEADLINE
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF24577E
+font_name
+	DejaVuSans
+font_x_sz
+	11
+font_y_sz
+	13
