@@ -373,7 +373,7 @@ void setup_options_right(OPTION_GRID &grid, LEAGUE *league, WORLD *)
     playoff_group(grid, *league);
 }
 
-void new_game_options_view(OPTION_GRID &grid, LEAGUE *league, WORLD *)
+void new_game_league_options_view(OPTION_GRID &grid, LEAGUE *league, WORLD *)
 {
     if (!league)
         return;
@@ -568,7 +568,7 @@ void register_league_options_tab()
 {
     register_option_view_builder(KIND::SETUP, OPTIONS_TAB_VIEW, setup_options_left);
     register_option_view_builder(KIND::SETUP, OPTIONS_TAB_VIEW + OPTION_RIGHT_GRID, setup_options_right);
-    register_option_view_builder(KIND::NEW_GAME, OPTIONS_TAB_VIEW, new_game_options_view);
+    register_option_view_builder(KIND::NEW_GAME, OPTIONS_TAB_VIEW, new_game_league_options_view);
     register_setup_option_effects(EFFECTS);
     register_setup_date_effect(ALLSTAR_SLOT, allstar_date_chosen);
     register_historical_options_tab();
