@@ -23,6 +23,7 @@
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/file_utilities.h"
+#include "utilities/program_log.h"
 
 namespace {
 
