@@ -5,6 +5,7 @@
 
 #include "pages/new_game/new_game_page.h"
 #include "pages/options/league_options_page.h"
+#include "pages/options/structure_rules_options.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "ui/toolkit/page_link.h"
 
@@ -31,6 +32,7 @@ void register_page_constructors()
     register_world_editor_pages();
     register_new_game_page();
     register_league_options_page();
+    register_structure_rules_options();
 }
 
 bool has_page_constructor(int32_t page_id)

@@ -59,17 +59,41 @@ void OPTION_GRID::label_row(const char *label)
 WM_CHECK_BOX *OPTION_GRID::check_box(const char *label, int32_t id, bool checked)
 {
     target->set_column_widths(1, FULL_ROW);
-    auto *box = new WM_CHECK_BOX(page, callback, 0, 0, skin_style_set("DIALOG_CHECK_BOX"), label, id);
+    return check_cell(0, next_row++, label, id, checked);
+}
+
+WM_CHECK_BOX *OPTION_GRID::check_cell(int column, int row, const char *caption, int32_t id, bool checked)
+{
+    auto *box = new WM_CHECK_BOX(page, callback, 0, 0, skin_style_set("DIALOG_CHECK_BOX"), caption, id);
     box->set_checked(checked);
-    target->set_cell(0, next_row++, box);
+    target->set_cell(column, row, box);
     return box;
 }
 
 WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value)
 {
     label_row(label);
+    return list_cell(1, next_row++, id, items, value);
+}
+
+WM_TEXT_EDIT *OPTION_GRID::number_edit(const char *label, int32_t id, const char *text)
+{
+    label_row(label);
+    return edit_cell(1, next_row++, id, text);
+}
+
+int OPTION_GRID::table_row(int columns, const int16_t *weights)
+{
+    target->set_column_widths(columns, weights);
+    return next_row++;
+}
+
+WM_LIST_BOX *OPTION_GRID::list_cell(int column, int row, int32_t id, std::span<const OPTION_ITEM> items,
+                                    int32_t value, WM_CALLBACK list_callback, intptr_t list_data)
+{
     auto *list = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
-                                 skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, LIST_HEIGHT, callback, page, id,
+                                 skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 1, LIST_HEIGHT,
+                                 list_callback ? list_callback : callback, list_callback ? list_data : page, id,
                                  skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
@@ -77,17 +101,16 @@ WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<con
         list->append_item(item.caption, item.value);
     if (!list->select_item_by_value(value, true))
         list->select_index(0, true);
-    target->set_cell(1, next_row++, list);
+    target->set_cell(column, row, list);
     return list;
 }
 
-WM_TEXT_EDIT *OPTION_GRID::number_edit(const char *label, int32_t id, const char *text)
+WM_TEXT_EDIT *OPTION_GRID::edit_cell(int column, int row, int32_t id, const char *text)
 {
-    label_row(label);
     auto *edit = new WM_TEXT_EDIT(page, callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 100,
                                   OPTION_NUMBER_EDIT_LENGTH, text, id);
     edit->notify_on_change = true;
-    target->set_cell(1, next_row++, edit);
+    target->set_cell(column, row, edit);
     return edit;
 }
 

@@ -59,6 +59,17 @@ public:
     // Null for a slot outside the route.
     DATE_SELECTOR *date_row(const char *label, int slot, const CALENDAR_DATE &date);
 
+    // A row of its own columns for a group's table rows (team rows, the
+    // structure preview): its index, the rows after it coming below.
+    int table_row(int columns, const int16_t *weights);
+    // A drop-down or an edit in a cell of such a row; the drop-down calls
+    // list_callback with (list, list_data, id) when given one, else the
+    // rows' callback.
+    WM_LIST_BOX *list_cell(int column, int row, int32_t id, std::span<const OPTION_ITEM> items, int32_t value,
+                           WM_CALLBACK list_callback = nullptr, intptr_t list_data = 0);
+    WM_TEXT_EDIT *edit_cell(int column, int row, int32_t id, const char *text);
+    WM_CHECK_BOX *check_cell(int column, int row, const char *caption, int32_t id, bool checked);
+
     OPTION_PAGE_KIND page_kind() const { return kind; }
     WM_GRID *grid() const { return target; }
     int row_count() const { return next_row; }

@@ -738,16 +738,23 @@ NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELE
     if (!league)
         return {};
     store_option_date(league, selector, date);
-    if (selector == NEW_GAME_DATE_SELECTOR::AMATEUR_DRAFT && (date.month == 1 || date.month == 2)) {
-        // Every day of a month exists in March; a damaged day becomes the first.
-        const int day = date.day >= 1 && date.day <= 31 ? date.day : 1;
-        league->draft_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(std::max<int>(date.year, 0)),
-                                    CALENDAR_DAY(day));
-        show_help_box(30000014, 0, "Information", "The draft is only possible in March or later!");
-    }
+    if (selector == NEW_GAME_DATE_SELECTOR::AMATEUR_DRAFT)
+        keep_draft_in_march(league);
     if (selector == NEW_GAME_DATE_SELECTOR::SEASON_START)
         league->create_spring_training_event();
     return {};
+}
+
+bool keep_draft_in_march(LEAGUE *league)
+{
+    const CALENDAR_DATE &date = league->draft_date;
+    if (date.month != 1 && date.month != 2)
+        return false;
+    // Every day of a month exists in March; a damaged day becomes the first.
+    const int day = date.day >= 1 && date.day <= 31 ? date.day : 1;
+    league->draft_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(std::max<int>(date.year, 0)), CALENDAR_DAY(day));
+    show_help_box(30000014, 0, "Information", "The draft is only possible in March or later!");
+    return true;
 }
 
 int32_t suggested_draft_pool_rounds(const DATABASE &database, const LEAGUE &league)
