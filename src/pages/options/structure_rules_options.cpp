@@ -120,7 +120,7 @@ void placement_rows(OPTION_GRID &grid, LEAGUE &league, WORLD *world)
 {
     ITEM_LIST levels;
     for (int level = 1; level <= 10; ++level)
-        levels.add(get_league_level_name(level, false).c_str(), level);
+        levels.add(get_league_level_name(level, true).c_str(), level);
     grid.drop_down("League Level", 25, levels.view(), league.league_level);
 
     ITEM_LIST nations, regions, parents;
@@ -502,8 +502,6 @@ void roster_rule_rows(OPTION_GRID &grid, LEAGUE &league, WORLD *world)
         }
         grid.number_edit("Min. Days of Service for 1 Service Yr", 1024,
                          std::to_string(league.rules_min_service_days).c_str());
-    } else if (!children) {
-        drop_secondary_roster(league, world);
     }
     if (league.rules_secondary_roster_limit != 0) {
         ITEM_LIST waiver, dfa;

@@ -759,20 +759,17 @@ bool keep_draft_in_march(LEAGUE *league)
 
 int32_t suggested_draft_pool_rounds(const DATABASE &database, const LEAGUE &league)
 {
-    int32_t affiliated = 0;
+    // Counted in the database given, as both option pages call it on their own.
+    int32_t affiliated = 0, teams = 0;
     for (int32_t i = 0; i < database.teams.count(); ++i) {
         const TEAM *team = database.teams.get(i);
-        if (!team || team->parent_team_id == 0)
+        if (!team || team->deleted || team->allstar_team)
             continue;
-        const TEAM *parent = database.get_team(team->parent_team_id);
-        if (parent && parent->league_id == league.league_id)
-            ++affiliated;
+        teams += team->league_id == league.league_id;
+        const TEAM *parent = team->parent_team_id ? database.get_team(team->parent_team_id) : nullptr;
+        affiliated += parent && parent->league_id == league.league_id;
     }
-    if (affiliated == 0)
+    if (affiliated == 0 || teams == 0)
         return 5;
-    PTRARRAY teams;
-    league.get_teams_in_new_game(&teams);
-    if (teams.count() == 0)
-        return 5;
-    return 5 * round_to_int(static_cast<double>(affiliated) / teams.count());
+    return 5 * round_to_int(static_cast<double>(affiliated) / teams);
 }

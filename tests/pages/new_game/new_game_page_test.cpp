@@ -94,8 +94,12 @@ TEST_F(NewGamePageTest, BoxesTickedThroughTheInputQueueAddAndRemoveTheirLeagues)
     ASSERT_NE(page()->action_menu, nullptr);
     ASSERT_NE(page()->minor_league_menu, nullptr);
     EXPECT_STREQ(page()->right_panel->get_title(), "SELECTED LEAGUE: MAJOR AMERICAN LEAGUE");
-    // The structure view's group header until its catalogue group fills it.
-    EXPECT_EQ(rows_of(page()->option_grid), std::vector<std::string>{"LEAGUE OVERVIEW"});
+    // A built-in league's structure is shown, not edited.
+    const std::vector<std::string> structure = rows_of(page()->option_grid);
+    ASSERT_GT(structure.size(), 6u);
+    EXPECT_EQ(structure[0], "LEAGUE OVERVIEW");
+    EXPECT_EQ(structure[1], "League Level | Major League Level");
+    EXPECT_EQ(structure[5], "LEAGUE STRUCTURE (cannot be edited because this is a standard or historical league)");
 
     click(page()->standard_league_boxes[1]->box_button());
     EXPECT_NE(world().get_league(12), nullptr);
@@ -156,7 +160,12 @@ TEST_F(NewGamePageTest, MinorLeagueHasNoMinorMenuAndItsOwnRulesGroups)
     EXPECT_EQ(page()->minor_league_menu, nullptr);
     command(NGP_RIGHT_TAB, 3);
     EXPECT_EQ(page()->state.selected_league_id, 20);
-    EXPECT_EQ(rows_of(page()->option_grid), (std::vector<std::string>{"DESIGNATED HITTER RULE", "ROSTER RULES"}));
+    EXPECT_EQ(rows_of(page()->option_grid),
+              (std::vector<std::string>{"DESIGNATED HITTER RULE", "Sub League 1 Designated Hitter Rule | ",
+                                        "ROSTER RULES", "Roster Size | No Limit",
+                                        "NOTE: Do not set the roster limit of the lowest minor league level below 35.",
+                                        "Disabled List Length | 7 Days",
+                                        "Other Roster & Financial Rules from Parent League apply!"}));
 }
 
 TEST_F(NewGamePageTest, MinorLeagueMenuAddsOneLeagueOfTheLevelUnderTheSelectedOne)
@@ -371,7 +380,7 @@ TEST_F(NewGamePageTest, F1OpensTheHelpOfTheViewShownAndNotOverADialog)
     EXPECT_EQ(new_game_page_record().help.back(), std::make_pair(NEW_GAME_PAGE_ID, 14));
     // A tab the league lacks shows the structure, and its help.
     command(NGP_RIGHT_TAB, NEW_GAME_HISTORICAL_TAB);
-    EXPECT_EQ(rows_of(page()->option_grid), std::vector<std::string>{"LEAGUE OVERVIEW"});
+    EXPECT_EQ(rows_of(page()->option_grid).front(), "LEAGUE OVERVIEW");
     press_key(VK_F1);
     EXPECT_EQ(new_game_page_record().help.back(), std::make_pair(NEW_GAME_PAGE_ID, 1));
     command(NGP_SAVE_TEMPLATE_ASK);
