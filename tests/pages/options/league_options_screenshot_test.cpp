@@ -154,6 +154,11 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"historical", major_id, 2, LEAGUE_STATE_PRESEASON, -1, true, false, false},
             {"realtime", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, true, false},
             {"locked", major_id, 6, LEAGUE_STATE_PRESEASON, -1, false, false, true},
+            {"overview", major_id, 1, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"names_major", major_id, 2, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"names_minor", minor_id, 2, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"rules_major", major_id, 3, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"rules_minor", minor_id, 3, LEAGUE_STATE_PRESEASON, -1, false, false, false},
         };
         for (const STAGE &stage : stages) {
             major->league_state = stage.state;
@@ -215,7 +220,9 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY &server = *shared_server;
     const std::vector<const char *> stages = {"functions_pre", "functions_season", "functions_minor", "league_list",
                                               "selected_menu", "menu_import",      "menu_colors",     "menu_functions",
-                                              "menu_minor",    "historical",       "realtime",        "locked"};
+                                              "menu_minor",    "historical",       "realtime",        "locked",
+                                              "overview",      "names_major",      "names_minor",     "rules_major",
+                                              "rules_minor"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
@@ -248,6 +255,15 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
         {"league_list", {{"GRID_TITLE_LEFT", "SELECT LEAGUE:"}, {"PANEL_BUTTON_SMALL", "Beta League"}}},
         {"selected_menu", {{"PANEL_MENU_ITEM_ALTERNATE", "    ALP Double A (AA)"}}},
         {"historical", {{"PANEL_FRAME_TAB", "Historical"}}},
+        {"overview",
+         {{"GRID_TITLE_LEFT", "LEAGUE OVERVIEW"}, {"GRID_ENTRY_LEFT", "League Level"},
+          {"GRID_TITLE_LEFT", "LEAGUE STRUCTURE SETUP"}, {"GRID_ENTRY_LEFT", "Number of Teams in Division 1"}}},
+        {"names_major", {{"GRID_TITLE_LEFT", "BASIC LEAGUE SETTINGS"}, {"GRID_TITLE_LEFT", "LEAGUE NAME SETUP"}}},
+        {"names_minor", {{"GRID_TITLE_LEFT", "Affiliation"}}},
+        {"rules_major", {{"GRID_TITLE_LEFT", "LEAGUE RULES"}, {"GRID_ENTRY_LEFT", "Active Roster Size"}}},
+        {"rules_minor",
+         {{"GRID_TITLE_LEFT", "DESIGNATED HITTER RULE"},
+          {"GRID_ENTRY_LEFT", "Other Roster Rules from Parent League apply!"}}},
     };
     for (size_t n = 0; n < stages.size(); ++n) {
         SCOPED_TRACE(stages[n]);
