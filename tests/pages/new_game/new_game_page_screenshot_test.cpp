@@ -50,7 +50,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const NEW_GAME_SHOT_TITLE = "KVRN 13 new-game page test";
-const char *const NEW_GAME_SHOTS[] = {"empty", "major", "minor", "historical", "options", "manager"};
+const char *const NEW_GAME_SHOTS[] = {"empty",      "major",   "major_rules", "fictional",
+                                      "minor",      "historical", "options",   "manager"};
 
 std::string new_game_shot_report_path;
 
@@ -142,6 +143,18 @@ TEST(NewGamePageScreenshot, ChildShowsTheNewGamePage)
         page()->standard_league_boxes[0]->set_checked(true);
         fire(page()->standard_league_boxes[0], NGW_STANDARD_BOX);
         show("major");
+        command(NGP_RIGHT_TAB, 3);
+        show("major_rules");
+        // A league the player made: its structure is edited, two sub leagues side by side.
+        LEAGUE_STRUCTURE_COUNTS shape;
+        shape.sub_league_count = 2;
+        shape.division_count[0] = shape.division_count[1] = 2;
+        for (int d = 0; d < LEAGUE_STRUCTURE_MAX_DIVISIONS; ++d)
+            shape.team_count[0][d] = shape.team_count[1][d] = d < 2 ? 4 : 2;
+        const int32_t fictional_id = create_fictional_league(get_new_game_database(), shape, 0, 1, 0, nullptr);
+        fire(page()->left_panel, NEW_GAME_SELECT_LEAGUE_COMMAND + fictional_id);
+        command(NGP_RIGHT_TAB, 1);
+        show("fictional");
         fire(page()->left_panel, NEW_GAME_SELECT_LEAGUE_COMMAND + 20);
         command(NGP_RIGHT_TAB, 3);
         show("minor");
@@ -199,8 +212,14 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
             checks.emplace_back(shots[i], server->width(), left, top, W, H, lines, NEW_GAME_SHOTS[i]);
             EXPECT_FALSE(checks.back().save(std::string(NEW_GAME_SHOTS[i]) + "_" + size).empty());
         }
-        const SCREENSHOT_CHECK &empty = checks[0], &major = checks[1], &minor = checks[2], &historical = checks[3],
-                               &options = checks[4], &manager = checks[5];
+        const SCREENSHOT_CHECK &empty = checks[0], &major = checks[1], &major_rules = checks[2],
+                               &fictional = checks[3], &minor = checks[4], &historical = checks[5],
+                               &options = checks[6], &manager = checks[7];
+        EXPECT_TRUE(major.shows("", "LEAGUE STRUCTURE (cannot be edited because this is a standard or historical league)"));
+        EXPECT_TRUE(major_rules.shows("", "LEAGUE RULES"));
+        EXPECT_TRUE(major_rules.shows("", "Active Roster Size"));
+        EXPECT_TRUE(fictional.shows("", "LEAGUE STRUCTURE (editing will reset team names and affiliations)"));
+        EXPECT_TRUE(fictional.shows("", "SUB LEAGUE 2"));
         EXPECT_TRUE(empty.shows("", "NO LEAGUE SELECTED"));
         EXPECT_TRUE(empty.shows("", "ALL INCLUDED LEAGUE (click to edit)"));
         EXPECT_TRUE(empty.shows("", "ENTER GAME NAME:"));
