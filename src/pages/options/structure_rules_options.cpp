@@ -116,6 +116,19 @@ bool has_children(const OPTION_GRID &grid, const LEAGUE &league)
 
 // ---- Placement and structure (view 1, and the names view's head).
 
+// The world's nations by short name, sorted in place first, so that the
+// world no longer keeps them in id order; by name or abbreviation.
+void nation_items(WORLD *world, bool abbreviation, ITEM_LIST *items)
+{
+    if (!world)
+        return;
+    world->sort_nations(NATION_SORT_KEY::SHORT_NAME, true);
+    world->nations_sorted_by_id = 0;
+    for (int32_t i = 0; i < world->nations.count(); ++i)
+        if (const NATION *nation = world->nations.get(i))
+            items->add((abbreviation ? nation->abbreviation : nation->name).c_str(), nation->id);
+}
+
 void placement_rows(OPTION_GRID &grid, LEAGUE &league, WORLD *world)
 {
     ITEM_LIST levels;
@@ -126,13 +139,8 @@ void placement_rows(OPTION_GRID &grid, LEAGUE &league, WORLD *world)
     ITEM_LIST nations, regions, parents;
     regions.add("No Region specified", 0);
     parents.add("Not affiliated", 0);
+    nation_items(world, false, &nations);
     if (world) {
-        // Sorted in place: the world no longer keeps them by id.
-        world->sort_nations(NATION_SORT_KEY::SHORT_NAME, true);
-        world->nations_sorted_by_id = 0;
-        for (int32_t i = 0; i < world->nations.count(); ++i)
-            if (const NATION *nation = world->nations.get(i))
-                nations.add(nation->name.c_str(), nation->id);
         for (int32_t i = 0; i < world->regions.count(); ++i)
             if (const REGION *region = world->regions.get(i))
                 regions.add(region->name.c_str(), region->id);
@@ -329,13 +337,7 @@ void league_name_rows(OPTION_GRID &grid, LEAGUE &league, WORLD *world)
     grid.number_edit("League Name", 200, league.name.c_str());
     grid.number_edit("League Abbreviation", 400, league.abbr.c_str());
     ITEM_LIST nations, affiliations;
-    if (world) {
-        world->sort_nations(NATION_SORT_KEY::SHORT_NAME, true);
-        world->nations_sorted_by_id = 0;
-        for (int32_t i = 0; i < world->nations.count(); ++i)
-            if (const NATION *nation = world->nations.get(i))
-                nations.add(nation->abbreviation.c_str(), nation->id);
-    }
+    nation_items(world, true, &nations);
     const bool minor = is_affiliated_minor(league);
     if (minor)
         affiliation_items(grid, league, world, &affiliations);
