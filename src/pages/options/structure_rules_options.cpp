@@ -527,13 +527,14 @@ void feeding_rows(OPTION_GRID &grid, const LEAGUE &league, const WORLD *world)
     if (league.parent_league_id != 0)
         return;
     grid.header("Feeding into Draft Pool of another League");
+    // One sentence a row, so that none runs past the grid.
     grid.note((std::string("Here you can select a non-affiliated league whose draft pool will be fed with players "
                            "from the ")
-               + league.name.c_str()
-               + ". Set the age-maximum in the roster rules above to control who is draft-eligible, players at or "
-                 "exceeding the maximum age are eligible. If you set no age maximum then every player is draft "
-                 "eligible.")
+               + league.name.c_str() + ".")
                   .c_str());
+    grid.note("Set the age-maximum in the roster rules above to control who is draft-eligible, players at or "
+              "exceeding the maximum age are eligible.");
+    grid.note("If you set no age maximum then every player is draft eligible.");
     ITEM_LIST fed;
     fed.add("None", 0);
     for (int32_t i = 0; world && i < world->leagues.count(); ++i) {
