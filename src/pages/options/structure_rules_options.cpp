@@ -202,8 +202,12 @@ void structure_editor_rows(OPTION_GRID &grid, const LEAGUE_STRUCTURE_COUNTS &cou
     for (int d = 0; d < rows; ++d) {
         const int row = grid.table_row(4, FOUR_CELLS);
         for (int s = 0; s < MAX_SUB_LEAGUES; ++s) {
-            if (d >= counts.division_count[s])
+            // A grid row keeps a cell only after the ones before it.
+            if (d >= counts.division_count[s]) {
+                cells->set_cell_text(2 * s, row, "", skin_style_set("GRID_ENTRY_LEFT"));
+                cells->set_cell_text(2 * s + 1, row, "", skin_style_set("GRID_ENTRY_LEFT"));
                 continue;
+            }
             cells->set_cell_text(2 * s, row, ("Number of Teams in Division " + std::to_string(d + 1)).c_str(),
                                  skin_style_set("GRID_ENTRY_LEFT"));
             grid.list_cell(2 * s + 1, row, (s == 0 ? 50 : 101) + d, teams.view(), counts.team_count[s][d]);
@@ -242,10 +246,12 @@ void structure_preview(OPTION_GRID &grid, const LEAGUE &league, const WORLD *wor
     const size_t rows = std::max(lines[0].size(), lines[1].size());
     for (size_t r = 0; r < rows; ++r) {
         const int row = grid.table_row(sub_leagues, PREVIEW_COLUMNS);
-        for (int s = 0; s < sub_leagues; ++s)
-            if (r < lines[s].size())
-                grid.grid()->set_cell_text(s, row, lines[s][r].text.c_str(),
-                                           skin_style_set(lines[s][r].header ? "GRID_TITLE_LEFT" : "GRID_ENTRY_LEFT"));
+        for (int s = 0; s < sub_leagues; ++s) {
+            const bool shown = r < lines[s].size();
+            grid.grid()->set_cell_text(s, row, shown ? lines[s][r].text.c_str() : "",
+                                       skin_style_set(shown && lines[s][r].header ? "GRID_TITLE_LEFT"
+                                                                                   : "GRID_ENTRY_LEFT"));
+        }
     }
 }
 
