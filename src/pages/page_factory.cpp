@@ -7,6 +7,7 @@
 #include "pages/options/global_options.h"
 #include "pages/options/league_options_page.h"
 #include "pages/options/league_options_tab.h"
+#include "pages/options/structure_rules_options.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "ui/toolkit/page_link.h"
 
@@ -35,6 +36,7 @@ void register_page_constructors()
     register_league_options_page();
     register_global_options();
     register_league_options_tab();
+    register_structure_rules_options();
 }
 
 bool has_page_constructor(int32_t page_id)

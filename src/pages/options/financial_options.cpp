@@ -36,25 +36,6 @@ const char *const NEW_GAME_SUMMARY_NOTE =
     "The numbers are an estimate based on average team market sizes and the current financial settings. If you "
     "alter any settings, please hit the 'Refresh' button to see the projected effect.";
 
-// The captions must outlive the drop-down's build only; the list copies them.
-struct ITEM_LIST {
-    std::vector<std::string> captions;
-    std::vector<OPTION_ITEM> items;
-
-    void add(std::string caption, int32_t value)
-    {
-        captions.push_back(std::move(caption));
-        values.push_back(value);
-    }
-    std::span<const OPTION_ITEM> view()
-    {
-        items.clear();
-        for (size_t i = 0; i < captions.size(); ++i)
-            items.push_back({captions[i].c_str(), values[i]});
-        return items;
-    }
-    std::vector<int32_t> values;
-};
 
 std::string years_caption(int n)
 {
@@ -62,9 +43,9 @@ std::string years_caption(int n)
 }
 
 // "No ..." = 0, "1 Year", then N " Years" up to last.
-ITEM_LIST year_items(const char *none, int last)
+OPTION_ITEM_LIST year_items(const char *none, int last)
 {
-    ITEM_LIST list;
+    OPTION_ITEM_LIST list;
     list.add(none, 0);
     for (int n = 1; n <= last; ++n)
         list.add(years_caption(n), n);
@@ -98,7 +79,7 @@ void add_import_rows(OPTION_GRID &grid)
 {
     const bool new_game = grid.page_kind() == OPTION_PAGE_KIND::NEW_GAME;
     grid.header(new_game ? "Import Settings" : "Import Financial Settings");
-    ITEM_LIST years;
+    OPTION_ITEM_LIST years;
     years.add("Select Year", 0);
     for (int year = FIRST_SETTINGS_YEAR; year >= LAST_SETTINGS_YEAR; --year)
         years.add(std::to_string(year) + " settings", year);
@@ -116,11 +97,11 @@ void add_free_agency_rows(OPTION_GRID &grid, LEAGUE &league)
         grid.drop_down("Multi-year Contracts given", 1066, CONTRACTS, league.multi_year_contracts);
         grid.drop_down("Guaranteed Contracts given", 1067, CONTRACTS, league.guaranteed_contracts);
     }
-    ITEM_LIST free_agency = year_items("No Free Agency", 25);
+    OPTION_ITEM_LIST free_agency = year_items("No Free Agency", 25);
     preseason_only(grid.drop_down("Minimum Service Years for Free Agency", 1027, free_agency.view(),
                                   league.rules_fa_minimum_years),
                    league);
-    ITEM_LIST international;
+    OPTION_ITEM_LIST international;
     const int per_year = international_free_agents_per_year(league);
     const char *const names[] = {"Few (%n per year)", "Default (%n per year)", "More (%n per year)",
                                  "A Lot (%n per year)"};
@@ -142,14 +123,14 @@ void add_free_agency_rows(OPTION_GRID &grid, LEAGUE &league)
         preseason_only(grid.check_box("Draft Pick Compensation for lost FA's", 1028, league.rules_fa_compensation != 0),
                        league);
     }
-    ITEM_LIST arbitration = year_items("No Arbitration", std::max(1, league.rules_fa_minimum_years - 1));
+    OPTION_ITEM_LIST arbitration = year_items("No Arbitration", std::max(1, league.rules_fa_minimum_years - 1));
     preseason_only(grid.drop_down("Service Years Required for Arbitration", 1029, arbitration.view(),
                                   league.rules_salary_arbitration_minimum_years),
                    league);
     const bool children = grid.page_kind() == OPTION_PAGE_KIND::NEW_GAME ? league.has_child_leagues_in_new_game()
                                                                          : league.has_child_leagues();
     if (children) {
-        ITEM_LIST minor = year_items("No Minor League Free Agency", 12);
+        OPTION_ITEM_LIST minor = year_items("No Minor League Free Agency", 12);
         preseason_only(grid.drop_down("Minimum Service Years for Minor League FA", 1030, minor.view(),
                                       league.rules_minor_league_fa_minimum_years),
                        league);

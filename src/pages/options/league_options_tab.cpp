@@ -492,7 +492,7 @@ void allstar_date_chosen(LEAGUE *league, WORLD *)
         wm_toolkit.page_manager->mark_all_pages_for_recreation();
 }
 
-constexpr SETUP_OPTION_EFFECT EFFECTS[] = {
+constexpr SETUP_OPTION_EFFECT SEASON_OPTIONS_EFFECTS[] = {
     {EVOLUTION_COMMAND, EVOLUTION_COMMAND, evolution_switched, true, 0},
     {EVOLUTION_CHANGE_COMMAND, EVOLUTION_CHANGE_COMMAND, evolution_change_switched, false, 0},
     {3057, 3057, run_option_row_change, true, 0},
@@ -569,7 +569,7 @@ void register_league_options_tab()
     register_option_view_builder(KIND::SETUP, OPTIONS_TAB_VIEW, setup_options_left);
     register_option_view_builder(KIND::SETUP, OPTIONS_TAB_VIEW + OPTION_RIGHT_GRID, setup_options_right);
     register_option_view_builder(KIND::NEW_GAME, OPTIONS_TAB_VIEW, new_game_league_options_view);
-    register_setup_option_effects(EFFECTS);
+    register_setup_option_effects(SEASON_OPTIONS_EFFECTS);
     register_setup_date_effect(ALLSTAR_SLOT, allstar_date_chosen);
     register_historical_options_tab();
 }

@@ -240,6 +240,35 @@ std::string option_decimal_text(double value)
     return double_to_string(value, 3).c_str();
 }
 
+int OPTION_GRID::table_row(int columns, const int16_t *weights)
+{
+    target->set_column_widths(columns, weights);
+    return next_row++;
+}
+
+WM_LIST_BOX *OPTION_GRID::list_cell(int column, int row, int32_t id, std::span<const OPTION_ITEM> items,
+                                    int32_t value, WM_CALLBACK list_callback, intptr_t list_data)
+{
+    WM_LIST_BOX *list = make_list(list_callback ? list_callback : callback, list_callback ? list_data : page, id,
+                                  items, value);
+    target->set_cell(column, row, list);
+    return list;
+}
+
+WM_TEXT_EDIT *OPTION_GRID::edit_cell(int column, int row, int32_t id, const char *text)
+{
+    WM_TEXT_EDIT *edit = make_edit({id, text, 0});
+    target->set_cell(column, row, edit);
+    return edit;
+}
+
+WM_CHECK_BOX *OPTION_GRID::check_cell(int column, int row, const char *caption, int32_t id, bool checked)
+{
+    WM_CHECK_BOX *box = make_box(caption, id, checked);
+    target->set_cell(column, row, box);
+    return box;
+}
+
 int OPTION_GRID::take_row(int columns)
 {
     static constexpr int16_t EQUAL[] = {1, 1, 1, 1};

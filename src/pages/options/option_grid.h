@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -98,6 +99,17 @@ public:
     // widgets (three boxes to a row, a box beside a list); its index.
     int take_row(int columns);
 
+    // A row of its own columns for a group's table rows (team rows, the
+    // structure preview): its index, the rows after it coming below.
+    int table_row(int columns, const int16_t *weights);
+    // A drop-down or an edit in a cell of such a row; the drop-down calls
+    // list_callback with (list, list_data, id) when given one, else the
+    // rows' callback.
+    WM_LIST_BOX *list_cell(int column, int row, int32_t id, std::span<const OPTION_ITEM> items, int32_t value,
+                           WM_CALLBACK list_callback = nullptr, intptr_t list_data = 0);
+    WM_TEXT_EDIT *edit_cell(int column, int row, int32_t id, const char *text);
+    WM_CHECK_BOX *check_cell(int column, int row, const char *caption, int32_t id, bool checked);
+
     OPTION_PAGE_KIND page_kind() const { return kind; }
     WM_GRID *grid() const { return target; }
     int row_count() const { return next_row; }
@@ -129,6 +141,27 @@ private:
 using OPTION_VIEW_BUILDER = void (*)(OPTION_GRID &grid, LEAGUE *league, WORLD *world);
 
 // A second registration of a view replaces the first; null removes it.
+// Drop-down items made while a group is built, whose texts live as long as
+// the list.
+class OPTION_ITEM_LIST {
+public:
+    void add(std::string text, int32_t value)
+    {
+        texts.push_back(std::move(text));
+        items.push_back({texts.back().c_str(), value});
+    }
+    void add_counts(int first, int last, const char *suffix, int step = 1)
+    {
+        for (int n = first; n <= last; n += step)
+            add(std::to_string(n) + suffix, n);
+    }
+    std::span<const OPTION_ITEM> view() const { return items; }
+
+private:
+    std::deque<std::string> texts;
+    std::vector<OPTION_ITEM> items;
+};
+
 // A decimal option as its edit shows it: three places (".500", "1.500").
 std::string option_decimal_text(double value);
 

@@ -65,6 +65,8 @@ NEW_GAME_ANSWER save_template(DATABASE *database, const char *name)
     return code_only(4);
 }
 
+}   // namespace
+
 void set_team_nation(DATABASE *database, int32_t team_id, int32_t nation_id)
 {
     TEAM *team = database->get_team(team_id);
@@ -73,8 +75,6 @@ void set_team_nation(DATABASE *database, int32_t team_id, int32_t nation_id)
     team->nation_id = nation_id;
     team->city_id = database->world->get_city_id_by_name(team->name.c_str(), nation_id);
 }
-
-}   // namespace
 
 NEW_GAME_ANSWER new_game_command(NEW_GAME_STATE *state, int32_t command, int32_t extra,
                                  const NEW_GAME_VALUE &value)

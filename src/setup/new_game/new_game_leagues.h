@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct NEW_GAME_STATE;
+struct NEW_GAME_VALUE;
 struct STANDARD_SETUP;
 class DATABASE;
 class LEAGUE;
@@ -35,6 +36,17 @@ void set_league_region(DATABASE *database, LEAGUE *league, int32_t region_id);
 // The team leaves its parent's every slot, then joins the team of that id
 // (none: it stays unaffiliated).
 void set_team_affiliation(DATABASE *database, TEAM *team, int32_t parent_team_id);
+
+// The name edits of a league (200, 400), its sub leagues (201/202,
+// 401/402), divisions (250..., 301...) and awards (500..503, 514); false
+// for any other id.
+bool set_league_text(LEAGUE *league, int32_t id, const char *text);
+// The team edits 10000 / 20000 / 30000 + team id (name, its city looked up
+// in its nation; nickname; abbreviation) and 40000 + team id (affiliation);
+// false for any other id.
+bool set_team_value(DATABASE *database, int32_t id, const NEW_GAME_VALUE &value);
+// The team's nation, then its city looked up again by its name there.
+void set_team_nation(DATABASE *database, int32_t team_id, int32_t nation_id);
 
 // The start year from an edit's text (leading digits, 0 when none) into
 // 1800..3000; below 3000 the leagues' dates, the games, the league events

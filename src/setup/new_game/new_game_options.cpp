@@ -756,34 +756,38 @@ NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELE
     if (!league)
         return {};
     store_option_date(league, selector, date);
-    if (selector == NEW_GAME_DATE_SELECTOR::AMATEUR_DRAFT && (date.month == 1 || date.month == 2)) {
-        // Every day of a month exists in March; a damaged day becomes the first.
-        const int day = date.day >= 1 && date.day <= 31 ? date.day : 1;
-        league->draft_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(std::max<int>(date.year, 0)),
-                                    CALENDAR_DAY(day));
-        show_help_box(30000014, 0, "Information", "The draft is only possible in March or later!");
-    }
+    if (selector == NEW_GAME_DATE_SELECTOR::AMATEUR_DRAFT)
+        keep_draft_in_march(league);
     if (selector == NEW_GAME_DATE_SELECTOR::SEASON_START)
         league->create_spring_training_event();
     return {};
 }
 
+bool keep_draft_in_march(LEAGUE *league)
+{
+    const CALENDAR_DATE &date = league->draft_date;
+    if (date.month != 1 && date.month != 2)
+        return false;
+    // Every day of a month exists in March; a damaged day becomes the first.
+    const int day = date.day >= 1 && date.day <= 31 ? date.day : 1;
+    league->draft_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(std::max<int>(date.year, 0)), CALENDAR_DAY(day));
+    show_help_box(30000014, 0, "Information", "The draft is only possible in March or later!");
+    return true;
+}
+
 int32_t suggested_draft_pool_rounds(const DATABASE &database, const LEAGUE &league)
 {
-    int32_t affiliated = 0;
+    // Counted in the database given, as both option pages call it on their own.
+    int32_t affiliated = 0, teams = 0;
     for (int32_t i = 0; i < database.teams.count(); ++i) {
         const TEAM *team = database.teams.get(i);
-        if (!team || team->parent_team_id == 0)
+        if (!team || team->deleted || team->allstar_team)
             continue;
-        const TEAM *parent = database.get_team(team->parent_team_id);
-        if (parent && parent->league_id == league.league_id)
-            ++affiliated;
+        teams += team->league_id == league.league_id;
+        const TEAM *parent = team->parent_team_id ? database.get_team(team->parent_team_id) : nullptr;
+        affiliated += parent && parent->league_id == league.league_id;
     }
-    if (affiliated == 0)
+    if (affiliated == 0 || teams == 0)
         return 5;
-    PTRARRAY teams;
-    league.get_teams_in_new_game(&teams);
-    if (teams.count() == 0)
-        return 5;
-    return 5 * round_to_int(static_cast<double>(affiliated) / teams.count());
+    return 5 * round_to_int(static_cast<double>(affiliated) / teams);
 }

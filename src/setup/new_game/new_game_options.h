@@ -117,6 +117,10 @@ void store_option_date(LEAGUE *league, NEW_GAME_DATE_SELECTOR selector, const CA
 NEW_GAME_ANSWER new_game_date_selected(NEW_GAME_STATE *state, NEW_GAME_DATE_SELECTOR selector,
                                        const CALENDAR_DATE &date);
 
+// A draft date in January or February moves to March (same day) with the
+// message that says so; true when it moved.
+bool keep_draft_in_march(LEAGUE *league);
+
 // The number of draft-pool rounds the league's affiliates call for: 5
 // without affiliates, else 5 x (affiliated teams / league teams) rounded.
 int32_t suggested_draft_pool_rounds(const DATABASE &database, const LEAGUE &league);

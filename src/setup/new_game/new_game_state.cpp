@@ -83,8 +83,8 @@ bool set_structure_count(NEW_GAME_STATE *state, int32_t id, int32_t value)
     return true;
 }
 
-// The name edits of the selected league, its sub-leagues, divisions and
-// awards; false for any other id.
+}   // namespace
+
 bool set_league_text(LEAGUE *league, int32_t id, const char *text)
 {
     VOND_STRING *field = nullptr;
@@ -141,6 +141,8 @@ bool set_team_value(DATABASE *database, int32_t id, const NEW_GAME_VALUE &value)
     }
     return true;
 }
+
+namespace {
 
 void add_minor_league(NEW_GAME_STATE *state, DATABASE *database, const LEAGUE &parent, uint8_t level)
 {

@@ -50,9 +50,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const char *const NEW_GAME_SHOT_TITLE = "KVRN 13 new-game page test";
-const char *const NEW_GAME_SHOTS[] = {"empty",          "major",   "financials",          "strategy",
-                                      "minor",          "historical", "league_options", "historical_settings",
-                                      "options",        "options_end", "manager"};
+const char *const NEW_GAME_SHOTS[] = {"empty",          "major",      "financials",     "strategy",
+                                      "major_rules",    "fictional",  "minor",          "historical",
+                                      "league_options", "historical_settings", "options", "options_end",
+                                      "manager"};
 
 std::string new_game_shot_report_path;
 
@@ -148,6 +149,18 @@ TEST(NewGamePageScreenshot, ChildShowsTheNewGamePage)
         show("financials");
         command(NGP_RIGHT_TAB, 5);
         show("strategy");
+        command(NGP_RIGHT_TAB, 3);
+        show("major_rules");
+        // A league the player made: its structure is edited, two sub leagues side by side.
+        LEAGUE_STRUCTURE_COUNTS shape;
+        shape.sub_league_count = 2;
+        shape.division_count[0] = shape.division_count[1] = 2;
+        for (int d = 0; d < LEAGUE_STRUCTURE_MAX_DIVISIONS; ++d)
+            shape.team_count[0][d] = shape.team_count[1][d] = d < 2 ? 4 : 2;
+        const int32_t fictional_id = create_fictional_league(get_new_game_database(), shape, 0, 1, 0, nullptr);
+        fire(page()->left_panel, NEW_GAME_SELECT_LEAGUE_COMMAND + fictional_id);
+        command(NGP_RIGHT_TAB, 1);
+        show("fictional");
         fire(page()->left_panel, NEW_GAME_SELECT_LEAGUE_COMMAND + 20);
         command(NGP_RIGHT_TAB, 3);
         show("minor");
@@ -212,9 +225,14 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
             EXPECT_FALSE(checks.back().save(std::string(NEW_GAME_SHOTS[i]) + "_" + size).empty());
         }
         const SCREENSHOT_CHECK &empty = checks[0], &major = checks[1], &financials = checks[2], &strategy = checks[3],
-                               &minor = checks[4], &historical = checks[5], &league_options = checks[6],
-                               &historical_settings = checks[7], &options = checks[8], &options_end = checks[9],
-                               &manager = checks[10];
+                               &major_rules = checks[4], &fictional = checks[5], &minor = checks[6],
+                               &historical = checks[7], &league_options = checks[8], &historical_settings = checks[9],
+                               &options = checks[10], &options_end = checks[11], &manager = checks[12];
+        EXPECT_TRUE(major.shows("", "LEAGUE STRUCTURE (cannot be edited because this is a standard or historical league)"));
+        EXPECT_TRUE(major_rules.shows("", "LEAGUE RULES"));
+        EXPECT_TRUE(major_rules.shows("", "Active Roster Size"));
+        EXPECT_TRUE(fictional.shows("", "LEAGUE STRUCTURE (editing will reset team names and affiliations)"));
+        EXPECT_TRUE(fictional.shows("", "SUB LEAGUE 2"));
         EXPECT_TRUE(empty.shows("", "NO LEAGUE SELECTED"));
         EXPECT_TRUE(empty.shows("", "ALL INCLUDED LEAGUE (click to edit)"));
         EXPECT_TRUE(empty.shows("", "ENTER GAME NAME:"));

@@ -96,8 +96,12 @@ TEST_F(NewGamePageTest, BoxesTickedThroughTheInputQueueAddAndRemoveTheirLeagues)
     ASSERT_NE(page()->action_menu, nullptr);
     ASSERT_NE(page()->minor_league_menu, nullptr);
     EXPECT_STREQ(page()->right_panel->get_title(), "SELECTED LEAGUE: MAJOR AMERICAN LEAGUE");
-    // The structure view's group header until its catalogue group fills it.
-    EXPECT_EQ(rows_of(page()->option_grid), std::vector<std::string>{"LEAGUE OVERVIEW"});
+    // A built-in league's structure is shown, not edited.
+    const std::vector<std::string> structure = rows_of(page()->option_grid);
+    ASSERT_GT(structure.size(), 6u);
+    EXPECT_EQ(structure[0], "LEAGUE OVERVIEW");
+    EXPECT_EQ(structure[1], "League Level | Major League Level");
+    EXPECT_EQ(structure[5], "LEAGUE STRUCTURE (cannot be edited because this is a standard or historical league)");
 
     click(page()->standard_league_boxes[1]->box_button());
     EXPECT_NE(world().get_league(12), nullptr);
@@ -158,7 +162,12 @@ TEST_F(NewGamePageTest, MinorLeagueHasNoMinorMenuAndItsOwnRulesGroups)
     EXPECT_EQ(page()->minor_league_menu, nullptr);
     command(NGP_RIGHT_TAB, 3);
     EXPECT_EQ(page()->state.selected_league_id, 20);
-    EXPECT_EQ(rows_of(page()->option_grid), (std::vector<std::string>{"DESIGNATED HITTER RULE", "ROSTER RULES"}));
+    EXPECT_EQ(rows_of(page()->option_grid),
+              (std::vector<std::string>{"DESIGNATED HITTER RULE", "Sub League 1 Designated Hitter Rule | ",
+                                        "ROSTER RULES", "Roster Size | No Limit",
+                                        "NOTE: Do not set the roster limit of the lowest minor league level below 35.",
+                                        "Disabled List Length | 7 Days",
+                                        "Other Roster & Financial Rules from Parent League apply!"}));
 }
 
 TEST_F(NewGamePageTest, MinorLeagueMenuAddsOneLeagueOfTheLevelUnderTheSelectedOne)
@@ -378,7 +387,7 @@ TEST_F(NewGamePageTest, F1OpensTheHelpOfTheViewShownAndNotOverADialog)
     EXPECT_EQ(new_game_page_record().help.back(), std::make_pair(NEW_GAME_PAGE_ID, 14));
     // A tab the league lacks shows the structure, and its help.
     command(NGP_RIGHT_TAB, NEW_GAME_HISTORICAL_TAB);
-    EXPECT_EQ(rows_of(page()->option_grid), std::vector<std::string>{"LEAGUE OVERVIEW"});
+    EXPECT_EQ(rows_of(page()->option_grid).front(), "LEAGUE OVERVIEW");
     press_key(VK_F1);
     EXPECT_EQ(new_game_page_record().help.back(), std::make_pair(NEW_GAME_PAGE_ID, 1));
     command(NGP_SAVE_TEMPLATE_ASK);
@@ -576,6 +585,61 @@ TEST_F(NewGamePageTest, CancelLeavesForTheDatabasePageOfTheFactory)
     EXPECT_EQ(command(NGP_CANCEL), PMC_INSTALL_PAGES);
     EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), DATABASE_INFO_PAGE_ID);
     register_page_constructor(DATABASE_INFO_PAGE_ID, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+WM_LIST_BOX *structure_list(const WM_GRID *grid, int32_t id)
+{
+    for (int row = 0; grid && row < grid->get_row_count(); ++row)
+        for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+            if (auto *list = dynamic_cast<WM_LIST_BOX *>(grid->get_cell_object(row, column));
+                list && list->list_extra == id)
+                return list;
+    return nullptr;
+}
+
+TEST_F(NewGamePageTest, AFictionalLeaguesStructureIsEditedAndASecondSubLeagueTakesTheFirstsShape)
+{
+    open();
+    LEAGUE_STRUCTURE_COUNTS shape;
+    shape.division_count[0] = 2;
+    for (int d = 0; d < LEAGUE_STRUCTURE_MAX_DIVISIONS; ++d)
+        shape.team_count[0][d] = shape.team_count[1][d] = d == 0 ? 4 : d == 1 ? 6 : 2;
+    const int32_t made = create_fictional_league(&db(), shape, 0, 1, 0, nullptr);
+    ASSERT_GE(made, 100);
+    fire(page()->league_list, NEW_GAME_SELECT_LEAGUE_COMMAND + made);
+    ASSERT_EQ(page()->state.selected_league_id, made);
+    command(NGP_RIGHT_TAB, 1);
+    const std::vector<std::string> editor = rows_of(page()->option_grid);
+    ASSERT_GT(editor.size(), 5u);
+    EXPECT_EQ(editor[5], "LEAGUE STRUCTURE (editing will reset team names and affiliations)");
+    WM_LIST_BOX *sub_leagues = structure_list(page()->option_grid, 27);
+    ASSERT_NE(sub_leagues, nullptr);
+    ASSERT_TRUE(sub_leagues->select_item_by_value(2, true));
+    fire(sub_leagues, 27);
+    const LEAGUE *league = world().get_league(page()->state.selected_league_id);
+    ASSERT_NE(league, nullptr);
+    ASSERT_EQ(league->sub_league_count(), 2);
+    for (int s = 0; s < 2; ++s) {
+        ASSERT_EQ(league->get_sub_league(s)->division_count(), 2) << s;
+        EXPECT_EQ(league->get_division(s, 0)->team_count(), 4) << s;
+        EXPECT_EQ(league->get_division(s, 1)->team_count(), 6) << s;
+    }
+    const std::vector<std::string> rows = rows_of(page()->option_grid);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "SUB LEAGUE 1 | SUB LEAGUE 2"), rows.end());
+    // The second sub league's divisions then change on their own.
+    WM_LIST_BOX *divisions = structure_list(page()->option_grid, 29);
+    ASSERT_NE(divisions, nullptr);
+    ASSERT_TRUE(divisions->select_item_by_value(3, true));
+    fire(divisions, 29);
+    league = world().get_league(page()->state.selected_league_id);
+    EXPECT_EQ(league->get_sub_league(0)->division_count(), 2);
+    EXPECT_EQ(league->get_sub_league(1)->division_count(), 3);
+    EXPECT_NE(structure_list(page()->option_grid, 103), nullptr) << testing::PrintToString(rows_of(page()->option_grid));
+    EXPECT_EQ(structure_list(page()->option_grid, 52), nullptr);
 }
 
 }  // namespace

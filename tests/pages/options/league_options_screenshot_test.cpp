@@ -197,6 +197,11 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"options_season", major_id, 4, LEAGUE_STATE_REGULAR_SEASON, -1, false, false, false},
             {"options_minor", minor_id, 4, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"historical_1950", beta_id, 13, LEAGUE_STATE_PRESEASON, -1, true, false, false, false, false, 1950},
+            {"overview", major_id, 1, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"names_major", major_id, 2, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"names_minor", minor_id, 2, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"rules_major", major_id, 3, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"rules_minor", minor_id, 3, LEAGUE_STATE_PRESEASON, -1, false, false, false},
         };
         app_state.current_league_id = major_id;
         major->evolution_enabled = 1;
@@ -282,7 +287,9 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
                                               "strategy_pre", "strategy_totals", "strategy_minor",
                                               "global",        "pictures_off",     "pictures_on",     "beards",
                                               "ai",
-                                              "options_pre",   "options_season",   "options_minor",   "historical_1950"};
+                                              "options_pre",   "options_season",   "options_minor",   "historical_1950",
+                                              "overview",      "names_major",      "names_minor",     "rules_major",
+                                              "rules_minor"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
     const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
@@ -367,6 +374,15 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
           {"GRID_TITLE_LEFT", "HISTORICAL PROGRESSING OPTIONS"},
           {"GRID_TITLE_LEFT", "PLAYER RATINGS"},
           {"GRID_TITLE_LEFT", "STATISTICAL ACCURACY"}}},
+        {"overview",
+         {{"GRID_TITLE_LEFT", "LEAGUE OVERVIEW"}, {"GRID_ENTRY_LEFT", "League Level"},
+          {"GRID_TITLE_LEFT", "LEAGUE STRUCTURE SETUP"}, {"GRID_ENTRY_LEFT", "Number of Teams in Division 1"}}},
+        {"names_major", {{"GRID_TITLE_LEFT", "BASIC LEAGUE SETTINGS"}, {"GRID_TITLE_LEFT", "LEAGUE NAME SETUP"}}},
+        {"names_minor", {{"GRID_TITLE_LEFT", "Affiliation"}}},
+        {"rules_major", {{"GRID_TITLE_LEFT", "LEAGUE RULES"}, {"GRID_ENTRY_LEFT", "Active Roster Size"}}},
+        {"rules_minor",
+         {{"GRID_TITLE_LEFT", "DESIGNATED HITTER RULE"},
+          {"GRID_ENTRY_LEFT", "Other Roster Rules from Parent League apply!"}}},
     };
     for (size_t n = 0; n < stages.size(); ++n) {
         SCOPED_TRACE(stages[n]);

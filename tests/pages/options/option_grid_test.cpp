@@ -111,6 +111,8 @@ TEST_F(OptionGridTest, ViewsShowTheirBuilderOrElseTheirGroupHeaders)
 {
     LEAGUE minor;
     minor.parent_league_id = 1;
+    // Without a builder (another test's pages may have registered one).
+    register_option_view_builder(OPTION_PAGE_KIND::NEW_GAME, 3, nullptr);
     {
         OPTION_GRID rows(grid, OPTION_PAGE_KIND::NEW_GAME, record_call, 0, 2012, 2013);
         build_option_view(rows, 3, &minor, nullptr);
