@@ -106,7 +106,15 @@ struct FTP_CLIENT::REQUEST {
     curl_slist *quoted = nullptr;
     bool finished = false;
     CURLcode result = CURLE_OK;
+    // An upload that timed out is sent once more over a new connection.
+    bool fresh_connection = false;
 };
+
+bool FTP_CLIENT::is_stalled_upload(const REQUEST &request)
+{
+    return request.upload && request.file && request.finished && request.result == CURLE_OPERATION_TIMEDOUT
+           && !request.fresh_connection;
+}
 
 // libcurl 7.87 and 7.88 open an active data connection without its TLS
 // layer: the server refuses it, and an upload starts sending the file in
@@ -235,6 +243,8 @@ bool FTP_CLIENT::begin(REQUEST &request)
     curl_easy_setopt(curl, CURLOPT_URL, request.address.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, request.error_buffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (request.fresh_connection)
+        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
     curl_easy_setopt(curl, CURLOPT_USERNAME, user_name.c_str());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, pass_word.c_str());
@@ -344,6 +354,15 @@ bool FTP_CLIENT::run(REQUEST &request)
         }
         curl_multi_poll(static_cast<CURLM *>(multi), nullptr, 0, poll_ms, nullptr);
     }
+    if (is_stalled_upload(request) && !cancelled) {
+        trace("run", "The upload timed out; sending it once more over a new connection");
+        finish(request);
+        std::fseek(request.file, 0, SEEK_SET);
+        request.fresh_connection = true;
+        request.replies.clear();
+        request.error_buffer[0] = '\0';
+        return run(request);
+    }
     if (request.finished && request.result == CURLE_OK && request.callback && *request.callback)
         (*request.callback)(100);
     return finish(request);
@@ -380,6 +399,15 @@ int32_t FTP_CLIENT::poll_put()
         return -1;
     if (!step(*background))
         return 0;
+    if (is_stalled_upload(*background)) {
+        trace("poll_put", "The upload timed out; sending it once more over a new connection");
+        finish(*background);
+        std::fseek(background->file, 0, SEEK_SET);
+        background->fresh_connection = true;
+        background->error_buffer[0] = '\0';
+        if (begin(*background))
+            return 0;
+    }
     const bool is_sent = finish(*background);
     std::fclose(background->file);
     background.reset();
