@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app_state.h"
 #include "app/dialog_help.h"
 #include "dialogs/league_setup/setup_dialog_parts.h"
 #include "model/world/database.h"
@@ -13,6 +12,7 @@
 #include "online/ftp/ftp_client.h"
 #include "online/ftp/ftp_transfers.h"
 #include "online/league_files/league_file_engine.h"
+#include "online/server/online_act_values.h"
 #include "online/server/online_league_interface.h"
 #include "panels/widgets/grid_builders.h"
 #include "platform/input.h"
@@ -97,8 +97,7 @@ ZEFT_UPLOAD_DIALOG::ZEFT_UPLOAD_DIALOG(intptr_t help_id, intptr_t close_id, WM_C
                   {"Help", 0, help_id, DIALOG_BUTTON_HELP}, {"Close", 0, close_id, DIALOG_BUTTON_NEGATIVE}, callback),
       automation(is_automation)
 {
-    DATABASE *loaded = app_state.database;
-    database = loaded && loaded->initialized && loaded->world ? loaded : nullptr;
+    database = online_acts::loaded_database();
     if (save_first && database && !database->save_database(false))
         error_msgbox("The league could not be saved.");
     if (!setup())

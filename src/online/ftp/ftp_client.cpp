@@ -112,7 +112,9 @@ struct FTP_CLIENT::REQUEST {
 
 bool FTP_CLIENT::is_stalled_upload(const REQUEST &request)
 {
-    return request.upload && request.file && request.finished && request.result == CURLE_OPERATION_TIMEDOUT
+    // A command or an upload, not a download: a rewound download could keep
+    // stale bytes past a shorter second copy.
+    return (request.upload || !request.file) && request.finished && request.result == CURLE_OPERATION_TIMEDOUT
            && !request.fresh_connection;
 }
 
@@ -355,9 +357,10 @@ bool FTP_CLIENT::run(REQUEST &request)
         curl_multi_poll(static_cast<CURLM *>(multi), nullptr, 0, poll_ms, nullptr);
     }
     if (is_stalled_upload(request) && !cancelled) {
-        trace("run", "The upload timed out; sending it once more over a new connection");
+        trace("run", "The request timed out; sending it once more over a new connection");
         finish(request);
-        std::fseek(request.file, 0, SEEK_SET);
+        if (request.file)
+            std::fseek(request.file, 0, SEEK_SET);
         request.fresh_connection = true;
         request.replies.clear();
         request.error_buffer[0] = '\0';

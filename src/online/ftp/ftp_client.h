@@ -92,8 +92,8 @@ private:
     bool step(REQUEST &request);   // true once finished
     bool finish(REQUEST &request);
     bool run(REQUEST &request);
-    // An upload the server stopped answering: worth one more try over a
-    // new connection (seen now and then on a busy machine).
+    // A command or upload the server stopped answering: worth one more try
+    // over a new connection (seen now and then on a busy machine).
     static bool is_stalled_upload(const REQUEST &request);
     bool command(const std::string &line, std::string *reply = nullptr);
     bool transfer(bool upload, const FOLDER &folder, const char *local_name, const char *remote_name);

@@ -137,12 +137,12 @@ int DATABASE_INFO_PAGE::handle_dump_command(int32_t command)
         if (typed_password_passes())
             open_dump_profile(command - 1);
         return PMC_REMOVE_FROM_DIALOG_STACK;
-    case DI_PROFILE_SAVE:
+    case EDIT_PROFILE_SAVE:
         if (auto *editor = dynamic_cast<EDIT_PROFILE_DIALOG *>(open_profile_editor);
             editor && !EDIT_PROFILE_DIALOG::save_profile(editor))
             error_msgbox("The dump settings could not be saved.");
         return PMC_REMOVE_FROM_DIALOG_STACK;
-    case DI_PROFILE_CANCEL:
+    case EDIT_PROFILE_CANCEL:
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case DI_MYSQL_EXPORT:
         mysql_export_requested = 1;
@@ -178,8 +178,8 @@ void DATABASE_INFO_PAGE::open_dump_profile(int32_t command)
                                                                  : DI_DUMP_CSV;
     if (!dump_kind_of(dump_command, &kind))
         return;
-    auto *editor = new EDIT_PROFILE_DIALOG(kind.profile, page_owner_callback, EDIT_PROFILE_MODE_DUMP, DI_PROFILE_SAVE,
-                                           DI_PROFILE_SAVE, DI_PROFILE_CANCEL, DI_PROFILE_CANCEL,
+    auto *editor = new EDIT_PROFILE_DIALOG(kind.profile, page_owner_callback, EDIT_PROFILE_MODE_DUMP, EDIT_PROFILE_SAVE,
+                                           EDIT_PROFILE_SAVE, EDIT_PROFILE_CANCEL, EDIT_PROFILE_CANCEL,
                                            static_cast<int32_t>(kind.format));
     editor->remember_in(&open_profile_editor);
     open_dialog(editor, false);

@@ -51,15 +51,14 @@ enum DATABASE_INFO_COMMAND : int32_t {
     DI_DUMP_MYSQL_PASSWORD_OK = 49,
     DI_DUMP_CSV_PASSWORD_OK = 50,
     // The dump profiles' editor: its three entries, their password
-    // prompts' OK (the command + 1), and the editor's Save and Cancel.
+    // prompts' OK (the command + 1); the editor answers with its own Save
+    // and Cancel codes.
     DI_CONFIGURE_ACCESS = 51,
     DI_CONFIGURE_ACCESS_PASSWORD_OK = 52,
     DI_CONFIGURE_MYSQL = 53,
     DI_CONFIGURE_MYSQL_PASSWORD_OK = 54,
     DI_CONFIGURE_CSV = 55,
     DI_CONFIGURE_CSV_PASSWORD_OK = 56,
-    DI_PROFILE_SAVE = -1102,
-    DI_PROFILE_CANCEL = -1103,
     DI_PASSWORD_CANCEL = 57,
     DI_MYSQL_EXPORT = 58,
     DI_MYSQL_PASSWORD_OK = 59,

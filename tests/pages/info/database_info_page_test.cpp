@@ -186,11 +186,11 @@ TEST_F(DatabaseInfoTest, TheDumpProfilesOpenInTheirEditorBehindThePasswordOnline
     // Cancel leaves the missing profile missing; Save writes it.
     EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_CSV, 0), PMC_NOTHING);
     ASSERT_TRUE(editor_open());
-    EXPECT_EQ(page->handle(nullptr, DI_PROFILE_CANCEL, DI_PROFILE_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(page->handle(nullptr, EDIT_PROFILE_CANCEL, EDIT_PROFILE_CANCEL), PMC_REMOVE_FROM_DIALOG_STACK);
     close_top_dialog();
     EXPECT_FALSE(database->settings_folder->file_exists("db_dump_standard_csv.cfg"));
     EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_CSV, 0), PMC_NOTHING);
-    EXPECT_EQ(page->handle(nullptr, DI_PROFILE_SAVE, DI_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(page->handle(nullptr, EDIT_PROFILE_SAVE, EDIT_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
     close_top_dialog();
     EXPECT_TRUE(database->settings_folder->file_exists("db_dump_standard_csv.cfg"));
 
@@ -209,7 +209,7 @@ TEST_F(DatabaseInfoTest, TheDumpProfilesOpenInTheirEditorBehindThePasswordOnline
     type_password("pennant");
     EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_MYSQL_PASSWORD_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
     ASSERT_TRUE(editor_open());
-    EXPECT_EQ(page->handle(nullptr, DI_PROFILE_SAVE, DI_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(page->handle(nullptr, EDIT_PROFILE_SAVE, EDIT_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_TRUE(database->settings_folder->file_exists("db_dump_standard_mysql.cfg"));
 }
 
