@@ -27,8 +27,9 @@ constexpr int SELECTION_ROW_HEIGHT = 24, UPLOAD_ROW_HEIGHT = 24, LEAGUE_ROW_HEIG
 constexpr int DAYS_FIELD_LENGTH = 5;
 constexpr const char *LEAGUE_COLUMNS[] = {"League Name", "Teams", "Players", "Box Scores", "Game Logs",
                                           "News",        "Scores", "History"};
-// Wide descriptions: the longest runs to some 95 characters.
-const int16_t PAGE_WEIGHTS[] = {1, 8, 20};
+// The button column fits "Upload archive to MySQL database"; a description
+// longer than the text column continues on the next row.
+const int16_t PAGE_WEIGHTS[] = {1, 13, 30};
 const int16_t LEAGUE_WEIGHTS[] = {3, 1, 1, 1, 1, 1, 1, 1};
 
 } // namespace
@@ -226,9 +227,10 @@ void FTP_UPLOAD_DIALOG::add_method_block(PAGE_ROWS &rows, int32_t method, bool i
     default:
         add_row(rows,
                 is_main ? "Use this button to archive the report files for the PHP/MySQL system"
-                        : "Use this button to create a tar.gz archive containing the report files for the PHP/MySQL "
-                          "system",
+                        : "Use this button to create a tar.gz archive containing the report files",
                 "Create archive for PHP/MySQL", FTP_UPLOAD_CREATE_PHP_ARCHIVE);
+        if (!is_main)
+            outer_grid->set_cell_text(2, rows.row++, "for the PHP/MySQL system", dialog_style("GRID_TITLE_LEFT"));
         add_row(rows, "Use this button to upload the tar.gz archive to the MySQL database system",
                 "Upload archive to MySQL database", FTP_UPLOAD_UPLOAD_MYSQL);
         break;

@@ -35,15 +35,17 @@ struct KIND_BUTTONS {
     intptr_t forward, back;
 };
 
+// Every kind's holder row is light in our skin, so the captions are dark on
+// all three (white ones could not be read there).
 KIND_BUTTONS buttons_of(BROWSER_PANEL_KIND kind)
 {
     switch (kind) {
     case BROWSER_PANEL_KIND::HELP_DIALOG:
-        return {"VERDANA_WHITE_BOLD", BROWSER_HELP_DIALOG_FORWARD, BROWSER_HELP_DIALOG_BACK};
+        return {"VERDANA_BLACK_BOLD", BROWSER_HELP_DIALOG_FORWARD, BROWSER_HELP_DIALOG_BACK};
     case BROWSER_PANEL_KIND::GAME_SCREEN:
         return {"VERDANA_BLACK_BOLD", BROWSER_GAME_SCREEN_FORWARD, BROWSER_GAME_SCREEN_BACK};
     case BROWSER_PANEL_KIND::RECAP_EDITOR:
-        return {"VERDANA_WHITE_BOLD", BROWSER_RECAP_EDITOR_FORWARD, BROWSER_RECAP_EDITOR_BACK};
+        return {"VERDANA_BLACK_BOLD", BROWSER_RECAP_EDITOR_FORWARD, BROWSER_RECAP_EDITOR_BACK};
     case BROWSER_PANEL_KIND::MAIN: break;
     }
     return {nullptr, 0, 0};
