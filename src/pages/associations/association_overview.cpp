@@ -36,8 +36,15 @@ namespace {
 constexpr int BRACKET_ROW_HEIGHT = 20;
 constexpr int MAX_EVENTS = 4;
 constexpr int32_t FIRST_AWARD_EVENT = 27;   // the monthly and weekly awards are left out
-const int16_t LEAGUE_COLUMNS[] = {3, 4, 2};
+const int16_t LEAGUE_COLUMNS[] = {2, 1, 3};
 const int16_t HISTORY_COLUMNS[] = {1};
+const int16_t SIDE_COLUMNS[] = {3, 1};
+
+// A row over the grid's width.
+void full_row(WM_GRID *grid)
+{
+    grid->set_column_widths(1, HISTORY_COLUMNS);
+}
 
 struct LEADER_ROW {
     const char *label;
@@ -103,8 +110,9 @@ void ASSOCIATION_PAGE::build_league_summary_box(WM_GRID *target, int *row, LEAGU
                        ? std::string(")")
                        : std::string(", ") + get_league_level_name(league.league_level, false).c_str() + ")";
     }
+    full_row(target);
     link_button(target, 0, (*row)++, caption.c_str(), COMMAND_OPEN_LEAGUE_HOME_PAGE, league.league_id, false);
-
+    full_row(target);
     target->set_cell_text(0, (*row)++, "Upcoming Events:", label_style);
     std::vector<const LEAGUE_EVENT *> events;
     for (int32_t i = 0; i < world->league_events.count(); ++i) {
@@ -122,6 +130,7 @@ void ASSOCIATION_PAGE::build_league_summary_box(WM_GRID *target, int *row, LEAGU
     for (const LEAGUE_EVENT *event : events) {
         const bool today = event->start_date.same_day(world->current_date);
         const std::string date = today ? "Today" : get_date_text(DATE_STYLE_MONTH_DAY_YEAR, event->start_date).c_str();
+        full_row(target);
         target->set_cell_text(0, (*row)++, (date + ": " + event->name.c_str()).c_str(),
                               today ? label_style : text_style);
     }
@@ -158,17 +167,20 @@ void ASSOCIATION_PAGE::build_league_summary_box(WM_GRID *target, int *row, LEAGU
                     }
             }
         }
+        full_row(target);
         target->set_cell_text(0, (*row)++,
                               league.league_state == LEAGUE_STATE_REGULAR_SEASON ? "Playoff-bound Teams:"
                                                                                   : "Teams that made the Play-Offs:",
                               label_style);
         for (const TEAM *team : teams) {
             const bool champion = league.league_state > LEAGUE_STATE_REGULAR_SEASON && team->team_id == league.winner;
+            target->set_column_widths(3, LEAGUE_COLUMNS);
             link_button(target, 0, *row, database->get_team_name(team->team_id, true).c_str(),
                         COMMAND_OPEN_TEAM_PAGE, team->team_id, champion);
             target->set_cell_text(1, (*row)++, record_text(*team).c_str(), champion ? label_style : text_style);
         }
 
+        full_row(target);
         target->set_cell_text(0, (*row)++, "League Leaders:", label_style);
         PTRARRAY list;
         const int32_t own_team = user_team_id();
@@ -190,6 +202,7 @@ void ASSOCIATION_PAGE::build_league_summary_box(WM_GRID *target, int *row, LEAGU
             std::string name = leader->get_full_name().c_str();
             if (leader->team_id > 0)
                 name += std::string(", ") + database->get_team_abbr(leader->team_id).c_str();
+            target->set_column_widths(3, LEAGUE_COLUMNS);
             target->set_cell_text(0, *row, leader_row.label, text_style);
             target->set_cell_text(1, *row, shown.c_str(), text_style);
             link_button(target, 2, (*row)++, name.c_str(), COMMAND_OPEN_PLAYER_PAGE, leader->player_id,
@@ -197,6 +210,7 @@ void ASSOCIATION_PAGE::build_league_summary_box(WM_GRID *target, int *row, LEAGU
         }
         list.clear();
     }
+    full_row(target);
     if (league.league_state == LEAGUE_STATE_PRESEASON)
         target->set_cell_text(0, (*row)++, "The league is in pre-season mode. There is not much to report at the moment.",
                               text_style);
@@ -222,6 +236,7 @@ void ASSOCIATION_PAGE::build_association_overview_view(ASSOCIATION &association)
                              std::max(1, height / OPTION_GRID_ROW_HEIGHT));
     content->add_child(grid, true);
     int row = 0;
+    full_row(grid);
     grid->set_cell_text(0, row++, association_caption(std::string("Leagues of the ") + association.name.c_str()).c_str(), header);
     std::vector<LEAGUE *> members;
     association.get_leagues(&members);
@@ -247,9 +262,10 @@ void ASSOCIATION_PAGE::build_association_overview_view(ASSOCIATION &association)
             const int slots = association.max_round < 2 ? 1 : 1 << (rounds - 1 - r);
             const int left = right_left + r * column_width;
             auto *column = WM_GRID::WM_GRID_simple(skin_style_set("GRID"), left, BRACKET_ROW_HEIGHT + 2,
-                                                   left + column_width - 2, bracket_bottom, 1, HISTORY_COLUMNS,
+                                                   left + column_width - 2, bracket_bottom, 2, SIDE_COLUMNS,
                                                    1 + slots * (2 << r), nullptr)
                                .release();
+            full_row(column);
             column->set_cell_text(0, 0, association.round_names[r].c_str(), header);
             std::vector<const PLAYOFF_FIXTURE *> series;
             for (int32_t i = 0; i < association.playoff_fixtures.count(); ++i)
@@ -264,6 +280,7 @@ void ASSOCIATION_PAGE::build_association_overview_view(ASSOCIATION &association)
                 // Consecutive slots alternate between plain and bold captions.
                 const WM_STYLE_SET *style = s % 2 ? header : text_style;
                 for (int side = 0; side < 2; ++side) {
+                    column->set_column_widths(2, SIDE_COLUMNS);
                     if (!fixture) {
                         column->set_cell_text(0, first + side, " ", style);
                         continue;
@@ -277,9 +294,10 @@ void ASSOCIATION_PAGE::build_association_overview_view(ASSOCIATION &association)
                     }
                     const std::string wins = other == 0 ? "Bye"
                                                         : std::to_string(side == 0 ? fixture->result0 : fixture->result1);
-                    column->set_cell_button(0, first + side, (std::string(team->name.c_str()) + "  " + wins).c_str(),
+                    column->set_cell_button(0, first + side, database->get_team_name(team_id, true).c_str(),
                                             skin_style_set("PANEL_BUTTON_SMALL"), APP_FRAMEWORK::global_handle_callback,
                                             COMMAND_OPEN_TEAM_PAGE, team_id, BUTTON_ON_RELEASE);
+                    column->set_cell_text(1, first + side, wins.c_str(), style);
                 }
             }
             content->add_child(column, true);

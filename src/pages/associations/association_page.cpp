@@ -23,12 +23,12 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
-#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -47,19 +47,49 @@ int rows_in(int height)
     return std::max(1, height / OPTION_GRID_ROW_HEIGHT);
 }
 
-// A text over the grid's full width that wraps; its rows follow its height.
+// A text over the grid's full width, one row a line.
 void add_wrapped_text(WM_GRID *grid, int *row, const char *text)
 {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    grid->get_template_cell_rect(&x1, &y1, &x2, &y2);
-    auto *hyper = new HYPER_TEXT("BLACK", std::max(1, grid->width - 8), 0);
-    hyper->set_text(text);
-    const int rows = std::max(1, (hyper->content_height() + OPTION_GRID_ROW_HEIGHT - 1) / OPTION_GRID_ROW_HEIGHT);
-    grid->set_cell(0, *row, hyper);
-    *row += rows;
+    static constexpr int16_t FULL_ROW[] = {1};
+    for (const std::string &line : association_wrapped_lines("GRID_ENTRY_LEFT", text, grid->width - 12)) {
+        grid->set_column_widths(1, FULL_ROW);
+        grid->set_cell_text(0, (*row)++, line.empty() ? " " : line.c_str(), skin_style_set("GRID_ENTRY_LEFT"));
+    }
 }
 
 }  // namespace
+
+std::vector<std::string> association_wrapped_lines(const char *style_name, const std::string &text, int width)
+{
+    const WM_STYLE_SET *style = skin_style_set(style_name);
+    auto fits = [&](const std::string &line) {
+        int w = 0, h = 0;
+        measure_text(style, line.c_str(), &w, &h);
+        return w <= width;
+    };
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string paragraph = text.substr(start, end - start);
+        std::string line;
+        size_t at = 0;
+        while (at < paragraph.size()) {
+            const size_t space = paragraph.find(' ', at + 1);
+            const std::string word = paragraph.substr(at, space == std::string::npos ? std::string::npos : space - at);
+            if (!line.empty() && !fits(line + word)) {
+                lines.push_back(line);
+                line = word.substr(word.find_first_not_of(' ') == std::string::npos ? 0 : word.find_first_not_of(' '));
+            } else {
+                line += word;
+            }
+            at = space == std::string::npos ? paragraph.size() : space;
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
 
 std::string association_caption(std::string text)
 {
@@ -174,6 +204,9 @@ bool ASSOCIATION_PAGE::create_page(PAGE_MANAGER *)
         std::string caption = "Selected Association: ";
         caption += association ? association->name.c_str() : "Please select Association";
         association_menu = option_holder_menu(caption.c_str());
+        int caption_width = 0, caption_height = 0;
+        measure_text(skin_style_set("PANEL_BUTTON_MENU"), caption.c_str(), &caption_width, &caption_height);
+        association_menu->resize(std::max<int>(association_menu->width, caption_width + 24), association_menu->height, true);
         for (int32_t i = 0; i < count; ++i)
             if (const ASSOCIATION *each = world->associations.get(i); each && !each->deleted)
                 association_menu->add_command_item(each->name.c_str(), page_owner_callback, AP_SELECT_ASSOCIATION,
@@ -220,12 +253,11 @@ void ASSOCIATION_PAGE::build_create_form()
         grid->set_cell(0, row++, box);
     }
     ++row;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    grid->get_template_cell_rect(&x1, &y1, &x2, &y2);
-    const int middle = (x2 - x1) / 2;
-    auto *button = new WM_BUTTON(AP_CREATE, page_owner_callback, middle - 100, 0, middle + 100, 19,
-                                 skin_style_set("PANEL_BUTTON"), "Create Association!", nullptr, 0);
-    grid->set_cell(0, row, button);
+    // Centred under the form: the middle of three cells.
+    static constexpr int16_t THIRDS[] = {1, 1, 1};
+    grid->set_column_widths(3, THIRDS);
+    grid->set_cell_button(1, row, "Create Association!", skin_style_set("PANEL_BUTTON"), page_owner_callback, AP_CREATE,
+                          0, BUTTON_ON_RELEASE);
 }
 
 void ASSOCIATION_PAGE::build_membership_view(ASSOCIATION &association)
@@ -247,6 +279,7 @@ void ASSOCIATION_PAGE::build_membership_view(ASSOCIATION &association)
         const LEAGUE *league = world ? world->get_league(league_id) : nullptr;
         if (!league)
             continue;
+        grid->set_column_widths(2, NAME_AND_BUTTON);
         grid->set_cell_text(0, row, league->name.c_str(), skin_style_set("GRID_ENTRY_LEFT"));
         if (association.member_leagues.size() > 1)
             grid->set_cell_button(1, row, "Remove", button, page_owner_callback, AP_REMOVE_LEAGUE, league_id,
@@ -263,6 +296,7 @@ void ASSOCIATION_PAGE::build_membership_view(ASSOCIATION &association)
                      "association. After you have added a league, you may have to adjust the league rules to match "
                      "the association. Also, you have to re-configure the association playoffs.");
     for (const LEAGUE *league : eligible) {
+        grid->set_column_widths(2, NAME_AND_BUTTON);
         grid->set_cell_text(0, row, league->name.c_str(), skin_style_set("GRID_ENTRY_LEFT"));
         grid->set_cell_button(1, row++, "Add", button, page_owner_callback, AP_ADD_LEAGUE, league->league_id,
                               BUTTON_ON_RELEASE);

@@ -19,7 +19,6 @@
 #include "ui/toolkit/check_box.h"
 #include "ui/game/date_selector.h"
 #include "ui/toolkit/grid.h"
-#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
@@ -65,16 +64,11 @@ OPTION_ITEM_LIST years_list(const char *none, int last)
     return list;
 }
 
-// The rich-text note over the rows it needs.
+// The note over the rows its lines need.
 void add_note(OPTION_GRID &rows, const char *text)
 {
-    auto *note = new HYPER_TEXT("BLACK", NOTE_WIDTH, 0);
-    note->set_text(text);
-    const int needed = std::max(1, (note->content_height() + OPTION_GRID_ROW_HEIGHT - 1) / OPTION_GRID_ROW_HEIGHT);
-    const int first = rows.take_row(1);
-    for (int i = 1; i < needed; ++i)
-        rows.take_row(1);
-    rows.grid()->set_cell(0, first, note);
+    for (const std::string &line : association_wrapped_lines("GRID_ENTRY_LEFT", text, NOTE_WIDTH))
+        rows.note(line.c_str());
 }
 
 void left_half(OPTION_GRID &rows, ASSOCIATION &a)
