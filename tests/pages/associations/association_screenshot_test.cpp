@@ -3,7 +3,9 @@
 // a world without associations, the shared rules of the association made
 // from it (both halves), its members with the league that may join, and
 // the overview with a bracket of three rounds (4, 2 and 1 slots, a bye) and
-// the association's history. The PNGs stay beside the test program.
+// the association's history; then the schedule editor of one of its
+// leagues on a day with games, its "Schedule..." menu open. The PNGs stay
+// beside the test program.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,8 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/associations/association_page.h"
+#include "pages/world_editors/schedule_editor_page.h"
+#include "pages/world_editors/world_editor_pages.h"
 #include "platform/backend.h"
 #include "platform/folder.h"
 #include "platform/font.h"
@@ -38,6 +42,7 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 
 namespace fs = std::filesystem;
@@ -46,8 +51,8 @@ namespace {
 
 constexpr int ASSOCIATION_SHOT_WIDTH = 1280, ASSOCIATION_SHOT_HEIGHT = 800;
 const char *const ASSOCIATION_SHOT_TITLE = "KVRN 13 association page test";
-const char *const ASSOCIATION_SHOT_NAMES[] = {"create", "rules", "members", "overview"};
-constexpr int ASSOCIATION_SHOT_COUNT = 4;
+const char *const ASSOCIATION_SHOT_NAMES[] = {"create", "rules", "members", "overview", "schedule", "schedule_menu"};
+constexpr int ASSOCIATION_SHOT_COUNT = 6;
 
 std::string association_shot_path;
 
@@ -174,6 +179,31 @@ void run_association_pages()
     shot_world.add_playoffs(association);
     shot_world.database.world->get_league(1)->league_state = LEAGUE_STATE_SPRING_TRAINING;
     show(id, ASSOCIATION_VIEW_OVERVIEW, 3);
+
+    // The schedule editor on opening day of a generated schedule.
+    register_world_editor_pages();
+    WORLD &world = *shot_world.database.world;
+    LEAGUE &league = *world.get_league(3);
+    league.start_date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2012), CALENDAR_DAY(5));
+    league.preferred_start_date = league.start_date;
+    world.generate_schedule(3, 30, league.start_date, 3, true, false, 0, false);
+    auto *editor = new EDIT_SCHEDULE_PAGE(&manager, 3);
+    editor->install_content_page(1);
+    manager.install_area_pages(AREA_CONTENT);
+    frames(15);
+    auto *shown = static_cast<EDIT_SCHEDULE_PAGE *>(
+        static_cast<WM_PAGE_BASE *>(manager.areas[AREA_CONTENT].current_slot().data));
+    for (int index : {4, 5}) {
+        const std::string name = ASSOCIATION_SHOT_NAMES[index];
+        if (index == 5) {
+            WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(shown->schedule_menu), 0);
+            frames(15);
+        }
+        association_shot_line(screen_tree_lines(name, manager.areas[AREA_CONTENT].root.get()));
+        association_shot_line(object_rect_line(name + "_grid", shown->game_list));
+        association_shot_line("shown " + name);
+        wait_for_parent_line(association_shot_path, "seen " + name, [&] { frames(1); });
+    }
     association_shot_line("end");
 }
 
@@ -254,6 +284,11 @@ TEST(AssociationScreenshotParent, PageAsTheUserSeesIt)
          {"LEAGUES OF THE PRO BASEBALL ASSOCIATION", "Upcoming Events:", "PRO BASEBALL ASSOCIATION PLAY-OFFS",
           "Quarterfinals", "Semifinals", "Final", "Newark Club", "Bye", "PRO BASEBALL ASSOCIATION HISTORY",
           "beat the ", "The league is in spring training mode."}},
+        {"schedule",
+         {"Selected Date: ", "Game ID", "Visiting Team", "Home Team", "Game Type", "Time", "Regular Season", "Delete",
+          "ADD NEW SERIES / GAME", "SELECT VISITING TEAM", "No Team Selected", "Schedule Series / Game",
+          "GENERATE FICTIONAL SCHEDULE", "Select League", "Schedule..."}},
+        {"schedule_menu", {"Clear Schedule", "Export to file", "Import from file", "Report: Evaluation"}},
     };
     for (const auto &[shot, texts] : must_show)
         for (const std::string &text : texts) {
