@@ -42,6 +42,7 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 
@@ -200,6 +201,8 @@ void run_association_pages()
             frames(15);
         }
         association_shot_line(screen_tree_lines(name, manager.areas[AREA_CONTENT].root.get()));
+        if (index == 5)   // the open menu stands over the page, not in it
+            association_shot_line(screen_tree_lines(name, shown->schedule_menu->get_popup()));
         association_shot_line(object_rect_line(name + "_grid", shown->game_list));
         association_shot_line("shown " + name);
         wait_for_parent_line(association_shot_path, "seen " + name, [&] { frames(1); });
