@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "pages/associations/association_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/options/global_options.h"
 #include "pages/options/league_options_page.h"
@@ -32,6 +33,7 @@ void register_page_constructor(int32_t page_id, PAGE_LINK_CONSTRUCTOR constructo
 void register_page_constructors()
 {
     register_world_editor_pages();
+    register_association_pages();
     register_new_game_page();
     register_league_options_page();
     register_global_options();

@@ -14,6 +14,7 @@
 #include "dialogs/league_setup/select_manager_dialog.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/associations/association_page.h"
 #include "pages/info/database_info_page.h"
 #include "pages/info/global_find_page.h"
 #include "pages/info/manager_status_page.h"
@@ -231,7 +232,7 @@ void install_frame_commands()
         {league, "Global Setup", FC_GLOBAL_SETUP, game_loaded, open_game_setup_global, false},
         {league, "Almanac", FC_ALMANAC, game_loaded, open_game_setup_almanac, false},
         {league, "Online Options", FC_ONLINE_OPTIONS, game_loaded, open_game_setup_online, false},
-        {league, "League Associations", FC_LEAGUE_ASSOCIATIONS, game_loaded, nullptr, false},
+        {league, "League Associations", FC_LEAGUE_ASSOCIATIONS, game_loaded, open_association_page, false},
         {league, "Human Managers", FC_HUMAN_MANAGERS, game_loaded, open_manager_status_page, true},
         {league, "Add / Edit Human Managers", FC_EDIT_HUMAN_MANAGERS, game_loaded, open_edit_managers, false},
         {league, "Select Manager", FC_SELECT_MANAGER, game_loaded, open_select_manager, false},

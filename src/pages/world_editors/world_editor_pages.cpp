@@ -3,16 +3,20 @@
 #include "pages/world_editors/world_editor_pages.h"
 
 #include <cstdio>
+#include <new>
 
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "model/world/city.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/interrupt_pages.h"
 #include "pages/page_factory.h"
 #include "pages/world_editors/league_configuration_page.h"
 #include "pages/world_editors/nation_page.h"
 #include "pages/world_editors/park_page.h"
+#include "pages/world_editors/schedule_editor_page.h"
+#include "ui/game/fatal_exit.h"
 #include "ui/game/page_base.h"
 #include "ui/toolkit/page_link.h"
 #include "utilities/file_utilities.h"
@@ -49,6 +53,16 @@ int open_city_map(WM_SCREEN_OBJECT *, intptr_t city_id)
     return PMC_NOTHING;
 }
 
+// An interrupt that names the schedule editor opens it on its league.
+int open_schedule_editor(int32_t league_id)
+{
+    auto *page = new (std::nothrow) EDIT_SCHEDULE_PAGE(wm_toolkit.page_manager, league_id);
+    if (!page)
+        fatal_exit_with_message("EDIT_SCHEDULE_PAGE - unable to create page");
+    page->install_content_page(1);
+    return PMC_INSTALL_PAGES;
+}
+
 }  // namespace
 
 std::string city_map_address(const CITY &city)
@@ -67,6 +81,8 @@ void register_world_editor_pages()
     register_page_constructor(NATION_PAGE_ID, make_nation_page);
     register_page_constructor(LEAGUE_CONFIGURATION_PAGE_ID, make_league_configuration_page);
     register_page_constructor(PARK_PAGE_ID, make_park_page);
+    register_page_constructor(SCHEDULE_EDITOR_PAGE_ID, make_schedule_editor_page);
+    register_interrupt_page_opener(SCHEDULE_EDITOR_PAGE_ID, open_schedule_editor);
 }
 
 void install_world_editor_commands()

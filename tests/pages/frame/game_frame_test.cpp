@@ -15,6 +15,7 @@
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/league_setup/select_manager_dialog.h"
 #include "support/info_pages_fixture.h"
+#include "pages/associations/association_page.h"
 #include "pages/info/global_find_page.h"
 #include "pages/info/info_pages.h"
 #include "pages/start/credits_page.h"
@@ -108,6 +109,7 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
         {false, "Game Setup", GAME_SETUP_PAGE_ID, nullptr},
         {false, "Almanac", GAME_SETUP_PAGE_ID, nullptr},
         {false, "Credits", CREDITS_PAGE_ID, nullptr},
+        {false, "League Associations", ASSOCIATION_PAGE_ID, nullptr},
         {true, "Load Game", 0, [] { return dynamic_cast<LOAD_GAME_DIALOG *>(top_dialog()) != nullptr; }},
         {false, "Select Manager", 0, [] { return dynamic_cast<SELECT_MANAGER_DIALOG *>(top_dialog()) != nullptr; }},
         {true, "Save as Quickstart", 0, [] { return dynamic_cast<SAVE_QUICKSTART_DIALOG *>(top_dialog()) != nullptr; }},
@@ -142,8 +144,6 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
     }
     // New Game replaces the running world, so its own tests click it.
     EXPECT_TRUE(item(bar->game_menu, "New Game")->is_enabled());
-    // The associations page is not built yet.
-    EXPECT_FALSE(item(bar->league_menu, "League Associations")->is_enabled());
 }
 
 TEST_F(GameFrameTest, AnOnlineLeagueAsksForTheManagerOnEntry)

@@ -398,12 +398,12 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
         }
     }
     for (const char *expected : {
-             // No schedule editor yet, and no commissioner at the controls.
-             "functions_pre_greyed Edit League Schedule Set all teams to controlled by  Set all teams to AI-control, "
+             // No commissioner at the controls; the schedule editor opens.
+             "functions_pre_greyed Set all teams to controlled by  Set all teams to AI-control, "
              "fire all human managers\n",
              "functions_season_greyed Expand League & Expansion Draft Schedule Fantasy Draft Edit League Structure "
-             "Edit League Schedule Set all",
-             "functions_minor_greyed Edit League Schedule Set all",
+             "Set all",
+             "functions_minor_greyed Set all",
              "selected_menu_open 1\n",
              "menu_functions_open 1\n",
              "realtime_title Game Setup Unavailable during real time sim\n",
