@@ -77,10 +77,10 @@ protected:
         game->innings = static_cast<uint8_t>(away.size());
         int runs[2] = {0, 0};
         for (size_t i = 0; i < away.size(); ++i) {
-            game->inning_runs[0][i + 1] = static_cast<uint8_t>(away[i]);
+            game->inning_runs[0][i] = static_cast<uint8_t>(away[i]);
             runs[0] += away[i];
             if (i < home.size()) {
-                game->inning_runs[1][i + 1] = static_cast<uint8_t>(home[i]);
+                game->inning_runs[1][i] = static_cast<uint8_t>(home[i]);
                 runs[1] += home[i];
             }
         }
