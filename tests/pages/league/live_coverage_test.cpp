@@ -379,7 +379,13 @@ TEST_F(LiveCoverageTest, TheScoringUpdatesOutliveTheDayAndListTheLeaguesPlays)
         update->flag = u.scoring;
         world().score_updates.add(std::move(update));
     }
-    live_scoreboard_link.create_live_scoreboard();
+    // The tab stays while updates are left.
+    auto *rebuilt = new LEAGUE_SCHEDULE_PAGE(manager, SCHEDULE_TAB_LIVE);
+    rebuilt->install_content_page(1);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    ASSERT_EQ(schedule_page(), rebuilt);
+    EXPECT_TRUE(coverage_holds(coverage_texts(rebuilt->panel_frame), "Live Coverage!"));
     // Each line's texts, and the width its play text was given.
     const auto listed = [&](std::vector<int> *widths) {
         std::vector<std::string> lines;
