@@ -18,6 +18,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/script.h"
 
@@ -49,10 +50,15 @@ WM_SCREEN_OBJECT *performer_button(const PLAYER &player)
     return button;
 }
 
+// The schedule page on its live tab in the main area, unless the game
+// screen hides that area.
 LEAGUE_SCHEDULE_PAGE *shown_live_schedule_page()
 {
-    auto *page = dynamic_cast<LEAGUE_SCHEDULE_PAGE *>(area_page(wm_toolkit.page_manager, AREA_CONTENT));
-    return page && page->tab == SCHEDULE_TAB_LIVE && page->live_holder ? page : nullptr;
+    PAGE_MANAGER *manager = wm_toolkit.page_manager;
+    auto *page = dynamic_cast<LEAGUE_SCHEDULE_PAGE *>(area_page(manager, AREA_CONTENT));
+    if (!page || page->tab != SCHEDULE_TAB_LIVE || !page->live_holder)
+        return nullptr;
+    return manager->areas[AREA_CONTENT].root->visible ? page : nullptr;
 }
 
 bool is_live_scoreboard_shown()

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "../live_game/game_page_fixture.h"
+#include "live_game/game_page_fixture.h"
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
 #include "engine/engine_link.h"
 #include "engine/links/reports.h"
+#include "model/leagues/league_structure.h"
 #include "model/links/league_pages.h"
 #include "model/people/batting_lines.h"
 #include "model/people/human_manager.h"
@@ -328,6 +329,7 @@ TEST_F(LiveCoverageTest, ARunningGameOpensItsBoxScoreAndIsTakenOnScreen)
         EXPECT_EQ(world().watched_game, c.game->scheduled_game);
         EXPECT_EQ(c.game->automatic, 0);
         EXPECT_EQ(page()->view_id, GAME_VIEW_BROADCAST);
+        EXPECT_FALSE(live_scoreboard_link.is_live_scoreboard_shown()) << "the game screen covers the page";
         for (int side = 0; side < 2; ++side) {
             EXPECT_EQ(c.game->played_by_human[side], side == c.own_side ? 1 : 0) << side;
             EXPECT_EQ(c.game->human_pitching[side], side == c.own_side ? 1 : 0) << side;
@@ -524,4 +526,35 @@ TEST_F(LiveCoverageTest, TheGamesGridKeepsItsScrollPlace)
     ASSERT_EQ(schedule_page(), restored);
     ASSERT_NE(restored->games_grid, nullptr);
     EXPECT_EQ(restored->games_grid->scroll_value(), place);
+}
+
+// A third sub-league goes below the first two, its heading in the left
+// column from the row both columns above have left free.
+TEST_F(LiveCoverageTest, AThirdSubLeagueFollowsBelowTheFirstTwo)
+{
+    const char *const names[] = {"First", "Second", "Third"};
+    league->get_sub_league(0)->name.set(names[0]);
+    for (int s = 1; s < 3; ++s) {
+        auto added = std::make_unique<SUB_LEAGUE>();
+        added->name.set(names[s]);
+        auto division = std::make_unique<DIVISION>();
+        division->add_team_id(2 + s);
+        added->divisions.add(std::move(division));
+        league->sub_leagues.add(std::move(added));
+        team(2 + s).sub_league_id = s;
+    }
+    LEAGUE_SCHEDULE_PAGE *page = start_day();
+    ASSERT_NE(page, nullptr);
+    WM_GRID *grid = page->games_grid;
+    ASSERT_NE(grid, nullptr);
+    const auto text_at = [&](int row, int column) {
+        auto *script = dynamic_cast<WM_SCRIPT *>(grid->get_cell_object(row, column));
+        return std::string(script && script->get_text() ? script->get_text() : "");
+    };
+    EXPECT_EQ(text_at(0, 0), "FIRST GAMES");
+    EXPECT_EQ(text_at(0, 2), "SECOND GAMES");
+    EXPECT_NE(grid->get_cell_object(1, 0), nullptr) << "the game at the second club's park";
+    EXPECT_NE(grid->get_cell_object(1, 2), nullptr) << "the game at the third club's park";
+    EXPECT_EQ(text_at(3, 0), "THIRD GAMES");
+    EXPECT_EQ(text_at(4, 0), "No games scheduled today.");
 }
