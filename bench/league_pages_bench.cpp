@@ -1,8 +1,9 @@
 // league_pages_bench.cpp - the league pages of the standard new game's
 // major league after a month of games: one build of the league home page on
 // its standings tab, one frame of its scrolling scores strip, one build of
-// the schedule page's "Scores"; and days played through the simulation
-// page's frames against the day step alone; milliseconds.
+// the schedule page's "Scores" and of its live scoreboard; and days played
+// through the simulation page's frames against the day step alone;
+// milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "ai/front_office.h"
+#include "engine/engine_link.h"
 #include "installed_home.h"
 #include "app/app_state.h"
 #include "app/new_game_request.h"
@@ -17,6 +19,9 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
+#include "model/world/score_update.h"
+#include "model/world/game_engine_link.h"
+#include "model/world/game_in_progress.h"
 #include "model/world/world.h"
 #include "news/news_links.h"
 #include "model/world/day_step.h"
@@ -176,6 +181,65 @@ void BM_ScheduleScoresBuild(benchmark::State &state)
     state.counters["players"] = static_cast<double>(app_state.database->players_by_id.count());
 }
 BENCHMARK(BM_ScheduleScoresBuild)->Unit(benchmark::kMillisecond);
+
+// One rebuild of the "Live Coverage!" scoreboard as the real-time step
+// makes it each second: the day's games in progress, 300 scoring updates
+// and the scan of every player for the top performers.
+void BM_LiveScoreboardBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    WORLD &world = *bench.world;
+    // The live day is started once: the benchmark comes back here for every run.
+    static LEAGUE_SCHEDULE_PAGE *page = nullptr;
+    if (!page) {
+        install_game_engine();
+        install_schedule_pages();
+        // The month's next day with games.
+        CALENDAR_DATE next;
+        for (int32_t i = 0; i < world.schedule.count(); ++i) {
+            const SCHEDULED_GAME *game = world.schedule.get(i);
+            if (game && !game->deleted && !game->played && game->game_type == GT_REGULAR
+                && !game->get_date().is_before(world.current_date) && (!next.is_set() || game->get_date().is_before(next)))
+                next = game->get_date();
+        }
+        if (next.is_set())
+            world.current_date = next;
+        world.start_real_time_simulation(nullptr);
+        world.set_real_time_clock(world.real_time_clock + 45 * 60);   // the games under way
+        world.real_time_speed = 0;
+        world.clear_score_updates();
+        for (int k = 0; k < 300; ++k) {
+            const SCHEDULED_GAME *game = world.schedule.get(k % world.schedule.count());
+            auto update = std::make_unique<SCORE_UPDATE>();
+            update->text.set("ABC: J. Doe doubles to left. R. Roe scores.");
+            update->first_team = app_state.database->get_team(game->away_team);
+            update->second_team = app_state.database->get_team(game->home_team);
+            update->league_id = bench.league->league_id;
+            update->game_type = static_cast<int16_t>(1 + k % 9);
+            update->flag = 1;
+            world.score_updates.add(std::move(update));
+        }
+        page = new LEAGUE_SCHEDULE_PAGE(bench.manager.get(), SCHEDULE_TAB_LIVE);
+        page->install_content_page(1);
+        bench.manager->install_area_pages(AREA_CONTENT);
+        bench.manager->frame();
+    }
+    for (auto _ : state)
+        page->create_live_scoreboard();
+    int league_games = 0;
+    for (int32_t i = 0; i < world.games_in_progress.count(); ++i) {
+        const SCHEDULED_GAME *game = game_engine_link.get_scheduled_game(world.games_in_progress.get(i)->game);
+        league_games += game && world.game_belongs_to_league(*game, bench.league->league_id);
+    }
+    state.counters["league_games_in_progress"] = league_games;
+    state.counters["updates"] = static_cast<double>(world.score_updates.count());
+    state.counters["players"] = static_cast<double>(app_state.database->players_by_id.count());
+}
+BENCHMARK(BM_LiveScoreboardBuild)->Unit(benchmark::kMillisecond);
 
 constexpr int BENCH_SIM_DAYS = 30;
 constexpr uint32_t BENCH_SIM_SEED = 6020;

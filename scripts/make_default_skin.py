@@ -898,6 +898,10 @@ def schedule_styles():
                                        flags=['left_justify_text']),
         'LEAGUE_SCHEDULE_BUTTON_BOLD': dict(fg=ACCENT_DARK, over_text=ACCENT, font=BOLD, size=(12, 14),
                                             flags=['left_justify_text']),
+        # The live coverage's game buttons on the dark score cards.
+        'LIVE_SCRIPT_BUTTON': dict(fg=WHITE, bg=(0x24, 0x34, 0x48), over=(0x2F, 0x48, 0x66),
+                                   active=BROADCAST_GOLD, active_text=(0x0C, 0x14, 0x1E), font=BOLD,
+                                   size=(11, 13), flags=['draw_border'], gaps=(2, 2, 0, 0)),
     }
 
 
@@ -1411,7 +1415,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 31), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 32), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -121,12 +121,12 @@ void add_box_line_score(WM_SCRIPT *box, const SCHEDULED_GAME &game, int w)
     int x = w - 230;
     for (int inning = first; inning < first + BOX_INNING_COLUMNS; ++inning, x += BOX_INNING_STEP) {
         add_box_label(box, "LEAGUE_SCHEDULE_HEADLINE", x, 22, x + BOX_INNING_STEP, 41, std::to_string(inning), BOX_CENTRED);
-        if (inning > game.innings || inning >= SCHEDULED_GAME_INNINGS)
+        if (inning > game.innings || inning > SCHEDULED_GAME_INNINGS)
             continue;
         for (int side = 0; side < 2; ++side) {
-            std::string cell = std::to_string(game.inning_runs[side][inning]);
+            std::string cell = std::to_string(game.inning_runs[side][inning - 1]);
             // The home team that led after the top of the last inning never batted in it.
-            if (side == 1 && inning == game.innings && game.inning_runs[1][inning] == 0 && game.runs1 > game.runs0)
+            if (side == 1 && inning == game.innings && game.inning_runs[1][inning - 1] == 0 && game.runs1 > game.runs0)
                 cell = "X";
             add_box_label(box, "LEAGUE_SCHEDULE_TEXT", x, rows[side], x + BOX_INNING_STEP, rows[side] + 20, cell, BOX_CENTRED);
         }
@@ -265,7 +265,7 @@ std::string pitchers_of_record_text(const SCHEDULED_GAME &game, int32_t league_i
     return text + "\n";
 }
 
-std::string home_run_list_text(const SCHEDULED_GAME &game, int32_t league_id, bool with_totals)
+std::string home_run_list_text(const SCHEDULED_GAME &game, int32_t league_id, bool with_totals, int scan_depth)
 {
     DATABASE *database = app_state.database;
     if (!with_totals || !database || database->players_by_id.count() == 0)
@@ -275,10 +275,14 @@ std::string home_run_list_text(const SCHEDULED_GAME &game, int32_t league_id, bo
         PLAYER *player = database->players_by_id.get(i);
         if (!player)
             continue;
-        for (int32_t k = 0; k < player->game_batting_lines.count(); ++k) {
-            const auto *line = player->game_batting_lines.get(k);
-            if (!line || line->game_id != game.game_id || static_cast<uint8_t>(line->hr) == 0)
+        const int32_t count = player->game_batting_lines.count();
+        for (int32_t n = 0; n < count; ++n) {
+            const auto *line = player->game_batting_lines.get(scan_depth > 0 ? count - 1 - n : n);
+            if (!line || line->game_id != game.game_id || static_cast<uint8_t>(line->hr) == 0) {
+                if (scan_depth > 0 && n + 1 >= scan_depth)
+                    break;
                 continue;
+            }
             player->sum_game_batting_lines_until(game, league_id);
             const int side = line->team_id == game.away_team ? 0 : 1;
             std::string &list = lists[side];

@@ -29,8 +29,12 @@ GAME_BOX_BUTTONS preview_buttons(const SCHEDULED_GAME &game);
 std::string pitchers_of_record_text(const SCHEDULED_GAME &game, int32_t league_id, bool with_records);
 // "ABC: J. Doe 2 (14), R. Roe (7)  XYZ: ..." or "None"; "None" as well
 // without totals. Leaves the listed batters' cached totals summed up to
-// the game.
-std::string home_run_list_text(const SCHEDULED_GAME &game, int32_t league_id, bool with_totals);
+// the game. With a scan depth each player's lines are read newest first,
+// the newest scan_depth always and an older one only while the line after
+// it was of this game; 0 reads every line.
+constexpr int HOME_RUN_SCAN_ALL = 0, HOME_RUN_SCAN_RECENT = 3;
+std::string home_run_list_text(const SCHEDULED_GAME &game, int32_t league_id, bool with_totals,
+                               int scan_depth = HOME_RUN_SCAN_ALL);
 // "Series is tied at 2." or "<team link> leads series, 3 to 1."; a final
 // that decides the series "wins series".
 std::string playoff_series_text(const PLAYOFF_FIXTURE &series, bool final_face);

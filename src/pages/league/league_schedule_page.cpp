@@ -174,7 +174,8 @@ bool LEAGUE_SCHEDULE_PAGE::create_page(PAGE_MANAGER *)
     split_games();
     PANEL_FRAME_TAB tabs[3];
     int tab_count = 0;
-    if (world->real_time_running || world->count_score_updates(0) > 0)
+    // The tab stays while any update of the live day is left.
+    if (world->real_time_running || world->score_updates.count() > 0)
         init_panel_frame_tab(&tabs[tab_count++], tab_caption(SCHEDULE_TAB_LIVE), 0, SCHEDULE_TAB_LIVE);
     init_panel_frame_tab(&tabs[tab_count++], tab_caption(SCHEDULE_TAB_SCORES), 0, SCHEDULE_TAB_SCORES);
     init_panel_frame_tab(&tabs[tab_count++], tab_caption(SCHEDULE_TAB_UPCOMING), 0, SCHEDULE_TAB_UPCOMING);
@@ -216,12 +217,18 @@ bool LEAGUE_SCHEDULE_PAGE::build_title(LEAGUE &league)
 void LEAGUE_SCHEDULE_PAGE::create_live_tab()
 {
     WM_SCREEN_OBJECT *centre = panel_frame->content();
-    live_holder = new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, centre->width - 1, centre->height - 1, "");
+    // The scoreboard's white headings and cards want a dark ground.
+    live_holder = new WM_SCRIPT(skin_style_set("GREY_BACKGROUND"), 0, 0, centre->width - 1, centre->height - 1, "");
     centre->add_child(live_holder, true);
-    // The live scoreboard fills live_holder once it is built.
     const WORLD *world = get_loaded_world();
-    if (!world || !world->real_time_running)
-        return;
+    if (world && world->real_time_running)
+        create_live_controls(*world);
+    create_live_scoreboard();
+}
+
+void LEAGUE_SCHEDULE_PAGE::create_live_controls(const WORLD &world_state)
+{
+    const WORLD *world = &world_state;
     if (const IMAGE *ruv = get_skin_image("RUV"))
         add_to_holder(panel_frame, new WM_IMAGE(0, nullptr, 0, 0, ruv, 61, 21));
     clock_label = new WM_SCRIPT(skin_style_set("LIVE_SCRIPT_TEAM_BOLD"), 0, 0, 120, -1, " ");

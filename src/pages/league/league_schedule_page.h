@@ -15,6 +15,7 @@
 #include "utilities/calendar_date.h"
 
 class DATA_DEVICE;
+class GAME;
 class LEAGUE;
 class PAGE_LINK;
 class PANEL_FRAME;
@@ -25,6 +26,7 @@ class WM_GRID;
 class WM_MENU;
 class DATE_SELECTOR;
 class WM_SCRIPT;
+class WORLD;
 
 constexpr int32_t LEAGUE_SCHEDULE_PAGE_ID = 16;
 constexpr int32_t SCHEDULE_TAB_SCORES = 1, SCHEDULE_TAB_UPCOMING = 2, SCHEDULE_TAB_LIVE = 3;
@@ -65,6 +67,11 @@ public:
     // One game's box: the final face once played, else the preview face,
     // which hands out the next probable starter of both teams.
     WM_SCRIPT *create_game_box(const SCHEDULED_GAME &game);
+    // The live coverage: the scoreboard built into live_holder from
+    // scratch, and its items of a running and of a played game.
+    void create_live_scoreboard();
+    WM_SCRIPT *create_live_game_item(GAME *game);
+    WM_SCRIPT *create_final_game_item(SCHEDULED_GAME *game);
 
     int32_t league_id = 1;
     int32_t clock_seconds = 0;
@@ -92,6 +99,7 @@ private:
     bool build_title(LEAGUE &league);
     void split_games();
     void create_live_tab();
+    void create_live_controls(const WORLD &world);
     void create_upcoming_tab(LEAGUE &league);
     void add_upcoming_day(const CALENDAR_DATE &day, int day_index);
     void add_upcoming_game(const SCHEDULED_GAME &game, int day_index);
@@ -119,6 +127,12 @@ std::vector<DAY_PERFORMANCE> rank_day_performances(int32_t league_id, const CALE
 std::string schedule_clock_text(int32_t seconds, const float *manager_utc_offset);
 
 WM_PAGE_BASE *make_league_schedule_page(PAGE_MANAGER *manager, PAGE_LINK &link);
-// Page 16 in the page factory, the dialog's simulation page and the
-// simulation commands of the link dispatcher.
+// The text of a played game's live item: the pitchers of record and the
+// home runs, as far as the game's league tracks them, with the page
+// league's totals.
+std::string live_final_item_text(const SCHEDULED_GAME &game, int32_t page_league_id);
+// The live scoreboard's link: the real-time step rebuilds a shown one.
+void install_live_scoreboard();
+// Page 16 in the page factory, the dialog's simulation page, the
+// simulation commands of the link dispatcher and the live scoreboard.
 void install_schedule_pages();

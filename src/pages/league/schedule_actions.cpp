@@ -17,6 +17,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/world/database.h"
 #include "model/world/game_engine_link.h"
+#include "model/world/game_in_progress.h"
 #include "model/world/world.h"
 #include "pages/league/game_box.h"
 #include "pages/league/league_schedule_page.h"
@@ -70,6 +71,15 @@ int open_box_score(int32_t game_id)
     if (global_command_link.open_browser_page && app_state.database->box_scores_folder && code != PMC_INSTALL_PAGES)
         fatal_exit_with_message("LEAGUE_SCHEDULE_PAGE::handle_page - unable to create browser page");
     return code;
+}
+
+// The day's running game the extra word names, or null.
+GAME *running_game(const WORLD *world, intptr_t extra)
+{
+    for (int32_t i = 0; world && extra && i < world->games_in_progress.count(); ++i)
+        if (reinterpret_cast<intptr_t>(world->games_in_progress.get(i)->game) == extra)
+            return world->games_in_progress.get(i)->game;
+    return nullptr;
 }
 
 }  // namespace
@@ -210,7 +220,9 @@ int LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command,
     case SCHEDULE_PLAY_LIVE_GAME:
         return extra ? open_game_page(wm_toolkit.page_manager, reinterpret_cast<GAME *>(extra)) : PMC_NOTHING;
     case SCHEDULE_LIVE_BOX_SCORE: {
-        auto *game = reinterpret_cast<GAME *>(extra);
+        // An item built before its game ended may still be clicked: only a
+        // game still running is read.
+        GAME *game = running_game(world, extra);
         if (!game || !game->scheduled_game)
             return PMC_NOTHING;
         write_box_score(game, true);

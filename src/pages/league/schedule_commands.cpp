@@ -118,4 +118,5 @@ void install_schedule_pages()
     global_command_link.open_sim_dialog = open_sim_dialog;
     global_command_link.start_real_time_day = start_real_time_day;
     global_command_link.finish_real_time_day = finish_real_time_day;
+    install_live_scoreboard();
 }

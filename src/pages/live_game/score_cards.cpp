@@ -112,13 +112,13 @@ void add_inning_column(WM_SCRIPT *card, int column, int inning, const std::strin
 }
 
 HYPER_TEXT *add_hyper_text(WM_SCRIPT *card, const char *style_name, int left, int top, int right,
-                           int bottom, const std::string &text)
+                           int bottom, const std::string &text, HYPER_TEXT_LINK_HANDLER link_handler)
 {
     auto *area = new HYPER_TEXT(style_name, right - left + 1, bottom - top + 1);
     area->x = static_cast<int16_t>(left);
     area->y = static_cast<int16_t>(top);
     area->set_text(text.c_str());
-    area->link_handler = open_score_card_link;
+    area->link_handler = link_handler;
     card->add_child(area, true);
     return area;
 }
@@ -160,13 +160,13 @@ std::string starter_line(const GAME &game, int side, int32_t league_id)
     return text;
 }
 
-void add_count_and_bases(WM_SCRIPT *card, const GAME &game)
+void add_count_and_bases(WM_SCRIPT *card, const GAME &game, int diamond_top)
 {
     static int32_t diamond_index = -1, base_index = -1;
     IMAGE *diamond = get_skin_image("DIAMOND", &diamond_index);
     IMAGE *base = get_skin_image("BASE_ICON", &base_index);
-    card->add_child(new WM_IMAGE(0, nullptr, 404, 71, diamond, 60, 60), true);
-    const int base_x[3] = {451, 429, 406}, base_y[3] = {95, 73, 95};
+    card->add_child(new WM_IMAGE(0, nullptr, 404, diamond_top, diamond, 60, 60), true);
+    const int base_x[3] = {451, 429, 406}, base_y[3] = {diamond_top + 24, diamond_top + 2, diamond_top + 24};
     for (int b = 0; b < 3; ++b)
         if (game.runner[b])
             card->add_child(new WM_IMAGE(0, nullptr, base_x[b], base_y[b], base, 11, 11), true);
@@ -335,6 +335,18 @@ std::string final_card_notes(const SCHEDULED_GAME &game, int32_t league_id)
 
 WM_SCRIPT *GAME_PAGE::create_live_score_item(GAME *shown)
 {
+    return make_live_score_card(*shown, scores_league_id, 71, open_score_card_link);
+}
+
+WM_SCRIPT *GAME_PAGE::create_final_score_item(SCHEDULED_GAME *scheduled)
+{
+    return make_final_score_card(*scheduled, final_card_notes(*scheduled, scores_league_id), open_score_card_link);
+}
+
+WM_SCRIPT *make_live_score_card(const GAME &game, int32_t league_id, int diamond_top,
+                                HYPER_TEXT_LINK_HANDLER link_handler)
+{
+    const GAME *shown = &game;
     const SCHEDULED_GAME &scheduled = *shown->scheduled_game;
     const bool started = game_started(*shown), between = between_halves(*shown);
     const int half = shown->batting_side == 1 ? 1 : 0;
@@ -362,10 +374,10 @@ WM_SCRIPT *GAME_PAGE::create_live_score_item(GAME *shown)
     if (!started) {
         for (int side = 0; side < 2; ++side)
             add_label(card, "LIVE_SCRIPT_TEXT", 12, side == 0 ? 80 : 98, 11, 79,
-                      starter_line(*shown, side, scores_league_id).c_str(), ALIGN_LEFT);
+                      starter_line(*shown, side, league_id).c_str(), ALIGN_LEFT);
         return card;
     }
-    add_count_and_bases(card, *shown);
+    add_count_and_bases(card, *shown, diamond_top);
     int notes_top = 78;
     if (!between) {
         if (shown->batter)
@@ -376,12 +388,14 @@ WM_SCRIPT *GAME_PAGE::create_live_score_item(GAME *shown)
     }
     if (!shown->play_summary.is_empty())
         add_hyper_text(card, shown->last_play_scored ? "SCORE_HIGHLIGHT" : "SCORE", 12, notes_top, 336,
-                       SCORE_CARD_HEIGHT - 10, shown->play_summary.c_str());
+                       SCORE_CARD_HEIGHT - 10, shown->play_summary.c_str(), link_handler);
     return card;
 }
 
-WM_SCRIPT *GAME_PAGE::create_final_score_item(SCHEDULED_GAME *scheduled)
+WM_SCRIPT *make_final_score_card(const SCHEDULED_GAME &game, const std::string &notes,
+                                 HYPER_TEXT_LINK_HANDLER link_handler)
 {
+    const SCHEDULED_GAME *scheduled = &game;
     DATABASE *database = app_state.database;
     TEAM *away = database ? database->get_team(scheduled->away_team) : nullptr;
     TEAM *home = database ? database->get_team(scheduled->home_team) : nullptr;
@@ -403,7 +417,6 @@ WM_SCRIPT *GAME_PAGE::create_final_score_item(SCHEDULED_GAME *scheduled)
     }
     add_label(card, "LIVE_SCRIPT_HEADLINE", 12, 4, 11, 24, final_card_status(*scheduled).c_str(),
               ALIGN_CENTRE);
-    add_hyper_text(card, "SCORE", 10, 78, SCORE_CARD_WIDTH - 8, SCORE_CARD_HEIGHT - 34,
-                   final_card_notes(*scheduled, scores_league_id));
+    add_hyper_text(card, "SCORE", 10, 78, SCORE_CARD_WIDTH - 8, SCORE_CARD_HEIGHT - 34, notes, link_handler);
     return card;
 }

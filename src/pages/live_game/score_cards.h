@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/toolkit/hyper_text.h"
+
 class BASIC_BATTING_STATS;
 class GAME;
-class HYPER_TEXT_BASE;
 class SCHEDULED_GAME;
 class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
 
 constexpr int SCORE_CARD_WIDTH = 480, SCORE_CARD_HEIGHT = 170;
 
@@ -33,6 +35,16 @@ std::string card_batting_items(const BASIC_BATTING_STATS &line, bool walks);
 // The card's status line: the start time in the manager's zone before the
 // first pitch, "Delayed", "End 6th", "Mid 6th", "Top 7th" or "Btm 9th".
 std::string live_card_status(const GAME &game);
+// The card of a running game: its line score so far and state, the
+// starters before the first pitch, then the count and bases (the diamond's
+// top edge at diamond_top), batter, pitcher and latest play. The starters'
+// records are league_id's; the texts' links go to link_handler (null: the
+// program's own).
+WM_SCRIPT *make_live_score_card(const GAME &game, int32_t league_id, int diamond_top,
+                                HYPER_TEXT_LINK_HANDLER link_handler);
+// The card of a played game: its line score, "FINAL" and the notes below.
+WM_SCRIPT *make_final_score_card(const SCHEDULED_GAME &game, const std::string &notes,
+                                 HYPER_TEXT_LINK_HANDLER link_handler);
 // "FINAL", or "FINAL (10)" after extra innings.
 std::string final_card_status(const SCHEDULED_GAME &game);
 // The two hypertext lines of a final: the pitchers of record and the home

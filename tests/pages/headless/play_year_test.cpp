@@ -273,7 +273,8 @@ TEST_F(PlayYearTest, AfterTheProgramsInstallsNoOwnedLinkMemberKeepsItsDefault)
         // automatic dumps come with the MySQL output.
         {"EXPORT_DUMPS_LINK", "run_automatic_dumps", "made by the automatic dumps still to come"},
     };
-    const std::set<int> owners = {12, 13, 14, 18, 28, 31, 32, 37, 39};
+    // The schedule page installs the live scoreboard's table (15).
+    const std::set<int> owners = {12, 13, 14, 15, 18, 28, 31, 32, 37, 39};
     for (const LINK_MEMBER &member : links_at_default()) {
         if (!owners.count(member.subsystem))
             continue;

@@ -77,10 +77,10 @@ protected:
         game->innings = static_cast<uint8_t>(away.size());
         int runs[2] = {0, 0};
         for (size_t i = 0; i < away.size(); ++i) {
-            game->inning_runs[0][i + 1] = static_cast<uint8_t>(away[i]);
+            game->inning_runs[0][i] = static_cast<uint8_t>(away[i]);
             runs[0] += away[i];
             if (i < home.size()) {
-                game->inning_runs[1][i + 1] = static_cast<uint8_t>(home[i]);
+                game->inning_runs[1][i] = static_cast<uint8_t>(home[i]);
                 runs[1] += home[i];
             }
         }
@@ -254,6 +254,76 @@ TEST_F(ScheduleActionsTest, TheFinalFaceNamesPitchersHomeRunsAndItsButtons)
     EXPECT_EQ(box_text(hidden.get()), "<none>");
     EXPECT_EQ(texts(hidden.get(), "LEAGUE_SCHEDULE_BUTTON").size(), 2u);
     EXPECT_EQ(game_buttons(hidden.get()).size(), 3u);
+}
+
+// The live coverage's final item: the game's own league decides whether
+// records and home runs are told, the page league's totals are summed, and
+// a home run is found among each player's three newest lines, or deeper
+// only while the lines after it were of this game too.
+TEST_F(ScheduleActionsTest, TheLiveFinalItemTellsWhatTheGamesLeagueTracks)
+{
+    SCHEDULED_GAME *game = add_game(0, 1, 2);
+    set_innings(game, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    PLAYER *winner = add_player("Ann", "Ace");
+    PLAYER *slugger = add_player("Sam", "Slug");
+    slugger->position = 7;
+    game->winning_pitcher = winner->player_id;
+    const auto add_batting_line = [&](int32_t game_id, int hr) {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->game_id = game_id;
+        line->league_id = 3;
+        line->team_id = 1;
+        line->g = 1;
+        line->hr = static_cast<int16_t>(hr);
+        slugger->game_batting_lines.add(std::move(line));
+    };
+    add_batting_line(game->game_id, 1);
+    auto pitched = std::make_unique<BASIC_PITCHING_STATS>();
+    pitched->game_id = game->game_id;
+    pitched->league_id = 3;
+    pitched->g = 1;
+    pitched->w = 1;
+    winner->game_pitching_lines.add(std::move(pitched));
+    database->get_league(3)->stats_detail = 0;
+    database->get_league(5)->stats_detail = 1;
+
+    struct CASE {
+        const char *what;
+        int32_t game_league;
+        int later_lines;   // lines of other games after this game's
+        std::string text;
+    };
+    const std::string abbr = database->get_team_abbr(1).c_str();
+    const std::string ace = "W: <A. Ace:player#" + std::to_string(winner->player_id) + ">";
+    const std::string found = "HR - " + abbr + ": <S. Slug:player#" + std::to_string(slugger->player_id) + "> (1)  ";
+    const CASE cases[] = {
+        {"the game's league tracks nothing", 3, 0, ace + " \nHR - None"},
+        {"the newest line", 5, 0, ace + " (1-0) \n" + found},
+        {"the third newest line", 5, 2, ace + " (1-0) \n" + found},
+        {"the fourth newest behind other games", 5, 3, ace + " (1-0) \nHR - None"},
+    };
+    int added = 0;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (; added < c.later_lines; ++added)
+            add_batting_line(90000 + added, 0);
+        game->league_id = c.game_league;
+        EXPECT_EQ(live_final_item_text(*game, 3), c.text);
+    }
+
+    LEAGUE_SCHEDULE_PAGE page(manager, SCHEDULE_TAB_LIVE);
+    page.league_id = 3;
+    std::unique_ptr<WM_SCRIPT> item(page.create_final_game_item(game));
+    EXPECT_EQ(item->width, 480);
+    EXPECT_EQ(texts(item.get(), "LIVE_SCRIPT_HEADLINE"),
+              (std::vector<std::string>{"R", "H", "E", "3", "4", "5", "6", "7", "8", "9", "10", "11", "FINAL (11)"}))
+        << "eleven innings: columns 3 to 11";
+    std::map<std::string, std::pair<intptr_t, int>> buttons;
+    for (WM_SCREEN_OBJECT *child : children(item.get()))
+        if (auto *button = dynamic_cast<WM_BUTTON *>(child))
+            buttons[button->get_caption()] = {button->user_data, button->x - item->x};
+    EXPECT_EQ(buttons, (std::map<std::string, std::pair<intptr_t, int>>{
+                           {"Box ", {600000 + game->game_id, 382}}, {"Log ", {800000 + game->game_id, 430}}}));
 }
 
 TEST_F(ScheduleActionsTest, APlayoffSeriesReadsByItsScoreAndFace)

@@ -105,6 +105,42 @@ void add_days_performers(LEAGUE_SHOT_WORLD &shots)
     world.add_league_event(day, 12, 3, "All-Star Game");
 }
 
+// Two days before: two playoff finals of the semifinals, one decided in
+// the 12th inning that wins its series 4 to 1, one that ties its series.
+void add_playoff_day(LEAGUE_SHOT_WORLD &shots)
+{
+    WORLD &world = *shots.database.world;
+    shots.top->round_names[1].set("Semifinal");
+    const struct {
+        int away, home;
+        int result0, result1;
+        std::vector<int> away_runs, home_runs;
+    } games[] = {{2, 3, 4, 1, {0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
+                 {4, 5, 2, 2, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0, 0, 0, 0}}};
+    for (const auto &made : games) {
+        auto series = std::make_unique<PLAYOFF_FIXTURE>();
+        series->team_id0 = shots.teams[made.away]->team_id;
+        series->team_id1 = shots.teams[made.home]->team_id;
+        series->best_of = 7;
+        series->round = 1;
+        series->result0 = static_cast<uint8_t>(made.result0);
+        series->result1 = static_cast<uint8_t>(made.result1);
+        shots.top->playoff_fixtures.add(std::move(series));
+        SCHEDULED_GAME *game = add_league_day_game(world, 2, shots.teams[made.away]->team_id,
+                                                   shots.teams[made.home]->team_id, 0, 0, true, 1905);
+        game->game_type = GT_PLAYOFF;
+        game->innings = static_cast<uint8_t>(made.away_runs.size());
+        for (size_t i = 0; i < made.away_runs.size(); ++i) {
+            game->inning_runs[0][i] = static_cast<uint8_t>(made.away_runs[i]);
+            game->inning_runs[1][i] = static_cast<uint8_t>(made.home_runs[i]);
+            game->runs0 = static_cast<uint8_t>(game->runs0 + made.away_runs[i]);
+            game->runs1 = static_cast<uint8_t>(game->runs1 + made.home_runs[i]);
+        }
+        game->hits0 = 9;
+        game->hits1 = 7;
+    }
+}
+
 TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
 {
     const char *path = std::getenv("KVRN_LEAGUE_PAGE_TEST_REPORT");
@@ -119,6 +155,7 @@ TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
     {
         LEAGUE_SHOT_WORLD shots;
         add_days_performers(shots);
+        add_playoff_day(shots);
         WORLD &world = *shots.database.world;
         const GAME_ENGINE_LINK saved_engine = game_engine_link;
         game_engine_link.sim_a_game = shot_sim_a_game;
@@ -174,6 +211,8 @@ TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
         hide_scores = false;
         show(SCHEDULE_TAB_SCORES, 3);
         report_stage("nogames", true);
+        show(SCHEDULE_TAB_SCORES, -2);
+        report_stage("playoffs", true);
         show(SCHEDULE_TAB_UPCOMING, 0);
         report_stage("upcoming", true);
         world.real_time_running = 1;
@@ -200,7 +239,8 @@ TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
     free_current_skin();
 }
 
-const std::vector<const char *> STAGES = {"scores", "automenu", "eventmenu", "hidden", "nogames", "upcoming", "live", "sim"};
+const std::vector<const char *> STAGES = {"scores",   "automenu", "eventmenu", "hidden", "nogames",
+                                          "playoffs", "upcoming", "live",      "sim"};
 
 const std::vector<SHOWS> MUST_SHOW = {
     {"scores",
@@ -224,6 +264,12 @@ const std::vector<SHOWS> MUST_SHOW = {
     {"eventmenu", {{"PANEL_MENU_ITEM", "End of Playoffs"}}},
     {"hidden", {{"BOX_STATS_TITLE", "FINAL"}, {"LEAGUE_SCHEDULE_BUTTON_BOLD", "Box "}}},
     {"nogames", {{"GRID_TITLE", "There are no games scheduled on the selected date!"}}},
+    {"playoffs",
+     {{"BOX_STATS_TITLE", "Semifinal Game"},
+      {"LEAGUE_SCHEDULE_HEADLINE", "4"},
+      {"LEAGUE_SCHEDULE_HEADLINE", "12"},
+      {"LEAGUE_SCHEDULE_TEXT_BOLD", "3"},
+      {"LEAGUE_SCHEDULE_TEXT", "X"}}},
     {"upcoming",
      {{"GRID_TITLE_LEFT", "TODAY"}, {"GRID_TITLE_LEFT", "TOMORROW"}, {"GRID_ENTRY_BUTTON_BOLD_RED", "Toronto Club (1-0)"}}},
     {"live",

@@ -1,0 +1,29 @@
+# Style set "LIVE_SCRIPT_BUTTON" of the default skin.
+name
+	LIVE_SCRIPT_BUTTON
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF243448
+mouse_over_colour
+	#FF2F4866
+active_colour
+	#FFF2C94C
+active_text_colour
+	#FF0C141E
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	11
+font_y_sz
+	13
+ssf_draw_border
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	0
+border_bottom_gap
+	0
