@@ -364,7 +364,15 @@ void names_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
         placement_rows(grid, *league, world);
     }
     league_name_rows(grid, *league, world);
-    award_rows(grid, *league);
+    // The league options page shows the awards in a grid of their own.
+    if (new_game_page(grid))
+        award_rows(grid, *league);
+}
+
+void setup_names_right(OPTION_GRID &grid, LEAGUE *league, WORLD *)
+{
+    if (league)
+        award_rows(grid, *league);
 }
 
 // ---- Rules (view 3).
@@ -630,13 +638,18 @@ void rules_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
         return;
     }
     roster_rule_rows(grid, *league, world);
-    if (new_game_page(grid)) {
+    // The league options page shows the trade and draft rows in a grid of
+    // their own, beside these.
+    if (new_game_page(grid))
         trade_and_draft_rows(grid, *league, world);
-        feeding_rows(grid, *league, world);
-    } else {
-        feeding_rows(grid, *league, world);
+    feeding_rows(grid, *league, world);
+}
+
+// A minor league's block stands alone in the left half.
+void setup_rules_right(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
+{
+    if (league && league->parent_league_id == 0)
         trade_and_draft_rows(grid, *league, world);
-    }
 }
 
 // ---- The league options page's effects.
@@ -936,6 +949,8 @@ void register_structure_rules_options()
         register_option_view_builder(kind, 2, names_view);
         register_option_view_builder(kind, 3, rules_view);
     }
+    register_option_view_builder(OPTION_PAGE_KIND::SETUP, 2 + OPTION_RIGHT_GRID, setup_names_right);
+    register_option_view_builder(OPTION_PAGE_KIND::SETUP, 3 + OPTION_RIGHT_GRID, setup_rules_right);
     register_setup_option_effects(STRUCTURE_RULES_EFFECTS);
     register_setup_date_effect(static_cast<int>(NEW_GAME_DATE_SELECTOR::TRADE_DEADLINE), trade_deadline_dated);
     register_setup_date_effect(static_cast<int>(NEW_GAME_DATE_SELECTOR::ROSTER_EXPANSION), roster_expansion_dated);

@@ -26,15 +26,7 @@ class LeagueOptionsTabTest : public LeagueOptionsPageTest {
 protected:
     GAME_SETUP_PAGE *open_tab(int32_t id) { return open(id, OPTIONS_TAB_VIEW); }
     // Every cell's text and caption, rows past the view included.
-    // The tab's grids: left, then right where the view has two.
-    std::vector<WM_GRID *> grids()
-    {
-        std::vector<WM_GRID *> shown;
-        for (WM_GRID *grid : {page()->option_grid, page()->right_option_grid})
-            if (grid)
-                shown.push_back(grid);
-        return shown;
-    }
+    std::vector<WM_GRID *> grids() { return shown_grids(); }
     std::string tree()
     {
         std::string lines;

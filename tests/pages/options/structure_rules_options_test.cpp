@@ -33,14 +33,14 @@ protected:
     std::vector<std::string> rows()
     {
         std::vector<std::string> lines;
-        const WM_GRID *grid = page()->option_grid;
-        for (int row = 0; grid && row < grid->get_row_count(); ++row) {
-            std::string line;
-            for (int column = 0; column < grid->get_row_cell_count(row); ++column)
-                if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
-                    line += (column ? " | " : "") + shown_text(*cell);
-            lines.push_back(line);
-        }
+        for (const WM_GRID *grid : shown_grids())
+            for (int row = 0; row < grid->get_row_count(); ++row) {
+                std::string line;
+                for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+                    if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                        line += (column ? " | " : "") + shown_text(*cell);
+                lines.push_back(line);
+            }
         return lines;
     }
     bool shows(const std::string &start)
@@ -52,16 +52,16 @@ protected:
     }
     WM_SCREEN_OBJECT *widget(int32_t id)
     {
-        const WM_GRID *grid = page()->option_grid;
-        for (int row = 0; grid && row < grid->get_row_count(); ++row)
-            for (int column = 0; column < grid->get_row_cell_count(row); ++column) {
-                WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
-                if (auto *list = dynamic_cast<WM_LIST_BOX *>(cell); list && list->list_extra == id)
-                    return cell;
-                if (dynamic_cast<WM_CHECK_BOX *>(cell) || dynamic_cast<WM_TEXT_EDIT *>(cell))
-                    if (cell->extra == id)
+        for (const WM_GRID *grid : shown_grids())
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < grid->get_row_cell_count(row); ++column) {
+                    WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
+                    if (auto *list = dynamic_cast<WM_LIST_BOX *>(cell); list && list->list_extra == id)
                         return cell;
-            }
+                    if (dynamic_cast<WM_CHECK_BOX *>(cell) || dynamic_cast<WM_TEXT_EDIT *>(cell))
+                        if (cell->extra == id)
+                            return cell;
+                }
         return nullptr;
     }
     WM_LIST_BOX *list(int32_t id) { return dynamic_cast<WM_LIST_BOX *>(widget(id)); }
