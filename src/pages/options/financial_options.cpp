@@ -193,7 +193,7 @@ void add_summary_rows(OPTION_GRID &grid, const DATABASE *database, const LEAGUE 
     grid.value_row("Average Profit", money_text(database, summary.profit).c_str());
     grid.command_button("Refresh", NEW_GAME_REFRESH_COMMAND);
     const bool new_game = grid.page_kind() == OPTION_PAGE_KIND::NEW_GAME;
-    grid.note(new_game ? NEW_GAME_SUMMARY_NOTE : SETUP_SUMMARY_NOTE);
+    grid.text_block(new_game ? NEW_GAME_SUMMARY_NOTE : SETUP_SUMMARY_NOTE);
     if (new_game)
         return;
     grid.command_button("Assign fictional financials to teams", 5003);

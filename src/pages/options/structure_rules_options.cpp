@@ -522,14 +522,13 @@ void feeding_rows(OPTION_GRID &grid, const LEAGUE &league, const WORLD *world)
     if (league.parent_league_id != 0)
         return;
     grid.header("Feeding into Draft Pool of another League");
-    // One sentence a row, so that none runs past the grid.
-    grid.note((std::string("Here you can select a non-affiliated league whose draft pool will be fed with players "
-                           "from the ")
-               + league.name.c_str() + ".")
-                  .c_str());
-    grid.note("Set the age-maximum in the roster rules above to control who is draft-eligible, players at or "
-              "exceeding the maximum age are eligible.");
-    grid.note("If you set no age maximum then every player is draft eligible.");
+    grid.text_block((std::string("Here you can select a non-affiliated league whose draft pool will be fed with "
+                                 "players from the ")
+                     + league.name.c_str()
+                     + ". Set the age-maximum in the roster rules above to control who is draft-eligible, players at "
+                       "or exceeding the maximum age are eligible. If you set no age maximum then every player is "
+                       "draft eligible.")
+                        .c_str());
     OPTION_ITEM_LIST fed;
     fed.add("None", 0);
     for (int32_t i = 0; world && i < world->leagues.count(); ++i) {
@@ -560,17 +559,16 @@ std::string money_text(const WORLD *world, int32_t amount)
     return world && world->database ? world->database->format_money(amount).c_str() : std::to_string(amount);
 }
 
-constexpr const char *CBA_2012_LINES[] = {
-    "Enabling the 2012 CBA rules will result in following changes:",
-    "- Type A/B free agents are eliminated",
-    "- Only players who spent the entire season with one team are eligible for compensation",
+constexpr const char *CBA_2012_TEXT =
+    "Enabling the 2012 CBA rules will result in following changes:\n"
+    "- Type A/B free agents are eliminated\n"
+    "- Only players who spent the entire season with one team are eligible for compensation\n"
     "- A team that signs a compensation-eligible player forfeits its first round draft selection, unless it "
-    "selects in the top 10, in which case it forfeits its second-highest selection",
-    "- The player's former team receives a selection in the supplemental draft round",
-    "- Drafted players may only sign minor league contracts",
+    "selects in the top 10, in which case it forfeits its second-highest selection\n"
+    "- The player's former team receives a selection in the supplemental draft round\n"
+    "- Drafted players may only sign minor league contracts\n"
     "- The top 22% of players with two years of service will be eligible for salary arbitration (super 2), up "
-    "from 17%",
-};
+    "from 17%";
 
 void trade_and_draft_rows(OPTION_GRID &grid, LEAGUE &league, const WORLD *world)
 {
@@ -622,8 +620,7 @@ void trade_and_draft_rows(OPTION_GRID &grid, LEAGUE &league, const WORLD *world)
         return;
     grid.header("2012 Collective Bargaining Agreement Rules");
     grid.check_box("Enable 2012 CBA rule changes", 1073, league.cba_2012_rules != 0);
-    for (const char *line : CBA_2012_LINES)
-        grid.note(line);
+    grid.text_block(CBA_2012_TEXT);
 }
 
 void rules_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
