@@ -28,6 +28,8 @@
 #include "platform/folder.h"
 #include "platform/input.h"
 #include "setup/links/historical_import.h"
+#include "setup/new_game/new_game_options.h"
+#include "ui/game/date_selector.h"
 #include "setup/presets/league_presets.h"
 #include "setup/world/new_world_builders.h"
 #include "setup/world/world_completion.h"
@@ -332,6 +334,19 @@ TEST_F(NewGameImportTest, SuccessSelectsTheLeagueMovesTheYearAndShowsSevenTabs)
     EXPECT_FALSE(shows(right, "Strategy & More"));
     command(NGP_RIGHT_TAB, NEW_GAME_HISTORICAL_TAB);
     EXPECT_EQ(rows_of(page()->option_grid).front(), "HISTORICAL TRANSACTIONS / LINEUPS");
+    // The league's dates came along to 1977, so the date rows, which offer
+    // the start year and the next, show them.
+    LEAGUE *imported = world().get_league(page()->state.selected_league_id);
+    imported->allstar_game = 1;
+    imported->auto_schedule_allstar = 0;
+    command(NGP_RIGHT_TAB, 4);
+    for (const NEW_GAME_DATE_SELECTOR slot : {NEW_GAME_DATE_SELECTOR::SEASON_START, NEW_GAME_DATE_SELECTOR::ALL_STAR}) {
+        SCOPED_TRACE(static_cast<int>(slot));
+        const DATE_SELECTOR *selector = page()->date_selectors[static_cast<int>(slot)];
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->get_date().year, 1977);
+        EXPECT_EQ(selector->year_list()->get_selected_value(), 1977);
+    }
 }
 
 TEST_F(NewGameImportTest, FailureShowsTheBoxAndCancelsAndHelpAnswer)
