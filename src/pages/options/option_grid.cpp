@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/leagues/league.h"
+#include "platform/image.h"
 #include "platform/vond_string.h"
 #include "ui/game/date_selector.h"
 #include "ui/game/skin_loader.h"
@@ -117,8 +118,11 @@ WM_LIST_BOX *OPTION_GRID::make_list(WM_CALLBACK to, intptr_t data, int32_t id, s
                                  skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
-    for (const OPTION_ITEM &item : items)
-        list->append_item(item.caption, item.value);
+    for (const OPTION_ITEM &item : items) {
+        WM_BUTTON *shown = list->append_item(item.caption, item.value);
+        if (shown && item.picture && item.picture->has_pixels())
+            shown->icon.copy(item.picture);
+    }
     if (!list->select_item_by_value(value, true))
         list->select_index(0, true);
     return list;

@@ -18,6 +18,7 @@
 
 class CALENDAR_DATE;
 class DATE_SELECTOR;
+class IMAGE;
 class LEAGUE;
 class WM_BUTTON;
 class WM_CHECK_BOX;
@@ -47,6 +48,7 @@ struct OPTION_EDIT {
 struct OPTION_ITEM {
     const char *caption = "";
     int32_t value = 0;
+    const IMAGE *picture = nullptr;   // shown before the caption (a nation's flag)
 };
 
 class OPTION_GRID {
@@ -147,10 +149,10 @@ using OPTION_VIEW_BUILDER = void (*)(OPTION_GRID &grid, LEAGUE *league, WORLD *w
 // the list.
 class OPTION_ITEM_LIST {
 public:
-    void add(std::string text, int32_t value)
+    void add(std::string text, int32_t value, const IMAGE *picture = nullptr)
     {
         texts.push_back(std::move(text));
-        items.push_back({texts.back().c_str(), value});
+        items.push_back({texts.back().c_str(), value, picture});
     }
     void add_counts(int first, int last, const char *suffix, int step = 1)
     {

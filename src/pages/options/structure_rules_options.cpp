@@ -107,7 +107,7 @@ void nation_items(WORLD *world, bool abbreviation, OPTION_ITEM_LIST *items)
     world->nations_sorted_by_id = 0;
     for (int32_t i = 0; i < world->nations.count(); ++i)
         if (const NATION *nation = world->nations.get(i))
-            items->add((abbreviation ? nation->abbreviation : nation->name).c_str(), nation->id);
+            items->add((abbreviation ? nation->abbreviation : nation->name).c_str(), nation->id, &nation->flag_image);
 }
 
 void placement_rows(OPTION_GRID &grid, LEAGUE &league, WORLD *world)

@@ -10,10 +10,12 @@
 #include "league_options_fixture.h"
 #include "model/leagues/season_events.h"
 #include "model/world/league_event.h"
+#include "model/world/nation.h"
 #include "pages/options/structure_rules_options.h"
 #include "ui/game/date_selector.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/text_edit.h"
@@ -416,6 +418,28 @@ TEST_F(StructureRulesOptionsTest, PlacementRowsAndTheParentLeague)
     ASSERT_TRUE(nations->select_index(2, true));
     EXPECT_EQ(GAME_SETUP_PAGE::handle_callback(nations, reinterpret_cast<intptr_t>(page()), 26), 5);
     EXPECT_EQ(league(minor_id)->nation_id, static_cast<int32_t>(nations->get_selected_value()));
+}
+
+TEST_F(StructureRulesOptionsTest, NationListsShowTheFlagOfANationThatHasOne)
+{
+    // One nation's flag gone: its item alone shows none.
+    NATION *bare = world().get_nation(major()->nation_id);
+    ASSERT_NE(bare, nullptr);
+    bare->flag_image.create(0, 0);
+    open(major_id, 2);
+    WM_LIST_BOX *nations = list(26);
+    ASSERT_NE(nations, nullptr);
+    ASSERT_NE(nations->get_popup(), nullptr);
+    int with_flag = 0;
+    for (int i = 0; i < nations->item_count(); ++i) {
+        const WM_BUTTON *item = nations->get_popup()->get_item(i);
+        ASSERT_NE(item, nullptr);
+        const NATION *nation = world().get_nation(static_cast<int32_t>(item->extra));
+        ASSERT_NE(nation, nullptr);
+        EXPECT_EQ(item->icon.has_pixels(), nation->flag_image.has_pixels()) << item->get_caption();
+        with_flag += item->icon.has_pixels();
+    }
+    EXPECT_GT(with_flag, 0);
 }
 
 TEST_F(StructureRulesOptionsTest, NamesReachAllStarTeamsAffiliationsAndCities)
