@@ -17,6 +17,8 @@
 #include "dialogs/league_setup/import_historical_dialog.h"
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
 #include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "platform/ptr_array.h"
 #include "pages/start/entry_page.h"
 #include "platform/linked_list.h"
 #include "model/leagues/league_structure.h"
@@ -593,6 +595,38 @@ WM_PAGE_BASE *make_database_page_stand_in(PAGE_MANAGER *manager, PAGE_LINK &)
     return new DATABASE_PAGE_STAND_IN(manager, DATABASE_INFO_PAGE_ID);
 }
 
+// The value beside the row's label in the grid's rows ("label | value").
+std::string row_value(const std::vector<std::string> &rows, const std::string &label)
+{
+    for (const std::string &row : rows)
+        if (row.rfind(label + " | ", 0) == 0)
+            return row.substr(label.size() + 3);
+    return "";
+}
+
+TEST_F(NewGamePageTest, TheProjectionCountsTeamsOfEveryMarketAsAverage)
+{
+    open();
+    click(page()->standard_league_boxes[0]->box_button());
+    LEAGUE *league = world().get_league(page()->state.selected_league_id);
+    ASSERT_NE(league, nullptr);
+    league->rules_financials = 1;
+    command(NGP_RIGHT_TAB, 14);
+    const std::string revenue = row_value(rows_of(page()->option_grid), "Average Team Revenue");
+    ASSERT_FALSE(revenue.empty());
+    // Markets, loyalty and interest as far apart as they go: the same books.
+    PTRARRAY teams;
+    league->get_teams_in_new_game(&teams);
+    ASSERT_GT(teams.count(), 1);
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        TEAM_FINANCES &money = teams.get_as<TEAM>(i)->finances;
+        money.market = i % 2 ? 1 : 10;
+        money.fan_loyalty = money.fan_interest = i % 2 ? 1 : 100;
+    }
+    command(NEW_GAME_REFRESH_COMMAND);
+    EXPECT_EQ(row_value(rows_of(page()->option_grid), "Average Team Revenue"), revenue);
+}
+
 TEST_F(NewGamePageTest, CancelLeavesForTheDatabasePageOfTheFactory)
 {
     register_page_constructor(DATABASE_INFO_PAGE_ID, make_database_page_stand_in);
@@ -655,6 +689,18 @@ TEST_F(NewGamePageTest, AFictionalLeaguesStructureIsEditedAndASecondSubLeagueTak
     EXPECT_EQ(league->get_sub_league(1)->division_count(), 3);
     EXPECT_NE(structure_list(page()->option_grid, 103), nullptr) << testing::PrintToString(rows_of(page()->option_grid));
     EXPECT_EQ(structure_list(page()->option_grid, 52), nullptr);
+    // Unequal division counts: the manager dialog's Start Game is refused
+    // and the league stays as it was.
+    command(NEW_GAME_START_GAME_COMMAND);
+    ASSERT_NE(dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog()), nullptr);
+    fire(top_dialog(), NEW_GAME_START_GAME_ID);
+    frames(3);
+    EXPECT_EQ(app_state.database, nullptr);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(last_box().rfind("Both subleagues have to have the same number of divisions!", 0), 0u) << last_box();
+    league = world().get_league(made);
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->get_sub_league(1)->division_count(), 3);
 }
 
 }  // namespace
