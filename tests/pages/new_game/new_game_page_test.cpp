@@ -25,6 +25,8 @@
 #include "new_game_page_fixture.h"
 
 #include <cctype>
+#include "pages/info/database_info_page.h"
+#include "pages/info/info_pages.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/options/option_grid.h"
 #include "platform/folder.h"
@@ -584,17 +586,6 @@ TEST_F(NewGamePageTest, HistoricalLeagueOpensTheHistoricalWizardOnTheFirstFrame)
 
 namespace {
 
-class DATABASE_PAGE_STAND_IN : public PAGE_BASE {
-public:
-    using PAGE_BASE::PAGE_BASE;
-    void create(PAGE_MANAGER *) override {}
-};
-
-WM_PAGE_BASE *make_database_page_stand_in(PAGE_MANAGER *manager, PAGE_LINK &)
-{
-    return new DATABASE_PAGE_STAND_IN(manager, DATABASE_INFO_PAGE_ID);
-}
-
 // The value beside the row's label in the grid's rows ("label | value").
 std::string row_value(const std::vector<std::string> &rows, const std::string &label)
 {
@@ -629,11 +620,11 @@ TEST_F(NewGamePageTest, TheProjectionCountsTeamsOfEveryMarketAsAverage)
 
 TEST_F(NewGamePageTest, CancelLeavesForTheDatabasePageOfTheFactory)
 {
-    register_page_constructor(DATABASE_INFO_PAGE_ID, make_database_page_stand_in);
+    install_info_pages();   // as the program's links do
     open();
     EXPECT_EQ(command(NGP_CANCEL), PMC_INSTALL_PAGES);
     EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), DATABASE_INFO_PAGE_ID);
-    register_page_constructor(DATABASE_INFO_PAGE_ID, nullptr);
+    EXPECT_NE(dynamic_cast<DATABASE_INFO_PAGE *>(area_page(manager, AREA_CONTENT)), nullptr);
 }
 
 }  // namespace
