@@ -67,6 +67,7 @@ TEST_F(NewGamePageTest, EmptyWorldGreysStartGameAndSelectsNoLeague)
     EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, 0);
     EXPECT_EQ(manager->areas[AREA_CONTENT].root->visible, 1);
     EXPECT_FALSE(shown->start_button->is_enabled());
+    EXPECT_EQ(shown->page_title, "Create New Game");
     // The header, then only blank rows.
     const std::vector<std::string> rows = rows_of(shown->league_list);
     const int blank_rows = (shown->left_panel->get_content_height() - 349) / 20;
