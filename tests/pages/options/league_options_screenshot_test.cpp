@@ -146,6 +146,13 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
     CALENDAR_DATE draft_day = world.current_date;
     draft_day.add_days(1);
     world.add_league_event(draft_day, 1, gamma_id, "Inaugural Draft");
+    // A league of two sub leagues, for the overview's preview side by side.
+    LEAGUE_STRUCTURE_COUNTS two;
+    two.sub_league_count = 2;
+    two.division_count[0] = two.division_count[1] = 1;
+    two.team_count[0][0] = two.team_count[1][0] = 4;
+    const int32_t delta_id = create_fictional_league(database, two, 0, 1, 0, nullptr);
+    world.get_league(delta_id)->name.set("Delta League");
     {
         PAGE_MANAGER manager;
         wm_toolkit.page_manager = &manager;
@@ -198,6 +205,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"options_minor", minor_id, 4, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"historical_1950", beta_id, 13, LEAGUE_STATE_PRESEASON, -1, true, false, false, false, false, 1950},
             {"overview", major_id, 1, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"overview_two", delta_id, 1, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"names_major", major_id, 2, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"names_minor", minor_id, 2, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"rules_major", major_id, 3, LEAGUE_STATE_PRESEASON, -1, false, false, false},
@@ -290,7 +298,7 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
                                               "global",        "pictures_off",     "pictures_on",     "beards",
                                               "ai",
                                               "options_pre",   "options_season",   "options_minor",   "historical_1950",
-                                              "overview",      "names_major",      "names_minor",     "rules_major",
+                                              "overview",      "overview_two", "names_major",      "names_minor",     "rules_major",
                                               "rules_minor"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
@@ -383,6 +391,7 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
         {"overview",
          {{"GRID_TITLE_LEFT", "LEAGUE OVERVIEW"}, {"GRID_ENTRY_LEFT", "League Level"},
           {"GRID_TITLE_LEFT", "LEAGUE STRUCTURE SETUP"}, {"GRID_ENTRY_LEFT", "Number of Teams in Division 1"}}},
+        {"overview_two", {{"GRID_TITLE_LEFT", "SUB LEAGUE 1"}, {"GRID_TITLE_LEFT", "SUB LEAGUE 2"}}},
         {"names_major",
          {{"GRID_TITLE_LEFT", "BASIC LEAGUE SETTINGS"},
           {"GRID_TITLE_LEFT", "LEAGUE NAME SETUP"},
