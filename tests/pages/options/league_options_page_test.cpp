@@ -1,7 +1,8 @@
 // league_options_page_test.cpp - the league options page of a running game:
 // its tabs, frame and holder menus, the league list, the widget callback's
-// own ids, the option rows through the shared store step, the empty page
-// of an unverified commissioner, the real-time title, F1 and the link.
+// own ids, the option rows through the shared store step, the tabs shown
+// in two grids side by side, the empty page of an unverified
+// commissioner, the real-time title, F1 and the link.
 #include "league_options_fixture.h"
 
 #include "dialogs/league_setup/league_color_dialog.h"
