@@ -22,6 +22,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/text_edit.h"
@@ -35,6 +36,8 @@ inline std::string shown_text(const WM_SCREEN_OBJECT &object)
         return button->get_caption();
     if (const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(&object))
         return edit->get_text();
+    if (const auto *block = dynamic_cast<const HYPER_TEXT_BASE *>(&object))
+        return block->tagged().shown_text();
     return "";
 }
 

@@ -485,6 +485,8 @@ public:
     void release_from_organization(PLAYER *player, bool write_texts);
     void make_free_agent(PLAYER *player, bool not_offered_arbitration);
     void fire_general_manager();
+    // The manager-set player settings of the organisation back to none.
+    void clear_manager_player_settings();
     // Creates and signs the players the roster lacks for a full team.
     void fill_roster();
     void create_default_staff(bool hire_optional);

@@ -340,9 +340,14 @@ void TEAM::make_free_agent(PLAYER *player, bool not_offered_arbitration)
     add_transaction_line(text.c_str(), major, true);
 }
 
-void TEAM::fire_general_manager()
+void TEAM::clear_manager_player_settings()
 {
     ai_roster_moves_link.clear_strategies(this);
+}
+
+void TEAM::fire_general_manager()
+{
+    clear_manager_player_settings();
     DATABASE *main = releases_database();
     const WORLD *world = main ? main->world.get() : nullptr;
     if (world && world->online_league)

@@ -193,12 +193,19 @@ void add_summary_rows(OPTION_GRID &grid, const DATABASE *database, const LEAGUE 
     grid.value_row("Average Profit", money_text(database, summary.profit).c_str());
     grid.command_button("Refresh", NEW_GAME_REFRESH_COMMAND);
     const bool new_game = grid.page_kind() == OPTION_PAGE_KIND::NEW_GAME;
-    grid.note(new_game ? NEW_GAME_SUMMARY_NOTE : SETUP_SUMMARY_NOTE);
+    grid.text_block(new_game ? NEW_GAME_SUMMARY_NOTE : SETUP_SUMMARY_NOTE);
     if (new_game)
         return;
     grid.command_button("Assign fictional financials to teams", 5003);
     grid.command_button("Assign fictional contracts to players", 5005);
     grid.command_button("Assign fictional contracts to personnel", 5007);
+}
+
+void add_expense_and_summary_rows(OPTION_GRID &grid, LEAGUE &league, const WORLD *world)
+{
+    const DATABASE *database = option_database(grid);
+    add_expense_rows(grid, database, league, world);
+    add_summary_rows(grid, database, league, world);
 }
 
 void build_financial_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
@@ -232,8 +239,16 @@ void build_financial_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
     grid.check_box("Enable Reserve-Clause Era Rules", 1064, league->reserve_clause_era != 0);
     add_free_agency_rows(grid, *league);
     add_revenue_rows(grid, database, *league);
-    add_expense_rows(grid, database, *league, world);
-    add_summary_rows(grid, database, *league, world);
+    // The league options page shows the expenses and the summary in a grid
+    // of their own, beside these.
+    if (new_game)
+        add_expense_and_summary_rows(grid, *league, world);
+}
+
+void build_setup_financial_right(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
+{
+    if (league && league->rules_financials)
+        add_expense_and_summary_rows(grid, *league, world);
 }
 
 // ---- The league options page's effects.
@@ -292,6 +307,8 @@ FINANCIAL_SUMMARY project_financial_summary(const LEAGUE &league)
 void register_financial_options()
 {
     register_option_view_builder(OPTION_PAGE_KIND::SETUP, SETUP_TAB_FINANCIALS, build_financial_view);
+    register_option_view_builder(OPTION_PAGE_KIND::SETUP, SETUP_TAB_FINANCIALS + OPTION_RIGHT_GRID,
+                                 build_setup_financial_right);
     register_option_view_builder(OPTION_PAGE_KIND::NEW_GAME, SETUP_TAB_FINANCIALS, build_financial_view);
     register_setup_option_effects(FINANCIAL_EFFECTS);
 }

@@ -15,16 +15,12 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
-#include "ui/toolkit/grid_row.h"
-#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_base.h"
-#include "ui/toolkit/style_set.h"
 
 namespace {
 
 constexpr int FUNCTION_ROW_HEIGHT = 24;
 constexpr int COLUMN_GAP = 4;
-constexpr int NOTE_GAP = 4;
 constexpr int16_t FUNCTION_GRID_COLUMN[] = {1};
 
 void add_rows(WM_GRID *grid, const std::vector<FUNCTION_ROW> &rows)
@@ -43,20 +39,10 @@ void add_rows(WM_GRID *grid, const std::vector<FUNCTION_ROW> &rows)
                                                           page_owner_callback, each.command, 0, BUTTON_ON_RELEASE))
                 button->set_enabled(each.enabled);
             break;
-        case FUNCTION_ROW_KIND::NOTE: {
-            auto *text = new HYPER_TEXT("BLACK", std::max(1, grid->width - 8), 0);
-            text->set_text(each.text.c_str());
-            const int needed = text->content_height() + NOTE_GAP;
-            if (!grid->set_cell(0, row, text)) {
-                delete text;
-                break;
-            }
+        case FUNCTION_ROW_KIND::NOTE:
             // The explanation's row takes the height its text needs.
-            if (GRID_ROW *grid_row = grid->get_row(row); grid_row && needed > FUNCTION_ROW_HEIGHT)
-                grid_row->set_height(grid->get_cell_style(),
-                                     needed + std::max<int>(0, grid->get_cell_style().y_spacing));
+            set_text_block_cell(grid, row, each.text.c_str(), grid->width - 8, FUNCTION_ROW_HEIGHT);
             break;
-        }
         case FUNCTION_ROW_KIND::BLANK:
             grid->set_cell_text(0, row, " ", skin_style_set("GRID_ENTRY_LEFT"));
             break;

@@ -207,6 +207,7 @@ int give_every_team_to_computer(GAME_SETUP_PAGE &page)
             team->prevent_any_moves = 0;
             team->human_team = 0;
             team->human_id = 0;
+            team->clear_manager_player_settings();
         }
     for (int32_t i = 0; i < database.human_managers.count(); ++i)
         if (HUMAN_MANAGER *manager = database.human_managers.get(i))

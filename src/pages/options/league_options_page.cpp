@@ -324,17 +324,24 @@ void GAME_SETUP_PAGE::build_option_grid(LEAGUE *league)
                          year + 1);
         rows.set_date_route(page_owner_callback, SETUP_DATE_COMMAND, date_selectors, SETUP_DATE_SELECTORS);
         build_option_view(rows, rows_view, league, world);
-        content->add_child(grid, true);
+        return rows.row_count();
     };
     option_grid = option_sized_grid(0, 0, left_right, height - 1, 2, SETUP_GRID_TWO_COLUMNS, rows_per_view);
     build(option_grid, view);
+    content->add_child(option_grid, true);
     right_option_grid = nullptr;
     if (!two_grids)
         return;
     const int gap = tab == SETUP_TAB_GLOBAL ? 4 : 2;
-    right_option_grid =
-        option_sized_grid(split + gap, 0, width - 1, height - 1, 2, SETUP_GRID_TWO_COLUMNS, rows_per_view);
-    build(right_option_grid, view + OPTION_RIGHT_GRID);
+    auto *right = option_sized_grid(split + gap, 0, width - 1, height - 1, 2, SETUP_GRID_TWO_COLUMNS, rows_per_view);
+    // A league whose right half has no rows (a minor league's rules, no
+    // financials) shows its one grid in the left half only.
+    if (build(right, view + OPTION_RIGHT_GRID) == 0) {
+        delete right;
+        return;
+    }
+    right_option_grid = right;
+    content->add_child(right_option_grid, true);
 }
 
 void GAME_SETUP_PAGE::open_page_help()

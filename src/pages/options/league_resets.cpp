@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "app/app_state.h"
+#include "export/maintenance/player_history_files.h"
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -191,6 +192,7 @@ bool run_league_reset(GAME_SETUP_PAGE &page, int32_t id, int *code)
                 if (LEAGUE *league = database->world->leagues.get(i))
                     league->compute_average_ratings();
         } else {
+            export_player_history_files();
             page.manager->mark_all_pages_for_recreation();
         }
         return true;

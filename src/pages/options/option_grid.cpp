@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "model/leagues/league.h"
+#include "platform/image.h"
 #include "platform/vond_string.h"
 #include "ui/game/date_selector.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_base.h"
+#include "ui/toolkit/style_set.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/calendar_date.h"
 #include "utilities/number_text.h"
@@ -51,6 +55,30 @@ void OPTION_GRID::note(const char *text)
 {
     target->set_column_widths(1, FULL_ROW);
     target->set_cell_text(0, next_row++, text, skin_style_set("GRID_ENTRY_LEFT"));
+}
+
+void OPTION_GRID::text_block(const char *text)
+{
+    // As wide as the grid less the scroll bar's room.
+    constexpr int BLOCK_MARGIN = 20;
+    target->set_column_widths(1, FULL_ROW);
+    if (set_text_block_cell(target, next_row, text, target->width - BLOCK_MARGIN, OPTION_GRID_ROW_HEIGHT))
+        ++next_row;
+}
+
+bool set_text_block_cell(WM_GRID *grid, int row, const char *text, int width, int row_height)
+{
+    constexpr int TEXT_GAP = 4;
+    auto *block = new HYPER_TEXT("BLACK", std::max(1, width), 0);
+    block->set_text(text);
+    const int needed = block->content_height() + TEXT_GAP;
+    if (!grid->set_cell(0, row, block)) {
+        delete block;
+        return false;
+    }
+    if (GRID_ROW *grid_row = grid->get_row(row); grid_row && needed > row_height)
+        grid_row->set_height(grid->get_cell_style(), needed + std::max<int>(0, grid->get_cell_style().y_spacing));
+    return true;
 }
 
 void OPTION_GRID::label_row(const char *label)
@@ -90,8 +118,11 @@ WM_LIST_BOX *OPTION_GRID::make_list(WM_CALLBACK to, intptr_t data, int32_t id, s
                                  skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
-    for (const OPTION_ITEM &item : items)
-        list->append_item(item.caption, item.value);
+    for (const OPTION_ITEM &item : items) {
+        WM_BUTTON *shown = list->append_item(item.caption, item.value);
+        if (shown && item.picture && item.picture->has_pixels())
+            shown->icon.copy(item.picture);
+    }
     if (!list->select_item_by_value(value, true))
         list->select_index(0, true);
     return list;
@@ -332,12 +363,14 @@ std::vector<const char *> option_view_headers(OPTION_PAGE_KIND kind, int32_t vie
 void build_option_view(OPTION_GRID &grid, int32_t view, LEAGUE *league, WORLD *world)
 {
     const auto found = view_builders().find({grid.page_kind(), view});
-    if (found != view_builders().end()) {
+    if (found != view_builders().end())
         found->second(grid, league, world);
-        return;
-    }
-    for (const char *text : option_view_headers(grid.page_kind(), view, league))
-        grid.header(text);
+    else
+        for (const char *text : option_view_headers(grid.page_kind(), view, league))
+            grid.header(text);
+    // Text blocks taller than a row moved the view down (the scroll value
+    // counts from the bottom): the view starts at the top.
+    grid.grid()->set_parameter(grid.grid()->scroll_range());
 }
 
 NEW_GAME_VALUE option_widget_value(WM_SCREEN_OBJECT *source)

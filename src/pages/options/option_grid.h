@@ -18,6 +18,7 @@
 
 class CALENDAR_DATE;
 class DATE_SELECTOR;
+class IMAGE;
 class LEAGUE;
 class WM_BUTTON;
 class WM_CHECK_BOX;
@@ -47,6 +48,7 @@ struct OPTION_EDIT {
 struct OPTION_ITEM {
     const char *caption = "";
     int32_t value = 0;
+    const IMAGE *picture = nullptr;   // shown before the caption (a nation's flag)
 };
 
 class OPTION_GRID {
@@ -58,6 +60,8 @@ public:
 
     void header(const char *text);
     void note(const char *text);
+    // A block of wrapping text across the grid, its row as high as the text.
+    void text_block(const char *text);
     WM_CHECK_BOX *check_box(const char *label, int32_t id, bool checked);
     // A label and, in the second column, a box with its own caption.
     WM_CHECK_BOX *labeled_check_box(const char *label, int32_t id, const char *caption, bool checked);
@@ -145,10 +149,10 @@ using OPTION_VIEW_BUILDER = void (*)(OPTION_GRID &grid, LEAGUE *league, WORLD *w
 // the list.
 class OPTION_ITEM_LIST {
 public:
-    void add(std::string text, int32_t value)
+    void add(std::string text, int32_t value, const IMAGE *picture = nullptr)
     {
         texts.push_back(std::move(text));
-        items.push_back({texts.back().c_str(), value});
+        items.push_back({texts.back().c_str(), value, picture});
     }
     void add_counts(int first, int last, const char *suffix, int step = 1)
     {
@@ -186,6 +190,11 @@ NEW_GAME_VALUE option_widget_value(WM_SCREEN_OBJECT *source);
 // to their number, scrolled past the view.
 WM_GRID *option_sized_grid(int left, int top, int right, int bottom, int columns, const int16_t *weights,
                            int rows_per_view);
+
+// A wrapping text block of the skin's "BLACK" style in the grid's cell,
+// width wide; the row grows to the text's height when it needs more than
+// row_height. False, with nothing placed, when the cell cannot take it.
+bool set_text_block_cell(WM_GRID *grid, int row, const char *text, int width, int row_height);
 
 // A holder menu of an option page's frame, opening below its button.
 WM_MENU *option_holder_menu(const char *caption);

@@ -209,7 +209,15 @@ void build_strategy_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
     grid.command_drop_down("Select which settings to import", NEW_GAME_SETTINGS_YEAR_COMMAND, years.items, 0);
     add_tendency_rows(grid, *league);
     add_creation_rows(grid, *league);
-    add_totals_rows(grid, *league, world);
+    // The league options page starts a grid of its own with the totals.
+    if (new_game)
+        add_totals_rows(grid, *league, world);
+}
+
+void build_setup_strategy_right(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
+{
+    if (league)
+        add_totals_rows(grid, *league, world);
 }
 
 // ---- The league options page's effects.
@@ -312,6 +320,8 @@ void import_league_totals_of_year(LEAGUE &league, int32_t year)
 void register_strategy_options()
 {
     register_option_view_builder(OPTION_PAGE_KIND::SETUP, SETUP_TAB_STRATEGY, build_strategy_view);
+    register_option_view_builder(OPTION_PAGE_KIND::SETUP, SETUP_TAB_STRATEGY + OPTION_RIGHT_GRID,
+                                 build_setup_strategy_right);
     register_option_view_builder(OPTION_PAGE_KIND::NEW_GAME, SETUP_TAB_STRATEGY, build_strategy_view);
     register_setup_option_effects(STRATEGY_EFFECTS);
 }

@@ -107,7 +107,7 @@ void nation_items(WORLD *world, bool abbreviation, OPTION_ITEM_LIST *items)
     world->nations_sorted_by_id = 0;
     for (int32_t i = 0; i < world->nations.count(); ++i)
         if (const NATION *nation = world->nations.get(i))
-            items->add((abbreviation ? nation->abbreviation : nation->name).c_str(), nation->id);
+            items->add((abbreviation ? nation->abbreviation : nation->name).c_str(), nation->id, &nation->flag_image);
 }
 
 void placement_rows(OPTION_GRID &grid, LEAGUE &league, WORLD *world)
@@ -364,7 +364,15 @@ void names_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
         placement_rows(grid, *league, world);
     }
     league_name_rows(grid, *league, world);
-    award_rows(grid, *league);
+    // The league options page shows the awards in a grid of their own.
+    if (new_game_page(grid))
+        award_rows(grid, *league);
+}
+
+void setup_names_right(OPTION_GRID &grid, LEAGUE *league, WORLD *)
+{
+    if (league)
+        award_rows(grid, *league);
 }
 
 // ---- Rules (view 3).
@@ -514,14 +522,13 @@ void feeding_rows(OPTION_GRID &grid, const LEAGUE &league, const WORLD *world)
     if (league.parent_league_id != 0)
         return;
     grid.header("Feeding into Draft Pool of another League");
-    // One sentence a row, so that none runs past the grid.
-    grid.note((std::string("Here you can select a non-affiliated league whose draft pool will be fed with players "
-                           "from the ")
-               + league.name.c_str() + ".")
-                  .c_str());
-    grid.note("Set the age-maximum in the roster rules above to control who is draft-eligible, players at or "
-              "exceeding the maximum age are eligible.");
-    grid.note("If you set no age maximum then every player is draft eligible.");
+    grid.text_block((std::string("Here you can select a non-affiliated league whose draft pool will be fed with "
+                                 "players from the ")
+                     + league.name.c_str()
+                     + ". Set the age-maximum in the roster rules above to control who is draft-eligible, players at "
+                       "or exceeding the maximum age are eligible. If you set no age maximum then every player is "
+                       "draft eligible.")
+                        .c_str());
     OPTION_ITEM_LIST fed;
     fed.add("None", 0);
     for (int32_t i = 0; world && i < world->leagues.count(); ++i) {
@@ -552,17 +559,16 @@ std::string money_text(const WORLD *world, int32_t amount)
     return world && world->database ? world->database->format_money(amount).c_str() : std::to_string(amount);
 }
 
-constexpr const char *CBA_2012_LINES[] = {
-    "Enabling the 2012 CBA rules will result in following changes:",
-    "- Type A/B free agents are eliminated",
-    "- Only players who spent the entire season with one team are eligible for compensation",
+constexpr const char *CBA_2012_TEXT =
+    "Enabling the 2012 CBA rules will result in following changes:\n"
+    "- Type A/B free agents are eliminated\n"
+    "- Only players who spent the entire season with one team are eligible for compensation\n"
     "- A team that signs a compensation-eligible player forfeits its first round draft selection, unless it "
-    "selects in the top 10, in which case it forfeits its second-highest selection",
-    "- The player's former team receives a selection in the supplemental draft round",
-    "- Drafted players may only sign minor league contracts",
+    "selects in the top 10, in which case it forfeits its second-highest selection\n"
+    "- The player's former team receives a selection in the supplemental draft round\n"
+    "- Drafted players may only sign minor league contracts\n"
     "- The top 22% of players with two years of service will be eligible for salary arbitration (super 2), up "
-    "from 17%",
-};
+    "from 17%";
 
 void trade_and_draft_rows(OPTION_GRID &grid, LEAGUE &league, const WORLD *world)
 {
@@ -614,8 +620,7 @@ void trade_and_draft_rows(OPTION_GRID &grid, LEAGUE &league, const WORLD *world)
         return;
     grid.header("2012 Collective Bargaining Agreement Rules");
     grid.check_box("Enable 2012 CBA rule changes", 1073, league.cba_2012_rules != 0);
-    for (const char *line : CBA_2012_LINES)
-        grid.note(line);
+    grid.text_block(CBA_2012_TEXT);
 }
 
 void rules_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
@@ -630,13 +635,18 @@ void rules_view(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
         return;
     }
     roster_rule_rows(grid, *league, world);
-    if (new_game_page(grid)) {
+    // The league options page shows the trade and draft rows in a grid of
+    // their own, beside these.
+    if (new_game_page(grid))
         trade_and_draft_rows(grid, *league, world);
-        feeding_rows(grid, *league, world);
-    } else {
-        feeding_rows(grid, *league, world);
+    feeding_rows(grid, *league, world);
+}
+
+// A minor league's block stands alone in the left half.
+void setup_rules_right(OPTION_GRID &grid, LEAGUE *league, WORLD *world)
+{
+    if (league && league->parent_league_id == 0)
         trade_and_draft_rows(grid, *league, world);
-    }
 }
 
 // ---- The league options page's effects.
@@ -936,6 +946,8 @@ void register_structure_rules_options()
         register_option_view_builder(kind, 2, names_view);
         register_option_view_builder(kind, 3, rules_view);
     }
+    register_option_view_builder(OPTION_PAGE_KIND::SETUP, 2 + OPTION_RIGHT_GRID, setup_names_right);
+    register_option_view_builder(OPTION_PAGE_KIND::SETUP, 3 + OPTION_RIGHT_GRID, setup_rules_right);
     register_setup_option_effects(STRUCTURE_RULES_EFFECTS);
     register_setup_date_effect(static_cast<int>(NEW_GAME_DATE_SELECTOR::TRADE_DEADLINE), trade_deadline_dated);
     register_setup_date_effect(static_cast<int>(NEW_GAME_DATE_SELECTOR::ROSTER_EXPANSION), roster_expansion_dated);

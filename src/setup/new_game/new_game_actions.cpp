@@ -134,8 +134,7 @@ NEW_GAME_ANSWER new_game_import_result(NEW_GAME_STATE *state, bool succeeded, in
                                     CALENDAR_DAY(world.current_date.day));
         for (int32_t i = 0; i < world.leagues.count(); ++i)
             if (LEAGUE *each = world.leagues.get(i))
-                for (CALENDAR_DATE *date : {&each->roster_expand_date, &each->draft_date, &each->trade_deadline_date})
-                    date->set_year(CALENDAR_YEAR(year));
+                move_league_dates_to_year(each, year);
         move_world_calendar(database, old_year, year);
     } else {
         show_help_box(30000005, 0, "Error!", "The historical league import failed!");

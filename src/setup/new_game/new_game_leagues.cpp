@@ -157,6 +157,13 @@ void move_world_calendar(DATABASE *database, int32_t old_year, int32_t new_year)
     }
 }
 
+void move_league_dates_to_year(LEAGUE *league, int32_t year)
+{
+    for (CALENDAR_DATE *date : {&league->preferred_start_date, &league->allstar_date, &league->roster_expand_date,
+                                &league->draft_date, &league->trade_deadline_date, &league->rule_5_draft_date})
+        date->set_year(CALENDAR_YEAR(year));
+}
+
 void set_new_game_start_year(DATABASE *database, const char *text)
 {
     WORLD &world = *database->world;
@@ -174,9 +181,7 @@ void set_new_game_start_year(DATABASE *database, const char *text)
         LEAGUE *league = world.leagues.get(i);
         if (!league)
             continue;
-        for (CALENDAR_DATE *date : {&league->roster_expand_date, &league->draft_date, &league->trade_deadline_date,
-                                    &league->rule_5_draft_date, &league->allstar_date})
-            date->set_year(CALENDAR_YEAR(year));
+        move_league_dates_to_year(league, year);
         if (!league->historical_league)
             league->historical_year = static_cast<int16_t>(year);
     }

@@ -58,6 +58,12 @@ void set_new_game_start_year(DATABASE *database, const char *text);
 // next move starts from here, not from the stored year.
 int32_t calendar_year(const WORLD &world);
 
+// The league's dates the new-game page shows (the season start, the
+// all-star game, roster expansion, the trading deadline, both drafts) moved
+// to the year, day and month kept, so that the page's date rows, which
+// offer the start year and the next, show them.
+void move_league_dates_to_year(LEAGUE *league, int32_t year);
+
 // Games and events of the world from old_year to new_year: a game takes
 // the new year, an event moves by the difference and the first old year in
 // its text becomes its new one.

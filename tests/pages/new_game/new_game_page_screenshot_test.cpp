@@ -40,7 +40,9 @@
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/check_box.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/skin.h"
@@ -53,7 +55,7 @@ const char *const NEW_GAME_SHOT_TITLE = "KVRN 13 new-game page test";
 const char *const NEW_GAME_SHOTS[] = {"empty",          "major",      "financials",     "strategy",
                                       "major_rules",    "fictional",  "minor",          "historical",
                                       "league_options", "historical_settings", "options", "options_end",
-                                      "manager"};
+                                      "manager",        "action_menu", "minor_menu"};
 
 std::string new_game_shot_report_path;
 
@@ -179,6 +181,18 @@ TEST(NewGamePageScreenshot, ChildShowsTheNewGamePage)
         show("manager");
         while (!wm_toolkit.dialog_stack.empty())
             remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        // The standard league's holder menus, each open in turn.
+        fire(page()->left_panel, NEW_GAME_SELECT_LEAGUE_COMMAND + 1);
+        for (const char *shot : {"action_menu", "minor_menu"}) {
+            WM_MENU *menu = std::string(shot) == "action_menu" ? page()->action_menu : page()->minor_league_menu;
+            WM_MENU::open_callback(menu, reinterpret_cast<intptr_t>(menu), 0);
+            frames(6);
+            new_game_shot_report(std::string(shot) + "_open " + (menu->is_popup_open() ? "1" : "0"));
+            if (menu->get_popup())
+                new_game_shot_report(screen_tree_lines(shot, menu->get_popup()));
+            show(shot);
+            menu->close_popup(true);
+        }
         wm_toolkit.page_manager = nullptr;
     }
     install_setup_historical_import_link(nullptr);
@@ -227,7 +241,8 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
         const SCREENSHOT_CHECK &empty = checks[0], &major = checks[1], &financials = checks[2], &strategy = checks[3],
                                &major_rules = checks[4], &fictional = checks[5], &minor = checks[6],
                                &historical = checks[7], &league_options = checks[8], &historical_settings = checks[9],
-                               &options = checks[10], &options_end = checks[11], &manager = checks[12];
+                               &options = checks[10], &options_end = checks[11], &manager = checks[12],
+                               &action_menu = checks[13], &minor_menu = checks[14];
         EXPECT_TRUE(major.shows("", "LEAGUE STRUCTURE (cannot be edited because this is a standard or historical league)"));
         EXPECT_TRUE(major_rules.shows("", "LEAGUE RULES"));
         EXPECT_TRUE(major_rules.shows("", "Active Roster Size"));
@@ -269,6 +284,12 @@ TEST(NewGamePageScreenshot, PageAsThePlayerSeesIt)
         EXPECT_TRUE(options_end.shows("", "AUTO-SAVE & LOG OPTIONS"));
         EXPECT_FALSE(options_end.shows("", "Apply Changes Now"));
         EXPECT_TRUE(manager.shows("", "Add Human Manager to Game"));
+        for (const char *open : {"action_menu_open 1\n", "minor_menu_open 1\n"})
+            EXPECT_NE(lines.find(open), std::string::npos) << open;
+        EXPECT_TRUE(action_menu.shows("", "Delete this League"));
+        EXPECT_TRUE(action_menu.shows("", "Random Team Nicknames"));
+        EXPECT_TRUE(minor_menu.shows("", "All Levels"));
+        EXPECT_TRUE(minor_menu.shows("", "High School Feeder League"));
     }
 }
 

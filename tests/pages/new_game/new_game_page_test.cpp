@@ -17,17 +17,23 @@
 #include "dialogs/league_setup/import_historical_dialog.h"
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
 #include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "platform/ptr_array.h"
 #include "pages/start/entry_page.h"
 #include "platform/linked_list.h"
 #include "model/leagues/league_structure.h"
 #include "new_game_page_fixture.h"
 
 #include <cctype>
+#include "pages/info/database_info_page.h"
+#include "pages/info/info_pages.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/options/option_grid.h"
 #include "platform/folder.h"
 #include "platform/input.h"
 #include "setup/links/historical_import.h"
+#include "setup/new_game/new_game_options.h"
+#include "ui/game/date_selector.h"
 #include "setup/presets/league_presets.h"
 #include "setup/world/new_world_builders.h"
 #include "setup/world/world_completion.h"
@@ -61,6 +67,7 @@ TEST_F(NewGamePageTest, EmptyWorldGreysStartGameAndSelectsNoLeague)
     EXPECT_EQ(manager->areas[AREA_START_PAGE].root->visible, 0);
     EXPECT_EQ(manager->areas[AREA_CONTENT].root->visible, 1);
     EXPECT_FALSE(shown->start_button->is_enabled());
+    EXPECT_EQ(shown->page_title, "Create New Game");
     // The header, then only blank rows.
     const std::vector<std::string> rows = rows_of(shown->league_list);
     const int blank_rows = (shown->left_panel->get_content_height() - 349) / 20;
@@ -332,6 +339,19 @@ TEST_F(NewGameImportTest, SuccessSelectsTheLeagueMovesTheYearAndShowsSevenTabs)
     EXPECT_FALSE(shows(right, "Strategy & More"));
     command(NGP_RIGHT_TAB, NEW_GAME_HISTORICAL_TAB);
     EXPECT_EQ(rows_of(page()->option_grid).front(), "HISTORICAL TRANSACTIONS / LINEUPS");
+    // The league's dates came along to 1977, so the date rows, which offer
+    // the start year and the next, show them.
+    LEAGUE *imported = world().get_league(page()->state.selected_league_id);
+    imported->allstar_game = 1;
+    imported->auto_schedule_allstar = 0;
+    command(NGP_RIGHT_TAB, 4);
+    for (const NEW_GAME_DATE_SELECTOR slot : {NEW_GAME_DATE_SELECTOR::SEASON_START, NEW_GAME_DATE_SELECTOR::ALL_STAR}) {
+        SCOPED_TRACE(static_cast<int>(slot));
+        const DATE_SELECTOR *selector = page()->date_selectors[static_cast<int>(slot)];
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->get_date().year, 1977);
+        EXPECT_EQ(selector->year_list()->get_selected_value(), 1977);
+    }
 }
 
 TEST_F(NewGameImportTest, FailureShowsTheBoxAndCancelsAndHelpAnswer)
@@ -567,24 +587,45 @@ TEST_F(NewGamePageTest, HistoricalLeagueOpensTheHistoricalWizardOnTheFirstFrame)
 
 namespace {
 
-class DATABASE_PAGE_STAND_IN : public PAGE_BASE {
-public:
-    using PAGE_BASE::PAGE_BASE;
-    void create(PAGE_MANAGER *) override {}
-};
-
-WM_PAGE_BASE *make_database_page_stand_in(PAGE_MANAGER *manager, PAGE_LINK &)
+// The value beside the row's label in the grid's rows ("label | value").
+std::string row_value(const std::vector<std::string> &rows, const std::string &label)
 {
-    return new DATABASE_PAGE_STAND_IN(manager, DATABASE_INFO_PAGE_ID);
+    for (const std::string &row : rows)
+        if (row.rfind(label + " | ", 0) == 0)
+            return row.substr(label.size() + 3);
+    return "";
+}
+
+TEST_F(NewGamePageTest, TheProjectionCountsTeamsOfEveryMarketAsAverage)
+{
+    open();
+    click(page()->standard_league_boxes[0]->box_button());
+    LEAGUE *league = world().get_league(page()->state.selected_league_id);
+    ASSERT_NE(league, nullptr);
+    league->rules_financials = 1;
+    command(NGP_RIGHT_TAB, 14);
+    const std::string revenue = row_value(rows_of(page()->option_grid), "Average Team Revenue");
+    ASSERT_FALSE(revenue.empty());
+    // Markets, loyalty and interest as far apart as they go: the same books.
+    PTRARRAY teams;
+    league->get_teams_in_new_game(&teams);
+    ASSERT_GT(teams.count(), 1);
+    for (int32_t i = 0; i < teams.count(); ++i) {
+        TEAM_FINANCES &money = teams.get_as<TEAM>(i)->finances;
+        money.market = i % 2 ? 1 : 10;
+        money.fan_loyalty = money.fan_interest = i % 2 ? 1 : 100;
+    }
+    command(NEW_GAME_REFRESH_COMMAND);
+    EXPECT_EQ(row_value(rows_of(page()->option_grid), "Average Team Revenue"), revenue);
 }
 
 TEST_F(NewGamePageTest, CancelLeavesForTheDatabasePageOfTheFactory)
 {
-    register_page_constructor(DATABASE_INFO_PAGE_ID, make_database_page_stand_in);
+    install_info_pages();   // as the program's links do
     open();
     EXPECT_EQ(command(NGP_CANCEL), PMC_INSTALL_PAGES);
     EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), DATABASE_INFO_PAGE_ID);
-    register_page_constructor(DATABASE_INFO_PAGE_ID, nullptr);
+    EXPECT_NE(dynamic_cast<DATABASE_INFO_PAGE *>(area_page(manager, AREA_CONTENT)), nullptr);
 }
 
 }  // namespace
@@ -640,6 +681,18 @@ TEST_F(NewGamePageTest, AFictionalLeaguesStructureIsEditedAndASecondSubLeagueTak
     EXPECT_EQ(league->get_sub_league(1)->division_count(), 3);
     EXPECT_NE(structure_list(page()->option_grid, 103), nullptr) << testing::PrintToString(rows_of(page()->option_grid));
     EXPECT_EQ(structure_list(page()->option_grid, 52), nullptr);
+    // Unequal division counts: the manager dialog's Start Game is refused
+    // and the league stays as it was.
+    command(NEW_GAME_START_GAME_COMMAND);
+    ASSERT_NE(dynamic_cast<ADD_MANAGER_DIALOG *>(top_dialog()), nullptr);
+    fire(top_dialog(), NEW_GAME_START_GAME_ID);
+    frames(3);
+    EXPECT_EQ(app_state.database, nullptr);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(last_box().rfind("Both subleagues have to have the same number of divisions!", 0), 0u) << last_box();
+    league = world().get_league(made);
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->get_sub_league(1)->division_count(), 3);
 }
 
 }  // namespace

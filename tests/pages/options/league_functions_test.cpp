@@ -9,6 +9,7 @@
 
 #include "dialogs/league_setup/expansion_dialog.h"
 #include "model/people/batting_lines.h"
+#include "model/people/history_lines.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team_history.h"
@@ -20,6 +21,7 @@
 #include "platform/folder.h"
 #include "utilities/calendar_date.h"
 #include "utilities/player_history.h"
+#include "support/buffered_txt_lines.h"
 
 namespace {
 
@@ -217,12 +219,16 @@ TEST_F(LeagueFunctionsTest, OnlyACommissionerTakesOrGivesUpTheTeams)
     }
     EXPECT_EQ(elsewhere->human_id, rival->player_id);   // another league's team stays
     close_dialogs();
+    // What a manager set for a team's players goes with him, in every league.
+    elsewhere->strategy_flags[0] = 1;
+    elsewhere->player_strategy[0][0] = 7;
     command(5032);
     EXPECT_EQ(box_text(), "Operation complete! All teams in this league are now computer-controlled again!");
     for (int32_t i = 0; i < database->teams.count(); ++i)
         if (const TEAM *team = database->teams.get(i)) {
             EXPECT_EQ(team->human_team + team->human_id + team->prevent_any_moves, 0) << team->team_id;
         }
+    EXPECT_EQ(elsewhere->strategy_flags[0] + elsewhere->player_strategy[0][0], 0);
     EXPECT_TRUE(me->free_agent && rival->free_agent);
 }
 
@@ -401,12 +407,23 @@ TEST_F(LeagueResetsTest, TheInjuryAndNameFilesAreReadAgain)
 
 TEST_F(LeagueResetsTest, DeveloperFunctionsNeedTheDeveloperTools)
 {
+    database->folder_name.set("OptionsDeveloper");
+    ASSERT_TRUE(database->set_up_league_folders());
+    install_empty_txt_file_cache();
+    ASSERT_TRUE(here->add_history_entry("Signed.", HISTORY_GENERAL));
+    const std::string file = "player_" + std::to_string(here->player_id) + "_history.txt";
     here->values.overall_value = -1;
     command(5113);
+    command(5111);
     EXPECT_EQ(here->values.overall_value, -1);
+    EXPECT_FALSE(database->player_news_folder->file_exists(file.c_str()));
     app_state.config.set_for_run("enable_developer_tools", 1);
     command(5113);
     EXPECT_NE(here->values.overall_value, -1);
+    command(5111);
+    EXPECT_TRUE(database->player_news_folder->file_exists(file.c_str()));
+    EXPECT_NE(get_player_history_file_lines(nullptr, here->player_id).find("Signed."), std::string::npos);
+    app_state.txt_file_cache.reset();
 }
 
 }  // namespace

@@ -165,6 +165,15 @@ protected:
             remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
         frames();
     }
+    // The shown tab's grids: left, then right where the view has two.
+    std::vector<WM_GRID *> shown_grids()
+    {
+        std::vector<WM_GRID *> shown;
+        for (WM_GRID *grid : {page()->option_grid, page()->right_option_grid})
+            if (grid)
+                shown.push_back(grid);
+        return shown;
+    }
     // A question's OK: the confirmed command, as the box sends it.
     int confirm(int32_t confirmed) { return command(confirmed); }
 

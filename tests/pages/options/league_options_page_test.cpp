@@ -1,11 +1,14 @@
 // league_options_page_test.cpp - the league options page of a running game:
 // its tabs, frame and holder menus, the league list, the widget callback's
-// own ids, the option rows through the shared store step, the empty page
-// of an unverified commissioner, the real-time title, F1 and the link.
+// own ids, the option rows through the shared store step, the tabs shown
+// in two grids side by side, the empty page of an unverified
+// commissioner, the real-time title, F1 and the link.
 #include "league_options_fixture.h"
 
 #include "dialogs/league_setup/league_color_dialog.h"
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
+#include "pages/options/financial_options.h"
+#include "pages/options/strategy_options.h"
 #include "setup/new_game/new_game_options.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/check_box.h"
@@ -138,6 +141,57 @@ TEST_F(LeagueOptionsPageTest, OptionRowsStoreThroughTheSharedTableThenTheirEffec
     fire(&box, 2001);
     EXPECT_EQ(major()->start_fantasy_draft, 1);
     EXPECT_EQ(major()->next_draft_type, next_type);
+}
+
+// Every cell's text of a grid, one to a line.
+std::string grid_lines(const WM_GRID *grid)
+{
+    std::string lines;
+    for (int row = 0; grid && row < grid->get_row_count(); ++row)
+        for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+            if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                lines += shown_text(*cell) + "\n";
+    return lines;
+}
+
+TEST_F(LeagueOptionsPageTest, TabsOfTwoHalvesShowTheirGroupsSideBySide)
+{
+    const int32_t minor_id = add_league(major_id, 3);
+    const int32_t plain_id = add_league(0, 1);
+    league(plain_id)->rules_financials = 0;
+    struct CASE {
+        int32_t tab, league_id;
+        const char *left, *right;   // right null: one grid in the left half
+        const char *left_only_header;
+    };
+    const CASE cases[] = {
+        {2, major_id, "LEAGUE NAME SETUP", "AWARD NAMES SETUP", "BASIC LEAGUE SETTINGS"},
+        {3, major_id, "ROSTER RULES", "TRADE RULES", "FEEDING INTO DRAFT POOL OF ANOTHER LEAGUE"},
+        {3, minor_id, "DESIGNATED HITTER RULE", nullptr, "ROSTER RULES"},
+        {SETUP_TAB_FINANCIALS, major_id, "TEAM REVENUE SETTINGS", "TEAM EXPENSES & SALARY SETTINGS",
+         "ATTENDANCE SETTINGS"},
+        {SETUP_TAB_FINANCIALS, plain_id, "ATTENDANCE SETTINGS", nullptr, "FINANCIAL & FREE AGENCY SETTINGS"},
+        {SETUP_TAB_STRATEGY, major_id, "GENERAL STRATEGIC TENDENCIES", "LEAGUE TOTALS",
+         "SABERMETRIC PLAYER CREATION MODIFIERS"},
+    };
+    for (const CASE &each : cases) {
+        SCOPED_TRACE(std::to_string(each.tab) + " of league " + std::to_string(each.league_id));
+        GAME_SETUP_PAGE *shown = open(each.league_id, each.tab);
+        const int width = shown->frame->content()->width;
+        ASSERT_NE(shown->option_grid, nullptr);
+        EXPECT_EQ(shown->option_grid->width, (width - 3) / 2 + 1);
+        const std::string left = grid_lines(shown->option_grid), right = grid_lines(shown->right_option_grid);
+        EXPECT_TRUE(tree_has(left, each.left)) << left;
+        EXPECT_TRUE(tree_has(left, each.left_only_header)) << left;
+        EXPECT_FALSE(tree_has(right, each.left_only_header)) << right;
+        if (!each.right) {
+            EXPECT_EQ(shown->right_option_grid, nullptr);
+            continue;
+        }
+        ASSERT_NE(shown->right_option_grid, nullptr);
+        EXPECT_EQ(right.rfind(each.right, 0), 0u) << right;   // the right grid starts with its group
+        EXPECT_FALSE(tree_has(left, each.right)) << left;
+    }
 }
 
 TEST_F(LeagueOptionsPageTest, AnUnverifiedCommissionerSeesAnEmptyPage)

@@ -146,6 +146,13 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
     CALENDAR_DATE draft_day = world.current_date;
     draft_day.add_days(1);
     world.add_league_event(draft_day, 1, gamma_id, "Inaugural Draft");
+    // A league of two sub leagues, for the overview's preview side by side.
+    LEAGUE_STRUCTURE_COUNTS two;
+    two.sub_league_count = 2;
+    two.division_count[0] = two.division_count[1] = 1;
+    two.team_count[0][0] = two.team_count[1][0] = 4;
+    const int32_t delta_id = create_fictional_league(database, two, 0, 1, 0, nullptr);
+    world.get_league(delta_id)->name.set("Delta League");
     {
         PAGE_MANAGER manager;
         wm_toolkit.page_manager = &manager;
@@ -198,6 +205,7 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             {"options_minor", minor_id, 4, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"historical_1950", beta_id, 13, LEAGUE_STATE_PRESEASON, -1, true, false, false, false, false, 1950},
             {"overview", major_id, 1, LEAGUE_STATE_PRESEASON, -1, false, false, false},
+            {"overview_two", delta_id, 1, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"names_major", major_id, 2, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"names_minor", minor_id, 2, LEAGUE_STATE_PRESEASON, -1, false, false, false},
             {"rules_major", major_id, 3, LEAGUE_STATE_PRESEASON, -1, false, false, false},
@@ -252,6 +260,8 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
             setup_shot_report(name + "_greyed" + greyed_buttons(*page));
             setup_shot_report(name + "_frame " + (page->frame ? "1" : "0"));
             setup_shot_report(name + "_greyed_right" + greyed_right_buttons(page->right_option_grid));
+            setup_shot_report(name + "_grids " + std::to_string((page->option_grid ? 1 : 0) +
+                                                                (page->right_option_grid ? 1 : 0)));
             setup_shot_report(screen_tree_lines(stage.name, manager.areas[AREA_CONTENT].root.get()));
             setup_shot_report(name);
             wait_for_parent_line(setup_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });
@@ -288,7 +298,7 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
                                               "global",        "pictures_off",     "pictures_on",     "beards",
                                               "ai",
                                               "options_pre",   "options_season",   "options_minor",   "historical_1950",
-                                              "overview",      "names_major",      "names_minor",     "rules_major",
+                                              "overview",      "overview_two", "names_major",      "names_minor",     "rules_major",
                                               "rules_minor"};
     SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
     ASSERT_TRUE(report.made());
@@ -325,7 +335,8 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
         {"financials_pre",
          {{"GRID_TITLE_LEFT", "IMPORT FINANCIAL SETTINGS"},
           {"GRID_ENTRY_LEFT", "Changes can only be made in the preseason."},
-          {"PANEL_FRAME_TAB_SELECTED", "Financials"}}},
+          {"PANEL_FRAME_TAB_SELECTED", "Financials"},
+          {"GRID_TITLE_LEFT", "TEAM EXPENSES & SALARY SETTINGS"}}},
         {"financials_summary",
          {{"GRID_ENTRY_LEFT", "Average Profit"},
           {"PANEL_BUTTON_SMALL", "Refresh"},
@@ -334,7 +345,10 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
         {"financials_off", {{"GRID_ENTRY_LEFT", "Average Attendance per Game"}}},
         {"financials_inaugural", {{"GRID_ENTRY_LEFT", "Please finish inaugural draft first!"}}},
         {"strategy_pre",
-         {{"GRID_TITLE_LEFT", "LEAGUE STRATEGY, AI AND MODIFIERS"}, {"GRID_ENTRY_LEFT", "Use of Relievers"}}},
+         {{"GRID_TITLE_LEFT", "LEAGUE STRATEGY, AI AND MODIFIERS"},
+          {"GRID_ENTRY_LEFT", "Use of Relievers"},
+          {"GRID_TITLE_LEFT", "LEAGUE TOTALS"},
+          {"PANEL_BUTTON_SMALL", "Auto-Calc Modifiers"}}},
         {"strategy_totals",
          {{"PANEL_BUTTON_SMALL", "Restore Defaults"},
           {"GRID_ENTRY_LEFT", "Right Field"}}},
@@ -377,9 +391,17 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
         {"overview",
          {{"GRID_TITLE_LEFT", "LEAGUE OVERVIEW"}, {"GRID_ENTRY_LEFT", "League Level"},
           {"GRID_TITLE_LEFT", "LEAGUE STRUCTURE SETUP"}, {"GRID_ENTRY_LEFT", "Number of Teams in Division 1"}}},
-        {"names_major", {{"GRID_TITLE_LEFT", "BASIC LEAGUE SETTINGS"}, {"GRID_TITLE_LEFT", "LEAGUE NAME SETUP"}}},
+        {"overview_two", {{"GRID_TITLE_LEFT", "SUB LEAGUE 1"}, {"GRID_TITLE_LEFT", "SUB LEAGUE 2"}}},
+        {"names_major",
+         {{"GRID_TITLE_LEFT", "BASIC LEAGUE SETTINGS"},
+          {"GRID_TITLE_LEFT", "LEAGUE NAME SETUP"},
+          {"GRID_TITLE_LEFT", "AWARD NAMES SETUP"}}},
         {"names_minor", {{"GRID_TITLE_LEFT", "Affiliation"}}},
-        {"rules_major", {{"GRID_TITLE_LEFT", "LEAGUE RULES"}, {"GRID_ENTRY_LEFT", "Active Roster Size"}}},
+        {"rules_major",
+         {{"GRID_TITLE_LEFT", "LEAGUE RULES"},
+          {"GRID_ENTRY_LEFT", "Active Roster Size"},
+          {"GRID_TITLE_LEFT", "TRADE RULES"},
+          {"GRID_TITLE_LEFT", "AMATEUR DRAFT RULES"}}},
         {"rules_minor",
          {{"GRID_TITLE_LEFT", "DESIGNATED HITTER RULE"},
           {"GRID_ENTRY_LEFT", "Other Roster Rules from Parent League apply!"}}},
@@ -413,6 +435,10 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
              "pictures_off_greyed_right 5063 5072 5062 5058 5065 5054 5079 5086 5078 5076 5088 5074 5077 5090 5075 "
              "5059 5060 5055 5096 5097 5098 5099 5100\n",
              "pictures_on_greyed_right none\n",
+             // Two grids side by side; a minor league's rules and a league
+             // without financials in the left half alone.
+             "names_major_grids 2\n", "rules_major_grids 2\n", "rules_minor_grids 1\n",
+             "financials_pre_grids 2\n", "financials_off_grids 1\n", "strategy_pre_grids 2\n",
          })
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;

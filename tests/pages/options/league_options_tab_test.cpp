@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "dialogs/league_setup/playoff_dialog.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/season_events.h"
 #include "model/world/league_event.h"
@@ -26,15 +27,7 @@ class LeagueOptionsTabTest : public LeagueOptionsPageTest {
 protected:
     GAME_SETUP_PAGE *open_tab(int32_t id) { return open(id, OPTIONS_TAB_VIEW); }
     // Every cell's text and caption, rows past the view included.
-    // The tab's grids: left, then right where the view has two.
-    std::vector<WM_GRID *> grids()
-    {
-        std::vector<WM_GRID *> shown;
-        for (WM_GRID *grid : {page()->option_grid, page()->right_option_grid})
-            if (grid)
-                shown.push_back(grid);
-        return shown;
-    }
+    std::vector<WM_GRID *> grids() { return shown_grids(); }
     std::string tree()
     {
         std::string lines;
@@ -417,6 +410,12 @@ TEST_F(LeagueOptionsTabTest, SplitSeasonAndCustomPlayoffsHideTheDerivedRows)
     league(id)->split_season = 0;
     open_tab(id);
     EXPECT_NE(tree().find("Customize Playoffs"), std::string::npos);
+    // Its click, as the button reports it, opens the playoff editor.
+    WM_BUTTON *customize = widget<WM_BUTTON>(0, CUSTOMIZE_PLAYOFFS_ID);
+    ASSERT_NE(customize, nullptr);
+    report(customize);
+    EXPECT_NE(dynamic_cast<PLAYOFF_DIALOG *>(top_dialog()), nullptr);
+    close_dialogs();
     toggle(box(3073));
     EXPECT_EQ(league(id)->custom_playoffs, 0);
     EXPECT_NE(list(2014), nullptr);

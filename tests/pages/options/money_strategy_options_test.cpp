@@ -25,11 +25,11 @@ protected:
     std::string grid_text()
     {
         std::string text;
-        const WM_GRID *grid = page()->option_grid;
-        for (int row = 0; grid && row < grid->get_row_count(); ++row)
-            for (int column = 0; column < grid->get_row_cell_count(row); ++column)
-                if (const auto *script = dynamic_cast<const WM_SCRIPT *>(grid->get_cell_object(row, column)))
-                    text += std::string(script->get_text()) + "|";
+        for (const WM_GRID *grid : shown_grids())
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+                    if (const auto *script = dynamic_cast<const WM_SCRIPT *>(grid->get_cell_object(row, column)))
+                        text += std::string(script->get_text()) + "|";
         return text;
     }
     bool shows(const std::string &text) { return grid_text().find(text + "|") != std::string::npos; }
@@ -37,21 +37,21 @@ protected:
     template <typename WIDGET>
     WIDGET *widget(int32_t id, bool page_command = false)
     {
-        const WM_GRID *grid = page()->option_grid;
-        for (int row = 0; grid && row < grid->get_row_count(); ++row)
-            for (int column = 0; column < grid->get_row_cell_count(row); ++column) {
-                WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
-                auto *object = dynamic_cast<WIDGET *>(cell);
-                if (!object)
-                    continue;
-                intptr_t data = cell->user_data, extra = cell->extra;
-                if (const auto *list = dynamic_cast<const WM_LIST_BOX *>(cell)) {
-                    data = list->list_user_data;
-                    extra = list->list_extra;
+        for (const WM_GRID *grid : shown_grids())
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < grid->get_row_cell_count(row); ++column) {
+                    WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
+                    auto *object = dynamic_cast<WIDGET *>(cell);
+                    if (!object)
+                        continue;
+                    intptr_t data = cell->user_data, extra = cell->extra;
+                    if (const auto *list = dynamic_cast<const WM_LIST_BOX *>(cell)) {
+                        data = list->list_user_data;
+                        extra = list->list_extra;
+                    }
+                    if ((page_command ? data : extra) == id)
+                        return object;
                 }
-                if ((page_command ? data : extra) == id)
-                    return object;
-            }
         return nullptr;
     }
     std::vector<std::string> captions(int32_t id)

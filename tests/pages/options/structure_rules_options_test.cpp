@@ -10,10 +10,12 @@
 #include "league_options_fixture.h"
 #include "model/leagues/season_events.h"
 #include "model/world/league_event.h"
+#include "model/world/nation.h"
 #include "pages/options/structure_rules_options.h"
 #include "ui/game/date_selector.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/text_edit.h"
@@ -33,14 +35,14 @@ protected:
     std::vector<std::string> rows()
     {
         std::vector<std::string> lines;
-        const WM_GRID *grid = page()->option_grid;
-        for (int row = 0; grid && row < grid->get_row_count(); ++row) {
-            std::string line;
-            for (int column = 0; column < grid->get_row_cell_count(row); ++column)
-                if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
-                    line += (column ? " | " : "") + shown_text(*cell);
-            lines.push_back(line);
-        }
+        for (const WM_GRID *grid : shown_grids())
+            for (int row = 0; row < grid->get_row_count(); ++row) {
+                std::string line;
+                for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+                    if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                        line += (column ? " | " : "") + shown_text(*cell);
+                lines.push_back(line);
+            }
         return lines;
     }
     bool shows(const std::string &start)
@@ -52,16 +54,16 @@ protected:
     }
     WM_SCREEN_OBJECT *widget(int32_t id)
     {
-        const WM_GRID *grid = page()->option_grid;
-        for (int row = 0; grid && row < grid->get_row_count(); ++row)
-            for (int column = 0; column < grid->get_row_cell_count(row); ++column) {
-                WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
-                if (auto *list = dynamic_cast<WM_LIST_BOX *>(cell); list && list->list_extra == id)
-                    return cell;
-                if (dynamic_cast<WM_CHECK_BOX *>(cell) || dynamic_cast<WM_TEXT_EDIT *>(cell))
-                    if (cell->extra == id)
+        for (const WM_GRID *grid : shown_grids())
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < grid->get_row_cell_count(row); ++column) {
+                    WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
+                    if (auto *list = dynamic_cast<WM_LIST_BOX *>(cell); list && list->list_extra == id)
                         return cell;
-            }
+                    if (dynamic_cast<WM_CHECK_BOX *>(cell) || dynamic_cast<WM_TEXT_EDIT *>(cell))
+                        if (cell->extra == id)
+                            return cell;
+                }
         return nullptr;
     }
     WM_LIST_BOX *list(int32_t id) { return dynamic_cast<WM_LIST_BOX *>(widget(id)); }
@@ -416,6 +418,28 @@ TEST_F(StructureRulesOptionsTest, PlacementRowsAndTheParentLeague)
     ASSERT_TRUE(nations->select_index(2, true));
     EXPECT_EQ(GAME_SETUP_PAGE::handle_callback(nations, reinterpret_cast<intptr_t>(page()), 26), 5);
     EXPECT_EQ(league(minor_id)->nation_id, static_cast<int32_t>(nations->get_selected_value()));
+}
+
+TEST_F(StructureRulesOptionsTest, NationListsShowTheFlagOfANationThatHasOne)
+{
+    // One nation's flag gone: its item alone shows none.
+    NATION *bare = world().get_nation(major()->nation_id);
+    ASSERT_NE(bare, nullptr);
+    bare->flag_image.create(0, 0);
+    open(major_id, 2);
+    WM_LIST_BOX *nations = list(26);
+    ASSERT_NE(nations, nullptr);
+    ASSERT_NE(nations->get_popup(), nullptr);
+    int with_flag = 0;
+    for (int i = 0; i < nations->item_count(); ++i) {
+        const WM_BUTTON *item = nations->get_popup()->get_item(i);
+        ASSERT_NE(item, nullptr);
+        const NATION *nation = world().get_nation(static_cast<int32_t>(item->extra));
+        ASSERT_NE(nation, nullptr);
+        EXPECT_EQ(item->icon.has_pixels(), nation->flag_image.has_pixels()) << item->get_caption();
+        with_flag += item->icon.has_pixels();
+    }
+    EXPECT_GT(with_flag, 0);
 }
 
 TEST_F(StructureRulesOptionsTest, NamesReachAllStarTeamsAffiliationsAndCities)
