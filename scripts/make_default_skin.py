@@ -987,6 +987,13 @@ def league_home_styles():
                                              size=(12, 14), flags=['draw_border']),
         # Clear over the game it covers; the pointer over it lights it.
         'DEFAULT_BUTTON': dict(fg=WHITE, over=(0xFF, 0xFF, 0xFF, 40), font=SANS, size=(12, 14)),
+        # Today's events already past, the human team's players and teams in
+        # the lists and leaderboards, the leaderboards' titles.
+        'GRID_ENTRY_LEFT_LIGHT': dict(fg=(0x9A, 0xA2, 0xAC), font=SANS, size=(13, 15), flags=['left_justify_text'],
+                                      gaps=(2, 2, 0, 0)),
+        'GRID_ENTRY_BUTTON_RED': dict(button, fg=NAME_COLOURS['RED'], over_text=NAME_COLOURS['RED']),
+        'GRID_TITLE_BEIGE_LEFT': dict(entry, font=BOLD, size=(13, 15), flags=['left_justify_text']),
+        'VERDANA_BLACK_BIG': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text']),
     }
 
 

@@ -56,6 +56,8 @@ bool LEAGUE_HOME_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
     tab_grid = headline_grid = nullptr;
+    for (WM_GRID *&grid : leaderboard_grids)
+        grid = nullptr;
     scores_box = scores_strip = nullptr;
     standings_caption.clear();
     user_id = app_state.current_league_id;
@@ -88,9 +90,17 @@ bool LEAGUE_HOME_PAGE::create_page(PAGE_MANAGER *)
     const int news_bottom = 2 * (h / 3) - 42;
     create_news_box(left_column, news_bottom);
     create_tab_panel(news_bottom + 2, left_column, h - margin);
-    if (tab_grid && league_home_settings.home_page_tab == 0)
-        create_standings_tab(*league);
-    // The other tabs and the leaderboards show their tab row alone for now.
+    if (tab_grid) {
+        switch (league_home_settings.home_page_tab) {
+        case 0: create_standings_tab(*league); break;
+        case 1: create_events_tab(*league); break;
+        case 2: create_transactions_tab(*league); break;
+        case 3: create_injuries_tab(*league); break;
+        case 4: create_milestones_tab(*league); break;
+        default: break;   // the tab row alone
+        }
+    }
+    create_leaderboards(*league, left_column, h - margin);
     return true;
 }
 
