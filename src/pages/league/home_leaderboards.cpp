@@ -25,6 +25,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
@@ -98,10 +99,15 @@ std::string team_figure_text(const TEAM &team, const LEADER_CATEGORY_ROW &catego
     return figure_text(value, category.decimals);
 }
 
-// The text area of a category: its title, then one line per leader.
-WM_SCRIPT *make_category_area(int grid_width, int picture_width, int row_height, const char *title)
+// The text area of a category, placed in its cell first so that its lines
+// take the cell's width: its title, then one line per leader.
+WM_SCRIPT *make_category_area(WM_GRID *grid, int row, int row_height, const char *title)
 {
-    auto *area = new WM_SCRIPT(skin_style_set("GRID_ENTRY"), 0, 0, grid_width - picture_width - 1, row_height - 1, "");
+    auto *area = new WM_SCRIPT(skin_style_set("GRID_ENTRY"), 0, 0, grid->width - 1, row_height - 1, "");
+    if (!grid->set_cell(2, row, area)) {
+        delete area;
+        return nullptr;
+    }
     auto *heading = new WM_SCRIPT(skin_style_set("VERDANA_BLACK_BIG"), 0, 0, area->width - 1, 20, title);
     set_script_text_flags(heading, LABEL_LEFT);
     area->add_child(heading, true);
@@ -176,7 +182,8 @@ void LEAGUE_HOME_PAGE::create_leaderboards(LEAGUE &league, int left_column, int 
         // The pitching leaders count their rows from the team batting grid's
         // height, so the two columns of the top half line up.
         const WM_GRID *counted = b == 2 && leaderboard_grids[1] ? leaderboard_grids[1] : grid;
-        const LEADERBOARD_ROWS rows = leaderboard_rows(counted->height, grid->height, row_height);
+        // Inside the grids' border gaps, so a board fits without a scroll bar.
+        const LEADERBOARD_ROWS rows = leaderboard_rows(counted->inner_height(), grid->inner_height(), row_height);
         int row = 1;
         for (int k = 0; k < rows.shown; ++k, ++row) {
             const LEADER_CATEGORY_ROW &category = board.categories[k];
@@ -195,8 +202,10 @@ void LEAGUE_HOME_PAGE::create_leaderboards(LEAGUE &league, int left_column, int 
                         grid->set_cell(0, row, new WM_IMAGE(0, nullptr, 0, 0, team->get_logo_image(LEADER_LOGO_SIZE,
                                                                                                     LEADER_LOGO_SIZE),
                                                             LEADER_LOGO_SIZE, LEADER_LOGO_SIZE));
-                        area = make_category_area(grid->width, TEAM_ROW_HEIGHT, TEAM_ROW_HEIGHT, category.title);
+                        area = make_category_area(grid, row, TEAM_ROW_HEIGHT, category.title);
                     }
+                    if (!area)
+                        break;
                     auto *button = new WM_BUTTON(COMMAND_OPEN_TEAM_PAGE, APP_FRAMEWORK::global_handle_callback, 0,
                                                  j * 16 + 2, area->width - 1, j * 16 + 18,
                                                  team->team_id == human_team_id && human_team_id != 0 ? red
@@ -210,8 +219,10 @@ void LEAGUE_HOME_PAGE::create_leaderboards(LEAGUE &league, int left_column, int 
                         IMAGE picture;
                         load_person_picture_image(player, &picture);
                         grid->set_cell(0, row, new WM_IMAGE(0, nullptr, 0, 0, &picture, 48, PLAYER_ROW_HEIGHT));
-                        area = make_category_area(grid->width, 48, PLAYER_ROW_HEIGHT, category.title);
+                        area = make_category_area(grid, row, PLAYER_ROW_HEIGHT, category.title);
                     }
+                    if (!area)
+                        break;
                     const std::string caption = std::string(player->get_initial_and_last_name(true).c_str()) + " ("
                                                 + database.get_team_abbr(player->team_id).c_str() + ")";
                     auto *button = new WM_BUTTON(COMMAND_OPEN_PLAYER_PAGE, APP_FRAMEWORK::global_handle_callback, 0,
@@ -227,10 +238,14 @@ void LEAGUE_HOME_PAGE::create_leaderboards(LEAGUE &league, int left_column, int 
                     add_category_line(area, j, 18, button, player_figure_text(*player, category));
                 }
             }
-            if (!grid->set_cell(2, row, area))
-                delete area;
         }
-        grid->set_row_height_from_style(rows.filler_height);
-        grid->set_cell_text(0, row, " ", skin_style_set("BLANK"));
+        // A filler thinner than the least row the grid draws would push the
+        // board past its height; the rows fill it already.
+        const WM_STYLE_SET &cells = grid->get_cell_style();
+        const int least_row = grid_gap(cells.cell_top_gap) + grid_gap(cells.cell_bottom_gap) + 2;
+        if (rows.filler_height == 0 || rows.filler_height >= least_row) {
+            grid->set_row_height_from_style(rows.filler_height);
+            grid->set_cell_text(0, row, " ", skin_style_set("BLANK"));
+        }
     }
 }
