@@ -1,6 +1,7 @@
 // league_home_layout.cpp - the league home page's build: frame, title,
 // scores box, leaderboards menu, news box with article and headlines, and
 // the tab panel.
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -46,6 +47,11 @@ WM_MENU *make_panel_menu(const char *button_style, const char *caption)
 }
 
 }  // namespace
+
+int headline_row_count(int list_height, int message_count)
+{
+    return std::max(0, std::min(list_height / HEADLINE_ROW_HEIGHT, message_count));
+}
 
 void set_script_text_flags(WM_SCRIPT *script, uint32_t flags)
 {
@@ -154,8 +160,8 @@ void LEAGUE_HOME_PAGE::create_news_box(int right, int bottom)
                                 skin_style_set("GRID_DEFAULT_FIXED_TOP"), skin_style_set("TABLE_SCROLLBAR"));
     const WORLD *world = app_state.database->world.get();
     const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
-    const int rows = headline_grid->height / HEADLINE_ROW_HEIGHT;
-    for (int r = 0; r < rows && r < messages.count(); ++r) {
+    const int rows = headline_row_count(headline_grid->height, messages.count());
+    for (int r = 0; r < rows; ++r) {
         MAIL_MESSAGE *message = messages.get_as<MAIL_MESSAGE>(r);
         VOND_STRING subject;
         message->get_subject(&subject);

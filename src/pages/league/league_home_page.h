@@ -159,6 +159,10 @@ private:
 // A text's place in its rectangle: 0 centred, LABEL_LEFT or LABEL_RIGHT.
 void set_script_text_flags(WM_SCRIPT *script, uint32_t flags);
 
+// The headlines a list of that height shows: one 18-pixel row each, no
+// more than there are messages.
+int headline_row_count(int list_height, int message_count);
+
 // The games of a day in the strip's order: the human organisations' games
 // first, then by date and start time in zone 0.
 void sort_scores_strip_games(PTRARRAY *games);

@@ -2,6 +2,10 @@
 // build, standings tab and scores strip.
 #include "league_home_fixture.h"
 
+#include <algorithm>
+
+#include "pages/program_links.h"
+
 namespace {
 
 TEST_F(LeagueHomePageTest, TheStandingsGroupIsChosenAsAsked)
@@ -188,6 +192,9 @@ TEST_F(LeagueHomePageTest, LayoutFollowsTheLeagueAndItsMessages)
     page = show();
     const int fit = page->headline_grid->height / 18;
     EXPECT_EQ(page->headline_grid->get_row_count(), std::min(fit, 30));
+    EXPECT_EQ(headline_row_count(200, 30), 11);
+    EXPECT_EQ(headline_row_count(200, 4), 4);
+    EXPECT_EQ(headline_row_count(10, 30), 0);
     EXPECT_EQ(cell(page->headline_grid, 0, 1), "Today");
     EXPECT_EQ(page->headline_grid->get_cell_button(0, 0)->skin_name, std::string("GRID_ENTRY_BUTTON_BOLD_RED"));
     // A headline outside the list: no row is highlighted.
@@ -455,6 +462,51 @@ TEST_F(LeagueHomePageTest, TheLeagueCommandOpensThatLeaguesPage)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->user_id, 5);
     EXPECT_EQ(page->main_title, "Beta League Home Page");
+}
+
+TEST_F(LeagueHomePageTest, TheProgramsLinksInstallTheLeaguePages)
+{
+    global_command_link.open_league_home_page = nullptr;
+    register_page_constructor(LEAGUE_HOME_PAGE_ID, nullptr);
+    install_all_links();
+    EXPECT_NE(global_command_link.open_league_home_page, nullptr);
+    EXPECT_TRUE(has_page_constructor(LEAGUE_HOME_PAGE_ID));
+}
+
+// The league news page's link as the page factory reads it.
+std::vector<int32_t> &news_link_values()
+{
+    static std::vector<int32_t> values;
+    return values;
+}
+
+WM_PAGE_BASE *record_news_link(PAGE_MANAGER *manager, PAGE_LINK &link)
+{
+    news_link_values().clear();
+    link.swap_bytes = false;
+    int32_t value = 0;
+    while (link.get_int32(&value))
+        news_link_values().push_back(value);
+    return new LEAGUE_HOME_PAGE(manager);
+}
+
+TEST_F(LeagueHomePageTest, ReadMoreOpensTheNewsListingOnThatMessage)
+{
+    LEAGUE_HOME_PAGE *page = show();
+    ASSERT_NE(page, nullptr);
+    // No league news page yet: nothing opens.
+    EXPECT_EQ(page->handle_page(nullptr, LH_READ_MORE, 42), PMC_NOTHING);
+
+    register_page_constructor(LEAGUE_NEWS_PAGE_ID, record_news_link);
+    EXPECT_EQ(page->handle_page(nullptr, LH_READ_MORE, 42), PMC_INSTALL_PAGES);
+    register_page_constructor(LEAGUE_NEWS_PAGE_ID, nullptr);
+    const std::vector<int32_t> &link = news_link_values();
+    // League, tab 1 (the news listing), the message, no report, the first
+    // filter, then the newspaper place and its back steps at 0.
+    ASSERT_EQ(link.size(), 108u);
+    EXPECT_EQ(std::vector<int32_t>(link.begin(), link.begin() + 5), (std::vector<int32_t>{3, 1, 42, 0, 2010}));
+    EXPECT_EQ(std::count(link.begin() + 5, link.end(), 0), 103);
+    manager->install_area_pages(AREA_CONTENT);
 }
 
 }  // namespace
