@@ -349,8 +349,10 @@ def live_game_styles():
                                           gaps=(6, 6, 1, 1)),
         'VERDANA_BLUE_BOLD': dict(fg=ACCENT, font=BOLD, size=(13, 15),
                                   flags=['left_justify_text']),
+        # White on the dark live pages; its shadow carries it on the light
+        # ones (the manager's task heading).
         'VERDANA_WHITE_BIG_BOLD': dict(fg=WHITE, font=BOLD, size=(18, 21),
-                                       flags=['left_justify_text']),
+                                       flags=['left_justify_text', 'shadow_text']),
         'BOX_STATS': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), flags=['draw_border']),
         'BOX_STATS_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text']),
         'GRID_DEFAULT_FIXED_TOP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
