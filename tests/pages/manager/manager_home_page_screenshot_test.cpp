@@ -20,6 +20,8 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/people/human_manager.h"
+#include "model/people/manager_note.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -46,7 +48,7 @@
 namespace {
 
 const char *const MANAGER_SHOT_TITLE = "KVRN 13 manager home page test";
-const char *const MANAGER_SHOTS[] = {"regular", "preseason", "noteam", "affiliate", "commissioner"};
+const char *const MANAGER_SHOTS[] = {"regular", "preseason", "noteam", "affiliate", "commissioner", "playoffs"};
 
 std::string manager_shot_report_path;
 
@@ -93,6 +95,52 @@ struct MANAGER_SHOT_WORLD {
         user->age = 44;
         database.active_human_manager = user;
         manage(1);
+        ours->power_ranking_last_week = 4;
+        // Young talents on the trading block and the waiver wire of the
+        // others, a veteran of ours retiring, and a note.
+        static const char *const NAMES[] = {"Avila", "Brooks", "Cortez", "Dalton", "Ellis", "Foster", "Garner"};
+        for (int k = 0; k < 7; ++k) {
+            PLAYER *player = add_player(2 + k % 3, NAMES[k], 90 - k);
+            if (k < 6)
+                player->trade_status = 2;
+            else
+                player->is_on_waivers = player->days_on_waivers_left = 2;
+        }
+        add_player(1, "Oldtimer", 40)->retirement_announced = 1;
+        auto note = std::make_unique<MANAGER_NOTE>();
+        note->note_date = database.world->current_date;
+        note->title.set("Scout the draft");
+        note->text.set("Look at the college shortstops before the draft.");
+        user->notes.push_back(std::move(note));
+        // The playoffs stage's series: 2-1 up on Toronto.
+        auto series = std::make_unique<PLAYOFF_FIXTURE>();
+        series->team_id0 = 1;
+        series->team_id1 = 2;
+        series->best_of = 7;
+        series->result0 = 2;
+        series->result1 = 1;
+        major->round_names[0].set("Division Series");
+        major->playoff_fixtures.add(std::move(series));
+    }
+    PLAYER *add_player(int32_t team_id, const char *last, int career_value)
+    {
+        auto made = std::make_unique<PLAYER>();
+        PLAYER *player = made.get();
+        database.add_player(std::move(made));
+        player->set_first_name(&database, "Ray");
+        player->set_last_name(&database, last);
+        player->position = static_cast<uint8_t>(2 + player->player_id % 8);
+        player->age = 23;
+        player->values.talent_value = 60;
+        player->values.career_value = static_cast<int16_t>(career_value);
+        TEAM *team = database.get_team(team_id);
+        player->set_team(team_id, team_id, team->league_id);
+        for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
+            if (team->roster[slot] == 0) {
+                team->roster[slot] = player->player_id;
+                break;
+            }
+        return player;
     }
     ~MANAGER_SHOT_WORLD() { app_state.database = nullptr; }
 
@@ -221,6 +269,10 @@ TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
         world.user->set_rights_code(true);
         world.database.world->online_league = 1;
         show("commissioner", MANAGER_VIEW_HOME);
+        world.database.world->online_league = 0;
+        world.user->set_rights_code(false);
+        world.major->league_state = LEAGUE_STATE_PLAYOFFS;
+        show("playoffs", MANAGER_VIEW_HOME);
         clear_top_bar_commands();
         install_top_bar_link(TOP_BAR_LINK());
         reset_global_command_link();
@@ -289,6 +341,21 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
                              "As a minor league manager, your priority"))
             << lines;
         EXPECT_TRUE(has_line("tabs commissioner 3\n")) << lines;
+        EXPECT_TRUE(has_line("paragraph regular left There are the following interesting players on the trading "
+                             "block :"))
+            << lines;
+        EXPECT_TRUE(has_line("paragraph regular left There are the following interesting players on the waiver wire "
+                             ":"))
+            << lines;
+        EXPECT_TRUE(has_line("paragraph regular left Your team ranked 4th out of 4 in the latest power rankings.\n"))
+            << lines;
+        EXPECT_TRUE(has_line("Scout the draft  Look at the college shortstops before the draft.\n")) << lines;
+        EXPECT_TRUE(has_line("paragraph regular left The following players have announced their retirement after "
+                             "the season ends: "))
+            << lines;
+        EXPECT_TRUE(has_line("paragraph playoffs left You are leading in the Division Series against the Toronto "
+                             "Apes, 2-1 in the 7-game series.\n"))
+            << lines;
         EXPECT_TRUE(commissioner.shows("", "Commissioner Home"));
         EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Check for updated League Files"));
         EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Export Team via FTP"));
