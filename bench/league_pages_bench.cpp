@@ -125,13 +125,17 @@ struct BENCH_PAGE {
                 continue;
             for (int season = 0; season < 7; ++season) {
                 const bool now = season == 0;
-                if (player->position == 1) {
-                    auto line = std::make_unique<BASIC_PITCHING_STATS>();
+                // Both kinds of line share their keys.
+                const auto keyed = [&](auto line) {
                     line->year = static_cast<int16_t>(year - season);
                     line->team_id = team->team_id;
                     line->league_id = league->league_id;
                     line->level_id = 1;
                     line->split_id = 1;
+                    return line;
+                };
+                if (player->position == 1) {
+                    auto line = keyed(std::make_unique<BASIC_PITCHING_STATS>());
                     line->g = static_cast<uint8_t>(now ? 6 : 32);
                     line->gs = line->g;
                     line->ip = static_cast<int16_t>((now ? 30 : 180) + next(20));
@@ -141,12 +145,7 @@ struct BENCH_PAGE {
                     line->s = static_cast<uint8_t>(next(now ? 3 : 10));
                     player->pitching_lines.add(std::move(line));
                 } else {
-                    auto line = std::make_unique<BASIC_BATTING_STATS>();
-                    line->year = static_cast<int16_t>(year - season);
-                    line->team_id = team->team_id;
-                    line->league_id = league->league_id;
-                    line->level_id = 1;
-                    line->split_id = 1;
+                    auto line = keyed(std::make_unique<BASIC_BATTING_STATS>());
                     line->g = static_cast<int16_t>(now ? 28 : 150);
                     line->pa = static_cast<int16_t>((now ? 110 : 620) + next(30));
                     line->ab = static_cast<int16_t>(line->pa - 10);

@@ -5,6 +5,7 @@
 #include "model/leagues/league_trans.h"
 #include "model/people/player.h"
 #include "model/world/league_event.h"
+#include "support/roster_player.h"
 #include "ui/toolkit/image_widget.h"
 
 namespace {
@@ -28,21 +29,8 @@ protected:
     }
     PLAYER *add_player(int32_t team_id, const char *last, uint8_t position = 6, uint8_t role = 0)
     {
-        auto made = std::make_unique<PLAYER>();
-        PLAYER *player = made.get();
-        database->add_player(std::move(made));
-        player->set_first_name(database.get(), "Al");
-        player->set_last_name(database.get(), last);
-        player->position = position;
+        PLAYER *player = add_roster_player(*database, database->get_team(team_id), "Al", last, position);
         player->role = role;
-        if (TEAM *team = database->get_team(team_id)) {
-            player->set_team(team_id, team_id, team->league_id);
-            for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
-                if (team->roster[slot] == 0) {
-                    team->roster[slot] = player->player_id;
-                    break;
-                }
-        }
         return player;
     }
     LEAGUE_TRANS *add_transaction(int days_ago, uint8_t kind, int32_t player_id, int32_t team_id,
@@ -63,13 +51,7 @@ protected:
     // Career lines of league 3 summing to the totals given.
     static void give_career(PLAYER *player, int hits, int home_runs, int stolen_bases, int wins, int saves)
     {
-        auto batting = std::make_unique<BASIC_BATTING_STATS>();
-        batting->year = 2030;
-        batting->team_id = player->team_id;
-        batting->league_id = 3;
-        batting->level_id = 1;
-        batting->split_id = 1;
-        batting->g = 100;
+        auto batting = season_line<BASIC_BATTING_STATS>(player->team_id, 3, 2030);
         batting->ab = batting->pa = static_cast<int16_t>(hits * 3 + 1);
         batting->h = static_cast<int16_t>(hits);
         batting->hr = static_cast<uint8_t>(std::min(home_runs, 255));
@@ -86,13 +68,7 @@ protected:
         }
         // A season's wins and saves are bytes: two seasons share them.
         for (int half = 0; half < 2 && (wins || saves); ++half) {
-            auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
-            pitching->year = static_cast<int16_t>(2030 - half);
-            pitching->team_id = player->team_id;
-            pitching->league_id = 3;
-            pitching->level_id = 1;
-            pitching->split_id = 1;
-            pitching->g = 30;
+            auto pitching = season_line<BASIC_PITCHING_STATS>(player->team_id, 3, 2030 - half);
             pitching->w = static_cast<uint8_t>(half ? wins / 2 : wins - wins / 2);
             pitching->s = static_cast<uint8_t>(half ? saves / 2 : saves - saves / 2);
             player->pitching_lines.add(std::move(pitching));
@@ -372,13 +348,7 @@ TEST_F(LeagueHomeTabsTest, TheFourLeaderboardsStandBesideTheTabs)
     PLAYER *first = add_player(1, "First");
     PLAYER *second = add_player(7, "Second");
     for (PLAYER *player : {first, second}) {
-        auto line = std::make_unique<BASIC_BATTING_STATS>();
-        line->year = 2031;
-        line->team_id = player->team_id;
-        line->league_id = 3;
-        line->level_id = 1;
-        line->split_id = 1;
-        line->g = 30;
+        auto line = season_line<BASIC_BATTING_STATS>(player->team_id, 3, 2031);
         line->pa = line->ab = 120;
         line->h = static_cast<int16_t>(player == first ? 40 : 30);
         line->hr = static_cast<uint8_t>(player == first ? 3 : 9);

@@ -24,6 +24,7 @@
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
+#include "support/roster_player.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/window_child.h"
@@ -208,43 +209,18 @@ struct LEAGUE_SHOT_WORLD {
     }
     PLAYER *add_player(TEAM *team, const char *first, const char *last, uint8_t position, uint8_t role)
     {
-        auto made = std::make_unique<PLAYER>();
-        PLAYER *player = made.get();
-        database.add_player(std::move(made));
-        player->set_first_name(&database, first);
-        player->set_last_name(&database, last);
-        player->position = position;
+        PLAYER *player = add_roster_player(database, team, first, last, position);
         player->role = role;
         player->age = static_cast<int16_t>(24 + player->player_id % 14);
-        player->set_team(team->team_id, team->team_id, team->league_id);
-        for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
-            if (team->roster[slot] == 0) {
-                team->roster[slot] = player->player_id;
-                break;
-            }
         return player;
     }
     static std::unique_ptr<BASIC_BATTING_STATS> season_batting(const PLAYER &player, int year)
     {
-        auto line = std::make_unique<BASIC_BATTING_STATS>();
-        line->year = static_cast<int16_t>(year);
-        line->team_id = player.team_id;
-        line->league_id = 3;
-        line->level_id = 1;
-        line->split_id = 1;
-        line->g = 30;
-        return line;
+        return season_line<BASIC_BATTING_STATS>(player.team_id, 3, year);
     }
     static std::unique_ptr<BASIC_PITCHING_STATS> season_pitching(const PLAYER &player, int year)
     {
-        auto line = std::make_unique<BASIC_PITCHING_STATS>();
-        line->year = static_cast<int16_t>(year);
-        line->team_id = player.team_id;
-        line->league_id = 3;
-        line->level_id = 1;
-        line->split_id = 1;
-        line->g = 30;
-        return line;
+        return season_line<BASIC_PITCHING_STATS>(player.team_id, 3, year);
     }
     LEAGUE *add_league(int32_t id, const char *name, int32_t level, int sub_leagues, int divisions)
     {

@@ -30,6 +30,7 @@
 #include "ui/game/panel_frame.h"
 #include "platform/config_file.h"
 #include "platform/input.h"
+#include "support/roster_player.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
@@ -124,22 +125,11 @@ struct MANAGER_SHOT_WORLD {
     }
     PLAYER *add_player(int32_t team_id, const char *last, int career_value)
     {
-        auto made = std::make_unique<PLAYER>();
-        PLAYER *player = made.get();
-        database.add_player(std::move(made));
-        player->set_first_name(&database, "Ray");
-        player->set_last_name(&database, last);
+        PLAYER *player = add_roster_player(database, database.get_team(team_id), "Ray", last, 2);
         player->position = static_cast<uint8_t>(2 + player->player_id % 8);
         player->age = 23;
         player->values.talent_value = 60;
         player->values.career_value = static_cast<int16_t>(career_value);
-        TEAM *team = database.get_team(team_id);
-        player->set_team(team_id, team_id, team->league_id);
-        for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
-            if (team->roster[slot] == 0) {
-                team->roster[slot] = player->player_id;
-                break;
-            }
         return player;
     }
     ~MANAGER_SHOT_WORLD() { app_state.database = nullptr; }

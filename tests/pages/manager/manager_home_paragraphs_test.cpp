@@ -12,6 +12,7 @@
 #include "model/leagues/league_structure.h"
 #include "model/people/manager_note.h"
 #include "model/people/player.h"
+#include "support/roster_player.h"
 #include "support/world_editor_fixture.h"
 #include "ui/toolkit/hyper_text.h"
 #include "utilities/game_value_text.h"
@@ -26,28 +27,13 @@ protected:
         league = database->get_league(3);
         team = database->get_team(1);
     }
-    // A young, talented player of the team (0: none) in league 3.
+    // A young, talented player of the team.
     PLAYER *add_player(int32_t team_id, const char *last, int career_value)
     {
-        auto made = std::make_unique<PLAYER>();
-        PLAYER *player = made.get();
-        database->add_player(std::move(made));
-        player->set_first_name(database.get(), "Al");
-        player->set_last_name(database.get(), last);
-        player->position = 6;
+        PLAYER *player = add_roster_player(*database, database->get_team(team_id), "Al", last, 6);
         player->age = 22;
         player->values.talent_value = 60;
         player->values.career_value = static_cast<int16_t>(career_value);
-        if (TEAM *held_by = database->get_team(team_id)) {
-            player->set_team(team_id, team_id, held_by->league_id);
-            for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
-                if (held_by->roster[slot] == 0) {
-                    held_by->roster[slot] = player->player_id;
-                    break;
-                }
-        } else {
-            player->league_id = 3;
-        }
         return player;
     }
     static std::string shown(const std::string &tagged)
