@@ -26,6 +26,9 @@ namespace {
 constexpr size_t NAMED_PLAYERS = 5;
 constexpr uint8_t ON_TRADING_BLOCK = 2;
 constexpr int YOUNG_PLAYER_AGE = 25;
+// The season form the shortlist and the level moves name, either way.
+constexpr double SHORTLIST_FORM = 5.0;
+constexpr double LEVEL_CHANGE_FORM = 10.0;
 
 // "... :\n" and the list, or nothing when no player is left.
 std::string titled_list(const char *title, const std::vector<PLAYER *> &players, size_t limit, bool with_teams)
@@ -44,6 +47,11 @@ int league_average_value(const LEAGUE &league, const PLAYER &player)
 }
 
 }  // namespace
+
+bool stats_value_reaches(double value, double bound)
+{
+    return bound >= 0 ? value >= bound : value <= bound;
+}
 
 void sort_by_career_value(std::vector<PLAYER *> *players)
 {
@@ -128,9 +136,9 @@ std::vector<std::string> describe_shortlist(const HUMAN_MANAGER &manager, const 
         if (!player)
             continue;
         const double value = player->compute_stats_value(league.season_year, 0);
-        if (value >= 5.0)
+        if (stats_value_reaches(value, SHORTLIST_FORM))
             good.push_back(player);
-        else if (value <= -5.0)
+        else if (stats_value_reaches(value, -SHORTLIST_FORM))
             bad.push_back(player);
     }
     sort_by_career_value(&good);
@@ -155,9 +163,9 @@ std::vector<std::string> describe_minor_league_moves(TEAM *team, const LEAGUE &l
         if (change == 0)
             continue;
         const double value = player->compute_stats_value(league.season_year, 0);
-        if (change == 1 && value >= 10.0)
+        if (change == 1 && stats_value_reaches(value, LEVEL_CHANGE_FORM))
             up.push_back(player);
-        else if (change == -1 && value <= -10.0)
+        else if (change == -1 && stats_value_reaches(value, -LEVEL_CHANGE_FORM))
             down.push_back(player);
     }
     sort_by_career_value(&up);

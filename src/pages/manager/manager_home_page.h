@@ -114,6 +114,9 @@ std::string describe_todays_event(const WORLD *world, const LEAGUE &league);
 // the trading block (the organisation rebuilt at the first call).
 std::string describe_player_list_with_teams(const std::vector<PLAYER *> &players, size_t limit);
 void sort_by_career_value(std::vector<PLAYER *> *players);
+// A season's stats value at or past the bound: at least a positive bound,
+// at most a negative one (the bounds themselves count).
+bool stats_value_reaches(double value, double bound);
 bool is_interesting_player(TEAM *team, const LEAGUE &league, PLAYER *player, bool *organization_refreshed);
 std::string describe_waiver_players(TEAM *team, const LEAGUE &league);
 std::string describe_trading_block_players(TEAM *team, const LEAGUE &league);

@@ -72,6 +72,18 @@ TEST_F(ManagerHomeParagraphsTest, TheTradingBlockNamesFiveAndTheWaiverWireEveryo
                        "SS Al WaivedA, SS Al WaivedB, SS Al WaivedC, SS Al WaivedD, SS Al WaivedE.");
 }
 
+TEST(ManagerHomeFormBounds, TheBoundsThemselvesCount)
+{
+    const struct {
+        double value, bound;
+        bool named;
+    } cases[] = {{5.0, 5.0, true},    {4.99, 5.0, false},   {-5.0, -5.0, true},   {-4.99, -5.0, false},
+                 {10.0, 10.0, true},  {9.99, 10.0, false},  {-10.0, -10.0, true}, {-12.0, -10.0, true},
+                 {-12.0, 10.0, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(stats_value_reaches(c.value, c.bound), c.named) << c.value << " " << c.bound;
+}
+
 TEST_F(ManagerHomeParagraphsTest, ListsRankingNotesAndRetirements)
 {
     PLAYER *veteran = add_player(1, "Veteran", 50);
