@@ -199,6 +199,8 @@ const std::vector<std::pair<const char *, const char *>> MILESTONES_WIDGETS = {
     {"GRID_ENTRY_LEFT", "200 Wins"},
     {"VERDANA_BLACK_BIG", "Batting AVG"},
     {"VERDANA_BLACK_BIG", "Earned Run Average"},
+    {"GRID_ENTRY_BUTTON_RED", "Toronto Club"},
+    {"GRID_ENTRY_BUTTON_RED", "T. Brooks (Tor)"},
 };
 
 TEST(LeagueHomeScreenshot, PagesAsTheUserSeesThem)

@@ -107,6 +107,23 @@ struct LEAGUE_SHOT_WORLD {
                                            "Ibarra", "Jensen", "Kline", "Lowe",  "Moreno", "Nash", "Ortiz", "Pryor"};
         for (size_t t = 0; t < teams.size(); ++t) {
             const int k = static_cast<int>(t);
+            // The team's season totals the team leaderboards rank.
+            BATTING_STATS &hitting = teams[t]->season_stats.batting;
+            hitting.r = 120 + (k * 17) % 60;
+            hitting.hr = 20 + (k * 7) % 25;
+            hitting.sb = 10 + (k * 5) % 20;
+            hitting.avg = 0.235 + 0.003 * ((k * 7) % 13);
+            hitting.obp = hitting.avg + 0.065;
+            hitting.slg = hitting.avg + 0.160 + 0.004 * (k % 5);
+            hitting.ops = hitting.obp + hitting.slg;
+            PITCHING_STATS &pitching_totals = teams[t]->season_stats.pitching;
+            pitching_totals.r = 110 + (k * 13) % 55;
+            pitching_totals.k = 200 + (k * 11) % 70;
+            pitching_totals.qs = 8 + (k * 3) % 12;
+            pitching_totals.era = 3.10 + 0.11 * ((k * 5) % 16);
+            pitching_totals.fip = pitching_totals.era + 0.2;
+            teams[t]->season_stats.starting_pitching.era = pitching_totals.era - 0.15;
+            teams[t]->season_stats.bullpen_pitching.era = pitching_totals.era + 0.3;
             PLAYER *batter = add_player(teams[t], FIRST[k % 8], LAST[k], 3 + k % 6, 0);
             auto line = season_batting(*batter, 2031);
             line->pa = static_cast<int16_t>(110 + k);
@@ -140,6 +157,9 @@ struct LEAGUE_SHOT_WORLD {
             players.push_back(batter);
             players.push_back(pitcher);
         }
+        // The human team leads the runs scored and its batter the home runs.
+        teams[1]->season_stats.batting.r = 200;
+        players[2]->batting_lines.get(0)->hr = 12;
         players[5]->injury_is_injured = 1;
         players[5]->injury_career_ending = 1;
         players[9]->injury_is_injured = 1;
