@@ -108,6 +108,42 @@ struct MANAGER_SHOT_WORLD {
                 player->is_on_waivers = player->days_on_waivers_left = 2;
         }
         add_player(1, "Oldtimer", 40)->retirement_announced = 1;
+        // The shortlist: one hitter having a great season, one a poor one.
+        major->season_year = 2026;
+        for (const bool great : {true, false}) {
+            PLAYER *player = add_player(4, great ? "Slugger" : "Slumper", 70);
+            player->position = 7;
+            player->trade_status = 0;
+            auto line = season_line<BASIC_BATTING_STATS>(4, major->league_id, 2026);
+            line->pa = 300;
+            line->ab = 280;
+            line->h = static_cast<int16_t>(great ? 120 : 30);
+            line->d = static_cast<uint8_t>(great ? 30 : 2);
+            line->hr = static_cast<uint8_t>(great ? 30 : 0);
+            line->bb = static_cast<int16_t>(great ? 20 : 5);
+            player->batting_lines.add(std::move(line));
+            user->player_shortlist.push_back(player->player_id);
+        }
+        // The affiliate's hitter having a season too good for his level.
+        ours->affiliate_team_ids[0] = 5;
+        minor->season_year = 2026;
+        PLAYER *prospect = add_player(5, "Prospect", 75);
+        prospect->position = 8;
+        prospect->trade_status = 0;
+        prospect->values.talent_value = 80;
+        // Judged against the top level's yardsticks, his value fits it.
+        prospect->gm_values.overall_value = 80;
+        major->allow_ghost_players = 1;
+        for (int16_t &average : major->value_grade_table)
+            average = 50;
+        auto line = season_line<BASIC_BATTING_STATS>(5, minor->league_id, 2026);
+        line->pa = 300;
+        line->ab = 270;
+        line->h = 125;
+        line->d = 35;
+        line->hr = 32;
+        line->bb = 28;
+        prospect->batting_lines.add(std::move(line));
         auto note = std::make_unique<MANAGER_NOTE>();
         note->note_date = database.world->current_date;
         note->title.set("Scout the draft");
@@ -338,6 +374,11 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
                              ":"))
             << lines;
         EXPECT_TRUE(has_line("paragraph regular left Your team ranked 4th out of 4 in the latest power rankings.\n"))
+            << lines;
+        EXPECT_TRUE(has_line("paragraph regular left Shortlisted players performing well: LF Ray Slugger.\n")) << lines;
+        EXPECT_TRUE(has_line("paragraph regular left Shortlisted players struggling: LF Ray Slumper.\n")) << lines;
+        EXPECT_TRUE(has_line("paragraph regular left Minor league players who probably deserve to be promoted: CF "
+                             "Ray Prospect (Pawtucket Red Sox, "))
             << lines;
         EXPECT_TRUE(has_line("Scout the draft  Look at the college shortstops before the draft.\n")) << lines;
         EXPECT_TRUE(has_line("paragraph regular left The following players have announced their retirement after "
