@@ -1,7 +1,9 @@
 // manager_home_page_screenshot_test.cpp - under Xvfb, the real window at
 // 1280 x 800 and at 1024 x 768 shows the manager's home page under the top
-// bar: the general manager's regular season (record, division place, tasks
-// with the empty depth charts and rotation), the preseason with the owner's
+// bar: the general manager's regular season (record, division place, the
+// waiver wire and trading block, shortlist, minor-league moves, owner,
+// power ranking, notes and retirements; tasks with the empty depth charts
+// and rotation), the playoffs' series, the preseason with the owner's
 // weaknesses sentence, a manager without a team, an affiliate's manager in
 // the regular season and the online commissioner with his three tabs and
 // the button row. Skipped where Xvfb or the X tools are missing.
@@ -97,6 +99,8 @@ struct MANAGER_SHOT_WORLD {
         database.active_human_manager = user;
         manage(1);
         ours->power_ranking_last_week = 4;
+        ours->owner = 1;
+        ours->finances.owner_expectation = 4;
         // Young talents on the trading block and the waiver wire of the
         // others, a veteran of ours retiring, and a note.
         static const char *const NAMES[] = {"Avila", "Brooks", "Cortez", "Dalton", "Ellis", "Foster", "Garner"};
@@ -374,6 +378,9 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
                              ":"))
             << lines;
         EXPECT_TRUE(has_line("paragraph regular left Your team ranked 4th out of 4 in the latest power rankings.\n"))
+            << lines;
+        EXPECT_TRUE(has_line("paragraph regular left Your owner is furious at the moment. His season expectation: "
+                             "Reach Playoffs.\n"))
             << lines;
         EXPECT_TRUE(has_line("paragraph regular left Shortlisted players performing well: LF Ray Slugger.\n")) << lines;
         EXPECT_TRUE(has_line("paragraph regular left Shortlisted players struggling: LF Ray Slumper.\n")) << lines;
