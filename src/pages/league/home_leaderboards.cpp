@@ -114,6 +114,13 @@ WM_SCRIPT *make_category_area(WM_GRID *grid, int row, int row_height, const char
     return area;
 }
 
+// The leader's picture in the category's first cell, fitted to it.
+void put_picture(WM_GRID *grid, int row, WM_IMAGE *picture)
+{
+    if (!grid->set_cell(0, row, picture))
+        delete picture;
+}
+
 void add_category_line(WM_SCRIPT *area, int j, int line_height, WM_BUTTON *button, const std::string &value)
 {
     area->add_child(button, true);
@@ -199,8 +206,8 @@ void LEAGUE_HOME_PAGE::create_leaderboards(LEAGUE &league, int left_column, int 
                 if (board.teams) {
                     TEAM *team = list.get_as<TEAM>(j - 1);
                     if (j == 1) {
-                        grid->set_cell(0, row, new WM_IMAGE(0, nullptr, 0, 0, team->get_logo_image(LEADER_LOGO_SIZE,
-                                                                                                    LEADER_LOGO_SIZE),
+                        put_picture(grid, row, new WM_IMAGE(0, nullptr, 0, 0,
+                                                            team->get_logo_image(LEADER_LOGO_SIZE, LEADER_LOGO_SIZE),
                                                             LEADER_LOGO_SIZE, LEADER_LOGO_SIZE));
                         area = make_category_area(grid, row, TEAM_ROW_HEIGHT, category.title);
                     }
@@ -218,7 +225,7 @@ void LEAGUE_HOME_PAGE::create_leaderboards(LEAGUE &league, int left_column, int 
                     if (j == 1) {
                         IMAGE picture;
                         load_person_picture_image(player, &picture);
-                        grid->set_cell(0, row, new WM_IMAGE(0, nullptr, 0, 0, &picture, 48, PLAYER_ROW_HEIGHT));
+                        put_picture(grid, row, new WM_IMAGE(0, nullptr, 0, 0, &picture, 48, PLAYER_ROW_HEIGHT));
                         area = make_category_area(grid, row, PLAYER_ROW_HEIGHT, category.title);
                     }
                     if (!area)
