@@ -265,6 +265,38 @@ TEST_F(LeagueHomeTabsTest, InjuriesListEveryTeamWithItsHurtPlayers)
     EXPECT_EQ(button->link_word_2, starter->player_id);
 }
 
+std::vector<intptr_t> &action_menu_players()
+{
+    static std::vector<intptr_t> players;
+    return players;
+}
+
+TEST_F(LeagueHomeTabsTest, ARightClickOnAnInjuredPlayerAsksForHisActionMenu)
+{
+    PLAYER *hurt = add_player(1, "Hurt");
+    hurt->injury_is_injured = 1;
+    hurt->injury_left = 10;
+    action_menu_players().clear();
+    global_command_link.open_player_action_menu = [](WM_SCREEN_OBJECT *, intptr_t player_id) {
+        action_menu_players().push_back(player_id);
+        return PMC_NOTHING;
+    };
+    LEAGUE_HOME_PAGE *page = show_tab(TAB_INJURIES);
+    WM_BUTTON *button = page->tab_grid->get_cell_button(2, 0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->get_caption(), std::string("SS Al Hurt"));
+    headless->inject_mouse_move(button->x + 4, button->y + 4);
+    headless->inject_button(2, true);
+    pump_messages();
+    manager->frame();
+    headless->inject_button(2, false);
+    pump_messages();
+    frames();
+    global_command_link.open_player_action_menu = nullptr;
+    ASSERT_FALSE(action_menu_players().empty());
+    EXPECT_EQ(action_menu_players().front(), hurt->player_id);
+}
+
 TEST_F(LeagueHomeTabsTest, MilestonesNameThePlayersCloseToARoundTotal)
 {
     const struct {
