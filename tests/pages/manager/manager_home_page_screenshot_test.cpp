@@ -371,29 +371,24 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
                              "As a minor league manager, your priority"))
             << lines;
         EXPECT_TRUE(has_line("tabs commissioner 3\n")) << lines;
-        EXPECT_TRUE(has_line("paragraph regular left There are the following interesting players on the trading "
-                             "block :"))
-            << lines;
-        EXPECT_TRUE(has_line("paragraph regular left There are the following interesting players on the waiver wire "
-                             ":"))
-            << lines;
-        EXPECT_TRUE(has_line("paragraph regular left Your team ranked 4th out of 4 in the latest power rankings.\n"))
-            << lines;
-        EXPECT_TRUE(has_line("paragraph regular left Your owner is furious at the moment. His season expectation: "
-                             "Reach Playoffs.\n"))
-            << lines;
-        EXPECT_TRUE(has_line("paragraph regular left Shortlisted players performing well: LF Ray Slugger.\n")) << lines;
-        EXPECT_TRUE(has_line("paragraph regular left Shortlisted players struggling: LF Ray Slumper.\n")) << lines;
-        EXPECT_TRUE(has_line("paragraph regular left Minor league players who probably deserve to be promoted: CF "
-                             "Ray Prospect (Pawtucket Red Sox, "))
-            << lines;
-        EXPECT_TRUE(has_line("Scout the draft  Look at the college shortstops before the draft.\n")) << lines;
-        EXPECT_TRUE(has_line("paragraph regular left The following players have announced their retirement after "
-                             "the season ends: "))
-            << lines;
-        EXPECT_TRUE(has_line("paragraph playoffs left You are leading in the Division Series against the Toronto "
-                             "Apes, 2-1 in the 7-game series.\n"))
-            << lines;
+        // The player, standing and note paragraphs of the regular season and
+        // the series of the playoffs.
+        for (const char *paragraph : {
+                 "paragraph regular left There are the following interesting players on the trading block :",
+                 "paragraph regular left There are the following interesting players on the waiver wire :",
+                 "paragraph regular left Your team ranked 4th out of 4 in the latest power rankings.\n",
+                 "paragraph regular left Your owner is furious at the moment. His season expectation: Reach "
+                 "Playoffs.\n",
+                 "paragraph regular left Shortlisted players performing well: LF Ray Slugger.\n",
+                 "paragraph regular left Shortlisted players struggling: LF Ray Slumper.\n",
+                 "paragraph regular left Minor league players who probably deserve to be promoted: CF Ray Prospect "
+                 "(Pawtucket Red Sox, ",
+                 "Scout the draft  Look at the college shortstops before the draft.\n",
+                 "paragraph regular left The following players have announced their retirement after the season "
+                 "ends: ",
+                 "paragraph playoffs left You are leading in the Division Series against the Toronto Apes, 2-1 in the "
+                 "7-game series.\n"})
+            EXPECT_TRUE(has_line(paragraph)) << paragraph << "\n" << lines;
         EXPECT_TRUE(commissioner.shows("", "Commissioner Home"));
         EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Check for updated League Files"));
         EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Export Team via FTP"));
