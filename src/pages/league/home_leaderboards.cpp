@@ -2,6 +2,8 @@
 // and pitching leaders above, team batting and team pitching leaders below,
 // each category with its leader's picture and the top three.
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "app/app_framework.h"
@@ -191,13 +193,26 @@ void LEAGUE_HOME_PAGE::create_leaderboards(LEAGUE &league, int left_column, int 
         const WM_GRID *counted = b == 2 && leaderboard_grids[1] ? leaderboard_grids[1] : grid;
         // Inside the grids' border gaps, so a board fits without a scroll bar.
         const LEADERBOARD_ROWS rows = leaderboard_rows(counted->inner_height(), grid->inner_height(), row_height);
+        // The batting board's lists come from one pass over the players'
+        // seasons.
+        std::unique_ptr<PTRARRAY[]> batting_lists;
+        if (!board.teams && is_batting_code(board.categories[0].code)) {
+            int codes[LEADERBOARD_CATEGORY_LIMIT] = {};
+            for (int k = 0; k < rows.shown; ++k)
+                codes[k] = board.categories[k].code;
+            batting_lists = std::make_unique<PTRARRAY[]>(static_cast<size_t>(rows.shown));
+            league.build_batting_leader_lists(std::span<const int>(codes, static_cast<size_t>(rows.shown)),
+                                              std::span<PTRARRAY>(batting_lists.get(), static_cast<size_t>(rows.shown)),
+                                              scope, 0, 0, 0, false, 1);
+        }
         int row = 1;
         for (int k = 0; k < rows.shown; ++k, ++row) {
             const LEADER_CATEGORY_ROW &category = board.categories[k];
-            PTRARRAY list;
+            PTRARRAY own_list;
+            PTRARRAY &list = batting_lists ? batting_lists[static_cast<size_t>(k)] : own_list;
             if (board.teams)
                 league.build_team_list(&list, category.code, scope);
-            else
+            else if (!batting_lists)
                 league.build_leader_list(&list, category.code, scope, 0, 0, 0, false, 1);
             if (list.count() == 0)
                 continue;
