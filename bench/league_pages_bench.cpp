@@ -1,9 +1,9 @@
 // league_pages_bench.cpp - the league pages of the standard new game's
 // major league after a month of games: one build of the league home page on
-// its standings tab, one frame of its scrolling scores strip, one build of
-// the schedule page's "Scores" and of its live scoreboard; and days played
-// through the simulation page's frames against the day step alone;
-// milliseconds.
+// each of its tabs with the four leaderboards, one frame of its scrolling
+// scores strip, one build of the schedule page's "Scores" and of its live
+// scoreboard; and days played through the simulation page's frames against
+// the day step alone; milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +18,8 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/score_update.h"
 #include "model/world/game_engine_link.h"
@@ -110,6 +112,57 @@ struct BENCH_PAGE {
         }
         world->current_date = end;
         league->compute_standings();
+        give_season_lines(first.year);
+    }
+    // Each player of the league a month's line and six earlier seasons, so
+    // that the leaderboards rank and the milestones' career pass sums.
+    void give_season_lines(int32_t year)
+    {
+        uint32_t draw = 29;
+        const auto next = [&draw](int range) {
+            draw = draw * 1103515245u + 12345u;
+            return static_cast<int>((draw >> 16) % static_cast<uint32_t>(range));
+        };
+        league->season_year = year;
+        for (PLAYER *player : app_state.database->active_players) {
+            const TEAM *team = app_state.database->get_team(player->team_id);
+            if (!team || team->league_id != league->league_id)
+                continue;
+            for (int season = 0; season < 7; ++season) {
+                const bool now = season == 0;
+                // Both kinds of line share their keys.
+                const auto keyed = [&](auto line) {
+                    line->year = static_cast<int16_t>(year - season);
+                    line->team_id = team->team_id;
+                    line->league_id = league->league_id;
+                    line->level_id = 1;
+                    line->split_id = 1;
+                    return line;
+                };
+                if (player->position == 1) {
+                    auto line = keyed(std::make_unique<BASIC_PITCHING_STATS>());
+                    line->g = static_cast<uint8_t>(now ? 6 : 32);
+                    line->gs = line->g;
+                    line->ip = static_cast<int16_t>((now ? 30 : 180) + next(20));
+                    line->er = static_cast<int16_t>(line->ip / 3 + next(15));
+                    line->k = static_cast<int16_t>(line->ip * 3 / 4 + next(30));
+                    line->w = static_cast<uint8_t>(next(now ? 5 : 20));
+                    line->s = static_cast<uint8_t>(next(now ? 3 : 10));
+                    player->pitching_lines.add(std::move(line));
+                } else {
+                    auto line = keyed(std::make_unique<BASIC_BATTING_STATS>());
+                    line->g = static_cast<int16_t>(now ? 28 : 150);
+                    line->pa = static_cast<int16_t>((now ? 110 : 620) + next(30));
+                    line->ab = static_cast<int16_t>(line->pa - 10);
+                    line->h = static_cast<int16_t>(line->ab / 4 + next(30));
+                    line->hr = static_cast<uint8_t>(next(now ? 9 : 40));
+                    line->rbi = static_cast<int16_t>(next(now ? 25 : 110));
+                    line->r = static_cast<int16_t>(next(now ? 25 : 110));
+                    line->sb = static_cast<int16_t>(next(now ? 8 : 40));
+                    player->batting_lines.add(std::move(line));
+                }
+            }
+        }
     }
     WORLD *world = nullptr;
     LEAGUE *league = nullptr;
@@ -124,6 +177,8 @@ BENCH_PAGE &bench_page()
     return made;
 }
 
+// A build on one tab (the argument, 0 STANDINGS .. 4 MILESTONES) with the
+// four leaderboards.
 void BM_LeagueHomeBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
@@ -131,13 +186,15 @@ void BM_LeagueHomeBuild(benchmark::State &state)
         state.SkipWithError("no standard league");
         return;
     }
+    league_home_settings.home_page_tab = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
         bench.page->mark_area_changed();
         bench.manager->frame();
     }
+    league_home_settings.home_page_tab = 0;
     state.counters["teams"] = static_cast<double>(app_state.database->teams.count());
 }
-BENCHMARK(BM_LeagueHomeBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeagueHomeBuild)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // A frame with one scroll step: the strip moves and its box is drawn again.
 void BM_LeagueHomeScrollFrame(benchmark::State &state)

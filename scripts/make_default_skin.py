@@ -349,8 +349,10 @@ def live_game_styles():
                                           gaps=(6, 6, 1, 1)),
         'VERDANA_BLUE_BOLD': dict(fg=ACCENT, font=BOLD, size=(13, 15),
                                   flags=['left_justify_text']),
+        # White on the dark live pages; its shadow carries it on the light
+        # ones (the manager's task heading).
         'VERDANA_WHITE_BIG_BOLD': dict(fg=WHITE, font=BOLD, size=(18, 21),
-                                       flags=['left_justify_text']),
+                                       flags=['left_justify_text', 'shadow_text']),
         'BOX_STATS': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), flags=['draw_border']),
         'BOX_STATS_TITLE': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text']),
         'GRID_DEFAULT_FIXED_TOP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
@@ -991,6 +993,13 @@ def league_home_styles():
                                              size=(12, 14), flags=['draw_border']),
         # Clear over the game it covers; the pointer over it lights it.
         'DEFAULT_BUTTON': dict(fg=WHITE, over=(0xFF, 0xFF, 0xFF, 40), font=SANS, size=(12, 14)),
+        # Today's events already past, the human team's players and teams in
+        # the lists and leaderboards, the leaderboards' titles.
+        'GRID_ENTRY_LEFT_LIGHT': dict(fg=(0x9A, 0xA2, 0xAC), font=SANS, size=(13, 15), flags=['left_justify_text'],
+                                      gaps=(2, 2, 0, 0)),
+        'GRID_ENTRY_BUTTON_RED': dict(button, fg=NAME_COLOURS['RED'], over_text=NAME_COLOURS['RED']),
+        'GRID_TITLE_BEIGE_LEFT': dict(entry, font=BOLD, size=(13, 15), flags=['left_justify_text']),
+        'VERDANA_BLACK_BIG': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text']),
     }
 
 

@@ -9,6 +9,7 @@
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
+#include "utilities/program_log.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // league_home_layout.cpp - the league home page's build: frame, title,
 // scores box, leaderboards menu, news box with article and headlines, and
 // the tab panel.
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -47,6 +48,11 @@ WM_MENU *make_panel_menu(const char *button_style, const char *caption)
 
 }  // namespace
 
+int headline_row_count(int list_height, int message_count)
+{
+    return std::max(0, std::min(list_height / HEADLINE_ROW_HEIGHT, message_count));
+}
+
 void set_script_text_flags(WM_SCRIPT *script, uint32_t flags)
 {
     script->label_flags = (script->label_flags & ~(LABEL_LEFT | LABEL_RIGHT)) | flags;
@@ -56,6 +62,8 @@ bool LEAGUE_HOME_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
     tab_grid = headline_grid = nullptr;
+    for (WM_GRID *&grid : leaderboard_grids)
+        grid = nullptr;
     scores_box = scores_strip = nullptr;
     standings_caption.clear();
     user_id = app_state.current_league_id;
@@ -88,9 +96,17 @@ bool LEAGUE_HOME_PAGE::create_page(PAGE_MANAGER *)
     const int news_bottom = 2 * (h / 3) - 42;
     create_news_box(left_column, news_bottom);
     create_tab_panel(news_bottom + 2, left_column, h - margin);
-    if (tab_grid && league_home_settings.home_page_tab == 0)
-        create_standings_tab(*league);
-    // The other tabs and the leaderboards show their tab row alone for now.
+    if (tab_grid) {
+        switch (league_home_settings.home_page_tab) {
+        case 0: create_standings_tab(*league); break;
+        case 1: create_events_tab(*league); break;
+        case 2: create_transactions_tab(*league); break;
+        case 3: create_injuries_tab(*league); break;
+        case 4: create_milestones_tab(*league); break;
+        default: break;   // the tab row alone
+        }
+    }
+    create_leaderboards(*league, left_column, h - margin);
     return true;
 }
 
@@ -144,8 +160,8 @@ void LEAGUE_HOME_PAGE::create_news_box(int right, int bottom)
                                 skin_style_set("GRID_DEFAULT_FIXED_TOP"), skin_style_set("TABLE_SCROLLBAR"));
     const WORLD *world = app_state.database->world.get();
     const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
-    const int rows = headline_grid->height / HEADLINE_ROW_HEIGHT;
-    for (int r = 0; r < rows && r < messages.count(); ++r) {
+    const int rows = headline_row_count(headline_grid->height, messages.count());
+    for (int r = 0; r < rows; ++r) {
         MAIL_MESSAGE *message = messages.get_as<MAIL_MESSAGE>(r);
         VOND_STRING subject;
         message->get_subject(&subject);

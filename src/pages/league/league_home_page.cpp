@@ -112,12 +112,38 @@ int LEAGUE_HOME_PAGE::handle_page(WM_SCREEN_OBJECT *, int32_t command, intptr_t 
         const std::string file_name = "game_box_" + std::to_string(value) + ".html";
         return global_command_link.open_browser_page(*database->box_scores_folder, file_name.c_str());
     }
+    case LH_READ_MORE:
+        return read_more(value);
     default:
-        // "Read more..." (-1009) waits for the league news page.
         return PMC_NOTHING;
     }
     mark_area_changed();
     return PMC_NOTHING;
+}
+
+int LEAGUE_HOME_PAGE::read_more(int32_t message_id)
+{
+    // The league news page on its news listing with the message chosen, made
+    // by the factory from the link that page writes; nothing while no page
+    // is registered for its id.
+    constexpr int32_t NEWS_LISTING_TAB = 1;
+    constexpr int32_t FIRST_MESSAGE_FILTER = 2010;
+    constexpr int NEWS_BACK_STEP_COUNT = 100;
+    PAGE_LINK link;
+    link.page_id = LEAGUE_NEWS_PAGE_ID;
+    link.swap_bytes = false;
+    link.put_int32(user_id);
+    link.put_int32(NEWS_LISTING_TAB);
+    link.put_int32(message_id);
+    link.put_int32(0);   // league report
+    link.put_int32(FIRST_MESSAGE_FILTER);
+    for (int k = 0; k < 3 + NEWS_BACK_STEP_COUNT; ++k)   // newspaper place and back steps
+        link.put_int32(0);
+    WM_PAGE_BASE *page = create_page_from_link(wm_toolkit.page_manager, link);
+    if (!page)
+        return PMC_NOTHING;
+    page->install(1);
+    return PMC_INSTALL_PAGES;
 }
 
 WM_PAGE_BASE *make_league_home_page(PAGE_MANAGER *manager, PAGE_LINK &link)

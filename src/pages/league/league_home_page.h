@@ -11,6 +11,10 @@
 
 class DATA_DEVICE;
 class LEAGUE;
+class LEAGUE_TRANS;
+class PLAYER;
+class WM_BUTTON;
+class WM_STYLE_SET;
 class PAGE_LINK;
 class PTRARRAY;
 class PANEL_FRAME;
@@ -57,6 +61,47 @@ std::string standings_magic_text(int magic_number);
 // Wild cards are shown when the league has some and plays playoffs.
 bool league_shows_wild_cards(const LEAGUE &league);
 
+// The TRANS. tab's description of a transaction kind (0 to 9).
+std::string transaction_description(const LEAGUE_TRANS &transaction);
+// "SP John Smith": the position, a pitcher's by his role, and the name.
+std::string player_position_and_name(const PLAYER &player);
+// The INJURIES tab's text: empty for a player who is not hurt.
+std::string injury_description(const PLAYER &player);
+// The active human manager's team, 0 without one.
+int32_t human_manager_team_id();
+// A player button of the page's lists: left click his page, right click
+// his action menu.
+WM_BUTTON *set_player_link_cell(WM_GRID *grid, int column, int row, const PLAYER &player, const char *caption,
+                                const WM_STYLE_SET *style);
+
+// One statistic of the MILESTONES tab: listed from a career total of
+// minimum on, when the total's remainder by step is at least
+// least_remainder.
+struct MILESTONE_STATISTIC {
+    int code;
+    const char *label;
+    int32_t minimum;
+    int32_t step;
+    int32_t least_remainder;
+};
+constexpr int MILESTONE_STATISTIC_COUNT = 8;
+extern const MILESTONE_STATISTIC MILESTONE_STATISTICS[MILESTONE_STATISTIC_COUNT];
+// The next round total and what is missing to it, when the total is near.
+bool near_milestone(const MILESTONE_STATISTIC &statistic, int32_t total, int32_t *next, int32_t *needs);
+
+// A leaderboard's category rows: counted from one grid's height (at least
+// three), at most the seven categories shown, and the filler row's height
+// left in the board's own grid.
+constexpr int LEADERBOARD_CATEGORY_LIMIT = 7;
+struct LEADERBOARD_ROWS {
+    int computed = 0;
+    int shown = 0;
+    int filler_height = 0;
+};
+LEADERBOARD_ROWS leaderboard_rows(int counted_height, int own_height, int row_height);
+// A leaderboard figure: a count with 0 decimals, else that many (".312").
+std::string leaderboard_figure_text(double value, int decimals);
+
 class LEAGUE_HOME_PAGE : public PAGE_BASE {
 public:
     explicit LEAGUE_HOME_PAGE(PAGE_MANAGER *manager);
@@ -92,6 +137,8 @@ public:
     WM_GRID *headline_grid = nullptr;
     std::string main_title, sub_title;
     std::string standings_caption;   // the group menu's caption; empty without one
+    // Batting, team batting, pitching and team pitching leaders.
+    WM_GRID *leaderboard_grids[4] = {};
 
 private:
     bool build_title(LEAGUE &league);
@@ -101,10 +148,20 @@ private:
     void create_standings_tab(LEAGUE &league);
     void add_standings_menu(LEAGUE &league, const std::string &caption);
     void add_standings_rows(PTRARRAY &teams, int first_row);
+    void create_events_tab(LEAGUE &league);
+    void create_transactions_tab(LEAGUE &league);
+    void create_injuries_tab(LEAGUE &league);
+    void create_milestones_tab(LEAGUE &league);
+    void create_leaderboards(LEAGUE &league, int left_column, int bottom);
+    int read_more(int32_t message_id);
 };
 
 // A text's place in its rectangle: 0 centred, LABEL_LEFT or LABEL_RIGHT.
 void set_script_text_flags(WM_SCRIPT *script, uint32_t flags);
+
+// The headlines a list of that height shows: one 18-pixel row each, no
+// more than there are messages.
+int headline_row_count(int list_height, int message_count);
 
 // The games of a day in the strip's order: the human organisations' games
 // first, then by date and start time in zone 0.

@@ -5,7 +5,11 @@
 
 #include "ai/roster/strength.h"
 #include "app/app_state.h"
+#include "model/leagues/association.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/teams/team_records.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/roster_moves.h"
@@ -216,9 +220,71 @@ std::string describe_season_phase(const WORLD &world, const LEAGUE &league, TEAM
         const char *division_name = league.get_division_name(team->sub_league_id, division);
         return text + describe_division_place(team->pos, division_name ? division_name : "", team->gb);
     }
+    case LEAGUE_STATE_SPRING_TRAINING: {
+        if (minor)
+            return {};
+        text = "It's spring training in the %l.\n\n";
+        fill_placeholder(&text, "%l", league_name);
+        TEAM_SEASON_RECORD spring;
+        team->compute_split_record(&spring, GT_SPRING, 0, 0, nullptr);   // every spring game
+        std::string record;
+        if (spring.w + spring.l == 0) {
+            record = "Your %n have not played a spring training game yet. It is the perfect time to set up your "
+                     "spring training roster on the <team transaction screen:page#%p>. ";
+            fill_placeholder(&record, "%p", "28");
+        } else {
+            record = "Your %n have a %r record thus far in spring training. ";
+            fill_placeholder(&record, "%r", number_text(spring.w) + "-" + number_text(spring.l));
+        }
+        text += record
+                + "To take a look at the spring training standings or leaders, please visit the <spring training "
+                  "screen:page#%p>.\n\nChange your <lineups:page#%pl> and <pitching staff:page#%pp> frequently "
+                  "during spring training. It will give you a chance to see who is ready for the big leagues, and "
+                  "it will help players shake off rust that accumulates during the offseason. ";
+        fill_placeholder(&text, "%n", nickname);
+        fill_placeholder(&text, "%pl", "17");
+        fill_placeholder(&text, "%pp", "18");
+        fill_placeholder(&text, "%p", "33");
+        return text;
+    }
+    case LEAGUE_STATE_PLAYOFFS:
+        return describe_team_playoffs(world, league, *team);
     default:
         return {};
     }
+}
+
+std::string describe_team_playoffs(const WORLD &world, const LEAGUE &league, const TEAM &team)
+{
+    // An association that runs its own playoffs holds the pairing first.
+    const OWNED_PTRARRAY<PLAYOFF_FIXTURE> *fixtures = nullptr;
+    const LEAGUE *named_by = &league;
+    for (int32_t i = 0; i < world.associations.count() && !fixtures; ++i) {
+        const ASSOCIATION *association = world.associations.get(i);
+        if (association->association_id == league.association_id && league.association_id != 0
+            && association->playoffs_active && association->is_team_in_playoffs(team.team_id)) {
+            fixtures = &association->playoff_fixtures;
+            if (const LEAGUE *first = association->get_first_league())
+                named_by = first;
+        }
+    }
+    if (!fixtures && league.is_team_in_playoffs(team.team_id))
+        fixtures = &league.playoff_fixtures;
+    const PLAYOFF_FIXTURE *ours = nullptr;
+    for (int32_t i = 0; fixtures && i < fixtures->count(); ++i) {
+        const PLAYOFF_FIXTURE *fixture = fixtures->get(i);
+        if (fixture->team_id0 == team.team_id || fixture->team_id1 == team.team_id)
+            ours = fixture;
+    }
+    if (!ours)
+        return "Your team did not qualify for the playoffs. Better luck next year.";
+    const bool first = ours->team_id0 == team.team_id;
+    const int32_t opponent_id = first ? ours->team_id1 : ours->team_id0;
+    const TEAM *opponent = app_state.database ? app_state.database->get_team(opponent_id) : nullptr;
+    const int round = ours->round < LEAGUE_PLAYOFF_ROUNDS ? ours->round : 0;
+    return describe_playoff_series(named_by->round_names[round].c_str(), ours->best_of,
+                                   first ? ours->result0 : ours->result1, first ? ours->result1 : ours->result0,
+                                   ours->finished != 0, opponent ? opponent->get_news_link(true, false).c_str() : "");
 }
 
 void MANAGER_HOME_PAGE::create_home_view()
@@ -272,19 +338,20 @@ void MANAGER_HOME_PAGE::create_home_view()
         add("MANAGER_HOME_PI", 425, text);
     }
     TEAM *team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
-    const LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
-    if (team && league && world) {
-        const std::string phase = describe_season_phase(*world, *league, team);
-        if (!phase.empty())
-            add("MANAGER_HOME_PI", 425, phase);
+    // The manager's league; without a team the league the program shows.
+    LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
+    if (!league)
+        league = database->get_league(app_state.current_league_id);
+    if (league && world) {
+        if (team) {
+            const std::string phase = describe_season_phase(*world, *league, team);
+            if (!phase.empty())
+                add("MANAGER_HOME_PI", 425, phase);
+        }
         const std::string event = describe_todays_event(world, *league);
         if (!event.empty())
             add("MANAGER_HOME_PI", 424, event);
-        if (team->parent_team_id == 0 && team->owner != 0 && league->league_state <= LEAGUE_STATE_PLAYOFFS) {
-            const int32_t score = team->get_season_score();
-            if (score < 40)
-                add("MANAGER_HOME_PI", 424, describe_owner_mood(score, team->finances.owner_expectation));
-        }
+        add_player_paragraphs(&row, *manager, team, *league);
     }
     create_task_list();
 }

@@ -14,7 +14,9 @@
 
 class DATA_DEVICE;
 class DATABASE;
+class HUMAN_MANAGER;
 class LEAGUE;
+class MANAGER_NOTE;
 class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER;
@@ -68,6 +70,7 @@ private:
     void set_view(int32_t view);
     void create_home_view();
     void create_task_list();
+    void add_player_paragraphs(int *row, HUMAN_MANAGER &manager, TEAM *team, LEAGUE &league);
 };
 
 WM_PAGE_BASE *make_manager_home_page(PAGE_MANAGER *manager, PAGE_LINK &link);
@@ -100,9 +103,29 @@ std::string describe_playoff_series(const std::string &round, int games, int our
 // The season-phase paragraph of a team's manager; empty in states without
 // one.
 std::string describe_season_phase(const WORLD &world, const LEAGUE &league, TEAM *team);
+// The playoff paragraph: our series in the association's or the league's
+// playoffs, or that the team did not qualify.
+std::string describe_team_playoffs(const WORLD &world, const LEAGUE &league, const TEAM &team);
 // The first of today's events of the league, with the prospects list on
 // a top league's opening day; empty without one.
 std::string describe_todays_event(const WORLD *world, const LEAGUE &league);
+// The player paragraphs' pieces: entries with the team and its level,
+// the order by career value, and the interest test of the waiver wire and
+// the trading block (the organisation rebuilt at the first call).
+std::string describe_player_list_with_teams(const std::vector<PLAYER *> &players, size_t limit);
+void sort_by_career_value(std::vector<PLAYER *> *players);
+// A season's stats value at or past the bound: at least a positive bound,
+// at most a negative one (the bounds themselves count).
+bool stats_value_reaches(double value, double bound);
+bool is_interesting_player(TEAM *team, const LEAGUE &league, PLAYER *player, bool *organization_refreshed);
+std::string describe_waiver_players(TEAM *team, const LEAGUE &league);
+std::string describe_trading_block_players(TEAM *team, const LEAGUE &league);
+std::vector<std::string> describe_shortlist(const HUMAN_MANAGER &manager, const LEAGUE &league);
+std::vector<std::string> describe_minor_league_moves(TEAM *team, const LEAGUE &league);
+std::string describe_power_ranking(int place, int team_count);
+std::string describe_note(const MANAGER_NOTE &note);
+std::string describe_retirements(TEAM *team);
+std::string describe_ten_five_players(TEAM *team);
 // The owner's mood by the season score and his expectation 1..5.
 std::string describe_owner_mood(int season_score, int expectation);
 // Depth-chart, lineup and rotation gaps; empty when nothing is missing.

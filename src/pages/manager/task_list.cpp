@@ -310,7 +310,7 @@ void MANAGER_HOME_PAGE::create_task_list()
                              skin_style_set("GRID_BLANK_FIXED_TOP"), skin_style_set("HTML_SCROLLBAR"));
     content->add_child(right_grid, true);
     if (WM_SCRIPT *heading = right_grid->set_cell_text(0, 0, "MANAGER TASKS", skin_style_set("VERDANA_WHITE_BIG_BOLD")))
-        heading->label_flags = 4;
+        heading->label_flags |= LABEL_LEFT;   // the style's text effects stay
     int row = 1;
     TEAM *team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
     if (world->online_league) {

@@ -83,6 +83,7 @@ TEST(LeagueHomeScreenshot, ChildShowsTheLeaguePages)
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
+        world.add_home_tab_content();
         PAGE_MANAGER manager;
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {
@@ -95,12 +96,21 @@ TEST(LeagueHomeScreenshot, ChildShowsTheLeaguePages)
             int32_t league_id;
             int32_t group;
             bool real_time;
+            int32_t tab = 0;
+            int32_t scope = -1;
         } stages[] = {{"standings", 3, -1, false},
                       {"wildcard", 3, 102, false},
                       {"realtime", 3, -1, true},
-                      {"minor", 4, -1, false}};
+                      {"minor", 4, -1, false},
+                      {"events", 3, -1, false, 1},
+                      {"transactions", 3, -1, false, 2},
+                      {"injuries", 3, -1, false, 3, 1},
+                      {"milestones", 3, -1, false, 4},
+                      {"minor_transactions", 4, -1, false, 2}};
         for (const auto &stage : stages) {
             app_state.current_league_id = stage.league_id;
+            league_home_settings.home_page_tab = stage.tab;
+            league_home_settings.leaderboard_scope = stage.scope;
             world.database.world->real_time_running = stage.real_time ? 1 : 0;
             auto *page = new LEAGUE_HOME_PAGE(&manager);
             page->standings_group = stage.group;
@@ -119,6 +129,10 @@ TEST(LeagueHomeScreenshot, ChildShowsTheLeaguePages)
             league_shot_report(name + "_group " + page->standings_caption);
             league_shot_report(name + "_strip " + (page->scores_strip ? std::to_string(page->scores_strip->width)
                                                                        : std::string("none")));
+            for (WM_GRID *board : page->leaderboard_grids)
+                if (board)
+                    league_shot_report(name + "_board " + std::to_string(board->inner_height()) + " "
+                                       + std::to_string(board->content_height()));
             if (page->tab_grid)
                 league_shot_report(name + "_panel_bottom " + std::to_string(page->tab_grid->y + page->tab_grid->height));
             league_shot_report(screen_tree_lines(stage.stage, manager.areas[AREA_CONTENT].root.get()));
@@ -153,13 +167,56 @@ const std::vector<std::pair<const char *, const char *>> STANDINGS_WIDGETS = {
     {"VERDANA_WHITE_BOLD", "5 Tor"},
 };
 
+const std::vector<std::pair<const char *, const char *>> EVENTS_WIDGETS = {
+    {"PANEL_FRAME_TAB_MID_SELECTED", "EVENTS"},
+    {"GRID_TITLE_LEFT", "Scheduled Event"},
+    {"GRID_ENTRY_LEFT_LIGHT", "Trading deadline notices"},
+    {"GRID_ENTRY_LEFT", "Rivalry weekend begins"},
+    {"GRID_ENTRY_LEFT", "Amateur draft"},
+    {"GRID_TITLE_BEIGE_LEFT", "BATTING LEADERS"},
+};
+const std::vector<std::pair<const char *, const char *>> TRANSACTIONS_WIDGETS = {
+    {"GRID_TITLE_LEFT", "Saturday, May 10th, 2031"},
+    {"GRID_TITLE_LEFT", "Friday, May 9th, 2031"},
+    {"GRID_ENTRY_BUTTON_RED", "Tor"},
+    {"GRID_ENTRY_LEFT", "Becomes FA"},
+    {"GRID_ENTRY_LEFT", "Trade (from Oak)"},
+    {"GRID_ENTRY_LEFT", "Rule 5 Draft (Tor)"},
+    {"GRID_ENTRY_LEFT", "Released"},
+};
+const std::vector<std::pair<const char *, const char *>> INJURIES_WIDGETS = {
+    {"GRID_TITLE_LEFT", "Boston Club"},
+    {"GRID_ENTRY_LEFT", "Out, 2 weeks"},
+    {"GRID_ENTRY_LEFT", "Day-to-Day, 3 days"},
+    {"GRID_ENTRY_LEFT", "Diagnosis pending"},
+    {"PANEL_BUTTON_MENU", "Leaderboards: National League"},
+};
+const std::vector<std::pair<const char *, const char *>> MILESTONES_WIDGETS = {
+    {"GRID_TITLE_LEFT", "Milestone"},
+    {"GRID_ENTRY_LEFT", "3000 Hits"},
+    {"GRID_ENTRY_LEFT", "500 Home Runs"},
+    {"GRID_ENTRY_LEFT", "500 SB"},
+    {"GRID_ENTRY_LEFT", "200 Wins"},
+    {"VERDANA_BLACK_BIG", "Batting AVG"},
+    {"VERDANA_BLACK_BIG", "Earned Run Average"},
+    {"GRID_ENTRY_BUTTON_RED", "Toronto Club"},
+    {"GRID_ENTRY_BUTTON_RED", "T. Brooks (Tor)"},
+};
+
 TEST(LeagueHomeScreenshot, PagesAsTheUserSeesThem)
 {
-    check_league_pages(LEAGUE_SHOT_TITLE, "LeagueHomeScreenshot.ChildShowsTheLeaguePages", 1280, 800, {"standings", "wildcard", "realtime", "minor"},
+    check_league_pages(LEAGUE_SHOT_TITLE, "LeagueHomeScreenshot.ChildShowsTheLeaguePages", 1280, 800,
+                       {"standings", "wildcard", "realtime", "minor", "events", "transactions", "injuries",
+                        "milestones", "minor_transactions"},
                        {{"standings", STANDINGS_WIDGETS},
                         {"wildcard", {{"PANEL_BUTTON_SMALL", "NL  Wild Card"}}},
                         {"realtime", {{"PANEL_FRAME_TAB_MID_SELECTED", "STANDINGS"}}},
-                        {"minor", {{"PANEL_BUTTON_SMALL", "AL East Division"}}}},
+                        {"minor", {{"PANEL_BUTTON_SMALL", "AL East Division"}}},
+                        {"events", EVENTS_WIDGETS},
+                        {"transactions", TRANSACTIONS_WIDGETS},
+                        {"injuries", INJURIES_WIDGETS},
+                        {"milestones", MILESTONES_WIDGETS},
+                        {"minor_transactions", {{"GRID_ENTRY_LEFT", "Minor league transactions are unavailable."}}}},
                        {"standings_title Alpha League Home Page - Saturday, May 10th, 2031\n",
                         "standings_strip 2000\n", "realtime_strip none\n", "minor_title Beta League Home Page",
                         "wildcard_group NL  Wild Card\n", "menu_open 1\n", "realtime_panel_bottom 793\n"});

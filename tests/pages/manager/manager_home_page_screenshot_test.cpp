@@ -1,7 +1,9 @@
 // manager_home_page_screenshot_test.cpp - under Xvfb, the real window at
 // 1280 x 800 and at 1024 x 768 shows the manager's home page under the top
-// bar: the general manager's regular season (record, division place, tasks
-// with the empty depth charts and rotation), the preseason with the owner's
+// bar: the general manager's regular season (record, division place, the
+// waiver wire and trading block, shortlist, minor-league moves, owner,
+// power ranking, notes and retirements; tasks with the empty depth charts
+// and rotation), the playoffs' series, the preseason with the owner's
 // weaknesses sentence, a manager without a team, an affiliate's manager in
 // the regular season and the online commissioner with his three tabs and
 // the button row. Skipped where Xvfb or the X tools are missing.
@@ -20,6 +22,8 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/people/human_manager.h"
+#include "model/people/manager_note.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -28,6 +32,7 @@
 #include "ui/game/panel_frame.h"
 #include "platform/config_file.h"
 #include "platform/input.h"
+#include "support/roster_player.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
@@ -46,7 +51,7 @@
 namespace {
 
 const char *const MANAGER_SHOT_TITLE = "KVRN 13 manager home page test";
-const char *const MANAGER_SHOTS[] = {"regular", "preseason", "noteam", "affiliate", "commissioner"};
+const char *const MANAGER_SHOTS[] = {"regular", "preseason", "noteam", "affiliate", "commissioner", "playoffs"};
 
 std::string manager_shot_report_path;
 
@@ -93,6 +98,79 @@ struct MANAGER_SHOT_WORLD {
         user->age = 44;
         database.active_human_manager = user;
         manage(1);
+        ours->power_ranking_last_week = 4;
+        ours->owner = 1;
+        ours->finances.owner_expectation = 4;
+        // Young talents on the trading block and the waiver wire of the
+        // others, a veteran of ours retiring, and a note.
+        static const char *const NAMES[] = {"Avila", "Brooks", "Cortez", "Dalton", "Ellis", "Foster", "Garner"};
+        for (int k = 0; k < 7; ++k) {
+            PLAYER *player = add_player(2 + k % 3, NAMES[k], 90 - k);
+            if (k < 6)
+                player->trade_status = 2;
+            else
+                player->is_on_waivers = player->days_on_waivers_left = 2;
+        }
+        add_player(1, "Oldtimer", 40)->retirement_announced = 1;
+        // The shortlist: one hitter having a great season, one a poor one.
+        major->season_year = 2026;
+        for (const bool great : {true, false}) {
+            PLAYER *player = add_player(4, great ? "Slugger" : "Slumper", 70);
+            player->position = 7;
+            player->trade_status = 0;
+            auto line = season_line<BASIC_BATTING_STATS>(4, major->league_id, 2026);
+            line->pa = 300;
+            line->ab = 280;
+            line->h = static_cast<int16_t>(great ? 120 : 30);
+            line->d = static_cast<uint8_t>(great ? 30 : 2);
+            line->hr = static_cast<uint8_t>(great ? 30 : 0);
+            line->bb = static_cast<int16_t>(great ? 20 : 5);
+            player->batting_lines.add(std::move(line));
+            user->player_shortlist.push_back(player->player_id);
+        }
+        // The affiliate's hitter having a season too good for his level.
+        ours->affiliate_team_ids[0] = 5;
+        minor->season_year = 2026;
+        PLAYER *prospect = add_player(5, "Prospect", 75);
+        prospect->position = 8;
+        prospect->trade_status = 0;
+        prospect->values.talent_value = 80;
+        // Judged against the top level's yardsticks, his value fits it.
+        prospect->gm_values.overall_value = 80;
+        major->allow_ghost_players = 1;
+        for (int16_t &average : major->value_grade_table)
+            average = 50;
+        auto line = season_line<BASIC_BATTING_STATS>(5, minor->league_id, 2026);
+        line->pa = 300;
+        line->ab = 270;
+        line->h = 125;
+        line->d = 35;
+        line->hr = 32;
+        line->bb = 28;
+        prospect->batting_lines.add(std::move(line));
+        auto note = std::make_unique<MANAGER_NOTE>();
+        note->note_date = database.world->current_date;
+        note->title.set("Scout the draft");
+        note->text.set("Look at the college shortstops before the draft.");
+        user->notes.push_back(std::move(note));
+        // The playoffs stage's series: 2-1 up on Toronto.
+        auto series = std::make_unique<PLAYOFF_FIXTURE>();
+        series->team_id0 = 1;
+        series->team_id1 = 2;
+        series->best_of = 7;
+        series->result0 = 2;
+        series->result1 = 1;
+        major->round_names[0].set("Division Series");
+        major->playoff_fixtures.add(std::move(series));
+    }
+    PLAYER *add_player(int32_t team_id, const char *last, int career_value)
+    {
+        PLAYER *player = add_roster_player(database, database.get_team(team_id), "Ray", last, 2);
+        player->position = static_cast<uint8_t>(2 + player->player_id % 8);
+        player->age = 23;
+        player->values.talent_value = 60;
+        player->values.career_value = static_cast<int16_t>(career_value);
+        return player;
     }
     ~MANAGER_SHOT_WORLD() { app_state.database = nullptr; }
 
@@ -221,6 +299,10 @@ TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
         world.user->set_rights_code(true);
         world.database.world->online_league = 1;
         show("commissioner", MANAGER_VIEW_HOME);
+        world.database.world->online_league = 0;
+        world.user->set_rights_code(false);
+        world.major->league_state = LEAGUE_STATE_PLAYOFFS;
+        show("playoffs", MANAGER_VIEW_HOME);
         clear_top_bar_commands();
         install_top_bar_link(TOP_BAR_LINK());
         reset_global_command_link();
@@ -289,6 +371,24 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
                              "As a minor league manager, your priority"))
             << lines;
         EXPECT_TRUE(has_line("tabs commissioner 3\n")) << lines;
+        // The player, standing and note paragraphs of the regular season and
+        // the series of the playoffs.
+        for (const char *paragraph : {
+                 "paragraph regular left There are the following interesting players on the trading block :",
+                 "paragraph regular left There are the following interesting players on the waiver wire :",
+                 "paragraph regular left Your team ranked 4th out of 4 in the latest power rankings.\n",
+                 "paragraph regular left Your owner is furious at the moment. His season expectation: Reach "
+                 "Playoffs.\n",
+                 "paragraph regular left Shortlisted players performing well: LF Ray Slugger.\n",
+                 "paragraph regular left Shortlisted players struggling: LF Ray Slumper.\n",
+                 "paragraph regular left Minor league players who probably deserve to be promoted: CF Ray Prospect "
+                 "(Pawtucket Red Sox, ",
+                 "Scout the draft  Look at the college shortstops before the draft.\n",
+                 "paragraph regular left The following players have announced their retirement after the season "
+                 "ends: ",
+                 "paragraph playoffs left You are leading in the Division Series against the Toronto Apes, 2-1 in the "
+                 "7-game series.\n"})
+            EXPECT_TRUE(has_line(paragraph)) << paragraph << "\n" << lines;
         EXPECT_TRUE(commissioner.shows("", "Commissioner Home"));
         EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Check for updated League Files"));
         EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Export Team via FTP"));

@@ -11,3 +11,5 @@ font_y_sz
 	21
 ssf_left_justify_text
 	1
+ssf_shadow_text
+	1

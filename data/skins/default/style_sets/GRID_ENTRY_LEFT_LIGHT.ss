@@ -1,0 +1,21 @@
+# Style set "GRID_ENTRY_LEFT_LIGHT" of the default skin.
+name
+	GRID_ENTRY_LEFT_LIGHT
+fg_colour
+	#FF9AA2AC
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	0
+border_bottom_gap
+	0
