@@ -1,0 +1,33 @@
+# Style set "DIALOG_FRAMED_TEXT_EDIT" of the default skin.
+name
+	DIALOG_FRAMED_TEXT_EDIT
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+highlight_colour
+	#FFDCE8F2
+highlight_text_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	14
+font_y_sz
+	16
+ssf_draw_border
+	1
+ssf_indent_border
+	1
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	3
+border_bottom_gap
+	3
+shading_type
+	4
