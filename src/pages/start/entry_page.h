@@ -9,6 +9,7 @@
 #include "ui/toolkit/page_base.h"
 
 class WM_BUTTON;
+class WM_GRID;
 struct DIALOG_BUTTON_SPEC;
 
 // The commands of the start screen's buttons and boxes.
@@ -70,6 +71,7 @@ public:
     WM_BUTTON *continue_button = nullptr;
     WM_BUTTON *login_button = nullptr;   // Login, or Logout once logged in
     WM_BUTTON *browse_button = nullptr;
+    WM_GRID *league_list = nullptr;   // the online leagues, when listed
     WM_SCREEN_OBJECT *version_text = nullptr;
     WM_BUTTON *link_captions[5] = {};
     WM_BUTTON *link_icons[5] = {};

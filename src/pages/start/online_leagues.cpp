@@ -84,7 +84,7 @@ bool has_newer_league_files(const ONLINE_WORLD_INFO &league)
     return local != league.version;
 }
 
-void add_league_list(WM_SCREEN_OBJECT *panel, const ONLINE_LEAGUE_INTERFACE &online, int admitted_rows)
+WM_GRID *add_league_list(WM_SCREEN_OBJECT *panel, const ONLINE_LEAGUE_INTERFACE &online, int admitted_rows)
 {
     const int w = ENTRY_PANEL_WIDTH;
     const int16_t weights[] = {12, 1, 2};
@@ -112,6 +112,7 @@ void add_league_list(WM_SCREEN_OBJECT *panel, const ONLINE_LEAGUE_INTERFACE &onl
             grid->set_cell_button(2, i + 1, "Download", entry, page_owner_callback, EC_DOWNLOAD, i,
                                   BUTTON_ON_RELEASE);
     }
+    return grid;
 }
 
 void open_login(ENTRY_PAGE *page)
@@ -296,6 +297,7 @@ int online_panel_height(ENTRY_PAGE *page, int area_height, int *admitted_rows)
 
 void add_online_box(ENTRY_PAGE *page, WM_SCREEN_OBJECT *panel, int admitted_rows)
 {
+    page->league_list = nullptr;
     if (const ONLINE_LEAGUE_INTERFACE *online = logged_in_interface()) {
         const std::string tip = std::string("Logged in as ") + online->user_name.c_str();
         page->login_button = add_box_button(panel, EC_LOGOUT, "ENTRY_SCREEN_LOGOUT_BUTTON", 22, 179, "Logout",
@@ -305,7 +307,7 @@ void add_online_box(ENTRY_PAGE *page, WM_SCREEN_OBJECT *panel, int admitted_rows
         page->browse_button = add_box_button(panel, EC_BROWSE, "ENTRY_SCREEN_BROWSE_BUTTON", 346, 661,
                                              "Browse Leagues", nullptr);
         if (admitted_rows > 0 && online->worlds.count() > 0)
-            add_league_list(panel, *online, admitted_rows);
+            page->league_list = add_league_list(panel, *online, admitted_rows);
         return;
     }
     const bool is_on = app_state.online_league_mode;
