@@ -218,8 +218,10 @@ def menu_and_dialog_styles():
         'PANEL_MENU_SCROLL_DOWN': arrow,
         'DIALOG_LABEL': dict(fg=TEXT, font=SANS, size=(14, 16), flags=['left_justify_text'],
                              gaps=(0, 0, 2, 2)),
+        # A sunken line round each field, so that fields on a white grid or
+        # on rows next to each other read as fields.
         'DIALOG_TEXT_EDIT': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT,
-                                 font=SANS, size=(14, 16),
+                                 font=SANS, size=(14, 16), shading=4,
                                  flags=['draw_border', 'indent_border', 'left_justify_text'],
                                  gaps=(4, 4, 3, 3)),
         'DIALOG_CHECK_BOX': dict(fg=TEXT, bg=WHITE, highlight=ACCENT, disabled_text=MUTED,
@@ -1035,7 +1037,7 @@ def entry_screen_styles():
 
 def online_entry_styles():
     """The start screen's online box and its league list; the login form's
-    fields, each framed and apart so that two fields read as two."""
+    grid, whose rows stand apart so that two fields read as two."""
     def box_button(fill, over, text=WHITE):
         return dict(fg=text, bg=fill, over=over, active=over, active_text=text,
                     disabled=(0xD9, 0xDD, 0xE2), disabled_text=MUTED, font=BOLD, size=(15, 17),
@@ -1054,10 +1056,6 @@ def online_entry_styles():
                                                 gaps=(4, 4, 1, 1)),
         'GRID_ONLINE_ENTRY': entry,
         'DIALOG_FORM_GRID': dict(fg=TEXT, font=SANS, size=(13, 15), spacing=(0, 4)),
-        'DIALOG_FRAMED_TEXT_EDIT': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT,
-                                        font=SANS, size=(14, 16), shading=4,
-                                        flags=['draw_border', 'indent_border', 'left_justify_text'],
-                                        gaps=(4, 4, 3, 3)),
     }
 
 

@@ -86,6 +86,7 @@ bool ZEFT_LOGIN_DIALOG::setup()
 
     const ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
     const int top = 4 + LOGIN_TEXT_HEIGHT + 8;
+    // Its rows stand apart, so that the two fields never read as one block.
     grid = new WM_GRID(4, top, 4 + width - 1, std::max(top + 6 * LOGIN_ROW_HEIGHT, holder->height - 5),
                        LOGIN_ROW_HEIGHT, 2, nullptr, dialog_style("DIALOG_FORM_GRID"), nullptr);
     const int16_t weights[] = {2, 3};
@@ -94,8 +95,7 @@ bool ZEFT_LOGIN_DIALOG::setup()
     const WM_STYLE_SET *label = dialog_style("GRID_ENTRY_LEFT");
     auto add_edit = [&](int row, const char *caption, const char *text, intptr_t id, bool secret) {
         grid->set_cell_text(0, row, caption, label);
-        // Framed, on rows set apart: the two fields never read as one block.
-        auto *edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_FRAMED_TEXT_EDIT"), 0, 0, 1,
+        auto *edit = new WM_TEXT_EDIT(self, handle_callback, dialog_style("DIALOG_TEXT_EDIT"), 0, 0, 1,
                                       ZEFT_LOGIN_FIELD_LENGTH, text, id);
         if (secret)
             edit->edit_flags |= EDIT_PASSWORD;

@@ -27,6 +27,7 @@
 #include "support/scoped_record_versions.h"
 #include "ui/game/message_box.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/script.h"
