@@ -14,6 +14,7 @@
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/options/almanac_options.h"
 #include "pages/options/financial_options.h"
 #include "pages/options/league_options_menus.h"
 #include "pages/options/option_grid.h"
@@ -388,4 +389,5 @@ void register_league_options_page()
     register_page_constructor(GAME_SETUP_PAGE_ID, make_league_options_page);
     register_financial_options();
     register_strategy_options();
+    register_almanac_options();
 }

@@ -1,0 +1,10 @@
+// almanac_selection.cpp - the almanac report set's standard selections.
+#include "dialogs/online/almanac_selection.h"
+
+#include "reports/engine/reports_set.h"
+
+void make_standard_almanac_selection(int selection)
+{
+    REPORTS_SET set;
+    set.make_season_almanac_set(selection);
+}
