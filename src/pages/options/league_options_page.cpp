@@ -317,7 +317,7 @@ void GAME_SETUP_PAGE::build_option_grid(LEAGUE *league)
     const bool two_grids =
         (league || global_tab) && has_option_view_builder(OPTION_PAGE_KIND::SETUP, view + OPTION_RIGHT_GRID);
     const int split = (width - 3) / 2;
-    const int left_right = two_grids || tab == SETUP_TAB_AI ? split : width - 1;
+    const int left_right = two_grids || tab == SETUP_TAB_AI || tab == SETUP_TAB_ALMANAC ? split : width - 1;
     WORLD *world = setup_world();
     const int year = world ? world->current_date.year : 2012;
     auto build = [&](WM_GRID *grid, int32_t rows_view) {
