@@ -194,8 +194,6 @@ void save_dump_profile(const SETUP_OPTION_CONTEXT &)
         error_msgbox("The dump settings could not be saved.");
 }
 
-constexpr int CLOSE = PMC_REMOVE_FROM_DIALOG_STACK;
-
 }  // namespace
 
 void register_almanac_options()
@@ -204,23 +202,23 @@ void register_almanac_options()
     static const SETUP_OPTION_EFFECT EFFECTS[] = {
         {ALMANAC_ARCHIVE_SWITCH, ALMANAC_ARCHIVE_SWITCH, store_archive_switch, false, 0},
         {ALMANAC_EDIT_PROFILE, ALMANAC_EDIT_PROFILE, open_almanac_settings, false, 0},
-        {ALMANAC_PROFILE_SAVE, ALMANAC_PROFILE_SAVE, save_almanac_settings, false, CLOSE},
-        {ALMANAC_PROFILE_CANCEL, ALMANAC_PROFILE_CANCEL, nullptr, false, CLOSE},
+        {ALMANAC_PROFILE_SAVE, ALMANAC_PROFILE_SAVE, save_almanac_settings, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {ALMANAC_PROFILE_CANCEL, ALMANAC_PROFILE_CANCEL, nullptr, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {ALMANAC_LOAD_BOX_SCORES, ALMANAC_LOAD_COMPLETE, load_standard_almanac, false, 0},
         {4027, 4027, store_dump_switch, false, 0}, {4028, 4028, edit_dump_profile, false, 0},
-        {4029, 4029, dump_password_entered, false, CLOSE},
+        {4029, 4029, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {4030, 4030, store_dump_switch, false, 0}, {4031, 4031, edit_dump_profile, false, 0},
-        {4032, 4032, dump_password_entered, false, CLOSE},
+        {4032, 4032, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {4033, 4033, store_dump_switch, false, 0}, {4034, 4034, edit_dump_profile, false, 0},
-        {4035, 4035, dump_password_entered, false, CLOSE},
+        {4035, 4035, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {4036, 4036, store_dump_switch, false, 0}, {4037, 4037, edit_dump_profile, false, 0},
-        {4038, 4038, dump_password_entered, false, CLOSE},
+        {4038, 4038, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {4039, 4039, store_dump_switch, false, 0}, {4040, 4040, edit_dump_profile, false, 0},
-        {4041, 4041, dump_password_entered, false, CLOSE},
+        {4041, 4041, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {4042, 4042, store_dump_switch, false, 0}, {4043, 4043, edit_dump_profile, false, 0},
-        {4044, 4044, dump_password_entered, false, CLOSE},
-        {EDIT_PROFILE_SAVE, EDIT_PROFILE_SAVE, save_dump_profile, false, CLOSE},
-        {EDIT_PROFILE_CANCEL, EDIT_PROFILE_CANCEL, nullptr, false, CLOSE},
+        {4044, 4044, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {EDIT_PROFILE_SAVE, EDIT_PROFILE_SAVE, save_dump_profile, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {EDIT_PROFILE_CANCEL, EDIT_PROFILE_CANCEL, nullptr, false, PMC_REMOVE_FROM_DIALOG_STACK},
     };
     register_setup_option_effects(EFFECTS);
 }
