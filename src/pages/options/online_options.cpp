@@ -8,6 +8,10 @@
 
 #include "app/app_state.h"
 #include "dialogs/league_setup/manager_login.h"
+#include "dialogs/online/download_team_files_dialog.h"
+#include "dialogs/online/ftp_upload_dialog.h"
+#include "dialogs/online/league_files_upload_dialog.h"
+#include "dialogs/online/zeft_upload_dialog.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/account_data_files.h"
@@ -23,6 +27,7 @@
 #include "ui/game/enter_text_dialog.h"
 #include "ui/game/help_box.h"
 #include "ui/game/skin_loader.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
@@ -74,6 +79,26 @@ const NAMED_FUNCTION NAMED_FUNCTIONS[] = {
 };
 
 DIALOG_BASE *open_text_prompt = nullptr;   // the one text-entry dialog of the tab
+// The transfer dialogs the tab opened last, one of each kind; each clears
+// its slot on closing (the report upload dialog has its own slot).
+DIALOG_BASE *open_files_upload = nullptr;
+
+constexpr int32_t REPORTS_CREATE = 531, REPORTS_CLOSE = 541, REPORTS_PAGE = 542, REPORTS_HELP = 543,
+                  FILES_CREATE = 538, FILES_CLOSE = 539, SERVICE_UPLOAD_CLOSE = 550, SERVICE_UPLOAD_HELP = 551;
+constexpr int32_t REPORTS_HELP_TOPIC = 1008, SERVICE_UPLOAD_HELP_TOPIC = 1040;
+
+// Dialogs that call their opener with their own ids as the extra word;
+// the page takes those as its commands.
+int forward_dialog_id(WM_SCREEN_OBJECT *source, intptr_t, intptr_t id)
+{
+    return page_owner_callback(source, id, 0);
+}
+
+void show_dialog(GAME_SETUP_PAGE *page, DIALOG_BASE *dialog)
+{
+    page->open_dialog(dialog, false);
+    dialog->show(true);
+}
 
 bool is_commissioner_here()
 {
@@ -278,6 +303,8 @@ void ftp_teams_asked(const SETUP_OPTION_CONTEXT &c)
     if (problem)
         show_help_box(FTP_DOWNLOAD_HELP, c.page->area_index, "Cannot start FTP download",
                       (std::string(problem) + " You'll find the FTP options in the Game Setup screen.").c_str());
+    else
+        show_dialog(c.page, new DOWNLOAD_LEAGUE_FILES("FTP Download", "Help", "Start Download", "Cancel", 0));
 }
 
 void folder_teams_imported(const SETUP_OPTION_CONTEXT &c)
@@ -402,6 +429,77 @@ void clear_versions_confirmed(const SETUP_OPTION_CONTEXT &c)
         msgbox("Failure", "Could not reset the league file versions cache.", MSGBOX_OK);
 }
 
+// ---- The transfer dialogs and what they report.
+
+void reports_dialog_asked(const SETUP_OPTION_CONTEXT &c)
+{
+    if (c.world->online_world_registered && !logged_in_or_told())
+        return;
+    auto *dialog = new FTP_UPLOAD_DIALOG(forward_dialog_id, REPORTS_CLOSE, "Create Reports & FTP Upload",
+                                         "reports_set_online_league", "Previous page", 0, REPORTS_PAGE, "Close", 0,
+                                         FTP_UPLOAD_MODE_INTERACTIVE, true);
+    open_ftp_upload_dialog = dialog;
+    show_dialog(c.page, dialog);
+}
+
+void reports_reported(const SETUP_OPTION_CONTEXT &c)
+{
+    FTP_UPLOAD_DIALOG *dialog = open_ftp_upload_dialog;
+    if (!dialog)
+        return;
+    if (c.id == REPORTS_CREATE)
+        dialog->create_reports();
+    else if (c.id == REPORTS_PAGE)
+        route_ftp_upload_dialog_button(dialog, FTP_UPLOAD_PAGE);
+}
+
+// The upload stops (which always succeeds) and the dialog closes.
+void reports_closing(const SETUP_OPTION_CONTEXT &)
+{
+    if (FTP_UPLOAD_DIALOG *dialog = open_ftp_upload_dialog; dialog && dialog->stop_upload())
+        dialog->add_log_line("Upload canceled.");
+}
+
+void files_upload_asked(const SETUP_OPTION_CONTEXT &c)
+{
+    if (!commissioner_or_told())
+        return;
+    if (c.world->online_world_registered) {
+        if (logged_in_or_told())
+            show_dialog(c.page, new ZEFT_UPLOAD_DIALOG(SERVICE_UPLOAD_HELP, SERVICE_UPLOAD_CLOSE, forward_dialog_id,
+                                                       0, true));
+        return;
+    }
+    auto *dialog = new LEAGUE_FILES_UPLOAD_DIALOG(0, forward_dialog_id, "Archive & Upload League Files",
+                                                  "Create Files", FILES_CREATE, "Close", FILES_CLOSE,
+                                                  LEAGUE_FILES_INTERACTIVE);
+    dialog->remember_in(&open_files_upload);
+    show_dialog(c.page, dialog);
+}
+
+void files_create_reported(const SETUP_OPTION_CONTEXT &)
+{
+    if (auto *dialog = dynamic_cast<LEAGUE_FILES_UPLOAD_DIALOG *>(open_files_upload))
+        dialog->create_files_step();
+}
+
+void files_closing(const SETUP_OPTION_CONTEXT &)
+{
+    if (auto *dialog = dynamic_cast<LEAGUE_FILES_UPLOAD_DIALOG *>(open_files_upload); dialog && dialog->stop_upload())
+        dialog->set_status_text("Upload canceled.");
+}
+
+void help_reported(const SETUP_OPTION_CONTEXT &c)
+{
+    open_help_page(nullptr, 1, c.id == REPORTS_HELP ? REPORTS_HELP_TOPIC : SERVICE_UPLOAD_HELP_TOPIC);
+}
+
+void service_teams_asked(const SETUP_OPTION_CONTEXT &c)
+{
+    if (commissioner_or_told() && logged_in_or_told())
+        show_dialog(c.page, new ZEFT_DOWNLOAD_TEAM_FILES(0));
+}
+
 // ---- The listing data, stored as typed.
 
 void listing_stored(const SETUP_OPTION_CONTEXT &c)
@@ -448,6 +546,17 @@ void register_online_options()
         {567, 567, named_function_confirmed, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {ONLINE_DEACTIVATE, ONLINE_DEACTIVATE, named_function_asked, false, 0},
         {569, 569, named_function_confirmed, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {ONLINE_CREATE_REPORTS, ONLINE_CREATE_REPORTS, reports_dialog_asked, false, 0},
+        {REPORTS_CREATE, REPORTS_CREATE, reports_reported, false, 0},
+        {REPORTS_PAGE, REPORTS_PAGE, reports_reported, false, 0},
+        {REPORTS_CLOSE, REPORTS_CLOSE, reports_closing, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {REPORTS_HELP, REPORTS_HELP, help_reported, false, 0},
+        {ONLINE_UPLOAD_FILES, ONLINE_UPLOAD_FILES, files_upload_asked, false, 0},
+        {FILES_CREATE, FILES_CREATE, files_create_reported, false, 0},
+        {FILES_CLOSE, FILES_CLOSE, files_closing, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {SERVICE_UPLOAD_CLOSE, SERVICE_UPLOAD_CLOSE, nullptr, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {SERVICE_UPLOAD_HELP, SERVICE_UPLOAD_HELP, help_reported, false, 0},
+        {ONLINE_SERVICE_TEAMS, ONLINE_SERVICE_TEAMS, service_teams_asked, false, 0},
         {ONLINE_CLEAR_VERSIONS, ONLINE_CLEAR_VERSIONS, clear_versions_asked, false, 0},
         {ONLINE_CLEAR_VERSIONS_OK, ONLINE_CLEAR_VERSIONS_OK, clear_versions_confirmed, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {ONLINE_NAME_CANCEL, ONLINE_NAME_CANCEL, nullptr, false, PMC_REMOVE_FROM_DIALOG_STACK},

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/online/ftp_upload_dialog.h"
+#include "dialogs/online/league_files_upload_dialog.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "online/http/http_progress.h"
@@ -314,6 +316,39 @@ TEST_F(OnlineOptionsTest, TheVersionCacheClearsOnOkInAnyCaseOnly)
         }
         close_dialogs();
     }
+}
+
+// The transfer dialogs report to the page: each report reaches the dialog
+// the tab opened last of its kind.
+TEST_F(OnlineOptionsTest, TheTransferDialogsReportsActOnTheirOwnDialog)
+{
+    set_state(true, false, true);
+    open(major_id, SETUP_TAB_ONLINE);
+    EXPECT_EQ(page()->handle(nullptr, 538, 0), PMC_NOTHING) << "no dialog of its kind: nothing";
+
+    command(ONLINE_CREATE_REPORTS);
+    auto *reports = dynamic_cast<FTP_UPLOAD_DIALOG *>(top_dialog());
+    ASSERT_NE(reports, nullptr);
+    EXPECT_STREQ(reports->get_title(), "Create Reports & FTP Upload");
+    EXPECT_EQ(page()->handle(nullptr, 542, 0), PMC_NOTHING);
+    EXPECT_EQ(reports->page, 1);
+    EXPECT_EQ(page()->handle(nullptr, 543, 0), PMC_NOTHING);
+    EXPECT_EQ(league_options_help_record().back().first, 1008);
+    EXPECT_EQ(page()->handle(nullptr, 541, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_STREQ(reports->status()->get_text(), "Upload canceled.");
+    close_dialogs();
+
+    command(ONLINE_UPLOAD_FILES);
+    auto *files = dynamic_cast<LEAGUE_FILES_UPLOAD_DIALOG *>(top_dialog());
+    ASSERT_NE(files, nullptr);
+    EXPECT_STREQ(files->get_title(), "Archive & Upload League Files");
+    EXPECT_EQ(page()->handle(nullptr, 539, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_STREQ(files->status_text(), "Upload canceled.");
+    close_dialogs();
+
+    EXPECT_EQ(page()->handle(nullptr, 550, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(page()->handle(nullptr, 551, 0), PMC_NOTHING);
+    EXPECT_EQ(league_options_help_record().back().first, 1040);
 }
 
 }  // namespace
