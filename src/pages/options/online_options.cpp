@@ -63,7 +63,8 @@ const NAMED_FUNCTION NAMED_FUNCTIONS[] = {
      "Enter ZEFT user name:", &ONLINE_LEAGUE_INTERFACE::add_co_commissioner,
      "You have a new co-commish now. Make sure to assign the new co-commish to a human manager in the add/edit "
      "manager dialog!"},
-    {ONLINE_RELEASE_CO_COMMISH, 565, "Release a co-commish", "Enter the ZEFT user name of the co-commish to release him.",
+    {ONLINE_RELEASE_CO_COMMISH, 565, "Release a co-commish",
+     "Enter the ZEFT user name of the co-commish to release him.",
      "Enter ZEFT user name:", &ONLINE_LEAGUE_INTERFACE::release_co_commissioner,
      "You released the co-commish now in the ZEFT. Please release him in the Add/Edit Manager dialog manually if "
      "needed."},
@@ -494,6 +495,14 @@ void help_reported(const SETUP_OPTION_CONTEXT &c)
     open_help_page(nullptr, 1, c.id == REPORTS_HELP ? REPORTS_HELP_TOPIC : SERVICE_UPLOAD_HELP_TOPIC);
 }
 
+// The same settings dialog the top bar's command 37 opens.
+void online_settings_asked(const SETUP_OPTION_CONTEXT &c)
+{
+    DIALOG_BASE *(*make)() = ui_game_hooks().make_online_league_settings_dialog;
+    if (DIALOG_BASE *dialog = make ? make() : nullptr)
+        show_dialog(c.page, dialog);
+}
+
 void service_teams_asked(const SETUP_OPTION_CONTEXT &c)
 {
     if (commissioner_or_told() && logged_in_or_told())
@@ -546,6 +555,7 @@ void register_online_options()
         {567, 567, named_function_confirmed, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {ONLINE_DEACTIVATE, ONLINE_DEACTIVATE, named_function_asked, false, 0},
         {569, 569, named_function_confirmed, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {ONLINE_SETTINGS_COMMAND, ONLINE_SETTINGS_COMMAND, online_settings_asked, false, 0},
         {ONLINE_CREATE_REPORTS, ONLINE_CREATE_REPORTS, reports_dialog_asked, false, 0},
         {REPORTS_CREATE, REPORTS_CREATE, reports_reported, false, 0},
         {REPORTS_PAGE, REPORTS_PAGE, reports_reported, false, 0},
@@ -558,7 +568,8 @@ void register_online_options()
         {SERVICE_UPLOAD_HELP, SERVICE_UPLOAD_HELP, help_reported, false, 0},
         {ONLINE_SERVICE_TEAMS, ONLINE_SERVICE_TEAMS, service_teams_asked, false, 0},
         {ONLINE_CLEAR_VERSIONS, ONLINE_CLEAR_VERSIONS, clear_versions_asked, false, 0},
-        {ONLINE_CLEAR_VERSIONS_OK, ONLINE_CLEAR_VERSIONS_OK, clear_versions_confirmed, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {ONLINE_CLEAR_VERSIONS_OK, ONLINE_CLEAR_VERSIONS_OK, clear_versions_confirmed, false,
+         PMC_REMOVE_FROM_DIALOG_STACK},
         {ONLINE_NAME_CANCEL, ONLINE_NAME_CANCEL, nullptr, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {4102, 4104, listing_stored, false, 0},
         {4106, 4109, listing_stored, false, 0},
