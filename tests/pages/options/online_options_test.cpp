@@ -39,11 +39,7 @@ protected:
         ASSERT_TRUE(database->set_up_league_folders());
         ASSERT_TRUE(server.is_running());
         ASSERT_TRUE(server.reset());
-        HTTP_TRANSFER_HOOKS hooks;
-        hooks.pause_ms = skip_retry_pause;
-        set_http_transfer_hooks(hooks);
-        create_online_services(0, nullptr);
-        set_online_endpoint({server.host(), "/zeft/index.php", false});
+        use_fake_league_server(server);
         world().online_world_id = 7;
         world().online_world_key.set("WorldKey20Characters");
         world().online_world_name.set("ServerKeyDb");
@@ -52,9 +48,7 @@ protected:
     void TearDown() override
     {
         database->initialized = 0;   // no save on the way out
-        delete_online_services();
-        set_online_endpoint({});
-        reset_http_transfer_hooks();
+        stop_using_fake_league_server();
         LeagueOptionsPageTest::TearDown();
     }
     HUMAN_MANAGER *add_manager(bool commissioner)

@@ -120,11 +120,7 @@ TEST(OnlineBoxScreenshot, ChildShowsTheOnlineBox)
 
     FAKE_LEAGUE_SERVER &server = shared_fake_server();
     ASSERT_TRUE(server.is_running());
-    HTTP_TRANSFER_HOOKS hooks;
-    hooks.pause_ms = skip_retry_pause;
-    set_http_transfer_hooks(hooks);
-    create_online_services(0, nullptr);
-    set_online_endpoint({server.host(), "/zeft/index.php", false});
+    use_fake_league_server(server);
     {
         PAGE_MANAGER manager;
         auto frames = [&](int count) {
@@ -192,9 +188,7 @@ TEST(OnlineBoxScreenshot, ChildShowsTheOnlineBox)
         start_screen_logged_in(many_leagues());
         show("many");
     }
-    delete_online_services();
-    set_online_endpoint({});
-    reset_http_transfer_hooks();
+    stop_using_fake_league_server();
     free_current_skin();
     online_box_report("end");
 }

@@ -23,6 +23,7 @@
 #include "support/fake_league_server.h"
 #include "support/file_dialog_fixture.h"
 #include "support/league_fixture.h"
+#include "support/saved_league.h"
 #include "support/online_session_fixture.h"
 #include "support/scoped_record_versions.h"
 #include "ui/game/message_box.h"
@@ -83,11 +84,7 @@ protected:
         FILE_DIALOG_TEST::SetUp();
         ASSERT_TRUE(server.is_running());
         ASSERT_TRUE(server.reset());
-        HTTP_TRANSFER_HOOKS hooks;
-        hooks.pause_ms = skip_retry_pause;
-        set_http_transfer_hooks(hooks);
-        create_online_services(0, nullptr);
-        set_online_endpoint({server.host(), "/zeft/index.php", false});
+        use_fake_league_server(server);
         app_state.config.load(app_settings_folder());
         app_state.config.set_for_run("asked_for_usage_tracking_confirmation", 1);
         create_saved_games_list();
@@ -103,9 +100,7 @@ protected:
         }
         destroy_saved_games_list();
         forget_profile_passwords();
-        delete_online_services();
-        set_online_endpoint({});
-        reset_http_transfer_hooks();
+        stop_using_fake_league_server();
         FILE_DIALOG_TEST::TearDown();
     }
 
@@ -343,21 +338,7 @@ TEST_F(OnlineLeaguesTest, RefreshAndTheBrowsersCloseRequestTheListAtTheNextBuild
     }
 }
 
-// The fixture league saved as "$SAVEDGAMES/<folder>".
-void save_fixture_league(const char *folder_name)
-{
-    DATABASE league(folder_name);
-    DATABASE *before = app_state.database;
-    app_state.database = &league;
-    league_fixture::fill_league(league);
-    ASSERT_TRUE(league.set_up_league_folders());
-    for (const char *name : {"injuries.txt", "off_field_injuries.txt"})
-        std::ofstream(league.league_folder->native_path(name)) << "header\n";
-    league.initialized = 1;
-    EXPECT_TRUE(league.save_database(false));
-    league.initialized = 0;
-    app_state.database = before;
-}
+using saved_league::save_fixture_league;
 
 TEST_F(OnlineLeaguesTest, ALeagueRowLoadsTheSavedGameOfItsNameAndOnlyAPlainName)
 {
