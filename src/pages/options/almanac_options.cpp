@@ -7,10 +7,8 @@
 
 #include "app/app_state.h"
 #include "dialogs/league_setup/manager_login.h"
-#include "dialogs/online/almanac_selection.h"
-#include "dialogs/online/edit_profile_dialog.h"
+#include "dialogs/online/almanac_profiles.h"
 #include "dialogs/online/ftp_upload_dialog.h"
-#include "export/dump/dump_options.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/options/league_options_page.h"
@@ -36,24 +34,19 @@ struct DUMP_ROW {
     int32_t box_id;
     uint8_t WORLD::*flag;
     const char *profile;
-    DB_DUMP_FORMAT format;
+    int32_t format;   // 0 Access, 1 MySQL, 2 CSV
 };
 
 const DUMP_ROW DUMP_ROWS[] = {
-    {"Monthly data dump to CSV file", 4027, &WORLD::db_monthly_dump_csv, "db_monthly_dump_csv", DB_DUMP_FORMAT::CSV},
-    {"Monthly data dump to Access file", 4030, &WORLD::db_monthly_dump_access, "db_monthly_dump_access",
-     DB_DUMP_FORMAT::ACCESS},
-    {"Monthly data dump to MySQL file", 4033, &WORLD::db_monthly_dump_mysql, "db_monthly_dump_mysql",
-     DB_DUMP_FORMAT::MYSQL},
-    {"Yearly data dump to CSV file", 4036, &WORLD::db_yearly_dump_csv, "db_yearly_dump_csv", DB_DUMP_FORMAT::CSV},
-    {"Yearly data dump to Access file", 4039, &WORLD::db_yearly_dump_access, "db_yearly_dump_access",
-     DB_DUMP_FORMAT::ACCESS},
-    {"Yearly data dump to MySQL file", 4042, &WORLD::db_yearly_dump_mysql, "db_yearly_dump_mysql",
-     DB_DUMP_FORMAT::MYSQL},
+    {"Monthly data dump to CSV file", 4027, &WORLD::db_monthly_dump_csv, "db_monthly_dump_csv", 2},
+    {"Monthly data dump to Access file", 4030, &WORLD::db_monthly_dump_access, "db_monthly_dump_access", 0},
+    {"Monthly data dump to MySQL file", 4033, &WORLD::db_monthly_dump_mysql, "db_monthly_dump_mysql", 1},
+    {"Yearly data dump to CSV file", 4036, &WORLD::db_yearly_dump_csv, "db_yearly_dump_csv", 2},
+    {"Yearly data dump to Access file", 4039, &WORLD::db_yearly_dump_access, "db_yearly_dump_access", 0},
+    {"Yearly data dump to MySQL file", 4042, &WORLD::db_yearly_dump_mysql, "db_yearly_dump_mysql", 1},
 };
 
-// The dialogs while they are open; each clears its slot on closing.
-DIALOG_BASE *open_dump_editor = nullptr;
+// The prompt while it is open; it clears its slot on closing.
 DIALOG_BASE *open_gate_prompt = nullptr;
 
 const DUMP_ROW *dump_row_of(int32_t id)
@@ -136,20 +129,9 @@ void save_almanac_settings(const SETUP_OPTION_CONTEXT &)
     route_ftp_upload_dialog_button(open_ftp_upload_dialog, ALMANAC_PROFILE_SAVE);
 }
 
-// A profile not made yet is made with its format's defaults first.
 void open_dump_profile(GAME_SETUP_PAGE *page, const DUMP_ROW &dump)
 {
-    const DATABASE *database = app_state.database;
-    const std::string file_name = std::string(dump.profile) + ".cfg";
-    if (database && database->settings_folder && !database->settings_folder->file_exists(file_name.c_str())
-        && !create_dump_profile(dump.format, VOND_STRING(dump.profile)))
-        error_msgbox("The dump settings could not be saved.", dump.profile);
-    auto *editor = new EDIT_PROFILE_DIALOG(dump.profile, page_owner_callback, EDIT_PROFILE_MODE_DUMP,
-                                           EDIT_PROFILE_SAVE, EDIT_PROFILE_SAVE, EDIT_PROFILE_CANCEL,
-                                           EDIT_PROFILE_CANCEL, static_cast<int32_t>(dump.format));
-    editor->remember_in(&open_dump_editor);
-    page->open_dialog(editor, false);
-    editor->show(true);
+    open_dump_profile_editor(page, dump.profile, dump.format);
 }
 
 // Online with a commissioner password not yet entered: asked once, then
@@ -189,8 +171,7 @@ void dump_password_entered(const SETUP_OPTION_CONTEXT &c)
 
 void save_dump_profile(const SETUP_OPTION_CONTEXT &)
 {
-    if (auto *editor = dynamic_cast<EDIT_PROFILE_DIALOG *>(open_dump_editor);
-        editor && !EDIT_PROFILE_DIALOG::save_profile(editor))
+    if (!save_dump_profile_editor())
         error_msgbox("The dump settings could not be saved.");
 }
 
@@ -217,8 +198,8 @@ void register_almanac_options()
         {4041, 4041, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {4042, 4042, store_dump_switch, false, 0}, {4043, 4043, edit_dump_profile, false, 0},
         {4044, 4044, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
-        {EDIT_PROFILE_SAVE, EDIT_PROFILE_SAVE, save_dump_profile, false, PMC_REMOVE_FROM_DIALOG_STACK},
-        {EDIT_PROFILE_CANCEL, EDIT_PROFILE_CANCEL, nullptr, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {DUMP_PROFILE_SAVE, DUMP_PROFILE_SAVE, save_dump_profile, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {DUMP_PROFILE_CANCEL, DUMP_PROFILE_CANCEL, nullptr, false, PMC_REMOVE_FROM_DIALOG_STACK},
     };
     register_setup_option_effects(EFFECTS);
 }

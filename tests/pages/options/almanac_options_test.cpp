@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "dialogs/online/almanac_profiles.h"
 #include "dialogs/online/edit_profile_dialog.h"
 #include "dialogs/online/ftp_upload_dialog.h"
 #include "pages/options/almanac_options.h"
@@ -161,7 +162,7 @@ TEST_F(AlmanacOptionsTest, DumpProfilesAskForThePasswordOnlyOnlineAndOnceAndAreM
     // After the right password the editor opens at once.
     command(4028);
     ASSERT_NE(dynamic_cast<EDIT_PROFILE_DIALOG *>(top_dialog()), nullptr);
-    EXPECT_EQ(command(EDIT_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(command(DUMP_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(top_dialog(), nullptr);
 }
 
