@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "dialogs/online/almanac_profiles.h"
-#include "dialogs/online/edit_profile_dialog.h"
 #include "dialogs/online/ftp_upload_dialog.h"
 #include "pages/options/almanac_options.h"
 #include "platform/folder.h"
@@ -20,6 +19,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The profile editor, known by its title: its header's option item type
+// shares a name with the option rows'.
+bool is_profile_editor(WM_SCREEN_OBJECT *object)
+{
+    const auto *dialog = dynamic_cast<DIALOG_BASE *>(object);
+    return dialog && std::string(dialog->get_title()) == "Edit Profile";
+}
 
 class AlmanacOptionsTest : public LeagueOptionsPageTest {
 protected:
@@ -151,7 +158,7 @@ TEST_F(AlmanacOptionsTest, DumpProfilesAskForThePasswordOnlyOnlineAndOnceAndAreM
         }
         bool is_editor_open = false;
         for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
-            is_editor_open = is_editor_open || dynamic_cast<EDIT_PROFILE_DIALOG *>(dialog) != nullptr;
+            is_editor_open = is_editor_open || is_profile_editor(dialog);
         EXPECT_EQ(is_editor_open, c.opens);
         if (!c.opens) {
             EXPECT_EQ(box_text(), "Wrong Commish Password entered!");
@@ -161,7 +168,7 @@ TEST_F(AlmanacOptionsTest, DumpProfilesAskForThePasswordOnlyOnlineAndOnceAndAreM
     EXPECT_TRUE(fs::exists(profile)) << "made at the first use";
     // After the right password the editor opens at once.
     command(4028);
-    ASSERT_NE(dynamic_cast<EDIT_PROFILE_DIALOG *>(top_dialog()), nullptr);
+    ASSERT_TRUE(is_profile_editor(top_dialog()));
     EXPECT_EQ(command(DUMP_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(top_dialog(), nullptr);
 }

@@ -198,8 +198,8 @@ TEST(OnlineBoxScreenshot, OnlineBoxAsThePlayerSeesIt)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    for (const auto &[width, height] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
-        const int W = width, H = height;   // a lambda below takes them
+    for (const auto &[screen_width, screen_height] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+        const int W = screen_width, H = screen_height;   // a lambda below takes them
         const std::string size = std::to_string(W) + "x" + std::to_string(H);
         SCOPED_TRACE(size);
         SCREENSHOT_REPORT report("/tmp/kvrn_online_box_test_XXXXXX");
