@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // shares a name with the option rows'.
 bool is_profile_editor(WM_SCREEN_OBJECT *object)
 {
-    const auto *dialog = dynamic_cast<DIALOG_BASE *>(object);
+    auto *dialog = dynamic_cast<DIALOG_BASE *>(object);
     return dialog && std::string(dialog->get_title()) == "Edit Profile";
 }
 
