@@ -20,12 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The profile editor, known by its title: its header's option item type
-// shares a name with the option rows'.
+// The monthly CSV profile's editor, known by its title: its header's
+// option item type shares a name with the option rows'.
 bool is_profile_editor(WM_SCREEN_OBJECT *object)
 {
     auto *dialog = dynamic_cast<DIALOG_BASE *>(object);
-    return dialog && std::string(dialog->get_title()) == "Edit Profile";
+    return dialog && std::string(dialog->get_title()) == "Edit Profile 'db_monthly_dump_csv'";
 }
 
 class AlmanacOptionsTest : public LeagueOptionsPageTest {
