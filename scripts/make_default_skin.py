@@ -218,8 +218,10 @@ def menu_and_dialog_styles():
         'PANEL_MENU_SCROLL_DOWN': arrow,
         'DIALOG_LABEL': dict(fg=TEXT, font=SANS, size=(14, 16), flags=['left_justify_text'],
                              gaps=(0, 0, 2, 2)),
+        # A sunken line round each field, so that fields on a white grid or
+        # on rows next to each other read as fields.
         'DIALOG_TEXT_EDIT': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT,
-                                 font=SANS, size=(14, 16),
+                                 font=SANS, size=(14, 16), shading=4,
                                  flags=['draw_border', 'indent_border', 'left_justify_text'],
                                  gaps=(4, 4, 3, 3)),
         'DIALOG_CHECK_BOX': dict(fg=TEXT, bg=WHITE, highlight=ACCENT, disabled_text=MUTED,
@@ -1046,6 +1048,30 @@ def entry_screen_styles():
     }
 
 
+def online_entry_styles():
+    """The start screen's online box and its league list; the login form's
+    grid, whose rows stand apart so that two fields read as two."""
+    def box_button(fill, over, text=WHITE):
+        return dict(fg=text, bg=fill, over=over, active=over, active_text=text,
+                    disabled=(0xD9, 0xDD, 0xE2), disabled_text=MUTED, font=BOLD, size=(15, 17),
+                    flags=['draw_border'], gaps=(10, 10, 4, 4))
+    entry = dict(fg=ACCENT, over_text=ACCENT_DARK, font=SANS, size=(12, 14),
+                 flags=['left_justify_text'], gaps=(4, 4, 1, 1))
+    return {
+        'ENTRY_SCREEN_LOGIN_BUTTON': box_button(NAVY, ACCENT_DARK),
+        'ENTRY_SCREEN_LOGOUT_BUTTON': box_button((0x6B, 0x74, 0x80), (0x55, 0x5D, 0x68)),
+        'ENTRY_SCREEN_PROFILE_BUTTON': box_button(ACCENT_LIGHT, (0xC8, 0xDB, 0xEA), ACCENT_DARK),
+        'ENTRY_SCREEN_BROWSE_BUTTON': box_button(NAVY, ACCENT_DARK),
+        'GRID_ONLINE': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT, font=SANS,
+                            size=(12, 14), ext=['grid_two_tone', 'grid_type_lines', 'grid_fix_top_row']),
+        'ENTRY_SCREEN_LIST_HEADER_MIDDLE': dict(fg=WHITE, bg=ACCENT, over_text=LIGHT_GOLD, font=BOLD,
+                                                size=(12, 14), flags=['left_justify_text'],
+                                                gaps=(4, 4, 1, 1)),
+        'GRID_ONLINE_ENTRY': entry,
+        'DIALOG_FORM_GRID': dict(fg=TEXT, font=SANS, size=(13, 15), spacing=(0, 4)),
+    }
+
+
 def draw_start_background(size=(1280, 800)):
     """Dusk over a ball field: a sky darkening upwards, the grass below and
     the infield's diamond, so that the panel and the light links stand out."""
@@ -1156,7 +1182,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(game_options_styles().items()) + list(browser_styles().items()) +
                       list(article_styles().items()) + list(league_home_styles().items()) +
                       list(manager_home_styles().items()) + list(schedule_styles().items()) +
-                      list(entry_screen_styles().items())):
+                      list(entry_screen_styles().items()) + list(online_entry_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style
 
@@ -1240,6 +1266,8 @@ def style_entries(name, s):
         entries.append(('image_filename', s['image']))
     if 'frame' in s:
         entries.append(('frame_image', s['frame']))
+    if 'shading' in s:
+        entries.append(('shading_type', s['shading']))
     return entries
 
 

@@ -22,6 +22,24 @@ inline FAKE_LEAGUE_SERVER &shared_fake_server()
 
 inline void skip_retry_pause(int32_t) {}
 
+// The process-wide interface made anew, talking to the fake server, and
+// transfers retried without a pause; then all of it undone.
+inline void use_fake_league_server(FAKE_LEAGUE_SERVER &server)
+{
+    HTTP_TRANSFER_HOOKS hooks;
+    hooks.pause_ms = skip_retry_pause;
+    set_http_transfer_hooks(hooks);
+    create_online_services(0, nullptr);
+    set_online_endpoint({server.host(), "/zeft/index.php", false});
+}
+
+inline void stop_using_fake_league_server()
+{
+    delete_online_services();
+    set_online_endpoint({});
+    reset_http_transfer_hooks();
+}
+
 class OnlineSessionFixture : public SavedLeagueFixture {
 protected:
     OnlineSessionFixture()

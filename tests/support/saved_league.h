@@ -222,6 +222,24 @@ private:
     std::string path;
 };
 
+// The fixture league saved as "$SAVEDGAMES/<folder_name>", the current
+// league put back afterwards.
+inline void save_fixture_league(const char *folder_name)
+{
+    DATABASE league(folder_name);
+    DATABASE *before = app_state.database;
+    app_state.database = &league;
+    league_fixture::fill_league(league);
+    ASSERT_TRUE(league.set_up_league_folders());
+    // The injury texts a league reads with its files.
+    for (const char *name : {"injuries.txt", "off_field_injuries.txt"})
+        write_file_text(league.league_folder->native_path(name), "header\n");
+    league.initialized = 1;
+    EXPECT_TRUE(league.save_database(false));
+    league.initialized = 0;
+    app_state.database = before;
+}
+
 }   // namespace saved_league
 
 class SavedLeagueFixture : public LeagueFixture {

@@ -55,7 +55,6 @@ private:
     std::vector<WM_CHECK_BOX *> check_boxes;   // cells of the right grid
     std::vector<OPTION_ITEM *> shown_options;  // the option of each box
     WM_TEXT_EDIT *prefix_edit = nullptr;       // a cell of the left grid
-    WM_GRID *outer_grid = nullptr;             // a child of the content
     WM_GRID *left_grid = nullptr;
     WM_GRID *right_grid = nullptr;
 };

@@ -86,8 +86,9 @@ bool ZEFT_LOGIN_DIALOG::setup()
 
     const ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
     const int top = 4 + LOGIN_TEXT_HEIGHT + 8;
+    // Its rows stand apart, so that the two fields never read as one block.
     grid = new WM_GRID(4, top, 4 + width - 1, std::max(top + 6 * LOGIN_ROW_HEIGHT, holder->height - 5),
-                       LOGIN_ROW_HEIGHT, 2, nullptr, dialog_style("GRID_BLANK"), nullptr);
+                       LOGIN_ROW_HEIGHT, 2, nullptr, dialog_style("DIALOG_FORM_GRID"), nullptr);
     const int16_t weights[] = {2, 3};
     grid->set_column_widths(2, weights);
     holder->add_child(grid, true);

@@ -14,8 +14,10 @@
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/options/almanac_options.h"
 #include "pages/options/financial_options.h"
 #include "pages/options/league_options_menus.h"
+#include "pages/options/online_options.h"
 #include "pages/options/option_grid.h"
 #include "pages/options/strategy_options.h"
 #include "pages/page_factory.h"
@@ -312,11 +314,11 @@ void GAME_SETUP_PAGE::build_option_grid(LEAGUE *league)
     const int32_t view = tab == SETUP_TAB_GLOBAL ? GAME_OPTIONS_VIEW : tab;
     // A view whose right half has a builder shows two grids side by side;
     // the league tabs need their league for it.
-    const bool global_tab = tab == SETUP_TAB_GLOBAL || tab == SETUP_TAB_PLAYER_OPTIONS;
+    const bool global_tab = tab == SETUP_TAB_GLOBAL || tab == SETUP_TAB_PLAYER_OPTIONS || tab == SETUP_TAB_ONLINE;
     const bool two_grids =
         (league || global_tab) && has_option_view_builder(OPTION_PAGE_KIND::SETUP, view + OPTION_RIGHT_GRID);
     const int split = (width - 3) / 2;
-    const int left_right = two_grids || tab == SETUP_TAB_AI ? split : width - 1;
+    const int left_right = two_grids || tab == SETUP_TAB_AI || tab == SETUP_TAB_ALMANAC ? split : width - 1;
     WORLD *world = setup_world();
     const int year = world ? world->current_date.year : 2012;
     auto build = [&](WM_GRID *grid, int32_t rows_view) {
@@ -395,4 +397,6 @@ void register_league_options_page()
     register_page_constructor(GAME_SETUP_PAGE_ID, make_league_options_page);
     register_financial_options();
     register_strategy_options();
+    register_almanac_options();
+    register_online_options();
 }

@@ -28,6 +28,7 @@
 #include "pages/start/game_entry.h"
 #include "pages/start/news_dialog.h"
 #include "pages/start/game_usage.h"
+#include "pages/start/online_leagues.h"
 #include "platform/input.h"
 #include "ui/game/debug_tools_dialog.h"
 #include "ui/game/enter_text_dialog.h"
@@ -122,6 +123,7 @@ ENTRY_PAGE::ENTRY_PAGE(PAGE_MANAGER *page_manager) : WM_PAGE_BASE(page_manager, 
     usage_question_pending = !config.is_on("asked_for_usage_tracking_confirmation");
     const APP_STATE::NEWS_RECORD &news = app_state.news;
     news_pending = news.id > 0 && !news.title.empty() && !news.text.empty();
+    auto_login_pending = is_online_auto_login_due();
 }
 
 void ENTRY_PAGE::create(PAGE_MANAGER *)
@@ -137,7 +139,8 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
     add_text(background, "ENTRY_SCREEN_KVRN_LOGO", 0, 0, 247, 39, "KVRN 13");
     add_button(background, EC_EXIT, "ENTRY_SCREEN_EXIT_BUTTON", W - 106, 0, W - 1, 39, "Exit");
 
-    const int w = ENTRY_PANEL_WIDTH, P = ENTRY_PANEL_HEIGHT;
+    int league_rows = 0;
+    const int w = ENTRY_PANEL_WIDTH, P = online_panel_height(this, H, &league_rows);
     const int left = (W - w) / 2 + 10, top = (H - P) / 2 - 30;
     panel = add_text(background, "ENTRY_SCREEN_BACKGROUND", left, top, left + w - 1, top + P - 1, "");
     add_text(panel, "ENTRY_SCREEN_HEADLINE", 6, 68, w - 23, 99, "WELCOME TO KORVENFIELD BASEBALL!");
@@ -156,11 +159,7 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
     add_button(panel, 0, "ENTRY_SCREEN_IMPORT_BUTTON", 22, 298, 337, 340, "Import League");
     add_button(panel, EC_PREFERENCES, "ENTRY_SCREEN_PREFERENCES_BUTTON", 346, 298, 661, 340, "Preferences");
     add_text(panel, "ENTRY_SCREEN_HEADLINE", 6, 360, w - 23, 391, "KVRN ONLINE LEAGUES");
-    // The online leagues come with their own services; until then the
-    // login is greyed, its tooltip saying why.
-    login_button = add_button(panel, 0, "button", 22, 408, 337, 450, "Login",
-                              "The online leagues are not available in this version.");
-    login_button->set_enabled(false);
+    add_online_box(this, panel, league_rows);
 
     const int t = (W - 40) / 5;
     static const struct {
@@ -300,6 +299,11 @@ int ENTRY_PAGE::monitor()
 {
     if (first_frame) {
         first_frame = false;
+        return PMC_NOTHING;
+    }
+    if (auto_login_pending) {
+        auto_login_pending = false;
+        run_online_auto_login(manager);
         return PMC_NOTHING;
     }
     if (majors_name_pending) {
@@ -515,6 +519,8 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
     case EC_DEBUG_TOOLS_CANCEL:
         return PMC_REMOVE_FROM_DIALOG_STACK;
     default:
+        if (int code = PMC_NOTHING; handle_online_command(this, command, extra, &code))
+            return code;
         return PMC_NOTHING;
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/toolkit/page_base.h"
 
 class WM_BUTTON;
+class WM_GRID;
 struct DIALOG_BUTTON_SPEC;
 
 // The commands of the start screen's buttons and boxes.
@@ -63,13 +64,19 @@ public:
     bool managers_confirmed = false;   // "Set Up Your Manager" was confirmed
     bool majors_name_pending = false;  // the quick start's name was given
     std::string majors_name;
+    bool auto_login_pending = false;   // log in with the remembered login
+    bool refresh_online_list = true;   // request the online leagues at the next build
 
     WM_SCREEN_OBJECT *panel = nullptr;
     WM_BUTTON *continue_button = nullptr;
-    WM_BUTTON *login_button = nullptr;
+    WM_BUTTON *login_button = nullptr;   // Login, or Logout once logged in
+    WM_BUTTON *browse_button = nullptr;
+    WM_GRID *league_list = nullptr;   // the online leagues, when listed
     WM_SCREEN_OBJECT *version_text = nullptr;
     WM_BUTTON *link_captions[5] = {};
     WM_BUTTON *link_icons[5] = {};
+
+    void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);
 
 private:
     int enter_current_league();
@@ -82,7 +89,6 @@ private:
     int confirm_managers();
     void show_error(const char *text, int32_t help_id);
     void show_load_failed();   // the "Error!" box of a league that did not load
-    void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);
 };
 
 // The version line under the links: "Version " + build string + notice.

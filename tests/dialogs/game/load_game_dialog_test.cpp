@@ -18,6 +18,7 @@
 #include "model/world/world.h"
 #include "support/file_dialog_fixture.h"
 #include "support/league_fixture.h"
+#include "support/saved_league.h"
 #include "ui/game/enter_text_dialog.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
@@ -280,22 +281,7 @@ TEST_F(LoadGameDialogTest, DeleteActsOnlyOnALeagueFolderOfSavedGames)
     EXPECT_EQ(dialog->selection(), -1);
 }
 
-// The fixture league saved as "$SAVEDGAMES/<folder>".
-void save_fixture_league(const char *folder_name)
-{
-    DATABASE league(folder_name);
-    DATABASE *before = app_state.database;
-    app_state.database = &league;
-    league_fixture::fill_league(league);
-    ASSERT_TRUE(league.set_up_league_folders());
-    // The injury texts a league reads with its files.
-    for (const char *name : {"injuries.txt", "off_field_injuries.txt"})
-        std::ofstream(league.league_folder->native_path(name)) << "header\n";
-    league.initialized = 1;
-    EXPECT_TRUE(league.save_database(false));
-    league.initialized = 0;
-    app_state.database = before;
-}
+using saved_league::save_fixture_league;
 
 TEST_F(LoadGameDialogTest, OkLoadsTheChosenLeagueAndMarksItLastLoaded)
 {

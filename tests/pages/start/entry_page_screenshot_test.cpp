@@ -188,7 +188,7 @@ TEST(EntryPageScreenshot, StartScreenAsThePlayerSeesIt)
             {"ENTRY_SCREEN_QUICKSTART_BUTTON", "Quick Start Files"},
             {"ENTRY_SCREEN_IMPORT_BUTTON", "Import League"},
             {"ENTRY_SCREEN_PREFERENCES_BUTTON", "Preferences"},
-            {"button", "Login"},
+            {"ENTRY_SCREEN_LOGIN_BUTTON", "Login"},
             {"ENTRY_SCREEN_EXIT_BUTTON", "Exit"},
             {"ENTRY_SCREEN_KVRN_LOGO", "KVRN 13"},
             {"ENTRY_SCREEN_HEADLINE", "WELCOME TO KORVENFIELD BASEBALL!"},

@@ -29,3 +29,5 @@ border_top_gap
 	3
 border_bottom_gap
 	3
+shading_type
+	4

@@ -1,0 +1,33 @@
+# Style set "ENTRY_SCREEN_BROWSE_BUTTON" of the default skin.
+name
+	ENTRY_SCREEN_BROWSE_BUTTON
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF122C5E
+mouse_over_colour
+	#FF24577E
+active_colour
+	#FF24577E
+active_text_colour
+	#FFFFFFFF
+disabled_colour
+	#FFD9DDE2
+disabled_text_colour
+	#FF5B6470
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	15
+font_y_sz
+	17
+ssf_draw_border
+	1
+border_left_gap
+	10
+border_right_gap
+	10
+border_top_gap
+	4
+border_bottom_gap
+	4

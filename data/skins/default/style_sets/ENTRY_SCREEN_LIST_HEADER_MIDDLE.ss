@@ -1,0 +1,25 @@
+# Style set "ENTRY_SCREEN_LIST_HEADER_MIDDLE" of the default skin.
+name
+	ENTRY_SCREEN_LIST_HEADER_MIDDLE
+fg_colour
+	#FFFFFFFF
+bg_colour
+	#FF2F6F9F
+mouse_over_text_colour
+	#FFF4D03F
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1

@@ -1,0 +1,33 @@
+# Style set "ENTRY_SCREEN_PROFILE_BUTTON" of the default skin.
+name
+	ENTRY_SCREEN_PROFILE_BUTTON
+fg_colour
+	#FF24577E
+bg_colour
+	#FFDCE8F2
+mouse_over_colour
+	#FFC8DBEA
+active_colour
+	#FFC8DBEA
+active_text_colour
+	#FF24577E
+disabled_colour
+	#FFD9DDE2
+disabled_text_colour
+	#FF5B6470
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	15
+font_y_sz
+	17
+ssf_draw_border
+	1
+border_left_gap
+	10
+border_right_gap
+	10
+border_top_gap
+	4
+border_bottom_gap
+	4

@@ -1,0 +1,23 @@
+# Style set "GRID_ONLINE" of the default skin.
+name
+	GRID_ONLINE
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+highlight_colour
+	#FFDCE8F2
+highlight_text_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+ssef_grid_two_tone
+	1
+ssef_grid_type_lines
+	1
+ssef_grid_fix_top_row
+	1
