@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int PANEL_ROW = 20;
-const int16_t PANEL_COLUMNS[] = {-20, -20, 13, 2, 2, 3, 3};
+const int16_t PANEL_COLUMNS[] = {-20, -20, 1, -28, -28, -40, -34};
 const int16_t NEWS_COLUMNS[] = {10, 2};
 const int16_t PANEL_SPACER_ROW[] = {1};
 

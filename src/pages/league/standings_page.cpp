@@ -44,7 +44,8 @@ bool show_leaderboards = false;
 namespace {
 
 constexpr int COMPACT_BELOW_WIDTH = 1200;
-const int16_t STANDINGS_GRID_WIDTHS[] = {-20, -25, 13, 2, 2, 3, 3, 4, 3, 4};
+constexpr int TEN_COLUMNS_WIDTH = 520;
+const int16_t STANDINGS_GRID_WIDTHS[] = {-20, -25, 1, -30, -30, -44, -38, -58, -42, -58};
 
 WORLD *shown_world()
 {
@@ -168,7 +169,8 @@ bool LEAGUE_STANDINGS_PAGE::create_page(PAGE_MANAGER *)
         date_selector = new DATE_SELECTOR(page_owner_callback, 0, 261, 21, standings_date, standings_date.year - 1,
                                           standings_date.year + 50, "PANEL_FRAME", 0);
         frame->add_holder_object(date_selector);
-        frame->add_holder_object(new WM_SCRIPT(skin_style_set("VERDANA_WHITE"), 0, 0, -1, -1, " | Date of Standings:"));
+        // Dark on our light holder row, where white could not be read.
+        frame->add_holder_object(new WM_SCRIPT(skin_style_set("GRID_ENTRY_LEFT"), 0, 0, -1, -1, " | Date of Standings:"));
     }
     switch (tab) {
     case STANDINGS_TAB_STANDINGS: build_standings_view(*league); break;
@@ -215,7 +217,10 @@ void LEAGUE_STANDINGS_PAGE::build_standings_view(LEAGUE &league)
     }
     const bool spring = league.league_state == LEAGUE_STATE_SPRING_TRAINING;
     STANDINGS_FORM form;
-    form.compact = (leaders && get_screen_width(0) < COMPACT_BELOW_WIDTH) || !today || spring;
+    // Beside the boxes the ten columns need a wider screen than the one
+    // they were laid out for: their fonts take about 520 pixels.
+    form.compact = (leaders && (get_screen_width(0) < COMPACT_BELOW_WIDTH || grid_width < TEN_COLUMNS_WIDTH)) ||
+                   !today || spring;
     const bool wild_card_section = league.num_wild_cards > 0 && !league.disable_playoffs &&
                                    league.league_state >= LEAGUE_STATE_REGULAR_SEASON && today;
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {

@@ -37,9 +37,11 @@ namespace {
 
 constexpr int32_t LAST_TEN_SPLIT = 21;
 constexpr int HEADER_ROW = 20, PAGE_TEAM_ROW = 25, LEADER_ROW = 12;
-const int16_t FULL_WIDTHS[] = {-20, -25, 13, 2, 2, 3, 3, 4, 3, 4};
-const int16_t COMPACT_WIDTHS[] = {-20, -25, 13, 2, 2, 3, 3};
-const int16_t PANEL_WIDTHS[] = {-20, -20, 13, 2, 2, 3, 3};
+// The value columns take the width their texts need in our fonts; the
+// name takes the rest.
+const int16_t FULL_WIDTHS[] = {-20, -25, 1, -30, -30, -44, -38, -58, -42, -58};
+const int16_t COMPACT_WIDTHS[] = {-20, -25, 1, -30, -30, -44, -38};
+const int16_t PANEL_WIDTHS[] = {-20, -20, 1, -28, -28, -40, -34};
 const int16_t ONE_COLUMN[] = {1};
 const int16_t LEADER_COLUMNS[] = {40, 11};
 const int16_t BRACKET_COLUMNS[] = {-25, 4, 1};
