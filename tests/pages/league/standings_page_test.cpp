@@ -25,6 +25,7 @@
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/game/skin_loader.h"
 
 namespace {
 
@@ -135,6 +136,51 @@ TEST_F(StandingsPageTest, TeamRowsShowTheirRecordsInTheStandingsOrder)
     EXPECT_EQ(trailer[9], " ");
     EXPECT_NE(page->date_selector, nullptr);
     EXPECT_EQ(page->page_title, "ALPHA LEAGUE STANDINGS");
+}
+
+TEST_F(StandingsPageTest, TeamRowValuesAreWrittenAsTheStandingsShowThem)
+{
+    struct CASE {
+        double gb;
+        int streak, magic, w, l;
+        const char *gb_text, *streak_text, *magic_text, *pct_text;
+    };
+    const CASE cases[] = {
+        {0, 4, 1000, 15, 15, "-", "W4", " ", ".500"},
+        {0.5, -4, 5, 10, 0, "\xBD", "L4", "5", "1.000"},
+        {3.5, 0, 0, 0, 10, "3\xBD", " ", "X", ".000"},
+        {4, 1, -2, 1, 2, "4", "W1", "X", ".333"},
+    };
+    TEAM *team = database->get_team(league->get_division(0, 0)->get_team_id(0));
+    for (const CASE &each : cases) {
+        SCOPED_TRACE(each.gb_text);
+        team->streak = static_cast<int16_t>(each.streak);
+        team->magic_number = static_cast<int16_t>(each.magic);
+        WM_GRID grid(0, 0, 800, 200, 20, 10, nullptr, skin_style_set("GRID"), nullptr);
+        const double pct = each.w + each.l ? static_cast<double>(each.w) / (each.w + each.l) : 0;
+        add_standings_team_row(&grid, 0, 1, *team, true, each.w, each.l, pct, each.gb, STANDINGS_FORM());
+        const std::vector<std::string> cells = row(&grid, 0);
+        ASSERT_EQ(cells.size(), 10u);
+        EXPECT_EQ(cells[5], each.pct_text);
+        EXPECT_EQ(cells[6], each.gb_text);
+        EXPECT_EQ(cells[8], each.streak_text);
+        EXPECT_EQ(cells[9], each.magic_text);
+    }
+}
+
+TEST_F(StandingsPageTest, ASubLeagueOfDivisionLeadersAloneHasNoWildCardRows)
+{
+    // One division of one team each: every team leads its division.
+    LEAGUE *beta = database->get_league(5);
+    beta->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    beta->num_wild_cards = 1;
+    app_state.current_league_id = 5;
+    for (int d = 0; d < 2; ++d)
+        beta->get_division(0, d)->team_ids.remove(1);
+    LEAGUE_STANDINGS_PAGE *page = show(STANDINGS_TAB_STANDINGS);
+    const std::string tree = screen_tree_lines("s", page->frame->content());
+    EXPECT_EQ(tree.find("Wild Card"), std::string::npos);
+    EXPECT_NE(tree.find("Division 1"), std::string::npos);
 }
 
 TEST_F(StandingsPageTest, APastDateShowsSevenColumnsUntilATabIsChosen)

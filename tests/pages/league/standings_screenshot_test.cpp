@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,29 @@ TEST(StandingsScreenshot, ChildShowsTheStandings)
         }
         show_leaderboards = false;
         if (mode.width == 1280) {
+            for (const auto &[name, tab] : {std::pair{"bysub", STANDINGS_TAB_BY_SUB_LEAGUE},
+                                            std::pair{"wildcards", STANDINGS_TAB_WILD_CARDS}}) {
+                auto *page = new LEAGUE_STANDINGS_PAGE(&manager, tab);
+                page->install_content_page(1);
+                manager.install_area_pages(AREA_CONTENT);
+                frames(10);
+                report(name);
+            }
+            // Ten days back: seven columns, no check box.
+            auto *past = new LEAGUE_STANDINGS_PAGE(&manager, STANDINGS_TAB_STANDINGS);
+            past->date_is_today = false;
+            past->standings_date.subtract_days(10);
+            past->install_content_page(1);
+            manager.install_area_pages(AREA_CONTENT);
+            frames(10);
+            report("past");
+            league.league_state = LEAGUE_STATE_SPRING_TRAINING;
+            auto *spring = new LEAGUE_STANDINGS_PAGE(&manager, STANDINGS_TAB_STANDINGS);
+            spring->install_content_page(1);
+            manager.install_area_pages(AREA_CONTENT);
+            frames(10);
+            report("spring");
+            league.league_state = LEAGUE_STATE_REGULAR_SEASON;
             // The playoffs: three rounds, a bye in the first.
             league.league_state = LEAGUE_STATE_PLAYOFFS;
             league.max_round = 3;
@@ -142,6 +166,12 @@ TEST(StandingsScreenshot, ChildShowsTheStandings)
                 frames(2);
             }
             report("panel");
+            if (auto *shown = dynamic_cast<SIM_PAGE *>(area_page(&manager, AREA_CONTENT))) {
+                league.league_state = LEAGUE_STATE_PLAYOFFS;
+                shown->build_panel();
+                frames(2);
+            }
+            report("panel_playoffs");
         }
     }
     standings_shot_line("end");
@@ -161,16 +191,22 @@ const std::vector<std::pair<const char *, const char *>> STANDINGS_TABLE = {
 TEST(StandingsScreenshot, PagesAsTheUserSeesThem)
 {
     check_league_pages(STANDINGS_SHOT_TITLE, "StandingsScreenshot.ChildShowsTheStandings", 1280, 800,
-                       {"standings", "leaders", "expanded", "playoffs", "panel"},
+                       {"standings", "leaders", "expanded", "bysub", "wildcards", "past", "spring", "playoffs",
+                        "panel", "panel_playoffs"},
                        {{"standings", STANDINGS_TABLE},
                         {"leaders", {{"GRID_TITLE_BEIGE_LEFT", "AL LEADERS"}, {"GRID_TITLE_BEIGE_LEFT", "NL LEADERS"},
                                      {"VERDANA_BLACK_BOLD_SMALL", "HOME RUNS"}}},
                         {"expanded", {{"GRID_TITLE_RIGHT", "Pyt"}, {"GRID_TITLE_RIGHT", "vs. LHP"}}},
+                        {"bysub", {{"GRID_TITLE_LEFT", "American League"}, {"GRID_TITLE_RIGHT", "Last 10"}}},
+                        {"wildcards", {{"GRID_TITLE_LEFT", "AL  Wild Card"}, {"GRID_ENTRY", "-"}}},
+                        {"past", {{"GRID_TITLE_LEFT", "AL East Division"}, {"GRID_TITLE_RIGHT", "GB"}}},
+                        {"spring", {{"GRID_TITLE_LEFT", "AL East Division"}}},
                         {"playoffs", {{"GRID_TITLE_LEFT", "Division Series"}, {"GRID_TITLE_LEFT", "World Series"},
                                       {"GRID_ENTRY_CYAN", "Bye"}, {"GRID_ENTRY_BUTTON_BLUE", "Boston Club"}}},
                         {"panel", {{"GRID_TITLE_BEIGE_LEFT", "AL LEADERS"}, {"GRID_TITLE_LEFT", "Latest News"},
                                    {"GRID_ENTRY_LEFT", "Boston wins its fifth in a row"},
-                                   {"GRID_TITLE_LEFT", "AL East Division"}}}},
+                                   {"GRID_TITLE_LEFT", "AL East Division"}}},
+                        {"panel_playoffs", {{"GRID_TITLE_LEFT", "Division Series"}, {"GRID_ENTRY_CYAN", "Bye"}}}},
                        {});
 }
 
