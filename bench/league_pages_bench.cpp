@@ -31,6 +31,7 @@
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
+#include "pages/league/standings_page.h"
 #include "pages/headless/play_year.h"
 #include "pages/program_links.h"
 #include "platform/headless/headless_backend.h"
@@ -297,6 +298,46 @@ void BM_LiveScoreboardBuild(benchmark::State &state)
     state.counters["players"] = static_cast<double>(app_state.database->players_by_id.count());
 }
 BENCHMARK(BM_LiveScoreboardBuild)->Unit(benchmark::kMillisecond);
+
+// The Standings tab with the leaders boxes: two boxes of up to twelve
+// leader lists each beside the division tables.
+void BM_StandingsWithLeadersBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    show_leaderboards = true;
+    auto *page = new LEAGUE_STANDINGS_PAGE(bench.manager.get(), STANDINGS_TAB_STANDINGS);
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+    show_leaderboards = false;
+    state.counters["grids"] = page->grids_built;
+}
+BENCHMARK(BM_StandingsWithLeadersBuild)->Unit(benchmark::kMillisecond);
+
+// One build of the simulation page's panel in mid-season, as after a day.
+void BM_SimPanelBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    auto *page = new SIM_PAGE(bench.manager.get(), SIM_TARGET_DATE, 0, bench.world->current_date);
+    page->install_content_page(0);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state)
+        page->build_panel();
+    state.counters["builds"] = page->panel_builds;
+    bench.manager->reset_area(AREA_CONTENT);
+}
+BENCHMARK(BM_SimPanelBuild)->Unit(benchmark::kMillisecond);
 
 constexpr int BENCH_SIM_DAYS = 30;
 constexpr uint32_t BENCH_SIM_SEED = 6020;

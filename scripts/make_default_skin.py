@@ -1005,6 +1005,31 @@ def league_home_styles():
     }
 
 
+def standings_styles():
+    """The standings page and the simulation panel: the bracket's alternating
+    slots, the expected record's difference, the beige leaders boxes' title
+    and names, and the panel's small headers."""
+    entry = dict(fg=TEXT, font=SANS, size=(12, 14), gaps=(4, 4, 1, 1))
+    button = dict(entry, fg=ACCENT, over_text=ACCENT_DARK, flags=['left_justify_text'])
+    blue = (0xDC, 0xE8, 0xF2)
+    cyan = (0xD8, 0xF0, 0xF0)
+    small = dict(font=SANS, size=(10, 12), gaps=(2, 2, 0, 0))
+    return {
+        'GRID_ENTRY_BLUE': dict(entry, bg=blue),
+        'GRID_ENTRY_CYAN': dict(entry, bg=cyan),
+        'GRID_ENTRY_BUTTON_BLUE': dict(button, bg=blue),
+        'GRID_ENTRY_BUTTON_CYAN': dict(button, bg=cyan),
+        'GRID_ENTRY_GREEN_RIGHT': dict(entry, fg=NAME_COLOURS['GREEN'], flags=['right_justify_text']),
+        'GRID_ENTRY_RED_RIGHT': dict(entry, fg=NAME_COLOURS['RED'], flags=['right_justify_text']),
+        'GRID_TITLE_SMALL_RIGHT': dict(fg=TEXT, font=BOLD, size=(11, 13), flags=['right_justify_text'],
+                                       gaps=(2, 2, 0, 0)),
+        'VERDANA_RED_BOLD_SMALL_LEFT': dict(small, fg=NAME_COLOURS['RED'], over_text=NAME_COLOURS['RED'], font=BOLD,
+                                            flags=['left_justify_text']),
+        'VERDANA_BLUE_SMALL_LEFT': dict(small, fg=ACCENT, over_text=ACCENT_DARK, flags=['left_justify_text']),
+        'VERDANA_BLACK_SMALL_RIGHT': dict(small, fg=TEXT, flags=['right_justify_text']),
+    }
+
+
 # The start screen: a night-game background, a light welcome panel with its
 # boxes, a colour for each kind of game, and the five link icons.
 NAVY = (0x12, 0x2C, 0x5E)
@@ -1182,6 +1207,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(game_options_styles().items()) + list(browser_styles().items()) +
                       list(article_styles().items()) + list(league_home_styles().items()) +
                       list(manager_home_styles().items()) + list(schedule_styles().items()) +
+                      list(standings_styles().items()) +
                       list(entry_screen_styles().items()) + list(online_entry_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style

@@ -1,6 +1,7 @@
 // league_home_page.cpp - the league home page's fields, link values,
 // per-frame work and actions, and its place in the page factory.
 #include "pages/league/league_home_page.h"
+#include "pages/league/standings_page.h"
 
 #include <new>
 #include <string>
@@ -172,4 +173,5 @@ void install_league_pages()
     register_page_constructor(LEAGUE_HOME_PAGE_ID, make_league_home_page);
     global_command_link.open_league_home_page = open_league_home_page;
     install_schedule_pages();
+    install_standings_page();
 }

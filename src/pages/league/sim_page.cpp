@@ -104,12 +104,6 @@ bool SIM_PAGE::create_page(PAGE_MANAGER *)
     return true;
 }
 
-void SIM_PAGE::build_panel()
-{
-    // The standings, leaders and news come with the panel's own build.
-    ++panel_builds;
-}
-
 void SIM_PAGE::fill_todays_games(const CALENDAR_DATE &day)
 {
     todays_games.clear();

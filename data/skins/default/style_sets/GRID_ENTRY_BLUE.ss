@@ -1,0 +1,21 @@
+# Style set "GRID_ENTRY_BLUE" of the default skin.
+name
+	GRID_ENTRY_BLUE
+fg_colour
+	#FF22262B
+bg_colour
+	#FFDCE8F2
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1

@@ -1,0 +1,21 @@
+# Style set "GRID_ENTRY_GREEN_RIGHT" of the default skin.
+name
+	GRID_ENTRY_GREEN_RIGHT
+fg_colour
+	#FF2E7D3A
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_right_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1

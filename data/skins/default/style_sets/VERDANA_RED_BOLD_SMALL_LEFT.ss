@@ -1,0 +1,23 @@
+# Style set "VERDANA_RED_BOLD_SMALL_LEFT" of the default skin.
+name
+	VERDANA_RED_BOLD_SMALL_LEFT
+fg_colour
+	#FFB0302A
+mouse_over_text_colour
+	#FFB0302A
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	10
+font_y_sz
+	12
+ssf_left_justify_text
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	0
+border_bottom_gap
+	0
