@@ -990,6 +990,20 @@ def league_home_styles():
     }
 
 
+def team_home_styles():
+    """The team's home tab: the first leader's name, the next starter's slot,
+    the titles of its beige boxes and the leader categories."""
+    entry = dict(fg=TEXT, font=SANS, size=(12, 14), gaps=(4, 4, 1, 1))
+    return {
+        'GRID_ENTRY_BUTTON_RED': dict(entry, fg=NAME_COLOURS['RED'], over_text=ACCENT_DARK,
+                                      flags=['left_justify_text']),
+        'GRID_ENTRY_BLUE': dict(entry, fg=ACCENT, font=BOLD),
+        'GRID_TITLE_BEIGE_LEFT': dict(fg=TEXT, bg=BEIGE_DARK, font=BOLD, size=(13, 15),
+                                      flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
+        'VERDANA_BLACK_BIG': dict(fg=(0x10, 0x10, 0x10), font=SANS, size=(15, 17), flags=['left_justify_text']),
+    }
+
+
 # The start screen: a night-game background, a light welcome panel with its
 # boxes, a colour for each kind of game, and the five link icons.
 NAVY = (0x12, 0x2C, 0x5E)
@@ -1142,6 +1156,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(game_controls_styles().items()) +
                       list(game_options_styles().items()) + list(browser_styles().items()) +
                       list(article_styles().items()) + list(league_home_styles().items()) +
+                      list(team_home_styles().items()) +
                       list(manager_home_styles().items()) + list(schedule_styles().items()) +
                       list(entry_screen_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
@@ -1411,7 +1426,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 31), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 32), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -261,6 +261,8 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
     organization_menu = action_menu = nullptr;
+    player_list = nullptr;
+    possible_free_agents.clear_elements();
     shown_tab_count = 0;
     main_title.clear();
     sub_title.clear();
@@ -429,6 +431,15 @@ bool TEAM_PAGE::create_view()
     DATABASE *database = app_state.database;
     VOND_STRING file_name;
     switch (frame->get_selected_item_id()) {
+    case 1:
+        create_home_view();
+        return true;
+    case 3:
+        create_options_and_ballpark_view();
+        return true;
+    case 42:
+        create_minor_league_overview_view();
+        return true;
     case 4:
         create_roster_list_view();
         create_roster_action_menu();
@@ -517,7 +528,13 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
         tab_id = 36;
         return PMC_REBUILD_PAGE;
     }
+    if (command >= TP_EDITOR_FIRST && command <= TP_EDITOR_LAST)
+        return handle_editor_command(source, command, extra);
     switch (command) {
+    case TP_SHOW_BOX_SCORE:
+        return open_box_score(static_cast<int32_t>(extra));
+    case TP_SHOW_PARK_ON_MAP:
+        return show_park_on_map(static_cast<int32_t>(extra));
     case TP_OPEN_ORGANIZATION_TEAM:
         keep_list_view = true;
         return open_page(static_cast<int32_t>(extra), team_page_settings.last_team_tab);
@@ -555,6 +572,18 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
     default:
         return PMC_NOTHING;
     }
+}
+
+int TEAM_PAGE::open_box_score(int32_t game_id)
+{
+    const DATABASE *database = app_state.database;
+    if (!database || !database->box_scores_folder || !global_command_link.open_browser_page)
+        return PMC_NOTHING;
+    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
+    const int code = global_command_link.open_browser_page(*database->box_scores_folder, name.c_str());
+    if (code != PMC_INSTALL_PAGES)
+        fatal_exit_with_message("PLAYER_LIST_PANEL::handle - unable to create browser page");
+    return code;
 }
 
 bool TEAM_PAGE::may_control_team() const

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "pages/team/team_home_layout.h"
+#include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 #include "ui/toolkit/page_ids.h"
 
@@ -12,6 +14,7 @@ class DATA_DEVICE;
 class FOLDER;
 class PAGE_LINK;
 class PANEL_FRAME;
+class PLAYER_LIST_PANEL;
 class TEAM;
 class WM_MENU;
 
@@ -30,8 +33,18 @@ enum TEAM_PAGE_COMMAND : int32_t {
     TP_OPEN_ORGANIZATION_TEAM = 178,   // the team id
     TP_MINOR_LEAGUE_SYSTEM_REPORT = 196,
     TP_PLAYER_SALARY_REPORT = 197,
+    TP_SHOW_BOX_SCORE = 426,   // the game id
+    TP_SHOW_PARK_ON_MAP = 433,   // the park id
+    TP_EDITOR_FIRST = 500,
+    TP_EDIT_TEAM_COLORS = 530,
+    TP_EDIT_BALLPARK = 532,
     TP_EDIT_FINANCES = 533,
+    TP_OPEN_OWNER_PROFILE = 543,
+    TP_EDITOR_LAST = 544,
 };
+
+// The prospects the farm overview lists at most.
+constexpr int OVERVIEW_PROSPECTS = 15;
 
 // The settings every team page shares until the program ends; never saved.
 struct TEAM_PAGE_SETTINGS {
@@ -52,6 +65,10 @@ TEAM_TAB_TREE choose_team_tab_tree(const TEAM &team, int32_t tab);
 int count_team_tab_tree(TEAM_TAB_TREE tree);
 // Tab 7 without affiliates and tab 6 of an affiliate show tab 5.
 int32_t correct_team_tab(const TEAM &team, int32_t tab);
+// Whether the editor shows the team's "Roster AI" row: a top team, an
+// affiliate whose parent keeps every move to itself, or an affiliate whose
+// organisation's minor-league moves a human makes.
+bool team_shows_roster_ai_row(const TEAM &team);
 // "W-L, .pct, GB GB - Nth in the Division".
 std::string team_standings_line(TEAM &team);
 
@@ -86,6 +103,15 @@ public:
     TEAM_TAB_TREE shown_tree = TEAM_TAB_TREE::FULL;
     int shown_tab_count = 0;
     std::string main_title, sub_title, link_title;
+    // The prospect candidates the home and farm views gathered last.
+    PTRARRAY possible_free_agents;
+    PLAYER_LIST_PANEL *player_list = nullptr;
+    TEAM_HOME_LAYOUT home_layout;
+    // The city search text between rebuilds.
+    std::string editor_text;
+
+    // The callback the views register with the page as user data.
+    static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t extra);
 
 private:
     // The views built here from standard panels; false when the build must
@@ -96,6 +122,26 @@ private:
     void create_roster_action_menu();
     void create_roster_list_view();
     bool create_browser_view(const std::string &file_name, const FOLDER *folder);
+    void create_home_view();
+    void create_home_standings(int right, int bottom);
+    void create_home_schedule(int top, int right, int bottom);
+    void create_home_leaders(int left, int right, int bottom, bool pitching, int categories);
+    void create_home_rankings(int left, int top, int right, int bottom);
+    void create_home_injuries(int left, int top, int right, int bottom);
+    void create_home_staff(int left, int right, int bottom);
+    void create_home_form(int left, int top, int right, int bottom);
+    void create_minor_league_system_box(int left, int right, int bottom);
+    void create_home_prospects(int left, int top, int right, int bottom);
+    // The farm overview lists the first 15 whatever the height and counts
+    // a birth date with a zero field as young enough.
+    void create_prospects_box(int left, int top, int right, int bottom, bool overview);
+    void create_options_and_ballpark_view();
+    void create_team_editor(int right, int bottom);
+    void create_ballpark_box(int left, int right, int bottom);
+    void create_minor_league_overview_view();
+    int handle_editor_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    int show_park_on_map(int32_t park_id);
+    int open_box_score(int32_t game_id);
     void look_up_team();
     int change_tab(int32_t tab);
     int open_page(int32_t shown_team_id, int32_t tab);

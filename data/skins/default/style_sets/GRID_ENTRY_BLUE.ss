@@ -1,0 +1,19 @@
+# Style set "GRID_ENTRY_BLUE" of the default skin.
+name
+	GRID_ENTRY_BLUE
+fg_colour
+	#FF2F6F9F
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1

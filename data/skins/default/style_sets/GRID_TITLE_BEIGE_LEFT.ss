@@ -1,0 +1,23 @@
+# Style set "GRID_TITLE_BEIGE_LEFT" of the default skin.
+name
+	GRID_TITLE_BEIGE_LEFT
+fg_colour
+	#FF22262B
+bg_colour
+	#FFE6DABF
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	13
+font_y_sz
+	15
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	2
+border_bottom_gap
+	2
