@@ -261,7 +261,7 @@ void TEAM_PAGE::create_ballpark_box(int left, int right, int bottom)
             if (PARK *park = database.parks.get(i); park && !park->deleted)
                 parks.push_back(park);
         std::stable_sort(parks.begin(), parks.end(),
-                         [](const PARK *a, const PARK *b) { return compare_parks_by_name(&a, &b, 0) < 0; });
+                         [](const PARK *a, const PARK *b) { return compare_parks_by_name(a, b, 0) < 0; });
         if (WM_LIST_BOX *list = new_editor_list(514)) {
             for (const PARK *park : parks)
                 list->append_item(park->name.c_str(), park->park_id);

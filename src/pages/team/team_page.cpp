@@ -528,7 +528,7 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
         tab_id = 36;
         return PMC_REBUILD_PAGE;
     }
-    if (command >= TP_EDITOR_FIRST && command <= TP_EDITOR_LAST)
+    if (command >= TP_EDITOR_FIRST && command <= TP_EDITOR_LAST && command != TP_EDIT_FINANCES)
         return handle_editor_command(source, command, extra);
     switch (command) {
     case TP_SHOW_BOX_SCORE:

@@ -220,9 +220,7 @@ void rank_team_prospects(const DATABASE &database, const TEAM &team, int32_t sea
                          PTRARRAY *candidates)
 {
     const bool dynamic = dynamic_prospect_rankings(database);
-    CALENDAR_DATE new_year;
-    new_year.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(std::max<int>(database.world->current_date.year, 0)),
-                      CALENDAR_DAY(1));
+    const int year = std::max<int>(database.world->current_date.year, 0);
     candidates->clear();
     for (PLAYER *player : database.active_players) {
         if (!player || player->organization_id != team.team_id || (!dynamic && player->prospect_rank == 0)
@@ -230,7 +228,9 @@ void rank_team_prospects(const DATABASE &database, const TEAM &team, int32_t sea
             continue;
         const CALENDAR_DATE &born = player->date_of_birth;
         const bool unknown_birth = born.day == 0 || born.month == 0 || born.year == 0;
-        if (!(unknown_birth && unknown_birth_passes) && years_between(born, new_year) >= PROSPECT_AGE_LIMIT)
+        // Full years on 1 January: one less for a birthday after it.
+        const int age = year - born.year - (born.month > 1 || (born.month == 1 && born.day > 1) ? 1 : 0);
+        if (!(unknown_birth && unknown_birth_passes) && age >= PROSPECT_AGE_LIMIT)
             continue;
         player->last_season_level = database.get_league_level(player->league_id);
         candidates->add(player);

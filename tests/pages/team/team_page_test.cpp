@@ -265,7 +265,7 @@ TEST_F(TeamPageTest, RosterAndBrowserTabsShowTheirPanelsAndAFailedBrowserLeavesT
         EXPECT_EQ(page->page_title, page->main_title) << tab;
     }
     // Tabs whose builders have not landed stay empty but framed.
-    TEAM_PAGE *home = show(top->team_id, 1);
+    TEAM_PAGE *home = show(top->team_id, 5);
     ASSERT_NE(home->frame, nullptr);
     EXPECT_EQ(home->frame->content()->child_list().first, nullptr);
 
