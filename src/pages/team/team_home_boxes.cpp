@@ -12,6 +12,7 @@
 #include "model/leagues/league.h"
 #include "model/links/ai.h"
 #include "model/people/player.h"
+#include "model/people/stat_splits.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -62,7 +63,7 @@ void set_pitcher_row(WM_GRID *grid, int row, const std::string &slot, const char
     set_plain_cell(grid, 0, row, slot, slot_style);
     if (!pitcher)
         return;
-    pitcher->calc_season_pitching_stats(league_id, 0, 0, 0, -1);
+    pitcher->calc_season_pitching_stats(league_id, 0, 0, SPLIT_OVERALL, -1);
     const PITCHING_STATS &season = pitcher->pitching_totals;
     grid->set_cell_text(1, row, get_throws_text(pitcher->throws, false).c_str(), team_style("GRID_ENTRY"));
     set_player_link_cell(grid, 2, row, *pitcher, pitcher->get_initial_and_last_name().c_str());
@@ -164,12 +165,12 @@ void TEAM_PAGE::create_home_staff(int left, int right, int bottom)
             PLAYER *player = database.get_player(entry.player_id);
             if (!player)
                 continue;
-            player->calc_season_batting_stats(team->league_id, 0, 0, 0, -1);
+            player->calc_season_batting_stats(team->league_id, 0, 0, SPLIT_OVERALL, -1);
             const BATTING_STATS &season = player->batting_totals;
             grid->set_cell_text(1, row, get_bats_text(player->bats, false).c_str(), team_style("GRID_ENTRY"));
             set_player_link_cell(grid, 2, row, *player, player->get_initial_and_last_name().c_str());
             grid->set_cell_text(3, row, get_position_name(entry.position, false, false).c_str(), team_style("GRID_ENTRY"));
-            grid->set_cell_text(4, row, decimals_text(3, season.avg).c_str(), team_style("GRID_ENTRY_RIGHT"));
+            grid->set_cell_text(4, row, double_to_string(season.avg, 3).c_str(), team_style("GRID_ENTRY_RIGHT"));
             grid->set_cell_text(5, row, std::to_string(season.hr).c_str(), team_style("GRID_ENTRY_RIGHT"));
             grid->set_cell_text(6, row, std::to_string(season.rbi).c_str(), team_style("GRID_ENTRY_RIGHT"));
         }
@@ -345,7 +346,7 @@ void TEAM_PAGE::create_prospects_box(int left, int top, int right, int bottom, b
         if (!panel)
             continue;
         const int w = panel->width;
-        if (WM_BUTTON *link = make_player_link(0, 6, w - 1, 20, player,
+        if (WM_BUTTON *link = make_player_link(0, 6, 2 * w / 3 - 1, 20, player,
                                                short_position_text(player) + " " + player.get_full_name().c_str(),
                                                "GRID_ENTRY_BUTTON"))
             panel->add_child(link, true);
@@ -355,10 +356,10 @@ void TEAM_PAGE::create_prospects_box(int left, int top, int right, int bottom, b
         add_panel_text(panel, 2 * w / 3, 6, w - 1, 20, where, "GRID_ENTRY_RIGHT", LABEL_RIGHT);
         std::string line;
         if (player.position == POSITION_PITCHER) {
-            player.calc_season_pitching_stats(player.league_id, 0, 0, 0, -1);
+            player.calc_season_pitching_stats(player.league_id, 0, 0, SPLIT_OVERALL, -1);
             line = pitcher_season_line(player.pitching_totals);
         } else {
-            player.calc_season_batting_stats(player.league_id, 0, 0, 0, -1);
+            player.calc_season_batting_stats(player.league_id, 0, 0, SPLIT_OVERALL, -1);
             line = batter_season_line(player.batting_totals);
         }
         add_panel_text(panel, 2, 22, w - 1, 36, line, "GRID_ENTRY_LEFT", LABEL_LEFT);

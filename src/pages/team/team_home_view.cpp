@@ -12,6 +12,7 @@
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/people/stat_splits.h"
 #include "model/people/statistic_codes.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -63,7 +64,8 @@ std::string value_text(double value, int decimals)
 {
     if (decimals == 0)
         return std::to_string(static_cast<long>(value + (value < 0 ? -0.5 : 0.5)));
-    return decimals_text(decimals, value);
+    // Rates keep no leading zero, as the standings' percentages.
+    return decimals == 3 ? double_to_string(value, 3).c_str() : decimals_text(decimals, value);
 }
 
 bool has_used_affiliate_slot(const TEAM &team)
@@ -276,7 +278,7 @@ void TEAM_PAGE::create_home_schedule(int top, int right, int bottom)
                     grid->set_row_height(18);
                     std::string caption = std::string(get_throws_text(pitcher->throws, false).c_str()) + "HP "
                                           + pitcher->get_full_name().c_str();
-                    pitcher->calc_season_pitching_stats(opponent->league_id, 0, 0, 0, -1);
+                    pitcher->calc_season_pitching_stats(opponent->league_id, 0, 0, SPLIT_OVERALL, -1);
                     const PITCHING_STATS &season = pitcher->pitching_totals;
                     if (season.g > 0)
                         caption += " (" + won_lost_text(season.w, season.l) + ", " + decimals_text(2, season.era) + ")";
