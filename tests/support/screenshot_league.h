@@ -5,16 +5,17 @@
 // vacation with every switch on), so no day waits for him.
 //
 // Guide. In a window child whose "$MYAPPDATA" holds the skins and fonts,
-// link the other shipped data in and build the league:
+// link the other shipped data in (the report templates too, for the pages
+// the day step writes) and build the league:
 //
-//     link_shipped_data(installed);
+//     link_shipped_data(installed);   // source_data.h
+//     report_templates::install_shipped_templates();
 //     SCREENSHOT_LEAGUE league;
 //     ASSERT_TRUE(league.made) << league.error;
 //
 // The league is the current database until the object goes.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "app/app_state.h"
@@ -27,21 +28,7 @@
 #include "model/world/world.h"
 #include "pages/program_links.h"
 #include "setup/new_game/headless_new_game.h"
-#include "support/report_templates.h"
-#include "support/source_data.h"
 #include "utilities/game_random.h"
-
-// Every shipped data folder but the skins, linked into installed.
-inline void link_shipped_data(const std::string &installed)
-{
-    namespace fs = std::filesystem;
-    for (const auto &entry : fs::directory_iterator(source_data_folder())) {
-        const std::string name = entry.path().filename().string();
-        const fs::path target = fs::path(installed) / name;
-        if (name != "skins" && !fs::exists(target))
-            fs::create_directory_symlink(entry.path(), target);
-    }
-}
 
 class SCREENSHOT_LEAGUE {
 public:
@@ -52,7 +39,6 @@ public:
     SCREENSHOT_LEAGUE()
     {
         install_all_links();
-        report_templates::install_shipped_templates();
         set_game_random_seed(6020);
         NEW_GAME_REQUEST request;
         request.game_name = "Pictures";

@@ -28,6 +28,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "support/report_templates.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
@@ -93,6 +94,7 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
     ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
     link_shipped_data(installed);
+    report_templates::install_shipped_templates();
     {
         SCREENSHOT_LEAGUE league;
         ASSERT_TRUE(league.made) << league.error;
