@@ -17,6 +17,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/widget_drawing.h"
@@ -144,4 +145,13 @@ std::string upper_case_text(std::string text)
     for (char &c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+WM_MENU *make_team_holder_menu(const char *button_style, const char *caption, int direction, bool with_icons)
+{
+    return new (std::nothrow) WM_MENU(
+        0, 0, -1, -1, skin_style_set(button_style), caption, direction, skin_style_set("PANEL_MENU_POPUP"),
+        skin_style_set(with_icons ? "PANEL_MENU_ITEM_WITH_ICON" : "PANEL_MENU_ITEM"),
+        skin_style_set(with_icons ? "PANEL_MENU_ITEM_ALTERNATE_WITH_ICON" : "PANEL_MENU_ITEM_ALTERNATE"),
+        skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
 }

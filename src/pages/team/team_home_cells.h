@@ -1,5 +1,6 @@
-// team_home_cells.h - the cells the team page's boxes share: team and
-// player links, logos and pictures, and the season lines of a player.
+// team_home_cells.h - the cells and menus the team page's views share: team
+// and player links, logos and pictures, the season lines of a player, and
+// the holder area's drop-down menus.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ class PLAYER;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
+class WM_MENU;
 class WM_SCREEN_OBJECT;
 class WM_STYLE_SET;
 
@@ -42,3 +44,7 @@ std::string batter_season_line(const BATTING_STATS &line);
 // "12 G, 14 for 40 - .350, 3 HR, 10 RBI".
 std::string batter_form_line(const BATTING_STATS &line);
 std::string upper_case_text(std::string text);
+
+// A drop-down menu for the frame's holder area, placed by the frame; items
+// with icons for the organisation menu.
+WM_MENU *make_team_holder_menu(const char *button_style, const char *caption, int direction, bool with_icons);

@@ -19,6 +19,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/team/team_home_cells.h"
 #include "reports/engine/news_pages.h"
 #include "reports/history/history_report.h"
 #include "reports/league/league_page_values.h"
@@ -261,6 +262,7 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
     organization_menu = action_menu = nullptr;
+    report_menu = roster_listing_menu = import_export_menu = nullptr;
     player_list = nullptr;
     possible_free_agents.clear_elements();
     shown_tab_count = 0;
@@ -303,6 +305,8 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
         shown_tab_count = 0;
         return true;
     }
+    if (frame->get_selected_item_id() != 35)
+        create_import_export_menu();
     PAGE_LINK recent;
     recent.page_id = TEAM_PAGE_ID;
     recent.title.set(link_title.c_str());
@@ -314,15 +318,6 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
 }
 
 namespace {
-
-WM_MENU *make_holder_menu(const char *button_style, const char *caption, int direction, bool with_icons)
-{
-    return new (std::nothrow) WM_MENU(0, 0, -1, -1, skin_style_set(button_style), caption, direction,
-                       skin_style_set("PANEL_MENU_POPUP"),
-                       skin_style_set(with_icons ? "PANEL_MENU_ITEM_WITH_ICON" : "PANEL_MENU_ITEM"),
-                       skin_style_set(with_icons ? "PANEL_MENU_ITEM_ALTERNATE_WITH_ICON" : "PANEL_MENU_ITEM_ALTERNATE"),
-                       skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
-}
 
 double winning_percentage(const TEAM &team)
 {
@@ -345,7 +340,7 @@ void TEAM_PAGE::create_organization_menu()
     // A parent id that names no team drops the menu only.
     if (!root)
         return;
-    organization_menu = make_holder_menu("PANEL_BUTTON_MENU", team->get_name_copy(true).c_str(), MENU_BELOW, true);
+    organization_menu = make_team_holder_menu("PANEL_BUTTON_MENU", team->get_name_copy(true).c_str(), MENU_BELOW, true);
     if (!organization_menu)
         fatal_exit_with_message("TEAM_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
     auto add = [this](TEAM *shown, const std::string &caption, bool separator) {
@@ -406,7 +401,7 @@ void TEAM_PAGE::create_roster_action_menu()
 {
     if (!may_control_team())
         return;
-    action_menu = make_holder_menu("PANEL_ACTION_BUTTON", "Action", MENU_ABOVE, false);
+    action_menu = make_team_holder_menu("PANEL_ACTION_BUTTON", "Action", MENU_ABOVE, false);
     if (!action_menu)
         fatal_exit_with_message("PLAYER_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
     const bool with_affiliates = has_affiliate(*team);
@@ -442,8 +437,11 @@ bool TEAM_PAGE::create_view()
         return true;
     case 4:
         create_roster_list_view();
+        create_roster_listing_menu();
         create_roster_action_menu();
         return true;
+    case 36:
+        return create_reports_view();
     case 5:
     case 6:
     case 7:
@@ -530,6 +528,11 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
     }
     if (command >= TP_EDITOR_FIRST && command <= TP_EDITOR_LAST && command != TP_EDIT_FINANCES)
         return handle_editor_command(source, command, extra);
+    // The scout whose ratings the ratings reports show.
+    if (command == TP_SCOUTING_ASSOCIATION || (command > TP_SCOUT_FIRST && command < TP_SCOUT_FIRST + 1000000)) {
+        app_state.local_user.ratings_scout = command == TP_SCOUTING_ASSOCIATION ? -1 : command - TP_SCOUT_FIRST;
+        return PMC_REBUILD_PAGE;
+    }
     switch (command) {
     case TP_SHOW_BOX_SCORE:
         return open_box_score(static_cast<int32_t>(extra));

@@ -30,9 +30,16 @@ enum TEAM_PAGE_COMMAND : int32_t {
     TP_LIST_RESERVE_ROSTER = 169,
     TP_COMPUTER_SETS_UP_MINOR_LEAGUES = 170,
     TP_FILL_WITH_FICTIONAL_PLAYERS = 176,
+    TP_EXPORT_TEAM_TO_FILE = 180,
+    TP_IMPORT_TEAM_FROM_FILE = 181,
+    TP_EXPORT_TEAM_VIA_FTP = 182,
+    TP_IMPORT_TEAM_VIA_FTP = 183,
+    TP_SCOUTING_ASSOCIATION = 184,
     TP_OPEN_ORGANIZATION_TEAM = 178,   // the team id
     TP_MINOR_LEAGUE_SYSTEM_REPORT = 196,
     TP_PLAYER_SALARY_REPORT = 197,
+    TP_EXPORT_TEAM_ONLINE = 424,
+    TP_IMPORT_TEAM_ONLINE = 425,
     TP_SHOW_BOX_SCORE = 426,   // the game id
     TP_SHOW_PARK_ON_MAP = 433,   // the park id
     TP_EDITOR_FIRST = 500,
@@ -41,6 +48,7 @@ enum TEAM_PAGE_COMMAND : int32_t {
     TP_EDIT_FINANCES = 533,
     TP_OPEN_OWNER_PROFILE = 543,
     TP_EDITOR_LAST = 544,
+    TP_SCOUT_FIRST = 200000,   // and the coach id
 };
 
 // The prospects the farm overview lists at most.
@@ -65,6 +73,8 @@ TEAM_TAB_TREE choose_team_tab_tree(const TEAM &team, int32_t tab);
 int count_team_tab_tree(TEAM_TAB_TREE tree);
 // Tab 7 without affiliates and tab 6 of an affiliate show tab 5.
 int32_t correct_team_tab(const TEAM &team, int32_t tab);
+// The report the Reports tab shows for a chosen id: one of 31 to 51, else 31.
+int32_t team_report_shown(int32_t report_id);
 // Whether the editor shows the team's "Roster AI" row: a top team, an
 // affiliate whose parent keeps every move to itself, or an affiliate whose
 // organisation's minor-league moves a human makes.
@@ -100,6 +110,7 @@ public:
     // What the last build shows, for its callers and checks.
     PANEL_FRAME *frame = nullptr;
     WM_MENU *organization_menu = nullptr, *action_menu = nullptr;
+    WM_MENU *report_menu = nullptr, *roster_listing_menu = nullptr, *import_export_menu = nullptr;
     TEAM_TAB_TREE shown_tree = TEAM_TAB_TREE::FULL;
     int shown_tab_count = 0;
     std::string main_title, sub_title, link_title;
@@ -122,6 +133,9 @@ private:
     void create_roster_action_menu();
     void create_roster_list_view();
     bool create_browser_view(const std::string &file_name, const FOLDER *folder);
+    bool create_reports_view();
+    void create_roster_listing_menu();
+    void create_import_export_menu();
     void create_home_view();
     void create_home_standings(int right, int bottom);
     void create_home_schedule(int top, int right, int bottom);
