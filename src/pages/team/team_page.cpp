@@ -33,6 +33,7 @@
 #include "ui/game/fatal_exit.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/ui_game_hooks.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/skin.h"
@@ -298,7 +299,7 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     link_title = std::string(team->abbr.c_str()) + " " + tab_caption(tree, frame->get_selected_item_id());
     frame->set_title((main_title + " - " + sub_title).c_str());
     // The other tab views fill the frame's content area as their builders land.
-    if (!create_view() || !set_title(main_title.c_str(), sub_title.c_str())) {
+    if (!create_view() || !set_team_title()) {
         // Never attached: the page stays empty rather than keep it.
         delete frame;
         frame = nullptr;
@@ -332,6 +333,23 @@ std::string short_level_of_league(int32_t league_id)
 }
 
 }  // namespace
+
+bool TEAM_PAGE::set_team_title()
+{
+    // The team's colours, its logo and its organisation's.
+    TEAM *organization = team->parent_team_id > 0 ? app_state.database->get_team(team->parent_team_id) : nullptr;
+    if (!organization)
+        organization = team;
+    TITLE_LOOK look;
+    look.text_colour = team->get_text_color();
+    look.background_colour = team->get_background_color();
+    look.left_logo = team->get_logo_image(150, 150);
+    look.right_logo = organization->get_logo_image(150, 150);
+    if (set_title(main_title.c_str(), sub_title.c_str(), look))
+        return true;
+    error_msgbox("LEAGUE_STANDINGS_PAGE::create_page - unable to set title");
+    return false;
+}
 
 void TEAM_PAGE::create_organization_menu()
 {

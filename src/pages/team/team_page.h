@@ -157,6 +157,7 @@ private:
     int show_park_on_map(int32_t park_id);
     int open_box_score(int32_t game_id);
     void look_up_team();
+    bool set_team_title();
     int change_tab(int32_t tab);
     int open_page(int32_t shown_team_id, int32_t tab);
     bool may_control_team() const;

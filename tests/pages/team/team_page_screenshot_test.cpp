@@ -23,6 +23,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/frame/game_frame.h"
 #include "pages/team/team_page.h"
 #include "platform/backend.h"
 #include "platform/font.h"
@@ -108,6 +109,8 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
                 allstars = team;
         ASSERT_NE(allstars, nullptr);
         PAGE_MANAGER manager;
+        // The game's bars around the page: the top bar's strip carries the title.
+        enter_game_frame(&manager);
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 manager.frame();
@@ -131,10 +134,7 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
             database.world->online_league = stage.online ? 1 : 0;
             auto *page = new TEAM_PAGE(&manager, stage.team->team_id, stage.tab, 0);
             page->install_content_page(1);
-            // The first frame shows the area with its first page; later
-            // pages go in as a code 10 would put them.
-            if (n > 0)
-                manager.install_area_pages(AREA_CONTENT);
+            manager.install_area_pages(AREA_CONTENT);
             frames(10);
             const std::string name = TEAM_SHOT_STAGES[n];
             team_shot_report(name + "_tabs " + std::to_string(page->shown_tab_count));
@@ -142,6 +142,7 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
             team_shot_report(name + "_standings " + page->sub_title);
             team_shot_report(name + "_wide " + std::to_string(page->home_layout.wide ? 1 : 0));
             team_shot_report(object_rect_line(name + "_content", page->frame ? page->frame->content() : nullptr));
+            team_shot_report(screen_tree_lines(name, manager.areas[AREA_TOP_BAR].root.get()));
             team_shot_report(screen_tree_lines(name, manager.areas[AREA_CONTENT].root.get()));
             team_shot_report(name);
             wait_for_parent_line(team_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });

@@ -188,6 +188,12 @@ TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
     EXPECT_EQ(page->page_title, page->main_title);
     EXPECT_EQ(UPPER_AREA_PAGE::shown_title, page->main_title);
     EXPECT_EQ(UPPER_AREA_PAGE::shown_sub_title, page->sub_title);
+    // In the team's colours; a page with a plain title puts the plain strip back.
+    EXPECT_TRUE(UPPER_AREA_PAGE::title_has_look);
+    EXPECT_EQ(UPPER_AREA_PAGE::title_text_colour, top->get_text_color());
+    EXPECT_EQ(UPPER_AREA_PAGE::title_background_colour, top->get_background_color());
+    UPPER_AREA_PAGE::show_title("Plain", "");
+    EXPECT_FALSE(UPPER_AREA_PAGE::title_has_look);
     EXPECT_EQ(page->sub_title.rfind(std::to_string(top->w) + "-", 0), 0u) << page->sub_title;
     EXPECT_EQ(team_page_settings.last_team_tab, 1);
     PAGE_LINK recent;
