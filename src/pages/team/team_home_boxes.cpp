@@ -121,12 +121,10 @@ std::string team_home_injury_text(const PLAYER &player)
 
 void TEAM_PAGE::create_home_injuries(int left, int top, int right, int bottom)
 {
-    WM_GRID *grid = create_grid_with_beige_background(frame->content(), left, top, right, bottom, 20, 1, nullptr,
-                                                      team_style("GRID_BEIGE_ONLY_USED"), team_style("TABLE_SCROLLBAR"));
+    WM_GRID *grid = add_titled_box(frame->content(), left, top, right, bottom, true, "GRID_BEIGE_ONLY_USED",
+                                   "CURRENT INJURIES", "GRID_TITLE_BEIGE_LEFT", 1, nullptr, 20);
     if (!grid)
         return;
-    frame->content()->add_child(grid, true);
-    grid->set_cell_text(0, 0, "CURRENT INJURIES", team_style("GRID_TITLE_BEIGE_LEFT"));
     team->get_roster();
     int row = 1;
     for (int32_t i = 0; i < team->players.count(); ++i) {
@@ -274,23 +272,17 @@ void TEAM_PAGE::create_minor_league_system_box(int left, int right, int bottom)
 {
     DATABASE &database = *app_state.database;
     static const int16_t widths[] = {-50, -8, 1};
-    WM_GRID *grid = create_grid_with_background(frame->content(), left, 0, right, bottom, 20, 1, nullptr,
-                                                team_style("GRID_DEFAULT_FIXED_TOP"), team_style("TABLE_SCROLLBAR"));
+    WM_GRID *grid = add_titled_box(frame->content(), left, 0, right, bottom, false, "GRID_DEFAULT_FIXED_TOP",
+                                   "MINOR LEAGUE SYSTEM", "GRID_TITLE_LEFT", 3, widths, 50);
     if (!grid)
         return;
-    frame->content()->add_child(grid, true);
-    grid->set_cell_text(0, 0, "MINOR LEAGUE SYSTEM", team_style("GRID_TITLE_LEFT"));
-    grid->set_column_widths(3, widths);
-    grid->set_row_height(50);
     PTRARRAY affiliates;
     ai_team_link.get_affiliates_by_level(team, &affiliates);
     for (int32_t i = 0; i < affiliates.count(); ++i) {
         TEAM &affiliate = *affiliates.get_as<TEAM>(i);
         const int row = i + 1;
         set_logo_cell(grid, 0, row, affiliate);
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        grid->get_cell_rectangle(2, row, &x1, &y1, &x2, &y2);
-        auto *panel = new (std::nothrow) WM_SCRIPT(team_style("GRID_ENTRY"), 0, 0, std::max(1, x2 - x1 - 49), 39, "");
+        WM_SCRIPT *panel = make_cell_panel(grid, 2, row, 49, 40);
         if (!panel)
             continue;
         const int w = panel->width;
@@ -325,24 +317,18 @@ void TEAM_PAGE::create_prospects_box(int left, int top, int right, int bottom, b
     DATABASE &database = *app_state.database;
     const LEAGUE *league = database.get_league(team->league_id);
     static const int16_t widths[] = {-27, -8, 1};
-    const char *box_style = overview ? "GRID_BEIGE_FIXED_TOP" : "GRID_BEIGE_ONLY_USED";
-    WM_GRID *grid = create_grid_with_beige_background(frame->content(), left, top, right, bottom, 20, 1, nullptr,
-                                                      team_style(box_style), team_style("TABLE_SCROLLBAR"));
+    WM_GRID *grid = add_titled_box(frame->content(), left, top, right, bottom, true,
+                                   overview ? "GRID_BEIGE_FIXED_TOP" : "GRID_BEIGE_ONLY_USED", "TOP PROSPECTS",
+                                   "GRID_TITLE_LEFT", 3, widths, 40);
     if (!grid)
         return;
-    frame->content()->add_child(grid, true);
-    grid->set_cell_text(0, 0, "TOP PROSPECTS", team_style("GRID_TITLE_LEFT"));
-    grid->set_column_widths(3, widths);
-    grid->set_row_height(40);
     rank_team_prospects(database, *team, league ? league->season_year : 0, overview, &possible_free_agents);
     const int limit = overview ? OVERVIEW_PROSPECTS : (grid->height - 24) / 40;
     for (int32_t i = 0; i < possible_free_agents.count() && i < limit; ++i) {
         PLAYER &player = *possible_free_agents.get_as<PLAYER>(i);
         const int row = i + 1;
         set_picture_cell(grid, 0, row, player, 27, 40);
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        grid->get_cell_rectangle(2, row, &x1, &y1, &x2, &y2);
-        auto *panel = new (std::nothrow) WM_SCRIPT(team_style("GRID_ENTRY"), 0, 0, std::max(1, x2 - x1 - 38), 38, "");
+        WM_SCRIPT *panel = make_cell_panel(grid, 2, row, 38, 39);
         if (!panel)
             continue;
         const int w = panel->width;

@@ -1,6 +1,7 @@
 // team_home_cells.cpp - the team page's shared cells.
 #include "pages/team/team_home_cells.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <new>
@@ -11,6 +12,7 @@
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "panels/widgets/grid_builders.h"
 #include "panels/widgets/person_picture.h"
 #include "platform/image.h"
 #include "reports/league/league_page_values.h"
@@ -104,6 +106,30 @@ void set_picture_cell(WM_GRID *grid, int column, int row, PLAYER &player, int wi
     auto *image = new (std::nothrow) WM_IMAGE(0, nullptr, 0, 0, &picture, width, height, 0, IMAGE_MODE_FIT_CENTRED);
     if (image && !grid->set_cell(column, row, image))
         delete image;
+}
+
+WM_GRID *add_titled_box(WM_SCREEN_OBJECT *parent, int left, int top, int right, int bottom, bool beige,
+                        const char *box_style, const char *title, const char *title_style, int column_count,
+                        const int16_t *column_widths, int row_height)
+{
+    WM_GRID *grid = beige ? create_grid_with_beige_background(parent, left, top, right, bottom, 20, 1, nullptr,
+                                                              skin_style_set(box_style), skin_style_set("TABLE_SCROLLBAR"))
+                          : create_grid_with_background(parent, left, top, right, bottom, 20, 1, nullptr,
+                                                        skin_style_set(box_style), skin_style_set("TABLE_SCROLLBAR"));
+    if (!grid)
+        return nullptr;
+    parent->add_child(grid, true);
+    grid->set_cell_text(0, 0, title, skin_style_set(title_style));
+    grid->set_column_widths(column_count, column_widths);
+    grid->set_row_height(row_height);
+    return grid;
+}
+
+WM_SCRIPT *make_cell_panel(WM_GRID *grid, int column, int row, int less, int height)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    grid->get_cell_rectangle(column, row, &x1, &y1, &x2, &y2);
+    return new (std::nothrow) WM_SCRIPT(skin_style_set("GRID_ENTRY"), 0, 0, std::max(1, x2 - x1 - less), height - 1, "");
 }
 
 void add_panel_text(WM_SCREEN_OBJECT *parent, int left, int top, int right, int bottom, const std::string &text,

@@ -3,6 +3,7 @@
 // the holder area's drop-down menus.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class BATTING_STATS;
@@ -13,6 +14,7 @@ class WM_BUTTON;
 class WM_GRID;
 class WM_MENU;
 class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
 class WM_STYLE_SET;
 
 // The skin's style set of the name.
@@ -31,6 +33,15 @@ WM_BUTTON *set_team_link_cell(WM_GRID *grid, int column, int row, const TEAM &te
 void set_logo_cell(WM_GRID *grid, int column, int row, TEAM &team);
 // The player's picture of that size in the cell; nothing without one.
 void set_picture_cell(WM_GRID *grid, int column, int row, PLAYER &player, int width, int height);
+// A framed box added to the parent with a title row of one column, then
+// rows of that height and those columns; null when it cannot be made.
+WM_GRID *add_titled_box(WM_SCREEN_OBJECT *parent, int left, int top, int right, int bottom, bool beige,
+                        const char *box_style, const char *title, const char *title_style, int column_count,
+                        const int16_t *column_widths, int row_height);
+// An empty panel for a cell of the grid's row, narrower than the cell by
+// less and height high, for labels and links placed in it; null when it
+// cannot be made. The caller hands it to the cell.
+WM_SCRIPT *make_cell_panel(WM_GRID *grid, int column, int row, int less, int height);
 // A label of the style at the rectangle in the parent, with label flags.
 void add_panel_text(WM_SCREEN_OBJECT *parent, int left, int top, int right, int bottom, const std::string &text,
                     const char *style, unsigned flags);

@@ -236,12 +236,10 @@ void TEAM_PAGE::create_home_schedule(int top, int right, int bottom)
     static const int16_t upcoming[] = {-25, -4, 2, 1};
     static const int16_t played[] = {-25, -4, 1, 1, 1};
     static const int16_t starter[] = {-25, 1};
-    WM_GRID *grid = create_grid_with_background(frame->content(), 0, top, right, bottom, 20, 1, nullptr,
-                                                team_style("GRID_DEFAULT_ONLY_USED"), team_style("TABLE_SCROLLBAR"));
+    WM_GRID *grid = add_titled_box(frame->content(), 0, top, right, bottom, false, "GRID_DEFAULT_ONLY_USED", "SCHEDULE",
+                                   "GRID_TITLE_LEFT", 1, nullptr, TEAM_ROW_HEIGHT);
     if (!grid)
         return;
-    frame->content()->add_child(grid, true);
-    grid->set_cell_text(0, 0, "SCHEDULE", team_style("GRID_TITLE_LEFT"));
     int row = 1;
     const CALENDAR_DATE today = world.current_date;
     CALENDAR_DATE date = today;
@@ -294,14 +292,11 @@ void TEAM_PAGE::create_home_schedule(int top, int right, int bottom)
 void TEAM_PAGE::create_home_leaders(int left, int right, int bottom, bool pitching, int categories)
 {
     static const int16_t widths[] = {-48, -8, 1};
-    WM_GRID *grid = create_grid_with_beige_background(frame->content(), left, 0, right, bottom, 20, 1, nullptr,
-                                                      team_style("GRID_BEIGE_FIXED_TOP"), team_style("TABLE_SCROLLBAR"));
+    WM_GRID *grid = add_titled_box(frame->content(), left, 0, right, bottom, true, "GRID_BEIGE_FIXED_TOP",
+                                   pitching ? "PITCHING LEADERS" : "BATTING LEADERS", "GRID_TITLE_BEIGE_LEFT", 3,
+                                   widths, LEADER_ROW_HEIGHT);
     if (!grid)
         return;
-    frame->content()->add_child(grid, true);
-    grid->set_cell_text(0, 0, pitching ? "PITCHING LEADERS" : "BATTING LEADERS", team_style("GRID_TITLE_BEIGE_LEFT"));
-    grid->set_column_widths(3, widths);
-    grid->set_row_height(LEADER_ROW_HEIGHT);
     const LEADER_CATEGORY *table = pitching ? PITCHING_LEADERS : BATTING_LEADERS;
     const int shown = std::min(categories, 7);
     PTRARRAY leaders;
@@ -313,9 +308,7 @@ void TEAM_PAGE::create_home_leaders(int left, int right, int bottom, bool pitchi
         if (leaders.count() == 0)
             continue;
         set_picture_cell(grid, 0, row, *leaders.get_as<PLAYER>(0), 48, 72);
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        grid->get_cell_rectangle(2, row, &x1, &y1, &x2, &y2);
-        auto *panel = new (std::nothrow) WM_SCRIPT(team_style("GRID_ENTRY"), 0, 0, std::max(1, x2 - x1 - 49), 70, "");
+        WM_SCRIPT *panel = make_cell_panel(grid, 2, row, 49, 71);
         if (!panel)
             continue;
         const int panel_width = panel->width;

@@ -458,6 +458,9 @@ bool TEAM_PAGE::create_view()
         create_roster_listing_menu();
         create_roster_action_menu();
         return true;
+    case 26:
+        create_free_agents_view();
+        return true;
     case 36:
         return create_reports_view();
     case 5:
@@ -585,6 +588,8 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
         team_page_settings.computer_move_override = false;
         keep_list_view = command == TP_COMPUTER_SETS_UP_TEAM;
         return PMC_REBUILD_PAGE;
+    case TP_OFFER_MINOR_LEAGUE_EXTENSIONS:
+        return team ? offer_minor_league_extensions() : PMC_NOTHING;
     case TP_FILL_WITH_FICTIONAL_PLAYERS:
         if (!team || !user_has_commissioner_rights())
             return PMC_NOTHING;

@@ -12,8 +12,10 @@
 
 class DATA_DEVICE;
 class FOLDER;
+class LEAGUE;
 class PAGE_LINK;
 class PANEL_FRAME;
+class PLAYER;
 class PLAYER_LIST_PANEL;
 class TEAM;
 class WM_MENU;
@@ -29,6 +31,7 @@ enum TEAM_PAGE_COMMAND : int32_t {
     TP_COMPUTER_SETS_UP_TEAM = 168,
     TP_LIST_RESERVE_ROSTER = 169,
     TP_COMPUTER_SETS_UP_MINOR_LEAGUES = 170,
+    TP_OFFER_MINOR_LEAGUE_EXTENSIONS = 193,
     TP_FILL_WITH_FICTIONAL_PLAYERS = 176,
     TP_EXPORT_TEAM_TO_FILE = 180,
     TP_IMPORT_TEAM_FROM_FILE = 181,
@@ -73,6 +76,10 @@ TEAM_TAB_TREE choose_team_tab_tree(const TEAM &team, int32_t tab);
 int count_team_tab_tree(TEAM_TAB_TREE tree);
 // Tab 7 without affiliates and tab 6 of an affiliate show tab 5.
 int32_t correct_team_tab(const TEAM &team, int32_t tab);
+// Whether the Possible Free Agents tab lists the organisation's player: in
+// the last year of his contract without an extension and free at season
+// end, or a minor-league free agent off the 40-man roster.
+bool is_possible_free_agent(const PLAYER &player, const TEAM &team, const LEAGUE &league);
 // The report the Reports tab shows for a chosen id: one of 31 to 51, else 31.
 int32_t team_report_shown(int32_t report_id);
 // Whether the editor shows the team's "Roster AI" row: a top team, an
@@ -134,6 +141,8 @@ private:
     void create_roster_list_view();
     bool create_browser_view(const std::string &file_name, const FOLDER *folder);
     bool create_reports_view();
+    void create_free_agents_view();
+    int offer_minor_league_extensions();
     void create_roster_listing_menu();
     void create_import_export_menu();
     void create_home_view();

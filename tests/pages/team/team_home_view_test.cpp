@@ -18,6 +18,7 @@
 #include "dialogs/league_setup/team_color_dialog.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/coach.h"
+#include "model/people/contract_offer.h"
 #include "model/people/person_name.h"
 #include "model/people/player.h"
 #include "model/world/park.h"
@@ -30,11 +31,12 @@
 #include "support/report_templates.h"
 #include "support/run_program.h"
 #include "support/screen_tree_report.h"
-#include "support/world_editor_fixture.h"
+#include "team_page_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
@@ -60,36 +62,17 @@ void collect_objects(WM_SCREEN_OBJECT *root, std::vector<WM_SCREEN_OBJECT *> *ob
                     collect_objects(cells->cell(static_cast<int>(column)), objects);
 }
 
-class TeamHomeViewTest : public WorldEditorTest {
+class TeamHomeViewTest : public TeamPageFixture {
 protected:
     void SetUp() override
     {
-        WorldEditorTest::SetUp();
-        team_page_settings = TEAM_PAGE_SETTINGS();
-        league = database->get_league(3);
+        TeamPageFixture::SetUp();
         league->season_year = 2026;
         world().current_date.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(2026), CALENDAR_DAY(10));
-        top = database->get_team(1);
         rival = database->get_team(2);
         farm = database->get_team(13);
         top->affiliate_team_ids[0] = farm->team_id;
         farm->parent_team_id = top->team_id;
-        install_team_pages();
-    }
-    void TearDown() override
-    {
-        install_team_pages_link(nullptr);
-        global_command_link.open_team_page = nullptr;
-        register_page_constructor(TEAM_PAGE_ID, nullptr);
-        WorldEditorTest::TearDown();
-    }
-    TEAM_PAGE *show(int32_t team_id, int32_t tab)
-    {
-        auto *page = new TEAM_PAGE(manager, team_id, tab, 0);
-        page->install_content_page(1);
-        manager->install_area_pages(AREA_CONTENT);
-        frames();
-        return dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
     }
     PLAYER *add_player(TEAM *team, const char *last_name, uint8_t position, int birth_year = 1995)
     {
@@ -194,8 +177,7 @@ protected:
         return nullptr;
     }
 
-    LEAGUE *league = nullptr;
-    TEAM *top = nullptr, *rival = nullptr, *farm = nullptr;
+    TEAM *rival = nullptr, *farm = nullptr;
     std::vector<std::unique_ptr<PERSON_NAME>> names;
 };
 
@@ -602,6 +584,68 @@ TEST_F(TeamHomeViewTest, TheHolderButtonsWriteTheMapOpenThePark)
     frames();
     auto *shown = dynamic_cast<PARK_PAGE *>(area_page(manager, AREA_CONTENT));
     ASSERT_NE(shown, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamHomeViewTest, PossibleFreeAgentsAndTheirMinorLeagueExtensionOffers)
+{
+    league->rules_fa_minimum_years = 6;
+    league->rules_minor_league_fa_minimum_years = 6;
+    auto veteran_like = [&](const char *name) {
+        PLAYER *player = add_player(top, name, 2);
+        player->contract.years = 3;
+        player->contract.current_year = 2;
+        player->mlb_service_years = 7;
+        return player;
+    };
+    auto farmhand_like = [&](const char *name) {
+        PLAYER *player = add_player(farm, name, 2);
+        player->contract.is_major = 0;
+        player->pro_service_years = 7;
+        return player;
+    };
+    PLAYER *veteran = veteran_like("Veteran");
+    top->roster_40_man[0] = veteran->player_id;   // listed all the same
+    veteran_like("Extended")->contract_extension.years = 2;
+    farmhand_like("Farmhand");
+    PLAYER *protected_one = farmhand_like("Protected");
+    top->roster_40_man[1] = protected_one->player_id;
+    farmhand_like("Young")->pro_service_years = 2;
+
+    TEAM_PAGE *page = show(top->team_id, 26);
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> listed;
+    for (int32_t i = 0; i < page->possible_free_agents.count(); ++i)
+        listed.push_back(page->possible_free_agents.get_as<PLAYER>(i)->get_last_name());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Veteran", "Farmhand"}));
+    ASSERT_NE(page->player_list, nullptr);
+    EXPECT_EQ(page->player_list->list_kind, PLAYER_LIST_FREE_AGENTS);
+    EXPECT_EQ(page->action_menu, nullptr);   // no control
+
+    add_manager(false)->team_id = top->team_id;
+    page = show(top->team_id, 26);
+    ASSERT_NE(page->action_menu, nullptr);
+    EXPECT_EQ(page->action_menu->get_popup()->get_item(0)->get_caption(),
+              std::string("Offer all minor league free agents minor league contract extensions"));
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, TP_OFFER_MINOR_LEAGUE_EXTENSIONS, 0), PMC_REBUILD_PAGE);
+    EXPECT_EQ(last_box(), "2 players have received a minor league contract extension offer.");
+    for (PLAYER *player : {protected_one}) {
+        ASSERT_EQ(player->offers.size(), 1u);
+        const CONTRACT_OFFER &offer = *player->offers[0];
+        EXPECT_EQ(offer.kind, CONTRACT_OFFER::KIND_EXTENSION);
+        EXPECT_EQ(offer.is_major, 0);
+        EXPECT_EQ(offer.years, 1);
+        EXPECT_EQ(offer.submitted, 1);
+        EXPECT_EQ(offer.contract_team_id, top->team_id);
+    }
+    // Every one has his offer now: a second run offers nothing more.
+    clear_boxes();
+    page->handle_page(nullptr, TP_OFFER_MINOR_LEAGUE_EXTENSIONS, 0);
+    EXPECT_EQ(last_box(), "0 players have received a minor league contract extension offer.");
 }
 
 }  // namespace

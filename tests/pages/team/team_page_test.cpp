@@ -19,7 +19,7 @@
 #include "reports/league/league_page_values.h"
 #include "reports/engine/template_cache.h"
 #include "support/report_templates.h"
-#include "support/world_editor_fixture.h"
+#include "team_page_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/floating_menu.h"
@@ -28,43 +28,21 @@
 
 namespace {
 
-class TeamPageTest : public WorldEditorTest {
+class TeamPageTest : public TeamPageFixture {
 protected:
     void SetUp() override
     {
-        WorldEditorTest::SetUp();
-        team_page_settings = TEAM_PAGE_SETTINGS();
-        league = database->get_league(3);
-        top = database->get_team(1);
+        TeamPageFixture::SetUp();
         affiliate = database->get_team(2);
         top->affiliate_team_ids[0] = affiliate->team_id;
         affiliate->parent_team_id = top->team_id;
-        install_team_pages();
-        APP_FRAMEWORK::clear_recent_page_links();
-    }
-    void TearDown() override
-    {
-        set_selected_league_id(0);
-        install_team_pages_link(nullptr);
-        global_command_link.open_team_page = nullptr;
-        register_page_constructor(TEAM_PAGE_ID, nullptr);
-        WorldEditorTest::TearDown();
-    }
-    TEAM_PAGE *show(int32_t team_id, int32_t tab)
-    {
-        auto *page = new TEAM_PAGE(manager, team_id, tab, 0);
-        page->install_content_page(1);
-        manager->install_area_pages(AREA_CONTENT);
-        frames();
-        return page;
     }
     static std::string last_box()
     {
         const auto &boxes = world_editor_record().boxes;
         return boxes.empty() ? "" : boxes.back();
     }
-    LEAGUE *league = nullptr;
-    TEAM *top = nullptr, *affiliate = nullptr;
+    TEAM *affiliate = nullptr;
 };
 
 TEST_F(TeamPageTest, TheTreeFitsTheTeamAndTheTab)
