@@ -265,6 +265,8 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     organization_menu = action_menu = nullptr;
     report_menu = roster_listing_menu = import_export_menu = nullptr;
     player_list = nullptr;
+    message_list = nullptr;
+    message_panel = nullptr;
     possible_free_agents.clear_elements();
     shown_tab_count = 0;
     main_title.clear();
@@ -306,7 +308,9 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
         shown_tab_count = 0;
         return true;
     }
-    if (frame->get_selected_item_id() != 35)
+    if (frame->get_selected_item_id() == 35)
+        create_news_view();
+    else
         create_import_export_menu();
     PAGE_LINK recent;
     recent.page_id = TEAM_PAGE_ID;
@@ -542,6 +546,9 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
 {
     if (frame && source == frame && command == TEAM_TAB_COMMAND)
         return change_tab(static_cast<int32_t>(extra));
+    if (frame && frame->get_selected_item_id() == 35
+        && (command == COMMAND_SELECT_MESSAGE || (command >= 2010 && command <= 2020)))
+        return handle_news_command(command, extra);
     if (command >= 31 && command <= 51) {
         team_page_settings.team_report_id = command;
         tab_id = 36;

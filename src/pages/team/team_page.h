@@ -14,6 +14,8 @@ class DATA_DEVICE;
 class FOLDER;
 class LEAGUE;
 class PAGE_LINK;
+class MESSAGE_LIST_PANEL;
+class MESSAGE_PANEL;
 class PANEL_FRAME;
 class PLAYER;
 class PLAYER_LIST_PANEL;
@@ -52,6 +54,7 @@ enum TEAM_PAGE_COMMAND : int32_t {
     TP_OPEN_OWNER_PROFILE = 543,
     TP_EDITOR_LAST = 544,
     TP_SCOUT_FIRST = 200000,   // and the coach id
+    COMMAND_SELECT_MESSAGE = -1009,   // the News tab's rows, the message id
 };
 
 // The prospects the farm overview lists at most.
@@ -80,6 +83,8 @@ int32_t correct_team_tab(const TEAM &team, int32_t tab);
 // the last year of his contract without an extension and free at season
 // end, or a minor-league free agent off the 40-man roster.
 bool is_possible_free_agent(const PLAYER &player, const TEAM &team, const LEAGUE &league);
+// "Filter: " and the filter's name; no name for another code.
+std::string team_news_filter_title(int32_t filter);
 // The report the Reports tab shows for a chosen id: one of 31 to 51, else 31.
 int32_t team_report_shown(int32_t report_id);
 // Whether the editor shows the team's "Roster AI" row: a top team, an
@@ -127,6 +132,13 @@ public:
     TEAM_HOME_LAYOUT home_layout;
     // The city search text between rebuilds.
     std::string editor_text;
+    // The News tab: the filter code, the shown message (0 none chosen yet,
+    // -1 none to choose), the listed messages and the two panels.
+    int32_t message_filter = 2010;
+    int32_t selected_message = 0;
+    PTRARRAY messages;
+    MESSAGE_LIST_PANEL *message_list = nullptr;
+    MESSAGE_PANEL *message_panel = nullptr;
 
     // The callback the views register with the page as user data.
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t extra);
@@ -141,6 +153,9 @@ private:
     void create_roster_list_view();
     bool create_browser_view(const std::string &file_name, const FOLDER *folder);
     bool create_reports_view();
+    void create_news_view();
+    void show_selected_message();
+    int handle_news_command(int32_t command, intptr_t extra);
     void create_free_agents_view();
     int offer_minor_league_extensions();
     void create_roster_listing_menu();

@@ -21,9 +21,11 @@
 #include "model/people/contract_offer.h"
 #include "model/people/person_name.h"
 #include "model/people/player.h"
+#include "model/world/mail_message.h"
 #include "model/world/park.h"
 #include "pages/team/team_home_layout.h"
 #include "pages/world_editors/park_page.h"
+#include "panels/message_list/message_list_panel.h"
 #include "panels/player_list/player_list_panel.h"
 #include "platform/input.h"
 #include "utilities/date_text.h"
@@ -646,6 +648,64 @@ TEST_F(TeamHomeViewTest, PossibleFreeAgentsAndTheirMinorLeagueExtensionOffers)
     clear_boxes();
     page->handle_page(nullptr, TP_OFFER_MINOR_LEAGUE_EXTENSIONS, 0);
     EXPECT_EQ(last_box(), "0 players have received a minor league contract extension offer.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamHomeViewTest, TheNewsTabListsTheTeamsMessagesAndShowsTheChosenOne)
+{
+    // No messages: nothing to choose, no message shown.
+    TEAM_PAGE *page = show(top->team_id, 35);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->selected_message, -1);
+    EXPECT_NE(page->message_list, nullptr);
+    EXPECT_EQ(page->message_panel, nullptr);
+    EXPECT_EQ(page->import_export_menu, nullptr);
+
+    auto post = [&](int day, int32_t news_type, const char *subject) {
+        auto message = std::make_unique<MAIL_MESSAGE>();
+        message->delivery = 3;
+        message->news_type = news_type;
+        message->date.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(2026), CALENDAR_DAY(day));
+        message->add_team_id(top->team_id);
+        MAIL_MESSAGE *added = database->add_message(std::move(message));
+        added->set_subject(subject);
+        return added;
+    };
+    MAIL_MESSAGE *older = post(3, 1, "Trade made");
+    MAIL_MESSAGE *newer = post(8, 5, "Local hero");
+    page->selected_message = 0;
+    page->handle_page(nullptr, 2010, 0);   // all messages, chosen afresh
+    frames();
+    page = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->messages.count(), 2);
+    EXPECT_EQ(page->selected_message, newer->id);   // newest first
+    ASSERT_NE(page->message_panel, nullptr);
+    EXPECT_EQ(team_news_filter_title(2010), "Filter: All Messages");
+    EXPECT_EQ(team_news_filter_title(2015), "Filter: Rorazavo Rure Redadad");
+    EXPECT_EQ(team_news_filter_title(2021), "Filter: ");
+
+    // A row picked shows its message at once.
+    EXPECT_EQ(page->handle_page(nullptr, COMMAND_SELECT_MESSAGE, older->id), PMC_NOTHING);
+    EXPECT_EQ(page->selected_message, older->id);
+    EXPECT_EQ(page->message_list->current_message_id, older->id);
+    ASSERT_NE(page->message_panel, nullptr);
+
+    // A filter clears the choice; the rebuild takes the first of its list.
+    page->handle_page(nullptr, 2012, 0);   // transactions
+    EXPECT_EQ(page->selected_message, 0);
+    frames();
+    page = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
+    EXPECT_EQ(page->messages.count(), 1);
+    EXPECT_EQ(page->selected_message, older->id);
+
+    // A chosen message deleted meanwhile shows nothing.
+    older->deleted = 1;
+    page->handle_page(nullptr, COMMAND_SELECT_MESSAGE, older->id);
+    EXPECT_EQ(page->message_panel, nullptr);
 }
 
 }  // namespace
