@@ -1000,8 +1000,6 @@ def league_home_styles():
         'GRID_ENTRY_LEFT_LIGHT': dict(fg=(0x9A, 0xA2, 0xAC), font=SANS, size=(13, 15), flags=['left_justify_text'],
                                       gaps=(2, 2, 0, 0)),
         'GRID_ENTRY_BUTTON_RED': dict(button, fg=NAME_COLOURS['RED'], over_text=NAME_COLOURS['RED']),
-        'GRID_TITLE_BEIGE_LEFT': dict(entry, font=BOLD, size=(13, 15), flags=['left_justify_text']),
-        'VERDANA_BLACK_BIG': dict(fg=TEXT, font=BOLD, size=(13, 15), flags=['left_justify_text']),
     }
 
 
@@ -1027,6 +1025,17 @@ def standings_styles():
                                             flags=['left_justify_text']),
         'VERDANA_BLUE_SMALL_LEFT': dict(small, fg=ACCENT, over_text=ACCENT_DARK, flags=['left_justify_text']),
         'VERDANA_BLACK_SMALL_RIGHT': dict(small, fg=TEXT, flags=['right_justify_text']),
+    }
+
+
+def team_home_styles():
+    """The titles of the beige boxes (the team's home tab, the leaders boxes,
+    the leaderboards) and the leader categories; the first leader's name and
+    the next starter's slot use the league home's and the standings' sets."""
+    return {
+        'GRID_TITLE_BEIGE_LEFT': dict(fg=TEXT, bg=BEIGE_DARK, font=BOLD, size=(13, 15),
+                                      flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
+        'VERDANA_BLACK_BIG': dict(fg=(0x10, 0x10, 0x10), font=SANS, size=(15, 17), flags=['left_justify_text']),
     }
 
 
@@ -1206,6 +1215,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(game_controls_styles().items()) +
                       list(game_options_styles().items()) + list(browser_styles().items()) +
                       list(article_styles().items()) + list(league_home_styles().items()) +
+                      list(team_home_styles().items()) +
                       list(manager_home_styles().items()) + list(schedule_styles().items()) +
                       list(standings_styles().items()) +
                       list(entry_screen_styles().items()) + list(online_entry_styles().items())):
@@ -1478,7 +1488,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 32), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 33), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

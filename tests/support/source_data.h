@@ -48,3 +48,16 @@ inline void link_source_data_folders(const std::string &installed)
             fs::create_directory_symlink(entry.path(), installed + "/" + name);
     }
 }
+
+// Every shipped data folder but the skins, linked into installed (a window
+// child's "$MYAPPDATA", which holds a copy of the skins): what making a new
+// league reads.
+inline void link_shipped_data(const std::string &installed)
+{
+    for (const auto &entry : std::filesystem::directory_iterator(source_data_folder())) {
+        const std::string name = entry.path().filename().string();
+        const std::filesystem::path target = std::filesystem::path(installed) / name;
+        if (name != "skins" && !std::filesystem::exists(target))
+            std::filesystem::create_directory_symlink(entry.path(), target);
+    }
+}

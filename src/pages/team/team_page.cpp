@@ -19,6 +19,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/team/team_home_cells.h"
 #include "reports/engine/news_pages.h"
 #include "reports/history/history_report.h"
 #include "reports/league/league_page_values.h"
@@ -32,6 +33,7 @@
 #include "ui/game/fatal_exit.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/ui_game_hooks.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/skin.h"
@@ -261,6 +263,11 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
     organization_menu = action_menu = nullptr;
+    report_menu = roster_listing_menu = import_export_menu = nullptr;
+    player_list = nullptr;
+    message_list = nullptr;
+    message_panel = nullptr;
+    possible_free_agents.clear_elements();
     shown_tab_count = 0;
     main_title.clear();
     sub_title.clear();
@@ -294,13 +301,17 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     link_title = std::string(team->abbr.c_str()) + " " + tab_caption(tree, frame->get_selected_item_id());
     frame->set_title((main_title + " - " + sub_title).c_str());
     // The other tab views fill the frame's content area as their builders land.
-    if (!create_view() || !set_title(main_title.c_str(), sub_title.c_str())) {
+    if (!create_view() || !set_team_title()) {
         // Never attached: the page stays empty rather than keep it.
         delete frame;
         frame = nullptr;
         shown_tab_count = 0;
         return true;
     }
+    if (frame->get_selected_item_id() == 35)
+        create_news_view();
+    else
+        create_import_export_menu();
     PAGE_LINK recent;
     recent.page_id = TEAM_PAGE_ID;
     recent.title.set(link_title.c_str());
@@ -312,15 +323,6 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
 }
 
 namespace {
-
-WM_MENU *make_holder_menu(const char *button_style, const char *caption, int direction, bool with_icons)
-{
-    return new (std::nothrow) WM_MENU(0, 0, -1, -1, skin_style_set(button_style), caption, direction,
-                       skin_style_set("PANEL_MENU_POPUP"),
-                       skin_style_set(with_icons ? "PANEL_MENU_ITEM_WITH_ICON" : "PANEL_MENU_ITEM"),
-                       skin_style_set(with_icons ? "PANEL_MENU_ITEM_ALTERNATE_WITH_ICON" : "PANEL_MENU_ITEM_ALTERNATE"),
-                       skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
-}
 
 double winning_percentage(const TEAM &team)
 {
@@ -336,6 +338,23 @@ std::string short_level_of_league(int32_t league_id)
 
 }  // namespace
 
+bool TEAM_PAGE::set_team_title()
+{
+    // The team's colours, its logo and its organisation's.
+    TEAM *organization = team->parent_team_id > 0 ? app_state.database->get_team(team->parent_team_id) : nullptr;
+    if (!organization)
+        organization = team;
+    TITLE_LOOK look;
+    look.text_colour = team->get_text_color();
+    look.background_colour = team->get_background_color();
+    look.left_logo = team->get_logo_image(150, 150);
+    look.right_logo = organization->get_logo_image(150, 150);
+    if (set_title(main_title.c_str(), sub_title.c_str(), look))
+        return true;
+    error_msgbox("LEAGUE_STANDINGS_PAGE::create_page - unable to set title");
+    return false;
+}
+
 void TEAM_PAGE::create_organization_menu()
 {
     DATABASE *database = app_state.database;
@@ -343,7 +362,7 @@ void TEAM_PAGE::create_organization_menu()
     // A parent id that names no team drops the menu only.
     if (!root)
         return;
-    organization_menu = make_holder_menu("PANEL_BUTTON_MENU", team->get_name_copy(true).c_str(), MENU_BELOW, true);
+    organization_menu = make_team_holder_menu("PANEL_BUTTON_MENU", team->get_name_copy(true).c_str(), MENU_BELOW, true);
     if (!organization_menu)
         fatal_exit_with_message("TEAM_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
     auto add = [this](TEAM *shown, const std::string &caption, bool separator) {
@@ -404,7 +423,7 @@ void TEAM_PAGE::create_roster_action_menu()
 {
     if (!may_control_team())
         return;
-    action_menu = make_holder_menu("PANEL_ACTION_BUTTON", "Action", MENU_ABOVE, false);
+    action_menu = make_team_holder_menu("PANEL_ACTION_BUTTON", "Action", MENU_ABOVE, false);
     if (!action_menu)
         fatal_exit_with_message("PLAYER_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
     const bool with_affiliates = has_affiliate(*team);
@@ -429,10 +448,25 @@ bool TEAM_PAGE::create_view()
     DATABASE *database = app_state.database;
     VOND_STRING file_name;
     switch (frame->get_selected_item_id()) {
+    case 1:
+        create_home_view();
+        return true;
+    case 3:
+        create_options_and_ballpark_view();
+        return true;
+    case 42:
+        create_minor_league_overview_view();
+        return true;
     case 4:
         create_roster_list_view();
+        create_roster_listing_menu();
         create_roster_action_menu();
         return true;
+    case 26:
+        create_free_agents_view();
+        return true;
+    case 36:
+        return create_reports_view();
     case 5:
     case 6:
     case 7:
@@ -512,12 +546,26 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
 {
     if (frame && source == frame && command == TEAM_TAB_COMMAND)
         return change_tab(static_cast<int32_t>(extra));
+    if (frame && frame->get_selected_item_id() == 35
+        && (command == COMMAND_SELECT_MESSAGE || (command >= 2010 && command <= 2020)))
+        return handle_news_command(command, extra);
     if (command >= 31 && command <= 51) {
         team_page_settings.team_report_id = command;
         tab_id = 36;
         return PMC_REBUILD_PAGE;
     }
+    if (command >= TP_EDITOR_FIRST && command <= TP_EDITOR_LAST && command != TP_EDIT_FINANCES)
+        return handle_editor_command(source, command, extra);
+    // The scout whose ratings the ratings reports show.
+    if (command == TP_SCOUTING_ASSOCIATION || (command > TP_SCOUT_FIRST && command < TP_SCOUT_FIRST + 1000000)) {
+        app_state.local_user.ratings_scout = command == TP_SCOUTING_ASSOCIATION ? -1 : command - TP_SCOUT_FIRST;
+        return PMC_REBUILD_PAGE;
+    }
     switch (command) {
+    case TP_SHOW_BOX_SCORE:
+        return open_box_score(static_cast<int32_t>(extra));
+    case TP_SHOW_PARK_ON_MAP:
+        return show_park_on_map(static_cast<int32_t>(extra));
     case TP_OPEN_ORGANIZATION_TEAM:
         keep_list_view = true;
         return open_page(static_cast<int32_t>(extra), team_page_settings.last_team_tab);
@@ -547,6 +595,8 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
         team_page_settings.computer_move_override = false;
         keep_list_view = command == TP_COMPUTER_SETS_UP_TEAM;
         return PMC_REBUILD_PAGE;
+    case TP_OFFER_MINOR_LEAGUE_EXTENSIONS:
+        return team ? offer_minor_league_extensions() : PMC_NOTHING;
     case TP_FILL_WITH_FICTIONAL_PLAYERS:
         if (!team || !user_has_commissioner_rights())
             return PMC_NOTHING;
@@ -555,6 +605,18 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
     default:
         return PMC_NOTHING;
     }
+}
+
+int TEAM_PAGE::open_box_score(int32_t game_id)
+{
+    const DATABASE *database = app_state.database;
+    if (!database || !database->box_scores_folder || !global_command_link.open_browser_page)
+        return PMC_NOTHING;
+    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
+    const int code = global_command_link.open_browser_page(*database->box_scores_folder, name.c_str());
+    if (code != PMC_INSTALL_PAGES)
+        fatal_exit_with_message("PLAYER_LIST_PANEL::handle - unable to create browser page");
+    return code;
 }
 
 bool TEAM_PAGE::may_control_team() const

@@ -5,13 +5,20 @@
 #include <cstdint>
 #include <string>
 
+#include "pages/team/team_home_layout.h"
+#include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 #include "ui/toolkit/page_ids.h"
 
 class DATA_DEVICE;
 class FOLDER;
+class LEAGUE;
 class PAGE_LINK;
+class MESSAGE_LIST_PANEL;
+class MESSAGE_PANEL;
 class PANEL_FRAME;
+class PLAYER;
+class PLAYER_LIST_PANEL;
 class TEAM;
 class WM_MENU;
 
@@ -26,12 +33,32 @@ enum TEAM_PAGE_COMMAND : int32_t {
     TP_COMPUTER_SETS_UP_TEAM = 168,
     TP_LIST_RESERVE_ROSTER = 169,
     TP_COMPUTER_SETS_UP_MINOR_LEAGUES = 170,
+    TP_OFFER_MINOR_LEAGUE_EXTENSIONS = 193,
     TP_FILL_WITH_FICTIONAL_PLAYERS = 176,
+    TP_EXPORT_TEAM_TO_FILE = 180,
+    TP_IMPORT_TEAM_FROM_FILE = 181,
+    TP_EXPORT_TEAM_VIA_FTP = 182,
+    TP_IMPORT_TEAM_VIA_FTP = 183,
+    TP_SCOUTING_ASSOCIATION = 184,
     TP_OPEN_ORGANIZATION_TEAM = 178,   // the team id
     TP_MINOR_LEAGUE_SYSTEM_REPORT = 196,
     TP_PLAYER_SALARY_REPORT = 197,
+    TP_EXPORT_TEAM_ONLINE = 424,
+    TP_IMPORT_TEAM_ONLINE = 425,
+    TP_SHOW_BOX_SCORE = 426,   // the game id
+    TP_SHOW_PARK_ON_MAP = 433,   // the park id
+    TP_EDITOR_FIRST = 500,
+    TP_EDIT_TEAM_COLORS = 530,
+    TP_EDIT_BALLPARK = 532,
     TP_EDIT_FINANCES = 533,
+    TP_OPEN_OWNER_PROFILE = 543,
+    TP_EDITOR_LAST = 544,
+    TP_SCOUT_FIRST = 200000,   // and the coach id
+    COMMAND_SELECT_MESSAGE = -1009,   // the News tab's rows, the message id
 };
+
+// The prospects the farm overview lists at most.
+constexpr int OVERVIEW_PROSPECTS = 15;
 
 // The settings every team page shares until the program ends; never saved.
 struct TEAM_PAGE_SETTINGS {
@@ -52,6 +79,18 @@ TEAM_TAB_TREE choose_team_tab_tree(const TEAM &team, int32_t tab);
 int count_team_tab_tree(TEAM_TAB_TREE tree);
 // Tab 7 without affiliates and tab 6 of an affiliate show tab 5.
 int32_t correct_team_tab(const TEAM &team, int32_t tab);
+// Whether the Possible Free Agents tab lists the organisation's player: in
+// the last year of his contract without an extension and free at season
+// end, or a minor-league free agent off the 40-man roster.
+bool is_possible_free_agent(const PLAYER &player, const TEAM &team, const LEAGUE &league);
+// "Filter: " and the filter's name; no name for another code.
+std::string team_news_filter_title(int32_t filter);
+// The report the Reports tab shows for a chosen id: one of 31 to 51, else 31.
+int32_t team_report_shown(int32_t report_id);
+// Whether the editor shows the team's "Roster AI" row: a top team, an
+// affiliate whose parent keeps every move to itself, or an affiliate whose
+// organisation's minor-league moves a human makes.
+bool team_shows_roster_ai_row(const TEAM &team);
 // "W-L, .pct, GB GB - Nth in the Division".
 std::string team_standings_line(TEAM &team);
 
@@ -83,9 +122,26 @@ public:
     // What the last build shows, for its callers and checks.
     PANEL_FRAME *frame = nullptr;
     WM_MENU *organization_menu = nullptr, *action_menu = nullptr;
+    WM_MENU *report_menu = nullptr, *roster_listing_menu = nullptr, *import_export_menu = nullptr;
     TEAM_TAB_TREE shown_tree = TEAM_TAB_TREE::FULL;
     int shown_tab_count = 0;
     std::string main_title, sub_title, link_title;
+    // The prospect candidates the home and farm views gathered last.
+    PTRARRAY possible_free_agents;
+    PLAYER_LIST_PANEL *player_list = nullptr;
+    TEAM_HOME_LAYOUT home_layout;
+    // The city search text between rebuilds.
+    std::string editor_text;
+    // The News tab: the filter code, the shown message (0 none chosen yet,
+    // -1 none to choose), the listed messages and the two panels.
+    int32_t message_filter = 2010;
+    int32_t selected_message = 0;
+    PTRARRAY messages;
+    MESSAGE_LIST_PANEL *message_list = nullptr;
+    MESSAGE_PANEL *message_panel = nullptr;
+
+    // The callback the views register with the page as user data.
+    static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t extra);
 
 private:
     // The views built here from standard panels; false when the build must
@@ -96,7 +152,36 @@ private:
     void create_roster_action_menu();
     void create_roster_list_view();
     bool create_browser_view(const std::string &file_name, const FOLDER *folder);
+    bool create_reports_view();
+    void create_news_view();
+    void show_selected_message();
+    int handle_news_command(int32_t command, intptr_t extra);
+    void create_free_agents_view();
+    int offer_minor_league_extensions();
+    void create_roster_listing_menu();
+    void create_import_export_menu();
+    void create_home_view();
+    void create_home_standings(int right, int bottom);
+    void create_home_schedule(int top, int right, int bottom);
+    void create_home_leaders(int left, int right, int bottom, bool pitching, int categories);
+    void create_home_rankings(int left, int top, int right, int bottom);
+    void create_home_injuries(int left, int top, int right, int bottom);
+    void create_home_staff(int left, int right, int bottom);
+    void create_home_form(int left, int top, int right, int bottom);
+    void create_minor_league_system_box(int left, int right, int bottom);
+    void create_home_prospects(int left, int top, int right, int bottom);
+    // The farm overview lists the first 15 whatever the height and counts
+    // a birth date with a zero field as young enough.
+    void create_prospects_box(int left, int top, int right, int bottom, bool overview);
+    void create_options_and_ballpark_view();
+    void create_team_editor(int right, int bottom);
+    void create_ballpark_box(int left, int right, int bottom);
+    void create_minor_league_overview_view();
+    int handle_editor_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    int show_park_on_map(int32_t park_id);
+    int open_box_score(int32_t game_id);
     void look_up_team();
+    bool set_team_title();
     int change_tab(int32_t tab);
     int open_page(int32_t shown_team_id, int32_t tab);
     bool may_control_team() const;

@@ -52,24 +52,6 @@ void set_own_team_tokens(TEMPLATES_ENGINE &line, const PLAYER &player, const DAT
     line.set_text_token("Team_Name", team ? team->get_name_copy(false).c_str() : "");
 }
 
-// The organisation's prospects in table order: under 26 on 1 January,
-// under 45 days of major league service, and ranked before the season
-// unless the ranking is made afresh. Each keeps his league's level.
-void collect_candidates(const DATABASE &database, const TEAM &team, bool dynamic, PTRARRAY *candidates)
-{
-    CALENDAR_DATE new_year;
-    new_year.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(std::max<int>(database.world->current_date.year, 0)),
-                      CALENDAR_DAY(1));
-    for (PLAYER *player : database.active_players) {
-        if (!player || player->organization_id != team.team_id || (!dynamic && player->prospect_rank == 0) ||
-            years_between(player->date_of_birth, new_year) >= PROSPECT_AGE_LIMIT ||
-            player->mlb_service_days >= PROSPECT_SERVICE_DAYS)
-            continue;
-        player->last_season_level = database.get_league_level(player->league_id);
-        candidates->add(player);
-    }
-}
-
 void set_team_block_tokens(TEMPLATES_ENGINE &block, const DATABASE &database, const TEAM &affiliate)
 {
     block.clear_token_values();
@@ -164,13 +146,8 @@ bool write_team_top_prospects_page(VOND_STRING *file_name, int32_t team_id)
     return write_team_page(file_name, team_id, page, [](TEAM_PAGE_RUN &run) {
         run.page.set_token("TEAM_ID", long_to_text(run.team.team_id));
         run.page.set_token("LEAGUE_ID", long_to_text(run.team.league_id));
-        const bool dynamic = dynamic_prospect_rankings(run.database);
         PTRARRAY ranked;
-        collect_candidates(run.database, run.team, dynamic, &ranked);
-        if (dynamic)
-            player_scores_link.compute_prospect_scores(&ranked, run.league.season_year, 0);
-        else
-            ranked.sort(compare_players_by_prospect_value, 1);   // the pre-season rank, smallest first
+        rank_team_prospects(run.database, run.team, run.league.season_year, false, &ranked);
         std::vector<PLAYER_LIST_ENTRY> batters, pitchers;
         split_ranked(ranked, PROSPECTS_SHOWN, &batters, &pitchers);
         PLAYER_LIST_VIEW view = potential_view();
@@ -237,4 +214,29 @@ VOND_STRING &get_readiness_text(VOND_STRING *text, PLAYER &player, const LEAGUE 
                    get_league_level_name(level, true).c_str())
                       .c_str());
     return *text;
+}
+
+void rank_team_prospects(const DATABASE &database, const TEAM &team, int32_t season_year, bool unknown_birth_passes,
+                         PTRARRAY *candidates)
+{
+    const bool dynamic = dynamic_prospect_rankings(database);
+    const int year = std::max<int>(database.world->current_date.year, 0);
+    candidates->clear();
+    for (PLAYER *player : database.active_players) {
+        if (!player || player->organization_id != team.team_id || (!dynamic && player->prospect_rank == 0)
+            || player->mlb_service_days >= PROSPECT_SERVICE_DAYS)
+            continue;
+        const CALENDAR_DATE &born = player->date_of_birth;
+        const bool unknown_birth = born.day == 0 || born.month == 0 || born.year == 0;
+        // Full years on 1 January: one less for a birthday after it.
+        const int age = year - born.year - (born.month > 1 || (born.month == 1 && born.day > 1) ? 1 : 0);
+        if (!(unknown_birth && unknown_birth_passes) && age >= PROSPECT_AGE_LIMIT)
+            continue;
+        player->last_season_level = database.get_league_level(player->league_id);
+        candidates->add(player);
+    }
+    if (dynamic)
+        player_scores_link.compute_prospect_scores(candidates, season_year, 0);
+    else
+        candidates->sort(compare_players_by_prospect_value, 1);   // the pre-season rank, smallest first
 }

@@ -8,8 +8,10 @@
 
 #include "platform/vond_string.h"
 
+class DATABASE;
 class LEAGUE;
 class PLAYER;
+class PTRARRAY;
 class TEAM;
 
 // The file name goes to the caller first; a wrong team id shows its error
@@ -32,3 +34,11 @@ void make_minor_league_system_report(VOND_STRING *file_name, int32_t team_id);
 // of the organisation's bottom affiliate is sent down.
 VOND_STRING &get_readiness_text(VOND_STRING *text, PLAYER &player, const LEAGUE &league, int level,
                                 const TEAM *team);
+
+// The organisation's prospects, best first: under 26 on 1 January of the
+// game year, under 45 days of major league service and, unless the ranking
+// is made afresh (then by prospect score for the season), ranked before the
+// season (then by that rank). Each keeps his league's level. With
+// unknown_birth_passes a birth date with a zero field passes the age test.
+void rank_team_prospects(const DATABASE &database, const TEAM &team, int32_t season_year, bool unknown_birth_passes,
+                         PTRARRAY *candidates);

@@ -112,3 +112,13 @@ bool PAGE_BASE::set_title(const char *title, const char *sub_title)
     UPPER_AREA_PAGE::show_title(title, sub_title);
     return true;
 }
+
+bool PAGE_BASE::set_title(const char *title, const char *sub_title, const TITLE_LOOK &look)
+{
+    if (title == nullptr || sub_title == nullptr)
+        return false;
+    page_title = title;
+    page_sub_title = sub_title;
+    UPPER_AREA_PAGE::show_title(title, sub_title, &look);
+    return true;
+}

@@ -10,6 +10,8 @@
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_link.h"
 
+struct TITLE_LOOK;
+
 // Quit requests the application raises; a page's monitor answers them (a
 // plain one with the top bar's "Quit Program" question while it shows).
 enum class QUIT_REQUEST { NONE, PLAIN, FORCED };
@@ -44,6 +46,8 @@ public:
     // Shows the title and sub-title in the top bar and keeps them as the
     // texts of the page's link; false when a title is missing.
     bool set_title(const char *title, const char *sub_title);
+    // The same in the strip's colours with its logos and face picture.
+    bool set_title(const char *title, const char *sub_title, const TITLE_LOOK &look);
     std::string page_title, page_sub_title;
 
     // The page as the user sees it now (its link written just now): kept

@@ -13,6 +13,7 @@
 #include "ui/game/top_bar_commands.h"
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -27,6 +28,8 @@ bool UPPER_AREA_PAGE::world_data_upload_requested = false;
 bool UPPER_AREA_PAGE::must_log_in_again = false;
 bool UPPER_AREA_PAGE::load_league_files_requested = false;
 std::string UPPER_AREA_PAGE::shown_title, UPPER_AREA_PAGE::shown_sub_title;
+bool UPPER_AREA_PAGE::title_has_look = false;
+uint32_t UPPER_AREA_PAGE::title_text_colour = 0, UPPER_AREA_PAGE::title_background_colour = 0;
 
 namespace {
 
@@ -118,8 +121,14 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     const int search_left = width - BAR_GAP - BAR_SEARCH_WIDTH;
     const int date_left = search_left - BAR_GAP - BAR_DATE_WIDTH;
     const int title_right = std::max(left + 1, date_left - BAR_GAP);
-    title_text = new WM_SCRIPT(skin_style_set("title"), left, 1, title_right, 22, shown_title.c_str());
-    sub_title_text = new WM_SCRIPT(skin_style_set("label"), left, 24, title_right, 44, shown_sub_title.c_str());
+    const int text_left = build_title_strip(left, title_right);
+    title_text = new WM_SCRIPT(skin_style_set("title"), text_left, 1, title_right, 22, shown_title.c_str());
+    sub_title_text = new WM_SCRIPT(skin_style_set("label"), text_left, 24, title_right, 44, shown_sub_title.c_str());
+    if (title_has_look)
+        for (WM_SCRIPT *text : {title_text, sub_title_text}) {
+            text->text_colour = title_text_colour;
+            text->draw_background = false;
+        }
     add_child(title_text, false);
     add_child(sub_title_text, false);
 
@@ -179,13 +188,67 @@ void UPPER_AREA_PAGE::refresh_date(bool on)
     refresh_score_ticker();
 }
 
-void UPPER_AREA_PAGE::show_title(const char *title, const char *sub_title)
+namespace {
+
+// The pictures of the shown look, kept for the bar's next builds.
+IMAGE title_look_pictures[3];
+
+}  // namespace
+
+int UPPER_AREA_PAGE::build_title_strip(int left, int right)
+{
+    title_strip = nullptr;
+    for (WM_SCREEN_OBJECT *&picture : title_pictures)
+        picture = nullptr;
+    if (!title_has_look)
+        return left;
+    constexpr int STRIP_TOP = 1, STRIP_BOTTOM = 44, PICTURE_SIZE = STRIP_BOTTOM - STRIP_TOP + 1;
+    title_strip = new WM_SCRIPT(skin_style_set("label"), left, STRIP_TOP, right, STRIP_BOTTOM, "");
+    title_strip->background_colour = title_background_colour;
+    title_strip->draw_background = true;
+    add_child(title_strip, false);
+    // Left logo at the start; face, then right logo, at the end.
+    const int places[3] = {left, right - 2 * PICTURE_SIZE - 1, right - PICTURE_SIZE + 1};
+    int text_left = left + 4;
+    for (int i = 0; i < 3; ++i) {
+        const IMAGE &picture = title_look_pictures[i];
+        if (!picture.has_pixels())
+            continue;
+        auto *shown = new WM_IMAGE(0, nullptr, places[i], STRIP_TOP, &picture, PICTURE_SIZE, PICTURE_SIZE, 0,
+                                   IMAGE_MODE_FIT_CENTRED);
+        add_child(shown, false);
+        title_pictures[i] = shown;
+        if (i == 0)
+            text_left = left + PICTURE_SIZE + 6;
+    }
+    return text_left;
+}
+
+void UPPER_AREA_PAGE::show_title(const char *title, const char *sub_title, const TITLE_LOOK *look)
 {
     shown_title = title ? title : "";
     shown_sub_title = sub_title ? sub_title : "";
+    const bool had_look = title_has_look;
+    title_has_look = look != nullptr;
+    if (look) {
+        title_text_colour = look->text_colour;
+        title_background_colour = look->background_colour;
+        const IMAGE *pictures[3] = {look->left_logo, look->face, look->right_logo};
+        for (int i = 0; i < 3; ++i) {
+            if (pictures[i] && pictures[i]->has_pixels())
+                title_look_pictures[i].copy(pictures[i]);
+            else
+                title_look_pictures[i].create(0, 0);
+        }
+    }
     UPPER_AREA_PAGE *bar = shown_top_bar();
     if (bar == nullptr)
         return;
+    // Colours and pictures are placed by the bar's build.
+    if (look || had_look) {
+        refresh_score_ticker();
+        return;
+    }
     if (bar->title_text)
         bar->title_text->set_text(shown_title.c_str());
     if (bar->sub_title_text)

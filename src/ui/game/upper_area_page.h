@@ -9,6 +9,7 @@
 
 #include "ui/game/area_bar_page.h"
 
+class IMAGE;
 class WM_BUTTON;
 class WM_MENU;
 class WM_SCRIPT;
@@ -24,6 +25,18 @@ constexpr int32_t TOP_BAR_BACK = -1201, TOP_BAR_FORWARD = -1202, TOP_BAR_SEARCH 
 // online league (after the question).
 constexpr int32_t TOP_BAR_LOAD_LEAGUE_FILES = 50;
 constexpr int32_t LOAD_LEAGUE_FILES_QUESTION_HELP_ID = 20000016, LOAD_LEAGUE_FILES_RESULT_HELP_ID = 20000017;
+
+// The title strip's look beyond its texts: the texts in the text colour on
+// the background colour, a logo at each end and a face picture before the
+// right logo. Null pictures (or pictures without pixels) leave their places
+// empty.
+struct TITLE_LOOK {
+    uint32_t text_colour = 0;
+    uint32_t background_colour = 0;
+    const IMAGE *left_logo = nullptr;
+    const IMAGE *right_logo = nullptr;
+    const IMAGE *face = nullptr;
+};
 
 // The bars' switches: while off, the bars build their controls greyed
 // (buttons) or their date muted (date). Process-wide; the simulation page
@@ -48,7 +61,9 @@ public:
     static void refresh_date(bool on = true);
     // The texts of the title strip, kept for the next build; the shown bar
     // takes them at once.
-    static void show_title(const char *title, const char *sub_title);
+    // With a look the strip takes its colours and pictures (the bar is built
+    // again); without, the plain strip of the skin.
+    static void show_title(const char *title, const char *sub_title, const TITLE_LOOK *look = nullptr);
     // Asked by the start screen: the bar opens the manager selection on its
     // next frame.
     static bool select_manager_requested;
@@ -65,14 +80,22 @@ public:
     WM_BUTTON *back_button = nullptr, *forward_button = nullptr;
     WM_TEXT_EDIT *search_field = nullptr;
     WM_SCRIPT *title_text = nullptr, *sub_title_text = nullptr, *date_text = nullptr;
+    // The coloured strip and its pictures, when the title has a look.
+    WM_SCRIPT *title_strip = nullptr;
+    WM_SCREEN_OBJECT *title_pictures[3] = {};   // left logo, face, right logo
 
     static std::string shown_title, shown_sub_title;
+    static bool title_has_look;
+    static uint32_t title_text_colour, title_background_colour;
 
 protected:
     int band_height() override;
 
 private:
     WM_MENU *build_menu(int left, const char *caption, int menu);
+    // The strip behind the texts and the pictures at its ends; the left
+    // edge of the texts.
+    int build_title_strip(int left, int right);
     int load_online_league_files_now();
 };
 

@@ -1,6 +1,8 @@
 // team_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
-// and at 1024 x 768 shows the team page of a top team on its home tab, of its affiliate, of an
-// all-star team and of the top team on a depth chart opened from a link.
+// and at 1024 x 768 shows the team pages of the picture league: the human
+// organisation's top team on its home tab, its affiliate, an all-star team,
+// the top team on a depth chart opened from a link, its options tab for a
+// commissioner and for a plain manager online, and its farm overview.
 // Skipped where Xvfb or the X tools are missing.
 #include <sys/wait.h>
 
@@ -16,16 +18,20 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/links/ai.h"
 #include "model/leagues/league_structure.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/frame/game_frame.h"
 #include "pages/team/team_page.h"
 #include "platform/backend.h"
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "support/report_templates.h"
 #include "support/screen_tree_report.h"
+#include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
@@ -56,62 +62,11 @@ void team_shot_report(const std::string &line)
     std::ofstream(team_shot_report_path, std::ios::app) << line << "\n";
 }
 
-// A top league of one sub league and division with four teams, the first
-// with an affiliate in a lower league, and an all-star team.
-struct TEAM_SHOT_WORLD {
-    TEAM_SHOT_WORLD() : database("TeamShots.lg")
-    {
-        database.world = std::make_unique<WORLD>(&database);
-        app_state.database = &database;
-        top_league = add_league(3, "Alpha League", 1);
-        LEAGUE *minors = add_league(4, "Beta League", 2);
-        static const char *const CITIES[] = {"Boston", "Toronto", "Tampa", "Chicago"};
-        for (int i = 0; i < 4; ++i) {
-            TEAM *team = add_team(top_league, CITIES[i], "Club");
-            team->g = 10;
-            team->w = static_cast<int16_t>(7 - i);
-            team->l = static_cast<int16_t>(3 + i);
-            teams.push_back(team);
-        }
-        affiliate = add_team(minors, "Pawtucket", "Sox");
-        affiliate->level = 2;
-        affiliate->parent_team_id = teams[0]->team_id;
-        teams[0]->affiliate_team_ids[0] = affiliate->team_id;
-        allstars = add_team(top_league, "All-Stars", "Stars");
-        allstars->allstar_team = 1;
-    }
-    ~TEAM_SHOT_WORLD() { app_state.database = nullptr; }
-    LEAGUE *add_league(int32_t id, const char *name, int32_t level)
-    {
-        auto league = std::make_unique<LEAGUE>();
-        league->league_id = id;
-        league->world = database.world.get();
-        league->name.set(name);
-        league->league_level = level;
-        auto sub_league = std::make_unique<SUB_LEAGUE>();
-        sub_league->name.set("American");
-        auto division = std::make_unique<DIVISION>();
-        division->name.set("East");
-        sub_league->divisions.add(std::move(division));
-        league->sub_leagues.add(std::move(sub_league));
-        LEAGUE *added = league.get();
-        database.world->leagues.add(std::move(league));
-        return added;
-    }
-    TEAM *add_team(LEAGUE *league, const char *city, const char *nickname)
-    {
-        auto team = std::make_unique<TEAM>(city, std::string(city).substr(0, 3).c_str(), nickname);
-        team->league_id = league->league_id;
-        TEAM *added = team.get();
-        database.add_team(std::move(team));
-        league->get_division(0, 0)->add_team_id(added->team_id);
-        return added;
-    }
-    DATABASE database;
-    LEAGUE *top_league = nullptr;
-    std::vector<TEAM *> teams;
-    TEAM *affiliate = nullptr, *allstars = nullptr;
-};
+// The pages shown, in order: the human organisation's top team on its home
+// tab, its first affiliate (no affiliates of its own), an all-star team,
+// the top team on a depth chart opened from a link, its options tab for a
+// commissioner and for a plain manager in online mode, and its farm overview.
+const char *const TEAM_SHOT_STAGES[] = {"top", "affiliate", "allstars", "depth", "editor", "online", "farm"};
 
 TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
 {
@@ -139,9 +94,23 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
     start_font_system();
     ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
     message_wait_ms = 10;
+    link_shipped_data(installed);
+    report_templates::install_shipped_templates();
     {
-        TEAM_SHOT_WORLD world;
+        SCREENSHOT_LEAGUE league;
+        ASSERT_TRUE(league.made) << league.error;
+        DATABASE &database = *league.database;
+        PTRARRAY farm_teams;
+        ai_team_link.get_affiliates_by_level(league.team, &farm_teams);
+        ASSERT_GT(farm_teams.count(), 0);
+        TEAM *allstars = nullptr;
+        for (int32_t i = 0; i < database.teams.count() && !allstars; ++i)
+            if (TEAM *team = database.teams.get(i); team && team->allstar_team)
+                allstars = team;
+        ASSERT_NE(allstars, nullptr);
         PAGE_MANAGER manager;
+        // The game's bars around the page: the top bar's strip carries the title.
+        enter_game_frame(&manager);
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {
                 manager.frame();
@@ -149,26 +118,32 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
             }
         };
         const struct {
-            const char *stage;
             TEAM *team;
             int32_t tab;
-        } stages[] = {{"top", world.teams[0], 1},
-                      {"affiliate", world.affiliate, 1},
-                      {"allstars", world.allstars, 4},
-                      {"depth", world.teams[0], 18}};
-        for (const auto &stage : stages) {
+            bool commissioner, online;
+        } stages[] = {{league.team, 1, false, false},
+                      {farm_teams.get_as<TEAM>(0), 1, false, false},
+                      {allstars, 4, false, false},
+                      {league.team, 18, false, false},
+                      {league.team, 3, true, false},
+                      {league.team, 3, false, true},
+                      {league.team, 42, false, false}};
+        for (size_t n = 0; n < std::size(stages); ++n) {
+            const auto &stage = stages[n];
+            league.manager->set_rights_code(stage.commissioner);
+            database.world->online_league = stage.online ? 1 : 0;
             auto *page = new TEAM_PAGE(&manager, stage.team->team_id, stage.tab, 0);
             page->install_content_page(1);
-            // The first frame shows the area with its first page; later
-            // pages go in as a code 10 would put them.
-            if (&stage != &stages[0])
-                manager.install_area_pages(AREA_CONTENT);
+            manager.install_area_pages(AREA_CONTENT);
             frames(10);
-            const std::string name = stage.stage;
+            const std::string name = TEAM_SHOT_STAGES[n];
             team_shot_report(name + "_tabs " + std::to_string(page->shown_tab_count));
             team_shot_report(name + "_title " + page->main_title);
             team_shot_report(name + "_standings " + page->sub_title);
-            team_shot_report(screen_tree_lines(stage.stage, manager.areas[AREA_CONTENT].root.get()));
+            team_shot_report(name + "_wide " + std::to_string(page->home_layout.wide ? 1 : 0));
+            team_shot_report(object_rect_line(name + "_content", page->frame ? page->frame->content() : nullptr));
+            team_shot_report(screen_tree_lines(name, manager.areas[AREA_TOP_BAR].root.get()));
+            team_shot_report(screen_tree_lines(name, manager.areas[AREA_CONTENT].root.get()));
             team_shot_report(name);
             wait_for_parent_line(team_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });
         }
@@ -192,7 +167,7 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
     int left = -1, top = -1;
     std::vector<std::vector<uint32_t>> shots;
     const bool is_ready = report.wait_for("top") && server.window_origin(TEAM_SHOT_TITLE, &left, &top);
-    for (const char *stage : {"top", "affiliate", "allstars", "depth"}) {
+    for (const char *stage : TEAM_SHOT_STAGES) {
         if (is_ready && report.wait_for(stage))
             shots.push_back(report.shot_when(true, server));
         report.tell(std::string(stage) + " seen");
@@ -200,7 +175,7 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
     const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), 4u) << lines;
+    ASSERT_EQ(shots.size(), std::size(TEAM_SHOT_STAGES)) << lines;
     if (std::getenv("KVRN_TEAM_PAGE_SHOT_LINES"))
         std::fprintf(stderr, "%s", lines.c_str());
 
@@ -208,20 +183,43 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
         const char *shot;
         std::vector<std::pair<const char *, const char *>> widgets;
     };
+    const bool wide = size.width == 1280;
     const SHOWS must_show[] = {
         {"top",
-         {{"PANEL_FRAME_TITLE", "BOSTON CLUB - 7-3, .700, - GB - 1ST IN THE EAST"},
-          {"PANEL_FRAME_TAB_SELECTED", "Home"},
+         {{"PANEL_FRAME_TAB_SELECTED", "Home"},
           {"PANEL_FRAME_TAB_SELECTED", "Home Page"},
           {"PANEL_FRAME_TAB", "Options & Ballpark"},
-          {"PANEL_FRAME_TAB", "Front Office"},
           {"PANEL_FRAME_TAB", "History & News"},
-          {"PANEL_BUTTON_MENU", "Boston Club"}}},
-        {"affiliate",
-         {{"PANEL_FRAME_TAB_SELECTED", "Home"}, {"PANEL_FRAME_TAB", "Transactions"},
-          {"PANEL_BUTTON_MENU", "Pawtucket Sox"}}},
+          {"GRID_TITLE_LEFT", "SCHEDULE"},
+          {"GRID_TITLE_BEIGE_LEFT", "BATTING LEADERS"},
+          {"GRID_TITLE_BEIGE_LEFT", "PITCHING LEADERS"},
+          {"GRID_TITLE_BEIGE_LEFT", "CURRENT INJURIES"},
+          {"GRID_TITLE_LEFT", "PRIMARY LINEUP"},
+          {"GRID_TITLE_LEFT", "STARTING ROTATION"},
+          {"GRID_TITLE_LEFT", "BULLPEN"},
+          {"GRID_TITLE_RIGHT", "PCT"},
+          {"VERDANA_BLACK_BIG", "Runs scored"},
+          {"VERDANA_BLACK_BIG", "Batting AVG"}}},
+        {"affiliate", {{"PANEL_FRAME_TAB_SELECTED", "Home"}, {"PANEL_FRAME_TAB", "Transactions"},
+                       {"GRID_TITLE_LEFT", "SCHEDULE"}}},
         {"allstars", {{"PANEL_FRAME_TAB_SELECTED", "Roster"}}},
         {"depth", {{"PANEL_FRAME_TAB", "Lineups"}}},
+        {"editor",
+         {{"PANEL_FRAME_TAB_SELECTED", "Options & Ballpark"},
+          {"GRID_TITLE_LEFT", "TEAM EDITOR (IMPORTANT: Hit ENTER after editing!)"},
+          {"PANEL_PROFILE_LABEL", "City / Name"},
+          {"PANEL_PROFILE_LABEL", "Internal Team ID"},
+          {"GRID_TITLE_LEFT", "BALLPARK INFO"},
+          {"GRID_TITLE_LEFT", "BALLPARK FACTORS"},
+          {"PANEL_BUTTON", "EDIT BALLPARK"},
+          {"PANEL_BUTTON", "MANAGE TEAM COLORS, LOGOS AND TEXTURES"}}},
+        {"online",
+         {{"GRID_TITLE_LEFT", "BALLPARK INFO"}, {"PANEL_BUTTON", "MANAGE TEAM COLORS, LOGOS AND TEXTURES"}}},
+        {"farm",
+         {{"PANEL_FRAME_TAB_SELECTED", "Minor League Overview"},
+          {"GRID_TITLE_LEFT", "MINOR LEAGUE SYSTEM"},
+          {"GRID_TITLE_LEFT", "TOP PROSPECTS"},
+          {"GRID_TITLE_LEFT", "ALL PLAYERS IN THE MINOR LEAGUE SYSTEM"}}},
     };
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];
@@ -233,12 +231,24 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
             EXPECT_TRUE(check.shows(skin_name, text)) << text;
     }
     for (const char *expected : {"top_tabs 44\n", "affiliate_tabs 34\n", "allstars_tabs 1\n", "depth_tabs 44\n",
-                                 "affiliate_title Pawtucket Sox (", "top_standings 7-3, .700, - GB - 1st in the "})
+                                 "top_title Boston ", "affiliate_wide 0\n", "editor_tabs 44\n", "farm_tabs 44\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
+    // The wide layout's fifth column at 1280 x 800 only.
+    EXPECT_NE(lines.find(wide ? "top_wide 1\n" : "top_wide 0\n"), std::string::npos) << lines;
+    const size_t top_at = lines.find("top_tabs"), affiliate_at = lines.find("\naffiliate_tabs");
+    ASSERT_NE(affiliate_at, std::string::npos);
+    const std::string top_lines = lines.substr(top_at, affiliate_at - top_at);
+    EXPECT_EQ(top_lines.find(" MINOR LEAGUE SYSTEM\n") != std::string::npos, wide);
+    EXPECT_EQ(top_lines.find(" TOP PROSPECTS\n") != std::string::npos, wide);
+    // A plain manager in online mode sees no editor.
+    const size_t online_at = lines.find("\nonline_tabs"), farm_at = lines.find("\nfarm_tabs");
+    ASSERT_NE(online_at, std::string::npos);
+    EXPECT_EQ(lines.substr(online_at, farm_at - online_at).find("TEAM EDITOR"), std::string::npos);
+    EXPECT_EQ(lines.substr(online_at, farm_at - online_at).find("EDIT BALLPARK"), std::string::npos);
     // Tab 18 is in no tree: no tab is drawn selected.
-    const size_t depth_at = lines.find("\ndepth_tabs");
+    const size_t depth_at = lines.find("\ndepth_tabs"), editor_at = lines.find("\neditor_tabs");
     ASSERT_NE(depth_at, std::string::npos);
-    EXPECT_EQ(lines.find("PANEL_FRAME_TAB_SELECTED", depth_at), std::string::npos) << lines.substr(depth_at);
+    EXPECT_EQ(lines.substr(depth_at, editor_at - depth_at).find("PANEL_FRAME_TAB_SELECTED"), std::string::npos);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -19,7 +19,7 @@
 #include "reports/league/league_page_values.h"
 #include "reports/engine/template_cache.h"
 #include "support/report_templates.h"
-#include "support/world_editor_fixture.h"
+#include "team_page_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/floating_menu.h"
@@ -28,43 +28,21 @@
 
 namespace {
 
-class TeamPageTest : public WorldEditorTest {
+class TeamPageTest : public TeamPageFixture {
 protected:
     void SetUp() override
     {
-        WorldEditorTest::SetUp();
-        team_page_settings = TEAM_PAGE_SETTINGS();
-        league = database->get_league(3);
-        top = database->get_team(1);
+        TeamPageFixture::SetUp();
         affiliate = database->get_team(2);
         top->affiliate_team_ids[0] = affiliate->team_id;
         affiliate->parent_team_id = top->team_id;
-        install_team_pages();
-        APP_FRAMEWORK::clear_recent_page_links();
-    }
-    void TearDown() override
-    {
-        set_selected_league_id(0);
-        install_team_pages_link(nullptr);
-        global_command_link.open_team_page = nullptr;
-        register_page_constructor(TEAM_PAGE_ID, nullptr);
-        WorldEditorTest::TearDown();
-    }
-    TEAM_PAGE *show(int32_t team_id, int32_t tab)
-    {
-        auto *page = new TEAM_PAGE(manager, team_id, tab, 0);
-        page->install_content_page(1);
-        manager->install_area_pages(AREA_CONTENT);
-        frames();
-        return page;
     }
     static std::string last_box()
     {
         const auto &boxes = world_editor_record().boxes;
         return boxes.empty() ? "" : boxes.back();
     }
-    LEAGUE *league = nullptr;
-    TEAM *top = nullptr, *affiliate = nullptr;
+    TEAM *affiliate = nullptr;
 };
 
 TEST_F(TeamPageTest, TheTreeFitsTheTeamAndTheTab)
@@ -188,6 +166,12 @@ TEST_F(TeamPageTest, TheBuildShowsTheTreeAndTitlesAndTabPicksOpenANewPage)
     EXPECT_EQ(page->page_title, page->main_title);
     EXPECT_EQ(UPPER_AREA_PAGE::shown_title, page->main_title);
     EXPECT_EQ(UPPER_AREA_PAGE::shown_sub_title, page->sub_title);
+    // In the team's colours; a page with a plain title puts the plain strip back.
+    EXPECT_TRUE(UPPER_AREA_PAGE::title_has_look);
+    EXPECT_EQ(UPPER_AREA_PAGE::title_text_colour, top->get_text_color());
+    EXPECT_EQ(UPPER_AREA_PAGE::title_background_colour, top->get_background_color());
+    UPPER_AREA_PAGE::show_title("Plain", "");
+    EXPECT_FALSE(UPPER_AREA_PAGE::title_has_look);
     EXPECT_EQ(page->sub_title.rfind(std::to_string(top->w) + "-", 0), 0u) << page->sub_title;
     EXPECT_EQ(team_page_settings.last_team_tab, 1);
     PAGE_LINK recent;
@@ -265,7 +249,7 @@ TEST_F(TeamPageTest, RosterAndBrowserTabsShowTheirPanelsAndAFailedBrowserLeavesT
         EXPECT_EQ(page->page_title, page->main_title) << tab;
     }
     // Tabs whose builders have not landed stay empty but framed.
-    TEAM_PAGE *home = show(top->team_id, 1);
+    TEAM_PAGE *home = show(top->team_id, 5);
     ASSERT_NE(home->frame, nullptr);
     EXPECT_EQ(home->frame->content()->child_list().first, nullptr);
 
@@ -409,6 +393,102 @@ TEST_F(TeamPageTest, InstallsTheOpenCommandAndTheOverrideAnswer)
     EXPECT_FALSE(team_pages_link.is_computer_move_override_on());
     team_page_settings.computer_move_override = true;
     EXPECT_TRUE(team_pages_link.is_computer_move_override_on());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamPageTest, TheReportsTabAndTheListingAndImportExportMenus)
+{
+    ASSERT_TRUE(database->set_up_league_folders());
+    report_templates::install_shipped_templates();
+    BROWSER_VIEW_LINK views;
+    views.create_browser = [](int x, int y, int w, int h) -> WM_SCREEN_OBJECT * {
+        auto *view = new WM_SCREEN_OBJECT();
+        view->move_to(x, y);
+        view->resize(w, h, false);
+        return view;
+    };
+    install_browser_view_link(views);
+
+    // A fresh start shows report 31; a report outside 31..51 does too.
+    EXPECT_EQ(team_report_shown(0), 31);
+    EXPECT_EQ(team_report_shown(52), 31);
+    EXPECT_EQ(team_report_shown(45), 45);
+    TEAM_PAGE *page = show(top->team_id, 36);
+    EXPECT_EQ(team_page_settings.team_report_id, 31);
+    EXPECT_NE(content_panel<BROWSER_PANEL>(page), nullptr);
+    std::vector<std::string> items = menu_captions(page->report_menu);
+    ASSERT_EQ(items.size(), 20u);
+    EXPECT_EQ(items.front(), "RUV Home");
+    EXPECT_EQ(items.back(), "Schedule");
+    // Without financials, and for an affiliate, the rows that do not fit go.
+    league->rules_financials = 0;
+    items = menu_captions(show(affiliate->team_id, 36)->report_menu);
+    for (const char *gone : {"Financial Report", "Player Salaries", "Top Prospects", "Minor League System"})
+        EXPECT_EQ(std::find(items.begin(), items.end(), gone), items.end()) << gone;
+    EXPECT_EQ(items.size(), 16u);
+    // A link naming report 38 still shows it; the ratings reports offer the scouts.
+    team_page_settings.team_report_id = 38;
+    EXPECT_NE(content_panel<BROWSER_PANEL>(show(top->team_id, 36)), nullptr);
+    EXPECT_EQ(team_page_settings.team_report_id, 38);
+    EXPECT_EQ(show(top->team_id, 36)->handle_page(nullptr, 34, 0), PMC_REBUILD_PAGE);
+    frames();
+    app_state.local_user.ratings_scout = 7;
+    page = dynamic_cast<TEAM_PAGE *>(area_page(manager, AREA_CONTENT));
+    EXPECT_EQ(page->handle_page(nullptr, TP_SCOUTING_ASSOCIATION, -1), PMC_REBUILD_PAGE);
+    EXPECT_EQ(app_state.local_user.ratings_scout, -1);
+    EXPECT_EQ(page->handle_page(nullptr, TP_SCOUT_FIRST + 12, 0), PMC_REBUILD_PAGE);
+    EXPECT_EQ(app_state.local_user.ratings_scout, 12);
+    app_state.local_user.ratings_scout = -1;
+    // Report 37 is the development report's own view: no browser.
+    team_page_settings.team_report_id = 37;
+    page = show(top->team_id, 36);
+    EXPECT_EQ(content_panel<BROWSER_PANEL>(page), nullptr);
+    EXPECT_EQ(page->link_title, "Player Development Report");
+
+    // The roster listing: captions by listing; an affiliate has no menu.
+    const struct {
+        int32_t listing;
+        TEAM *team;
+        const char *caption;
+        std::vector<std::string> items;
+    } listings[] = {
+        {0, top, "Listed Players: Active Roster    ", {"Active Roster", "40-Man Roster", "All Players in Organization"}},
+        {1, top, "Listed Players: 40-Man Roster    ", {"Active Roster", "40-Man Roster", "All Players in Organization"}},
+        {1, database->get_team(3), "Listed Players: Reserve Roster    ",
+         {"Active Roster", "Reserve Roster", "All Players in Organization"}},
+        {2, database->get_team(3), "Listed Players: Entire Organization    ",
+         {"Active Roster", "Reserve Roster", "All Players in Organization"}},
+    };
+    for (const auto &listing : listings) {
+        team_page_settings.team_roster_listing = listing.listing;
+        TEAM_PAGE *roster = show(listing.team->team_id, 4);
+        ASSERT_NE(roster->roster_listing_menu, nullptr) << listing.caption;
+        EXPECT_EQ(roster->roster_listing_menu->get_caption(), std::string(listing.caption));
+        EXPECT_EQ(menu_captions(roster->roster_listing_menu), listing.items) << listing.caption;
+    }
+    EXPECT_EQ(show(affiliate->team_id, 4)->roster_listing_menu, nullptr);
+    team_page_settings.team_roster_listing = 0;
+
+    // Import/Export: online, in control, a top team or a human affiliate.
+    EXPECT_EQ(show(top->team_id, 1)->import_export_menu, nullptr);   // offline
+    world().online_league = 1;
+    EXPECT_EQ(show(top->team_id, 1)->import_export_menu, nullptr);   // no control
+    add_manager(true)->team_id = top->team_id;
+    EXPECT_EQ(menu_captions(show(top->team_id, 1)->import_export_menu),
+              (std::vector<std::string>{"Export Team to File", "Import Team from File", "Export Team via FTP",
+                                        "Import Team via FTP"}));
+    world().online_world_registered = 1;
+    EXPECT_EQ(menu_captions(show(top->team_id, 1)->import_export_menu),
+              (std::vector<std::string>{"Export Team", "Import Team"}));
+    EXPECT_EQ(show(affiliate->team_id, 1)->import_export_menu, nullptr);
+    affiliate->human_team = 1;
+    EXPECT_NE(show(affiliate->team_id, 1)->import_export_menu, nullptr);
+    EXPECT_EQ(show(top->team_id, 35)->import_export_menu, nullptr);
+    install_browser_view_link({});
+    clear_templates();
 }
 
 }  // namespace

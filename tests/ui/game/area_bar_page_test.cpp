@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/image.h"
 #include "support/widget_fixture.h"
 #include "ui/game/fixed_size_script.h"
 #include "ui/game/lower_area_page.h"
@@ -123,6 +124,49 @@ TEST_F(AreaBarPageTest, BandsSitAtTheirEdgeAndKeepTheirSizeOnResize)
     manager->areas[AREA_BOTTOM_BAR].root->resize(SCREEN_WIDTH + 100, SCREEN_HEIGHT + 50, true);
     EXPECT_EQ(lower->band->width, width);
     EXPECT_EQ(lower->band->height, height);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AreaBarPageTest, ATitleLookColoursTheStripAndPlacesItsPictures)
+{
+    install_bars();
+    IMAGE logo(150, 150), face(40, 60);
+    logo.fill(0xFF102030, true);
+    face.fill(0xFFC0A080, true);
+    TITLE_LOOK look;
+    look.text_colour = 0xFFFFFFFF;
+    look.background_colour = 0xFF002244;
+    look.left_logo = &logo;
+    look.face = &face;   // no right logo: its place stays empty
+    UPPER_AREA_PAGE::show_title("Boston Club", "7-3", &look);
+    manager->frame();
+    EXPECT_EQ(upper->creates, 2);   // rebuilt to place the pictures
+    ASSERT_NE(upper->title_strip, nullptr);
+    EXPECT_EQ(upper->title_strip->background_colour, 0xFF002244u);
+    EXPECT_EQ(upper->title_text->text_colour, 0xFFFFFFFFu);
+    EXPECT_STREQ(upper->title_text->get_text(), "Boston Club");
+    ASSERT_NE(upper->title_pictures[0], nullptr);
+    ASSERT_NE(upper->title_pictures[1], nullptr);
+    EXPECT_EQ(upper->title_pictures[2], nullptr);
+    // The texts start right of the left logo, the face ends the strip.
+    EXPECT_GT(upper->title_text->x, upper->title_pictures[0]->x + upper->title_pictures[0]->width - 1);
+    EXPECT_LE(upper->title_pictures[1]->x + upper->title_pictures[1]->width - 1,
+              upper->title_strip->x + upper->title_strip->width);
+
+    // A plain title afterwards gives the skin's strip back.
+    UPPER_AREA_PAGE::show_title("League", "");
+    manager->frame();
+    EXPECT_EQ(upper->title_strip, nullptr);
+    EXPECT_EQ(upper->title_pictures[0], nullptr);
+    EXPECT_STREQ(upper->title_text->get_text(), "League");
+    // Texts alone change in place.
+    UPPER_AREA_PAGE::show_title("Other", "");
+    manager->frame();
+    EXPECT_EQ(upper->creates, 3);
+    EXPECT_STREQ(upper->title_text->get_text(), "Other");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@ name
 	GRID_TITLE_BEIGE_LEFT
 fg_colour
 	#FF22262B
+bg_colour
+	#FFE6DABF
 font_name
 	DejaVuSans-Bold
 font_x_sz
@@ -16,6 +18,6 @@ border_left_gap
 border_right_gap
 	4
 border_top_gap
-	1
+	2
 border_bottom_gap
-	1
+	2

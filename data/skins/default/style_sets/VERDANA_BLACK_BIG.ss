@@ -2,12 +2,12 @@
 name
 	VERDANA_BLACK_BIG
 fg_colour
-	#FF22262B
+	#FF101010
 font_name
-	DejaVuSans-Bold
+	DejaVuSans
 font_x_sz
-	13
-font_y_sz
 	15
+font_y_sz
+	17
 ssf_left_justify_text
 	1

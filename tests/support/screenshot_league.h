@@ -1,0 +1,93 @@
+// screenshot_league.h - the league the page pictures show: the standard
+// setup with its minor leagues made by create_new_game, the human manager on
+// an organisation ("BOS"), played by the day step until his team has ten
+// decided games. The human's decisions are the computer's (he is on
+// vacation with every switch on), so no day waits for him.
+//
+// Guide. In a window child whose "$MYAPPDATA" holds the skins and fonts,
+// link the other shipped data in (the report templates too, for the pages
+// the day step writes) and build the league:
+//
+//     link_shipped_data(installed);   // source_data.h
+//     report_templates::install_shipped_templates();
+//     SCREENSHOT_LEAGUE league;
+//     ASSERT_TRUE(league.made) << league.error;
+//
+// The league is the current database until the object goes.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/new_game_request.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/day_step.h"
+#include "model/world/sim_interrupt.h"
+#include "model/world/world.h"
+#include "pages/program_links.h"
+#include "setup/new_game/headless_new_game.h"
+#include "utilities/game_random.h"
+
+class SCREENSHOT_LEAGUE {
+public:
+    static constexpr const char *HUMAN_TEAM = "BOS";
+    static constexpr int DECIDED_GAMES = 10;
+    static constexpr int MAX_DAYS = 200;
+
+    SCREENSHOT_LEAGUE()
+    {
+        install_all_links();
+        set_game_random_seed(6020);
+        NEW_GAME_REQUEST request;
+        request.game_name = "Pictures";
+        request.team_abbr = HUMAN_TEAM;
+        const NEW_GAME_RESULT result = create_new_game(request);
+        if (!result.created || !app_state.database || app_state.database->human_managers.count() == 0) {
+            error = result.error.empty() ? "no league" : result.error;
+            return;
+        }
+        database = app_state.database;
+        manager = database->human_managers.get(0);
+        for (uint8_t &control : manager->team_controls)
+            control = 1;
+        for (uint8_t &control : manager->vacation_controls)
+            control = 1;
+        manager->on_vacation = 1;
+        team = database->get_team(manager->team_id);
+        if (!team) {
+            error = "the human manager has no team";
+            return;
+        }
+        for (int day = 0; day < MAX_DAYS && team->w + team->l < DECIDED_GAMES; ++day)
+            if (!advance_world(database->world.get(), false)) {
+                if (!is_sim_interrupt_raised()) {
+                    error = "the day step was refused";
+                    return;
+                }
+                request_sim_interrupt(false, VOND_STRING(), 0, 0);
+            }
+        // The pictures show a manager back from vacation.
+        manager->on_vacation = 0;
+        made = team->w + team->l >= DECIDED_GAMES;
+        if (!made)
+            error = "the season did not reach ten games";
+    }
+    ~SCREENSHOT_LEAGUE()
+    {
+        if (app_state.database) {
+            app_state.database->clear_database();
+            delete app_state.database;
+            app_state.database = nullptr;
+        }
+    }
+    SCREENSHOT_LEAGUE(const SCREENSHOT_LEAGUE &) = delete;
+    SCREENSHOT_LEAGUE &operator=(const SCREENSHOT_LEAGUE &) = delete;
+
+    bool made = false;
+    std::string error;
+    DATABASE *database = nullptr;
+    HUMAN_MANAGER *manager = nullptr;
+    TEAM *team = nullptr;   // the human's top team
+};
