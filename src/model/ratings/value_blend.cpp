@@ -6,6 +6,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/people/value_inputs.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
 #include "model/world/world.h"
@@ -209,9 +210,20 @@ void PLAYER::update_values()
         blend_value_with_stats(0, true, true);
         blend_value_with_stats(0, true, false);
     }
+    // A block computed from the same inputs, untouched since, is the block
+    // a new computation would give: it stays, and so does every evaluator's
+    // copy keyed by its revision.
+    const VALUE_INPUTS inputs = value_inputs_of(*this);
+    if (own_value_inputs_held && own_value_inputs_revision == value_revision && own_value_inputs == inputs)
+        return;
     const int16_t overall_before = values.overall_value;
     const int16_t talent_before = values.talent_value;
     compute_values(nullptr, nullptr, false, false);
     if (values.overall_value != overall_before || values.talent_value != talent_before)
         changed = 1;
+    // A computation that filled the statistics parts changed its own
+    // inputs: the next one reads the parts and may differ.
+    own_value_inputs = value_inputs_of(*this);
+    own_value_inputs_held = own_value_inputs == inputs;
+    own_value_inputs_revision = value_revision;
 }
