@@ -487,12 +487,14 @@ public:
     // block computed earlier can tell whether it still holds.
     uint32_t value_revision = 0;
     void mark_values_changed() { ++value_revision; }
-    // Not stored: what his own block was last computed from by the day
-    // step, and the revision it left, so that an unchanged player keeps his
-    // block and every copy made from it.
+    // Not stored: what his own block was last computed from (true ratings,
+    // no evaluator) and the revision it left, so that an unchanged player
+    // keeps his block and every copy made from it.
     VALUE_INPUTS own_value_inputs;
     uint32_t own_value_inputs_revision = 0;
     bool own_value_inputs_held = false;
+    // His own block was computed from these inputs and has not changed since.
+    bool own_values_hold(const VALUE_INPUTS &inputs) const;
 
     // ---- The front office's working fields, never stored. gm_values is
     // his value block as a team's evaluator sees him, which the roster

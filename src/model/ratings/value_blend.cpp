@@ -210,20 +210,13 @@ void PLAYER::update_values()
         blend_value_with_stats(0, true, true);
         blend_value_with_stats(0, true, false);
     }
-    // A block computed from the same inputs, untouched since, is the block
-    // a new computation would give: it stays, and so does every evaluator's
-    // copy keyed by its revision.
-    const VALUE_INPUTS inputs = value_inputs_of(*this);
-    if (own_value_inputs_held && own_value_inputs_revision == value_revision && own_value_inputs == inputs)
+    // The day step's valuation of an unchanged player keeps his block and
+    // its revision, and so every evaluator's copy keyed by it.
+    if (own_values_hold(value_inputs_of(*this)))
         return;
     const int16_t overall_before = values.overall_value;
     const int16_t talent_before = values.talent_value;
     compute_values(nullptr, nullptr, false, false);
     if (values.overall_value != overall_before || values.talent_value != talent_before)
         changed = 1;
-    // A computation that filled the statistics parts changed its own
-    // inputs: the next one reads the parts and may differ.
-    own_value_inputs = value_inputs_of(*this);
-    own_value_inputs_held = own_value_inputs == inputs;
-    own_value_inputs_revision = value_revision;
 }
