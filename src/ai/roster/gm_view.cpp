@@ -3,7 +3,9 @@
 #include "ai/roster/gm_view.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
@@ -12,10 +14,26 @@
 
 namespace {
 
-bool still_holds(const PLAYER::SEEN_VALUES &seen, const PLAYER &player, int32_t evaluator_id)
+using FAVORS = decltype(PLAYER::SEEN_VALUES::favors);
+
+// The evaluator's leanings, which his view of every player follows; none
+// without an evaluator.
+void read_favors(const COACH *evaluator, FAVORS &favors)
+{
+    if (!evaluator)
+        return;
+    const int32_t leanings[] = {evaluator->favor_speed_to_power, evaluator->favor_avg_to_obp,
+                                evaluator->favor_defense_to_offense, evaluator->favor_pitching_to_hitting,
+                                evaluator->favor_veterans_to_prospects};
+    static_assert(std::size(leanings) == std::size(FAVORS{}));
+    std::copy(std::begin(leanings), std::end(leanings), std::begin(favors));
+}
+
+bool still_holds(const PLAYER::SEEN_VALUES &seen, const PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
 {
     return seen.is_valid && seen.evaluator_id == evaluator_id && seen.revision == player.value_revision
-           && seen.league_id == player.league_id && seen.age == player.age && seen.position == player.position;
+           && seen.league_id == player.league_id && seen.age == player.age && seen.position == player.position
+           && std::equal(std::begin(favors), std::end(favors), std::begin(seen.favors));
 }
 
 const COACH *evaluator_of(int32_t staff_id)
@@ -27,7 +45,9 @@ void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, 
 {
     const int32_t evaluator_id = evaluator ? staff_id : 0;
     PLAYER::SEEN_VALUES &seen = player->gm_values_seen;
-    if (still_holds(seen, *player, evaluator_id)) {
+    FAVORS favors = {};
+    read_favors(evaluator, favors);
+    if (still_holds(seen, *player, evaluator_id, favors)) {
         player->gm_values = seen.block;
         return;
     }
@@ -41,6 +61,7 @@ void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, 
     seen.league_id = player->league_id;
     seen.age = player->age;
     seen.position = player->position;
+    std::copy(std::begin(favors), std::end(favors), std::begin(seen.favors));
 }
 
 }   // namespace

@@ -14,6 +14,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
+#include "model/world/world.h"
 
 namespace {
 
@@ -128,6 +129,11 @@ struct CONTEXT_KEY {
     int32_t nation_id = 0;
     int32_t roster_limit = 0;
     FOREIGNER_LIMITS limits;
+    // A pool is a day's: an unchanged player keeps his value revision from
+    // one day to the next, while what his entry reads may not.
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
 
     bool operator==(const CONTEXT_KEY &other) const = default;
 };
@@ -254,7 +260,12 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         if (as_claim && league)
             gather_waiver_claims(*team, *league, evaluator_id, candidate, active, forty_man,
                                  kept ? &kept->team_claims : nullptr);
-        const CONTEXT_KEY context{team->team_id, team->league_id, team->nation_id, roster_size, entries.limits()};
+        CONTEXT_KEY context{team->team_id, team->league_id, team->nation_id, roster_size, entries.limits()};
+        if (const WORLD *world = get_loaded_world()) {
+            context.year = world->current_date.year;
+            context.month = world->current_date.month;
+            context.day = world->current_date.day;
+        }
         refresh_kept_pool(context, entries);
     }
     projection_kept.pool.add(entries.make_entry(*candidate, PROJECTED_ROSTER_SELECTION));

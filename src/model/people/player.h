@@ -35,6 +35,7 @@
 #include "model/people/player_contract.h"
 #include "model/people/player_ratings.h"
 #include "model/people/small_player_records.h"
+#include "model/people/value_inputs.h"
 #include "model/ratings/scouting_report.h"
 #include "model/ratings/value_grades.h"
 #include "platform/owned_ptr_array.h"
@@ -486,6 +487,14 @@ public:
     // block computed earlier can tell whether it still holds.
     uint32_t value_revision = 0;
     void mark_values_changed() { ++value_revision; }
+    // Not stored: what his own block was last computed from (true ratings,
+    // no evaluator) and the revision it left, so that an unchanged player
+    // keeps his block and every copy made from it.
+    VALUE_INPUTS own_value_inputs;
+    uint32_t own_value_inputs_revision = 0;
+    bool own_value_inputs_held = false;
+    // His own block was computed from these inputs and has not changed since.
+    bool own_values_hold(const VALUE_INPUTS &inputs) const;
 
     // ---- The front office's working fields, never stored. gm_values is
     // his value block as a team's evaluator sees him, which the roster
@@ -510,6 +519,7 @@ public:
         int32_t league_id = 0;   // the starter grade is his league's
         int16_t age = 0;
         uint8_t position = 0;
+        int32_t favors[5] = {};   // the evaluator's leanings
     };
     SEEN_VALUES gm_values_seen;
     // ---- end of the front office's working fields

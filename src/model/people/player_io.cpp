@@ -529,6 +529,7 @@ void PLAYER::rebuild_overall_ratings()
 
 bool PLAYER::get_from_data_device(DATA_DEVICE *device)
 {
+    own_value_inputs_held = false;   // the block read was computed elsewhere
     int version = 0;
     if (!get_readable_record_version(RECORD_KIND::PLAYER, device, &version))
         return false;

@@ -9,6 +9,7 @@
 
 #include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/people/value_inputs.h"
 #include "model/ratings/pitch_repertoire.h"
 #include "model/ratings/rate_conversions.h"
 #include "utilities/game_random.h"
@@ -285,8 +286,27 @@ double get_hitting_value(double weighted_on_base)
     return std::clamp(value, 0.0, MAX_VALUE);
 }
 
+bool PLAYER::own_values_hold(const VALUE_INPUTS &inputs) const
+{
+    return own_value_inputs_held && own_value_inputs_revision == value_revision && own_value_inputs == inputs;
+}
+
 void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool displayed, bool role_as_set)
 {
+    // His own block from the true ratings, computed from the same inputs
+    // and untouched since, is the block a new computation would give.
+    // Its revision moves all the same: a caller takes a computation of his
+    // own block as a change of it.
+    const bool own_plain_block = !evaluator && !output && !displayed && !role_as_set;
+    VALUE_INPUTS inputs;
+    if (own_plain_block) {
+        inputs = value_inputs_of(*this);
+        if (own_values_hold(inputs)) {
+            mark_values_changed();
+            own_value_inputs_revision = value_revision;
+            return;
+        }
+    }
     PLAYER_VALUES *block = output ? output : &values;
     if (position == POSITION_PITCHER) {
         block->offensive_value = 0;
@@ -307,4 +327,11 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
     }
     if (block == &values)
         mark_values_changed();
+    if (own_plain_block) {
+        // A computation that filled the statistics parts changed its own
+        // inputs: the next one reads the parts and may differ.
+        own_value_inputs = value_inputs_of(*this);
+        own_value_inputs_held = own_value_inputs == inputs;
+        own_value_inputs_revision = value_revision;
+    }
 }

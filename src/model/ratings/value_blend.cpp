@@ -6,6 +6,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/people/value_inputs.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
 #include "model/world/world.h"
@@ -209,6 +210,10 @@ void PLAYER::update_values()
         blend_value_with_stats(0, true, true);
         blend_value_with_stats(0, true, false);
     }
+    // The day step's valuation of an unchanged player keeps his block and
+    // its revision, and so every evaluator's copy keyed by it.
+    if (own_values_hold(value_inputs_of(*this)))
+        return;
     const int16_t overall_before = values.overall_value;
     const int16_t talent_before = values.talent_value;
     compute_values(nullptr, nullptr, false, false);

@@ -91,6 +91,16 @@ TEST_F(GmView, AKeptViewStandsInOnlyWhileNothingItWasMadeFromChanged)
     }
 }
 
+TEST_F(GmView, TheSameEvaluatorWithOtherLeaningsSeesAfresh)
+{
+    COACH *coach = evaluator(20);
+    PLAYER *player = rated(top, 100, POSITION_PITCHER);
+    compute_player_values_seen_by(coach->player_id, player);
+    coach->favor_pitching_to_hitting = -20;
+    compute_player_values_seen_by(coach->player_id, player);
+    EXPECT_EQ(player->gm_values, fresh_values(player, coach));
+}
+
 TEST(GmShare, HalfAwayFromZeroHeldTo16Bits)
 {
     struct CASE {
@@ -108,60 +118,93 @@ TEST(GmShare, HalfAwayFromZeroHeldTo16Bits)
 
 // A month of a small league's days, with the development and value upkeep
 // the day step gives them: after each day the evaluator's kept views equal
-// fresh ones.
+// fresh ones, and with the daily value upkeep each own block equals a fresh
+// one too.
 class GmViewSeason : public TestHomeFixture {
 protected:
     GmViewSeason() { install_game_engine(); }
     ~GmViewSeason() override { install_game_engine_link(nullptr); }
+
+    struct MONTH {
+        int mismatches = 0;
+        int own_mismatches = 0;
+        int games = 0;
+        bool changed_players = false;
+    };
+
+    static MONTH play_month(bool daily_value_upkeep)
+    {
+        SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1,
+                                                 .teams_per_division = 4, .games_per_team = 162, .seed = 5151});
+        EXPECT_TRUE(league.imported_world && league.scheduled);
+        MONTH month;
+        if (!league.imported_world || !league.scheduled)
+            return month;
+        DATABASE &database = league.database;
+        uint32_t revisions_before = 0;
+        for (const PLAYER *player : database.active_players)
+            revisions_before += player->value_revision;
+        for (int day = 0; day < 30; ++day) {
+            league.play_day();
+            const CALENDAR_DATE &today = league.world().current_date;
+            for (PLAYER *player : database.active_players) {
+                player->update_age(today);
+                if (day % 7 == 6) {
+                    compute_coaching_influence(player);
+                    player_development_step();
+                }
+                if (daily_value_upkeep) {
+                    player->update_values();
+                    PLAYER_VALUES fresh = player->values;
+                    player->compute_values(nullptr, &fresh);
+                    if (!(fresh == player->values))
+                        ++month.own_mismatches;
+                } else if (today.day == 1 || today.day == 15) {
+                    player->blend_value_with_stats(0, true, true);
+                    player->blend_value_with_stats(0, true, false);
+                }
+            }
+            for (int32_t team_id : league.team_ids) {
+                TEAM *team = database.get_team(team_id);
+                team->get_roster();
+                const int32_t evaluator_id = get_team_evaluator_id(*team);
+                compute_values_seen_by(evaluator_id, nullptr, team);
+                const COACH *coach = database.get_coach(evaluator_id);
+                for (int32_t i = 0; i < team->players.count(); ++i) {
+                    PLAYER *player = team->players.get_as<PLAYER>(i);
+                    PLAYER_VALUES fresh;
+                    player->compute_values(coach, &fresh);
+                    if (!(fresh == player->gm_values))
+                        ++month.mismatches;
+                    // What the roster routines do to the view between days.
+                    player->gm_values.overall_value = static_cast<int16_t>(player->gm_values.overall_value + 25);
+                }
+            }
+        }
+        month.games = league.games_played();
+        uint32_t revisions_after = 0;
+        for (const PLAYER *player : database.active_players)
+            revisions_after += player->value_revision;
+        month.changed_players = revisions_after > revisions_before;
+        return month;
+    }
 };
 
 TEST_F(GmViewSeason, KeptViewsEqualFreshOnesOverAMonth)
 {
-    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 4,
-                                             .games_per_team = 162, .seed = 5151});
-    ASSERT_TRUE(league.imported_world && league.scheduled);
-    DATABASE &database = league.database;
-    uint32_t revisions_before = 0;
-    for (const PLAYER *player : database.active_players)
-        revisions_before += player->value_revision;
-    int mismatches = 0;
-    for (int day = 0; day < 30; ++day) {
-        league.play_day();
-        const CALENDAR_DATE &today = league.world().current_date;
-        for (PLAYER *player : database.active_players) {
-            player->update_age(today);
-            if (day % 7 == 6) {
-                compute_coaching_influence(player);
-                player_development_step();
-            }
-            if (today.day == 1 || today.day == 15) {
-                player->blend_value_with_stats(0, true, true);
-                player->blend_value_with_stats(0, true, false);
-            }
-        }
-        for (int32_t team_id : league.team_ids) {
-            TEAM *team = database.get_team(team_id);
-            team->get_roster();
-            const int32_t evaluator_id = get_team_evaluator_id(*team);
-            compute_values_seen_by(evaluator_id, nullptr, team);
-            const COACH *coach = database.get_coach(evaluator_id);
-            for (int32_t i = 0; i < team->players.count(); ++i) {
-                PLAYER *player = team->players.get_as<PLAYER>(i);
-                PLAYER_VALUES fresh;
-                player->compute_values(coach, &fresh);
-                if (!(fresh == player->gm_values))
-                    ++mismatches;
-                // What the roster routines do to the view between days.
-                player->gm_values.overall_value = static_cast<int16_t>(player->gm_values.overall_value + 25);
-            }
-        }
-    }
-    EXPECT_EQ(mismatches, 0);
-    EXPECT_GT(league.games_played(), 40);
-    uint32_t revisions_after = 0;
-    for (const PLAYER *player : database.active_players)
-        revisions_after += player->value_revision;
-    EXPECT_GT(revisions_after, revisions_before);   // the month changed players
+    const MONTH month = play_month(false);
+    EXPECT_EQ(month.mismatches, 0);
+    EXPECT_GT(month.games, 40);
+    EXPECT_TRUE(month.changed_players);   // the month changed players
+}
+
+TEST_F(GmViewSeason, KeptBlocksAndViewsEqualFreshOnesOverAMonthOfDailyUpkeep)
+{
+    const MONTH month = play_month(true);
+    EXPECT_EQ(month.mismatches, 0);
+    EXPECT_EQ(month.own_mismatches, 0);
+    EXPECT_GT(month.games, 40);
+    EXPECT_TRUE(month.changed_players);
 }
 
 }   // namespace

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/ratings/split_ratios.h"
 #include "values_league.h"
 
 namespace {
@@ -353,6 +356,69 @@ TEST_F(Values, DailyUpkeepRefreshesCachesOnThe1stAnd15th)
     hitter.values.overall_value = 0;
     hitter.update_values();
     EXPECT_EQ(hitter.values.overall_value, 0);   // retired players are left alone
+}
+
+}   // namespace
+
+namespace {
+
+// Each input of the block changed behind the upkeep's back, with no mark:
+// the next day's upkeep gives the block a fresh computation gives, and an
+// unchanged player keeps his block and its revision.
+TEST_F(Values, DailyUpkeepKeepsABlockOnlyWhileItsInputsHold)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    struct CASE {
+        const char *name;
+        bool pitcher;
+        std::function<void(PLAYER &, LEAGUE &)> change;
+    };
+    const std::vector<CASE> cases = {
+        {"nothing", false, [](PLAYER &, LEAGUE &) {}},
+        {"nothing, a pitcher", true, [](PLAYER &, LEAGUE &) {}},
+        {"a batting rating", false, [](PLAYER &p, LEAGUE &) { p.true_batting_ratings.overall.power = 150; }},
+        {"a fielding rating", false, [](PLAYER &p, LEAGUE &) { p.true_fielding_ratings.infield_range = 40; }},
+        {"speed", false, [](PLAYER &p, LEAGUE &) { p.running_ratings.speed = 180; }},
+        {"the triples share", false, [](PLAYER &p, LEAGUE &) { p.rating_factors[TRIPLES_RATIO] = 0.4; }},
+        {"a birthday", false, [](PLAYER &p, LEAGUE &) { p.age = 33; }},
+        {"the statistics part reset", false, [](PLAYER &p, LEAGUE &) { p.values.stats_mod = 0; }},
+        {"a pitch", true, [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 20; }},
+        {"stamina", true, [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.stamina = 60; }},
+        {"the hand", true, [](PLAYER &p, LEAGUE &) { p.throws = 2; }},
+        {"the league's average stuff", true, [](PLAYER &, LEAGUE &l) { l.avg_rating_stuff = 160; }},
+        {"the league's level", true, [](PLAYER &, LEAGUE &l) { l.league_level = LEAGUE_LEVEL_SINGLE_A; }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        main_league.avg_rating_stuff = 100;
+        main_league.league_level = LEAGUE_LEVEL_MAJOR;
+        PLAYER player;
+        if (c.pitcher)
+            player_values_make_pitcher(&player, 100);
+        else
+            make_hitter(&player, 100);
+        player.league_id = main_league.league_id;
+        add_batting_line(&player, 2020, 1, 600, 40);
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+        player.update_values();   // fills the statistics parts
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(16));
+        player.update_values();
+        const PLAYER_VALUES before = player.values;
+        const uint32_t revision = player.value_revision;
+
+        c.change(player, main_league);
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(17));
+        player.update_values();
+        PLAYER_VALUES fresh = player.values;
+        player.compute_values(nullptr, &fresh);
+        EXPECT_EQ(player.values, fresh);
+        if (std::string(c.name).rfind("nothing", 0) == 0) {
+            EXPECT_EQ(player.values, before);
+            EXPECT_EQ(player.value_revision, revision);
+        } else {
+            EXPECT_NE(player.value_revision, revision);
+        }
+    }
 }
 
 }   // namespace

@@ -1,0 +1,44 @@
+// value_inputs.cpp - the inputs of a player's own value block, gathered.
+#include "model/people/value_inputs.h"
+
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
+#include "model/ratings/split_ratios.h"
+
+VALUE_INPUTS value_inputs_of(const PLAYER &player)
+{
+    VALUE_INPUTS inputs;
+    inputs.batting = player.true_batting_ratings;
+    inputs.pitching = player.true_pitching_ratings;
+    inputs.fielding = player.true_fielding_ratings;
+    inputs.running = player.running_ratings;
+    inputs.triples_ratio = player.rating_factors[TRIPLES_RATIO];
+    inputs.league_id = player.league_id;
+    inputs.age = player.age;
+    inputs.height = player.height;
+    inputs.position = player.position;
+    inputs.role = player.role;
+    inputs.throws = player.throws;
+    inputs.stats_value = player.values.stats_value;
+    inputs.pitching_stats_value = player.values.pitching_stats_value;
+    inputs.stats_mod = player.values.stats_mod;
+    inputs.stats_value_valid = player.stats_value_valid;
+    inputs.pitching_stats_value_valid = player.pitching_stats_value_valid;
+    // As PLAYER::get_starting_pitcher_grade finds them.
+    const LEAGUE *main_league = get_loaded_main_league();
+    if (!main_league)
+        return inputs;
+    const LEAGUE *grading = get_loaded_league(player.league_id);
+    if (!grading)
+        grading = main_league;
+    inputs.has_main_league = true;
+    inputs.graded_by_main_league = grading == main_league;
+    inputs.main_average_stuff = main_league->avg_rating_stuff;
+    inputs.main_average_movement = main_league->avg_rating_movement;
+    inputs.main_average_control = main_league->avg_rating_control;
+    inputs.main_stuff_modifier = main_league->player_creation_modifier_stuff;
+    inputs.grading_strikeout_equivalency = grading->ml_equivalencies_k;
+    inputs.grading_level = grading->league_level;
+    return inputs;
+}

@@ -1,0 +1,46 @@
+// value_inputs.h - everything a player's own value block is computed from,
+// so that the day step can tell an unchanged player from a changed one.
+#pragma once
+
+#include <cstdint>
+
+#include "model/people/player_ratings.h"
+
+class PLAYER;
+
+// What PLAYER::compute_values reads without an evaluator, from the true
+// ratings: the player's ratings and the fields beside them, the cached
+// statistics parts of his block, and the league figures his starter grade
+// is measured by. Equal inputs give an equal block.
+struct VALUE_INPUTS {
+    BATTING_RATINGS batting;
+    PITCHING_RATINGS pitching;
+    FIELDING_RATING_SET fielding;
+    RUNNING_RATING_SET running;
+    double triples_ratio = 0;
+    int32_t league_id = 0;
+    int16_t age = 0;
+    int16_t height = 0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t throws = 0;
+    int16_t stats_value = 0;
+    int16_t pitching_stats_value = 0;
+    int16_t stats_mod = 0;
+    uint8_t stats_value_valid = 0;
+    uint8_t pitching_stats_value_valid = 0;
+    // The main league's and his own league's figures behind the starter
+    // grade; his own is the main one when his league is not loaded.
+    bool has_main_league = false;
+    bool graded_by_main_league = false;
+    int32_t main_average_stuff = 0;
+    int32_t main_average_movement = 0;
+    int32_t main_average_control = 0;
+    double main_stuff_modifier = 0;
+    double grading_strikeout_equivalency = 0;
+    int32_t grading_level = 0;
+
+    bool operator==(const VALUE_INPUTS &other) const = default;
+};
+
+VALUE_INPUTS value_inputs_of(const PLAYER &player);
