@@ -47,7 +47,7 @@ constexpr int COMPACT_BELOW_WIDTH = 1200;
 constexpr int TEN_COLUMNS_WIDTH = 520;
 const int16_t STANDINGS_GRID_WIDTHS[] = {-20, -25, 1, -30, -30, -44, -38, -58, -42, -58};
 
-WORLD *shown_world()
+WORLD *standings_world()
 {
     return app_state.database ? app_state.database->world.get() : nullptr;
 }
@@ -78,7 +78,7 @@ int16_t compare_teams_by_alt_games_behind(const void *team_a, const void *team_b
 LEAGUE_STANDINGS_PAGE::LEAGUE_STANDINGS_PAGE(PAGE_MANAGER *page_manager, int32_t shown_tab)
     : PAGE_BASE(page_manager, LEAGUE_STANDINGS_PAGE_ID), league_id(app_state.current_league_id), tab(shown_tab)
 {
-    if (const WORLD *world = shown_world())
+    if (const WORLD *world = standings_world())
         standings_date = world->current_date;
     if (tab == 0) {
         const LEAGUE *league = app_state.database ? app_state.database->get_league(league_id) : nullptr;
@@ -89,7 +89,7 @@ LEAGUE_STANDINGS_PAGE::LEAGUE_STANDINGS_PAGE(PAGE_MANAGER *page_manager, int32_t
 LEAGUE_STANDINGS_PAGE::LEAGUE_STANDINGS_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link)
     : PAGE_BASE(page_manager, LEAGUE_STANDINGS_PAGE_ID), league_id(-1), tab(0)
 {
-    if (const WORLD *world = shown_world())
+    if (const WORLD *world = standings_world())
         standings_date = world->current_date;
     link.swap_bytes = false;
     if (!link.get_int32(&league_id)) {
@@ -127,7 +127,7 @@ bool LEAGUE_STANDINGS_PAGE::create_page(PAGE_MANAGER *)
     first_grid = nullptr;
     grids_built = 0;
     league_id = app_state.current_league_id;
-    WORLD *world = shown_world();
+    WORLD *world = standings_world();
     LEAGUE *league = world ? world->get_league(league_id) : nullptr;
     if (!league)
         fatal_exit_with_message("LEAGUE_STANDINGS_PAGE::create_page - invalid league ID");
@@ -193,7 +193,7 @@ bool LEAGUE_STANDINGS_PAGE::create_page(PAGE_MANAGER *)
 void LEAGUE_STANDINGS_PAGE::build_standings_view(LEAGUE &league)
 {
     WM_SCREEN_OBJECT *content = frame->content();
-    const WORLD *world = shown_world();
+    const WORLD *world = standings_world();
     const int width = content->width, height = content->height;
     const bool today = standings_date.same_day(world->current_date);
     if (today) {
@@ -326,7 +326,7 @@ int LEAGUE_STANDINGS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command
     }
     if (date_selector && source == date_selector) {
         standings_date = date_selector->get_date();
-        const WORLD *world = shown_world();
+        const WORLD *world = standings_world();
         date_is_today = world && standings_date.same_day(world->current_date);
         return PMC_REBUILD_PAGE;
     }

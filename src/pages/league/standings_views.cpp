@@ -42,7 +42,7 @@ constexpr int HEADER_ROW = 20, PAGE_TEAM_ROW = 25, LEADER_ROW = 12;
 const int16_t FULL_WIDTHS[] = {-20, -25, 1, -30, -30, -44, -38, -58, -42, -58};
 const int16_t COMPACT_WIDTHS[] = {-20, -25, 1, -30, -30, -44, -38};
 const int16_t PANEL_WIDTHS[] = {-20, -20, 1, -28, -28, -40, -34};
-const int16_t ONE_COLUMN[] = {1};
+const int16_t STANDINGS_ONE_COLUMN[] = {1};
 const int16_t LEADER_COLUMNS[] = {40, 11};
 const int16_t BRACKET_COLUMNS[] = {-25, 4, 1};
 const int16_t PANEL_BRACKET_COLUMNS[] = {-20, 4, 1};
@@ -168,7 +168,7 @@ void build_leaders_box(WM_SCREEN_OBJECT *parent, LEAGUE &league, int32_t sub_lea
     const SUB_LEAGUE *shown = league.get_sub_league(sub_league);
     if (!shown)
         return;
-    WM_GRID *box = create_grid_with_beige_background(parent, left, 0, right, bottom, HEADER_ROW, 1, ONE_COLUMN,
+    WM_GRID *box = create_grid_with_beige_background(parent, left, 0, right, bottom, HEADER_ROW, 1, STANDINGS_ONE_COLUMN,
                                                      skin_style_set("GRID_BEIGE_FIXED_TOP"),
                                                      skin_style_set("TABLE_SCROLLBAR"));
     if (!box)
@@ -192,7 +192,7 @@ void build_leaders_box(WM_SCREEN_OBJECT *parent, LEAGUE &league, int32_t sub_lea
             continue;
         std::string caption = category.title;
         std::transform(caption.begin(), caption.end(), caption.begin(), [](unsigned char c) { return std::toupper(c); });
-        box->set_column_widths(1, ONE_COLUMN);
+        box->set_column_widths(1, STANDINGS_ONE_COLUMN);
         box->set_cell_text(0, row++, caption.c_str(), skin_style_set("VERDANA_BLACK_BOLD_SMALL"));
         box->set_column_widths(2, LEADER_COLUMNS);
         if (category.code == HITTING_STREAK)
@@ -247,7 +247,7 @@ void build_playoff_bracket(WM_SCREEN_OBJECT *parent, LEAGUE &league, int x0, int
                                                     skin_style_set("GRID_DEFAULT_FIXED_TOP"), nullptr);
         if (!grid)
             return;
-        grid->set_column_widths(1, ONE_COLUMN);
+        grid->set_column_widths(1, STANDINGS_ONE_COLUMN);
         const std::string caption = league.round_names[r].length() ? league.round_names[r].c_str()
                                                                    : "Round " + std::to_string(r + 1);
         grid->set_cell_text(0, 0, caption.c_str(), skin_style_set("GRID_TITLE_LEFT"));
@@ -380,7 +380,7 @@ void LEAGUE_STANDINGS_PAGE::build_by_sub_league_view(LEAGUE &league, bool wild_c
                     const TEAM &team = *leaders.get_as<TEAM>(i);
                     add_standings_team_row(grid, row++, -1, team, false, team.w, team.l, team.pct, team.gb, form);
                 }
-                grid->set_column_widths(1, ONE_COLUMN);
+                grid->set_column_widths(1, STANDINGS_ONE_COLUMN);
                 grid->set_cell_text(0, row++, " ", skin_style_set("BLANK"));
                 for (int32_t i = 0; i < contenders.count(); ++i) {
                     const TEAM &team = *contenders.get_as<TEAM>(i);
@@ -414,7 +414,7 @@ void LEAGUE_STANDINGS_PAGE::build_expanded_view(LEAGUE &league)
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
         const SUB_LEAGUE &sub_league = *league.get_sub_league(s);
         if (s == 1) {
-            grid->set_column_widths(1, ONE_COLUMN);
+            grid->set_column_widths(1, STANDINGS_ONE_COLUMN);
             grid->set_row_height(8);
             grid->set_cell_text(0, row++, " ", skin_style_set("BLANK"));
         }

@@ -7,6 +7,7 @@
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/live_game/game_controls.h"
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/score_cards.h"
 #include "pages/live_game/scoreboard_parts.h"

@@ -41,7 +41,7 @@ DIALOG_BASE *open_login_dialog = nullptr;
 
 // The login dialog and the league browser call their opener with their own
 // ids as the extra word; the page takes those as its commands.
-int forward_dialog_id(WM_SCREEN_OBJECT *source, intptr_t, intptr_t id)
+int forward_league_dialog_id(WM_SCREEN_OBJECT *source, intptr_t, intptr_t id)
 {
     return page_owner_callback(source, id, 0);
 }
@@ -119,7 +119,7 @@ void open_login(ENTRY_PAGE *page)
 {
     if (!online_league_interface())
         return;
-    auto *dialog = new ZEFT_LOGIN_DIALOG(0, forward_dialog_id);
+    auto *dialog = new ZEFT_LOGIN_DIALOG(0, forward_league_dialog_id);
     dialog->remember_in(&open_login_dialog);
     page->open_dialog(dialog, false);
     dialog->show(true);
@@ -184,7 +184,7 @@ void visit_league_site(intptr_t index)
 
 void ask_download(ENTRY_PAGE *page, intptr_t index)
 {
-    const DIALOG_BUTTON_SPEC specs[] = {{"Help", DOWNLOAD_LEAGUE_FILES_HELP, 0, DIALOG_BUTTON_HELP},
+    const DIALOG_BUTTON_SPEC specs[] = {{"Help", ONLINE_DOWNLOAD_HELP_TOPIC, 0, DIALOG_BUTTON_HELP},
                                         {"OK", EC_DOWNLOAD_OK, index, DIALOG_BUTTON_POSITIVE},
                                         {"Cancel", EC_DOWNLOAD_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}};
     page->ask("Load online league file",
@@ -350,7 +350,7 @@ bool handle_online_command(ENTRY_PAGE *page, intptr_t command, intptr_t extra, i
     case EC_LOGOUT: *code = log_out(); return true;
     case EC_BROWSE:
         if (logged_in_interface()) {
-            auto *browser = new ZEFT_LEAGUE_BROWSER(0, forward_dialog_id);
+            auto *browser = new ZEFT_LEAGUE_BROWSER(0, forward_league_dialog_id);
             page->open_dialog(browser, false);
             browser->show(true);
         }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/teams/team.h"

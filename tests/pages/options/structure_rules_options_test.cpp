@@ -9,9 +9,12 @@
 
 #include "league_options_fixture.h"
 #include "model/leagues/season_events.h"
+#include "model/world/city.h"
 #include "model/world/league_event.h"
 #include "model/world/nation.h"
 #include "pages/options/structure_rules_options.h"
+#include "setup/new_game/new_game_options.h"
+#include "ui/game/panel_frame.h"
 #include "ui/game/date_selector.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
