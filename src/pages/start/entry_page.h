@@ -21,7 +21,11 @@ enum ENTRY_COMMAND : int32_t {
     EC_CREDITS = 6,
     EC_EXIT = 7,
     EC_QUICKSTART = 10,
+    EC_IMPORT = 11,
+    EC_IMPORT_CONFIRM = 12,
+    EC_IMPORT_NOW = 13,
     EC_CLOSE_BOX = 14,
+    EC_IMPORT_HELP = 15,
     EC_HISTORICAL = 17,
     EC_MAJORS = 18,
     EC_CANCEL_NAME = 19,
@@ -39,7 +43,9 @@ enum ENTRY_COMMAND : int32_t {
     EC_QUIT_YES = -6,
     EC_QUIT_NO = -5,
     EC_HELP_LINK = -1026,
+    EC_IMPORT_CANCEL = -10,
 };
+constexpr int32_t IMPORT_HELP_TOPIC = 1026;
 
 constexpr int ENTRY_PANEL_WIDTH = 700, ENTRY_PANEL_HEIGHT = 480;
 constexpr int32_t START_SCREEN_HELP_TOPIC = 2;
@@ -53,6 +59,9 @@ public:
     void create(PAGE_MANAGER *manager) override;
     int monitor() override;
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
+    // True only when the data folders were copied into the user data
+    // folder: the program then ends so that the player restarts it.
+    static bool check_write_permissions();
 
     std::string debug_flags_text;   // one line per active developer switch
     std::string league_to_open;     // from load_league= on the command line
@@ -63,6 +72,8 @@ public:
     bool managers_confirmed = false;   // "Set Up Your Manager" was confirmed
     bool majors_name_pending = false;  // the quick start's name was given
     std::string majors_name;
+    bool import_pending = false;       // "Import Now" was confirmed
+    std::string import_name;
 
     WM_SCREEN_OBJECT *panel = nullptr;
     WM_BUTTON *continue_button = nullptr;
@@ -80,6 +91,9 @@ private:
     void ask_majors_name();
     int start_majors_quickstart();
     int confirm_managers();
+    void choose_import_source();
+    void ask_import_name();
+    int import_league();
     void show_error(const char *text, int32_t help_id);
     void show_load_failed();   // the "Error!" box of a league that did not load
     void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);
