@@ -17,6 +17,7 @@
 #include "model/world/database.h"
 #include "model/world/league_folders.h"
 #include "model/world/park.h"
+#include "model/world/save_manifest.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
 #include "platform/file_ops.h"
@@ -158,6 +159,10 @@ PREVIOUS_IMPORT import_previous_version_league(const FOLDER &source, const char 
         msgbox("Error while copying files", COPY_ERRORS_TEXT, MSGBOX_OK);
     target.delete_file("storylines.dat");
     delete_cached_news_pictures(target);
+    // The previous version kept no list of its save's files; a list copied
+    // along no longer matches the files the import just removed.
+    target.delete_file(SAVE_MANIFEST_FILE_NAME);
+    target.delete_file(SAVE_MANIFEST_COPY_FILE_NAME);
     if (app_state.usage_tracking)
         count_usage_event(3, 13);
     switch (replace_current_league(folder_name, true)) {
@@ -167,7 +172,7 @@ PREVIOUS_IMPORT import_previous_version_league(const FOLDER &source, const char 
     }
     DATABASE &database = *app_state.database;
     update_imported_league(database, source);
-    database.save_database(true);
+    database.save_database(false);
     database.refresh_report_images();
     database.world->just_created = 1;
     return PREVIOUS_IMPORT::DONE;
