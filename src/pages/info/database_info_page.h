@@ -173,7 +173,7 @@ private:
     void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);
     void ask_commissioner_password(int32_t ok_command);
     void open_dump_profile(int32_t command);
-    bool typed_password_passes();
+    bool typed_password_passes(const char *wrong_text);
     void open_mysql_settings();
     void take_mysql_settings();
     void refresh_play_time_line();

@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/utility_functions.h"
+#include "app/utility_settings.h"
 #include "dialogs/game/enter_multi_text_dialog.h"
 #include "dialogs/league_setup/manager_login.h"
 #include "dialogs/online/edit_profile_dialog.h"
+#include "model/leagues/league.h"
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "support/info_pages_fixture.h"
@@ -149,6 +152,7 @@ TEST_F(DatabaseInfoTest, DumpsAskTheCommissionerPasswordOnlyOnlineAndOnceARun)
     world().online_league = 1;
     add_manager(true);
     ASSERT_TRUE(world().set_password("pennant"));
+    world().pass_accepted = false;   // as after a load
     page = show(new DATABASE_INFO_PAGE(manager));
     EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_MYSQL, 0), PMC_NOTHING);
     type_password("wrong");
@@ -198,10 +202,12 @@ TEST_F(DatabaseInfoTest, TheDumpProfilesOpenInTheirEditorBehindThePasswordOnline
     world().online_league = 1;
     add_manager(true);
     ASSERT_TRUE(world().set_password("pennant"));
+    world().pass_accepted = false;   // as after a load
     page = show(new DATABASE_INFO_PAGE(manager));
     EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_MYSQL, 0), PMC_NOTHING);
     type_password("wrong");
     EXPECT_EQ(page->handle_page(nullptr, DI_CONFIGURE_MYSQL_PASSWORD_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(last_box(), "Wrong Commish Password entered!");
     close_top_dialog();
     EXPECT_FALSE(editor_open());
     clear_boxes();
@@ -213,7 +219,8 @@ TEST_F(DatabaseInfoTest, TheDumpProfilesOpenInTheirEditorBehindThePasswordOnline
     EXPECT_TRUE(database->settings_folder->file_exists("db_dump_standard_mysql.cfg"));
 }
 
-// The captions of the Tools menu, its popup opened and closed again.
+// The captions of the Tools menu ("-" for a separator), its popup opened
+// and closed again.
 std::vector<std::string> tools_captions(DATABASE_INFO_PAGE *page)
 {
     std::vector<std::string> captions;
@@ -221,9 +228,10 @@ std::vector<std::string> tools_captions(DATABASE_INFO_PAGE *page)
         return captions;
     WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(page->tools_menu), 0);
     if (WM_FLOATING_MENU *popup = page->tools_menu->get_popup())
-        for (int i = 0; i < popup->get_row_count(); ++i)
-            if (WM_BUTTON *item = popup->get_item(i))
-                captions.push_back(item->get_caption());
+        for (int i = 0; i < popup->get_row_count(); ++i) {
+            const WM_BUTTON *item = popup->get_item(i);
+            captions.push_back(item ? item->get_caption() : "-");
+        }
     WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(page->tools_menu), 0);
     return captions;
 }
@@ -243,21 +251,43 @@ TEST_F(DatabaseInfoTest, DeveloperEntriesOnlyWithTheDeveloperToolsAndStrayComman
     EXPECT_TRUE(has_caption(plain, "Export data directly into a MySQL database"));
     EXPECT_FALSE(has_caption(plain, "Export DB for roster editor"));
     clear_boxes();
-    for (const int32_t command : {DI_DEV_EXPORT_ROSTER_EDITOR, DI_DEV_IMPORT_ROSTER_EDITOR, DI_DEV_MODEL_LEAGUE_SCRIPT,
-                                  DI_DEV_STORYLINES_COMPLETE, DI_DEV_STORYLINES_START, DI_DEV_STORYLINES_PROCEED,
-                                  DI_DEV_STORYLINES_LIST, DI_DEV_STORYLINES_OPEN_LIST}) {
+    // Off, every developer command changes nothing: several would rewrite
+    // the league or hand out commissioner rights.
+    const fs::path folder = import_export();
+    auto fingerprint = [&] {
+        const LEAGUE *first = world().leagues.get(0);
+        return std::vector<int>{world().leagues.count(), database->teams.count(), world().injuries_enabled,
+                                world().use_scouts, world().morale_system, first->rules_trading,
+                                int(files_ending(folder, ""))};
+    };
+    const std::vector<int> before = fingerprint();
+    for (const int32_t command : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 26, 28, 29, 30, 64, 65}) {
         SCOPED_TRACE(command);
-        EXPECT_EQ(page->handle_page(nullptr, command, 0), PMC_NOTHING);
+        const int code = page->handle_page(nullptr, command, 0);
+        EXPECT_EQ(code, command == DI_DEV_IMPORT_OK || command == DI_DEV_IMPORT_CANCEL ? PMC_REMOVE_FROM_DIALOG_STACK
+                                                                                      : PMC_NOTHING);
         EXPECT_EQ(top_dialog(), nullptr);
         EXPECT_EQ(last_box(), "");
+        EXPECT_EQ(fingerprint(), before);
     }
 
     app_state.config.set_for_run("enable_developer_tools", 1);
     page = show(new DATABASE_INFO_PAGE(manager));
     const std::vector<std::string> developer = tools_captions(page);
-    for (const char *caption : {"Create historical_database.odb", "Export DB for roster editor",
-                                "Import DB from roster editor", "Storyline engine: open list"})
-        EXPECT_TRUE(has_caption(developer, caption)) << caption;
+    const std::vector<std::string> expected = {
+        "Configure SQL dump for MS Access", "Configure SQL dump for MySQL", "Configure data export to CSV files", "-",
+        "Create SQL dump for MS Access", "Create SQL dump for MySQL", "Export data to CSV files", "-",
+        "Export data directly into a MySQL database", "-", "Open import/export folder", "-",
+        "Create historical_database.odb", "-", "Create iKVRN historical_database.odb",
+        "Create historical_lineups.odb", "Create historical_transactions.odb", "Create default modifiers", "-",
+        "Export DB for roster editor", "Import DB from roster editor", "-", "Import 2011 projections",
+        "Import 2011 minor league stats", "-", "Export DB for iKVRN", "-",
+        "Export SQL code to create model league data",
+        "Export SQL code to create model of all historical league data", "-", "Storyline engine: start",
+        "Storyline engine: proceed", "Storyline engine: complete", "Storyline engine: list ongoing",
+        "Storyline engine: open list", "-", "Import storylines from XML file", "Purge deleted records from database",
+        "Reorganize image files", "Reload world database from XML file", "Replace names"};
+    EXPECT_EQ(developer, expected);
     // The roster editor's import asks first; Cancel changes nothing, OK
     // imports (here: no files, so it fails) and says so.
     EXPECT_EQ(page->handle_page(nullptr, DI_DEV_IMPORT_ROSTER_EDITOR, 0), PMC_NOTHING);
@@ -323,7 +353,24 @@ TEST_F(DatabaseInfoTest, TheDirectExportKeepsItsSettingsAndRunsOnlyWithAllOfThem
     EXPECT_STRNE(stored, "s3cret") << "never in plain text";
     VOND_STRING unscrambled(stored);
     deobfuscate_string(&unscrambled);
-    EXPECT_STREQ(unscrambled.c_str(), "s3cret");
+    EXPECT_STRNE(unscrambled.c_str(), "s3cret") << "nor in the reversible scramble";
+    EXPECT_STREQ(
+        UTILITY_FUNCTIONS::get_decrypted_string(cipher_key_setting(MYSQL_SETTINGS_KEY_SETTING), stored).c_str(),
+        "s3cret");
+
+    // A password an earlier version scrambled is read once and kept
+    // enciphered from then on.
+    VOND_STRING scrambled("old-pass");
+    obfuscate_string(&scrambled);
+    ASSERT_TRUE(database->settings_file->write("mysqldb_pwd", scrambled.c_str()));
+    dialog = settings_dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->entry(4).edit->get_text(), "old-pass");
+    ASSERT_TRUE(database->settings_file->read("mysqldb_pwd", stored));
+    EXPECT_STREQ(
+        UTILITY_FUNCTIONS::get_decrypted_string(cipher_key_setting(MYSQL_SETTINGS_KEY_SETTING), stored).c_str(),
+        "old-pass");
+    close_top_dialog();
 }
 
 TEST_F(DatabaseInfoTest, CountsAndTheLeagueFoldersOwnFiles)
