@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "app/utility_functions.h"
 #include "app/utility_settings.h"
@@ -14,6 +16,12 @@
 #include "dialogs/league_setup/manager_login.h"
 #include "dialogs/online/edit_profile_dialog.h"
 #include "model/leagues/league.h"
+#include "model/people/human_manager.h"
+#include "model/world/league_event.h"
+#include "model/world/park.h"
+#include "pages/info/developer_batches.h"
+#include "support/file_contents.h"
+#include "ui/game/progress_dialog.h"
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "support/info_pages_fixture.h"
@@ -305,6 +313,95 @@ TEST_F(DatabaseInfoTest, DeveloperEntriesOnlyWithTheDeveloperToolsAndStrayComman
     EXPECT_EQ(last_box(),
               "Storylines are not enabled for this database. Set storylines_enabled to 1 in settings/db.cfg");
     app_state.config.set_for_run("enable_developer_tools", 0);
+}
+
+// A season source of the test's own: one small league a year, named for it.
+class SCRIPTED_SEASONS : public HISTORICAL_SEASON_SOURCE {
+public:
+    explicit SCRIPTED_SEASONS(std::function<void(int32_t year)> make) : make_league(std::move(make)) {}
+    bool import_season(DATABASE &database, bool first_run) override
+    {
+        years.push_back(database.historical_season);
+        first_runs += first_run ? 1 : 0;
+        make_league(database.historical_season);
+        return true;
+    }
+    std::function<void(int32_t year)> make_league;
+    std::vector<int32_t> years;
+    int first_runs = 0;
+};
+
+TEST_F(DatabaseInfoTest, TheHistoricalBatchLeavesTheLastSeasonsLeague)
+{
+    database->initialized = 1;
+    ASSERT_FALSE(import_export().empty());
+    SCRIPTED_SEASONS seasons([this](int32_t year) {
+        const std::string name = "Major League " + std::to_string(year);
+        add_league(100, name.c_str(), "ML", 1, 1);
+    });
+    run_historical_batch(*database, seasons);
+    ASSERT_EQ(seasons.years.size(), 138u);
+    EXPECT_EQ(seasons.years.front(), 1871);
+    EXPECT_EQ(seasons.years.back(), 2008);
+    EXPECT_EQ(seasons.first_runs, 1) << "the packed database is read once";
+    ASSERT_EQ(world().leagues.count(), 1) << "the earlier seasons and the fixture's leagues are gone";
+    EXPECT_STREQ(world().leagues.get(0)->name.c_str(), "Major League 2008");
+    EXPECT_EQ(database->teams.count(), 2) << "only the last season's teams";
+    EXPECT_EQ(database->historical_season, 2008);
+    EXPECT_FALSE(is_progress_bar_dialog_open());
+}
+
+TEST_F(DatabaseInfoTest, TheDefaultModifiersRunSwitchesTheSeasonPlainAndWritesTheModifiers)
+{
+    database->initialized = 1;
+    HUMAN_MANAGER *player = add_manager(false);
+    LEAGUE *first = world().leagues.get(0);
+    first->league_state = LEAGUE_STATE_PLAYOFFS;   // the season is played
+    first->historical_year = 1950;
+    for (const int32_t type : {2, 3, 2})
+        world().add_league_event(world().current_date, type, 100, "draft");
+    app_state.config.set_for_run("enable_developer_tools", 1);
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    EXPECT_EQ(page->handle_page(nullptr, DI_DEV_DEFAULT_MODIFIERS, 0), PMC_REBUILD_ALL_PAGES);
+    app_state.config.set_for_run("enable_developer_tools", 0);
+    EXPECT_TRUE(player->is_commissioner());
+    EXPECT_EQ(world().use_scouts, 0);
+    EXPECT_EQ(world().use_coaches, 0);
+    EXPECT_EQ(world().injuries_enabled, 0);
+    EXPECT_EQ(world().morale_system, 0);
+    EXPECT_EQ(world().disable_player_development, 1);
+    EXPECT_EQ(world().save_box_scores_from, 5);
+    EXPECT_EQ(world().save_game_logs_from, 5);
+    EXPECT_EQ(first->rules_trading, 0);
+    EXPECT_EQ(first->rules_amateur_draft, 0);
+    EXPECT_EQ(first->rules_historical_import_rookies, 0);
+    // The last event of each kind goes; the first draft event stays.
+    std::vector<int> deleted;
+    for (int32_t i = 0; i < world().league_events.count(); ++i)
+        deleted.push_back(world().league_events.get(i)->deleted);
+    EXPECT_EQ(deleted, (std::vector<int>{0, 1, 1}));
+    FOLDER era;
+    ASSERT_TRUE(era.set_path("$MYCUSTDATA/database"));
+    EXPECT_NE(file_text(era.native_path("total_modifiers.txt")).find("1950,"), std::string::npos);
+}
+
+TEST_F(DatabaseInfoTest, TheIkvrnExportWritesThePlayersAndTheParks)
+{
+    database->initialized = 1;
+    const fs::path folder = import_export();
+    ASSERT_FALSE(folder.empty());
+    auto park = std::make_unique<PARK>();
+    park->name.set("Riverside Field");
+    database->parks.add(std::move(park));
+    app_state.config.set_for_run("enable_developer_tools", 1);
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, DI_DEV_EXPORT_IKVRN, 0), PMC_REBUILD_ALL_PAGES);
+    app_state.config.set_for_run("enable_developer_tools", 0);
+    EXPECT_TRUE(fs::exists(folder / "players.csv"));
+    EXPECT_EQ(files_ending(folder, ".prk"), 1u);
+    EXPECT_FALSE(fs::exists(folder / "teams.csv")) << "players only";
+    EXPECT_EQ(last_box(), "") << "no message";
 }
 
 TEST_F(DatabaseInfoTest, TheDirectExportKeepsItsSettingsAndRunsOnlyWithAllOfThem)

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/paths_files.h"
 #include "dialogs/game/select_file_dialog.h"
 #include "model/leagues/league.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
