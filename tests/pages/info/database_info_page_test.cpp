@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "app/utility_functions.h"
@@ -20,6 +22,11 @@
 #include "model/world/league_event.h"
 #include "model/world/park.h"
 #include "pages/info/developer_batches.h"
+#include "export/dump/dump_options.h"
+#include "model/people/player.h"
+#include "platform/mysql/mysql_database.h"
+#include "reports/engine/option_list.h"
+#include "support/sqldb_server.h"
 #include "support/file_contents.h"
 #include "ui/game/progress_dialog.h"
 #include "model/world/world.h"
@@ -402,6 +409,128 @@ TEST_F(DatabaseInfoTest, TheIkvrnExportWritesThePlayersAndTheParks)
     EXPECT_EQ(files_ending(folder, ".prk"), 1u);
     EXPECT_FALSE(fs::exists(folder / "teams.csv")) << "players only";
     EXPECT_EQ(last_box(), "") << "no message";
+}
+
+// Against the test MariaDB server on loopback: the MySQL script loads with
+// the client and holds the league's players and teams; the direct export
+// reports its commands, a wrong password the connection; db.cfg never
+// holds the password in clear or scrambled.
+TEST_F(DatabaseInfoTest, AgainstMariadbTheScriptLoadsAndTheDirectExportReports)
+{
+    std::map<std::string, std::string> server_settings;
+    std::string skip_reason;
+    std::unique_ptr<MYSQL_DATABASE> server = open_test_server_with_client(&skip_reason, &server_settings);
+    if (!server)
+        GTEST_SKIP() << skip_reason;
+    database->initialized = 1;
+    const fs::path folder = import_export();
+    ASSERT_FALSE(folder.empty());
+    for (const char *last : {"Abbott", "Baker", "Clarke"})
+        add_player("Sam", last, database->teams.get(0)->team_id);
+    auto use_prefix = [&](const char *prefix) {
+        OPTION_LIST profile;
+        bool exists = false;
+        ASSERT_TRUE(bind_dump_profile(&profile, VOND_STRING("db_dump_standard_mysql"), &exists));
+        fill_dump_options_list(&profile, DB_DUMP_FORMAT::MYSQL);
+        profile.set_value(DUMP_OPTION_DROP_TABLE, 1);
+        profile.headers[0].set(prefix);
+        ASSERT_TRUE(profile.save());
+    };
+    auto count_rows = [&](const std::string &table) {
+        MYSQL_RESULT result;
+        EXPECT_TRUE(server->run_mysql_query(("SELECT COUNT(*) FROM `" + table + "`").c_str(), nullptr, &result));
+        return result.rows > 0 ? std::stoi(result.text(0, 0)) : -1;
+    };
+    int players = 0;
+    for (const PLAYER *player : database->active_players)
+        players += player && !player->deleted ? 1 : 0;
+
+    use_prefix("tools_script_");
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_MYSQL, 0), PMC_NOTHING);
+    size_t loaded = 0;
+    for (const auto &entry : fs::directory_iterator(folder))
+        if (entry.path().string().ends_with(".sql")) {
+            EXPECT_EQ(load_with_mariadb_client(server_settings, entry.path().string()), 0) << entry.path();
+            ++loaded;
+        }
+    ASSERT_GT(loaded, 0u);
+    EXPECT_EQ(count_rows("tools_script_players"), players);
+    EXPECT_EQ(count_rows("tools_script_teams"), database->teams.count());
+
+    use_prefix("tools_direct_");
+    auto export_with = [&](const std::string &password) {
+        EXPECT_EQ(page->handle_page(nullptr, DI_MYSQL_EXPORT, 0), PMC_NOTHING);
+        frames(2);
+        auto *dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG *>(top_dialog());
+        ASSERT_NE(dialog, nullptr);
+        const std::string values[] = {server_settings["KVRN_MYSQL_HOST"], server_settings["KVRN_MYSQL_PORT"],
+                                      server_settings["KVRN_MYSQL_DATABASE"], server_settings["KVRN_MYSQL_USER"],
+                                      password};
+        for (int i = 0; i < 5; ++i)
+            dialog->entry(i).edit->set_text(values[i].c_str());
+        EXPECT_EQ(page->handle_page(nullptr, DI_MYSQL_SETTINGS_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+        close_top_dialog();
+        clear_boxes();
+        frames(2);
+    };
+    const std::string password = server_settings["KVRN_MYSQL_PASSWORD"];
+    export_with(password);
+    const std::string done = answered_box();
+    EXPECT_NE(done.find(" SQL commands were successful and no errors occured."), std::string::npos) << done;
+    EXPECT_EQ(done.rfind("The export to the MySQL database is completed. ", 0), 0u) << done;
+    EXPECT_EQ(count_rows("tools_direct_players"), players);
+
+    export_with(password + "-wrong");
+    EXPECT_NE(answered_box().find("KVRN could not connect to the database."), std::string::npos) << answered_box();
+
+    const std::string stored_file = file_text(database->settings_folder->native_path("db.cfg"));
+    for (const std::string &secret : {password, password + "-wrong"}) {
+        EXPECT_EQ(stored_file.find(secret), std::string::npos) << "in clear";
+        char stored[CONFIG_VALUE_SIZE] = {};
+        ASSERT_TRUE(database->settings_file->read("mysqldb_pwd", stored));
+        VOND_STRING unscrambled(stored);
+        deobfuscate_string(&unscrambled);
+        EXPECT_NE(unscrambled.c_str(), secret) << "scrambled";
+    }
+    for (const char *table : {"players", "teams"})
+        for (const char *prefix : {"tools_script_", "tools_direct_"})
+            server->run_mysql_query(("DROP TABLE IF EXISTS `" + std::string(prefix) + table + "`").c_str(), nullptr,
+                                    nullptr);
+}
+
+TEST_F(DatabaseInfoTest, TheCsvDumpReadsWithPythonsCsvModuleUnderItsHeaders)
+{
+    database->initialized = 1;
+    const fs::path folder = import_export();
+    ASSERT_FALSE(folder.empty());
+    for (const char *last : {"O'Neil", "Baker, Jr.", "Clarke \"Ace\""})
+        add_player("Sam", last, database->teams.get(0)->team_id);
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    EXPECT_EQ(page->handle_page(nullptr, DI_DUMP_CSV, 0), PMC_NOTHING);
+    ASSERT_GT(files_ending(folder, ".csv"), 0u);
+    // Each file: its comment lines, a header of names, then rows of exactly
+    // as many fields; the players file holds the three players, quotes and
+    // commas intact. The dump escapes a quote with a backslash.
+    const std::string script =
+        "import csv,glob,os,sys\n"
+        "for path in sorted(glob.glob(os.path.join(sys.argv[1], '*.csv'))):\n"
+        "    lines = [l for l in open(path, newline='', encoding='latin-1') if not l.startswith('//')]\n"
+        "    rows = [r for r in csv.reader(lines, escapechar='\\\\', doublequote=False) if r]\n"
+        "    assert rows and all(rows[0]), path\n"
+        "    bad = [r for r in rows[1:] if len(r) != len(rows[0])]\n"
+        "    assert not bad, (path, rows[0], bad[:2])\n"
+        "    if path.endswith('players.csv'):\n"
+        "        names = [r[rows[0].index('last_name')] for r in rows[1:]]\n"
+        "        assert sorted(names) == sorted(['O\\'Neil', 'Baker, Jr.', 'Clarke \"Ace\"']), names\n"
+        "print('ok')\n";
+    const fs::path script_file = folder.parent_path() / "check_csv.py";
+    { std::ofstream(script_file) << script; }
+    const fs::path output = folder.parent_path() / "check_csv.txt";
+    const std::string command = "/usr/bin/python3 '" + script_file.string() + "' '" + folder.string() + "' > '"
+                                + output.string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << file_text(output.string());
+    EXPECT_EQ(file_text(output.string()), "ok\n");
 }
 
 TEST_F(DatabaseInfoTest, TheDirectExportKeepsItsSettingsAndRunsOnlyWithAllOfThem)
