@@ -78,8 +78,7 @@ bool dump_kind_of(int32_t command, DUMP_KIND *kind)
 bool commissioner_check_passes_blank()
 {
     const DATABASE *database = app_state.database;
-    const WORLD *world = database ? database->world.get() : nullptr;
-    return !world || !world->online_league || !world->has_password() || world->pass_accepted;
+    return commish_gate_is_open(database ? database->world.get() : nullptr);
 }
 
 // The stored password in clear: the keyed cipher's form, or the reversible
