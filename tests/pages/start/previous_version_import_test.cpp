@@ -14,6 +14,7 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/paths_files.h"
+#include "app/usage_events.h"
 #include "dialogs/game/select_file_dialog.h"
 #include "model/leagues/league.h"
 #include "model/teams/team.h"
@@ -134,6 +135,8 @@ TEST_F(PreviousVersionImportTest, ImportsAsANewGameCleanedOfTheOldCachesAndRefus
         {"   ", PREVIOUS_IMPORT::BAD_NAME},
     };
     const std::string saved = path_of("$SAVEDGAMES") + "/";
+    app_state.usage_tracking = true;
+    clear_usage_events();
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.typed);
         const auto before = fs::exists(saved + "Imported.lg") ? file_text(saved + "Imported.lg/world.dat") : "";
@@ -144,6 +147,7 @@ TEST_F(PreviousVersionImportTest, ImportsAsANewGameCleanedOfTheOldCachesAndRefus
             EXPECT_FALSE(fs::exists(path_of("$MYUSERDATA") + "/x.lg"));
         }
     }
+    EXPECT_EQ(usage_event_count(3, 13), 1) << "the import counted once";
     ASSERT_NE(app_state.database, nullptr);
     const DATABASE &made = *app_state.database;
     EXPECT_STREQ(made.folder_name.c_str(), "Imported.lg") << "the trimmed name";
