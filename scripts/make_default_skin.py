@@ -1030,6 +1030,11 @@ def entry_screen_styles():
         'ADD_ONS_BUTTON': dict(icon, image='link_add_ons'),
         'ONLINE_MANUAL_BUTTON': dict(icon, image='link_manual'),
         'CREDITS_BUTTON': dict(icon, image='link_credits'),
+        # The online leagues' list under the panel's login box: a header row
+        # over one row a league.
+        'GRID_ONLINE': dict(fg=TEXT, bg=WHITE, highlight=ACCENT_LIGHT, highlight_text=TEXT, font=SANS,
+                            size=(13, 15), cells=(4, 4, 2, 2), grid_scrollbar=14,
+                            ext=['grid_fix_top_row', 'grid_only_draw_used_lines']),
     }
 
 

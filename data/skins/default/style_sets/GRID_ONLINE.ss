@@ -1,0 +1,31 @@
+# Style set "GRID_ONLINE" of the default skin.
+name
+	GRID_ONLINE
+fg_colour
+	#FF22262B
+bg_colour
+	#FFFFFFFF
+highlight_colour
+	#FFDCE8F2
+highlight_text_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	13
+font_y_sz
+	15
+ssef_grid_fix_top_row
+	1
+ssef_grid_only_draw_used_lines
+	1
+cell_left_gap
+	4
+cell_right_gap
+	4
+cell_top_gap
+	2
+cell_bottom_gap
+	2
+grid_scrollbar_width
+	14
