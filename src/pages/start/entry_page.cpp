@@ -8,7 +8,7 @@
 #include "app/app_area_hooks.h"
 #include "app/app_framework.h"
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "app/start_screen.h"
 #include "app/build_string.h"
 #include "app/usage_events.h"
 #include "app/dialog_help.h"
