@@ -20,6 +20,8 @@
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/world/league_event.h"
+#include "model/world/ongoing_story.h"
+#include "news/storylines/storyline_engine.h"
 #include "model/world/park.h"
 #include "pages/info/developer_batches.h"
 #include "export/dump/dump_options.h"
@@ -531,6 +533,41 @@ TEST_F(DatabaseInfoTest, TheCsvDumpReadsWithPythonsCsvModuleUnderItsHeaders)
                                 + output.string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << file_text(output.string());
     EXPECT_EQ(file_text(output.string()), "ok\n");
+}
+
+TEST_F(DatabaseInfoTest, TheStorylineListTellsNoneTheCountOrOpensTheTraceLog)
+{
+    database->initialized = 1;
+    database->storylines_enabled = 1;
+    auto engine = std::make_unique<STORYLINE_ENGINE>(database.get());
+    STORYLINE_ENGINE *stories = engine.get();
+    database->storyline_engine = std::move(engine);
+    FOLDER debug;
+    ASSERT_TRUE(debug.set_path("$MYUSERDATA", true) && debug.enter_subfolder("debug", true));
+    debug.delete_file("storyline_trace.txt");
+    app_state.config.set_for_run("enable_developer_tools", 1);
+    auto *page = show(new DATABASE_INFO_PAGE(manager));
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, DI_DEV_STORYLINES_LIST, 0), PMC_NOTHING);
+    EXPECT_EQ(last_box(), "The list_ongoing_stories() function did not find any ongoing stories.");
+    clear_boxes();
+    for (const char *id : {"feud", "slump"}) {
+        auto story = std::make_unique<ONGOING_STORY>();
+        story->storyline_id.set(id);
+        stories->ongoing_stories.add(std::move(story));
+    }
+    EXPECT_EQ(page->handle_page(nullptr, DI_DEV_STORYLINES_LIST, 0), PMC_NOTHING);
+    EXPECT_EQ(last_box(), "The list_ongoing_stories() function found 2 stories. No storylines log file found, please "
+                          "activate storylines trace mode.");
+    clear_boxes();
+    write_file_text(debug.native_path("storyline_trace.txt"), "trace\n");
+    const size_t opened = headless->opened_addresses().size();
+    EXPECT_EQ(page->handle_page(nullptr, DI_DEV_STORYLINES_LIST, 0), PMC_NOTHING);
+    EXPECT_EQ(last_box(), "") << "the log opens instead";
+    ASSERT_EQ(headless->opened_addresses().size(), opened + 1);
+    EXPECT_NE(headless->opened_addresses().back().find("storyline_trace.txt"), std::string::npos);
+    app_state.config.set_for_run("enable_developer_tools", 0);
+    database->storyline_engine.reset();
 }
 
 TEST_F(DatabaseInfoTest, TheDirectExportKeepsItsSettingsAndRunsOnlyWithAllOfThem)
