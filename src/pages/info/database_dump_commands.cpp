@@ -167,9 +167,7 @@ int DATABASE_INFO_PAGE::handle_dump_command(int32_t command)
             open_dump_profile(command - 1);
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case EDIT_PROFILE_SAVE:
-        if (auto *editor = dynamic_cast<EDIT_PROFILE_DIALOG *>(open_profile_editor);
-            editor && !EDIT_PROFILE_DIALOG::save_profile(editor))
-            error_msgbox("The dump settings could not be saved.");
+        save_open_dump_profile(open_profile_editor);
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case EDIT_PROFILE_CANCEL:
         return PMC_REMOVE_FROM_DIALOG_STACK;
@@ -208,12 +206,7 @@ void DATABASE_INFO_PAGE::open_dump_profile(int32_t command)
                                                                  : DI_DUMP_CSV;
     if (!dump_kind_of(dump_command, &kind))
         return;
-    auto *editor = new EDIT_PROFILE_DIALOG(kind.profile, page_owner_callback, EDIT_PROFILE_MODE_DUMP, EDIT_PROFILE_SAVE,
-                                           EDIT_PROFILE_SAVE, EDIT_PROFILE_CANCEL, EDIT_PROFILE_CANCEL,
-                                           static_cast<int32_t>(kind.format));
-    editor->remember_in(&open_profile_editor);
-    open_dialog(editor, false);
-    editor->show(true);
+    open_dump_profile_editor(this, kind.profile, static_cast<int32_t>(kind.format), &open_profile_editor);
 }
 
 void DATABASE_INFO_PAGE::ask_commissioner_password(int32_t ok_command)

@@ -43,7 +43,7 @@ constexpr int EXPORT_FILE_NAME_LENGTH = 50, WORLD_TEMPLATE_NAME_LENGTH = 32;
 DIALOG_BASE *open_roster_chooser = nullptr;
 DIALOG_BASE *open_export_text_dialog = nullptr;
 DIALOG_BASE *open_gate_prompt = nullptr;
-DIALOG_BASE *open_dump_profile_editor = nullptr;
+DIALOG_BASE *open_profile_editor_slot = nullptr;
 
 std::string &remembered_roster_file_name()
 {
@@ -191,14 +191,7 @@ void open_profile(GAME_SETUP_PAGE &page, DATABASE &database, const DUMP_COMMAND 
     const std::string file = std::string(entry.profile) + ".cfg";
     if (!database.settings_folder || !database.settings_folder->file_exists(file.c_str()))
         create_dump_profile(entry.format, VOND_STRING(entry.profile));
-    auto *editor = new (std::nothrow)
-        EDIT_PROFILE_DIALOG(entry.profile, page_owner_callback, EDIT_PROFILE_MODE_DUMP, EDIT_PROFILE_SAVE,
-                            EDIT_PROFILE_SAVE, EDIT_PROFILE_CANCEL, EDIT_PROFILE_CANCEL, int32_t(entry.format));
-    if (!editor)
-        return;
-    editor->remember_in(&open_dump_profile_editor);
-    page.open_dialog(editor, false);
-    editor->show(true);
+    open_dump_profile_editor(&page, entry.profile, int32_t(entry.format), &open_profile_editor_slot);
 }
 
 int run_dump_command(GAME_SETUP_PAGE &page, DATABASE &database, const DUMP_COMMAND &entry, bool is_ok)
@@ -310,14 +303,8 @@ bool run_import_export_function(GAME_SETUP_PAGE &page, int32_t id, int *code)
         export_world_data(page, *database);
         *code = PMC_REMOVE_FROM_DIALOG_STACK;
         return true;
-    case COMMISH_PASSWORD_CANCEL:
-        page.mark_area_changed();
-        *code = PMC_REMOVE_FROM_DIALOG_STACK;
-        return true;
     case EDIT_PROFILE_SAVE:
-        if (auto *editor = dynamic_cast<EDIT_PROFILE_DIALOG *>(open_dump_profile_editor);
-            editor && !EDIT_PROFILE_DIALOG::save_profile(editor))
-            error_msgbox("The dump settings could not be saved.");
+        save_open_dump_profile(open_profile_editor_slot);
         *code = PMC_REMOVE_FROM_DIALOG_STACK;
         return true;
     case EDIT_PROFILE_CANCEL: *code = PMC_REMOVE_FROM_DIALOG_STACK; return true;

@@ -131,6 +131,8 @@ int GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t id, intptr_t 
         mark_area_changed();
         return PMC_NOTHING;
     }
+    if (id == SETUP_PASSWORD_CANCEL)
+        mark_area_changed();   // a cancelled commissioner prompt rebuilds the page
     if (id == PAGE_BOX_CANCEL || id == PAGE_BOX_OK || id == SETUP_PASSWORD_CANCEL)
         return PMC_REMOVE_FROM_DIALOG_STACK;
     // The beard edits' ids meet the league rows' (1000 on): the edit decides.
