@@ -13,7 +13,6 @@
 #include "app/game_data_install.h"
 #include "app/paths_files.h"
 #include "app/server_job_record.h"
-#include "app/start_page.h"
 #include "app/web_server_mode.h"
 #include "platform/backend.h"
 #include "platform/config_file.h"
@@ -247,12 +246,11 @@ void APP_FRAMEWORK::logo_displaying()
         else if (word.find(".kvrnlg") != std::string::npos)
             app_state.league_archive = word;
     }
-    // The pages area's start screen; the plain start page when the
-    // application runs alone.
+    // The pages area's start screen, the program's one start page.
     if (app_area_hooks().create_start_page)
         app_area_hooks().create_start_page(app_state.page_manager.get());
     else
-        (new START_PAGE(app_state.page_manager.get()))->install_content_page();
+        add_to_log_file("start_page", "No start screen is installed.", true);
 }
 
 void APP_FRAMEWORK::load_basic_game_data()

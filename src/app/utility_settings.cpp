@@ -29,6 +29,7 @@ constexpr KEY_SETTING KEY_SETTINGS[] = {
     {ACCOUNTS_DEFAULT_KEY_GMS_SETTING, "GmAccountsDefault20k", 20},
     {ACCOUNTS_DEFAULT_KEY_COMMISH_SETTING, "CommishAcctsDefault1", 20},
     {ONLINE_SETTINGS_KEY_SETTING, "OnlineLoginKey13", 16},
+    {MYSQL_SETTINGS_KEY_SETTING, "MySqlExportKey13", 16},
 };
 constexpr size_t KEY_COUNT = sizeof KEY_SETTINGS / sizeof KEY_SETTINGS[0];
 

@@ -16,6 +16,8 @@ constexpr const char *ACCOUNTS_DEFAULT_KEY_GMS_SETTING = "accounts_default_key_g
 constexpr const char *ACCOUNTS_DEFAULT_KEY_COMMISH_SETTING = "accounts_default_key_commish";
 // The remembered login of the online league server ("online_settings").
 constexpr const char *ONLINE_SETTINGS_KEY_SETTING = "online_settings_key";
+// The MySQL account password of a league's direct export ("db.cfg").
+constexpr const char *MYSQL_SETTINGS_KEY_SETTING = "mysql_settings_key";
 
 // Unit settings; a missing or non-number value gives the default, any other
 // number is kept as stored.

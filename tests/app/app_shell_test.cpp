@@ -25,6 +25,7 @@
 #include "platform/main_window.h"
 #include "platform/mysql/mysql_database.h"
 #include "support/headless_platform.h"
+#include "support/backdrop_page.h"
 #include "support/test_home.h"
 #include "ui/game/page_base.h"
 #include "ui/toolkit/frame_drawing.h"
@@ -76,6 +77,10 @@ protected:
         headless = install_headless_platform();
         reset_app_state();
         install_app_hooks();
+        // The shell runs alone: its start page is a plain one of the tests.
+        APP_HOOKS hooks = app_area_hooks();
+        hooks.create_start_page = BACKDROP_PAGE::create_in;
+        install_app_area_hooks(hooks);
     }
     void TearDown() override
     {
@@ -295,6 +300,7 @@ TEST_F(AppShellTest, TheGameSoundIsMadeAfterTheSettingsAndTheDataAndGoesAtShutdo
         reset_app_state();
         install_app_hooks();
         APP_HOOKS hooks;
+        hooks.create_start_page = BACKDROP_PAGE::create_in;
         hooks.create_game_sound = record_game_sound_created;
         hooks.delete_game_sound = record_game_sound_deleted;
         install_app_area_hooks(hooks);

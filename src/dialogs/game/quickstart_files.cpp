@@ -138,7 +138,7 @@ void prepare_new_league(DATABASE *database)
 
 // The loaded league is saved before the new one replaces it; when that save
 // fails the old league stays loaded and nothing replaces it.
-QUICKSTART_START replace_current_league(const std::string &folder_name)
+QUICKSTART_START replace_current_league(const std::string &folder_name, bool previous_version)
 {
     if (DATABASE *current = app_state.database) {
         if (current->initialized && !current->save_database(true)) {
@@ -150,7 +150,9 @@ QUICKSTART_START replace_current_league(const std::string &folder_name)
     }
     auto *database = new DATABASE(folder_name.c_str());
     app_state.database = database;
-    if (!database->load_database(true)) {
+    if (previous_version)
+        database->logo_flag = 0;
+    if (!database->load_database(!previous_version)) {
         database->clear_database();
         app_state.database = nullptr;
         delete_league_database(database);

@@ -57,5 +57,7 @@ void drop_teams_of_new_managers(DATABASE *database);
 
 // The current league saved and replaced by the saved game folder_name,
 // loaded with the version check. NOT_SAVED: the current one stays loaded;
-// NOT_LOADED: no league is current.
-QUICKSTART_START replace_current_league(const std::string &folder_name);
+// NOT_LOADED: no league is current. A league of the previous version is
+// loaded without the version check and without making its logos (the
+// importer makes them once its folders are cleaned).
+QUICKSTART_START replace_current_league(const std::string &folder_name, bool previous_version = false);

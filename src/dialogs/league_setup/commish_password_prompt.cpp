@@ -28,3 +28,8 @@ bool commish_password_prompt_passes(ENTER_TEXT_DIALOG *prompt, const WORLD &worl
     wipe_typed_text(prompt->text_field());
     return passes;
 }
+
+bool commish_gate_is_open(const WORLD *world)
+{
+    return !world || !world->online_league || !world->has_password() || world->pass_accepted;
+}

@@ -18,6 +18,7 @@
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/program_log.h"
@@ -166,4 +167,20 @@ int EDIT_PROFILE_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dial
     default: break;
     }
     return PMC_NOTHING;
+}
+
+void open_dump_profile_editor(WM_PAGE_BASE *page, const char *profile_name, int32_t kind, DIALOG_BASE **slot)
+{
+    auto *editor = new EDIT_PROFILE_DIALOG(profile_name, page_owner_callback, EDIT_PROFILE_MODE_DUMP,
+                                           EDIT_PROFILE_SAVE, EDIT_PROFILE_SAVE, EDIT_PROFILE_CANCEL,
+                                           EDIT_PROFILE_CANCEL, kind);
+    editor->remember_in(slot);
+    page->open_dialog(editor, false);
+    editor->show(true);
+}
+
+void save_open_dump_profile(DIALOG_BASE *slot)
+{
+    if (auto *editor = dynamic_cast<EDIT_PROFILE_DIALOG *>(slot); editor && !EDIT_PROFILE_DIALOG::save_profile(editor))
+        error_msgbox("The dump settings could not be saved.");
 }

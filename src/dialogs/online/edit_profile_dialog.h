@@ -15,6 +15,7 @@ class OPTION_ITEM;
 class OPTION_LIST;
 class WM_CHECK_BOX;
 class WM_GRID;
+class WM_PAGE_BASE;
 class WM_TEXT_EDIT;
 
 constexpr int32_t EDIT_PROFILE_DIALOG_ID = 1015;
@@ -58,3 +59,10 @@ private:
     WM_GRID *left_grid = nullptr;
     WM_GRID *right_grid = nullptr;
 };
+
+// A dump profile's editor over the page, reporting Save and Cancel to it
+// with the dialog's own codes; slot holds it while it is open.
+void open_dump_profile_editor(WM_PAGE_BASE *page, const char *profile_name, int32_t kind, DIALOG_BASE **slot);
+// The page's Save: the open editor's boxes into its profile, a box when
+// that cannot be written.
+void save_open_dump_profile(DIALOG_BASE *slot);

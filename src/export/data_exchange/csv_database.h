@@ -26,6 +26,9 @@ extern const char *const PLAYERS_HEADER_COMMON;
 // The six files, then the statistics files; false at the first that could
 // not be written (the ones before it stay). Changes nothing in the league.
 bool export_db(DATABASE *database);
+// iKVRN's players-only export: players.csv, then every park's file with
+// its pictures; false when players.csv could not be written.
+bool export_db_for_ikvrn(DATABASE *database);
 
 // The expected statistics a player's true ratings give at a level, as
 // players.csv carries them: a batter's average, doubles, triples, home

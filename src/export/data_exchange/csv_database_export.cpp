@@ -3,11 +3,13 @@
 #include "export/data_exchange/csv_database.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "export/data_exchange/exchange_csv.h"
 #include "export/data_exchange/player_row.h"
 #include "export/data_exchange/stats_files.h"
+#include "export/park_files.h"
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
@@ -367,4 +369,19 @@ bool export_db(DATABASE *database)
     }
     close_progress_bar_dialog();
     return written;
+}
+
+bool export_db_for_ikvrn(DATABASE *database)
+{
+    FOLDER folder;
+    if (!database || !open_exchange_folder(*database, &folder)) {
+        error_msgbox("DATABASE::export_db - Could not open import_export folder");
+        return false;
+    }
+    if (!write_players(folder, *database))
+        return false;
+    if (!database->import_export_folder)
+        database->import_export_folder = std::make_unique<FOLDER>(folder);
+    export_park_files(database);
+    return true;
 }

@@ -14,6 +14,7 @@
 #include "export/data_exchange/stats_files.h"
 #include "history_import/packed_conversion.h"
 #include "model/world/database.h"
+#include "pages/info/developer_batches.h"
 #include "news/storylines/storyline_tools.h"
 #include "platform/folder.h"
 #include "ui/game/help_box.h"
@@ -109,7 +110,11 @@ bool is_developer_command(int32_t command)
     case DI_DEV_STORYLINES_START:
     case DI_DEV_STORYLINES_PROCEED:
     case DI_DEV_STORYLINES_LIST:
-    case DI_DEV_STORYLINES_OPEN_LIST: return true;
+    case DI_DEV_STORYLINES_OPEN_LIST:
+    case DI_DEV_HISTORICAL_SCRIPTS:
+    case DI_DEV_BUILD_MANUAL:
+    case DI_DEV_DEFAULT_MODIFIERS:
+    case DI_DEV_EXPORT_IKVRN: return true;
     default: return false;
     }
 }
@@ -121,7 +126,8 @@ int DATABASE_INFO_PAGE::handle_developer_command(int32_t command)
     DATABASE *database = app_state.database;
     if (!database || !is_developer_command(command))
         return -1;
-    // Each command checks again what its menu entry was shown on.
+    // Each command checks again what its menu entry was shown on: several
+    // rewrite the league or hand out commissioner rights.
     if (!developer_tools_on())
         return command == DI_DEV_IMPORT_OK || command == DI_DEV_IMPORT_CANCEL ? PMC_REMOVE_FROM_DIALOG_STACK
                                                                                : PMC_NOTHING;
@@ -161,6 +167,10 @@ int DATABASE_INFO_PAGE::handle_developer_command(int32_t command)
         return PMC_REMOVE_FROM_DIALOG_STACK;
     }
     case DI_DEV_IMPORT_CANCEL: return PMC_REMOVE_FROM_DIALOG_STACK;
+    case DI_DEV_DEFAULT_MODIFIERS: create_default_modifiers(*database); return PMC_REBUILD_ALL_PAGES;
+    case DI_DEV_EXPORT_IKVRN: export_db_for_ikvrn(database); return PMC_REBUILD_ALL_PAGES;
+    case DI_DEV_HISTORICAL_SCRIPTS: run_historical_batch(*database); return PMC_REBUILD_ALL_PAGES;
+    case DI_DEV_BUILD_MANUAL: build_help_manual(); return PMC_NOTHING;
     case DI_DEV_MODEL_LEAGUE_SCRIPT:
         done(generate_model_league_data_script(database, 0, true),
              "Export complete. The sql script has been saved in the import_export folder of your league.",

@@ -1,7 +1,7 @@
 // database_dump_commands.cpp - the database page's dumps: the SQL scripts
 // and CSV files into the league's import_export folder, and the export
 // straight into a MySQL server with its settings kept in the league's
-// "db.cfg" (the password scrambled). In an online league each asks for the
+// "db.cfg" (the password enciphered with the keyed cipher). In an online league each asks for the
 // commissioner password first, once a run.
 #include "pages/info/database_info_page.h"
 
@@ -9,7 +9,10 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/utility_functions.h"
+#include "app/utility_settings.h"
 #include "dialogs/game/enter_multi_text_dialog.h"
+#include "dialogs/league_setup/commish_password_prompt.h"
 #include "dialogs/league_setup/manager_login.h"
 #include "dialogs/online/edit_profile_dialog.h"
 #include "export/dump/db_dump_engine.h"
@@ -26,8 +29,9 @@
 
 namespace {
 
-constexpr int COMMISSIONER_PASSWORD_LENGTH = 32;
-constexpr const char *WRONG_PASSWORD_TEXT = "Wrong commish password entered!";
+// The dumps and the profile editor spell it as they always have.
+constexpr const char *WRONG_DUMP_PASSWORD_TEXT = "Wrong commish password entered!";
+constexpr const char *WRONG_CONFIGURE_PASSWORD_TEXT = "Wrong Commish Password entered!";
 constexpr const char *DEFAULT_MYSQL_PORT = "3306";
 
 // The settings dialog's entries and the "db.cfg" keys, in the dialog's order.
@@ -70,12 +74,37 @@ bool dump_kind_of(int32_t command, DUMP_KIND *kind)
 }
 
 // In an online league the commissioner password is asked unless none is
-// set or it was entered correctly before in this run.
+// set or it was entered correctly since the league was loaded.
 bool commissioner_check_passes_blank()
 {
     const DATABASE *database = app_state.database;
-    const WORLD *world = database ? database->world.get() : nullptr;
-    return !world || !world->online_league || !world->has_password() || manager_login().commissioner_entry_remembered;
+    return commish_gate_is_open(database ? database->world.get() : nullptr);
+}
+
+// The stored password in clear: the keyed cipher's form, or the reversible
+// scramble an earlier version kept, which is taken this once and written
+// back enciphered.
+const VOND_STRING &enciphered_mysql_password(const char *password)
+{
+    return UTILITY_FUNCTIONS::get_encrypted_string(cipher_key_setting(MYSQL_SETTINGS_KEY_SETTING), password);
+}
+
+void read_stored_mysql_password(CONFIG_FILE *settings, VOND_STRING *field)
+{
+    if (field->is_empty())
+        return;
+    VOND_STRING &clear =
+        UTILITY_FUNCTIONS::get_decrypted_string(cipher_key_setting(MYSQL_SETTINGS_KEY_SETTING), field->c_str());
+    if (!clear.is_empty()) {
+        field->set(clear.c_str());
+        wipe_typed_text(&clear);
+        return;
+    }
+    deobfuscate_string(field);
+    if (settings && !field->is_empty()) {
+        VOND_STRING stored(enciphered_mysql_password(field->c_str()).c_str());
+        settings->write("mysqldb_pwd", stored.c_str());
+    }
 }
 
 }  // namespace
@@ -117,7 +146,7 @@ int DATABASE_INFO_PAGE::handle_dump_command(int32_t command)
     case DI_DUMP_MYSQL_PASSWORD_OK:
     case DI_DUMP_CSV_PASSWORD_OK: {
         // The prompt goes first, so that the dump's box stands alone.
-        const bool passes = typed_password_passes();
+        const bool passes = typed_password_passes(WRONG_DUMP_PASSWORD_TEXT);
         if (passes)
             run_dump(command);
         return PMC_REMOVE_FROM_DIALOG_STACK;
@@ -134,13 +163,11 @@ int DATABASE_INFO_PAGE::handle_dump_command(int32_t command)
     case DI_CONFIGURE_MYSQL_PASSWORD_OK:
     case DI_CONFIGURE_CSV_PASSWORD_OK:
         // The prompt goes and the editor opens over the page.
-        if (typed_password_passes())
+        if (typed_password_passes(WRONG_CONFIGURE_PASSWORD_TEXT))
             open_dump_profile(command - 1);
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case EDIT_PROFILE_SAVE:
-        if (auto *editor = dynamic_cast<EDIT_PROFILE_DIALOG *>(open_profile_editor);
-            editor && !EDIT_PROFILE_DIALOG::save_profile(editor))
-            error_msgbox("The dump settings could not be saved.");
+        save_open_dump_profile(open_profile_editor);
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case EDIT_PROFILE_CANCEL:
         return PMC_REMOVE_FROM_DIALOG_STACK;
@@ -151,16 +178,17 @@ int DATABASE_INFO_PAGE::handle_dump_command(int32_t command)
             text->set("");
         return PMC_NOTHING;
     case DI_MYSQL_PASSWORD_OK:
-        if (typed_password_passes())
+        if (typed_password_passes(WRONG_DUMP_PASSWORD_TEXT))
             mysql_dialog_pending = mysql_settings_ready = 1;
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case DI_MYSQL_SETTINGS_OK:
         take_mysql_settings();
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case DI_PASSWORD_CANCEL:
+    case COMMISH_PASSWORD_CANCEL:
     case DI_MYSQL_SETTINGS_CANCEL:
         mysql_export_requested = mysql_dialog_pending = mysql_export_pending = 0;
-        if (command == DI_PASSWORD_CANCEL)
+        if (command != DI_MYSQL_SETTINGS_CANCEL)
             mark_area_changed();
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case DI_MYSQL_SETTINGS_HELP: return PMC_NOTHING;
@@ -178,43 +206,26 @@ void DATABASE_INFO_PAGE::open_dump_profile(int32_t command)
                                                                  : DI_DUMP_CSV;
     if (!dump_kind_of(dump_command, &kind))
         return;
-    auto *editor = new EDIT_PROFILE_DIALOG(kind.profile, page_owner_callback, EDIT_PROFILE_MODE_DUMP, EDIT_PROFILE_SAVE,
-                                           EDIT_PROFILE_SAVE, EDIT_PROFILE_CANCEL, EDIT_PROFILE_CANCEL,
-                                           static_cast<int32_t>(kind.format));
-    editor->remember_in(&open_profile_editor);
-    open_dialog(editor, false);
-    editor->show(true);
+    open_dump_profile_editor(this, kind.profile, static_cast<int32_t>(kind.format), &open_profile_editor);
 }
 
 void DATABASE_INFO_PAGE::ask_commissioner_password(int32_t ok_command)
 {
-    auto *prompt = new (std::nothrow) ENTER_TEXT_DIALOG(
-        nullptr, "Enter Commish Password", nullptr, "Password:", "", COMMISSIONER_PASSWORD_LENGTH,
-        ENTER_TEXT_ALLOW_EMPTY, {"Cancel", DI_PASSWORD_CANCEL, 0, DIALOG_BUTTON_NEGATIVE},
-        {"OK", ok_command, 0, DIALOG_BUTTON_POSITIVE}, page_owner_callback);
-    if (!prompt)
-        fatal_exit_with_message("DATABASE_INFO_PAGE::handle_page - unable to create text dialog");
-    prompt->text_field()->edit_flags |= EDIT_PASSWORD;
+    ENTER_TEXT_DIALOG *prompt = open_commish_password_prompt(this, ok_command);
     prompt->remember_in(&open_password_prompt);
-    open_dialog(prompt, false);
-    prompt->show(true);
 }
 
-// The typed password checked and wiped; a pass is remembered for the run,
-// a failure told and the page rebuilt.
-bool DATABASE_INFO_PAGE::typed_password_passes()
+// The typed password checked and wiped (a match is remembered until the
+// league is loaded again); a failure told and the page rebuilt.
+bool DATABASE_INFO_PAGE::typed_password_passes(const char *wrong_text)
 {
     auto *prompt = dynamic_cast<ENTER_TEXT_DIALOG *>(open_password_prompt);
     const DATABASE *database = app_state.database;
     if (!prompt || !database || !database->world)
         return false;
-    const bool passes = database->world->check_password(prompt->get_text());
-    wipe_typed_text(prompt->text_field());
-    if (passes) {
-        manager_login().commissioner_entry_remembered = true;
+    if (commish_password_prompt_passes(prompt, *database->world))
         return true;
-    }
-    show_help_box(0, area_index, "Error!", WRONG_PASSWORD_TEXT);
+    show_help_box(0, area_index, "Error!", wrong_text);
     mark_area_changed();
     return false;
 }
@@ -289,7 +300,9 @@ void DATABASE_INFO_PAGE::open_mysql_settings()
         VOND_STRING &field = this->*MYSQL_SETTINGS[i].field;
         field.set(settings && settings->read(MYSQL_SETTINGS[i].key, value) ? value : "");
         if (i == MYSQL_PASSWORD_SETTING)
-            deobfuscate_string(&field);
+            read_stored_mysql_password(settings, &field);
+        for (volatile char &c : value)
+            c = 0;
     }
     if (mysql_port.is_empty())
         mysql_port.set(DEFAULT_MYSQL_PORT);
@@ -327,7 +340,7 @@ void DATABASE_INFO_PAGE::take_mysql_settings()
             continue;
         VOND_STRING stored = field;
         if (i == MYSQL_PASSWORD_SETTING)
-            obfuscate_string(&stored);
+            stored.set(enciphered_mysql_password(field.c_str()).c_str());
         settings->write(MYSQL_SETTINGS[i].key, stored.c_str());
         wipe_typed_text(&stored);
     }

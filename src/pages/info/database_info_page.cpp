@@ -311,41 +311,43 @@ bool DATABASE_INFO_PAGE::create_page(PAGE_MANAGER *)
         const char *caption;
         int32_t command;
         bool separator;
+        bool developer = false;   // only with the developer tools on
     };
-    const MENU_ENTRY entries[] = {{"Configure SQL dump for MS Access", DI_CONFIGURE_ACCESS, false},
-                   {"Configure SQL dump for MySQL", DI_CONFIGURE_MYSQL, false},
-                   {"Configure data export to CSV files", DI_CONFIGURE_CSV, false},
-                   {"Create SQL dump for MS Access", DI_DUMP_ACCESS, true},
-                   {"Create SQL dump for MySQL", DI_DUMP_MYSQL, false},
-                   {"Export data to CSV files", DI_DUMP_CSV, false},
-                   {"Export data directly into a MySQL database", DI_MYSQL_EXPORT, true},
-                   {"Open import/export folder", DI_OPEN_IMPORT_EXPORT, true},
-                   {"Import storylines from XML file", DI_IMPORT_STORYLINES, true},
-                   {"Purge deleted records from database", DI_PURGE, false},
-                   {"Reorganize image files", DI_REORGANIZE_IMAGES, false},
-                   {"Reload world database from XML file", DI_RELOAD_WORLD, false},
-                   {"Replace names", DI_REPLACE_NAMES, false}};
+    const MENU_ENTRY entries[] = {
+        {"Configure SQL dump for MS Access", DI_CONFIGURE_ACCESS, false},
+        {"Configure SQL dump for MySQL", DI_CONFIGURE_MYSQL, false},
+        {"Configure data export to CSV files", DI_CONFIGURE_CSV, false},
+        {"Create SQL dump for MS Access", DI_DUMP_ACCESS, true},
+        {"Create SQL dump for MySQL", DI_DUMP_MYSQL, false},
+        {"Export data to CSV files", DI_DUMP_CSV, false},
+        {"Export data directly into a MySQL database", DI_MYSQL_EXPORT, true},
+        {"Open import/export folder", DI_OPEN_IMPORT_EXPORT, true},
+        {"Create historical_database.odb", DI_DEV_CONVERT_DB, true, true},
+        {"Create iKVRN historical_database.odb", DI_DEV_CONVERT_REDUCED_DB, true, true},
+        {"Create historical_lineups.odb", DI_DEV_CONVERT_LINEUPS, false, true},
+        {"Create historical_transactions.odb", DI_DEV_CONVERT_TRANSACTIONS, false, true},
+        {"Create default modifiers", DI_DEV_DEFAULT_MODIFIERS, false, true},
+        {"Export DB for roster editor", DI_DEV_EXPORT_ROSTER_EDITOR, true, true},
+        {"Import DB from roster editor", DI_DEV_IMPORT_ROSTER_EDITOR, false, true},
+        {"Import 2011 projections", DI_DEV_IMPORT_PROJECTIONS, true, true},
+        {"Import 2011 minor league stats", DI_DEV_IMPORT_MINOR_STATS, false, true},
+        {"Export DB for iKVRN", DI_DEV_EXPORT_IKVRN, true, true},
+        {"Export SQL code to create model league data", DI_DEV_MODEL_LEAGUE_SCRIPT, true, true},
+        {"Export SQL code to create model of all historical league data", DI_DEV_HISTORICAL_SCRIPTS, false, true},
+        {"Storyline engine: start", DI_DEV_STORYLINES_START, true, true},
+        {"Storyline engine: proceed", DI_DEV_STORYLINES_PROCEED, false, true},
+        {"Storyline engine: complete", DI_DEV_STORYLINES_COMPLETE, false, true},
+        {"Storyline engine: list ongoing", DI_DEV_STORYLINES_LIST, false, true},
+        {"Storyline engine: open list", DI_DEV_STORYLINES_OPEN_LIST, false, true},
+        {"Import storylines from XML file", DI_IMPORT_STORYLINES, true},
+        {"Purge deleted records from database", DI_PURGE, false},
+        {"Reorganize image files", DI_REORGANIZE_IMAGES, false},
+        {"Reload world database from XML file", DI_RELOAD_WORLD, false},
+        {"Replace names", DI_REPLACE_NAMES, false}};
+    const bool with_developer_tools = app_state.config.is_on("enable_developer_tools");
     for (const auto &entry : entries)
-        tools_menu->add_command_item(entry.caption, page_owner_callback, entry.command, 0, entry.separator);
-    if (app_state.config.is_on("enable_developer_tools")) {
-        const MENU_ENTRY developer_entries[] = {
-            {"Create historical_database.odb", DI_DEV_CONVERT_DB, true},
-            {"Create iKVRN historical_database.odb", DI_DEV_CONVERT_REDUCED_DB, false},
-            {"Create historical_lineups.odb", DI_DEV_CONVERT_LINEUPS, false},
-            {"Create historical_transactions.odb", DI_DEV_CONVERT_TRANSACTIONS, false},
-            {"Export DB for roster editor", DI_DEV_EXPORT_ROSTER_EDITOR, true},
-            {"Import DB from roster editor", DI_DEV_IMPORT_ROSTER_EDITOR, false},
-            {"Import 2011 projections", DI_DEV_IMPORT_PROJECTIONS, false},
-            {"Import 2011 minor league stats", DI_DEV_IMPORT_MINOR_STATS, false},
-            {"Export SQL code to create model league data", DI_DEV_MODEL_LEAGUE_SCRIPT, false},
-            {"Storyline engine: start", DI_DEV_STORYLINES_START, true},
-            {"Storyline engine: complete", DI_DEV_STORYLINES_COMPLETE, false},
-            {"Storyline engine: proceed", DI_DEV_STORYLINES_PROCEED, false},
-            {"Storyline engine: list ongoing", DI_DEV_STORYLINES_LIST, false},
-            {"Storyline engine: open list", DI_DEV_STORYLINES_OPEN_LIST, false}};
-        for (const auto &entry : developer_entries)
+        if (!entry.developer || with_developer_tools)
             tools_menu->add_command_item(entry.caption, page_owner_callback, entry.command, 0, entry.separator);
-    }
     frame->add_holder_button(tools_menu);
     frame->layout_holder_objects();
     return true;

@@ -72,12 +72,16 @@ enum DATABASE_INFO_COMMAND : int32_t {
     DI_DEV_IMPORT_OK = 8,
     DI_DEV_IMPORT_CANCEL = 9,
     DI_DEV_MODEL_LEAGUE_SCRIPT = 10,
+    DI_DEV_HISTORICAL_SCRIPTS = 11,
+    DI_DEV_BUILD_MANUAL = 12,
     DI_DEV_STORYLINES_COMPLETE = 13,
     DI_DEV_STORYLINES_START = 14,
     DI_DEV_STORYLINES_PROCEED = 15,
     DI_DEV_STORYLINES_LIST = 16,
+    DI_DEV_DEFAULT_MODIFIERS = 17,
     DI_DEV_IMPORT_PROJECTIONS = 18,
     DI_DEV_STORYLINES_OPEN_LIST = 26,
+    DI_DEV_EXPORT_IKVRN = 28,
     DI_DEV_CONVERT_LINEUPS = 29,
     DI_DEV_CONVERT_TRANSACTIONS = 30,
     DI_DEV_IMPORT_MINOR_STATS = 64,
@@ -169,7 +173,7 @@ private:
     void ask(const char *title, const char *text, const DIALOG_BUTTON_SPEC *specs, int count);
     void ask_commissioner_password(int32_t ok_command);
     void open_dump_profile(int32_t command);
-    bool typed_password_passes();
+    bool typed_password_passes(const char *wrong_text);
     void open_mysql_settings();
     void take_mysql_settings();
     void refresh_play_time_line();

@@ -46,8 +46,6 @@ const DUMP_ROW DUMP_ROWS[] = {
     {"Yearly data dump to MySQL file", 4042, &WORLD::db_yearly_dump_mysql, "db_yearly_dump_mysql", 1},
 };
 
-// The prompt while it is open; it clears its slot on closing.
-DIALOG_BASE *open_gate_prompt = nullptr;
 
 const DUMP_ROW *dump_row_of(int32_t id)
 {
@@ -129,52 +127,6 @@ void save_almanac_settings(const SETUP_OPTION_CONTEXT &)
     route_ftp_upload_dialog_button(open_ftp_upload_dialog, ALMANAC_PROFILE_SAVE);
 }
 
-void open_dump_profile(GAME_SETUP_PAGE *page, const DUMP_ROW &dump)
-{
-    open_dump_profile_editor(page, dump.profile, dump.format);
-}
-
-// Online with a commissioner password not yet entered: asked once, then
-// remembered until the league is loaded again.
-void edit_dump_profile(const SETUP_OPTION_CONTEXT &c)
-{
-    const DUMP_ROW *dump = dump_row_of(c.id);
-    if (!dump)
-        return;
-    if (!c.world->online_league || !c.world->has_password() || c.world->pass_accepted) {
-        open_dump_profile(c.page, *dump);
-        return;
-    }
-    auto *prompt = new ENTER_TEXT_DIALOG(nullptr, "Enter Commish Password", nullptr, "Password:", "",
-                                         COMMISSIONER_PASSWORD_LENGTH, ENTER_TEXT_ALLOW_EMPTY,
-                                         {"Cancel", SETUP_PASSWORD_CANCEL, 0, DIALOG_BUTTON_NEGATIVE},
-                                         {"OK", dump->box_id + 2, 0, DIALOG_BUTTON_POSITIVE}, page_owner_callback);
-    prompt->text_field()->edit_flags |= EDIT_PASSWORD;
-    prompt->remember_in(&open_gate_prompt);
-    c.page->open_dialog(prompt, false);
-    prompt->show(true);
-}
-
-void dump_password_entered(const SETUP_OPTION_CONTEXT &c)
-{
-    auto *prompt = dynamic_cast<ENTER_TEXT_DIALOG *>(open_gate_prompt);
-    const DUMP_ROW *dump = dump_row_of(c.id);
-    if (!prompt || !dump)
-        return;
-    const bool passes = c.world->check_password(prompt->get_text());
-    wipe_typed_text(prompt->text_field());
-    if (passes)
-        open_dump_profile(c.page, *dump);
-    else
-        show_help_box(0, c.page->area_index, "Error!", "Wrong Commish Password entered!");
-}
-
-void save_dump_profile(const SETUP_OPTION_CONTEXT &)
-{
-    if (!save_dump_profile_editor())
-        error_msgbox("The dump settings could not be saved.");
-}
-
 }  // namespace
 
 void register_almanac_options()
@@ -186,20 +138,12 @@ void register_almanac_options()
         {ALMANAC_PROFILE_SAVE, ALMANAC_PROFILE_SAVE, save_almanac_settings, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {ALMANAC_PROFILE_CANCEL, ALMANAC_PROFILE_CANCEL, nullptr, false, PMC_REMOVE_FROM_DIALOG_STACK},
         {ALMANAC_LOAD_BOX_SCORES, ALMANAC_LOAD_COMPLETE, load_standard_almanac, false, 0},
-        {4027, 4027, store_dump_switch, false, 0}, {4028, 4028, edit_dump_profile, false, 0},
-        {4029, 4029, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
-        {4030, 4030, store_dump_switch, false, 0}, {4031, 4031, edit_dump_profile, false, 0},
-        {4032, 4032, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
-        {4033, 4033, store_dump_switch, false, 0}, {4034, 4034, edit_dump_profile, false, 0},
-        {4035, 4035, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
-        {4036, 4036, store_dump_switch, false, 0}, {4037, 4037, edit_dump_profile, false, 0},
-        {4038, 4038, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
-        {4039, 4039, store_dump_switch, false, 0}, {4040, 4040, edit_dump_profile, false, 0},
-        {4041, 4041, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
-        {4042, 4042, store_dump_switch, false, 0}, {4043, 4043, edit_dump_profile, false, 0},
-        {4044, 4044, dump_password_entered, false, PMC_REMOVE_FROM_DIALOG_STACK},
-        {DUMP_PROFILE_SAVE, DUMP_PROFILE_SAVE, save_dump_profile, false, PMC_REMOVE_FROM_DIALOG_STACK},
-        {DUMP_PROFILE_CANCEL, DUMP_PROFILE_CANCEL, nullptr, false, PMC_REMOVE_FROM_DIALOG_STACK},
+        {4027, 4027, store_dump_switch, false, 0},
+        {4030, 4030, store_dump_switch, false, 0},
+        {4033, 4033, store_dump_switch, false, 0},
+        {4036, 4036, store_dump_switch, false, 0},
+        {4039, 4039, store_dump_switch, false, 0},
+        {4042, 4042, store_dump_switch, false, 0},
     };
     register_setup_option_effects(EFFECTS);
 }

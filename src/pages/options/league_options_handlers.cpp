@@ -12,6 +12,7 @@
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/options/import_export_functions.h"
 #include "pages/options/league_functions.h"
 #include "pages/options/league_options_menus.h"
 #include "pages/options/option_grid.h"
@@ -130,6 +131,8 @@ int GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t id, intptr_t 
         mark_area_changed();
         return PMC_NOTHING;
     }
+    if (id == SETUP_PASSWORD_CANCEL)
+        mark_area_changed();   // a cancelled commissioner prompt rebuilds the page
     if (id == PAGE_BOX_CANCEL || id == PAGE_BOX_OK || id == SETUP_PASSWORD_CANCEL)
         return PMC_REMOVE_FROM_DIALOG_STACK;
     // The beard edits' ids meet the league rows' (1000 on): the edit decides.
@@ -141,7 +144,7 @@ int GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t id, intptr_t 
         return option_code;
     int code = PMC_NOTHING;
     if (run_league_function(*this, id, extra, &code) || run_league_reset(*this, id, &code)
-        || run_picture_function(*this, id, &code))
+        || run_picture_function(*this, id, &code) || run_import_export_function(*this, id, &code))
         return code;
     if (id >= FIRST_HELP_COMMAND && id <= LAST_HELP_COMMAND)
         open_help_page(nullptr, 2, id);

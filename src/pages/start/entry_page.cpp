@@ -3,11 +3,12 @@
 #include "pages/start/entry_page.h"
 
 #include <algorithm>
+#include <new>
 
 #include "app/app_area_hooks.h"
 #include "app/app_framework.h"
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "app/start_screen.h"
 #include "app/build_string.h"
 #include "app/usage_events.h"
 #include "app/dialog_help.h"
@@ -15,6 +16,7 @@
 #include "dialogs/game/load_quickstart_dialog.h"
 #include "dialogs/game/quickstart_files.h"
 #include "dialogs/game/save_quickstart_dialog.h"
+#include "dialogs/game/select_file_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/game/preferences_dialog.h"
 #include "dialogs/game/restore_dialog.h"
@@ -27,11 +29,13 @@
 #include "pages/start/face_test.h"
 #include "pages/start/game_entry.h"
 #include "pages/start/news_dialog.h"
+#include "pages/start/previous_version_import.h"
 #include "pages/start/game_usage.h"
 #include "pages/start/online_leagues.h"
 #include "platform/input.h"
 #include "ui/game/debug_tools_dialog.h"
 #include "ui/game/enter_text_dialog.h"
+#include "ui/game/fatal_exit.h"
 #include "ui/game/message_box.h"
 #include "ui/game/page_base.h"
 #include "ui/game/skin_loader.h"
@@ -43,6 +47,7 @@
 #include "ui/toolkit/widget_drawing.h"
 #include "utilities/file_utilities.h"
 #include "utilities/program_log.h"
+#include "utilities/system_routines.h"
 
 namespace {
 
@@ -80,6 +85,15 @@ DIALOG_BASE *open_name_dialog = nullptr;
 DIALOG_BASE *open_managers_dialog = nullptr;
 DIALOG_BASE *open_news = nullptr;
 DIALOG_BASE *open_debug_tools = nullptr;
+DIALOG_BASE *open_import_chooser = nullptr;
+DIALOG_BASE *open_import_name = nullptr;
+
+// The folder of the chosen world.dat, from the chooser to the import.
+FOLDER &import_source_folder()
+{
+    static FOLDER folder("$MYCUSTDATA");
+    return folder;
+}
 
 constexpr int32_t NAME_HELP = 20000020, FOLDER_HELP = 30000073;
 
@@ -156,7 +170,7 @@ void ENTRY_PAGE::create(PAGE_MANAGER *)
     add_button(panel, EC_HISTORICAL, "ENTRY_SCREEN_HISTORICAL_BUTTON", 346, 182, 661, 224, "Historical League");
     add_button(panel, EC_CUSTOM, "ENTRY_SCREEN_CUSTOM_BUTTON", 22, 232, 337, 274, "Custom League");
     add_button(panel, EC_QUICKSTART, "ENTRY_SCREEN_QUICKSTART_BUTTON", 346, 232, 661, 274, "Quick Start Files");
-    add_button(panel, 0, "ENTRY_SCREEN_IMPORT_BUTTON", 22, 298, 337, 340, "Import League");
+    add_button(panel, EC_IMPORT, "ENTRY_SCREEN_IMPORT_BUTTON", 22, 298, 337, 340, "Import League");
     add_button(panel, EC_PREFERENCES, "ENTRY_SCREEN_PREFERENCES_BUTTON", 346, 298, 661, 340, "Preferences");
     add_text(panel, "ENTRY_SCREEN_HEADLINE", 6, 360, w - 23, 391, "KVRN ONLINE LEAGUES");
     add_online_box(this, panel, league_rows);
@@ -299,7 +313,11 @@ int ENTRY_PAGE::monitor()
 {
     if (first_frame) {
         first_frame = false;
-        return PMC_NOTHING;
+        return check_write_permissions() ? PMC_END_PROGRAM : PMC_NOTHING;
+    }
+    if (import_pending) {
+        import_pending = false;
+        return import_league();
     }
     if (auto_login_pending) {
         auto_login_pending = false;
@@ -455,6 +473,22 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
     case EC_MANAGERS_CANCEL:
         drop_teams_of_new_managers(app_state.database);
         return PMC_REMOVE_FROM_DIALOG_STACK;
+    case EC_IMPORT:
+        choose_import_source();
+        return PMC_NOTHING;
+    case EC_IMPORT_CONFIRM:
+        ask_import_name();
+        return PMC_NOTHING;
+    case EC_IMPORT_NOW: {
+        // The import runs on the next frame, once the name dialog has gone.
+        auto *dialog = dynamic_cast<ENTER_TEXT_DIALOG *>(open_import_name);
+        import_name = dialog ? dialog->get_text() : "";
+        import_pending = true;
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    }
+    case EC_IMPORT_HELP:
+        open_help_page(nullptr, 2, IMPORT_HELP_TOPIC);
+        return PMC_NOTHING;
     case EC_QUICKSTART: {
         auto *dialog = new LOAD_QUICKSTART_DIALOG;
         open_dialog(dialog, false);
@@ -523,6 +557,65 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
             return code;
         return PMC_NOTHING;
     }
+}
+
+bool ENTRY_PAGE::check_write_permissions()
+{
+    return check_data_folder_write_permissions();
+}
+
+// The chooser starts two levels above the user data folder, where the data
+// folders of the product's versions lie side by side.
+void ENTRY_PAGE::choose_import_source()
+{
+    FOLDER start;
+    start.set_path("$MYUSERDATA", false);
+    start.go_to_parent();
+    start.go_to_parent();
+    build_standard_folders_list();
+    auto *chooser = new (std::nothrow) SELECT_FILE_DIALOG(
+        IMPORT_CHOOSER_TITLE, start, nullptr, SELECT_FILE_EXACT_NAME, "world.dat", "PREVIOUSKVRN", 0,
+        EC_IMPORT_HELP, "Confirm", 0, EC_IMPORT_CONFIRM, 0, EC_IMPORT_CANCEL, page_owner_callback);
+    if (!chooser)
+        fatal_exit_with_message("GAME_CREATE_NEW_GAME_PAGE::handle_callback - unable to create select file dialog");
+    chooser->remember_in(&open_import_chooser);
+    open_dialog(chooser, false);
+    chooser->show(true);
+}
+
+void ENTRY_PAGE::ask_import_name()
+{
+    if (auto *chooser = dynamic_cast<SELECT_FILE_DIALOG *>(open_import_chooser)) {
+        chooser->store_recent_paths();
+        import_source_folder() = chooser->current_folder;
+    }
+    manager->close_auto_close_dialogs();
+    auto *dialog = new ENTER_TEXT_DIALOG(current_skin, IMPORT_NAME_TITLE, nullptr, "Enter Game Name", "",
+                                         IMPORT_NAME_LENGTH, 0,
+                                         {"Import Now", EC_IMPORT_NOW, 0, DIALOG_BUTTON_POSITIVE},
+                                         {"Cancel", EC_IMPORT_CANCEL, 0, DIALOG_BUTTON_NEGATIVE}, page_owner_callback);
+    dialog->remember_in(&open_import_name);
+    open_dialog(dialog, false);
+    dialog->show(true);
+}
+
+int ENTRY_PAGE::import_league()
+{
+    const std::string name = import_name;
+    import_name.clear();
+    manager->close_auto_close_dialogs();
+    switch (import_previous_version_league(import_source_folder(), name.c_str())) {
+    case PREVIOUS_IMPORT::DONE: return enter_game_after_dialog(manager);
+    case PREVIOUS_IMPORT::BAD_NAME: show_error("This game name cannot be used!", NAME_HELP); break;
+    case PREVIOUS_IMPORT::EXISTS: show_error("This game name already exists!", NAME_HELP); break;
+    case PREVIOUS_IMPORT::NO_FOLDER: show_error("Could not create game folder!", FOLDER_HELP); break;
+    case PREVIOUS_IMPORT::NOT_SAVED: break;   // its box is up
+    case PREVIOUS_IMPORT::NOT_LOADED:
+        manager->mark_all_pages_for_recreation();
+        show_error("Could not load the new game!", 0);
+        break;
+    }
+    return PMC_NOTHING;
 }
 
 void ENTRY_PAGE::open_news_dialog()

@@ -22,7 +22,11 @@ enum ENTRY_COMMAND : int32_t {
     EC_CREDITS = 6,
     EC_EXIT = 7,
     EC_QUICKSTART = 10,
+    EC_IMPORT = 11,
+    EC_IMPORT_CONFIRM = 12,
+    EC_IMPORT_NOW = 13,
     EC_CLOSE_BOX = 14,
+    EC_IMPORT_HELP = 15,
     EC_HISTORICAL = 17,
     EC_MAJORS = 18,
     EC_CANCEL_NAME = 19,
@@ -40,7 +44,9 @@ enum ENTRY_COMMAND : int32_t {
     EC_QUIT_YES = -6,
     EC_QUIT_NO = -5,
     EC_HELP_LINK = -1026,
+    EC_IMPORT_CANCEL = -10,
 };
+constexpr int32_t IMPORT_HELP_TOPIC = 1026;
 
 constexpr int ENTRY_PANEL_WIDTH = 700, ENTRY_PANEL_HEIGHT = 480;
 constexpr int32_t START_SCREEN_HELP_TOPIC = 2;
@@ -54,6 +60,9 @@ public:
     void create(PAGE_MANAGER *manager) override;
     int monitor() override;
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
+    // True only when the data folders were copied into the user data
+    // folder: the program then ends so that the player restarts it.
+    static bool check_write_permissions();
 
     std::string debug_flags_text;   // one line per active developer switch
     std::string league_to_open;     // from load_league= on the command line
@@ -66,6 +75,8 @@ public:
     std::string majors_name;
     bool auto_login_pending = false;   // log in with the remembered login
     bool refresh_online_list = true;   // request the online leagues at the next build
+    bool import_pending = false;       // "Import Now" was confirmed
+    std::string import_name;
 
     WM_SCREEN_OBJECT *panel = nullptr;
     WM_BUTTON *continue_button = nullptr;
@@ -87,6 +98,9 @@ private:
     void ask_majors_name();
     int start_majors_quickstart();
     int confirm_managers();
+    void choose_import_source();
+    void ask_import_name();
+    int import_league();
     void show_error(const char *text, int32_t help_id);
     void show_load_failed();   // the "Error!" box of a league that did not load
 };

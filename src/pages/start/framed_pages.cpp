@@ -5,6 +5,10 @@
 #include <new>
 #include <string>
 
+#include "app/app_state.h"
+#include "model/world/database.h"
+#include "pages/info/database_info_page.h"
+#include "pages/start/game_usage.h"
 #include "pages/page_factory.h"
 #include "pages/start/credits_page.h"
 #include "ui/game/fatal_exit.h"
@@ -70,8 +74,28 @@ GAME_CREDITS_PAGE::GAME_CREDITS_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link)
 
 GAME_HELP_PAGE::GAME_HELP_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link) : FRAMED_EMPTY_PAGE(manager, HELP, link) {}
 
+namespace {
+
+// The database page's play-time line reads the loaded game's usage counters.
+bool loaded_game_play_time(PLAY_TIME_FIGURES *figures)
+{
+    DATABASE *database = app_state.database;
+    if (!database || !database->settings_file)
+        return false;
+    const GAME_USAGE usage = game_usage(database);
+    figures->first_start_text = usage.first_start;
+    figures->starts = usage.starts;
+    figures->seconds = usage.seconds;
+    figures->minutes = 0;
+    figures->is_paused = usage.paused;
+    return !usage.first_start.empty();
+}
+
+}  // namespace
+
 void install_start_pages()
 {
+    play_time_figures_source = loaded_game_play_time;
     register_page_constructor(CREDITS_PAGE_ID, make_credits_page);
     register_page_constructor(GAME_COMMUNITY_PAGE_ID, make_page<GAME_COMMUNITY_PAGE>);
     register_page_constructor(GAME_CREDITS_PAGE_ID, make_page<GAME_CREDITS_PAGE>);

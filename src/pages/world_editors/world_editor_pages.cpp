@@ -18,6 +18,7 @@
 #include "pages/world_editors/schedule_editor_page.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_base.h"
+#include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
 #include "utilities/file_utilities.h"
 

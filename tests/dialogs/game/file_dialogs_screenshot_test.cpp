@@ -20,7 +20,7 @@
 
 #include "app/app_framework.h"
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/game/load_game_dialog.h"
 #include "dialogs/game/restore_dialog.h"
 #include "dialogs/game/select_file_dialog.h"
@@ -177,7 +177,7 @@ void report_rectangles(DIALOG_BASE *dialog)
 void run_dialogs(const std::string &home)
 {
     PAGE_MANAGER manager;
-    auto *page = new START_PAGE(&manager);
+    auto *page = new BACKDROP_PAGE(&manager);
     page->install_content_page();
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {

@@ -21,7 +21,7 @@
 
 #include "app/app_framework.h"
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/game/bookmarks_dialog.h"
 #include "dialogs/game/enter_multi_text_dialog.h"
 #include "dialogs/game/select_date_dialog.h"
@@ -194,7 +194,7 @@ void report_rectangles(int index, DIALOG_BASE *dialog)
 void run_dialogs()
 {
     PAGE_MANAGER manager;
-    auto *page = new START_PAGE(&manager);
+    auto *page = new BACKDROP_PAGE(&manager);
     page->install_content_page();
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {

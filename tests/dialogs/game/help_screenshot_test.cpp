@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "browser/browser_navigation.h"
 #include "browser/help/help_pages.h"
 #include "browser/help/help_system.h"
@@ -102,7 +102,7 @@ protected:
     void run_help()
     {
         PAGE_MANAGER manager;
-        auto *start = new START_PAGE(&manager);
+        auto *start = new BACKDROP_PAGE(&manager);
         start->install_content_page();
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {

@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/game/coach_contract_dialog.h"
 #include "dialogs/game/exhibition_dialog.h"
 #include "dialogs/league_setup/create_player_dialog.h"
@@ -143,7 +143,7 @@ protected:
     void run_dialogs(COACH *coach)
     {
         PAGE_MANAGER manager;
-        auto *start = new START_PAGE(&manager);
+        auto *start = new BACKDROP_PAGE(&manager);
         start->install_content_page();
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {

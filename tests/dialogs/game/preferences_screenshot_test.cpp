@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/game/preferences_dialog.h"
 #include "dialogs/game/widget_dialog.h"
 #include "platform/backend.h"
@@ -87,7 +87,7 @@ void report_preferences(PREFERENCES_DIALOG *dialog, int tab)
 void preferences_screenshot_run_dialogs()
 {
     PAGE_MANAGER manager;
-    auto *page = new START_PAGE(&manager);
+    auto *page = new BACKDROP_PAGE(&manager);
     page->install_content_page();
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {

@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/game/bb_cards_dialog.h"
 #include "dialogs/game/edit_recap_dialog.h"
 #include "dialogs/game/storylines_list_dialog.h"
@@ -76,7 +76,7 @@ std::string story_card_screenshot_rect(const WM_SCREEN_OBJECT *object)
 void run_dialogs(SEASON_LEAGUE &league)
 {
     PAGE_MANAGER manager;
-    auto *page = new START_PAGE(&manager);
+    auto *page = new BACKDROP_PAGE(&manager);
     page->install_content_page();
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {

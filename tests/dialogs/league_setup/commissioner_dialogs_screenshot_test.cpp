@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/league_setup/association_playoff_dialog.h"
 #include "dialogs/league_setup/expansion_dialog.h"
 #include "dialogs/league_setup/import_historical_dialog.h"
@@ -180,7 +180,7 @@ protected:
     void run_dialogs()
     {
         PAGE_MANAGER manager;
-        auto *start = new START_PAGE(&manager);
+        auto *start = new BACKDROP_PAGE(&manager);
         start->install_content_page();
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {

@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
 #include "faces/face_startup.h"
 #include "faces/face_system.h"
@@ -140,7 +140,7 @@ void report_rectangles(int index, WIZARD_DIALOG *wizard)
 void run_wizard()
 {
     PAGE_MANAGER manager;
-    auto *page = new START_PAGE(&manager);
+    auto *page = new BACKDROP_PAGE(&manager);
     page->install_content_page();
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/online/addons_dialog.h"
 #include "dialogs/online/download_team_files_dialog.h"
 #include "model/teams/team.h"
@@ -110,7 +110,7 @@ protected:
     void run_dialogs()
     {
         PAGE_MANAGER manager;
-        auto *start = new START_PAGE(&manager);
+        auto *start = new BACKDROP_PAGE(&manager);
         start->install_content_page();
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {

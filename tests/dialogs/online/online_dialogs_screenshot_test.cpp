@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/online/broadcast_dialog.h"
 #include "dialogs/online/ftp_info_dialog.h"
 #include "dialogs/online/league_files_upload_dialog.h"
@@ -88,7 +88,7 @@ protected:
     void run_dialogs()
     {
         PAGE_MANAGER manager;
-        auto *start = new START_PAGE(&manager);
+        auto *start = new BACKDROP_PAGE(&manager);
         start->install_content_page();
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/online/edit_profile_dialog.h"
 #include "dialogs/online/ftp_upload_dialog.h"
 #include "model/leagues/league.h"
@@ -85,7 +85,7 @@ protected:
     void run_dialogs()
     {
         PAGE_MANAGER manager;
-        auto *start = new START_PAGE(&manager);
+        auto *start = new BACKDROP_PAGE(&manager);
         start->install_content_page();
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/start_page.h"
+#include "support/backdrop_page.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/online/zeft_gm_request_dialog.h"
 #include "dialogs/online/zeft_league_browser.h"
@@ -168,7 +168,7 @@ protected:
     void run_stages()
     {
         PAGE_MANAGER manager;
-        auto *start = new START_PAGE(&manager);
+        auto *start = new BACKDROP_PAGE(&manager);
         start->install_content_page();
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {

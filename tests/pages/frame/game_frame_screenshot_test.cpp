@@ -66,7 +66,7 @@ constexpr int FRAME_SHOT_WIDTH = 1280, FRAME_SHOT_HEIGHT = 800;
 const char *const FRAME_SHOT_TITLE = "KVRN 13 game frame test";
 const char *const FRAME_STAGES[] = {"frame",   "game_menu", "league_menu", "tools",        "find",
                                     "nomatch", "managers",  "plain",       "browser",      "credits",
-                                    "community", "game_credits", "help"};
+                                    "community", "game_credits", "help", "dev_tools", "mysql"};
 
 std::string frame_shot_report_path;
 
@@ -198,6 +198,8 @@ TEST(GameFrameScreenshot, ChildShowsTheFrame)
             frames(12);
             frame_shot_report(screen_tree_lines(stage, manager.areas[AREA_TOP_BAR].root.get()));
             frame_shot_report(screen_tree_lines(stage, manager.areas[AREA_CONTENT].root.get()));
+            if (!wm_toolkit.dialog_stack.empty())
+                frame_shot_report(screen_tree_lines(stage, wm_toolkit.dialog_stack.back()));
             frame_shot_report(stage);
             wait_for_parent_line(frame_shot_report_path, (std::string(stage) + " seen").c_str(), [&] { frames(1); });
         };
@@ -205,10 +207,12 @@ TEST(GameFrameScreenshot, ChildShowsTheFrame)
             WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(menu), 0);
             frames(15);
             if (WM_FLOATING_MENU *popup = menu->get_popup())
-                for (int i = 0; i < popup->get_row_count(); ++i)
-                    if (WM_BUTTON *item = popup->get_item(i))
-                        frame_shot_report(std::string("item ") + stage + " " + (item->is_enabled() ? "on " : "off ")
-                                          + item->get_caption());
+                for (int i = 0; i < popup->get_row_count(); ++i) {
+                    const WM_BUTTON *item = popup->get_item(i);
+                    frame_shot_report(std::string("item ") + stage + " "
+                                      + (!item ? "-" : std::string(item->is_enabled() ? "on " : "off ")
+                                                           + item->get_caption()));
+                }
             shot(stage);
             WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(menu), 0);
             frames(15);
@@ -272,6 +276,17 @@ TEST(GameFrameScreenshot, ChildShowsTheFrame)
             content(create_page_from_link(&manager, link));
             shot(stage);
         }
+        // The developer tools' menu, and the direct export's settings.
+        app_state.config.set_for_run("enable_developer_tools", 1);
+        auto *developer_page = new DATABASE_INFO_PAGE(&manager);
+        content(developer_page);
+        frames(10);
+        open_menu(developer_page->tools_menu, "dev_tools");
+        developer_page->handle_page(nullptr, DI_MYSQL_EXPORT, 0);
+        shot("mysql");
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        app_state.config.set_for_run("enable_developer_tools", 0);
         clear_top_bar_commands();
         install_top_bar_link(TOP_BAR_LINK());
         reset_global_command_link();
@@ -354,6 +369,8 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
         {"community", {{"title", "Game Community"}, {"PANEL_FRAME_TITLE", " COMMUNITY"}}},
         {"game_credits", {{"title", "Game Credits"}, {"PANEL_FRAME_TITLE", " CREDITS"}}},
         {"help", {{"title", "Help"}, {"PANEL_FRAME_TITLE", "HELP"}}},
+        {"dev_tools", {{"PANEL_BUTTON_MENU", "TOOLS"}}},
+        {"mysql", {{"DIALOG_TITLE", "Enter MySQL database info"}, {"", "3306"}}},
     };
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];
@@ -378,6 +395,24 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
                                  "item league_menu on Human Managers\n", "item league_menu on Game Setup\n",
                                  "item tools on Purge deleted records from database\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
+    // Every entry and separator of the developer tools' menu, in order.
+    std::string developer_rows;
+    for (size_t at = lines.find("item dev_tools "); at != std::string::npos; at = lines.find("item dev_tools ", at + 1))
+        developer_rows += lines.substr(at + 15, lines.find('\n', at) - at - 15) + "|";
+    EXPECT_EQ(developer_rows,
+              "on Configure SQL dump for MS Access|on Configure SQL dump for MySQL|"
+              "on Configure data export to CSV files|-|on Create SQL dump for MS Access|on Create SQL dump for MySQL|"
+              "on Export data to CSV files|-|on Export data directly into a MySQL database|-|"
+              "on Open import/export folder|-|on Create historical_database.odb|-|"
+              "on Create iKVRN historical_database.odb|on Create historical_lineups.odb|"
+              "on Create historical_transactions.odb|on Create default modifiers|-|on Export DB for roster editor|"
+              "on Import DB from roster editor|-|on Import 2011 projections|on Import 2011 minor league stats|-|"
+              "on Export DB for iKVRN|-|on Export SQL code to create model league data|"
+              "on Export SQL code to create model of all historical league data|-|on Storyline engine: start|"
+              "on Storyline engine: proceed|on Storyline engine: complete|on Storyline engine: list ongoing|"
+              "on Storyline engine: open list|-|on Import storylines from XML file|"
+              "on Purge deleted records from database|on Reorganize image files|"
+              "on Reload world database from XML file|on Replace names|");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "dialogs/online/almanac_profiles.h"
+#include "dialogs/online/edit_profile_dialog.h"
 #include "dialogs/online/ftp_upload_dialog.h"
 #include "pages/options/almanac_options.h"
 #include "platform/folder.h"
@@ -169,7 +170,7 @@ TEST_F(AlmanacOptionsTest, DumpProfilesAskForThePasswordOnlyOnlineAndOnceAndAreM
     // After the right password the editor opens at once.
     command(4028);
     ASSERT_TRUE(is_profile_editor(top_dialog()));
-    EXPECT_EQ(command(DUMP_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(command(EDIT_PROFILE_SAVE), PMC_REMOVE_FROM_DIALOG_STACK);
     EXPECT_EQ(top_dialog(), nullptr);
 }
 

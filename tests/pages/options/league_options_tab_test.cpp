@@ -13,6 +13,7 @@
 #include "model/world/league_event.h"
 #include "pages/options/league_options_tab.h"
 #include "pages/options/option_grid.h"
+#include "setup/new_game/new_game_options.h"
 #include "ui/game/date_selector.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"

@@ -128,6 +128,23 @@ TEST(EntryPageScreenshot, ChildShowsTheStartScreen)
         entry_shot_report(screen_tree_lines("debug", wm_toolkit.dialog_stack.back()));
         entry_shot_report("debug");
         wait_for_parent_line(entry_shot_report_path, "debug seen", [&] { frames(1); });
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        frames(4);
+        // The previous version's import: the world.dat chooser, then the
+        // new game's name.
+        page->handle(nullptr, EC_IMPORT, 0);
+        frames(10);
+        entry_shot_report(screen_tree_lines("import", wm_toolkit.dialog_stack.back()));
+        entry_shot_report("import");
+        wait_for_parent_line(entry_shot_report_path, "import seen", [&] { frames(1); });
+        page->handle(nullptr, EC_IMPORT_CONFIRM, 0);
+        frames(10);
+        entry_shot_report(screen_tree_lines("import_name", wm_toolkit.dialog_stack.back()));
+        entry_shot_report("import_name");
+        wait_for_parent_line(entry_shot_report_path, "import_name seen", [&] { frames(1); });
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
         app_state.database = nullptr;
     }
     free_current_skin();
@@ -158,6 +175,12 @@ TEST(EntryPageScreenshot, StartScreenAsThePlayerSeesIt)
         const bool debug_shown = asked && report.wait_for("debug");
         const std::vector<uint32_t> debug_shot = SCREENSHOT_REPORT::shot_when(debug_shown, *server);
         report.tell("debug seen");
+        const bool import_shown = debug_shown && report.wait_for("import");
+        const std::vector<uint32_t> import_shot = SCREENSHOT_REPORT::shot_when(import_shown, *server);
+        report.tell("import seen");
+        const bool name_shown = import_shown && report.wait_for("import_name");
+        const std::vector<uint32_t> name_shot = SCREENSHOT_REPORT::shot_when(name_shown, *server);
+        report.tell("import_name seen");
         const int status = report.end_child();
         const std::string lines = report.lines();
         ASSERT_TRUE(ready && asked) << lines;
@@ -222,6 +245,12 @@ TEST(EntryPageScreenshot, StartScreenAsThePlayerSeesIt)
         EXPECT_FALSE(debug.save("debug_" + size).empty());
         EXPECT_TRUE(debug.shows("DIALOG_TITLE", "Debug Streams"));
         EXPECT_TRUE(debug.shows("DIALOG_LABEL_LEFT_ALIGNED", "HTTP Request Trace")) << lines;
+        const SCREENSHOT_CHECK chooser(import_shot, server->width(), left, top, W, H, lines, "import");
+        EXPECT_FALSE(chooser.save("import_" + size).empty());
+        EXPECT_TRUE(chooser.shows("DIALOG_TITLE", "Select WORLD.DAT file from a KVRN 12 league folder...")) << lines;
+        const SCREENSHOT_CHECK name(name_shot, server->width(), left, top, W, H, lines, "import_name");
+        EXPECT_FALSE(name.save("import_name_" + size).empty());
+        EXPECT_TRUE(name.shows("DIALOG_TITLE", "Destination Game Name")) << lines;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
     }
 }

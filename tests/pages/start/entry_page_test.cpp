@@ -70,6 +70,7 @@ protected:
         close_boxes();
         return title;
     }
+    TEST_HOME test_home;   // the first frame checks that the data folder takes a file
 };
 
 TEST_F(EntryPageTest, StartUpWorkComesOneItemAFrameInOrderAndOnce)
