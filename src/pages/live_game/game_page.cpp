@@ -74,8 +74,6 @@ GAME_PAGE::GAME_PAGE(PAGE_MANAGER *page_manager, int32_t view, int32_t player)
     if (player_id != 0)
         load_player_picture();
     reset_player_view_filters();
-    player_view_settings().career_view = 1;
-    player_view_settings().year = 0;
     if (app_state.config.is_on("enable_text_to_speech"))
         speech = voice_maker ? voice_maker() : create_game_page_voice();
 }
