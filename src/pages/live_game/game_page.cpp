@@ -115,6 +115,8 @@ void GAME_PAGE::forget_widgets()
     scores_refresh_time = 0;
     scores_refresh_requested = 0;
     frame = nullptr;
+    for (WM_MENU *&menu : view_menus)
+        menu = nullptr;
     message_list = message_panel = nullptr;
     recap_headline_edit = recap_text_box = nullptr;
 }

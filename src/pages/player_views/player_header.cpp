@@ -163,13 +163,6 @@ const HUMAN_MANAGER *user_manager(const DATABASE &database)
     return database.active_human_manager;
 }
 
-const LEAGUE *manager_league(const DATABASE &database)
-{
-    const HUMAN_MANAGER *manager = user_manager(database);
-    const TEAM *team = manager ? database.get_team(manager->team_id) : nullptr;
-    return team ? database.get_league(team->league_id) : nullptr;
-}
-
 bool draft_block_applies(const DATABASE &database, const PLAYER &player, const LEAGUE *rules)
 {
     if (player.draft_league_id == 0 || player.retired || !rules || !rules->rules_financials)
@@ -224,7 +217,7 @@ void add_free_agent_rows(std::vector<PLAYER_VIEW_ROW> &rows, const DATABASE &dat
     rows.push_back(text_row("Contract Demand",
                             database.format_money(player.get_asking_salary(manager ? manager->team_id : 0)).c_str()));
     rows.push_back(text_row("Free Agent Type", free_agent_type_text(player.free_agent_type)));
-    const LEAGUE *league = manager_league(database);
+    const LEAGUE *league = user_manager_league(database);
     if (league && league->rules_financials) {
         PLAYER_VIEW_ROW button;
         button.kind = PLAYER_VIEW_ROW::KIND::BUTTON;
@@ -244,6 +237,13 @@ void add_pitch_count_rows(std::vector<PLAYER_VIEW_ROW> &rows, const PLAYER &play
 }
 
 }   // namespace
+
+const LEAGUE *user_manager_league(const DATABASE &database)
+{
+    const HUMAN_MANAGER *manager = user_manager(database);
+    const TEAM *team = manager ? database.get_team(manager->team_id) : nullptr;
+    return team ? database.get_league(team->league_id) : nullptr;
+}
 
 const char *free_agent_type_text(int type)
 {

@@ -44,6 +44,8 @@ struct PLAYER_HEADER_CONTEXT {
 // The player's league for contract rules: his league or its parent, else
 // his last league or its parent; null when neither exists.
 const LEAGUE *player_rules_league(const DATABASE &database, const PLAYER &player);
+// The league of the human manager's team; null without one.
+const LEAGUE *user_manager_league(const DATABASE &database);
 // As player_rules_league, falling back on the league he is drafted from.
 const LEAGUE *player_draft_rules_league(const DATABASE &database, const PLAYER &player);
 

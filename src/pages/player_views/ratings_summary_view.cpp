@@ -11,6 +11,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/player_views/player_header.h"
 #include "pages/player_views/stat_split_rows.h"
 #include "panels/widgets/grid_builders.h"
 #include "panels/widgets/rating_panel.h"
@@ -321,9 +322,7 @@ void fill_basic_box(BOX &box, const PLAYER &player)
 // The manager's league, and the league a potential is asked for.
 void ability_leagues(const DATABASE &database, int32_t *current, int32_t *potential)
 {
-    const HUMAN_MANAGER *manager = database.active_human_manager;
-    const TEAM *team = manager ? database.get_team(manager->team_id) : nullptr;
-    const LEAGUE *league = team ? database.get_league(team->league_id) : nullptr;
+    const LEAGUE *league = user_manager_league(database);
     *current = league ? league->league_id : 0;
     *potential = league && league->parent_league_id > 0 ? league->parent_league_id : *current;
 }

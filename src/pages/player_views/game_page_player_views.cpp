@@ -1,0 +1,150 @@
+// game_page_player_views.cpp - the game page's side of the player views: the
+// header and the views built for the page's player, the message view, and
+// their installation.
+#include "pages/player_views/install_player_views.h"
+
+#include "app/app_state.h"
+#include "app/page_columns.h"
+#include "engine/game.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/world/database.h"
+#include "model/world/mail_message.h"
+#include "pages/live_game/content_panels.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/player_views.h"
+#include "pages/player_views/contract_view.h"
+#include "pages/player_views/player_header.h"
+#include "pages/player_views/ratings_summary_view.h"
+#include "panels/message_list/message_list_panel.h"
+#include "panels/widgets/message_panel.h"
+#include "tables/table/table.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/page_manager.h"
+
+namespace {
+
+constexpr int MESSAGE_ROW_HEIGHT = 20;
+
+PLAYER *shown_player(const GAME_PAGE &page)
+{
+    DATABASE *database = app_state.database;
+    return database && page.player_id > 0 ? database->get_player(page.player_id) : nullptr;
+}
+
+// The pitcher a side of the game has on the mound: the last it used.
+const PLAYER *side_pitcher(const GAME *game, int side)
+{
+    if (!game || game->pitchers_used[side].count() == 0)
+        return nullptr;
+    return game->pitchers_used[side].get_as<PLAYER>(game->pitchers_used[side].count() - 1);
+}
+
+// The list's bottom edge: half the holder less the title, in whole rows.
+int message_list_bottom(int holder_height)
+{
+    return ((holder_height - 3) / 2 - 22) / MESSAGE_ROW_HEIGHT * MESSAGE_ROW_HEIGHT;
+}
+
+void show_player_message(GAME_PAGE *page)
+{
+    if (!page->frame)
+        return;
+    WM_SCREEN_OBJECT *holder = page->frame->content();
+    if (page->message_panel) {
+        holder->remove_child(page->message_panel, true, true);
+        page->message_panel = nullptr;
+    }
+    DATABASE *database = app_state.database;
+    MAIL_MESSAGE *message =
+        database && page->selected_message > 0 ? database->get_message_by_id(page->selected_message) : nullptr;
+    if (!message)
+        return;
+    const HUMAN_MANAGER *manager = database->active_human_manager;
+    MESSAGE_RECIPIENT *recipient = manager ? database->find_message_recipient(message->id, manager->player_id) : nullptr;
+    const int top = message_list_bottom(holder->height) + 2;
+    auto *panel = new MESSAGE_PANEL(0, static_cast<int16_t>(top), static_cast<int16_t>(holder->width - 1),
+                                    static_cast<int16_t>(holder->height - 1), message, recipient);
+    panel->create_objects();
+    holder->add_child(panel, true);
+    page->message_panel = panel;
+}
+
+WM_SCREEN_OBJECT *make_player_message_list(PTRARRAY *messages, int, int, int width, int height,
+                                           WM_SCREEN_OBJECT *parent, int32_t selected_message, const char *title)
+{
+    GAME_PAGE *page = current_game_page(wm_toolkit.page_manager);
+    auto *panel = new MESSAGE_LIST_PANEL(*messages, width - 1, height, MESSAGE_LIST_LEAGUE, 0,
+                                         page ? page->frame : nullptr, selected_message);
+    if (panel->table)
+        panel->table->set_upper_title(title);
+    parent->add_child(panel, true);
+    return panel;
+}
+
+void reset_game_screen_filters()
+{
+    PLAYER_VIEW_SETTINGS &settings = player_view_settings();
+    settings.double_split = 1;
+    settings.versus_team = 0;
+}
+
+}   // namespace
+
+void GAME_PAGE::create_player_header()
+{
+    PLAYER *player = shown_player(*this);
+    if (!player || !frame)
+        return;
+    WM_SCREEN_OBJECT *holder = frame->content();
+    header_rows = PLAYER_HEADER_ROWS;
+    header_width = get_page_column_width(4);
+    if (header_width <= 0)
+        header_width = page_column_width(4, holder->width);
+    PLAYER_HEADER_CONTEXT context;
+    context.database = app_state.database;
+    context.game_pitchers[0] = side_pitcher(game.get(), 0);
+    context.game_pitchers[1] = side_pitcher(game.get(), 1);
+    view_y = ::create_player_header(holder, *player, header_width, &player_picture, context);
+}
+
+void GAME_PAGE::create_player_ratings_summary_view()
+{
+    PLAYER *player = shown_player(*this);
+    if (!player || !frame)
+        return;
+    create_player_header();
+    view_x = header_width + 2;
+    create_ratings_summary_view(frame->content(), *player, header_width, header_rows, view_y);
+    view_x = 0;
+}
+
+void GAME_PAGE::create_player_contract_view()
+{
+    PLAYER *player = shown_player(*this);
+    if (!player || !frame)
+        return;
+    create_player_header();
+    view_x = header_width + 2;
+    const int holder_width = frame->content()->width;
+    const int column_width = (holder_width - header_width) / 2 - 2;
+    CONTRACT_VIEW_CONTEXT context;
+    context.database = app_state.database;
+    create_contract_grids(frame->content(), *player, view_x, header_width, PLAYER_HEADER_ROW_HEIGHT * header_rows,
+                          context);
+    header_width = column_width;   // the view's column for the rest of the build
+    view_y = PLAYER_HEADER_ROW_HEIGHT * header_rows + 2;
+}
+
+void install_player_views()
+{
+    GAME_PAGE_PLAYER_VIEWS views = game_page_player_views();
+    views.ratings_summary = [](GAME_PAGE *page) { page->create_player_ratings_summary_view(); };
+    views.contract = [](GAME_PAGE *page) { page->create_player_contract_view(); };
+    views.show_message = show_player_message;
+    views.reset_filters = reset_game_screen_filters;
+    set_game_page_player_views(views);
+    GAME_PAGE_CONTENT_PANELS panels = game_page_content_panels();
+    panels.create_message_list_panel = make_player_message_list;
+    set_game_page_content_panels(panels);
+}
