@@ -115,12 +115,20 @@ PLAYER_VIEW_ROW rest_row(const PLAYER &player, const PLAYER_HEADER_CONTEXT &cont
     }
     FATIGUE_STATE state;
     player.get_fatigue_state(&state, false);
-    const double rest = state.rested_percent;
+    return rest_percent_row(state.rested_percent);
+}
+
+}   // namespace
+
+PLAYER_VIEW_ROW rest_percent_row(double rest)
+{
     const char *word = rest < 10 ? "Totally Exhausted" : rest < 35 ? "Exhausted" : rest <= 50 ? "Tired"
                                                       : rest <= 75 ? "Slightly Tired" : "Rested";
     const int grade = rest < 10 ? 1 : rest <= 50 ? 2 : rest <= 75 ? 3 : rest < 100 ? 4 : 5;
     return text_row("Rest Status", std::to_string(std::lround(rest)) + "% - " + word + " ", grade_style(grade));
 }
+
+namespace {
 
 std::string disabled_list_text(const DATABASE &database, const PLAYER &player)
 {

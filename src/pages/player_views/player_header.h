@@ -60,6 +60,9 @@ const char *mood_image_name(int morale);
 // 0 "No Compensation" .. 4 "Compensation elig."; any other type empty.
 const char *free_agent_type_text(int type);
 
+// "Rest Status" of a rest percentage: "35% - Tired " and its grade's style.
+PLAYER_VIEW_ROW rest_percent_row(double rest);
+
 std::vector<PLAYER_VIEW_ROW> player_profile_rows(PLAYER &player, const PLAYER_HEADER_CONTEXT &context);
 std::vector<PLAYER_VIEW_ROW> player_status_rows(PLAYER &player, const PLAYER_HEADER_CONTEXT &context);
 
