@@ -132,7 +132,15 @@ void GAME_PAGE::create_page()
 
 int GAME_PAGE::rebuild_with_view(int32_t view, int32_t player)
 {
+    const PLAYER_VIEW_SETTINGS choices = player_view_settings();
     auto *next = new GAME_PAGE(manager, view, player);
+    if (player != 0 && player == player_id) {
+        // Another tab of the same profile: the views' choices and the chosen
+        // message stay, as on one page built again.
+        player_view_settings() = choices;
+        next->selected_message = selected_message;
+        next->message_filter = message_filter;
+    }
     next->game = std::move(game);
     next->one_pitch_mode = one_pitch_mode;
     next->mound_visit_used[0] = mound_visit_used[0];
