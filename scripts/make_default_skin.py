@@ -766,6 +766,9 @@ def game_options_styles():
                                  gaps=(2, 2, 1, 1)),
         'GRID_TITLE_BEIGE_RIGHT': dict(fg=TEXT, font=BOLD, size=(11, 13),
                                        flags=['right_justify_text'], gaps=(2, 2, 1, 1)),
+        # The statistics headings of the player profile's summary grid.
+        'GRID_TITLE_BEIGE_SMALL_RIGHT': dict(fg=TEXT, font=BOLD, size=(10, 12),
+                                             flags=['right_justify_text'], gaps=(2, 2, 1, 1)),
         'VERDANA_BLUE': dict(fg=ACCENT, font=SANS, size=(12, 14), flags=['left_justify_text']),
         'VERDANA_BLACK': dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text']),
         'VERDANA_BLACK_BOLD': dict(fg=TEXT, font=BOLD, size=(12, 14), flags=['left_justify_text']),
@@ -1411,7 +1414,7 @@ def draw_images(folder):
 def main():
     root = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else ROOT)
     write_settings(os.path.join(root, 'skin.cfg'),
-                   [('skin_version', 31), ('font_name', SANS), ('font_x_sz', 15),
+                   [('skin_version', 32), ('font_name', SANS), ('font_x_sz', 15),
                     ('font_y_sz', 17)],
                    'Skin settings of the default skin. Raise skin_version after a change.')
     for name, style in STYLES.items():

@@ -129,7 +129,7 @@ void GAME_PAGE::create_player_messages_view()
         const std::string title = std::string("Filter: ") + message_filter_name(message_filter);
         message_list = panels.create_message_list_panel(&player_messages, 0, 0, content->width,
                                                         height, content, selected_message,
-                                                        title.c_str());
+                                                        title.c_str(), frame);
     }
     show_message();
 }

@@ -16,6 +16,9 @@
 #include "pages/player_views/player_messages_view.h"
 #include "pages/player_views/player_header.h"
 #include "pages/player_views/ratings_summary_view.h"
+#include "panels/browser_panel/browser_panel.h"
+#include "platform/vond_string.h"
+#include "reports/players/player_report_page.h"
 #include "ui/game/panel_frame.h"
 
 namespace {
@@ -32,6 +35,27 @@ const PLAYER *side_pitcher(const GAME *game, int side)
     if (!game || game->pitchers_used[side].count() == 0)
         return nullptr;
     return game->pitchers_used[side].get_as<PLAYER>(game->pitchers_used[side].count() - 1);
+}
+
+WM_SCREEN_OBJECT *make_game_browser_panel(const FOLDER &folder, const char *file_name, int width, int height,
+                                          WM_SCREEN_OBJECT *parent)
+{
+    // No holder buttons: the frame is still being built, and its holder row
+    // has the page's own.
+    auto *panel = new BROWSER_PANEL(folder, static_cast<int16_t>(width), static_cast<int16_t>(height), nullptr, 0,
+                                    1, 0, file_name ? file_name : "");
+    parent->add_child(panel, true);
+    return panel;
+}
+
+// The player's page of the league website; until its writer makes the
+// file the browser shows its missing-file page for the name.
+bool make_game_player_report(int32_t player_id, std::string *file_name)
+{
+    VOND_STRING name;
+    make_player_report_page(player_id, &name);
+    *file_name = name.c_str();
+    return !file_name->empty();
 }
 
 void reset_game_screen_filters()
@@ -98,5 +122,7 @@ void install_player_views()
     set_game_page_player_views(views);
     GAME_PAGE_CONTENT_PANELS panels = game_page_content_panels();
     panels.create_message_list_panel = make_player_message_list;
+    panels.create_browser_panel = make_game_browser_panel;
+    panels.make_player_report_page = make_game_player_report;
     set_game_page_content_panels(panels);
 }

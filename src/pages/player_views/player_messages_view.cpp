@@ -10,7 +10,6 @@
 #include "panels/widgets/message_panel.h"
 #include "tables/table/table.h"
 #include "ui/game/panel_frame.h"
-#include "ui/toolkit/page_manager.h"
 
 namespace {
 
@@ -48,11 +47,11 @@ void show_player_message(GAME_PAGE *page)
 }
 
 WM_SCREEN_OBJECT *make_player_message_list(PTRARRAY *messages, int, int, int width, int height,
-                                           WM_SCREEN_OBJECT *parent, int32_t selected_message, const char *title)
+                                           WM_SCREEN_OBJECT *parent, int32_t selected_message, const char *title,
+                                           PANEL_FRAME *frame)
 {
-    GAME_PAGE *page = current_game_page(wm_toolkit.page_manager);
-    auto *panel = new MESSAGE_LIST_PANEL(*messages, width - 1, height, MESSAGE_LIST_LEAGUE, 0,
-                                         page ? page->frame : nullptr, selected_message);
+    auto *panel = new MESSAGE_LIST_PANEL(*messages, width - 1, height, MESSAGE_LIST_LEAGUE, 0, frame,
+                                         selected_message);
     if (panel->table)
         panel->table->set_upper_title(title);
     parent->add_child(panel, true);

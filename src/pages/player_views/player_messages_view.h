@@ -3,6 +3,7 @@
 #pragma once
 
 class GAME_PAGE;
+class PANEL_FRAME;
 class PTRARRAY;
 class WM_SCREEN_OBJECT;
 
@@ -17,6 +18,7 @@ int message_list_bottom(int holder_height);
 void show_player_message(GAME_PAGE *page);
 
 // The league-messages list of the messages in parent from (0, 0), width
-// wide and down to height, its table titled.
+// wide and down to height, its table titled, for the frame that shows it.
 WM_SCREEN_OBJECT *make_player_message_list(PTRARRAY *messages, int x, int y, int width, int height,
-                                           WM_SCREEN_OBJECT *parent, int32_t selected_message, const char *title);
+                                           WM_SCREEN_OBJECT *parent, int32_t selected_message, const char *title,
+                                           PANEL_FRAME *frame);
