@@ -29,6 +29,7 @@
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/player_views.h"
 #include "pages/player_views/install_player_views.h"
+#include "panels/browser_panel/browser_view_links.h"
 #include "platform/backend.h"
 #include "platform/font.h"
 #include "platform/main_window.h"
@@ -262,6 +263,7 @@ void PlayerViewsWindow::run()
     PAGE_MANAGER pages;
     manager = &pages;
     install_player_views();
+    install_browser_view_links();
     prepare();
     OWNED_GAME running(create_interactive_game(game));
     ASSERT_NE(running, nullptr);
