@@ -313,15 +313,11 @@ std::vector<CONTRACT_ROW> roster_status_rows(PLAYER &player, const CONTRACT_VIEW
     const LEAGUE *league = player_draft_rules_league(database, player);
     if (player.rehab_days > 0)
         rows.push_back(pair("Rehab Time Left", std::to_string(player.rehab_days) + " Day(s)", "GRID_ENTRY_LEFT"));
-    const HUMAN_MANAGER *manager = manager_of(database);
     if (player.free_agent && player.draft_league_id != 0 && player.draft_eligible && league && league->rules_financials) {
-        const bool first_year = league->next_draft_type == 0;
-        const bool slot = first_year && manager && player.refuses_team(manager->team_id);
-        rows.push_back(pair("Draft Bonus Demand", slot ? "Slot" : money(database, player.draft_bonus_demand), "GRID_ENTRY_LEFT"));
-        const TEAM *team = manager ? database.get_team(manager->team_id) : nullptr;
-        if (league->advanced_draftee_signing && team && first_year)
-            rows.push_back(pair(std::string("Signability for ") + team->name.c_str(),
-                                get_difficulty_text(player.get_draft_signability(team->team_id)).c_str(), "GRID_ENTRY_LEFT"));
+        rows.push_back(pair("Draft Bonus Demand", draft_bonus_demand_text(database, player, *league), "GRID_ENTRY_LEFT"));
+        std::string label, value;
+        if (draft_signability(database, player, *league, &label, &value))
+            rows.push_back(pair(label, value, "GRID_ENTRY_LEFT"));
     }
     rows.push_back(pair("Player Expectation", player_expectation_text(player.expectation), "GRID_ENTRY_LEFT"));
     if (league && league->rules_trading) {

@@ -187,11 +187,8 @@ bool draft_block_applies(const DATABASE &database, const PLAYER &player, const L
 void add_draft_rows(std::vector<PLAYER_VIEW_ROW> &rows, const DATABASE &database, PLAYER &player,
                     const LEAGUE &rules)
 {
-    const HUMAN_MANAGER *manager = user_manager(database);
     const bool first_year_draft = rules.next_draft_type == 0;
-    const bool slot = first_year_draft && manager && player.refuses_team(manager->team_id);
-    rows.push_back(text_row("Draft Bonus Demand",
-                            slot ? "Slot" : database.format_money(player.draft_bonus_demand).c_str()));
+    rows.push_back(text_row("Draft Bonus Demand", draft_bonus_demand_text(database, player, rules)));
     if (first_year_draft) {
         rows.push_back(text_row("Eligible from", player.college ? "College" : "High School"));
         const WORLD *world = database.world.get();
@@ -206,10 +203,9 @@ void add_draft_rows(std::vector<PLAYER_VIEW_ROW> &rows, const DATABASE &database
             rows.push_back(text_row("Competition Level", LEVELS[player.school_level >= 5 ? 5 : player.school_level]));
         }
     }
-    const TEAM *team = manager ? database.get_team(manager->team_id) : nullptr;
-    if (rules.advanced_draftee_signing && team && first_year_draft)
-        rows.push_back(text_row(std::string("Signability for ") + team->name.c_str(),
-                                get_difficulty_text(player.get_draft_signability(team->team_id)).c_str()));
+    std::string label, value;
+    if (draft_signability(database, player, rules, &label, &value))
+        rows.push_back(text_row(label, value));
 }
 
 bool free_agent_block_applies(const PLAYER &player, const LEAGUE *rules)
@@ -245,6 +241,26 @@ void add_pitch_count_rows(std::vector<PLAYER_VIEW_ROW> &rows, const PLAYER &play
 }
 
 }   // namespace
+
+std::string draft_bonus_demand_text(const DATABASE &database, PLAYER &player, const LEAGUE &rules)
+{
+    const HUMAN_MANAGER *manager = user_manager(database);
+    if (rules.next_draft_type == 0 && manager && player.refuses_team(manager->team_id))
+        return "Slot";
+    return database.format_money(player.draft_bonus_demand).c_str();
+}
+
+bool draft_signability(const DATABASE &database, PLAYER &player, const LEAGUE &rules, std::string *label,
+                       std::string *value)
+{
+    const HUMAN_MANAGER *manager = user_manager(database);
+    const TEAM *team = manager ? database.get_team(manager->team_id) : nullptr;
+    if (!rules.advanced_draftee_signing || !team || rules.next_draft_type != 0)
+        return false;
+    *label = std::string("Signability for ") + team->name.c_str();
+    *value = get_difficulty_text(player.get_draft_signability(team->team_id)).c_str();
+    return true;
+}
 
 const LEAGUE *user_manager_league(const DATABASE &database)
 {

@@ -44,6 +44,13 @@ struct PLAYER_HEADER_CONTEXT {
 // The player's league for contract rules: his league or its parent, else
 // his last league or its parent; null when neither exists.
 const LEAGUE *player_rules_league(const DATABASE &database, const PLAYER &player);
+// A draft prospect's "Draft Bonus Demand": "Slot" for the first-year draft
+// when he refuses the manager's team, else his demand as money.
+std::string draft_bonus_demand_text(const DATABASE &database, PLAYER &player, const LEAGUE &rules);
+// "Signability for <team>" and its difficulty, when the rules sign draftees
+// and the manager has a team; false otherwise.
+bool draft_signability(const DATABASE &database, PLAYER &player, const LEAGUE &rules, std::string *label,
+                       std::string *value);
 // The league of the human manager's team; null without one.
 const LEAGUE *user_manager_league(const DATABASE &database);
 // As player_rules_league, falling back on the league he is drafted from.

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "../live_game/game_page_fixture.h"
+#include "game_page_fixture.h"
 #include "model/world/mail_message.h"
 #include "pages/live_game/content_panels.h"
 #include "pages/live_game/player_views.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../live_game/game_page_fixture.h"
+#include "game_page_fixture.h"
 #include "model/people/batting_lines.h"
 #include "model/people/player.h"
 #include "pages/live_game/content_panels.h"
