@@ -770,6 +770,9 @@ def game_options_styles():
                                  gaps=(2, 2, 1, 1)),
         'GRID_TITLE_BEIGE_RIGHT': dict(fg=TEXT, font=BOLD, size=(11, 13),
                                        flags=['right_justify_text'], gaps=(2, 2, 1, 1)),
+        # The statistics headings of the player profile's summary grid.
+        'GRID_TITLE_BEIGE_SMALL_RIGHT': dict(fg=TEXT, font=BOLD, size=(10, 12),
+                                             flags=['right_justify_text'], gaps=(2, 2, 1, 1)),
         'VERDANA_BLUE': dict(fg=ACCENT, font=SANS, size=(12, 14), flags=['left_justify_text']),
         'VERDANA_BLACK': dict(fg=TEXT, font=SANS, size=(12, 14), flags=['left_justify_text']),
         'VERDANA_BLACK_BOLD': dict(fg=TEXT, font=BOLD, size=(12, 14), flags=['left_justify_text']),

@@ -36,6 +36,7 @@
 #include "pages/page_factory.h"
 #include "pages/page_history_navigation.h"
 #include "pages/player_drop.h"
+#include "pages/player_views/install_player_views.h"
 #include "pages/quickstart/make_quickstart_job.h"
 #include "pages/start/entry_page.h"
 #include "pages/start/framed_pages.h"
@@ -130,6 +131,7 @@ void install_all_links()
     install_export_links();
     install_online_links();
     install_live_game_links();
+    install_player_views();
     register_page_constructors();
     install_manager_pages();
     install_world_editor_commands();

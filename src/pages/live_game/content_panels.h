@@ -9,6 +9,7 @@
 
 class FOLDER;
 class GAME_PAGE;
+class PANEL_FRAME;
 class PTRARRAY;
 class WM_SCREEN_OBJECT;
 
@@ -19,11 +20,12 @@ struct GAME_PAGE_CONTENT_PANELS {
                                               int width, int height,
                                               WM_SCREEN_OBJECT *parent) = nullptr;
     // The message list (type 2) of the messages, added to parent at
-    // (x, y); its table's upper title is set to the title.
+    // (x, y); its table's upper title is set to the title. Its rows are
+    // filled at once, for the frame that shows it.
     WM_SCREEN_OBJECT *(*create_message_list_panel)(PTRARRAY *messages, int x, int y, int width,
                                                    int height, WM_SCREEN_OBJECT *parent,
-                                                   int32_t selected_message,
-                                                   const char *title) = nullptr;
+                                                   int32_t selected_message, const char *title,
+                                                   PANEL_FRAME *frame) = nullptr;
     // The report file of the game log (in the game-log folder) and of a
     // player's page (in the players' folder), its name given back; false
     // when it could not be written.

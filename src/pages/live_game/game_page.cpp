@@ -74,8 +74,6 @@ GAME_PAGE::GAME_PAGE(PAGE_MANAGER *page_manager, int32_t view, int32_t player)
     if (player_id != 0)
         load_player_picture();
     reset_player_view_filters();
-    player_view_settings().career_view = 1;
-    player_view_settings().year = 0;
     if (app_state.config.is_on("enable_text_to_speech"))
         speech = voice_maker ? voice_maker() : create_game_page_voice();
 }
@@ -117,6 +115,8 @@ void GAME_PAGE::forget_widgets()
     scores_refresh_time = 0;
     scores_refresh_requested = 0;
     frame = nullptr;
+    for (WM_MENU *&menu : view_menus)
+        menu = nullptr;
     message_list = message_panel = nullptr;
     recap_headline_edit = recap_text_box = nullptr;
 }
@@ -132,7 +132,15 @@ void GAME_PAGE::create_page()
 
 int GAME_PAGE::rebuild_with_view(int32_t view, int32_t player)
 {
+    const PLAYER_VIEW_SETTINGS choices = player_view_settings();
     auto *next = new GAME_PAGE(manager, view, player);
+    if (player != 0 && player == player_id) {
+        // Another tab of the same profile: the views' choices and the chosen
+        // message stay, as on one page built again.
+        player_view_settings() = choices;
+        next->selected_message = selected_message;
+        next->message_filter = message_filter;
+    }
     next->game = std::move(game);
     next->one_pitch_mode = one_pitch_mode;
     next->mound_visit_used[0] = mound_visit_used[0];

@@ -26,6 +26,7 @@ class PANEL_FRAME;
 class WM_BUTTON;
 class WM_GRID;
 class WM_LIST_BOX;
+class WM_MENU;
 class WM_SCRIPT;
 
 // The views of game mode (view_id while player_id is 0).
@@ -195,6 +196,11 @@ public:
     void create_command_lists();
     void refresh_scoreboard();
     void show_message();
+    // The player views of src/pages/player_views/: the header every view
+    // starts with, the profile's first view and "Contract & Status".
+    void create_player_header();
+    void create_player_ratings_summary_view();
+    void create_player_contract_view();
 
     // The webcast view's pitch panel at pitch_sequence_rect, refilled in
     // place when it exists (views/pitch_sequence_panel.cpp).
@@ -306,6 +312,14 @@ public:
     int32_t ball_hit_zone = 0;
     PANEL_FRAME *frame = nullptr;
     int32_t view_id = 0;
+    // The layout of a player view (src/pages/player_views/): the header's
+    // column, its rows and the cursor the view places its parts at; the
+    // menus of the view being built.
+    static constexpr int VIEW_MENUS = 4;
+    int32_t header_width = 0;
+    int32_t header_rows = 0;
+    int32_t view_x = 0, view_y = 0;
+    WM_MENU *view_menus[VIEW_MENUS] = {};
     IMAGE player_picture;
     PTRARRAY player_messages;          // MAIL_MESSAGE references; the database owns them
     int32_t selected_message = 0;      // 0: pick the newest; -1: none

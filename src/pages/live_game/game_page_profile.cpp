@@ -14,6 +14,7 @@
 #include "pages/live_game/content_panels.h"
 #include "pages/live_game/game_page_widgets.h"
 #include "pages/live_game/player_views.h"
+#include "pages/player_views/player_messages_view.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int FRAME_TOP = 36;
-constexpr int MESSAGE_ROW_HEIGHT = 20;
 
 const char *message_filter_name(int32_t filter)
 {
@@ -125,12 +125,11 @@ void GAME_PAGE::create_player_messages_view()
     const GAME_PAGE_CONTENT_PANELS &panels = game_page_content_panels();
     if (panels.create_message_list_panel) {
         WM_SCREEN_OBJECT *content = frame->content();
-        const int height =
-            ((content->height - 3) / 2 - 22) / MESSAGE_ROW_HEIGHT * MESSAGE_ROW_HEIGHT;
+        const int height = message_list_bottom(content->height);
         const std::string title = std::string("Filter: ") + message_filter_name(message_filter);
         message_list = panels.create_message_list_panel(&player_messages, 0, 0, content->width,
                                                         height, content, selected_message,
-                                                        title.c_str());
+                                                        title.c_str(), frame);
     }
     show_message();
 }

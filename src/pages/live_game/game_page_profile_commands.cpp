@@ -140,13 +140,13 @@ int GAME_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t extra)
         settings.stats_view = x - 1000;
     } else if (x >= 2000 && x <= 2999) {
         settings.league_scope = x - 2000;
-        settings.year = 0;
+        settings.versus_team = 0;
     } else if (x >= 3000 && x <= 3099) {
         settings.split = x - 3000;
     } else if (x >= 4000 && x <= 4099) {
-        settings.career_view = x - 4000;
+        settings.double_split = x - 4000;
     } else if (x >= 10000 && x <= 10999) {
-        settings.year = x - 10000;
+        settings.versus_team = x - 10000;
         settings.league_scope = 0;
     } else {
         return PMC_NOTHING;

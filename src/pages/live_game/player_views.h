@@ -27,7 +27,7 @@ struct GAME_PAGE_PLAYER_VIEWS {
     void (*history)(GAME_PAGE *page) = nullptr;
     // Shows the page's selected_message below its message list.
     void (*show_message)(GAME_PAGE *page) = nullptr;
-    // Every page construction: the split selection back to 1, the opponent
+    // Every page construction: the double split back to 1, the opposing
     // team to 0.
     void (*reset_filters)() = nullptr;
 };
@@ -42,11 +42,13 @@ void reset_player_view_filters();
 
 // The player views' choices, kept for the whole run and shared by every
 // page that shows the views.
+// The first three are shared with the player page; the last two belong to
+// the game screen alone and start again with every game page.
 struct PLAYER_VIEW_SETTINGS {
     int32_t stats_view = 0;     // "View": basic, expanded ... statistics
     int32_t league_scope = 0;   // "League Scope": 0 all levels
-    int32_t split = 0;          // "Splits"
-    int32_t career_view = 1;
-    int32_t year = 0;           // 0: no year chosen
+    int32_t split = 1;          // "Splits": 1 regular season
+    int32_t double_split = 1;   // "Double Splits": the second split
+    int32_t versus_team = 0;    // the opposing team; 0 all teams
 };
 PLAYER_VIEW_SETTINGS &player_view_settings();

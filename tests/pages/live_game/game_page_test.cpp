@@ -442,7 +442,7 @@ TEST_F(GamePageTest, TheMessageListIsTitledByItsFilter)
     static std::string title;
     GAME_PAGE_CONTENT_PANELS panels;
     panels.create_message_list_panel = [](PTRARRAY *, int, int, int, int, WM_SCREEN_OBJECT *, int32_t,
-                                          const char *text) -> WM_SCREEN_OBJECT * {
+                                          const char *text, PANEL_FRAME *) -> WM_SCREEN_OBJECT * {
         title = text;
         return nullptr;
     };

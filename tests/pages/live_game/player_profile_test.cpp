@@ -13,7 +13,9 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/live_game/game_page_commands.h"
+#include "pages/live_game/content_panels.h"
 #include "pages/live_game/player_views.h"
+#include "pages/player_views/install_player_views.h"
 #include "pages/live_game/views/options_view.h"
 #include "ui/game/message_box.h"
 #include "ui/game/ui_game_hooks.h"
@@ -44,10 +46,15 @@ protected:
         scout->league_id = team(AWAY_TEAM).league_id;
         team(AWAY_TEAM).head_scout = scout->player_id;
         shown_id = team(HOME_TEAM).roster[1];
+        saved_views = game_page_player_views();
+        saved_panels = game_page_content_panels();
+        install_player_views();
     }
 
     void TearDown() override
     {
+        set_game_page_player_views(saved_views);
+        set_game_page_content_panels(saved_panels);
         database.active_human_manager = nullptr;
         GamePageTest::TearDown();
     }
@@ -65,6 +72,8 @@ protected:
 
     HUMAN_MANAGER *user_manager = nullptr;
     COACH *scout = nullptr;
+    GAME_PAGE_PLAYER_VIEWS saved_views;
+    GAME_PAGE_CONTENT_PANELS saved_panels;
     int32_t shown_id = 0;
 };
 
@@ -122,28 +131,32 @@ TEST_F(PlayerProfileTest, AScoutIsSentOnceAndTheSecondOrderIsAnswered)
     EXPECT_EQ(open_box_text(), shown_name() + " is already being scouted by Vera Lind!");
 }
 
-TEST_F(PlayerProfileTest, TheViewMenusSetTheSharedChoicesAndScopeAndYearResetEachOther)
+TEST_F(PlayerProfileTest, TheViewMenusSetTheSharedChoicesAndScopeAndTeamResetEachOther)
 {
+    PLAYER_VIEW_SETTINGS &s = player_view_settings();
+    s.double_split = 7;
+    s.versus_team = 12;
     show_page(1, shown_id, true);
     ASSERT_NE(page(), nullptr);
-    EXPECT_EQ(player_view_settings().career_view, 1) << "every page starts at the first career view";
+    EXPECT_EQ(s.double_split, 1) << "every game page starts at the first double split";
+    EXPECT_EQ(s.versus_team, 0) << "and with all teams";
     WM_BUTTON source(0, nullptr, 0, 0, 10, 10, nullptr, "x");
-    PLAYER_VIEW_SETTINGS &s = player_view_settings();
     struct CASE {
         intptr_t extra;
         int code;
-        int32_t stats_view, league_scope, split, career_view, year;
+        int32_t stats_view, league_scope, split, double_split, versus_team;
     };
     s = PLAYER_VIEW_SETTINGS();
     const CASE cases[] = {
-        {1003, PMC_REBUILD_PAGE, 3, 0, 0, 1, 0},
-        {10012, PMC_REBUILD_PAGE, 3, 0, 0, 1, 12},
-        {2002, PMC_REBUILD_PAGE, 3, 2, 0, 1, 0},      // the scope drops the year
-        {10007, PMC_REBUILD_PAGE, 3, 0, 0, 1, 7},     // the year drops the scope
-        {3002, PMC_REBUILD_PAGE, 3, 0, 2, 1, 7},
-        {4000, PMC_REBUILD_PAGE, 3, 0, 2, 0, 7},
-        {3100, PMC_NOTHING, 3, 0, 2, 0, 7},
-        {11000, PMC_NOTHING, 3, 0, 2, 0, 7},
+        {1003, PMC_REBUILD_PAGE, 3, 0, 1, 1, 0},
+        {10012, PMC_REBUILD_PAGE, 3, 0, 1, 1, 12},
+        {2003, PMC_REBUILD_PAGE, 3, 3, 1, 1, 0},      // the scope drops the team
+        {10015, PMC_REBUILD_PAGE, 3, 0, 1, 1, 15},    // the team drops the scope
+        {3002, PMC_REBUILD_PAGE, 3, 0, 2, 1, 15},
+        {4005, PMC_REBUILD_PAGE, 3, 0, 2, 5, 15},
+        {3100, PMC_NOTHING, 3, 0, 2, 5, 15},
+        {999, PMC_NOTHING, 3, 0, 2, 5, 15},
+        {11000, PMC_NOTHING, 3, 0, 2, 5, 15},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.extra);
@@ -151,8 +164,8 @@ TEST_F(PlayerProfileTest, TheViewMenusSetTheSharedChoicesAndScopeAndYearResetEac
         EXPECT_EQ(s.stats_view, c.stats_view);
         EXPECT_EQ(s.league_scope, c.league_scope);
         EXPECT_EQ(s.split, c.split);
-        EXPECT_EQ(s.career_view, c.career_view);
-        EXPECT_EQ(s.year, c.year);
+        EXPECT_EQ(s.double_split, c.double_split);
+        EXPECT_EQ(s.versus_team, c.versus_team);
     }
     // A help id opens its topic and changes no choice.
     UI_GAME_HOOKS hooks;
@@ -162,7 +175,7 @@ TEST_F(PlayerProfileTest, TheViewMenusSetTheSharedChoicesAndScopeAndYearResetEac
     EXPECT_EQ(page()->handle_callback(&source, HELP_PITCHER_COMMENT), PMC_NOTHING);
     install_ui_game_hooks(UI_GAME_HOOKS());
     EXPECT_EQ(player_profile_help_topic, HELP_PITCHER_COMMENT);
-    EXPECT_EQ(s.year, 7);
+    EXPECT_EQ(s.versus_team, 15);
     EXPECT_EQ(page()->handle_callback(nullptr, 1001), PMC_NOTHING);
     EXPECT_EQ(s.stats_view, 3) << "no source: nothing changes";
     frames();

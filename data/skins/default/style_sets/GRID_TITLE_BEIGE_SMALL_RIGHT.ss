@@ -1,0 +1,21 @@
+# Style set "GRID_TITLE_BEIGE_SMALL_RIGHT" of the default skin.
+name
+	GRID_TITLE_BEIGE_SMALL_RIGHT
+fg_colour
+	#FF22262B
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	10
+font_y_sz
+	12
+ssf_right_justify_text
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	1
+border_bottom_gap
+	1

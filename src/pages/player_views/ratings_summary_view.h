@@ -1,0 +1,19 @@
+// ratings_summary_view.h - a player's first profile view: this season split
+// by split, its projection and his last seasons in a statistics grid, under
+// three boxes of his personality, defensive, basic and other ratings.
+#pragma once
+
+#include <string>
+
+class PLAYER;
+class WM_GRID;
+class WM_SCREEN_OBJECT;
+
+// Into holder right of a header header_width wide; the statistics grid
+// starts at view_y and the boxes fill the top 20 x header_rows pixels.
+void create_ratings_summary_view(WM_SCREEN_OBJECT *holder, PLAYER &player, int header_width, int header_rows,
+                                 int view_y);
+
+// "Current / Potential", "Potential", "Current" or empty by which of the
+// actual and potential rating scales are shown.
+std::string rating_scale_caption(int actual_scale, int potential_scale);
