@@ -193,9 +193,7 @@ endfunction()
 # Paths are relative to the source root.
 set(KVRN_UNITY_ALONE
     # The fuzz coverage ignore list names it by its own file name.
-    src/platform/file_ops.cpp
-    # It sees the report engine's OPTION_ITEM beside the option pages' own.
-    src/pages/headless/play_year.cpp)
+    src/platform/file_ops.cpp)
 
 # kvrn_unity(<target> <batch size>) - the target's files in unity batches.
 function(kvrn_unity target batch)

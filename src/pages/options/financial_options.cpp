@@ -90,9 +90,9 @@ void add_import_rows(OPTION_GRID &grid)
 void add_free_agency_rows(OPTION_GRID &grid, LEAGUE &league)
 {
     if (league.reserve_clause_era) {
-        static const OPTION_ITEM CUT[] = {{"None", 0}, {"10 Percent", 10}, {"15 Percent", 15}, {"20 Percent", 20},
+        static const OPTION_CHOICE CUT[] = {{"None", 0}, {"10 Percent", 10}, {"15 Percent", 15}, {"20 Percent", 20},
                                           {"50 Percent", 50}};
-        static const OPTION_ITEM CONTRACTS[] = {{"None", 0}, {"Only Star Players", 1}, {"Random", 2}};
+        static const OPTION_CHOICE CONTRACTS[] = {{"None", 0}, {"Only Star Players", 1}, {"Random", 2}};
         grid.drop_down("Remaining Salary owed if Player is cut", 1065, CUT, league.cut_salary_owed);
         grid.drop_down("Multi-year Contracts given", 1066, CONTRACTS, league.multi_year_contracts);
         grid.drop_down("Guaranteed Contracts given", 1067, CONTRACTS, league.guaranteed_contracts);
@@ -139,9 +139,9 @@ void add_free_agency_rows(OPTION_GRID &grid, LEAGUE &league)
 
 void add_revenue_rows(OPTION_GRID &grid, const DATABASE *database, LEAGUE &league)
 {
-    static const OPTION_ITEM FIXED[] = {{"No, based on team market size", 0}, {"Yes, same contract for every team", 1}};
-    static const OPTION_ITEM OWNER[] = {{"No, entire revenue available", 0}, {"Yes, owner decides over budget", 1}};
-    static const OPTION_ITEM SHARING[] = {{"No revenue sharing", 0}, {"Luxury Tax", 1},
+    static const OPTION_CHOICE FIXED[] = {{"No, based on team market size", 0}, {"Yes, same contract for every team", 1}};
+    static const OPTION_CHOICE OWNER[] = {{"No, entire revenue available", 0}, {"Yes, owner decides over budget", 1}};
+    static const OPTION_CHOICE SHARING[] = {{"No revenue sharing", 0}, {"Luxury Tax", 1},
                                           {"Set Percentage of Income", 2}};
     grid.header("Team Revenue Settings");
     money_edit(grid, database, "Average National Media Contract", 1031, league.rules_average_national_media_contract);

@@ -32,46 +32,46 @@ namespace {
 
 using KIND = OPTION_PAGE_KIND;
 
-constexpr OPTION_ITEM LEVELS[] = {{"Very Low", -2}, {"Low", -1}, {"Normal", 0}, {"High", 1}, {"Very High", 2}};
-constexpr OPTION_ITEM ACCURACY[] = {{"Very Low", -2}, {"Low", -1},      {"Normal", 0},
+constexpr OPTION_CHOICE LEVELS[] = {{"Very Low", -2}, {"Low", -1}, {"Normal", 0}, {"High", 1}, {"Very High", 2}};
+constexpr OPTION_CHOICE ACCURACY[] = {{"Very Low", -2}, {"Low", -1},      {"Normal", 0},
                                     {"High", 1},      {"Very High", 2}, {"100% Accurate", 3}};
-constexpr OPTION_ITEM INJURY_FREQUENCY[] = {{"Very Low", -2},
+constexpr OPTION_CHOICE INJURY_FREQUENCY[] = {{"Very Low", -2},
                                             {"Low", -1},
                                             {"Normal (KVRN Classic)", 0},
                                             {"High (Realistic Modern Day)", 1},
                                             {"Very High", 2}};
-constexpr OPTION_ITEM DIAGNOSIS[] = {{"Never", 0}, {"Occasionally", 1}};
-constexpr OPTION_ITEM FATIGUE[] = {{"None", 0}, {"Low", 1}, {"Average", 2}, {"High", 3}};
-constexpr OPTION_ITEM SCALES[] = {{"None displayed", 0}, {"1 to 5", 1},   {"2 to 8", 3},  {"1 to 10", 2},
+constexpr OPTION_CHOICE DIAGNOSIS[] = {{"Never", 0}, {"Occasionally", 1}};
+constexpr OPTION_CHOICE FATIGUE[] = {{"None", 0}, {"Low", 1}, {"Average", 2}, {"High", 3}};
+constexpr OPTION_CHOICE SCALES[] = {{"None displayed", 0}, {"1 to 5", 1},   {"2 to 8", 3},  {"1 to 10", 2},
                                   {"1 to 20", 4},        {"20 to 80", 5}, {"1 to 100", 6}};
-constexpr OPTION_ITEM ABOVE_MAX[] = {{"No, cut off", 1}, {"YES", 0}};
-constexpr OPTION_ITEM BELOW_ACTUAL[] = {{"No, adjust", 0}, {"YES", 1}};
-constexpr OPTION_ITEM OVERALL[] = {{"None displayed", 2}, {"Stars", 0}, {"Values 20 to 80", 1}};
-constexpr OPTION_ITEM PROSPECTS[] = {{"Annually", 0}, {"Dynamic", 1}};
-constexpr OPTION_ITEM PREDICTIONS[] = {{"Automatic", 0}, {"On Demand", 1}};
-constexpr OPTION_ITEM AUTO_SAVE[] = {{"Once a Year", 1}, {"Once a Month", 2}, {"Once a Week", 3}, {"Daily", 4}};
-constexpr OPTION_ITEM SAVED_FROM[] = {{"All Leagues", 0},         {"All Major Leagues", 4}, {"Human Leagues", 1},
+constexpr OPTION_CHOICE ABOVE_MAX[] = {{"No, cut off", 1}, {"YES", 0}};
+constexpr OPTION_CHOICE BELOW_ACTUAL[] = {{"No, adjust", 0}, {"YES", 1}};
+constexpr OPTION_CHOICE OVERALL[] = {{"None displayed", 2}, {"Stars", 0}, {"Values 20 to 80", 1}};
+constexpr OPTION_CHOICE PROSPECTS[] = {{"Annually", 0}, {"Dynamic", 1}};
+constexpr OPTION_CHOICE PREDICTIONS[] = {{"Automatic", 0}, {"On Demand", 1}};
+constexpr OPTION_CHOICE AUTO_SAVE[] = {{"Once a Year", 1}, {"Once a Month", 2}, {"Once a Week", 3}, {"Daily", 4}};
+constexpr OPTION_CHOICE SAVED_FROM[] = {{"All Leagues", 0},         {"All Major Leagues", 4}, {"Human Leagues", 1},
                                       {"Human Organizations", 2}, {"Human Teams", 3},       {"None", 5}};
-constexpr OPTION_ITEM SETUP_LOGS[] = {{"None", 0}, {"from last 2 years", 1}, {"from last 10 years", 2}, {"All", 3}};
-constexpr OPTION_ITEM NEW_GAME_LOGS[] = {{"None", 0}, {"from 2 years ago", 1}, {"from 10 years ago", 2}, {"All", 3}};
-constexpr OPTION_ITEM SETUP_KEEP[] = {{"Keep all", 2}, {"Major League stats only", 1}, {"Keep none", 0}};
-constexpr OPTION_ITEM NEW_GAME_KEEP[] = {{"Keep all", 2}, {"Major Leagues only", 1}, {"Keep none", 0}};
-constexpr OPTION_ITEM SETUP_PLAYER_PICTURES[] = {
+constexpr OPTION_CHOICE SETUP_LOGS[] = {{"None", 0}, {"from last 2 years", 1}, {"from last 10 years", 2}, {"All", 3}};
+constexpr OPTION_CHOICE NEW_GAME_LOGS[] = {{"None", 0}, {"from 2 years ago", 1}, {"from 10 years ago", 2}, {"All", 3}};
+constexpr OPTION_CHOICE SETUP_KEEP[] = {{"Keep all", 2}, {"Major League stats only", 1}, {"Keep none", 0}};
+constexpr OPTION_CHOICE NEW_GAME_KEEP[] = {{"Keep all", 2}, {"Major Leagues only", 1}, {"Keep none", 0}};
+constexpr OPTION_CHOICE SETUP_PLAYER_PICTURES[] = {
     {"All Players", 2}, {"Major League Players Only", 1}, {"No Fictional Pictures", 0}};
-constexpr OPTION_ITEM NEW_GAME_PLAYER_PICTURES[] = {
+constexpr OPTION_CHOICE NEW_GAME_PLAYER_PICTURES[] = {
     {"All Players", 2}, {"Major League Only", 1}, {"No Fictional Pictures", 0}};
-constexpr OPTION_ITEM CREATE_PICTURES[] = {{"Upon Player Creation", 1}, {"On Demand", 0}};
-constexpr OPTION_ITEM UPDATE_PICTURES[] = {{"Each Jan. 1st", 2}, {"Always if needed", 1}};
-constexpr OPTION_ITEM SETUP_COACH_PICTURES[] = {{"All Coaches/Scouts/Managers", 1}, {"No Fictional Pictures", 0}};
-constexpr OPTION_ITEM NEW_GAME_COACH_PICTURES[] = {{"All Personnel", 1}, {"No Fictional Pictures", 0}};
-constexpr OPTION_ITEM COLOR_MODES[] = {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}};
-constexpr OPTION_ITEM BACKGROUNDS[] = {{"No backgrounds on pictures", 1}, {"All pictures have backgrounds", 2}};
-constexpr OPTION_ITEM LINEUPS[] = {{"Traditional", 1}, {"Sabermetric (Splits favored)", 0}};
-constexpr OPTION_ITEM TRADE_FREQUENCY[] = {
+constexpr OPTION_CHOICE CREATE_PICTURES[] = {{"Upon Player Creation", 1}, {"On Demand", 0}};
+constexpr OPTION_CHOICE UPDATE_PICTURES[] = {{"Each Jan. 1st", 2}, {"Always if needed", 1}};
+constexpr OPTION_CHOICE SETUP_COACH_PICTURES[] = {{"All Coaches/Scouts/Managers", 1}, {"No Fictional Pictures", 0}};
+constexpr OPTION_CHOICE NEW_GAME_COACH_PICTURES[] = {{"All Personnel", 1}, {"No Fictional Pictures", 0}};
+constexpr OPTION_CHOICE COLOR_MODES[] = {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}};
+constexpr OPTION_CHOICE BACKGROUNDS[] = {{"No backgrounds on pictures", 1}, {"All pictures have backgrounds", 2}};
+constexpr OPTION_CHOICE LINEUPS[] = {{"Traditional", 1}, {"Sabermetric (Splits favored)", 0}};
+constexpr OPTION_CHOICE TRADE_FREQUENCY[] = {
     {"Very Low", -2}, {"Low", -1}, {"Average", 0}, {"High", 1}, {"Very High", 2}};
-constexpr OPTION_ITEM TRADE_DIFFICULTY[] = {
+constexpr OPTION_CHOICE TRADE_DIFFICULTY[] = {
     {"Very Easy", -2}, {"Easy", -1}, {"Average", 0}, {"Hard", 1}, {"Very Hard", 2}};
-constexpr OPTION_ITEM TRADE_PREFERENCE[] = {{"Heavily Favor Veterans", -2},
+constexpr OPTION_CHOICE TRADE_PREFERENCE[] = {{"Heavily Favor Veterans", -2},
                                             {"Favor Veterans", -1},
                                             {"Neutral", 0},
                                             {"Favor Prospects", 1},
@@ -145,7 +145,7 @@ void rating_scale_rows(OPTION_GRID &grid, const WORLD &world)
 
 void auto_save_rows(OPTION_GRID &grid, const WORLD &world)
 {
-    const std::span<const OPTION_ITEM> logs = setup_page(grid) ? std::span(SETUP_LOGS) : std::span(NEW_GAME_LOGS);
+    const std::span<const OPTION_CHOICE> logs = setup_page(grid) ? std::span(SETUP_LOGS) : std::span(NEW_GAME_LOGS);
     grid.header("Auto-Save & Log Options");
     grid.drop_down("Auto-Save", 4067, AUTO_SAVE, world.auto_save);
     grid.drop_down("Save Box Scores from...", 4064, SAVED_FROM, world.save_box_scores_from);
@@ -178,7 +178,7 @@ void player_option_rows(OPTION_GRID &grid, const WORLD &world)
     grid.check_box("Create and maintain hidden players", 4068, world.hidden_players != 0);
     grid.check_box("Show & use player personality ratings", 4069, world.personality_ratings != 0);
     grid.check_box("Show & use player morale system", 4076, world.morale_system != 0);
-    const std::span<const OPTION_ITEM> keep = setup ? std::span(SETUP_KEEP) : std::span(NEW_GAME_KEEP);
+    const std::span<const OPTION_CHOICE> keep = setup ? std::span(SETUP_KEEP) : std::span(NEW_GAME_KEEP);
     grid.drop_down("Keep career L/R splits", 4077, keep, world.keep_career_splits);
     grid.drop_down("Keep career fielding stats", 4078, keep, world.keep_career_fielding);
     grid.drop_down(setup ? "Keep career postseason stats" : "Keep career posts. stats", 4079, keep,
@@ -199,7 +199,7 @@ void fictional_picture_rows(OPTION_GRID &grid, const WORLD &world)
     const bool faces = !setup || face_system != nullptr;
     grid.header(faces ? "Fictional Picture Options"
                       : (std::string("Fictional Picture Options") + FACES_OFF_SUFFIX).c_str());
-    auto list = [&](const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value) {
+    auto list = [&](const char *label, int32_t id, std::span<const OPTION_CHOICE> items, int32_t value) {
         grid.drop_down(label, id, items, value)->set_enabled(faces);
     };
     list("Player Pictures for", 4080, setup ? std::span(SETUP_PLAYER_PICTURES) : std::span(NEW_GAME_PLAYER_PICTURES),

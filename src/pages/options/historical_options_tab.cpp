@@ -30,7 +30,7 @@ constexpr int32_t TRANSACTIONS_ID = 1069, LINEUPS_ID = 1070;
 constexpr int16_t FIRST_TRANSACTIONS_YEAR = 1901;
 constexpr int MOST_PROTECTED_PLAYERS = 60;
 
-constexpr OPTION_ITEM BASE_PERIODS[] = {{"Current Season", 0}, {"3-Year Period", 1}, {"Entire Career", 2}};
+constexpr OPTION_CHOICE BASE_PERIODS[] = {{"Current Season", 0}, {"3-Year Period", 1}, {"Entire Career", 2}};
 
 void transactions_group(OPTION_GRID &grid, LEAGUE &league)
 {
@@ -48,8 +48,8 @@ void transactions_group(OPTION_GRID &grid, LEAGUE &league)
 
 void historical_progressing_group(OPTION_GRID &grid, LEAGUE &league)
 {
-    static constexpr OPTION_ITEM MODES[] = {{"Hold Expansion Draft", 1}, {"No Expansion Draft", 0}};
-    static constexpr OPTION_ITEM ROLES[] = {{"AI evaluation", 0}, {"Real life stats", 1}};
+    static constexpr OPTION_CHOICE MODES[] = {{"Hold Expansion Draft", 1}, {"No Expansion Draft", 0}};
+    static constexpr OPTION_CHOICE ROLES[] = {{"AI evaluation", 0}, {"Real life stats", 1}};
     grid.header("Historical Progressing Options");
     grid.check_box("Automatically expand league", 3060, league.auto_expand_league);
     if (league.auto_expand_league) {
@@ -59,7 +59,7 @@ void historical_progressing_group(OPTION_GRID &grid, LEAGUE &league)
         grid.drop_down("Expansion Mode", 3061, MODES, league.expansion_mode)
             ->set_enabled(!league.use_historical_transactions);
         if (league.expansion_mode == 1) {
-            std::vector<OPTION_ITEM> counts = {{"None", 0}};
+            std::vector<OPTION_CHOICE> counts = {{"None", 0}};
             static std::vector<std::string> captions;
             if (captions.empty())
                 for (int n = 1; n <= MOST_PROTECTED_PLAYERS; ++n)
@@ -87,9 +87,9 @@ void rookies_group(OPTION_GRID &grid, LEAGUE &league)
 
 void ratings_group(OPTION_GRID &grid, LEAGUE &league)
 {
-    static constexpr OPTION_ITEM PERIODS[] = {{"1 year", 0}, {"3 years", 1}, {"5 years", 2}};
-    static constexpr OPTION_ITEM BASES[] = {{"Real stats", 0}, {"Neutralized Stats", 1}};
-    static constexpr OPTION_ITEM POTENTIAL[] = {{"Selected Recalc Period Only", 0},
+    static constexpr OPTION_CHOICE PERIODS[] = {{"1 year", 0}, {"3 years", 1}, {"5 years", 2}};
+    static constexpr OPTION_CHOICE BASES[] = {{"Real stats", 0}, {"Neutralized Stats", 1}};
+    static constexpr OPTION_CHOICE POTENTIAL[] = {{"Selected Recalc Period Only", 0},
                                                 {"Remaining Years of Career", 1},
                                                 {"Peak Seasons of Career", 2},
                                                 {"Remaining Peak Seasons", 3}};

@@ -156,7 +156,7 @@ void player_options_group(OPTION_GRID &grid, LEAGUE &league)
 
 void statistics_group(OPTION_GRID &grid, LEAGUE &league)
 {
-    static constexpr OPTION_ITEM DETAIL[] = {
+    static constexpr OPTION_CHOICE DETAIL[] = {
         {"Low Detail", 0}, {"Normal Detail", 1}, {"High Detail", 2}, {"Very High Detail", 3}};
     grid.header("Tracked Statistics Detail");
     grid.drop_down("Select Stats Detail", 2000, DETAIL, league.stats_detail);
@@ -164,7 +164,7 @@ void statistics_group(OPTION_GRID &grid, LEAGUE &league)
 
 void hall_of_fame_group(OPTION_GRID &grid, LEAGUE &league)
 {
-    static constexpr OPTION_ITEM WAITING[] = {{"None", 0},     {"1 Year", 1},   {"2 Years", 2},  {"3 Years", 3},
+    static constexpr OPTION_CHOICE WAITING[] = {{"None", 0},     {"1 Year", 1},   {"2 Years", 2},  {"3 Years", 3},
                                               {"4 Years", 4},  {"5 Years", 5},  {"6 Years", 6},  {"7 Years", 7},
                                               {"8 Years", 8},  {"9 Years", 9},  {"10 Years", 10}};
     grid.header("Hall of Fame Requirements for automatic Induction");
@@ -246,7 +246,7 @@ void schedule_file_rows(OPTION_GRID &grid, const LEAGUE &league)
 
 void weekday_row(OPTION_GRID &grid, LEAGUE &league)
 {
-    static constexpr OPTION_ITEM DAYS[] = {{"Sunday", 1},   {"Monday", 2}, {"Tuesday", 3}, {"Wednesday", 4},
+    static constexpr OPTION_CHOICE DAYS[] = {{"Sunday", 1},   {"Monday", 2}, {"Tuesday", 3}, {"Wednesday", 4},
                                            {"Thursday", 5}, {"Friday", 6}, {"Saturday", 7}};
     grid.box_and_drop_down("Force Start on Certain Weekday", 2009, league.rules_schedule_force_start_day, 2010, DAYS,
                            league.rules_schedule_preferred_start_day)
@@ -256,7 +256,7 @@ void weekday_row(OPTION_GRID &grid, LEAGUE &league)
 // False when the phase keeps the schedule and all-star rows away.
 bool schedule_group(OPTION_GRID &grid, LEAGUE &league)
 {
-    static constexpr OPTION_ITEM SERIES[] = {
+    static constexpr OPTION_CHOICE SERIES[] = {
         {"1 Game", 1}, {"2 Games", 2}, {"3 Games", 3}, {"4 Games", 4}, {"5 Games", 5}};
     const bool setup = is_setup(grid);
     grid.header("Schedule Options");
@@ -300,7 +300,7 @@ bool is_power_of_two(int32_t value)
 
 void playoff_group(OPTION_GRID &grid, LEAGUE &league)
 {
-    static constexpr OPTION_ITEM BEST_OF[] = {{"Best Of One", 1},
+    static constexpr OPTION_CHOICE BEST_OF[] = {{"Best Of One", 1},
                                               {"Best Of Three", 3},
                                               {"Best Of Five", 5},
                                               {"Best Of Seven", 7},
@@ -332,7 +332,7 @@ void playoff_group(OPTION_GRID &grid, LEAGUE &league)
         grid.labeled_check_box("Split Season Format", 2007, "Enabled", league.split_season);
     if (league.split_season)
         return;
-    std::vector<OPTION_ITEM> modes;
+    std::vector<OPTION_CHOICE> modes;
     if (divisions < 3 || is_power_of_two(divisions))
         modes.push_back({"No Wildcards, Division Winners qualify", 0});
     modes.push_back({"Division Winners plus Wildcard(s) qualify", 1});

@@ -132,9 +132,9 @@ void online_options_left(OPTION_GRID &grid, LEAGUE *, WORLD *world)
 
 void listing_rows(OPTION_GRID &grid, const WORLD &world)
 {
-    static constexpr OPTION_ITEM FORMATS[] = {{"Major league modern", 0}, {"Major league historical", 1},
+    static constexpr OPTION_CHOICE FORMATS[] = {{"Major league modern", 0}, {"Major league historical", 1},
                                               {"Fictional", 2}};
-    static constexpr OPTION_ITEM PLAYERS[] = {{"Fictional", 0}, {"Historical", 1}, {"Modern", 2}, {"Mixed", 3}};
+    static constexpr OPTION_CHOICE PLAYERS[] = {{"Fictional", 0}, {"Historical", 1}, {"Modern", 2}, {"Mixed", 3}};
     grid.note("League Name - the league name will be displayed in the KVRN online leagues list. It will also be "
               "shown if you post KVRN news on Facebook or Twitter:");
     if (world.online_world_registered)

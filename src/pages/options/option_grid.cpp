@@ -110,7 +110,7 @@ WM_CHECK_BOX *OPTION_GRID::labeled_check_box(const char *label, int32_t id, cons
     return box;
 }
 
-WM_LIST_BOX *OPTION_GRID::make_list(WM_CALLBACK to, intptr_t data, int32_t id, std::span<const OPTION_ITEM> items,
+WM_LIST_BOX *OPTION_GRID::make_list(WM_CALLBACK to, intptr_t data, int32_t id, std::span<const OPTION_CHOICE> items,
                                     int32_t value) const
 {
     auto *list = new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
@@ -118,7 +118,7 @@ WM_LIST_BOX *OPTION_GRID::make_list(WM_CALLBACK to, intptr_t data, int32_t id, s
                                  skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"),
                                  skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
-    for (const OPTION_ITEM &item : items) {
+    for (const OPTION_CHOICE &item : items) {
         WM_BUTTON *shown = list->append_item(item.caption, item.value);
         if (shown && item.picture && item.picture->has_pixels())
             shown->icon.copy(item.picture);
@@ -129,7 +129,7 @@ WM_LIST_BOX *OPTION_GRID::make_list(WM_CALLBACK to, intptr_t data, int32_t id, s
 }
 
 WM_LIST_BOX *OPTION_GRID::list_row(const char *label, WM_CALLBACK to, intptr_t data, int32_t id,
-                                   std::span<const OPTION_ITEM> items, int32_t value)
+                                   std::span<const OPTION_CHOICE> items, int32_t value)
 {
     label_row(label);
     WM_LIST_BOX *list = make_list(to, data, id, items, value);
@@ -138,7 +138,7 @@ WM_LIST_BOX *OPTION_GRID::list_row(const char *label, WM_CALLBACK to, intptr_t d
 }
 
 WM_LIST_BOX *OPTION_GRID::box_and_drop_down(const char *caption, int32_t box_id, bool checked, int32_t list_id,
-                                            std::span<const OPTION_ITEM> items, int32_t value)
+                                            std::span<const OPTION_CHOICE> items, int32_t value)
 {
     target->set_column_widths(2, LABEL_ROW);
     target->set_cell(0, next_row, make_box(caption, box_id, checked));
@@ -147,12 +147,12 @@ WM_LIST_BOX *OPTION_GRID::box_and_drop_down(const char *caption, int32_t box_id,
     return list;
 }
 
-WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value)
+WM_LIST_BOX *OPTION_GRID::drop_down(const char *label, int32_t id, std::span<const OPTION_CHOICE> items, int32_t value)
 {
     return list_row(label, callback, page, id, items, value);
 }
 
-WM_LIST_BOX *OPTION_GRID::command_drop_down(const char *label, int32_t command, std::span<const OPTION_ITEM> items,
+WM_LIST_BOX *OPTION_GRID::command_drop_down(const char *label, int32_t command, std::span<const OPTION_CHOICE> items,
                                             int32_t value)
 {
     return list_row(label, page_owner_callback, command, 0, items, value);
@@ -277,7 +277,7 @@ int OPTION_GRID::table_row(int columns, const int16_t *weights)
     return next_row++;
 }
 
-WM_LIST_BOX *OPTION_GRID::list_cell(int column, int row, int32_t id, std::span<const OPTION_ITEM> items,
+WM_LIST_BOX *OPTION_GRID::list_cell(int column, int row, int32_t id, std::span<const OPTION_CHOICE> items,
                                     int32_t value, WM_CALLBACK list_callback, intptr_t list_data)
 {
     WM_LIST_BOX *list = make_list(list_callback ? list_callback : callback, list_callback ? list_data : page, id,

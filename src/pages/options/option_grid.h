@@ -45,7 +45,7 @@ struct OPTION_EDIT {
     int32_t command = 0;
 };
 
-struct OPTION_ITEM {
+struct OPTION_CHOICE {
     const char *caption = "";
     int32_t value = 0;
     const IMAGE *picture = nullptr;   // shown before the caption (a nation's flag)
@@ -66,11 +66,11 @@ public:
     // A label and, in the second column, a box with its own caption.
     WM_CHECK_BOX *labeled_check_box(const char *label, int32_t id, const char *caption, bool checked);
     // Opens on the item whose value equals value (none: the first).
-    WM_LIST_BOX *drop_down(const char *label, int32_t id, std::span<const OPTION_ITEM> items, int32_t value);
+    WM_LIST_BOX *drop_down(const char *label, int32_t id, std::span<const OPTION_CHOICE> items, int32_t value);
     // A check box in the label column and a list beside it (the list's
     // enabling is the caller's).
     WM_LIST_BOX *box_and_drop_down(const char *caption, int32_t box_id, bool checked, int32_t list_id,
-                                   std::span<const OPTION_ITEM> items, int32_t value);
+                                   std::span<const OPTION_CHOICE> items, int32_t value);
     // A number or money edit that reports every change, not only Enter.
     WM_TEXT_EDIT *number_edit(const char *label, int32_t id, const char *text);
     // Where the date rows' selectors go: each into its slot of the page's
@@ -84,7 +84,7 @@ public:
     // A full-width button, and a drop-down, whose choice reaches the page's
     // command handler as command (not the widget callback).
     WM_BUTTON *command_button(const char *caption, int32_t command);
-    WM_LIST_BOX *command_drop_down(const char *label, int32_t command, std::span<const OPTION_ITEM> items,
+    WM_LIST_BOX *command_drop_down(const char *label, int32_t command, std::span<const OPTION_CHOICE> items,
                                    int32_t value);
     // A label and its edits side by side (a total and its modifier); an
     // edit of id 0 leaves its cell empty. Answers the first edit.
@@ -109,7 +109,7 @@ public:
     // A drop-down or an edit in a cell of such a row; the drop-down calls
     // list_callback with (list, list_data, id) when given one, else the
     // rows' callback.
-    WM_LIST_BOX *list_cell(int column, int row, int32_t id, std::span<const OPTION_ITEM> items, int32_t value,
+    WM_LIST_BOX *list_cell(int column, int row, int32_t id, std::span<const OPTION_CHOICE> items, int32_t value,
                            WM_CALLBACK list_callback = nullptr, intptr_t list_data = 0);
     WM_TEXT_EDIT *edit_cell(int column, int row, int32_t id, const char *text);
     WM_CHECK_BOX *check_cell(int column, int row, const char *caption, int32_t id, bool checked);
@@ -123,10 +123,10 @@ private:
     void label_row(const char *label);
     WM_TEXT_EDIT *make_edit(const OPTION_EDIT &edit);
     WM_CHECK_BOX *make_box(const char *caption, int32_t id, bool checked) const;
-    WM_LIST_BOX *make_list(WM_CALLBACK to, intptr_t data, int32_t id, std::span<const OPTION_ITEM> items,
+    WM_LIST_BOX *make_list(WM_CALLBACK to, intptr_t data, int32_t id, std::span<const OPTION_CHOICE> items,
                            int32_t value) const;
     WM_LIST_BOX *list_row(const char *label, WM_CALLBACK to, intptr_t data, int32_t id,
-                          std::span<const OPTION_ITEM> items, int32_t value);
+                          std::span<const OPTION_CHOICE> items, int32_t value);
 
     WM_GRID *target;
     OPTION_PAGE_KIND kind;
@@ -159,11 +159,11 @@ public:
         for (int n = first; n <= last; n += step)
             add(std::to_string(n) + suffix, n);
     }
-    std::span<const OPTION_ITEM> view() const { return items; }
+    std::span<const OPTION_CHOICE> view() const { return items; }
 
 private:
     std::deque<std::string> texts;
-    std::vector<OPTION_ITEM> items;
+    std::vector<OPTION_CHOICE> items;
 };
 
 // A decimal option as its edit shows it: three places (".500", "1.500").

@@ -35,11 +35,11 @@ constexpr int32_t ROTATION_SIZE_ID = 3003, ROTATION_MODE_ID = 3078, IMPORT_CREAT
 constexpr const char *RESTORE_QUESTION = "ARE YOU SURE?\nThis will set the league totals & modifiers to the default "
                                          "values.";
 
-const OPTION_ITEM FREQUENCY[] = {{"Very Rarely", -2}, {"Rarely", -1}, {"Normal", 0}, {"Often", 1}, {"Very Often", 2}};
-const OPTION_ITEM STAMINA[] = {{"Very Low", -2}, {"Low", -1}, {"Normal", 0}, {"High", 1}, {"Very High", 2}};
-const OPTION_ITEM ROTATION_SIZE[] = {{"1 Man Rotation", 1}, {"2 Man Rotation", 2}, {"3 Man Rotation", 3},
+const OPTION_CHOICE FREQUENCY[] = {{"Very Rarely", -2}, {"Rarely", -1}, {"Normal", 0}, {"Often", 1}, {"Very Often", 2}};
+const OPTION_CHOICE STAMINA[] = {{"Very Low", -2}, {"Low", -1}, {"Normal", 0}, {"High", 1}, {"Very High", 2}};
+const OPTION_CHOICE ROTATION_SIZE[] = {{"1 Man Rotation", 1}, {"2 Man Rotation", 2}, {"3 Man Rotation", 3},
                                      {"4 Man Rotation", 4}, {"5 Man Rotation", 5}, {"6 Man Rotation", 6}};
-const OPTION_ITEM ROTATION_MODE[] = {{"Default", 0},
+const OPTION_CHOICE ROTATION_MODE[] = {{"Default", 0},
                                      {"Start Highest-Rested", 1},
                                      {"Strict Rotation", 2},
                                      {"Strict Rotation, occasionally highest rested", 3}};
@@ -57,7 +57,7 @@ struct YEAR_ITEMS {
         }
     }
     std::vector<std::string> captions;
-    std::vector<OPTION_ITEM> items;
+    std::vector<OPTION_CHOICE> items;
 };
 
 void decimal_edit(OPTION_GRID &grid, const char *label, int32_t id, double value)

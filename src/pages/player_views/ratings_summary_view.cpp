@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int ROW = 20, BOX_ROW = 18;
+constexpr int SUMMARY_ROW_HEIGHT = 20, BOX_ROW = 18;
 
 const WM_STYLE_SET *style(const char *name)
 {
@@ -143,7 +143,7 @@ public:
     BOX(WM_SCREEN_OBJECT *holder, int left, int width, int bottom)
     {
         static const int16_t ONE[] = {1};
-        grid = create_grid_with_background(holder, left, 0, left + width - 1, bottom, ROW, 1, ONE,
+        grid = create_grid_with_background(holder, left, 0, left + width - 1, bottom, SUMMARY_ROW_HEIGHT, 1, ONE,
                                            style("GRID_DEFAULT_NO_LINES"), style("TABLE_SCROLLBAR"));
         this->holder = holder;
         this->width = width;
@@ -221,7 +221,7 @@ void fill_defence_box(BOX &box, PLAYER &player, const WORLD *world)
         box.one_column(personality->content_height() + 8);
         box.object(0, personality);
         box.next();
-        box.one_column(ROW);
+        box.one_column(SUMMARY_ROW_HEIGHT);
     }
     box.title("Defensive Ratings");
     box.two_columns(BOX_ROW);
@@ -406,7 +406,7 @@ void create_ratings_summary_view(WM_SCREEN_OBJECT *holder, PLAYER &player, int h
         return;
     const int width = holder->width, height = holder->height;
     const int x0 = header_width + 2;
-    const int16_t visible = static_cast<int16_t>((height - view_y) / ROW);
+    const int16_t visible = static_cast<int16_t>((height - view_y) / SUMMARY_ROW_HEIGHT);
     static const int16_t ONE[] = {1};
     if (WM_GRID *grid = create_simple_grid_with_beige_background(holder, x0, view_y, width - 1, height - 1, 1, ONE,
                                                                  visible, style("GRID_DEFAULT_ROW_HIGHLIGHT"),
@@ -418,7 +418,7 @@ void create_ratings_summary_view(WM_SCREEN_OBJECT *holder, PLAYER &player, int h
         holder->add_child(grid, true);
     }
     const int box_width = (width - header_width) / 3 - 2;
-    const int bottom = ROW * header_rows;
+    const int bottom = SUMMARY_ROW_HEIGHT * header_rows;
     int x = x0;
     {
         BOX box(holder, x, box_width, bottom);

@@ -40,7 +40,7 @@ KEPT_PASSWORDS &kept_passwords()
     return passwords;
 }
 
-DIALOG_BASE *open_profile = nullptr;
+DIALOG_BASE *open_online_profile_dialog = nullptr;
 
 void read_trimmed(ENTER_MULTI_TEXT_DIALOG *dialog, PROFILE_ROW row, VOND_STRING *value)
 {
@@ -77,14 +77,14 @@ void open_online_profile(ENTRY_PAGE *page)
     dialog->add_entry("New Password", kept.new_password.c_str(), MULTI_TEXT_PASSWORD);
     dialog->add_entry("Confirm Password", kept.confirmation.c_str(), MULTI_TEXT_PASSWORD);
     dialog->setup();
-    dialog->remember_in(&open_profile);
+    dialog->remember_in(&open_online_profile_dialog);
     page->open_dialog(dialog, false);
     dialog->show(true);
 }
 
 int save_online_profile(ENTRY_PAGE *page)
 {
-    auto *dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG *>(open_profile);
+    auto *dialog = dynamic_cast<ENTER_MULTI_TEXT_DIALOG *>(open_online_profile_dialog);
     ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
     if (!dialog || !online)
         return PMC_NOTHING;

@@ -8,6 +8,7 @@
 #include "dialogs/league_setup/league_color_dialog.h"
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
 #include "pages/options/financial_options.h"
+#include "pages/options/league_options_menus.h"
 #include "pages/options/strategy_options.h"
 #include "setup/new_game/new_game_options.h"
 #include "ui/game/panel_frame.h"

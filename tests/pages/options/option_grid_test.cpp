@@ -66,7 +66,7 @@ TEST_F(OptionGridTest, RowsCallThePageWithTheirIdAndShowTheFieldsValue)
     rows.header("Roster Rules");
     rows.note("Changes apply next season.");
     WM_CHECK_BOX *box = rows.check_box("Use Designated Hitter", 3045, true);
-    const OPTION_ITEM items[] = {{"No Limit", -1}, {"25", 25}, {"26", 26}};
+    const OPTION_CHOICE items[] = {{"No Limit", -1}, {"25", 25}, {"26", 26}};
     WM_LIST_BOX *list = rows.drop_down("Active Roster Size", 460, items, 26);
     WM_LIST_BOX *unknown = rows.drop_down("Reserve Roster Size", 461, items, 99);
     WM_TEXT_EDIT *edit = rows.number_edit("Gate Share", 1018, "45");
