@@ -61,6 +61,7 @@ constexpr APP_CONFIG_KEY KEYS[] = {
     {"accounts_default_key_gms", "", TEXT},
     {"accounts_default_key_commish", "", TEXT},
     {"online_settings_key", "", TEXT},
+    {"mysql_settings_key", "", TEXT},
     // The game data version last copied into "$MYCUSTDATA" (game_data_install.h).
     {"installed_data_version", "0", NUMBER, 0},
     // The key that, held during a heading click, adds a further sort key

@@ -23,6 +23,7 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/screen_tree_report.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "ui/game/skin_loader.h"
@@ -50,22 +51,8 @@ TEST(StandingsScreenshot, ChildShowsTheStandings)
         GTEST_SKIP() << "run by StandingsScreenshot.PagesAsTheUserSeesThem under Xvfb";
     standings_shot_path = path;
     TEST_HOME home;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = STANDINGS_SHOT_TITLE;
-    mode.width = std::atoi(size);
-    mode.height = mode.width == 1280 ? 800 : 768;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    const int width = std::atoi(size);
+    ASSERT_TRUE(open_skinned_window(home, STANDINGS_SHOT_TITLE, width, width == 1280 ? 800 : 768));
     message_wait_ms = 10;
     {
         LEAGUE_SHOT_WORLD world;
@@ -105,7 +92,7 @@ TEST(StandingsScreenshot, ChildShowsTheStandings)
             report(stage.stage);
         }
         show_leaderboards = false;
-        if (mode.width == 1280) {
+        if (width == 1280) {
             for (const auto &[name, tab] : {std::pair{"bysub", STANDINGS_TAB_BY_SUB_LEAGUE},
                                             std::pair{"wildcards", STANDINGS_TAB_WILD_CARDS}}) {
                 auto *page = new LEAGUE_STANDINGS_PAGE(&manager, tab);
