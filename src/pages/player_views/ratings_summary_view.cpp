@@ -43,9 +43,11 @@ const COLUMN PITCHER_COLUMNS[] = {{"Split", 240}, {"Team", 200}, {"W", 70},    {
                                   {"ERA", 110},   {"G", 80},     {"GS", 80},   {"IP", 120},   {"HA", 100},
                                   {"ER", 100},    {"HR", 80},    {"BB", 100},  {"K", 100},    {"WHIP", 120},
                                   {"OAVG", 120},  {"BABIP", 120}, {"ERA+", 110}};
-const COLUMN BATTER_COLUMNS[] = {{"Split", 240}, {"Team", 200}, {"G", 80},    {"AB", 80},    {"R", 80},
-                                 {"H", 80},      {"2B", 80},    {"3B", 80},   {"HR", 80},    {"RBI", 80},
-                                 {"BB", 80},     {"K", 80},     {"SB", 80},   {"CS", 80},    {"AVG", 100},
+// AB, H and K take three digits by mid-season: wider than the other counts,
+// so "100" is not cut at 1024 pixels; the three-letter team column gives way.
+const COLUMN BATTER_COLUMNS[] = {{"Split", 235}, {"Team", 125}, {"G", 80},    {"AB", 100},   {"R", 80},
+                                 {"H", 100},     {"2B", 80},    {"3B", 80},   {"HR", 80},    {"RBI", 80},
+                                 {"BB", 80},     {"K", 100},    {"SB", 80},   {"CS", 80},    {"AVG", 100},
                                  {"OBP", 100},   {"SLG", 100},  {"OPS", 100}, {"OPS+", 120}, {"VORP", 120}};
 
 template <size_t N>
