@@ -30,6 +30,7 @@
 #include "ui/toolkit/skin.h"
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
+#include "utilities/text_routines.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ void ASSOCIATION_PAGE::build_association_overview_view(ASSOCIATION &association)
     content->add_child(grid, true);
     int row = 0;
     full_row(grid);
-    grid->set_cell_text(0, row++, association_caption(std::string("Leagues of the ") + association.name.c_str()).c_str(), header);
+    grid->set_cell_text(0, row++, upper_cased_latin1(std::string("Leagues of the ") + association.name.c_str()).c_str(), header);
     std::vector<LEAGUE *> members;
     association.get_leagues(&members);
     std::sort(members.begin(), members.end(),
@@ -253,7 +254,7 @@ void ASSOCIATION_PAGE::build_association_overview_view(ASSOCIATION &association)
     auto *title = WM_GRID::WM_GRID_simple(skin_style_set("GRID"), right_left, 0, width - 1, BRACKET_ROW_HEIGHT, 1,
                                           HISTORY_COLUMNS, 1, nullptr)
                       .release();
-    title->set_cell_text(0, 0, association_caption(std::string(association.name.c_str()) + " Play-Offs").c_str(), header);
+    title->set_cell_text(0, 0, upper_cased_latin1(std::string(association.name.c_str()) + " Play-Offs").c_str(), header);
     content->add_child(title, true);
     const int rounds = std::max<int>(association.max_round, 1);
     if (association.playoffs_active || association.playoff_fixtures.count() > 0) {
@@ -315,7 +316,7 @@ void ASSOCIATION_PAGE::build_association_overview_view(ASSOCIATION &association)
                                    std::max(1, (height - bracket_bottom - 4) / OPTION_GRID_ROW_HEIGHT));
     content->add_child(right_grid, true);
     int history_row = 0;
-    right_grid->set_cell_text(0, history_row++, association_caption(std::string(association.name.c_str()) + " History").c_str(),
+    right_grid->set_cell_text(0, history_row++, upper_cased_latin1(std::string(association.name.c_str()) + " History").c_str(),
                               header);
     if (association.history_fixtures.count() == 0)
         right_grid->set_cell_text(0, history_row++, "No history yet!", text_style);

@@ -3,13 +3,13 @@
 #include "pages/associations/association_page.h"
 
 #include <algorithm>
-#include <cctype>
 #include <new>
 #include <string>
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"
 #include "model/leagues/league.h"
+#include "model/ratings/loaded_league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/options/option_grid.h"
@@ -28,8 +28,8 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/skin.h"
-#include "ui/toolkit/widget_drawing.h"
 #include "utilities/program_log.h"
+#include "utilities/text_routines.h"
 
 namespace {
 
@@ -37,66 +37,21 @@ constexpr int MEMBERSHIP_WIDTH = 400;
 const int16_t ONE_COLUMN[] = {1};
 const int16_t NAME_AND_BUTTON[] = {3, 1};
 
-WORLD *shown_world()
-{
-    return app_state.database ? app_state.database->world.get() : nullptr;
-}
-
 int rows_in(int height)
 {
     return std::max(1, height / OPTION_GRID_ROW_HEIGHT);
 }
 
-// A text over the grid's full width, one row a line.
+// A wrapping text over the grid's full width, its row as high as the text.
 void add_wrapped_text(WM_GRID *grid, int *row, const char *text)
 {
     static constexpr int16_t FULL_ROW[] = {1};
-    for (const std::string &line : association_wrapped_lines("GRID_ENTRY_LEFT", text, grid->width - 12)) {
-        grid->set_column_widths(1, FULL_ROW);
-        grid->set_cell_text(0, (*row)++, line.empty() ? " " : line.c_str(), skin_style_set("GRID_ENTRY_LEFT"));
-    }
+    grid->set_column_widths(1, FULL_ROW);
+    if (set_text_block_cell(grid, *row, text, grid->width - 12, OPTION_GRID_ROW_HEIGHT))
+        ++*row;
 }
 
 }  // namespace
-
-std::vector<std::string> association_wrapped_lines(const char *style_name, const std::string &text, int width)
-{
-    const WM_STYLE_SET *style = skin_style_set(style_name);
-    auto fits = [&](const std::string &line) {
-        int w = 0, h = 0;
-        measure_text(style, line.c_str(), &w, &h);
-        return w <= width;
-    };
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        const std::string paragraph = text.substr(start, end - start);
-        std::string line;
-        size_t at = 0;
-        while (at < paragraph.size()) {
-            const size_t space = paragraph.find(' ', at + 1);
-            const std::string word = paragraph.substr(at, space == std::string::npos ? std::string::npos : space - at);
-            if (!line.empty() && !fits(line + word)) {
-                lines.push_back(line);
-                line = word.substr(word.find_first_not_of(' ') == std::string::npos ? 0 : word.find_first_not_of(' '));
-            } else {
-                line += word;
-            }
-            at = space == std::string::npos ? paragraph.size() : space;
-        }
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string association_caption(std::string text)
-{
-    for (char &c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 ASSOCIATION_PAGE::ASSOCIATION_PAGE(PAGE_MANAGER *page_manager, int32_t id, int32_t shown_view)
     : PAGE_BASE(page_manager, ASSOCIATION_PAGE_ID), association_id(id), view(shown_view)
@@ -154,7 +109,7 @@ std::vector<LEAGUE *> ASSOCIATION_PAGE::eligible_leagues(const WORLD &world)
 void ASSOCIATION_PAGE::add_holder_button(const char *caption, int32_t command)
 {
     frame->add_holder_button(new WM_BUTTON(command, page_owner_callback, 0, 0, 200, 19,
-                                           skin_style_set("PANEL_BUTTON"), association_caption(caption).c_str(), nullptr, 0));
+                                           skin_style_set("PANEL_BUTTON"), upper_cased_latin1(caption).c_str(), nullptr, 0));
 }
 
 bool ASSOCIATION_PAGE::create_page(PAGE_MANAGER *)
@@ -163,7 +118,7 @@ bool ASSOCIATION_PAGE::create_page(PAGE_MANAGER *)
     association_menu = nullptr;
     grid = right_grid = nullptr;
     date_selectors[0] = date_selectors[1] = nullptr;
-    WORLD *world = shown_world();
+    WORLD *world = get_loaded_world();
     const int32_t count = world ? world->associations.count() : 0;
     if (count == 0)
         view = ASSOCIATION_VIEW_SETUP;
@@ -218,7 +173,7 @@ bool ASSOCIATION_PAGE::create_page(PAGE_MANAGER *)
 
 void ASSOCIATION_PAGE::build_create_form()
 {
-    WORLD *world = shown_world();
+    WORLD *world = get_loaded_world();
     if (!world)
         return;
     if (candidates.empty()) {
@@ -231,7 +186,7 @@ void ASSOCIATION_PAGE::build_create_form()
                              rows_in(content->height));
     content->add_child(grid, true);
     int row = 0;
-    grid->set_cell_text(0, row++, association_caption("Create a new Association").c_str(), skin_style_set("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row++, upper_cased_latin1("Create a new Association").c_str(), skin_style_set("GRID_TITLE_LEFT"));
     std::string text =
         "Associations enable leagues to share certain rules, draft pools and also match up teams from the different "
         "leagues in association play-offs.\n\nPlease select the leagues you would like to group under an "
@@ -242,7 +197,7 @@ void ASSOCIATION_PAGE::build_create_form()
     add_wrapped_text(grid, &row, text.c_str());
     if (candidates.size() < 2)
         return;
-    grid->set_cell_text(0, row++, association_caption("Select Leagues for Association:").c_str(), skin_style_set("GRID_TITLE_LEFT"));
+    grid->set_cell_text(0, row++, upper_cased_latin1("Select Leagues for Association:").c_str(), skin_style_set("GRID_TITLE_LEFT"));
     for (int32_t league_id : candidates) {
         const LEAGUE *league = world->get_league(league_id);
         if (!league)
@@ -262,7 +217,7 @@ void ASSOCIATION_PAGE::build_create_form()
 
 void ASSOCIATION_PAGE::build_membership_view(ASSOCIATION &association)
 {
-    WORLD *world = shown_world();
+    WORLD *world = get_loaded_world();
     WM_SCREEN_OBJECT *content = frame->content();
     const int left = std::max(0, (content->width - MEMBERSHIP_WIDTH) / 2);
     grid = option_sized_grid(left, 0, std::min(content->width - 1, left + MEMBERSHIP_WIDTH), content->height - 1, 2,
@@ -271,7 +226,7 @@ void ASSOCIATION_PAGE::build_membership_view(ASSOCIATION &association)
     int row = 0;
     const WM_STYLE_SET *header = skin_style_set("GRID_TITLE_LEFT");
     const WM_STYLE_SET *button = skin_style_set("PANEL_BUTTON_SMALL");
-    grid->set_cell_text(0, row++, association_caption("Remove Leagues from Association").c_str(), header);
+    grid->set_cell_text(0, row++, upper_cased_latin1("Remove Leagues from Association").c_str(), header);
     add_wrapped_text(grid, &row,
                      "Below all leagues of this association are listed. Click on the 'Remove' button to delete the "
                      "league from the association. Playoffs must be re-configured after you have removed a league!");
@@ -290,7 +245,7 @@ void ASSOCIATION_PAGE::build_membership_view(ASSOCIATION &association)
     if (eligible.empty())
         return;
     ++row;
-    grid->set_cell_text(0, row++, association_caption("Add Leagues to Association").c_str(), header);
+    grid->set_cell_text(0, row++, upper_cased_latin1("Add Leagues to Association").c_str(), header);
     add_wrapped_text(grid, &row,
                      "Below you find all the leagues in your game which are not associated and may be added to this "
                      "association. After you have added a league, you may have to adjust the league rules to match "
@@ -343,7 +298,7 @@ int ASSOCIATION_PAGE::ask(int32_t ok_command, const char *title, const char *tex
 
 int ASSOCIATION_PAGE::create_association()
 {
-    WORLD *world = shown_world();
+    WORLD *world = get_loaded_world();
     if (!world)
         return PMC_NOTHING;
     std::vector<LEAGUE *> members;
@@ -371,7 +326,7 @@ int ASSOCIATION_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, int
 {
     if (frame && source == frame && command == ASSOCIATION_TAB_COMMAND)
         return change_tab(static_cast<int32_t>(extra));
-    WORLD *world = shown_world();
+    WORLD *world = get_loaded_world();
     switch (command) {
     case PAGE_BOX_CANCEL:
     case PAGE_BOX_OK:

@@ -126,11 +126,6 @@ private:
     void build_league_summary_box(WM_GRID *target, int *row, LEAGUE &league);
 };
 
-// Headers and holder buttons of the page are shown upper-cased.
-std::string association_caption(std::string text);
-// The text as the lines it takes in the style at that width: words kept
-// whole, "\n" starting a new line, an empty line for "\n\n".
-std::vector<std::string> association_wrapped_lines(const char *style_name, const std::string &text, int width);
 
 // The page with the page factory, and the top bar's entry that opens it.
 void register_association_pages();

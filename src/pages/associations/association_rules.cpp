@@ -64,11 +64,10 @@ OPTION_ITEM_LIST years_list(const char *none, int last)
     return list;
 }
 
-// The note over the rows its lines need.
+// The rich-text note, 500 pixels wide, its row as high as the text.
 void add_note(OPTION_GRID &rows, const char *text)
 {
-    for (const std::string &line : association_wrapped_lines("GRID_ENTRY_LEFT", text, NOTE_WIDTH))
-        rows.note(line.c_str());
+    set_text_block_cell(rows.grid(), rows.take_row(1), text, NOTE_WIDTH, OPTION_GRID_ROW_HEIGHT);
 }
 
 void left_half(OPTION_GRID &rows, ASSOCIATION &a)
@@ -188,12 +187,6 @@ void right_half(OPTION_GRID &rows, ASSOCIATION &a)
         rows.command_button("Set up Playoffs", AP_SET_UP_PLAYOFFS);
 }
 
-// The value a form widget holds.
-NEW_GAME_VALUE value_of(WM_SCREEN_OBJECT *source)
-{
-    return option_widget_value(source);
-}
-
 template <typename FIELD>
 void store(FIELD *field, int32_t value)
 {
@@ -234,7 +227,7 @@ int ASSOCIATION_PAGE::handle_rule(WM_SCREEN_OBJECT *source, int32_t command, int
     ASSOCIATION *a = shown_association();
     if (!a)
         return PMC_NOTHING;
-    const NEW_GAME_VALUE value = value_of(source);
+    const NEW_GAME_VALUE value = option_widget_value(source);
     bool sync = true, rosters = false, rebuild = false;
     switch (command) {
     case AP_NAME: {

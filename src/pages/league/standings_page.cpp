@@ -12,6 +12,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/teams/team_records.h"
 #include "model/world/database.h"
@@ -38,6 +39,7 @@
 #include "utilities/date_text.h"
 #include "utilities/number_text.h"
 #include "utilities/program_log.h"
+#include "utilities/text_routines.h"
 
 bool show_leaderboards = false;
 
@@ -47,21 +49,10 @@ constexpr int COMPACT_BELOW_WIDTH = 1200;
 constexpr int TEN_COLUMNS_WIDTH = 520;
 const int16_t STANDINGS_GRID_WIDTHS[] = {-20, -25, 1, -30, -30, -44, -38, -58, -42, -58};
 
-WORLD *standings_world()
-{
-    return app_state.database ? app_state.database->world.get() : nullptr;
-}
-
 bool playoffs_shown(const LEAGUE &league)
 {
     return !league.disable_playoffs
            && (league.league_state == LEAGUE_STATE_PLAYOFFS || league.league_state == LEAGUE_STATE_OFFSEASON);
-}
-
-std::string standings_upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
 }
 
 }  // namespace
@@ -78,7 +69,7 @@ int16_t compare_teams_by_alt_games_behind(const void *team_a, const void *team_b
 LEAGUE_STANDINGS_PAGE::LEAGUE_STANDINGS_PAGE(PAGE_MANAGER *page_manager, int32_t shown_tab)
     : PAGE_BASE(page_manager, LEAGUE_STANDINGS_PAGE_ID), league_id(app_state.current_league_id), tab(shown_tab)
 {
-    if (const WORLD *world = standings_world())
+    if (const WORLD *world = get_loaded_world())
         standings_date = world->current_date;
     if (tab == 0) {
         const LEAGUE *league = app_state.database ? app_state.database->get_league(league_id) : nullptr;
@@ -89,7 +80,7 @@ LEAGUE_STANDINGS_PAGE::LEAGUE_STANDINGS_PAGE(PAGE_MANAGER *page_manager, int32_t
 LEAGUE_STANDINGS_PAGE::LEAGUE_STANDINGS_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link)
     : PAGE_BASE(page_manager, LEAGUE_STANDINGS_PAGE_ID), league_id(-1), tab(0)
 {
-    if (const WORLD *world = standings_world())
+    if (const WORLD *world = get_loaded_world())
         standings_date = world->current_date;
     link.swap_bytes = false;
     if (!link.get_int32(&league_id)) {
@@ -127,7 +118,7 @@ bool LEAGUE_STANDINGS_PAGE::create_page(PAGE_MANAGER *)
     first_grid = nullptr;
     grids_built = 0;
     league_id = app_state.current_league_id;
-    WORLD *world = standings_world();
+    WORLD *world = get_loaded_world();
     LEAGUE *league = world ? world->get_league(league_id) : nullptr;
     if (!league)
         fatal_exit_with_message("LEAGUE_STANDINGS_PAGE::create_page - invalid league ID");
@@ -161,7 +152,7 @@ bool LEAGUE_STANDINGS_PAGE::create_page(PAGE_MANAGER *)
         fatal_exit_with_message("LEAGUE_STANDINGS_PAGE::create_page - unable to create panel frame");
     add_child(frame, true);
     const std::string title = std::string(league->name.c_str()) + " " + tab_caption;
-    if (!set_title(standings_upper(title).c_str(), get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, world->current_date).c_str())) {
+    if (!set_title(upper_cased_latin1(title).c_str(), get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, world->current_date).c_str())) {
         error_msgbox("LEAGUE_STANDINGS_PAGE::create_page - unable to set title");
         return true;
     }
@@ -193,7 +184,7 @@ bool LEAGUE_STANDINGS_PAGE::create_page(PAGE_MANAGER *)
 void LEAGUE_STANDINGS_PAGE::build_standings_view(LEAGUE &league)
 {
     WM_SCREEN_OBJECT *content = frame->content();
-    const WORLD *world = standings_world();
+    const WORLD *world = get_loaded_world();
     const int width = content->width, height = content->height;
     const bool today = standings_date.same_day(world->current_date);
     if (today) {
@@ -326,7 +317,7 @@ int LEAGUE_STANDINGS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command
     }
     if (date_selector && source == date_selector) {
         standings_date = date_selector->get_date();
-        const WORLD *world = standings_world();
+        const WORLD *world = get_loaded_world();
         date_is_today = world && standings_date.same_day(world->current_date);
         return PMC_REBUILD_PAGE;
     }

@@ -32,6 +32,7 @@
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/script.h"
 #include "utilities/number_text.h"
+#include "utilities/text_routines.h"
 
 namespace {
 
@@ -173,8 +174,7 @@ void build_leaders_box(WM_SCREEN_OBJECT *parent, LEAGUE &league, int32_t sub_lea
                                                      skin_style_set("TABLE_SCROLLBAR"));
     if (!box)
         return;
-    std::string title = std::string(shown->abbr.c_str()) + " Leaders";
-    std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string title = upper_cased_latin1(std::string(shown->abbr.c_str()) + " Leaders");
     box->set_cell_text(0, 0, title.c_str(), skin_style_set("GRID_TITLE_BEIGE_LEFT"));
     box->set_row_height(LEADER_ROW);
     const int rows_available = std::max(0, (box->height - HEADER_ROW) / LEADER_ROW);
@@ -190,8 +190,7 @@ void build_leaders_box(WM_SCREEN_OBJECT *parent, LEAGUE &league, int32_t sub_lea
             continue;
         if (category.code == PITCHER_WAR && row - 1 + 4 > rows_available)
             continue;
-        std::string caption = category.title;
-        std::transform(caption.begin(), caption.end(), caption.begin(), [](unsigned char c) { return std::toupper(c); });
+        const std::string caption = upper_cased_latin1(category.title);
         box->set_column_widths(1, STANDINGS_ONE_COLUMN);
         box->set_cell_text(0, row++, caption.c_str(), skin_style_set("VERDANA_BLACK_BOLD_SMALL"));
         box->set_column_widths(2, LEADER_COLUMNS);

@@ -15,6 +15,7 @@
 #include "model/leagues/schedule/schedule_file.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/leagues/season_events.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -57,11 +58,6 @@ const int16_t DATE_ROW[] = {2, 3, 6};
 const int16_t FORM_COLUMNS[] = {1, 1, 1};
 constexpr const char *GAME_TYPE_TEXTS[] = {"Regular Season", "Exhibition", "Spring Training", "Playoff Game",
                                            "All-Star Game"};
-
-WORLD *edited_world()
-{
-    return app_state.database ? app_state.database->world.get() : nullptr;
-}
 
 std::string league_caption(const LEAGUE &league)
 {
@@ -117,7 +113,7 @@ bool EDIT_SCHEDULE_PAGE::equal_values(const WM_PAGE_BASE *other)
 
 LEAGUE *EDIT_SCHEDULE_PAGE::league() const
 {
-    WORLD *world = edited_world();
+    WORLD *world = get_loaded_world();
     return world ? world->get_league(league_id) : nullptr;
 }
 
@@ -128,7 +124,7 @@ bool EDIT_SCHEDULE_PAGE::create_page(PAGE_MANAGER *)
     game_list = series_form = nullptr;
     league_menu = schedule_menu = nullptr;
     LEAGUE *edited = league();
-    WORLD *world = edited_world();
+    WORLD *world = get_loaded_world();
     if (!edited || !world) {
         error_msgbox("EDIT_SCHEDULE_PAGE::create_page - invalid league ID");
         return true;
@@ -177,7 +173,7 @@ bool EDIT_SCHEDULE_PAGE::create_page(PAGE_MANAGER *)
 void EDIT_SCHEDULE_PAGE::build_game_list()
 {
     DATABASE *database = app_state.database;
-    WORLD *world = edited_world();
+    WORLD *world = get_loaded_world();
     const LEAGUE *edited = league();
     WM_SCREEN_OBJECT *content = frame->content();
     const int bottom = std::max(1, content->height - FORM_HEIGHT);
@@ -223,7 +219,7 @@ void EDIT_SCHEDULE_PAGE::build_game_list()
 void EDIT_SCHEDULE_PAGE::build_series_form()
 {
     DATABASE *database = app_state.database;
-    WORLD *world = edited_world();
+    WORLD *world = get_loaded_world();
     WM_SCREEN_OBJECT *content = frame->content();
     const int top = std::max(0, content->height - FORM_HEIGHT);
     series_form = option_sized_grid(0, top, content->width - 1, content->height - 1, 3, FORM_COLUMNS, 8);
@@ -325,7 +321,7 @@ int EDIT_SCHEDULE_PAGE::refuse(const char *title, const char *text)
 
 int EDIT_SCHEDULE_PAGE::add_series()
 {
-    WORLD *world = edited_world();
+    WORLD *world = get_loaded_world();
     if (!world || form_teams[0] == 0 || form_teams[1] == 0 || form_teams[0] == form_teams[1])
         return PMC_NOTHING;
     for (int32_t i = 0; i < number_of_games; ++i) {
@@ -349,7 +345,7 @@ int EDIT_SCHEDULE_PAGE::add_series()
 int EDIT_SCHEDULE_PAGE::generate()
 {
     LEAGUE *edited = league();
-    WORLD *world = edited_world();
+    WORLD *world = get_loaded_world();
     if (!edited || !world)
         return PMC_REBUILD_PAGE;
     if (edited->league_state != LEAGUE_STATE_PRESEASON)
@@ -462,7 +458,7 @@ int EDIT_SCHEDULE_PAGE::open_report(int32_t command)
 
 int EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra)
 {
-    WORLD *world = edited_world();
+    WORLD *world = get_loaded_world();
     DATABASE *database = app_state.database;
     if (!world || !database)
         return PMC_NOTHING;
