@@ -9,6 +9,7 @@
 #include "dialogs/links/pages.h"
 #include "model/links/faces.h"
 #include "model/people/human_manager.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
@@ -18,6 +19,7 @@
 #include "platform/input.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_flags.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/page_link.h"
@@ -150,8 +152,16 @@ bool MANAGER_HOME_PAGE::create_page(PAGE_MANAGER *)
                           : view_id == MANAGER_VIEW_COMMISSIONER ? "Commissioner Home"
                                                                  : "Manager Home";
     link_title = main_title + " (" + caption + ")";
+    // The team's logo and the manager's picture beside the plain title.
+    TITLE_LOOK look;
+    look.standard_colours = true;
+    TEAM *team = manager->team_id != 0 ? app_state.database->get_team(manager->team_id) : nullptr;
+    if (team)
+        look.left_logo = team->get_logo_image(150, 150);
+    if (manager_picture.has_pixels())
+        look.face = &manager_picture;
     // Without a team the page has nothing to show but its title.
-    if (!set_title(main_title.c_str(), "") && manager->team_id == 0) {
+    if (!set_title(main_title.c_str(), "", look) && manager->team_id == 0) {
         error_msgbox("MANAGER_HOME_PAGE::create_page - unable to set title");
         return true;
     }

@@ -309,8 +309,15 @@ void MANAGER_HOME_PAGE::create_task_list()
     right_grid = new WM_GRID(485, 0, content->width - 1, content->height - 1, 30, 2, right_columns,
                              skin_style_set("GRID_BLANK_FIXED_TOP"), skin_style_set("HTML_SCROLLBAR"));
     content->add_child(right_grid, true);
-    if (WM_SCRIPT *heading = right_grid->set_cell_text(0, 0, "MANAGER TASKS", skin_style_set("VERDANA_WHITE_BIG_BOLD")))
+    // The white heading is made for a dark ground: on the page's light one it
+    // lies on a band in the frame's title colour.
+    if (WM_SCRIPT *heading = right_grid->set_cell_text(0, 0, "MANAGER TASKS", skin_style_set("VERDANA_WHITE_BIG_BOLD"))) {
         heading->label_flags |= LABEL_LEFT;   // the style's text effects stay
+        if (const WM_STYLE_SET *band = skin_style_set("DIALOG_PANEL_FRAME_TITLE")) {
+            heading->background_colour = band->colours[WM_STYLE_SET::BG_COLOUR];
+            heading->draw_background = true;
+        }
+    }
     int row = 1;
     TEAM *team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
     if (world->online_league) {

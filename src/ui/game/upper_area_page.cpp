@@ -30,6 +30,7 @@ bool UPPER_AREA_PAGE::load_league_files_requested = false;
 std::string UPPER_AREA_PAGE::shown_title, UPPER_AREA_PAGE::shown_sub_title;
 bool UPPER_AREA_PAGE::title_has_look = false;
 uint32_t UPPER_AREA_PAGE::title_text_colour = 0, UPPER_AREA_PAGE::title_background_colour = 0;
+bool UPPER_AREA_PAGE::title_standard_colours = false;
 
 namespace {
 
@@ -124,7 +125,7 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     const int text_left = build_title_strip(left, title_right);
     title_text = new WM_SCRIPT(skin_style_set("title"), text_left, 1, title_right, 22, shown_title.c_str());
     sub_title_text = new WM_SCRIPT(skin_style_set("label"), text_left, 24, title_right, 44, shown_sub_title.c_str());
-    if (title_has_look)
+    if (title_has_look && !title_standard_colours)
         for (WM_SCRIPT *text : {title_text, sub_title_text}) {
             text->text_colour = title_text_colour;
             text->draw_background = false;
@@ -205,7 +206,7 @@ int UPPER_AREA_PAGE::build_title_strip(int left, int right)
     constexpr int STRIP_TOP = 1, STRIP_BOTTOM = 44, PICTURE_SIZE = STRIP_BOTTOM - STRIP_TOP + 1;
     title_strip = new WM_SCRIPT(skin_style_set("label"), left, STRIP_TOP, right, STRIP_BOTTOM, "");
     title_strip->background_colour = title_background_colour;
-    title_strip->draw_background = true;
+    title_strip->draw_background = !title_standard_colours;
     add_child(title_strip, false);
     // Left logo at the start; face, then right logo, at the end.
     const int places[3] = {left, right - 2 * PICTURE_SIZE - 1, right - PICTURE_SIZE + 1};
@@ -233,6 +234,7 @@ void UPPER_AREA_PAGE::show_title(const char *title, const char *sub_title, const
     if (look) {
         title_text_colour = look->text_colour;
         title_background_colour = look->background_colour;
+        title_standard_colours = look->standard_colours;
         const IMAGE *pictures[3] = {look->left_logo, look->face, look->right_logo};
         for (int i = 0; i < 3; ++i) {
             if (pictures[i] && pictures[i]->has_pixels())

@@ -36,6 +36,9 @@ struct TITLE_LOOK {
     const IMAGE *left_logo = nullptr;
     const IMAGE *right_logo = nullptr;
     const IMAGE *face = nullptr;
+    // The bar's own title colours and no coloured strip: pages that show
+    // pictures beside a plain title.
+    bool standard_colours = false;
 };
 
 // The bars' switches: while off, the bars build their controls greyed
@@ -87,6 +90,7 @@ public:
     static std::string shown_title, shown_sub_title;
     static bool title_has_look;
     static uint32_t title_text_colour, title_background_colour;
+    static bool title_standard_colours;
 
 protected:
     int band_height() override;

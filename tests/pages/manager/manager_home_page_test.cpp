@@ -20,6 +20,7 @@
 #include "support/world_editor_fixture.h"
 #include "ui/game/page_flags.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/hyper_text.h"
@@ -247,6 +248,17 @@ TEST_F(ManagerHomePageTest, CommissionerViewNeedsTheOnlineCommissionerAndTheFlag
     EXPECT_FALSE(open_commissioner_home_next);
     MANAGER_HOME_PAGE after(manager, MANAGER_VIEW_HOME);
     EXPECT_EQ(after.view_id, MANAGER_VIEW_HOME);
+}
+
+TEST_F(ManagerHomePageTest, TheTitleKeepsTheBarsColoursBesideTheLogoAndPicture)
+{
+    const HUMAN_MANAGER *user = add_manager(false);
+    UPPER_AREA_PAGE::title_has_look = false;
+    show(MANAGER_VIEW_HOME);
+    EXPECT_TRUE(UPPER_AREA_PAGE::title_has_look);
+    EXPECT_TRUE(UPPER_AREA_PAGE::title_standard_colours);
+    EXPECT_EQ(UPPER_AREA_PAGE::shown_title, std::string(user->get_full_name().c_str()) + " Home");
+    UPPER_AREA_PAGE::show_title("", "");
 }
 
 TEST_F(ManagerHomePageTest, ManagerWithoutTeamSeesTheJobsTextAndGetAJobOnlyOffline)

@@ -169,4 +169,22 @@ TEST_F(AreaBarPageTest, ATitleLookColoursTheStripAndPlacesItsPictures)
     EXPECT_STREQ(upper->title_text->get_text(), "Other");
 }
 
+TEST_F(AreaBarPageTest, AStandardColouredLookKeepsTheBarsColoursBesideItsPictures)
+{
+    install_bars();
+    const uint32_t plain_text_colour = upper->title_text->text_colour;
+    IMAGE face(40, 60);
+    face.fill(0xFFC0A080, true);
+    TITLE_LOOK look;
+    look.standard_colours = true;
+    look.face = &face;
+    UPPER_AREA_PAGE::show_title("Ann Boss Home", "", &look);
+    manager->frame();
+    ASSERT_NE(upper->title_strip, nullptr);
+    EXPECT_FALSE(upper->title_strip->draw_background);
+    EXPECT_EQ(upper->title_text->text_colour, plain_text_colour);
+    EXPECT_EQ(upper->title_pictures[0], nullptr);
+    EXPECT_NE(upper->title_pictures[1], nullptr);
+}
+
 }  // namespace
