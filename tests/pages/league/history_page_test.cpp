@@ -1,0 +1,363 @@
+// history_page_test.cpp - the league history page: its tabs and link, the
+// champions' year, the player lists' rules, the record books' view with its
+// ranks and scopes, clearing the books (and who may), and the champions
+// with their cards.
+#include "pages/league/history_page.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/leagues/league_history.h"
+#include "model/leagues/record_book.h"
+#include "model/people/coach.h"
+#include "model/people/fielding_lines.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/teams/team_history.h"
+#include "pages/league/league_home_page.h"
+#include "pages/page_factory.h"
+#include "support/roster_player.h"
+#include "support/screen_tree_report.h"
+#include "support/world_editor_fixture.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/page_ids.h"
+#include "ui/toolkit/page_link.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/page_manager_code.h"
+
+namespace {
+
+class HistoryPageTest : public WorldEditorTest {
+protected:
+    void SetUp() override
+    {
+        WorldEditorTest::SetUp();
+        league = database->get_league(3);
+        league->season_year = 2031;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        world().current_date.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(2031), CALENDAR_DAY(10));
+        app_state.current_league_id = 3;
+        install_league_pages();
+    }
+    void TearDown() override
+    {
+        world().online_league = 0;
+        register_page_constructor(LEAGUE_HISTORY_PAGE_ID, nullptr);
+        register_page_constructor(LEAGUE_HOME_PAGE_ID, nullptr);
+        WorldEditorTest::TearDown();
+    }
+    LEAGUE_HISTORY_PAGE *show(int32_t tab)
+    {
+        auto *page = new LEAGUE_HISTORY_PAGE(manager, tab);
+        page->install_content_page(1);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        return current();
+    }
+    LEAGUE_HISTORY_PAGE *current() { return dynamic_cast<LEAGUE_HISTORY_PAGE *>(area_page(manager, AREA_CONTENT)); }
+    std::string tree(const LEAGUE_HISTORY_PAGE *page) const { return screen_tree_lines("t", page->panel_frame); }
+    TEAM *team(int index) const
+    {
+        PTRARRAY teams;
+        league->get_teams(&teams, true);
+        return static_cast<TEAM *>(teams.get(index));
+    }
+    void enter(RECORD_BOOK &book, RECORD_STATISTIC statistic, int slot, int32_t player_id, int32_t team_id, int16_t value)
+    {
+        auto entry = std::make_unique<RECORD_BOOK_ENTRY>();
+        entry->player_id = player_id;
+        entry->team_id = team_id;
+        entry->value = value;
+        entry->date = world().current_date;
+        book.get_list(statistic, slot)->add(std::move(entry));
+    }
+    LEAGUE *league = nullptr;
+};
+
+TEST_F(HistoryPageTest, TheTabTreeAndThePageLinkKeepTheFiveValues)
+{
+    LEAGUE_HISTORY_PAGE *page = show(HISTORY_TAB_SINGLE_GAME_RECORDS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->panel_frame, nullptr);
+    EXPECT_EQ(page->page_title, "Alpha League History");
+    page->records_scope = 1;
+    page->records_game_type = 2;
+    page->champions_year = 2029;
+    PAGE_LINK link;
+    link.page_id = LEAGUE_HISTORY_PAGE_ID;
+    ASSERT_TRUE(page->write_to_page_link(&link));
+    app_state.current_league_id = 5;
+    auto *read = dynamic_cast<LEAGUE_HISTORY_PAGE *>(create_page_from_link(manager, link));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->league_id, 3);
+    EXPECT_EQ(read->tab_item_id, HISTORY_TAB_SINGLE_GAME_RECORDS);
+    EXPECT_EQ(read->records_scope, 1);
+    EXPECT_EQ(read->records_game_type, 2);
+    EXPECT_EQ(read->champions_year, 2029);
+    EXPECT_EQ(app_state.current_league_id, 3);   // the link's league is current
+    EXPECT_TRUE(read->equal_values(page));
+    delete read;
+
+    // Cut before the first and before the second value.
+    for (int values = 0; values < 2; ++values) {
+        PAGE_LINK cut;
+        cut.page_id = LEAGUE_HISTORY_PAGE_ID;
+        if (values > 0)
+            cut.put_int32(3);
+        auto *cut_page = dynamic_cast<LEAGUE_HISTORY_PAGE *>(create_page_from_link(manager, cut));
+        ASSERT_NE(cut_page, nullptr);
+        EXPECT_EQ(cut_page->tab_item_id, 0);
+        delete cut_page;
+    }
+    // A league deleted since keeps the current one.
+    PAGE_LINK gone;
+    gone.page_id = LEAGUE_HISTORY_PAGE_ID;
+    for (int32_t value : {77, 1, 0, 0, 0})
+        gone.put_int32(value);
+    app_state.current_league_id = 5;
+    delete create_page_from_link(manager, gone);
+    EXPECT_EQ(app_state.current_league_id, 5);
+    app_state.current_league_id = 3;
+
+    // A tab click makes a new page with the settings back at their start.
+    page = current();
+    page->records_scope = 1;
+    const int code = page->handle_page(page->panel_frame, HISTORY_TAB_COMMAND, HISTORY_TAB_CHAMPIONS);
+    EXPECT_EQ(code, PMC_INSTALL_PAGES);
+    frames();
+    // Settings rebuild the same page object.
+    page = current();
+    EXPECT_EQ(page->handle_page(nullptr, HISTORY_RECORDS_SCOPE, 13), PMC_REBUILD_PAGE);
+    EXPECT_EQ(page->records_scope, 13);
+    EXPECT_EQ(page->handle_page(nullptr, HISTORY_CHAMPIONS_YEAR, 2030), PMC_REBUILD_PAGE);
+    EXPECT_EQ(page->champions_year, 2030);
+    EXPECT_EQ(page->handle_page(nullptr, 99, 0), PMC_NOTHING);
+}
+
+TEST_F(HistoryPageTest, TheChampionsYearIsTheCurrentSeasonFromTheOffseasonOn)
+{
+    EXPECT_EQ(show(HISTORY_TAB_CHAMPIONS)->champions_year, 2030);
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    EXPECT_EQ(show(HISTORY_TAB_CHAMPIONS)->champions_year, 2031);
+}
+
+TEST_F(HistoryPageTest, ThePlayerListsTakeTheirPlayers)
+{
+    TEAM *club = team(0);
+    struct CASE {
+        const char *name;
+        bool retired, deleted, hall_of_fame, stats_here;
+        bool sortable_hof, retired_list, all_list;
+    } cases[] = {
+        {"Active", false, false, false, true, false, false, true},
+        {"Elsewhere", false, false, false, false, false, false, false},
+        {"Retired", true, false, false, false, false, true, false},
+        {"Veteran", true, false, false, true, false, true, true},
+        {"Famer", true, false, true, true, true, true, true},
+        {"Outsider", true, false, true, false, false, true, false},
+        {"Gone", true, true, true, true, false, false, false},
+    };
+    for (const CASE &c : cases) {
+        PLAYER *player = add_roster_player(*database, club, "Ray", c.name, 5);
+        player->retired = c.retired;
+        player->hall_of_fame = c.hall_of_fame;
+        if (c.stats_here)
+            player->batting_lines.add(season_line<BASIC_BATTING_STATS>(club->team_id, 3, 2030));
+        if (c.deleted)
+            player->deleted = 1;
+    }
+    const auto listed = [&](int32_t tab) {
+        std::vector<std::string> names;
+        LEAGUE_HISTORY_PAGE *page = show(tab);
+        for (int32_t i = 0; i < page->player_list.count(); ++i)
+            names.push_back(static_cast<PLAYER *>(page->player_list.get(i))->get_last_name());
+        return names;
+    };
+    std::vector<std::string> hof, retired, all;
+    for (const CASE &c : cases) {
+        if (c.sortable_hof)
+            hof.push_back(c.name);
+        if (c.retired_list)
+            retired.push_back(c.name);
+        if (c.all_list)
+            all.push_back(c.name);
+    }
+    EXPECT_EQ(listed(HISTORY_TAB_SORTABLE_HOF), hof);
+    EXPECT_EQ(listed(HISTORY_TAB_RETIRED), retired);
+    EXPECT_EQ(listed(HISTORY_TAB_ALL_PLAYERS), all);
+}
+
+TEST_F(HistoryPageTest, RecordsRankEqualValuesAlikeAndShowTheChosenBook)
+{
+    // Ranks: equal values share a number, the next takes the next one.
+    int32_t previous = 0;
+    int rank = 0;
+    std::vector<int> ranks;
+    for (int32_t value : {4, 4, 3, 3, 1})
+        ranks.push_back(history_record_rank(value, &previous, &rank));
+    EXPECT_EQ(ranks, (std::vector<int>{1, 1, 2, 2, 3}));
+
+    TEAM *club = team(0);
+    PLAYER *slugger = add_roster_player(*database, club, "Ray", "Slugger", 9);
+    enter(league->record_books[0], RECORD_STATISTIC::HOME_RUNS, RECORD_SLOT_REGULAR, slugger->player_id, club->team_id, 4);
+    enter(league->record_books[0], RECORD_STATISTIC::HOME_RUNS, RECORD_SLOT_REGULAR, 9999, club->team_id, 4);
+    enter(league->record_books[0], RECORD_STATISTIC::HOME_RUNS, RECORD_SLOT_REGULAR, slugger->player_id, club->team_id, 3);
+    enter(club->record_book, RECORD_STATISTIC::HITS, RECORD_SLOT_PLAYOFF, slugger->player_id, club->team_id, 5);
+
+    LEAGUE_HISTORY_PAGE *page = show(HISTORY_TAB_SINGLE_GAME_RECORDS);
+    EXPECT_EQ(page->records_grids, 12);
+    std::string shown = tree(page);
+    const std::string sub_league = std::string(league->get_sub_league(0)->name.c_str()) + " Records";
+    EXPECT_NE(shown.find(sub_league), std::string::npos);
+    EXPECT_NE(shown.find("Type: Regular Season Games"), std::string::npos);
+    EXPECT_NE(shown.find("R. Slugger"), std::string::npos);
+    EXPECT_NE(shown.find("CLEAR RECORDS"), std::string::npos);
+
+    // A team's book for playoff games, captioned with its nickname.
+    page->handle_page(nullptr, HISTORY_RECORDS_SCOPE, club->team_id + 10);
+    page->handle_page(nullptr, HISTORY_RECORDS_GAME_TYPE, RECORD_SLOT_PLAYOFF);
+    manager->mark_area_changed(AREA_CONTENT);
+    frames();
+    shown = tree(current());
+    EXPECT_NE(shown.find(std::string(database->get_team_name(club->team_id, true).c_str()) + " Records"),
+              std::string::npos);
+    EXPECT_NE(shown.find("Type: Playoff Games"), std::string::npos);
+    EXPECT_EQ(history_records_book(*league, club->team_id + 10), &club->record_book);
+    // Scopes no menu gives name no book (a damaged link): empty tables.
+    for (int32_t scope : {2, 5, 10, 9999})
+        EXPECT_EQ(history_records_book(*league, scope), nullptr) << scope;
+    EXPECT_EQ(history_records_book(*database->get_league(5), 1), nullptr);   // one sub league
+}
+
+TEST_F(HistoryPageTest, ClearingTheRecordsAsksFirstAndInAnOnlineLeagueNeedsTheCommissioner)
+{
+    TEAM *club = team(0);
+    PTRARRAY other_teams;
+    database->get_league(5)->get_teams(&other_teams, true);
+    TEAM *other = static_cast<TEAM *>(other_teams.get(0));
+    const auto fill = [&] {
+        enter(league->record_books[0], RECORD_STATISTIC::HITS, 0, 1, club->team_id, 4);
+        enter(league->record_books[1], RECORD_STATISTIC::HITS, 0, 1, club->team_id, 4);
+        enter(club->record_book, RECORD_STATISTIC::HITS, 0, 1, club->team_id, 4);
+        enter(other->record_book, RECORD_STATISTIC::HITS, 0, 1, other->team_id, 4);
+    };
+    const auto entries = [&](RECORD_BOOK &book) { return book.get_list(RECORD_STATISTIC::HITS, 0)->count(); };
+    fill();
+    LEAGUE_HISTORY_PAGE *page = show(HISTORY_TAB_SINGLE_GAME_RECORDS);
+    EXPECT_EQ(page->handle_page(nullptr, HISTORY_CLEAR_RECORDS, 0), PMC_NOTHING);
+    EXPECT_FALSE(wm_toolkit.dialog_stack.empty());   // the question
+    EXPECT_EQ(entries(league->record_books[0]), 1);  // nothing yet
+    EXPECT_EQ(page->handle_page(nullptr, HISTORY_CLEAR_RECORDS_OK, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(entries(league->record_books[0]), 0);
+    EXPECT_EQ(entries(league->record_books[1]), 0);
+    EXPECT_EQ(entries(club->record_book), 0);
+    EXPECT_EQ(entries(other->record_book), 1);   // another league's
+
+    // Online, shared books: only the commissioner sees the button and may.
+    while (!wm_toolkit.dialog_stack.empty())
+        remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+    fill();
+    world().online_league = 1;
+    add_manager(false);
+    page = show(HISTORY_TAB_SINGLE_GAME_RECORDS);
+    EXPECT_EQ(tree(page).find("CLEAR RECORDS"), std::string::npos);
+    page->handle_page(nullptr, HISTORY_CLEAR_RECORDS_OK, 0);
+    EXPECT_EQ(entries(league->record_books[0]), 1);
+    add_manager(true);
+    page = show(HISTORY_TAB_SINGLE_GAME_RECORDS);
+    EXPECT_NE(tree(page).find("CLEAR RECORDS"), std::string::npos);
+    page->handle_page(nullptr, HISTORY_CLEAR_RECORDS_OK, 0);
+    EXPECT_EQ(entries(league->record_books[0]), 0);
+}
+
+TEST_F(HistoryPageTest, ChampionsShowTheBannerTheManagerAndTwoCardColumns)
+{
+    // The first season: no year to choose, no champion.
+    std::string shown = tree(show(HISTORY_TAB_CHAMPIONS));
+    EXPECT_NE(shown.find("No champions yet!"), std::string::npos);
+    EXPECT_NE(shown.find("Select Year"), std::string::npos);
+
+    TEAM *club = team(0);
+    for (int32_t year : {2028, 2030}) {
+        auto history = std::make_unique<LEAGUE_HISTORY>();
+        history->year = year;
+        history->winner = club->team_id;
+        league->histories.add(std::move(history));
+    }
+    league->max_round = 1;
+    league->round_names[1].set("World Series");
+    auto season = std::make_unique<TEAM_HISTORY>();
+    season->year = 2030;
+    season->team_id = club->team_id;
+    season->w = 100;
+    season->l = 62;
+    season->pct = 100.0 / 162;
+    season->season_score = 88;
+    const char *const hitters[] = {"Cortez", "Avila", "Brooks"};
+    for (const char *name : hitters)
+        season->roster_ids.push_back(add_roster_player(*database, club, "Tom", name, 4)->player_id);
+    PLAYER *pitcher = add_roster_player(*database, club, "Sam", "Hale", 1);
+    season->roster_ids.push_back(pitcher->player_id);
+    season->roster_ids.push_back(9999);   // gone: skipped
+    club->history.add(std::move(season));
+
+    LEAGUE_HISTORY_PAGE *page = show(HISTORY_TAB_CHAMPIONS);
+    EXPECT_EQ(page->champions_year, 2030);
+    shown = tree(page);
+    EXPECT_NE(shown.find("2030 World Series Winners"), std::string::npos);
+    EXPECT_NE(shown.find("Record: 100 Wins, 62 Losses, .617 PCT"), std::string::npos);
+    EXPECT_NE(shown.find("Season Score: 88 out of 100"), std::string::npos);
+    EXPECT_EQ(shown.find("Manager"), std::string::npos);   // manager id 0: no card
+    // Hitters by name in one column, the pitcher beside the first.
+    const size_t avila = shown.find("2B Tom Avila"), brooks = shown.find("2B Tom Brooks"),
+                 cortez = shown.find("2B Tom Cortez"), hale = shown.find("P Sam Hale");
+    ASSERT_NE(avila, std::string::npos);
+    ASSERT_NE(hale, std::string::npos);
+    EXPECT_LT(avila, hale);
+    EXPECT_LT(hale, brooks);
+    EXPECT_LT(brooks, cortez);
+    EXPECT_NE(shown.find("ERA"), std::string::npos);
+    EXPECT_NE(shown.find("OPS"), std::string::npos);
+
+    // A year without a history record is no menu item; a year with a record
+    // but no season row of the champion shows the menu alone.
+    page->handle_page(nullptr, HISTORY_CHAMPIONS_YEAR, 2028);
+    manager->mark_area_changed(AREA_CONTENT);
+    frames();
+    shown = tree(current());
+    EXPECT_EQ(shown.find("Winners"), std::string::npos);
+    EXPECT_EQ(shown.find("No champions yet!"), std::string::npos);
+}
+
+TEST_F(HistoryPageTest, AChampionsCardShowsTheHittersMostPlayedPositionForTheTeam)
+{
+    TEAM *club = team(0), *rival = team(1);
+    PLAYER *hitter = add_roster_player(*database, club, "Ed", "Utility", 4);
+    const auto line = [&](int32_t team_id, int16_t position, int16_t games) {
+        auto made = std::make_unique<BASIC_FIELDING_STATS>();
+        made->year = 2030;
+        made->team_id = team_id;
+        made->league_id = 3;
+        made->level_id = 1;
+        made->position = position;
+        made->g = games;
+        hitter->fielding_lines.add(std::move(made));
+    };
+    EXPECT_EQ(champion_card_position(*hitter, 2030, club->team_id), 4);   // no games: his own
+    line(club->team_id, 6, 30);
+    line(club->team_id, 4, 30);
+    line(rival->team_id, 8, 90);
+    EXPECT_EQ(champion_card_position(*hitter, 2030, club->team_id), 6);   // the first of equals
+    line(club->team_id, 5, 31);
+    EXPECT_EQ(champion_card_position(*hitter, 2030, club->team_id), 5);
+    PLAYER *pitcher = add_roster_player(*database, club, "Sam", "Arm", 1);
+    EXPECT_EQ(champion_card_position(*pitcher, 2030, club->team_id), 1);
+}
+
+}  // namespace
