@@ -22,6 +22,7 @@
 #include "model/teams/team_history.h"
 #include "pages/league/league_home_page.h"
 #include "pages/page_factory.h"
+#include "platform/input.h"
 #include "support/roster_player.h"
 #include "support/screen_tree_report.h"
 #include "support/world_editor_fixture.h"
@@ -145,6 +146,21 @@ TEST_F(HistoryPageTest, TheChampionsYearIsTheCurrentSeasonFromTheOffseasonOn)
     EXPECT_EQ(show(HISTORY_TAB_CHAMPIONS)->champions_year, 2030);
     league->league_state = LEAGUE_STATE_OFFSEASON;
     EXPECT_EQ(show(HISTORY_TAB_CHAMPIONS)->champions_year, 2031);
+}
+
+TEST_F(HistoryPageTest, F1OpensTheHelpOfTheTabUnlessADialogIsOpen)
+{
+    LEAGUE_HISTORY_PAGE *page = show(HISTORY_TAB_SINGLE_GAME_RECORDS);
+    world_editor_record().help_topics.clear();
+    last_key = VK_F1;
+    EXPECT_EQ(page->monitor(), PMC_NOTHING);
+    EXPECT_EQ(world_editor_record().help_topics, (std::vector<int32_t>{LEAGUE_HISTORY_PAGE_ID}));
+    EXPECT_EQ(world_editor_record().help_sub_topics, (std::vector<int32_t>{HISTORY_TAB_SINGLE_GAME_RECORDS}));
+    page->handle_page(nullptr, HISTORY_CLEAR_RECORDS, 0);
+    ASSERT_FALSE(wm_toolkit.dialog_stack.empty());
+    last_key = VK_F1;
+    page->monitor();
+    EXPECT_EQ(world_editor_record().help_topics.size(), 1u);
 }
 
 TEST_F(HistoryPageTest, ThePlayerListsTakeTheirPlayers)
