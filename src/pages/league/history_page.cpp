@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_log_records.h"
 #include "model/leagues/record_book.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -22,6 +23,7 @@
 #include "platform/main_window.h"
 #include "platform/vond_string.h"
 #include "reports/history/history_report.h"
+#include "ui/game/date_selector.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
@@ -32,6 +34,7 @@
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/text_edit.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -180,7 +183,13 @@ bool LEAGUE_HISTORY_PAGE::create_page(PAGE_MANAGER *)
     case HISTORY_TAB_RETIRED:
     case HISTORY_TAB_ALL_PLAYERS: create_player_list_view(); break;
     case HISTORY_TAB_SINGLE_GAME_RECORDS: create_single_game_records_view(); break;
-    default: break;   // the milestone, hall of fame, retired and evolution views
+    case HISTORY_TAB_MILESTONE_HITTERS: create_milestone_watch_view(false); break;
+    case HISTORY_TAB_MILESTONE_PITCHERS: create_milestone_watch_view(true); break;
+    case HISTORY_TAB_HOF_PLAYERS: create_hall_of_fame_view(false); break;
+    case HISTORY_TAB_HOF_PITCHERS: create_hall_of_fame_view(true); break;
+    case HISTORY_TAB_RECENTLY_RETIRED: create_recently_retired_view(); break;
+    case HISTORY_TAB_EVOLUTION: create_league_evolution_view(); break;
+    default: break;
     }
     return true;
 }
@@ -283,8 +292,45 @@ int LEAGUE_HISTORY_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, 
             manager->mark_all_pages_for_recreation();
         return PMC_REMOVE_FROM_DIALOG_STACK;
     }
+    case HISTORY_NOTE_DATE:
+    case HISTORY_NOTE_TEXT:
+    case HISTORY_NOTE_DELETE:
+        return handle_note_command(source, command, extra);
+    case HISTORY_NOTE_ADD: {
+        DATABASE *database = app_state.database;
+        LEAGUE *league = database ? database->get_league(app_state.current_league_id) : nullptr;
+        if (!league)
+            return PMC_NOTHING;
+        league->add_dated_note("Enter Description...", 0, 0);
+        mark_area_changed();
+        return PMC_NOTHING;
+    }
     default: return PMC_NOTHING;
     }
+}
+
+// The note at the row's index: its date, its description (500 characters
+// at most) or its removal.
+int LEAGUE_HISTORY_PAGE::handle_note_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t index)
+{
+    DATABASE *database = app_state.database;
+    LEAGUE *league = database ? database->get_league(app_state.current_league_id) : nullptr;
+    if (!league || index < 0 || index >= league->league_notes.count())
+        return PMC_NOTHING;
+    LEAGUE_NOTE *note = league->league_notes.get(static_cast<int32_t>(index));
+    if (!note)
+        return PMC_NOTHING;
+    if (command == HISTORY_NOTE_DATE) {
+        if (const auto *picker = dynamic_cast<const DATE_SELECTOR *>(source))
+            note->date = picker->get_date();
+    } else if (command == HISTORY_NOTE_TEXT) {
+        if (const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(source))
+            note->description.set(std::string(edit->get_text()).substr(0, 500).c_str());
+    } else {
+        league->league_notes.remove(static_cast<int32_t>(index));
+        mark_area_changed();
+    }
+    return PMC_NOTHING;
 }
 
 // Shared record books may only be erased by the commissioner of an online

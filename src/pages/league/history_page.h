@@ -53,6 +53,10 @@ public:
 
     // The views the page builds through the page's fields.
     void create_single_game_records_view();
+    void create_hall_of_fame_view(bool pitchers);
+    void create_recently_retired_view();
+    void create_milestone_watch_view(bool pitchers);
+    void create_league_evolution_view();
     void create_champions_view();
     WM_SCREEN_OBJECT *create_player_card(PLAYER &player, int32_t year, int32_t team_id);
     WM_SCREEN_OBJECT *create_manager_card(COACH *coach, HUMAN_MANAGER *manager);
@@ -73,6 +77,7 @@ public:
     bool may_clear_records() const;
 
 private:
+    int handle_note_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t index);
     void create_report_view(int32_t history_type);
     void create_player_list_view();
 };
@@ -86,6 +91,13 @@ int history_record_rank(int32_t value, int32_t *previous, int *rank);
 // the year with that team with the most games (the first of equals), else
 // his listed position.
 int16_t champion_card_position(const PLAYER &player, int32_t year, int32_t team_id);
+
+// The milestone test: a total above the threshold whose need to the next
+// multiple of the step is below the distance; the milestone and the need.
+bool history_milestone_due(int32_t total, int32_t threshold, int32_t step, int32_t distance, int32_t *milestone,
+                           int32_t *needs);
+// The league's evolution notes by day, the latest first.
+void sort_league_notes_newest_first(LEAGUE &league);
 
 WM_PAGE_BASE *make_league_history_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 void install_history_page();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@
 #include "support/roster_player.h"
 #include "support/screen_tree_report.h"
 #include "support/world_editor_fixture.h"
+#include "model/leagues/league_log_records.h"
+#include "model/leagues/league_trans.h"
+#include "ui/game/date_selector.h"
+#include "ui/toolkit/text_edit.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
@@ -374,6 +379,190 @@ TEST_F(HistoryPageTest, AChampionsCardShowsTheHittersMostPlayedPositionForTheTea
     EXPECT_EQ(champion_card_position(*hitter, 2030, club->team_id), 5);
     PLAYER *pitcher = add_roster_player(*database, club, "Sam", "Arm", 1);
     EXPECT_EQ(champion_card_position(*pitcher, 2030, club->team_id), 1);
+}
+
+TEST(HistoryMilestones, TheTestIsStrictOnBothSides)
+{
+    struct CASE {
+        int32_t total, threshold, step, distance;
+        bool listed;
+        int32_t milestone, needs;
+    } cases[] = {
+        {1500, 1500, 500, 200, false, 0, 0},   // not above the threshold
+        {1799, 1500, 500, 200, false, 0, 0},   // needs 201
+        {1800, 1500, 500, 200, false, 0, 0},   // needs 200
+        {1801, 1500, 500, 200, true, 2000, 199},
+        {100, 100, 50, 20, false, 0, 0},
+        {131, 100, 50, 20, true, 150, 19},
+        {271, 250, 100, 30, true, 300, 29},
+        {270, 250, 100, 30, false, 0, 0},
+    };
+    for (const CASE &c : cases) {
+        int32_t milestone = 0, needs = 0;
+        EXPECT_EQ(history_milestone_due(c.total, c.threshold, c.step, c.distance, &milestone, &needs), c.listed)
+            << c.total;
+        if (c.listed) {
+            EXPECT_EQ(milestone, c.milestone) << c.total;
+            EXPECT_EQ(needs, c.needs) << c.total;
+        }
+    }
+}
+
+TEST_F(HistoryPageTest, TheHallOfFameListsEachKindByNameWithTheLeaguesTotals)
+{
+    std::string shown = tree(show(HISTORY_TAB_HOF_PLAYERS));
+    EXPECT_NE(shown.find("0 Position Players inducted"), std::string::npos);
+    TEAM *club = team(0);
+    PTRARRAY other_teams;
+    database->get_league(5)->get_teams(&other_teams, true);
+    const auto member = [&](const char *last, uint8_t position, int hits_here, int hits_elsewhere) {
+        PLAYER *player = add_roster_player(*database, club, "Hal", last, position);
+        player->retired = 1;
+        player->hall_of_fame = 1;
+        player->inducted = 2020;
+        auto line = season_line<BASIC_BATTING_STATS>(club->team_id, 3, 2010);
+        line->h = static_cast<int16_t>(hits_here);
+        line->ab = 500;
+        player->batting_lines.add(std::move(line));
+        if (hits_elsewhere) {
+            auto other = season_line<BASIC_BATTING_STATS>(static_cast<TEAM *>(other_teams.get(0))->team_id, 5, 2011);
+            other->h = static_cast<int16_t>(hits_elsewhere);
+            player->batting_lines.add(std::move(other));
+        }
+        return player;
+    };
+    member("Zeller", 5, 150, 0);
+    member("Abbott", 6, 123, 77);
+    member("Miller", 1, 40, 0);   // a pitcher: the other table only
+    shown = tree(show(HISTORY_TAB_HOF_PLAYERS));
+    const size_t abbott = shown.find("Hal Abbott"), zeller = shown.find("Hal Zeller");
+    ASSERT_NE(abbott, std::string::npos);
+    EXPECT_LT(abbott, zeller);
+    EXPECT_EQ(shown.find("Hal Miller"), std::string::npos);
+    EXPECT_NE(shown.find(" 123\n"), std::string::npos);   // this league's hits only
+    EXPECT_EQ(shown.find(" 200\n"), std::string::npos);
+    EXPECT_NE(shown.find("2 Position Players inducted"), std::string::npos);
+    shown = tree(show(HISTORY_TAB_HOF_PITCHERS));
+    EXPECT_NE(shown.find("Hal Miller"), std::string::npos);
+    EXPECT_NE(shown.find("1 Pitchers inducted"), std::string::npos);
+    app_state.current_league_id = 5;
+    shown = tree(show(HISTORY_TAB_HOF_PLAYERS));
+    EXPECT_NE(shown.find("Hal Abbott"), std::string::npos);
+    EXPECT_NE(shown.find(" 77\n"), std::string::npos);
+    EXPECT_NE(shown.find("1 Position Players inducted"), std::string::npos);
+    app_state.current_league_id = 3;
+}
+
+TEST_F(HistoryPageTest, RecentlyRetiredFollowTheLogGroupedByTheirLastTeam)
+{
+    TEAM *first = team(0), *second = team(1);
+    const auto retiree = [&](const char *last, TEAM *club, uint8_t position) {
+        PLAYER *player = add_roster_player(*database, club, "Ed", last, position);
+        player->last_organization_id = club->team_id;
+        player->retirement_year = 2030;
+        auto move = std::make_unique<LEAGUE_TRANS>();
+        move->trans_type = 6;
+        move->player_id = player->player_id;
+        league->transactions.add(std::move(move));
+        return player;
+    };
+    EXPECT_EQ(show(HISTORY_TAB_RECENTLY_RETIRED)->player_list.count(), 0);
+    PLAYER *arm = retiree("Young", first, 1);
+    auto batting = season_line<BASIC_BATTING_STATS>(first->team_id, 3, 2030);
+    batting->g = 12;
+    arm->batting_lines.add(std::move(batting));
+    auto pitching = season_line<BASIC_PITCHING_STATS>(first->team_id, 3, 2030);
+    pitching->g = 33;
+    arm->pitching_lines.add(std::move(pitching));
+    retiree("Baker", second, 5);
+    PLAYER *twice = retiree("Adams", first, 4);
+    auto back = std::make_unique<LEAGUE_TRANS>();
+    back->trans_type = 6;
+    back->player_id = twice->player_id;
+    league->transactions.add(std::move(back));
+    auto other = std::make_unique<LEAGUE_TRANS>();
+    other->trans_type = 2;
+    other->player_id = arm->player_id;
+    league->transactions.add(std::move(other));
+
+    LEAGUE_HISTORY_PAGE *page = show(HISTORY_TAB_RECENTLY_RETIRED);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < page->player_list.count(); ++i)
+        names.push_back(static_cast<PLAYER *>(page->player_list.get(i))->get_last_name());
+    // The larger team id first, then by name; two retirements, two rows.
+    const bool second_first = second->team_id > first->team_id;
+    const std::vector<std::string> firsts = {"Adams", "Adams", "Young"};
+    std::vector<std::string> expected = second_first ? std::vector<std::string>{"Baker"} : firsts;
+    for (const std::string &name : second_first ? firsts : std::vector<std::string>{"Baker"})
+        expected.push_back(name);
+    EXPECT_EQ(names, expected);
+    EXPECT_NE(tree(page).find(" 33\n"), std::string::npos);   // the larger games count
+}
+
+TEST_F(HistoryPageTest, TheMilestoneWatchListsActivePlayersNearARoundTotal)
+{
+    TEAM *club = team(0);
+    const auto hitter = [&](const char *last, int hits, bool retired) {
+        PLAYER *player = add_roster_player(*database, club, "Lou", last, 7);
+        auto line = season_line<BASIC_BATTING_STATS>(club->team_id, 3, 2030);
+        line->h = static_cast<int16_t>(hits);
+        player->batting_lines.add(std::move(line));
+        // The active list holds those not retired.
+        player->retired = retired;
+        auto &active = database->active_players;
+        active.erase(std::remove(active.begin(), active.end(), player), active.end());
+        if (!retired)
+            active.push_back(player);
+        return player;
+    };
+    hitter("Close", 1801, false);
+    hitter("Short", 1799, false);
+    hitter("Gone", 1950, true);
+    const std::string shown = tree(show(HISTORY_TAB_MILESTONE_HITTERS));
+    EXPECT_NE(shown.find("Milestone Hits... (Players within 200 Hits are listed)"), std::string::npos);
+    EXPECT_NE(shown.find("Lou Close"), std::string::npos);
+    EXPECT_NE(shown.find("2000 Hits"), std::string::npos);
+    EXPECT_NE(shown.find("199 Hits"), std::string::npos);
+    EXPECT_EQ(shown.find("Lou Short"), std::string::npos);
+    EXPECT_EQ(shown.find("Lou Gone"), std::string::npos);
+    EXPECT_NE(shown.find("Milestone Stolen Bases... (Players within 50 SB are listed)"), std::string::npos);
+    EXPECT_NE(tree(show(HISTORY_TAB_MILESTONE_PITCHERS)).find("Milestone Games..."), std::string::npos);
+}
+
+TEST_F(HistoryPageTest, EvolutionNotesAreAddedDatedRewrittenAndDeleted)
+{
+    LEAGUE_HISTORY_PAGE *page = show(HISTORY_TAB_EVOLUTION);
+    std::string shown = tree(page);
+    EXPECT_NE(shown.find("Add New Entry"), std::string::npos);
+    EXPECT_NE(shown.find("Description"), std::string::npos);
+    page->handle_page(nullptr, HISTORY_NOTE_ADD, 0);
+    ASSERT_EQ(league->league_notes.count(), 1);
+    EXPECT_STREQ(league->league_notes.get(0)->description.c_str(), "Enter Description...");
+    EXPECT_TRUE(league->league_notes.get(0)->date.same_day(world().current_date));
+    frames();
+    page = current();
+    shown = tree(page);
+    EXPECT_NE(shown.find("Enter Description..."), std::string::npos);
+
+    // The description follows the edit, at most 500 characters.
+    WM_TEXT_EDIT edit(HISTORY_NOTE_TEXT, nullptr, nullptr, 0, 0, 100, 600, std::string(520, 'x').c_str(), 0);
+    page->handle_page(&edit, HISTORY_NOTE_TEXT, 0);
+    EXPECT_EQ(std::string(league->league_notes.get(0)->description.c_str()).size(), 500u);
+    // The date follows the picker; the list is sorted at the next build.
+    CALENDAR_DATE old_day;
+    old_day.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(1950), CALENDAR_DAY(2));
+    DATE_SELECTOR picker(page_owner_callback, HISTORY_NOTE_DATE, 328, 20, old_day, 1900, 2000, "DIALOG", 0);
+    page->handle_page(&picker, HISTORY_NOTE_DATE, 0);
+    EXPECT_EQ(league->league_notes.get(0)->date.year, 1950);
+    league->add_dated_note("Expansion to twelve teams", 1, 2);
+    sort_league_notes_newest_first(*league);
+    EXPECT_STREQ(league->league_notes.get(0)->description.c_str(), "Expansion to twelve teams");
+    // An index naming no note does nothing; Delete removes that note.
+    page->handle_page(nullptr, HISTORY_NOTE_DELETE, 7);
+    EXPECT_EQ(league->league_notes.count(), 2);
+    page->handle_page(nullptr, HISTORY_NOTE_DELETE, 0);
+    ASSERT_EQ(league->league_notes.count(), 1);
+    EXPECT_EQ(league->league_notes.get(0)->date.year, 1950);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "league_shot_world.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_history.h"
+#include "model/leagues/league_log_records.h"
+#include "model/leagues/league_trans.h"
 #include "model/leagues/record_book.h"
 #include "model/teams/team_history.h"
 #include "panels/browser_panel/browser_panel.h"
@@ -108,7 +110,22 @@ void add_history_content(LEAGUE_SHOT_WORLD &world)
     }
     world.players[1]->retired = 1;
     world.players[1]->hall_of_fame = 1;
+    world.players[1]->inducted = 2030;
+    world.players[0]->hall_of_fame = 1;   // a veteran near 3000 hits, inducted early
+    world.players[0]->inducted = 2029;
     world.players[7]->retired = 1;
+    world.players[7]->retirement_year = 2030;
+    for (const size_t retired : {size_t{1}, size_t{7}}) {
+        PLAYER &player = *world.players[retired];
+        player.last_organization_id = player.team_id;
+        auto move = std::make_unique<LEAGUE_TRANS>();
+        move->trans_type = 6;
+        move->player_id = player.player_id;
+        league.transactions.add(std::move(move));
+    }
+    league.add_dated_note("The league grows to sixteen clubs in two sub leagues", 1, 0);
+    league.add_dated_note("The designated hitter comes to both sub leagues", 2, 0);
+    league.league_notes.get(0)->date.year = 2027;
 }
 
 TEST(HistoryScreenshot, ChildShowsTheHistoryPage)
@@ -154,7 +171,11 @@ TEST(HistoryScreenshot, ChildShowsTheHistoryPage)
         } stages[] = {{"history", HISTORY_TAB_HISTORY},
                       {"champions", HISTORY_TAB_CHAMPIONS},
                       {"records", HISTORY_TAB_SINGLE_GAME_RECORDS},
-                      {"retired", HISTORY_TAB_RETIRED}};
+                      {"retired", HISTORY_TAB_RETIRED},
+                      {"hof", HISTORY_TAB_HOF_PLAYERS},
+                      {"milestones", HISTORY_TAB_MILESTONE_HITTERS},
+                      {"recent", HISTORY_TAB_RECENTLY_RETIRED},
+                      {"evolution", HISTORY_TAB_EVOLUTION}};
         bool first = true;
         for (const auto &stage : stages) {
             auto *page = new LEAGUE_HISTORY_PAGE(&manager, stage.tab);
@@ -183,7 +204,8 @@ TEST(HistoryScreenshot, ChildShowsTheHistoryPage)
 TEST(HistoryScreenshot, PagesAsTheUserSeesThem)
 {
     check_league_pages(HISTORY_SHOT_TITLE, "HistoryScreenshot.ChildShowsTheHistoryPage", 1280, 800,
-                       {"history", "champions", "records", "question", "retired"},
+                       {"history", "champions", "records", "question", "retired", "hof", "milestones", "recent",
+                        "evolution"},
                        {{"history", {{"PANEL_FRAME_TAB_SELECTED", "History"}}},
                         {"champions", {{"GAME_TITLE_BAR_SUB", "2030 World Series Winners"},
                                        {"GAME_TITLE_BAR_SUB", "Season Score: 91 out of 100"},
@@ -192,16 +214,23 @@ TEST(HistoryScreenshot, PagesAsTheUserSeesThem)
                         {"records", {{"GRID_TITLE_LEFT", "Home Runs"}, {"GRID_TITLE", "HR"},
                                      {"GRID_TITLE_LEFT", "Pitching K's"}}},
                         {"question", {}},
-                        {"retired", {{"PANEL_FRAME_TAB_SELECTED", "Retired Players"}}}},
+                        {"retired", {{"PANEL_FRAME_TAB_SELECTED", "Retired Players"}}},
+                        {"hof", {{"GRID_TITLE_SMALL_RIGHT", "MVP"}, {"GRID_TITLE_LEFT", "1 Position Players inducted"}}},
+                        {"milestones", {{"GRID_TITLE_LEFT", "Milestone Hits... (Players within 200 Hits are listed)"},
+                                        {"GRID_ENTRY_LEFT", "3000 Hits"}}},
+                        {"recent", {{"GRID_TITLE_SMALL_RIGHT", "MVP/CY"}}},
+                        {"evolution", {{"GRID_TITLE_LEFT", "Description"}, {"PANEL_BUTTON_SMALL", "Add New Entry"},
+                                       {"DIALOG_TEXT_EDIT", "The designated hitter comes to both sub leagues"}}}},
                        {});
 }
 
 TEST(HistoryScreenshot, TheSmallWindowShowsTheSameViews)
 {
     check_league_pages(HISTORY_SHOT_TITLE, "HistoryScreenshot.ChildShowsTheHistoryPage", 1024, 768,
-                       {"history", "champions", "records", "retired"},
+                       {"history", "champions", "records", "retired", "hof", "milestones", "recent", "evolution"},
                        {{"history", {}}, {"champions", {{"GAME_TITLE_BAR_SUB", "2030 World Series Winners"}}},
-                        {"records", {{"GRID_TITLE_LEFT", "Home Runs"}}}},
+                        {"records", {{"GRID_TITLE_LEFT", "Home Runs"}}}, {"retired", {}}, {"hof", {}},
+                        {"milestones", {}}, {"recent", {}}, {"evolution", {}}},
                        {});
 }
 
