@@ -3,7 +3,8 @@
 // each of its tabs with the four leaderboards, one frame of its scrolling
 // scores strip, one build of the schedule page's "Scores" and of its live
 // scoreboard; and days played through the simulation page's frames against
-// the day step alone; milliseconds.
+// the day step alone; and the history page's all-players list;
+// milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,6 +29,7 @@
 #include "news/news_links.h"
 #include "model/world/day_step.h"
 #include "model/world/sim_interrupt.h"
+#include "pages/league/history_page.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
@@ -320,6 +322,26 @@ void BM_StandingsWithLeadersBuild(benchmark::State &state)
     state.counters["grids"] = page->grids_built;
 }
 BENCHMARK(BM_StandingsWithLeadersBuild)->Unit(benchmark::kMillisecond);
+
+// The history page's "Retired & Active Players": the walk over every
+// player ever made and the list panel over those with statistics here.
+void BM_HistoryAllPlayersBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    auto *page = new LEAGUE_HISTORY_PAGE(bench.manager.get(), HISTORY_TAB_ALL_PLAYERS);
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+    state.counters["players"] = static_cast<double>(page->player_list.count());
+}
+BENCHMARK(BM_HistoryAllPlayersBuild)->Unit(benchmark::kMillisecond);
 
 // One build of the simulation page's panel in mid-season, as after a day.
 void BM_SimPanelBuild(benchmark::State &state)

@@ -599,7 +599,27 @@ def draw_message_status_images(folder):
 
 MESSAGE_STATUS_IMAGES = {'NIS_UNREAD': 'nis_unread.png',
                          'NIS_UNREAD_HIGH_PRIORITY': 'nis_unread_high_priority.png',
-                         'PLAYER_TRADING_CARD': 'player_trading_card.png'}
+                         'PLAYER_TRADING_CARD': 'player_trading_card.png',
+                         'TROPHY': 'trophy.png'}
+
+
+def draw_trophy_image(folder):
+    """The champions' trophy, 300 by 400: a gold cup with two handles on a
+    stem and a dark two-step base."""
+    image = Image.new('RGBA', (300, 400), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(image)
+    gold, shade, light = (0xD9, 0xA8, 0x32, 255), (0xA8, 0x7A, 0x1E, 255), (0xF5, 0xD7, 0x7A, 255)
+    draw.arc((20, 60, 110, 190), 90, 270, fill=shade, width=14)
+    draw.arc((190, 60, 280, 190), 270, 90, fill=shade, width=14)
+    draw.chord((55, 20, 245, 260), 0, 180, fill=gold)
+    draw.rectangle((55, 20, 245, 140), fill=gold)
+    draw.ellipse((55, 8, 245, 36), fill=light, outline=shade, width=3)
+    draw.polygon([(130, 255), (170, 255), (160, 320), (140, 320)], fill=shade)
+    draw.rectangle((95, 320, 205, 345), fill=gold)
+    draw.rectangle((75, 345, 225, 390), fill=(0x3A, 0x2A, 0x1A, 255))
+    draw.rectangle((110, 357, 190, 378), fill=light)
+    draw.line([(90, 50), (90, 180)], fill=light, width=8)
+    image.save(os.path.join(folder, 'trophy.png'))
 
 
 def draw_trading_card_image(folder):
@@ -638,6 +658,7 @@ def field_view_styles():
         'VERDANA_WHITE_BOLD_SMALL': dict(fg=WHITE, font=BOLD, size=(11, 13)),
         'VERDANA_YELLOW': dict(fg=BROADCAST_GOLD, font=BOLD, size=(12, 14)),
         'GAME_TITLE_BAR_MAIN': dict(fg=WHITE, font=BOLD, size=(15, 18)),
+        'GAME_TITLE_BAR_SUB': dict(fg=WHITE, font=SANS, size=(12, 14)),
         'PLAYER_CELL': dict(fg=WHITE, over_text=BROADCAST_GOLD, **small),
         'GRID_BLANK': dict(fg=WHITE, **small),
         'STAT_GRID': dict(fg=WHITE, **small),
@@ -1507,6 +1528,7 @@ def main():
     draw_field_view_images(images)
     draw_message_status_images(images)
     draw_trading_card_image(images)
+    draw_trophy_image(images)
     draw_status_images(images)
     draw_game_controls_images(images)
     draw_score_card_images(images)

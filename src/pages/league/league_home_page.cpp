@@ -1,6 +1,7 @@
 // league_home_page.cpp - the league home page's fields, link values,
 // per-frame work and actions, and its place in the page factory.
 #include "pages/league/league_home_page.h"
+#include "pages/league/history_page.h"
 #include "pages/league/standings_page.h"
 
 #include <new>
@@ -174,4 +175,5 @@ void install_league_pages()
     global_command_link.open_league_home_page = open_league_home_page;
     install_schedule_pages();
     install_standings_page();
+    install_history_page();
 }

@@ -12,6 +12,7 @@ constexpr int32_t LEAGUE_HOME_PAGE_ID = 13;
 constexpr int32_t LEAGUE_NEWS_PAGE_ID = 14;
 constexpr int32_t LEAGUE_STANDINGS_PAGE_ID = 15;
 constexpr int32_t TRANSACTIONS_PAGE_ID = 18;
+constexpr int32_t LEAGUE_HISTORY_PAGE_ID = 19;
 constexpr int32_t MANAGER_STATUS_PAGE_ID = 20;
 constexpr int32_t GAME_CREDITS_PAGE_ID = 23;
 constexpr int32_t GAME_COMMUNITY_PAGE_ID = 24;
