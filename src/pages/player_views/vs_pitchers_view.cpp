@@ -29,8 +29,9 @@ int compare_batting_vs_pitcher_lines(const DATABASE &database, const INDIVIDUAL_
 {
     const PLAYER *pitcher_a = a ? database.get_player(a->opponent_id) : nullptr;
     const PLAYER *pitcher_b = b ? database.get_player(b->opponent_id) : nullptr;
+    // A line whose pitcher is gone goes last, so the order stays transitive.
     if (!pitcher_a || !pitcher_b)
-        return 0;
+        return (pitcher_a ? 0 : 1) - (pitcher_b ? 0 : 1);
     return compare_players_by_name(pitcher_a, pitcher_b, descending);
 }
 

@@ -12,8 +12,8 @@ class PLAYER;
 class WM_SCREEN_OBJECT;
 
 // The lines' pitchers by compare_players_by_name (last name, first name,
-// the higher id first on equal names), A to Z with a zero flag. A line
-// whose pitcher is missing compares equal to any other.
+// the higher id first on equal names), A to Z with a zero flag. Lines
+// whose pitcher is missing come after all others, whatever the flag.
 int compare_batting_vs_pitcher_lines(const DATABASE &database, const INDIVIDUAL_BATTING_STATS *a,
                                      const INDIVIDUAL_BATTING_STATS *b, bool descending);
 
