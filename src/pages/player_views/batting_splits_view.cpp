@@ -12,15 +12,17 @@
 
 namespace {
 
+// The counts take a smaller share and the rates a larger one, so that
+// "1.000" and three-digit counts are not cut at 1024 pixels.
 // The basic row builder's last cell (OPS+) finds no column here.
 const SPLIT_VIEW_COLUMN BATTING_SPLIT_BASIC[] = {
-    {"Split", -160}, {"G", 80},    {"AB", 90},   {"R", 80},    {"H", 80},    {"2B", 80},
-    {"3B", 80},      {"HR", 80},   {"RBI", 80},  {"BB", 80},   {"K", 80},    {"SB", 80},
-    {"CS", 80},      {"AVG", 100}, {"OBP", 100}, {"SLG", 100}, {"OPS", 100}};
+    {"Split", -160}, {"G", 64},    {"AB", 72},   {"R", 64},    {"H", 64},    {"2B", 64},
+    {"3B", 64},      {"HR", 64},   {"RBI", 72},  {"BB", 64},   {"K", 64},    {"SB", 64},
+    {"CS", 64},      {"AVG", 124}, {"OBP", 124}, {"SLG", 124}, {"OPS", 124}};
 const SPLIT_VIEW_COLUMN BATTING_SPLIT_EXPANDED[] = {
-    {"Split", -160}, {"GS", 80},  {"SF", 90},     {"SH", 80},  {"HBP", 80},    {"IBB", 80},
-    {"GDP", 80},     {"TPA", 80}, {"PIT", 80},    {"TB", 80},  {"XBH", 80},    {"SBP", 80},
-    {"wOBA", 100},   {"ISO", 80}, {"RC/27", 100}, {"VORP", 100}, {"WAR", 100}};
+    {"Split", -160}, {"GS", 64},  {"SF", 72},     {"SH", 64},  {"HBP", 64},    {"IBB", 64},
+    {"GDP", 64},     {"TPA", 64}, {"PIT", 64},    {"TB", 64},  {"XBH", 64},    {"SBP", 64},
+    {"wOBA", 124},   {"ISO", 64}, {"RC/27", 124}, {"VORP", 124}, {"WAR", 124}};
 
 }   // namespace
 

@@ -32,7 +32,7 @@ const GAME_LOG_COLUMN BATTING_LOG_COLUMNS[] = {
 const GAME_LOG_COLUMN PITCHING_LOG_COLUMNS[] = {
     {"Date", -70}, {"Opp", -50}, {"Result", -70}, {"IP", 80}, {"H", 80},   {"R", 80},
     {"ER", 80},    {"HR", 80},   {"BB", 80},      {"K", 80},  {"GB", 80},  {"FB", 80},
-    {"BF", 80},    {"PI", 80},   {"GSC", 80},     {"DEC", -75}, {"ERA", 100}};
+    {"BF", 80},    {"PI", 80},   {"GSC", 90},     {"DEC", -75}, {"ERA", 100}};
 
 const WM_STYLE_SET *game_log_style(const char *name)
 {

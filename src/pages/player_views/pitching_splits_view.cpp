@@ -15,32 +15,34 @@
 
 namespace {
 
+// The counts take a smaller share and the rates a larger one, so that
+// "1.000" and three-digit counts are not cut at 1024 pixels.
 const SPLIT_VIEW_COLUMN PITCHING_SPLIT_BASIC[] = {
-    {"Split", -160}, {"W", 80},  {"L", 80},  {"SV", 80}, {"ERA", 100}, {"G", 80},     {"GS", 80},
-    {"IP", 100},     {"HA", 80}, {"ER", 80}, {"HR", 80}, {"BB", 80},   {"K", 80},     {"WHIP", 120},
-    {"OAVG", 120},   {"BABIP", 120}, {"ERA+", 120}};
+    {"Split", -160}, {"W", 64},  {"L", 64},  {"SV", 64}, {"ERA", 124}, {"G", 64},     {"GS", 64},
+    {"IP", 124},     {"HA", 64}, {"ER", 64}, {"HR", 64}, {"BB", 64},   {"K", 64},     {"WHIP", 124},
+    {"OAVG", 124},   {"BABIP", 124}, {"ERA+", 124}};
 const SPLIT_VIEW_COLUMN PITCHING_SPLIT_OPPONENTS[] = {
-    {"Split", -160}, {"BF", 80}, {"AB", 80}, {"R", 80},  {"H", 80},    {"2B", 80},    {"3B", 80},
-    {"HR", 80},      {"BB", 80}, {"HP", 80}, {"K", 80},  {"SB", 80},   {"CS", 80},    {"AVG", 100},
-    {"OBP", 100},    {"SLG", 100}, {"OPS", 100}};
+    {"Split", -160}, {"BF", 64}, {"AB", 64}, {"R", 64},  {"H", 64},    {"2B", 64},    {"3B", 64},
+    {"HR", 64},      {"BB", 64}, {"HP", 64}, {"K", 64},  {"SB", 64},   {"CS", 64},    {"AVG", 124},
+    {"OBP", 124},    {"SLG", 124}, {"OPS", 124}};
 // W% and RS/G find no column.
 const SPLIT_VIEW_COLUMN PITCHING_SPLIT_EXPANDED[] = {
-    {"Split", -160}, {"G", 80},   {"GS", 80},  {"QS", 80},  {"QSP", 100}, {"CG", 80}, {"CGP", 100}, {"SHO", 80},
-    {"RA", 80},      {"GF", 80},  {"HLD", 80}, {"SVO", 80}, {"SV", 80},   {"BS", 80}, {"SVP", 100}};
+    {"Split", -160}, {"G", 64},   {"GS", 64},  {"QS", 64},  {"QSP", 124}, {"CG", 64}, {"CGP", 124}, {"SHO", 64},
+    {"RA", 64},      {"GF", 64},  {"HLD", 64}, {"SVO", 64}, {"SV", 64},   {"BS", 64}, {"SVP", 124}};
 // WAR finds no column.
 const SPLIT_VIEW_COLUMN PITCHING_SPLIT_EXPANDED_2[] = {
-    {"Split", -160}, {"SH", 70},  {"SF", 70},  {"GDP", 80}, {"WP", 70},   {"BK", 70},  {"IBB", 70},
-    {"G/F", 90},     {"P/G", 90}, {"K/BB", 90}, {"RA/9", 90}, {"H/9", 90}, {"HR/9", 90}, {"BB/9", 90},
-    {"K/9", 90},     {"FIP", 90}, {"VORP", 90}};
+    {"Split", -160}, {"SH", 60},  {"SF", 60},  {"GDP", 64}, {"WP", 60},   {"BK", 60},  {"IBB", 60},
+    {"G/F", 72},     {"P/G", 72}, {"K/BB", 72}, {"RA/9", 72}, {"H/9", 72}, {"HR/9", 72}, {"BB/9", 72},
+    {"K/9", 72},     {"FIP", 72}, {"VORP", 72}};
 
 const SPLIT_VIEW_COLUMN OPPONENTS_SPLIT_BASIC[] = {
-    {"Split", -160}, {"G", 80},    {"AB", 90},   {"R", 80},    {"H", 80},    {"2B", 80},  {"3B", 80},
-    {"HR", 80},      {"RBI", 80},  {"BB", 80},   {"K", 80},    {"SB", 80},   {"CS", 80},  {"AVG", 100},
-    {"OBP", 100},    {"SLG", 100}, {"OPS", 100}, {"OPS+", 100}};
+    {"Split", -160}, {"G", 64},    {"AB", 72},   {"R", 64},    {"H", 64},    {"2B", 64},  {"3B", 64},
+    {"HR", 64},      {"RBI", 72},  {"BB", 64},   {"K", 64},    {"SB", 64},   {"CS", 64},  {"AVG", 124},
+    {"OBP", 124},    {"SLG", 124}, {"OPS", 124}, {"OPS+", 124}};
 // VORP and WAR find no column.
 const SPLIT_VIEW_COLUMN OPPONENTS_SPLIT_EXPANDED[] = {
-    {"Split", -160}, {"GS", 80},   {"SF", 90},   {"SH", 80},  {"HBP", 80},    {"IBB", 80}, {"GDP", 80}, {"TPA", 80},
-    {"PIT", 80},     {"TB", 80},   {"XBH", 80},  {"SBP", 100}, {"wOBA", 100}, {"ISO", 100}, {"RC/27", 100}};
+    {"Split", -160}, {"GS", 64},   {"SF", 72},   {"SH", 64},  {"HBP", 64},    {"IBB", 64}, {"GDP", 64}, {"TPA", 64},
+    {"PIT", 64},     {"TB", 64},   {"XBH", 64},  {"SBP", 124}, {"wOBA", 124}, {"ISO", 124}, {"RC/27", 124}};
 
 template <size_t N> WM_GRID *split_grid(WM_SCREEN_OBJECT *holder, const SPLIT_VIEW_LAYOUT &layout,
                                         const SPLIT_VIEW_COLUMN (&columns)[N])

@@ -4,8 +4,11 @@
 #include "pages/player_views/pitching_splits_view.h"
 #include "pages/player_views/split_view_menus.h"
 
+#include "app/app_area_hooks.h"
 #include "log_views_fixture.h"
 #include "model/people/at_bat_lines.h"
+#include "pages/program_links.h"
+#include "support/test_home.h"
 
 namespace {
 
@@ -266,4 +269,19 @@ TEST_F(SplitViewsTest, TheOpponentsViewSumsEveryBattersAppearancesAndResetsTheKi
     EXPECT_EQ(menu_items(page()->view_menus[0]),
               (std::vector<std::string>{"Basic Opponents Batting Stats", "Expanded Opponents Batting Stats"}));
     EXPECT_EQ(menu_items(page()->view_menus[3]).size(), 71u);
+}
+
+TEST(LogViewsInstall, TheProgramsLinksFillTheLogSplitVersusAndStreakViews)
+{
+    TEST_HOME home;
+    const GAME_PAGE_PLAYER_VIEWS saved = game_page_player_views();
+    set_game_page_player_views(GAME_PAGE_PLAYER_VIEWS());
+    install_all_links();
+    const GAME_PAGE_PLAYER_VIEWS &views = game_page_player_views();
+    for (auto *entry : {views.career_batting_stats, views.batting_game_log, views.career_vs_teams,
+                        views.batting_streaks, views.career_pitching_stats, views.opponents_batting,
+                        views.pitching_game_log, views.pitching_streaks})
+        EXPECT_NE(entry, nullptr);
+    set_game_page_player_views(saved);
+    reset_app_area_hooks();
 }
