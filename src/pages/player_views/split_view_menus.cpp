@@ -44,7 +44,7 @@ public:
 
     WM_MENU *make(const char *caption)
     {
-        WM_MENU *menu = make_panel_menu(caption);
+        WM_MENU *menu = ::make_panel_menu(caption);   // the live game's, whatever else a batch holds
         if (!menu)
             fatal_exit_with_message("%s", screen.menu_failure);
         return menu;
