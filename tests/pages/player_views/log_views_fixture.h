@@ -1,6 +1,6 @@
-// log_views_fixture.h - a player's profile on the headless game page with
-// this folder's views installed, and readers of the view's grid, title and
-// menus.
+// log_views_fixture.h - a player's profile on the headless game page (the
+// engine league at 1024 x 768) with this folder's views installed, and
+// readers of the view's grid, title and menus.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,24 +9,52 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "pages/live_game/content_panels.h"
-#include "../live_game/game_page_fixture.h"
+#include "pages/live_game/game_page.h"
+#include "pages/live_game/open_game_page.h"
 #include "pages/live_game/player_views.h"
 #include "pages/player_views/install_player_views.h"
+#include "platform/font.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/input.h"
+#include "platform/main_window.h"
+#include "support/engine_league.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
 
-class LogViewsTest : public GamePageTest {
+class LogViewsTest : public EngineLeagueFixture {
 protected:
     void SetUp() override
     {
-        GamePageTest::SetUp();
+        reset_platform_state();
+        set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
+        reset_input_state();
+        reset_toolkit_state();
+        frame_colours = FRAME_COLOURS();
+        message_wait_ms = 0;
+        SCREEN_MODE mode;
+        mode.width = 1024;
+        mode.height = 768;
+        ASSERT_TRUE(create_main_window(mode));
+        start_font_system();
+        manager = new PAGE_MANAGER();
+        for (int k = 0; k < manager->area_count; ++k)
+            manager->areas[k].root->show(false);
+        app_state.local_user = LOCAL_USER();
+        app_state.last_game_view = 0;
         saved_views = game_page_player_views();
         saved_panels = game_page_content_panels();
         install_player_views();
@@ -37,7 +65,34 @@ protected:
         player_view_settings() = PLAYER_VIEW_SETTINGS();
         set_game_page_player_views(saved_views);
         set_game_page_content_panels(saved_panels);
-        GamePageTest::TearDown();
+        delete manager;
+        reset_toolkit_state();
+        reset_platform_state();
+        reset_input_state();
+    }
+
+    void frames(int count = 2)
+    {
+        for (int i = 0; i < count; ++i) {
+            manager->frame();
+            pump_messages();
+        }
+    }
+    GAME_PAGE *page() { return current_game_page(manager); }
+    // The profile of the view and player over the fixture's game, started
+    // or not (a started game gives its players a line of its own).
+    void show_page(int32_t view, int32_t player, bool started)
+    {
+        OWNED_GAME made(create_interactive_game(game));
+        ASSERT_NE(made, nullptr);
+        if (started)
+            start_game(made.get());
+        auto *shown = new GAME_PAGE(manager, view, player);
+        shown->game = std::move(made);
+        shown->install(0);
+        manager->areas[AREA_LIVE_GAME].root->show(false);
+        manager->install_area_page(AREA_LIVE_GAME);
+        frames();
     }
 
     WM_SCREEN_OBJECT *content() { return page() && page()->frame ? page()->frame->content() : nullptr; }
@@ -134,6 +189,7 @@ protected:
 
     PLAYER &roster_player(int32_t team_id, int slot) { return *database.get_player(team(team_id).roster[slot]); }
 
+    PAGE_MANAGER *manager = nullptr;
     GAME_PAGE_PLAYER_VIEWS saved_views;
     GAME_PAGE_CONTENT_PANELS saved_panels;
 };
