@@ -210,7 +210,11 @@ void LogViewsWindow::prepare()
             start.k = static_cast<int16_t>(5 + day % 4);
             start.bf = 25;
             start.pi = 95;
-            if (decisions[day - 1] == 'W') {
+            // The score agrees with his decision.
+            const bool won = decisions[day - 1] == 'W';
+            (at_home ? game.runs1 : game.runs0) = static_cast<uint8_t>(won ? 5 : 2);
+            (at_home ? game.runs0 : game.runs1) = static_cast<uint8_t>(won ? 3 : 4);
+            if (won) {
                 start.w = 1;
                 game.winning_pitcher = starter->player_id;
             } else {
