@@ -13,6 +13,7 @@
 #include "pages/live_game/game_page.h"
 #include "pages/live_game/player_views.h"
 #include "pages/player_views/contract_view.h"
+#include "pages/player_views/game_page_log_views.h"
 #include "pages/player_views/player_messages_view.h"
 #include "pages/player_views/player_header.h"
 #include "pages/player_views/ratings_summary_view.h"
@@ -117,6 +118,7 @@ void install_player_views()
     GAME_PAGE_PLAYER_VIEWS views = game_page_player_views();
     views.ratings_summary = [](GAME_PAGE *page) { page->create_player_ratings_summary_view(); };
     views.contract = [](GAME_PAGE *page) { page->create_player_contract_view(); };
+    install_game_page_log_views(&views);
     views.show_message = show_player_message;
     views.reset_filters = reset_game_screen_filters;
     set_game_page_player_views(views);
