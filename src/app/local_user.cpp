@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/replaced_file.h"
+#include "app/stats_choices.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "utilities/program_log.h"
@@ -17,6 +18,8 @@ void LOCAL_USER::set_defaults()
     birth_date = CALENDAR_DATE();
     birth_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(1977), CALENDAR_DAY(15));
     set_game_screen_defaults();
+    // A new user starts the statistics pages on their first choices.
+    reset_stats_choices();
 }
 
 void LOCAL_USER::set_game_screen_defaults()

@@ -26,6 +26,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/text_edit.h"
+#include "utilities/program_log.h"
 
 namespace {
 

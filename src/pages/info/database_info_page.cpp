@@ -11,6 +11,7 @@
 #include "export/maintenance/purge.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"

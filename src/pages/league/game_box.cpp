@@ -17,6 +17,7 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
+#include "model/people/stat_splits.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/teams/team_records.h"

@@ -34,6 +34,7 @@
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/skin.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/program_log.h"
 

@@ -21,6 +21,7 @@
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "utilities/program_log.h"
 
 LEAGUE_HOME_SETTINGS league_home_settings;
 

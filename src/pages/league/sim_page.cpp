@@ -28,6 +28,7 @@
 #include "ui/game/ui_game_hooks.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"

@@ -10,6 +10,7 @@
 #include "app/page_columns.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 #include "model/teams/team_records.h"
 #include "model/world/database.h"

@@ -20,6 +20,7 @@
 #include "model/world/game_in_progress.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
+#include "pages/live_game/game_controls.h"
 #include "pages/live_game/score_cards.h"
 #include "pages/live_game/views/out_of_town_scores.h"
 #include "reports/engine/real_time_page.h"

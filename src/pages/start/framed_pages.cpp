@@ -16,6 +16,7 @@
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/skin.h"
+#include "utilities/program_log.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "app/paths_files.h"
 #include "app/usage_events.h"
 #include "dialogs/game/quickstart_files.h"
+#include "dialogs/game/save_quickstart_dialog.h"
 #include "export/maintenance/league_files.h"
 #include "model/leagues/league.h"
 #include "model/teams/team.h"

@@ -10,6 +10,7 @@
 #include "pages/team/team_page.h"
 #include "panels/player_list/player_list_panel.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/widget_drawing.h"
