@@ -11,6 +11,7 @@
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/page_factory.h"
 #include "platform/folder.h"
@@ -174,4 +175,5 @@ void install_league_pages()
     global_command_link.open_league_home_page = open_league_home_page;
     install_schedule_pages();
     install_standings_page();
+    install_league_news_page();
 }
