@@ -38,7 +38,8 @@
 namespace {
 
 constexpr int EDITOR_TITLE_BOTTOM = 20;
-constexpr int EDITOR_GRID_TOP = 24, EDITOR_GRID_BOTTOM = 60, EDITOR_BODY_TOP = 62;
+// The rows get 20 pixels each, so both labels show whole in the default skin.
+constexpr int EDITOR_GRID_TOP = 24, EDITOR_GRID_BOTTOM = 64, EDITOR_BODY_TOP = 66;
 
 MAIL_MESSAGE *stored_article(int32_t message_id)
 {
@@ -123,9 +124,11 @@ void LEAGUE_NEWS_PAGE::create_article_editor()
     message->text_changed = 1;
 
     const int16_t weights[] = {1, 3};
-    auto *grid = new WM_GRID(4, EDITOR_GRID_TOP, box_width - 4, EDITOR_GRID_BOTTOM,
-                             (EDITOR_GRID_BOTTOM - EDITOR_GRID_TOP) / 2, 2, weights,
-                             skin_style_set("GRID_DEFAULT_FIXED_TOP"), skin_style_set("BLANK"));
+    // Two rows to the view: the rows take the grid's height, with no scroll bar.
+    WM_GRID *grid = WM_GRID::WM_GRID_simple(skin_style_set("GRID_DEFAULT_FIXED_TOP"), 4, EDITOR_GRID_TOP,
+                                            box_width - 4, EDITOR_GRID_BOTTOM, 2, weights, 2,
+                                            skin_style_set("BLANK"))
+                        .release();
     grid->set_cell_text(0, 0, "Subject", skin_style_set("PANEL_PROFILE_LABEL"));
     subject_edit = new WM_TEXT_EDIT(LN_SUBJECT_CHANGED, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0,
                                     1, ARTICLE_SUBJECT_LENGTH, subject.c_str());
@@ -134,6 +137,9 @@ void LEAGUE_NEWS_PAGE::create_article_editor()
         delete subject_edit;
         subject_edit = nullptr;
     }
+    // The second row is one cell across the grid.
+    const int16_t whole_width[] = {1};
+    grid->set_column_widths(1, whole_width);
     grid->set_cell_text(0, 1, "Enter news text below...", skin_style_set("PANEL_PROFILE_LABEL"));
     editor_box->add_child(grid, true);
 

@@ -17,6 +17,7 @@
 #include "pages/page_factory.h"
 #include "panels/message_list/message_list_panel.h"
 #include "panels/widgets/message_panel.h"
+#include "platform/folder.h"
 #include "platform/input.h"
 #include "support/roster_player.h"
 #include "support/world_editor_fixture.h"
@@ -301,6 +302,7 @@ TEST_F(LeagueNewsPageTest, TheListingFiltersOrdersAndSelects)
     }
     EXPECT_EQ(league_news_filter_title(2030), "Filter: ");
 
+
     // An older message chosen is shown; one outside the filter too, with no
     // row of its own.
     page = show(NEWS_TAB_READ, old_trade);
@@ -436,9 +438,13 @@ TEST_F(LeagueNewsPageTest, SentToAllOwnersReachesEveryManagerOfTheLeague)
 
 TEST_F(LeagueNewsPageTest, TypingChangesTheStoredMessageAtOnce)
 {
+    database->league_folder = std::make_unique<FOLDER>();
+    ASSERT_TRUE(database->league_folder->set_path("$SAVEDGAMES/News.lg", true));
+    ASSERT_TRUE(database->set_up_league_folders());
     const int32_t stored = add_news("Old", 0);
+    ASSERT_TRUE(database->save_messages());
     MAIL_MESSAGE *message = database->get_message_by_id(stored);
-    message->text_changed = 0;
+    ASSERT_EQ(message->text_changed, 0);
     LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_WRITE);
     EXPECT_EQ(message->text_changed, 1);   // written by the next save
     click(page->subject_edit);
@@ -448,8 +454,13 @@ TEST_F(LeagueNewsPageTest, TypingChangesTheStoredMessageAtOnce)
     click(page->body_box);
     type(" More.");
     EXPECT_EQ(body_of(message), "A line of news. More.");
-    // The saved text file holds the edit.
-    EXPECT_NE(message->text_file_bytes().find("Old news\nA line of news. More."), std::string::npos);
+    // A save and a load later the edit is there.
+    ASSERT_TRUE(database->save_messages());
+    ASSERT_TRUE(database->load_messages());
+    MAIL_MESSAGE *reloaded = database->get_message_by_id(stored);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(subject_of(reloaded), "Old news");
+    EXPECT_EQ(body_of(reloaded).rfind("A line of news. More.", 0), 0u);   // each line read ends in a line feed
 }
 
 TEST_F(LeagueNewsPageTest, DeletingMovesTheSelectionAndCancelKeepsAll)

@@ -65,6 +65,8 @@ TEST(LeagueNewsScreenshot, ChildShowsTheNewsPage)
         };
         auto report = [&](const std::string &name) {
             news_shot_line(screen_tree_lines(name, manager.areas[AREA_CONTENT].root.get()));
+            if (!wm_toolkit.dialog_stack.empty())
+                news_shot_line(screen_tree_lines(name, wm_toolkit.dialog_stack.back()));
             news_shot_line(name);
             wait_for_parent_line(news_shot_path, (name + " seen").c_str(), [&] { frames(1); });
         };
@@ -125,7 +127,7 @@ const std::vector<std::pair<const char *, const char *>> NEWS_TABS = {
 
 const std::vector<SHOWS> NEWS_MUST_SHOW = {
     {"read",
-     {{"PANEL_FRAME_TAB_SELECTED", "Read News"}, {"", "Write / Edit News"}, {"", "Filter: All Messages"},
+     {{"PANEL_FRAME_TAB_SELECTED", "Read News"}, {"", "Write / Edit News"}, {"", "Filter: All Messages"}, {"PANEL_BUTTON_MENU", "Select Filter"},
       {"", "Boston wins its fifth in a row"}, {"", "Toronto signs a new closer"}}},
     {"filter", {{"", "Filter: Transactions"}, {"", "Toronto signs a new closer"}}},
     {"draft",
