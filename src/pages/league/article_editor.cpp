@@ -8,7 +8,6 @@
 // Every action on a stored message checks that right again on arrival.
 #include <algorithm>
 #include <memory>
-#include <new>
 
 #include "app/app_state.h"
 #include "model/people/player.h"

@@ -2,6 +2,7 @@
 // help and action dispatch, and its place in the page factory.
 #include "pages/league/league_news_page.h"
 
+#include <iterator>
 #include <new>
 #include <string>
 
