@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "ai/front_office.h"
 #include "engine/engine_link.h"
@@ -22,6 +23,7 @@
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/mail_message.h"
 #include "model/world/score_update.h"
 #include "model/world/game_engine_link.h"
 #include "model/world/game_in_progress.h"
@@ -31,6 +33,7 @@
 #include "model/world/sim_interrupt.h"
 #include "pages/league/history_page.h"
 #include "pages/league/league_home_page.h"
+#include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
 #include "pages/league/standings_page.h"
@@ -342,6 +345,41 @@ void BM_HistoryAllPlayersBuild(benchmark::State &state)
     state.counters["players"] = static_cast<double>(page->player_list.count());
 }
 BENCHMARK(BM_HistoryAllPlayersBuild)->Unit(benchmark::kMillisecond);
+
+// The league news page with a season's 600 league messages: the listing
+// with the newest message read (1) or open in the editor (3).
+void BM_LeagueNewsBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    static bool has_news = false;
+    for (int k = 0; !has_news && k < 600; ++k) {
+        auto message = std::make_unique<MAIL_MESSAGE>();
+        message->date = bench.world->current_date;
+        message->date.subtract_days(k / 4);
+        message->delivery = 3;
+        message->news_type = k % 9;
+        message->priority = static_cast<uint8_t>(k % 3);
+        message->add_league_id(bench.league->league_id);
+        message->set_subject(("Headline number " + std::to_string(k)).c_str());
+        message->set_body("The club went on with its good run last night, winning again in front of a full house.");
+        app_state.database->add_message(std::move(message));
+    }
+    has_news = true;
+    app_state.current_league_id = bench.league->league_id;
+    auto *page = new LEAGUE_NEWS_PAGE(bench.manager.get(), static_cast<int32_t>(state.range(0)), 0);
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+    state.counters["messages"] = static_cast<double>(page->listed_ids.size());
+}
+BENCHMARK(BM_LeagueNewsBuild)->Arg(NEWS_TAB_READ)->Arg(NEWS_TAB_WRITE)->Unit(benchmark::kMillisecond);
 
 // One build of the simulation page's panel in mid-season, as after a day.
 void BM_SimPanelBuild(benchmark::State &state)

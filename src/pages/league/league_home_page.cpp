@@ -1,8 +1,6 @@
 // league_home_page.cpp - the league home page's fields, link values,
 // per-frame work and actions, and its place in the page factory.
 #include "pages/league/league_home_page.h"
-#include "pages/league/history_page.h"
-#include "pages/league/standings_page.h"
 
 #include <new>
 #include <string>
@@ -12,7 +10,10 @@
 #include "model/leagues/league.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/league/history_page.h"
+#include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
+#include "pages/league/standings_page.h"
 #include "pages/page_factory.h"
 #include "platform/folder.h"
 #include "platform/input.h"
@@ -177,4 +178,5 @@ void install_league_pages()
     install_schedule_pages();
     install_standings_page();
     install_history_page();
+    install_league_news_page();
 }

@@ -108,6 +108,13 @@ MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL(const PTRARRAY &messages, int right, int 
     if (!table)
         fatal_exit_with_message("MESSAGE_LIST_PANEL::MESSAGE_LIST_PANEL - unable to create table");
     add_child(table, true);
+    // The table fills its rows while it is made, and the filter menu made
+    // then came before it: put the menu back on top, where it is drawn last.
+    if (filter_menu) {
+        remove_child(filter_menu, false, true);
+        add_child(filter_menu, true);
+        filter_menu->visible = 1;
+    }
 }
 
 MESSAGE_LIST_PANEL::~MESSAGE_LIST_PANEL()

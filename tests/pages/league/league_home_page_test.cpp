@@ -354,7 +354,7 @@ TEST_F(LeagueHomePageTest, ActionsRebuildTheSamePageOrOpenTheBoxScore)
     EXPECT_EQ(page->handle_page(nullptr, LH_OPEN_BOX_SCORE, 42), PMC_INSTALL_PAGES);
     ASSERT_EQ(browser_calls().size(), 1u);
     EXPECT_EQ(browser_calls()[0].file_name, "game_box_42.html");
-    for (int32_t other : {-1009, 0, 5, 99, 101})
+    for (int32_t other : {0, 5, 99, 101})
         EXPECT_EQ(page->handle_page(nullptr, other, 1), PMC_NOTHING) << other;
     EXPECT_EQ(browser_calls().size(), 1u);
 }
@@ -494,7 +494,8 @@ TEST_F(LeagueHomePageTest, ReadMoreOpensTheNewsListingOnThatMessage)
 {
     LEAGUE_HOME_PAGE *page = show();
     ASSERT_NE(page, nullptr);
-    // No league news page yet: nothing opens.
+    // No league news page registered: nothing opens.
+    register_page_constructor(LEAGUE_NEWS_PAGE_ID, nullptr);
     EXPECT_EQ(page->handle_page(nullptr, LH_READ_MORE, 42), PMC_NOTHING);
 
     register_page_constructor(LEAGUE_NEWS_PAGE_ID, record_news_link);

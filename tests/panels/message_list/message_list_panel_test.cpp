@@ -268,6 +268,9 @@ TEST_F(MessageListTest, TheFilterMenuIsMadeOnce)
                                                "Contracts", "RUV News", "Game Performances", "Accomplishments",
                                                "Major Awards", "Minor Awards", "Injury News"}));
     EXPECT_EQ(MESSAGE_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(page->panel), 2012), 0);
+    // Drawn over the table, so its last child, and shown.
+    EXPECT_EQ(PTRLLIST::stored_pointer(page->panel->child_list().last), menu);
+    EXPECT_TRUE(menu->visible);
 }
 
 TEST_F(MessageListTest, StatusMarksFollowTheEntryAndTheAddressee)
