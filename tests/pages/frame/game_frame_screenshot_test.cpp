@@ -34,6 +34,7 @@
 #include "pages/page_factory.h"
 #include "pages/start/credits_page.h"
 #include "pages/start/framed_pages.h"
+#include "ui/game/panel_frame.h"
 #include "ui/toolkit/image_widget.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "platform/backend.h"

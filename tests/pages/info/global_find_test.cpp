@@ -8,6 +8,7 @@
 
 #include "support/info_pages_fixture.h"
 #include "pages/info/global_find_page.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/script.h"

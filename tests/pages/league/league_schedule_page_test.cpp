@@ -1,6 +1,7 @@
 // league_schedule_page_test.cpp - the schedule page's link, the day's games
 // in their columns, the performances of the day, the upcoming week with its
 // starters, the live tab, the clock and the Auto-Play menus.
+#include "app/links/global_commands.h"
 #include "pages/league/league_schedule_page.h"
 #include "schedule_page_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "league_day_games.h"
+#include "app/links/global_commands.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/page_factory.h"

@@ -20,6 +20,7 @@
 #include "pages/page_factory.h"
 #include "support/screen_tree_report.h"
 #include "support/world_editor_fixture.h"
+#include "ui/game/date_selector.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_ids.h"

@@ -12,6 +12,7 @@
 #include "app/app_area_hooks.h"
 #include "app/app_framework.h"
 #include "pages/program_links.h"
+#include "platform/config_file.h"
 #include "utilities/program_log.h"
 #include "ui/toolkit/check_box.h"
 #include "new_game_page_fixture.h"
