@@ -16,6 +16,7 @@
 #include "panels/widgets/person_picture.h"
 #include "platform/image.h"
 #include "reports/league/league_page_values.h"
+#include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/image_widget.h"

@@ -1,0 +1,92 @@
+// fielding_stats_view.cpp - the fielding tables of both player screens.
+#include "pages/player_views/fielding_stats_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/people/fielding_lines.h"
+#include "model/people/line_comparisons.h"
+#include "model/people/player.h"
+#include "model/world/database.h"
+#include "pages/live_game/player_views.h"
+#include "pages/player_views/stat_split_rows.h"
+#include "ui/toolkit/grid.h"
+
+namespace {
+
+const std::vector<STATS_COLUMN> FIELDING_COLUMNS = {
+    {"Year", -44}, {"Pos", -30}, {"Team", -70}, {"G", 80},  {"GS", 80},  {"IP", 100}, {"TC", 100},
+    {"PO", 80},    {"A", 80},    {"E", 80},     {"DP", 80}, {"PCT", 100}, {"RF", 80},  {"ZR", 80},
+    {"EFF", 100},  {"PB", 60},   {"CS", 60},    {"CS%", 80}, {"CERA", 100}};
+
+constexpr int FIELDING_TOTALS = 11;   // position codes 0 to 10
+
+const char *const FIELDING_TOTAL_LABELS[FIELDING_TOTALS] = {
+    "", "Total P", "Total C", "Total 1B", "Total 2B", "Total 3B", "Total SS", "Total LF", "Total CF", "Total RF",
+    "Total DH"};
+
+}   // namespace
+
+const std::vector<STATS_COLUMN> &fielding_stats_columns()
+{
+    return FIELDING_COLUMNS;
+}
+
+int32_t fielding_view_season(const DATABASE &database, const PLAYER &player)
+{
+    for (int32_t league_id : {player.league_id, player.last_league_id})
+        if (const LEAGUE *league = league_id > 0 ? database.get_league(league_id) : nullptr)
+            return league->season_year;
+    const LEAGUE *main = database.get_main_league();
+    return main ? main->season_year : 0;
+}
+
+WM_GRID *create_fielding_stats_table(WM_SCREEN_OBJECT *holder, PLAYER *player, int x, bool career,
+                                     STATS_LINES lines, const STATS_VIEW_CONTEXT &context)
+{
+    PLAYER_VIEW_SETTINGS &settings = player_view_settings();
+    if (settings.stats_view >= 1)
+        settings.stats_view = 0;
+    if (!player || !holder)
+        return nullptr;
+    const int menu_height =
+        add_stats_menu_row(holder, x, {STATS_MENU::LEAGUE_SCOPE}, context.menus, context.menu_slots,
+                           context.menu_slot_count);
+    WM_GRID *grid = create_stats_table(holder, x, menu_height + 2, FIELDING_COLUMNS, FIELDING_COLUMNS.size());
+    if (!grid)
+        return nullptr;
+
+    std::vector<BASIC_FIELDING_STATS *> found;
+    if (lines == STATS_LINES::NEUTRALIZED)
+        player->get_neutral_fielding_lines(&found, settings.league_scope);
+    else if (lines == STATS_LINES::REAL_LIFE)
+        player->get_real_fielding_lines(&found, settings.league_scope);
+    else if (career)
+        player->get_fielding_lines(&found, 0, settings.league_scope);
+    else if (const DATABASE *database = app_state.database)
+        player->get_fielding_lines(&found, fielding_view_season(*database, *player), settings.league_scope);
+    std::stable_sort(found.begin(), found.end(), [](const BASIC_FIELDING_STATS *a, const BASIC_FIELDING_STATS *b) {
+        return compare_fielding_lines(a, b, 1) < 0;
+    });
+
+    FIELDING_STATS totals[FIELDING_TOTALS];
+    uint16_t row = 1, column = 0;
+    for (const BASIC_FIELDING_STATS *line : found) {
+        FIELDING_STATS &cached = player->fielding_totals;
+        cached = FIELDING_STATS();
+        cached.add_basic_stats(*line);
+        // Pitcher roles (11 and up) have a row but no total.
+        if (line->position >= 0 && line->position < FIELDING_TOTALS)
+            totals[line->position].add_stats(cached);
+        add_fielding_stat_rows(nullptr, grid, row, column, cached);
+    }
+    player->fielding_totals = FIELDING_STATS();
+    ++row;
+    for (int position = 1; position < FIELDING_TOTALS; ++position)
+        if (totals[position].g > 0)
+            add_fielding_stat_rows(FIELDING_TOTAL_LABELS[position], grid, row, column, totals[position]);
+    holder->add_child(grid, true);
+    return grid;
+}

@@ -1,0 +1,46 @@
+// stats_table.cpp - the statistics views' table.
+#include "pages/player_views/stats_table.h"
+
+#include <cstring>
+
+#include "panels/widgets/grid_builders.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/screen_object.h"
+
+namespace {
+
+constexpr int STATS_TABLE_ROW_HEIGHT = 20;
+
+bool is_text_heading(const char *heading)
+{
+    for (const char *text : {"Split", "Team", "Year", "Pos"})
+        if (std::strcmp(heading, text) == 0)
+            return true;
+    return false;
+}
+
+}   // namespace
+
+WM_GRID *create_stats_table(WM_SCREEN_OBJECT *holder, int x, int top, const std::vector<STATS_COLUMN> &columns,
+                            size_t columns_shown)
+{
+    if (columns_shown > columns.size())
+        columns_shown = columns.size();
+    std::vector<int16_t> widths;
+    for (size_t i = 0; i < columns_shown; ++i)
+        widths.push_back(columns[i].width);
+    const int width = holder->width, height = holder->height;
+    const auto visible = static_cast<int16_t>((height - top) / STATS_TABLE_ROW_HEIGHT);
+    WM_GRID *grid = create_simple_grid_with_beige_background(
+        holder, x, top, width, height - 1, static_cast<int>(widths.size()), widths.data(), visible,
+        get_style_set(nullptr, "GRID_DEFAULT_ROW_HIGHLIGHT"), get_style_set(nullptr, "TABLE_SCROLLBAR"));
+    if (!grid)
+        return nullptr;
+    for (size_t i = 0; i < columns_shown; ++i)
+        grid->set_cell_text(static_cast<int>(i), 0, columns[i].heading,
+                            get_style_set(nullptr, is_text_heading(columns[i].heading)
+                                                       ? "GRID_TITLE_BEIGE"
+                                                       : "GRID_TITLE_BEIGE_SMALL_RIGHT"));
+    return grid;
+}
