@@ -13,14 +13,16 @@
 
 namespace {
 
+// Shares in about the pixels each column needs at 1024 (the Parts' shares
+// cut "3B", "BABIP" and a career's four-digit at-bats there).
 const std::vector<STATS_COLUMN> BASIC_BATTING_COLUMNS = {
-    {"Split", -90}, {"Team", -70}, {"G", 80},    {"AB", 90},   {"R", 80},    {"H", 80},   {"2B", 70},
-    {"3B", 60},     {"HR", 70},    {"RBI", 80},  {"BB", 80},   {"K", 80},    {"SB", 70},  {"CS", 70},
-    {"AVG", 100},   {"OBP", 100},  {"SLG", 100}, {"OPS", 100}, {"OPS+", 100}};
+    {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"AB", 34}, {"R", 30}, {"H", 34},
+    {"2B", 26}, {"3B", 24}, {"HR", 26}, {"RBI", 30}, {"BB", 30}, {"K", 30}, {"SB", 26}, {"CS", 24},
+    {"AVG", 32}, {"OBP", 32}, {"SLG", 32}, {"OPS", 32}, {"OPS+", 40}};
 const std::vector<STATS_COLUMN> EXPANDED_BATTING_COLUMNS = {
-    {"Split", -90}, {"Team", -70}, {"GS", 80},  {"SF", 90},    {"SH", 80},   {"HBP", 80},
-    {"IBB", 80},    {"GDP", 80},   {"TPA", 80}, {"PIT", 80},   {"TB", 80},   {"XBH", 80},
-    {"SBP", 80},    {"wOBA", 100}, {"ISO", 80}, {"RC/27", 100}, {"VORP", 100}, {"WAR", 100}};
+    {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"GS", 30}, {"SF", 24}, {"SH", 24}, {"HBP", 30},
+    {"IBB", 28}, {"GDP", 30}, {"TPA", 34}, {"PIT", 38}, {"TB", 34}, {"XBH", 30}, {"SBP", 32}, {"wOBA", 38},
+    {"ISO", 30}, {"RC/27", 40}, {"VORP", 36}, {"WAR", 32}};
 
 // The rows of one build, in the table's form.
 struct BATTING_TABLE_ROWS {

@@ -16,10 +16,12 @@
 
 namespace {
 
+// Shares in about the pixels each column needs at 1024 (the Parts' shares
+// cut "3B", "BABIP" and a career's four-digit at-bats there).
 const std::vector<STATS_COLUMN> FIELDING_COLUMNS = {
-    {"Year", -44}, {"Pos", -30}, {"Team", -70}, {"G", 80},  {"GS", 80},  {"IP", 100}, {"TC", 100},
-    {"PO", 80},    {"A", 80},    {"E", 80},     {"DP", 80}, {"PCT", 100}, {"RF", 80},  {"ZR", 80},
-    {"EFF", 100},  {"PB", 60},   {"CS", 60},    {"CS%", 80}, {"CERA", 100}};
+    {"Year", -40}, {"Pos", -30}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"GS", 30}, {"IP", 44}, {"TC", 34},
+    {"PO", 32}, {"A", 32}, {"E", 26}, {"DP", 28}, {"PCT", 34}, {"RF", 32}, {"ZR", 32}, {"EFF", 34}, {"PB", 26},
+    {"CS", 26}, {"CS%", 34}, {"CERA", 38}};
 
 constexpr int FIELDING_TOTALS = 11;   // position codes 0 to 10
 

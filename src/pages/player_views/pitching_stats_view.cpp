@@ -13,19 +13,25 @@
 
 namespace {
 
+// Shares in about the pixels each column needs at 1024 (the Parts' shares
+// cut "3B", "BABIP" and a career's four-digit at-bats there).
 const std::vector<STATS_COLUMN> PITCHING_COLUMNS[4] = {
-    {{"Split", -90}, {"Team", -70}, {"W", 70},     {"L", 70},      {"SV", 70},     {"ERA", 100},
-     {"G", 80},      {"GS", 80},    {"IP", 110},   {"HA", 80},     {"ER", 80},     {"HR", 80},
-     {"BB", 80},     {"K", 80},     {"WHIP", 120}, {"OAVG", 120},  {"BABIP", 120}, {"ERA+", 100}},
-    {{"Split", -90}, {"Team", -70}, {"BF", 80}, {"AB", 80},  {"R", 80},    {"H", 80},
-     {"2B", 80},     {"3B", 80},    {"HR", 80}, {"BB", 80},  {"HP", 80},   {"K", 80},
-     {"SB", 80},     {"CS", 80},    {"AVG", 100}, {"OBP", 100}, {"SLG", 100}, {"OPS", 100}},
-    {{"Split", -90}, {"Team", -70}, {"G", 80},    {"GS", 80},   {"QS", 80},    {"QS%", 100},
-     {"CG", 80},     {"CG%", 100},  {"SHO", 80},  {"RA", 80},   {"GF", 80},    {"HLD", 80},
-     {"SVO", 80},    {"SV", 80},    {"BS", 80},   {"SV%", 100}, {"W%", 100},   {"RS/G", 100}},
-    {{"Split", -90}, {"Team", -70}, {"SH", 70},   {"SF", 70},   {"GDP", 80},  {"WP", 70},  {"BK", 70},
-     {"IBB", 70},    {"G/F", 90},   {"P/G", 90},  {"K/BB", 90}, {"RA/9", 90}, {"H/9", 90}, {"HR/9", 90},
-     {"BB/9", 90},   {"K/9", 90},   {"FIP", 90},  {"VORP", 90}, {"WAR", 90}}};
+    {
+     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"W", 24}, {"L", 24}, {"SV", 26}, {"ERA", 32},
+     {"G", 30}, {"GS", 28}, {"IP", 40}, {"HA", 32}, {"ER", 30}, {"HR", 26}, {"BB", 30}, {"K", 32},
+     {"WHIP", 36}, {"OAVG", 38}, {"BABIP", 42}, {"ERA+", 40}},
+    {
+     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"BF", 34}, {"AB", 34}, {"R", 30}, {"H", 32},
+     {"2B", 26}, {"3B", 24}, {"HR", 26}, {"BB", 30}, {"HP", 26}, {"K", 32}, {"SB", 26}, {"CS", 26},
+     {"AVG", 32}, {"OBP", 32}, {"SLG", 32}, {"OPS", 32}},
+    {
+     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"GS", 28}, {"QS", 28}, {"QS%", 36},
+     {"CG", 26}, {"CG%", 36}, {"SHO", 32}, {"RA", 30}, {"GF", 28}, {"HLD", 32}, {"SVO", 32}, {"SV", 26},
+     {"BS", 26}, {"SV%", 36}, {"W%", 32}, {"RS/G", 38}},
+    {
+     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"SH", 22}, {"SF", 22}, {"GDP", 30}, {"WP", 24},
+     {"BK", 22}, {"IBB", 26}, {"G/F", 34}, {"P/G", 28}, {"K/BB", 36}, {"RA/9", 38}, {"H/9", 36}, {"HR/9", 36},
+     {"BB/9", 36}, {"K/9", 36}, {"FIP", 34}, {"VORP", 38}, {"WAR", 30}}};
 
 struct PITCHING_TABLE_ROWS {
     WM_GRID *grid;

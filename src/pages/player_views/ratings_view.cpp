@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int RATINGS_ROW_HEIGHT = 20;
+constexpr int16_t RATINGS_LABEL_WIDTH = 96, RATINGS_SPLIT_LABEL_WIDTH = 88;
 
 std::string upper_text(const char *text)
 {
@@ -93,7 +94,11 @@ void split_rating_row(RATINGS_GRID &grid, int row, const char *name, int32_t cur
 void fill_defence(RATINGS_GRID &grid, const PLAYER &player)
 {
     const FIELDING_RATING_SET &f = player.fielding_ratings;
+    static const int16_t WHOLE[] = {1};
+    static const int16_t LABEL_AND_VALUE[] = {-RATINGS_LABEL_WIDTH, 1};
+    grid.columns(WHOLE);   // the title across the grid
     grid.title(0, 0, "Defensive Ratings");
+    grid.columns(LABEL_AND_VALUE);
     const struct {
         const char *name;
         int32_t value;
@@ -111,7 +116,11 @@ void fill_defence(RATINGS_GRID &grid, const PLAYER &player)
 
 void fill_positions(RATINGS_GRID &grid, const PLAYER &player)
 {
+    static const int16_t WHOLE[] = {1};
+    static const int16_t LABEL_AND_VALUE[] = {-RATINGS_LABEL_WIDTH, 1};
+    grid.columns(WHOLE);
     grid.title(0, 0, "Position Ratings");
+    grid.columns(LABEL_AND_VALUE);
     for (int position = 1; position <= 9; ++position) {
         grid.label(0, position, get_position_name(position, true, false).c_str());
         if (const int16_t rating = player.get_position_rating(position, true); rating != 0)
@@ -211,8 +220,10 @@ void create_ratings_grids(WM_SCREEN_OBJECT *holder, const PLAYER &player, int he
     const int h = height / 2 - 22;
     const int x1 = x0 + cw + 2;
     const WM_STYLE_SET *rows = get_style_set(nullptr, "GRID_DEFAULT_FIXED_TOP");
-    static const int16_t LABEL_AND_VALUE[] = {5, 4};
-    static const int16_t SPLIT_COLUMNS[] = {3, 1, 8, 1, 4, 1, 4};
+    // The label columns are fixed: in shares they cut "Outfield Rng." and
+    // "Movement" at 1024 pixels.
+    static const int16_t LABEL_AND_VALUE[] = {-RATINGS_LABEL_WIDTH, 1};
+    static const int16_t SPLIT_COLUMNS[] = {-RATINGS_SPLIT_LABEL_WIDTH, 1, 8, 1, 4, 1, 4};
     {
         RATINGS_GRID grid(holder, create_grid_with_background(holder, x0, 0, x0 + cw, h, RATINGS_ROW_HEIGHT, 2,
                                                               LABEL_AND_VALUE, rows,

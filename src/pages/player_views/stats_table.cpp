@@ -7,10 +7,12 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/screen_object.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace {
 
 constexpr int STATS_TABLE_ROW_HEIGHT = 20;
+constexpr int STATS_HEADING_PADDING = 8;   // the cell's gaps around its text
 
 bool is_text_heading(const char *heading)
 {
@@ -27,9 +29,20 @@ WM_GRID *create_stats_table(WM_SCREEN_OBJECT *holder, int x, int top, const std:
 {
     if (columns_shown > columns.size())
         columns_shown = columns.size();
+    // A share is never below its heading's width, so every heading reads
+    // whole while the grid has the room.
+    const WM_STYLE_SET *heading_style = get_style_set(nullptr, "GRID_TITLE_BEIGE_SMALL_RIGHT");
     std::vector<int16_t> widths;
-    for (size_t i = 0; i < columns_shown; ++i)
-        widths.push_back(columns[i].width);
+    for (size_t i = 0; i < columns_shown; ++i) {
+        int16_t width = columns[i].width;
+        if (width > 0 && heading_style) {
+            int text_width = 0, text_height = 0;
+            measure_text(heading_style, columns[i].heading, &text_width, &text_height);
+            if (text_width + STATS_HEADING_PADDING > width)
+                width = static_cast<int16_t>(text_width + STATS_HEADING_PADDING);
+        }
+        widths.push_back(width);
+    }
     const int width = holder->width, height = holder->height;
     const auto visible = static_cast<int16_t>((height - top) / STATS_TABLE_ROW_HEIGHT);
     WM_GRID *grid = create_simple_grid_with_beige_background(

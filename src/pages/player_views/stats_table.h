@@ -17,6 +17,9 @@ class WM_SCREEN_OBJECT;
 // park-neutralized copies (the player page's third kind).
 enum class STATS_LINES { OWN, REAL_LIFE, NEUTRALIZED };
 
+// The fixed text columns: room for "162 Game AVG" and "HOM (AA)".
+constexpr int16_t STATS_SPLIT_WIDTH = -80, STATS_TEAM_WIDTH = -58;
+
 struct STATS_COLUMN {
     const char *heading;
     int16_t width;   // negative: pixels; positive: a share of the rest
