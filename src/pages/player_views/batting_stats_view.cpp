@@ -15,17 +15,17 @@ namespace {
 
 // Shares in about the pixels each column needs at 1024 (the Parts' shares
 // cut "3B", "BABIP" and a career's four-digit at-bats there).
-const std::vector<STATS_COLUMN> BASIC_BATTING_COLUMNS = {
+const std::vector<STATS_COLUMN> CAREER_BASIC_BATTING_COLUMNS = {
     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"AB", 34}, {"R", 30}, {"H", 34},
     {"2B", 26}, {"3B", 24}, {"HR", 26}, {"RBI", 30}, {"BB", 30}, {"K", 30}, {"SB", 26}, {"CS", 24},
     {"AVG", 32}, {"OBP", 32}, {"SLG", 32}, {"OPS", 32}, {"OPS+", 40}};
-const std::vector<STATS_COLUMN> EXPANDED_BATTING_COLUMNS = {
+const std::vector<STATS_COLUMN> CAREER_EXPANDED_BATTING_COLUMNS = {
     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"GS", 30}, {"SF", 24}, {"SH", 24}, {"HBP", 30},
     {"IBB", 28}, {"GDP", 30}, {"TPA", 34}, {"PIT", 38}, {"TB", 34}, {"XBH", 30}, {"SBP", 32}, {"wOBA", 38},
     {"ISO", 30}, {"RC/27", 40}, {"VORP", 36}, {"WAR", 32}};
 
 // The rows of one build, in the table's form.
-struct BATTING_TABLE_ROWS {
+struct CAREER_BATTING_ROWS {
     WM_GRID *grid;
     bool expanded;
     uint16_t row = 1, column = 0;
@@ -43,7 +43,7 @@ struct BATTING_TABLE_ROWS {
 
 const std::vector<STATS_COLUMN> &batting_stats_columns(int kind)
 {
-    return kind == 1 ? EXPANDED_BATTING_COLUMNS : BASIC_BATTING_COLUMNS;
+    return kind == 1 ? CAREER_EXPANDED_BATTING_COLUMNS : CAREER_BASIC_BATTING_COLUMNS;
 }
 
 WM_GRID *create_batting_stats_table(WM_SCREEN_OBJECT *holder, PLAYER *player, int x, STATS_LINES lines,
@@ -77,7 +77,7 @@ WM_GRID *create_batting_stats_table(WM_SCREEN_OBJECT *holder, PLAYER *player, in
         return compare_batting_lines(a, b) < 0;
     });
 
-    BATTING_TABLE_ROWS rows{grid, expanded};
+    CAREER_BATTING_ROWS rows{grid, expanded};
     BATTING_STATS career, highs, season;
     std::vector<const BASIC_BATTING_STATS *> group;
     bool group_open = false;

@@ -18,14 +18,14 @@ namespace {
 
 // Shares in about the pixels each column needs at 1024 (the Parts' shares
 // cut "3B", "BABIP" and a career's four-digit at-bats there).
-const std::vector<STATS_COLUMN> FIELDING_COLUMNS = {
+const std::vector<STATS_COLUMN> CAREER_FIELDING_COLUMNS = {
     {"Year", -40}, {"Pos", -30}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"GS", 30}, {"IP", 44}, {"TC", 34},
     {"PO", 32}, {"A", 32}, {"E", 26}, {"DP", 28}, {"PCT", 34}, {"RF", 32}, {"ZR", 32}, {"EFF", 34}, {"PB", 26},
     {"CS", 26}, {"CS%", 34}, {"CERA", 38}};
 
-constexpr int FIELDING_TOTALS = 11;   // position codes 0 to 10
+constexpr int CAREER_FIELDING_TOTALS = 11;   // position codes 0 to 10
 
-const char *const FIELDING_TOTAL_LABELS[FIELDING_TOTALS] = {
+const char *const CAREER_FIELDING_TOTAL_LABELS[CAREER_FIELDING_TOTALS] = {
     "", "Total P", "Total C", "Total 1B", "Total 2B", "Total 3B", "Total SS", "Total LF", "Total CF", "Total RF",
     "Total DH"};
 
@@ -33,7 +33,7 @@ const char *const FIELDING_TOTAL_LABELS[FIELDING_TOTALS] = {
 
 const std::vector<STATS_COLUMN> &fielding_stats_columns()
 {
-    return FIELDING_COLUMNS;
+    return CAREER_FIELDING_COLUMNS;
 }
 
 int32_t fielding_view_season(const DATABASE &database, const PLAYER &player)
@@ -56,7 +56,7 @@ WM_GRID *create_fielding_stats_table(WM_SCREEN_OBJECT *holder, PLAYER *player, i
     const int menu_height =
         add_stats_menu_row(holder, x, {STATS_MENU::LEAGUE_SCOPE}, context.menus, context.menu_slots,
                            context.menu_slot_count);
-    WM_GRID *grid = create_stats_table(holder, x, menu_height + 2, FIELDING_COLUMNS, FIELDING_COLUMNS.size());
+    WM_GRID *grid = create_stats_table(holder, x, menu_height + 2, CAREER_FIELDING_COLUMNS, CAREER_FIELDING_COLUMNS.size());
     if (!grid)
         return nullptr;
 
@@ -73,22 +73,22 @@ WM_GRID *create_fielding_stats_table(WM_SCREEN_OBJECT *holder, PLAYER *player, i
         return compare_fielding_lines(a, b, 1) < 0;
     });
 
-    FIELDING_STATS totals[FIELDING_TOTALS];
+    FIELDING_STATS totals[CAREER_FIELDING_TOTALS];
     uint16_t row = 1, column = 0;
     for (const BASIC_FIELDING_STATS *line : found) {
         FIELDING_STATS &cached = player->fielding_totals;
         cached = FIELDING_STATS();
         cached.add_basic_stats(*line);
         // Pitcher roles (11 and up) have a row but no total.
-        if (line->position >= 0 && line->position < FIELDING_TOTALS)
+        if (line->position >= 0 && line->position < CAREER_FIELDING_TOTALS)
             totals[line->position].add_stats(cached);
         add_fielding_stat_rows(nullptr, grid, row, column, cached);
     }
     player->fielding_totals = FIELDING_STATS();
     ++row;
-    for (int position = 1; position < FIELDING_TOTALS; ++position)
+    for (int position = 1; position < CAREER_FIELDING_TOTALS; ++position)
         if (totals[position].g > 0)
-            add_fielding_stat_rows(FIELDING_TOTAL_LABELS[position], grid, row, column, totals[position]);
+            add_fielding_stat_rows(CAREER_FIELDING_TOTAL_LABELS[position], grid, row, column, totals[position]);
     holder->add_child(grid, true);
     return grid;
 }

@@ -23,16 +23,16 @@
 
 namespace {
 
-constexpr int LEADER_CATEGORIES = 60;
+constexpr int HISTORY_LEADER_CATEGORIES = 60;
 constexpr int HISTORY_TAB_COUNT = 6;
-constexpr int RICH_TEXT_STEP = 14;
+constexpr int HISTORY_RICH_TEXT_STEP = 14;
 
-struct LEADER_CATEGORY {
+struct HISTORY_LEADER_CATEGORY {
     const char *heading;
     int decimals;
 };
 
-const LEADER_CATEGORY LEADER_CATEGORY_TABLE[LEADER_CATEGORIES] = {
+const HISTORY_LEADER_CATEGORY HISTORY_LEADER_TABLE[HISTORY_LEADER_CATEGORIES] = {
     {"GS", 0},    {"PA", 0},    {"AB", 0},    {"H", 0},     {"K", 0},     {"TB", 0},   {"2B", 0},
     {"3B", 0},    {"HR", 0},    {"SB", 0},    {"RBI", 0},   {"R", 0},     {"BB", 0},   {"IBB", 0},
     {"HP", 0},    {"SH", 0},    {"SF", 0},    {"EBH", 0},   {"AVG", 3},   {"OBP", 3},  {"SLG", 3},
@@ -47,12 +47,12 @@ const char *const HISTORY_TABS[HISTORY_TAB_COUNT] = {"COMPLETE HISTORY", "GENERA
                                                       "AWARDS",           "INJURIES", "SCOUTING"};
 
 // Summary labels of award codes 0 to 9 (8 is counted only).
-const char *const AWARD_SUMMARY_LABELS[10] = {
+const char *const HISTORY_AWARD_LABELS[10] = {
     "Player of the Week", "Pitcher of the Month", "Batter of the Month", "Rookie of the Month",
     "Pitcher of the Year", "Batter of the Year", "Rookie of the Year", "Best Fielder", nullptr,
     "All-Star Selection"};
 
-const char *award_position_text(int position)
+const char *history_award_position_text(int position)
 {
     static const char *const NAMES[] = {"All Players", "Pitcher",     "Catcher",      "First Base",
                                         "Second Base", "Third Base",  "Shortstop",    "Left Field",
@@ -61,21 +61,21 @@ const char *award_position_text(int position)
     return position >= 0 && position <= 14 ? NAMES[position] : "-";
 }
 
-std::string award_listing_text(const LEAGUE &league, const PLAYER_AWARD &award)
+std::string history_award_listing_text(const LEAGUE &league, const PLAYER_AWARD &award)
 {
     const std::string season = std::to_string(award.season) + " ";
     switch (award.award_id) {
-    case 0: case 1: case 2: case 3: case 9: return AWARD_SUMMARY_LABELS[award.award_id];
+    case 0: case 1: case 2: case 3: case 9: return HISTORY_AWARD_LABELS[award.award_id];
     case 4: return season + league.pitcher_award_name.c_str();
     case 5: return season + league.hitter_award_name.c_str();
     case 6: return season + league.rookie_award_name.c_str();
-    case 7: return season + league.defense_award_name.c_str() + " at " + award_position_text(award.position);
+    case 7: return season + league.defense_award_name.c_str() + " at " + history_award_position_text(award.position);
     case 10: return season + league.custom_award_name.c_str();
     default: return "";
     }
 }
 
-std::string award_league_text(const LEAGUE &league, const PLAYER_AWARD &award)
+std::string history_award_league_text(const LEAGUE &league, const PLAYER_AWARD &award)
 {
     if (award.sub_league_id < league.sub_league_count())
         if (const SUB_LEAGUE *sub = league.get_sub_league(award.sub_league_id); sub && !sub->name.is_empty())
@@ -113,7 +113,7 @@ void fill_history_grid(WM_GRID *grid, const std::vector<HISTORY_ROW> &rows, bool
 
 std::string leaderboard_value_text(int category, double value)
 {
-    const int decimals = category >= 0 && category < LEADER_CATEGORIES ? LEADER_CATEGORY_TABLE[category].decimals : 0;
+    const int decimals = category >= 0 && category < HISTORY_LEADER_CATEGORIES ? HISTORY_LEADER_TABLE[category].decimals : 0;
     if (decimals == 0) {
         const double rounded = value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
         return std::to_string(static_cast<int64_t>(rounded));
@@ -124,14 +124,14 @@ std::string leaderboard_value_text(int category, double value)
 std::vector<HISTORY_ROW> history_leaderboard_rows(const PLAYER &player)
 {
     std::vector<HISTORY_ROW> rows = {history_title("LEADERBOARD APPEARANCES", "GRID_TITLE_BEIGE_LEFT")};
-    for (int category = 0; category < LEADER_CATEGORIES; ++category) {
+    for (int category = 0; category < HISTORY_LEADER_CATEGORIES; ++category) {
         bool headed = false;
         for (int32_t i = 0; i < player.league_leaders.count(); ++i) {
             const PLAYER_LEAGUE_LEADER *leader = player.league_leaders.get(i);
             if (!leader || leader->category != category)
                 continue;
             if (!headed)
-                rows.push_back(history_title(LEADER_CATEGORY_TABLE[category].heading, "GRID_TITLE_BEIGE_LEFT"));
+                rows.push_back(history_title(HISTORY_LEADER_TABLE[category].heading, "GRID_TITLE_BEIGE_LEFT"));
             headed = true;
             rows.push_back(history_entry(std::to_string(leader->year) + " - "
                                              + leaderboard_value_text(category, leader->value) + ", "
@@ -165,13 +165,13 @@ std::vector<HISTORY_ROW> history_award_rows(const DATABASE &database, const PLAY
         for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 9})
             if (counts[code] > 0)
                 rows.push_back(history_entry(counts[code] == 1 ? "1 time" : std::to_string(counts[code]) + " times",
-                                             AWARD_SUMMARY_LABELS[code]));
+                                             HISTORY_AWARD_LABELS[code]));
         rows.push_back(history_title((std::string(level) + "AWARDS LISTING").c_str()));
         for (const auto &[award, league] : pass)
             rows.push_back(history_entry(std::to_string(award->month) + "/" + std::to_string(award->day) + "/"
                                              + std::to_string(award->year),
-                                         award_league_text(*league, *award) + " "
-                                             + award_listing_text(*league, *award)));
+                                         history_award_league_text(*league, *award) + " "
+                                             + history_award_listing_text(*league, *award)));
     }
     return rows;
 }
@@ -200,7 +200,7 @@ WM_SCREEN_OBJECT *add_box_rich_text(WM_SCREEN_OBJECT *box, const std::string &te
         delete filler;
     grid->set_row_height(grid->height / 4);
     grid->page_step = box_height - 28;
-    grid->line_step = RICH_TEXT_STEP;
+    grid->line_step = HISTORY_RICH_TEXT_STEP;
     grid->set_parameter(grid->scroll_range());   // the first lines shown
     box->add_child(grid, true);
     return rich;

@@ -15,7 +15,7 @@ namespace {
 
 // Shares in about the pixels each column needs at 1024 (the Parts' shares
 // cut "3B", "BABIP" and a career's four-digit at-bats there).
-const std::vector<STATS_COLUMN> PITCHING_COLUMNS[4] = {
+const std::vector<STATS_COLUMN> CAREER_PITCHING_COLUMNS[4] = {
     {
      {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"W", 24}, {"L", 24}, {"SV", 26}, {"ERA", 32},
      {"G", 30}, {"GS", 28}, {"IP", 40}, {"HA", 32}, {"ER", 30}, {"HR", 26}, {"BB", 30}, {"K", 32},
@@ -33,7 +33,7 @@ const std::vector<STATS_COLUMN> PITCHING_COLUMNS[4] = {
      {"BK", 22}, {"IBB", 26}, {"G/F", 34}, {"P/G", 28}, {"K/BB", 36}, {"RA/9", 38}, {"H/9", 36}, {"HR/9", 36},
      {"BB/9", 36}, {"K/9", 36}, {"FIP", 34}, {"VORP", 38}, {"WAR", 30}}};
 
-struct PITCHING_TABLE_ROWS {
+struct CAREER_PITCHING_ROWS {
     WM_GRID *grid;
     int kind;
     uint16_t row = 1, column = 0;
@@ -53,7 +53,7 @@ struct PITCHING_TABLE_ROWS {
 
 const std::vector<STATS_COLUMN> &pitching_stats_columns(int kind)
 {
-    return PITCHING_COLUMNS[kind < 0 ? 0 : kind > 3 ? 3 : kind];
+    return CAREER_PITCHING_COLUMNS[kind < 0 ? 0 : kind > 3 ? 3 : kind];
 }
 
 WM_GRID *create_pitching_stats_table(WM_SCREEN_OBJECT *holder, PLAYER *player, int x, STATS_LINES lines,
@@ -90,7 +90,7 @@ WM_GRID *create_pitching_stats_table(WM_SCREEN_OBJECT *holder, PLAYER *player, i
         return compare_pitching_lines(a, b) < 0;
     });
 
-    PITCHING_TABLE_ROWS rows{grid, kind};
+    CAREER_PITCHING_ROWS rows{grid, kind};
     PITCHING_STATS career, highs, season;
     std::vector<const BASIC_PITCHING_STATS *> group;
     bool group_open = false;

@@ -20,7 +20,7 @@ namespace {
 constexpr int RATINGS_ROW_HEIGHT = 20;
 constexpr int16_t RATINGS_LABEL_WIDTH = 96, RATINGS_SPLIT_LABEL_WIDTH = 88;
 
-std::string upper_text(const char *text)
+std::string ratings_upper_text(const char *text)
 {
     VOND_STRING upper(text);
     upper.to_upper();
@@ -45,7 +45,7 @@ public:
             grid->set_cell_text(column, row, value.c_str(), get_style_set(nullptr, style_name));
     }
     void label(int column, int row, const char *value) { text(column, row, value, "PANEL_PROFILE_LABEL"); }
-    void title(int column, int row, const char *value) { text(column, row, upper_text(value), "GRID_TITLE_LEFT"); }
+    void title(int column, int row, const char *value) { text(column, row, ratings_upper_text(value), "GRID_TITLE_LEFT"); }
     void rating(int column, int row, int32_t value, RATING_SCALE scale, int32_t potential = 0)
     {
         if (!grid)
@@ -67,12 +67,12 @@ private:
 
 // Title row of the batting and pitching grids: the block's title, the
 // current / potential caption and, with an actual scale, the two hands.
-void split_title_row(RATINGS_GRID &grid, const char *block, const char *left, const char *right)
+void ratings_split_title_row(RATINGS_GRID &grid, const char *block, const char *left, const char *right)
 {
     const auto actual = static_cast<int>(rating_scales.actual), potential = static_cast<int>(rating_scales.potential);
     grid.title(0, 0, block);
     grid.text(1, 0, " ", "GRID_TITLE");
-    grid.text(2, 0, upper_text(rating_scale_caption(actual, potential).c_str()), "GRID_TITLE_RIGHT");
+    grid.text(2, 0, ratings_upper_text(rating_scale_caption(actual, potential).c_str()), "GRID_TITLE_RIGHT");
     grid.text(3, 0, " ", "GRID_TITLE");
     grid.text(4, 0, actual != 0 ? left : " ", "GRID_TITLE_RIGHT");
     grid.text(5, 0, " ", "GRID_TITLE");
@@ -80,7 +80,7 @@ void split_title_row(RATINGS_GRID &grid, const char *block, const char *left, co
 }
 
 // A rating with its potential and, with an actual scale, its two splits.
-void split_rating_row(RATINGS_GRID &grid, int row, const char *name, int32_t current, int32_t potential,
+void ratings_split_row(RATINGS_GRID &grid, int row, const char *name, int32_t current, int32_t potential,
                       int32_t versus_left, int32_t versus_right)
 {
     grid.label(0, row, name);
@@ -91,7 +91,7 @@ void split_rating_row(RATINGS_GRID &grid, int row, const char *name, int32_t cur
     grid.rating(6, row, versus_right, rating_scales.actual);
 }
 
-void fill_defence(RATINGS_GRID &grid, const PLAYER &player)
+void ratings_fill_defence(RATINGS_GRID &grid, const PLAYER &player)
 {
     const FIELDING_RATING_SET &f = player.fielding_ratings;
     static const int16_t WHOLE[] = {1};
@@ -114,7 +114,7 @@ void fill_defence(RATINGS_GRID &grid, const PLAYER &player)
     }
 }
 
-void fill_positions(RATINGS_GRID &grid, const PLAYER &player)
+void ratings_fill_positions(RATINGS_GRID &grid, const PLAYER &player)
 {
     static const int16_t WHOLE[] = {1};
     static const int16_t LABEL_AND_VALUE[] = {-RATINGS_LABEL_WIDTH, 1};
@@ -130,15 +130,15 @@ void fill_positions(RATINGS_GRID &grid, const PLAYER &player)
     }
 }
 
-void fill_batting(RATINGS_GRID &grid, const PLAYER &player)
+void ratings_fill_batting(RATINGS_GRID &grid, const PLAYER &player)
 {
     const BATTING_RATINGS &b = player.batting_ratings;
-    split_title_row(grid, "Batting", "vs. LHP", "vs. RHP");
-    split_rating_row(grid, 1, "Contact", b.overall.contact, b.talent.contact, b.vsl.contact, b.vsr.contact);
-    split_rating_row(grid, 2, "Gap", b.overall.gap, b.talent.gap, b.vsl.gap, b.vsr.gap);
-    split_rating_row(grid, 3, "Power", b.overall.power, b.talent.power, b.vsl.power, b.vsr.power);
-    split_rating_row(grid, 4, "Eye", b.overall.eye, b.talent.eye, b.vsl.eye, b.vsr.eye);
-    split_rating_row(grid, 5, "Avoid K's", b.overall.strikeouts, b.talent.strikeouts, b.vsl.strikeouts,
+    ratings_split_title_row(grid, "Batting", "vs. LHP", "vs. RHP");
+    ratings_split_row(grid, 1, "Contact", b.overall.contact, b.talent.contact, b.vsl.contact, b.vsr.contact);
+    ratings_split_row(grid, 2, "Gap", b.overall.gap, b.talent.gap, b.vsl.gap, b.vsr.gap);
+    ratings_split_row(grid, 3, "Power", b.overall.power, b.talent.power, b.vsl.power, b.vsr.power);
+    ratings_split_row(grid, 4, "Eye", b.overall.eye, b.talent.eye, b.vsl.eye, b.vsr.eye);
+    ratings_split_row(grid, 5, "Avoid K's", b.overall.strikeouts, b.talent.strikeouts, b.vsl.strikeouts,
                      b.vsr.strikeouts);
     static const int16_t ONE[] = {1};
     grid.columns(ONE);
@@ -162,13 +162,13 @@ void fill_batting(RATINGS_GRID &grid, const PLAYER &player)
               "GRID_ENTRY_RIGHT");
 }
 
-void fill_pitching(RATINGS_GRID &grid, const PLAYER &player)
+void ratings_fill_pitching(RATINGS_GRID &grid, const PLAYER &player)
 {
     const PITCHING_RATINGS &p = player.pitching_ratings;
-    split_title_row(grid, "Pitching", "vs. LHB", "vs. RHB");
-    split_rating_row(grid, 1, "Stuff", p.overall.stuff, p.talent.stuff, p.vsl.stuff, p.vsr.stuff);
-    split_rating_row(grid, 2, "Movement", p.overall.movement, p.talent.movement, p.vsl.movement, p.vsr.movement);
-    split_rating_row(grid, 3, "Control", p.overall.control, p.talent.control, p.vsl.control, p.vsr.control);
+    ratings_split_title_row(grid, "Pitching", "vs. LHB", "vs. RHB");
+    ratings_split_row(grid, 1, "Stuff", p.overall.stuff, p.talent.stuff, p.vsl.stuff, p.vsr.stuff);
+    ratings_split_row(grid, 2, "Movement", p.overall.movement, p.talent.movement, p.vsl.movement, p.vsr.movement);
+    ratings_split_row(grid, 3, "Control", p.overall.control, p.talent.control, p.vsl.control, p.vsr.control);
     static const int16_t ONE[] = {1};
     grid.columns(ONE);
     grid.title(0, 4, "Other Pitching Ratings");
@@ -182,11 +182,11 @@ void fill_pitching(RATINGS_GRID &grid, const PLAYER &player)
     grid.text(1, 7, int_text_ring(p.misc.ground_fly).c_str(), "GRID_ENTRY_RIGHT");
     grid.label(0, 8, "Velocity");
     grid.text(1, 8, get_velocity_text(p.misc.velocity).c_str(), "GRID_ENTRY_RIGHT");
-    static const int16_t PITCH_TITLES[] = {1, 2, 3};
-    grid.columns(PITCH_TITLES);
+    static const int16_t RATINGS_PITCH_TITLES[] = {1, 2, 3};
+    grid.columns(RATINGS_PITCH_TITLES);
     grid.title(0, 9, "Pitches");
     grid.text(1, 9,
-              upper_text(rating_scale_caption(static_cast<int>(rating_scales.actual),
+              ratings_upper_text(rating_scale_caption(static_cast<int>(rating_scales.actual),
                                               static_cast<int>(rating_scales.potential))
                              .c_str()),
               "GRID_TITLE_RIGHT");
@@ -194,14 +194,14 @@ void fill_pitching(RATINGS_GRID &grid, const PLAYER &player)
     static const struct {
         const char *name;
         PITCH pitch;
-    } PITCH_ROWS[] = {{"Fastball", PITCH::FASTBALL},         {"Sinker", PITCH::SINKER},
+    } RATINGS_PITCH_ROWS[] = {{"Fastball", PITCH::FASTBALL},         {"Sinker", PITCH::SINKER},
                       {"Cutter", PITCH::CUTTER},             {"Curveball", PITCH::CURVEBALL},
                       {"Slider", PITCH::SLIDER},             {"Changeup", PITCH::CHANGEUP},
                       {"Splitter", PITCH::SPLITTER},         {"Forkball", PITCH::FORKBALL},
                       {"Circle Change", PITCH::CIRCLECHANGE}, {"Screwball", PITCH::SCREWBALL},
                       {"Knuckle Curve", PITCH::KNUCKLECURVE}, {"Knuckleball", PITCH::KNUCKLEBALL}};
     int row = 10;
-    for (const auto &pitch : PITCH_ROWS)
+    for (const auto &pitch : RATINGS_PITCH_ROWS)
         if (p.pitches[pitch.pitch] != 0) {
             grid.label(0, row, pitch.name);
             grid.rating(1, row++, p.pitches[pitch.pitch], rating_scales.actual, p.pitches_talent[pitch.pitch]);
@@ -228,24 +228,24 @@ void create_ratings_grids(WM_SCREEN_OBJECT *holder, const PLAYER &player, int he
         RATINGS_GRID grid(holder, create_grid_with_background(holder, x0, 0, x0 + cw, h, RATINGS_ROW_HEIGHT, 2,
                                                               LABEL_AND_VALUE, rows,
                                                               get_style_set(nullptr, "TABLE_SCROLLBAR")));
-        fill_defence(grid, player);
+        ratings_fill_defence(grid, player);
     }
     {
         RATINGS_GRID grid(holder, create_grid_with_background(holder, x0, h + 2, x0 + cw, height - 1,
                                                               RATINGS_ROW_HEIGHT, 2, LABEL_AND_VALUE, rows,
                                                               get_style_set(nullptr, "TABLE_SCROLLBAR")));
-        fill_positions(grid, player);
+        ratings_fill_positions(grid, player);
     }
     {
         RATINGS_GRID grid(holder, create_simple_grid_with_background(
                                       holder, x1, 0, width, h + 2, 7, SPLIT_COLUMNS,
                                       static_cast<int16_t>(h / RATINGS_ROW_HEIGHT), rows,
                                       get_style_set(nullptr, "BLANK")));
-        fill_batting(grid, player);
+        ratings_fill_batting(grid, player);
     }
     RATINGS_GRID grid(holder, create_simple_grid_with_background(
                                   holder, x1, h + 2, width - 1, height - 1, 7, SPLIT_COLUMNS,
                                   static_cast<int16_t>((height - h - 2) / RATINGS_ROW_HEIGHT), rows,
                                   get_style_set(nullptr, "BLANK")));
-    fill_pitching(grid, player);
+    ratings_fill_pitching(grid, player);
 }

@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int SCOUTING_ROW_HEIGHT = 20;
-constexpr int GRADE_STARS = 0, GRADE_VALUES = 1;
+constexpr int SCOUTING_GRADE_STARS = 0, SCOUTING_GRADE_VALUES = 1;
 
 const WM_STYLE_SET *scouting_style(const char *name)
 {
@@ -41,9 +41,9 @@ std::string scouting_date_text(const SCOUTING_REPORT &report)
     return format_date(report.scouting_date, DATE_STYLE_MONTH_DAY_YEAR, nullptr);
 }
 
-class REPORT_TABLE {
+class SCOUTING_REPORT_TABLE {
 public:
-    REPORT_TABLE(WM_GRID *grid, PLAYER &player, const WORLD *world) : grid(grid), player(player), world(world) {}
+    SCOUTING_REPORT_TABLE(WM_GRID *grid, PLAYER &player, const WORLD *world) : grid(grid), player(player), world(world) {}
 
     void heading(bool pitcher, bool capitals)
     {
@@ -115,14 +115,14 @@ public:
             rating(r.overall.power, r.talent.power);
             rating(r.overall.eye, r.talent.eye);
         }
-        const int display = world ? world->overall_rating_display : GRADE_STARS;
+        const int display = world ? world->overall_rating_display : SCOUTING_GRADE_STARS;
         if (grades_hidden) {
             plain(column, "-");
             plain(column + 1, "-");
-        } else if (display == GRADE_VALUES) {
+        } else if (display == SCOUTING_GRADE_VALUES) {
             plain(column, std::to_string(report.current_grade) + " / 80");
             plain(column + 1, std::to_string(report.potential_grade) + " / 80");
-        } else if (display == GRADE_STARS) {
+        } else if (display == SCOUTING_GRADE_STARS) {
             for (int k = 0; k < 2; ++k) {
                 const int grade = k == 0 ? report.current_grade : report.potential_grade;
                 auto *stars = new STAR_PANEL(k == 0, scouting_style("GRID_ENTRY"), false, rating_to_stars(grade));
@@ -142,7 +142,7 @@ private:
 };
 
 // The scout's "F. Lastname", or empty for no coach.
-std::string scout_name(const DATABASE &database, int32_t scout_id)
+std::string scouting_scout_name(const DATABASE &database, int32_t scout_id)
 {
     const COACH *coach = scout_id > 0 ? database.get_coach(scout_id) : nullptr;
     return coach ? coach->get_initial_and_last_name(true).c_str() : "";
@@ -171,7 +171,7 @@ void create_scouting_reports(WM_SCREEN_OBJECT *holder, PLAYER &player, int heade
         holder, x0, 0, width - 1, height / 2 - 2, 1, ONE, static_cast<int16_t>((height / 2) / SCOUTING_ROW_HEIGHT),
         scouting_style("GRID_DEFAULT_ROW_HIGHLIGHT"), scouting_style("TABLE_SCROLLBAR"));
     if (grid) {
-        REPORT_TABLE table(grid, player, world);
+        SCOUTING_REPORT_TABLE table(grid, player, world);
         table.heading(player.position == 1, context.capital_titles);
         if (SCOUTING_REPORT *agency = database->find_scouting_report(-1, player.player_id)) {
             if (!complete)
@@ -183,7 +183,7 @@ void create_scouting_reports(WM_SCREEN_OBJECT *holder, PLAYER &player, int heade
         if (director)
             if (const SCOUTING_REPORT *own = database->find_scouting_report(director_id, player.player_id)) {
                 own->copy_ratings_to_player(&player);
-                table.scout_button(scout_name(*database, director_id) + " (" + scouting_date_text(*own) + ")",
+                table.scout_button(scouting_scout_name(*database, director_id) + " (" + scouting_date_text(*own) + ")",
                                    director_id);
                 table.report_cells(*own, false);
             }
@@ -201,7 +201,7 @@ void create_scouting_reports(WM_SCREEN_OBJECT *holder, PLAYER &player, int heade
                 if (!taken)
                     continue;
                 past->copy_ratings_to_player(&player);
-                const std::string name = scout_name(*database, past->scout_id);
+                const std::string name = scouting_scout_name(*database, past->scout_id);
                 if (name.empty())
                     table.scout_label(scouting_date_text(*past));   // the scout has left
                 else

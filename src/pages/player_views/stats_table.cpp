@@ -14,7 +14,7 @@ namespace {
 constexpr int STATS_TABLE_ROW_HEIGHT = 20;
 constexpr int STATS_HEADING_PADDING = 8;   // the cell's gaps around its text
 
-bool is_text_heading(const char *heading)
+bool stats_is_text_heading(const char *heading)
 {
     for (const char *text : {"Split", "Team", "Year", "Pos"})
         if (std::strcmp(heading, text) == 0)
@@ -52,7 +52,7 @@ WM_GRID *create_stats_table(WM_SCREEN_OBJECT *holder, int x, int top, const std:
         return nullptr;
     for (size_t i = 0; i < columns_shown; ++i)
         grid->set_cell_text(static_cast<int>(i), 0, columns[i].heading,
-                            get_style_set(nullptr, is_text_heading(columns[i].heading)
+                            get_style_set(nullptr, stats_is_text_heading(columns[i].heading)
                                                        ? "GRID_TITLE_BEIGE"
                                                        : "GRID_TITLE_BEIGE_SMALL_RIGHT"));
     return grid;
