@@ -19,6 +19,8 @@
 #include "pages/world_editors/park_page.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/page_ids.h"
 #include "utilities/calendar_date.h"
 #include "utilities/player_history.h"
 #include "support/buffered_txt_lines.h"

@@ -12,7 +12,7 @@
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "pages/live_game/content_panels.h"
-#include "../live_game/game_page_fixture.h"
+#include "game_page_fixture.h"
 #include "pages/live_game/player_views.h"
 #include "pages/player_views/install_player_views.h"
 #include "ui/toolkit/grid.h"
