@@ -15,21 +15,23 @@ namespace {
 
 // Shares in about the pixels each column needs at 1024 (the Parts' shares
 // cut "3B", "BABIP" and a career's four-digit at-bats there).
+// No "162 Game AVG" here: "Career Highs" is the widest label.
+constexpr int16_t PITCHING_SPLIT_WIDTH = -72;
 const std::vector<STATS_COLUMN> CAREER_PITCHING_COLUMNS[4] = {
     {
-     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"W", 24}, {"L", 24}, {"SV", 26}, {"ERA", 32},
+     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"W", 24}, {"L", 24}, {"SV", 26}, {"ERA", 32},
      {"G", 30}, {"GS", 28}, {"IP", 40}, {"HA", 32}, {"ER", 30}, {"HR", 26}, {"BB", 30}, {"K", 32},
      {"WHIP", 36}, {"OAVG", 38}, {"BABIP", 42}, {"ERA+", 40}},
     {
-     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"BF", 34}, {"AB", 34}, {"R", 30}, {"H", 32},
+     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"BF", 34}, {"AB", 34}, {"R", 30}, {"H", 32},
      {"2B", 26}, {"3B", 24}, {"HR", 26}, {"BB", 30}, {"HP", 26}, {"K", 32}, {"SB", 26}, {"CS", 26},
      {"AVG", 32}, {"OBP", 32}, {"SLG", 32}, {"OPS", 32}},
     {
-     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"GS", 28}, {"QS", 28}, {"QS%", 36},
+     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"GS", 28}, {"QS", 28}, {"QS%", 36},
      {"CG", 26}, {"CG%", 36}, {"SHO", 32}, {"RA", 30}, {"GF", 28}, {"HLD", 32}, {"SVO", 32}, {"SV", 26},
      {"BS", 26}, {"SV%", 36}, {"W%", 32}, {"RS/G", 38}},
     {
-     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"SH", 22}, {"SF", 22}, {"GDP", 30}, {"WP", 24},
+     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"SH", 22}, {"SF", 22}, {"GDP", 30}, {"WP", 24},
      {"BK", 22}, {"IBB", 26}, {"G/F", 34}, {"P/G", 28}, {"K/BB", 36}, {"RA/9", 38}, {"H/9", 36}, {"HR/9", 36},
      {"BB/9", 36}, {"K/9", 36}, {"FIP", 34}, {"VORP", 38}, {"WAR", 30}}};
 

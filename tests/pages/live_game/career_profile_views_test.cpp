@@ -13,7 +13,9 @@
 #include "model/people/small_player_records.h"
 #include "model/ratings/scouting_report.h"
 #include "model/teams/team.h"
+#include "app/app_area_hooks.h"
 #include "pages/player_views/history_view.h"
+#include "pages/program_links.h"
 #include "panels/widgets/rating_panel.h"
 #include "panels/widgets/star_panel.h"
 #include "ui/toolkit/grid_settings.h"
@@ -347,4 +349,18 @@ TEST_F(CareerProfileTest, ScoutingWithTheCompleteSystemShowsTheDirectorAndTheOrg
     const std::string last = text_at(grid, grid->get_row_count() - 1, 0);
     EXPECT_EQ(last.find('('), std::string::npos) << last;
     EXPECT_EQ(last.size(), 10u) << last;
+}
+
+TEST_F(CareerProfileTest, TheProgramsLinksFillTheSixViews)
+{
+    set_game_page_player_views(GAME_PAGE_PLAYER_VIEWS());
+    install_all_links();
+    const GAME_PAGE_PLAYER_VIEWS &views = game_page_player_views();
+    EXPECT_NE(views.ratings, nullptr);
+    EXPECT_NE(views.scouting, nullptr);
+    EXPECT_NE(views.history, nullptr);
+    EXPECT_NE(views.batting_stats, nullptr);
+    EXPECT_NE(views.pitching_stats, nullptr);
+    EXPECT_NE(views.fielding_stats, nullptr);
+    reset_app_area_hooks();
 }
