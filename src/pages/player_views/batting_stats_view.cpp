@@ -18,7 +18,7 @@ namespace {
 const std::vector<STATS_COLUMN> CAREER_BASIC_BATTING_COLUMNS = {
     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"AB", 34}, {"R", 30}, {"H", 34},
     {"2B", 26}, {"3B", 24}, {"HR", 26}, {"RBI", 30}, {"BB", 30}, {"K", 30}, {"SB", 26}, {"CS", 24},
-    {"AVG", 32}, {"OBP", 32}, {"SLG", 32}, {"OPS", 32}, {"OPS+", 40}};
+    {"AVG", 32}, {"OBP", 32}, {"SLG", 32}, {"OPS", 36}, {"OPS+", 40}};
 const std::vector<STATS_COLUMN> CAREER_EXPANDED_BATTING_COLUMNS = {
     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"GS", 30}, {"SF", 24}, {"SH", 24}, {"HBP", 30},
     {"IBB", 28}, {"GDP", 30}, {"TPA", 34}, {"PIT", 38}, {"TB", 34}, {"XBH", 30}, {"SBP", 32}, {"wOBA", 38},

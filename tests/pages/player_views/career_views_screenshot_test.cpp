@@ -223,8 +223,8 @@ void CareerViewsWindow::prepare()
     field(*batter, SEASON - 1, HOME_TEAM, 6, 72);
     field(*batter, SEASON - 2, AWAY_TEAM, 4, 40);
     field(*batter, SEASON, HOME_TEAM, 6, 60);
-    bat(*batter, 1998, HOME_TEAM, 1, 0, 150, true);
-    bat(*batter, 1999, HOME_TEAM, 1, 0, 162, true);
+    bat(*batter, 1998, HOME_TEAM, 1, 0, 79, true);
+    bat(*batter, 1999, HOME_TEAM, 1, 0, 84, true);
     field(*batter, 1999, HOME_TEAM, 6, 150, true);
     pitch(*batter, 1999, HOME_TEAM, 1, 0, 3, true);
     struct AWARD {
