@@ -201,6 +201,14 @@ public:
     void create_player_header();
     void create_player_ratings_summary_view();
     void create_player_contract_view();
+    // Ratings, scouting reports, history and the season-by-season batting,
+    // pitching and fielding tables (player_views/game_page_career_views.cpp).
+    void create_player_ratings_view();
+    void create_player_scouting_view();
+    void create_player_history_view();
+    void create_player_batting_stats_view(bool real_life);
+    void create_player_pitching_stats_view(bool real_life);
+    void create_player_fielding_stats_view(bool career, bool real_life);
 
     // The webcast view's pitch panel at pitch_sequence_rect, refilled in
     // place when it exists (views/pitch_sequence_panel.cpp).

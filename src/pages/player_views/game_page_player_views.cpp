@@ -119,6 +119,14 @@ void install_player_views()
     views.ratings_summary = [](GAME_PAGE *page) { page->create_player_ratings_summary_view(); };
     views.contract = [](GAME_PAGE *page) { page->create_player_contract_view(); };
     install_game_page_log_views(&views);
+    views.scouting = [](GAME_PAGE *page) { page->create_player_scouting_view(); };
+    views.ratings = [](GAME_PAGE *page) { page->create_player_ratings_view(); };
+    views.history = [](GAME_PAGE *page) { page->create_player_history_view(); };
+    views.batting_stats = [](GAME_PAGE *page, int mode) { page->create_player_batting_stats_view(mode == 1); };
+    views.pitching_stats = [](GAME_PAGE *page, int mode) { page->create_player_pitching_stats_view(mode == 1); };
+    views.fielding_stats = [](GAME_PAGE *page, int career, int real_life) {
+        page->create_player_fielding_stats_view(career != 0, real_life != 0);
+    };
     views.show_message = show_player_message;
     views.reset_filters = reset_game_screen_filters;
     set_game_page_player_views(views);
