@@ -24,7 +24,8 @@ constexpr int16_t FINANCE_LIST_C[] = {1, 1, 1};
 constexpr int16_t FINANCE_LIST_D[] = {5, 3};
 constexpr int16_t FINANCE_LIST_E[] = {3, -16, 2};
 constexpr int16_t FINANCE_LIST_F[] = {3, -46, 2};
-constexpr int16_t FINANCE_LIST_G[] = {3, -10, -10, -10, 2};
+// The three signs need 16 pixels each to be read beside their cell gaps.
+constexpr int16_t FINANCE_LIST_G[] = {3, -16, -16, -16, 2};
 constexpr int16_t FINANCE_LIST_RANK[] = {3, -40, 2};
 constexpr int FINANCE_RULE_HEIGHT = 2;
 
@@ -147,10 +148,11 @@ void fill_finance_grid(WM_GRID *grid, const FINANCE_ROWS &rows, WM_SCREEN_OBJECT
             ruled_rows.push_back(row_number);
     }
     for (int row : ruled_rows) {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        grid->get_cell_rectangle(0, row, &x1, &y1, &x2, &y2);
-        auto *rule = new (std::nothrow) WM_SCRIPT(get_style_set(nullptr, "GREY_BACKGROUND"), rule_left, y2, rule_right,
-                                                  y2 + FINANCE_RULE_HEIGHT - 1, "");
+        int top = 0, bottom = 0;
+        if (!grid->get_row_span(row, &top, &bottom))
+            continue;
+        auto *rule = new (std::nothrow) WM_SCRIPT(get_style_set(nullptr, "GREY_BACKGROUND"), rule_left, bottom,
+                                                  rule_right, bottom + FINANCE_RULE_HEIGHT - 1, "");
         if (rule)
             parent->add_child(rule, true);
     }

@@ -49,7 +49,7 @@ FINANCE_CELL money_cell(int64_t amount, const char *style = "GRID_ENTRY_RIGHT");
 FINANCE_CELL plus_cell();
 FINANCE_CELL minus_cell();
 FINANCE_CELL equals_cell(const char *style = "GRID_ENTRY");
-// The three 10-pixel cells "+", "/", "-": the amount may add or subtract.
+// The three narrow cells "+", "/", "-": the amount may add or subtract.
 void add_three_sign_cells(std::vector<FINANCE_CELL> *cells);
 
 // Rows set at index, the rows before it made empty.
