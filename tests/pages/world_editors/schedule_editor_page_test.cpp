@@ -21,6 +21,7 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
+#include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/text_edit.h"
 
