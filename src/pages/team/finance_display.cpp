@@ -148,9 +148,10 @@ void fill_finance_grid(WM_GRID *grid, const FINANCE_ROWS &rows, WM_SCREEN_OBJECT
             ruled_rows.push_back(row_number);
     }
     for (int row : ruled_rows) {
-        int top = 0, bottom = 0;
-        if (!grid->get_row_span(row, &top, &bottom))
-            continue;
+        // The grid's rectangles are the screen's; the rule is placed in the parent.
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        grid->get_cell_rectangle(0, row, &x1, &y1, &x2, &y2);
+        const int bottom = y2 - parent->y;
         auto *rule = new (std::nothrow) WM_SCRIPT(get_style_set(nullptr, "GREY_BACKGROUND"), rule_left, bottom,
                                                   rule_right, bottom + FINANCE_RULE_HEIGHT - 1, "");
         if (rule)

@@ -209,8 +209,9 @@ FINANCE_ROWS financial_summary_rows(TEAM *team)
 
 void show_front_office_message(WM_SCREEN_OBJECT *content, const char *message)
 {
-    WM_GRID *grid = create_simple_grid_with_background(content, 0, 0, content->width - 1, 20, 1, nullptr, 1,
-                                                       team_style("GRID_DEFAULT_FIXED_TOP"), team_style("TABLE_SCROLLBAR"));
+    // A few pixels more than a row: the frame's insets would cut the line.
+    WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, 24, 20, 1, nullptr,
+                                                team_style("GRID_DEFAULT_FIXED_TOP"), team_style("TABLE_SCROLLBAR"));
     if (!grid)
         return;
     content->add_child(grid, true);
