@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/leagues/league.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -17,11 +19,13 @@
 #include "platform/input.h"
 #include "support/screen_tree_report.h"
 #include "team_page_fixture.h"
+#include "utilities/game_value_text.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
 
 namespace {
@@ -54,6 +58,14 @@ protected:
             if (shown_text(*object) == text)
                 return true;
         return false;
+    }
+    // The skin name of the first object showing the text, "" when none.
+    static std::string style_showing(TEAM_PAGE *page, const std::string &text)
+    {
+        for (WM_SCREEN_OBJECT *object : objects(page))
+            if (shown_text(*object) == text)
+                return object->skin_name;
+        return "";
     }
     template <class KIND> static KIND *find(TEAM_PAGE *page, intptr_t user_data)
     {
@@ -141,6 +153,43 @@ TEST_F(FrontOfficeControls, TheControllingManagerSetsPriceAndFocus)
     EXPECT_TRUE(shows(page, "Show Current Year"));
     for (const char *kept : {"FINANCIAL SUMMARY", "BUDGET INFORMATION", "AVAILABLE FUNDS CALCULATION", "Ticket Price"})
         EXPECT_TRUE(shows(page, kept)) << kept;
+}
+
+TEST_F(FrontOfficeControls, TheOwnersProfileShowsHisTraitsAndMood)
+{
+    auto made = std::make_unique<COACH>();
+    COACH *owner = made.get();
+    database->add_coach(std::move(made));
+    owner->set_first_name(database.get(), "Ada");
+    owner->nation_id = 999;   // names no nation
+    owner->skill_spare_2 = 9;   // patience
+    owner->skill_spare_1 = 1;   // spending
+    top->owner = owner->player_id;
+    top->finances.owner_expectation = 4;
+    TEAM *other = database->get_team(2);
+    other->owner = owner->player_id;
+    add_manager(false)->team_id = top->team_id;
+    TEAM_PAGE *page = show(top->team_id, 24);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(shows(page, "Ada"));
+    EXPECT_EQ(style_showing(page, "Understanding"), "PANEL_PROFILE_ENTRY_VERY_HIGH_VALUE");
+    EXPECT_EQ(style_showing(page, get_spending_text(1).c_str()), "PANEL_PROFILE_ENTRY_VERY_LOW_VALUE");
+    EXPECT_TRUE(shows(page, "Reach the Playoffs"));
+    EXPECT_TRUE(shows(page, "Current Mood"));
+    // The unknown nation: an empty abbreviation and an empty flag.
+    bool empty_nationality = false;
+    for (WM_SCREEN_OBJECT *object : objects(page)) {
+        auto *value = dynamic_cast<WM_SCRIPT *>(object);
+        const LLIST_NODE *first = value ? value->child_list().first : nullptr;
+        const auto *label = first ? static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(first)) : nullptr;
+        if (label && shown_text(*label) == "Nationality")
+            empty_nationality = shown_text(*value).empty() && value->icon.width == 0;
+    }
+    EXPECT_TRUE(empty_nationality);
+    // Another team's owner keeps his mood to himself.
+    page = show(other->team_id, 24);
+    EXPECT_TRUE(shows(page, "Ada"));
+    EXPECT_FALSE(shows(page, "Current Mood"));
 }
 
 TEST_F(FrontOfficeControls, OthersSeeTextAndCannotChangeIt)
