@@ -35,6 +35,8 @@ namespace {
 
 constexpr int ADVANCED_LISTED_PLAYERS = 5;
 constexpr int32_t TP_ADVANCED_SALARY_REPORT = 197;
+// A game's line counts in every split, as the season totals take it.
+constexpr uint8_t ADVANCED_GAME_LINE_SPLIT = 0;
 
 std::vector<PLAYER *> advanced_roster_players(const TEAM &team)
 {
@@ -137,7 +139,8 @@ std::unordered_map<int32_t, double> league_vorp_totals(const LEAGUE &league)
     auto add_lines = [&totals, &league, year](const auto &lines) {
         for (int32_t i = 0; i < lines.count(); ++i) {
             const auto *line = lines.get(i);
-            if (line && line->year == year && line->league_id == league.league_id && line->split_id == SPLIT_OVERALL)
+            if (line && line->year == year && line->league_id == league.league_id
+                && (line->split_id == SPLIT_OVERALL || line->split_id == ADVANCED_GAME_LINE_SPLIT))
                 totals[line->team_id] += line->vorp;
         }
     };
