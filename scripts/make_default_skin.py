@@ -1060,6 +1060,8 @@ def team_home_styles():
         'GRID_TITLE_BEIGE_LEFT': dict(fg=TEXT, bg=BEIGE_DARK, font=BOLD, size=(13, 15),
                                       flags=['left_justify_text'], gaps=(4, 4, 2, 2)),
         'VERDANA_BLACK_BIG': dict(fg=(0x10, 0x10, 0x10), font=SANS, size=(15, 17), flags=['left_justify_text']),
+        # The front office's attendance chart: one bar a home game.
+        'YELLOW_BACKGROUND': dict(fg=TEXT, bg=(0xE8, 0xB8, 0x20), font=SANS, size=(12, 14)),
     }
 
 

@@ -465,6 +465,15 @@ bool TEAM_PAGE::create_view()
     case 26:
         create_free_agents_view();
         return true;
+    case 24:
+        create_finances_view();
+        return true;
+    case 25:
+        create_graphs_view();
+        return true;
+    case 39:
+        create_advanced_info_view();
+        return true;
     case 36:
         return create_reports_view();
     case 5:
@@ -561,6 +570,8 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
         app_state.local_user.ratings_scout = command == TP_SCOUTING_ASSOCIATION ? -1 : command - TP_SCOUT_FIRST;
         return PMC_REBUILD_PAGE;
     }
+    if (command == 153 || command == 154 || command == 418)
+        return handle_finance_command(source, command);
     switch (command) {
     case TP_SHOW_BOX_SCORE:
         return open_box_score(static_cast<int32_t>(extra));

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "pages/team/team_home_layout.h"
+#include "panels/widgets/graph_panel.h"
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 #include "ui/toolkit/page_ids.h"
@@ -139,6 +142,15 @@ public:
     PTRARRAY messages;
     MESSAGE_LIST_PANEL *message_list = nullptr;
     MESSAGE_PANEL *message_panel = nullptr;
+    // The Front Office tabs (finances_view.cpp, budget_overview_view.cpp,
+    // graphs_view.cpp, advanced_info_view.cpp, attendance_view.cpp): the
+    // graph points the page owns and each graph's list of them, which a
+    // graph reads again when it is resized.
+    std::vector<std::unique_ptr<GRAPH_ENTRY>> graph_points;
+    PTRARRAY graph_lists[4];
+    ~TEAM_PAGE() override;
+    void clear_graph_points();
+    int handle_finance_command(WM_SCREEN_OBJECT *source, int32_t command);
 
     // The callback the views register with the page as user data.
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t extra);
@@ -185,6 +197,13 @@ private:
     int change_tab(int32_t tab);
     int open_page(int32_t shown_team_id, int32_t tab);
     bool may_control_team() const;
+    // The Front Office tabs.
+    void create_finances_view();
+    void create_finance_general_information(int right, int bottom);
+    void create_finance_columns(int column_width);
+    void create_graphs_view();
+    void create_advanced_info_view();
+    void create_attendance_column(int left, int right, int height);
 };
 
 WM_PAGE_BASE *make_team_page(PAGE_MANAGER *manager, PAGE_LINK &link);
