@@ -110,7 +110,9 @@ void PLAYER_PAGE::create_browse_buttons()
         if (WM_BUTTON *button = holder_button("PANEL_BUTTON_SMALL", caption.c_str(), PP_NEXT_PLAYER, 0,
                                               BROWSE_BUTTON_WIDTH)) {
             button->set_draw_flags(BUTTON_CAPTION_LEFT);
-            add_to_holder(frame, button, true);
+            next_button = frame->add_holder_object(button) ? button : nullptr;
+            if (!next_button)
+                delete button;
         }
     }
     if (PLAYER *previous = get_previous_browse_player(); previous && previous != shown) {
@@ -118,8 +120,33 @@ void PLAYER_PAGE::create_browse_buttons()
         if (WM_BUTTON *button = holder_button("PANEL_BUTTON_SMALL", caption.c_str(), PP_PREVIOUS_PLAYER, 0,
                                               BROWSE_BUTTON_WIDTH)) {
             button->set_draw_flags(BUTTON_CAPTION_RIGHT);
-            add_to_holder(frame, button, true);
+            previous_button = frame->add_holder_object(button) ? button : nullptr;
+            if (!previous_button)
+                delete button;
         }
+    }
+}
+
+void PLAYER_PAGE::fit_browse_buttons()
+{
+    const WM_SCREEN_OBJECT *row = frame->holder_row();
+    if (!row || (!next_button && !previous_button))
+        return;
+    int leftmost = row->x + row->width;
+    for (LLIST_NODE *node = row->child_list().first; node; node = node->next)
+        leftmost = std::min<int>(leftmost, static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))->x);
+    if (leftmost >= row->x)
+        return;
+    constexpr int GAP = 4;
+    const int title_height = style_constant_or("PANEL_FRAME_TITLE_HEIGHT", 26);
+    int right = frame->x + frame->width - GAP;
+    for (WM_BUTTON *button : {next_button, previous_button}) {
+        if (!button || !frame->remove_holder_object(button))
+            continue;
+        frame->add_child(button, false);
+        button->move_to(right - button->width, frame->y + (title_height - button->height) / 2);
+        button->show(false);   // the row hid it when it let go
+        right -= button->width + GAP;
     }
 }
 

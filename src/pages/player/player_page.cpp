@@ -275,6 +275,7 @@ bool PLAYER_PAGE::create_page(PAGE_MANAGER *)
     message_list = nullptr;
     message_panel = nullptr;
     scouting_menu = holder_area_menu = picture_menu = nullptr;
+    next_button = previous_button = nullptr;
     shown_tab_count = 0;
     main_title.clear();
     sub_title.clear();
@@ -316,8 +317,10 @@ bool PLAYER_PAGE::create_page(PAGE_MANAGER *)
         shown_tab_count = 0;
         return true;
     }
-    if (tab_id != PLAYER_VIEW_NEWS)
+    if (tab_id != PLAYER_VIEW_NEWS) {
         create_holder_row();
+        fit_browse_buttons();
+    }
     create_view(*player);
     PAGE_LINK recent;
     recent.page_id = PLAYER_PAGE_ID;

@@ -20,6 +20,7 @@ class MESSAGE_PANEL;
 class PAGE_LINK;
 class PLAYER;
 class TEAM;
+class WM_BUTTON;
 class WM_MENU;
 
 // The frame's tab picks come back with this command, the frame as source
@@ -140,12 +141,16 @@ public:
     MESSAGE_LIST_PANEL *message_list = nullptr;
     MESSAGE_PANEL *message_panel = nullptr;
     WM_MENU *scouting_menu = nullptr, *holder_area_menu = nullptr, *picture_menu = nullptr;
+    WM_BUTTON *next_button = nullptr, *previous_button = nullptr;
     int shown_tab_count = 0;
     std::string main_title, sub_title, link_title;
 
 private:
     // The holder row's parts, in the order the row shows them.
     void create_browse_buttons();
+    // A row too long for a narrow window hands its browse buttons to the
+    // right end of the frame's empty title line, so nothing is cut.
+    void fit_browse_buttons();
     void create_holder_row();
     void create_scouting_menu(PLAYER &player);
     void create_additional_holder_area_menus(PLAYER &player);
