@@ -2,6 +2,7 @@
 // lists, title, build and tab picks.
 #include "pages/player/player_page.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -88,6 +89,24 @@ const char *shown_tab_caption(const std::vector<PANEL_FRAME_TAB> &tabs, int32_t 
                 main_caption = record.caption;
         }
     return main_caption;
+}
+
+// Perceived brightness 0..255 of an 0xAARRGGBB colour.
+int title_brightness(uint32_t colour)
+{
+    const int red = (colour >> 16) & 0xFF, green = (colour >> 8) & 0xFF, blue = colour & 0xFF;
+    return (red * 299 + green * 587 + blue * 114) / 1000;
+}
+
+// A team whose text colour is close to its background (a red on a red)
+// would leave the title unreadable: black or white, whichever stands out.
+uint32_t readable_title_colour(uint32_t text, uint32_t background)
+{
+    constexpr int LEAST_CONTRAST = 90;
+    const int back = title_brightness(background);
+    if (std::abs(title_brightness(text) - back) >= LEAST_CONTRAST)
+        return text;
+    return back > 127 ? 0xFF000000u : 0xFFFFFFFFu;
 }
 
 PLAYER *page_player(int32_t player_id)
@@ -342,7 +361,7 @@ bool PLAYER_PAGE::set_player_title(PLAYER &player)
     bool is_set = false;
     if (team) {
         TITLE_LOOK look;
-        look.text_colour = team->get_text_color();
+        look.text_colour = readable_title_colour(team->get_text_color(), team->get_background_color());
         look.background_colour = team->get_background_color();
         look.left_logo = look.right_logo = team->get_logo_image(150, 150);
         is_set = set_title(main_title.c_str(), sub_title.c_str(), look);

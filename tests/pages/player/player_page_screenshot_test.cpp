@@ -20,6 +20,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "news/mail/mailbox_queries.h"
 #include "pages/frame/game_frame.h"
 #include "pages/player/player_page.h"
 #include "panels/player_list/player_list_settings.h"
@@ -135,6 +136,14 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
         // A player who left the game: his rows are the retired ones.
         retired->retired = 1;
         retired->retirement_year = static_cast<int16_t>(database.world->current_date.year - 1);
+        // The News tab shows a player the news names.
+        PLAYER *in_news = first_player(database, [&](const PLAYER &p) {
+            PTRARRAY found;
+            get_player_messages(database, 2010, &found, p.player_id);
+            return found.count() > 0;
+        });
+        if (!in_news)
+            in_news = batter;
         // The batter was opened from a sorted list of his team.
         PTRARRAY &listed = player_list_settings.listed_players;
         listed.clear_elements();
@@ -161,7 +170,7 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
         } stages[] = {{batter, 1, false, false, true},   {batter, 1, false, true, false},
                       {pitcher, 1, false, false, false}, {free_agent, 1, false, false, false},
                       {prospect, 1, false, false, false}, {retired, 1, false, false, false},
-                      {batter, 24, false, false, false},  {batter, 25, false, false, false},
+                      {in_news, 24, false, false, false},  {batter, 25, false, false, false},
                       {batter, 2, true, false, false}};
         for (size_t n = 0; n < std::size(stages); ++n) {
             const auto &stage = stages[n];
