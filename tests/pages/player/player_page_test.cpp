@@ -456,6 +456,112 @@ TEST_F(PlayerPageTest, OpeningFromALinkShowsTheProfileAndAsksForTheOwnScouts)
     EXPECT_TRUE(has_page_constructor(PLAYER_PAGE_ID));
 }
 
+// What reaches the page's handle, in order.
+std::vector<std::pair<intptr_t, intptr_t>> handled_commands;
+
+class RECORDING_PLAYER_PAGE : public PLAYER_PAGE {
+public:
+    using PLAYER_PAGE::PLAYER_PAGE;
+    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override
+    {
+        handled_commands.emplace_back(command, extra);
+        return PLAYER_PAGE::handle(source, command, extra);
+    }
+};
+
+class PlayerPageClickTest : public PlayerPageTest {
+protected:
+    void click(const WM_SCREEN_OBJECT *control)
+    {
+        ASSERT_NE(control, nullptr);
+        headless->inject_mouse_move(control->x + 4, control->y + 4);
+        headless->inject_button(1, true);
+        pump_messages();
+        manager->frame();
+        headless->inject_button(1, false);
+        pump_messages();
+        frames();
+    }
+    WM_BUTTON *holder_button(const std::string &caption) const
+    {
+        const WM_SCREEN_OBJECT *roots[] = {page->frame->holder_row(), page->frame};
+        for (const WM_SCREEN_OBJECT *root : roots)
+            for (LLIST_NODE *node = root->child_list().first; node; node = node->next) {
+                auto *button = dynamic_cast<WM_BUTTON *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+                if (button && caption == button->get_caption())
+                    return button;
+            }
+        return nullptr;
+    }
+    // Opens the menu by a click and clicks its item of that caption.
+    void choose(WM_MENU *menu, const std::string &caption)
+    {
+        ASSERT_NE(menu, nullptr);
+        click(menu);
+        WM_BUTTON *item = nullptr;
+        for (int row = 0; row < menu->get_popup()->get_row_count() && !item; ++row)
+            if (WM_BUTTON *candidate = menu->get_popup()->get_item(row); candidate && caption == candidate->get_caption())
+                item = candidate;
+        ASSERT_NE(item, nullptr) << caption;
+        click(item);
+    }
+    PLAYER_PAGE *page = nullptr;
+};
+
+TEST_F(PlayerPageClickTest, EveryControlSendsItsCommandAndExtra)
+{
+    world().use_scouts = 1;
+    for (PLAYER *listed : {pitcher, batter, free_agent})
+        player_list_settings.listed_players.add(listed);
+    static intptr_t action_player = 0;
+    global_command_link.open_player_action_menu = [](WM_SCREEN_OBJECT *, intptr_t id) {
+        action_player = id;
+        return PMC_NOTHING;
+    };
+    auto *made = new RECORDING_PLAYER_PAGE(manager, batter->player_id, 1);
+    made->install_content_page(1);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    page = made;
+    handled_commands.clear();
+    const struct {
+        const char *caption;
+        intptr_t command, extra;
+    } buttons[] = {{"D. Loose >>", PP_NEXT_PLAYER, 0},
+                   {"<< C. Pitcher", PP_PREVIOUS_PLAYER, 0},
+                   {"SHORTLIST", PP_SHORTLIST, 0},
+                   {"COMPARE", PP_COMPARE, 0}};
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.caption);
+        handled_commands.clear();
+        click(holder_button(b.caption));
+        ASSERT_FALSE(handled_commands.empty());
+        EXPECT_EQ(handled_commands.back(), std::make_pair(b.command, b.extra));
+    }
+    click(holder_button("ACTION"));
+    EXPECT_EQ(action_player, batter->player_id);
+    handled_commands.clear();
+    choose(page->scouting_menu, "KSA");
+    EXPECT_EQ(handled_commands.back(), std::make_pair(intptr_t{PP_SCOUT_AGENCY}, intptr_t{0}));
+    handled_commands.clear();
+    choose(page->picture_menu, "Baseball Cards");
+    EXPECT_EQ(handled_commands.back(), std::make_pair(intptr_t{PP_BASEBALL_CARDS}, intptr_t{0}));
+    // The position menu of a commissioner: "SP" is position code 11.
+    user->set_rights_code(true);
+    made = new RECORDING_PLAYER_PAGE(manager, free_agent->player_id, 1);
+    made->install_content_page(1);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    page = made;
+    WM_MENU *positions = nullptr;
+    if (WM_BUTTON *found = holder_button("SET POSITION TO..."))
+        positions = dynamic_cast<WM_MENU *>(found);
+    handled_commands.clear();
+    choose(positions, "SP");
+    EXPECT_EQ(handled_commands.back(), std::make_pair(intptr_t{PP_SET_POSITION}, intptr_t{11}));
+    global_command_link.open_player_action_menu = nullptr;
+}
+
 TEST(EthnicityString, NamesTheFacialTypesAndRefusesOthers)
 {
     const char *const names[] = {"(Not set)", "African", "Asian", "East Indian", "Caucasian", "Hispanic"};
