@@ -324,6 +324,7 @@ bool PLAYER_PAGE::create_page(PAGE_MANAGER *)
     frame->link_callback = APP_FRAMEWORK::global_handle_callback;
     frame->link_word_1 = COMMAND_GO_BACK;
     frame->link_word_2 = 0;
+    frame->click_mode = 1;   // once, on the release
     create_browse_buttons();
     main_title = std::string(player->get_full_name(true).c_str()) + "  #" + std::to_string(player->uniform_number);
     sub_title = player_page_subtitle(database, *player);

@@ -22,20 +22,28 @@
 #include "panels/player_list/player_list_settings.h"
 #include "support/roster_player.h"
 #include "support/screen_tree_report.h"
-#include "../team/team_page_fixture.h"
+#include "model/links/team_pages.h"
+#include "pages/team/team_page.h"
+#include "support/world_editor_fixture.h"
+#include "ui/toolkit/page_manager.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
 
 namespace {
 
-class PlayerPageTest : public TeamPageFixture {
+class PlayerPageTest : public WorldEditorTest {
 protected:
     void SetUp() override
     {
-        TeamPageFixture::SetUp();
+        WorldEditorTest::SetUp();
+        top = database->get_team(1);
+        install_team_pages();
+        APP_FRAMEWORK::clear_recent_page_links();
         player_page_settings = PLAYER_PAGE_SETTINGS();
         player_list_settings.listed_players.clear_elements();
         install_player_pages();
@@ -54,7 +62,10 @@ protected:
         player_list_settings.listed_players.clear_elements();
         global_command_link.open_player_page = nullptr;
         register_page_constructor(PLAYER_PAGE_ID, nullptr);
-        TeamPageFixture::TearDown();
+        register_page_constructor(TEAM_PAGE_ID, nullptr);
+        install_team_pages_link(nullptr);
+        global_command_link.open_team_page = nullptr;
+        WorldEditorTest::TearDown();
     }
     PLAYER_PAGE *show_player(PLAYER *player, int32_t tab)
     {
@@ -97,6 +108,7 @@ protected:
         return coach;
     }
 
+    TEAM *top = nullptr;
     HUMAN_MANAGER *user = nullptr;
     PLAYER *batter = nullptr, *pitcher = nullptr, *free_agent = nullptr;
 };
@@ -493,6 +505,33 @@ protected:
             }
         return nullptr;
     }
+    static WM_BUTTON *find_command_button(const WM_SCREEN_OBJECT *root, intptr_t command)
+    {
+        for (LLIST_NODE *node = root->child_list().first; node; node = node->next) {
+            auto *child = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+            auto *button = dynamic_cast<WM_BUTTON *>(child);
+            if (button && button->user_data == command)
+                return button;
+            if (WM_BUTTON *found = find_command_button(child, command))
+                return found;
+        }
+        // A grid's cells are no children of it.
+        if (const auto *grid = dynamic_cast<const WM_GRID *>(root))
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                if (const GRID_ROW *cells = grid->get_row(row))
+                    for (int column = 0; column < static_cast<int>(cells->cells.size()); ++column)
+                        if (const WM_SCREEN_OBJECT *cell = cells->cell(column))
+                            if (WM_BUTTON *found = find_command_button_in_cell(cell, command))
+                                return found;
+        return nullptr;
+    }
+    static WM_BUTTON *find_command_button_in_cell(const WM_SCREEN_OBJECT *cell, intptr_t command)
+    {
+        auto *button = dynamic_cast<WM_BUTTON *>(const_cast<WM_SCREEN_OBJECT *>(cell));
+        if (button && button->user_data == command)
+            return button;
+        return find_command_button(cell, command);
+    }
     // Opens the menu by a click and clicks its item of that caption.
     void choose(WM_MENU *menu, const std::string &caption)
     {
@@ -546,6 +585,36 @@ TEST_F(PlayerPageClickTest, EveryControlSendsItsCommandAndExtra)
     handled_commands.clear();
     choose(page->picture_menu, "Baseball Cards");
     EXPECT_EQ(handled_commands.back(), std::make_pair(intptr_t{PP_BASEBALL_CARDS}, intptr_t{0}));
+    // The header's team row opens the team; a right click on the frame
+    // where no widget takes it goes back.
+    static intptr_t opened_team = 0, back_steps = 0;
+    global_command_link.open_team_page = [](WM_SCREEN_OBJECT *, intptr_t id) {
+        opened_team = id;
+        return PMC_NOTHING;
+    };
+    global_command_link.go_back = [](WM_SCREEN_OBJECT *, intptr_t) {
+        ++back_steps;
+        return PMC_NOTHING;
+    };
+    WM_BUTTON *team_link = find_command_button(page->frame->content(), COMMAND_OPEN_TEAM_PAGE);
+    ASSERT_NE(team_link, nullptr);
+    headless->inject_mouse_move(team_link->x + team_link->width / 2, team_link->y + team_link->height / 2);
+    headless->inject_button(1, true);
+    pump_messages();
+    manager->frame();
+    headless->inject_button(1, false);
+    pump_messages();
+    frames();
+    EXPECT_EQ(opened_team, top->team_id);
+    headless->inject_mouse_move(page->frame->x + 200, page->frame->y + 10);
+    headless->inject_button(2, true);
+    pump_messages();
+    manager->frame();
+    headless->inject_button(2, false);
+    pump_messages();
+    frames();
+    EXPECT_EQ(back_steps, 1);
+    global_command_link.go_back = nullptr;
     // The position menu of a commissioner: "SP" is position code 11.
     user->set_rights_code(true);
     made = new RECORDING_PLAYER_PAGE(manager, free_agent->player_id, 1);
