@@ -56,4 +56,9 @@ VOND_STRING &get_player_weight_string(int32_t weight_pounds);
 VOND_STRING &get_height_string_in_unit(int32_t height_cm, int32_t unit);
 VOND_STRING &get_weight_string_in_unit(int32_t weight_pounds, int32_t unit);
 
+// A facial type's name: 0 "(Not set)", 1 "African" .. 5 "Hispanic". Any
+// other id shows its error box and gives the ring's next buffer as it was.
+// From a ring of 4.
+const char *get_ethnicity_string(int32_t facial_type);
+
 }   // namespace UTILITY_FUNCTIONS

@@ -36,6 +36,7 @@
 #include "pages/page_factory.h"
 #include "pages/page_history_navigation.h"
 #include "pages/player_drop.h"
+#include "pages/player/player_page.h"
 #include "pages/player_views/install_player_views.h"
 #include "pages/quickstart/make_quickstart_job.h"
 #include "pages/start/entry_page.h"
@@ -136,6 +137,7 @@ void install_all_links()
     install_manager_pages();
     install_world_editor_commands();
     install_team_pages();
+    install_player_pages();
     install_info_pages();
     install_start_pages();
     install_frame_commands();

@@ -185,10 +185,11 @@ bool draft_block_applies(const DATABASE &database, const PLAYER &player, const L
 }
 
 void add_draft_rows(std::vector<PLAYER_VIEW_ROW> &rows, const DATABASE &database, PLAYER &player,
-                    const LEAGUE &rules)
+                    const LEAGUE &rules, bool player_page)
 {
     const bool first_year_draft = rules.next_draft_type == 0;
-    rows.push_back(text_row("Draft Bonus Demand", draft_bonus_demand_text(database, player, rules)));
+    rows.push_back(text_row(player_page ? "Bonus Demand" : "Draft Bonus Demand",
+                            draft_bonus_demand_text(database, player, rules)));
     if (first_year_draft) {
         rows.push_back(text_row("Eligible from", player.college ? "College" : "High School"));
         const WORLD *world = database.world.get();
@@ -220,9 +221,13 @@ void add_free_agent_rows(std::vector<PLAYER_VIEW_ROW> &rows, const DATABASE &dat
     const HUMAN_MANAGER *manager = user_manager(database);
     rows.push_back(text_row("Contract Demand",
                             database.format_money(player.get_asking_salary(manager ? manager->team_id : 0)).c_str()));
-    rows.push_back(text_row("Free Agent Type", free_agent_type_text(player.free_agent_type)));
+    rows.push_back(text_row("Free Agent Type", context.player_page && player.free_agent_type == 4
+                                                   ? "Compensation"
+                                                   : free_agent_type_text(player.free_agent_type)));
     const LEAGUE *league = user_manager_league(database);
-    if (league && league->rules_financials) {
+    if (league && league->rules_financials
+        && (!context.player_page
+            || league->can_sign_player(player.player_id, manager ? manager->team_id : 0, false, false))) {
         PLAYER_VIEW_ROW button;
         button.kind = PLAYER_VIEW_ROW::KIND::BUTTON;
         button.label = "Offer Contract";
@@ -378,7 +383,8 @@ std::vector<PLAYER_VIEW_ROW> player_profile_rows(PLAYER &player, const PLAYER_HE
         row.image = mood_image_name(morale);
         rows.push_back(row);
     }
-    rows.push_back(text_row("Expectation", expectation_text(player.expectation)));
+    if (!context.player_page || (world && world->morale_system))
+        rows.push_back(text_row("Expectation", expectation_text(player.expectation)));
     rows.push_back(text_row("Position", position_text(player)));
     return rows;
 }
@@ -389,6 +395,10 @@ std::vector<PLAYER_VIEW_ROW> player_status_rows(PLAYER &player, const PLAYER_HEA
     std::vector<PLAYER_VIEW_ROW> rows;
     if (player.retired) {
         rows.push_back(text_row("Status", "Retired", "GRID_ENTRY_LOW_VALUE"));
+        if (context.player_page && player.retirement_year > 0)
+            rows.push_back(text_row("Retirement Year", std::to_string(player.retirement_year)));
+        if (context.player_page && player.hall_of_fame)
+            rows.push_back(text_row("HoF Induction", std::to_string(player.inducted)));
         return rows;
     }
     if (player.rehab_days > 0)
@@ -416,7 +426,7 @@ std::vector<PLAYER_VIEW_ROW> player_status_rows(PLAYER &player, const PLAYER_HEA
         rows.push_back(rest_row(player, context));
     const LEAGUE *rules = player_draft_rules_league(database, player);
     if (draft_block_applies(database, player, rules))
-        add_draft_rows(rows, database, player, *rules);
+        add_draft_rows(rows, database, player, *rules, context.player_page);
     else if (free_agent_block_applies(player, player_rules_league(database, player)))
         add_free_agent_rows(rows, database, player, context);
     else if (player.position == 1)
@@ -454,6 +464,8 @@ int create_player_header(WM_SCREEN_OBJECT *holder, PLAYER &player, int width, IM
     holder->add_child(panel, true);
 
     const int top = PLAYER_HEADER_ROWS * ROW + 2;
+    if (!context.status_panel)
+        return top;
     const int bottom = holder->height - 1;
     static const int16_t COLUMNS[] = {-PLAYER_HEADER_LABEL_WIDTH, 1};
     const int visible = bottom > top ? (bottom - top + 1) / ROW : 1;

@@ -39,6 +39,14 @@ struct PLAYER_HEADER_CONTEXT {
     // their rest comes from the game's pitch count.
     const PLAYER *game_pitchers[2] = {};
     intptr_t offer_contract_command = PLAYER_COMMAND_OFFER_CONTRACT;
+    // The player page's header: "Expectation" only beside "Morale", a
+    // retired player's year and induction, its own draft and compensation
+    // wording, and "Offer Contract" only where the manager's league may
+    // sign him.
+    bool player_page = false;
+    // False: the personal details alone, for a page that shows its own
+    // panel below them.
+    bool status_panel = true;
 };
 
 // The player's league for contract rules: his league or its parent, else

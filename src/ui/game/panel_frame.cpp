@@ -202,6 +202,17 @@ bool PANEL_FRAME::add_holder_object(WM_SCREEN_OBJECT *object)
     return true;
 }
 
+bool PANEL_FRAME::remove_holder_object(WM_SCREEN_OBJECT *object)
+{
+    const auto held = std::find(holder_objects.begin(), holder_objects.end(), object);
+    if (!holder || held == holder_objects.end())
+        return false;
+    holder_objects.erase(held);
+    holder->remove_child(object, false, false);
+    layout_holder_objects();
+    return true;
+}
+
 int PANEL_FRAME::get_holder_width() const
 {
     if (!holder)

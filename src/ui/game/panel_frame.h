@@ -64,6 +64,10 @@ public:
     // right end leftwards, 4 pixels apart, each centred vertically.
     bool add_holder_button(WM_BUTTON *button);
     bool add_holder_object(WM_SCREEN_OBJECT *object);
+    // Takes an object out of the row again, which is laid out anew; the
+    // object stays a child of nothing and is the caller's. False when the
+    // row does not hold it.
+    bool remove_holder_object(WM_SCREEN_OBJECT *object);
     void hide_holder_objects();
     void layout_holder_objects();
     WM_SCREEN_OBJECT *holder_row() const { return holder; }

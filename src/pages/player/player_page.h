@@ -1,0 +1,170 @@
+// player_page.h - PLAYER_PAGE, one player on his own page: the tab list that
+// fits the user and the player, the page link, the title, the browse list
+// he was opened from and the tab picks. The holder row, the header and the
+// page's own views live in the files beside this one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ptr_array.h"
+#include "ui/game/page_base.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/page_ids.h"
+
+class DATA_DEVICE;
+class DATABASE;
+class MESSAGE_LIST_PANEL;
+class MESSAGE_PANEL;
+class PAGE_LINK;
+class PLAYER;
+class TEAM;
+class WM_BUTTON;
+class WM_MENU;
+
+// The frame's tab picks come back with this command, the frame as source
+// and the tab as extra.
+constexpr int32_t PLAYER_TAB_COMMAND = 0;
+
+// Commands of the page's controls. The actions other than the tab pick,
+// the News view's and the header's toggle are carried out elsewhere.
+enum PLAYER_PAGE_COMMAND : int32_t {
+    PP_SHORTLIST = 201,
+    PP_UNSHORTLIST = 202,
+    PP_SET_POSITION = 219,   // the position code 2..13
+    PP_SCOUT_AGENCY = 220,
+    PP_NEXT_PLAYER = 221,
+    PP_PREVIOUS_PLAYER = 222,
+    PP_SET_UNIFORM = 223,    // the number
+    PP_TOGGLE_POPULARITY = 230,
+    PP_NEW_FICTIONAL_PICTURE = 231,
+    PP_BASEBALL_CARDS = 234,
+    PP_CHANGE_BEARD = 236,   // the beard style id, 0 none
+    PP_CHANGE_HAIR = 237,    // 1..5
+    PP_SHOW_PICTURE_INFO = 238,
+    PP_SET_FACIAL_TYPE = 244,   // 1..5
+    PP_IMPORT_PHOTOFIT = 248,
+    PP_SAME_PICTURE = 249,
+    PP_VIEW_NOTE = 253,
+    PP_IMPORT_PHOTO = 254,
+    PP_AUTO_RELOAD_PICTURE = 258,
+    PP_OFFER_CONTRACT = 259,
+    PP_COMPARE = 261,
+    PP_SCOUT_FIRST = 2000000,   // and the coach id
+    PP_SELECT_MESSAGE = -1009,   // the News view's rows, the message id
+};
+
+// The views the page's own code builds; the others come from their builders.
+constexpr int32_t PLAYER_VIEW_PROFILE = 1, PLAYER_VIEW_CONTRACT = 2, PLAYER_VIEW_RATINGS = 4,
+                  PLAYER_VIEW_NEWS = 24, PLAYER_VIEW_REPORT = 25, PLAYER_VIEW_EDITOR = 26;
+
+// What every player page shares until the program ends; never saved.
+struct PLAYER_PAGE_SETTINGS {
+    int32_t last_player_tab_id = 1;
+    int32_t double_split = 1;   // the statistics views' second split
+    int32_t versus_team = 0;    // their opposing team, 0 all
+    bool show_popularity_and_morale = false;
+};
+extern PLAYER_PAGE_SETTINGS player_page_settings;
+
+// The season of the tab captions: his league's when he has one, else the
+// world's current year.
+int32_t player_page_season_year(const DATABASE &database, const PLAYER &player);
+// Real-life or neutralized batting, neutralized pitching or real-life
+// fielding lines.
+bool has_player_real_life_statistics(const PLAYER &player);
+// One of the four tab lists: 24 records plain, 25 with the editor, 31 with
+// the real-life tabs, 32 with both.
+std::vector<PANEL_FRAME_TAB> player_page_tabs(int32_t season_year, bool commissioner, bool real_life,
+                                              bool pitcher);
+// "P", "C" ... "CL" by position, the role standing for a pitcher; "-" else.
+const char *player_position_code_text(const PLAYER &player);
+// The title's second line: position, team, hand, age, height, weight and,
+// on a major-league contract under financial rules, the salary.
+std::string player_page_subtitle(const DATABASE &database, const PLAYER &player);
+// The numbers from first to first + 9 nobody else on the team's roster
+// wears; the player's own number counts as free.
+std::vector<int> free_uniform_numbers(const DATABASE &database, const TEAM &team, const PLAYER &player, int first);
+
+class PLAYER_PAGE : public PAGE_BASE {
+public:
+    // Opened from a list or a link: the browse list is the last sorted
+    // player list, the work lines preset for the editor.
+    PLAYER_PAGE(PAGE_MANAGER *manager, int32_t player_id, int32_t tab_id);
+    // Restored: no browse list, zero work lines. A cut link shows its box;
+    // the page then builds nothing.
+    PLAYER_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
+    ~PLAYER_PAGE() override;
+
+    bool write_to_page_link(DATA_DEVICE *device) const;
+    // The same page id and the same 13 link bytes.
+    bool equal_values(const WM_PAGE_BASE *other) override;
+    bool create_page(PAGE_MANAGER *manager) override;
+    void create(PAGE_MANAGER *) override {}
+    void open_page_help() override;
+    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
+    int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+
+    // The browse list: the player's index in it (-1 without a list or when
+    // he is not in it), and the players after and before him, wrapping.
+    void find_browse_position();
+    PLAYER *get_next_browse_player() const;
+    PLAYER *get_previous_browse_player() const;
+
+    // The left column of views 1 to 22: the personal details, then the
+    // status or the popularity and morale panel; sets the layout values.
+    void create_player_header();
+    // Replaces the News view's message panel by its selected message's.
+    void show_selected_message();
+
+    int32_t player_id = -1;
+    int32_t pending_scout_id = 0;
+    int32_t tab_id = 1;
+    int32_t role_league = 0;
+    uint8_t history_edit = 0;
+    int32_t history_section = 0;
+    PTRARRAY messages;             // the News view's; the database owns them
+    const PTRARRAY *browse_list = nullptr;
+    int32_t selected_message = 0;   // 0 the newest, -1 none
+    int32_t message_filter = 2010;
+    int32_t browse_position = -1;
+    // The editor's work lines: plate appearances and batters faced.
+    int32_t work_plate_appearances = 0;
+    int32_t work_batters_faced = 0;
+    int32_t face_player_id = -1;
+    // Left by the header for the views.
+    int32_t layout_left = 0, layout_top = 0, layout_rows = 0, layout_width = 0;
+
+    // What the last build shows, for its callers and checks.
+    PANEL_FRAME *frame = nullptr;
+    MESSAGE_LIST_PANEL *message_list = nullptr;
+    MESSAGE_PANEL *message_panel = nullptr;
+    WM_MENU *scouting_menu = nullptr, *holder_area_menu = nullptr, *picture_menu = nullptr;
+    WM_BUTTON *next_button = nullptr, *previous_button = nullptr;
+    int shown_tab_count = 0;
+    std::string main_title, sub_title, link_title;
+
+private:
+    // The holder row's parts, in the order the row shows them.
+    void create_browse_buttons();
+    // A row too long for a narrow window hands its browse buttons to the
+    // right end of the frame's empty title line, so nothing is cut.
+    void fit_browse_buttons();
+    void create_holder_row();
+    void create_scouting_menu(PLAYER &player);
+    void create_additional_holder_area_menus(PLAYER &player);
+    void create_picture_menu(PLAYER &player);
+    void create_view(PLAYER &player);
+    void create_news_view();
+    void create_report_view();
+    void create_popularity_and_morale_panel(PLAYER &player, int top);
+    void choose_ratings_scout(PLAYER &player);
+    bool set_player_title(PLAYER &player);
+    int handle_news_command(int32_t command, intptr_t extra);
+    int change_tab(int32_t tab);
+};
+
+WM_PAGE_BASE *make_player_page(PAGE_MANAGER *manager, PAGE_LINK &link);
+// The page constructor of id 4 and the command that opens a player page.
+void install_player_pages();

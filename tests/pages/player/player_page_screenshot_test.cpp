@@ -1,0 +1,298 @@
+// player_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x
+// 800 and at 1024 x 768 shows the player pages of the picture league: a
+// batter of the human team opened from a sorted list with his scout menu
+// open, the same with his popularity and morale, a pitcher, a free agent,
+// a draft prospect, a retired player, the News and report tabs, and a
+// commissioner's tab row. Skipped where Xvfb or the X tools are missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "news/mail/mailbox_queries.h"
+#include "pages/frame/game_frame.h"
+#include "pages/player/player_page.h"
+#include "panels/player_list/player_list_settings.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/main_window.h"
+#include "support/report_templates.h"
+#include "support/screen_tree_report.h"
+#include "support/screenshot_league.h"
+#include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PLAYER_SHOT_SIZE {
+    int width, height;
+    const char *suffix;
+};
+const PLAYER_SHOT_SIZE PLAYER_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const char *const PLAYER_SHOT_TITLE = "KVRN 13 player page test";
+const char *const PLAYER_SHOT_STAGES[] = {"batter",   "morale",   "pitcher", "free_agent", "prospect",
+                                          "retired",  "news",     "report",  "commissioner"};
+
+std::string player_shot_report_path;
+
+void player_shot_report(const std::string &line)
+{
+    std::ofstream(player_shot_report_path, std::ios::app) << line << "\n";
+}
+
+// The first player of the database that passes.
+template <typename TEST>
+PLAYER *first_player(DATABASE &database, TEST test)
+{
+    for (int32_t id = 1; id <= database.players_by_id.count(); ++id)
+        if (PLAYER *player = database.get_player(id); player && !player->deleted && test(*player))
+            return player;
+    return nullptr;
+}
+
+TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
+{
+    const char *path = std::getenv("KVRN_PLAYER_PAGE_TEST_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by PlayerPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
+    player_shot_report_path = path;
+    const char *size_text = std::getenv("KVRN_PLAYER_PAGE_TEST_SIZE");
+    const PLAYER_SHOT_SIZE &size = PLAYER_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    copy_skin_sources(installed + "/skins/default");
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = PLAYER_SHOT_TITLE;
+    mode.width = size.width;
+    mode.height = size.height;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    link_shipped_data(installed);
+    report_templates::install_shipped_templates();
+    {
+        SCREENSHOT_LEAGUE league;
+        ASSERT_TRUE(league.made) << league.error;
+        DATABASE &database = *league.database;
+        database.world->use_scouts = 1;
+        database.world->morale_system = 1;
+        const int32_t human_team = league.team->team_id;
+        PLAYER *batter = first_player(database, [&](const PLAYER &p) { return p.team_id == human_team && p.position == 6; });
+        PLAYER *pitcher = first_player(database, [&](const PLAYER &p) { return p.team_id == human_team && p.position == 1; });
+        PLAYER *free_agent = first_player(database, [](const PLAYER &p) {
+            return p.free_agent && !p.retired && !p.draft_eligible && p.team_id == 0 && p.last_league_id > 0;
+        });
+        PLAYER *retired = first_player(database, [&](const PLAYER &p) {
+            return p.free_agent && !p.retired && p.team_id == 0 && &p != free_agent && !p.draft_eligible;
+        });
+        // Mid-season the pool is empty: an unsigned youngster stands for the
+        // coming draft's prospect.
+        PLAYER *prospect = first_player(database, [&](const PLAYER &p) { return p.draft_eligible && !p.retired; });
+        if (!prospect)
+            if ((prospect = first_player(database, [&](const PLAYER &p) {
+                     return p.free_agent && !p.retired && p.team_id == 0 && &p != free_agent && &p != retired;
+                 }))) {
+                prospect->free_agent = 0;
+                prospect->draft_eligible = 1;
+                prospect->draft_league_id = league.team->league_id;
+            }
+        player_shot_report(std::string("found ") + (batter ? "b" : "-") + (pitcher ? "p" : "-") + (free_agent ? "f" : "-")
+                           + (prospect ? "d" : "-") + (retired ? "r" : "-"));
+        if (!batter || !pitcher || !free_agent || !prospect || !retired) {
+            player_shot_report("end");
+            free_current_skin();
+            FAIL() << "the league lacks a player of a stage";
+        }
+        // A player who left the game: his rows are the retired ones.
+        retired->retired = 1;
+        retired->retirement_year = static_cast<int16_t>(database.world->current_date.year - 1);
+        // The News tab shows a player the news names.
+        PLAYER *in_news = first_player(database, [&](const PLAYER &p) {
+            PTRARRAY found;
+            get_player_messages(database, 2010, &found, p.player_id);
+            return found.count() > 0;
+        });
+        if (!in_news)
+            in_news = batter;
+        // The batter was opened from a sorted list of his team.
+        PTRARRAY &listed = player_list_settings.listed_players;
+        listed.clear_elements();
+        for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS && listed.count() < 5; ++slot)
+            if (PLAYER *mate = database.get_player(league.team->roster[slot]))
+                listed.add(mate);
+        if (listed.count() == 0 || listed.get(0) != batter)
+            listed.add(batter);
+        PAGE_MANAGER manager;
+        enter_game_frame(&manager);
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                manager.frame();
+                pump_messages();
+            }
+        };
+        // The free agent in the offseason, when his demand shows.
+        LEAGUE *free_agent_league = database.get_league(free_agent->last_league_id);
+        const int32_t held_state = free_agent_league ? free_agent_league->league_state : 0;
+        const struct {
+            PLAYER *player;
+            int32_t tab;
+            bool commissioner, morale, open_scouts;
+        } stages[] = {{batter, 1, false, false, true},   {batter, 1, false, true, false},
+                      {pitcher, 1, false, false, false}, {free_agent, 1, false, false, false},
+                      {prospect, 1, false, false, false}, {retired, 1, false, false, false},
+                      {in_news, 24, false, false, false},  {batter, 25, false, false, false},
+                      {batter, 2, true, false, false}};
+        for (size_t n = 0; n < std::size(stages); ++n) {
+            const auto &stage = stages[n];
+            league.manager->set_rights_code(stage.commissioner);
+            player_page_settings.show_popularity_and_morale = stage.morale;
+            if (free_agent_league)
+                free_agent_league->league_state = stage.player == free_agent ? LEAGUE_STATE_OFFSEASON : held_state;
+            auto *page = new PLAYER_PAGE(&manager, stage.player->player_id, stage.tab);
+            page->install_content_page(1);
+            manager.install_area_pages(AREA_CONTENT);
+            frames(10);
+            if (stage.open_scouts && page->scouting_menu) {
+                WM_MENU::open_callback(page->scouting_menu, reinterpret_cast<intptr_t>(page->scouting_menu), 0);
+                frames(20);
+            }
+            const std::string name = PLAYER_SHOT_STAGES[n];
+            player_shot_report(name + "_tabs " + std::to_string(page->shown_tab_count));
+            player_shot_report(name + "_title " + page->main_title);
+            player_shot_report(name + "_subtitle " + page->sub_title);
+            player_shot_report(screen_tree_lines(name, manager.areas[AREA_TOP_BAR].root.get()));
+            player_shot_report(screen_tree_lines(name, manager.areas[AREA_CONTENT].root.get()));
+            for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+                player_shot_report(screen_tree_lines(name, dialog));
+            player_shot_report(name);
+            wait_for_parent_line(player_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });
+            if (stage.open_scouts && page->scouting_menu && page->scouting_menu->is_popup_open())
+                page->scouting_menu->close_popup(true);
+        }
+        if (free_agent_league)
+            free_agent_league->league_state = held_state;
+    }
+    player_shot_report("end");
+    free_current_skin();
+}
+
+void check_player_pages(const XVFB_DISPLAY &server, int size_index)
+{
+    const PLAYER_SHOT_SIZE &size = PLAYER_SHOT_SIZES[size_index];
+    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    SCREENSHOT_REPORT report("/tmp/kvrn_player_page_test_XXXXXX");
+    ASSERT_TRUE(report.made());
+    const pid_t child = start_window_child(server.name(), "PlayerPageScreenshot.ChildShowsThePlayerPages",
+                                           {{"KVRN_PLAYER_PAGE_TEST_REPORT", report.path()},
+                                            {"KVRN_PLAYER_PAGE_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_GE(child, 0);
+    report.watch(child);
+    int left = -1, top = -1;
+    std::vector<std::vector<uint32_t>> shots;
+    const bool is_ready = report.wait_for("batter") && server.window_origin(PLAYER_SHOT_TITLE, &left, &top);
+    for (const char *stage : PLAYER_SHOT_STAGES) {
+        if (is_ready && report.wait_for(stage))
+            shots.push_back(report.shot_when(true, server));
+        report.tell(std::string(stage) + " seen");
+    }
+    const int status = report.end_child();
+    const std::string lines = report.lines();
+    ASSERT_TRUE(is_ready) << lines;
+    ASSERT_EQ(shots.size(), std::size(PLAYER_SHOT_STAGES)) << lines;
+    if (std::getenv("KVRN_PLAYER_PAGE_SHOT_LINES"))
+        std::fprintf(stderr, "%s", lines.c_str());
+
+    struct SHOWS {
+        const char *shot;
+        std::vector<std::pair<const char *, const char *>> widgets;
+    };
+    const SHOWS must_show[] = {
+        {"batter",
+         {{"PANEL_FRAME_TAB_SELECTED", "Profile"},
+          {"PANEL_FRAME_TAB", "Contract & Status"},
+          {"PANEL_FRAME_TAB", "RUV Player Page"},
+          {"GRID_TITLE_LEFT", "STATUS"},
+          {"PANEL_PROFILE_LABEL", "Age"},
+          {"PANEL_PROFILE_LABEL", "Rest Status"},
+          {"PANEL_BUTTON_SMALL", "Show Popularity & Morale"},
+          {"PANEL_ACTION_BUTTON", "ACTION"},
+          {"PANEL_ACTION_BUTTON", "SET POSITION TO..."},
+          {"PANEL_ACTION_BUTTON", "SET UNIFORM #"},
+          {"PANEL_ACTION_BUTTON", "PICTURES"},
+          {"PANEL_BUTTON", "COMPARE"},
+          {"PANEL_MENU_ITEM", ""}}},
+        {"morale",
+         {{"PANEL_PROFILE_LABEL", "Nationally"},
+          {"PANEL_PROFILE_LABEL", "Role on Team"},
+          {"PANEL_PROFILE_LABEL", "Expected Role"},
+          {"PANEL_BUTTON_SMALL", "Show Status"}}},
+        {"pitcher", {{"PANEL_PROFILE_LABEL", "Pitches Today"}, {"PANEL_PROFILE_LABEL", "5 Days ago"}}},
+        {"free_agent", {{"PANEL_PROFILE_LABEL", "Contract Demand"}, {"PANEL_PROFILE_LABEL", "Free Agent Type"}}},
+        {"prospect", {{"PANEL_PROFILE_LABEL", "Bonus Demand"}}},
+        {"retired", {{"GRID_ENTRY_LOW_VALUE", "Retired"}, {"PANEL_PROFILE_LABEL", "Retirement Year"}}},
+        {"news", {{"PANEL_FRAME_TAB_SELECTED", "News involving Player"}}},
+        {"report", {{"PANEL_FRAME_TAB_SELECTED", "RUV Player Page"}}},
+        {"commissioner",
+         {{"PANEL_FRAME_TAB", "Editor"}, {"PANEL_FRAME_TAB_SELECTED", "Contract & Status"}}},
+    };
+    for (size_t n = 0; n < std::size(must_show); ++n) {
+        const SHOWS &page = must_show[n];
+        SCOPED_TRACE(page.shot);
+        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines,
+                                     page.shot);
+        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
+        for (const auto &[skin_name, text] : page.widgets)
+            EXPECT_TRUE(check.shows(skin_name, text)) << text;
+    }
+    for (const char *expected : {"batter_tabs 24\n", "news_tabs 24\n", "commissioner_tabs 25\n", " | Bats: ",
+                                 "pitcher_subtitle ", " | Throws: "})
+        EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
+    // The News tab has no holder row and no header.
+    const size_t news_at = lines.find("\nnews_tabs"), report_at = lines.find("\nreport_tabs");
+    ASSERT_NE(news_at, std::string::npos);
+    const std::string news = lines.substr(news_at, report_at - news_at);
+    EXPECT_EQ(news.find("PERSONAL DETAILS"), std::string::npos);
+    EXPECT_EQ(news.find("COMPARE"), std::string::npos);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+TEST(PlayerPageScreenshot, PagesAsTheUserSeesThem)
+{
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    for (int size_index = 0; size_index < 2; ++size_index)
+        check_player_pages(*shared_server, size_index);
+}
+
+}  // namespace
