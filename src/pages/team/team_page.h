@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "pages/player_drop.h"
 #include "pages/team/team_home_layout.h"
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 #include "ui/toolkit/page_ids.h"
 
 class DATA_DEVICE;
+class HYPER_TEXT;
+class SMALL_PLAYER_LIST_PANEL;
+struct ROSTER_RECT;
 class FOLDER;
 class LEAGUE;
 class PAGE_LINK;
@@ -94,7 +98,7 @@ bool team_shows_roster_ai_row(const TEAM &team);
 // "W-L, .pct, GB GB - Nth in the Division".
 std::string team_standings_line(TEAM &team);
 
-class TEAM_PAGE : public PAGE_BASE {
+class TEAM_PAGE : public PAGE_BASE, public PLAYER_DROP_TARGET {
 public:
     TEAM_PAGE(PAGE_MANAGER *manager, int32_t team_id, int32_t tab_id, int32_t strategy_player);
     // A failed read shows its box; the page then builds nothing.
@@ -109,6 +113,11 @@ public:
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     // Shows another team on the same tab from the next frame.
     void set_team(int32_t team_id);
+    // A player dropped on a roster tab: the drop rule's move on the list
+    // under the point (x, y), or on the strip.
+    int handle_player_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t value,
+                           intptr_t data, int dx, int dy) override;
+    int handle_roster_drop(int32_t player_id, int source_kind, int drop_x, int drop_y);
 
     int32_t team_id = -1;
     int32_t tab_id = 1;
@@ -139,6 +148,10 @@ public:
     PTRARRAY messages;
     MESSAGE_LIST_PANEL *message_list = nullptr;
     MESSAGE_PANEL *message_panel = nullptr;
+    // The roster tabs' lists in display order (null after the last) and
+    // their legend strip's text.
+    SMALL_PLAYER_LIST_PANEL *roster_panels[9] = {};
+    HYPER_TEXT *roster_legend = nullptr;
 
     // The callback the views register with the page as user data.
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t extra);
@@ -151,6 +164,10 @@ private:
     void create_organization_menu();
     void create_roster_action_menu();
     void create_roster_list_view();
+    void create_roster_lists_view();
+    void create_playoff_message_grid(int width);
+    void create_playoff_rules_box(const ROSTER_RECT &cell, const LEAGUE &rules);
+    void create_roster_legend_strip(int width, int height, const LEAGUE *rules);
     bool create_browser_view(const std::string &file_name, const FOLDER *folder);
     bool create_reports_view();
     void create_news_view();

@@ -1,0 +1,17 @@
+// player_action_menu.h - the player action menu: a right click on a
+// player's name (-1006) opens, at the pointer, the moves that apply to him
+// for a manager who controls his organisation.
+#pragma once
+
+#include <cstdint>
+
+class WM_FLOATING_MENU;
+class WM_SCREEN_OBJECT;
+
+// The menu for the player at the pointer, on the dialog stack; null when
+// no move applies or the manager may not control the player's team.
+WM_FLOATING_MENU *open_player_action_menu(int32_t player_id);
+// The menu's items: word_1 the action code, word_2 the player id.
+int player_action_chosen(WM_SCREEN_OBJECT *source, intptr_t code, intptr_t player_id);
+// GLOBAL_COMMAND_LINK::open_player_action_menu.
+void install_player_action_menu();
