@@ -3,12 +3,16 @@
 #include "pages/player_actions/player_action_menu.h"
 
 #include <new>
+#include <string>
+#include <vector>
 
 #include "ai/organization/roster_flags.h"
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
+#include "model/ratings/scouting_assignments.h"
 #include "model/teams/roster_placement.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -36,6 +40,21 @@ TEAM *controlled_organization(const PLAYER &player)
     return top;
 }
 
+// The manager's own scouts: his team's head scout and its five scouts.
+std::vector<COACH *> manager_scouts()
+{
+    DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *manager = database ? database->active_human_manager : nullptr;
+    const TEAM *own = manager ? database->get_team(manager->team_id) : nullptr;
+    std::vector<COACH *> scouts;
+    if (!own)
+        return scouts;
+    for (int32_t id : {own->head_scout, own->scouts0, own->scouts1, own->scouts2, own->scouts3, own->scouts4})
+        if (COACH *coach = id > 0 ? database->get_coach(id) : nullptr)
+            scouts.push_back(coach);
+    return scouts;
+}
+
 int open_action_menu_command(WM_SCREEN_OBJECT *, intptr_t player_id)
 {
     open_player_action_menu(static_cast<int32_t>(player_id));
@@ -48,11 +67,15 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
 {
     DATABASE *database = app_state.database;
     PLAYER *player = database ? database->get_player(player_id) : nullptr;
-    TEAM *top = player ? controlled_organization(*player) : nullptr;
-    if (!top)
+    if (!player)
         return nullptr;
-    const PLAYER_ACTION_BASE actions(top);
-    const std::vector<PLAYER_ACTION_ITEM> items = actions.applicable_actions(*player);
+    std::vector<PLAYER_ACTION_ITEM> items;
+    if (TEAM *top = controlled_organization(*player))
+        items = PLAYER_ACTION_BASE(top).applicable_actions(*player);
+    const size_t roster_items = items.size();
+    for (const COACH *scout : manager_scouts())
+        items.push_back({PLAYER_ACTION_SCOUT_FIRST + scout->player_id,
+                         std::string("Send ") + scout->get_full_name().c_str() + " to scout him"});
     if (items.empty())
         return nullptr;
     auto *menu = new (std::nothrow) WM_FLOATING_MENU(
@@ -61,14 +84,15 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
         skin_style_set("PANEL_MENU_SEPARATOR"));
     if (!menu)
         return nullptr;
-    int32_t previous = 0;
-    for (const PLAYER_ACTION_ITEM &item : items) {
-        // A line between the status, roster and farm, and leaving moves.
-        const bool separator = previous != 0
-                               && ((previous <= PLAYER_ACTION_SET_ON_THE_BLOCK && item.code > PLAYER_ACTION_SET_ON_THE_BLOCK)
-                                   || item.code == PLAYER_ACTION_RELEASE);
-        menu->add_item(item.caption.c_str(), player_action_chosen, item.code, player_id, separator);
-        previous = item.code;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int32_t code = items[i].code;
+        // Lines between the status, the roster and farm, the leaving moves
+        // and the scouts.
+        const bool separator = i > 0
+                               && ((items[i - 1].code <= PLAYER_ACTION_SET_ON_THE_BLOCK
+                                    && code > PLAYER_ACTION_SET_ON_THE_BLOCK)
+                                   || code == PLAYER_ACTION_RELEASE || i == roster_items);
+        menu->add_item(items[i].caption.c_str(), player_action_chosen, code, player_id, separator);
     }
     menu->layout_items();
     add_dialog_to_screen(menu, nullptr, false);
@@ -80,6 +104,12 @@ int player_action_chosen(WM_SCREEN_OBJECT *, intptr_t code, intptr_t player_id)
 {
     DATABASE *database = app_state.database;
     PLAYER *player = database ? database->get_player(static_cast<int32_t>(player_id)) : nullptr;
+    if (player && code >= PLAYER_ACTION_SCOUT_FIRST && code < PLAYER_ACTION_SCOUT_LAST) {
+        // Away from the player's own page the scout gets the task at once.
+        request_scouting_report(player->player_id, static_cast<int32_t>(code - PLAYER_ACTION_SCOUT_FIRST), false,
+                                false);
+        return PMC_NOTHING;
+    }
     // The control may have been lost while the menu was open.
     TEAM *top = player ? controlled_organization(*player) : nullptr;
     if (!top)

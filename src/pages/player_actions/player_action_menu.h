@@ -6,10 +6,14 @@
 #include <cstdint>
 
 class WM_FLOATING_MENU;
+
+// Scout items: the code less this is the scout's coach id.
+constexpr int32_t PLAYER_ACTION_SCOUT_FIRST = 3000000, PLAYER_ACTION_SCOUT_LAST = 4000000;
 class WM_SCREEN_OBJECT;
 
-// The menu for the player at the pointer, on the dialog stack; null when
-// no move applies or the manager may not control the player's team.
+// The menu for the player at the pointer, on the dialog stack: the moves
+// that apply when the manager controls the player's team, then his scouts;
+// null when it would be empty.
 WM_FLOATING_MENU *open_player_action_menu(int32_t player_id);
 // The menu's items: word_1 the action code, word_2 the player id.
 int player_action_chosen(WM_SCREEN_OBJECT *source, intptr_t code, intptr_t player_id);

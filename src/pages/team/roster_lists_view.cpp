@@ -339,9 +339,12 @@ void TEAM_PAGE::create_playoff_message_grid(int width)
                                                        skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
         return;
-    grid->set_cell(0, 0,
-                   new WM_SCRIPT(skin_style_set("GRID_TITLE_LEFT"), 0, 0, 0, 0,
-                                 "The league does not have playoff roster rules or this team is not in the playoffs."));
+    frame->content()->add_child(grid, true);
+    grid->maximum_row_count = -1;
+    auto *message = new WM_SCRIPT(skin_style_set("GRID_TITLE_LEFT"), 0, 0, 0, 0,
+                                  "The league does not have playoff roster rules or this team is not in the playoffs.");
+    if (!grid->set_cell(0, 0, message))
+        delete message;
 }
 
 void TEAM_PAGE::create_playoff_rules_box(const ROSTER_RECT &cell, const LEAGUE &rules)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/leagues/league_structure.h"
+#include "model/people/coach.h"
 #include "model/people/person_name.h"
 #include "model/people/player.h"
 #include "pages/player_actions/player_action_base.h"
@@ -534,6 +535,26 @@ TEST_F(RosterListsTest, ATaggedGroupMovesTogether)
     EXPECT_EQ(first->team_id, 0);
     EXPECT_EQ(second->team_id, 0);
     EXPECT_EQ(outsider->team_id, 3);
+}
+
+// A scout item of the menu gives the manager's scout the look at once.
+TEST_F(RosterListsTest, AScoutItemSetsThePlayersTask)
+{
+    add_manager(false)->team_id = top->team_id;
+    auto scout = std::make_unique<COACH>();
+    COACH *kept = scout.get();
+    database->add_coach(std::move(scout));
+    top->scouts0 = kept->player_id;
+    PLAYER *rival = add_player(database->get_team(3), "Rival", true, false);
+    WM_FLOATING_MENU *menu = open_player_action_menu(rival->player_id);
+    ASSERT_NE(menu, nullptr);
+    WM_BUTTON *item = menu->get_item(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->user_data, PLAYER_ACTION_SCOUT_FIRST + kept->player_id);
+    EXPECT_EQ(menu->get_item(1), nullptr);   // no roster move for another team's player
+    player_action_chosen(item, item->user_data, rival->player_id);
+    EXPECT_EQ(kept->current_task.type, TASK_SCOUT_PLAYER);
+    EXPECT_EQ(kept->current_task.data, rival->player_id);
 }
 
 }  // namespace
