@@ -14,6 +14,7 @@
 #include "model/people/person_name.h"
 #include "model/people/player.h"
 #include "pages/player_actions/player_action_base.h"
+#include "pages/player_drop.h"
 #include "pages/player_actions/player_action_menu.h"
 #include "panels/small_player_list/small_player_list_panel.h"
 #include "platform/input.h"
@@ -21,6 +22,7 @@
 #include "support/screen_tree_report.h"
 #include "team_page_fixture.h"
 #include "ui/game/page_base.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/floating_menu.h"
@@ -47,6 +49,26 @@ bool holds_button(WM_SCREEN_OBJECT *root, intptr_t user_data)
         if (holds_button(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), user_data))
             return true;
     return false;
+}
+
+// The draggable name of the player in the panel, grid cells included.
+WM_BUTTON *find_name_button(WM_SCREEN_OBJECT *panel, int32_t player_id)
+{
+    std::vector<WM_SCREEN_OBJECT *> pending{panel};
+    while (!pending.empty()) {
+        WM_SCREEN_OBJECT *object = pending.back();
+        pending.pop_back();
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object); button && button->drag_id == player_id)
+            return button;
+        for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+            pending.push_back(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+        if (auto *grid = dynamic_cast<WM_GRID *>(object))
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < 12; ++column)
+                    if (WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                        pending.push_back(cell);
+    }
+    return nullptr;
 }
 
 class RosterListsTest : public TeamPageFixture {
@@ -307,6 +329,23 @@ TEST_F(RosterListsTest, ThePlayoffRosterTabShowsItsRulesOnlyInThePlayoffs)
     EXPECT_NE(rules.find("2026). If a player"), std::string::npos) << rules;
     EXPECT_NE(rules.find("You may add 2 player(s) to the playoff roster."), std::string::npos);
     EXPECT_NE(page->roster_legend, nullptr);
+
+    // Onto the playoff roster and off it again by drops; none while a series runs.
+    add_manager(false)->team_id = top->team_id;
+    PLAYER *eligible = add_player(top, "Eligible", true, true);
+    eligible->playoff_eligible() = 1;
+    drop(page, eligible, SMALL_LIST_PLAYOFF_ELIGIBLE, 0);
+    EXPECT_TRUE(top->is_on_playoff_roster(eligible->player_id));
+    page = show(top->team_id, 41);
+    drop(page, eligible, SMALL_LIST_PLAYOFF_ROSTER, -1);
+    EXPECT_FALSE(top->is_on_playoff_roster(eligible->player_id));
+    PLAYOFF_FIXTURE *series = league->playoff_fixtures.get(0);
+    series->round = static_cast<uint8_t>(league->round);
+    series->result0 = 1;
+    page = show(top->team_id, 41);
+    drop(page, eligible, SMALL_LIST_ACTIVE_ROSTER, 0);
+    EXPECT_FALSE(top->is_on_playoff_roster(eligible->player_id));
+    EXPECT_EQ(last_box(), INVALID_TRANSACTION_TEXT);
 }
 
 // One drop for each line of the drop rule, checked on the team's lists.
@@ -407,21 +446,7 @@ TEST_F(RosterListsTest, TheActionMenuOffersTheApplicableMovesAndMakesTheChosenOn
     EXPECT_EQ(open_player_action_menu(player->player_id), nullptr);   // no control
     add_manager(false)->team_id = top->team_id;
     TEAM_PAGE *page = show(top->team_id, 5);
-    WM_BUTTON *name = nullptr;
-    std::vector<WM_SCREEN_OBJECT *> pending{page->roster_panels[0]};
-    while (!pending.empty() && !name) {
-        WM_SCREEN_OBJECT *object = pending.back();
-        pending.pop_back();
-        if (auto *button = dynamic_cast<WM_BUTTON *>(object); button && button->drag_id == player->player_id)
-            name = button;
-        for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
-            pending.push_back(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
-        if (auto *grid = dynamic_cast<WM_GRID *>(object))
-            for (int row = 0; row < grid->get_row_count(); ++row)
-                for (int column = 0; column < 12; ++column)
-                    if (WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
-                        pending.push_back(cell);
-    }
+    WM_BUTTON *name = find_name_button(page->roster_panels[0], player->player_id);
     ASSERT_NE(name, nullptr);
     headless->inject_mouse_move(name->x + 4, name->y + 4);
     headless->inject_button(2, true);
@@ -555,6 +580,33 @@ TEST_F(RosterListsTest, AScoutItemSetsThePlayersTask)
     player_action_chosen(item, item->user_data, rival->player_id);
     EXPECT_EQ(kept->current_task.type, TASK_SCOUT_PLAYER);
     EXPECT_EQ(kept->current_task.data, rival->player_id);
+}
+
+// Press on a name, move over another list, let go: the drop reaches the
+// page through the one drag handler and the move is made.
+TEST_F(RosterListsTest, ADragThroughTheInputQueueMovesThePlayer)
+{
+    UI_GAME_HOOKS hooks = ui_game_hooks();
+    hooks.player_dropped = forward_player_drop;
+    install_ui_game_hooks(hooks);
+    add_manager(false)->team_id = top->team_id;
+    PLAYER *player = add_player(top, "Dragged", true, false);
+    TEAM_PAGE *page = show(top->team_id, 8);
+    WM_BUTTON *name = find_name_button(page->roster_panels[0], player->player_id);
+    ASSERT_NE(name, nullptr);
+    const SMALL_PLAYER_LIST_PANEL *forty_man = page->roster_panels[1];
+    ASSERT_EQ(forty_man->state->kind, SMALL_LIST_40_MAN_ROSTER);
+    headless->inject_mouse_move(name->x + 10, name->y + 5);
+    frames(1);
+    headless->inject_button(1, true);
+    frames(1);
+    headless->inject_mouse_move(name->x + 60, name->y + 40);
+    frames(1);
+    headless->inject_mouse_move(forty_man->x + forty_man->width / 2, forty_man->y + forty_man->height / 2);
+    frames(1);
+    headless->inject_button(1, false);
+    frames(3);
+    EXPECT_TRUE(top->is_on_40_man_roster(player->player_id));
 }
 
 }  // namespace
