@@ -20,6 +20,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/links/ai.h"
+#include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -162,7 +163,7 @@ TEST(RosterListsScreenshot, ChildShowsTheRosterTabs)
                 auto fixture = std::make_unique<PLAYOFF_FIXTURE>();
                 fixture->team_id0 = league.team->team_id;
                 fixture->team_id1 = rules->get_team_list().back()->team_id;
-                fixture->round = rules->round;
+                fixture->round = static_cast<uint8_t>(rules->round);
                 rules->playoff_fixtures.add(std::move(fixture));
                 league.team->playoff_replacements_allowed = 1;
             }
