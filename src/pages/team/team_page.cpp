@@ -413,6 +413,9 @@ void TEAM_PAGE::create_organization_menu()
         });
         for (size_t i = 0; i < league_teams.size(); ++i)
             add(league_teams[i], league_teams[i]->get_name_copy(true).c_str(), i == 0 && organization_listed);
+        // The application's team selector starts on the first of them.
+        if (app_state.current_team_id <= 0 && !league_teams.empty())
+            app_state.current_team_id = league_teams[0]->team_id;
     }
     frame->hide_holder_objects();
     if (!frame->add_holder_object(organization_menu)) {

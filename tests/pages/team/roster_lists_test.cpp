@@ -609,4 +609,24 @@ TEST_F(RosterListsTest, ADragThroughTheInputQueueMovesThePlayer)
     EXPECT_TRUE(top->is_on_40_man_roster(player->player_id));
 }
 
+// The organisation menu's league block sets the application's team when
+// none is chosen, and leaves a chosen one.
+TEST_F(RosterListsTest, TheOrganizationMenuChoosesTheFirstLeagueTeamOnce)
+{
+    app_state.current_team_id = 0;
+    set_selected_league_id(league->league_id);
+    show(top->team_id, 5);
+    const TEAM *first = nullptr;
+    for (int32_t i = 0; i < database->teams.count(); ++i)
+        if (const TEAM *team = database->teams.get(i); team && team->league_id == league->league_id
+            && (!first || std::string(team->name.c_str()) < first->name.c_str()))
+            first = team;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(app_state.current_team_id, first->team_id);
+    app_state.current_team_id = 5;
+    show(top->team_id, 5);
+    EXPECT_EQ(app_state.current_team_id, 5);
+    app_state.current_team_id = 0;
+}
+
 }  // namespace
