@@ -22,6 +22,7 @@
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/wm_manager.h"
@@ -73,9 +74,11 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
     if (TEAM *top = controlled_organization(*player))
         items = PLAYER_ACTION_BASE(top).applicable_actions(*player);
     const size_t roster_items = items.size();
-    for (const COACH *scout : manager_scouts())
-        items.push_back({PLAYER_ACTION_SCOUT_FIRST + scout->player_id,
-                         std::string("Send ") + scout->get_full_name().c_str() + " to scout him"});
+    for (const COACH *scout : manager_scouts()) {
+        const std::string name = scout->get_full_name().c_str();
+        items.push_back({PLAYER_ACTION_SCOUT_FIRST + scout->player_id, "Send " + name + " to scout him"});
+        items.push_back({PLAYER_ACTION_QUICK_SCOUT_FIRST + scout->player_id, "Quick report by " + name});
+    }
     if (items.empty())
         return nullptr;
     auto *menu = new (std::nothrow) WM_FLOATING_MENU(
@@ -100,14 +103,22 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
     return menu;
 }
 
-int player_action_chosen(WM_SCREEN_OBJECT *, intptr_t code, intptr_t player_id)
+int player_action_chosen(WM_SCREEN_OBJECT *source, intptr_t code, intptr_t player_id)
 {
     DATABASE *database = app_state.database;
     PLAYER *player = database ? database->get_player(static_cast<int32_t>(player_id)) : nullptr;
-    if (player && code >= PLAYER_ACTION_SCOUT_FIRST && code < PLAYER_ACTION_SCOUT_LAST) {
-        // Away from the player's own page the scout gets the task at once.
-        request_scouting_report(player->player_id, static_cast<int32_t>(code - PLAYER_ACTION_SCOUT_FIRST), false,
-                                false);
+    if (player && code >= PLAYER_ACTION_SCOUT_FIRST && code < PLAYER_ACTION_QUICK_SCOUT_LAST) {
+        // The player's own page asks and reports itself; elsewhere the
+        // scout gets the task, or writes his quick report, at once.
+        WM_PAGE_BASE *page = current_page(wm_toolkit.page_manager);
+        if (page && page->page_id == PLAYER_PAGE_ID)
+            return page->handle(source, code, player_id);
+        const bool quick = code >= PLAYER_ACTION_QUICK_SCOUT_FIRST;
+        const auto coach_id =
+            static_cast<int32_t>(code - (quick ? PLAYER_ACTION_QUICK_SCOUT_FIRST : PLAYER_ACTION_SCOUT_FIRST));
+        request_scouting_report(player->player_id, coach_id, quick, quick);
+        if (quick)
+            app_state.local_user.ratings_scout = coach_id;
         return PMC_NOTHING;
     }
     // The control may have been lost while the menu was open.

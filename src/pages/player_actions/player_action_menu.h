@@ -7,8 +7,11 @@
 
 class WM_FLOATING_MENU;
 
-// Scout items: the code less this is the scout's coach id.
-constexpr int32_t PLAYER_ACTION_SCOUT_FIRST = 3000000, PLAYER_ACTION_SCOUT_LAST = 4000000;
+// Scout items: the code less the range's start is the scout's coach id;
+// the first range sends him to scout the player, the second writes his
+// quick report now.
+constexpr int32_t PLAYER_ACTION_SCOUT_FIRST = 3000000, PLAYER_ACTION_QUICK_SCOUT_FIRST = 4000000,
+                  PLAYER_ACTION_QUICK_SCOUT_LAST = 5000000;
 class WM_SCREEN_OBJECT;
 
 // The menu for the player at the pointer, on the dialog stack: the moves

@@ -570,16 +570,25 @@ TEST_F(RosterListsTest, AScoutItemSetsThePlayersTask)
     COACH *kept = scout.get();
     database->add_coach(std::move(scout));
     top->scouts0 = kept->player_id;
+    kept->set_team(top->team_id, top->team_id, top->league_id);
     PLAYER *rival = add_player(database->get_team(3), "Rival", true, false);
     WM_FLOATING_MENU *menu = open_player_action_menu(rival->player_id);
     ASSERT_NE(menu, nullptr);
     WM_BUTTON *item = menu->get_item(0);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->user_data, PLAYER_ACTION_SCOUT_FIRST + kept->player_id);
-    EXPECT_EQ(menu->get_item(1), nullptr);   // no roster move for another team's player
+    WM_BUTTON *quick = menu->get_item(1);
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(quick->user_data, PLAYER_ACTION_QUICK_SCOUT_FIRST + kept->player_id);
+    EXPECT_EQ(menu->get_item(2), nullptr);   // no roster move for another team's player
     player_action_chosen(item, item->user_data, rival->player_id);
     EXPECT_EQ(kept->current_task.type, TASK_SCOUT_PLAYER);
     EXPECT_EQ(kept->current_task.data, rival->player_id);
+    // The quick report is written now, and its scout's ratings are shown.
+    player_action_chosen(quick, quick->user_data, rival->player_id);
+    EXPECT_NE(database->find_scouting_report(kept->player_id, rival->player_id), nullptr);
+    EXPECT_EQ(app_state.local_user.ratings_scout, kept->player_id);
+    app_state.local_user.ratings_scout = -1;
 }
 
 // Press on a name, move over another list, let go: the drop reaches the
