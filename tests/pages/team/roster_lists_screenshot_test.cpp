@@ -167,8 +167,11 @@ TEST(RosterListsScreenshot, ChildShowsTheRosterTabs)
                 rules->playoff_fixtures.add(std::move(fixture));
                 league.team->playoff_replacements_allowed = 1;
             }
-            if (n > 0 && ROSTER_SHOT_STAGES[n - 1].playoffs)
-                rules->league_state = LEAGUE_STATE_REGULAR_SEASON;   // the later pages in the season again
+            if (n > 0 && ROSTER_SHOT_STAGES[n - 1].playoffs) {
+                // The later pages in the season again, without the fixture.
+                rules->league_state = LEAGUE_STATE_REGULAR_SEASON;
+                rules->playoff_fixtures.remove(rules->playoff_fixtures.count() - 1);
+            }
             auto *page = new TEAM_PAGE(&manager, league.team->team_id, stage.tab, 0);
             page->install_content_page(1);
             manager.install_area_pages(AREA_CONTENT);
