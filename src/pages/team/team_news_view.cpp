@@ -16,7 +16,7 @@
 namespace {
 
 const char *const FILTER_NAMES[] = {"All Messages",     "Unread Messages",       "Transactions",
-                                    "General Messages", "Contract News",         "Rorazavo Rure Redadad",
+                                    "General Messages", "Contract News",         "RUV News",
                                     "Game Performances", "Accomplishments",      "Major Awards",
                                     "Minor Awards",     "Injury News"};
 

@@ -19,6 +19,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/player_actions/player_action_menu.h"
 #include "pages/team/team_home_cells.h"
 #include "reports/engine/news_pages.h"
 #include "reports/history/history_report.h"
@@ -267,6 +268,8 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     player_list = nullptr;
     message_list = nullptr;
     message_panel = nullptr;
+    std::fill(std::begin(roster_panels), std::end(roster_panels), nullptr);
+    roster_legend = nullptr;
     possible_free_agents.clear_elements();
     shown_tab_count = 0;
     main_title.clear();
@@ -410,6 +413,9 @@ void TEAM_PAGE::create_organization_menu()
         });
         for (size_t i = 0; i < league_teams.size(); ++i)
             add(league_teams[i], league_teams[i]->get_name_copy(true).c_str(), i == 0 && organization_listed);
+        // The application's team selector starts on the first of them.
+        if (app_state.current_team_id <= 0 && !league_teams.empty())
+            app_state.current_team_id = league_teams[0]->team_id;
     }
     frame->hide_holder_objects();
     if (!frame->add_holder_object(organization_menu)) {
@@ -480,8 +486,11 @@ bool TEAM_PAGE::create_view()
     case 6:
     case 7:
     case 8:
+    case 9:
     case 41:
-        create_roster_action_menu();
+        create_roster_lists_view();
+        if (frame->get_selected_item_id() != 9)
+            create_roster_action_menu();
         return true;
     case 10:
         return create_browser_view(convert_txt_news_file_to_html(10, team_id, 0, 0, 1).c_str(),
@@ -696,6 +705,7 @@ void install_team_pages()
 {
     register_page_constructor(TEAM_PAGE_ID, make_team_page);
     global_command_link.open_team_page = open_team_page;
+    install_player_action_menu();
     static const TEAM_PAGES_LINK link = {is_override_on};
     install_team_pages_link(&link);
 }

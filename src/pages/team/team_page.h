@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/player_drop.h"
 #include "pages/team/team_home_layout.h"
 #include "panels/widgets/graph_panel.h"
 #include "platform/ptr_array.h"
@@ -14,6 +15,9 @@
 #include "ui/toolkit/page_ids.h"
 
 class DATA_DEVICE;
+class HYPER_TEXT;
+class SMALL_PLAYER_LIST_PANEL;
+struct ROSTER_RECT;
 class FOLDER;
 class LEAGUE;
 class PAGE_LINK;
@@ -97,7 +101,7 @@ bool team_shows_roster_ai_row(const TEAM &team);
 // "W-L, .pct, GB GB - Nth in the Division".
 std::string team_standings_line(TEAM &team);
 
-class TEAM_PAGE : public PAGE_BASE {
+class TEAM_PAGE : public PAGE_BASE, public PLAYER_DROP_TARGET {
 public:
     TEAM_PAGE(PAGE_MANAGER *manager, int32_t team_id, int32_t tab_id, int32_t strategy_player);
     // A failed read shows its box; the page then builds nothing.
@@ -112,6 +116,11 @@ public:
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     // Shows another team on the same tab from the next frame.
     void set_team(int32_t team_id);
+    // A player dropped on a roster tab: the drop rule's move on the list
+    // under the point (x, y), or on the strip.
+    int handle_player_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t value,
+                           intptr_t data, int dx, int dy) override;
+    int handle_roster_drop(int32_t player_id, int source_kind, int drop_x, int drop_y);
 
     int32_t team_id = -1;
     int32_t tab_id = 1;
@@ -151,6 +160,10 @@ public:
     ~TEAM_PAGE() override;
     void clear_graph_points();
     int handle_finance_command(WM_SCREEN_OBJECT *source, int32_t command);
+    // The roster tabs' lists in display order (null after the last) and
+    // their legend strip's text.
+    SMALL_PLAYER_LIST_PANEL *roster_panels[9] = {};
+    HYPER_TEXT *roster_legend = nullptr;
 
     // The callback the views register with the page as user data.
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t extra);
@@ -163,6 +176,10 @@ private:
     void create_organization_menu();
     void create_roster_action_menu();
     void create_roster_list_view();
+    void create_roster_lists_view();
+    void create_playoff_message_grid(int width);
+    void create_playoff_rules_box(const ROSTER_RECT &cell, const LEAGUE &rules);
+    void create_roster_legend_strip(int width, int height, const LEAGUE *rules);
     bool create_browser_view(const std::string &file_name, const FOLDER *folder);
     bool create_reports_view();
     void create_news_view();

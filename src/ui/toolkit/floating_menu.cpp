@@ -268,8 +268,13 @@ int WM_FLOATING_MENU::item_width_need(WM_SCREEN_OBJECT *object) const
     const int width_of_text = text && *text ? text_width(false, wm_toolkit.target_image, style.font_id == 255 ? -1 : style.font_id,
                                                          style.font_x_sz, style.font_y_sz, text)
                                             : 0;
+    // An item's icon stands before its text.
+    int icon_width = 0;
+    if (object->flags & WMF_BUTTON)
+        if (const IMAGE &icon = static_cast<WM_BUTTON *>(object)->icon; icon.width > 0)
+            icon_width = icon.width + (style.x_spacing >= 0 ? style.x_spacing : left);
     const WM_STYLE_SET &grid_cells = grid->get_cell_style();
-    return left + right + width_of_text + WM_STYLE_SET_METRICS::get_horizontal_borders(grid_cells)
+    return left + right + icon_width + width_of_text + WM_STYLE_SET_METRICS::get_horizontal_borders(grid_cells)
            + style_gap(grid_cells.cell_left_gap) + style_gap(grid_cells.cell_right_gap)
            + style_gap(popup_style.border_left_gap) + style_gap(popup_style.border_right_gap)
            + style_gap(popup_style.cell_left_gap) + style_gap(popup_style.cell_right_gap);

@@ -243,6 +243,9 @@ void draw_caption(const CAPTION_LAYOUT &c)
             }
         } else if (c.flags & LABEL_ICON_LEFT) {
             box_right = inner_left + w - 1;
+            // Left-justified text starts after the icon instead of under it.
+            if (c.flags & LABEL_LEFT)
+                text_x = std::max(text_x, inner_left + w + sx);
         } else if (c.flags & LABEL_ICON_RIGHT) {
             box_left = inner_right - w + 1;
         } else if (c.flags & LABEL_ICON_TOP) {

@@ -685,7 +685,7 @@ TEST_F(TeamHomeViewTest, TheNewsTabListsTheTeamsMessagesAndShowsTheChosenOne)
     EXPECT_EQ(page->selected_message, newer->id);   // newest first
     ASSERT_NE(page->message_panel, nullptr);
     EXPECT_EQ(team_news_filter_title(2010), "Filter: All Messages");
-    EXPECT_EQ(team_news_filter_title(2015), "Filter: Rorazavo Rure Redadad");
+    EXPECT_EQ(team_news_filter_title(2015), "Filter: RUV News");
     EXPECT_EQ(team_news_filter_title(2021), "Filter: ");
 
     // A row picked shows its message at once.

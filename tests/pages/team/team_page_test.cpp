@@ -248,10 +248,10 @@ TEST_F(TeamPageTest, RosterAndBrowserTabsShowTheirPanelsAndAFailedBrowserLeavesT
         EXPECT_NE(content_panel<BROWSER_PANEL>(page), nullptr) << tab;
         EXPECT_EQ(page->page_title, page->main_title) << tab;
     }
-    // Tabs whose builders have not landed stay empty but framed.
-    TEAM_PAGE *home = show(top->team_id, 5);
-    ASSERT_NE(home->frame, nullptr);
-    EXPECT_EQ(home->frame->content()->child_list().first, nullptr);
+    // The roster tabs show their lists.
+    TEAM_PAGE *overview = show(top->team_id, 5);
+    ASSERT_NE(overview->frame, nullptr);
+    EXPECT_NE(overview->roster_panels[0], nullptr);
 
     browser_views_fail = true;
     world_editor_record().boxes.clear();

@@ -1,0 +1,141 @@
+// player_action_menu.cpp - the moves of one player as a pop-up menu at the
+// pointer; a chosen move rebuilds the shown page.
+#include "pages/player_actions/player_action_menu.h"
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "ai/organization/roster_flags.h"
+#include "app/app_state.h"
+#include "app/links/global_commands.h"
+#include "model/people/coach.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/ratings/scouting_assignments.h"
+#include "model/teams/roster_placement.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "pages/player_actions/player_action_base.h"
+#include "platform/input.h"
+#include "ui/game/page_base.h"
+#include "ui/game/skin_loader.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_ids.h"
+#include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/screen_object.h"
+#include "ui/toolkit/wm_manager.h"
+
+namespace {
+
+// The organisation's top team of a player the manager may move; null
+// otherwise.
+TEAM *controlled_organization(const PLAYER &player)
+{
+    DATABASE *database = app_state.database;
+    TEAM *holder = player.team_id > 0 ? find_roster_team(player.team_id) : nullptr;
+    TEAM *top = holder ? organization_of(holder) : nullptr;
+    if (!top || !database->active_human_manager || !database->active_human_manager->can_control_team(top->team_id))
+        return nullptr;
+    return top;
+}
+
+// The manager's own scouts: his team's head scout and its five scouts.
+std::vector<COACH *> manager_scouts()
+{
+    DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *manager = database ? database->active_human_manager : nullptr;
+    const TEAM *own = manager ? database->get_team(manager->team_id) : nullptr;
+    std::vector<COACH *> scouts;
+    if (!own)
+        return scouts;
+    for (int32_t id : {own->head_scout, own->scouts0, own->scouts1, own->scouts2, own->scouts3, own->scouts4})
+        if (COACH *coach = id > 0 ? database->get_coach(id) : nullptr)
+            scouts.push_back(coach);
+    return scouts;
+}
+
+int open_action_menu_command(WM_SCREEN_OBJECT *, intptr_t player_id)
+{
+    open_player_action_menu(static_cast<int32_t>(player_id));
+    return PMC_NOTHING;
+}
+
+}  // namespace
+
+WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
+{
+    DATABASE *database = app_state.database;
+    PLAYER *player = database ? database->get_player(player_id) : nullptr;
+    if (!player)
+        return nullptr;
+    std::vector<PLAYER_ACTION_ITEM> items;
+    if (TEAM *top = controlled_organization(*player))
+        items = PLAYER_ACTION_BASE(top).applicable_actions(*player);
+    const size_t roster_items = items.size();
+    for (const COACH *scout : manager_scouts()) {
+        const std::string name = scout->get_full_name().c_str();
+        items.push_back({PLAYER_ACTION_SCOUT_FIRST + scout->player_id, "Send " + name + " to scout him"});
+        items.push_back({PLAYER_ACTION_QUICK_SCOUT_FIRST + scout->player_id, "Quick report by " + name});
+    }
+    if (items.empty())
+        return nullptr;
+    auto *menu = new (std::nothrow) WM_FLOATING_MENU(
+        skin_style_set("PANEL_MENU_POPUP"), nullptr, mouse_x, mouse_y, skin_style_set("PANEL_MENU_POPUP"),
+        skin_style_set("PANEL_MENU_ITEM"), skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), true, false,
+        skin_style_set("PANEL_MENU_SEPARATOR"));
+    if (!menu)
+        return nullptr;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int32_t code = items[i].code;
+        // Lines between the status, the roster and farm, the leaving moves
+        // and the scouts.
+        const bool separator = i > 0
+                               && ((items[i - 1].code <= PLAYER_ACTION_SET_ON_THE_BLOCK
+                                    && code > PLAYER_ACTION_SET_ON_THE_BLOCK)
+                                   || code == PLAYER_ACTION_RELEASE || i == roster_items);
+        menu->add_item(items[i].caption.c_str(), player_action_chosen, code, player_id, separator);
+    }
+    menu->layout_items();
+    add_dialog_to_screen(menu, nullptr, false);
+    menu->show(true);
+    return menu;
+}
+
+int player_action_chosen(WM_SCREEN_OBJECT *source, intptr_t code, intptr_t player_id)
+{
+    DATABASE *database = app_state.database;
+    PLAYER *player = database ? database->get_player(static_cast<int32_t>(player_id)) : nullptr;
+    if (player && code >= PLAYER_ACTION_SCOUT_FIRST && code < PLAYER_ACTION_QUICK_SCOUT_LAST) {
+        // The player's own page asks and reports itself; elsewhere the
+        // scout gets the task, or writes his quick report, at once.
+        WM_PAGE_BASE *page = current_page(wm_toolkit.page_manager);
+        if (page && page->page_id == PLAYER_PAGE_ID)
+            return page->handle(source, code, player_id);
+        const bool quick = code >= PLAYER_ACTION_QUICK_SCOUT_FIRST;
+        const auto coach_id =
+            static_cast<int32_t>(code - (quick ? PLAYER_ACTION_QUICK_SCOUT_FIRST : PLAYER_ACTION_SCOUT_FIRST));
+        request_scouting_report(player->player_id, coach_id, quick, quick);
+        if (quick)
+            app_state.local_user.ratings_scout = coach_id;
+        return PMC_NOTHING;
+    }
+    // The control may have been lost while the menu was open.
+    TEAM *top = player ? controlled_organization(*player) : nullptr;
+    if (!top)
+        return PMC_NOTHING;
+    PLAYER_ACTION_BASE actions(top);
+    if (!actions.perform(player, static_cast<int32_t>(code)))
+        return PMC_NOTHING;
+    update_roster_flags(top);
+    keep_list_view = true;
+    if (WM_PAGE_BASE *page = current_page(wm_toolkit.page_manager))
+        page->mark_area_changed();
+    return PMC_NOTHING;
+}
+
+void install_player_action_menu()
+{
+    global_command_link.open_player_action_menu = open_action_menu_command;
+}
