@@ -21,7 +21,8 @@
 namespace {
 
 constexpr int CHART_STRIP_HEIGHT = 226;
-constexpr int CHART_HEADING_HEIGHT = 18;
+// Taller than the Parts' 18, so that the skin's bold headings are not cut.
+constexpr int CHART_HEADING_HEIGHT = 20;
 constexpr int CHART_ROW_HEIGHT = 22;
 constexpr int SHOWN_SUBS = 3;   // sub 3 is kept, never shown
 

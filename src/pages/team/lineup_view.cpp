@@ -26,7 +26,8 @@
 namespace {
 
 constexpr int LINEUP_STRIP_HEIGHT = 226;   // the grids' strip along the bottom edge
-constexpr int LINEUP_TAB_HEADING_HEIGHT = 18;
+// Taller than the Parts' 18, so that the skin's bold headings are not cut.
+constexpr int LINEUP_TAB_HEADING_HEIGHT = 20;
 constexpr int LINEUP_TAB_ROW_HEIGHT = 22;
 constexpr const char *LINEUP_MENU_FAILURE =
     "PLAYER_PAGE::create_additional_holder_area_menus - unable to create the holder area menu";

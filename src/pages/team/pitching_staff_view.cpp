@@ -29,6 +29,9 @@ namespace {
 
 constexpr int PITCHING_TAB_STRIP_HEIGHT = 226;
 constexpr int PITCHING_TAB_ROW_HEIGHT = 18;
+// Taller than the rows, so that the skin's bold headings are not cut.
+constexpr int PITCHING_TAB_HEADING_HEIGHT = 20;
+constexpr int PITCHING_TAB_SETTINGS_ROW_HEIGHT = 17;   // three fit below the heading
 constexpr int PITCHING_TAB_CLOSER_ROW_STEP = 20;   // what the blank rows are counted in
 
 // The statistics a role's rows show after the name.
@@ -128,7 +131,7 @@ void TEAM_PAGE::create_pitching_staff_view()
 
     auto add_grid = [&](int left, int grid_top, int right, int grid_bottom, int column_count, const int16_t *widths,
                         const char *style) {
-        WM_GRID *grid = create_grid_with_background(content, left, grid_top, right, grid_bottom, PITCHING_TAB_ROW_HEIGHT,
+        WM_GRID *grid = create_grid_with_background(content, left, grid_top, right, grid_bottom, PITCHING_TAB_HEADING_HEIGHT,
                                                     column_count, widths, team_style(style),
                                                     team_style("TABLE_SCROLLBAR"));
         staff_grid = grid;
@@ -156,6 +159,7 @@ void TEAM_PAGE::create_pitching_staff_view()
             set_lineup_text_cell(grid, 3, 0, "PCT", "GRID_TITLE");
         for (int i = 0; i < statistic_count; ++i)
             grid->set_cell_text(3 + i, 0, statistics[i], team_style("GRID_TITLE_SMALL_RIGHT"));
+        grid->set_row_height(PITCHING_TAB_ROW_HEIGHT);
         for (int slot = 0; slot < role.slots; ++slot) {
             const int row = slot + 1;
             const bool is_next = role.role == STAFF_GROUP_ROTATION && staff.next_starter == slot + 1;
@@ -206,6 +210,7 @@ void TEAM_PAGE::create_pitching_staff_view()
         settings->set_cell_text(0, 0, upper_case_text("Rotation Settings").c_str(), team_style("GRID_TITLE_LEFT"));
         static const int16_t widths[] = {3, 7};
         settings->set_column_widths(2, widths);
+        settings->set_row_height(PITCHING_TAB_SETTINGS_ROW_HEIGHT);
         const int list_width = std::max(40, unit / 2);
         WM_LIST_BOX *size = make_lineup_tab_list(LC_ROTATION_SIZE, 0, list_width);
         if (size) {

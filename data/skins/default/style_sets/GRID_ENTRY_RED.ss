@@ -3,6 +3,8 @@ name
 	GRID_ENTRY_RED
 fg_colour
 	#FFB0302A
+bg_colour
+	#FFF6E2E0
 font_name
 	DejaVuSans
 font_x_sz
