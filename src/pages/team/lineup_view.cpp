@@ -66,9 +66,11 @@ void TEAM_PAGE::clear_lineup_members()
 void TEAM_PAGE::create_lineup_tab(int32_t tab)
 {
     team->get_active_roster(false);
-    if (!keep_list_view)
+    // A rebuild after a command or drop keeps the filter the user chose.
+    if (!keep_list_view) {
         team_page_settings.team_list_position_filter = tab == 11 ? 1 : 14;
-    player_list_settings.position_filter = team_page_settings.team_list_position_filter;
+        player_list_settings.position_filter = team_page_settings.team_list_position_filter;
+    }
     if (tab == 11)
         create_pitching_staff_view();
     else if (tab == 16)

@@ -626,7 +626,7 @@ int TEAM_PAGE::handle_player_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, i
                                   intptr_t, int, int)
 {
     const int32_t shown_tab = frame ? frame->get_selected_item_id() : 0;
-    if ((shown_tab >= 11 && shown_tab <= 21 && shown_tab != 17))
+    if (shown_tab >= 11 && shown_tab <= 21 && shown_tab != 17)
         return handle_lineup_drop(button, target, player_id, value);
     return PMC_NOTHING;
 }

@@ -450,10 +450,10 @@ TEST_F(LineupTabsTest, PositionListsOfferTheKindsPositionsAndSetTheSlot)
     page = show_tab(12);
     catcher = list_of(page, 0, 0);
     click(catcher);
-    click(catcher->get_popup()->get_item(2));   // "1B"
+    click(catcher->get_popup()->get_item(3));   // "2B", held by slot 3
     frames(2);
-    EXPECT_EQ(top->lineups[0][0].position, 3);
-    EXPECT_EQ(top->lineups[0][1].position == 3, false);
+    EXPECT_EQ(top->lineups[0][0].position, 4);
+    EXPECT_EQ(top->lineups[0][2].position, 0);
 }
 
 TEST_F(LineupTabsTest, PlacedFlagsAreThePlayersTheTabShows)
