@@ -51,7 +51,7 @@ void TEAM_PAGE::create_depth_chart_grid(int kind, int left, int right)
     const char *const headings[] = {"POS",       "Depth Starter", "Utility 1",     "Starts",
                                     "Utility 2", "Starts",        "Defensive Sub."};
     for (int column = 0; column < 7; ++column)
-        set_lineup_text_cell(grid, column, 0, headings[column], "GRID_TITLE");
+        set_lineup_text_cell(grid, column, 0, headings[column], lineup_title_style(content->width));
     grid->set_row_height(CHART_ROW_HEIGHT);
     for (int position = FIRST_FIELD_POSITION; position <= last_chart_position(kind); ++position) {
         const int row = position - 1;

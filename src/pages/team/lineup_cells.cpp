@@ -75,6 +75,12 @@ WM_SCREEN_OBJECT *set_empty_lineup_cell(WM_GRID *grid, int column, int row, cons
     return grid->set_cell_text(column, row, "", team_style(style));
 }
 
+const char *lineup_title_style(int content_width)
+{
+    constexpr int NARROW_CONTENT = 1200;
+    return content_width < NARROW_CONTENT ? "GRID_TITLE_SMALL" : "GRID_TITLE";
+}
+
 void set_lineup_text_cell(WM_GRID *grid, int column, int row, const std::string &text, const char *style)
 {
     if (WM_SCRIPT *cell = grid->set_cell_text(column, row, text.c_str(), team_style(style)))

@@ -68,6 +68,9 @@ WM_BUTTON *set_dragged_player_cell(WM_GRID *grid, int column, int row, const PLA
                                    const std::string &caption, const char *style, intptr_t source_code);
 // An empty cell of the style; the object the grid holds there.
 WM_SCREEN_OBJECT *set_empty_lineup_cell(WM_GRID *grid, int column, int row, const char *style);
+// The lineup tab's headings: GRID_TITLE, or its small form where the
+// content is too narrow for "Lineup versus RHP" and "Depth Starter".
+const char *lineup_title_style(int content_width);
 // A centred text cell.
 void set_lineup_text_cell(WM_GRID *grid, int column, int row, const std::string &text, const char *style);
 

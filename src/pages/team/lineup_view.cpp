@@ -155,10 +155,11 @@ void TEAM_PAGE::create_lineup_view()
     if (!grid)
         return;
     lineup_grids[kind] = grid;
-    set_lineup_text_cell(grid, 0, 0, "#", "GRID_TITLE");
-    set_lineup_text_cell(grid, 1, 0, "B", "GRID_TITLE");
-    set_lineup_text_cell(grid, 2, 0, std::string("Lineup ") + lineup_kind_heading(kind), "GRID_TITLE");
-    set_lineup_text_cell(grid, 3, 0, "Position", "GRID_TITLE");
+    const char *title_style = lineup_title_style(width);
+    set_lineup_text_cell(grid, 0, 0, "#", title_style);
+    set_lineup_text_cell(grid, 1, 0, "B", title_style);
+    set_lineup_text_cell(grid, 2, 0, std::string("Lineup ") + lineup_kind_heading(kind), title_style);
+    set_lineup_text_cell(grid, 3, 0, "Position", title_style);
     grid->set_row_height(LINEUP_TAB_ROW_HEIGHT);
     for (int32_t i = 0; i < team->players.count(); ++i)
         if (auto *listed = team->players.get_as<PLAYER>(i))

@@ -196,16 +196,16 @@ void check_lineup_tabs(const XVFB_DISPLAY &server, int size_index)
     };
     const SHOWS must_show[] = {
         {"lineup",
-         {{"GRID_TITLE", "Lineup versus RHP"},
-          {"GRID_TITLE", "Depth Starter"},
-          {"GRID_TITLE", "Defensive Sub."},
+         {{"", "Lineup versus RHP"},
+          {"", "Depth Starter"},
+          {"", "Defensive Sub."},
           {"GRID_ENTRY_CYAN", "RF"},
           {"DIALOG_LIST_BOX_READOUT", ""},
           {"GRID_ENTRY_BUTTON_BLUE", ""},
           {"", "Copy lineup"},
           {"", "Ask bench coach for all lineups"}}},
         {"clear", {{"", "Clear all Lineups"}, {"", "Clear Depth Chart versus RHP"}}},
-        {"dh", {{"GRID_TITLE", "Lineup vs. LHP+DH"}, {"GRID_ENTRY_CYAN", "DH"},
+        {"dh", {{"", "Lineup vs. LHP+DH"}, {"GRID_ENTRY_CYAN", "DH"},
                 {"", "Generate depth chart versus LHP + DH based on this lineup"}}},
         {"overview",
          {{"GRID_TITLE_SMALL", "Lineup versus RHP"},
@@ -230,7 +230,7 @@ void check_lineup_tabs(const XVFB_DISPLAY &server, int size_index)
           {"GRID_TITLE", "PCT"},
           {"DIALOG_TEXT_EDIT", ""},
           {"", "Clear Pitching Staff"}}},
-        {"watcher", {{"GRID_TITLE", "Lineup versus RHP"}, {"GRID_TITLE", "Depth Starter"}}},
+        {"watcher", {{"", "Lineup versus RHP"}, {"", "Depth Starter"}}},
     };
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];

@@ -336,6 +336,36 @@ TEST_F(LineupTabsTest, CommandsChangeTheLineupsChartsAndStaffAsTheyName)
     EXPECT_EQ(top->lineups[0][0].player_id, batters[0]->player_id);
 }
 
+TEST_F(LineupTabsTest, AskingTheCoachesFillsFromTheChartsOrSaysTheyAreIncomplete)
+{
+    // Chart 1 has no starters: the lineup cannot be filled.
+    TEAM_PAGE *page = show_tab(13);
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, LC_ASK_BENCH_COACH_FOR_LINEUP + 1, 0), PMC_REBUILD_PAGE);
+    EXPECT_EQ(last_box(), "Could not fill the lineup properly because the depth charts are not complete!");
+    close_top_dialog();
+    clear_boxes();
+    page->handle_page(nullptr, LC_ASK_BENCH_COACH_FOR_ALL_LINEUPS, 0);
+    EXPECT_EQ(last_box(), "Could not fill the lineups properly because the depth charts are not complete!");
+    close_top_dialog();
+    // Chart 0 is complete: its lineup is the eight starters and the
+    // pitcher's spot.
+    top->clear_lineup(0);
+    clear_boxes();
+    page = show_tab(12);
+    page->handle_page(nullptr, LC_ASK_BENCH_COACH_FOR_LINEUP, 0);
+    EXPECT_EQ(last_box(), "");
+    int filled = 0;
+    for (const LINEUP_SPOT &spot : top->lineups[0])
+        filled += spot.player_id != 0;
+    EXPECT_EQ(filled, 8);
+    // The staff from the team's pitchers.
+    top->clear_pitching_staff();
+    page = show_tab(11);
+    page->handle_page(nullptr, LC_ASK_BENCH_COACH_FOR_STAFF, 0);
+    EXPECT_NE(top->pitching_staff.rotation[0], 0);
+}
+
 TEST_F(LineupTabsTest, EveryDropRuleThroughTheInputQueue)
 {
     const int32_t first = batters[0]->player_id, spare = batters[9]->player_id;
