@@ -1041,6 +1041,8 @@ def standings_styles():
         'GRID_ENTRY_CYAN': dict(entry, bg=cyan),
         'GRID_ENTRY_BUTTON_BLUE': dict(button, bg=blue),
         'GRID_ENTRY_BUTTON_CYAN': dict(button, bg=cyan),
+        # The lineup tabs' defensive substitute's empty cell.
+        'GRID_ENTRY_RED': dict(entry, fg=NAME_COLOURS['RED'], bg=(0xF6, 0xE2, 0xE0)),
         'GRID_ENTRY_GREEN_RIGHT': dict(entry, fg=NAME_COLOURS['GREEN'], flags=['right_justify_text']),
         'GRID_ENTRY_RED_RIGHT': dict(entry, fg=NAME_COLOURS['RED'], flags=['right_justify_text']),
         'GRID_TITLE_SMALL_RIGHT': dict(fg=TEXT, font=BOLD, size=(11, 13), flags=['right_justify_text'],

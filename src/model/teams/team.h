@@ -630,6 +630,12 @@ public:
     uint8_t clear_lineup_after_use = 0;
     uint8_t daily_vs_lhp[DAILY_LINEUP_DAYS] = {};
     PITCHING_STAFF pitching_staff;
+    // Run time: the lineup tabs' copies of a lineup and a depth chart, valid
+    // once one was copied.
+    LINEUP_SPOT lineup_clipboard[LINEUP_SPOTS];
+    DEPTH_CHART_ENTRY depth_chart_clipboard[DEPTH_CHART_POSITIONS];
+    uint8_t lineup_clipboard_valid = 0;
+    uint8_t depth_chart_clipboard_valid = 0;
     int32_t player_strategy[STRATEGY_ENTRIES][STRATEGY_ENTRY_VALUES] = {};
     uint8_t strategy_flags[STRATEGY_FLAG_COUNT] = {};
     int32_t strategy_values[STRATEGY_VALUE_COUNT] = {};

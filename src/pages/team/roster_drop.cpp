@@ -19,20 +19,7 @@ namespace {
 
 constexpr int32_t ROSTER_MOVE_HELP = 30000071;
 
-bool is_roster_tab(int32_t tab)
-{
-    return (tab >= 5 && tab <= 9) || tab == 41;
-}
-
 }  // namespace
-
-int TEAM_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *, int32_t player_id, intptr_t value, intptr_t,
-                                  int, int)
-{
-    if (!frame || !team || !is_roster_tab(frame->get_selected_item_id()))
-        return PMC_NOTHING;
-    return handle_roster_drop(player_id, static_cast<int>(value), mouse_x, mouse_y);
-}
 
 int TEAM_PAGE::handle_roster_drop(int32_t player_id, int source_kind, int drop_x, int drop_y)
 {

@@ -488,6 +488,9 @@ int TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_t
         error_msgbox("TEAM_PAGE::handle_callback - invalid object");
         return PMC_NOTHING;
     }
+    // The lineup slots' position lists: 10 x lineup kind + slot + 1.
+    if (extra >= 1 && extra <= 40)
+        return page->set_lineup_slot_position(source, extra);
     TEAM *shown = page->team;
     switch (extra) {
     case TP_EDIT_TEAM_COLORS: {

@@ -271,6 +271,7 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     std::fill(std::begin(roster_panels), std::end(roster_panels), nullptr);
     roster_legend = nullptr;
     possible_free_agents.clear_elements();
+    clear_lineup_members();
     shown_tab_count = 0;
     main_title.clear();
     sub_title.clear();
@@ -480,6 +481,18 @@ bool TEAM_PAGE::create_view()
     case 39:
         create_advanced_info_view();
         return true;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        create_lineup_tab(frame->get_selected_item_id());
+        return true;
     case 36:
         return create_reports_view();
     case 5:
@@ -567,6 +580,8 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
     if (frame && frame->get_selected_item_id() == 35
         && (command == COMMAND_SELECT_MESSAGE || (command >= 2010 && command <= 2020)))
         return handle_news_command(command, extra);
+    if (int code = PMC_NOTHING; handle_lineup_command(source, command, extra, &code))
+        return code;
     if (command >= 31 && command <= 51) {
         team_page_settings.team_report_id = command;
         tab_id = 36;
@@ -625,6 +640,19 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
     default:
         return PMC_NOTHING;
     }
+}
+
+int TEAM_PAGE::handle_player_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t value,
+                                  intptr_t, int, int)
+{
+    // Each tab's own rule: the roster tabs move between the lists, the
+    // lineup, depth chart and pitching tabs place the player.
+    const int32_t shown_tab = frame ? frame->get_selected_item_id() : 0;
+    if (shown_tab >= 11 && shown_tab <= 21 && shown_tab != 17)
+        return handle_lineup_drop(button, target, player_id, value);
+    if (team && ((shown_tab >= 5 && shown_tab <= 9) || shown_tab == 41))
+        return handle_roster_drop(player_id, static_cast<int>(value), mouse_x, mouse_y);
+    return PMC_NOTHING;
 }
 
 int TEAM_PAGE::open_box_score(int32_t game_id)

@@ -27,7 +27,9 @@ class PANEL_FRAME;
 class PLAYER;
 class PLAYER_LIST_PANEL;
 class TEAM;
+class WM_GRID;
 class WM_MENU;
+class WM_SCREEN_OBJECT;
 
 // The frame's tab picks come back with this command and the tab as extra.
 constexpr int32_t TEAM_TAB_COMMAND = 1000;
@@ -116,8 +118,9 @@ public:
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     // Shows another team on the same tab from the next frame.
     void set_team(int32_t team_id);
-    // A player dropped on a roster tab: the drop rule's move on the list
-    // under the point (x, y), or on the strip.
+    // A player dropped on the page: a roster tab's move on the list under
+    // the point (or on the strip), a lineup, depth chart or pitching tab's
+    // placing.
     int handle_player_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t value,
                            intptr_t data, int dx, int dy) override;
     int handle_roster_drop(int32_t player_id, int source_kind, int drop_x, int drop_y);
@@ -167,6 +170,37 @@ public:
 
     // The callback the views register with the page as user data.
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t extra);
+
+    // ---- The lineup, depth chart and pitching staff tabs (lineup_view.cpp,
+    // depth_chart_view.cpp, pitching_staff_view.cpp, lineup_commands.cpp).
+    // What the last build shows, where a drop looks for its target: the
+    // name button of a slot or cell, or its empty cell. All cleared at the
+    // start of every build.
+    WM_MENU *clear_menu = nullptr;
+    WM_GRID *lineup_grids[4] = {};
+    WM_GRID *depth_chart_grids[4] = {};
+    WM_GRID *staff_grid = nullptr;   // the last staff grid built: the closers'
+    WM_SCREEN_OBJECT *lineup_cells[4][9] = {};
+    // By lineup kind, position code and column (starter, sub 0, 1, 2).
+    WM_SCREEN_OBJECT *depth_chart_cells[4][13][4] = {};
+    // By staff role 1..6 (index 0 unused) and slot.
+    WM_SCREEN_OBJECT *staff_cells[7][6] = {};
+    void clear_lineup_members();
+    // Tabs 11 to 16 and 18 to 21: the view along the bottom edge, then the
+    // team's list above it, which draws the placed flags the view set.
+    void create_lineup_tab(int32_t tab);
+    void create_lineup_view();
+    void create_lineups_overview_view();
+    void create_additional_holder_area_menus();
+    void create_pitching_staff_view();
+    // The lineup tab's depth chart of the kind between the two x edges.
+    void create_depth_chart_grid(int kind, int left, int right);
+    WM_SCREEN_OBJECT *create_lineup_position_list(int kind, int slot, int position, bool with_dh);
+    // The commands of those tabs; false when the command is none of theirs.
+    bool handle_lineup_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra, int *code);
+    int set_lineup_slot_position(WM_SCREEN_OBJECT *source, intptr_t extra);
+    int handle_lineup_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t value);
+    // ---- end of the lineup, depth chart and pitching staff tabs
 
 private:
     // The views built here from standard panels; false when the build must

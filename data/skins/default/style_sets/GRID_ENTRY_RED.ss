@@ -1,0 +1,21 @@
+# Style set "GRID_ENTRY_RED" of the default skin.
+name
+	GRID_ENTRY_RED
+fg_colour
+	#FFB0302A
+bg_colour
+	#FFF6E2E0
+font_name
+	DejaVuSans
+font_x_sz
+	12
+font_y_sz
+	14
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1
