@@ -178,6 +178,11 @@ private:
     std::vector<SELECTION_ENTRY> entries;
     std::vector<uint32_t> orders[ORDER_COUNT];
     bool is_sorted = false;
+    // Where the last add put its index in each order, while nothing else
+    // has changed the pool since: a judged candidate is taken back out
+    // without a search.
+    size_t last_added_at[ORDER_COUNT] = {};
+    bool is_last_added_known = false;
 };
 
 // One player chosen: his pool entry, the slot whose place he took (0 for

@@ -3,6 +3,7 @@
 #include "ai/roster/selection.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -192,6 +193,7 @@ void SELECTION_POOL::clear()
     for (std::vector<uint32_t> &order : orders)
         order.clear();
     is_sorted = false;
+    is_last_added_known = false;
 }
 
 void SELECTION_POOL::reserve(size_t players)
@@ -208,12 +210,15 @@ void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         std::vector<uint32_t> &order = orders[kind];
         if (!is_sorted) {
+            last_added_at[kind] = order.size();
             order.push_back(index);
             continue;
         }
         const ORDER_BEFORE before{entries, ORDER_KEYS[kind]};
-        order.insert(std::upper_bound(order.begin(), order.end(), index, before), index);
+        const auto at = order.insert(std::upper_bound(order.begin(), order.end(), index, before), index);
+        last_added_at[kind] = static_cast<size_t>(at - order.begin());
     }
+    is_last_added_known = true;
 }
 
 void SELECTION_POOL::sort()
@@ -221,6 +226,7 @@ void SELECTION_POOL::sort()
     for (int kind = 0; kind < ORDER_COUNT; ++kind)
         std::stable_sort(orders[kind].begin(), orders[kind].end(), ORDER_BEFORE{entries, ORDER_KEYS[kind]});
     is_sorted = true;
+    is_last_added_known = false;
 }
 
 void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
@@ -250,7 +256,14 @@ void SELECTION_POOL::remove_last()
     if (entries.empty())
         return;
     const auto index = static_cast<uint32_t>(entries.size() - 1);
-    for (std::vector<uint32_t> &order : orders)
-        order.erase(std::find(order.begin(), order.end(), index));
+    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        std::vector<uint32_t> &order = orders[kind];
+        const size_t at = last_added_at[kind];
+        if (is_last_added_known && at < order.size() && order[at] == index)
+            order.erase(order.begin() + static_cast<std::ptrdiff_t>(at));
+        else
+            order.erase(std::find(order.begin(), order.end(), index));
+    }
     entries.pop_back();
+    is_last_added_known = false;
 }

@@ -2,7 +2,9 @@
 #include "engine/commentary/game_log_lines.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
+#include <string>
 
 #include "engine/commentary/crowd.h"
 #include "engine/game.h"
@@ -22,8 +24,9 @@ namespace {
 constexpr int32_t GAME_LOG_LINES_BO_SQUEEZE = 4;
 
 // The routines' one working text; a line is complete when it is handed on,
-// and add_game_log_line copies it.
-VOND_STRING line_text;
+// and add_game_log_line copies it. It keeps its length, so a piece costs
+// its own length, not the line's.
+std::string line_text;
 
 bool routing(const GAME *game)
 {
@@ -32,22 +35,32 @@ bool routing(const GAME *game)
 
 void add(const char *text)
 {
-    line_text.append(text);
+    if (text)
+        line_text.append(text);
 }
 
+void add(const VOND_STRING &text)
+{
+    line_text.append(text.c_str());
+}
+
+// Written without printf: a season's logs hold millions of counts.
 void add(int32_t value)
 {
-    line_text.append_int(value);
+    char digits[16];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits - 1, value);
+    *written.ptr = '\0';
+    line_text.append(digits);
 }
 
 void add_link(const PLAYER *player)
 {
-    line_text.append(get_person_html_link(*player));
+    add(get_person_html_link(*player));
 }
 
 void begin_line(const char *text = "")
 {
-    line_text.set(text);
+    line_text.assign(text ? text : "");
 }
 
 void write_line(GAME *game, int kind)
@@ -695,7 +708,7 @@ void batter_line(GAME *game, const PLAY_EVENT &event)
         return;
     const bool first_time_up = !batter->cur_game_batting_line || batter->cur_game_batting_line->pa == 0;
     begin_line(first_time_up && batter->game_position == GP_PINCH_HITTER ? "Pinch Hitting: " : "Batting: ");
-    line_text.append(get_bats_text(batter->bats, false));
+    add(get_bats_text(batter->bats, false));
     add("HB ");
     add_link(batter);
     write_line(game, GAME_LOG_BATTER);
@@ -703,7 +716,7 @@ void batter_line(GAME *game, const PLAY_EVENT &event)
 
 void add_pitcher(const PLAYER *pitcher)
 {
-    line_text.append(get_bats_text(pitcher->throws, false));
+    add(get_bats_text(pitcher->throws, false));
     add("HP ");
     add_link(pitcher);
 }
@@ -749,9 +762,9 @@ void game_over_line(GAME *game, const PLAY_EVENT &)
 {
     const int winner = side_runs(game, 0) > side_runs(game, 1) ? 0 : 1;
     begin_line("Game Over ... ");
-    line_text.append(team_name(game, winner, false));
+    add(team_name(game, winner, false));
     add(" defeats ");
-    line_text.append(team_name(game, 1 - winner, false));
+    add(team_name(game, 1 - winner, false));
     add(", ");
     add(side_runs(game, winner));
     add(" to ");
@@ -782,7 +795,7 @@ void half_inning_summary_line(GAME *game, const PLAY_EVENT &)
         int32_t runs = side_runs(game, side);
         if (side == game->batting_side)
             runs += game->runners_scored.count();
-        line_text.append(team_name(game, side, false));
+        add(team_name(game, side, false));
         add(" ");
         add(runs);
         if (side == 0)
@@ -795,9 +808,9 @@ void half_inning_header_line(GAME *game, const PLAY_EVENT &)
 {
     begin_half_inning(game);
     add(" -  ");
-    line_text.append(team_name(game, game->batting_side, true));
+    add(team_name(game, game->batting_side, true));
     add(" batting - Pitching for ");
-    line_text.append(team_name(game, game->fielding_side, true));
+    add(team_name(game, game->fielding_side, true));
     add(" : ");
     if (game->pitcher)
         add_pitcher(game->pitcher);

@@ -3,8 +3,11 @@
 // of the person's two pictures.
 #include "model/people/person.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "model/links/faces.h"
 #include "model/people/person_league.h"
@@ -42,9 +45,15 @@ void set_initial_and_last_name(const PERSON &person, const char *separator, VOND
 }
 
 // Whole texts into the shared URL buffer; one that does not fit is cut.
+// As snprintf "%s" would copy it, without the format: game logs set it
+// for every player they link.
 void set_shared_url_buffer(const char *text)
 {
-    std::snprintf(shared_url_buffer, sizeof shared_url_buffer, "%s", text);
+    if (!text)
+        text = "(null)";
+    const size_t length = std::min(std::strlen(text), sizeof shared_url_buffer - 1);
+    std::memmove(shared_url_buffer, text, length);
+    shared_url_buffer[length] = '\0';
 }
 
 const char *type_marker(uint8_t person_type)
@@ -267,10 +276,15 @@ const VOND_STRING &PERSON::get_first_name_link_tag() const
 
 void PERSON::make_html_file_name() const
 {
-    const char *format = person_type == PERSON_TYPE_PLAYER ? "player_%d.html"
-        : pages_among_coaches(person_type)                 ? "coach_%d.html"
-                                                           : "%d.html";
-    std::snprintf(shared_url_buffer, sizeof shared_url_buffer, format, static_cast<int>(player_id));
+    const char *prefix = person_type == PERSON_TYPE_PLAYER ? "player_"
+        : pages_among_coaches(person_type)                 ? "coach_"
+                                                           : "";
+    char name[32];
+    const size_t prefix_length = std::strlen(prefix);
+    std::memcpy(name, prefix, prefix_length);
+    char *end = std::to_chars(name + prefix_length, name + sizeof name - 6, static_cast<int>(player_id)).ptr;
+    std::memcpy(end, ".html", 6);
+    set_shared_url_buffer(name);
 }
 
 // The name is escaped: names are league data anyone may edit, and the
@@ -278,13 +292,15 @@ void PERSON::make_html_file_name() const
 char *PERSON::write_html_link() const
 {
     make_html_file_name();
-    // Kept between calls: a game log links players on most of its lines.
-    static VOND_STRING anchor;
-    anchor.set("<a href=\"");
+    // Kept between calls, and each piece measured once: a game log links
+    // players on most of its lines.
+    static std::string anchor;
+    anchor.assign("<a href=\"");
     anchor.append(pages_among_coaches(person_type) ? "../coaches/" : "../players/");
     anchor.append(shared_url_buffer);
     anchor.append("\">");
-    anchor.append(html_escape_text(get_full_name(false).c_str()));
+    if (const char *escaped = html_escape_text(get_full_name(false).c_str()))
+        anchor.append(escaped);
     anchor.append("</a>");
     set_shared_url_buffer(anchor.c_str());
     return shared_url_buffer + std::strlen(shared_url_buffer);

@@ -230,6 +230,9 @@ TEST(SelectionPool, AMergedPlayerTakesHisPlaceAndLeavesAgain)
     for (int32_t id = 1; id <= 5; ++id)
         pool.add(hitter(id, SLOT_CATCHER, static_cast<int16_t>(id % 2 == 0 ? 50 : 10 * id)));
     pool.sort();
+    std::vector<uint32_t> sorted[SELECTION_POOL::ORDER_COUNT];
+    for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
+        sorted[kind] = pool.order(static_cast<SELECTION_POOL::ORDER>(kind));
     pool.add(hitter(9, SLOT_CATCHER, 30));
     std::vector<int32_t> order;
     for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL))
@@ -237,7 +240,16 @@ TEST(SelectionPool, AMergedPlayerTakesHisPlaceAndLeavesAgain)
     EXPECT_EQ(order, (IDS{5, 4, 2, 9, 3, 1}));
     pool.remove_last();
     EXPECT_EQ(pool.size(), 5u);
-    EXPECT_EQ(pool.order(SELECTION_POOL::BY_HITTING).size(), 5u);
+    // Every order is again the sorted one, whichever place he took in it.
+    for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
+        EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), sorted[kind]) << "order " << kind;
+    // Added and taken out again at once, in a pool not yet sorted.
+    SELECTION_POOL unsorted;
+    unsorted.add(hitter(1, SLOT_CATCHER, 10));
+    unsorted.add(hitter(2, SLOT_CATCHER, 20));
+    unsorted.remove_last();
+    EXPECT_EQ(unsorted.size(), 1u);
+    EXPECT_EQ(unsorted.order(SELECTION_POOL::BY_PITCHING), (std::vector<uint32_t>{0}));
 }
 
 class SelectionEntries : public OrganizationFixture {};
