@@ -2,6 +2,7 @@
 // help and action dispatch, and its place in the page factory.
 #include "pages/league/league_news_page.h"
 
+#include <algorithm>
 #include <iterator>
 #include <new>
 #include <string>
@@ -87,6 +88,13 @@ LEAGUE_NEWS_PAGE::LEAGUE_NEWS_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link)
     read_or_zero(&entries_consumed);
     for (int32_t &steps : newspaper_back_steps)
         read_or_zero(&steps);
+    // A damaged link must not index the back steps out of range nor page
+    // before the first article.
+    newspaper_page = std::clamp(newspaper_page, 0, NEWSPAPER_BACK_STEP_COUNT - 1);
+    first_article_index = std::max(first_article_index, 0);
+    entries_consumed = std::max(entries_consumed, 0);
+    for (int32_t &steps : newspaper_back_steps)
+        steps = std::max(steps, 0);
     // Bookmarks and recent pages are files: their league may be gone since.
     if (news_league_exists(league_id))
         app_state.current_league_id = league_id;
@@ -158,9 +166,13 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     PANEL_FRAME_TAB records[std::size(TABS)];
     for (size_t i = 0; i < std::size(TABS); ++i)
         init_panel_frame_tab(&records[i], TABS[i].caption, TABS[i].sub_row, TABS[i].item_id);
+    // The newspaper's paging, the events' check box and the report menu
+    // stand in the title line, so the content keeps the full height.
     uint32_t options = PANEL_FRAME_TAB_TREE_ROWS;
     if (tab == NEWS_TAB_WRITE)
         options |= PANEL_FRAME_HOLDER_ROW;
+    else if (tab == NEWS_TAB_NEWSPAPER || tab == NEWS_TAB_EVENTS || tab == NEWS_TAB_REPORTS)
+        options |= PANEL_FRAME_HOLDER_IN_TITLE_ROW;
     frame = new (std::nothrow)
         PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr, records,
                     static_cast<int>(std::size(TABS)), tab, options, nullptr, page_owner_callback, 0);
@@ -193,9 +205,8 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     return true;
 }
 
-// The newspaper, events and reports tabs show the frame alone until their
-// views are built.
-void LEAGUE_NEWS_PAGE::create_newspaper() {}
+// The events and reports tabs show the frame alone until their views are
+// built.
 void LEAGUE_NEWS_PAGE::create_events_view() {}
 void LEAGUE_NEWS_PAGE::create_report_view() {}
 
@@ -230,7 +241,15 @@ int LEAGUE_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, int
     case PAGE_BOX_CANCEL:
         // The question's Cancel: the box closes, nothing changes.
         return PMC_REMOVE_FROM_DIALOG_STACK;
-    case LN_SELECT_MESSAGE: return select_message(static_cast<int32_t>(extra));
+    case LN_NEXT_PAGE: return next_newspaper_page();
+    case LN_PREVIOUS_PAGE: return previous_newspaper_page();
+    case LN_SELECT_MESSAGE:
+        // "Read more..." of an article: the listing reads it in full.
+        if (tab == NEWS_TAB_NEWSPAPER) {
+            selected_message_id = static_cast<int32_t>(extra);
+            return open_league_news_page(NEWS_TAB_READ, selected_message_id);
+        }
+        return select_message(static_cast<int32_t>(extra));
     default: break;
     }
     if (command >= FIRST_FILTER && command <= LAST_FILTER)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ enum LEAGUE_NEWS_ACTION : int32_t {
     LN_BODY_CHANGED = 6,
     LN_SUBJECT_CHANGED = 7,
     LN_INSERT_LINKS = 8,
+    LN_DELETE_EVENT = 9,          // the extra word is the event id
+    LN_DELETE_EVENT_CONFIRMED = 10,
+    LN_ADD_EVENT = 11,
+    LN_EVENT_DATE_CHANGED = 12,
+    LN_EVENT_NAME_CHANGED = 13,
+    LN_SAVE_EVENT = 14,
+    LN_NEXT_PAGE = 15,
+    LN_PREVIOUS_PAGE = 16,
     LN_SELECT_MESSAGE = -1009,   // the extra word is the message id
 };
 
@@ -52,6 +61,37 @@ extern bool list_minor_awards;
 
 // "Filter: " and the filter's name; "Filter: " alone outside 2010..2020.
 std::string league_news_filter_title(int32_t filter_code);
+
+// What the newspaper's layout reads of a message.
+struct NEWSPAPER_ITEM_FACTS {
+    int32_t id = 0;
+    uint8_t prominence = 0;
+    bool stats = false;   // the subject holds "RUV Stats"
+};
+
+// One article panel of a newspaper page: the list index, the rectangle in
+// the content area and the panel's two switches.
+struct NEWSPAPER_CELL {
+    int index = 0;
+    int32_t message_id = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool no_picture = false;
+    bool last_column = false;
+};
+
+struct NEWSPAPER_PLAN {
+    int columns = 1, rows = 1;
+    bool plain_grid = false;
+    int end_index = 0;   // the list index after the page's last entry
+    std::vector<NEWSPAPER_CELL> cells;
+};
+
+// The newspaper page over a content area of width x height from the list
+// index on; content_height (may be empty) answers the height a lone
+// article at list index index needs in a cell of that rectangle.
+NEWSPAPER_PLAN plan_newspaper(int width, int height, const std::vector<NEWSPAPER_ITEM_FACTS> &items,
+                              int32_t first_index, int32_t page, const int32_t layout_numbers[3],
+                              const std::function<int(int index, int x, int y, int w, int h)> &content_height);
 
 class LEAGUE_NEWS_PAGE : public PAGE_BASE {
 public:
@@ -94,6 +134,7 @@ public:
     int32_t first_article_index = 0;
     int32_t entries_consumed = 0;
     int32_t newspaper_back_steps[NEWSPAPER_BACK_STEP_COUNT] = {};
+    std::vector<NEWSPAPER_CELL> newspaper_cells_shown;   // this build's articles
 
     // The editor of this build: its box, widgets and buttons' actions; and
     // what it holds (the draft, or the id of the stored message).
@@ -116,6 +157,8 @@ private:
     void create_newspaper();
     void create_events_view();
     void create_report_view();
+    int next_newspaper_page();
+    int previous_newspaper_page();
     int select_message(int32_t message_id);
     int choose_filter(int32_t code);
     int change_tab(int32_t new_tab);

@@ -1,0 +1,357 @@
+// league_news_tabs_test.cpp - the league news page's newspaper, events and
+// reports tabs: the newspaper's layout and paging, the events calendar with
+// its commissioner's edits, and the report menu and view.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/leagues/league.h"
+#include "model/world/mail_message.h"
+#include "pages/league/league_home_page.h"
+#include "pages/league/league_news_page.h"
+#include "pages/page_factory.h"
+#include "panels/widgets/article_panel.h"
+#include "support/world_editor_fixture.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/page_link.h"
+#include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/script.h"
+
+namespace {
+
+// The first button under root whose action is the one asked for.
+WM_BUTTON *news_tab_button(WM_SCREEN_OBJECT *root, intptr_t action)
+{
+    if (!root)
+        return nullptr;
+    if (auto *button = dynamic_cast<WM_BUTTON *>(root); button && button->user_data == action)
+        return button;
+    for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
+        if (WM_BUTTON *found =
+                news_tab_button(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), action))
+            return found;
+    return nullptr;
+}
+
+// Whether a label under root reads the text.
+bool news_tab_label(const WM_SCREEN_OBJECT *root, const std::string &text)
+{
+    if (!root)
+        return false;
+    if (const auto *label = dynamic_cast<const WM_SCRIPT *>(root); label && label->get_text() && text == label->get_text())
+        return true;
+    for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
+        if (news_tab_label(static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), text))
+            return true;
+    return false;
+}
+
+class LeagueNewsTabsTest : public WorldEditorTest {
+protected:
+    void SetUp() override
+    {
+        WorldEditorTest::SetUp();
+        world().current_date.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(2031), CALENDAR_DAY(10));
+        app_state.current_league_id = 3;
+        league_report_id = 0;
+        list_minor_awards = false;
+        install_league_pages();
+    }
+    void TearDown() override
+    {
+        register_page_constructor(LEAGUE_NEWS_PAGE_ID, nullptr);
+        register_page_constructor(LEAGUE_HOME_PAGE_ID, nullptr);
+        WorldEditorTest::TearDown();
+    }
+    int32_t add_news(const char *subject, int days_ago, uint8_t priority = 0)
+    {
+        auto message = std::make_unique<MAIL_MESSAGE>();
+        message->date = world().current_date;
+        message->date.subtract_days(days_ago);
+        message->delivery = 3;
+        message->priority = priority;
+        message->add_league_id(3);
+        message->set_subject(subject);
+        message->set_body("A line of news.");
+        return database->add_message(std::move(message))->id;
+    }
+    LEAGUE_NEWS_PAGE *show(int32_t tab, int32_t message_id = 0)
+    {
+        auto *page = new LEAGUE_NEWS_PAGE(manager, tab, message_id);
+        page->install_content_page(1);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        return shown();
+    }
+    LEAGUE_NEWS_PAGE *shown() { return dynamic_cast<LEAGUE_NEWS_PAGE *>(area_page(manager, AREA_CONTENT)); }
+    int act(LEAGUE_NEWS_PAGE *page, int32_t action, intptr_t extra = 0)
+    {
+        const int code = page->handle_page(nullptr, action, extra);
+        if (code == PMC_REBUILD_PAGE)
+            page->mark_area_changed();
+        frames();
+        return code;
+    }
+};
+
+// --- the newspaper's layout -------------------------------------------------
+
+std::vector<NEWSPAPER_ITEM_FACTS> plain_items(int count, uint8_t prominence = 0)
+{
+    std::vector<NEWSPAPER_ITEM_FACTS> items;
+    for (int k = 0; k < count; ++k)
+        items.push_back({k + 1, prominence, false});
+    return items;
+}
+
+TEST(NewspaperLayoutTest, ColumnsAndFullWidthRowsFollowTheContentWidth)
+{
+    // L1 = 1 makes row 0 of page 0 a full-width row.
+    const int32_t numbers[3] = {1, 0, 0};
+    const struct {
+        int width, columns, full_row;
+    } cases[] = {{1000, 2, 3}, {1400, 3, 4}, {1900, 4, 6}, {2300, 5, 6}, {800, 1, 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        const NEWSPAPER_PLAN plan = plan_newspaper(c.width, 500, plain_items(40), 0, 0, numbers, nullptr);
+        EXPECT_EQ(plan.columns, c.columns);
+        EXPECT_FALSE(plan.plain_grid);
+        ASSERT_GE(plan.cells.size(), static_cast<size_t>(c.full_row));
+        for (int k = 0; k < c.full_row; ++k) {
+            EXPECT_EQ(plan.cells[static_cast<size_t>(k)].y, 0);
+            EXPECT_EQ(plan.cells[static_cast<size_t>(k)].width, c.width / c.full_row);
+            EXPECT_EQ(plan.cells[static_cast<size_t>(k)].last_column, k == c.full_row - 1);
+        }
+        EXPECT_GT(plan.cells[static_cast<size_t>(c.full_row)].y, 0) << "the row after is below";
+    }
+}
+
+TEST(NewspaperLayoutTest, ThePlainGridWhenTheRestFits)
+{
+    const int32_t numbers[3] = {1, 1, 0};
+    // 1000 x 600: 2 columns of 500, 2 rows of 300.
+    const NEWSPAPER_PLAN plan = plan_newspaper(1000, 600, plain_items(7), 4, 0, numbers, nullptr);
+    EXPECT_TRUE(plan.plain_grid);
+    EXPECT_EQ(plan.rows, 2);
+    ASSERT_EQ(plan.cells.size(), 3u);
+    const int expected[3][3] = {{4, 0, 0}, {5, 500, 0}, {6, 0, 300}};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(plan.cells[k].index, expected[k][0]);
+        EXPECT_EQ(plan.cells[k].x, expected[k][1]);
+        EXPECT_EQ(plan.cells[k].y, expected[k][2]);
+        EXPECT_EQ(plan.cells[k].width, 500);
+        EXPECT_FALSE(plan.cells[k].no_picture);
+        EXPECT_FALSE(plan.cells[k].last_column);
+    }
+    EXPECT_EQ(plan.end_index, 7);
+}
+
+TEST(NewspaperLayoutTest, TheCellRules)
+{
+    // L1 = 2: no full-width row in rows 0 and 1; 1000 x 500: 2 x 2 cells of
+    // 500 x 250.
+    struct CASE {
+        const char *name;
+        int32_t l2, l3;
+        std::vector<NEWSPAPER_ITEM_FACTS> items;
+        // the first cell's rectangle and switches, and the list index after it
+        int x2_second, w, h, end_of_cell;
+        bool no_picture;
+    };
+    auto with = [](std::vector<NEWSPAPER_ITEM_FACTS> items) {
+        while (items.size() < 12)
+            items.push_back({static_cast<int32_t>(items.size() + 1), 0, false});
+        return items;
+    };
+    const CASE cases[] = {
+        // (L2 + 0) mod 3 = 1: a pair; (L3 + 0) mod 3 = 0: side by side.
+        {"side by side", 1, 0, with({}), 250, 250, 250, 2, true},
+        // A pair, stacked: prominence 0 drops the pictures.
+        {"stacked", 1, 1, with({}), 0, 500, 125, 2, true},
+        {"stacked, prominent", 1, 1, with({{1, 2, false}, {2, 2, false}}), 0, 500, 125, 2, false},
+        // (L2 + 0) mod 3 = 0 and prominence 2: a single.
+        {"single", 0, 1, with({{1, 2, false}}), -1, 500, 250, 1, false},
+        // "RUV Stats" always pairs side by side, even when prominent.
+        {"stats", 0, 1, with({{1, 2, true}}), 250, 250, 250, 2, true},
+        {"stats after", 1, 1, with({{1, 0, false}, {2, 0, true}}), 250, 250, 250, 2, true},
+        // Prominence 3 stands alone, "RUV Stats" or not.
+        {"prominence 3", 1, 0, with({{1, 3, true}}), -1, 500, 250, 1, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t numbers[3] = {2, c.l2, c.l3};
+        const NEWSPAPER_PLAN plan = plan_newspaper(1000, 500, c.items, 0, 0, numbers, nullptr);
+        ASSERT_FALSE(plan.plain_grid);
+        ASSERT_GE(plan.cells.size(), 2u);
+        EXPECT_EQ(plan.cells[0].index, 0);
+        EXPECT_EQ(plan.cells[0].width, c.w);
+        EXPECT_EQ(plan.cells[0].height, c.h);
+        EXPECT_EQ(plan.cells[0].no_picture, c.no_picture);
+        EXPECT_FALSE(plan.cells[0].last_column);
+        if (c.end_of_cell == 2) {
+            EXPECT_EQ(plan.cells[1].index, 1);
+            EXPECT_EQ(plan.cells[1].x, c.x2_second);
+            EXPECT_EQ(plan.cells[1].y, c.h == 250 ? 0 : 125);
+        } else {
+            EXPECT_EQ(plan.cells[1].x, 500) << "the next cell";
+        }
+    }
+}
+
+TEST(NewspaperLayoutTest, AShortSingleSharesItsCellAndTheLastColumnDrawsNoLine)
+{
+    const int32_t numbers[3] = {2, 0, 1};
+    std::vector<NEWSPAPER_ITEM_FACTS> items = plain_items(12, 2);
+    const auto short_text = [](int, int, int, int, int) { return 40; };
+    const NEWSPAPER_PLAN plan = plan_newspaper(1000, 500, items, 0, 0, numbers, short_text);
+    ASSERT_GE(plan.cells.size(), 4u);
+    EXPECT_EQ(plan.cells[0].height, 125);
+    EXPECT_EQ(plan.cells[1].y, 125);
+    EXPECT_EQ(plan.cells[1].index, 1);
+    EXPECT_FALSE(plan.cells[0].no_picture) << "prominence 2 keeps the picture";
+    // The second cell is the last column.
+    EXPECT_EQ(plan.cells[2].x, 500);
+    EXPECT_TRUE(plan.cells[2].last_column);
+    // The last message alone in a layout keeps its whole cell.
+    const NEWSPAPER_PLAN last = plan_newspaper(1000, 500, items, 11, 0, numbers, short_text);
+    ASSERT_TRUE(last.plain_grid);
+}
+
+TEST(NewspaperLayoutTest, PagingForwardShowsEveryMessageOnceInOrder)
+{
+    for (int32_t l1 = 0; l1 < 5; ++l1) {
+        const int32_t numbers[3] = {l1, 7, 5};
+        std::vector<NEWSPAPER_ITEM_FACTS> items = plain_items(45);
+        for (size_t k = 0; k < items.size(); k += 4)
+            items[k].prominence = static_cast<uint8_t>(k % 4);
+        items[9].stats = true;
+        std::vector<int> seen;
+        int first = 0;
+        for (int32_t page = 0; page < 100 && first < 45; ++page) {
+            const NEWSPAPER_PLAN plan = plan_newspaper(1000, 500, items, first, page, numbers, nullptr);
+            for (const NEWSPAPER_CELL &cell : plan.cells)
+                seen.push_back(cell.index);
+            ASSERT_GT(plan.end_index, first);
+            first = plan.end_index;
+        }
+        ASSERT_EQ(seen.size(), 45u) << l1;
+        for (size_t k = 0; k < seen.size(); ++k)
+            EXPECT_EQ(seen[k], static_cast<int>(k));
+    }
+}
+
+// --- the newspaper on the page -----------------------------------------------
+
+TEST_F(LeagueNewsTabsTest, ANewspaperWithoutMessagesShowsPageOneAndNoWayOn)
+{
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_NEWSPAPER);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->newspaper_cells_shown.empty());
+    WM_BUTTON *next = news_tab_button(page->frame, LN_NEXT_PAGE);
+    WM_BUTTON *previous = news_tab_button(page->frame, LN_PREVIOUS_PAGE);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_FALSE(next->is_enabled());
+    EXPECT_FALSE(previous->is_enabled());
+    EXPECT_TRUE(news_tab_label(page->frame, "Page 1"));
+}
+
+TEST_F(LeagueNewsTabsTest, ForwardTwiceAndBackTwiceReturnsToTheFirstArticle)
+{
+    for (int k = 0; k < 60; ++k)
+        add_news(k % 7 == 0 ? "RUV Stats: leaders" : "League news", k / 3, static_cast<uint8_t>(k % 4));
+    world().get_league(3)->hidden_random_values[0] = 3;
+    world().get_league(3)->hidden_random_values[1] = 8;
+    world().get_league(3)->hidden_random_values[2] = 2;
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_NEWSPAPER);
+    ASSERT_FALSE(page->newspaper_cells_shown.empty());
+    EXPECT_EQ(page->newspaper_cells_shown.front().index, 0);
+    EXPECT_TRUE(news_tab_button(page->frame, LN_NEXT_PAGE)->is_enabled());
+    EXPECT_FALSE(news_tab_button(page->frame, LN_PREVIOUS_PAGE)->is_enabled());
+    std::set<int32_t> first_page;
+    for (const NEWSPAPER_CELL &cell : page->newspaper_cells_shown)
+        first_page.insert(cell.message_id);
+    // Each article on the page is a panel of the content area.
+    int panels = 0;
+    for (LLIST_NODE *node = page->frame->content()->child_list().first; node; node = node->next)
+        panels += dynamic_cast<ARTICLE_PANEL *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))) ? 1 : 0;
+    EXPECT_EQ(panels, static_cast<int>(page->newspaper_cells_shown.size()));
+
+    act(page, LN_NEXT_PAGE);
+    const int32_t second_first = page->first_article_index;
+    EXPECT_GT(second_first, 0);
+    EXPECT_EQ(page->newspaper_cells_shown.front().index, second_first);
+    EXPECT_TRUE(news_tab_label(page->frame, "Page 2"));
+    EXPECT_TRUE(news_tab_button(page->frame, LN_PREVIOUS_PAGE)->is_enabled());
+    for (const NEWSPAPER_CELL &cell : page->newspaper_cells_shown)
+        EXPECT_EQ(first_page.count(cell.message_id), 0u);
+    act(page, LN_NEXT_PAGE);
+    EXPECT_GT(page->first_article_index, second_first);
+    act(page, LN_PREVIOUS_PAGE);
+    EXPECT_EQ(page->first_article_index, second_first);
+    act(page, LN_PREVIOUS_PAGE);
+    EXPECT_EQ(page->first_article_index, 0);
+    EXPECT_EQ(page->newspaper_page, 0);
+    EXPECT_TRUE(news_tab_label(page->frame, "Page 1"));
+    // Back on page 0 the button is off, and the action does nothing.
+    act(page, LN_PREVIOUS_PAGE);
+    EXPECT_EQ(page->newspaper_page, 0);
+    EXPECT_EQ(page->first_article_index, 0);
+}
+
+TEST_F(LeagueNewsTabsTest, ALinksNewspaperPlaceIsKeptInBounds)
+{
+    for (int k = 0; k < 30; ++k)
+        add_news("League news", k);
+    const struct {
+        int32_t page, first, consumed, steps, kept_page;
+    } cases[] = {{99, 0, 0, 0, 99}, {250, -4, -9, -3, 99}, {-7, 3, 2, 1, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        PAGE_LINK link;
+        link.page_id = LEAGUE_NEWS_PAGE_ID;
+        for (int32_t value : {3, NEWS_TAB_NEWSPAPER, 0, 0, 2010, c.page, c.first, c.consumed})
+            link.put_int32(value);
+        for (int k = 0; k < NEWSPAPER_BACK_STEP_COUNT; ++k)
+            link.put_int32(c.steps);
+        auto *page = dynamic_cast<LEAGUE_NEWS_PAGE *>(create_page_from_link(manager, link));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->newspaper_page, c.kept_page);
+        EXPECT_GE(page->first_article_index, 0);
+        EXPECT_GE(page->entries_consumed, 0);
+        for (int32_t steps : page->newspaper_back_steps)
+            ASSERT_GE(steps, 0);
+        page->install_content_page(1);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        ASSERT_EQ(shown(), page);
+        EXPECT_TRUE(news_tab_label(page->frame, "Page " + std::to_string(c.kept_page + 1)));
+        if (c.kept_page == 99) {
+            EXPECT_FALSE(news_tab_button(page->frame, LN_NEXT_PAGE)->is_enabled());
+        }
+        act(page, LN_PREVIOUS_PAGE);
+        EXPECT_GE(page->first_article_index, 0);
+        act(page, LN_NEXT_PAGE);
+        EXPECT_LE(page->newspaper_page, 99);
+    }
+}
+
+TEST_F(LeagueNewsTabsTest, ReadMoreOpensTheListingOnTheArticle)
+{
+    const int32_t older = add_news("An older story", 3);
+    add_news("Today's story", 0);
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_NEWSPAPER);
+    page->filter_code = 2014;
+    EXPECT_EQ(act(page, LN_SELECT_MESSAGE, older), PMC_INSTALL_PAGES);
+    LEAGUE_NEWS_PAGE *reader = shown();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->tab, NEWS_TAB_READ);
+    EXPECT_EQ(reader->selected_message_id, older);
+    EXPECT_EQ(reader->filter_code, 2010);
+}
+
+}  // namespace
