@@ -93,6 +93,8 @@ protected:
         const int code = page->handle_page(nullptr, action, extra);
         if (code == PMC_REBUILD_PAGE)
             page->mark_area_changed();
+        if (code == PMC_INSTALL_PAGES)
+            manager->install_area_pages(AREA_CONTENT);
         frames();
         return code;
     }
