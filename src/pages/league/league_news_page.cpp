@@ -142,6 +142,7 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     message_list_panel = nullptr;
     read_view = nullptr;
     minor_awards_box = nullptr;
+    events_grid = nullptr;
     editor_box = nullptr;
     subject_edit = nullptr;
     body_box = nullptr;
@@ -205,9 +206,7 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     return true;
 }
 
-// The events and reports tabs show the frame alone until their views are
-// built.
-void LEAGUE_NEWS_PAGE::create_events_view() {}
+// The reports tab shows the frame alone until its view is built.
 void LEAGUE_NEWS_PAGE::create_report_view() {}
 
 void LEAGUE_NEWS_PAGE::open_page_help()
@@ -241,6 +240,12 @@ int LEAGUE_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, int
     case PAGE_BOX_CANCEL:
         // The question's Cancel: the box closes, nothing changes.
         return PMC_REMOVE_FROM_DIALOG_STACK;
+    case LN_DELETE_EVENT:
+    case LN_DELETE_EVENT_CONFIRMED:
+    case LN_ADD_EVENT:
+    case LN_EVENT_DATE_CHANGED:
+    case LN_EVENT_NAME_CHANGED:
+    case LN_SAVE_EVENT: return handle_event_action(source, command, extra);
     case LN_NEXT_PAGE: return next_newspaper_page();
     case LN_PREVIOUS_PAGE: return previous_newspaper_page();
     case LN_SELECT_MESSAGE:
@@ -280,6 +285,7 @@ WM_PAGE_BASE *make_league_news_page(PAGE_MANAGER *manager, PAGE_LINK &link)
 void install_league_news_page()
 {
     register_page_constructor(LEAGUE_NEWS_PAGE_ID, make_league_news_page);
+    install_league_news_events_link();
 }
 
 int open_league_news_page(int32_t tab, int32_t message_id)

@@ -14,6 +14,7 @@
 #include "ui/game/page_base.h"
 
 class DATA_DEVICE;
+class LEAGUE_EVENT;
 class MAIL_MESSAGE;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
@@ -21,6 +22,7 @@ class PAGE_LINK;
 class PANEL_FRAME;
 class TEXT_BOX_BASE;
 class WM_CHECK_BOX;
+class WM_GRID;
 class WM_SCRIPT;
 class WM_TEXT_EDIT;
 
@@ -135,6 +137,15 @@ public:
     int32_t entries_consumed = 0;
     int32_t newspaper_back_steps[NEWSPAPER_BACK_STEP_COUNT] = {};
     std::vector<NEWSPAPER_CELL> newspaper_cells_shown;   // this build's articles
+    // The events tab: the grid, the listed events' ids in order, and the
+    // custom event in edit form, kept by id (a later event may take a
+    // deleted one's slot); 0 for none.
+    WM_GRID *events_grid = nullptr;
+    std::vector<int32_t> listed_event_ids;
+    int32_t edited_event_id = 0;
+    LEAGUE_EVENT *edited_event() const;
+    // "List minor awards": user data is the page.
+    static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t user_data, intptr_t extra);
 
     // The editor of this build: its box, widgets and buttons' actions; and
     // what it holds (the draft, or the id of the stored message).
@@ -157,6 +168,7 @@ private:
     void create_newspaper();
     void create_events_view();
     void create_report_view();
+    int handle_event_action(WM_SCREEN_OBJECT *source, int32_t action, intptr_t extra);
     int next_newspaper_page();
     int previous_newspaper_page();
     int select_message(int32_t message_id);
@@ -170,6 +182,11 @@ private:
     int insert_links();
     bool may_change(const MAIL_MESSAGE *message) const;
 };
+
+// The event whose delete question is open (0: none), as the model's
+// delete_selected_league_event asks it; installed with the page.
+int32_t league_news_pending_event_id();
+void install_league_news_events_link();
 
 WM_PAGE_BASE *make_league_news_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 // The page constructor of id 14 (install_league_pages calls it).

@@ -9,17 +9,25 @@
 #include <vector>
 
 #include "model/leagues/league.h"
+#include "model/links/league_pages.h"
+#include "model/world/league_event.h"
+#include "model/world/world.h"
 #include "model/world/mail_message.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_news_page.h"
 #include "pages/page_factory.h"
 #include "panels/widgets/article_panel.h"
 #include "support/world_editor_fixture.h"
+#include "ui/game/date_selector.h"
+#include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/check_box.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/text_edit.h"
 
 namespace {
 
@@ -354,6 +362,193 @@ TEST_F(LeagueNewsTabsTest, ReadMoreOpensTheListingOnTheArticle)
     EXPECT_EQ(reader->tab, NEWS_TAB_READ);
     EXPECT_EQ(reader->selected_message_id, older);
     EXPECT_EQ(reader->filter_code, 2010);
+}
+
+}  // namespace
+
+// --- the events tab ------------------------------------------------------------
+
+namespace {
+
+class LeagueNewsEventsTest : public LeagueNewsTabsTest {
+protected:
+    LEAGUE_EVENT *add_event(int days_ahead, int32_t type, const char *name, int32_t league = 3)
+    {
+        CALENDAR_DATE date = world().current_date;
+        if (days_ahead >= 0)
+            date.add_days(days_ahead);
+        else
+            date.subtract_days(-days_ahead);
+        return world().add_league_event(date, type, league, name);
+    }
+    // The listed rows' event names (a row in edit form gives its edit's text).
+    static std::vector<std::string> names_of(LEAGUE_NEWS_PAGE *page)
+    {
+        std::vector<std::string> names;
+        for (size_t k = 0; k < page->listed_event_ids.size(); ++k) {
+            WM_SCREEN_OBJECT *cell = page->events_grid->get_cell_object(static_cast<int>(k) + 1, 1);
+            if (auto *label = dynamic_cast<WM_SCRIPT *>(cell))
+                names.push_back(label->get_text() ? label->get_text() : "");
+            else if (auto *edit = dynamic_cast<WM_TEXT_EDIT *>(cell))
+                names.push_back(std::string("edit:") + edit->get_text());
+            else
+                names.push_back("?");
+        }
+        return names;
+    }
+    static WM_BUTTON *row_button(LEAGUE_NEWS_PAGE *page, int row)
+    {
+        return page->events_grid->get_cell_button(row, 2);
+    }
+};
+
+TEST_F(LeagueNewsEventsTest, AGeneralManagerSeesDatesAndNamesOnly)
+{
+    add_event(3, 5, "Trade Deadline");
+    add_event(1, 3, "All-Star Game");
+    add_event(2, 3, "Another League's Day", 5);
+    for (bool commissioner : {false, true}) {
+        SCOPED_TRACE(commissioner);
+        add_manager(commissioner);
+        LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_EVENTS);
+        ASSERT_NE(page->events_grid, nullptr);
+        EXPECT_EQ(names_of(page), (std::vector<std::string>{"All-Star Game", "Trade Deadline"}));
+        auto *title = dynamic_cast<WM_SCRIPT *>(page->events_grid->get_cell_object(0, 1));
+        ASSERT_NE(title, nullptr);
+        EXPECT_STREQ(title->get_text(), "Scheduled Event");
+        EXPECT_EQ(row_button(page, 1) != nullptr, commissioner);
+        WM_BUTTON *add = page->events_grid->get_cell_button(3, 0);
+        EXPECT_EQ(add != nullptr, commissioner);
+        if (commissioner) {
+            EXPECT_STREQ(row_button(page, 1)->get_caption(), "Delete Event");
+            EXPECT_EQ(row_button(page, 1)->extra, page->listed_event_ids[0]);
+            EXPECT_EQ(add->user_data, LN_ADD_EVENT);
+        }
+        // Sent without the rights, the actions change nothing.
+        if (!commissioner) {
+            const int32_t events_before = world().league_events.count();
+            act(page, LN_ADD_EVENT);
+            EXPECT_EQ(world().league_events.count(), events_before);
+            act(page, LN_DELETE_EVENT, page->listed_event_ids[0]);
+            EXPECT_EQ(top_dialog(), nullptr);
+            act(page, LN_DELETE_EVENT_CONFIRMED);
+            EXPECT_EQ(names_of(page).size(), 2u);
+        }
+    }
+}
+
+TEST_F(LeagueNewsEventsTest, MinorAwardsShowOnlyWhileTheBoxIsTicked)
+{
+    add_event(1, 27, "Batter of the Month");
+    add_event(2, 30, "Player of the Week");
+    add_event(3, 12, "Awards Ceremony");
+    add_event(1, 28, "Pitcher of the Month", 5);
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_EVENTS);
+    EXPECT_EQ(names_of(page), (std::vector<std::string>{"Awards Ceremony"}));
+    ASSERT_NE(page->minor_awards_box, nullptr);
+    EXPECT_FALSE(page->minor_awards_box->is_checked());
+    page->minor_awards_box->set_checked(true);
+    EXPECT_EQ(LEAGUE_NEWS_PAGE::handle_callback(page->minor_awards_box, reinterpret_cast<intptr_t>(page), 0), 0);
+    frames();
+    EXPECT_EQ(names_of(page),
+              (std::vector<std::string>{"Batter of the Month", "Player of the Week", "Awards Ceremony"}));
+    EXPECT_TRUE(page->minor_awards_box->is_checked());
+    // The choice holds for another league's page.
+    app_state.current_league_id = 5;
+    page = show(NEWS_TAB_EVENTS);
+    EXPECT_EQ(names_of(page), (std::vector<std::string>{"Pitcher of the Month"}));
+    EXPECT_TRUE(page->minor_awards_box->is_checked());
+    // A missing source or page is reported, nothing changes.
+    EXPECT_EQ(LEAGUE_NEWS_PAGE::handle_callback(nullptr, reinterpret_cast<intptr_t>(page), 0), 0);
+    EXPECT_EQ(LEAGUE_NEWS_PAGE::handle_callback(page->minor_awards_box, 0, 0), 0);
+    EXPECT_TRUE(list_minor_awards);
+}
+
+TEST_F(LeagueNewsEventsTest, AnEventEarlierTodayIsDrawnAsPast)
+{
+    world().current_date.set_date_time(CALENDAR_MONTH(5), CALENDAR_YEAR(2031), CALENDAR_DAY(10), 15, 0, 0);
+    CALENDAR_DATE morning = world().current_date;
+    morning.set_date_time(CALENDAR_MONTH(5), CALENDAR_YEAR(2031), CALENDAR_DAY(10), 9, 0, 0);
+    world().add_league_event(morning, 4, 3, "Morning Event");
+    add_event(1, 4, "Tomorrow's Event");
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_EVENTS);
+    ASSERT_EQ(names_of(page).size(), 2u);
+    EXPECT_EQ(page->events_grid->get_cell_object(1, 0)->skin_name, "GRID_ENTRY_LEFT_LIGHT");
+    EXPECT_EQ(page->events_grid->get_cell_object(1, 1)->skin_name, "GRID_ENTRY_LEFT_LIGHT");
+    EXPECT_EQ(page->events_grid->get_cell_object(2, 0)->skin_name, "GRID_ENTRY_LEFT");
+}
+
+TEST_F(LeagueNewsEventsTest, ACommissionerAddsDatesNamesAndSavesAnEvent)
+{
+    add_manager(true);
+    add_event(2, 5, "Trade Deadline");
+    add_event(-1, 3, "Yesterday's Game");
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_EVENTS);
+    act(page, LN_ADD_EVENT);
+    page = shown();
+    LEAGUE_EVENT *added = page->edited_event();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->type, 0);
+    EXPECT_EQ(added->league_id, 3);
+    EXPECT_TRUE(added->start_date.same_day(world().current_date));
+    EXPECT_EQ(names_of(page),
+              (std::vector<std::string>{"Yesterday's Game", "edit:New Custom Event", "Trade Deadline"}));
+    auto *picker = dynamic_cast<DATE_SELECTOR *>(page->events_grid->get_cell_object(2, 0));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->get_date().same_day(world().current_date));
+    ASSERT_NE(row_button(page, 2), nullptr);
+    EXPECT_EQ(row_button(page, 2)->user_data, LN_SAVE_EVENT);
+
+    // Renamed and dated after the deadline: it moves down, still edited.
+    auto *edit = dynamic_cast<WM_TEXT_EDIT *>(page->events_grid->get_cell_object(2, 1));
+    ASSERT_NE(edit, nullptr);
+    edit->set_text("Fan Day");
+    act(page, LN_EVENT_NAME_CHANGED);   // no source: nothing taken
+    EXPECT_STREQ(added->name.c_str(), "New Custom Event");
+    page->handle_page(edit, LN_EVENT_NAME_CHANGED, 0);
+    EXPECT_STREQ(added->name.c_str(), "Fan Day");
+    CALENDAR_DATE later = world().current_date;
+    later.add_days(5);
+    picker->set_date(later);
+    page->handle_page(picker, LN_EVENT_DATE_CHANGED, 0);
+    frames();
+    EXPECT_EQ(names_of(page), (std::vector<std::string>{"Yesterday's Game", "Trade Deadline", "edit:Fan Day"}));
+
+    act(page, LN_SAVE_EVENT);
+    page = shown();
+    EXPECT_EQ(page->edited_event(), nullptr);
+    EXPECT_EQ(names_of(page), (std::vector<std::string>{"Yesterday's Game", "Trade Deadline", "Fan Day"}));
+    ASSERT_NE(row_button(page, 3), nullptr);
+    EXPECT_EQ(row_button(page, 3)->extra, added->event_id);
+}
+
+TEST_F(LeagueNewsEventsTest, DeletingOpeningDayAsksAndFlagsTheEvent)
+{
+    add_manager(true);
+    LEAGUE_EVENT *opening = add_event(4, 2, "Opening Day");
+    add_event(6, 5, "Trade Deadline");
+    const int32_t events_before = world().league_events.count();
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_EVENTS);
+    ASSERT_EQ(page->listed_event_ids.front(), opening->event_id);
+
+    // Cancel changes nothing.
+    act(page, LN_DELETE_EVENT, opening->event_id);
+    ASSERT_NE(top_dialog(), nullptr);
+    EXPECT_EQ(top_box_text(), "Are you sure you want to delete this event?");
+    EXPECT_EQ(league_pages_link.selected_league_event_id(), opening->event_id);
+    EXPECT_EQ(page->handle_page(nullptr, PAGE_BOX_CANCEL, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    close_top_dialog();
+    EXPECT_FALSE(opening->deleted);
+
+    act(page, LN_DELETE_EVENT, opening->event_id);
+    ASSERT_NE(top_dialog(), nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, LN_DELETE_EVENT_CONFIRMED, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    close_top_dialog();
+    frames();
+    EXPECT_TRUE(opening->deleted);
+    EXPECT_TRUE(opening->event_over);
+    EXPECT_EQ(world().league_events.count(), events_before);
+    EXPECT_EQ(names_of(shown()), (std::vector<std::string>{"Trade Deadline"}));
 }
 
 }  // namespace
