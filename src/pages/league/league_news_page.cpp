@@ -15,6 +15,7 @@
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/page_numbers.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
@@ -36,6 +37,14 @@ constexpr int32_t NEWS_HELP_KIND = 2;
 constexpr int32_t FIRST_HELP_TOPIC = 20000000, LAST_HELP_TOPIC = 30000100;
 constexpr int32_t FIRST_REPORT = 501, LAST_REPORT = 528;
 constexpr int32_t FIRST_FILTER = 2010, LAST_FILTER = 2020;
+
+constexpr int32_t LEAGUE_NEWS_PAGE_NUMBER = 37, TOP_PROSPECTS_REPORT = 520;
+
+int open_league_news_by_number(int32_t)
+{
+    league_report_id = TOP_PROSPECTS_REPORT;
+    return open_league_news_page(NEWS_TAB_REPORTS, 0);
+}
 
 bool news_league_exists(int32_t id)
 {
@@ -143,6 +152,9 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     read_view = nullptr;
     minor_awards_box = nullptr;
     events_grid = nullptr;
+    report_menu = nullptr;
+    report_panel = nullptr;
+    report_file.clear();
     editor_box = nullptr;
     subject_edit = nullptr;
     body_box = nullptr;
@@ -205,9 +217,6 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
         error_msgbox("LEAGUE_NEWS_PAGE::create_page - unable to set title");
     return true;
 }
-
-// The reports tab shows the frame alone until its view is built.
-void LEAGUE_NEWS_PAGE::create_report_view() {}
 
 void LEAGUE_NEWS_PAGE::open_page_help()
 {
@@ -286,6 +295,8 @@ void install_league_news_page()
 {
     register_page_constructor(LEAGUE_NEWS_PAGE_ID, make_league_news_page);
     install_league_news_events_link();
+    // The home page's "top prospects" link: the reports tab on that report.
+    register_page_number_opener(LEAGUE_NEWS_PAGE_NUMBER, open_league_news_by_number);
 }
 
 int open_league_news_page(int32_t tab, int32_t message_id)

@@ -13,7 +13,9 @@
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 
+class BROWSER_PANEL;
 class DATA_DEVICE;
+class LEAGUE;
 class LEAGUE_EVENT;
 class MAIL_MESSAGE;
 class MESSAGE_LIST_PANEL;
@@ -23,6 +25,7 @@ class PANEL_FRAME;
 class TEXT_BOX_BASE;
 class WM_CHECK_BOX;
 class WM_GRID;
+class WM_MENU;
 class WM_SCRIPT;
 class WM_TEXT_EDIT;
 
@@ -144,6 +147,10 @@ public:
     std::vector<int32_t> listed_event_ids;
     int32_t edited_event_id = 0;
     LEAGUE_EVENT *edited_event() const;
+    // The reports tab: its menu, panel and the file the panel shows.
+    WM_MENU *report_menu = nullptr;
+    BROWSER_PANEL *report_panel = nullptr;
+    std::string report_file;
     // "List minor awards": user data is the page.
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t user_data, intptr_t extra);
 
@@ -182,6 +189,12 @@ private:
     int insert_links();
     bool may_change(const MAIL_MESSAGE *message) const;
 };
+
+// The league reports the menu offers for the league, in menu order.
+std::vector<int32_t> offered_league_reports(const LEAGUE &league);
+// Writes the league report of the id (501..528) for the league and gives its
+// file name; "" when nothing was written or the id names no report.
+std::string write_league_report(int32_t report_id, int32_t league);
 
 // The event whose delete question is open (0: none), as the model's
 // delete_selected_league_event asks it; installed with the page.

@@ -3,6 +3,8 @@
 // its commissioner's edits, and the report menu and view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +18,10 @@
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_news_page.h"
 #include "pages/page_factory.h"
+#include "pages/page_numbers.h"
+#include "reports/engine/report_keys.h"
+#include "reports/engine/report_page_writers.h"
+#include "panels/browser_panel/browser_panel.h"
 #include "panels/widgets/article_panel.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/date_selector.h"
@@ -26,6 +32,8 @@
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
 
@@ -549,6 +557,186 @@ TEST_F(LeagueNewsEventsTest, DeletingOpeningDayAsksAndFlagsTheEvent)
     EXPECT_TRUE(opening->event_over);
     EXPECT_EQ(world().league_events.count(), events_before);
     EXPECT_EQ(names_of(shown()), (std::vector<std::string>{"Trade Deadline"}));
+}
+
+}  // namespace
+
+// --- the reports tab -------------------------------------------------------------
+
+namespace {
+
+struct RECORDED_REPORT {
+    int32_t key, league, mode, variant;
+    bool operator==(const RECORDED_REPORT &) const = default;
+};
+std::vector<RECORDED_REPORT> recorded_reports;
+
+std::string record_report(const REPORT_PAGE_REQUEST &request)
+{
+    recorded_reports.push_back({request.key, request.league_id, request.mode, request.variant});
+    return "scripted_report.html";
+}
+
+class LeagueNewsReportsTest : public LeagueNewsTabsTest {
+protected:
+    void SetUp() override
+    {
+        LeagueNewsTabsTest::SetUp();
+        ASSERT_TRUE(database->set_up_league_folders());
+        install_browser_panel_links();
+        std::ofstream(database->html_leagues_folder->native_path("scripted_report.html"))
+            << "<html><body>Scripted report</body></html>";
+        recorded_reports.clear();
+        report_page_writers = {};
+        for (REPORT_PAGE_WRITER &writer : report_page_writers.by_key)
+            writer = record_report;
+    }
+    void TearDown() override
+    {
+        reset_report_page_writers();
+        LeagueNewsTabsTest::TearDown();
+    }
+    static std::vector<std::string> menu_items(LEAGUE_NEWS_PAGE *page)
+    {
+        std::vector<std::string> captions;
+        WM_FLOATING_MENU *popup = page->report_menu ? page->report_menu->get_popup() : nullptr;
+        for (int row = 0; popup && row < popup->get_row_count(); ++row)
+            if (WM_BUTTON *item = popup->get_item(row))
+                captions.push_back(item->get_caption());
+        return captions;
+    }
+};
+
+bool offers(const LEAGUE &league, int32_t id)
+{
+    const std::vector<int32_t> ids = offered_league_reports(league);
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+TEST_F(LeagueNewsReportsTest, TheMenuOffersWhatTheLeagueHas)
+{
+    LEAGUE &top = *world().get_league(3);
+    LEAGUE &minor = *world().get_league(5);
+    minor.parent_league_id = 3;
+    top.league_state = LEAGUE_STATE_PRESEASON;
+    std::vector<int32_t> ids = offered_league_reports(top);
+    EXPECT_EQ(ids.size(), 27u);
+    EXPECT_EQ(ids.front(), 528);
+    EXPECT_EQ(ids[1], 501);
+    EXPECT_EQ(ids.back(), 526);
+    EXPECT_FALSE(offers(top, 527)) << "not in the preseason";
+    EXPECT_TRUE(offers(top, 524)) << "a league with a child league";
+    EXPECT_TRUE(offers(top, 520));
+    top.league_state = 1;
+    EXPECT_TRUE(offers(top, 527)) << "from spring training on";
+    top.rules_waiver_period_length = 0;
+    EXPECT_FALSE(offers(top, 523));
+    for (int32_t id : {520, 524, 526})
+        EXPECT_FALSE(offers(minor, id)) << id;
+    EXPECT_TRUE(offers(minor, 523));
+}
+
+TEST_F(LeagueNewsReportsTest, EachItemAsksItsWriter)
+{
+    const struct {
+        int32_t id;
+        RECORDED_REPORT request;
+    } cases[] = {
+        {528, {REPORT_KEY_LEAGUE_HOME_PAGE, 3, 0, 0}},
+        {501, {REPORT_KEY_LEAGUE_STANDINGS_PAGE, 3, 0, 0}},
+        {502, {REPORT_KEY_LEAGUE_BATTING_REPORT, 3, 0, 0}},
+        {503, {REPORT_KEY_LEAGUE_PITCHING_REPORT, 3, 0, 0}},
+        {504, {REPORT_KEY_LEAGUE_FIELDING_REPORT, 3, 0, 0}},
+        {522, {REPORT_KEY_LEAGUE_TRADING_BLOCK, 3, 0, 0}},
+        {523, {REPORT_KEY_LEAGUE_WAIVER_WIRE, 3, 0, 0}},
+        {509, {REPORT_KEY_LEAGUE_INJURIES_REPORT, 3, 0, 0}},
+        {511, {REPORT_KEY_LEAGUE_FREE_AGENTS, 3, 1, -1}},
+        {515, {REPORT_KEY_LEAGUE_FREE_AGENTS, 3, 0, -1}},
+        {516, {REPORT_KEY_LEAGUE_ROOKIE_DRAFT_POOL, 3, 1, 0}},
+        {517, {REPORT_KEY_LEAGUE_ROOKIE_DRAFT_POOL, 3, 0, 0}},
+        {514, {REPORT_KEY_LEAGUE_POSITIONAL_STRENGTH_TEAMS, 3, 0, 0}},
+        {512, {REPORT_KEY_LEAGUE_POSITIONAL_STRENGTH_POSITIONS, 3, 0, 0}},
+        {513, {REPORT_KEY_LEAGUE_AVAILABLE_COACHES, 3, 0, 0}},
+        {527, {REPORT_KEY_PRESEASON_PREDICTION, 3, 0, 0}},
+        {518, {REPORT_KEY_LEAGUE_POWER_RANKINGS, 3, 0, 0}},
+        {519, {REPORT_KEY_LEAGUE_TEAM_VS_TEAM, 3, 0, 0}},
+        {525, {REPORT_KEY_LEAGUE_TOP_GAME_PERFORMANCES, 3, 0, 0}},
+        {521, {REPORT_KEY_LEAGUE_TOP_PLAYERS, 3, 0, 0}},
+        {520, {REPORT_KEY_LEAGUE_TOP_PROSPECTS, 3, 0, 0}},
+        {524, {REPORT_KEY_LEAGUE_TOP_SYSTEMS, 3, 0, 0}},
+        {526, {REPORT_KEY_LEAGUE_FINANCIAL_REPORT, 3, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        recorded_reports.clear();
+        EXPECT_EQ(write_league_report(c.id, 3), "scripted_report.html");
+        ASSERT_EQ(recorded_reports.size(), 1u);
+        EXPECT_EQ(recorded_reports[0], c.request);
+    }
+    // The text-file reports ask no writer; an unknown id writes nothing.
+    recorded_reports.clear();
+    for (int32_t id : {505, 506, 507, 508, 510})
+        write_league_report(id, 3);
+    EXPECT_TRUE(recorded_reports.empty());
+    EXPECT_EQ(write_league_report(500, 3), "");
+    EXPECT_EQ(write_league_report(529, 3), "");
+}
+
+TEST_F(LeagueNewsReportsTest, TheFirstOpeningShowsTheStandingsInTheBrowser)
+{
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_REPORTS);
+    EXPECT_EQ(league_report_id, 501);
+    ASSERT_EQ(recorded_reports.size(), 1u);
+    EXPECT_EQ(recorded_reports[0], (RECORDED_REPORT{REPORT_KEY_LEAGUE_STANDINGS_PAGE, 3, 0, 0}));
+    ASSERT_NE(page->report_panel, nullptr);
+    EXPECT_EQ(page->report_file, "scripted_report.html");
+    EXPECT_EQ(page->page_title, "RUV Network");
+    EXPECT_EQ(page->link_title, "RUV Network - scripted_report.html");
+    const std::vector<std::string> items = menu_items(page);
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front(), "RUV Home");
+
+    // A menu item: the page again, on that report.
+    recorded_reports.clear();
+    EXPECT_EQ(act(page, 516), PMC_REBUILD_PAGE);
+    EXPECT_EQ(league_report_id, 516);
+    ASSERT_FALSE(recorded_reports.empty());
+    EXPECT_EQ(recorded_reports.back(), (RECORDED_REPORT{REPORT_KEY_LEAGUE_ROOKIE_DRAFT_POOL, 3, 1, 0}));
+}
+
+TEST_F(LeagueNewsReportsTest, AReportTheMenuLacksIsStillShown)
+{
+    world().get_league(3)->rules_waiver_period_length = 0;
+    league_report_id = 523;
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_REPORTS);
+    EXPECT_EQ(league_report_id, 523);
+    ASSERT_EQ(recorded_reports.size(), 1u);
+    EXPECT_EQ(recorded_reports[0].key, REPORT_KEY_LEAGUE_WAIVER_WIRE);
+    const std::vector<std::string> items = menu_items(page);
+    EXPECT_EQ(std::count(items.begin(), items.end(), "Waiver Wire"), 0);
+    EXPECT_EQ(std::count(items.begin(), items.end(), "Trading Block"), 1);
+}
+
+TEST_F(LeagueNewsReportsTest, WithoutAWriterTheMissingPageShows)
+{
+    report_page_writers = {};
+    LEAGUE_NEWS_PAGE *page = show(NEWS_TAB_REPORTS);
+    EXPECT_EQ(page->report_file, "file_not_found.html");
+    EXPECT_NE(page->report_panel, nullptr);
+}
+
+TEST_F(LeagueNewsReportsTest, PageNumber37OpensTheTopProspects)
+{
+    league_report_id = 505;
+    EXPECT_EQ(open_page_by_number(37), PMC_INSTALL_PAGES);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    LEAGUE_NEWS_PAGE *page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab, NEWS_TAB_REPORTS);
+    EXPECT_EQ(league_report_id, 520);
+    ASSERT_FALSE(recorded_reports.empty());
+    EXPECT_EQ(recorded_reports.back().key, REPORT_KEY_LEAGUE_TOP_PROSPECTS);
 }
 
 }  // namespace
