@@ -347,7 +347,8 @@ void BM_HistoryAllPlayersBuild(benchmark::State &state)
 BENCHMARK(BM_HistoryAllPlayersBuild)->Unit(benchmark::kMillisecond);
 
 // The league news page with a season's 600 league messages: the listing
-// with the newest message read (1) or open in the editor (3).
+// with the newest message read (1) or open in the editor (3), and the
+// newspaper's first page (2).
 void BM_LeagueNewsBuild(benchmark::State &state)
 {
     BENCH_PAGE &bench = bench_page();
@@ -378,8 +379,13 @@ void BM_LeagueNewsBuild(benchmark::State &state)
         bench.manager->frame();
     }
     state.counters["messages"] = static_cast<double>(page->listed_ids.size());
+    state.counters["articles"] = static_cast<double>(page->newspaper_cells_shown.size());
 }
-BENCHMARK(BM_LeagueNewsBuild)->Arg(NEWS_TAB_READ)->Arg(NEWS_TAB_WRITE)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeagueNewsBuild)
+    ->Arg(NEWS_TAB_READ)
+    ->Arg(NEWS_TAB_WRITE)
+    ->Arg(NEWS_TAB_NEWSPAPER)
+    ->Unit(benchmark::kMillisecond);
 
 // One build of the simulation page's panel in mid-season, as after a day.
 void BM_SimPanelBuild(benchmark::State &state)

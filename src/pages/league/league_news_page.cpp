@@ -2,6 +2,7 @@
 // help and action dispatch, and its place in the page factory.
 #include "pages/league/league_news_page.h"
 
+#include <algorithm>
 #include <iterator>
 #include <new>
 #include <string>
@@ -14,6 +15,7 @@
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/page_numbers.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
@@ -35,6 +37,14 @@ constexpr int32_t NEWS_HELP_KIND = 2;
 constexpr int32_t FIRST_HELP_TOPIC = 20000000, LAST_HELP_TOPIC = 30000100;
 constexpr int32_t FIRST_REPORT = 501, LAST_REPORT = 528;
 constexpr int32_t FIRST_FILTER = 2010, LAST_FILTER = 2020;
+
+constexpr int32_t LEAGUE_NEWS_PAGE_NUMBER = 37, TOP_PROSPECTS_REPORT = 520;
+
+int open_league_news_by_number(int32_t)
+{
+    league_report_id = TOP_PROSPECTS_REPORT;
+    return open_league_news_page(NEWS_TAB_REPORTS, 0);
+}
 
 bool news_league_exists(int32_t id)
 {
@@ -87,6 +97,13 @@ LEAGUE_NEWS_PAGE::LEAGUE_NEWS_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link)
     read_or_zero(&entries_consumed);
     for (int32_t &steps : newspaper_back_steps)
         read_or_zero(&steps);
+    // A damaged link must not index the back steps out of range nor page
+    // before the first article.
+    newspaper_page = std::clamp(newspaper_page, 0, NEWSPAPER_BACK_STEP_COUNT - 1);
+    first_article_index = std::max(first_article_index, 0);
+    entries_consumed = std::max(entries_consumed, 0);
+    for (int32_t &steps : newspaper_back_steps)
+        steps = std::max(steps, 0);
     // Bookmarks and recent pages are files: their league may be gone since.
     if (news_league_exists(league_id))
         app_state.current_league_id = league_id;
@@ -134,6 +151,10 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     message_list_panel = nullptr;
     read_view = nullptr;
     minor_awards_box = nullptr;
+    events_grid = nullptr;
+    report_menu = nullptr;
+    report_panel = nullptr;
+    report_file.clear();
     editor_box = nullptr;
     subject_edit = nullptr;
     body_box = nullptr;
@@ -158,9 +179,13 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     PANEL_FRAME_TAB records[std::size(TABS)];
     for (size_t i = 0; i < std::size(TABS); ++i)
         init_panel_frame_tab(&records[i], TABS[i].caption, TABS[i].sub_row, TABS[i].item_id);
+    // The newspaper's paging, the events' check box and the report menu
+    // stand in the title line, so the content keeps the full height.
     uint32_t options = PANEL_FRAME_TAB_TREE_ROWS;
     if (tab == NEWS_TAB_WRITE)
         options |= PANEL_FRAME_HOLDER_ROW;
+    else if (tab == NEWS_TAB_NEWSPAPER || tab == NEWS_TAB_EVENTS || tab == NEWS_TAB_REPORTS)
+        options |= PANEL_FRAME_HOLDER_IN_TITLE_ROW;
     frame = new (std::nothrow)
         PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr, records,
                     static_cast<int>(std::size(TABS)), tab, options, nullptr, page_owner_callback, 0);
@@ -193,12 +218,6 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     return true;
 }
 
-// The newspaper, events and reports tabs show the frame alone until their
-// views are built.
-void LEAGUE_NEWS_PAGE::create_newspaper() {}
-void LEAGUE_NEWS_PAGE::create_events_view() {}
-void LEAGUE_NEWS_PAGE::create_report_view() {}
-
 void LEAGUE_NEWS_PAGE::open_page_help()
 {
     open_help_page(nullptr, NEWS_HELP_KIND, LEAGUE_NEWS_PAGE_ID, tab);
@@ -230,7 +249,21 @@ int LEAGUE_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, int
     case PAGE_BOX_CANCEL:
         // The question's Cancel: the box closes, nothing changes.
         return PMC_REMOVE_FROM_DIALOG_STACK;
-    case LN_SELECT_MESSAGE: return select_message(static_cast<int32_t>(extra));
+    case LN_DELETE_EVENT:
+    case LN_DELETE_EVENT_CONFIRMED:
+    case LN_ADD_EVENT:
+    case LN_EVENT_DATE_CHANGED:
+    case LN_EVENT_NAME_CHANGED:
+    case LN_SAVE_EVENT: return handle_event_action(source, command, extra);
+    case LN_NEXT_PAGE: return next_newspaper_page();
+    case LN_PREVIOUS_PAGE: return previous_newspaper_page();
+    case LN_SELECT_MESSAGE:
+        // "Read more..." of an article: the listing reads it in full.
+        if (tab == NEWS_TAB_NEWSPAPER) {
+            selected_message_id = static_cast<int32_t>(extra);
+            return open_league_news_page(NEWS_TAB_READ, selected_message_id);
+        }
+        return select_message(static_cast<int32_t>(extra));
     default: break;
     }
     if (command >= FIRST_FILTER && command <= LAST_FILTER)
@@ -261,6 +294,9 @@ WM_PAGE_BASE *make_league_news_page(PAGE_MANAGER *manager, PAGE_LINK &link)
 void install_league_news_page()
 {
     register_page_constructor(LEAGUE_NEWS_PAGE_ID, make_league_news_page);
+    install_league_news_events_link();
+    // The home page's "top prospects" link: the reports tab on that report.
+    register_page_number_opener(LEAGUE_NEWS_PAGE_NUMBER, open_league_news_by_number);
 }
 
 int open_league_news_page(int32_t tab, int32_t message_id)

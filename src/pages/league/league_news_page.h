@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 
+class BROWSER_PANEL;
 class DATA_DEVICE;
+class LEAGUE;
+class LEAGUE_EVENT;
 class MAIL_MESSAGE;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
@@ -20,6 +24,8 @@ class PAGE_LINK;
 class PANEL_FRAME;
 class TEXT_BOX_BASE;
 class WM_CHECK_BOX;
+class WM_GRID;
+class WM_MENU;
 class WM_SCRIPT;
 class WM_TEXT_EDIT;
 
@@ -37,6 +43,14 @@ enum LEAGUE_NEWS_ACTION : int32_t {
     LN_BODY_CHANGED = 6,
     LN_SUBJECT_CHANGED = 7,
     LN_INSERT_LINKS = 8,
+    LN_DELETE_EVENT = 9,          // the extra word is the event id
+    LN_DELETE_EVENT_CONFIRMED = 10,
+    LN_ADD_EVENT = 11,
+    LN_EVENT_DATE_CHANGED = 12,
+    LN_EVENT_NAME_CHANGED = 13,
+    LN_SAVE_EVENT = 14,
+    LN_NEXT_PAGE = 15,
+    LN_PREVIOUS_PAGE = 16,
     LN_SELECT_MESSAGE = -1009,   // the extra word is the message id
 };
 
@@ -52,6 +66,37 @@ extern bool list_minor_awards;
 
 // "Filter: " and the filter's name; "Filter: " alone outside 2010..2020.
 std::string league_news_filter_title(int32_t filter_code);
+
+// What the newspaper's layout reads of a message.
+struct NEWSPAPER_ITEM_FACTS {
+    int32_t id = 0;
+    uint8_t prominence = 0;
+    bool stats = false;   // the subject holds "RUV Stats"
+};
+
+// One article panel of a newspaper page: the list index, the rectangle in
+// the content area and the panel's two switches.
+struct NEWSPAPER_CELL {
+    int index = 0;
+    int32_t message_id = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool no_picture = false;
+    bool last_column = false;
+};
+
+struct NEWSPAPER_PLAN {
+    int columns = 1, rows = 1;
+    bool plain_grid = false;
+    int end_index = 0;   // the list index after the page's last entry
+    std::vector<NEWSPAPER_CELL> cells;
+};
+
+// The newspaper page over a content area of width x height from the list
+// index on; content_height (may be empty) answers the height a lone
+// article at list index index needs in a cell of that rectangle.
+NEWSPAPER_PLAN plan_newspaper(int width, int height, const std::vector<NEWSPAPER_ITEM_FACTS> &items,
+                              int32_t first_index, int32_t page, const int32_t layout_numbers[3],
+                              const std::function<int(int index, int x, int y, int w, int h)> &content_height);
 
 class LEAGUE_NEWS_PAGE : public PAGE_BASE {
 public:
@@ -94,6 +139,20 @@ public:
     int32_t first_article_index = 0;
     int32_t entries_consumed = 0;
     int32_t newspaper_back_steps[NEWSPAPER_BACK_STEP_COUNT] = {};
+    std::vector<NEWSPAPER_CELL> newspaper_cells_shown;   // this build's articles
+    // The events tab: the grid, the listed events' ids in order, and the
+    // custom event in edit form, kept by id (a later event may take a
+    // deleted one's slot); 0 for none.
+    WM_GRID *events_grid = nullptr;
+    std::vector<int32_t> listed_event_ids;
+    int32_t edited_event_id = 0;
+    LEAGUE_EVENT *edited_event() const;
+    // The reports tab: its menu, panel and the file the panel shows.
+    WM_MENU *report_menu = nullptr;
+    BROWSER_PANEL *report_panel = nullptr;
+    std::string report_file;
+    // "List minor awards": user data is the page.
+    static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t user_data, intptr_t extra);
 
     // The editor of this build: its box, widgets and buttons' actions; and
     // what it holds (the draft, or the id of the stored message).
@@ -116,6 +175,9 @@ private:
     void create_newspaper();
     void create_events_view();
     void create_report_view();
+    int handle_event_action(WM_SCREEN_OBJECT *source, int32_t action, intptr_t extra);
+    int next_newspaper_page();
+    int previous_newspaper_page();
     int select_message(int32_t message_id);
     int choose_filter(int32_t code);
     int change_tab(int32_t new_tab);
@@ -127,6 +189,17 @@ private:
     int insert_links();
     bool may_change(const MAIL_MESSAGE *message) const;
 };
+
+// The league reports the menu offers for the league, in menu order.
+std::vector<int32_t> offered_league_reports(const LEAGUE &league);
+// Writes the league report of the id (501..528) for the league and gives its
+// file name; "" when nothing was written or the id names no report.
+std::string write_league_report(int32_t report_id, int32_t league);
+
+// The event whose delete question is open (0: none), as the model's
+// delete_selected_league_event asks it; installed with the page.
+int32_t league_news_pending_event_id();
+void install_league_news_events_link();
 
 WM_PAGE_BASE *make_league_news_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 // The page constructor of id 14 (install_league_pages calls it).
