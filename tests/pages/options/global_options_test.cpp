@@ -18,6 +18,7 @@
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "setup/new_game/new_game_options.h"
+#include "ui/game/panel_frame.h"
 #include "ui/game/progress_dialog.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
@@ -25,6 +26,7 @@
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/text_edit.h"
+#include "utilities/program_log.h"
 
 namespace {
 
