@@ -34,6 +34,7 @@
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
 #include "pages/league/standings_page.h"
+#include "pages/league_stats/league_stats_page.h"
 #include "pages/headless/play_year.h"
 #include "pages/program_links.h"
 #include "platform/headless/headless_backend.h"
@@ -342,6 +343,28 @@ void BM_HistoryAllPlayersBuild(benchmark::State &state)
     state.counters["players"] = static_cast<double>(page->player_list.count());
 }
 BENCHMARK(BM_HistoryAllPlayersBuild)->Unit(benchmark::kMillisecond);
+
+// The league statistics page's leaders boards: each build runs one list
+// build over every player per box (eighteen, twelve for fielding).
+void BM_LeagueStatsLeadersBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    static const int32_t tabs[] = {LEAGUE_STATS_TAB_BATTING, LEAGUE_STATS_TAB_PROJECTED_PITCHING,
+                                   LEAGUE_STATS_TAB_FIELDING};
+    auto *page = new LEAGUE_STATS_PAGE(bench.manager.get(), tabs[state.range(0)]);
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+    state.counters["boxes_filled"] = page->boxes_filled;
+}
+BENCHMARK(BM_LeagueStatsLeadersBuild)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // One build of the simulation page's panel in mid-season, as after a day.
 void BM_SimPanelBuild(benchmark::State &state)

@@ -46,8 +46,10 @@ void add_stats_fielding(LEAGUE_SHOT_WORLD &world)
         PLAYER &player = *world.players[n];
         const int k = static_cast<int>(n);
         auto line = season_line<BASIC_FIELDING_STATS>(player.team_id, 3, 2031);
-        line->position = player.position;
-        line->g = static_cast<int16_t>(player.position == 1 ? 6 : 28 + k % 3);
+        // Every third hitter catches.
+        const auto position = static_cast<int16_t>(player.position != 1 && n % 3 == 0 ? 2 : player.position);
+        line->position = position;
+        line->g = static_cast<int16_t>(position == 1 ? 6 : 28 + k % 3);
         line->ip = static_cast<int16_t>(player.position == 1 ? 34 + k : 240 + (k * 7) % 20);
         line->ipf = static_cast<int16_t>(k % 3);
         line->po = static_cast<int16_t>(player.position == 1 ? 3 + k % 4 : 40 + (k * 11) % 50);
@@ -55,7 +57,7 @@ void add_stats_fielding(LEAGUE_SHOT_WORLD &world)
         line->e = static_cast<int16_t>(k % 5);
         line->tc = static_cast<int16_t>(line->po + line->a + line->e);
         line->dp = static_cast<int16_t>((k * 3) % 12);
-        if (player.position == 2) {
+        if (position == 2) {
             line->sba = static_cast<int16_t>(20 + k % 7);
             line->rto = static_cast<int16_t>(5 + k % 6);
             line->pb = static_cast<int16_t>(k % 4);
