@@ -19,6 +19,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
+#include "model/people/fielding_lines.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -164,6 +165,18 @@ struct BENCH_PAGE {
                     line->r = static_cast<int16_t>(next(now ? 25 : 110));
                     line->sb = static_cast<int16_t>(next(now ? 8 : 40));
                     player->batting_lines.add(std::move(line));
+                }
+                // This season's fielding, for the fielding leaders.
+                if (now) {
+                    auto fielding = keyed(std::make_unique<BASIC_FIELDING_STATS>());
+                    fielding->position = player->position;
+                    fielding->g = static_cast<int16_t>(player->position == 1 ? 6 : 28);
+                    fielding->ip = static_cast<int16_t>(player->position == 1 ? 30 + next(20) : 200 + next(40));
+                    fielding->po = static_cast<int16_t>(next(60));
+                    fielding->a = static_cast<int16_t>(next(40));
+                    fielding->e = static_cast<int16_t>(next(5));
+                    fielding->tc = static_cast<int16_t>(fielding->po + fielding->a + fielding->e);
+                    player->fielding_lines.add(std::move(fielding));
                 }
             }
         }
