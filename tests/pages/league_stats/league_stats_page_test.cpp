@@ -345,3 +345,22 @@ TEST_F(LeagueStatsPageTest, TheBattingBoxesNameTheLeadersAndRankTheRest)
 }
 
 }  // namespace
+
+TEST_F(LeagueStatsPageTest, TheSortableViewListsQualifiedRookies)
+{
+    league->rules_min_service_days = 100;
+    team(0)->g = 10;   // 31 plate appearances qualify
+    add_hitter(team(0), "Avila", 12);
+    add_hitter(team(0), "Brooks", 12)->batting_lines.get(0)->pa = 30;   // one short
+    add_hitter(team(0), "Cortez", 12)->mlb_service_days = 500;          // no rookie
+    LEAGUE_STATS_PAGE *page = show(LEAGUE_STATS_TAB_SORTABLE);
+    EXPECT_EQ(page->stats_list.count(), 3);
+    EXPECT_EQ(page->handle_page(nullptr, LEAGUE_STATS_QUALIFY_COMMAND, 1), PMC_REBUILD_PAGE);
+    EXPECT_EQ(page->handle_page(nullptr, LEAGUE_STATS_ROOKIES_COMMAND, 1), PMC_REBUILD_PAGE);
+    page = show(LEAGUE_STATS_TAB_SORTABLE);
+    ASSERT_EQ(page->stats_list.count(), 1);
+    EXPECT_EQ(std::string(page->stats_list.get_as<PLAYER>(0)->get_last_name()), "Avila");
+    const std::string tree = screen_tree_lines("t", page->panel_frame);
+    EXPECT_NE(tree.find("QUALIFY: BATTING QUALIFIERS"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("PLAYERS: ONLY ROOKIES"), std::string::npos);
+}

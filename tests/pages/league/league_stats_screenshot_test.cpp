@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "../league/league_shot_world.h"
 #include "app/app_state.h"
+#include "league_shot_world.h"
 #include "app/stats_choices.h"
 #include "model/leagues/league.h"
 #include "model/people/fielding_lines.h"
