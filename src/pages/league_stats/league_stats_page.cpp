@@ -30,6 +30,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/skin.h"
+#include "utilities/program_log.h"
 
 namespace {
 
