@@ -18,7 +18,9 @@
 #include "app/stats_choices.h"
 #include "model/leagues/league.h"
 #include "model/people/fielding_lines.h"
+#include "model/teams/team.h"
 #include "pages/league_stats/league_stats_page.h"
+#include "platform/ptr_array.h"
 #include "platform/main_window.h"
 #include "support/roster_player.h"
 #include "support/screen_tree_report.h"
@@ -66,6 +68,35 @@ void add_stats_fielding(LEAGUE_SHOT_WORLD &world)
     }
 }
 
+// Two hitters on each farm club, so the one-sub-league league lists some.
+void add_stats_farm_hitters(LEAGUE_SHOT_WORLD &world)
+{
+    world.minor->season_year = 2031;
+    world.minor->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    PTRARRAY clubs;
+    world.minor->get_teams(&clubs, true);
+    static const char *const FARM_NAMES[] = {"Quade", "Rios", "Soto", "Trent", "Underhill", "Vega", "Ward", "York"};
+    for (int32_t c = 0; c < clubs.count(); ++c) {
+        TEAM *club = clubs.get_as<TEAM>(c);
+        club->g = 30;
+        for (int k = 0; k < 2; ++k) {
+            const int n = 2 * c + k;
+            PLAYER *player = world.add_player(club, "Al", FARM_NAMES[n % 8], static_cast<uint8_t>(3 + n % 6), 0);
+            auto line = season_line<BASIC_BATTING_STATS>(club->team_id, 4, 2031);
+            line->g = 30;
+            line->pa = static_cast<int16_t>(115 + n);
+            line->ab = static_cast<int16_t>(104 + n);
+            line->h = static_cast<int16_t>(26 + (n * 5) % 13);
+            line->d = static_cast<uint8_t>(3 + n % 4);
+            line->hr = static_cast<uint8_t>(1 + (n * 3) % 7);
+            line->rbi = static_cast<int16_t>(9 + (n * 7) % 15);
+            line->r = static_cast<int16_t>(11 + (n * 5) % 12);
+            line->bb = static_cast<int16_t>(7 + n % 5);
+            player->batting_lines.add(std::move(line));
+        }
+    }
+}
+
 TEST(LeagueStatsScreenshot, ChildShowsTheStatsPage)
 {
     const char *path = std::getenv("KVRN_LEAGUE_PAGE_TEST_REPORT");
@@ -81,6 +112,7 @@ TEST(LeagueStatsScreenshot, ChildShowsTheStatsPage)
         LEAGUE_SHOT_WORLD world;
         world.add_home_tab_content();
         add_stats_fielding(world);
+        add_stats_farm_hitters(world);
         world.top->league_state = LEAGUE_STATE_REGULAR_SEASON;
         reset_stats_choices();
         PAGE_MANAGER manager;
@@ -166,7 +198,7 @@ TEST(LeagueStatsScreenshot, PagesAsTheUserSeesThem)
                         {"historical", {{"PANEL_FRAME_TAB_SELECTED", "Team Statistics"}}}},
                        {"batting boxes filled 18", "relievers boxes filled 18", "all_pitchers boxes filled 18",
                         "fielding boxes filled 12", "fielding_c boxes filled 12", "fielding_p boxes filled 10",
-                        "one_sub_league boxes filled 0"});
+                        "one_sub_league boxes filled 18"});
 }
 
 TEST(LeagueStatsScreenshot, TheSmallWindowShowsTheSameViews)
