@@ -20,6 +20,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
+#include "model/people/fielding_lines.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -37,6 +38,7 @@
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
 #include "pages/league/standings_page.h"
+#include "pages/league_stats/league_stats_page.h"
 #include "pages/headless/play_year.h"
 #include "pages/program_links.h"
 #include "platform/headless/headless_backend.h"
@@ -166,6 +168,18 @@ struct BENCH_PAGE {
                     line->r = static_cast<int16_t>(next(now ? 25 : 110));
                     line->sb = static_cast<int16_t>(next(now ? 8 : 40));
                     player->batting_lines.add(std::move(line));
+                }
+                // This season's fielding, for the fielding leaders.
+                if (now) {
+                    auto fielding = keyed(std::make_unique<BASIC_FIELDING_STATS>());
+                    fielding->position = player->position;
+                    fielding->g = static_cast<int16_t>(player->position == 1 ? 6 : 28);
+                    fielding->ip = static_cast<int16_t>(player->position == 1 ? 30 + next(20) : 200 + next(40));
+                    fielding->po = static_cast<int16_t>(next(60));
+                    fielding->a = static_cast<int16_t>(next(40));
+                    fielding->e = static_cast<int16_t>(next(5));
+                    fielding->tc = static_cast<int16_t>(fielding->po + fielding->a + fielding->e);
+                    player->fielding_lines.add(std::move(fielding));
                 }
             }
         }
@@ -386,6 +400,28 @@ BENCHMARK(BM_LeagueNewsBuild)
     ->Arg(NEWS_TAB_WRITE)
     ->Arg(NEWS_TAB_NEWSPAPER)
     ->Unit(benchmark::kMillisecond);
+
+// The league statistics page's leaders boards: each build runs one list
+// build over every player per box (eighteen, twelve for fielding).
+void BM_LeagueStatsLeadersBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    static const int32_t tabs[] = {LEAGUE_STATS_TAB_BATTING, LEAGUE_STATS_TAB_PROJECTED_PITCHING,
+                                   LEAGUE_STATS_TAB_FIELDING};
+    auto *page = new LEAGUE_STATS_PAGE(bench.manager.get(), tabs[state.range(0)]);
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+    state.counters["boxes_filled"] = page->boxes_filled;
+}
+BENCHMARK(BM_LeagueStatsLeadersBuild)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // One build of the simulation page's panel in mid-season, as after a day.
 void BM_SimPanelBuild(benchmark::State &state)

@@ -904,6 +904,18 @@ def manager_home_styles():
     }
 
 
+def league_stats_styles():
+    """The league statistics page's leaders boxes: the names of the
+    manager's own players in red, bold in the leader block."""
+    red = NAME_COLOURS['RED']
+    return {
+        'VERDANA_RED_BOLD_SMALL_BUTTON': dict(fg=red, over_text=red, font=BOLD, size=(11, 13),
+                                              flags=['left_justify_text']),
+        'VERDANA_RED_SMALL_BUTTON': dict(fg=red, over_text=red, font=SANS, size=(11, 13),
+                                         flags=['left_justify_text']),
+    }
+
+
 def schedule_styles():
     """The schedule page: the performance boxes with their title and result
     link, and the day arrows beside its date picker."""
@@ -1245,7 +1257,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(article_styles().items()) + list(league_home_styles().items()) +
                       list(team_home_styles().items()) +
                       list(manager_home_styles().items()) + list(schedule_styles().items()) +
-                      list(standings_styles().items()) +
+                      list(standings_styles().items()) + list(league_stats_styles().items()) +
                       list(entry_screen_styles().items()) + list(online_entry_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style

@@ -11,6 +11,10 @@ struct STATS_CHOICES {
     int32_t stats_position_choice = 0;
     int32_t stats_league_scope_choice = 0;
     int32_t stats_pitching_split_choice = 0;
+    // The sortable lists: 0 every player, 1 batting, 2 pitching qualifiers;
+    // and whether only rookies are listed.
+    int32_t stats_qualify_choice = 0;
+    bool stats_rookies_only_choice = false;
 };
 
 extern STATS_CHOICES stats_choices;

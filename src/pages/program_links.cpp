@@ -43,6 +43,7 @@
 #include "pages/start/framed_pages.h"
 #include "pages/start/game_usage.h"
 #include "pages/league/league_home_page.h"
+#include "pages/league_stats/league_stats_page.h"
 #include "pages/team/team_page.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "panels/browser_panel/browser_panel.h"
@@ -142,6 +143,7 @@ void install_all_links()
     install_start_pages();
     install_frame_commands();
     install_league_pages();
+    install_league_stats_pages();
     install_browser_panel_links();
     install_page_history_commands();
     install_message_panel_links();

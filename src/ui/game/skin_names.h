@@ -140,6 +140,8 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     // The schedule page's performance boxes and day arrows.
     "BOX_STATS_ALT", "BOX_STATS_ALT_TITLE", "VERDANA_BLUE_SMALL_BUTTON", "MENU_BAR_NAVIGATION_PAGE_NEXT",
     "MENU_BAR_NAVIGATION_PAGE_BACK",
+    // The league statistics page's names of the manager's players.
+    "VERDANA_RED_BOLD_SMALL_BUTTON", "VERDANA_RED_SMALL_BUTTON",
     // The schedule page's game boxes.
     "LEAGUE_SCHEDULE_HEADLINE", "LEAGUE_SCHEDULE_HEADLINE_BOLD", "LEAGUE_SCHEDULE_TEXT", "LEAGUE_SCHEDULE_TEXT_BOLD",
     "LEAGUE_SCHEDULE_BUTTON", "LEAGUE_SCHEDULE_BUTTON_BOLD",

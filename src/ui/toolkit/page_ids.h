@@ -11,6 +11,7 @@ constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
 constexpr int32_t LEAGUE_HOME_PAGE_ID = 13;
 constexpr int32_t LEAGUE_NEWS_PAGE_ID = 14;
 constexpr int32_t LEAGUE_STANDINGS_PAGE_ID = 15;
+constexpr int32_t LEAGUE_STATS_PAGE_ID = 17;
 constexpr int32_t TRANSACTIONS_PAGE_ID = 18;
 constexpr int32_t LEAGUE_HISTORY_PAGE_ID = 19;
 constexpr int32_t MANAGER_STATUS_PAGE_ID = 20;
