@@ -12,6 +12,7 @@
 #include "app/links/global_commands.h"
 #include "ai/roster/levels.h"
 #include "ai/roster/manage_roster.h"
+#include "export/maintenance/player_history_files.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/links/team_pages.h"
@@ -597,6 +598,13 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
     if (command == 153 || command == 154 || command == 418)
         return handle_finance_command(source, command);
     switch (command) {
+    case TP_EXPORT_PLAYER_HISTORY_FILES:
+        // The players' pending history lines into their files; every page
+        // then shows them.
+        export_player_history_files();
+        if (manager)
+            manager->mark_all_pages_for_recreation();
+        return PMC_NOTHING;
     case TP_SHOW_BOX_SCORE:
         return open_box_score(static_cast<int32_t>(extra));
     case TP_SHOW_PARK_ON_MAP:

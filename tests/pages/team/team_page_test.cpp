@@ -320,6 +320,15 @@ bool starts_with(const std::string &text, const TEAM *team)
     return text.rfind(team->name.c_str(), 0) == 0;
 }
 
+TEST_F(TeamPageTest, ExportingThePlayersHistoryFilesRebuildsEveryPage)
+{
+    TEAM_PAGE *page = show(top->team_id, 1);
+    for (auto &area : manager->areas)
+        area.recreate = 0;
+    EXPECT_EQ(page->handle_page(nullptr, TP_EXPORT_PLAYER_HISTORY_FILES, 0), PMC_NOTHING);
+    EXPECT_NE(manager->areas[AREA_CONTENT].recreate, 0);
+}
+
 TEST_F(TeamPageTest, TheOrganizationMenuListsRootAffiliatesThenTheSelectedLeague)
 {
     TEAM *strong = database->get_team(13), *low = database->get_team(14);
