@@ -323,8 +323,8 @@ bool starts_with(const std::string &text, const TEAM *team)
 TEST_F(TeamPageTest, ExportingThePlayersHistoryFilesRebuildsEveryPage)
 {
     TEAM_PAGE *page = show(top->team_id, 1);
-    for (auto &area : manager->areas)
-        area.recreate = 0;
+    for (int area = 0; area < PAGE_AREA_COUNT; ++area)
+        manager->areas[area].recreate = 0;
     EXPECT_EQ(page->handle_page(nullptr, TP_EXPORT_PLAYER_HISTORY_FILES, 0), PMC_NOTHING);
     EXPECT_NE(manager->areas[AREA_CONTENT].recreate, 0);
 }
