@@ -113,7 +113,7 @@ WM_MENU *make_lineup_holder_menu(const char *caption, const char *fatal_text)
 {
     WM_MENU *menu = make_team_holder_menu("PANEL_ACTION_BUTTON", caption, MENU_ABOVE, false);
     if (!menu)
-        fatal_exit_with_message(fatal_text);
+        fatal_exit_with_message("%s", fatal_text);
     return menu;
 }
 
