@@ -56,6 +56,7 @@ WM_GRID *make_pending_grid(PANEL_FRAME *frame, const char *const *headings, int 
         skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"), skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
         return nullptr;
+    content->add_child(grid, true);
     grid->maximum_row_count = -1;
     for (int column = 0; column < heading_count; ++column)
         grid->set_cell_text(column, 0, headings[column], skin_style_set(column < 2 ? "GRID_TITLE_LEFT" : "GRID_TITLE"));

@@ -24,6 +24,8 @@
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
@@ -87,6 +89,37 @@ protected:
             if (shown_caption == caption)
                 return true;
         return false;
+    }
+    static WM_GRID *find_grid(WM_SCREEN_OBJECT *parent)
+    {
+        for (LLIST_NODE *node = parent->child_list().first; node; node = node->next) {
+            auto *child = static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+            if (auto *grid = dynamic_cast<WM_GRID *>(child))
+                return grid;
+            if (WM_GRID *inner = find_grid(child))
+                return inner;
+        }
+        return nullptr;
+    }
+    // The view's grid rows as their cells' texts joined by "|", headings first.
+    static std::vector<std::string> grid_rows(const LEAGUE_TRANSACTIONS_PAGE *page)
+    {
+        std::vector<std::string> rows;
+        WM_GRID *grid = find_grid(page->frame->content());
+        for (int row = 0; grid && row < grid->get_row_count(); ++row) {
+            std::string line;
+            for (int column = 0; column < grid->get_row_cell_count(row); ++column) {
+                WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column);
+                std::string text;
+                if (auto *script = dynamic_cast<WM_SCRIPT *>(cell))
+                    text = script->get_text() ? script->get_text() : "";
+                else if (auto *button = dynamic_cast<WM_BUTTON *>(cell))
+                    text = button->get_caption();
+                line += (column ? "|" : "") + text;
+            }
+            rows.push_back(line);
+        }
+        return rows;
     }
     int act(LEAGUE_TRANSACTIONS_PAGE *page, int32_t command, intptr_t value = 0)
     {
@@ -434,6 +467,93 @@ TEST_F(TransactionsPageTest, TheRosterSentenceFollowsTheUsersLeague)
     EXPECT_NE(std::string(trade_roster_sentence()).find("reserve roster"), std::string::npos);
     world().get_league(5)->parent_league_id = 3;
     EXPECT_NE(std::string(trade_roster_sentence()).find("active roster"), std::string::npos);
+}
+
+TEST_F(TransactionsPageTest, PendingOffersListTheNewestOfferPerPlayerAndEveryReaction)
+{
+    HUMAN_MANAGER *user = add_manager(false);
+    user->team_id = 1;
+    auto offer_to = [&](PLAYER *player, uint8_t answered, int16_t response, uint8_t ask, int32_t years) {
+        auto offer = std::make_unique<CONTRACT_OFFER>();
+        offer->contract_team_id = 1;
+        offer->submitted = 1;
+        offer->answered = answered;
+        offer->response = response;
+        offer->ask_for_response = ask;
+        offer->years = static_cast<uint8_t>(years);
+        CONTRACT_OFFER *kept = offer.get();
+        database->add_contract_offer(std::move(offer));
+        player->offers.push_back(kept);
+        return kept;
+    };
+    PLAYER *twice = free_agent("Twice");
+    offer_to(twice, 1, 3, 0, 1);
+    offer_to(twice, 0, 0, 0, 2);
+    PLAYER *asked = free_agent("Asked");
+    offer_to(asked, 1, 1, 1, 1);
+    PLAYER *revoked = free_agent("Revoked");
+    offer_to(revoked, 1, 8, 0, 1);
+    struct REACTION {
+        int16_t response;
+        const char *text;
+    } const REACTIONS[] = {{1, "Liked Offer but better offer was received"},
+                           {3, "Wants no minor league deal"},
+                           {5, "Does not like league"},
+                           {6, "Wants winning team"},
+                           {7, "Wants no-trade clause"}};
+    for (const REACTION &reaction : REACTIONS)
+        offer_to(free_agent(reaction.text), 1, reaction.response, 0, 1);
+    database->rebuild_active_players();
+    const std::vector<std::string> rows = grid_rows(show(TT_PLAYER_OFFERS));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], "Player|Date|Average Salary|Years|Total Value|Reaction|");
+    auto row_of = [&rows](const std::string &name) -> std::string {
+        for (const std::string &row : rows)
+            if (row.find(name) != std::string::npos)
+                return row;
+        return "";
+    };
+    EXPECT_NE(row_of("Twice").find("|2|"), std::string::npos);
+    EXPECT_NE(row_of("Twice").find("Pending"), std::string::npos);
+    EXPECT_EQ(row_of("Asked"), "");
+    EXPECT_EQ(row_of("Revoked"), "");
+    for (const REACTION &reaction : REACTIONS)
+        EXPECT_NE(row_of(reaction.text).find(std::string("|") + reaction.text + "|Withdraw"), std::string::npos)
+            << reaction.text;
+    EXPECT_EQ(rows.size(), 1u + 1u + std::size(REACTIONS));
+}
+
+TEST_F(TransactionsPageTest, PendingTradesKeepOpenSubmissionsAndComputerProposals)
+{
+    HUMAN_MANAGER *user = add_manager(false);
+    user->team_id = 1;
+    struct CASE {
+        uint8_t offered, answered, accepted, pending_waivers;
+        bool listed;
+    } const CASES[] = {{1, 0, 0, 0, true}, {1, 1, 1, 1, true}, {1, 1, 0, 0, false}, {0, 0, 0, 0, false},
+                       {0, 0, 1, 0, true}};
+    int expected = 0;
+    for (const CASE &c : CASES) {
+        auto trade = std::make_unique<TRADE>();
+        trade->team_a_id = 1;
+        trade->team_b_id = 2;
+        trade->offered = c.offered;
+        trade->answered = c.answered;
+        trade->accepted = c.accepted;
+        trade->pending_waivers = c.pending_waivers;
+        trade->cash[0] = 100000;
+        database->add_trade(std::move(trade));
+        expected += c.listed;
+    }
+    const std::vector<std::string> rows = grid_rows(show(TT_PENDING_TRADES));
+    ASSERT_EQ(rows.size(), 1u + static_cast<size_t>(expected));
+    EXPECT_NE(rows[1].find("Delete"), std::string::npos);
+    database->trades.get(0)->deleted = 1;
+    database->trades.get(1)->deleted = 1;
+    database->trades.get(4)->deleted = 1;
+    const std::vector<std::string> none = grid_rows(show(TT_PENDING_TRADES));
+    ASSERT_EQ(none.size(), 2u);
+    EXPECT_EQ(none[1].substr(0, 16), "No trades found!");
 }
 
 }  // namespace
