@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "league_shot_world.h"
 #include "model/links/trade.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"
 #include "model/people/contract_offer.h"
-#include "../league/league_shot_world.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/config_file.h"
 #include "platform/main_window.h"
