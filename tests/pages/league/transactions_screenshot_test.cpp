@@ -22,11 +22,14 @@
 #include "model/people/contract_offer.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/config_file.h"
+#include "platform/linked_list.h"
 #include "platform/main_window.h"
 #include "support/screen_tree_report.h"
 #include "support/skinned_window.h"
 #include "support/test_home.h"
+#include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
 
@@ -181,6 +184,28 @@ TEST(TransactionsScreenshot, ChildShowsTheTransactionsPage)
         show(TT_WAIVER_WIRE, "waivers");
         show(TT_DRAFT_POOL, "draft_pool");
         show(TT_PERSONNEL, "personnel");
+        {
+            // The commissioner's "Create fictional..." menu, open.
+            auto *page = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE *>(area_page(&manager, AREA_CONTENT));
+            WM_MENU *create_menu = nullptr;
+            for (LLIST_NODE *node = page && page->frame && page->frame->holder_row()
+                                        ? page->frame->holder_row()->child_list().first
+                                        : nullptr;
+                 node; node = node->next)
+                if (auto *menu = dynamic_cast<WM_MENU *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+                    create_menu = menu;
+            if (create_menu)
+                WM_MENU::open_callback(nullptr, reinterpret_cast<intptr_t>(create_menu), 0);
+            frames(6);
+            transactions_shot_line(screen_tree_lines("create_menu", manager.areas[AREA_CONTENT].root.get()));
+            if (create_menu && create_menu->get_popup())
+                transactions_shot_line(screen_tree_lines("create_menu", create_menu->get_popup()));
+            transactions_shot_line("create_menu");
+            wait_for_parent_line(transactions_shot_path, "create_menu seen", [&] { frames(1); });
+            if (create_menu)
+                create_menu->close_popup(true);
+            frames(2);
+        }
         show(TT_NEWS, "news");
         show(TT_STRENGTH_OVERVIEW, "strength");
         show(TT_PLAYER_OFFERS, "player_offers");
@@ -195,7 +220,7 @@ TEST(TransactionsScreenshot, ChildShowsTheTransactionsPage)
 
 const std::vector<const char *> TRANSACTIONS_STAGES = {
     "free_agents", "trading_block", "all_players", "upcoming", "waivers", "draft_pool", "personnel",
-    "news", "strength", "player_offers", "personnel_offers", "pending_trades", "offseason"};
+    "create_menu", "news", "strength", "player_offers", "personnel_offers", "pending_trades", "offseason"};
 
 const std::vector<SHOWS> TRANSACTIONS_MUST_SHOW = {
     {"free_agents",
@@ -209,6 +234,7 @@ const std::vector<SHOWS> TRANSACTIONS_MUST_SHOW = {
     {"personnel",
      {{"PANEL_FRAME_TAB_SELECTED", "Available Personnel"}, {"", "DELETE ALL AVAILABLE PERSONNEL"},
       {"", "CREATE FICTIONAL..."}}},
+    {"create_menu", {{"", "Manager"}, {"", "Pitching Coach"}, {"", "Team Trainer"}}},
     {"news", {{"PANEL_FRAME_TAB_SELECTED", "News"}, {"", "Filter: Transactions"}, {"", "Toronto signs a new closer"}}},
     {"strength", {{"PANEL_FRAME_TAB_SELECTED", "Strength Overview"}}},
     {"player_offers",
