@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "app/app_framework.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
@@ -371,6 +372,12 @@ bool LEAGUE_TRANSACTIONS_PAGE::create_page(PAGE_MANAGER *)
     add_export_menu();
 
     link_title = std::string(league->name.c_str()) + " " + selected_tab_caption(set, tab_item_id);
+    PAGE_LINK recent;
+    recent.page_id = TRANSACTIONS_PAGE_ID;
+    recent.title.set(link_title.c_str());
+    write_to_page_link(&recent);
+    APP_FRAMEWORK::add_recent_page_link(recent);
+    count_page_visit(recent);
     if (!set_title((std::string(league->name.c_str()) + " Transactions").c_str(), ""))
         error_msgbox("LEAGUE_TRANSACTIONS_PAGE::create_page - unable to set title");
     return true;

@@ -208,6 +208,8 @@ TEST_F(TransactionsPageTest, TabsWithoutTheirFeatureShowFreeAgentsMarked)
         EXPECT_EQ(page->frame->get_selected_item_id(), TT_FREE_AGENTS);
         EXPECT_EQ(current_transactions_tab, TT_FREE_AGENTS);
         EXPECT_EQ(page->page_title, "Alpha League Transactions");
+        ASSERT_NE(page->visited_link(), nullptr);
+        EXPECT_STREQ(page->visited_link()->title.c_str(), "Alpha League All Free Agents");
     }
 }
 
