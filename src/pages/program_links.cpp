@@ -45,6 +45,7 @@
 #include "pages/league/league_home_page.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/team/team_page.h"
+#include "pages/transactions/transactions_page.h"
 #include "pages/world_editors/world_editor_pages.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_settings.h"
@@ -64,6 +65,7 @@ namespace {
 void reset_league_view_settings()
 {
     reset_player_list_settings();
+    reset_transactions_state();
     hide_scores = false;
 }
 
@@ -144,6 +146,7 @@ void install_all_links()
     install_frame_commands();
     install_league_pages();
     install_league_stats_pages();
+    install_transactions_pages();
     install_browser_panel_links();
     install_page_history_commands();
     install_message_panel_links();

@@ -71,6 +71,16 @@ void centre(WM_SCRIPT *script)
 
 }   // namespace
 
+const char *message_filter_caption(int32_t filter_code)
+{
+    static const char *const NAMES[] = {"All Messages",      "Unread Messages", "Transactions", "General Messages",
+                                        "Contract News",     "RUV News",        "Game Performances",
+                                        "Accomplishments",   "Major Awards",    "Minor Awards", "Injury News"};
+    if (filter_code < 2010 || filter_code > 2020)
+        return "";
+    return NAMES[filter_code - 2010];
+}
+
 const char *get_message_status_image(const MAIL_MESSAGE &message, const HUMAN_MANAGER *manager,
                                      const MESSAGE_RECIPIENT *entry)
 {

@@ -63,6 +63,10 @@ private:
     std::string lower_title;
 };
 
+// The name of a message filter code 2010..2020 as a list's caption line
+// shows it ("RUV News" for 2015); empty for any other code.
+const char *message_filter_caption(int32_t filter_code);
+
 // The status image of a message row for the manager and his recipient
 // entry: "NIS_UNREAD_HIGH_PRIORITY" for an alerting message that waits for
 // his answer, or that he has not read and goes to every manager or to him

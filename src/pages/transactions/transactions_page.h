@@ -1,0 +1,213 @@
+// transactions_page.h - LEAGUE_TRANSACTIONS_PAGE, the league's transactions
+// page: under one tabbed frame the free agents, the waiver wire, the trade
+// screen and its companions, the draft pool, available personnel, the
+// league's transaction news and logs, and what the user has pending.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ptr_array.h"
+#include "ui/game/page_base.h"
+
+class COACH_LIST_PANEL;
+class DATA_DEVICE;
+class DRAFT;
+class LEAGUE;
+class MESSAGE_LIST_PANEL;
+class MESSAGE_PANEL;
+class PAGE_LINK;
+class PANEL_FRAME;
+class PLAYER_LIST_PANEL;
+class RULE5_DRAFT;
+class TRADE;
+class WM_GRID;
+class WORLD;
+struct PANEL_FRAME_TAB;
+
+// The tab items (the frame's item ids).
+enum TRANSACTIONS_TAB : int32_t {
+    TT_FREE_AGENTS = 1,
+    TT_PLAYER_OFFERS = 2,
+    TT_UPCOMING_FREE_AGENTS = 3,
+    TT_DRAFT_POOL = 4,
+    TT_DRAFT_LIST = 5,
+    TT_DRAFT_ORDER = 6,
+    TT_WAIVER_WIRE = 7,
+    TT_TRADE = 8,
+    TT_SHOP_PLAYER = 9,
+    TT_STRENGTH_OVERVIEW = 10,
+    TT_TRADING_BLOCK = 11,
+    TT_PENDING_TRADES = 12,
+    TT_ALL_PLAYERS = 13,
+    TT_PERSONNEL = 14,
+    TT_PERSONNEL_OFFERS = 15,
+    TT_NEWS = 16,
+    TT_MAJOR_LOG = 17,
+    TT_COMPLETE_LOG = 18,
+    TT_OFFSEASON_CENTER = 19,
+    TT_HISTORICAL = 20,
+    TT_OFFSEASON_SUMMARY = 21,
+};
+
+// The commands of the page's controls (the widgets' user values).
+enum TRANSACTIONS_COMMAND : int32_t {
+    TC_SELECT_MESSAGE = -1009,
+    TC_REMOVE_PLAYER = 10,
+    TC_FORCE_TRADE = 13,
+    TC_COMPLETE_TRADE = 14,
+    TC_SUBMIT_OFFER = 15,
+    TC_CREATE_PLAYER = 18,
+    TC_CREATE_PERSON = 19,
+    TC_FIND_PLAYER = 20,
+    TC_NEVER_MIND = 21,
+    TC_ADD_PLAYER = 22,
+    TC_CLEAR_OFFER = 23,
+    TC_INCLUDE_RETIRED = 24,
+    TC_SCOUTED_BY = 123,
+    TC_SHOP_TRADE = 124,
+    TC_TEAM_REPORT = 125,
+    TC_DELETE_TRADE = 126,
+    TC_WITHDRAW_PLAYER_OFFER = 127,
+    TC_WITHDRAW_PLAYER_OK = 128,
+    TC_WITHDRAW_PERSON_OFFER = 129,
+    TC_WITHDRAW_PERSON_OK = 130,
+    TC_UPDATE_FREE_AGENT_TYPES = 131,
+    TC_EXPORT_DRAFT = 132,
+    TC_IMPORT_HISTORICAL = 144,
+    TC_DELETE_FREE_AGENTS = 146,
+    TC_DELETE_FREE_AGENTS_OK = 147,
+    TC_DELETE_PERSONNEL = 148,
+    TC_DELETE_PERSONNEL_OK = 149,
+};
+
+// The nine tab sets, by the letter of their table.
+struct TRANSACTIONS_TAB_SET {
+    char letter = 0;
+    const PANEL_FRAME_TAB *tabs = nullptr;
+    int count = 0;
+};
+// The set for the league today: H for a replay with real transactions,
+// else by offseason (preseason, spring training, offseason or an opening
+// day still pending today), draft pool and waivers (top leagues only).
+char choose_transactions_tab_set(const LEAGUE &league, const WORLD &world);
+TRANSACTIONS_TAB_SET get_transactions_tab_set(char letter);
+
+// Kept while the program runs, reset when another league is loaded: the
+// tab the frame bars open the page on, the trade screen's league, and the
+// player or person whose offers the open question withdraws.
+extern int32_t current_transactions_tab;
+extern int32_t selected_trade_league_id;
+extern int32_t withdrawal_target_id;
+void reset_transactions_state();
+
+class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE {
+public:
+    // Callers pass 0 for what they do not use.
+    LEAGUE_TRANSACTIONS_PAGE(PAGE_MANAGER *manager, int32_t tab_item, int32_t trade_id, int32_t shopped_player);
+    // The page factory's: the fields in write_to_page_link's order. A link
+    // cut before the tab keeps the defaults of the rest; the stored league
+    // becomes the current one.
+    LEAGUE_TRANSACTIONS_PAGE(PAGE_MANAGER *manager, PAGE_LINK &link);
+    ~LEAGUE_TRANSACTIONS_PAGE() override;
+
+    bool write_to_page_link(DATA_DEVICE *device) const;
+    bool equal_values(const WM_PAGE_BASE *other) override;
+    bool create_page(PAGE_MANAGER *manager) override;
+    void create(PAGE_MANAGER *) override {}
+    void open_page_help() override;
+    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
+    int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+
+    void set_tab_item(int32_t tab_item);
+
+    // The views the trade, draft and offseason pages fill; the frame alone
+    // until then.
+    void create_historical_transactions_view() {}
+    void create_offseason_summary_view() {}
+    void create_offseason_center_view() {}
+    void create_draft_list_view() {}
+    void create_draft_order_view() {}
+    void create_trade_view() {}
+    void create_shop_player_view() {}
+    // The user's pending offers and trades.
+    void create_player_offers_view();
+    void create_personnel_offers_view();
+    void create_pending_trades_view();
+    void show_selected_message();
+
+    int32_t league_id = 1;
+    int32_t tab_item_id = 0;
+    PANEL_FRAME *frame = nullptr;
+    PTRARRAY player_list;
+    PTRARRAY personnel_list;
+    PLAYER_LIST_PANEL *player_list_panel = nullptr;
+    COACH_LIST_PANEL *personnel_list_panel = nullptr;
+    PTRARRAY message_list;
+    int32_t selected_message_id = 0;   // 0 none chosen, -1 nothing to choose
+    int32_t message_filter_code = 2012;
+    int32_t scout_assignment_person = 0;
+    int32_t shopped_player_id = 0;
+    MESSAGE_LIST_PANEL *message_list_panel = nullptr;
+    MESSAGE_PANEL *message_panel = nullptr;
+    int32_t trade_id_to_open = 0;
+    int32_t partner_team_id = 0;
+    int32_t reserved_values[3] = {1, 1, 1};   // stored in the link, read by nothing
+    TRADE *current_trade = nullptr;
+    uint8_t find_a_player = 0;
+    int32_t offers_scroll_position = -1;
+    DRAFT *shown_draft = nullptr;
+    RULE5_DRAFT *shown_rule5_draft = nullptr;
+    int32_t list_scroll_position = 0;
+    WM_GRID *draft_list_grid = nullptr;
+    WM_GRID *offers_grid = nullptr;
+    int32_t selected_round = 1;
+    int32_t copied_round = 0;
+    uint8_t hide_unavailable = 1;
+    uint8_t include_retired = 0;
+    // The link title of the last build.
+    std::string link_title;
+
+private:
+    void add_commissioner_buttons();
+    void add_export_menu();
+    void add_holder_button(const char *caption, int32_t command);
+    // The inline views; false ends create_page (the logs' title or panel).
+    bool create_inline_view(LEAGUE &league);
+    void create_all_players_view(const LEAGUE &league);
+    void create_trading_block_view(const LEAGUE &league);
+    void create_strength_view(const LEAGUE &league);
+    void create_free_agents_view(const LEAGUE &league);
+    void create_personnel_view();
+    void create_upcoming_free_agents_view(const LEAGUE &league);
+    void create_waiver_wire_view(const LEAGUE &league);
+    void create_draft_pool_view(LEAGUE &league);
+    bool create_log_view(const LEAGUE &league);
+    void create_news_view();
+    void show_player_list(uint8_t list_kind);
+
+    int change_tab(int32_t new_tab);
+    int select_message(int32_t message_id);
+    int complete_shown_trade(bool forced);
+    int submit_offer();
+    int trade_from_shop(int32_t player_id);
+    int open_team_report(int32_t team_id);
+    int delete_trade(int32_t trade_id);
+    int ask(int32_t ok_command, const char *question);
+    int withdraw_player_offers();
+    int withdraw_person_offers();
+    int update_free_agent_types();
+    int export_draft();
+    int delete_free_agents();
+    int delete_personnel();
+    int create_player();
+    int create_person(int32_t person_type);
+};
+
+WM_PAGE_BASE *make_transactions_page(PAGE_MANAGER *manager, PAGE_LINK &link);
+// A new transactions page on the tab; the page manager's code.
+int open_transactions_page(int32_t tab_item, int32_t trade_id, int32_t shopped_player);
+// The page constructor of id 18 and the page numbers 3, 4 and 11 to 16.
+void install_transactions_pages();
+// Whether the user has commissioner rights now.
+bool transactions_user_is_commissioner();
