@@ -65,11 +65,13 @@ std::vector<COACH_TAB_ENTRY> coach_tab_list(uint8_t occupation, bool commissione
 }
 
 COACH_PAGE::COACH_PAGE(PAGE_MANAGER *page_manager, int32_t id, int32_t tab)
-    : PAGE_BASE(page_manager, COACH_PAGE_ID), coach_id(id), tab_item_id(tab)
+    : PAGE_BASE(page_manager, COACH_PAGE_ID), coach_id(id), tab_item_id(tab),
+      selected_league_id(app_state.current_league_id)
 {
 }
 
-COACH_PAGE::COACH_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link) : PAGE_BASE(page_manager, COACH_PAGE_ID)
+COACH_PAGE::COACH_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link)
+    : PAGE_BASE(page_manager, COACH_PAGE_ID), selected_league_id(app_state.current_league_id)
 {
     link.swap_bytes = false;
     if (!link.get_int32(&coach_id)) {
@@ -114,6 +116,7 @@ bool COACH_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
     picture_menu = nullptr;
+    height_label = weight_label = nullptr;
     shown_tabs.clear();
     main_title.clear();
     link_title.clear();
@@ -221,6 +224,9 @@ void COACH_PAGE::create_view(COACH &coach)
     case COACH_TAB_SCOUT_TASKS:
         create_scout_task_list_view(coach);
         break;
+    case COACH_TAB_EDITOR:
+        create_editor_view(coach);
+        break;
     default:
         // The editor's tab without the rights, or an id of no tab: the frame alone.
         break;
@@ -289,8 +295,13 @@ int COACH_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t 
     case CP_CLEAR_TASK_LIST:
         return handle_task_command(command, extra);
     default:
-        return PMC_NOTHING;
+        break;
     }
+    if (command >= 100 && command <= 103)
+        return handle_team_change(source, command);
+    if (command >= 300 && command <= 500)
+        return apply_editor_field(source, command);
+    return PMC_NOTHING;
 }
 
 int COACH_PAGE::open_tab(int32_t tab)

@@ -58,6 +58,9 @@ const char *coach_history_record_style(double pct);
 const char *coach_history_playoff_text(const TEAM_HISTORY &row, int32_t current_year);
 const char *coach_history_playoff_style(const TEAM_HISTORY &row);
 
+// The decimal number the text starts with, when it lies in low..high.
+bool coach_editor_number(const char *text, int32_t low, int32_t high, int32_t *value);
+
 class COACH_PAGE : public PAGE_BASE {
 public:
     COACH_PAGE(PAGE_MANAGER *manager, int32_t coach_id, int32_t tab_item_id);
@@ -80,6 +83,12 @@ public:
     int32_t tab_item_id = COACH_TAB_PROFILE;
     IMAGE picture;
     int32_t picture_coach_id = -1;
+    // The editor's city search and team change; they survive rebuilds.
+    std::string city_search_text;
+    int32_t selected_league_id = 0;
+    int32_t selected_team_id = 0;
+    int32_t selected_job = 0;
+    WM_SCRIPT *height_label = nullptr, *weight_label = nullptr;
     // The layout the profile view sets and the ratings and strategy views read.
     int32_t block_x = 0;
     int32_t bottom_block_y = 0;
@@ -104,6 +113,9 @@ private:
     void create_history_view(COACH &coach);
     void create_scout_task_list_view(COACH &coach);
     void create_strategy_view(COACH &coach);
+    void create_editor_view(COACH &coach);
+    int apply_editor_field(WM_SCREEN_OBJECT *source, int32_t command);
+    int handle_team_change(WM_SCREEN_OBJECT *source, int32_t command);
     int handle_task_command(int32_t command, intptr_t extra);
     int open_tab(int32_t tab);
 };

@@ -12,6 +12,7 @@
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
+#include "ai/staff/slots.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/teams/team_history.h"
@@ -22,6 +23,8 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/text_edit.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -391,6 +394,141 @@ TEST_F(CoachPageTest, TheGlobalCommandOpensThePage)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->coach_id, coach->player_id);
     EXPECT_EQ(page->tab_item_id, COACH_TAB_PROFILE);
+}
+
+// One edit or list event as the editor's widgets send it.
+class CoachEditorTest : public CoachPageTest {
+protected:
+    int send_text(COACH_PAGE *page, int32_t command, const char *text)
+    {
+        WM_TEXT_EDIT edit(command, nullptr, nullptr, 0, 0, 100, 50, text);
+        return page->handle_page(&edit, command, 0);
+    }
+    int send_value(COACH_PAGE *page, int32_t command, intptr_t value)
+    {
+        WM_LIST_BOX list(nullptr, nullptr, nullptr, 0, 0, 199, 18, nullptr, command, 0, nullptr, nullptr, nullptr);
+        list.append_item("first", -99);
+        list.append_item("chosen", value);
+        list.select_item_by_value(value, true);
+        return page->handle_page(&list, command, 0);
+    }
+};
+
+TEST_F(CoachEditorTest, FieldEventsWriteTheRecordAndRefuseBadEntries)
+{
+    human->set_rights_code(true);
+    COACH *coach = add_coach("Earl", "Weaver", team->team_id, 2);
+    coach->handle_rookies = 50;
+    coach->height = 180;
+    coach->weight = 190;
+    coach->contract_salary = 1000;
+    coach->experience = 4;
+    COACH_PAGE *page = show(coach->player_id, COACH_TAB_EDITOR);
+    for (const char *text : {"BASIC INFORMATION (HIT ENTER AFTER EDITING!)", "RATINGS EDITOR (RANGE OF RATINGS: 1 - 200)",
+                             "TEAM INFORMATION, SELECT NEW TEAM", "Handle Rookies", "Coach ID"})
+        EXPECT_TRUE(shows(page, text)) << text << "\n" << texts(page);
+    const struct {
+        const char *what;
+        int32_t command;
+        const char *text;
+        int16_t rookies, height, weight;
+        int32_t salary;
+        uint8_t experience;
+    } cases[] = {
+        {"rating 200", 433, "200", 200, 180, 190, 1000, 4},
+        {"rating 250 refused", 433, "250", 200, 180, 190, 1000, 4},
+        {"rating -5 refused", 433, "-5", 200, 180, 190, 1000, 4},
+        {"rating empty refused", 433, "", 200, 180, 190, 1000, 4},
+        {"height 0 refused", 312, "0", 200, 180, 190, 1000, 4},
+        {"height past 16 bits refused", 312, "40000", 200, 180, 190, 1000, 4},
+        {"height 175", 312, "175", 200, 175, 190, 1000, 4},
+        {"weight -3 refused", 313, "-3", 200, 175, 190, 1000, 4},
+        {"weight 201", 313, "201", 200, 175, 201, 1000, 4},
+        {"salary typed live", 449, "250000", 200, 175, 201, 250000, 4},
+        {"salary -100 refused", 449, "-100", 200, 175, 201, 250000, 4},
+        {"experience 12", 466, "12", 200, 175, 201, 250000, 12},
+        {"experience 300 refused", 466, "300", 200, 175, 201, 250000, 12},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(send_text(page, c.command, c.text), PMC_NOTHING);
+        EXPECT_EQ(coach->handle_rookies, c.rookies);
+        EXPECT_EQ(coach->height, c.height);
+        EXPECT_EQ(coach->weight, c.weight);
+        EXPECT_EQ(coach->contract_salary, c.salary);
+        EXPECT_EQ(coach->experience, c.experience);
+    }
+    ASSERT_NE(page->height_label, nullptr);
+    EXPECT_NE(std::string(page->height_label->get_text()).find(" => "), std::string::npos);
+
+    // Names: an empty one keeps the old, a nickname may be cleared.
+    send_text(page, 301, "");
+    EXPECT_STREQ(coach->get_first_name(), "Earl");
+    send_text(page, 301, "Sparky");
+    EXPECT_STREQ(coach->get_first_name(), "Sparky");
+    send_text(page, 302, "Skip");
+    EXPECT_STREQ(coach->get_nick_name(), "Skip");
+    // Lists.
+    send_value(page, 452, 4);
+    EXPECT_EQ(coach->position, 4);
+    send_value(page, 441, 3);
+    EXPECT_EQ(coach->scout_amateur_preference, 3);
+    send_value(page, 448, 7);
+    EXPECT_EQ(coach->contract_years, 7);
+    page->picture_coach_id = coach->player_id;
+    coach->facial_type = 2;
+    send_value(page, 309, 2);   // the same type keeps the picture
+    EXPECT_EQ(page->picture_coach_id, coach->player_id);
+    send_value(page, 309, 4);
+    EXPECT_EQ(coach->facial_type, 4);
+    EXPECT_EQ(page->picture_coach_id, -1);
+    page->city_search_text = "Bos";
+    send_value(page, 308, 0);
+    EXPECT_TRUE(page->city_search_text.empty());
+    send_text(page, 311, "Balt");
+    EXPECT_EQ(page->city_search_text, "Balt");
+
+    // After the rights are lost nothing changes.
+    human->set_rights_code(false);
+    EXPECT_EQ(send_text(page, 433, "7"), PMC_NOTHING);
+    EXPECT_EQ(send_text(page, 449, "5"), PMC_NOTHING);
+    send_value(page, 101, team->team_id);
+    EXPECT_EQ(coach->handle_rookies, 200);
+    EXPECT_EQ(coach->contract_salary, 250000);
+    EXPECT_EQ(page->selected_team_id, 0);
+    EXPECT_EQ(page->handle_page(nullptr, 103, 0), PMC_NOTHING);
+    EXPECT_EQ(coach->team_id, team->team_id);
+}
+
+TEST_F(CoachEditorTest, ApplyMovesTheCoachAndReleasesTheHolder)
+{
+    human->set_rights_code(true);
+    TEAM *other = database->get_team(3);
+    COACH *coach = add_coach("Earl", "Weaver", team->team_id, STAFF_BENCH_COACH);
+    team->bench_coach = coach->player_id;
+    COACH *holder = add_coach("Old", "Hitting", other->team_id, STAFF_HITTING_COACH);
+    other->hitting_coach = holder->player_id;
+    COACH_PAGE *page = show(coach->player_id, COACH_TAB_EDITOR);
+    send_value(page, 100, other->league_id);
+    send_value(page, 101, other->team_id);
+    EXPECT_EQ(page->selected_team_id, other->team_id);
+    frames();   // the rebuilt page keeps its choices
+    EXPECT_TRUE(shows(page, "Select Job: ")) << texts(page);
+    // No job chosen yet: "Apply" does nothing.
+    EXPECT_EQ(page->handle_page(nullptr, 103, 0), PMC_NOTHING);
+    send_value(page, 102, STAFF_HITTING_COACH);
+    EXPECT_EQ(page->handle_page(nullptr, 103, 0), PMC_REBUILD_PAGE);
+    EXPECT_EQ(coach->team_id, other->team_id);
+    EXPECT_EQ(other->hitting_coach, coach->player_id);
+    EXPECT_EQ(team->bench_coach, 0);
+    EXPECT_NE(holder->team_id, other->team_id);
+    EXPECT_TRUE(holder->free_agent);
+
+    // "None (Free Agent)" only releases him.
+    send_value(page, 101, 0);
+    EXPECT_EQ(page->handle_page(nullptr, 103, 0), PMC_REBUILD_PAGE);
+    EXPECT_TRUE(coach->free_agent);
+    EXPECT_EQ(other->hitting_coach, 0);
 }
 
 }  // namespace
