@@ -12,6 +12,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "pages/manager/coach_action_menu.h"
 #include "pages/page_factory.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "platform/folder.h"
@@ -340,4 +341,5 @@ void install_coach_pages()
 {
     register_page_constructor(COACH_PAGE_ID, make_coach_page);
     global_command_link.open_coach_page = open_coach_page_command;
+    install_coach_action_menu();
 }
