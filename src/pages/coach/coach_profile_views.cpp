@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int COACH_VIEW_ROW_HEIGHT = 20, COACH_TOP_ROWS = 14, COACH_LABEL_WIDTH = 120;
+constexpr int COACH_VIEW_ROW_HEIGHT = 20, COACH_TOP_ROWS = 14, COACH_LABEL_WIDTH = 140;
 
 std::string coach_team_with_league(int32_t team_id)
 {
@@ -227,7 +227,7 @@ void COACH_PAGE::create_history_view(COACH &coach)
 {
     DATABASE &database = *app_state.database;
     WM_SCREEN_OBJECT *content = frame->content();
-    static constexpr int16_t WIDTHS[] = {-50, 3, -50, 3, -60, -60, -60, -90, -50, 2};
+    static constexpr int16_t WIDTHS[] = {-50, 3, -50, 3, -60, -60, -60, -110, -50, 2};
     const auto rows = static_cast<int16_t>(content->height / COACH_VIEW_ROW_HEIGHT);
     WM_GRID *grid = create_simple_grid_with_background(content, 0, 0, content->width - 1, content->height - 1, 10,
                                                        WIDTHS, rows > 0 ? rows : 1, skin_style_set("GRID"),

@@ -131,8 +131,11 @@ void COACH_PAGE::create_scout_task_list_view(COACH &coach)
     if (!coach_on_managers_team(coach)) {
         task_list_message = "You can only set a task list for coaches on your team!";
         static constexpr int16_t ONE[] = {1};
-        auto *grid = new WM_GRID(0, 0, content->width - 1, COACH_TASK_ROW_HEIGHT, COACH_TASK_ROW_HEIGHT, 1, ONE,
-                                 skin_style_set("GRID"), skin_style_set("TABLE_SCROLLBAR"));
+        WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, COACH_TASK_ROW_HEIGHT + 4,
+                                                    COACH_TASK_ROW_HEIGHT, 1, ONE, skin_style_set("GRID"),
+                                                    skin_style_set("TABLE_SCROLLBAR"));
+        if (!grid)
+            return;
         content->add_child(grid, true);
         grid->set_cell_text(0, 0, task_list_message.c_str(), skin_style_set("GRID_TITLE_LEFT"));
         return;
@@ -145,10 +148,13 @@ void COACH_PAGE::create_scout_task_list_view(COACH &coach)
     if (grid) {
         content->add_child(grid, true);
         grid->maximum_row_count = -1;
+        static constexpr int16_t FULL_WIDTH[] = {1};
+        grid->set_column_widths(1, FULL_WIDTH);
         grid->set_cell_text(0, 0,
                             "This screen lists the players you requested scouting reports for (via right-clicking on "
                             "a player name and requesting a scouting report)",
                             skin_style_set("GRID_ENTRY_SMALL"));
+        grid->set_column_widths(5, WIDTHS);
         set_task_titles(grid, 1, "Current Task");
         const COACH_TASK &task = coach.current_task;
         if (!task.busy) {
