@@ -199,6 +199,7 @@ void COACH_PAGE::add_holder_buttons(COACH &coach)
     if (coach.former_player_id >= 1)
         add("View former Player Profile", "PANEL_BUTTON", APP_FRAMEWORK::global_handle_callback,
             COMMAND_OPEN_PLAYER_PAGE, coach.former_player_id);
+    create_picture_menu(coach);
     const HUMAN_MANAGER *human = coach_page_human();
     if (human && human->is_on_coach_shortlist(coach_id))
         add("Unshortlist", "PANEL_BUTTON", page_owner_callback, CP_UNSHORTLIST, 0);
@@ -298,6 +299,8 @@ int COACH_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t 
     default:
         break;
     }
+    if (command >= CP_NEW_PICTURE && command <= CP_RELOAD_PICTURE)
+        return handle_picture_command(command, extra);
     if (command >= 100 && command <= 103)
         return handle_team_change(source, command);
     if (command >= 300 && command <= 500)

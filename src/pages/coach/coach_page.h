@@ -39,6 +39,16 @@ enum COACH_PAGE_COMMAND : int32_t {
     CP_PICK_TASK = 15,         // the task's index: he works on it now
     CP_DELETE_TASK = 20,       // the task's index
     CP_CLEAR_TASK_LIST = 23,
+    // The "Picture" menu and the boxes it opens.
+    CP_NEW_PICTURE = 231,
+    CP_SAME_PICTURE = 233,
+    CP_BASEBALL_CARDS = 234,
+    CP_NEW_PICTURE_YES = 239,
+    CP_NEW_PICTURE_NO = 240,
+    CP_FACIAL_TYPE = 244,      // the type 1..5
+    CP_CARDS_HELP = 245,
+    CP_CARDS_CLOSE = 246,
+    CP_RELOAD_PICTURE = 258,
 };
 
 // The tab records for a coach in that staff slot, with or without the
@@ -57,6 +67,9 @@ std::string coach_history_record_text(int32_t wins, int32_t losses, double pct, 
 const char *coach_history_record_style(double pct);
 const char *coach_history_playoff_text(const TEAM_HISTORY &row, int32_t current_year);
 const char *coach_history_playoff_style(const TEAM_HISTORY &row);
+
+// Whether the "Picture" menu offers the item for the coach now.
+bool coach_picture_menu_offers(const COACH &coach, int32_t command);
 
 // The decimal number the text starts with, when it lies in low..high.
 bool coach_editor_number(const char *text, int32_t low, int32_t high, int32_t *value);
@@ -116,6 +129,8 @@ private:
     void create_editor_view(COACH &coach);
     int apply_editor_field(WM_SCREEN_OBJECT *source, int32_t command);
     int handle_team_change(WM_SCREEN_OBJECT *source, int32_t command);
+    void create_picture_menu(COACH &coach);
+    int handle_picture_command(int32_t command, intptr_t extra);
     int handle_task_command(int32_t command, intptr_t extra);
     int open_tab(int32_t tab);
 };

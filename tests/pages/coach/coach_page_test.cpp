@@ -23,6 +23,7 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/text_edit.h"
 #include "ui/toolkit/page_link.h"
@@ -529,6 +530,41 @@ TEST_F(CoachEditorTest, ApplyMovesTheCoachAndReleasesTheHolder)
     EXPECT_EQ(page->handle_page(nullptr, 103, 0), PMC_REBUILD_PAGE);
     EXPECT_TRUE(coach->free_agent);
     EXPECT_EQ(other->hitting_coach, 0);
+}
+
+TEST_F(CoachPageTest, ThePictureMenuWithoutFacesAndItsActions)
+{
+    COACH *coach = add_coach("Earl", "Weaver", team->team_id, 2);
+    coach->bb_card_count = 2;
+    COACH_PAGE *page = show(coach->player_id, COACH_TAB_PROFILE);
+    ASSERT_NE(page->picture_menu, nullptr);
+    EXPECT_TRUE(shows(page, "PICTURE")) << texts(page);
+    std::vector<std::string> items;
+    for (int i = 0; WM_BUTTON *item = page->picture_menu->get_popup()->get_item(i); ++i)
+        items.push_back(item->get_caption());
+    // Without the face system only the reload and the cards are offered.
+    EXPECT_EQ(items, (std::vector<std::string>{"Auto-reload picture", "Baseball Cards (2)"}));
+    coach->bb_card_count = 0;
+    EXPECT_TRUE(coach_picture_menu_offers(*coach, CP_BASEBALL_CARDS));
+    EXPECT_FALSE(coach_picture_menu_offers(*coach, CP_NEW_PICTURE));
+
+    // A refused face action changes nothing.
+    coach->picture_state = 2;
+    coach->facial_type = 3;
+    EXPECT_EQ(page->handle_page(nullptr, CP_NEW_PICTURE, 0), PMC_NOTHING);
+    EXPECT_EQ(page->handle_page(nullptr, CP_FACIAL_TYPE, 1), PMC_NOTHING);
+    EXPECT_EQ(coach->picture_state, 2);
+    EXPECT_EQ(coach->facial_type, 3);
+    EXPECT_EQ(page->handle_page(nullptr, CP_NEW_PICTURE_NO, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(coach->picture_state, 2);
+
+    // "Auto-reload picture" starts the picture search over.
+    coach->picture_fixed = 1;
+    page->picture_coach_id = coach->player_id;
+    EXPECT_EQ(page->handle_page(nullptr, CP_RELOAD_PICTURE, 0), PMC_NOTHING);
+    EXPECT_EQ(coach->picture_state, 0);
+    EXPECT_EQ(coach->picture_fixed, 0);
+    EXPECT_EQ(page->picture_coach_id, -1);
 }
 
 }  // namespace
