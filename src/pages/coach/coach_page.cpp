@@ -24,6 +24,7 @@
 #include "ui/game/ui_game_hooks.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
@@ -206,6 +207,9 @@ void COACH_PAGE::add_holder_buttons(COACH &coach)
     else
         add("Shortlist", "PANEL_BUTTON", page_owner_callback, CP_SHORTLIST, 0);
     frame->layout_holder_objects();
+    // The popup opens above the button where the row has put it.
+    if (picture_menu)
+        picture_menu->position_popup();
 }
 
 void COACH_PAGE::create_view(COACH &coach)

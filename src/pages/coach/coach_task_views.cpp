@@ -131,7 +131,7 @@ void COACH_PAGE::create_scout_task_list_view(COACH &coach)
     if (!coach_on_managers_team(coach)) {
         task_list_message = "You can only set a task list for coaches on your team!";
         static constexpr int16_t ONE[] = {1};
-        WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, COACH_TASK_ROW_HEIGHT + 4,
+        WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, COACH_TASK_ROW_HEIGHT + 8,
                                                     COACH_TASK_ROW_HEIGHT, 1, ONE, skin_style_set("GRID"),
                                                     skin_style_set("TABLE_SCROLLBAR"));
         if (!grid)

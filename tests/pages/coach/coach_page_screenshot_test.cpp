@@ -2,7 +2,7 @@
 // and at 1024 x 768 shows the coach pages of the picture league: the human
 // team's manager on his profile for a plain user, his strategy and his
 // history, the team's scout with his task list for the commissioner, another
-// team's scout, the report page and the editor.
+// team's scout, the report page, the editor and the "Picture" menu open.
 // Skipped where Xvfb or the X tools are missing.
 #include <sys/wait.h>
 
@@ -43,6 +43,8 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 
@@ -64,7 +66,7 @@ void coach_shot_report(const std::string &line)
     std::ofstream(coach_shot_report_path, std::ios::app) << line << "\n";
 }
 
-const char *const COACH_SHOT_STAGES[] = {"profile", "strategy", "history", "tasks", "other_tasks", "report", "editor"};
+const char *const COACH_SHOT_STAGES[] = {"profile", "strategy", "history", "tasks", "other_tasks", "report", "editor", "picture"};
 
 // A played season of the manager's, with the award, and the current one.
 void add_coach_shot_history(COACH *coach, const TEAM &team, int32_t year)
@@ -158,7 +160,7 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
         } stages[] = {{boss, COACH_TAB_PROFILE, false},    {boss, COACH_TAB_STRATEGY, false},
                       {boss, COACH_TAB_HISTORY, false},    {scout, COACH_TAB_SCOUT_TASKS, true},
                       {other_scout, COACH_TAB_SCOUT_TASKS, false}, {boss, COACH_TAB_REPORT, false},
-                      {boss, COACH_TAB_EDITOR, true}};
+                      {boss, COACH_TAB_EDITOR, true},      {boss, COACH_TAB_PROFILE, false}};
         for (size_t n = 0; n < std::size(stages); ++n) {
             const auto &stage = stages[n];
             league.manager->set_rights_code(stage.commissioner);
@@ -167,6 +169,12 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
             manager.install_area_pages(AREA_CONTENT);
             frames(10);
             const std::string name = COACH_SHOT_STAGES[n];
+            // The last stage shows the "Picture" menu open.
+            if (name == "picture" && page->picture_menu) {
+                WM_MENU::open_callback(page->picture_menu, reinterpret_cast<intptr_t>(page->picture_menu), 0);
+                frames(10);
+                coach_shot_report(screen_tree_lines(name, page->picture_menu->get_popup()));
+            }
             coach_shot_report(name + "_tabs " + std::to_string(page->shown_tabs.size()));
             coach_shot_report(name + "_title " + page->main_title);
             coach_shot_report(screen_tree_lines(name, manager.areas[AREA_TOP_BAR].root.get()));
@@ -226,6 +234,7 @@ void check_coach_pages(const XVFB_DISPLAY &server, int size_index)
         {"editor", {{"PANEL_FRAME_TAB_SELECTED", "Editor"},
                     {"GRID_TITLE_LEFT", "BASIC INFORMATION (HIT ENTER AFTER EDITING!)"},
                     {"GRID_TITLE", "RATINGS EDITOR (RANGE OF RATINGS: 1 - 200)"}}},
+        {"picture", {{"PANEL_ACTION_BUTTON", "PICTURE"}, {"", "Auto-reload picture"}, {"", "Baseball Cards"}}},
     };
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];
