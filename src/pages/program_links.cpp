@@ -31,6 +31,7 @@
 #include "pages/interrupt_pages.h"
 #include "pages/info/info_pages.h"
 #include "pages/live_game/live_game_links.h"
+#include "pages/coach/coach_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/online_league_files_hook.h"
 #include "pages/page_factory.h"
@@ -138,6 +139,7 @@ void install_all_links()
     install_player_views();
     register_page_constructors();
     install_manager_pages();
+    install_coach_pages();
     install_world_editor_commands();
     install_team_pages();
     install_player_pages();
