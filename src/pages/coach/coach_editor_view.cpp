@@ -35,9 +35,6 @@ namespace {
 
 constexpr int COACH_EDITOR_ROW_HEIGHT = 20, COACH_EDIT_LENGTH = 50, COACH_RATING_LENGTH = 4;
 
-// The facial type names, until the shared text lands with the player page.
-const char *const COACH_FACIAL_TYPES[] = {"African", "Asian", "East Indian", "Caucasian", "Hispanic"};
-
 WM_TEXT_EDIT *coach_editor_edit(int32_t command, const std::string &text, bool every_change, int length)
 {
     auto *edit = new (std::nothrow) WM_TEXT_EDIT(command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0,
@@ -168,7 +165,7 @@ void COACH_PAGE::create_editor_view(COACH &coach)
     }
     if (WM_LIST_BOX *faces = coach_editor_list(309)) {
         for (int type = 1; type <= 5; ++type)
-            faces->append_item(COACH_FACIAL_TYPES[type - 1], type);
+            faces->append_item(UTILITY_FUNCTIONS::get_ethnicity_string(type), type);
         faces->select_item_by_value(coach.facial_type, true);
         coach_editor_row(left, row++, "Facial Type", faces);
     }

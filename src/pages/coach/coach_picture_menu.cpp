@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/utility_functions.h"
 #include "dialogs/game/bb_cards_dialog.h"
 #include "faces/face_system.h"
 #include "faces/render/make_photo.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int32_t COACH_PICTURE_HAS_PICTURE = 2;   // picture_state
 constexpr int32_t COACH_PICTURE_PHOTO = 3;         // picture_type: an imported photo
-const char *const COACH_PICTURE_FACIAL_TYPES[] = {"African", "Asian", "East Indian", "Caucasian", "Hispanic"};
-
 // The world keeps no switch that keeps picture edits to the commissioner
 // yet: every manager may edit until it does.
 bool coach_picture_edits_permitted()
@@ -85,7 +84,7 @@ void COACH_PAGE::create_picture_menu(COACH &coach)
             types->set_image(get_skin_image("MENU_ARROW_RIGHT"));
             types->set_draw_flags(0x40000);
             for (int type = 1; type <= 5; ++type)
-                types->add_command_item(COACH_PICTURE_FACIAL_TYPES[type - 1], page_owner_callback, CP_FACIAL_TYPE,
+                types->add_command_item(UTILITY_FUNCTIONS::get_ethnicity_string(type), page_owner_callback, CP_FACIAL_TYPE,
                                         type, false);
         }
     }

@@ -17,10 +17,6 @@
 
 namespace {
 
-const char *const LEAGUE_NEWS_FILTER_NAMES[] = {
-    "All Messages",      "Unread Messages", "Transactions", "General Messages", "Contract News", "RUV News",
-    "Game Performances", "Accomplishments", "Major Awards", "Minor Awards",     "Injury News"};
-
 // A stored message that is not deleted; null for any other id.
 MAIL_MESSAGE *stored_news_message(int32_t message_id)
 {
@@ -35,7 +31,7 @@ std::string league_news_filter_title(int32_t filter_code)
 {
     std::string title = "Filter: ";
     if (filter_code >= MESSAGE_FILTER_ALL && filter_code <= MESSAGE_FILTER_INJURY_NEWS)
-        title += LEAGUE_NEWS_FILTER_NAMES[filter_code - MESSAGE_FILTER_ALL];
+        title += message_filter_caption(filter_code);
     return title;
 }
 

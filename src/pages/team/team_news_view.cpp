@@ -13,20 +13,11 @@
 #include "tables/table/table.h"
 #include "ui/game/panel_frame.h"
 
-namespace {
-
-const char *const FILTER_NAMES[] = {"All Messages",     "Unread Messages",       "Transactions",
-                                    "General Messages", "Contract News",         "RUV News",
-                                    "Game Performances", "Accomplishments",      "Major Awards",
-                                    "Minor Awards",     "Injury News"};
-
-}  // namespace
-
 std::string team_news_filter_title(int32_t filter)
 {
     std::string title = "Filter: ";
     if (filter >= MESSAGE_FILTER_ALL && filter <= MESSAGE_FILTER_INJURY_NEWS)
-        title += FILTER_NAMES[filter - MESSAGE_FILTER_ALL];
+        title += message_filter_caption(filter);
     return title;
 }
 
