@@ -29,6 +29,7 @@
 #include "support/test_home.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
