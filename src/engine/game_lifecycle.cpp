@@ -288,10 +288,9 @@ void prepare_crowd_sound(GAME *game)
             else if (home->pct < 0.45)
                 base = 25;
         }
-        // A calibration game is neither heard, recorded nor saved, and its
-        // exhibition type has no home game to find: the walk of the whole
-        // schedule would decide nothing.
-        if (!game->statistics_only && !home_game_played(*home, scheduled->game_type))
+        // A calibration game's exhibition type has no home game to find: it
+        // takes the first-game value without walking the whole schedule.
+        if (game->statistics_only || !home_game_played(*home, scheduled->game_type))
             base += 5;
     }
     base += 10 + (game->attendance - 5000) / 1000;

@@ -14,6 +14,7 @@
 #include "model/world/database.h"
 #include "pages/manager/coach_action_menu.h"
 #include "pages/page_factory.h"
+#include "pages/recent_pages.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "platform/folder.h"
 #include "reports/players/coach_report_page.h"
@@ -151,12 +152,7 @@ bool COACH_PAGE::create_page(PAGE_MANAGER *)
     }
     add_holder_buttons(*coach);
     create_view(*coach);
-    PAGE_LINK recent;
-    recent.page_id = COACH_PAGE_ID;
-    recent.title.set(link_title.c_str());
-    write_to_page_link(&recent);
-    APP_FRAMEWORK::add_recent_page_link(recent);
-    count_page_visit(recent);
+    add_page_to_recent_pages(*this, COACH_PAGE_ID, link_title.c_str());
     add_child(frame, true);
     return true;
 }

@@ -25,6 +25,7 @@
 #include "panels/widgets/person_picture.h"
 #include "platform/image.h"
 #include "platform/ptr_array.h"
+#include "reports/league/league_page_values.h"
 #include "ui/game/backgrounds.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/panel_frame.h"
@@ -35,17 +36,12 @@
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/style_set.h"
+#include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
 
 namespace {
 
 constexpr int CHAMPION_CARD_WIDTH = 250, CHAMPION_CARD_HEIGHT = 60;
-
-const char *champion_position_text(int16_t position)
-{
-    static const char *const texts[] = {"-", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
-    return position >= 1 && position <= 13 ? texts[position] : "-";
-}
 
 WM_SCRIPT *champion_text(WM_SCREEN_OBJECT *parent, const char *style, int left, int top, int right, const std::string &text,
                          uint32_t colour)
@@ -78,11 +74,6 @@ void set_champion_card_value(WM_GRID *grid, int column, int row, const std::stri
     }
 }
 
-std::string champion_innings_text(const PITCHING_STATS &stats)
-{
-    return std::to_string(stats.ip) + "." + std::to_string(stats.ipf);
-}
-
 }  // namespace
 
 int16_t champion_card_position(const PLAYER &player, int32_t year, int32_t team_id)
@@ -112,7 +103,7 @@ WM_SCREEN_OBJECT *LEAGUE_HISTORY_PAGE::create_player_card(PLAYER &player, int32_
     table_style.cell_left_gap = table_style.cell_right_gap = 1;
     std::unique_ptr<WM_GRID> grid = WM_GRID::WM_GRID_simple(&table_style, 44, 4, card->width - 2, card->height - 4,
                                                              1, nullptr, 3, skin_style_set("BLANK"));
-    const std::string name = std::string(champion_position_text(position)) + " " + player.get_full_name().c_str();
+    const std::string name = std::string(get_position_name(position, false, false).c_str()) + " " + player.get_full_name().c_str();
     grid->set_cell_button(0, 0, name.c_str(), skin_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"),
                           APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_PLAYER_PAGE, player.player_id,
                           BUTTON_ON_RELEASE);
@@ -127,7 +118,7 @@ WM_SCREEN_OBJECT *LEAGUE_HISTORY_PAGE::create_player_card(PLAYER &player, int32_
         stats.calc_averages();
         headings = {"G", "W", "L", "SV", "IP", "BB", "K", "ERA"};
         values = {std::to_string(stats.g), std::to_string(stats.w), std::to_string(stats.l), std::to_string(stats.s),
-                  champion_innings_text(stats), std::to_string(stats.bb), std::to_string(stats.k),
+                  innings_text(stats.ip, stats.ipf), std::to_string(stats.bb), std::to_string(stats.k),
                   double_to_string(stats.era, 2).c_str()};
     } else {
         player.calc_batting_stats_for_year(year, league_id, team_id, ANY_SUB_LEAGUE, 0);

@@ -18,15 +18,18 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/league/history_page.h"
+#include "pages/league/league_home_page.h"
 #include "pages/team/team_home_cells.h"
 #include "panels/widgets/grid_builders.h"
 #include "platform/ptr_array.h"
+#include "reports/league/league_page_values.h"
 #include "ui/game/date_selector.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/text_edit.h"
+#include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
 
 namespace {
@@ -37,17 +40,6 @@ constexpr uint8_t AWARD_PITCHER_OF_THE_YEAR = 4, AWARD_MOST_VALUABLE = 5, AWARD_
 std::string halls_int(int32_t value)
 {
     return std::to_string(value);
-}
-
-std::string halls_innings(const PITCHING_STATS &stats)
-{
-    return std::to_string(stats.ip) + "." + std::to_string(stats.ipf);
-}
-
-const char *halls_position_text(int position)
-{
-    static const char *const texts[] = {"-", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
-    return position >= 1 && position <= 13 ? texts[position] : "-";
 }
 
 WM_GRID *halls_grid(PANEL_FRAME &frame, int columns, const int16_t *widths)
@@ -132,14 +124,12 @@ const WATCHED_STATISTIC WATCHED_PITCHING[] = {
 bool history_milestone_due(int32_t total, int32_t threshold, int32_t step, int32_t distance, int32_t *milestone,
                            int32_t *needs)
 {
-    if (step <= 0 || total <= threshold)
+    if (step <= 0)
         return false;
-    const int32_t needed = step - total % step;
-    if (needed >= distance)
-        return false;
-    *milestone = total - total % step + step;
-    *needs = needed;
-    return true;
+    // Above the threshold and needing less than the distance: the home
+    // page's rule with its least total and least remainder.
+    const MILESTONE_STATISTIC statistic{0, "", threshold + 1, step, step - distance + 1};
+    return near_milestone(statistic, total, milestone, needs);
 }
 
 void LEAGUE_HISTORY_PAGE::create_hall_of_fame_view(bool pitchers)
@@ -179,7 +169,7 @@ void LEAGUE_HISTORY_PAGE::create_hall_of_fame_view(bool pitchers)
             const PITCHING_STATS &p = player->pitching_totals.calc_averages();
             halls_values(grid, row, 2,
                          {halls_int(p.g), halls_int(p.gs), halls_int(p.w), halls_int(p.l), halls_int(p.s),
-                          halls_innings(p), halls_int(p.ha), halls_int(p.hra), halls_int(p.bb), halls_int(p.k),
+                          innings_text(p.ip, p.ipf), halls_int(p.ha), halls_int(p.hra), halls_int(p.bb), halls_int(p.k),
                           halls_int(p.cg), halls_int(p.sho), double_to_string(p.k9, 2).c_str(),
                           double_to_string(p.bb9, 2).c_str(), double_to_string(p.whip, 2).c_str(),
                           double_to_string(p.vorp, 1).c_str(), double_to_string(p.winp, 3).c_str(),
@@ -239,12 +229,12 @@ void LEAGUE_HISTORY_PAGE::create_recently_retired_view()
         grid->set_cell_text(1, row, has_team ? database->get_team_abbr(player->last_organization_id).c_str() : "-",
                             skin_style_set("GRID_ENTRY_LEFT"));
         grid->set_cell_text(2, row, halls_int(player->retirement_year).c_str(), skin_style_set("GRID_ENTRY_LEFT"));
-        grid->set_cell_text(3, row, halls_position_text(player->position), skin_style_set("GRID_ENTRY_SMALL_RIGHT"));
+        grid->set_cell_text(3, row, get_position_name(player->position, false, false).c_str(), skin_style_set("GRID_ENTRY_SMALL_RIGHT"));
         halls_values(grid, row, 4,
                      {halls_int(std::max(b.g, p.g)), halls_int(b.h), halls_int(b.hr), halls_int(b.rbi), halls_int(b.sb),
                       double_to_string(b.avg, 3).c_str(), double_to_string(b.obp, 3).c_str(),
                       double_to_string(b.slg, 3).c_str(), halls_int(p.w), halls_int(p.l), halls_int(p.s),
-                      halls_innings(p), halls_int(p.bb), halls_int(p.k), double_to_string(p.era, 2).c_str(),
+                      innings_text(p.ip, p.ipf), halls_int(p.bb), halls_int(p.k), double_to_string(p.era, 2).c_str(),
                       halls_int(player->count_awards(league_id, AWARD_ALL_STAR)),
                       halls_int(player->count_awards(league_id, AWARD_FIELDING)),
                       halls_int(player->count_awards(league_id, AWARD_MOST_VALUABLE)

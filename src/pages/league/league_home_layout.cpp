@@ -14,6 +14,7 @@
 #include "model/world/world.h"
 #include "news/mail/mailbox_queries.h"
 #include "pages/league/league_home_page.h"
+#include "pages/recent_pages.h"
 #include "panels/widgets/article_panel.h"
 #include "panels/widgets/grid_builders.h"
 #include "platform/ptr_array.h"
@@ -117,11 +118,7 @@ bool LEAGUE_HOME_PAGE::build_title(LEAGUE &league)
     frame->set_title((main_title + " - " + sub_title).c_str());
     if (IMAGE *logo = league.get_logo_image(150, 150))
         frame->add_holder_object(new WM_IMAGE(0, nullptr, 0, 0, logo, 20, 20));
-    PAGE_LINK recent;
-    recent.page_id = LEAGUE_HOME_PAGE_ID;
-    recent.title.set(main_title.c_str());
-    write_to_page_link(&recent);
-    APP_FRAMEWORK::add_recent_page_link(recent);
+    add_page_to_recent_pages(*this, LEAGUE_HOME_PAGE_ID, main_title.c_str(), false);
     return set_title(main_title.c_str(), sub_title.c_str());
 }
 

@@ -16,6 +16,7 @@
 #include "model/world/world.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
+#include "pages/recent_pages.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
@@ -207,12 +208,7 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     main_title = std::string(league->abbr.c_str()) + " News";
     sub_title = get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, world->current_date).c_str();
     link_title = std::string(league->name.c_str()) + " News";
-    PAGE_LINK recent;
-    recent.page_id = LEAGUE_NEWS_PAGE_ID;
-    recent.title.set(link_title.c_str());
-    write_to_page_link(&recent);
-    APP_FRAMEWORK::add_recent_page_link(recent);
-    count_page_visit(recent);
+    add_page_to_recent_pages(*this, LEAGUE_NEWS_PAGE_ID, link_title.c_str());
     if (!set_title(main_title.c_str(), sub_title.c_str()))
         error_msgbox("LEAGUE_NEWS_PAGE::create_page - unable to set title");
     return true;

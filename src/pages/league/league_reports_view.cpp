@@ -12,6 +12,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/league/league_news_page.h"
+#include "pages/recent_pages.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "platform/vond_string.h"
 #include "reports/engine/error_pages.h"
@@ -185,12 +186,7 @@ void LEAGUE_NEWS_PAGE::create_report_view()
         delete panel;
         return;
     }
-    PAGE_LINK recent;
-    recent.page_id = LEAGUE_NEWS_PAGE_ID;
-    recent.title.set(link_title.c_str());
-    write_to_page_link(&recent);
-    APP_FRAMEWORK::add_recent_page_link(recent);
-    count_page_visit(recent);
+    add_page_to_recent_pages(*this, LEAGUE_NEWS_PAGE_ID, link_title.c_str());
     content->add_child(panel, true);
     report_panel = panel;
 }

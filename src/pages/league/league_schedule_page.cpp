@@ -18,6 +18,7 @@
 #include "model/world/database.h"
 #include "model/world/league_event.h"
 #include "model/world/world.h"
+#include "pages/recent_pages.h"
 #include "panels/widgets/grid_builders.h"
 #include "platform/input.h"
 #include "platform/platform_clock.h"
@@ -206,11 +207,7 @@ bool LEAGUE_SCHEDULE_PAGE::build_title(LEAGUE &league)
 {
     page_caption = std::string(league.name.c_str()) + " " + tab_caption(tab);
     const std::string date_text = get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, world_date()).c_str();
-    PAGE_LINK recent;
-    recent.page_id = LEAGUE_SCHEDULE_PAGE_ID;
-    recent.title.set(page_caption.c_str());
-    write_to_page_link(&recent);
-    APP_FRAMEWORK::add_recent_page_link(recent);
+    add_page_to_recent_pages(*this, LEAGUE_SCHEDULE_PAGE_ID, page_caption.c_str(), false);
     return set_title(schedule_upper_cased(page_caption).c_str(), date_text.c_str());
 }
 

@@ -24,6 +24,7 @@
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/widget_drawing.h"
+#include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
 
 namespace {
@@ -186,6 +187,5 @@ void add_leaders_menu_item(WM_MENU *menu, const char *caption, int32_t item_id, 
 
 const char *leaders_position_name(int position)
 {
-    static const char *const names[] = {"-", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
-    return position >= 1 && position <= 13 ? names[position] : "-";
+    return get_position_name(position, false, false).c_str();
 }

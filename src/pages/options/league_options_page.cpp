@@ -21,6 +21,7 @@
 #include "pages/options/option_grid.h"
 #include "pages/options/strategy_options.h"
 #include "pages/page_factory.h"
+#include "pages/recent_pages.h"
 #include "pages/world_editors/nation_page.h"
 #include "platform/vond_string.h"
 #include "ui/game/date_selector.h"
@@ -239,12 +240,7 @@ void GAME_SETUP_PAGE::create_setup_frame()
         return;
     }
     set_title("Game Setup", "");
-    PAGE_LINK visit;
-    visit.page_id = GAME_SETUP_PAGE_ID;
-    visit.title.set(("Setup - " + caption_trail(tabs, tab)).c_str());
-    write_to_page_link(&visit);
-    APP_FRAMEWORK::add_recent_page_link(visit);
-    count_page_visit(visit);
+    add_page_to_recent_pages(*this, GAME_SETUP_PAGE_ID, ("Setup - " + caption_trail(tabs, tab)).c_str());
     if (tab == SETUP_TAB_LEAGUE_LIST)
         build_league_list(frame->content());
     else if (!is_league_tab(tab))

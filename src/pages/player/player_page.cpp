@@ -17,6 +17,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/recent_pages.h"
 #include "pages/world_editors/nation_page.h"
 #include "panels/player_list/player_list_settings.h"
 #include "ui/game/fatal_exit.h"
@@ -342,12 +343,7 @@ bool PLAYER_PAGE::create_page(PAGE_MANAGER *)
         fit_browse_buttons();
     }
     create_view(*player);
-    PAGE_LINK recent;
-    recent.page_id = PLAYER_PAGE_ID;
-    recent.title.set(link_title.c_str());
-    write_to_page_link(&recent);
-    APP_FRAMEWORK::add_recent_page_link(recent);
-    count_page_visit(recent);
+    add_page_to_recent_pages(*this, PLAYER_PAGE_ID, link_title.c_str());
     add_child(frame, true);
     return true;
 }

@@ -48,14 +48,6 @@ TEAM *affiliate_in_slot(const TEAM *team, int slot)
     return find_roster_team(team->affiliate_team_ids[slot]);
 }
 
-bool team_has_affiliate(const TEAM &team)
-{
-    for (int32_t id : team.affiliate_team_ids)
-        if (id > 0)
-            return true;
-    return false;
-}
-
 bool real_time_running()
 {
     const DATABASE *database = app_state.database;
@@ -128,7 +120,7 @@ bool PLAYER_ACTION_BASE::is_applicable(const PLAYER &player, int32_t code) const
     case PLAYER_ACTION_REMOVE_FROM_40_MAN:
         return with_40_man && on_40_man && !top->is_on_active_roster(id) && !player.is_on_dl;
     case PLAYER_ACTION_SEND_TO_RESERVE:
-        return !with_40_man && rules && rules->rules_active_roster_limit > 0 && !team_has_affiliate(*top)
+        return !with_40_man && rules && rules->rules_active_roster_limit > 0 && top->count_affiliates() == 0
                && team->is_on_active_roster(id);
     case PLAYER_ACTION_PLACE_ON_ACTIVE:
         return !team->is_on_active_roster(id) && !player.is_on_waivers

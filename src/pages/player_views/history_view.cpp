@@ -12,6 +12,7 @@
 #include "model/world/database.h"
 #include "panels/widgets/grid_builders.h"
 #include "platform/vond_string.h"
+#include "reports/players/player_report_parts.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
@@ -23,25 +24,8 @@
 
 namespace {
 
-constexpr int HISTORY_LEADER_CATEGORIES = 60;
 constexpr int HISTORY_TAB_COUNT = 6;
 constexpr int HISTORY_RICH_TEXT_STEP = 14;
-
-struct HISTORY_LEADER_CATEGORY {
-    const char *heading;
-    int decimals;
-};
-
-const HISTORY_LEADER_CATEGORY HISTORY_LEADER_TABLE[HISTORY_LEADER_CATEGORIES] = {
-    {"GS", 0},    {"PA", 0},    {"AB", 0},    {"H", 0},     {"K", 0},     {"TB", 0},   {"2B", 0},
-    {"3B", 0},    {"HR", 0},    {"SB", 0},    {"RBI", 0},   {"R", 0},     {"BB", 0},   {"IBB", 0},
-    {"HP", 0},    {"SH", 0},    {"SF", 0},    {"EBH", 0},   {"AVG", 3},   {"OBP", 3},  {"SLG", 3},
-    {"RC", 2},    {"RC/27", 2}, {"ISO", 3},   {"WOBA", 3},  {"OPS", 3},   {"VORP", 1}, {"G", 0},
-    {"GS", 0},    {"W", 0},     {"L", 0},     {"Winning %", 3}, {"SV", 0}, {"HLD", 0}, {"IP", 1},
-    {"BF", 0},    {"HRA", 0},   {"BB", 0},    {"K", 0},     {"WP", 0},    {"ERA", 2},  {"BABIP", 3},
-    {"WHIP", 2},  {"K/BB", 2},  {"RA/9", 2},  {"HR/9", 2},  {"H/9", 2},   {"BB/9", 2}, {"K/9", 2},
-    {"VORP", 1},  {"RA", 0},    {"GF", 0},    {"QS", 0},    {"QSP", 3},   {"CG", 0},   {"CGP", 3},
-    {"SHO", 0},   {"GB%", 2},   {"WAR", 1},   {"WAR", 1}};
 
 const char *const HISTORY_TABS[HISTORY_TAB_COUNT] = {"COMPLETE HISTORY", "GENERAL", "ACCOMPLISHMENTS",
                                                       "AWARDS",           "INJURIES", "SCOUTING"};
@@ -113,7 +97,8 @@ void fill_history_grid(WM_GRID *grid, const std::vector<HISTORY_ROW> &rows, bool
 
 std::string leaderboard_value_text(int category, double value)
 {
-    const int decimals = category >= 0 && category < HISTORY_LEADER_CATEGORIES ? HISTORY_LEADER_TABLE[category].decimals : 0;
+    const LEADER_BOX_CATEGORY *shown = leader_box_category(category);
+    const int decimals = shown ? shown->decimals : 0;
     if (decimals == 0) {
         const double rounded = value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
         return std::to_string(static_cast<int64_t>(rounded));
@@ -124,14 +109,14 @@ std::string leaderboard_value_text(int category, double value)
 std::vector<HISTORY_ROW> history_leaderboard_rows(const PLAYER &player)
 {
     std::vector<HISTORY_ROW> rows = {history_title("LEADERBOARD APPEARANCES", "GRID_TITLE_BEIGE_LEFT")};
-    for (int category = 0; category < HISTORY_LEADER_CATEGORIES; ++category) {
+    for (int category = 0; category < LEADER_BOX_CATEGORY_COUNT; ++category) {
         bool headed = false;
         for (int32_t i = 0; i < player.league_leaders.count(); ++i) {
             const PLAYER_LEAGUE_LEADER *leader = player.league_leaders.get(i);
             if (!leader || leader->category != category)
                 continue;
             if (!headed)
-                rows.push_back(history_title(HISTORY_LEADER_TABLE[category].heading, "GRID_TITLE_BEIGE_LEFT"));
+                rows.push_back(history_title(leader_box_category(category)->label, "GRID_TITLE_BEIGE_LEFT"));
             headed = true;
             rows.push_back(history_entry(std::to_string(leader->year) + " - "
                                              + leaderboard_value_text(category, leader->value) + ", "

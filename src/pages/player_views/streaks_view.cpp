@@ -128,7 +128,6 @@ void create_streaks_grid(WM_SCREEN_OBJECT *holder, const DATABASE &database, PLA
             rows.streak(*streak, false);
     rows.title("ENDED STREAKS");
     rows.headings(5, true);
-    player.streaks.sort(by_league_and_kind);
     for (int32_t i = 0; i < player.streaks.count(); ++i)
         if (const PLAYER_STREAK *streak = player.streaks.get(i);
             streak && streak->has_ended && streak_in_view(*streak, pitching))

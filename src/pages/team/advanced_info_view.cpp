@@ -111,17 +111,6 @@ int64_t advanced_salaries_of(const TEAM &team)
     return sum;
 }
 
-std::vector<TEAM *> advanced_league_teams(const LEAGUE &league)
-{
-    PTRARRAY list;
-    league.get_teams(&list, true);
-    std::vector<TEAM *> teams;
-    for (int32_t i = 0; i < list.count(); ++i)
-        if (TEAM *team = list.get_as<TEAM>(i))
-            teams.push_back(team);
-    return teams;
-}
-
 }  // namespace
 
 double cost_per(int64_t expenses, double divisor)
@@ -161,7 +150,7 @@ FINANCE_ROWS advanced_general_rows(TEAM *team)
     title_row_at(&rows, row++, "General Information");
     std::vector<TEAM_VALUE> payrolls;
     int64_t payroll_sum = 0;
-    for (TEAM *other : advanced_league_teams(*league)) {
+    for (TEAM *other : finance_league_teams(*league)) {
         const int32_t payroll = get_payroll(other, false, false);
         payrolls.push_back({other->team_id, static_cast<double>(payroll)});
         payroll_sum += payroll;
@@ -241,7 +230,7 @@ FINANCE_ROWS cost_efficiency_rows(TEAM *team)
     title_row_at(&rows, row++, "Team Cost Efficiency");
     advanced_note_line(&rows, row++, "Measured by Player Expenses / Statistic");
     const std::unordered_map<int32_t, double> vorp = league_vorp_totals(*league);
-    const std::vector<TEAM *> teams = advanced_league_teams(*league);
+    const std::vector<TEAM *> teams = finance_league_teams(*league);
     const char *const labels[] = {"Cost per Win", "Cost per Loss", "Cost per Run", "Cost per RA", "Cost per VORP"};
     for (size_t kind = 0; kind < std::size(labels); ++kind) {
         std::vector<TEAM_VALUE> costs;

@@ -95,11 +95,8 @@ FINANCE_ROWS attendance_info_rows(TEAM *team)
     title_row_at(&rows, row++, "Attendance Info");
     const int32_t figure = team_attendance_figure(*team);
     std::vector<TEAM_VALUE> figures;
-    PTRARRAY teams;
-    league->get_teams(&teams, true);
-    for (int32_t i = 0; i < teams.count(); ++i)
-        if (const TEAM *other = teams.get_as<TEAM>(i))
-            figures.push_back({other->team_id, static_cast<double>(team_attendance_figure(*other))});
+    for (const TEAM *other : finance_league_teams(*league))
+        figures.push_back({other->team_id, static_cast<double>(team_attendance_figure(*other))});
     FINANCE_ROW &total = finance_row_at(&rows, row++);
     total.widths = FINANCE_WIDTHS::RANK;
     total.label = "Total Attendance";

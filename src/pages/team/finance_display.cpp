@@ -8,10 +8,13 @@
 #include <new>
 
 #include "app/app_state.h"
+#include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/team/team_home_cells.h"
 #include "pages/team/team_home_layout.h"
+#include "platform/ptr_array.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/script.h"
@@ -197,4 +200,15 @@ int32_t player_salary_now(const PLAYER &player)
     if (contract.years == 0 || contract.current_year >= CONTRACT_MAX_YEARS)
         return 0;
     return contract.salary[contract.current_year];
+}
+
+std::vector<TEAM *> finance_league_teams(const LEAGUE &league)
+{
+    PTRARRAY list;
+    league.get_teams(&list, true);
+    std::vector<TEAM *> teams;
+    for (int32_t i = 0; i < list.count(); ++i)
+        if (TEAM *team = list.get_as<TEAM>(i))
+            teams.push_back(team);
+    return teams;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class LEAGUE;
 class PLAYER;
 class TEAM;
 class WM_GRID;
@@ -80,5 +81,7 @@ std::string team_rank_text(const TEAM_RANK &rank);
 
 // Rounding half away from zero, as every shown average and share.
 int64_t round_money(double amount);
+// The league's teams as its sub leagues and divisions list them.
+std::vector<TEAM *> finance_league_teams(const LEAGUE &league);
 // The player's salary for the contract year being played, 0 without one.
 int32_t player_salary_now(const PLAYER &player);

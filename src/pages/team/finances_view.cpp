@@ -69,13 +69,9 @@ std::vector<TEAM_VALUE> finance_league_team_values(const TEAM &team, bool by_pay
     const LEAGUE *league = money_league(team);
     if (!league)
         return values;
-    PTRARRAY teams;
-    league->get_teams(&teams, true);
-    for (int32_t i = 0; i < teams.count(); ++i) {
-        TEAM *other = teams.get_as<TEAM>(i);
+    for (TEAM *other : finance_league_teams(*league))
         values.push_back({other->team_id, by_payroll ? static_cast<double>(get_payroll(other, false, false))
                                                      : static_cast<double>(other->finances.budget)});
-    }
     return values;
 }
 

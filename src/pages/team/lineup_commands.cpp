@@ -2,7 +2,6 @@
 // ask of the page: their menu entries, lists and fields, the lineup slots'
 // position lists, and the players dropped on their cells.
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -42,7 +41,6 @@ intptr_t lineup_list_selection(WM_SCREEN_OBJECT *source)
 
 int32_t lineup_leading_number(const char *text)
 {
-    errno = 0;
     const long value = std::strtol(text ? text : "", nullptr, 10);
     return static_cast<int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
 }

@@ -21,6 +21,7 @@
 #include "model/world/world.h"
 #include "pages/page_factory.h"
 #include "pages/player_actions/player_action_menu.h"
+#include "pages/recent_pages.h"
 #include "pages/team/team_home_cells.h"
 #include "reports/engine/news_pages.h"
 #include "reports/history/history_report.h"
@@ -317,12 +318,7 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
         create_news_view();
     else
         create_import_export_menu();
-    PAGE_LINK recent;
-    recent.page_id = TEAM_PAGE_ID;
-    recent.title.set(link_title.c_str());
-    write_to_page_link(&recent);
-    APP_FRAMEWORK::add_recent_page_link(recent);
-    count_page_visit(recent);
+    add_page_to_recent_pages(*this, TEAM_PAGE_ID, link_title.c_str());
     add_child(frame, true);
     return true;
 }

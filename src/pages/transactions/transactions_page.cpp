@@ -15,6 +15,7 @@
 #include "model/world/world.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
+#include "pages/recent_pages.h"
 #include "panels/player_list/player_list_settings.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_message_boxes.h"
@@ -372,12 +373,7 @@ bool LEAGUE_TRANSACTIONS_PAGE::create_page(PAGE_MANAGER *)
     add_export_menu();
 
     link_title = std::string(league->name.c_str()) + " " + selected_tab_caption(set, tab_item_id);
-    PAGE_LINK recent;
-    recent.page_id = TRANSACTIONS_PAGE_ID;
-    recent.title.set(link_title.c_str());
-    write_to_page_link(&recent);
-    APP_FRAMEWORK::add_recent_page_link(recent);
-    count_page_visit(recent);
+    add_page_to_recent_pages(*this, TRANSACTIONS_PAGE_ID, link_title.c_str());
     if (!set_title((std::string(league->name.c_str()) + " Transactions").c_str(), ""))
         error_msgbox("LEAGUE_TRANSACTIONS_PAGE::create_page - unable to set title");
     return true;

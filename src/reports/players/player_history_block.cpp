@@ -59,13 +59,7 @@ std::string history_line_date(const char *line)
     return format_date(date, 2, nullptr);
 }
 
-struct LEADER_BOX_CATEGORY {
-    const char *label;
-    int decimals;
-};
-
-// By code 0 to 59: 0..26 and 58 batting, the others pitching.
-constexpr LEADER_BOX_CATEGORY LEADER_BOX_CATEGORIES[] = {
+constexpr LEADER_BOX_CATEGORY LEADER_BOX_CATEGORIES[LEADER_BOX_CATEGORY_COUNT] = {
     {"GS", 0},    {"PA", 0},      {"AB", 0},   {"H", 0},     {"K", 0},     {"TB", 0},     {"2B", 0},
     {"3B", 0},    {"HR", 0},      {"SB", 0},   {"RBI", 0},   {"R", 0},     {"BB", 0},     {"IBB", 0},
     {"HP", 0},    {"SH", 0},      {"SF", 0},   {"EBH", 0},   {"AVG", 3},   {"OBP", 3},    {"SLG", 3},
@@ -76,8 +70,6 @@ constexpr LEADER_BOX_CATEGORY LEADER_BOX_CATEGORIES[] = {
     {"VORP", 1},  {"RA", 0},      {"GF", 0},   {"QS", 0},    {"QSP", 3},   {"CG", 0},     {"CGP", 3},
     {"SHO", 0},   {"GB%", 2},     {"WAR", 1},  {"WAR", 1},
 };
-constexpr int LEADER_BOX_CATEGORY_COUNT = static_cast<int>(sizeof LEADER_BOX_CATEGORIES / sizeof LEADER_BOX_CATEGORIES[0]);
-static_assert(LEADER_BOX_CATEGORY_COUNT == 60);
 constexpr int BOXES_A_ROW = 5;
 
 // One entry of a box.
@@ -95,6 +87,11 @@ std::string leader_value_text(double value, int decimals)
 }
 
 }   // namespace
+
+const LEADER_BOX_CATEGORY *leader_box_category(int code)
+{
+    return code >= 0 && code < LEADER_BOX_CATEGORY_COUNT ? &LEADER_BOX_CATEGORIES[code] : nullptr;
+}
 
 void write_player_history_block(int32_t player_id, DATA_FILE &file)
 {

@@ -56,6 +56,16 @@ void write_player_history_block(int32_t player_id, DATA_FILE &file);
 // One box per leader category he stands in, five to a row.
 void write_player_leader_boxes(const PLAYER &player, DATA_FILE &file);
 
+// The league leader categories by code 0 to 59 (0..26 and 58 batting, the
+// others pitching): their heading and the decimals of their values. The
+// report's boxes and the game's history view show the same.
+struct LEADER_BOX_CATEGORY {
+    const char *label;
+    int decimals;
+};
+constexpr int LEADER_BOX_CATEGORY_COUNT = 60;
+const LEADER_BOX_CATEGORY *leader_box_category(int code);   // null out of range
+
 // Every double quote of the name turned into a single one.
 std::string quotes_to_apostrophes(std::string text);
 // The person header's line of his club: "w-l, .pct, <games behind with
