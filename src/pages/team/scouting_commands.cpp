@@ -146,6 +146,11 @@ bool TEAM_PAGE::handle_scouting_command(WM_SCREEN_OBJECT *source, int32_t comman
         return true;
     }
     switch (command) {
+    case PAGE_BOX_OK:
+    case PAGE_BOX_CANCEL:
+        // The boxes the page opened close; nothing else happens.
+        *code = PMC_REMOVE_FROM_DIALOG_STACK;
+        return true;
     case TP_SCOUT_TEAM_OK:
     case TP_QUICK_SCOUT_TEAM_OK:
     case TP_SCOUT_ORGANIZATION_OK:
