@@ -112,7 +112,7 @@ SCOUTING_REPORT *find_scouting_report_by_time_frame(int32_t player_id, int32_t s
     if (time_frame >= 1 && time_frame <= 3) {
         const CALENDAR_DATE &today = database.world->current_date;
         for (auto at = counting.rbegin(); at != counting.rend(); ++at)
-            if ((*at)->scouting_date.days_between(today) >= 365 * time_frame)
+            if (today.days_between((*at)->scouting_date) >= 365 * time_frame)
                 return *at;
     }
     return current;
