@@ -220,7 +220,9 @@ void TEAM_PAGE::create_org_depth_chart(int left)
         org_depth_box_corner(spot, pw, ph, &x, &y);
         field->add_child(new WM_SCRIPT(team_style("BLUE_TRANSPARENT_BACKGROUND"), x, y, x + spot.width, y + spot.height, ""),
                          true);
-        auto *grid = new (std::nothrow) WM_GRID(x + 4, y + 2, x + spot.width - 2, y + spot.height - 2, 16, 2, WIDTHS,
+        // Down to the box's edge: the grid's own borders would otherwise
+        // scroll the rotation's fifth and the bullpen's sixth name.
+        auto *grid = new (std::nothrow) WM_GRID(x + 4, y + 2, x + spot.width - 2, y + spot.height, 16, 2, WIDTHS,
                                                 team_style("GRID_BLANK"), team_style("TABLE_SCROLLBAR"));
         if (!grid)
             continue;

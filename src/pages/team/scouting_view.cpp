@@ -42,7 +42,8 @@
 
 namespace {
 
-constexpr int SCOUTING_LABEL_WIDTH = 120;
+// Wider than the 120 pixels a plain profile takes: "Normal Occupation" fits.
+constexpr int SCOUTING_LABEL_WIDTH = 140;
 constexpr int SCOUTING_ROW_HEIGHT = 20;
 constexpr int SCOUTING_TEXT_LENGTH = 50;
 
@@ -297,7 +298,7 @@ void TEAM_PAGE::create_international_scouting_block(const LEAGUE &league, int le
     content->add_child(grid, true);
     grid->maximum_row_count = -1;
     grid->set_cell_text(0, 0, "INTERNATIONAL SCOUTING", team_style("GRID_TITLE_LEFT"));
-    auto *note = new (std::nothrow) HYPER_TEXT("BLACK", std::max(1, grid->width - 20), 0);
+    auto *note = new (std::nothrow) HYPER_TEXT("BLACK", std::max(1, grid->width - 40), 0);
     if (note) {
         note->set_text("Please select the countries you want to scout. One country is free, additional ones "
                        "increase your budget depending on quality.");
