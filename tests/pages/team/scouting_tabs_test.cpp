@@ -18,6 +18,7 @@
 #include "model/world/database.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "pages/coach/coach_page.h"
 #include "panels/widgets/panel_slider.h"
 #include "platform/input.h"
 #include "platform/parameter.h"
@@ -336,6 +337,26 @@ TEST_F(ScoutingTabs, GuardsShowOneLine)
         EXPECT_TRUE(shows(page, c.shown));
         EXPECT_EQ(page->national_budget_edit, nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScoutingTabs, TheTaskListButtonOpensTheDirectorsPage)
+{
+    install_coach_pages();
+    TEAM_PAGE *page = show(top->team_id, 28);
+    EXPECT_EQ(page->handle_page(nullptr, TP_VISIT_SCOUT_TASK_LIST, 0), PMC_INSTALL_PAGES);
+    manager->install_area_pages(AREA_CONTENT);
+    frames(3);
+    const auto *coach_page = dynamic_cast<COACH_PAGE *>(area_page(manager, AREA_CONTENT));
+    ASSERT_NE(coach_page, nullptr);
+    EXPECT_EQ(coach_page->coach_id, director->player_id);
+    EXPECT_EQ(coach_page->tab_item_id, 6);
+    register_page_constructor(COACH_PAGE_ID, nullptr);
+    global_command_link.open_coach_page = nullptr;
+    global_command_link.open_coach_action_menu = nullptr;
 }
 
 }  // namespace
