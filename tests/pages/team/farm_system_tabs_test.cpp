@@ -32,6 +32,7 @@
 #include "reports/league/league_page_values.h"
 #include "support/screen_tree_report.h"
 #include "team_page_fixture.h"
+#include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_row.h"

@@ -25,6 +25,7 @@
 #include "ui/toolkit/scrollbar.h"
 #include "support/screen_tree_report.h"
 #include "team_page_fixture.h"
+#include "ui/game/panel_frame.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_row.h"
