@@ -355,6 +355,12 @@ TEST_F(FarmSystemTabs, DepthChartBoxesListByGamesPlayed)
     line->g = 20;   // not more than 100 / 5
     EXPECT_FALSE(org_depth_box_lists(second_base, *shortstop, farm->league_id));
     EXPECT_FALSE(org_depth_box_lists(org_depth_box(8), *shortstop, farm->league_id));
+    EXPECT_FALSE(org_depth_box_lists(org_depth_box(9), *shortstop, farm->league_id));
+    // A pitcher without the stamina to start: the bullpen, never the rotation.
+    PLAYER *reliever = add_player(farm, "Arm", POSITION_PITCHER, 2004);
+    reliever->true_pitching_ratings.misc.stamina = 10;
+    EXPECT_TRUE(org_depth_box_lists(org_depth_box(9), *reliever, farm->league_id));
+    EXPECT_FALSE(org_depth_box_lists(org_depth_box(8), *reliever, farm->league_id));
 }
 
 TEST_F(FarmSystemTabs, TheTimeFrameChoosesTheOlderReport)
