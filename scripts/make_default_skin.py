@@ -1076,6 +1076,8 @@ def team_home_styles():
         'VERDANA_BLACK_BIG': dict(fg=(0x10, 0x10, 0x10), font=SANS, size=(15, 17), flags=['left_justify_text']),
         # The front office's attendance chart: one bar a home game.
         'YELLOW_BACKGROUND': dict(fg=TEXT, bg=(0xE8, 0xB8, 0x20), font=SANS, size=(12, 14)),
+        # The organisational depth chart's notes and boxes over the field.
+        'BLUE_TRANSPARENT_BACKGROUND': dict(fg=WHITE, bg=(0x10, 0x28, 0x60, 170), font=SANS, size=(12, 14)),
     }
 
 

@@ -196,10 +196,10 @@ int64_t round_money(double amount)
 
 int32_t player_salary_now(const PLAYER &player)
 {
+    // What the payroll counts: a running major-league contract's salary;
+    // a minor-league contract costs the organisation nothing here.
     const PLAYER_CONTRACT &contract = player.contract;
-    if (contract.years == 0 || contract.current_year >= CONTRACT_MAX_YEARS)
-        return 0;
-    return contract.salary[contract.current_year];
+    return contract.years > 0 ? contract.current_salary() : 0;
 }
 
 std::vector<TEAM *> finance_league_teams(const LEAGUE &league)

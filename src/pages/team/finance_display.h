@@ -83,5 +83,6 @@ std::string team_rank_text(const TEAM_RANK &rank);
 int64_t round_money(double amount);
 // The league's teams as its sub leagues and divisions list them.
 std::vector<TEAM *> finance_league_teams(const LEAGUE &league);
-// The player's salary for the contract year being played, 0 without one.
+// The player's salary as the payroll counts it: his major-league contract's
+// salary for the year being played, 0 without one or on a minor-league one.
 int32_t player_salary_now(const PLAYER &player);

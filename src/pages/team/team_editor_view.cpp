@@ -491,6 +491,17 @@ int TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_t
     // The lineup slots' position lists: 10 x lineup kind + slot + 1.
     if (extra >= 1 && extra <= 40)
         return page->set_lineup_slot_position(source, extra);
+    // The development report's menus: the value is kept and the view made again.
+    if (extra == TP_REPORT_CURRENT_RATINGS || extra == TP_REPORT_POTENTIAL_RATINGS) {
+        page->development_rating_kind = static_cast<int32_t>(extra - TP_REPORT_CURRENT_RATINGS);
+        page->mark_area_changed();
+        return PMC_NOTHING;
+    }
+    if (extra >= TP_REPORT_TIME_FRAME_FIRST && extra <= TP_REPORT_TIME_FRAME_LAST) {
+        page->development_time_frame = static_cast<int32_t>(extra - TP_REPORT_TIME_FRAME_FIRST);
+        page->mark_area_changed();
+        return PMC_NOTHING;
+    }
     TEAM *shown = page->team;
     switch (extra) {
     case TP_EDIT_TEAM_COLORS: {

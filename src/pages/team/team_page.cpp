@@ -232,7 +232,7 @@ void TEAM_PAGE::look_up_team()
     if (!team)
         return;
     const TEAM_FINANCES &money = team->finances;
-    const int32_t shares[3] = {money.scouting_amateur, money.scouting_major, money.scouting_minor};
+    const int32_t shares[3] = {money.scouting_major, money.scouting_minor, money.scouting_amateur};
     int32_t rest = 100;
     for (int i = 0; i < 3; ++i) {
         scouting_split[i] = shares[i] < 0 ? 0 : shares[i] > 100 ? 100 : shares[i];
@@ -274,6 +274,7 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     roster_legend = nullptr;
     possible_free_agents.clear_elements();
     clear_lineup_members();
+    clear_scouting_members();
     shown_tab_count = 0;
     main_title.clear();
     sub_title.clear();
@@ -478,6 +479,15 @@ bool TEAM_PAGE::create_view()
     case 39:
         create_advanced_info_view();
         return true;
+    case 28:
+        create_scouting_view();
+        return true;
+    case 29:
+        create_personnel_view();
+        return true;
+    case 40:
+        create_player_development_view();
+        return true;
     case 11:
     case 12:
     case 13:
@@ -578,6 +588,8 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
         && (command == COMMAND_SELECT_MESSAGE || (command >= 2010 && command <= 2020)))
         return handle_news_command(command, extra);
     if (int code = PMC_NOTHING; handle_lineup_command(source, command, extra, &code))
+        return code;
+    if (int code = PMC_NOTHING; handle_scouting_command(source, command, extra, &code))
         return code;
     if (command >= 31 && command <= 51) {
         team_page_settings.team_report_id = command;

@@ -24,6 +24,11 @@ class PAGE_LINK;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PANEL_FRAME;
+class PANEL_SLIDER;
+class COACH;
+class WM_SCRIPT;
+class WM_TEXT_EDIT;
+class SCOUTING_REPORT;
 class PLAYER;
 class PLAYER_LIST_PANEL;
 class TEAM;
@@ -64,6 +69,32 @@ enum TEAM_PAGE_COMMAND : int32_t {
     TP_OPEN_OWNER_PROFILE = 543,
     TP_EDITOR_LAST = 544,
     TP_SCOUT_FIRST = 200000,   // and the coach id
+    TP_NATIONAL_SCOUTING_BUDGET = 440,
+    TP_MAJOR_LEAGUE_SCOUTING = 441,
+    TP_MINOR_LEAGUE_SCOUTING = 442,
+    TP_AMATEUR_SCOUTING = 444,
+    TP_SEND_OPPONENT_REPORTS = 445,
+    TP_DEVELOPMENT_BUDGET = 446,
+    TP_SCOUT_NATION = 447,   // the nation id
+    TP_ORG_DEPTH_CHART_RANKING = 448,   // the ranking
+    TP_ORG_DEPTH_CHART_LISTING = 449,   // the listing
+    TP_VISIT_SCOUT_TASK_LIST = 450,
+    TP_DEVELOPMENT_REPORT = 37,
+    // A scout sent to the shown team or organisation: the range and the
+    // coach id; the question's OK comes back as one of 20 to 23.
+    TP_SCOUT_TEAM_FIRST = 3000000,
+    TP_QUICK_SCOUT_TEAM_FIRST = 4000000,
+    TP_SCOUT_ORGANIZATION_FIRST = 5000000,
+    TP_QUICK_SCOUT_ORGANIZATION_FIRST = 6000000,
+    TP_SCOUT_TEAM_OK = 20,
+    TP_SCOUT_ORGANIZATION_OK = 21,
+    TP_QUICK_SCOUT_TEAM_OK = 22,
+    TP_QUICK_SCOUT_ORGANIZATION_OK = 23,
+    // The development report's menus: the rating kind, the time frame.
+    TP_REPORT_CURRENT_RATINGS = 410,
+    TP_REPORT_POTENTIAL_RATINGS = 411,
+    TP_REPORT_TIME_FRAME_FIRST = 415,
+    TP_REPORT_TIME_FRAME_LAST = 419,
     COMMAND_SELECT_MESSAGE = -1009,   // the News tab's rows, the message id
 };
 
@@ -81,6 +112,27 @@ struct TEAM_PAGE_SETTINGS {
     bool computer_move_override = false;
 };
 extern TEAM_PAGE_SETTINGS team_page_settings;
+
+// The organisational depth chart's choices while the program runs: the
+// listing (0 prospects only, 1 the entire organisation) and the ranking (0
+// the league's prospect ranking, 1 potential, 2 current ratings).
+struct ORG_DEPTH_CHART_SETTINGS {
+    int32_t listing = 0;
+    int32_t ranking = 0;
+};
+extern ORG_DEPTH_CHART_SETTINGS org_depth_chart_settings;
+
+// A share's text: "20%, equals $200,000" of the national budget, truncated.
+std::string scouting_share_text(int32_t percent, int64_t national);
+// What one more nation of that baseball quality (1..5) costs.
+int32_t nation_quality_cost(int32_t average, int quality);
+// A prospect's season: "12 GS, 5-3, 3.45 ERA" or "145 G, .300/.350/.450".
+std::string prospect_stats_text(PLAYER &player);
+// The older report of a player the development report compares with: by
+// the time frame (0 previous, 1..3 at least that many years old, 4 the
+// first) among the copies made for the manager's team or by the scout;
+// the current report when none qualifies; null without either.
+SCOUTING_REPORT *find_scouting_report_by_time_frame(int32_t player_id, int32_t scout_id, int32_t time_frame);
 
 // The five trees a team page can show.
 enum class TEAM_TAB_TREE { FULL, WITHOUT_WAIVERS, WITHOUT_AFFILIATES, AFFILIATE, ROSTER_ONLY };
@@ -203,6 +255,26 @@ public:
     int handle_lineup_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t value);
     // ---- end of the lineup, depth chart and pitching staff tabs
 
+    // ---- The scouting, personnel and player development tabs
+    // (scouting_commands.cpp, scouting_view.cpp, personnel_view.cpp,
+    // player_development_view.cpp, org_depth_chart.cpp,
+    // development_report_view.cpp). The budget widgets the refresh keeps
+    // in step, cleared at every build.
+    int32_t chosen_scout = 0;
+    WM_TEXT_EDIT *national_budget_edit = nullptr;
+    WM_SCRIPT *total_budget_text = nullptr, *international_budget_text = nullptr;
+    PANEL_SLIDER *scouting_sliders[4] = {};
+    WM_SCRIPT *scouting_share_texts[4] = {};
+    void clear_scouting_members();
+    // The commands of those tabs; false when the command is none of theirs.
+    bool handle_scouting_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra, int *code);
+    void refresh_scouting_budget();
+    void create_scouting_view();
+    void create_personnel_view();
+    void create_player_development_view();
+    void create_player_development_report_view();
+    // ---- end of the scouting, personnel and player development tabs
+
 private:
     // The views built here from standard panels; false when the build must
     // end with the frame unattached.
@@ -256,6 +328,18 @@ private:
     void create_graphs_view();
     void create_advanced_info_view();
     void create_attendance_column(int left, int right, int height);
+    // The scouting and development tabs.
+    void ask_scout_assignment(int32_t coach_id, int32_t task_type, int32_t ok_command);
+    int open_scout_task_list();
+    int64_t projected_scouting_balance() const;
+    bool scouting_controls_shown() const;
+    void create_scouting_director_panel(COACH &director, const LEAGUE &league, int right, int height);
+    void create_scouting_budget_block(const COACH *director, const LEAGUE &league, int left, int right, int bottom);
+    void create_international_scouting_block(const LEAGUE &league, int left, int top, int right, int bottom);
+    void create_development_budget_box(const LEAGUE &league, int right);
+    void create_affiliates_table(int top, int right, int bottom);
+    void create_top_prospects_table(int top, int right, int bottom);
+    void create_org_depth_chart(int left);
 };
 
 WM_PAGE_BASE *make_team_page(PAGE_MANAGER *manager, PAGE_LINK &link);

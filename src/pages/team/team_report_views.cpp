@@ -133,9 +133,10 @@ bool TEAM_PAGE::create_reports_view()
     add_holder_menu(frame, menu);
     int32_t &report = team_page_settings.team_report_id;
     report = team_report_shown(report);
-    // The development report is a view of its own, built with its issue.
+    // The development report is a view of the page's own.
     if (report == DEVELOPMENT_REPORT) {
         link_title = "Player Development Report";
+        create_player_development_report_view();
         return true;
     }
     int32_t &scout = app_state.local_user.ratings_scout;

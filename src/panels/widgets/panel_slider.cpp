@@ -1,6 +1,8 @@
 // panel_slider.cpp - the slider's scroll bar and how it writes the setting.
 #include "panels/widgets/panel_slider.h"
 
+#include <algorithm>
+
 #include "platform/parameter.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/skin_loader.h"
@@ -67,5 +69,19 @@ int PANEL_SLIDER::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intpt
     }
     if (slider->value)
         *slider->value = slider->value_parameter->get_integer(PARAMETER_SLOT::VALUE);
+    if (slider->changed_callback)
+        slider->changed_callback(slider, slider->changed_command, slider->changed_extra);
     return 0;
+}
+
+void PANEL_SLIDER::show_value()
+{
+    if (!value)
+        return;
+    value_parameter->set_integer(PARAMETER_SLOT::VALUE, std::clamp(*value, minimum, maximum));
+    if (scroll_bar) {
+        scroll_bar->recompute();
+        if (scroll_bar->visible)
+            scroll_bar->show(false);
+    }
 }

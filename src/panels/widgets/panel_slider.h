@@ -25,8 +25,14 @@ public:
     bool create_objects();
     // A new size rebuilds the scroll bar at it; the same size keeps it.
     void resize(int new_width, int new_height, bool children_too) override;
-    // The scroll bar's change: the setting takes the value. Always 0.
+    // The scroll bar's change: the setting takes the value, then the owner
+    // hears of it (slider, changed_command, changed_extra). Always 0.
     static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t slider, intptr_t unused);
+    // Shows the setting again after code changed it (within the bounds).
+    void show_value();
+
+    WM_CALLBACK changed_callback = nullptr;
+    intptr_t changed_command = 0, changed_extra = 0;
 
     std::unique_ptr<PARAMETER> value_parameter;
     WM_DLX_APP_INFO *style_list = nullptr;
