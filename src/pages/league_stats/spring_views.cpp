@@ -50,7 +50,9 @@ void add_spring_header(WM_GRID *grid, int row, const SUB_LEAGUE &sub_league, con
     if (!title.empty())
         title += " ";
     title += division.name.c_str();
-    grid->set_cell_text(1, row, title.empty() ? " " : title.c_str(), skin_style_set("GRID_TITLE"));
+    // Left-aligned: a long sub league and division name loses its end on a
+    // small screen, never its start.
+    grid->set_cell_text(1, row, title.empty() ? " " : title.c_str(), skin_style_set("GRID_TITLE_LEFT"));
     const char *const titles[5] = {"W", "L", "PCT", "GB", "G"};
     for (int c = 0; c < 5; ++c)
         grid->set_cell_text(2 + c, row, titles[c], right);

@@ -50,9 +50,9 @@ void add_team_leaders_item(WM_MENU *menu, const char *caption, int32_t command, 
 // ---- The totals view.
 
 // The labels' font needs a little more than the 16 pixels of a plain row.
-constexpr int STATS_ROW_HEIGHT = 18;
+constexpr int STATS_ROW_HEIGHT = 20;
 const int16_t STATS_TITLE_WIDTHS[1] = {1};
-const int16_t STATS_ROW_WIDTHS[3] = {5, 9, -8};
+const int16_t STATS_ROW_WIDTHS[3] = {6, 8, -8};
 
 struct TEAM_RANK_ROW {
     const char *label;
