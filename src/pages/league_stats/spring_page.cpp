@@ -27,6 +27,7 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
@@ -34,6 +35,7 @@
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/number_text.h"
+#include "utilities/program_log.h"
 
 namespace {
 
