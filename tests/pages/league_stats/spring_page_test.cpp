@@ -21,10 +21,14 @@
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "panels/player_list/player_list_settings.h"
+#include "support/roster_player.h"
 #include "support/screen_tree_report.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/image_widget.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
@@ -320,6 +324,52 @@ TEST_F(SpringPageTest, TheBoardsCarryThePlayersChoice)
     shows(*page, {"Players: Qualified Relievers", "Games Pitched"});
     // No player in spring: titles only.
     EXPECT_EQ(page->boxes_filled, 0);
+}
+
+TEST_F(SpringPageTest, NamesAndLogosFollowTheBoardsRules)
+{
+    // No manager's team: a player without a team is the "own" one.
+    PLAYER *leader = add_roster_player(*database, nullptr, "Ray", "Avila", 6);
+    PLAYER *second = add_roster_player(*database, nullptr, "Al", "Brooks", 6);
+    const std::vector<LEADERS_ROW> rows = {{leader, 2, "2"}, {second, 1, "1"}};
+    const LEADERS_RECT rect = {0, 0, 160, 189};
+    const struct {
+        bool leader_red;
+        const char *leader_style;
+    } boards[] = {{false, "VERDANA_BLUE_BOLD_SMALL_BUTTON"}, {true, "VERDANA_RED_BOLD_SMALL_BUTTON"}};
+    for (const auto &board : boards) {
+        SCOPED_TRACE(board.leader_red);
+        WM_SCRIPT holder(skin_style_set("BOX_STATS_ALT"), 0, 0, 999, 999, "");
+        LEADERS_BOX_LOOK look;
+        look.leader_red_without_team = board.leader_red;
+        look.rows_red_without_team = true;
+        add_leaders_box(&holder, rect, 3, look, rows);
+        const std::string tree = screen_tree_lines("t", &holder);
+        EXPECT_NE(tree.find(std::string(board.leader_style) + " "), std::string::npos) << tree;
+        EXPECT_NE(tree.find("VERDANA_RED_SMALL_BUTTON"), std::string::npos);
+    }
+    // The logo only for a team that exists.
+    const struct {
+        int32_t team_id;
+        bool logo;
+    } teams[] = {{team(league, 0, 0, 0)->team_id, true}, {0, false}, {9999, false}};
+    for (const auto &t : teams) {
+        WM_SCRIPT holder(skin_style_set("BOX_STATS_ALT"), 0, 0, 999, 999, "");
+        WM_SCRIPT *slot = add_leaders_slot_frame(&holder, rect);
+        add_leaders_team_logo(slot, rect, t.team_id);
+        const auto *logo = slot->child_list().first
+                               ? dynamic_cast<const WM_IMAGE *>(static_cast<const WM_SCREEN_OBJECT *>(
+                                     PTRLLIST::stored_pointer(slot->child_list().first)))
+                               : nullptr;
+        EXPECT_EQ(logo != nullptr, t.logo) << t.team_id;
+        if (logo) {
+            EXPECT_EQ(logo->x - slot->x, 160 - 67);
+            EXPECT_EQ(logo->width, 67);
+        }
+    }
+    // A team id that names no team: the comma and a dash.
+    leader->team_id = 9999;
+    EXPECT_EQ(leaders_name_caption(*leader), "R. Avila, -");
 }
 
 }  // namespace
