@@ -4,13 +4,16 @@
 // scores strip, one build of the schedule page's "Scores" and of its live
 // scoreboard; and days played through the simulation page's frames against
 // the day step alone; and the history page's all-players list;
-// milliseconds.
+// and the spring page's batting leaders in spring training and the team
+// page's statistics tabs; milliseconds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ai/front_office.h"
 #include "engine/engine_link.h"
@@ -39,6 +42,8 @@
 #include "pages/league/sim_page.h"
 #include "pages/league/standings_page.h"
 #include "pages/league_stats/league_stats_page.h"
+#include "pages/league_stats/spring_page.h"
+#include "pages/team/team_page.h"
 #include "pages/headless/play_year.h"
 #include "pages/program_links.h"
 #include "platform/headless/headless_backend.h"
@@ -422,6 +427,114 @@ void BM_LeagueStatsLeadersBuild(benchmark::State &state)
     state.counters["boxes_filled"] = page->boxes_filled;
 }
 BENCHMARK(BM_LeagueStatsLeadersBuild)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The team page's four statistics tabs of the league's first team: three
+// leaders boards (eighteen, eighteen and twelve list builds over the team)
+// and the totals with 22 sorts of the sub league and three schedule walks.
+void BM_TeamStatisticsTabsBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    PTRARRAY teams;
+    if (bench.world)
+        bench.league->get_teams(&teams, true);
+    if (teams.count() == 0) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    auto *page = new TEAM_PAGE(bench.manager.get(), teams.get_as<TEAM>(0)->team_id,
+                               static_cast<int32_t>(state.range(0)), 0);
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+    state.counters["boxes_filled"] = page->leaders_boxes_filled;
+}
+BENCHMARK(BM_TeamStatisticsTabsBuild)->DenseRange(31, 34)->Unit(benchmark::kMillisecond);
+
+// Ten rounds of played spring games between the league's teams, with a
+// spring line of the game for every player of both rosters, once; the
+// number of games.
+int give_spring_lines(BENCH_PAGE &bench)
+{
+    static int given = -1;
+    if (given >= 0)
+        return given;
+    given = 0;
+    DATABASE &database = *app_state.database;
+    PTRARRAY teams;
+    bench.league->get_teams(&teams, true);
+    const int count = teams.count();
+    uint32_t draw = 41;
+    const auto next = [&draw](int range) {
+        draw = draw * 1103515245u + 12345u;
+        return static_cast<int>((draw >> 16) % static_cast<uint32_t>(range));
+    };
+    for (int round = 0; round < 10 && count > 1; ++round)
+        for (int i = 0; i < count / 2; ++i) {
+            auto made = std::make_unique<SCHEDULED_GAME>();
+            made->league_id = bench.league->league_id;
+            made->away_team = teams.get_as<TEAM>((i + round) % count)->team_id;
+            made->home_team = teams.get_as<TEAM>((count - 1 - i + round) % count)->team_id;
+            made->game_type = GT_SPRING;
+            made->day = static_cast<uint8_t>(round + 1);
+            made->month = 3;
+            made->year = static_cast<int16_t>(bench.league->season_year);
+            made->played = 1;
+            made->runs0 = static_cast<uint8_t>(next(9));
+            made->runs1 = static_cast<uint8_t>(made->runs0 + 1);
+            const SCHEDULED_GAME *game = bench.world->add_scheduled_game(std::move(made));
+            if (!game)
+                continue;
+            ++given;
+            for (const int32_t team_id : {game->away_team, game->home_team}) {
+                const TEAM *team = database.get_team(team_id);
+                for (int slot = 0; team && slot < TEAM_ROSTER_SLOTS; ++slot) {
+                    PLAYER *player = database.get_player(team->roster[slot]);
+                    if (!player)
+                        continue;
+                    auto line = std::make_unique<BASIC_BATTING_STATS>();
+                    line->year = static_cast<int16_t>(bench.league->season_year);
+                    line->team_id = team_id;
+                    line->league_id = bench.league->league_id;
+                    line->level_id = 1;
+                    line->game_id = game->game_id;
+                    line->g = 1;
+                    line->pa = static_cast<int16_t>(3 + next(3));
+                    line->ab = static_cast<int16_t>(line->pa - 1);
+                    line->h = static_cast<int16_t>(next(3));
+                    player->game_batting_lines.add(std::move(line));
+                }
+            }
+        }
+    return given;
+}
+
+// The spring page's batting leaders in spring training: eighteen spring
+// list builds, each summing every player's spring lines.
+void BM_SpringBattingLeadersBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    const int spring_games = give_spring_lines(bench);
+    const uint8_t season_state = bench.league->league_state;
+    bench.league->league_state = LEAGUE_STATE_SPRING_TRAINING;
+    auto *page = new SPRING_PAGE(bench.manager.get(), SPRING_TAB_BATTING);
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+    state.counters["boxes_filled"] = page->boxes_filled;
+    state.counters["spring_games"] = spring_games;
+    bench.league->league_state = season_state;
+}
+BENCHMARK(BM_SpringBattingLeadersBuild)->Unit(benchmark::kMillisecond);
 
 // One build of the simulation page's panel in mid-season, as after a day.
 void BM_SimPanelBuild(benchmark::State &state)

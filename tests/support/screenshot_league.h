@@ -21,6 +21,8 @@
 #include "app/app_state.h"
 #include "app/new_game_request.h"
 #include "model/people/human_manager.h"
+#include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/day_step.h"
@@ -36,7 +38,9 @@ public:
     static constexpr int DECIDED_GAMES = 10;
     static constexpr int MAX_DAYS = 200;
 
-    SCREENSHOT_LEAGUE()
+    // With spring games above 0 the league stops in spring training once
+    // the human's team has that many decided spring games.
+    explicit SCREENSHOT_LEAGUE(int spring_games = 0)
     {
         install_all_links();
         set_game_random_seed(6020);
@@ -60,7 +64,15 @@ public:
             error = "the human manager has no team";
             return;
         }
-        for (int day = 0; day < MAX_DAYS && team->w + team->l < DECIDED_GAMES; ++day)
+        auto reached = [&] {
+            if (spring_games <= 0)
+                return team->w + team->l >= DECIDED_GAMES;
+            TEAM_SEASON_RECORD spring;
+            team->compute_split_record(&spring, GT_SPRING, 0, 0, nullptr);
+            const LEAGUE *league = database->get_league(team->league_id);
+            return league && league->league_state == LEAGUE_STATE_SPRING_TRAINING && spring.w + spring.l >= spring_games;
+        };
+        for (int day = 0; day < MAX_DAYS && !reached(); ++day)
             if (!advance_world(database->world.get(), false)) {
                 if (!is_sim_interrupt_raised()) {
                     error = "the day step was refused";
@@ -70,9 +82,9 @@ public:
             }
         // The pictures show a manager back from vacation.
         manager->on_vacation = 0;
-        made = team->w + team->l >= DECIDED_GAMES;
+        made = reached();
         if (!made)
-            error = "the season did not reach ten games";
+            error = spring_games > 0 ? "spring training did not reach its games" : "the season did not reach ten games";
     }
     ~SCREENSHOT_LEAGUE()
     {

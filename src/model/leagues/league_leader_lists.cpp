@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "app/app_state.h"
@@ -674,10 +675,19 @@ void LEAGUE::build_spring_leader_list(PTRARRAY *list, int code, int position, in
     const bool pitching = code >= FIRST_PITCHING_CODE && code < FIRST_FIELDING_CODE;
     if (!database || (!batting && !pitching))
         return;
+    std::unordered_map<int32_t, double> spring_games_by_organization;
     for_each_pool_player(*database, false, [&](PLAYER &player) {
         if (!player.played_spring_training_in_league(league_id))
             return;
-        const double spring_games = spring_games_of(player, *database, rules_schedule_games_per_team);
+        // One schedule walk per organization, not per player.
+        const auto known = spring_games_by_organization.find(player.organization_id);
+        const double spring_games =
+            known != spring_games_by_organization.end()
+                ? known->second
+                : spring_games_by_organization
+                      .emplace(player.organization_id,
+                               spring_games_of(player, *database, rules_schedule_games_per_team))
+                      .first->second;
         if (batting) {
             if (kind == KIND_ROOKIES_OR_RELIEVERS && !player.is_rookie(league_id))
                 return;

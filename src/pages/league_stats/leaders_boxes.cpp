@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "model/people/player.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/league/league_home_page.h"
 #include "panels/widgets/person_picture.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr int LEADERS_MENU_WIDTH = 300, LEADERS_MENU_STEP = 302;
-constexpr int LEADERS_FIRST_BOX_TOP = 24;
 constexpr int LEADERS_FIRST_ROW_Y = 90, LEADERS_ROW_STEP = 11;
 constexpr int LEADERS_PICTURE_WIDTH = 45, LEADERS_PICTURE_HEIGHT = 67;
 
@@ -41,9 +41,10 @@ WM_SCRIPT *leaders_text(const char *style, int left, int top, int right, const s
     return label;
 }
 
-WM_BUTTON *leaders_name_button(const PLAYER &player, int left, int top, int right, bool leader, int32_t red_team)
+WM_BUTTON *leaders_name_button(const PLAYER &player, int left, int top, int right, bool leader, int32_t red_team,
+                               bool red_without_team = false)
 {
-    const bool red = red_team != 0 && player.team_id == red_team;
+    const bool red = (red_without_team || red_team != 0) && player.team_id == red_team;
     const char *style = leader ? (red ? "VERDANA_RED_BOLD_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON")
                                : (red ? "VERDANA_RED_SMALL_BUTTON" : "VERDANA_BLUE_SMALL_BUTTON");
     auto *button = new WM_BUTTON(COMMAND_OPEN_PLAYER_PAGE, APP_FRAMEWORK::global_handle_callback, left, top, right, -1,
@@ -71,7 +72,7 @@ LEADERS_RECT leaders_box_rect(const LEADERS_GEOMETRY &geometry, int box_index)
 {
     LEADERS_RECT rect;
     rect.left = (box_index % 6) * (geometry.box_right + 2);
-    rect.top = LEADERS_FIRST_BOX_TOP + (box_index / 6) * (geometry.box_bottom + 2);
+    rect.top = geometry.first_top + (box_index / 6) * (geometry.box_bottom + 2);
     rect.right = rect.left + geometry.box_right;
     rect.bottom = rect.top + geometry.box_bottom;
     return rect;
@@ -121,10 +122,22 @@ int32_t leaders_red_team_id()
     return human_manager_team_id();
 }
 
-void add_leaders_slot_frame(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect)
+WM_SCRIPT *add_leaders_slot_frame(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect)
 {
-    content->add_child(new WM_SCRIPT(skin_style_set("BOX_STATS_ALT"), rect.left, rect.top, rect.right, rect.bottom, ""),
-                       true);
+    auto *slot = new WM_SCRIPT(skin_style_set("BOX_STATS_ALT"), rect.left, rect.top, rect.right, rect.bottom, "");
+    content->add_child(slot, true);
+    return slot;
+}
+
+void add_leaders_team_logo(WM_SCRIPT *slot, const LEADERS_RECT &rect, int32_t team_id)
+{
+    constexpr int LOGO_SIZE = 67;
+    TEAM *team = team_id != 0 && app_state.database ? app_state.database->get_team(team_id) : nullptr;
+    if (!team)
+        return;
+    slot->add_child(new WM_IMAGE(0, nullptr, rect.right - rect.left - LOGO_SIZE, 22,
+                                 team->get_logo_image(LOGO_SIZE, LOGO_SIZE), LOGO_SIZE, LOGO_SIZE),
+                    true);
 }
 
 WM_SCRIPT *add_leaders_box(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect, int rows, const LEADERS_BOX_LOOK &look,
@@ -148,7 +161,8 @@ WM_SCRIPT *add_leaders_box(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect, 
             panel->add_child(create_black_background(2, 88, w - 2, 88), true);
             panel->add_child(leaders_text("VERDANA_BLACK_BIG", 47, look.value_y, w + 2, entry.text + look.suffix, 0),
                              true);
-            WM_BUTTON *name = leaders_name_button(*entry.player, 47, look.name_y, w + 2, true, red_team);
+            WM_BUTTON *name =
+                leaders_name_button(*entry.player, 47, look.name_y, w + 2, true, red_team, look.leader_red_without_team);
             name->set_draw_flags(0);
             panel->add_child(name, true);
             for (int line = 0; line < 2; ++line)
@@ -161,7 +175,8 @@ WM_SCRIPT *add_leaders_box(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect, 
         const int y = LEADERS_FIRST_ROW_Y + (row - 2) * LEADERS_ROW_STEP;
         panel->add_child(leaders_text("VERDANA_BLACK_SMALL", 4, y, -1, std::to_string(shown_rank) + ".", LABEL_LEFT),
                          true);
-        panel->add_child(leaders_name_button(*entry.player, 22, y, -1, false, red_team), true);
+        panel->add_child(leaders_name_button(*entry.player, 22, y, -1, false, red_team, look.rows_red_without_team),
+                         true);
         panel->add_child(leaders_text("VERDANA_BLACK_SMALL", w - 48, y, w - 2, entry.text, LABEL_RIGHT), true);
     }
     return panel;

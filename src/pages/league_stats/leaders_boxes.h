@@ -20,6 +20,7 @@ struct LEADERS_GEOMETRY {
     int box_right = 0;
     int box_bottom = 0;
     int rows = 0;
+    int first_top = 24;   // y of the first line of boxes
 };
 
 // Three rows of six boxes share the height less 32, two rows less 30.
@@ -28,7 +29,8 @@ LEADERS_GEOMETRY leaders_geometry(int content_width, int content_height, int box
 struct LEADERS_RECT {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
-// Box index from 0, six to a row, from y 24; boxes stand one pixel apart.
+// Box index from 0, six to a row, from the first top; boxes stand one pixel
+// apart.
 LEADERS_RECT leaders_box_rect(const LEADERS_GEOMETRY &geometry, int box_index);
 
 // The rank a row shows: equal values share the number of the first of
@@ -71,10 +73,17 @@ struct LEADERS_BOX_LOOK {
     int name_y = 50;    // the leader's name button
     // The two summary lines under the leader's name; none when empty.
     std::string summary[2];
+    // Whether a name is red by its team alone, a player without a team
+    // then red for a manager without one (the leader's and the other rows').
+    bool leader_red_without_team = false;
+    bool rows_red_without_team = false;
 };
 
-// The slot frame of a box, added to the content.
-void add_leaders_slot_frame(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect);
+// The slot frame of a box, added to the content; returns it.
+WM_SCRIPT *add_leaders_slot_frame(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect);
+// The leader's team logo, 67 pixels square at the right of the slot frame,
+// for a team that exists; nothing for another.
+void add_leaders_team_logo(WM_SCRIPT *slot, const LEADERS_RECT &rect, int32_t team_id);
 // The box panel over the slot frame with its title, leader block and list
 // rows; returns the panel (owned by the content).
 WM_SCRIPT *add_leaders_box(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect, int rows, const LEADERS_BOX_LOOK &look,

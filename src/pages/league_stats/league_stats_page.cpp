@@ -16,6 +16,7 @@
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "pages/league_stats/leaders_boxes.h"
+#include "pages/league_stats/spring_page.h"
 #include "panels/player_list/player_list_panel.h"
 #include "panels/player_list/player_list_settings.h"
 #include "ui/game/fatal_exit.h"
@@ -339,4 +340,5 @@ void install_league_stats_pages()
 {
     register_page_constructor(LEAGUE_STATS_PAGE_ID, make_league_stats_page);
     register_page_number_opener(LEAGUE_STATS_PAGE_NUMBER, open_league_stats_by_number);
+    install_spring_page();
 }

@@ -9,6 +9,7 @@
 
 #include "app/app_framework.h"
 #include "app/app_state.h"
+#include "app/stats_choices.h"
 #include "app/links/global_commands.h"
 #include "ai/roster/levels.h"
 #include "ai/roster/manage_roster.h"
@@ -500,6 +501,18 @@ bool TEAM_PAGE::create_view()
     case 21:
         create_lineup_tab(frame->get_selected_item_id());
         return true;
+    case 31:
+        create_team_batting_leaders_view();
+        return true;
+    case 32:
+        create_team_pitching_leaders_view();
+        return true;
+    case 33:
+        create_team_fielding_leaders_view();
+        return true;
+    case 34:
+        create_team_stats_view();
+        return true;
     case 36:
         return create_reports_view();
     case 5:
@@ -606,6 +619,12 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
     if (command == 153 || command == 154 || command == 418)
         return handle_finance_command(source, command);
     switch (command) {
+    case TP_STATS_POSITION:
+    case TP_STATS_PLAYERS:
+        (command == TP_STATS_POSITION ? stats_choices.stats_position_choice : stats_choices.stats_players_choice) =
+            static_cast<int32_t>(extra);
+        mark_area_changed();
+        return PMC_NOTHING;
     case TP_EXPORT_PLAYER_HISTORY_FILES:
         // The players' pending history lines into their files; every page
         // then shows them.

@@ -62,6 +62,8 @@ enum TEAM_PAGE_COMMAND : int32_t {
     TP_SHOW_BOX_SCORE = 426,   // the game id
     TP_EXPORT_PLAYER_HISTORY_FILES = 427,
     TP_SHOW_PARK_ON_MAP = 433,   // the park id
+    TP_STATS_POSITION = 416,     // the leaders' position, 0 to 9
+    TP_STATS_PLAYERS = 417,      // the leaders' players choice, 0 to 3
     TP_EDITOR_FIRST = 500,
     TP_EDIT_TEAM_COLORS = 530,
     TP_EDIT_BALLPARK = 532,
@@ -274,6 +276,13 @@ public:
     void create_player_development_view();
     void create_player_development_report_view();
     // ---- end of the scouting, personnel and player development tabs
+    // The Stats tabs (team_statistics_views.cpp): the leaders boards and
+    // the totals with their ranks; how many boxes the last board filled.
+    void create_team_batting_leaders_view();
+    void create_team_pitching_leaders_view();
+    void create_team_fielding_leaders_view();
+    void create_team_stats_view();
+    int leaders_boxes_filled = 0;
 
 private:
     // The views built here from standard panels; false when the build must

@@ -26,6 +26,7 @@ constexpr int32_t RULE_5_DRAFT_PAGE_ID = 35;
 constexpr int32_t SIMULATION_PAGE_ID = 33;
 constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 constexpr int32_t SCHEDULE_EDITOR_PAGE_ID = 38;
+constexpr int32_t SPRING_PAGE_ID = 39;
 constexpr int32_t CREDITS_PAGE_ID = 40;
 // The two pages the recent list never takes.
 constexpr int32_t NEVER_RECENT_PAGE_ID_A = 22;
