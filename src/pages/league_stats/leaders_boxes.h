@@ -71,6 +71,11 @@ struct LEADERS_BOX_LOOK {
     int name_y = 50;    // the leader's name button
     // The two summary lines under the leader's name; none when empty.
     std::string summary[2];
+    // The leader's large value text in place of his row text and the
+    // suffix; unused when empty.
+    std::string leader_value;
+    // The list rows' value column, ending 2 pixels inside the box.
+    int value_width = 46;
 };
 
 // The slot frame of a box, added to the content.
