@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "app/stats_choices.h"
 #include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
 #include "model/teams/team.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/page_factory.h"
@@ -36,6 +37,14 @@ protected:
         app_state.current_league_id = 3;
         reset_stats_choices();
         install_league_stats_pages();
+        name_sub_leagues(league);
+        name_sub_leagues(database->get_league(5));
+    }
+    // "EL" and "WL", the abbreviations the team tables' titles show.
+    static void name_sub_leagues(LEAGUE *of)
+    {
+        for (int32_t s = 0; s < of->sub_league_count(); ++s)
+            of->get_sub_league(s)->abbr.set(s == 0 ? "EL" : "WL");
     }
     void TearDown() override
     {
