@@ -102,7 +102,9 @@ std::string difference_text(double shown)
 WM_GRID *make_accuracy_grid(WM_SCREEN_OBJECT *content)
 {
     const int16_t one_column[1] = {1};
-    WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, content->height - 1, 16, 1,
+    // The title row is as high as the others: its title style needs 20
+    // pixels.
+    WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, content->height - 1, 20, 1,
                                                 one_column, skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"),
                                                 skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
@@ -155,7 +157,9 @@ std::vector<ACCURACY_CELLS> accuracy_ratios(const BATTING_STATS &batting, const 
         }
         // Compared as shown, so a difference that reads 5.0 is within a
         // limit of 5.
-        const double shown = std::round((simulated[r].value / real[r].value * 100 - 100) * 10) / 10;
+        double shown = std::round((simulated[r].value / real[r].value * 100 - 100) * 10) / 10;
+        if (shown == 0)
+            shown = 0;   // never "-0.0%"
         cell.difference = difference_text(shown);
         cell.difference_style =
             shown > kind.limit || shown < -kind.limit ? "GRID_ENTRY_RED_RIGHT" : "GRID_ENTRY_GREEN_RIGHT";

@@ -30,11 +30,13 @@ namespace {
 
 const int16_t TEAM_FINANCES_WIDTHS[11] = {-24, -130, 2, 2, 2, 2, 2, 2, 1, 2, 2};
 constexpr int TEAM_FINANCES_TOP = 28;
+constexpr int NOTICE_BOTTOM = 24;
 
 void add_confidential_notice(WM_SCREEN_OBJECT *content)
 {
     const int16_t widths[1] = {1};
-    WM_GRID *grid = create_simple_grid_with_background(content, 0, 0, content->width - 1, 20, 1, widths, 1,
+    // Tall enough for one row of the title style.
+    WM_GRID *grid = create_simple_grid_with_background(content, 0, 0, content->width - 1, NOTICE_BOTTOM, 1, widths, 1,
                                                        skin_style_set("GRID_DEFAULT_FIXED_TOP"),
                                                        skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)

@@ -11,10 +11,12 @@
 #include "league_stats_views_fixture.h"
 #include "model/leagues/league_history.h"
 #include "model/links/league_passes.h"
+#include "model/people/fielding_lines.h"
 #include "model/people/human_manager.h"
 #include "pages/league_stats/league_stats_views.h"
 #include "platform/folder.h"
 #include "support/file_contents.h"
+#include "support/roster_player.h"
 #include "ui/toolkit/menu.h"
 #include "utilities/text_routines.h"
 
@@ -187,8 +189,34 @@ TEST_F(TeamViewsTest, DefensiveEfficiencyNeedsBallsInPlay)
     const WM_GRID &grid = *view_grids(*page)[0];
     EXPECT_EQ(cell_text(grid, 0, 11), "DEF");
     EXPECT_EQ(cell_text(grid, 1, 11), ".000");
-    EXPECT_EQ(cell_text(grid, 1, 12), "0.0");   // no fielders: no zone rating
-    EXPECT_EQ(cell_text(grid, grid.get_row_count() - 1, 12), "0.0");
+}
+
+TEST_F(TeamViewsTest, ZoneRatingsAreTheFieldersSummedWithTheirSign)
+{
+    // Against an empty league line each play beyond the chances counts the
+    // position's factor: 0.4 at first base, 0.5 for a pitcher.
+    const auto add_fielder = [&](TEAM *club, const char *last, uint8_t position, int beyond) {
+        PLAYER *player = add_roster_player(*database, club, "Al", last, position);
+        player->batting_lines.add(season_line<BASIC_BATTING_STATS>(club->team_id, 3, 2031));
+        auto line = season_line<BASIC_FIELDING_STATS>(club->team_id, 3, 2031);
+        line->position = position;
+        line->plays_base = 100;
+        line->plays = static_cast<int16_t>(100 + beyond);
+        player->fielding_lines.add(std::move(line));
+    };
+    TEAM *first = team(league, 0), *second = team(league, 1);
+    add_fielder(first, "Avila", 3, 31);
+    add_fielder(second, "Brooks", 1, -3);
+    add_fielder(second, "Cortez", 3, -4);
+    first->gb = 0;
+    second->gb = 1;
+    LEAGUE_STATS_PAGE *page = show(LEAGUE_STATS_TAB_TEAM_FIELDING);
+    const WM_GRID &grid = *view_grids(*page)[0];
+    EXPECT_EQ(cell_text(grid, 0, 12), "ZR");
+    EXPECT_EQ(cell_text(grid, 1, 12), "+12.4");
+    EXPECT_EQ(cell_text(grid, 2, 12), "-3.1");
+    EXPECT_EQ(cell_text(grid, 4, 12), "0.0");   // the next division's first team has no fielders
+    EXPECT_EQ(cell_text(grid, grid.get_row_count() - 1, 12), "9.3");
 }
 
 TEST_F(TeamViewsTest, FinancesShowValueClassesAndTheRoomsColour)
@@ -314,6 +342,12 @@ TEST(AccuracyRatios, DifferencesAreGreenWithinTheirLimits)
         EXPECT_EQ(cells[r].difference, "-") << r;
     }
     EXPECT_EQ(cells[7].value, "0.00");   // no attempts in 2000 times on base
+    // A hair below the real value reads 0.0, never -0.0.
+    batting.ab = 100000;
+    batting.h = 19999;
+    EXPECT_EQ(accuracy_ratios(batting, FIELDING_STATS(), real.get())[0].difference, "0.0%");
+    batting.ab = 10000;
+    batting.h = 2000;
     const std::vector<ACCURACY_CELLS> unmatched = accuracy_ratios(batting, FIELDING_STATS(), nullptr);
     EXPECT_EQ(unmatched[0].value, ".200");
     EXPECT_EQ(unmatched[0].difference, "-");
