@@ -102,9 +102,9 @@ std::string difference_text(double shown)
 WM_GRID *make_accuracy_grid(WM_SCREEN_OBJECT *content)
 {
     const int16_t one_column[1] = {1};
-    // The title row is as high as the others: its title style needs 20
-    // pixels.
-    WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, content->height - 1, 20, 1,
+    // The title row is taller than the 16 pixels a smaller title would
+    // take: the title style's text needs 24.
+    WM_GRID *grid = create_grid_with_background(content, 0, 0, content->width - 1, content->height - 1, 24, 1,
                                                 one_column, skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"),
                                                 skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)

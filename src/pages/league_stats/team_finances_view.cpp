@@ -30,7 +30,7 @@ namespace {
 
 const int16_t TEAM_FINANCES_WIDTHS[11] = {-24, -130, 2, 2, 2, 2, 2, 2, 1, 2, 2};
 constexpr int TEAM_FINANCES_TOP = 28;
-constexpr int NOTICE_BOTTOM = 24;
+constexpr int NOTICE_BOTTOM = 27;
 
 void add_confidential_notice(WM_SCREEN_OBJECT *content)
 {
