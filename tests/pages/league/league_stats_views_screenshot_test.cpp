@@ -287,8 +287,8 @@ void add_shot_accuracy(LEAGUE_SHOT_WORLD &world)
     write_file_text(folder.native_path("era_stats.txt"),
                     "2028,86200,22100,4290,455,2390,7860,840,18150,1380,520,0,0,0,0,0.079,0,4.36,0.984\n"
                     "2029,86900,22500,4400,420,2530,7900,845,18700,1350,520,0,0,0,0,0.077,0,4.40,0.984\n"
-                    "2030,87500,22900,4510,385,2680,7950,850,19100,1310,515,0,0,0,0,0.076,0,4.52,0.985\n"
-                    "2031,87000,22700,4400,380,2700,8000,860,19300,1290,510,0,0,0,0,0.076,0,4.50,0.985\n");
+                    "2030,87500,22900,4510,300,2680,7950,850,19100,1310,515,0,0,0,0,0.076,0,4.52,0.985\n"
+                    "2031,87000,22700,4400,380,2300,8000,860,19300,1290,510,0,0,0,0,0.076,0,4.50,0.985\n");
 }
 
 TEST(LeagueStatsViewsScreenshot, ChildShowsTheViews)
@@ -407,7 +407,9 @@ TEST(LeagueStatsViewsScreenshot, ViewsAsTheUserSeesThem)
           {{"PANEL_FRAME_TAB_SELECTED", "Historical Simulation Accuracy"},
            {"GRID_TITLE_LEFT", "Simulation results compared to real life league totals"},
            {"GRID_TITLE_SMALL", "BABIP"},
-           {"GRID_ENTRY_LEFT", "2031"}}}},
+           {"GRID_ENTRY_LEFT", "2031"},
+           {"GRID_ENTRY_RED_RIGHT", "+20.3%"},
+           {"GRID_ENTRY_GREEN_RIGHT", "0.0%"}}}},
         {"streaks boxes filled 12"});
 }
 
