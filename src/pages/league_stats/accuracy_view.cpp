@@ -116,10 +116,11 @@ WM_GRID *make_accuracy_grid(WM_SCREEN_OBJECT *content)
         width = 1;
     grid->set_column_widths(ACCURACY_COLUMNS, widths);
     grid->set_row_height(20);
-    grid->set_cell_text(0, 1, "Year", skin_style_set("GRID_TITLE_LEFT"));
+    use_narrow_gaps(grid->set_cell_text(0, 1, "Year", skin_style_set("GRID_TITLE_LEFT")));
     for (int r = 0; r < 11; ++r) {
-        grid->set_cell_text(1 + 2 * r, 1, ACCURACY_RATIOS[r].heading, skin_style_set("GRID_TITLE_SMALL"));
-        grid->set_cell_text(2 + 2 * r, 1, "+/-", skin_style_set("GRID_TITLE_SMALL"));
+        use_narrow_gaps(
+            grid->set_cell_text(1 + 2 * r, 1, ACCURACY_RATIOS[r].heading, skin_style_set("GRID_TITLE_SMALL")));
+        use_narrow_gaps(grid->set_cell_text(2 + 2 * r, 1, "+/-", skin_style_set("GRID_TITLE_SMALL")));
     }
     return grid;
 }
@@ -134,8 +135,10 @@ void add_accuracy_row(WM_GRID *grid, int row, int32_t year, const BATTING_STATS 
         const int column = 1 + 2 * static_cast<int>(r);
         grid->set_cell_text(column, row, cells[r].value.c_str(), skin_style_set("GRID_ENTRY"));
         if (WM_SCRIPT *label = grid->set_cell_text(column + 1, row, cells[r].difference.c_str(),
-                                                   skin_style_set(cells[r].difference_style)))
+                                                   skin_style_set(cells[r].difference_style))) {
             set_script_text_flags(label, LABEL_LEFT);
+            use_narrow_gaps(label);
+        }
     }
 }
 

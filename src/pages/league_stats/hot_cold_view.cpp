@@ -25,6 +25,7 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/script.h"
 #include "utilities/number_text.h"
 
 namespace {
@@ -86,13 +87,13 @@ void fill_form_table(WM_GRID *grid, const FORM_TABLE &table, const PTRARRAY &pla
 {
     const char *left_title = table.hot ? "GRID_TITLE_BEIGE_LEFT" : "GRID_TITLE_LEFT";
     const char *right_title = table.hot ? "GRID_TITLE_BEIGE_SMALL_RIGHT" : "GRID_TITLE_SMALL_RIGHT";
-    grid->set_cell_text(0, 0, table.title, skin_style_set(left_title));
-    grid->set_cell_text(1, 0, "Team", skin_style_set(left_title));
-    grid->set_cell_text(2, 0, "Since", skin_style_set(left_title));
+    use_narrow_gaps(grid->set_cell_text(0, 0, table.title, skin_style_set(left_title)));
+    use_narrow_gaps(grid->set_cell_text(1, 0, "Team", skin_style_set(left_title)));
+    use_narrow_gaps(grid->set_cell_text(2, 0, "Since", skin_style_set(left_title)));
     const int headings = table.pitchers ? 17 : 16;
     for (int c = 0; c < headings; ++c)
-        grid->set_cell_text(3 + c, 0, table.pitchers ? PITCHER_HEADINGS[c] : HITTER_HEADINGS[c],
-                            skin_style_set(right_title));
+        use_narrow_gaps(grid->set_cell_text(3 + c, 0, table.pitchers ? PITCHER_HEADINGS[c] : HITTER_HEADINGS[c],
+                                            skin_style_set(right_title)));
     const DATABASE *database = app_state.database;
     int row = 1;
     for (int32_t i = 0; i < players.count(); ++i) {

@@ -20,6 +20,7 @@ class PITCHING_STATS;
 class TEAM;
 class WM_GRID;
 class WM_MENU;
+class WM_SCRIPT;
 
 // The streak boxes: three rows of four from (0, 0), each a quarter of the
 // width less 8 wide and a third of the height less 4 high, 2 pixels apart.
@@ -28,11 +29,20 @@ LEADERS_RECT streak_box_rect(int content_width, int content_height, int box_inde
 // "5/14/2024": the date of the world's game of that id; "" without one.
 std::string form_since_text(int32_t game_id);
 
+// A label of a narrow column or a 20-pixel row keeps one pixel beside its
+// text and none above or below in place of its style's gaps, so short
+// headings and figures fit columns of 35 to 45 pixels and bold titles
+// their rows. Null is ignored.
+void use_narrow_gaps(WM_SCRIPT *label);
+
 // The sub-league the team tables show: the shared league scope when it
 // names one of the league's, else the first. The scope is left as it is.
 int32_t team_views_sub_league(const LEAGUE &league);
 // The division's teams in the order of the last standings computation.
 std::vector<TEAM *> division_teams_in_standings_order(const LEAGUE &league, int32_t sub_league, int32_t division);
+// The fixed width of the team name column: at least at_least, and wide
+// enough for each division title and team name of the sub-league.
+int team_name_column_width(const LEAGUE &league, int32_t sub_league, int at_least);
 // "Select Sub-League" at (0, 0) of the page's content, one item per
 // sub-league (index + 1); it becomes the page's scope menu.
 WM_MENU *add_sub_league_menu(LEAGUE_STATS_PAGE &page, const LEAGUE &league);

@@ -3,6 +3,7 @@
 // ticket price and attendance; in an online league only a commissioner
 // sees them.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -129,13 +130,16 @@ void LEAGUE_STATS_PAGE::create_team_finances_view()
         return;
     }
     add_sub_league_menu(*this, *league);
+    const int32_t shown = team_views_sub_league(*league);
+    int16_t widths[11];
+    std::copy(std::begin(TEAM_FINANCES_WIDTHS), std::end(TEAM_FINANCES_WIDTHS), widths);
+    widths[1] = static_cast<int16_t>(-team_name_column_width(*league, shown, -TEAM_FINANCES_WIDTHS[1]));
     WM_GRID *grid = create_simple_grid_with_background(
-        content, 0, TEAM_FINANCES_TOP, content->width - 1, content->height - 1, 11, TEAM_FINANCES_WIDTHS,
+        content, 0, TEAM_FINANCES_TOP, content->width - 1, content->height - 1, 11, widths,
         static_cast<int16_t>((content->height - 1) / 24), skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"),
         skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
         return;
-    const int32_t shown = team_views_sub_league(*league);
     int row = 0;
     if (const SUB_LEAGUE *sub_league = league->get_sub_league(shown))
         for (int32_t d = 0; d < sub_league->division_count(); ++d) {

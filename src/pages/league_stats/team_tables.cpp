@@ -1,6 +1,7 @@
 // team_tables.cpp - the frame the team batting, pitching, fielding and
 // finance views share: the sub-league shown, its menu, and the table of its
 // divisions' teams in standings order with a TOTAL row.
+#include <algorithm>
 #include <new>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_values.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ void set_team_table_title_row(WM_GRID *grid, int row, const SUB_LEAGUE &sub_leag
     const std::string title = std::string(sub_league.abbr.c_str()) + " " + division.name.c_str();
     grid->set_cell_text(1, row, title.c_str(), skin_style_set("GRID_TITLE_LEFT"));
     for (int c = 2; c < column_count; ++c)
-        grid->set_cell_text(c, row, headings[c - 2], skin_style_set("GRID_TITLE_SMALL_RIGHT"));
+        use_narrow_gaps(grid->set_cell_text(c, row, headings[c - 2], skin_style_set("GRID_TITLE_SMALL_RIGHT")));
 }
 
 void set_team_table_values(WM_GRID *grid, int row, const std::vector<std::string> &values, int column_count)
@@ -44,6 +47,32 @@ void set_team_table_values(WM_GRID *grid, int row, const std::vector<std::string
 }
 
 }  // namespace
+
+void use_narrow_gaps(WM_SCRIPT *label)
+{
+    if (!label)
+        return;
+    label->left_gap = label->right_gap = 1;
+    label->top_gap = label->bottom_gap = 0;
+}
+
+int team_name_column_width(const LEAGUE &league, int32_t sub_league, int at_least)
+{
+    int widest = at_least;
+    const auto fit = [&widest](const char *style, const std::string &text) {
+        int width = 0, height = 0;
+        measure_text(skin_style_set(style), text.c_str(), &width, &height);
+        widest = std::max(widest, width + 2);
+    };
+    const SUB_LEAGUE *shown = league.get_sub_league(sub_league);
+    for (int32_t d = 0; shown && d < shown->division_count(); ++d) {
+        if (const DIVISION *division = shown->get_division(d))
+            fit("GRID_TITLE_LEFT", std::string(shown->abbr.c_str()) + " " + division->name.c_str());
+        for (const TEAM *team : division_teams_in_standings_order(league, sub_league, d))
+            fit("GRID_ENTRY_BUTTON", team->name.c_str());
+    }
+    return widest;
+}
 
 int32_t team_views_sub_league(const LEAGUE &league)
 {
@@ -80,13 +109,15 @@ WM_GRID *add_team_table(LEAGUE_STATS_PAGE &page, const LEAGUE &league, int colum
                         const char *const *headings, TEAM_TABLE_LINES &lines)
 {
     WM_SCREEN_OBJECT *content = page.panel_frame->content();
+    const int32_t shown = team_views_sub_league(league);
+    std::vector<int16_t> fitted(widths, widths + column_count);
+    fitted[1] = static_cast<int16_t>(-team_name_column_width(league, shown, -widths[1]));
     WM_GRID *grid = create_simple_grid_with_background(
-        content, 0, TEAM_TABLE_TOP, content->width - 1, content->height - 1, column_count, widths,
+        content, 0, TEAM_TABLE_TOP, content->width - 1, content->height - 1, column_count, fitted.data(),
         static_cast<int16_t>((content->height - 1) / 24), skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"),
         skin_style_set("TABLE_SCROLLBAR"));
     if (!grid)
         return nullptr;
-    const int32_t shown = team_views_sub_league(league);
     int row = 0;
     if (const SUB_LEAGUE *sub_league = league.get_sub_league(shown)) {
         for (int32_t d = 0; d < sub_league->division_count(); ++d) {
