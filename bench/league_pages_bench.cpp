@@ -3,14 +3,16 @@
 // each of its tabs with the four leaderboards, one frame of its scrolling
 // scores strip, one build of the schedule page's "Scores" and of its live
 // scoreboard; and days played through the simulation page's frames against
-// the day step alone; and the history page's all-players list;
-// and the spring page's batting leaders in spring training and the team
-// page's statistics tabs; milliseconds.
+// the day step alone; and the history page's all-players list; the league
+// statistics page's leaders, streaks and hot and cold tabs; and the spring
+// page's batting leaders in spring training and the team page's statistics
+// tabs; milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/player.h"
+#include "model/people/small_player_records.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
@@ -535,6 +538,109 @@ void BM_SpringBattingLeadersBuild(benchmark::State &state)
     bench.league->league_state = season_state;
 }
 BENCHMARK(BM_SpringBattingLeadersBuild)->Unit(benchmark::kMillisecond);
+
+// The month's per-game lines of every player of the league (four at-bats a
+// game, a pitcher six innings every fifth game) and his streak records, a
+// running one and a longer ended one of an earlier season for each of his
+// kinds, as the engine leaves them.
+void give_game_lines_and_streaks(BENCH_PAGE &bench)
+{
+    static bool given = false;
+    if (given)
+        return;
+    given = true;
+    const int32_t league_id = bench.league->league_id;
+    // The league's totals the form check measures against.
+    for (BATTING_STATS &position : bench.league->league_batting_stats) {
+        position.ab = 20000;
+        position.ops = 0.720;
+    }
+    bench.league->league_pitching_stats.era = 4.30;
+    std::map<int32_t, std::vector<PLAYER *>> by_team;
+    for (PLAYER *player : app_state.database->active_players)
+        if (player->team_id != 0)
+            by_team[player->team_id].push_back(player);
+    uint32_t draw = 41;
+    const auto next = [&draw](int range) {
+        draw = draw * 1103515245u + 12345u;
+        return static_cast<int>((draw >> 16) % static_cast<uint32_t>(range));
+    };
+    for (int32_t i = 0; i < bench.world->schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = bench.world->schedule.get(i);
+        if (!game || game->deleted || !game->played || game->game_type != GT_REGULAR)
+            continue;
+        for (const int32_t team_id : {game->away_team, game->home_team})
+            for (PLAYER *player : by_team[team_id]) {
+                if (player->position == 1) {
+                    if ((i + player->player_id) % 5 != 0)
+                        continue;
+                    auto line = std::make_unique<BASIC_PITCHING_STATS>();
+                    line->game_id = game->game_id;
+                    line->league_id = league_id;
+                    line->team_id = team_id;
+                    line->g = line->gs = 1;
+                    line->ip = 6;
+                    line->er = static_cast<int16_t>(next(7));
+                    line->ha = static_cast<int16_t>(3 + next(6));
+                    line->k = static_cast<int16_t>(2 + next(8));
+                    player->game_pitching_lines.add(std::move(line));
+                    continue;
+                }
+                auto line = std::make_unique<BASIC_BATTING_STATS>();
+                line->game_id = game->game_id;
+                line->league_id = league_id;
+                line->team_id = team_id;
+                line->g = 1;
+                line->pa = line->ab = 4;
+                line->h = static_cast<int16_t>(next(4));
+                line->hr = static_cast<uint8_t>(line->h > 0 && next(6) == 0 ? 1 : 0);
+                player->game_batting_lines.add(std::move(line));
+            }
+    }
+    const int32_t year = bench.league->season_year;
+    for (PLAYER *player : app_state.database->active_players) {
+        const TEAM *team = app_state.database->get_team(player->team_id);
+        if (!team || team->league_id != league_id)
+            continue;
+        const uint8_t first_kind = player->position == 1 ? 4 : 0;
+        for (uint8_t kind = first_kind; kind < first_kind + 4; ++kind)
+            for (const bool ended : {false, true}) {
+                auto streak = std::make_unique<PLAYER_STREAK>();
+                streak->league_id = league_id;
+                streak->streak_id = kind;
+                streak->value = static_cast<uint8_t>(1 + next(ended ? 30 : 12));
+                streak->has_ended = ended ? 1 : 0;
+                streak->started.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(ended ? year - 1 - next(5) : year),
+                                         CALENDAR_DAY(1 + next(20)));
+                streak->ended = streak->started;
+                player->streaks.add(std::move(streak));
+            }
+    }
+}
+
+// The streaks tab builds twelve streak lists over the players; the hot and
+// cold tab walks every listed player's game lines back until his form is
+// settled.
+void BM_LeagueStatsStreaksAndFormBuild(benchmark::State &state)
+{
+    BENCH_PAGE &bench = bench_page();
+    if (!bench.world) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    give_game_lines_and_streaks(bench);
+    static const int32_t tabs[] = {LEAGUE_STATS_TAB_STREAKS, LEAGUE_STATS_TAB_HOT_COLD};
+    auto *page = new LEAGUE_STATS_PAGE(bench.manager.get(), tabs[state.range(0)]);
+    page->install_content_page(1);
+    bench.manager->install_area_pages(AREA_CONTENT);
+    for (auto _ : state) {
+        page->mark_area_changed();
+        bench.manager->frame();
+    }
+    state.counters["boxes_filled"] = page->boxes_filled;
+    state.counters["listed"] = page->stats_list.count();
+}
+BENCHMARK(BM_LeagueStatsStreaksAndFormBuild)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // One build of the simulation page's panel in mid-season, as after a day.
 void BM_SimPanelBuild(benchmark::State &state)

@@ -181,30 +181,32 @@ FORM_ZONE batter_zone(const BATTING_STATS &so_far, const BATTING_STATS &league_l
 }
 
 // The walk of the form check, for pitching or batting game lines: the
-// accumulator, the snapshot of the last step inside a zone and its zone.
+// accumulator and the snapshot of the last test inside a zone. The zone
+// the running totals are in now decides which way they must have left the
+// snapshot's band. A counting line of another league adds nothing, but the
+// totals are tested after it all the same.
 template <typename TOTALS, typename LINE, typename ZONE_OF, typename LEFT_BAND>
 bool find_streak(const OWNED_PTRARRAY<LINE> &lines, int32_t league_id, ZONE_OF zone_of, LEFT_BAND left_band,
                  TOTALS *streak, FORM_ZONE *streak_zone, int32_t *ending_game_id)
 {
     TOTALS so_far;
     TOTALS snapshot;
-    FORM_ZONE snapshot_zone = FORM_ZONE::NONE;
     for (int32_t i = lines.count() - 1; i >= 0; --i) {
         const LINE *line = lines.get(i);
-        if (!line || line->league_id != league_id || !counts_for_form(stats_game(line->game_id)))
+        if (!line || !counts_for_form(stats_game(line->game_id)))
             continue;
-        so_far.add_basic_stats(*line);
+        if (line->league_id == league_id)
+            so_far.add_basic_stats(*line);
         const FORM_ZONE zone = zone_of(so_far);
         if (zone == FORM_ZONE::NONE)
             continue;
-        if (snapshot.g != 0 && left_band(so_far, snapshot, snapshot_zone)) {
+        if (snapshot.g != 0 && left_band(so_far, snapshot, zone)) {
             *streak = snapshot;
-            *streak_zone = snapshot_zone;
+            *streak_zone = zone;
             *ending_game_id = line->game_id;
             return true;
         }
         snapshot = so_far;
-        snapshot_zone = zone;
     }
     return false;
 }
@@ -229,9 +231,9 @@ void PLAYER::calc_recent_form(int32_t league_id)
         found = find_streak(
             game_pitching_lines, league_id,
             [&](const PITCHING_STATS &so_far) { return pitcher_zone(so_far, league_era); },
-            [](const PITCHING_STATS &so_far, const PITCHING_STATS &snapshot, FORM_ZONE snapshot_zone) {
-                return snapshot_zone == FORM_ZONE::HOT ? so_far.era > snapshot.era + PITCHER_TOLERANCE
-                                                       : so_far.era < snapshot.era - PITCHER_TOLERANCE;
+            [](const PITCHING_STATS &so_far, const PITCHING_STATS &snapshot, FORM_ZONE zone) {
+                return zone == FORM_ZONE::HOT ? so_far.era > snapshot.era + PITCHER_TOLERANCE
+                                              : so_far.era < snapshot.era - PITCHER_TOLERANCE;
             },
             &pitching_totals, &zone, &ending_game_id);
     } else {
@@ -241,9 +243,9 @@ void PLAYER::calc_recent_form(int32_t league_id)
         found = find_streak(
             game_batting_lines, league_id,
             [&](const BATTING_STATS &so_far) { return batter_zone(so_far, league_line); },
-            [](const BATTING_STATS &so_far, const BATTING_STATS &snapshot, FORM_ZONE snapshot_zone) {
-                return snapshot_zone == FORM_ZONE::HOT ? so_far.ops < snapshot.ops - BATTER_TOLERANCE
-                                                       : so_far.ops > snapshot.ops + BATTER_TOLERANCE;
+            [](const BATTING_STATS &so_far, const BATTING_STATS &snapshot, FORM_ZONE zone) {
+                return zone == FORM_ZONE::HOT ? so_far.ops < snapshot.ops - BATTER_TOLERANCE
+                                              : so_far.ops > snapshot.ops + BATTER_TOLERANCE;
             },
             &batting_totals, &zone, &ending_game_id);
     }

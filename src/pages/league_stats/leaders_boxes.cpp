@@ -159,8 +159,8 @@ WM_SCRIPT *add_leaders_box(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect, 
                                               LEADERS_PICTURE_HEIGHT),
                                  true);
             panel->add_child(create_black_background(2, 88, w - 2, 88), true);
-            panel->add_child(leaders_text("VERDANA_BLACK_BIG", 47, look.value_y, w + 2, entry.text + look.suffix, 0),
-                             true);
+            const std::string value = look.leader_value.empty() ? entry.text + look.suffix : look.leader_value;
+            panel->add_child(leaders_text("VERDANA_BLACK_BIG", 47, look.value_y, w + 2, value, 0), true);
             WM_BUTTON *name =
                 leaders_name_button(*entry.player, 47, look.name_y, w + 2, true, red_team, look.leader_red_without_team);
             name->set_draw_flags(0);
@@ -177,7 +177,8 @@ WM_SCRIPT *add_leaders_box(WM_SCREEN_OBJECT *content, const LEADERS_RECT &rect, 
                          true);
         panel->add_child(leaders_name_button(*entry.player, 22, y, -1, false, red_team, look.rows_red_without_team),
                          true);
-        panel->add_child(leaders_text("VERDANA_BLACK_SMALL", w - 48, y, w - 2, entry.text, LABEL_RIGHT), true);
+        panel->add_child(leaders_text("VERDANA_BLACK_SMALL", w - 2 - look.value_width, y, w - 2, entry.text,
+                                      LABEL_RIGHT), true);
     }
     return panel;
 }

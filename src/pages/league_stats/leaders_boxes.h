@@ -77,6 +77,11 @@ struct LEADERS_BOX_LOOK {
     // then red for a manager without one (the leader's and the other rows').
     bool leader_red_without_team = false;
     bool rows_red_without_team = false;
+    // The leader's large value text in place of his row text and the
+    // suffix; unused when empty.
+    std::string leader_value;
+    // The list rows' value column, ending 2 pixels inside the box.
+    int value_width = 46;
 };
 
 // The slot frame of a box, added to the content; returns it.

@@ -197,6 +197,13 @@ bool LEAGUE_STATS_PAGE::create_page(PAGE_MANAGER *)
     case LEAGUE_STATS_TAB_PROJECTED_PITCHING: create_pitching_leaders_view(true); break;
     case LEAGUE_STATS_TAB_FIELDING: create_fielding_leaders_view(); break;
     case LEAGUE_STATS_TAB_SORTABLE: create_sortable_view(); break;
+    case LEAGUE_STATS_TAB_HOT_COLD: create_hot_and_cold_view(); break;
+    case LEAGUE_STATS_TAB_STREAKS: create_streaks_view(); break;
+    case LEAGUE_STATS_TAB_TEAM_BATTING: create_team_batting_view(); break;
+    case LEAGUE_STATS_TAB_TEAM_PITCHING: create_team_pitching_view(); break;
+    case LEAGUE_STATS_TAB_TEAM_FIELDING: create_team_fielding_view(); break;
+    case LEAGUE_STATS_TAB_TEAM_FINANCES: create_team_finances_view(); break;
+    case LEAGUE_STATS_TAB_ACCURACY: create_accuracy_view(); break;
     default: break;   // the other views are not built yet
     }
     return true;

@@ -54,6 +54,14 @@ public:
     void create_batting_leaders_view(bool projected);
     void create_pitching_leaders_view(bool projected);
     void create_fielding_leaders_view();
+    // The streak, form, team, finance and accuracy views (a file each).
+    void create_streaks_view();
+    void create_hot_and_cold_view();
+    void create_team_batting_view();
+    void create_team_pitching_view();
+    void create_team_fielding_view();
+    void create_team_finances_view();
+    void create_accuracy_view();
 
     int32_t league_id = 1;
     int32_t tab = LEAGUE_STATS_TAB_BATTING;
