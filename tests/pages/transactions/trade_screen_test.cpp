@@ -5,6 +5,7 @@
 // screen, and the draft list and scouting commands of the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/people/player.h"
 #include "model/teams/team_records.h"
 #include "pages/page_factory.h"
+#include "pages/player_actions/player_action_menu.h"
 #include "pages/transactions/shop_offers.h"
 #include "pages/transactions/trade_texts.h"
 #include "pages/transactions/transactions_page.h"
@@ -25,6 +27,7 @@
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/text_edit.h"
@@ -520,6 +523,45 @@ TEST_F(TradeScreenTest, ShopTradeOpensTheScreenWithExactlyTheTwoPlayers)
     EXPECT_EQ(page->current_trade->count_items(), 2);
     EXPECT_EQ(page->current_trade->players[0][0], ours->player_id);
     EXPECT_EQ(page->current_trade->players[1][0], theirs->player_id);
+}
+
+TEST_F(TradeScreenTest, TheActionMenusTradeEntriesOpenAddAndShop)
+{
+    PLAYER *theirs = player_of(2, "Wanted");
+    PLAYER *ours = player_of(1, "Ours");
+    auto captions = [](int32_t player_id) {
+        std::vector<std::string> shown_captions;
+        auto *menu = open_player_action_menu(player_id);
+        for (int row = 0; menu && row < menu->get_row_count(); ++row)
+            if (WM_BUTTON *item = menu->get_item(row))
+                shown_captions.push_back(item->get_caption());
+        close_top_dialog();
+        return shown_captions;
+    };
+    EXPECT_EQ(captions(theirs->player_id), (std::vector<std::string>{"Trade for Player"}));
+    player_action_chosen(nullptr, PLAYER_ACTION_TRADE_FOR, theirs->player_id);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    LEAGUE_TRANSACTIONS_PAGE *page = shown();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->current_trade, nullptr);
+    EXPECT_EQ(page->tab_item_id, TT_TRADE);
+    EXPECT_EQ(page->current_trade->players[1][0], theirs->player_id);
+    const std::vector<std::string> own_captions = captions(ours->player_id);
+    EXPECT_NE(std::find(own_captions.begin(), own_captions.end(), "Add to Trade"), own_captions.end());
+    EXPECT_EQ(own_captions.back(), "Shop Player");
+    player_action_chosen(nullptr, PLAYER_ACTION_ADD_TO_TRADE, ours->player_id);
+    frames();
+    EXPECT_EQ(shown()->current_trade->players[0][0], ours->player_id);
+    player_action_chosen(nullptr, PLAYER_ACTION_ADD_TO_TRADE, ours->player_id);
+    frames();
+    EXPECT_NE(top_box_text().find("the maximum number of players in a trade is 5 per team."), std::string::npos);
+    close_top_dialog();
+    player_action_chosen(nullptr, PLAYER_ACTION_SHOP, ours->player_id);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    EXPECT_EQ(shown()->tab_item_id, TT_SHOP_PLAYER);
+    EXPECT_EQ(shown()->shopped_player_id, ours->player_id);
 }
 
 TEST_F(TradeScreenTest, DraftListCommandsEditTheSelectedRound)
