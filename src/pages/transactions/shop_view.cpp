@@ -241,8 +241,8 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_player_view()
         add_picture(selected, *shopped, 2, 22);
         std::string allowance = "You may shop %n more player(s) today.";
         allowance.replace(allowance.find("%n"), 2, std::to_string(user->shops_left_today));
-        selected->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_SMALL_LEFT"), 34, SHOP_SELECTED_BOX_HEIGHT - 14,
-                                          L - 3, SHOP_SELECTED_BOX_HEIGHT - 3, allowance.c_str()),
+        selected->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_SMALL_LEFT"), 34, SHOP_SELECTED_BOX_HEIGHT - 17,
+                                          L - 3, SHOP_SELECTED_BOX_HEIGHT - 2, allowance.c_str()),
                             true);
     } else {
         selected->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_BIG"), 6, 24, L - 3, 50,

@@ -48,6 +48,7 @@ constexpr int SEARCH_ROWS = 20;
 constexpr int SEARCH_PROGRESS_EVERY = 5;
 constexpr uint8_t UNTOUCHABLE_STATUS = 1;
 constexpr int SEARCH_ROW_HEIGHT = 20;
+constexpr int SUMMARY_SCROLL_BAR_WIDTH = 20;
 
 std::string money_text(int32_t amount)
 {
@@ -344,6 +345,12 @@ void LEAGUE_TRANSACTIONS_PAGE::add_summary_text(WM_SCRIPT *box, const std::strin
     }
     auto *grid = new WM_GRID(0, top, width - 1, top + space - 1, laid_out, 1, nullptr, skin_style_set("BLANK"),
                              skin_style_set("HTML_SCROLLBAR"));
+    // The scroll bar takes its width from the text's.
+    delete hyper;
+    hyper = new HYPER_TEXT("BLACK", std::max(1, width - SUMMARY_SCROLL_BAR_WIDTH), 0);
+    hyper->link_handler = open_tagged_link;
+    hyper->set_text(text.c_str());
+    grid->set_row_height(hyper->content_height());
     if (!grid->set_cell(0, 0, hyper))
         delete hyper;
     auto *filler = new WM_SCRIPT(skin_style_set("BLANK"), 0, 0, 0, 0, "");

@@ -317,8 +317,13 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_side(int side, TEAM *user_team, int 
         if (side == 0)
             row = add_text_row(grid, row, upper_cased_latin1(column_team->get_name(true).c_str()).c_str(),
                                "GRID_ENTRY_BUTTON_BOLD_RED");
-        row = add_text_row(grid, row, (std::string("Current Team Focus: ") + focus_text(column_team->team_focus)).c_str(),
-                           "GRID_ENTRY_BUTTON_BOLD");
+        // A button style: drawn as a caption, it takes no clicks.
+        static const int16_t ONE_CELL[] = {1};
+        grid->set_column_widths(1, ONE_CELL);
+        if (WM_BUTTON *focus = grid->set_cell_button(
+                0, row++, (std::string("Current Team Focus: ") + focus_text(column_team->team_focus)).c_str(),
+                skin_style_set("GRID_ENTRY_BUTTON_BOLD"), nullptr, 0, 0, BUTTON_ON_RELEASE))
+            focus->set_draw_flags(BUTTON_CAPTION_LEFT);
         const LEAGUE *own_league = database->get_league(column_team->league_id);
         if (own_league && own_league->rules_financials) {
             static const int16_t TWO[] = {1, 1};
