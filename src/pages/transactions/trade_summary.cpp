@@ -17,6 +17,7 @@
 #include "model/leagues/league.h"
 #include "model/links/trade.h"
 #include "model/people/coach.h"
+#include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"

@@ -29,6 +29,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/skin.h"
+#include "utilities/program_log.h"
 #include "utilities/text_routines.h"
 
 int32_t current_transactions_tab = TT_FREE_AGENTS;

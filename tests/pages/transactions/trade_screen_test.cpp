@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team_records.h"
+#include "dialogs/game/select_file_dialog.h"
+#include "dialogs/league_setup/import_historical_dialog.h"
 #include "pages/page_factory.h"
 #include "pages/player_actions/player_action_menu.h"
 #include "pages/transactions/shop_offers.h"
@@ -620,6 +623,46 @@ TEST_F(TradeScreenTest, ScoutingQuestionsNameTheDaysAndRefuseAScoutAlreadyThere)
     frames();
     EXPECT_EQ(top_box_text(), "Alpha League is already being scouted by Sam Scout!");
     close_top_dialog();
+}
+
+TEST_F(TradeScreenTest, TheCommissionerImportsAHistoricalPlayerAsAFreeAgent)
+{
+    const std::string folder = home.path() + "/historical";
+    std::filesystem::copy(KVRN_TEST_DATA_DIR "/history_import/data/fixture", folder);
+    LEAGUE_TRANSACTIONS_PAGE *page = show(TT_FREE_AGENTS);
+    WM_BUTTON button(TC_IMPORT_HISTORICAL, nullptr, 0, 0, 10, 10, nullptr, "", nullptr, 0);
+    EXPECT_EQ(page->handle(&button, TC_IMPORT_HISTORICAL, 0), PMC_NOTHING);
+    EXPECT_EQ(top_dialog(), nullptr) << "the import is the commissioner's";
+    user->set_rights_code(true);
+    page->handle(&button, TC_IMPORT_HISTORICAL, 0);
+    auto *chooser = dynamic_cast<SELECT_FILE_DIALOG *>(top_dialog());
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->current_folder.set_from_existing_path(folder.c_str()));
+    EXPECT_EQ(page->handle(&button, TC_FOLDER_CONFIRM, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    remove_dialog_from_screen(nullptr, chooser, true);   // the page manager's part for code 4
+    auto *options = dynamic_cast<IMPORT_HISTORICAL_DIALOG *>(top_dialog());
+    ASSERT_NE(options, nullptr);
+    EXPECT_NE(screen_tree_lines("d", options).find("Import Player"), std::string::npos);
+    EXPECT_EQ(screen_tree_lines("d", options).find("Import Player(s)"), std::string::npos);
+    database->historical_season = 1927;
+    database->historical_player_id.set("UpShaEm01");
+    EXPECT_EQ(page->handle(&button, TC_IMPORT_RUN, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(top_box_text(),
+              "The historical player import succeeded! The imported player(s) is/are now a free agent.");
+    close_top_dialog();
+    bool imported = false;
+    for (const PLAYER *player : database->active_players)
+        imported = imported || std::string(player->historical_id.c_str()) == "upshaem01";
+    EXPECT_TRUE(imported);
+    close_top_dialog();
+    // Later imports go to the options at once; a player the database lacks fails.
+    page->handle(&button, TC_IMPORT_HISTORICAL, 0);
+    options = dynamic_cast<IMPORT_HISTORICAL_DIALOG *>(top_dialog());
+    ASSERT_NE(options, nullptr);
+    EXPECT_NE(screen_tree_lines("d", options).find("Import Player(s)"), std::string::npos);
+    database->historical_player_id.set("nobody99");
+    page->handle(&button, TC_IMPORT_RUN, 0);
+    EXPECT_EQ(top_box_text(), "The historical player import failed!");
 }
 
 }  // namespace
