@@ -20,6 +20,7 @@
 #include "dialogs/game/select_file_dialog.h"
 #include "dialogs/league_setup/import_historical_dialog.h"
 #include "pages/page_factory.h"
+#include "pages/player_drop.h"
 #include "pages/player_actions/player_action_menu.h"
 #include "pages/transactions/shop_offers.h"
 #include "pages/transactions/trade_texts.h"
@@ -364,6 +365,48 @@ TEST_F(TradeScreenTest, DropsAddPlayersToTheirOwnSideUpToFive)
     frames();
     EXPECT_FALSE(trade->contains_player(ours[0]->player_id));
     EXPECT_FALSE(shows("Own0"));
+}
+
+// Press on a name of the partner's list, move onto our column, let go: the
+// drop reaches the page through the one drag handler.
+TEST_F(TradeScreenTest, ADragThroughTheInputQueueAddsThePlayer)
+{
+    UI_GAME_HOOKS hooks = ui_game_hooks();
+    hooks.player_dropped = forward_player_drop;
+    install_ui_game_hooks(hooks);
+    PLAYER *theirs = player_of(2, "Dragged");
+    team(2)->active_roster[0] = theirs->player_id;
+    LEAGUE_TRANSACTIONS_PAGE *page = show_with_partner();
+    ASSERT_NE(page->side_lists[1], nullptr);
+    WM_BUTTON *name = nullptr;
+    std::vector<WM_SCREEN_OBJECT *> pending{page->side_lists[1]};
+    while (!pending.empty() && !name) {
+        WM_SCREEN_OBJECT *object = pending.back();
+        pending.pop_back();
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object); button && button->drag_id == theirs->player_id)
+            name = button;
+        for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+            pending.push_back(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+        if (auto *grid = dynamic_cast<WM_GRID *>(object))
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < grid->get_row_cell_count(row); ++column)
+                    if (WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                        pending.push_back(cell);
+    }
+    ASSERT_NE(name, nullptr);
+    const WM_SCRIPT *zone = page->drop_zones[0];
+    headless->inject_mouse_move(name->x + 10, name->y + 5);
+    frames(1);
+    headless->inject_button(1, true);
+    frames(1);
+    headless->inject_mouse_move(name->x + 60, name->y - 40);
+    frames(1);
+    headless->inject_mouse_move(zone->x + zone->width / 2, zone->y + zone->height - 30);
+    frames(1);
+    headless->inject_button(1, false);
+    frames(3);
+    ASSERT_NE(shown()->current_trade, nullptr);
+    EXPECT_EQ(shown()->current_trade->players[1][0], theirs->player_id);
 }
 
 TEST_F(TradeScreenTest, TheSummaryDescribesTheSidesAndAnInvalidTrade)
