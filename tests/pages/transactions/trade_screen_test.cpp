@@ -23,6 +23,7 @@
 #include "pages/player_drop.h"
 #include "pages/player_actions/player_action_menu.h"
 #include "pages/transactions/shop_offers.h"
+#include "pages/transactions/trade_partner.h"
 #include "pages/transactions/trade_texts.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/input.h"
@@ -324,6 +325,25 @@ TEST_F(TradeScreenTest, PickListsOfferOnlyFreeRoundsAndNoneOnTheDraftsDay)
     page->mark_area_changed();
     frames();
     EXPECT_EQ(find_list(shown()->frame, TC_FIRST_SIDE_0_PICK), nullptr);
+}
+
+TEST_F(TradeScreenTest, ThePartnerAnswersAtOnceInTheMeetingsNearTheDeadlineOrWithDeveloperTools)
+{
+    TRADE trade;
+    trade.team_a_id = 1;
+    trade.team_b_id = 2;
+    EXPECT_FALSE(trade_partner_answers_at_once(trade));
+    alpha().winter_meetings = 1;
+    EXPECT_TRUE(trade_partner_answers_at_once(trade));
+    alpha().winter_meetings = 0;
+    alpha().trade_deadline_date = world().current_date;
+    alpha().trade_deadline_date.add_days(5);
+    EXPECT_TRUE(trade_partner_answers_at_once(trade)) << "the deadline 5 days ahead";
+    alpha().trade_deadline_date.add_days(10);
+    EXPECT_FALSE(trade_partner_answers_at_once(trade));
+    app_state.config.set_for_run("enable_developer_tools", 1);
+    EXPECT_TRUE(trade_partner_answers_at_once(trade));
+    app_state.config.set_for_run("enable_developer_tools", 0);
 }
 
 TEST_F(TradeScreenTest, CashFieldsOnlyWhenBothLeaguesKeepFinances)
