@@ -135,7 +135,7 @@ TEST(TradeScreenshot, ChildShowsTheTradeScreens)
         show(TT_TRADE, partner, 0, 0, "trade_online");
         world.database.world->online_league = 0;
         user->set_rights_code(true);
-        show(TT_SHOP_PLAYER, 0, 0, world.teams[1]->roster[9], "shop_offers");
+        show(TT_SHOP_PLAYER, 0, 0, world.teams[1]->roster[8], "shop_offers");
         user->shops_left_today = 0;
         show(TT_SHOP_PLAYER, 0, 0, 0, "shop_done");
     }
