@@ -2,9 +2,14 @@
 // a league of 30 teams and 9,000 players, the human team's organization of
 // 200 players with its disabled list, injuries and contract offers' scan,
 // with no player and with 2,000 players on the trading block; milliseconds
-// a build (the page's goal: under 50).
+// a build (the page's goal: under 50). The trade screen's two searches over
+// the same league, for the organisation's best player and a bench player:
+// the shop's offers (a valuation pair per candidate, every team) and the
+// deal search (one valuation per organisation player); each under 3 s.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -17,7 +22,10 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "headless_screen.h"
+#include "model/links/trade.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/transactions/shop_offers.h"
+#include "pages/transactions/transactions_page.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
@@ -123,5 +131,71 @@ void BM_ManagerHomeBuild(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ManagerHomeBuild)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Values spread over the league, so that the searches' windows hold
+// candidates; the organisation's player 0 is its best, player 199 a bench
+// player.
+PLAYER *searched_player(MANAGER_LEAGUE &league, bool best)
+{
+    // The other teams' players on their rosters, as the searches read them.
+    for (int i = ORGANIZATION_PLAYERS; i < BENCH_PLAYERS; ++i) {
+        PLAYER *player = league.database.active_players[i];
+        TEAM *team = league.database.get_team(player->team_id);
+        if (!team || std::find(std::begin(team->roster), std::end(team->roster), player->player_id) != std::end(team->roster))
+            continue;
+        for (int32_t &slot : team->roster)
+            if (slot == 0) {
+                slot = player->player_id;
+                break;
+            }
+    }
+    for (int i = 0; i < BENCH_PLAYERS; ++i) {
+        PLAYER *player = league.database.active_players[i];
+        player->trade_status = 0;
+        player->age = static_cast<int16_t>(21 + i % 15);
+        player->values.overall_value = static_cast<int16_t>(i < ORGANIZATION_PLAYERS ? 160 - i / 2 : 40 + i % 90);
+        player->values.talent_value = static_cast<int16_t>(player->values.overall_value + i % 7);
+        player->values.career_value = static_cast<int16_t>(player->values.overall_value + i % 11);
+    }
+    return league.database.active_players[best ? 0 : ORGANIZATION_PLAYERS - 1];
+}
+
+void BM_ShopOfferSearch(benchmark::State &state)
+{
+    MANAGER_LEAGUE &league = manager_league();
+    PLAYER *shopped = searched_player(league, state.range(0) == 0);
+    size_t offers = 0;
+    for (auto _ : state)
+        offers = search_shop_offers(*shopped, *league.database.get_team(1)).size();
+    state.counters["offers"] = static_cast<double>(offers);
+}
+BENCHMARK(BM_ShopOfferSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The trade screen built with the deal search on, for a proposal of the
+// player for one of team 2's.
+void BM_TradeDealSearch(benchmark::State &state)
+{
+    MANAGER_LEAGUE &league = manager_league();
+    PLAYER *offered = searched_player(league, state.range(0) == 0);
+    app_state.current_league_id = 1;
+    TRADE *trade = league.database.find_or_create_trade(1, 2);
+    trade->clear();
+    trade->players[0][0] = offered->player_id;
+    for (int i = ORGANIZATION_PLAYERS; i < BENCH_PLAYERS; ++i)
+        if (league.database.active_players[i]->team_id == 2) {
+            trade->players[1][0] = league.database.active_players[i]->player_id;
+            break;
+        }
+    for (auto _ : state) {
+        LEAGUE_TRANSACTIONS_PAGE page(league.manager.get(), TT_TRADE, trade->trade_id, 0);
+        page.find_a_player = 1;
+        league.manager->make_current(AREA_CONTENT);
+        page.create_page(league.manager.get());
+        state.PauseTiming();
+        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TradeDealSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

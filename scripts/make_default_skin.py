@@ -1023,6 +1023,7 @@ def league_home_styles():
         'GRID_ENTRY_BUTTON': button,
         'GRID_ENTRY_BUTTON_BOLD_RED': dict(button, fg=NAME_COLOURS['RED'], over_text=NAME_COLOURS['RED'],
                                            font=BOLD),
+        'GRID_ENTRY_BUTTON_BOLD': dict(button, font=BOLD),
         'GRID_ENTRY_RIGHT': dict(entry, flags=['right_justify_text']),
         'GRID_TITLE_RIGHT': dict(entry, font=BOLD, flags=['right_justify_text']),
         'PANEL_FRAME_TAB_MID': dict(fg=TEXT, bg=BACKGROUND, over=ACCENT_LIGHT, font=SANS,
@@ -1063,6 +1064,10 @@ def standings_styles():
                                             flags=['left_justify_text']),
         'VERDANA_BLUE_SMALL_LEFT': dict(small, fg=ACCENT, over_text=ACCENT_DARK, flags=['left_justify_text']),
         'VERDANA_BLACK_SMALL_RIGHT': dict(small, fg=TEXT, flags=['right_justify_text']),
+        # The trade and shop screens.
+        'VERDANA_BLACK_SMALL_LEFT': dict(small, fg=TEXT, flags=['left_justify_text']),
+        'VERDANA_BLUE_BIG_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=SANS, size=(15, 17),
+                                        flags=['left_justify_text']),
     }
 
 

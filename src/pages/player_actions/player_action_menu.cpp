@@ -16,7 +16,10 @@
 #include "model/teams/roster_placement.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "ai/trades/checks.h"
+#include "model/links/trade.h"
 #include "pages/player_actions/player_action_base.h"
+#include "pages/transactions/transactions_page.h"
 #include "platform/input.h"
 #include "ui/game/page_base.h"
 #include "ui/game/skin_loader.h"
@@ -56,6 +59,71 @@ std::vector<COACH *> manager_scouts()
     return scouts;
 }
 
+// The trade screen's page when it shows a proposal.
+LEAGUE_TRANSACTIONS_PAGE *shown_trade_screen()
+{
+    auto *page = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE *>(area_page(wm_toolkit.page_manager, AREA_CONTENT));
+    return page && page->tab_item_id == TT_TRADE && page->current_trade ? page : nullptr;
+}
+
+bool is_trade_item(int32_t code)
+{
+    return code == PLAYER_ACTION_TRADE_FOR || code == PLAYER_ACTION_ADD_TO_TRADE || code == PLAYER_ACTION_SHOP;
+}
+
+// The entries that put the player into a trade or shop him.
+void add_trade_items(const PLAYER &player, std::vector<PLAYER_ACTION_ITEM> *items)
+{
+    const HUMAN_MANAGER *manager = app_state.database->active_human_manager;
+    const int32_t own = manager ? manager->team_id : 0;
+    if (own == 0 || player.organization_id <= 0)
+        return;
+    if (shown_trade_screen())
+        items->push_back({PLAYER_ACTION_ADD_TO_TRADE, "Add to Trade"});
+    if (player.organization_id != own)
+        items->push_back({PLAYER_ACTION_TRADE_FOR, "Trade for Player"});
+    else
+        items->push_back({PLAYER_ACTION_SHOP, "Shop Player"});
+}
+
+constexpr const char *MENU_TRADE_REFUSAL_TEXT =
+    "The player could not be added to the trade! Maybe he is already included in this trade or one that has been "
+    "submitted, or he will be a free agent soon. Also, the maximum number of players in a trade is 5 per team.";
+
+int perform_trade_item(PLAYER *player, intptr_t code)
+{
+    DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *manager = database->active_human_manager;
+    const int32_t own = manager ? manager->team_id : 0;
+    if (own == 0)
+        return PMC_NOTHING;
+    if (code == PLAYER_ACTION_SHOP)
+        return player->organization_id == own ? open_transactions_page(TT_SHOP_PLAYER, 0, player->player_id)
+                                              : PMC_NOTHING;
+    if (code == PLAYER_ACTION_ADD_TO_TRADE) {
+        LEAGUE_TRANSACTIONS_PAGE *page = shown_trade_screen();
+        if (!page)
+            return PMC_NOTHING;
+        if (!add_player_to_own_side(page->current_trade, player->player_id)) {
+            show_trade_error(page, MENU_TRADE_REFUSAL_TEXT);
+            return PMC_NOTHING;
+        }
+        page->find_a_player = 0;
+        page->mark_area_changed();
+        return PMC_NOTHING;
+    }
+    if (player->organization_id == own)
+        return PMC_NOTHING;
+    TRADE *trade = database->find_or_create_trade(own, player->organization_id);
+    if (!trade)
+        return PMC_NOTHING;
+    if (!add_player_to_own_side(trade, player->player_id) && !trade->contains_player(player->player_id)) {
+        show_trade_error(current_page(wm_toolkit.page_manager), MENU_TRADE_REFUSAL_TEXT);
+        return PMC_NOTHING;
+    }
+    return open_transactions_page(TT_TRADE, trade->trade_id, 0);
+}
+
 int open_action_menu_command(WM_SCREEN_OBJECT *, intptr_t player_id)
 {
     open_player_action_menu(static_cast<int32_t>(player_id));
@@ -73,6 +141,7 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
     std::vector<PLAYER_ACTION_ITEM> items;
     if (TEAM *top = controlled_organization(*player))
         items = PLAYER_ACTION_BASE(top).applicable_actions(*player);
+    add_trade_items(*player, &items);
     const size_t roster_items = items.size();
     for (const COACH *scout : manager_scouts()) {
         const std::string name = scout->get_full_name().c_str();
@@ -94,7 +163,9 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
         const bool separator = i > 0
                                && ((items[i - 1].code <= PLAYER_ACTION_SET_ON_THE_BLOCK
                                     && code > PLAYER_ACTION_SET_ON_THE_BLOCK)
-                                   || code == PLAYER_ACTION_RELEASE || i == roster_items);
+                                   || code == PLAYER_ACTION_RELEASE
+                                   || (is_trade_item(code) && !is_trade_item(items[i - 1].code))
+                                   || i == roster_items);
         menu->add_item(items[i].caption.c_str(), player_action_chosen, code, player_id, separator);
     }
     menu->layout_items();
@@ -121,6 +192,8 @@ int player_action_chosen(WM_SCREEN_OBJECT *source, intptr_t code, intptr_t playe
             app_state.local_user.ratings_scout = coach_id;
         return PMC_NOTHING;
     }
+    if (player && is_trade_item(static_cast<int32_t>(code)))
+        return perform_trade_item(player, code);
     // The control may have been lost while the menu was open.
     TEAM *top = player ? controlled_organization(*player) : nullptr;
     if (!top)

@@ -12,6 +12,11 @@ class WM_FLOATING_MENU;
 // quick report now.
 constexpr int32_t PLAYER_ACTION_SCOUT_FIRST = 3000000, PLAYER_ACTION_QUICK_SCOUT_FIRST = 4000000,
                   PLAYER_ACTION_QUICK_SCOUT_LAST = 5000000;
+// The trade entries: a player of another organisation into a proposal with
+// it, a player into the trade the trade screen shows, one of the manager's
+// own players to shop around.
+constexpr int32_t PLAYER_ACTION_TRADE_FOR = 180, PLAYER_ACTION_ADD_TO_TRADE = 181, PLAYER_ACTION_SHOP = 182;
+
 class WM_SCREEN_OBJECT;
 
 // The menu for the player at the pointer, on the dialog stack: the moves

@@ -33,6 +33,7 @@
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/game_value_text.h"
+#include "utilities/program_log.h"
 
 namespace {
 

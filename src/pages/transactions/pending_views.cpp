@@ -33,6 +33,7 @@
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
+#include "utilities/program_log.h"
 
 namespace {
 

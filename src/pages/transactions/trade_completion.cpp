@@ -12,6 +12,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "pages/transactions/trade_partner.h"
 #include "platform/vond_string.h"
 #include "ui/game/page_message_boxes.h"
 
@@ -78,7 +79,5 @@ bool trade_completion_allowed(const TRADE &trade)
         return true;
     if (answer != 0)
         return false;
-    const TEAM *partner = database->get_team(trade.side_team_id(1));
-    const LEAGUE *league = partner ? database->get_league(partner->league_id) : nullptr;
-    return league && (league->winter_meetings || league->is_trade_deadline_near());
+    return trade_partner_answers_at_once(trade);
 }

@@ -24,5 +24,5 @@ const char *trade_roster_sentence();
 
 // The user's team proposes the trade (side 0) and the partner's general
 // manager accepts it: an answer of 1 or more, or 0 when he answers at once
-// (winter meetings, or the trade deadline near).
+// (winter meetings, the trade deadline near, or the developer tools on).
 bool trade_completion_allowed(const TRADE &trade);

@@ -75,6 +75,12 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t comm
             return PMC_NOTHING;
         }
     }
+    if ((command >= TC_DRAFT_ROUND && command <= TC_HIDE_UNAVAILABLE) || command == TC_DRAFT_CONNECTOR)
+        return handle_draft_list_command(source, command, extra);
+    if (command > TC_SCOUT_LEAGUE && command < TC_QUICK_SCOUT_LEAGUE + 1000000 && command != TC_QUICK_SCOUT_LEAGUE)
+        return ask_scouting_assignment(command);
+    if (command >= TC_SCOUT_LEAGUE_OK && command <= TC_SCOUT_DRAFT_POOL_OK)
+        return confirm_scouting_assignment(command);
     switch (command) {
     case TC_SELECT_MESSAGE: return open_league_news_page(1, value);
     case TC_INCLUDE_RETIRED: {
@@ -82,7 +88,16 @@ int LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t comm
         mark_area_changed();
         return PMC_NOTHING;
     }
-    case TC_SCOUTED_BY: mark_area_changed(); return PMC_NOTHING;
+    case TC_SCOUTED_BY:
+        trade_scouting_source = value;
+        mark_area_changed();
+        return PMC_NOTHING;
+    case TC_ADD_PLAYER:
+        if (current_trade)
+            add_player_to_own_side(current_trade, value);
+        find_a_player = 0;
+        mark_area_changed();
+        return PMC_NOTHING;
     case TC_REMOVE_PLAYER:
         if (current_trade)
             current_trade->remove_player(value);

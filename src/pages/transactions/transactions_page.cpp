@@ -29,6 +29,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/skin.h"
+#include "utilities/program_log.h"
 #include "utilities/text_routines.h"
 
 int32_t current_transactions_tab = TT_FREE_AGENTS;
@@ -40,6 +41,12 @@ void reset_transactions_state()
     current_transactions_tab = TT_FREE_AGENTS;
     selected_trade_league_id = 0;
     withdrawal_target_id = 0;
+    trade_scouting_source = -1;
+    for (SMALL_PLAYER_LIST_STATE &state : trade_list_states)
+        state = SMALL_PLAYER_LIST_STATE();
+    shop_list_state = SMALL_PLAYER_LIST_STATE();
+    forget_shop_offers();
+    forget_historical_folder();
 }
 
 namespace {
@@ -322,6 +329,8 @@ bool LEAGUE_TRANSACTIONS_PAGE::create_page(PAGE_MANAGER *)
     current_trade = nullptr;
     offers_grid = nullptr;
     draft_list_grid = nullptr;
+    shop_drop_zone = nullptr;
+    shop_list = nullptr;
     league_id = app_state.current_league_id;
     current_transactions_tab = tab_item_id;
     WORLD *world = get_loaded_world();
@@ -391,6 +400,8 @@ int LEAGUE_TRANSACTIONS_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command,
         open_help_page(nullptr, TRANSACTIONS_HELP_KIND, static_cast<int32_t>(command));
         return PMC_NOTHING;
     }
+    if (is_callback_code(static_cast<int32_t>(command)))
+        return handle_callback(source, static_cast<int32_t>(command));
     return handle_page(source, static_cast<int32_t>(command), extra);
 }
 

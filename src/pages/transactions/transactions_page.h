@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "pages/player_drop.h"
+#include "panels/small_player_list/small_player_list_panel.h"
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 
@@ -18,10 +20,15 @@ class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PAGE_LINK;
 class PANEL_FRAME;
+class PLAYER;
 class PLAYER_LIST_PANEL;
 class RULE5_DRAFT;
+class TEAM;
 class TRADE;
+class WM_BUTTON;
 class WM_GRID;
+class WM_SCRIPT;
+class WM_TEXT_EDIT;
 class WORLD;
 struct PANEL_FRAME_TAB;
 
@@ -54,6 +61,10 @@ enum TRANSACTIONS_TAB : int32_t {
 enum TRANSACTIONS_COMMAND : int32_t {
     TC_SELECT_MESSAGE = -1009,
     TC_REMOVE_PLAYER = 10,
+    TC_TRADE_LEAGUE = 11,
+    TC_TRADE_PARTNER = 12,
+    TC_CASH_SIDE_0 = 16,
+    TC_CASH_SIDE_1 = 17,
     TC_FORCE_TRADE = 13,
     TC_COMPLETE_TRADE = 14,
     TC_SUBMIT_OFFER = 15,
@@ -64,6 +75,21 @@ enum TRANSACTIONS_COMMAND : int32_t {
     TC_ADD_PLAYER = 22,
     TC_CLEAR_OFFER = 23,
     TC_INCLUDE_RETIRED = 24,
+    TC_DRAFT_CONNECTOR = 25,
+    TC_DRAFT_ROUND = 100,
+    TC_CLEAR_DRAFT_LIST = 101,
+    TC_CLEAR_ALL_DRAFT_LISTS = 102,
+    TC_SUGGEST_DRAFT_ROUND = 103,
+    TC_SUGGEST_ALL_DRAFT_ROUNDS = 104,
+    TC_CONSOLIDATE_DRAFT_LIST = 105,
+    TC_CONSOLIDATE_ALL_DRAFT_LISTS = 106,
+    TC_COPY_DRAFT_LIST = 107,
+    TC_PASTE_DRAFT_LIST = 108,
+    TC_PASTE_DRAFT_LIST_TO_ALL = 109,
+    TC_HIDE_UNAVAILABLE = 110,
+    TC_SCOUT_LEAGUE_OK = 120,
+    TC_QUICK_SCOUT_LEAGUE_OK = 121,
+    TC_SCOUT_DRAFT_POOL_OK = 122,
     TC_SCOUTED_BY = 123,
     TC_SHOP_TRADE = 124,
     TC_TEAM_REPORT = 125,
@@ -74,11 +100,20 @@ enum TRANSACTIONS_COMMAND : int32_t {
     TC_WITHDRAW_PERSON_OK = 130,
     TC_UPDATE_FREE_AGENT_TYPES = 131,
     TC_EXPORT_DRAFT = 132,
+    TC_IMPORT_CANCEL = 140,
+    TC_FOLDER_CANCEL = 141,
+    TC_FOLDER_CONFIRM = 142,
+    TC_FOLDER_HELP = 143,
     TC_IMPORT_HISTORICAL = 144,
+    TC_IMPORT_RUN = 145,
     TC_DELETE_FREE_AGENTS = 146,
     TC_DELETE_FREE_AGENTS_OK = 147,
     TC_DELETE_PERSONNEL = 148,
     TC_DELETE_PERSONNEL_OK = 149,
+    TC_FIRST_SIDE_0_PICK = 200,   // to 204, one per pick slot
+    TC_FIRST_SIDE_1_PICK = 400,   // to 404
+    TC_SCOUT_LEAGUE = 3000000,         // + the scout's id
+    TC_QUICK_SCOUT_LEAGUE = 4000000,   // + the scout's id
 };
 
 // The nine tab sets, by the letter of their table.
@@ -99,9 +134,18 @@ TRANSACTIONS_TAB_SET get_transactions_tab_set(char letter);
 extern int32_t current_transactions_tab;
 extern int32_t selected_trade_league_id;
 extern int32_t withdrawal_target_id;
+// The trade and shop screens' scout (-1 and below 1 the league's agency)
+// and the choices of their player lists.
+extern int32_t trade_scouting_source;
+extern SMALL_PLAYER_LIST_STATE trade_list_states[2];
+extern SMALL_PLAYER_LIST_STATE shop_list_state;
 void reset_transactions_state();
+// The shop's stored offers and the historical database folder chosen for
+// imports, both of one league.
+void forget_shop_offers();
+void forget_historical_folder();
 
-class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE {
+class LEAGUE_TRANSACTIONS_PAGE : public PAGE_BASE, public PLAYER_DROP_TARGET {
 public:
     // Callers pass 0 for what they do not use.
     LEAGUE_TRANSACTIONS_PAGE(PAGE_MANAGER *manager, int32_t tab_item, int32_t trade_id, int32_t shopped_player);
@@ -118,6 +162,13 @@ public:
     void open_page_help() override;
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    // The trade screen's lists and cash fields and the historical import's
+    // buttons and dialogs.
+    int handle_callback(WM_SCREEN_OBJECT *source, int32_t code);
+    static bool is_callback_code(int32_t code);
+    int monitor() override;
+    int handle_player_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t value,
+                           intptr_t data, int dx, int dy) override;
 
     void set_tab_item(int32_t tab_item);
 
@@ -128,8 +179,8 @@ public:
     void create_offseason_center_view() {}
     void create_draft_list_view() {}
     void create_draft_order_view() {}
-    void create_trade_view() {}
-    void create_shop_player_view() {}
+    void create_trade_view();
+    void create_shop_player_view();
     // The user's pending offers and trades.
     void create_player_offers_view();
     void create_personnel_offers_view();
@@ -161,6 +212,17 @@ public:
     int32_t list_scroll_position = 0;
     WM_GRID *draft_list_grid = nullptr;
     WM_GRID *offers_grid = nullptr;
+    // The trade screen's widgets of the last build, by side.
+    WM_SCRIPT *drop_zones[2] = {};
+    SMALL_PLAYER_LIST_PANEL *side_lists[2] = {};
+    WM_TEXT_EDIT *cash_fields[2] = {};
+    WM_BUTTON *force_button = nullptr;
+    WM_BUTTON *complete_button = nullptr;
+    WM_BUTTON *submit_button = nullptr;
+    WM_BUTTON *find_button = nullptr;
+    // The shop view's.
+    WM_SCRIPT *shop_drop_zone = nullptr;
+    SMALL_PLAYER_LIST_PANEL *shop_list = nullptr;
     int32_t selected_round = 1;
     int32_t copied_round = 0;
     uint8_t hide_unavailable = 1;
@@ -185,6 +247,29 @@ private:
     bool create_log_view(const LEAGUE &league);
     void create_news_view();
     void show_player_list(uint8_t list_kind);
+    // The trade screen's parts.
+    bool trade_access_refused(int upper_height);
+    void add_trade_scouting_menu();
+    void create_trade_side(int side, TEAM *user_team, int upper_height);
+    void create_trade_summary(int left, int right, int upper_height);
+    void create_trade_search(WM_SCRIPT *box);
+    std::string build_trade_text();
+    std::string build_answer_text();
+    std::string build_invalid_trade_text();
+    void add_summary_text(WM_SCRIPT *box, const std::string &text, int top);
+    WM_BUTTON *add_trade_holder_button(const char *caption, int32_t command, int32_t value, bool enabled);
+    int handle_trade_drop(int32_t player_id);
+    int handle_shop_drop(int32_t player_id);
+    void show_shop_offers(WM_SCRIPT *box, PLAYER *shopped);
+    // The draft list's and the scouting assignments' commands.
+    int handle_draft_list_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    int ask_scouting_assignment(int32_t command);
+    int confirm_scouting_assignment(int32_t command);
+    // The historical import's steps.
+    int start_historical_import();
+    int take_historical_folder();
+    int run_historical_import();
+    void open_import_options(const char *ok_caption);
 
     int change_tab(int32_t new_tab);
     int select_message(int32_t message_id);
@@ -209,5 +294,7 @@ WM_PAGE_BASE *make_transactions_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 int open_transactions_page(int32_t tab_item, int32_t trade_id, int32_t shopped_player);
 // The page constructor of id 18 and the page numbers 3, 4 and 11 to 16.
 void install_transactions_pages();
+// The box titled "Error!" of a refused drop or move.
+void show_trade_error(WM_PAGE_BASE *page, const char *text);
 // Whether the user has commissioner rights now.
 bool transactions_user_is_commissioner();

@@ -467,7 +467,7 @@ TEST_F(RosterListsTest, TheActionMenuOffersTheApplicableMovesAndMakesTheChosenOn
     const std::string farm_caption = std::string("Demote to ") + get_league_level_name(farm->level, false).c_str() + " " + farm->get_name(true).c_str();
     EXPECT_EQ(captions, (std::vector<std::string>{"Set Status to 'Untouchable'", "Set Status to 'On the Block'",
                                                   farm_caption, "Designate Player for Assignment", "Waive Player",
-                                                  "Release Player"}));
+                                                  "Release Player", "Shop Player"}));
     ASSERT_NE(demote, nullptr);
     headless->inject_mouse_move(demote->x + 4, demote->y + 4);
     headless->inject_button(1, true);
@@ -574,13 +574,21 @@ TEST_F(RosterListsTest, AScoutItemSetsThePlayersTask)
     PLAYER *rival = add_player(database->get_team(3), "Rival", true, false);
     WM_FLOATING_MENU *menu = open_player_action_menu(rival->player_id);
     ASSERT_NE(menu, nullptr);
-    WM_BUTTON *item = menu->get_item(0);
+    // Another team's player: no roster move, the trade entry and the scouts.
+    std::vector<intptr_t> codes;
+    WM_BUTTON *item = nullptr, *quick = nullptr;
+    for (int row = 0; row < menu->get_row_count(); ++row)
+        if (WM_BUTTON *entry = menu->get_item(row)) {
+            codes.push_back(entry->user_data);
+            if (entry->user_data == PLAYER_ACTION_SCOUT_FIRST + kept->player_id)
+                item = entry;
+            if (entry->user_data == PLAYER_ACTION_QUICK_SCOUT_FIRST + kept->player_id)
+                quick = entry;
+        }
+    EXPECT_EQ(codes, (std::vector<intptr_t>{PLAYER_ACTION_TRADE_FOR, PLAYER_ACTION_SCOUT_FIRST + kept->player_id,
+                                            PLAYER_ACTION_QUICK_SCOUT_FIRST + kept->player_id}));
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->user_data, PLAYER_ACTION_SCOUT_FIRST + kept->player_id);
-    WM_BUTTON *quick = menu->get_item(1);
     ASSERT_NE(quick, nullptr);
-    EXPECT_EQ(quick->user_data, PLAYER_ACTION_QUICK_SCOUT_FIRST + kept->player_id);
-    EXPECT_EQ(menu->get_item(2), nullptr);   // no roster move for another team's player
     player_action_chosen(item, item->user_data, rival->player_id);
     EXPECT_EQ(kept->current_task.type, TASK_SCOUT_PLAYER);
     EXPECT_EQ(kept->current_task.data, rival->player_id);

@@ -1,0 +1,23 @@
+# Style set "GRID_ENTRY_BUTTON_BOLD" of the default skin.
+name
+	GRID_ENTRY_BUTTON_BOLD
+fg_colour
+	#FF2F6F9F
+mouse_over_text_colour
+	#FF24577E
+font_name
+	DejaVuSans-Bold
+font_x_sz
+	12
+font_y_sz
+	14
+ssf_left_justify_text
+	1
+border_left_gap
+	4
+border_right_gap
+	4
+border_top_gap
+	1
+border_bottom_gap
+	1

@@ -1,0 +1,21 @@
+# Style set "VERDANA_BLACK_SMALL_LEFT" of the default skin.
+name
+	VERDANA_BLACK_SMALL_LEFT
+fg_colour
+	#FF22262B
+font_name
+	DejaVuSans
+font_x_sz
+	10
+font_y_sz
+	12
+ssf_left_justify_text
+	1
+border_left_gap
+	2
+border_right_gap
+	2
+border_top_gap
+	0
+border_bottom_gap
+	0
