@@ -491,6 +491,9 @@ int TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_t
     // The lineup slots' position lists: 10 x lineup kind + slot + 1.
     if (extra >= 1 && extra <= 40)
         return page->set_lineup_slot_position(source, extra);
+    // The strategy tab's stage (200 + time) and score (220 + situation) menus.
+    if (extra >= 200 && extra <= 228)
+        return page->set_strategy_selection(extra);
     TEAM *shown = page->team;
     switch (extra) {
     case TP_EDIT_TEAM_COLORS: {
