@@ -505,7 +505,7 @@ def profile_styles():
         'PANEL_SLIDER': dict(fg=ACCENT, bg=BACKGROUND, active=ACCENT_DARK, font=SANS, size=(12, 14),
                              slider=16),
         'PANEL_BUTTON_SMALL': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
-                                   font=BOLD, size=(11, 13), flags=['draw_border'], gaps=(4, 4, 1, 1)),
+                                   disabled_text=BORDER, font=BOLD, size=(11, 13), flags=['draw_border'], gaps=(4, 4, 1, 1)),
     }
     for grade, colour in GRADE_COLOURS.items():
         if grade != 'NO':

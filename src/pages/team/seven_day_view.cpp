@@ -59,6 +59,7 @@ constexpr int DAY_ROW_HEIGHT = 15;
 constexpr int DAY_BUTTON_ROW_HEIGHT = 16;
 constexpr int DAY_GRID_TOP = 54;
 constexpr int STARTER_ROW = 10;
+constexpr int TODAY_FRAME = 3;
 
 std::string initial_and_last_name(const PLAYER &player)
 {
@@ -221,10 +222,13 @@ void TEAM_PAGE::create_seven_day_lineups_view()
         if (!column)
             continue;
         content->add_child(column, true);
-        const int column_w = right - left + 1, column_h = height - top;
+        const int column_w = right - left + 1 - 2 * (offset == 0 ? TODAY_FRAME : 0);
+        const int column_h = height - top - 2 * (offset == 0 ? TODAY_FRAME : 0);
+        // Today's box stands inset in the blue background, which frames it.
+        const int inset = offset == 0 ? TODAY_FRAME : 0;
         if (offset == 0)
-            add_text(column, 0, 0, column_w - 1, column_h - 1, "", "BLUE_BACKGROUND");
-        WM_SCREEN_OBJECT *box = add_text(column, 0, 0, column_w - 1, column_h - 1, "", "BOX_STATS");
+            add_text(column, 0, 0, right - left, height - top - 1, "", "BLUE_BACKGROUND");
+        WM_SCREEN_OBJECT *box = add_text(column, inset, inset, inset + column_w - 1, inset + column_h - 1, "", "BOX_STATS");
         if (!box)
             continue;
         const std::string header = std::string(get_weekday_name(date, true).c_str()) + ", "
@@ -287,7 +291,9 @@ void TEAM_PAGE::create_day_grid(WM_SCREEN_OBJECT *box, int day, int column_w, in
             grid->set_cell_text(0, slot, get_bats_text(player->bats, false).c_str(), team_style("VERDANA_BLACK_SMALL_LEFT"));
         day_cells[day][slot][1] = set_dragged_player_cell(grid, 1, slot, *player, initial_and_last_name(*player),
                                                           "VERDANA_BLUE_SMALL_BUTTON", day + 1);
-        WM_SCREEN_OBJECT *list = create_seven_day_position_list(day, slot, spot.position, with_dh);
+        auto *list = static_cast<WM_LIST_BOX *>(create_seven_day_position_list(day, slot, spot.position, with_dh));
+        if (list)
+            list->set_enabled(control);
         if (list && !grid->set_cell(2, slot, list)) {
             delete list;
             list = nullptr;

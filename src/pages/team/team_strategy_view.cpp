@@ -34,6 +34,7 @@ constexpr const char *STRATEGY_MENU_FAILURE =
 constexpr int NO_MANAGER_HELP = 30000037;
 constexpr int NO_BENCH_COACH_HELP = 30000038;
 constexpr int STRATEGY_ROW_HEIGHT = 20;
+constexpr int NOTICE_BOTTOM = 26;
 
 const char *const TIME_TEXTS[STRATEGY_TIMES] = {"Inning 1 - 3", "Inning 4 - 6", "Inning 7 & 8",
                                                 "Inning 9 & Extra Innings"};
@@ -113,7 +114,8 @@ void TEAM_PAGE::create_no_strategy_notice(const char *grid_style)
 {
     WM_SCREEN_OBJECT *content = frame->content();
     static const int16_t one[] = {1};
-    WM_GRID *grid = create_simple_grid_with_background(content, 0, 0, content->width - 1, 20, 1, one, 1,
+    // Taller than 20 pixels so that the bold notice is not cut.
+    WM_GRID *grid = create_simple_grid_with_background(content, 0, 0, content->width - 1, NOTICE_BOTTOM, 1, one, 1,
                                                        team_style(grid_style), team_style("TABLE_SCROLLBAR"));
     if (!grid)
         return;
