@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <string>
 
+class DIALOG_BASE;
 class TEAM;
+
+// The strategy file chooser while it is open.
+extern DIALOG_BASE *team_strategy_file_chooser;
 
 enum STRATEGY_TAB_COMMAND : int32_t {
     ST_ASK_MANAGER_FOR_STRATEGY = 162,
