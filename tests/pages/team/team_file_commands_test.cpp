@@ -12,13 +12,16 @@
 
 #include "app/app_framework.h"
 #include "app/usage_events.h"
+#include "online/ftp/ftp_transfers.h"
 #include "dialogs/game/select_file_dialog.h"
 #include "model/teams/team_file.h"
+#include "model/world/ftp_settings.h"
 #include "model/world/world.h"
 #include "pages/team/strategy_tabs.h"
 #include "platform/folder.h"
 #include "platform/input.h"
 #include "support/buffered_txt_lines.h"
+#include "support/ftp_test_server.h"
 #include "team_page_fixture.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
@@ -40,6 +43,8 @@ protected:
         world().current_date.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(2025), CALENDAR_DAY(1));
         database->import_export_folder = std::make_unique<FOLDER>();
         ASSERT_TRUE(database->import_export_folder->set_path("$SAVEDGAMES/Editors.lg/import_export", true));
+        database->temp_folder = std::make_unique<FOLDER>();
+        ASSERT_TRUE(database->temp_folder->set_path("$SAVEDGAMES/Editors.lg/temp", true));
         app_state.usage_tracking = true;
         clear_usage_events();
     }
@@ -167,6 +172,52 @@ TEST_F(TeamFileCommandsTest, TheServerCommandsNeedTheLoginFirst)
     EXPECT_FALSE(fs::exists(team_file()));
     EXPECT_EQ(usage_event_count(2, 3), 1);
     EXPECT_EQ(usage_event_count(5, 3), 1);
+}
+
+std::string team_file_bytes(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST_F(TeamFileCommandsTest, TheTeamFileTravelsThroughTheLeaguesFtpAccount)
+{
+    FTP_TEST_SERVER server;
+    if (!read_ftp_test_server(&server))
+        GTEST_SKIP() << "no test FTP server (scripts/services start)";
+    const std::string area = make_ftp_test_area(server.root, "teampage");
+    FTP_SETTINGS &account = world().team_file_transfer;
+    account.host = server.host.c_str();
+    account.user_name = server.user.c_str();
+    account.password = "wrong";
+    account.port = server.port;
+    account.remote_path = area.c_str();
+    account.mode = FTP_SETTINGS::MODE_PASSIVE;
+    top->lineups[0][0] = {55, 4};
+    TEAM_PAGE *page = show(top->team_id, 4);
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, TP_EXPORT_TEAM_VIA_FTP, 0), PMC_NOTHING);
+    const std::string refused = last_box();
+    EXPECT_EQ(refused.rfind("Could not upload file. Error -", 0), 0u) << refused;
+    EXPECT_NE(refused.find(": "), std::string::npos);
+    EXPECT_EQ(refused.find("wrong"), std::string::npos);   // the password is never shown
+    account.password = server.password.c_str();
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, TP_EXPORT_TEAM_VIA_FTP, 0), PMC_NOTHING);
+    EXPECT_EQ(last_box(), "The file has been uploaded.");
+    const std::string served = server.root + "/" + area + "/team_1.kvrn";
+    ASSERT_TRUE(fs::exists(served));
+    EXPECT_EQ(team_file_bytes(served), team_file_bytes(team_file()));
+    EXPECT_EQ(usage_event_count(1, 3), 2);
+    // 183 fetches it back and imports it.
+    fs::remove(team_file());
+    top->lineups[0][0] = LINEUP_SPOT();
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, TP_IMPORT_TEAM_VIA_FTP, 0), PMC_NOTHING);
+    EXPECT_EQ(last_box(), "Team file imported successfully!");
+    EXPECT_EQ(top->lineups[0][0].player_id, 55);
+    EXPECT_EQ(usage_event_count(4, 3), 1);
+    fs::remove_all(server.root + "/" + area);
 }
 
 }  // namespace
