@@ -22,6 +22,7 @@
 #include "platform/input.h"
 #include "support/buffered_txt_lines.h"
 #include "support/ftp_test_server.h"
+#include "support/online_session_fixture.h"
 #include "team_page_fixture.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
@@ -218,6 +219,40 @@ TEST_F(TeamFileCommandsTest, TheTeamFileTravelsThroughTheLeaguesFtpAccount)
     EXPECT_EQ(top->lineups[0][0].player_id, 55);
     EXPECT_EQ(usage_event_count(4, 3), 1);
     fs::remove_all(server.root + "/" + area);
+}
+
+TEST_F(TeamFileCommandsTest, TheLeagueServerTakesTheTeamFromItsGeneralManagerOnly)
+{
+    FAKE_LEAGUE_SERVER &server = shared_fake_server();
+    ASSERT_TRUE(server.is_running());
+    ASSERT_TRUE(server.reset());
+    use_fake_league_server(server);
+    ONLINE_LEAGUE_INTERFACE *online = online_league_interface();
+    ASSERT_NE(online, nullptr);
+    server.queue_reply(fake_reply("<SUCCESS code=\"ok\" sessionid=\"41\" sessionkey=\"sk41\"/>"));
+    ASSERT_TRUE(online->login("jim", "secret"));
+    server.reset();
+    database->initialized = true;   // a loaded league, as the server's acts want
+    TEAM_PAGE *page = show(top->team_id, 4);
+    // Neither the commissioner nor the team's general manager: refused
+    // before any file is written.
+    human->team_id = 2;
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, TP_EXPORT_TEAM_ONLINE, 0), PMC_NOTHING);
+    EXPECT_EQ(last_box(), "You need to be either the commish or the GM of the team to export the team data.");
+    EXPECT_FALSE(fs::exists(team_file()));
+    EXPECT_TRUE(server.requests().empty());
+    // The general manager without commissioner rights sends it.
+    human->team_id = top->team_id;
+    server.queue_reply(fake_reply("<SUCCESS sessionid=\"41\"/>"));
+    clear_boxes();
+    EXPECT_EQ(page->handle_page(nullptr, TP_EXPORT_TEAM_ONLINE, 0), PMC_NOTHING);
+    EXPECT_EQ(last_box(), "The team data has been uploaded.");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].at("act"), "110");
+    EXPECT_TRUE(fs::exists(team_file()));
+    server.reset();
+    stop_using_fake_league_server();
 }
 
 }  // namespace
