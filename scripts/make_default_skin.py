@@ -330,10 +330,10 @@ def live_game_styles():
         'PANEL_BUTTON': button,
         'PANEL_MENU_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15), frame='panel',
                                  flags=['draw_border']),
-        'PANEL_MENU_ITEM': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, over_text=TEXT, font=SANS,
-                                size=(13, 15), flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
+        'PANEL_MENU_ITEM': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, over_text=TEXT, disabled_text=BORDER,
+                                font=SANS, size=(13, 15), flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
         'PANEL_MENU_ITEM_ALTERNATE': dict(fg=TEXT, bg=(0xEE, 0xEF, 0xF1), over=ACCENT_LIGHT,
-                                          over_text=TEXT, font=SANS, size=(13, 15),
+                                          over_text=TEXT, disabled_text=BORDER, font=SANS, size=(13, 15),
                                           flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
         'PANEL_MENU_SEPARATOR': dict(fg=BORDER, bg=WHITE, font=SANS, size=(6, 6)),
         # The team page's organisation menu: each team beside its logo.
