@@ -330,10 +330,10 @@ def live_game_styles():
         'PANEL_BUTTON': button,
         'PANEL_MENU_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15), frame='panel',
                                  flags=['draw_border']),
-        'PANEL_MENU_ITEM': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, over_text=TEXT, font=SANS,
-                                size=(13, 15), flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
+        'PANEL_MENU_ITEM': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, over_text=TEXT, disabled_text=BORDER,
+                                font=SANS, size=(13, 15), flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
         'PANEL_MENU_ITEM_ALTERNATE': dict(fg=TEXT, bg=(0xEE, 0xEF, 0xF1), over=ACCENT_LIGHT,
-                                          over_text=TEXT, font=SANS, size=(13, 15),
+                                          over_text=TEXT, disabled_text=BORDER, font=SANS, size=(13, 15),
                                           flags=['left_justify_text'], gaps=(8, 8, 2, 2)),
         'PANEL_MENU_SEPARATOR': dict(fg=BORDER, bg=WHITE, font=SANS, size=(6, 6)),
         # The team page's organisation menu: each team beside its logo.
@@ -505,7 +505,7 @@ def profile_styles():
         'PANEL_SLIDER': dict(fg=ACCENT, bg=BACKGROUND, active=ACCENT_DARK, font=SANS, size=(12, 14),
                              slider=16),
         'PANEL_BUTTON_SMALL': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
-                                   font=BOLD, size=(11, 13), flags=['draw_border'], gaps=(4, 4, 1, 1)),
+                                   disabled_text=BORDER, font=BOLD, size=(11, 13), flags=['draw_border'], gaps=(4, 4, 1, 1)),
     }
     for grade, colour in GRADE_COLOURS.items():
         if grade != 'NO':
@@ -1064,7 +1064,7 @@ def standings_styles():
                                             flags=['left_justify_text']),
         'VERDANA_BLUE_SMALL_LEFT': dict(small, fg=ACCENT, over_text=ACCENT_DARK, flags=['left_justify_text']),
         'VERDANA_BLACK_SMALL_RIGHT': dict(small, fg=TEXT, flags=['right_justify_text']),
-        # The trade and shop screens.
+        # The trade and shop screens and the 7-day lineups' small cells.
         'VERDANA_BLACK_SMALL_LEFT': dict(small, fg=TEXT, flags=['left_justify_text']),
         'VERDANA_BLUE_BIG_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=SANS, size=(15, 17),
                                         flags=['left_justify_text']),

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-constexpr int STRATEGY_ENTRIES = 36;          // 4 lineup kinds of 9 spots
+constexpr int STRATEGY_ENTRIES = 36;          // 4 game stages of 9 score situations, stage major
 constexpr int STRATEGY_ENTRY_VALUES = 23;
 constexpr int STRATEGY_VALUE_COUNT = 5;
 constexpr int STRATEGY_FLAG_COUNT = 2;

@@ -502,6 +502,9 @@ int TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_t
         page->mark_area_changed();
         return PMC_NOTHING;
     }
+    // The strategy tab's stage (200 + time) and score (220 + situation) menus.
+    if (extra >= 200 && extra <= 228)
+        return page->set_strategy_selection(extra);
     TEAM *shown = page->team;
     switch (extra) {
     case TP_EDIT_TEAM_COLORS: {

@@ -276,6 +276,8 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     possible_free_agents.clear_elements();
     clear_lineup_members();
     clear_scouting_members();
+    clear_seven_day_members();
+    clear_strategy_members();
     shown_tab_count = 0;
     main_title.clear();
     sub_title.clear();
@@ -316,9 +318,10 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
         shown_tab_count = 0;
         return true;
     }
+    // The strategy tab's own "Import/Export" holds its file commands.
     if (frame->get_selected_item_id() == 35)
         create_news_view();
-    else
+    else if (frame->get_selected_item_id() != 22)
         create_import_export_menu();
     add_page_to_recent_pages(*this, TEAM_PAGE_ID, link_title.c_str());
     add_child(frame, true);
@@ -513,6 +516,15 @@ bool TEAM_PAGE::create_view()
     case 34:
         create_team_stats_view();
         return true;
+    case 17:
+        create_seven_day_lineups_view();
+        return true;
+    case 22:
+        create_team_strategy_view();
+        return true;
+    case 23:
+        create_player_strategy_tab();
+        return true;
     case 36:
         return create_reports_view();
     case 5:
@@ -600,7 +612,11 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
     if (frame && frame->get_selected_item_id() == 35
         && (command == COMMAND_SELECT_MESSAGE || (command >= 2010 && command <= 2020)))
         return handle_news_command(command, extra);
-    if (int code = PMC_NOTHING; handle_lineup_command(source, command, extra, &code))
+    if (int code = PMC_NOTHING; handle_lineup_command(source, command, extra, &code)
+                                || handle_seven_day_command(source, command, extra, &code)
+                                || handle_team_strategy_command(command, &code)
+                                || handle_player_strategy_command(source, command, &code)
+                                || handle_team_file_command(command, &code))
         return code;
     if (int code = PMC_NOTHING; handle_scouting_command(source, command, extra, &code))
         return code;
@@ -613,7 +629,11 @@ int TEAM_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t e
         return handle_editor_command(source, command, extra);
     // The scout whose ratings the ratings reports show.
     if (command == TP_SCOUTING_ASSOCIATION || (command > TP_SCOUT_FIRST && command < TP_SCOUT_FIRST + 1000000)) {
-        app_state.local_user.ratings_scout = command == TP_SCOUTING_ASSOCIATION ? -1 : command - TP_SCOUT_FIRST;
+        // 184 names the scout by its value: a coach id, or -1 for the association.
+        if (command == TP_SCOUTING_ASSOCIATION)
+            app_state.local_user.ratings_scout = extra > 0 ? static_cast<int32_t>(extra) : -1;
+        else
+            app_state.local_user.ratings_scout = command - TP_SCOUT_FIRST;
         return PMC_REBUILD_PAGE;
     }
     if (command == 153 || command == 154 || command == 418)
@@ -685,6 +705,10 @@ int TEAM_PAGE::handle_player_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, i
     const int32_t shown_tab = frame ? frame->get_selected_item_id() : 0;
     if (shown_tab >= 11 && shown_tab <= 21 && shown_tab != 17)
         return handle_lineup_drop(button, target, player_id, value);
+    if (shown_tab == 17)
+        return handle_seven_day_drop(button, player_id, value, mouse_x, mouse_y);
+    if (shown_tab == 23)
+        return handle_strategy_player_drop(player_id, mouse_x, mouse_y);
     if (team && ((shown_tab >= 5 && shown_tab <= 9) || shown_tab == 41))
         return handle_roster_drop(player_id, static_cast<int>(value), mouse_x, mouse_y);
     return PMC_NOTHING;

@@ -32,8 +32,12 @@ class SCOUTING_REPORT;
 class PLAYER;
 class PLAYER_LIST_PANEL;
 class TEAM;
+class WM_BUTTON;
+class WM_CHECK_BOX;
 class WM_GRID;
+class WM_LIST_BOX;
 class WM_MENU;
+class WM_TEXT_EDIT;
 class WM_SCREEN_OBJECT;
 
 // The frame's tab picks come back with this command and the tab as extra.
@@ -283,8 +287,66 @@ public:
     void create_team_fielding_leaders_view();
     void create_team_stats_view();
     int leaders_boxes_filled = 0;
+    // ---- The 7-day lineups tab (seven_day_view.cpp, seven_day_commands.cpp).
+    // What the last build shows, per weekday 0 (Sunday) .. 6: whether it has
+    // a game, its grid, each slot's three cells (bats, name, position) and
+    // the starter cell, where a drop looks for its target.
+    SMALL_PLAYER_LIST_PANEL *seven_day_list = nullptr;
+    WM_MENU *scout_menu = nullptr;
+    uint8_t seven_day_has_game[7] = {};
+    WM_GRID *day_grids[7] = {};
+    WM_SCREEN_OBJECT *day_cells[7][9][3] = {};
+    WM_SCREEN_OBJECT *day_starter_cells[7] = {};
+    WM_SCREEN_OBJECT *seven_day_settings_lists[5] = {};
+    WM_BUTTON *day_buttons[7][2] = {};   // "Clear Lineup", "Paste LU vs. "
+    WM_BUTTON *seven_day_clear_button = nullptr, *seven_day_fill_button = nullptr;
+    void clear_seven_day_members();
+    void create_seven_day_lineups_view();
+    WM_SCREEN_OBJECT *create_seven_day_position_list(int day, int slot, int position, bool with_dh);
+    bool handle_seven_day_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra, int *code);
+    int handle_seven_day_drop(WM_BUTTON *button, int32_t player_id, intptr_t value, int drop_x, int drop_y);
+
+    // ---- The strategy tabs (team_strategy_view.cpp, player_strategy_view.cpp).
+    WM_MENU *time_menu = nullptr, *situation_menu = nullptr;
+    WM_MENU *copy_paste_menu = nullptr, *strategy_file_menu = nullptr;
+    std::string strategy_selection_text;   // "Inning 7 & 8; Trailing by 1 Run"
+    int32_t strategy_clipboard[23] = {};
+    // By block word and by roster word; null for the words not shown.
+    WM_SCREEN_OBJECT *strategy_sliders[23] = {};
+    WM_SCREEN_OBJECT *roster_sliders[5] = {};
+    WM_SCREEN_OBJECT *strategy_drop_area = nullptr;
+    WM_GRID *strategy_grids[2] = {};
+    WM_LIST_BOX *mode_lists[2] = {};
+    WM_LIST_BOX *forced_position_list = nullptr;
+    // "Never lift ...", "Never use ...", "Lock to ...".
+    WM_CHECK_BOX *strategy_check_boxes[3] = {};
+    WM_TEXT_EDIT *pitch_count_field = nullptr, *bench_days_field = nullptr;
+    void clear_strategy_members();
+    void create_team_strategy_view();
+    void create_player_strategy_view();
+    int set_strategy_selection(intptr_t extra);
+    bool handle_team_strategy_command(int32_t command, int *code);
+    bool handle_player_strategy_command(WM_SCREEN_OBJECT *source, int32_t command, int *code);
+    int handle_strategy_player_drop(int32_t player_id, int drop_x, int drop_y);
+    // The team and strategy files (team_file_commands.cpp).
+    bool handle_team_file_command(int32_t command, int *code);
 
 private:
+    void create_seven_day_scout_menu();
+    void create_seven_day_settings_grid(int width, int height, bool control);
+    void create_day_grid(WM_SCREEN_OBJECT *box, int day, int column_w, int column_h, bool control);
+    void create_no_strategy_notice(const char *grid_style);
+    void create_strategy_holder_menus();
+    void create_strategy_selection_menus();
+    void create_player_strategy_tab();
+    void export_team_to_file();
+    void import_team_from_file();
+    void export_team_via_ftp();
+    void export_team_online();
+    void import_team_online();
+    void open_strategy_file_chooser();
+    int import_chosen_strategy_file();
+    void export_strategy();
     // The views built here from standard panels; false when the build must
     // end with the frame unattached.
     bool create_view();

@@ -11,6 +11,8 @@ active_colour
 	#FF2F6F9F
 active_text_colour
 	#FFFFFFFF
+disabled_text_colour
+	#FFB4BAC2
 font_name
 	DejaVuSans-Bold
 font_x_sz

@@ -9,6 +9,8 @@ mouse_over_colour
 	#FFDCE8F2
 mouse_over_text_colour
 	#FF22262B
+disabled_text_colour
+	#FFB4BAC2
 font_name
 	DejaVuSans
 font_x_sz
