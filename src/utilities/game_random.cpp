@@ -79,10 +79,10 @@ bool random_chance_percent(int value, int range, int percent)
 {
     const double x = static_cast<double>(static_cast<int64_t>(value) * percent) / 100;
     const int threshold = range <= 0 ? 0 : scaled_draw(range, 1, range);
-    if (x > 0)
-        return std::trunc(x + 0.5) >= threshold;
-    if (x < 0)
-        return std::trunc(x - 0.5) >= threshold;
+    // round_to_int saturates where trunc(x +- 0.5) leaves the int range, and
+    // a saturated value compares with any threshold as the unsaturated one.
+    if (x != 0)
+        return round_to_int(x) >= threshold;
     return threshold <= 0;
 }
 

@@ -32,20 +32,19 @@ void make_random_key_string(VOND_STRING *text, int length);
 
 // Half away from zero; out-of-range values saturate instead of overflowing
 // the conversion, NaN gives 0. In line: the pitch model rounds at every step.
+// Below the limits the conversion's own truncation gives trunc(value +- 0.5)
+// without the library's general trunc.
 inline int round_to_int(double value)
 {
-    double rounded = 0;
-    if (value > 0)
-        rounded = std::trunc(value + 0.5);
-    else if (value < 0)
-        rounded = std::trunc(value - 0.5);
-    if (!(rounded == rounded))
-        return 0;
-    if (rounded >= 2147483647.0)
-        return INT32_MAX;
-    if (rounded <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int>(rounded);
+    if (value > 0) {
+        const double shifted = value + 0.5;
+        return shifted >= 2147483647.0 ? INT32_MAX : static_cast<int>(shifted);
+    }
+    if (value < 0) {
+        const double shifted = value - 0.5;
+        return shifted <= -2147483648.0 ? INT32_MIN : static_cast<int>(shifted);
+    }
+    return 0;   // zero and NaN
 }
 int two_to_the_power(int n);      // 2 for n < 2
 bool is_power_of_two(int n);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 
 #include "platform/vond_string.h"
@@ -168,6 +170,29 @@ TEST(GameFormulas, RoundingAndPowers)
     EXPECT_EQ(round_to_int(2.4999), 2);
     EXPECT_EQ(round_to_int(0), 0);
     EXPECT_EQ(round_to_int(1e300), INT32_MAX);
+
+    // Against trunc(value +- 0.5) with its saturation, where a conversion
+    // shortcut could differ: just below halves, the largest doubles below
+    // an integer's limit, the limits themselves, infinities and NaN.
+    const auto by_trunc = [](double value) {
+        const double rounded = value > 0 ? std::trunc(value + 0.5) : value < 0 ? std::trunc(value - 0.5) : 0.0;
+        if (rounded != rounded)
+            return 0;
+        if (rounded >= 2147483647.0)
+            return INT32_MAX;
+        if (rounded <= -2147483648.0)
+            return INT32_MIN;
+        return static_cast<int>(rounded);
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double values[] = {0.49999999999999994, -0.49999999999999994, 0.5, -0.5, 1.5, -1.5,
+                             std::nextafter(2.5, 0.0), std::nextafter(-2.5, 0.0), 4503599627370497.0,
+                             -4503599627370497.0, 2147483646.5, std::nextafter(2147483646.5, 0.0), 2147483647.0,
+                             -2147483647.5, std::nextafter(-2147483647.5, 0.0), -2147483648.0, -2147483648.5,
+                             -2147483649.0, 1e-320, -1e-320, -0.0, infinity, -infinity,
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (const double value : values)
+        EXPECT_EQ(round_to_int(value), by_trunc(value)) << value;
 
     EXPECT_EQ(two_to_the_power(0), 2);
     EXPECT_EQ(two_to_the_power(1), 2);

@@ -14,7 +14,10 @@ int clamped_chance(long double chance)
         return 0;
     if (chance >= ODDS_RATIO_CHANCE_SCALE)
         return static_cast<int>(ODDS_RATIO_CHANCE_SCALE);
-    return static_cast<int>(std::lround(chance));
+    // Half away from zero as lround gives it, without its library call: the
+    // fraction below the truncated whole is exact in the same precision.
+    const auto whole = static_cast<int>(chance);
+    return chance - static_cast<long double>(whole) >= 0.5L ? whole + 1 : whole;
 }
 
 }   // namespace

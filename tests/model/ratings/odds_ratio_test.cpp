@@ -42,3 +42,16 @@ TEST(OddsRatio, RatesItCannotCombineFallBackOnTheBatterClamped)
         EXPECT_EQ(c.chance, odds_ratio_chance(c.a, c.b, c.c));
     }
 }
+
+TEST(OddsRatio, RoundsHalfAwayFromZeroAsLroundAtEveryFraction)
+{
+    // The fallback path rounds 100000 * a itself: values just either side
+    // of a half, exact wholes and the last chance below the clamp.
+    for (const double chance : {0.5, 1.5, 2.5, 12345.5, 99999.5, 7.0, 99999.0, 99999.999}) {
+        for (const double a : {std::nextafter(chance / 100000, 0.0), chance / 100000,
+                               std::nextafter(chance / 100000, 1.0)}) {
+            SCOPED_TRACE(a);
+            EXPECT_EQ(std::lround(100000.0L * a), odds_ratio_chance(a, 0.2, 0.0));
+        }
+    }
+}
