@@ -39,12 +39,6 @@ intptr_t lineup_list_selection(WM_SCREEN_OBJECT *source)
     return list ? list->get_selected_value() : 0;
 }
 
-int32_t lineup_leading_number(const char *text)
-{
-    const long value = std::strtol(text ? text : "", nullptr, 10);
-    return static_cast<int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
-}
-
 // The kinds a command works on: one, or all four.
 struct KIND_RANGE {
     int first, last;
@@ -192,7 +186,7 @@ bool TEAM_PAGE::handle_lineup_command(WM_SCREEN_OBJECT *source, int32_t command,
         const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(source);
         if (!edit || extra < 0 || extra > 1)
             return true;
-        const int32_t typed = lineup_leading_number(edit->get_text());
+        const int32_t typed = team_page_typed_number(edit->get_text());
         pitching.spot_starters[extra].start_percentage =
             static_cast<uint8_t>(std::clamp(typed, 0, MAX_START_PERCENTAGE));
         if (typed > MAX_START_PERCENTAGE)
@@ -324,4 +318,10 @@ int TEAM_PAGE::handle_lineup_drop(WM_BUTTON *button, WM_SCREEN_OBJECT *target, i
     }
     mark_area_changed();
     return PMC_NOTHING;
+}
+
+int32_t team_page_typed_number(const char *text)
+{
+    const long value = std::strtol(text ? text : "", nullptr, 10);
+    return static_cast<int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
 }

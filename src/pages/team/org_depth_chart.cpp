@@ -33,6 +33,7 @@
 #include "ui/toolkit/script.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
+#include "utilities/game_random.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ const ORG_DEPTH_BOX BOXES[ORG_DEPTH_BOX_COUNT] = {
 constexpr int BOX_ROTATION = 11, BOX_BULLPEN = 12;
 constexpr int NOTES_HEIGHT = 70, NOTE_LINE_HEIGHT = 16;
 
-int round_half_away(double value)
-{
-    return static_cast<int>(std::lround(value));
-}
 
 WM_MENU *content_menu(int x, int y, const std::string &caption)
 {
@@ -115,18 +112,18 @@ void org_depth_chart_picture_size(int box_width, int box_height, int *width, int
     const int room_w = std::max(1, box_width - 8), room_h = std::max(1, box_height - 50);
     if (static_cast<double>(room_w) / room_h > 4.0 / 3.0) {
         *height = room_h;
-        *width = round_half_away(room_h * 4.0 / 3.0);
+        *width = round_to_int(room_h * 4.0 / 3.0);
     } else {
         *width = room_w;
-        *height = round_half_away(room_w * 3.0 / 4.0);
+        *height = round_to_int(room_w * 3.0 / 4.0);
     }
 }
 
 void org_depth_box_corner(const ORG_DEPTH_BOX &box, int picture_width, int picture_height, int *left, int *top)
 {
     const int w = box.width, h = box.height;
-    *left = round_half_away(box.fx * picture_width) - (w - round_half_away(w * picture_width / 1600.0)) / 2;
-    *top = round_half_away(box.fy * picture_height) - (h - round_half_away(h * h / 1200.0)) / 2;
+    *left = round_to_int(box.fx * picture_width) - (w - round_to_int(w * picture_width / 1600.0)) / 2;
+    *top = round_to_int(box.fy * picture_height) - (h - round_to_int(h * h / 1200.0)) / 2;
 }
 
 bool org_depth_box_lists(const ORG_DEPTH_BOX &box, PLAYER &player, int32_t league_id)

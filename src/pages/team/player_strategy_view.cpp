@@ -126,12 +126,6 @@ WM_TEXT_EDIT *set_number_row(WM_GRID *grid, int row, const char *label, int32_t 
     return edit;
 }
 
-int32_t leading_number(const char *text)
-{
-    const long value = std::strtol(text ? text : "", nullptr, 10);
-    return static_cast<int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
-}
-
 }  // namespace
 
 void TEAM_PAGE::clear_strategy_members()
@@ -257,11 +251,11 @@ bool TEAM_PAGE::handle_player_strategy_command(WM_SCREEN_OBJECT *source, int32_t
     case PS_PITCH_COUNT:
         // Typed digits count at once; a negative limit means none.
         if (edit)
-            player->strategy_pitch_count = std::max(0, leading_number(edit->get_text()));
+            player->strategy_pitch_count = std::max(0, team_page_typed_number(edit->get_text()));
         return true;
     case PS_BENCH_DAYS:
         if (edit)
-            player->strategy_bench_days = static_cast<int16_t>(std::clamp(leading_number(edit->get_text()), 0, 999));
+            player->strategy_bench_days = static_cast<int16_t>(std::clamp(team_page_typed_number(edit->get_text()), 0, 999));
         return true;
     case PS_MODE:
         if (!list)

@@ -83,14 +83,6 @@ const char *editor_edit_text(WM_SCREEN_OBJECT *source)
     return edit ? edit->get_text() : "";
 }
 
-// The decimal integer the text starts with, 0 for none.
-int32_t leading_number(const char *text)
-{
-    errno = 0;
-    const long value = std::strtol(text, nullptr, 10);
-    return static_cast<int32_t>(std::clamp<long>(value, INT32_MIN, INT32_MAX));
-}
-
 HUMAN_MANAGER *manager_of(const TEAM &team)
 {
     const DATABASE *database = app_state.database;
@@ -415,7 +407,7 @@ int TEAM_PAGE::handle_editor_command(WM_SCREEN_OBJECT *source, int32_t command, 
     if (!commissioner)
         return PMC_NOTHING;
     TEAM_FINANCES &money = team->finances;
-    const int32_t number = leading_number(text);
+    const int32_t number = team_page_typed_number(text);
     const int32_t amount = database->parse_money(text);
     COACH *owner = database->get_coach(team->owner);
     switch (command) {

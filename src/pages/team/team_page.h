@@ -417,3 +417,6 @@ WM_PAGE_BASE *make_team_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 // The page constructor of id 3, the command that opens a team page and the
 // computer-move override answer.
 void install_team_pages();
+// The decimal number a typed field starts with, saturated to 32 bits; 0
+// for none.
+int32_t team_page_typed_number(const char *text);

@@ -38,6 +38,7 @@
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/script.h"
 #include "utilities/game_value_text.h"
+#include "utilities/game_random.h"
 
 SMALL_PLAYER_LIST_STATE shop_list_state;
 
@@ -81,10 +82,10 @@ bool shop_candidate_fits(const PLAYER &candidate, const PLAYER &shopped, uint8_t
         return false;
     if (user_focus == TEAM_FOCUS_WIN_NOW
         && (candidate.age < WIN_NOW_YOUNGEST
-            || candidate.values.overall_value < round_half_away(WIN_NOW_SHARE * candidate.values.talent_value)))
+            || candidate.values.overall_value < round_to_int(WIN_NOW_SHARE * candidate.values.talent_value)))
         return false;
     const int shopped_value = trade_value_of(shopped), value = trade_value_of(candidate);
-    return round_half_away(WINDOW_LOW * shopped_value) < value && value < round_half_away(WINDOW_HIGH * shopped_value);
+    return round_to_int(WINDOW_LOW * shopped_value) < value && value < round_to_int(WINDOW_HIGH * shopped_value);
 }
 
 namespace {

@@ -182,7 +182,3 @@ int trade_value_of(const PLAYER &player)
     return player.age >= VETERAN_AGE || overall >= talent ? overall : talent;
 }
 
-int32_t round_half_away(double value)
-{
-    return static_cast<int32_t>(std::lround(value));
-}

@@ -55,6 +55,3 @@ std::string describe_trade_weaknesses(const int16_t grades[16]);
 // it reaches his talent, else his talent value.
 int trade_value_of(const PLAYER &player);
 
-// Rounded half away from zero, as the value window and the win-now rule
-// round their bounds.
-int32_t round_half_away(double value);
