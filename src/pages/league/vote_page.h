@@ -11,10 +11,12 @@
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 
+class BATTING_STATS;
 class DATA_DEVICE;
 class LEAGUE;
 class PAGE_LINK;
 class PANEL_FRAME;
+class PITCHING_STATS;
 class PLAYER;
 class PLAYER_LIST_PANEL;
 class TEAM;
@@ -105,6 +107,13 @@ private:
 // The text of a slot button: "1) First Last, ABC" or the invitation to
 // drop a player there; the marker is the rank or position shown.
 std::string vote_slot_caption(const PLAYER *player, const std::string &marker, bool ranked);
+
+// The computer ballot's scores: a hitter's (a rookie's counts total bases
+// where a veteran's counts home runs) and a pitcher's, before the playoff
+// bonus; and the starts a fielder needs above at a position.
+double vote_hitter_score(const BATTING_STATS &batting, bool rookie);
+double vote_pitcher_score(const PITCHING_STATS &pitching, bool rookie);
+int32_t vote_defense_threshold(int32_t games_per_team, int position);
 
 WM_PAGE_BASE *make_vote_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 int open_vote_page(int32_t tab_item_id);

@@ -56,17 +56,6 @@ std::vector<PLAYER *> vote_candidates(const LEAGUE &league)
     return candidates;
 }
 
-double hitter_score(const BATTING_STATS &b, int32_t bases_or_homers, double ops_weight)
-{
-    return (b.rbi / 10 + b.vorp + bases_or_homers + b.r / 10 + b.sb / 10) * (b.ops + ops_weight);
-}
-
-double pitcher_score(const PITCHING_STATS &p, int strikeout_divisor)
-{
-    return 5.0 * p.ip / 9 - p.er + static_cast<double>(p.k) / strikeout_divisor + 2.0 * p.s + 2.0 * (3 * p.w - p.l)
-           - 3.0 * p.bs;
-}
-
 enum class BALLOT_KIND { HITTER, PITCHER, ROOKIE };
 
 // The candidate's score for one sub league, or false when his latest club
@@ -81,11 +70,10 @@ bool score_for_sub_league(PLAYER &player, const LEAGUE &league, int32_t sub_leag
     const bool pitching = kind == BALLOT_KIND::PITCHER || (kind == BALLOT_KIND::ROOKIE && player.position == PITCHER_POSITION);
     if (pitching) {
         player.calc_season_pitching_stats(id, 0, 0, SPLIT_OVERALL, sub_league);
-        player.sort_value = pitcher_score(player.pitching_totals, kind == BALLOT_KIND::ROOKIE ? 10 : 12);
+        player.sort_value = vote_pitcher_score(player.pitching_totals, kind == BALLOT_KIND::ROOKIE);
     } else {
         player.calc_season_batting_stats(id, 0, 0, SPLIT_OVERALL, sub_league);
-        const BATTING_STATS &b = player.batting_totals;
-        player.sort_value = kind == BALLOT_KIND::ROOKIE ? hitter_score(b, b.tb / 10, 1.5) : hitter_score(b, b.hr / 3, 1.0);
+        player.sort_value = vote_hitter_score(player.batting_totals, kind == BALLOT_KIND::ROOKIE);
     }
     if (player.team_id != 0 && league.is_team_in_playoffs(player.team_id))
         player.sort_value += kind == BALLOT_KIND::HITTER ? 5 : 6;
@@ -107,11 +95,6 @@ void rank_award(PLAYER *slots[VOTE_AWARD_SLOTS], const std::vector<PLAYER *> &ca
         for (size_t rank = 0; rank < ranked.size() && rank < VOTE_RANKS; ++rank)
             slots[s * VOTE_RANKS + static_cast<int>(rank)] = ranked[rank];
     }
-}
-
-int32_t round_half_away(double value)
-{
-    return static_cast<int32_t>(std::trunc(value < 0 ? value - 0.5 : value + 0.5));
 }
 
 // The award's name as a file name: blanks too when asked.
@@ -151,6 +134,25 @@ void give_ranked_award(LEAGUE &league, int32_t sub_league, PLAYER *winner, int32
 
 }  // namespace
 
+// The counts are divided as whole numbers, the rest in floating point.
+double vote_hitter_score(const BATTING_STATS &b, bool rookie)
+{
+    const int32_t middle = rookie ? b.tb / 10 : b.hr / 3;
+    return (b.rbi / 10 + b.vorp + middle + b.r / 10 + b.sb / 10) * (b.ops + (rookie ? 1.5 : 1.0));
+}
+
+double vote_pitcher_score(const PITCHING_STATS &p, bool rookie)
+{
+    return 5.0 * p.ip / 9 - p.er + static_cast<double>(p.k) / (rookie ? 10 : 12) + 2.0 * p.s + 2.0 * (3 * p.w - p.l)
+           - 3.0 * p.bs;
+}
+
+int32_t vote_defense_threshold(int32_t games_per_team, int position)
+{
+    const double starts = games_per_team * (position == PITCHER_POSITION ? 0.15 : 0.6);
+    return static_cast<int32_t>(std::trunc(starts < 0 ? starts - 0.5 : starts + 0.5));
+}
+
 void VOTE_PAGE::ask_computer_awards()
 {
     LEAGUE *league = shown_league();
@@ -171,8 +173,7 @@ void VOTE_PAGE::ask_computer_awards()
     const int32_t id = league->league_id;
     for (int32_t s = 0; s < std::min<int32_t>(league->sub_league_count(), 2); ++s)
         for (int16_t position = 1; position <= VOTE_DEFENSE_POSITIONS; ++position) {
-            const double share = position == PITCHER_POSITION ? 0.15 : 0.6;
-            const int32_t threshold = round_half_away(league->rules_schedule_games_per_team * share);
+            const int32_t threshold = vote_defense_threshold(league->rules_schedule_games_per_team, position);
             // Everyone is compared, so a position nobody qualifies at goes
             // to the last candidate.
             PLAYER *best = nullptr;
