@@ -37,8 +37,8 @@ public:
 
     // The box of one league's summary, width pixels wide.
     WM_SCREEN_OBJECT *build_league_summary(LEAGUE &league, int width);
-    // The same key twice reverses the order; a new key starts with names A
-    // to Z and numbers largest first.
+    // The same key twice reverses the order. A page's first choice sorts
+    // names A to Z and numbers largest first; a new key keeps the direction.
     void sort_nations(uint8_t key);
 
     int32_t user_id = 0;   // carried by the link, read by nothing
