@@ -904,6 +904,7 @@ def manager_home_styles():
         'VERDANA_BLUE_BIG_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=BOLD, size=(16, 19),
                                         flags=['left_justify_text']),
         'COMPLEX_MENU_LINE': dict(fg=BORDER, bg=BORDER, font=SANS, size=(10, 12)),
+        'WORLD_LEAGUE_BOX': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), flags=['draw_border']),
     }
 
 

@@ -282,7 +282,7 @@ void VOTE_PAGE::show_closed_message(const char *text)
     shown_message = text;
     WM_SCREEN_OBJECT *content = panel_frame->content();
     static const int16_t one_column[] = {1};
-    auto *grid = new WM_GRID(0, 0, content->width - 1, (content->height / 40) * 20, 0, 1, one_column,
+    auto *grid = new WM_GRID(0, 0, content->width - 1, (content->height / 40) * 20, 24, 1, one_column,
                              skin_style_set("GRID_DEFAULT_ONLY_USED"), skin_style_set("TABLE_SCROLLBAR"));
     grid->set_cell_text(0, 0, text, skin_style_set("GRID_TITLE"));
     content->add_child(grid, true);

@@ -83,11 +83,12 @@ const SUMMARY_LEADER_CATEGORY SUMMARY_LEADERS[] = {{"Batting AVG:", 526, 3}, {"H
                                            {"Runs Batted In:", 514, 0}, {"ERA:", 634, 2},
                                            {"Wins:", 603, 0},          {"Strikeouts:", 625, 0}};
 
+// Rates below one lose the leading zero, as the game shows averages.
 std::string summary_decimal_text(double value, int decimals)
 {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    return buffer[0] == '0' && buffer[1] == '.' ? buffer + 1 : buffer;
 }
 
 std::string summary_record_text(const TEAM &team)
@@ -101,18 +102,20 @@ std::string summary_record_text(const TEAM &team)
 void add_playoff_teams(WM_SCREEN_OBJECT *box, LEAGUE &league)
 {
     static const int16_t weights[] = {1, 6, 4};
-    auto *grid = new WM_GRID(416, 4, 676, box->height - 12, 20, 3, weights, skin_style_set("GRID_DEFAULT_FIXED_TOP"),
+    const bool regular_season = league.league_state == LEAGUE_STATE_REGULAR_SEASON;
+    // The title stands above the rows: a grid cell would cut it to the
+    // logo column's width.
+    add_summary_text(box, "VERDANA_BLUE_BOLD", 416, 4, -1, -1,
+                     regular_season ? "Playoff-bound Teams:" : "Teams that made the Play-Offs:");
+    auto *grid = new WM_GRID(416, 24, 676, box->height - 12, 20, 3, weights, skin_style_set("GRID_BLANK"),
                              skin_style_set("TABLE_SCROLLBAR"));
     box->add_child(grid, true);
-    const bool regular_season = league.league_state == LEAGUE_STATE_REGULAR_SEASON;
-    grid->set_cell_text(0, 0, regular_season ? "Playoff-bound Teams:" : "Teams that made the Play-Offs:",
-                        skin_style_set("VERDANA_BLUE_BOLD"));
     if (regular_season)
         league.update_standings(false, false);
     PTRARRAY teams;
     league.get_teams(&teams, true);
     const int32_t champion = regular_season ? 0 : league.get_champion(league.season_year);
-    int row = 1;
+    int row = 0;
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get_as<TEAM>(i);
         if (!team)
@@ -136,13 +139,13 @@ void add_playoff_teams(WM_SCREEN_OBJECT *box, LEAGUE &league)
 void add_league_leaders(WM_SCREEN_OBJECT *box, LEAGUE &league)
 {
     static const int16_t weights[] = {2, -34, 3};
-    auto *grid = new WM_GRID(692, 4, std::min<int>(box->width, 992), box->height - 1, 15, 3, weights,
+    add_summary_text(box, "VERDANA_BLUE_BOLD", 692, 4, -1, -1, "League Leaders:");
+    auto *grid = new WM_GRID(692, 24, std::min<int>(box->width, 992), box->height - 1, 15, 3, weights,
                              skin_style_set("GRID_BLANK"), skin_style_set("TABLE_SCROLLBAR"));
     box->add_child(grid, true);
-    grid->set_cell_text(0, 0, "League Leaders:", skin_style_set("VERDANA_BLUE_BOLD"));
     const int32_t own_team = human_manager_team_id();
     const DATABASE *database = app_state.database;
-    int row = 1;
+    int row = 0;
     for (const SUMMARY_LEADER_CATEGORY &category : SUMMARY_LEADERS) {
         PTRARRAY list;
         league.build_leader_list(&list, category.code, -1, 0, 0, league.season_year, false, 1);
@@ -307,6 +310,7 @@ bool WORLD_PAGE::create_page(PAGE_MANAGER *)
 {
     listed_leagues.clear();
     summary_width = 0;
+    kml_menu = nullptr;
     panel_frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr,
                                                  world_tabs(), 2, tab, PANEL_FRAME_HOLDER_ROW, nullptr,
                                                  page_owner_callback, 0);
@@ -353,8 +357,11 @@ void WORLD_PAGE::add_kml_menu()
         menu->add_command_item(item.text.c_str(), page_owner_callback, item.id, 0, item.separator);
     menu->position_popup();
     panel_frame->hide_holder_objects();
-    if (!panel_frame->add_holder_object(menu))
+    if (!panel_frame->add_holder_object(menu)) {
         delete menu;
+        return;
+    }
+    kml_menu = menu;
     panel_frame->layout_holder_objects();
 }
 
@@ -368,7 +375,12 @@ void WORLD_PAGE::create_league_list()
     auto *grid = new WM_GRID(0, 0, content->width - 1, content->height - 1, LIST_TITLE_HEIGHT, 1, one_column,
                              skin_style_set("GRID_BLANK"), skin_style_set("TABLE_SCROLLBAR"));
     content->add_child(grid, true);
-    grid->set_cell_text(0, 0, "LEAGUES OF THIS GAME", skin_style_set("VERDANA_WHITE_BIG_BOLD"));
+    // The white title on the skin's dark band, so that it reads.
+    auto *band = new WM_SCRIPT(skin_style_set("COMPLEX_MENU_BACKGROUND"), 0, 0, 0, LIST_TITLE_HEIGHT - 1, "");
+    band->add_child(new WM_SCRIPT(skin_style_set("VERDANA_WHITE_BIG_BOLD"), 6, 2, -1, LIST_TITLE_HEIGHT - 3,
+                                  "LEAGUES OF THIS GAME"),
+                    true);
+    grid->set_cell(0, 0, band);
     std::vector<LEAGUE *> listed;
     world_page_league_order(*world, &listed);
     const int count = static_cast<int>(listed.size());
@@ -386,7 +398,9 @@ void WORLD_PAGE::create_league_list()
 WM_SCREEN_OBJECT *WORLD_PAGE::build_league_summary(LEAGUE &league, int width)
 {
     const WORLD *world = get_loaded_world();
-    auto *box = new WM_SCRIPT(skin_style_set("COMPLEX_MENU_BACKGROUND"), 0, 0, width, SUMMARY_HEIGHT - 1, "");
+    // A light box: the skin's dark menu background would hide the dark
+    // texts of the events, records and leaders.
+    auto *box = new WM_SCRIPT(skin_style_set("WORLD_LEAGUE_BOX"), 0, 0, width, SUMMARY_HEIGHT - 1, "");
     box->add_child(new WM_IMAGE(0, nullptr, 6, 6, league.get_logo_image(75, 75), 75, 75), true);
     const std::string title = summary_title(league);
     box->add_child(new WM_BUTTON(COMMAND_OPEN_LEAGUE_HOME_PAGE, APP_FRAMEWORK::global_handle_callback, 88, 8, -1, 36,

@@ -13,6 +13,7 @@ class DATA_DEVICE;
 class LEAGUE;
 class PAGE_LINK;
 class PANEL_FRAME;
+class WM_MENU;
 class WM_SCREEN_OBJECT;
 class WORLD;
 
@@ -44,6 +45,7 @@ public:
     int32_t user_id = 0;   // carried by the link, read by nothing
     int32_t tab = WORLD_TAB_HOME;
     PANEL_FRAME *panel_frame = nullptr;
+    WM_MENU *kml_menu = nullptr;
     uint8_t sort_direction = 1;
     uint8_t sort_key = WORLD_NO_SORT_KEY;
     // What the last build shows, for its checks: leagues in list order.
