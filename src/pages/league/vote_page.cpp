@@ -23,8 +23,10 @@
 #include "ui/game/help_box.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
 #include "ui/game/player_drag.h"
 #include "ui/game/ui_game_hooks.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
@@ -35,6 +37,7 @@
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/game_value_text.h"
+#include "utilities/program_log.h"
 
 int32_t vote_league_choice = -1;
 

@@ -28,6 +28,7 @@
 #include "platform/vond_string.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
@@ -42,6 +43,7 @@
 #include "ui/toolkit/skin.h"
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
+#include "utilities/program_log.h"
 #include "utilities/number_text.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "support/skinned_window.h"
 #include "support/test_home.h"
 #include "ui/game/skin_loader.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
