@@ -25,6 +25,7 @@
 #include "support/roster_player.h"
 #include "support/world_editor_fixture.h"
 #include "ui/toolkit/button.h"
+#include "utilities/txt_file_cache.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
@@ -245,6 +246,16 @@ TEST_F(VotePageTest, EachTabOpensOnlyInItsWindow)
     EXPECT_NE(open->allstar_drop_zones[1], nullptr);
     event->deleted = 1;
     EXPECT_FALSE(show(VOTE_TAB_ALLSTARS)->shown_message.empty());
+}
+
+TEST_F(VotePageTest, HelpNamesThePageAndItsTab)
+{
+    VOTE_PAGE *page = show(VOTE_TAB_ALLSTARS);
+    ASSERT_NE(page, nullptr);
+    page->open_page_help();
+    ASSERT_FALSE(world_editor_record().help_topics.empty());
+    EXPECT_EQ(world_editor_record().help_topics.back(), VOTE_PAGE_ID);
+    EXPECT_EQ(world_editor_record().help_sub_topics.back(), VOTE_TAB_ALLSTARS);
 }
 
 TEST_F(VotePageTest, DropsFillSwapCopyAndClearTheSlots)
@@ -484,7 +495,26 @@ TEST_F(VotePageTest, FinishingTheAllStarsNeedsTwentyAndMovesTheDate)
     EXPECT_EQ(east->active_roster[0], 0);
     EXPECT_FALSE(world().find_league_event(3, 14)->deleted);
     west->roster[19] = hitter(team(1), "Last", 10)->player_id;
+    app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(200);
     ASSERT_TRUE(page->finish_allstar_voting());
+    // The league's news: the heading, then a line per player; his club's
+    // news names the game.
+    const TXT_FILE_CACHE &files = *app_state.txt_file_cache;
+    // The first buffered line of the type and owner that holds the text, as
+    // "number type owner" (-1 when none); lines carry their date first.
+    const auto find_line = [&](int32_t type, int32_t owner, const std::string &text) {
+        for (int32_t i = 0; i < files.next_index(); ++i)
+            if (const TXT_FILE_CACHE_ITEM *line = files.item(i); line && line->file_type == type
+                                                                 && line->owner_id == owner && line->line_buffer
+                                                                 && std::string(line->line_buffer.get()).find(text) != std::string::npos)
+                return i;
+        return -1;
+    };
+    const int heading = find_line(TXT_FILE_LEAGUE_NEWS, 3, "\tEast Stars All-Star Game Selections announced:");
+    ASSERT_GE(heading, 0);
+    EXPECT_GT(find_line(TXT_FILE_LEAGUE_NEWS, 3, "\tP "), heading);
+    EXPECT_GE(find_line(TXT_FILE_TEAM_NEWS, team(0)->team_id, " was selected to the Alpha League All-Star Game."), 0);
+    app_state.txt_file_cache.reset();
     EXPECT_EQ(east->active_roster[0], east->roster[0]);
     EXPECT_EQ(west->active_roster[19], west->roster[19]);
     PLAYER *selected = database->get_player(west->roster[19]);
