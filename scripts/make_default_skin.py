@@ -901,6 +901,8 @@ def manager_home_styles():
         'MANAGER_HOME_BOX': dict(fg=TEXT, bg=ACCENT_LIGHT, font=SANS, size=(12, 14), flags=['draw_border']),
         'VERDANA_BLUE_BOLD_SMALL_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=BOLD, size=(11, 13),
                                                flags=['left_justify_text']),
+        'COMPLEX_MENU_LINE': dict(fg=BORDER, bg=BORDER, font=SANS, size=(10, 12)),
+        'WORLD_LEAGUE_BOX': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), flags=['draw_border']),
     }
 
 

@@ -89,6 +89,12 @@ int compare_nations(const NATION *left, const NATION *right, NATION_SORT_KEY key
     }
     case NATION_SORT_KEY::DEMONYM:
         return compare_exact(left->demonym, right->demonym);
+    case NATION_SORT_KEY::LEAGUE_COUNT:
+        return compare_numbers(left->league_count, right->league_count);
+    case NATION_SORT_KEY::TEAM_COUNT:
+        return compare_numbers(left->team_count, right->team_count);
+    case NATION_SORT_KEY::PLAYER_COUNT:
+        return compare_numbers(left->player_count, right->player_count);
     }
     return 0;
 }

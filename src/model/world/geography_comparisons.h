@@ -17,6 +17,9 @@ enum class NATION_SORT_KEY {
     QUALITY_TOTAL,
     BASEBALL_QUALITY,    // ties by short name
     DEMONYM,
+    LEAGUE_COUNT,        // the world page's counts
+    TEAM_COUNT,
+    PLAYER_COUNT,
 };
 
 enum class CITY_SORT_KEY {

@@ -99,6 +99,12 @@ public:
     std::vector<CITY *> cities;       // owned by the world
     uint8_t cities_sorted_by_population = 0;
     int32_t baseball_quality = 0;     // 0 to 5
+    // Counted for the world page when it is made, never stored: the world's
+    // leagues, the teams (All-Star teams aside) and the active players of
+    // the nation.
+    int32_t league_count = 0;
+    int32_t team_count = 0;
+    int32_t player_count = 0;
 
 private:
     bool get_version_two_fields(DATA_DEVICE *device);

@@ -14,6 +14,8 @@
 #include "pages/league/league_news_page.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/standings_page.h"
+#include "pages/league/vote_page.h"
+#include "pages/league/world_page.h"
 #include "pages/page_factory.h"
 #include "platform/folder.h"
 #include "platform/input.h"
@@ -179,4 +181,6 @@ void install_league_pages()
     install_standings_page();
     install_history_page();
     install_league_news_page();
+    install_vote_page();
+    install_world_page();
 }

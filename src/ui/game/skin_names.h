@@ -63,6 +63,8 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     // The league home page.
     "GRID_ENTRY_BUTTON", "GRID_ENTRY_BUTTON_BOLD_RED", "GRID_ENTRY_RIGHT", "GRID_TITLE_RIGHT",
     "GRID_ENTRY_LEFT_LIGHT", "GRID_ENTRY_BUTTON_RED", "GRID_TITLE_BEIGE_LEFT", "VERDANA_BLACK_BIG",
+    // The world page's league boxes.
+    "COMPLEX_MENU_LINE", "WORLD_LEAGUE_BOX",
     // The front office's attendance chart.
     "YELLOW_BACKGROUND",
     "BLUE_TRANSPARENT_BACKGROUND",

@@ -28,6 +28,8 @@ constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
 constexpr int32_t SCHEDULE_EDITOR_PAGE_ID = 38;
 constexpr int32_t SPRING_PAGE_ID = 39;
 constexpr int32_t CREDITS_PAGE_ID = 40;
+constexpr int32_t VOTE_PAGE_ID = 41;
+constexpr int32_t WORLD_PAGE_ID = 31;
 // The two pages the recent list never takes.
 constexpr int32_t NEVER_RECENT_PAGE_ID_A = 22;
 constexpr int32_t NEVER_RECENT_PAGE_ID_B = 33;
