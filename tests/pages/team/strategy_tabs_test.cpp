@@ -19,6 +19,8 @@
 #include "model/people/player.h"
 #include "pages/player_drop.h"
 #include "pages/team/strategy_tabs.h"
+#include "panels/player_list/player_list_panel.h"
+#include "panels/small_player_list/small_player_list_panel.h"
 #include "panels/widgets/panel_slider.h"
 #include "platform/input.h"
 #include "platform/parameter.h"
