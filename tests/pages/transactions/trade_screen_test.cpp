@@ -34,6 +34,7 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/text_edit.h"
 

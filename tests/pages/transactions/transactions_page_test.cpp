@@ -28,6 +28,7 @@
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager_code.h"
 
