@@ -11,6 +11,7 @@
 #include "panels/widgets/grid_builders.h"
 #include "platform/vond_string.h"
 #include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_base.h"
 #include "utilities/game_value_text.h"
@@ -256,7 +257,10 @@ std::vector<CONTRACT_ROW> current_contract_rows(PLAYER &player, const CONTRACT_V
     if (shows_as_free_agent(player)) {
         rows.push_back(line("Free Agent!", "GRID_ENTRY", 1));
         const LEAGUE *league = user_manager_league(database);
-        if (league && league->rules_financials)
+        const HUMAN_MANAGER *manager = database.active_human_manager;
+        if (league && league->rules_financials
+            && (!context.player_page
+                || league->can_sign_player(player.player_id, manager ? manager->team_id : 0, false, false)))
             rows.push_back(button("Offer Contract", context.offer_contract_command, 3));
     } else if (contract.is_major) {
         add_major_contract_rows(rows, database, player, contract);
@@ -358,7 +362,7 @@ void fill_contract_grid(WM_GRID *grid, const std::vector<CONTRACT_ROW> &rows)
         case CONTRACT_ROW::KIND::BUTTON:
             grid->set_column_widths(1, ONE);
             grid->set_cell_button(0, at, row.label.c_str(), get_style_set(nullptr, row.style.c_str()),
-                                  page_owner_callback, row.command, 0, 0);
+                                  page_owner_callback, row.command, 0, BUTTON_ON_RELEASE);
             break;
         }
         next = at + 1;
