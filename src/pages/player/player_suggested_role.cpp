@@ -3,7 +3,9 @@
 // rewrites it in place.
 #include <string>
 
+#include "app/app_state.h"
 #include "model/people/player.h"
+#include "model/world/database.h"
 #include "pages/player/player_page.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
@@ -21,7 +23,8 @@ void PLAYER_PAGE::update_suggested_role_text()
 {
     if (!role_label)
         return;
-    const PLAYER *player = page_player(player_id);
+    const DATABASE *database = app_state.database;
+    const PLAYER *player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
     const int grade = player ? player->get_starting_pitcher_grade(role_league, false) : 0;
     const int32_t view = frame ? frame->get_selected_item_id() : tab_id;
     role_label->set_text(suggested_role_words(grade, view).c_str());

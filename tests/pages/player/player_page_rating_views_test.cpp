@@ -12,7 +12,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
-#include "pages/player_views/install_player_views.h"
+#include "pages/page_factory.h"
 #include "panels/player_list/player_list_settings.h"
 #include "support/roster_player.h"
 #include "support/world_editor_fixture.h"
