@@ -134,7 +134,7 @@ void PLAYER_PAGE::create_view(PLAYER &player)
     role.command = PP_PICK_ROLE_LEAGUE;
     switch (view) {
     case PLAYER_VIEW_PROFILE:
-        create_ratings_summary_view(holder, player, layout_width, layout_rows, layout_top, &role);
+        create_ratings_summary_view(holder, player, layout_width, layout_rows, layout_top, &role, true);
         break;
     case PLAYER_VIEW_CONTRACT: {
         CONTRACT_VIEW_CONTEXT context;

@@ -341,7 +341,7 @@ std::vector<CONTRACT_ROW> roster_status_rows(PLAYER &player, const CONTRACT_VIEW
 
 namespace {
 
-void fill_contract_grid(WM_GRID *grid, const std::vector<CONTRACT_ROW> &rows)
+void fill_contract_grid(WM_GRID *grid, const std::vector<CONTRACT_ROW> &rows, bool capital_titles)
 {
     static const int16_t ONE[] = {1}, PAIR[] = {1, 1}, SALARY[] = {1, 2};
     int next = 1;
@@ -355,10 +355,14 @@ void fill_contract_grid(WM_GRID *grid, const std::vector<CONTRACT_ROW> &rows)
             grid->set_cell_text(1, at, row.value.c_str(), get_style_set(nullptr, row.style.c_str()));
             break;
         case CONTRACT_ROW::KIND::LINE:
-        case CONTRACT_ROW::KIND::TITLE:
+        case CONTRACT_ROW::KIND::TITLE: {
+            VOND_STRING text(row.label.c_str());
+            if (capital_titles && row.kind == CONTRACT_ROW::KIND::TITLE)
+                text.to_upper();
             grid->set_column_widths(1, ONE);
-            grid->set_cell_text(0, at, row.label.c_str(), get_style_set(nullptr, row.style.c_str()));
+            grid->set_cell_text(0, at, text.c_str(), get_style_set(nullptr, row.style.c_str()));
             break;
+        }
         case CONTRACT_ROW::KIND::BUTTON:
             grid->set_column_widths(1, ONE);
             grid->set_cell_button(0, at, row.label.c_str(), get_style_set(nullptr, row.style.c_str()),
@@ -394,12 +398,12 @@ void create_contract_grids(WM_SCREEN_OBJECT *holder, PLAYER &player, int left, i
     static const int16_t ONE[] = {1}, ROSTER[] = {1, 2};
     if (WM_GRID *grid = titled_grid(holder, left, 0, left + half, top_height, rows, "GRID_DEFAULT_FIXED_TOP", 1, ONE,
                                     "Contract Information")) {
-        fill_contract_grid(grid, current_contract_rows(player, context));
+        fill_contract_grid(grid, current_contract_rows(player, context), context.player_page);
         holder->add_child(grid, true);
     }
     if (WM_GRID *grid = titled_grid(holder, left + half + 2, 0, width - 1, top_height, rows, "GRID_DEFAULT_FIXED_TOP",
                                     1, ONE, "Contract Extension Information")) {
-        fill_contract_grid(grid, extension_contract_rows(player, context));
+        fill_contract_grid(grid, extension_contract_rows(player, context), context.player_page);
         holder->add_child(grid, true);
     }
     const int top = top_height + 2;

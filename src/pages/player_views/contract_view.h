@@ -27,7 +27,7 @@ struct CONTRACT_VIEW_CONTEXT {
     intptr_t offer_contract_command = 259;
     intptr_t negotiate_extension_command = 260;
     // The player page offers a contract only to a player the manager's
-    // team may sign.
+    // team may sign, and writes the grids' section titles in capitals.
     bool player_page = false;
 };
 

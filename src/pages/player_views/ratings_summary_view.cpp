@@ -144,7 +144,7 @@ void fill_statistics(WM_GRID *grid, PLAYER &player, int32_t season_year, int32_t
 // One box being filled from the top, row by row.
 class BOX {
 public:
-    BOX(WM_SCREEN_OBJECT *holder, int left, int width, int bottom)
+    BOX(WM_SCREEN_OBJECT *holder, int left, int width, int bottom, bool capitals) : capitals(capitals)
     {
         static const int16_t ONE[] = {1};
         grid = create_grid_with_background(holder, left, 0, left + width - 1, bottom, SUMMARY_ROW_HEIGHT, 1, ONE,
@@ -160,7 +160,14 @@ public:
     BOX(const BOX &) = delete;
     BOX &operator=(const BOX &) = delete;
 
-    void title(const char *text) { cell(0, text, "GRID_TITLE_LEFT"); next(); }
+    void title(const char *text)
+    {
+        VOND_STRING shown(text);
+        if (capitals)
+            shown.to_upper();
+        cell(0, shown.c_str(), "GRID_TITLE_LEFT");
+        next();
+    }
     void one_column(int height)
     {
         static const int16_t ONE[] = {1};
@@ -213,6 +220,7 @@ private:
     WM_SCREEN_OBJECT *holder = nullptr;
     WM_GRID *grid = nullptr;
     int row = 0, width = 0;
+    bool capitals = false;
 };
 
 void fill_defence_box(BOX &box, PLAYER &player, const WORLD *world)
@@ -414,7 +422,7 @@ std::string rating_scale_caption(int actual_scale, int potential_scale)
 }
 
 void create_ratings_summary_view(WM_SCREEN_OBJECT *holder, PLAYER &player, int header_width, int header_rows,
-                                 int view_y, ROLE_LEAGUE_CHOICE *role)
+                                 int view_y, ROLE_LEAGUE_CHOICE *role, bool capital_titles)
 {
     const DATABASE *database = app_state.database;
     if (!database || !holder)
@@ -436,15 +444,15 @@ void create_ratings_summary_view(WM_SCREEN_OBJECT *holder, PLAYER &player, int h
     const int bottom = SUMMARY_ROW_HEIGHT * header_rows;
     int x = x0;
     {
-        BOX box(holder, x, box_width, bottom);
+        BOX box(holder, x, box_width, bottom, capital_titles);
         fill_defence_box(box, player, database->world.get());
     }
     x += box_width + 2;
     {
-        BOX box(holder, x, box_width, bottom);
+        BOX box(holder, x, box_width, bottom, capital_titles);
         fill_basic_box(box, player);
     }
     x += box_width + 2;
-    BOX box(holder, x, box_width, bottom);
+    BOX box(holder, x, box_width, bottom, capital_titles);
     fill_other_box(box, player, *database, role);
 }
