@@ -209,6 +209,44 @@ TEST_F(PlayerPageRatingViewsTest, TheProfilePicksTheRoleLeagueWithoutARebuild)
     EXPECT_EQ(text_at(grids(*page)[3], 5, 0), "Sacrifice Bunt");
 }
 
+TEST_F(PlayerPageRatingViewsTest, TheProfileBoxesFollowThePositionAndThePersonalitySetting)
+{
+    const struct {
+        uint8_t position;
+        bool personality;
+        const char *first_title, *first_rating;
+    } cases[] = {
+        {10, true, "PERSONALITY", "Outfield Range"},   // a designated hitter is rated in the outfield
+        {2, false, "DEFENSIVE RATINGS", "Catcher Ability"},
+        {0, false, "DEFENSIVE RATINGS", "<none>"},      // no position, no defensive rows
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.position));
+        batter->position = c.position;
+        world().personality_ratings = c.personality ? 1 : 0;
+        PLAYER_PAGE *page = show(batter, PLAYER_VIEW_PROFILE);
+        ASSERT_NE(page, nullptr);
+        const std::vector<WM_GRID *> shown = grids(*page);
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(text_at(shown[1], 0, 0), c.first_title);
+        const int defence_row = c.personality ? 2 : 0;
+        EXPECT_EQ(text_at(shown[1], defence_row, 0), "DEFENSIVE RATINGS");
+        EXPECT_EQ(text_at(shown[1], defence_row + 1, 0), c.first_rating);
+        EXPECT_EQ(text_at(shown[2], 0, 0), "BASIC BATTING RATINGS");
+    }
+    // A pitcher without a pitch: the title alone.
+    pitcher->pitching_ratings.pitches = PITCH_SET();
+    pitcher->true_pitching_ratings.pitches = PITCH_SET();
+    PLAYER_PAGE *page = show(pitcher, PLAYER_VIEW_PROFILE);
+    const WM_GRID *basic = grids(*page)[2];
+    int title_row = -1;
+    for (int row = 0; row < basic->get_row_count(); ++row)
+        if (text_at(basic, row, 0) == "PITCHES")
+            title_row = row;
+    ASSERT_GT(title_row, 0);
+    EXPECT_EQ(title_row, basic->get_row_count() - 1);
+}
+
 TEST_F(PlayerPageRatingViewsTest, TheRatingsViewHeadingsFollowTheScalesAndItListsTheProjectedRole)
 {
     const struct {
