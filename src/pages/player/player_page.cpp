@@ -296,6 +296,7 @@ bool PLAYER_PAGE::create_page(PAGE_MANAGER *)
     message_panel = nullptr;
     scouting_menu = holder_area_menu = picture_menu = nullptr;
     next_button = previous_button = nullptr;
+    role_label = nullptr;
     shown_tab_count = 0;
     main_title.clear();
     sub_title.clear();
@@ -395,6 +396,8 @@ int PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t
         player_page_settings.show_popularity_and_morale = !player_page_settings.show_popularity_and_morale;
         return PMC_REBUILD_PAGE;
     }
+    if (command == PP_PICK_ROLE_LEAGUE)
+        return pick_role_league(source);
     // The other controls' commands are the page actions' to carry out.
     return PMC_NOTHING;
 }

@@ -22,6 +22,7 @@ class PLAYER;
 class TEAM;
 class WM_BUTTON;
 class WM_MENU;
+class WM_SCRIPT;
 
 // The frame's tab picks come back with this command, the frame as source
 // and the tab as extra.
@@ -56,8 +57,14 @@ enum PLAYER_PAGE_COMMAND : int32_t {
 };
 
 // The views the page's own code builds; the others come from their builders.
-constexpr int32_t PLAYER_VIEW_PROFILE = 1, PLAYER_VIEW_CONTRACT = 2, PLAYER_VIEW_RATINGS = 4,
+constexpr int32_t PLAYER_VIEW_PROFILE = 1, PLAYER_VIEW_CONTRACT = 2, PLAYER_VIEW_SCOUTING = 3, PLAYER_VIEW_RATINGS = 4,
                   PLAYER_VIEW_NEWS = 24, PLAYER_VIEW_REPORT = 25, PLAYER_VIEW_EDITOR = 26;
+
+// The suggested role's league list sends this, the list as source.
+constexpr int32_t PP_PICK_ROLE_LEAGUE = 513;
+// The suggested role of a starting-pitcher grade; with three blanks before
+// it outside the profile, where it follows a label in the same cell.
+std::string suggested_role_words(int grade, int32_t view_id);
 
 // What every player page shares until the program ends; never saved.
 struct PLAYER_PAGE_SETTINGS {
@@ -117,6 +124,9 @@ public:
     void create_player_header();
     // Replaces the News view's message panel by its selected message's.
     void show_selected_message();
+    // Writes the suggested role of the player in the role league into the
+    // view's role label, when it has one.
+    void update_suggested_role_text();
 
     int32_t player_id = -1;
     int32_t pending_scout_id = 0;
@@ -142,6 +152,7 @@ public:
     MESSAGE_PANEL *message_panel = nullptr;
     WM_MENU *scouting_menu = nullptr, *holder_area_menu = nullptr, *picture_menu = nullptr;
     WM_BUTTON *next_button = nullptr, *previous_button = nullptr;
+    WM_SCRIPT *role_label = nullptr;
     int shown_tab_count = 0;
     std::string main_title, sub_title, link_title;
 
@@ -162,6 +173,7 @@ private:
     void choose_ratings_scout(PLAYER &player);
     bool set_player_title(PLAYER &player);
     int handle_news_command(int32_t command, intptr_t extra);
+    int pick_role_league(WM_SCREEN_OBJECT *source);
     int change_tab(int32_t tab);
 };
 

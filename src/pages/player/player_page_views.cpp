@@ -16,6 +16,9 @@
 #include "pages/player_views/contract_view.h"
 #include "pages/player_views/player_header.h"
 #include "pages/player_views/ratings_summary_view.h"
+#include "pages/player_views/ratings_view.h"
+#include "pages/player_views/role_league_list.h"
+#include "pages/player_views/scouting_view.h"
 #include "pages/team/team_page.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/message_list/message_list_panel.h"
@@ -126,15 +129,41 @@ void PLAYER_PAGE::create_view(PLAYER &player)
     if ((view >= 1 && view <= 22) || view == PLAYER_VIEW_EDITOR)
         create_player_header();
     WM_SCREEN_OBJECT *holder = frame->content();
+    ROLE_LEAGUE_CHOICE role;
+    role.role_league = role_league;
+    role.command = PP_PICK_ROLE_LEAGUE;
     switch (view) {
     case PLAYER_VIEW_PROFILE:
-        create_ratings_summary_view(holder, player, layout_width, layout_rows, layout_top);
+        create_ratings_summary_view(holder, player, layout_width, layout_rows, layout_top, &role, true);
         break;
     case PLAYER_VIEW_CONTRACT: {
         CONTRACT_VIEW_CONTEXT context;
         context.database = app_state.database;
-        create_contract_grids(holder, player, layout_width + 2, layout_width, PROFILE_ROW_HEIGHT * layout_rows,
-                              context);
+        context.offer_contract_command = PP_OFFER_CONTRACT;
+        context.player_page = true;
+        const int left = layout_width + 2, header_width = layout_width;
+        create_contract_grids(holder, player, left, header_width, PROFILE_ROW_HEIGHT * layout_rows, context);
+        // Left for what the page adds below the two contract grids.
+        layout_left = left;
+        layout_width = (holder->width - header_width) / 2 - 2;
+        layout_top = PROFILE_ROW_HEIGHT * layout_rows + 2;
+        break;
+    }
+    case PLAYER_VIEW_SCOUTING: {
+        SCOUTING_VIEW_CONTEXT context;
+        context.capital_titles = true;
+        context.failure = "NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text";
+        create_scouting_reports(holder, player, layout_width, context);
+        layout_left = layout_width + 2;
+        break;
+    }
+    case PLAYER_VIEW_RATINGS: {
+        create_ratings_grids(holder, player, layout_width, &role);
+        const int left = layout_width + 2, half = holder->height / 2 - 22;
+        layout_left = left;
+        layout_width = (holder->width - left) * 2 / 4 - 2;
+        layout_top = half + 2;
+        layout_rows = half / PROFILE_ROW_HEIGHT;
         break;
     }
     case PLAYER_VIEW_NEWS:
@@ -148,6 +177,8 @@ void PLAYER_PAGE::create_view(PLAYER &player)
         // the header stands alone.
         break;
     }
+    role_label = role.label;
+    update_suggested_role_text();
 }
 
 void PLAYER_PAGE::create_report_view()

@@ -11,6 +11,7 @@
 #include "panels/widgets/grid_builders.h"
 #include "platform/vond_string.h"
 #include "ui/game/skin_loader.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_base.h"
 #include "utilities/game_value_text.h"
@@ -256,7 +257,10 @@ std::vector<CONTRACT_ROW> current_contract_rows(PLAYER &player, const CONTRACT_V
     if (shows_as_free_agent(player)) {
         rows.push_back(line("Free Agent!", "GRID_ENTRY", 1));
         const LEAGUE *league = user_manager_league(database);
-        if (league && league->rules_financials)
+        const HUMAN_MANAGER *manager = database.active_human_manager;
+        if (league && league->rules_financials
+            && (!context.player_page
+                || league->can_sign_player(player.player_id, manager ? manager->team_id : 0, false, false)))
             rows.push_back(button("Offer Contract", context.offer_contract_command, 3));
     } else if (contract.is_major) {
         add_major_contract_rows(rows, database, player, contract);
@@ -337,7 +341,7 @@ std::vector<CONTRACT_ROW> roster_status_rows(PLAYER &player, const CONTRACT_VIEW
 
 namespace {
 
-void fill_contract_grid(WM_GRID *grid, const std::vector<CONTRACT_ROW> &rows)
+void fill_contract_grid(WM_GRID *grid, const std::vector<CONTRACT_ROW> &rows, bool capital_titles)
 {
     static const int16_t ONE[] = {1}, PAIR[] = {1, 1}, SALARY[] = {1, 2};
     int next = 1;
@@ -351,14 +355,18 @@ void fill_contract_grid(WM_GRID *grid, const std::vector<CONTRACT_ROW> &rows)
             grid->set_cell_text(1, at, row.value.c_str(), get_style_set(nullptr, row.style.c_str()));
             break;
         case CONTRACT_ROW::KIND::LINE:
-        case CONTRACT_ROW::KIND::TITLE:
+        case CONTRACT_ROW::KIND::TITLE: {
+            VOND_STRING text(row.label.c_str());
+            if (capital_titles && row.kind == CONTRACT_ROW::KIND::TITLE)
+                text.to_upper();
             grid->set_column_widths(1, ONE);
-            grid->set_cell_text(0, at, row.label.c_str(), get_style_set(nullptr, row.style.c_str()));
+            grid->set_cell_text(0, at, text.c_str(), get_style_set(nullptr, row.style.c_str()));
             break;
+        }
         case CONTRACT_ROW::KIND::BUTTON:
             grid->set_column_widths(1, ONE);
             grid->set_cell_button(0, at, row.label.c_str(), get_style_set(nullptr, row.style.c_str()),
-                                  page_owner_callback, row.command, 0, 0);
+                                  page_owner_callback, row.command, 0, BUTTON_ON_RELEASE);
             break;
         }
         next = at + 1;
@@ -390,12 +398,12 @@ void create_contract_grids(WM_SCREEN_OBJECT *holder, PLAYER &player, int left, i
     static const int16_t ONE[] = {1}, ROSTER[] = {1, 2};
     if (WM_GRID *grid = titled_grid(holder, left, 0, left + half, top_height, rows, "GRID_DEFAULT_FIXED_TOP", 1, ONE,
                                     "Contract Information")) {
-        fill_contract_grid(grid, current_contract_rows(player, context));
+        fill_contract_grid(grid, current_contract_rows(player, context), context.player_page);
         holder->add_child(grid, true);
     }
     if (WM_GRID *grid = titled_grid(holder, left + half + 2, 0, width - 1, top_height, rows, "GRID_DEFAULT_FIXED_TOP",
                                     1, ONE, "Contract Extension Information")) {
-        fill_contract_grid(grid, extension_contract_rows(player, context));
+        fill_contract_grid(grid, extension_contract_rows(player, context), context.player_page);
         holder->add_child(grid, true);
     }
     const int top = top_height + 2;

@@ -26,6 +26,9 @@ struct CONTRACT_VIEW_CONTEXT {
     const DATABASE *database = nullptr;
     intptr_t offer_contract_command = 259;
     intptr_t negotiate_extension_command = 260;
+    // The player page offers a contract only to a player the manager's
+    // team may sign, and writes the grids' section titles in capitals.
+    bool player_page = false;
 };
 
 // The clauses of a major-league contract (an extension words its not

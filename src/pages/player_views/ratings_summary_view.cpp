@@ -12,6 +12,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/player_views/player_header.h"
+#include "pages/player_views/role_league_list.h"
 #include "pages/player_views/stat_split_rows.h"
 #include "panels/widgets/grid_builders.h"
 #include "panels/widgets/rating_panel.h"
@@ -21,6 +22,7 @@
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/hyper_text.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/script.h"
 #include "utilities/game_random.h"
 #include "utilities/game_value_text.h"
@@ -142,7 +144,7 @@ void fill_statistics(WM_GRID *grid, PLAYER &player, int32_t season_year, int32_t
 // One box being filled from the top, row by row.
 class BOX {
 public:
-    BOX(WM_SCREEN_OBJECT *holder, int left, int width, int bottom)
+    BOX(WM_SCREEN_OBJECT *holder, int left, int width, int bottom, bool capitals) : capitals(capitals)
     {
         static const int16_t ONE[] = {1};
         grid = create_grid_with_background(holder, left, 0, left + width - 1, bottom, SUMMARY_ROW_HEIGHT, 1, ONE,
@@ -158,7 +160,14 @@ public:
     BOX(const BOX &) = delete;
     BOX &operator=(const BOX &) = delete;
 
-    void title(const char *text) { cell(0, text, "GRID_TITLE_LEFT"); next(); }
+    void title(const char *text)
+    {
+        VOND_STRING shown(text);
+        if (capitals)
+            shown.to_upper();
+        cell(0, shown.c_str(), "GRID_TITLE_LEFT");
+        next();
+    }
     void one_column(int height)
     {
         static const int16_t ONE[] = {1};
@@ -169,6 +178,7 @@ public:
         static const int16_t TWO[] = {1, 1};
         layout(height, 2, TWO);
     }
+    void columns(int count, const int16_t *widths) { layout(BOX_ROW, count, widths); }
     void cell(int column, const std::string &text, const char *style_name)
     {
         if (grid)
@@ -210,6 +220,7 @@ private:
     WM_SCREEN_OBJECT *holder = nullptr;
     WM_GRID *grid = nullptr;
     int row = 0, width = 0;
+    bool capitals = false;
 };
 
 void fill_defence_box(BOX &box, PLAYER &player, const WORLD *world)
@@ -329,7 +340,7 @@ void ability_leagues(const DATABASE &database, int32_t *current, int32_t *potent
     *potential = league && league->parent_league_id > 0 ? league->parent_league_id : *current;
 }
 
-void fill_other_box(BOX &box, PLAYER &player, const DATABASE &database)
+void fill_other_box(BOX &box, PLAYER &player, const DATABASE &database, ROLE_LEAGUE_CHOICE *role)
 {
     const WORLD *world = database.world.get();
     const int display = world ? world->overall_rating_display : 0;
@@ -370,6 +381,16 @@ void fill_other_box(BOX &box, PLAYER &player, const DATABASE &database)
         text("Velocity", get_velocity_text(r.misc.velocity).c_str());
         box.next();
         box.rated("Stamina", r.misc.stamina);
+        if (role) {
+            box.cell(0, "Sugg. Role in:", "PANEL_PROFILE_LABEL");
+            box.object(1, make_role_league_list("None", *role));
+            box.next();
+            static const int16_t NARROW_AND_WIDE[] = {1, 10};
+            box.columns(2, NARROW_AND_WIDE);
+            box.object(1, make_role_label(*role));
+            box.next();
+            box.two_columns(BOX_ROW);
+        }
         box.next();
         box.rated("Hold Runners", r.misc.hold);
         box.rated("Sacrifice Bunt", player.batting_ratings.misc.bunt);
@@ -401,7 +422,7 @@ std::string rating_scale_caption(int actual_scale, int potential_scale)
 }
 
 void create_ratings_summary_view(WM_SCREEN_OBJECT *holder, PLAYER &player, int header_width, int header_rows,
-                                 int view_y)
+                                 int view_y, ROLE_LEAGUE_CHOICE *role, bool capital_titles)
 {
     const DATABASE *database = app_state.database;
     if (!database || !holder)
@@ -423,15 +444,15 @@ void create_ratings_summary_view(WM_SCREEN_OBJECT *holder, PLAYER &player, int h
     const int bottom = SUMMARY_ROW_HEIGHT * header_rows;
     int x = x0;
     {
-        BOX box(holder, x, box_width, bottom);
+        BOX box(holder, x, box_width, bottom, capital_titles);
         fill_defence_box(box, player, database->world.get());
     }
     x += box_width + 2;
     {
-        BOX box(holder, x, box_width, bottom);
+        BOX box(holder, x, box_width, bottom, capital_titles);
         fill_basic_box(box, player);
     }
     x += box_width + 2;
-    BOX box(holder, x, box_width, bottom);
-    fill_other_box(box, player, *database);
+    BOX box(holder, x, box_width, bottom, capital_titles);
+    fill_other_box(box, player, *database, role);
 }

@@ -6,12 +6,15 @@
 
 #include "model/people/player.h"
 #include "pages/player_views/ratings_summary_view.h"
+#include "pages/player_views/role_league_list.h"
 #include "panels/widgets/grid_builders.h"
 #include "panels/widgets/rating_panel.h"
 #include "platform/vond_string.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/script.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
 
@@ -53,6 +56,11 @@ public:
         auto *panel = new RATING_PANEL(value, static_cast<int32_t>(scale), true, false, potential);
         if (!grid->set_cell(column, row, panel))
             delete panel;
+    }
+    void object(int column, int row, WM_SCREEN_OBJECT *made)
+    {
+        if (!grid || !grid->set_cell(column, row, made))
+            delete made;
     }
     template <size_t N> void columns(const int16_t (&widths)[N])
     {
@@ -162,7 +170,7 @@ void ratings_fill_batting(RATINGS_GRID &grid, const PLAYER &player)
               "GRID_ENTRY_RIGHT");
 }
 
-void ratings_fill_pitching(RATINGS_GRID &grid, const PLAYER &player)
+void ratings_fill_pitching(RATINGS_GRID &grid, const PLAYER &player, ROLE_LEAGUE_CHOICE *role)
 {
     const PITCHING_RATINGS &p = player.pitching_ratings;
     ratings_split_title_row(grid, "Pitching", "vs. LHB", "vs. RHB");
@@ -176,6 +184,14 @@ void ratings_fill_pitching(RATINGS_GRID &grid, const PLAYER &player)
     grid.columns(FOUR);
     grid.label(0, 5, "Stamina");
     grid.rating(1, 5, p.misc.stamina, rating_scales.other);
+    if (role) {
+        grid.label(2, 5, "Projected Role in");
+        grid.object(3, 5, make_role_league_list("No League Selected", *role));
+        // The role text takes the two right columns' room.
+        static const int16_t LABEL_VALUE_ROLE[] = {1, 1, 2};
+        grid.columns(LABEL_VALUE_ROLE);
+        grid.object(2, 6, make_role_label(*role));
+    }
     grid.label(0, 6, "Hold Runners");
     grid.rating(1, 6, p.misc.hold, rating_scales.other);
     grid.label(0, 7, "Groundball %");
@@ -210,7 +226,8 @@ void ratings_fill_pitching(RATINGS_GRID &grid, const PLAYER &player)
 
 }   // namespace
 
-void create_ratings_grids(WM_SCREEN_OBJECT *holder, const PLAYER &player, int header_width)
+void create_ratings_grids(WM_SCREEN_OBJECT *holder, const PLAYER &player, int header_width,
+                          ROLE_LEAGUE_CHOICE *role)
 {
     if (!holder)
         return;
@@ -247,5 +264,5 @@ void create_ratings_grids(WM_SCREEN_OBJECT *holder, const PLAYER &player, int he
                                   holder, x1, h + 2, width - 1, height - 1, 7, SPLIT_COLUMNS,
                                   static_cast<int16_t>((height - h - 2) / RATINGS_ROW_HEIGHT), rows,
                                   get_style_set(nullptr, "BLANK")));
-    ratings_fill_pitching(grid, player);
+    ratings_fill_pitching(grid, player, role);
 }

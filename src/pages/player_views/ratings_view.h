@@ -5,7 +5,11 @@
 #pragma once
 
 class PLAYER;
+struct ROLE_LEAGUE_CHOICE;
 class WM_SCREEN_OBJECT;
 
-// Four grids into holder right of a header header_width wide.
-void create_ratings_grids(WM_SCREEN_OBJECT *holder, const PLAYER &player, int header_width);
+// Four grids into holder right of a header header_width wide. With a role
+// choice the pitching grid lists the leagues the suggested role can be
+// judged in, beside the label it leaves in the choice.
+void create_ratings_grids(WM_SCREEN_OBJECT *holder, const PLAYER &player, int header_width,
+                          ROLE_LEAGUE_CHOICE *role = nullptr);
