@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 #include "ui/game/panel_frame.h"
@@ -37,6 +38,8 @@ enum PLAYER_PAGE_COMMAND : int32_t {
     PP_NEXT_PLAYER = 221,
     PP_PREVIOUS_PLAYER = 222,
     PP_SET_UNIFORM = 223,    // the number
+    PP_EDIT_HISTORY = 225,   // toggles the history's edit box
+    PP_SAVE_HISTORY = 226,   // the edit box's text
     PP_TOGGLE_POPULARITY = 230,
     PP_NEW_FICTIONAL_PICTURE = 231,
     PP_BASEBALL_CARDS = 234,
@@ -50,7 +53,11 @@ enum PLAYER_PAGE_COMMAND : int32_t {
     PP_IMPORT_PHOTO = 254,
     PP_AUTO_RELOAD_PICTURE = 258,
     PP_OFFER_CONTRACT = 259,
+    PP_NEGOTIATE_EXTENSION = 260,
     PP_COMPARE = 261,
+    PP_HISTORY_TAB = 262,    // the history's sub-view
+    PP_REGENERATE_NAME = 303,
+    PP_BOX_SCORE_FIRST = 600000,   // and the game id, to 799999
     PP_SCOUT_FIRST = 2000000,   // and the coach id
     PP_SELECT_MESSAGE = -1009,   // the News view's rows, the message id
 };
@@ -103,8 +110,16 @@ public:
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     void open_page_help() override;
+    // Team colours edited since the last frame rebuild the page (its
+    // pictures wear them); else the base page's frame work.
+    int monitor() override;
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    // The statistics views' menus: the item's selection code as extra.
+    static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t extra);
+    // The player's picture into picture; face_player_id names whose it is
+    // (-1 none, so the next build tries again).
+    void load_player_picture();
 
     // The browse list: the player's index in it (-1 without a list or when
     // he is not in it), and the players after and before him, wrapping.
@@ -133,6 +148,8 @@ public:
     int32_t work_plate_appearances = 0;
     int32_t work_batters_faced = 0;
     int32_t face_player_id = -1;
+    IMAGE picture;
+    std::string history_text;   // the history edit box's last saved text
     // Left by the header for the views.
     int32_t layout_left = 0, layout_top = 0, layout_rows = 0, layout_width = 0;
 
@@ -162,6 +179,7 @@ private:
     void choose_ratings_scout(PLAYER &player);
     bool set_player_title(PLAYER &player);
     int handle_news_command(int32_t command, intptr_t extra);
+    int handle_action_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     int change_tab(int32_t tab);
 };
 

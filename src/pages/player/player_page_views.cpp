@@ -76,7 +76,7 @@ void PLAYER_PAGE::create_player_header()
     context.database = database;
     context.player_page = true;
     context.status_panel = !player_page_settings.show_popularity_and_morale;
-    ::create_player_header(holder, *player, layout_width, nullptr, context);
+    ::create_player_header(holder, *player, layout_width, &picture, context);
     if (player_page_settings.show_popularity_and_morale) {
         create_popularity_and_morale_panel(*player, layout_top);
         add_header_toggle(holder, "Show Status", layout_width, 100, layout_top);
