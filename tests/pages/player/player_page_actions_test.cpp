@@ -17,6 +17,7 @@
 #include "app/links/global_commands.h"
 #include "dialogs/game/bb_cards_dialog.h"
 #include "dialogs/game/select_file_dialog.h"
+#include "faces/face_system.h"
 #include "model/people/coach.h"
 #include "model/people/person_face.h"
 #include "pages/coach/coach_page.h"
@@ -26,6 +27,7 @@
 #include "panels/player_list/player_list_settings.h"
 #include "platform/image.h"
 #include "support/roster_player.h"
+#include "support/shipped_face_kit.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/page_flags.h"
 #include "ui/game/skin_loader.h"
@@ -98,9 +100,12 @@ protected:
     PLAYER_PAGE *shown_page() { return dynamic_cast<PLAYER_PAGE *>(area_page(manager, AREA_CONTENT)); }
     static std::vector<std::string> items(const WM_MENU *menu)
     {
+        // Item and sub-menu rows alike; separators have no button.
         std::vector<std::string> captions;
-        for (int i = 0; WM_BUTTON *item = menu->get_popup()->get_item(i); ++i)
-            captions.push_back(item->get_caption());
+        const WM_FLOATING_MENU *popup = menu->get_popup();
+        for (int row = 0; row < popup->get_row_count(); ++row)
+            if (const auto *item = dynamic_cast<const WM_BUTTON *>(popup->get_grid()->get_cell_object(row, 0)))
+                captions.push_back(item->get_caption());
         return captions;
     }
     void click(const WM_SCREEN_OBJECT *control)
@@ -280,7 +285,7 @@ TEST_F(PlayerPageActionsTest, ThePictureMenuFollowsTheRightsAndTheCards)
         PLAYER_PAGE *page = show_player(batter, 1);
         ASSERT_NE(page->picture_menu, nullptr);
         EXPECT_EQ(items(page->picture_menu), c.items);
-        WM_BUTTON *cards = page->picture_menu->get_popup()->get_item(static_cast<int>(c.items.size()) - 1);
+        WM_BUTTON *cards = page->picture_menu->get_popup()->get_item(page->picture_menu->get_popup()->get_row_count() - 1);
         EXPECT_EQ(batter->picture_state == 2, c.picture_state == 2);
         EXPECT_EQ(cards->is_enabled(), c.cards_enabled);
     }
@@ -412,6 +417,132 @@ TEST_F(PlayerPageActionsTest, TheCoachPageSharesTheMenuAndItsPopupOpensOverTheHo
     EXPECT_EQ(coach->picture_state, 2);
     global_command_link.open_coach_page = nullptr;
     register_page_constructor(COACH_PAGE_ID, nullptr);
+}
+
+// The same with the face pictures, where the machine can draw them.
+class PlayerPageFacesTest : public PlayerPageActionsTest {
+protected:
+    void SetUp() override
+    {
+        PlayerPageActionsTest::SetUp();
+        kit = start_shipped_face_system();
+        if (!face_system)
+            GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+        database->initialized = 1;
+        set_msgbox_presenter([](const MSGBOX_REQUEST &request) {
+            world_editor_record().boxes.push_back(std::string(request.title) + ": " + request.text);
+            return msgbox_default_answer(request.kind);
+        });
+    }
+    void TearDown() override
+    {
+        set_msgbox_presenter(nullptr);
+        if (face_system) {
+            database->initialized = 0;
+            stop_face_system();
+        }
+        PlayerPageActionsTest::TearDown();
+    }
+    bool has_person_picture(const PERSON &person) const
+    {
+        return database->person_pictures_folder->file_exists(picture_name(person).c_str());
+    }
+    std::string kit;
+};
+
+TEST_F(PlayerPageFacesTest, FaceActionsMakeAskImportAndRestyleThePicture)
+{
+    PLAYER_PAGE *page = show_player(batter, 1);
+    ASSERT_NE(page->picture_menu, nullptr);
+    EXPECT_EQ(items(page->picture_menu),
+              (std::vector<std::string>{"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
+                                        "Import photo file", "Auto-reload picture", "Change beard",
+                                        "Change hair color", "Set facial type", "Baseball Cards"}));
+
+    // A new picture without one is made at once and kept from the search.
+    batter->picture_state = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_NEW, 0), PMC_REBUILD_PAGE);
+    EXPECT_TRUE(has_person_picture(*batter));
+    EXPECT_EQ(batter->picture_fixed, 1);
+    ASSERT_NE(batter->face, nullptr);
+    // With one, it asks; "No" keeps it and "Yes" makes another.
+    page = shown_page();
+    batter->picture_state = 2;
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_NEW, 0), PMC_NOTHING);
+    ASSERT_NE(top_dialog(), nullptr);
+    EXPECT_STREQ(top_dialog()->get_title(), "New picture");
+    click(top_dialog()->button_of_kind(DIALOG_BUTTON_NEGATIVE));
+    EXPECT_EQ(top_dialog(), nullptr);
+    EXPECT_EQ(batter->picture_state, 2);
+    EXPECT_TRUE(has_person_picture(*batter));
+    page = shown_page();
+    page->handle_page(nullptr, PICTURE_NEW, 0);
+    click(top_dialog()->button_of_kind(DIALOG_BUTTON_POSITIVE));
+    EXPECT_EQ(top_dialog(), nullptr);
+    EXPECT_TRUE(has_person_picture(*batter));
+    EXPECT_EQ(batter->picture_fixed, 1);
+
+    // "Same picture" remakes both sizes from the kept face.
+    page = shown_page();
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_SAME_PLAYER, 0), PMC_REBUILD_PAGE);
+    EXPECT_TRUE(database->profile_pictures_folder->file_exists(picture_name(*batter).c_str()));
+
+    // Beard: refused while the world or the team forbids beards.
+    world().beards_enabled = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_BEARD, 0), PMC_REBUILD_PAGE);
+    world().beards_enabled = 1;
+    top->beards_allowed = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_BEARD, 0), PMC_REBUILD_PAGE);
+    top->beards_allowed = 1;
+    EXPECT_EQ(world_editor_record().boxes,
+              (std::vector<std::string>{
+                  "Change Beard: Cannot change beard because beards are disabled in Game Setup/Picture Options",
+                  "Change Beard: Cannot change beard because beards are not allowed for this team, see Team Colors "
+                  "dialog"}));
+    batter->face->beard_style = 5;
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_BEARD, 0), PMC_REBUILD_PAGE);
+    EXPECT_EQ(batter->face->beard_style, 0);
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_HAIR, 4), PMC_REBUILD_PAGE);
+    EXPECT_EQ(batter->face->hair_colour, 4);
+    // A facial type makes the picture anew.
+    batter->facial_type = 4;
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_FACIAL_TYPE, 2), PMC_REBUILD_PAGE);
+    EXPECT_EQ(batter->facial_type, 2);
+    EXPECT_TRUE(has_person_picture(*batter));
+
+    // A face file of our own form, chosen in the chooser.
+    std::filesystem::copy_file(kit + "/faces/little_endian/face0.kff", custom.native_path("_ray.fg"));
+    page = shown_page();
+    batter->picture_fixed = 0;
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_IMPORT_FACE, 0), PMC_NOTHING);
+    ASSERT_NE(top_dialog(), nullptr);
+    EXPECT_STREQ(top_dialog()->get_title(), "Locate PhotoFit (FaceGen) file");
+    choose_file("_ray.fg");
+    EXPECT_EQ(top_dialog(), nullptr);
+    EXPECT_EQ(batter->picture_type, 2);
+    EXPECT_EQ(batter->picture_fixed, 1);
+
+    // After a photo import the face items are gone.
+    copy_sample("photo.png", "photo.png");
+    page = shown_page();
+    page->handle_page(nullptr, PICTURE_IMPORT_PHOTO, 0);
+    choose_file("photo.png");
+    page = shown_page();
+    EXPECT_EQ(items(page->picture_menu),
+              (std::vector<std::string>{"New fictional picture", "Import PhotoFit (FaceGen) file", "Import photo file",
+                                        "Auto-reload picture", "Baseball Cards"}));
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_HAIR, 1), PMC_NOTHING);
+
+    // The picture report is a developer's item.
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_INFO, 0), PMC_NOTHING);
+    const size_t boxes = world_editor_record().boxes.size();
+    app_state.config.set_for_run("enable_developer_tools", 1);
+    page = show_player(batter, 1);
+    EXPECT_EQ(items(page->picture_menu).end()[-2], "Show info");
+    EXPECT_EQ(page->handle_page(nullptr, PICTURE_INFO, 0), PMC_NOTHING);
+    app_state.config.set_for_run("enable_developer_tools", 0);
+    ASSERT_EQ(world_editor_record().boxes.size(), boxes + 1);
+    EXPECT_EQ(world_editor_record().boxes.back().rfind("Info: ", 0), 0u) << world_editor_record().boxes.back();
 }
 
 }  // namespace
