@@ -13,6 +13,7 @@
 #include "faces/face_styles.h"
 #include "faces/face_system.h"
 #include "faces/render/make_photo.h"
+#include "model/people/human_manager.h"
 #include "model/people/person.h"
 #include "model/people/person_face.h"
 #include "model/people/person_league.h"

@@ -22,7 +22,10 @@ class PAGE_LINK;
 class PLAYER;
 class TEAM;
 class WM_BUTTON;
+class WM_GRID;
 class WM_MENU;
+class WM_SCRIPT;
+class WM_SCREEN_OBJECT;
 
 // The frame's tab picks come back with this command, the frame as source
 // and the tab as extra.
@@ -94,6 +97,28 @@ std::string player_page_subtitle(const DATABASE &database, const PLAYER &player)
 // wears; the player's own number counts as free.
 std::vector<int> free_uniform_numbers(const DATABASE &database, const TEAM &team, const PLAYER &player, int first);
 
+// The editor's numbered text fields: what each accepts. A typed number
+// outside its range (a negative count, rating or number of days, or one
+// its field cannot hold) changes nothing.
+struct PLAYER_EDITOR_NUMBER_ROW {
+    int32_t command;
+    int32_t low, high;
+};
+extern const PLAYER_EDITOR_NUMBER_ROW PLAYER_EDITOR_NUMBER_ROWS[];
+extern const size_t PLAYER_EDITOR_NUMBER_ROW_COUNT;
+const PLAYER_EDITOR_NUMBER_ROW *player_editor_number_row(int32_t command);
+// The decimal number the text starts with (0 without digits), when it lies
+// in low..high; false for an empty text.
+bool player_editor_number(const char *text, int32_t low, int32_t high, int32_t *value);
+// A position's resulting rating, "---" for 0.
+std::string player_editor_position_rating_text(int16_t rating);
+// The player's field behind a numbered text field: one of the two is set.
+struct PLAYER_EDITOR_FIELD {
+    uint8_t *byte = nullptr;
+    int16_t *word = nullptr;
+};
+PLAYER_EDITOR_FIELD player_editor_field(PLAYER &player, int32_t command);
+
 class PLAYER_PAGE : public PAGE_BASE {
 public:
     // Opened from a list or a link: the browse list is the last sorted
@@ -132,6 +157,12 @@ public:
     void create_player_header();
     // Replaces the News view's message panel by its selected message's.
     void show_selected_message();
+    // View 26, for a manager with the rights to every team only.
+    void create_editor_view(PLAYER &player);
+    // Rewrites the editor's derived labels from the player.
+    void refresh_editor_fields();
+    // Applies one editor control (ids 300 to 600) to the player.
+    void handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source, intptr_t extra);
 
     int32_t player_id = -1;
     int32_t pending_scout_id = 0;
@@ -150,6 +181,11 @@ public:
     int32_t face_player_id = -1;
     IMAGE picture;
     std::string history_text;   // the history edit box's last saved text
+    std::string editor_city_search;
+    // The editor's grids and the labels its changes rewrite.
+    WM_GRID *editor_basic_grid = nullptr, *editor_ratings_grid = nullptr;
+    WM_SCRIPT *editor_height_result = nullptr, *editor_weight_result = nullptr;
+    WM_SCRIPT *editor_position_ratings[9] = {};
     // Left by the header for the views.
     int32_t layout_left = 0, layout_top = 0, layout_rows = 0, layout_width = 0;
 

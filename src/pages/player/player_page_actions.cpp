@@ -129,6 +129,12 @@ int PLAYER_PAGE::handle_action_command(WM_SCREEN_OBJECT *source, int32_t command
             face_player_id = -1;
         return code;
     }
+    if (command >= 300 && command <= 600 && command != PP_REGENERATE_NAME) {
+        // The rights the editor was shown under are asked again.
+        if (tab_id == PLAYER_VIEW_EDITOR && user_controls_every_team())
+            handle_editor_field(command, source, extra);
+        return PMC_NOTHING;
+    }
     switch (command) {
     case PP_SCOUT_AGENCY:
         app_state.local_user.ratings_scout = -1;

@@ -26,7 +26,9 @@
 #include "pages/people/person_picture_actions.h"
 #include "panels/player_list/player_list_settings.h"
 #include "platform/image.h"
+#include "platform/input.h"
 #include "support/roster_player.h"
+#include "support/screen_tree_report.h"
 #include "support/shipped_face_kit.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/page_flags.h"
@@ -34,7 +36,11 @@
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -217,6 +223,21 @@ TEST_F(PlayerPageActionsTest, HolderCommandsChangeWhatTheyNameAndOnlyForThoseWit
     EXPECT_EQ(page->face_player_id, -1);
     EXPECT_EQ(page->handle_page(nullptr, PP_PREVIOUS_PLAYER, 0), PMC_REBUILD_PAGE);
     EXPECT_EQ(page->player_id, batter->player_id);
+
+    // A game log row opens its box score in the browser; the history tabs
+    // pick their section.
+    static std::string opened;
+    global_command_link.open_browser_page = [](const FOLDER &, const char *file_name) {
+        opened = file_name;
+        return PMC_INSTALL_PAGES;
+    };
+    EXPECT_EQ(page->handle_page(nullptr, PP_BOX_SCORE_FIRST + 4711, 0), PMC_NOTHING);   // no box score folder
+    database->box_scores_folder = std::make_unique<FOLDER>(home.folder());
+    EXPECT_EQ(page->handle_page(nullptr, PP_BOX_SCORE_FIRST + 4711, 0), PMC_INSTALL_PAGES);
+    EXPECT_EQ(opened, "game_box_4711.html");
+    global_command_link.open_browser_page = nullptr;
+    EXPECT_EQ(page->handle_page(nullptr, PP_HISTORY_TAB, 3), PMC_NOTHING);
+    EXPECT_EQ(page->history_section, 3);
 
     // Another team's player: the menus were not shown, their commands do nothing.
     PLAYER_PAGE *foreign = show_player(other, 1);
@@ -543,6 +564,179 @@ TEST_F(PlayerPageFacesTest, FaceActionsMakeAskImportAndRestyleThePicture)
     app_state.config.set_for_run("enable_developer_tools", 0);
     ASSERT_EQ(world_editor_record().boxes.size(), boxes + 1);
     EXPECT_EQ(world_editor_record().boxes.back().rfind("Info: ", 0), 0u) << world_editor_record().boxes.back();
+}
+
+class PlayerEditorTest : public PlayerPageActionsTest {
+protected:
+    PLAYER_PAGE *show_editor()
+    {
+        user->set_rights_code(true);
+        PLAYER_PAGE *page = show_player(batter, PLAYER_VIEW_EDITOR);
+        EXPECT_EQ(page->tab_id, PLAYER_VIEW_EDITOR);
+        return page;
+    }
+    int send_text(PLAYER_PAGE *page, int32_t command, const char *text)
+    {
+        WM_TEXT_EDIT edit(command, nullptr, nullptr, 0, 0, 100, 50, text);
+        return page->handle_page(&edit, command, 0);
+    }
+    int send_value(PLAYER_PAGE *page, int32_t command, intptr_t value)
+    {
+        WM_LIST_BOX list(nullptr, nullptr, nullptr, 0, 0, 199, 18, nullptr, command, 0, nullptr, nullptr, nullptr);
+        list.append_item("first", -99);
+        list.append_item("chosen", value);
+        list.select_item_by_value(value, true);
+        return page->handle_page(&list, command, 0);
+    }
+    int send_check(PLAYER_PAGE *page, int32_t command, bool checked)
+    {
+        WM_CHECK_BOX box(command, nullptr, 0, 0, get_style_set(nullptr, "DIALOG_CHECK_BOX"), "box", 0);
+        box.set_checked(checked);
+        return page->handle_page(&box, command, 0);
+    }
+    // The editor's text field of that command, in either grid.
+    static WM_TEXT_EDIT *editor_edit(const WM_GRID *grid, int32_t command)
+    {
+        for (int row = 0; grid && row < grid->get_row_count(); ++row)
+            if (const GRID_ROW *cells = grid->get_row(row))
+                for (int column = 0; column < static_cast<int>(cells->cells.size()); ++column)
+                    if (auto *edit = dynamic_cast<WM_TEXT_EDIT *>(const_cast<WM_SCREEN_OBJECT *>(cells->cell(column)));
+                        edit && edit->user_data == command)
+                        return edit;
+        return nullptr;
+    }
+};
+
+TEST_F(PlayerEditorTest, TheEditorIsTheCommissionersAndShowsItsSections)
+{
+    // Without the rights to every team view 26 shows view 1.
+    PLAYER_PAGE *page = show_player(batter, PLAYER_VIEW_EDITOR);
+    EXPECT_EQ(page->tab_id, PLAYER_VIEW_PROFILE);
+    EXPECT_EQ(page->editor_basic_grid, nullptr);
+    page = show_editor();
+    ASSERT_NE(page->editor_basic_grid, nullptr);
+    ASSERT_NE(page->editor_ratings_grid, nullptr);
+    const std::string shown = screen_tree_lines("editor", page->frame);
+    for (const char *text : {"BASIC INFORMATION (HIT ENTER AFTER EDITING!)", "MORALE (RANGE -500 ... +500)",
+                             "DEFENSIVE RATINGS (RANGE 1 - 250)", "Regenerate Name", "Shortstop"})
+        EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
+    // The personality rows follow the world's setting.
+    EXPECT_NE(shown.find("PERSONALITY (RANGE 1 - 200)"), std::string::npos);
+    world().personality_ratings = 0;
+    page = show_player(batter, PLAYER_VIEW_EDITOR);
+    EXPECT_EQ(screen_tree_lines("editor", page->frame).find("PERSONALITY"), std::string::npos);
+}
+
+TEST_F(PlayerEditorTest, TypedFieldsWriteThePlayerAndRefuseWhatTheyCannotHold)
+{
+    batter->prone_overall = 100;
+    batter->fielding_experience[6] = 50;
+    batter->morale_player_role = 0;
+    batter->uniform_number = 12;
+    batter->injury_left = 0;
+    PLAYER_PAGE *page = show_editor();
+    const struct {
+        int32_t command;
+        const char *text;
+        int before, after;
+        int (*read)(const PLAYER &);
+    } cases[] = {
+        {328, "200", 100, 200, [](const PLAYER &p) { return int{p.prone_overall}; }},
+        {328, "201", 200, 200, [](const PLAYER &p) { return int{p.prone_overall}; }},
+        {328, "-1", 200, 200, [](const PLAYER &p) { return int{p.prone_overall}; }},
+        {328, "", 200, 200, [](const PLAYER &p) { return int{p.prone_overall}; }},
+        {343, "199", 50, 199, [](const PLAYER &p) { return int{p.fielding_experience[6]}; }},
+        {306, "256", 12, 12, [](const PLAYER &p) { return int{p.uniform_number}; }},
+        {306, "7", 12, 7, [](const PLAYER &p) { return int{p.uniform_number}; }},
+        {461, "-5000", 0, -5000, [](const PLAYER &p) { return int{p.morale_player_role}; }},
+        {461, "-5001", -5000, -5000, [](const PLAYER &p) { return int{p.morale_player_role}; }},
+        {320, "-3", 0, 0, [](const PLAYER &p) { return int{p.injury_left}; }},
+        {320, "40000", 0, 0, [](const PLAYER &p) { return int{p.injury_left}; }},
+        {464, "3", 0, 3, [](const PLAYER &p) { return int{p.suspension_games}; }},
+        {312, "0", batter->height, batter->height, [](const PLAYER &p) { return int{p.height}; }},
+        {312, "188", batter->height, 188, [](const PLAYER &p) { return int{p.height}; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + " \"" + c.text + "\"");
+        EXPECT_EQ(c.read(*batter), c.before);
+        EXPECT_EQ(send_text(page, c.command, c.text), PMC_NOTHING);
+        EXPECT_EQ(c.read(*batter), c.after);
+    }
+    EXPECT_EQ(batter->is_suspended, 1);
+    send_text(page, 464, "");
+    EXPECT_EQ(batter->is_suspended, 1);   // an empty text keeps the games, and so the flag
+    send_text(page, 464, "0");
+    EXPECT_EQ(batter->is_suspended, 0);
+    ASSERT_NE(page->editor_height_result, nullptr);
+    EXPECT_NE(std::string(page->editor_height_result->get_text()).find(" => "), std::string::npos);
+
+    // Injury days start an injury; none ends it. A career-ending box on a
+    // healthy player gives him 999 days.
+    send_text(page, 320, "15");
+    EXPECT_EQ(batter->injury_is_injured, 1);
+    EXPECT_EQ(batter->injury_length, 15);
+    send_text(page, 320, "0");
+    EXPECT_EQ(batter->injury_is_injured, 0);
+    send_check(page, 323, true);
+    EXPECT_EQ(batter->injury_career_ending, 1);
+    EXPECT_EQ(batter->injury_is_injured, 1);
+    EXPECT_EQ(batter->injury_left, 999);
+
+    // Lists: position and role, hands, facial type kept or changed.
+    send_value(page, 316, 12);
+    EXPECT_EQ(batter->position, 1);
+    EXPECT_EQ(batter->role, 12);
+    send_value(page, 316, 4);
+    EXPECT_EQ(batter->position, 4);
+    EXPECT_EQ(batter->role, 0);
+    send_value(page, 315, 3);
+    EXPECT_EQ(batter->bats, 3);
+    batter->facial_type = 2;
+    page->face_player_id = batter->player_id;
+    send_value(page, 309, 2);
+    EXPECT_EQ(page->face_player_id, batter->player_id);
+    send_value(page, 309, 5);
+    EXPECT_EQ(batter->facial_type, 5);
+    EXPECT_EQ(page->face_player_id, -1);
+
+    // Refused once the rights are gone.
+    user->set_rights_code(false);
+    send_text(page, 328, "50");
+    EXPECT_EQ(batter->prone_overall, 200);
+}
+
+TEST_F(PlayerEditorTest, ATypedExperienceChangesThePositionRatingShown)
+{
+    batter->true_fielding_ratings.infield_range = 120;
+    batter->true_fielding_ratings.infield_arm = 120;
+    batter->true_fielding_ratings.infield_error = 120;
+    batter->true_fielding_ratings.turn_doubleplay = 120;
+    batter->fielding_experience[6] = 0;
+    PLAYER_PAGE *page = show_editor();
+    WM_SCRIPT *shortstop = page->editor_position_ratings[5];
+    ASSERT_NE(shortstop, nullptr);
+    const std::string before = shortstop->get_text();
+    EXPECT_EQ(before, player_editor_position_rating_text(batter->get_defensive_rating(false, true, 6)));
+    // Typed through the input queue into the shortstop's experience field.
+    WM_TEXT_EDIT *experience = editor_edit(page->editor_ratings_grid, 343);
+    ASSERT_NE(experience, nullptr);
+    click(experience);
+    auto press = [&](int key) {
+        headless->inject_key(key);
+        pump_messages();
+        frames(1);
+    };
+    press(VK_END);
+    for (int i = 0; i < 4; ++i)
+        press(VK_BACK);
+    headless->inject_text("200");
+    pump_messages();
+    frames(3);
+    EXPECT_EQ(batter->fielding_experience[6], 200);
+    EXPECT_EQ(std::string(shortstop->get_text()),
+              player_editor_position_rating_text(batter->get_defensive_rating(false, true, 6)));
+    EXPECT_NE(std::string(shortstop->get_text()), before);
+    EXPECT_EQ(player_editor_position_rating_text(0), "---");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ const PLAYER_SHOT_SIZE PLAYER_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".102
 const char *const PLAYER_SHOT_TITLE = "KVRN 13 player page test";
 const char *const PLAYER_SHOT_STAGES[] = {"batter",   "morale",   "pitcher", "free_agent", "prospect",
                                           "retired",  "news",     "report",  "commissioner",
-                                          "locate_photo", "new_picture"};
+                                          "locate_photo", "new_picture", "editor"};
 
 std::string player_shot_report_path;
 
@@ -180,7 +180,7 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
                       {prospect, 1, false, false, false}, {retired, 1, false, false, false},
                       {in_news, 24, false, false, false},  {batter, 25, false, false, false},
                       {batter, 2, true, false, false},   {batter, 1, false, false, false},
-                      {batter, 1, false, false, false}};
+                      {batter, 1, false, false, false},  {batter, 26, true, false, false}};
         for (size_t n = 0; n < std::size(stages); ++n) {
             const auto &stage = stages[n];
             league.manager->set_rights_code(stage.commissioner);
@@ -294,6 +294,12 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
          {{"PANEL_FRAME_TAB", "Editor"}, {"PANEL_FRAME_TAB_SELECTED", "Contract & Status"}}},
         {"locate_photo", {{"", "Locate photo file"}, {"", "Load"}}},
         {"new_picture", {}},
+        {"editor",
+         {{"PANEL_FRAME_TAB_SELECTED", "Editor"},
+          {"GRID_TITLE_LEFT", "BASIC INFORMATION (HIT ENTER AFTER EDITING!)"},
+          {"GRID_TITLE_LEFT", "MORALE (RANGE -500 ... +500)"},
+          {"GRID_TITLE", "DEFENSIVE RATINGS (RANGE 1 - 250)"},
+          {"PANEL_PROFILE_LABEL", "Catcher Ability"}}},
     };
     const bool faces = lines.find("faces 1\n") != std::string::npos;
     for (size_t n = 0; n < std::size(must_show); ++n) {
