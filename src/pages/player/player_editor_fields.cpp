@@ -3,9 +3,11 @@
 // popularity, personality, morale, suspension, injury and the defence.
 #include <string>
 
+#include "ai/roster/manage_roster.h"
 #include "app/app_state.h"
 #include "app/utility_functions.h"
 #include "model/people/player.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/player/player_page.h"
@@ -137,6 +139,16 @@ void PLAYER_PAGE::handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source,
     case 302:
         player->set_nick_name(text);
         break;
+    case 304:
+        if (list)
+            move_player_to_team(*player, value);
+        break;
+    case 305:
+        if (list) {
+            editor_team_league = value;
+            mark_area_changed();
+        }
+        break;
     case 307:
         if (const auto *picker = dynamic_cast<const DATE_SELECTOR *>(source)) {
             player->date_of_birth = picker->get_date();
@@ -215,4 +227,30 @@ void PLAYER_PAGE::handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source,
     default:
         break;
     }
+}
+
+void PLAYER_PAGE::move_player_to_team(PLAYER &player, int32_t team_id)
+{
+    if (team_id == player.team_id)
+        return;
+    DATABASE &database = *app_state.database;
+    TEAM *old_team = player.team_id > 0 ? database.get_team(player.team_id) : nullptr;
+    if (team_id == 0) {
+        if (old_team)
+            old_team->release_player(&player, true, true);
+        manager->mark_all_pages_for_recreation();
+        return;
+    }
+    if (old_team)
+        old_team->release_player(&player, false, true);
+    if (TEAM *new_team = database.get_team(team_id)) {
+        // An affiliate's players hold minor-league contracts.
+        if (new_team->parent_team_id > 0)
+            player.contract.is_major = 0;
+        new_team->add_player_if_missing(&player);
+        manage_roster(new_team, true, false, false);
+    }
+    player.free_agent = 0;
+    player.withdraw_contract_offers();
+    manager->mark_all_pages_for_recreation();
 }

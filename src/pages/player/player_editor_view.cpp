@@ -13,8 +13,10 @@
 #include "app/app_state.h"
 #include "app/utility_functions.h"
 #include "dialogs/game/chooser_menus.h"
+#include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/player/player_page.h"
@@ -228,6 +230,42 @@ void PLAYER_PAGE::create_editor_view(PLAYER &player)
             popularity->select_item_by_value(value, true);
             player_editor_row(left, row++, caption, popularity);
         }
+    }
+    player_editor_title(left, row++, "TEAM INFORMATION, SELECT NEW TEAM");
+    if (WM_LIST_BOX *leagues = player_editor_list(305)) {
+        leagues->append_item("No League selected", 0);
+        for (int32_t i = 0; i < world.leagues.count(); ++i)
+            if (const LEAGUE *league = world.leagues.get(i))
+                leagues->append_item((std::string(league->name.c_str()) + " ("
+                                      + get_league_level_name(league->league_level, true).c_str() + ")")
+                                         .c_str(),
+                                     league->league_id);
+        leagues->select_item_by_value(editor_team_league, true);
+        if (!left->set_cell(0, row++, leagues))
+            delete leagues;
+    }
+    if (WM_LIST_BOX *teams = player_editor_list(304)) {
+        teams->append_item("None (Free Agent)", 0);
+        for (int32_t i = 0; editor_team_league > 0 && i < database.teams.count(); ++i) {
+            const TEAM *team = database.teams.get(i);
+            if (!team || team->deleted || team->allstar_team || team->league_id != editor_team_league)
+                continue;
+            std::string caption = std::string(team->get_name(true).c_str()) + " (";
+            if (team->parent_team_id > 0)
+                caption += std::string(database.get_team_abbr(team->parent_team_id).c_str()) + ", "
+                           + database.get_league_name(team->league_id).c_str() + " - "
+                           + get_league_level_name(team->level, true).c_str();
+            else
+                caption += database.get_league_name(team->league_id).c_str();
+            teams->append_item((caption + ")").c_str(), team->team_id);
+        }
+        // A team outside the chosen league reads as the free-agent entry.
+        if (!teams->select_item_by_value(player.team_id, true))
+            teams->select_item_by_value(0, true);
+        // Teams are offered once a league is chosen.
+        teams->set_enabled(editor_team_league > 0);
+        if (!left->set_cell(0, row++, teams))
+            delete teams;
     }
     auto number_rows = [&](std::initializer_list<std::pair<int32_t, const char *>> entries, auto value_of) {
         left->set_column_widths(2, TWO);

@@ -163,6 +163,9 @@ public:
     void refresh_editor_fields();
     // Applies one editor control (ids 300 to 600) to the player.
     void handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source, intptr_t extra);
+    // The editor's team list: the player moves to the team, or becomes a
+    // free agent for 0.
+    void move_player_to_team(PLAYER &player, int32_t team_id);
 
     int32_t player_id = -1;
     int32_t pending_scout_id = 0;
@@ -182,6 +185,7 @@ public:
     IMAGE picture;
     std::string history_text;   // the history edit box's last saved text
     std::string editor_city_search;
+    int32_t editor_team_league = 0;   // the league whose teams the editor offers
     // The editor's grids and the labels its changes rewrite.
     WM_GRID *editor_basic_grid = nullptr, *editor_ratings_grid = nullptr;
     WM_SCRIPT *editor_height_result = nullptr, *editor_weight_result = nullptr;

@@ -739,4 +739,27 @@ TEST_F(PlayerEditorTest, ATypedExperienceChangesThePositionRatingShown)
     EXPECT_EQ(player_editor_position_rating_text(0), "---");
 }
 
+TEST_F(PlayerEditorTest, TheTeamListMovesThePlayerOrFreesHim)
+{
+    PLAYER_PAGE *page = show_editor();
+    // No league chosen: the team list offers only "None (Free Agent)".
+    EXPECT_NE(screen_tree_lines("editor", page->frame).find("None (Free Agent)"), std::string::npos);
+    TEAM *affiliate = database->get_team(3);
+    ASSERT_NE(affiliate, nullptr);
+    affiliate->parent_team_id = top->team_id;
+    send_value(page, 305, affiliate->league_id);
+    EXPECT_EQ(page->editor_team_league, affiliate->league_id);
+    // The same team changes nothing.
+    send_value(page, 304, top->team_id);
+    EXPECT_EQ(batter->team_id, top->team_id);
+    batter->contract.is_major = 1;
+    batter->free_agent = 1;
+    send_value(page, 304, affiliate->team_id);
+    EXPECT_EQ(batter->team_id, affiliate->team_id);
+    EXPECT_EQ(batter->contract.is_major, 0);
+    EXPECT_EQ(batter->free_agent, 0);
+    send_value(page, 304, 0);
+    EXPECT_EQ(batter->team_id, 0);
+}
+
 }  // namespace

@@ -297,7 +297,8 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
         {"editor",
          {{"PANEL_FRAME_TAB_SELECTED", "Editor"},
           {"GRID_TITLE_LEFT", "BASIC INFORMATION (HIT ENTER AFTER EDITING!)"},
-          {"GRID_TITLE_LEFT", "MORALE (RANGE -500 ... +500)"},
+          {"GRID_TITLE_LEFT", "TEAM INFORMATION, SELECT NEW TEAM"},
+          {"", "None (Free Agent)"},
           {"GRID_TITLE", "DEFENSIVE RATINGS (RANGE 1 - 250)"},
           {"PANEL_PROFILE_LABEL", "Catcher Ability"}}},
     };
