@@ -39,15 +39,22 @@ enum COACH_PAGE_COMMAND : int32_t {
     CP_PICK_TASK = 15,         // the task's index: he works on it now
     CP_DELETE_TASK = 20,       // the task's index
     CP_CLEAR_TASK_LIST = 23,
-    // The "Picture" menu and the boxes it opens.
+    // The "Picture" menu and the boxes it opens (person_picture_actions.h).
     CP_NEW_PICTURE = 231,
     CP_SAME_PICTURE = 233,
     CP_BASEBALL_CARDS = 234,
+    CP_CHANGE_BEARD = 236,
+    CP_CHANGE_HAIR = 237,
+    CP_SHOW_INFO = 238,
     CP_NEW_PICTURE_YES = 239,
     CP_NEW_PICTURE_NO = 240,
     CP_FACIAL_TYPE = 244,      // the type 1..5
     CP_CARDS_HELP = 245,
     CP_CARDS_CLOSE = 246,
+    CP_IMPORT_FACE_FILE = 248,
+    CP_FACE_FILE_LOAD = 252,
+    CP_IMPORT_PHOTO = 254,
+    CP_PHOTO_LOAD = 257,
     CP_RELOAD_PICTURE = 258,
 };
 

@@ -10,8 +10,6 @@
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
 #include "app/utility_functions.h"
-#include "faces/face_styles.h"
-#include "faces/render/make_photo.h"
 #include "model/links/ai.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -20,6 +18,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/people/person_picture_actions.h"
 #include "pages/world_editors/nation_page.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/skin_loader.h"
@@ -257,51 +256,7 @@ void PLAYER_PAGE::create_additional_holder_area_menus(PLAYER &player)
 
 void PLAYER_PAGE::create_picture_menu(PLAYER &player)
 {
-    const DATABASE &database = *app_state.database;
-    const WORLD *world = database.world.get();
-    const HUMAN_MANAGER *user = page_user(database);
-    const bool online = world && world->online_league;
-    const bool commissioner = user_has_commissioner_rights();
-    picture_menu = holder_menu("PANEL_ACTION_BUTTON", "Pictures", MENU_ABOVE);
-    if (!picture_menu)
-        fatal_exit_with_message("PLAYER_PAGE::create_page - unable to create the picture_menu");
-    const bool faces = can_use_face_pictures();
-    const bool imported_photo = player.picture_type == 3;
-    if (faces) {
-        if (!imported_photo)
-            add_page_item(picture_menu, "Same picture", PP_SAME_PICTURE);
-        add_page_item(picture_menu, "New fictional picture", PP_NEW_FICTIONAL_PICTURE);
-        add_page_item(picture_menu, "Import PhotoFit (FaceGen) file", PP_IMPORT_PHOTOFIT);
-    }
-    if (!online || commissioner) {
-        add_page_item(picture_menu, "Import photo file", PP_IMPORT_PHOTO);
-        add_page_item(picture_menu, "Auto-reload picture", PP_AUTO_RELOAD_PICTURE);
-    }
-    if (faces && !imported_photo) {
-        if (WM_MENU *beards = arrow_submenu(picture_menu, "Change beard", false)) {
-            add_page_item(beards, "No beard", PP_CHANGE_BEARD, 0);
-            for (const auto &style : beard_styles[1])
-                if (style && !style->name.empty())
-                    add_page_item(beards, style->name.c_str(), PP_CHANGE_BEARD, style->id);
-        }
-        if (WM_MENU *hair = arrow_submenu(picture_menu, "Change hair color", false)) {
-            static const char *const COLOURS[] = {"Black", "Brown", "Red", "Blond", "Grey"};
-            for (int colour = 1; colour <= 5; ++colour)
-                add_page_item(hair, COLOURS[colour - 1], PP_CHANGE_HAIR, colour);
-        }
-        if (WM_MENU *types = arrow_submenu(picture_menu, "Set facial type", false))
-            for (int type = 1; type <= 5; ++type)
-                add_page_item(types, UTILITY_FUNCTIONS::get_ethnicity_string(type), PP_SET_FACIAL_TYPE, type);
-    }
-    if (is_logging_on() || app_state.config.is_on("enable_developer_tools"))
-        add_page_item(picture_menu, "Show info", PP_SHOW_PICTURE_INFO);
-    std::string cards = "Baseball Cards";
-    if (player.bb_card_count > 0)
-        cards += " (" + std::to_string(player.bb_card_count) + ")";
-    WM_BUTTON *card_item = picture_menu->add_command_item(cards.c_str(), page_owner_callback, PP_BASEBALL_CARDS, 0,
-                                                          false);
-    if (card_item && online && user && !commissioner && player.picture_type != 2)
-        card_item->set_enabled(false);
+    picture_menu = make_person_picture_menu(player, PLAYER_PICTURE_PAGE);
     if (!frame->add_holder_button(picture_menu)) {
         delete picture_menu;
         picture_menu = nullptr;

@@ -308,6 +308,8 @@ bool PLAYER_PAGE::create_page(PAGE_MANAGER *)
     if (HUMAN_MANAGER *manager = database.active_human_manager)
         manager->add_recent_player(player_id);
     choose_ratings_scout(*player);
+    if (player_id != face_player_id)
+        load_player_picture();
     const bool commissioner = user_has_commissioner_rights();
     const std::vector<PANEL_FRAME_TAB> tabs =
         player_page_tabs(player_page_season_year(database, *player), commissioner,
@@ -399,7 +401,7 @@ int PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t
     if (command == PP_PICK_ROLE_LEAGUE)
         return pick_role_league(source);
     // The other controls' commands are the page actions' to carry out.
-    return PMC_NOTHING;
+    return handle_action_command(source, command, extra);
 }
 
 int PLAYER_PAGE::change_tab(int32_t tab)

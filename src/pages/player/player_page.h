@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 #include "ui/game/panel_frame.h"
@@ -21,8 +22,10 @@ class PAGE_LINK;
 class PLAYER;
 class TEAM;
 class WM_BUTTON;
+class WM_GRID;
 class WM_MENU;
 class WM_SCRIPT;
+class WM_SCREEN_OBJECT;
 
 // The frame's tab picks come back with this command, the frame as source
 // and the tab as extra.
@@ -38,6 +41,8 @@ enum PLAYER_PAGE_COMMAND : int32_t {
     PP_NEXT_PLAYER = 221,
     PP_PREVIOUS_PLAYER = 222,
     PP_SET_UNIFORM = 223,    // the number
+    PP_EDIT_HISTORY = 225,   // toggles the history's edit box
+    PP_SAVE_HISTORY = 226,   // the edit box's text
     PP_TOGGLE_POPULARITY = 230,
     PP_NEW_FICTIONAL_PICTURE = 231,
     PP_BASEBALL_CARDS = 234,
@@ -51,7 +56,11 @@ enum PLAYER_PAGE_COMMAND : int32_t {
     PP_IMPORT_PHOTO = 254,
     PP_AUTO_RELOAD_PICTURE = 258,
     PP_OFFER_CONTRACT = 259,
+    PP_NEGOTIATE_EXTENSION = 260,
     PP_COMPARE = 261,
+    PP_HISTORY_TAB = 262,    // the history's sub-view
+    PP_REGENERATE_NAME = 303,
+    PP_BOX_SCORE_FIRST = 600000,   // and the game id, to 799999
     PP_SCOUT_FIRST = 2000000,   // and the coach id
     PP_SELECT_MESSAGE = -1009,   // the News view's rows, the message id
 };
@@ -94,6 +103,28 @@ std::string player_page_subtitle(const DATABASE &database, const PLAYER &player)
 // wears; the player's own number counts as free.
 std::vector<int> free_uniform_numbers(const DATABASE &database, const TEAM &team, const PLAYER &player, int first);
 
+// The editor's numbered text fields: what each accepts. A typed number
+// outside its range (a negative count, rating or number of days, or one
+// its field cannot hold) changes nothing.
+struct PLAYER_EDITOR_NUMBER_ROW {
+    int32_t command;
+    int32_t low, high;
+};
+extern const PLAYER_EDITOR_NUMBER_ROW PLAYER_EDITOR_NUMBER_ROWS[];
+extern const size_t PLAYER_EDITOR_NUMBER_ROW_COUNT;
+const PLAYER_EDITOR_NUMBER_ROW *player_editor_number_row(int32_t command);
+// The decimal number the text starts with (0 without digits), when it lies
+// in low..high; false for an empty text.
+bool player_editor_number(const char *text, int32_t low, int32_t high, int32_t *value);
+// A position's resulting rating, "---" for 0.
+std::string player_editor_position_rating_text(int16_t rating);
+// The player's field behind a numbered text field: one of the two is set.
+struct PLAYER_EDITOR_FIELD {
+    uint8_t *byte = nullptr;
+    int16_t *word = nullptr;
+};
+PLAYER_EDITOR_FIELD player_editor_field(PLAYER &player, int32_t command);
+
 class PLAYER_PAGE : public PAGE_BASE {
 public:
     // Opened from a list or a link: the browse list is the last sorted
@@ -110,8 +141,16 @@ public:
     bool create_page(PAGE_MANAGER *manager) override;
     void create(PAGE_MANAGER *) override {}
     void open_page_help() override;
+    // Team colours edited since the last frame rebuild the page (its
+    // pictures wear them); else the base page's frame work.
+    int monitor() override;
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    // The statistics views' menus: the item's selection code as extra.
+    static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t page, intptr_t extra);
+    // The player's picture into picture; face_player_id names whose it is
+    // (-1 none, so the next build tries again).
+    void load_player_picture();
 
     // The browse list: the player's index in it (-1 without a list or when
     // he is not in it), and the players after and before him, wrapping.
@@ -127,6 +166,15 @@ public:
     // Writes the suggested role of the player in the role league into the
     // view's role label, when it has one.
     void update_suggested_role_text();
+    // View 26, for a manager with the rights to every team only.
+    void create_editor_view(PLAYER &player);
+    // Rewrites the editor's derived labels from the player.
+    void refresh_editor_fields();
+    // Applies one editor control (ids 300 to 600) to the player.
+    void handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source, intptr_t extra);
+    // The editor's team list: the player moves to the team, or becomes a
+    // free agent for 0.
+    void move_player_to_team(PLAYER &player, int32_t team_id);
 
     int32_t player_id = -1;
     int32_t pending_scout_id = 0;
@@ -143,6 +191,14 @@ public:
     int32_t work_plate_appearances = 0;
     int32_t work_batters_faced = 0;
     int32_t face_player_id = -1;
+    IMAGE picture;
+    std::string history_text;   // the history edit box's last saved text
+    std::string editor_city_search;
+    int32_t editor_team_league = 0;   // the league whose teams the editor offers
+    // The editor's grids and the labels its changes rewrite.
+    WM_GRID *editor_basic_grid = nullptr, *editor_ratings_grid = nullptr;
+    WM_SCRIPT *editor_height_result = nullptr, *editor_weight_result = nullptr;
+    WM_SCRIPT *editor_position_ratings[9] = {};
     // Left by the header for the views.
     int32_t layout_left = 0, layout_top = 0, layout_rows = 0, layout_width = 0;
 
@@ -174,6 +230,7 @@ private:
     bool set_player_title(PLAYER &player);
     int handle_news_command(int32_t command, intptr_t extra);
     int pick_role_league(WM_SCREEN_OBJECT *source);
+    int handle_action_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     int change_tab(int32_t tab);
 };
 

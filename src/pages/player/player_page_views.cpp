@@ -79,7 +79,7 @@ void PLAYER_PAGE::create_player_header()
     context.database = database;
     context.player_page = true;
     context.status_panel = !player_page_settings.show_popularity_and_morale;
-    ::create_player_header(holder, *player, layout_width, nullptr, context);
+    ::create_player_header(holder, *player, layout_width, &picture, context);
     if (player_page_settings.show_popularity_and_morale) {
         create_popularity_and_morale_panel(*player, layout_top);
         add_header_toggle(holder, "Show Status", layout_width, 100, layout_top);
@@ -124,9 +124,7 @@ void PLAYER_PAGE::create_popularity_and_morale_panel(PLAYER &player, int top)
 void PLAYER_PAGE::create_view(PLAYER &player)
 {
     const int32_t view = frame->get_selected_item_id();
-    // Until the editor view lands its tab shows the header, as the views
-    // not built yet do.
-    if ((view >= 1 && view <= 22) || view == PLAYER_VIEW_EDITOR)
+    if (view >= 1 && view <= 22)
         create_player_header();
     WM_SCREEN_OBJECT *holder = frame->content();
     ROLE_LEAGUE_CHOICE role;
@@ -171,6 +169,9 @@ void PLAYER_PAGE::create_view(PLAYER &player)
         break;
     case PLAYER_VIEW_REPORT:
         create_report_view();
+        break;
+    case PLAYER_VIEW_EDITOR:
+        create_editor_view(player);
         break;
     default:
         // The other views' builders come with their own pages; until then

@@ -26,6 +26,7 @@
 #include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/teams/team_history.h"
+#include "faces/face_system.h"
 #include "pages/coach/coach_page.h"
 #include "platform/backend.h"
 #include "platform/font.h"
@@ -35,6 +36,7 @@
 #include "support/screen_tree_report.h"
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
+#include "support/shipped_face_kit.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
@@ -145,6 +147,9 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
             if (TEAM *team = database.teams.get(i); team && team != league.team && team->head_scout > 0)
                 other_scout = database.get_coach(team->head_scout);
         ASSERT_NE(other_scout, nullptr);
+        // The face pictures, where the machine can draw them.
+        start_shipped_face_system();
+        coach_shot_report(std::string("faces ") + (face_system ? "1" : "0"));
         PAGE_MANAGER manager;
         enter_game_frame(&manager);
         auto frames = [&](int count) {
@@ -169,11 +174,27 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
             manager.install_area_pages(AREA_CONTENT);
             frames(10);
             const std::string name = COACH_SHOT_STAGES[n];
-            // The last stage shows the "Picture" menu open.
+            // The last stage makes his picture and shows the "Picture" menu
+            // open with its "Change beard" sub-menu.
+            if (name == "picture" && face_system) {
+                stage.coach->picture_state = 0;
+                page->handle_page(nullptr, CP_NEW_PICTURE, 0);
+                page->mark_area_changed();
+                frames(10);
+            }
             if (name == "picture" && page->picture_menu) {
                 WM_MENU::open_callback(page->picture_menu, reinterpret_cast<intptr_t>(page->picture_menu), 0);
                 frames(10);
-                coach_shot_report(screen_tree_lines(name, page->picture_menu->get_popup()));
+                const WM_FLOATING_MENU *popup = page->picture_menu->get_popup();
+                for (int row = 0; row < popup->get_row_count(); ++row)
+                    if (auto *beards = dynamic_cast<WM_MENU *>(popup->get_grid()->get_cell_object(row, 0));
+                        beards && std::string(beards->get_caption()) == "Change beard") {
+                        WM_MENU::open_callback(beards, reinterpret_cast<intptr_t>(beards), 0);
+                        // Past the popup's opening animation on a busy machine.
+                        frames(40);
+                        coach_shot_report(screen_tree_lines(name, beards->get_popup()));
+                    }
+                coach_shot_report(screen_tree_lines(name, popup));
             }
             coach_shot_report(name + "_tabs " + std::to_string(page->shown_tabs.size()));
             coach_shot_report(name + "_title " + page->main_title);
@@ -184,6 +205,8 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
         }
     }
     coach_shot_report("end");
+    if (face_system)
+        stop_face_system();
     free_current_skin();
 }
 
@@ -236,6 +259,7 @@ void check_coach_pages(const XVFB_DISPLAY &server, int size_index)
                     {"GRID_TITLE", "RATINGS EDITOR (RANGE OF RATINGS: 1 - 200)"}}},
         {"picture", {{"PANEL_ACTION_BUTTON", "PICTURE"}, {"", "Auto-reload picture"}, {"", "Baseball Cards"}}},
     };
+    const bool faces = lines.find("faces 1\n") != std::string::npos;
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];
         SCOPED_TRACE(page.shot);
@@ -243,6 +267,14 @@ void check_coach_pages(const XVFB_DISPLAY &server, int size_index)
         EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
         for (const auto &[skin_name, text] : page.widgets)
             EXPECT_TRUE(check.shows(skin_name, text)) << text;
+        if (faces && std::string(page.shot) == "picture") {
+            for (const char *text : {"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
+                                     "Import photo file", "Change beard", "Change hair color", "Set facial type"})
+                EXPECT_TRUE(check.shows("", text)) << text;
+            // The sub-menu is in the tree; where the real pointer rests it
+            // may close before the picture is taken.
+            EXPECT_NE(lines.find("No beard"), std::string::npos);
+        }
     }
     for (const char *expected : {"profile_tabs 4\n", "tasks_tabs 6\n", "editor_tabs 5\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;

@@ -542,8 +542,9 @@ TEST_F(CoachPageTest, ThePictureMenuWithoutFacesAndItsActions)
     std::vector<std::string> items;
     for (int i = 0; WM_BUTTON *item = page->picture_menu->get_popup()->get_item(i); ++i)
         items.push_back(item->get_caption());
-    // Without the face system only the reload and the cards are offered.
-    EXPECT_EQ(items, (std::vector<std::string>{"Auto-reload picture", "Baseball Cards (2)"}));
+    // Without the face system only the photo import, the reload and the
+    // cards are offered.
+    EXPECT_EQ(items, (std::vector<std::string>{"Import photo file", "Auto-reload picture", "Baseball Cards (2)"}));
     coach->bb_card_count = 0;
     EXPECT_TRUE(coach_picture_menu_offers(*coach, CP_BASEBALL_CARDS));
     EXPECT_FALSE(coach_picture_menu_offers(*coach, CP_NEW_PICTURE));

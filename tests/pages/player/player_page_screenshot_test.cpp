@@ -22,6 +22,8 @@
 #include "model/world/world.h"
 #include "news/mail/mailbox_queries.h"
 #include "pages/frame/game_frame.h"
+#include "faces/face_system.h"
+#include "pages/people/person_picture_actions.h"
 #include "pages/player/player_page.h"
 #include "panels/player_list/player_list_settings.h"
 #include "platform/backend.h"
@@ -31,11 +33,13 @@
 #include "support/screen_tree_report.h"
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
+#include "support/shipped_face_kit.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
+#include "ui/game/dialog_base.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/menu.h"
@@ -53,7 +57,8 @@ struct PLAYER_SHOT_SIZE {
 const PLAYER_SHOT_SIZE PLAYER_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
 const char *const PLAYER_SHOT_TITLE = "KVRN 13 player page test";
 const char *const PLAYER_SHOT_STAGES[] = {"batter",   "morale",   "pitcher", "free_agent", "prospect",
-                                          "retired",  "news",     "report",  "commissioner"};
+                                          "retired",  "news",     "report",  "commissioner",
+                                          "locate_photo", "new_picture", "editor"};
 
 std::string player_shot_report_path;
 
@@ -152,6 +157,9 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
                 listed.add(mate);
         if (listed.count() == 0 || listed.get(0) != batter)
             listed.add(batter);
+        // The face pictures, where the machine can draw them.
+        start_shipped_face_system();
+        player_shot_report(std::string("faces ") + (face_system ? "1" : "0"));
         PAGE_MANAGER manager;
         enter_game_frame(&manager);
         auto frames = [&](int count) {
@@ -171,7 +179,8 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
                       {pitcher, 1, false, false, false}, {free_agent, 1, false, false, false},
                       {prospect, 1, false, false, false}, {retired, 1, false, false, false},
                       {in_news, 24, false, false, false},  {batter, 25, false, false, false},
-                      {batter, 2, true, false, false}};
+                      {batter, 2, true, false, false},   {batter, 1, false, false, false},
+                      {batter, 1, false, false, false},  {batter, 26, true, false, false}};
         for (size_t n = 0; n < std::size(stages); ++n) {
             const auto &stage = stages[n];
             league.manager->set_rights_code(stage.commissioner);
@@ -187,6 +196,21 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
                 frames(20);
             }
             const std::string name = PLAYER_SHOT_STAGES[n];
+            // The photo chooser; then his new face picture and the question
+            // that guards it.
+            if (name == "locate_photo") {
+                page->handle_page(nullptr, PICTURE_IMPORT_PHOTO, 0);
+                frames(10);
+            }
+            if (name == "new_picture" && face_system) {
+                stage.player->picture_state = 0;
+                page->handle_page(nullptr, PICTURE_NEW, 0);
+                page->mark_area_changed();
+                frames(10);
+                page = dynamic_cast<PLAYER_PAGE *>(area_page(&manager, AREA_CONTENT));
+                page->handle_page(nullptr, PICTURE_NEW, 0);
+                frames(10);
+            }
             player_shot_report(name + "_tabs " + std::to_string(page->shown_tab_count));
             player_shot_report(name + "_title " + page->main_title);
             player_shot_report(name + "_subtitle " + page->sub_title);
@@ -198,11 +222,15 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
             wait_for_parent_line(player_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });
             if (stage.open_scouts && page->scouting_menu && page->scouting_menu->is_popup_open())
                 page->scouting_menu->close_popup(true);
+            while (!wm_toolkit.dialog_stack.empty())
+                remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
         }
         if (free_agent_league)
             free_agent_league->league_state = held_state;
     }
     player_shot_report("end");
+    if (face_system)
+        stop_face_system();
     free_current_skin();
 }
 
@@ -264,7 +292,17 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
         {"report", {{"PANEL_FRAME_TAB_SELECTED", "RUV Player Page"}}},
         {"commissioner",
          {{"PANEL_FRAME_TAB", "Editor"}, {"PANEL_FRAME_TAB_SELECTED", "Contract & Status"}}},
+        {"locate_photo", {{"", "Locate photo file"}, {"", "Load"}}},
+        {"new_picture", {}},
+        {"editor",
+         {{"PANEL_FRAME_TAB_SELECTED", "Editor"},
+          {"GRID_TITLE_LEFT", "BASIC INFORMATION (HIT ENTER AFTER EDITING!)"},
+          {"GRID_TITLE_LEFT", "TEAM INFORMATION, SELECT NEW TEAM"},
+          {"", "None (Free Agent)"},
+          {"GRID_TITLE", "DEFENSIVE RATINGS (RANGE 1 - 250)"},
+          {"PANEL_PROFILE_LABEL", "Catcher Ability"}}},
     };
+    const bool faces = lines.find("faces 1\n") != std::string::npos;
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];
         SCOPED_TRACE(page.shot);
@@ -273,6 +311,10 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
         EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
         for (const auto &[skin_name, text] : page.widgets)
             EXPECT_TRUE(check.shows(skin_name, text)) << text;
+        if (faces && std::string(page.shot) == "new_picture") {
+            EXPECT_TRUE(check.shows("", "New picture"));
+            EXPECT_TRUE(check.shows("", "Do you really want to overwrite the current picture?"));
+        }
     }
     for (const char *expected : {"batter_tabs 24\n", "news_tabs 24\n", "commissioner_tabs 25\n", " | Bats: ",
                                  "pitcher_subtitle ", " | Throws: "})

@@ -448,8 +448,6 @@ TEST_F(PlayerPageTest, ATabPickOpensANewPageOnThatTab)
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->tab_id, 5);
     EXPECT_EQ(player_page_settings.last_player_tab_id, 5);
-    // The other controls' commands do nothing yet.
-    EXPECT_EQ(picked->handle_page(picked->frame, PP_COMPARE, 0), PMC_NOTHING);
 }
 
 TEST_F(PlayerPageTest, OpeningFromALinkShowsTheProfileAndAsksForTheOwnScouts)
@@ -468,7 +466,8 @@ TEST_F(PlayerPageTest, OpeningFromALinkShowsTheProfileAndAsksForTheOwnScouts)
     EXPECT_TRUE(has_page_constructor(PLAYER_PAGE_ID));
 }
 
-// What reaches the page's handle, in order.
+// What reaches the page's handle, in order. Only the tab picks are carried
+// out, so every control stays where it was for the next click.
 std::vector<std::pair<intptr_t, intptr_t>> handled_commands;
 
 class RECORDING_PLAYER_PAGE : public PLAYER_PAGE {
@@ -477,7 +476,7 @@ public:
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override
     {
         handled_commands.emplace_back(command, extra);
-        return PLAYER_PAGE::handle(source, command, extra);
+        return source == frame ? PLAYER_PAGE::handle(source, command, extra) : PMC_NOTHING;
     }
 };
 
