@@ -1,8 +1,10 @@
 // player_comparisons.cpp - how players and leader entries order by each key.
 #include "model/people/player_comparisons.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/people/person_comparisons.h"
 #include "app/app_state.h"
@@ -256,10 +258,41 @@ PTRARRAY::COMPARE get_player_statistic_comparator(int code)
 
 bool sort_players_by_statistic(PTRARRAY *players, int code)
 {
-    const PTRARRAY::COMPARE compare = get_player_statistic_comparator(code);
-    if (!compare)
+    if (!get_player_statistic_comparator(code))
         return false;
-    players->sort(compare, is_ascending_statistic_code(code) ? 1 : 0);
+    // The statistic is read once per player, not at every comparison: a
+    // leaders board sorts a league's players for each of its boxes. The
+    // order is the comparator's exactly (a player without the statistic is
+    // equal to every other, as there), and the sort as stable.
+    struct KEYED {
+        void *element;
+        double value;
+        int32_t outs;
+        bool known;
+    };
+    const bool ascending = is_ascending_statistic_code(code);
+    std::vector<KEYED> keyed;
+    keyed.reserve(static_cast<size_t>(players->count()));
+    for (int32_t i = 0; i < players->count(); ++i) {
+        KEYED entry{players->get(i), 0.0, 0, false};
+        if (const PLAYER *player = compared_player(entry.element)) {
+            entry.known = player_statistic(*player, code, &entry.value);
+            entry.outs = further_outs(*player, code);
+        }
+        keyed.push_back(entry);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const KEYED &a, const KEYED &b) {
+        if (!a.known || !b.known)
+            return false;
+        int order = compare_values(a.value, b.value, ascending);
+        if (order == 0)
+            order = compare_values(a.outs, b.outs, ascending);
+        if (order == 0)
+            order = compare_players_by_name(compared_player(a.element), compared_player(b.element), ascending);
+        return order < 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        players->set(static_cast<int32_t>(i), keyed[i].element);
     return true;
 }
 
