@@ -20,6 +20,7 @@ class MESSAGE_PANEL;
 class PAGE_LINK;
 class PLAYER;
 class TEAM;
+class TEXT_BOX_BASE;
 class WM_BUTTON;
 class WM_MENU;
 
@@ -51,6 +52,9 @@ enum PLAYER_PAGE_COMMAND : int32_t {
     PP_AUTO_RELOAD_PICTURE = 258,
     PP_OFFER_CONTRACT = 259,
     PP_COMPARE = 261,
+    PP_TOGGLE_HISTORY_EDIT = 225,   // "EDIT HISTORY" and the editor's "Save"
+    PP_SAVE_HISTORY = 226,          // the history editor's every change
+    PP_HISTORY_SECTION = 262,       // the section 0..5
     PP_SCOUT_FIRST = 2000000,   // and the coach id
     PP_SELECT_MESSAGE = -1009,   // the News view's rows, the message id
 };
@@ -117,6 +121,9 @@ public:
     void create_player_header();
     // Replaces the News view's message panel by its selected message's.
     void show_selected_message();
+    // The statistics views' menu items: a selection code (1000 to 10999)
+    // stored in the shared choices; the page is then rebuilt.
+    int handle_callback(WM_SCREEN_OBJECT *source, intptr_t code);
 
     int32_t player_id = -1;
     int32_t pending_scout_id = 0;
@@ -144,6 +151,12 @@ public:
     WM_BUTTON *next_button = nullptr, *previous_button = nullptr;
     int shown_tab_count = 0;
     std::string main_title, sub_title, link_title;
+    // The statistics views' menus, and the history editor's box and text.
+    static constexpr int PLAYER_VIEW_MENUS = 4;
+    WM_MENU *view_menus[PLAYER_VIEW_MENUS] = {};
+    TEXT_BOX_BASE *history_box = nullptr;
+    std::string history_text;
+    bool history_write_failed = false;
 
 private:
     // The holder row's parts, in the order the row shows them.
@@ -163,6 +176,17 @@ private:
     bool set_player_title(PLAYER &player);
     int handle_news_command(int32_t command, intptr_t extra);
     int change_tab(int32_t tab);
+    // Views 5 and 10 to 22, the split views 6, 11 and 12, the game logs,
+    // streaks and batting versus pitchers, and the history view.
+    void create_stats_table_view(PLAYER &player, int32_t view);
+    void create_split_view(PLAYER &player, int32_t view);
+    void create_log_view(PLAYER &player, int32_t view);
+    void create_history_view(PLAYER &player);
+    void create_history_editor(PLAYER &player);
+    // The box score link, the history editor's and sections' commands;
+    // false for any other command.
+    bool handle_record_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra, int *code);
+    int open_box_score(int32_t game_id);
 };
 
 WM_PAGE_BASE *make_player_page(PAGE_MANAGER *manager, PAGE_LINK &link);
