@@ -31,9 +31,11 @@ const std::vector<STATS_COLUMN> CAREER_PITCHING_COLUMNS[4] = {
      {"CG", 26}, {"CG%", 36}, {"SHO", 32}, {"RA", 30}, {"GF", 28}, {"HLD", 32}, {"SVO", 32}, {"SV", 26},
      {"BS", 26}, {"SV%", 36}, {"W%", 32}, {"RS/G", 38}},
     {
-     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"SH", 22}, {"SF", 22}, {"GDP", 30}, {"WP", 24},
-     {"BK", 22}, {"IBB", 26}, {"G/F", 34}, {"P/G", 28}, {"K/BB", 36}, {"RA/9", 38}, {"H/9", 36}, {"HR/9", 36},
-     {"BB/9", 36}, {"K/9", 36}, {"FIP", 34}, {"VORP", 38}, {"WAR", 30}}};
+     // A reliever's few innings give two-digit RA/9 and FIP: the small
+     // counts give them room.
+     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"SH", 18}, {"SF", 18}, {"GDP", 26}, {"WP", 20},
+     {"BK", 18}, {"IBB", 22}, {"G/F", 32}, {"P/G", 26}, {"K/BB", 40}, {"RA/9", 46}, {"H/9", 36}, {"HR/9", 40},
+     {"BB/9", 36}, {"K/9", 36}, {"FIP", 42}, {"VORP", 42}, {"WAR", 30}}};
 
 struct CAREER_PITCHING_ROWS {
     WM_GRID *grid;
