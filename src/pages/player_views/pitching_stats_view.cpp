@@ -33,9 +33,9 @@ const std::vector<STATS_COLUMN> CAREER_PITCHING_COLUMNS[4] = {
     {
      // A reliever's few innings give two-digit RA/9 and FIP: the small
      // counts give them room.
-     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"SH", 18}, {"SF", 18}, {"GDP", 26}, {"WP", 20},
-     {"BK", 18}, {"IBB", 22}, {"G/F", 32}, {"P/G", 26}, {"K/BB", 40}, {"RA/9", 46}, {"H/9", 36}, {"HR/9", 40},
-     {"BB/9", 36}, {"K/9", 36}, {"FIP", 42}, {"VORP", 42}, {"WAR", 30}}};
+     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"SH", 20}, {"SF", 20}, {"GDP", 28}, {"WP", 22},
+     {"BK", 20}, {"IBB", 24}, {"G/F", 34}, {"P/G", 28}, {"K/BB", 38}, {"RA/9", 44}, {"H/9", 36}, {"HR/9", 38},
+     {"BB/9", 36}, {"K/9", 34}, {"FIP", 40}, {"VORP", 40}, {"WAR", 32}}};
 
 struct CAREER_PITCHING_ROWS {
     WM_GRID *grid;
