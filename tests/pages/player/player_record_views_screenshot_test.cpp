@@ -85,6 +85,8 @@ const RECORD_STAGE RECORD_STAGES[] = {
     {"vs_pitchers", 'b', 8, 0, 1, 0, 0, -1},       {"batting_streaks", 'b', 9, 0, 1, 0, 0, -1},
     {"pitching_streaks", 's', 14, 0, 1, 0, 0, -1}, {"history", 'b', 23, 0, 1, 0, 1, -1},
     {"history_awards", 'b', 23, 0, 1, 0, 3, -1},   {"history_edit", 'b', 23, 0, 1, 1, 0, -1},
+    {"history_complete", 'b', 23, 0, 1, 0, 0, -1}, {"history_accomplishments", 'b', 23, 0, 1, 0, 2, -1},
+    {"history_injuries", 'b', 23, 0, 1, 0, 4, -1}, {"history_scouting", 'b', 23, 0, 1, 0, 5, -1},
 };
 
 std::string record_shot_report_path;
@@ -313,6 +315,10 @@ void check_record_views(const XVFB_DISPLAY &server, int size_index)
         {{"PANEL_BUTTON_SMALL", "Save"}, {"BLACK_HYPER_TEXT_SCRIPT",
           "Note: Each entry must begin with a date in this format: YYYYMMDD ... Example: \"20060315 Released by "
           "Atlanta.\""}},
+        {{"PANEL_FRAME_TAB_MID_SELECTED", "COMPLETE HISTORY"}, {"PANEL_FRAME_TAB_MID", "GENERAL"}},
+        {{"PANEL_FRAME_TAB_MID_SELECTED", "ACCOMPLISHMENTS"}, {"PANEL_BUTTON", "EDIT HISTORY"}},
+        {{"PANEL_FRAME_TAB_MID_SELECTED", "INJURIES"}, {"PANEL_FRAME_TAB_MID", "SCOUTING"}},
+        {{"PANEL_FRAME_TAB_MID_SELECTED", "SCOUTING"}, {"PANEL_FRAME_TAB_MID", "AWARDS"}},
     };
     static_assert(std::size(must_show) == std::size(RECORD_STAGES));
     for (size_t n = 0; n < std::size(RECORD_STAGES); ++n) {
