@@ -926,6 +926,8 @@ def schedule_styles():
     return {
         'BOX_STATS_ALT': dict(fg=TEXT, bg=WHITE, font=SANS, size=(12, 14), flags=['draw_border']),
         'BOX_STATS_ALT_TITLE': dict(fg=ACCENT_DARK, font=BOLD, size=(12, 14), flags=['left_justify_text']),
+        # The player history editor's note under its box.
+        'BLACK_HYPER_TEXT_SCRIPT': dict(fg=(0, 0, 0), font=SANS, size=(11, 13), flags=['left_justify_text']),
         'VERDANA_BLUE_SMALL_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=SANS, size=(11, 13),
                                           flags=['left_justify_text']),
         'MENU_BAR_NAVIGATION_PAGE_NEXT': arrow,

@@ -292,6 +292,9 @@ void PLAYER_PAGE::choose_ratings_scout(PLAYER &player)
 bool PLAYER_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
+    for (WM_MENU *&menu : view_menus)
+        menu = nullptr;
+    history_box = nullptr;
     message_list = nullptr;
     message_panel = nullptr;
     scouting_menu = holder_area_menu = picture_menu = nullptr;
@@ -394,6 +397,8 @@ int PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t
     if (frame && frame->get_selected_item_id() == PLAYER_VIEW_NEWS
         && (command == PP_SELECT_MESSAGE || (command >= 2010 && command <= 2020)))
         return handle_news_command(command, extra);
+    if (int code = PMC_NOTHING; handle_record_command(source, command, extra, &code))
+        return code;
     if (command == PP_TOGGLE_POPULARITY) {
         player_page_settings.show_popularity_and_morale = !player_page_settings.show_popularity_and_morale;
         return PMC_REBUILD_PAGE;

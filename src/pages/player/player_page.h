@@ -21,6 +21,7 @@ class MESSAGE_PANEL;
 class PAGE_LINK;
 class PLAYER;
 class TEAM;
+class TEXT_BOX_BASE;
 class WM_BUTTON;
 class WM_GRID;
 class WM_MENU;
@@ -211,6 +212,11 @@ public:
     WM_SCRIPT *role_label = nullptr;
     int shown_tab_count = 0;
     std::string main_title, sub_title, link_title;
+    // The statistics views' menus, and the history editor's box.
+    static constexpr int PLAYER_VIEW_MENUS = 4;
+    WM_MENU *view_menus[PLAYER_VIEW_MENUS] = {};
+    TEXT_BOX_BASE *history_box = nullptr;
+    bool history_write_failed = false;
 
 private:
     // The holder row's parts, in the order the row shows them.
@@ -232,6 +238,17 @@ private:
     int pick_role_league(WM_SCREEN_OBJECT *source);
     int handle_action_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     int change_tab(int32_t tab);
+    // Views 5 and 10 to 22, the split views 6, 11 and 12, the game logs,
+    // streaks and batting versus pitchers, and the history view.
+    void create_stats_table_view(PLAYER &player, int32_t view);
+    void create_split_view(PLAYER &player, int32_t view);
+    void create_log_view(PLAYER &player, int32_t view);
+    void create_history_view(PLAYER &player);
+    void create_history_editor(PLAYER &player);
+    // The box score link, the history editor's and sections' commands;
+    // false for any other command.
+    bool handle_record_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra, int *code);
+    int open_box_score(int32_t game_id);
 };
 
 WM_PAGE_BASE *make_player_page(PAGE_MANAGER *manager, PAGE_LINK &link);

@@ -112,12 +112,6 @@ int PLAYER_PAGE::handle_action_command(WM_SCREEN_OBJECT *source, int32_t command
         return PMC_NOTHING;
     DATABASE &database = *app_state.database;
     HUMAN_MANAGER *user = acting_user();
-    if (command >= PP_BOX_SCORE_FIRST && command <= 799999) {
-        if (!database.box_scores_folder || !global_command_link.open_browser_page)
-            return PMC_NOTHING;
-        const std::string name = "game_box_" + std::to_string(command - PP_BOX_SCORE_FIRST) + ".html";
-        return global_command_link.open_browser_page(*database.box_scores_folder, name.c_str());
-    }
     if (command > PP_SCOUT_FIRST && command <= PP_SCOUT_FIRST + 999999) {
         app_state.local_user.ratings_scout = command - PP_SCOUT_FIRST;
         return PMC_REBUILD_PAGE;
@@ -173,19 +167,6 @@ int PLAYER_PAGE::handle_action_command(WM_SCREEN_OBJECT *source, int32_t command
             return PMC_NOTHING;
         player->uniform_number = static_cast<uint8_t>(extra);
         mark_area_changed();
-        return PMC_NOTHING;
-    case PP_HISTORY_TAB:
-        history_section = static_cast<int32_t>(extra);
-        mark_area_changed();
-        return PMC_NOTHING;
-    case PP_EDIT_HISTORY:
-        history_edit = history_edit ? 0 : 1;
-        return PMC_REBUILD_PAGE;
-    case PP_SAVE_HISTORY:
-        if (auto *box = dynamic_cast<WM_TEXT_EDIT *>(source)) {
-            history_text = box->get_text();
-            write_player_history_file(app_state.txt_file_cache.get(), player_id, history_text.c_str());
-        }
         return PMC_NOTHING;
     case PP_REGENERATE_NAME: {
         if (tab_id != PLAYER_VIEW_EDITOR || !user_controls_every_team())

@@ -173,6 +173,18 @@ void PLAYER_PAGE::create_view(PLAYER &player)
     case PLAYER_VIEW_EDITOR:
         create_editor_view(player);
         break;
+    case 5: case 10: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22:
+        create_stats_table_view(player, view);
+        break;
+    case 6: case 11: case 12:
+        create_split_view(player, view);
+        break;
+    case 7: case 8: case 9: case 13: case 14:
+        create_log_view(player, view);
+        break;
+    case 23:
+        create_history_view(player);
+        break;
     default:
         // The other views' builders come with their own pages; until then
         // the header stands alone.

@@ -214,8 +214,14 @@ void create_history_view(WM_SCREEN_OBJECT *holder, const PLAYER &player, int fil
         holder->add_child(awards, true);
     }
 
-    auto *box = new WM_SCRIPT(get_style_set(nullptr, "BOX_STATS"), 0, half + 2, width, height - 1, "");
+    if (!context.reader)
+        return;
+    auto *box = new WM_SCRIPT(get_style_set(nullptr, context.box_style), 0, half + 2, width, height - 1, "");
     holder->add_child(box, true);
+    if (context.box_backdrop)
+        box->add_child(new WM_SCRIPT(get_style_set(nullptr, context.box_backdrop), 0, 0, box->width - 1,
+                                     box->height - 1, ""),
+                       true);
     static const int16_t SIX[HISTORY_TAB_COUNT] = {1, 1, 1, 1, 1, 1};
     auto make_tab_row = context.beige_tab_row ? create_grid_with_beige_background : create_grid_with_background;
     if (WM_GRID *tabs = make_tab_row(box, 0, 0, box->width - 1, 27, 24, HISTORY_TAB_COUNT, SIX,

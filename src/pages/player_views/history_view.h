@@ -35,6 +35,11 @@ struct HISTORY_VIEW_CONTEXT {
     WM_CALLBACK tab_callback = nullptr;
     intptr_t tab_command = 262;
     bool beige_tab_row = false;   // the player page's tab row is beige
+    // The lower half's box, and a label over all of it (none when null).
+    const char *box_style = "BOX_STATS";
+    const char *box_backdrop = nullptr;
+    // False: the upper half alone; the caller puts its editor below.
+    bool reader = true;
     const char *failure = "GAME_PAGE::create_player_history_view - unable to create hyper text";
 };
 

@@ -31,9 +31,11 @@ const std::vector<STATS_COLUMN> CAREER_PITCHING_COLUMNS[4] = {
      {"CG", 26}, {"CG%", 36}, {"SHO", 32}, {"RA", 30}, {"GF", 28}, {"HLD", 32}, {"SVO", 32}, {"SV", 26},
      {"BS", 26}, {"SV%", 36}, {"W%", 32}, {"RS/G", 38}},
     {
-     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"SH", 22}, {"SF", 22}, {"GDP", 30}, {"WP", 24},
-     {"BK", 22}, {"IBB", 26}, {"G/F", 34}, {"P/G", 28}, {"K/BB", 36}, {"RA/9", 38}, {"H/9", 36}, {"HR/9", 36},
-     {"BB/9", 36}, {"K/9", 36}, {"FIP", 34}, {"VORP", 38}, {"WAR", 30}}};
+     // A reliever's few innings give two-digit RA/9 and FIP: the small
+     // counts give them room.
+     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"SH", 20}, {"SF", 20}, {"GDP", 28}, {"WP", 22},
+     {"BK", 20}, {"IBB", 24}, {"G/F", 34}, {"P/G", 28}, {"K/BB", 38}, {"RA/9", 44}, {"H/9", 36}, {"HR/9", 38},
+     {"BB/9", 36}, {"K/9", 34}, {"FIP", 40}, {"VORP", 40}, {"WAR", 32}}};
 
 struct CAREER_PITCHING_ROWS {
     WM_GRID *grid;

@@ -145,6 +145,8 @@ inline constexpr const char *SKIN_STYLE_SET_NAMES[] = {
     // The schedule page's performance boxes and day arrows.
     "BOX_STATS_ALT", "BOX_STATS_ALT_TITLE", "VERDANA_BLUE_SMALL_BUTTON", "MENU_BAR_NAVIGATION_PAGE_NEXT",
     "MENU_BAR_NAVIGATION_PAGE_BACK",
+    // The player history editor's note.
+    "BLACK_HYPER_TEXT_SCRIPT",
     // The league statistics page's names of the manager's players.
     "VERDANA_RED_BOLD_SMALL_BUTTON", "VERDANA_RED_SMALL_BUTTON",
     // The schedule page's game boxes.

@@ -236,7 +236,7 @@ TEST_F(PlayerPageActionsTest, HolderCommandsChangeWhatTheyNameAndOnlyForThoseWit
     EXPECT_EQ(page->handle_page(nullptr, PP_BOX_SCORE_FIRST + 4711, 0), PMC_INSTALL_PAGES);
     EXPECT_EQ(opened, "game_box_4711.html");
     global_command_link.open_browser_page = nullptr;
-    EXPECT_EQ(page->handle_page(nullptr, PP_HISTORY_TAB, 3), PMC_NOTHING);
+    EXPECT_EQ(page->handle_page(nullptr, PP_HISTORY_TAB, 3), PMC_REBUILD_PAGE);
     EXPECT_EQ(page->history_section, 3);
 
     // Another team's player: the menus were not shown, their commands do nothing.
