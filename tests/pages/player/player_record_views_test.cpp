@@ -231,7 +231,7 @@ TEST_F(PlayerRecordViewsTest, EverySelectionCodeSetsItsChoiceAndThePageKeepsItsO
         player_view_settings() = PLAYER_VIEW_SETTINGS{1, 3, 2, 9, 8};
         player_page_settings.double_split = 6;
         player_page_settings.versus_team = 4;
-        EXPECT_EQ(page->handle_callback(page->frame, c.code), c.result);
+        EXPECT_EQ(PLAYER_PAGE::handle_callback(page->frame, reinterpret_cast<intptr_t>(page), c.code), c.result);
         const PLAYER_VIEW_SETTINGS &settings = player_view_settings();
         EXPECT_EQ(settings.stats_view, c.view);
         EXPECT_EQ(settings.league_scope, c.scope);
@@ -241,7 +241,7 @@ TEST_F(PlayerRecordViewsTest, EverySelectionCodeSetsItsChoiceAndThePageKeepsItsO
         EXPECT_EQ(settings.double_split, 9) << "the game screen's own";
         EXPECT_EQ(settings.versus_team, 8) << "the game screen's own";
     }
-    EXPECT_EQ(page->handle_callback(nullptr, 1001), PMC_NOTHING);
+    EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, reinterpret_cast<intptr_t>(page), 1001), PMC_NOTHING);
     EXPECT_EQ(world_editor_record().boxes.back(), "PLAYER_PAGE::handle_callback - invalid object");
 }
 
