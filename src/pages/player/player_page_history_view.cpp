@@ -19,6 +19,7 @@
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/text_edit.h"
 #include "ui/toolkit/widget_drawing.h"
 #include "utilities/player_history.h"
 #include "utilities/program_log.h"
@@ -103,10 +104,13 @@ bool PLAYER_PAGE::handle_record_command(WM_SCREEN_OBJECT *source, int32_t comman
         *code = PMC_REBUILD_PAGE;
         return true;
     case PP_SAVE_HISTORY: {
+        // The editor's text box, or a one-line field sending the same code.
         const auto *box = dynamic_cast<const TEXT_BOX_BASE *>(source);
         if (!box)
             box = history_box;
-        if (box)
+        if (const auto *field = dynamic_cast<const WM_TEXT_EDIT *>(source))
+            history_text = field->get_text();
+        else if (box)
             history_text = box->get_text();
         // Every typed change is written; a failed write keeps the last
         // history and is told once, not at every key.
