@@ -14,6 +14,7 @@
 #include "model/world/database.h"
 #include "platform/file_ops.h"
 #include "platform/image.h"
+#include "platform/png_packing.h"
 #include "utilities/game_random.h"
 #include "utilities/text_routines.h"
 
@@ -231,7 +232,7 @@ bool apply_jersey_style(TEAM *team, FACE_SYSTEM *, int32_t style_id)
             || !read_png_picture(jerseys, style->file_name.c_str(), &picture))
             continue;
         picture.apply_colour_filter(pin_stripes, main, secondary, false);
-        if (!picture.save_png_file(*database->jerseys_folder, name.c_str()))
+        if (!save_png_file_packed(&picture, *database->jerseys_folder, name.c_str(), PNG_PACKING_FAST))
             return false;
         team->jersey_style = static_cast<int16_t>(style_id);
         team->free_uniform_image();

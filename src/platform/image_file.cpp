@@ -6,6 +6,7 @@
 
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "platform/png_packing.h"
 
 namespace {
 
@@ -54,6 +55,12 @@ template <typename WRITE> bool with_file_written(const FOLDER &folder, const cha
 bool IMAGE::save_png_file(const FOLDER &folder, const char *name)
 {
     return with_file_written(folder, name, [this](DATA_FILE *file) { return write_png(file); });
+}
+
+bool save_png_file_packed(IMAGE *image, const FOLDER &folder, const char *name, PNG_PACKING packing)
+{
+    return with_file_written(folder, name,
+                             [image, packing](DATA_FILE *file) { return write_png_packed(image, file, packing); });
 }
 
 bool IMAGE::read_jpeg_file(const FOLDER &folder, const char *name, int16_t target_width,

@@ -1,5 +1,6 @@
 // image_png.cpp - PNG reading and writing through libpng over a DATA_DEVICE.
 #include "platform/image.h"
+#include "platform/png_packing.h"
 
 #include <png.h>
 
@@ -118,10 +119,17 @@ bool decode_png(png_structp png, png_infop info, IMAGE *image, DATA_DEVICE *devi
     return true;
 }
 
-bool encode_png(png_structp png, png_infop info, IMAGE *image)
+bool encode_png(png_structp png, png_infop info, IMAGE *image, PNG_PACKING packing)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
+    if (packing == PNG_PACKING_FAST) {
+        // One filter and deflate's quickest level: libpng's default tries
+        // all five filters on every row and deflates at level 6, which
+        // costs several times the encoding for a fifth fewer bytes.
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_compression_level(png, 1);
+    }
     png_set_IHDR(png, info, static_cast<png_uint_32>(image->width),
                  static_cast<png_uint_32>(image->height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -169,7 +177,12 @@ bool IMAGE::read_png(DATA_DEVICE *device)
 
 bool IMAGE::write_png(DATA_DEVICE *device)
 {
-    if (!device || !pixels || width <= 0 || height <= 0)
+    return write_png_packed(this, device, PNG_PACKING_SMALL);
+}
+
+bool write_png_packed(IMAGE *image, DATA_DEVICE *device, PNG_PACKING packing)
+{
+    if (!device || !image || !image->has_pixels() || image->width <= 0 || image->height <= 0)
         return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_error_exit,
                                               codec_warning);
@@ -179,7 +192,7 @@ bool IMAGE::write_png(DATA_DEVICE *device)
     bool ok = false;
     if (info) {
         png_set_write_fn(png, device, write_to_device, flush_device);
-        ok = encode_png(png, info, this);
+        ok = encode_png(png, info, image, packing);
     }
     png_destroy_write_struct(&png, info ? &info : nullptr);
     return ok;

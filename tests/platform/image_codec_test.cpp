@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,11 @@
 #include <zlib.h>
 
 #include "platform/message.h"
+#include "platform/png_packing.h"
 #include "support/file_contents.h"
 #include "support/memory_device.h"
 #include "support/run_program.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -160,6 +164,25 @@ void fill_smooth(IMAGE *image)
                 = pack_argb(255, x * 255 / (w - 1), y * 255 / (h - 1), (x + y) * 255 / (w + h - 2));
 }
 
+// The IDAT data of a PNG inflated: a filter byte before each row's pixels.
+BYTES inflated_rows(const BYTES &png, size_t expected)
+{
+    BYTES deflated;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length
+            = static_cast<uint32_t>(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+        if (std::equal(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8, "IDAT"))
+            deflated.insert(deflated.end(), png.begin() + static_cast<long>(at) + 8,
+                            png.begin() + static_cast<long>(at + 8 + length));
+        at += 12 + length;
+    }
+    BYTES rows(expected + 1);
+    uLongf size = static_cast<uLongf>(rows.size());
+    EXPECT_EQ(uncompress(rows.data(), &size, deflated.data(), static_cast<uLong>(deflated.size())), Z_OK);
+    rows.resize(size);
+    return rows;
+}
+
 }  // namespace
 
 TEST(PngCodec, RoundTripKeepsEveryPixel)
@@ -286,6 +309,62 @@ TEST(PngCodec, OurPicturesOpenInPilAndImageMagick)
         ASSERT_EQ(run_program({"convert", path, "-depth", "8", "RGBA:" + path + ".magick"}), 0);
         EXPECT_EQ(file_bytes(path + ".magick"), rgba_bytes(image));
     }
+}
+
+// The quick packing the season's cards and faces are written with: other
+// bytes, the same pixels, over pictures of every kind a card holds.
+TEST(PngCodec, FastPackingKeepsEveryPixel)
+{
+    std::vector<std::pair<std::string, std::unique_ptr<IMAGE>>> pictures;
+    const auto add = [&](const char *name, int16_t width, int16_t height) -> IMAGE & {
+        pictures.emplace_back(name, std::make_unique<IMAGE>(width, height));
+        return *pictures.back().second;
+    };
+    *add("one pixel", 1, 1).pixel_address(0, 0) = pack_argb(128, 1, 2, 3);
+    fill_pattern(&add("pattern", 13, 7));
+    fill_smooth(&add("smooth", 203, 151));
+    add("transparent", 40, 30);
+    IMAGE &noise = add("noise", 97, 61);
+    uint32_t seed = 12345;
+    for (int y = 0; y < noise.height; ++y)
+        for (int x = 0; x < noise.width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            *noise.pixel_address(x, y) = seed;
+        }
+    pictures.emplace_back("card frame", std::make_unique<IMAGE>());
+    ASSERT_TRUE(load_png(file_bytes(source_data_folder() + "/bb_cards/templates/kvrn13/images/frame_all_star.png"),
+                         pictures.back().second.get()));
+    for (auto &[name, picture] : pictures) {
+        SCOPED_TRACE(name);
+        IMAGE &image = *picture;
+        MEMORY_DEVICE device;
+        ASSERT_TRUE(write_png_packed(&image, &device, PNG_PACKING_FAST));
+        const BYTES fast = device.contents();
+        const BYTES small = png_of(image);
+        IMAGE from_fast, from_small;
+        ASSERT_TRUE(load_png(fast, &from_fast));
+        ASSERT_TRUE(load_png(small, &from_small));
+        EXPECT_EQ(rgba_bytes(from_fast), rgba_bytes(image));
+        EXPECT_EQ(rgba_bytes(from_fast), rgba_bytes(from_small));
+        // Every row with the one filter, and deflate's quickest level in
+        // the stream's header: no search over the filters was made.
+        const size_t stride = static_cast<size_t>(image.width) * 4 + 1;
+        const BYTES rows = inflated_rows(fast, stride * static_cast<size_t>(image.height));
+        ASSERT_EQ(rows.size(), stride * static_cast<size_t>(image.height));
+        // libpng leaves a one-pixel row unfiltered: it has no left neighbour.
+        const uint8_t filter = image.width == 1 ? 0 : 1;
+        for (size_t at = 0; at < rows.size(); at += stride)
+            EXPECT_EQ(rows[at], filter) << "row " << at / stride;
+        const std::string text(fast.begin(), fast.end());
+        const size_t idat = text.find("IDAT");
+        ASSERT_NE(idat, std::string::npos);
+        EXPECT_EQ(fast[idat + 5] >> 6, 0);
+        EXPECT_NE(text.find("Created by VOND Ltd Platform Library"), std::string::npos);
+    }
+    IMAGE empty;
+    MEMORY_DEVICE device;
+    EXPECT_FALSE(write_png_packed(&empty, &device, PNG_PACKING_FAST));
+    EXPECT_FALSE(write_png_packed(nullptr, &device, PNG_PACKING_FAST));
 }
 
 TEST(JpegCodec, RoundTripWithinTolerance)

@@ -23,6 +23,7 @@
 #include "model/world/world.h"
 #include "platform/colour.h"
 #include "platform/font.h"
+#include "platform/png_packing.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/skin_records.h"
 #include "utilities/date_text.h"
@@ -468,7 +469,7 @@ bool load_face_picture(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element,
         return false;
     if (element.width > 0 && element.height > 0)
         image->scale(static_cast<int16_t>(element.width), static_cast<int16_t>(element.height));
-    image->save_png_file(builder->images_folder, "temp.png");
+    save_png_file_packed(image, builder->images_folder, "temp.png", PNG_PACKING_FAST);
     return true;
 }
 
@@ -743,7 +744,8 @@ bool PICTURE_BUILDER::build_picture(const FOLDER *picture_folder, const char *pi
             log_problem(this, "Invalid element type");
     }
     const bool existed = output_folder.file_exists(output_file_name.c_str());
-    if (!is_plain_file_name(output_file_name) || !picture.save_png_file(output_folder, output_file_name.c_str()))
+    if (!is_plain_file_name(output_file_name)
+        || !save_png_file_packed(&picture, output_folder, output_file_name.c_str(), PNG_PACKING_FAST))
         return log_problem(this, "Could not write target file: " + output_file_name);
     if (!existed)
         ++person->bb_card_count;

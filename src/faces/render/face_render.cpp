@@ -13,6 +13,7 @@
 #include "faces/opengl/face_gl.h"
 #include "faces/opengl/offscreen_gl.h"
 #include "platform/image.h"
+#include "platform/png_packing.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 
@@ -342,7 +343,7 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
         picture->copy(&composed);
         written = picture->has_pixels();
     } else {
-        written = composed.save_png_file(*folder, (std::string(name) + ".png").c_str());
+        written = save_png_file_packed(&composed, *folder, (std::string(name) + ".png").c_str(), PNG_PACKING_FAST);
     }
     opaque_alpha_threshold = remembered_threshold;
     if (!written)
