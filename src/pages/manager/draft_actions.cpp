@@ -1,0 +1,157 @@
+// draft_actions.cpp - what the draft page's commands, widget callbacks and
+// drops do: the user's pick, the computer's picks and the tabs.
+#include "pages/manager/draft_page.h"
+
+#include <new>
+
+#include "app/app_state.h"
+#include "ai/drafts/computer_pick.h"
+#include "model/leagues/draft.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/world/database.h"
+#include "platform/input.h"
+#include "platform/vond_string.h"
+#include "ui/game/fatal_exit.h"
+#include "ui/game/help_box.h"
+#include "ui/game/page_message_boxes.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/script.h"
+#include "utilities/program_log.h"
+
+namespace {
+
+constexpr const char *REFUSED_PICK_TEXT =
+    "This player could not be drafted, drafting him would violate current league rules (i.e. foreigner limits or "
+    "age limits). Please pick a different player!";
+
+void ask(WM_PAGE_BASE *page, const char *text, int32_t ok_command)
+{
+    VOND_STRING title, body;
+    title.set("Question");
+    body.set(text);
+    show_ok_cancel_box(page, ok_command, title, body, -1, PAGE_BOX_CANCEL);
+}
+
+bool in_pool(const DRAFT &draft, const PLAYER *player)
+{
+    for (int32_t i = 0; player && i < draft.pool.count(); ++i)
+        if (draft.pool.get(i) == player)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// After a pick: a finished draft changes every page; else this one.
+static int finish_check(DRAFT_PAGE *page)
+{
+    if (page->draft && page->draft->finished)
+        page->manager->mark_all_pages_for_recreation();
+    else
+        page->mark_area_changed();
+    return PMC_NOTHING;
+}
+
+int DRAFT_PAGE::draft_selected_player(bool offer_slot)
+{
+    DATABASE *database = app_state.database;
+    PLAYER *player = selected_player_id ? database->get_player(selected_player_id) : nullptr;
+    // A selection that computer picks made stale, or a stored link, may name
+    // a player the pool no longer holds: the draft itself does not look.
+    if (!player || !in_pool(*draft, player)) {
+        selected_player_id = 0;
+        show_help_box(0, -1, "Error!", REFUSED_PICK_TEXT);
+        mark_area_changed();
+        return PMC_NOTHING;
+    }
+    const int32_t slot_bonus = draft->get_current_slot_bonus();
+    if (!draft->draft_player(player->player_id)) {
+        // The offer waits for a pick the team has made.
+        show_help_box(0, -1, "Error!", REFUSED_PICK_TEXT);
+        return PMC_NOTHING;
+    }
+    if (offer_slot) {
+        player->clear_draft_negotiation();
+        player->offer_bonus() = slot_bonus;
+        player->submit_draft_offer();
+    }
+    selected_player_id = 0;
+    return finish_check(this);
+}
+
+int DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra)
+{
+    if (frame && source == frame && command == DRAFT_TAB_COMMAND)
+        return open_tab(static_cast<int32_t>(extra));
+    if (!draft)
+        return PMC_NOTHING;
+    switch (command) {
+    case DPC_DRAFT_PLAYER:
+        return may_pick_now() ? draft_selected_player(false) : PMC_NOTHING;
+    case DPC_DRAFT_AND_OFFER_SLOT:
+        return may_pick_now() ? draft_selected_player(true) : PMC_NOTHING;
+    case DPC_RECOMMEND:
+        selected_player_id = suggest_pick(draft);
+        mark_area_changed();
+        return PMC_NOTHING;
+    case DPC_UNTIL_OWN_PICK:
+        auto_pick_until_user(draft);
+        selected_player_id = 0;
+        return finish_check(this);
+    case DPC_CURRENT_ROUND:
+        ask(this, "Are you sure? This will finish this round automatically!", DPC_CURRENT_ROUND_YES);
+        return PMC_NOTHING;
+    case DPC_COMPLETE_DRAFT:
+        ask(this, "Are you sure? This will finish the entire draft automatically!", DPC_COMPLETE_DRAFT_YES);
+        return PMC_NOTHING;
+    case DPC_CURRENT_ROUND_YES:
+        auto_complete_round(draft);
+        selected_player_id = 0;
+        finish_check(this);
+        return PMC_REMOVE_FROM_DIALOG_STACK;
+    case DPC_COMPLETE_DRAFT_YES: {
+        auto_complete(draft);
+        selected_player_id = 0;
+        manager->close_auto_close_dialogs();
+        manager->mark_all_pages_for_recreation();
+        auto *page = new (std::nothrow) DRAFT_PAGE(manager, DRAFT_TAB_LOG, 0);
+        if (!page)
+            fatal_exit_with_message("DRAFT_PAGE::handle_page - unable to create DRAFT page");
+        page->install_content_page(1);
+        return PMC_INSTALL_PAGES;
+    }
+    default:
+        return PMC_NOTHING;
+    }
+}
+
+int DRAFT_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_t callback_id)
+{
+    auto *page = reinterpret_cast<DRAFT_PAGE *>(data);
+    if (!page || !source) {
+        error_msgbox("DRAFT_PAGE::handle_callback - invalid object");
+        return PMC_NOTHING;
+    }
+    if (callback_id == DRAFT_CALLBACK_CONTINUE && page->draft && !page->draft->finished) {
+        make_computer_pick(page->draft);
+        page->selected_player_id = 0;
+        return finish_check(page);
+    }
+    return PMC_NOTHING;
+}
+
+int DRAFT_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t, intptr_t,
+                                   int, int)
+{
+    // The drop is checked again here: control may have changed since the
+    // board was built.
+    const bool on_label = board_label && (target == board_label || board_label->point_in_rect(mouse_x, mouse_y));
+    if (!on_label || !may_pick_now())
+        return PMC_NOTHING;
+    selected_player_id = player_id;
+    mark_area_changed();
+    return PMC_NOTHING;
+}
