@@ -217,7 +217,9 @@ void DRAFT_PAGE::add_board_holder_row(LEAGUE &league, const ASSOCIATION *associa
             const std::string caption = std::string("Until next Pick by ") + own->name.c_str();
             menu->add_command_item(caption.c_str(), page_owner_callback, DPC_UNTIL_OWN_PICK, 0, false);
         }
-    if (!frame->add_holder_button(menu))
+    if (frame->add_holder_button(menu))
+        auto_draft_menu = menu;
+    else
         delete menu;
     const bool own_turn = human && human->team_id >= 1 && draft->get_current_team_id() == human->team_id;
     WM_BUTTON *button = nullptr;

@@ -139,6 +139,7 @@ bool DRAFT_PAGE::create_page(PAGE_MANAGER *)
     drop_area = nullptr;
     watched_list = nullptr;
     player_list = nullptr;
+    auto_draft_menu = nullptr;
     frame = nullptr;
     league_id = app_state.current_league_id;
     WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;

@@ -21,6 +21,7 @@ class PLAYER;
 class PLAYER_LIST_PANEL;
 class TEAM;
 class WM_SCREEN_OBJECT;
+class WM_MENU;
 class WM_SCRIPT;
 
 // The tab items; the frame's picks come back with DRAFT_TAB_COMMAND.
@@ -109,6 +110,7 @@ public:
     WM_SCREEN_OBJECT *watched_list = nullptr;
     // What the last build shows, for its callers and checks.
     std::vector<DRAFT_TAB_ENTRY> shown_tabs;
+    WM_MENU *auto_draft_menu = nullptr;
     std::string main_title;
 
 private:
