@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "ai/drafts/computer_pick.h"
+#include "ai/drafts/draft_files.h"
 #include "model/leagues/draft.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -16,6 +17,7 @@
 #include "ui/game/help_box.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/script.h"
@@ -123,6 +125,63 @@ int DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t 
         page->install_content_page(1);
         return PMC_INSTALL_PAGES;
     }
+    case DPC_OPEN_BOARD:
+        return open_tab(DRAFT_TAB_BOARD);
+    default:
+        return handle_commissioner_command(source, command, extra);
+    }
+}
+
+// The order edits and the draft files: the commissioner's, checked again as
+// each arrives since the rights may have changed since the control showed.
+int DRAFT_PAGE::handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra)
+{
+    const HUMAN_MANAGER *human = app_state.database->active_human_manager;
+    if (!human || !human->is_commissioner())
+        return PMC_NOTHING;
+    switch (command) {
+    case DPC_SET_PICK_TEAM: {
+        auto *list = dynamic_cast<WM_LIST_BOX *>(source);
+        if (DRAFT_PICK *pick = draft->find_pick(draft->current_round, static_cast<int32_t>(extra)); pick && list)
+            pick->team_id = static_cast<int32_t>(list->get_selected_value());
+        mark_area_changed();
+        return PMC_NOTHING;
+    }
+    case DPC_COPY_ROUND_ORDER:
+        for (int32_t i = 0; i < draft->picks.count(); ++i) {
+            DRAFT_PICK *later = draft->picks.get(i);
+            if (later->round <= draft->current_round)
+                continue;
+            if (const DRAFT_PICK *current = draft->find_pick(draft->current_round, later->pick))
+                later->team_id = current->team_id;
+        }
+        show_help_box(30000011, -1, "Information", "Operation complete! The remaining draft rounds have been adjusted.");
+        mark_area_changed();
+        return PMC_NOTHING;
+    case DPC_EXPORT_FILES:
+        show_help_box(0, -1, "Information", export_draft_files(draft).c_str());
+        mark_area_changed();
+        return PMC_NOTHING;
+    case DPC_IMPORT_FILE:
+        ask(this,
+            "KVRN will now import the draft results from the file draft.csv, please make sure the file has the proper "
+            "original format! After the import, the picks will be executed and the draft ends. Proceed?",
+            DPC_IMPORT_CONFIRMED);
+        return PMC_NOTHING;
+    case DPC_IMPORT_CONFIRMED: {
+        VOND_STRING title, body;
+        title.set("Question");
+        body.set("Do you want to auto-complete the draft after import (YES) or have the draft finish with remaining "
+                 "players being declared free agents (NO)?");
+        show_ok_cancel_box(this, DPC_IMPORT_AND_COMPLETE, title, body, -1, DPC_IMPORT_AND_END);
+        return PMC_NOTHING;
+    }
+    case DPC_IMPORT_AND_COMPLETE:
+    case DPC_IMPORT_AND_END:
+        show_help_box(0, -1, "Information",
+                      import_draft_file(draft, command == DPC_IMPORT_AND_COMPLETE).c_str());
+        manager->mark_all_pages_for_recreation();
+        return PMC_CLOSE_DIALOG;
     default:
         return PMC_NOTHING;
     }

@@ -41,9 +41,17 @@ enum DRAFT_PAGE_COMMAND : int32_t {
     DPC_UNTIL_OWN_PICK = 7,
     DPC_CURRENT_ROUND = 8,
     DPC_COMPLETE_DRAFT = 9,
+    DPC_OPEN_BOARD = 10,
+    DPC_SET_PICK_TEAM = 11,          // extra: the pick of the current round
+    DPC_COPY_ROUND_ORDER = 12,
     DPC_CURRENT_ROUND_YES = 20,
     DPC_COMPLETE_DRAFT_YES = 21,
     DPC_DRAFT_AND_OFFER_SLOT = 39,
+    DPC_EXPORT_FILES = 40,
+    DPC_IMPORT_FILE = 41,
+    DPC_IMPORT_CONFIRMED = 42,
+    DPC_IMPORT_AND_COMPLETE = 46,
+    DPC_IMPORT_AND_END = 47,
 };
 // The board's "Continue Draft" button reaches the page's widget callback.
 constexpr intptr_t DRAFT_CALLBACK_CONTINUE = 3;
@@ -123,6 +131,7 @@ private:
     void add_message_row(const char *text, const char *background, const char *style);
     int open_tab(int32_t tab);
     int draft_selected_player(bool offer_slot);
+    int handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
 };
 
 WM_PAGE_BASE *make_draft_page(PAGE_MANAGER *manager, PAGE_LINK &link);

@@ -290,6 +290,39 @@ TEST_F(DraftPageTest, TheComputerPicksUntilTheManagersTeamOrToTheEnd)
     EXPECT_FALSE(shows(page, "AUTO-DRAFT"));
 }
 
+TEST_F(DraftPageTest, TheOrderAndFileCommandsAreTheCommissionersOnly)
+{
+    draft_day();
+    draft().picks.get(0)->team_id = teams[3]->team_id;
+    // Without the rights nothing happens.
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD);
+    clear_boxes();
+    for (int32_t command : {DPC_COPY_ROUND_ORDER, DPC_EXPORT_FILES, DPC_IMPORT_FILE, DPC_IMPORT_AND_END})
+        run(page, command);
+    EXPECT_TRUE(world_editor_record().boxes.empty());
+    EXPECT_EQ(draft().find_pick(2, 1)->team_id, teams[0]->team_id);
+
+    human->set_rights_code(true);
+    page = show(DRAFT_TAB_BOARD);
+    run(page, DPC_COPY_ROUND_ORDER);
+    EXPECT_EQ(last_box(), "Operation complete! The remaining draft rounds have been adjusted.");
+    EXPECT_EQ(draft().find_pick(2, 1)->team_id, teams[3]->team_id);
+    EXPECT_EQ(draft().find_pick(2, 2)->team_id, teams[1]->team_id);
+
+    run(shown(), DPC_IMPORT_FILE);
+    EXPECT_NE(top_box_text().find("import the draft results from the file draft.csv"), std::string::npos);
+    close_top_dialog();
+    run(shown(), DPC_IMPORT_CONFIRMED);
+    EXPECT_NE(top_box_text().find("auto-complete the draft after import (YES)"), std::string::npos);
+    close_top_dialog();
+    // No import folder holds a draft.csv here: the box says so and no pick
+    // is made.
+    clear_boxes();
+    EXPECT_EQ(run(shown(), DPC_IMPORT_AND_END), PMC_CLOSE_DIALOG);
+    EXPECT_NE(last_box().find("ERROR: Could not open file:"), std::string::npos) << last_box();
+    EXPECT_EQ(draft().current_pick, 1);
+}
+
 TEST_F(DraftPageTest, ThePageNumbersOpenTheRulesOrTheProtectionLists)
 {
     for (const auto &[number, tab] : {std::pair{1, DRAFT_TAB_RULES}, std::pair{7, DRAFT_TAB_RULES},
