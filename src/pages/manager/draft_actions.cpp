@@ -7,10 +7,13 @@
 #include "app/app_state.h"
 #include "ai/drafts/computer_pick.h"
 #include "ai/drafts/draft_files.h"
+#include "ai/drafts/draft_scope.h"
 #include "model/leagues/draft.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
+#include "pages/manager/manager_home_page.h"
 #include "platform/input.h"
 #include "platform/vond_string.h"
 #include "ui/game/fatal_exit.h"
@@ -125,6 +128,8 @@ int DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t 
         page->install_content_page(1);
         return PMC_INSTALL_PAGES;
     }
+    case DPC_SET_UP_TEAMS:
+        return set_up_teams_after_draft();
     case DPC_OPEN_BOARD:
         return open_tab(DRAFT_TAB_BOARD);
     default:
@@ -185,6 +190,36 @@ int DRAFT_PAGE::handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t co
     default:
         return PMC_NOTHING;
     }
+}
+
+// The computer sets up every roster; players the draft left on waivers are
+// settled at once between the passes, so the next pass can place them.
+int DRAFT_PAGE::set_up_teams_after_draft()
+{
+    DATABASE *database = app_state.database;
+    WORLD *world = database->world.get();
+    const DRAFT_SCOPE scope = get_draft_scope(*draft);
+    auto settle_waivers = [&] {
+        for (int32_t i = 0; i < database->players_by_id.count(); ++i) {
+            PLAYER *player = database->players_by_id.get(i);
+            if (!player || !player->is_on_waivers || !scope.covers_league(player->league_id))
+                continue;
+            player->days_on_waivers_left = 0;
+            player->days_on_waivers = 2;
+            player->claimed_team_id = 0;
+        }
+    };
+    database->bulk_operation = 1;
+    world->manage_all_ai_rosters(1, 0);
+    settle_waivers();
+    world->manage_all_ai_rosters(1, 0);
+    settle_waivers();
+    world->manage_all_ai_rosters(1, 0);
+    database->bulk_operation = 0;
+    manager->close_auto_close_dialogs();
+    manager->mark_all_pages_for_recreation();
+    open_manager_home_page(MANAGER_VIEW_HOME);
+    return PMC_CROSS_FADE;
 }
 
 int DRAFT_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_t callback_id)

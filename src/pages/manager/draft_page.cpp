@@ -10,6 +10,7 @@
 #include "model/leagues/draft.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/league_event.h"
 #include "model/world/world.h"
@@ -19,6 +20,7 @@
 #include "panels/widgets/grid_builders.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_flags.h"
+#include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
@@ -27,6 +29,7 @@
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
+#include "platform/vond_string.h"
 #include "ui/toolkit/script.h"
 #include "utilities/program_log.h"
 
@@ -222,8 +225,48 @@ void DRAFT_PAGE::add_message_row(const char *text, const char *background, const
         grid->set_cell_text(0, 0, text, skin_style_set(style));
 }
 
+// Today's events of the type for the league: some, and every one over.
+static bool draft_events_over_today(const WORLD &world, int32_t league_id, int32_t type)
+{
+    bool found = false;
+    for (int32_t i = 0; i < world.league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = world.league_events.get(i);
+        if (!event || event->deleted || event->type != type || !event->start_date.same_day(world.current_date)
+            || (league_id != 0 && event->league_id != league_id))
+            continue;
+        if (!event->event_over)
+            return false;
+        found = true;
+    }
+    return found;
+}
+
+bool DRAFT_PAGE::end_of_draft_question_due() const
+{
+    const HUMAN_MANAGER *human = draft_page_human();
+    const WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
+    if (board_flag || !human || human->team_id == 0 || !world)
+        return false;
+    // A first-year draft's end never asks: its picks go to the minors.
+    return draft_events_over_today(*world, league_id, EVENT_INAUGURAL_DRAFT)
+           || draft_events_over_today(*world, league_id, EVENT_EXPANSION_DRAFT);
+}
+
 int DRAFT_PAGE::monitor()
 {
+    if (end_of_draft_question_due()) {
+        const HUMAN_MANAGER *human = draft_page_human();
+        const TEAM *team = app_state.database->get_team(human->team_id);
+        std::string text = "The Draft is over! Do you want the computer manager to initially set up your team now?";
+        if (team && team->count_affiliates() > 0)
+            text += " (If not, you can find the drafted players in the designated for assignment area or in the minor "
+                    "leagues of your team.)";
+        VOND_STRING title, body;
+        title.set("Question");
+        body.set(text.c_str());
+        show_ok_cancel_box(this, DPC_SET_UP_TEAMS, title, body, -1, PAGE_BOX_CANCEL);
+        board_flag = 1;
+    }
     return PAGE_BASE::monitor();
 }
 

@@ -45,6 +45,7 @@ enum DRAFT_PAGE_COMMAND : int32_t {
     DPC_SET_PICK_TEAM = 11,          // extra: the pick of the current round
     DPC_COPY_ROUND_ORDER = 12,
     DPC_CURRENT_ROUND_YES = 20,
+    DPC_SET_UP_TEAMS = 28,           // OK of the end-of-draft question
     DPC_COMPLETE_DRAFT_YES = 21,
     DPC_DRAFT_AND_OFFER_SLOT = 39,
     DPC_EXPORT_FILES = 40,
@@ -131,6 +132,8 @@ private:
     void add_message_row(const char *text, const char *background, const char *style);
     int open_tab(int32_t tab);
     int draft_selected_player(bool offer_slot);
+    bool end_of_draft_question_due() const;
+    int set_up_teams_after_draft();
     int handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
 };
 

@@ -323,6 +323,29 @@ TEST_F(DraftPageTest, TheOrderAndFileCommandsAreTheCommissionersOnly)
     EXPECT_EQ(draft().current_pick, 1);
 }
 
+TEST_F(DraftPageTest, TheEndOfDraftQuestionComesOnceAndOnlyAfterAnInauguralDraft)
+{
+    const char *question = "The Draft is over! Do you want the computer manager to initially set up your team now?";
+    const struct {
+        int32_t type;
+        bool over;
+        bool asked;
+    } cases[] = {{2, true, false}, {1, false, false}, {1, true, true}, {7, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.over);
+        world().league_events.clear_elements();
+        world().add_league_event(world().current_date, c.type, league->league_id, "Draft")->event_over = c.over;
+        clear_boxes();
+        DRAFT_PAGE *page = show(DRAFT_TAB_LOG);
+        frames(3);
+        EXPECT_EQ(top_box_text().rfind(question, 0) == 0, c.asked) << top_box_text();
+        EXPECT_EQ(page->board_flag, c.asked ? 1 : 0);
+        close_top_dialog();
+        frames(3);
+        EXPECT_TRUE(top_box_text().empty()) << top_box_text();
+    }
+}
+
 TEST_F(DraftPageTest, ThePageNumbersOpenTheRulesOrTheProtectionLists)
 {
     for (const auto &[number, tab] : {std::pair{1, DRAFT_TAB_RULES}, std::pair{7, DRAFT_TAB_RULES},
