@@ -2,6 +2,7 @@
 // drops do: the user's pick, the computer's picks and the tabs.
 #include "pages/manager/draft_page.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "app/app_state.h"
@@ -9,6 +10,7 @@
 #include "ai/drafts/draft_files.h"
 #include "ai/drafts/draft_scope.h"
 #include "model/leagues/draft.h"
+#include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
@@ -24,6 +26,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/text_edit.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -229,12 +232,41 @@ int DRAFT_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_
         error_msgbox("DRAFT_PAGE::handle_callback - invalid object");
         return PMC_NOTHING;
     }
-    if (callback_id == DRAFT_CALLBACK_CONTINUE && page->draft && !page->draft->finished) {
+    const auto *list = dynamic_cast<const WM_LIST_BOX *>(source);
+    switch (callback_id) {
+    case DRAFT_CALLBACK_ROUNDS:
+        if (const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(source); edit && page->draft) {
+            const long rounds = std::strtol(edit->get_text(), nullptr, 10);
+            if (rounds >= 6 && rounds <= 999)
+                page->draft->rounds = static_cast<int16_t>(rounds);
+        }
+        if (page->draft)
+            page->draft->make_draft_order();
+        return PMC_NOTHING;
+    case DRAFT_CALLBACK_MODE:
+        if (LEAGUE *league = app_state.database->world->get_league(page->league_id); league && list)
+            league->inaugural_draft.draft_mode = static_cast<int32_t>(list->get_selected_value());
+        page->mark_area_changed();
+        return PMC_NOTHING;
+    case DRAFT_CALLBACK_CONTINUE:
+        if (!page->draft || page->draft->finished)
+            return PMC_NOTHING;
         make_computer_pick(page->draft);
         page->selected_player_id = 0;
         return finish_check(page);
+    case DRAFT_CALLBACK_RANDOM_ORDER:
+        if (page->draft)
+            page->draft->make_random_draft_order();
+        page->mark_area_changed();
+        return PMC_NOTHING;
+    case DRAFT_CALLBACK_SELECT_TEAM:
+        if (list)
+            page->selected_team_id = static_cast<int32_t>(list->get_selected_value());
+        page->mark_area_changed();
+        return PMC_NOTHING;
+    default:
+        return PMC_NOTHING;
     }
-    return PMC_NOTHING;
 }
 
 int DRAFT_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t, intptr_t,

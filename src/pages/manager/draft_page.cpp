@@ -111,6 +111,12 @@ DRAFT_PAGE::DRAFT_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link) : PAGE_BASE(
         error_msgbox("DRAFT_PAGE::DRAFT_PAGE - unable to read tab item id from page link");
         return;
     }
+    // A link to a league deleted since keeps the current one.
+    WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
+    if (world && !world->get_league(league_id)) {
+        error_msgbox("DRAFT_PAGE::DRAFT_PAGE - the league of the page link no longer exists");
+        league_id = app_state.current_league_id;
+    }
     app_state.current_league_id = league_id;
     // A link cut before the scroll position starts at the top.
     if (!link.get_int32(&list_position))

@@ -55,7 +55,8 @@ enum DRAFT_PAGE_COMMAND : int32_t {
     DPC_IMPORT_AND_END = 47,
 };
 // The board's "Continue Draft" button reaches the page's widget callback.
-constexpr intptr_t DRAFT_CALLBACK_CONTINUE = 3;
+constexpr intptr_t DRAFT_CALLBACK_ROUNDS = 1, DRAFT_CALLBACK_MODE = 2, DRAFT_CALLBACK_CONTINUE = 3,
+                   DRAFT_CALLBACK_RANDOM_ORDER = 4, DRAFT_CALLBACK_SELECT_TEAM = 24;
 
 // The tab captions of a league's draft, in order: four, or five with the
 // protection lists first for an expansion draft.

@@ -183,6 +183,19 @@ TEST_F(DraftPageTest, TheLinkRoundTripsItsFiveFieldsAndMakesItsLeagueCurrent)
     EXPECT_EQ(last_box(), "DRAFT_PAGE::DRAFT_PAGE - unable to read tab item id from page link");
     EXPECT_EQ(app_state.current_league_id, 5);
 
+    // A link to a deleted league keeps the current one, with a box.
+    PAGE_LINK gone;
+    gone.page_id = DRAFT_PAGE_ID;
+    for (int32_t value : {99, 0, 3, 0, 1})
+        gone.put_int32(value);
+    clear_boxes();
+    auto *kept = dynamic_cast<DRAFT_PAGE *>(create_page_from_link(manager, gone));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->league_id, 5);
+    EXPECT_EQ(app_state.current_league_id, 5);
+    EXPECT_EQ(last_box(), "DRAFT_PAGE::DRAFT_PAGE - the league of the page link no longer exists");
+    delete kept;
+
     // A manager of another league has no team here.
     human->league_id = 5;
     app_state.current_league_id = 3;
@@ -260,6 +273,28 @@ TEST_F(DraftPageTest, ADroppedPlayerIsDraftedAndAStaleOneRefused)
     run(page, DPC_DRAFT_PLAYER);
     EXPECT_EQ(draft().current_pick, 2);
     EXPECT_NE(last_box().find("This player could not be drafted"), std::string::npos) << last_box();
+    EXPECT_EQ(shown()->selected_player_id, 0);
+}
+
+TEST_F(DraftPageTest, DraftAndOfferSlotOffersOnlyToAPlayerTheTeamDrafted)
+{
+    draft_day();
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD, amateurs[4]->player_id);
+    // The slot of the pick made, not of the next one.
+    const int32_t slot = draft().get_current_slot_bonus();
+    run(page, DPC_DRAFT_AND_OFFER_SLOT);
+    EXPECT_EQ(amateurs[4]->draft_team_id, teams[0]->team_id);
+    EXPECT_EQ(amateurs[4]->offer_bonus(), slot);
+    EXPECT_GE(amateurs[4]->draft_offer_count(), 1);
+    EXPECT_EQ(draft().current_pick, 2);
+
+    // Drafted already, so outside the pool: no pick and no offer.
+    human->set_rights_code(true);
+    page = show(DRAFT_TAB_BOARD, amateurs[4]->player_id);
+    const int16_t offers = amateurs[4]->draft_offer_count();
+    run(page, DPC_DRAFT_AND_OFFER_SLOT);
+    EXPECT_EQ(amateurs[4]->draft_offer_count(), offers);
+    EXPECT_EQ(draft().current_pick, 2);
     EXPECT_EQ(shown()->selected_player_id, 0);
 }
 
