@@ -2,6 +2,8 @@
 // drops do: the user's pick, the computer's picks and the tabs.
 #include "pages/manager/draft_page.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -52,6 +54,28 @@ bool in_pool(const DRAFT &draft, const PLAYER *player)
 }
 
 }  // namespace
+
+std::vector<int64_t> draft_budgets_by_population(int64_t budget, const std::vector<int64_t> &populations)
+{
+    const int64_t count = static_cast<int64_t>(populations.size());
+    int64_t total = 0;
+    for (int64_t population : populations)
+        if (population >= 0)
+            total += population;
+    std::vector<int64_t> budgets;
+    const int64_t lowest = budget / 2, highest = std::llround(1.5 * static_cast<double>(budget));
+    for (int64_t population : populations) {
+        if (population < 0 || total == 0) {
+            budgets.push_back(-1);
+            continue;
+        }
+        const double share = (static_cast<double>(total) / static_cast<double>(count) + static_cast<double>(population))
+                             / (2.0 * static_cast<double>(total));
+        const int64_t value = std::llround(static_cast<double>(count) * share * static_cast<double>(budget));
+        budgets.push_back(std::clamp(value, lowest, highest));
+    }
+    return budgets;
+}
 
 // After a pick: a finished draft changes every page; else this one.
 static int finish_check(DRAFT_PAGE *page)

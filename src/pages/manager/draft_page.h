@@ -81,6 +81,11 @@ const char *draft_position_abbreviation(int position);
 // last birthday by day of the year.
 std::string draft_birth_text(const PLAYER &player, int today_day_of_year, int birth_day_of_year);
 std::string draft_round_text(const DRAFT &draft);
+// The teams' draft budgets from the league's budget B and their cities'
+// populations (below 0: the city is not found, the budget stays), before
+// the money rounding: the average city gets B, none less than B / 2 nor
+// more than 1.5 B. Unknown cities answer -1.
+std::vector<int64_t> draft_budgets_by_population(int64_t budget, const std::vector<int64_t> &populations);
 
 class DRAFT_PAGE : public PAGE_BASE, public PLAYER_DROP_TARGET {
 public:

@@ -381,6 +381,24 @@ TEST_F(DraftPageTest, TheEndOfDraftQuestionComesOnceAndOnlyAfterAnInauguralDraft
     }
 }
 
+TEST(DraftBudgetsByPopulation, TheAverageCityGetsTheBudgetWithinHalfAndOneAndAHalf)
+{
+    const struct {
+        std::vector<int64_t> populations;
+        std::vector<int64_t> budgets;
+    } cases[] = {
+        {{100000, 200000, 600000}, {666667, 833333, 1500000}},
+        // An unknown city keeps its budget; its team still counts in N.
+        {{100000, -1, 100000}, {1250000, -1, 1250000}},
+        {{0, 0}, {-1, -1}},
+        {{0, 1000000}, {500000, 1500000}},
+        {{300000, 300000}, {1000000, 1000000}},
+        {{0, 0, 0, 5000000}, {500000, 500000, 500000, 1500000}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(draft_budgets_by_population(1000000, c.populations), c.budgets);
+}
+
 TEST_F(DraftPageTest, ThePageNumbersOpenTheRulesOrTheProtectionLists)
 {
     for (const auto &[number, tab] : {std::pair{1, DRAFT_TAB_RULES}, std::pair{7, DRAFT_TAB_RULES},
