@@ -328,7 +328,8 @@ void DRAFT_PAGE::add_team_info_box(LEAGUE &league, int left, int top, int right,
     DATABASE *database = app_state.database;
     WM_SCREEN_OBJECT *content = frame->content();
     add_panel(content, "BLANK", left, top, right, bottom);
-    TEAM *team = draft->get_current_team();
+    // A finished draft has nobody on the clock, whatever its last place says.
+    TEAM *team = draft->finished ? nullptr : draft->get_current_team();
     if (!team)
         return;
     WM_SCRIPT *panel = add_panel(content, "BOX_STATS", left, top, right, bottom);
