@@ -1,6 +1,7 @@
 // manager_home_page.cpp - the manager home page's link values, tabs, title
 // and per-frame checks, and its place in the page factory and page numbers.
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/draft_page.h"
 
 #include <filesystem>
 #include <new>
@@ -211,6 +212,7 @@ void install_manager_pages()
     register_page_number_opener(9, open_by_number);
     register_page_number_fallback(open_by_number);
     install_page_number_command();
+    install_draft_pages();
     static constexpr DIALOGS_PAGES_LINK link = {open_home_page_of_set_up_game};
     install_dialogs_pages_link(&link);
 }

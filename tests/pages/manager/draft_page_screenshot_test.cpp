@@ -1,0 +1,259 @@
+// draft_page_screenshot_test.cpp - under Xvfb, the real window at 1280 x 800
+// and at 1024 x 768 shows the draft page of the picture league on a
+// first-year draft day with advanced draftee signings: the manager's turn
+// with a dropped player, another team's turn, the "Auto-Draft" menu open, the
+// draft log and the finished draft. Skipped where Xvfb or the X tools are
+// missing.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/leagues/league.h"
+#include "model/leagues/league_structure.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
+#include "pages/frame/game_frame.h"
+#include "model/people/player.h"
+#include "pages/manager/draft_page.h"
+#include "model/leagues/draft.h"
+#include "model/people/player_creation.h"
+#include "model/ratings/creation_state.h"
+#include "model/world/league_event.h"
+#include "ai/drafts/computer_pick.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/input.h"
+#include "platform/main_window.h"
+#include "support/report_templates.h"
+#include "support/screen_tree_report.h"
+#include "support/screenshot_league.h"
+#include "support/screenshot_report.h"
+#include "support/shared_x_server.h"
+#include "support/source_data.h"
+#include "support/test_home.h"
+#include "support/window_child.h"
+#include "support/xvfb_display.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
+#include "ui/game/skin_names.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/skin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DRAFT_SHOT_SIZE {
+    int width, height;
+    const char *suffix;   // of the pictures' names
+};
+const DRAFT_SHOT_SIZE DRAFT_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".1024"}};
+const char *const DRAFT_SHOT_TITLE = "KVRN 13 draft page test";
+
+std::string draft_shot_report_path;
+
+void draft_shot_report(const std::string &line)
+{
+    std::ofstream(draft_shot_report_path, std::ios::app) << line << "\n";
+}
+
+const char *const DRAFT_SHOT_STAGES[] = {"own_turn", "other_turn", "menu", "log", "finished"};
+
+TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
+{
+    const char *path = std::getenv("KVRN_DRAFT_PAGE_TEST_REPORT");
+    if (!path)
+        GTEST_SKIP() << "run by DraftPageScreenshot.PagesAsTheUserSeesThem under Xvfb";
+    draft_shot_report_path = path;
+    const char *size_text = std::getenv("KVRN_DRAFT_PAGE_TEST_SIZE");
+    const DRAFT_SHOT_SIZE &size = DRAFT_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
+    TEST_HOME home;
+    const std::string installed = home.path() + "/installed";
+    fs::create_directories(installed + "/skins");
+    copy_skin_sources(installed + "/skins/default");
+    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
+    FOLDER installed_folder;
+    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed_folder);
+    set_platform_backend(make_backend(BACKEND_KIND::SDL));
+    SCREEN_MODE mode;
+    mode.title = DRAFT_SHOT_TITLE;
+    mode.width = size.width;
+    mode.height = size.height;
+    ASSERT_TRUE(create_main_window(mode));
+    reset_toolkit_state();
+    start_font_system();
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    message_wait_ms = 10;
+    link_shipped_data(installed);
+    report_templates::install_shipped_templates();
+    {
+        SCREENSHOT_LEAGUE fixture;
+        ASSERT_TRUE(fixture.made) << fixture.error;
+        DATABASE &database = *fixture.database;
+        WORLD &world = *database.world;
+        LEAGUE *league = database.get_league(fixture.team->league_id);
+        ASSERT_NE(league, nullptr);
+        league->next_draft_type = 0;
+        league->rules_financials = 1;
+        league->advanced_draftee_signing = 1;
+        league->draft_date = world.current_date;
+        world.add_league_event(world.current_date, 2, league->league_id, "First-Year Player Draft");
+        app_state.current_league_id = league->league_id;
+        DRAFT &draft = league->first_year_player_draft;
+        draft.league_id = league->league_id;
+        draft.owner = league;
+        draft.draft_type = DRAFT_TYPE_FIRST_YEAR;
+        draft.finished = 0;
+        draft.rounds = 5;
+        // Mid-season the league holds no amateurs yet: a class of prospects.
+        for (int i = 0; i < 60; ++i) {
+            std::unique_ptr<PLAYER> made = create_player(0, &database, CREATED_PROSPECT, league, nullptr, false, false,
+                                                         true, false);
+            made->draft_bonus_demand = 150000 + 25000 * (i % 7);
+            database.add_player(std::move(made));
+        }
+        draft.make_player_pool();
+        draft.make_draft_order();
+        draft.current_round = 1;
+        draft.current_pick = 1;
+        draft.started = 1;
+        draft_shot_report("pool " + std::to_string(draft.pool.count()) + " online " + std::to_string(world.online_league)
+                          + " events " + std::to_string(world.league_events.count()) + " event league "
+                          + std::to_string(world.find_league_event_today(league->league_id) ? 1 : 0));
+        fixture.manager->set_rights_code(false);
+        auto_pick_until_user(&draft);
+        PAGE_MANAGER manager;
+        enter_game_frame(&manager);
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                manager.frame();
+                pump_messages();
+            }
+        };
+        auto show = [&](int32_t tab, int32_t player_id) {
+            auto *page = new DRAFT_PAGE(&manager, tab, player_id);
+            page->install_content_page(1);
+            manager.install_area_pages(AREA_CONTENT);
+            frames(10);
+            return page;
+        };
+        for (const char *name : DRAFT_SHOT_STAGES) {
+            const std::string stage = name;
+            DRAFT_PAGE *page = nullptr;
+            if (stage == "own_turn") {
+                draft.make_player_pool();
+                PLAYER *wanted = nullptr;
+                for (int32_t i = 0; i < draft.pool.count() && !wanted; ++i)
+                    if (auto *player = static_cast<PLAYER *>(draft.pool.get(i)); player->draft_bonus_demand > 0)
+                        wanted = player;
+                page = show(DRAFT_TAB_BOARD, wanted ? wanted->player_id : suggest_pick(&draft));
+            } else if (stage == "other_turn") {
+                draft.draft_player(suggest_pick(&draft));
+                page = show(DRAFT_TAB_BOARD, 0);
+            } else if (stage == "menu") {
+                page = show(DRAFT_TAB_BOARD, 0);
+                if (WM_MENU *menu = page->auto_draft_menu) {
+                    WM_MENU::open_callback(menu, reinterpret_cast<intptr_t>(menu), 0);
+                    frames(40);
+                    draft_shot_report(screen_tree_lines(stage, menu->get_popup()));
+                }
+            } else if (stage == "log") {
+                page = show(DRAFT_TAB_LOG, 0);
+            } else {
+                auto_complete(&draft);
+                for (int32_t i = 0; i < world.league_events.count(); ++i)
+                    world.league_events.get(i)->event_over = 0;
+                page = show(DRAFT_TAB_BOARD, 0);
+            }
+            draft_shot_report(stage + "_title " + page->main_title);
+            draft_shot_report(screen_tree_lines(stage, manager.areas[AREA_CONTENT].root.get()));
+            draft_shot_report(stage);
+            wait_for_parent_line(draft_shot_report_path, (stage + " seen").c_str(), [&] { frames(1); });
+        }
+    }
+    draft_shot_report("end");
+    free_current_skin();
+}
+
+void check_draft_pages(const XVFB_DISPLAY &server, int size_index)
+{
+    const DRAFT_SHOT_SIZE &size = DRAFT_SHOT_SIZES[size_index];
+    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    SCREENSHOT_REPORT report("/tmp/kvrn_draft_page_test_XXXXXX");
+    ASSERT_TRUE(report.made());
+    const pid_t child = start_window_child(server.name(), "DraftPageScreenshot.ChildShowsTheDraftPage",
+                                           {{"KVRN_DRAFT_PAGE_TEST_REPORT", report.path()},
+                                            {"KVRN_DRAFT_PAGE_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_GE(child, 0);
+    report.watch(child);
+    int left = -1, top = -1;
+    std::vector<std::vector<uint32_t>> shots;
+    const bool is_ready = report.wait_for("own_turn") && server.window_origin(DRAFT_SHOT_TITLE, &left, &top);
+    for (const char *stage : DRAFT_SHOT_STAGES) {
+        if (is_ready && report.wait_for(stage))
+            shots.push_back(report.shot_when(true, server));
+        report.tell(std::string(stage) + " seen");
+    }
+    const int status = report.end_child();
+    const std::string lines = report.lines();
+    ASSERT_TRUE(is_ready) << lines;
+    ASSERT_EQ(shots.size(), std::size(DRAFT_SHOT_STAGES)) << lines;
+    if (std::getenv("KVRN_DRAFT_PAGE_SHOT_LINES"))
+        std::fprintf(stderr, "%s", lines.c_str());
+    struct SHOWS {
+        const char *shot;
+        std::vector<std::pair<const char *, const char *>> widgets;
+    };
+    const SHOWS must_show[] = {
+        {"own_turn",
+         {{"PANEL_FRAME_TAB_SELECTED", "Continue Draft "},
+          {"BOX_STATS_TITLE", "SELECTED PLAYER"},
+          {"BOX_STATS_TITLE", "TEAM INFO"},
+          {"BOX_STATS_TITLE", "DRAFT INFO"},
+          {"VERDANA_BLACK_BOLD", "Bonus Demand"},
+          {"VERDANA_BLACK_BOLD", "Recommended Slot Bonus"},
+          {"DIALOG_BUTTON", "Draft Player"},
+          {"DIALOG_BUTTON", "Draft & Offer Slot"},
+          {"PANEL_BUTTON", "SCOUTING DIRECTOR RECOMMENDATION"},
+          {"PANEL_ACTION_BUTTON", "AUTO-DRAFT"}}},
+        {"other_turn", {{"VERDANA_BLACK", "Not your turn!"}, {"PANEL_BUTTON", "CONTINUE DRAFT"},
+                        {"VERDANA_BLACK_BOLD", "Last Pick"}}},
+        {"menu", {{"", "Complete Draft"}, {"", "Current Round"}}},
+        {"log", {{"PANEL_FRAME_TAB_SELECTED", "Draft Log"}}},
+        {"finished", {{"VERDANA_BLACK", "The Draft is finished!"}}},
+    };
+    for (size_t n = 0; n < std::size(must_show); ++n) {
+        const SHOWS &page = must_show[n];
+        SCOPED_TRACE(page.shot);
+        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines, page.shot);
+        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
+        for (const auto &[skin_name, text] : page.widgets)
+            EXPECT_TRUE(check.shows(skin_name, text)) << text;
+    }
+    EXPECT_NE(lines.find("Until next Pick by "), std::string::npos);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+}
+
+TEST(DraftPageScreenshot, PagesAsTheUserSeesThem)
+{
+    const XVFB_DISPLAY *shared_server = shared_x_server();
+    if (!shared_server)
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    for (int size_index = 0; size_index < 2; ++size_index)
+        check_draft_pages(*shared_server, size_index);
+}
+
+}  // namespace

@@ -1,0 +1,415 @@
+// draft_page_test.cpp - the draft page's tabs, title and link, the board on
+// draft day and off it, the drop and the picks by hand and by the computer.
+#include "pages/manager/draft_page.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/drafts/draft_links.h"
+#include "model/leagues/association.h"
+#include "model/leagues/draft.h"
+#include "model/links/ai.h"
+#include "model/people/player.h"
+#include "model/world/league_event.h"
+#include "pages/page_factory.h"
+#include "pages/page_numbers.h"
+#include "support/screen_tree_report.h"
+#include "support/world_editor_fixture.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/page_link.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/page_manager_code.h"
+
+namespace {
+
+class DraftPageTest : public WorldEditorTest {
+protected:
+    void SetUp() override
+    {
+        WorldEditorTest::SetUp();
+        install_draft_links();
+        install_draft_pages();
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2025), CALENDAR_DAY(10));
+        league = world().get_league(3);
+        league->draft_date = world().current_date;
+        league->rules_financials = 0;
+        app_state.current_league_id = league->league_id;
+        for (int32_t id = 1; id <= 4; ++id)
+            teams.push_back(database->get_team(id));
+        DRAFT &draft = league->first_year_player_draft;
+        draft.league_id = league->league_id;
+        draft.owner = league;
+        draft.rounds = 2;
+        for (int32_t round = 1; round <= draft.rounds; ++round)
+            for (size_t place = 0; place < teams.size(); ++place)
+                draft.picks.add(std::make_unique<DRAFT_PICK>(
+                    DRAFT_PICK{round, static_cast<int32_t>(place) + 1, teams[place]->team_id, 0}));
+        draft.current_round = 1;
+        draft.current_pick = 1;
+        draft.started = 1;
+        for (const char *name : {"Able", "Baker", "Carter", "Dunn", "Ellis", "Frost", "Grant", "Hale", "Irving"})
+            amateurs.push_back(amateur(name));
+        human = add_manager(false);
+        human->team_id = teams[0]->team_id;
+        human->league_id = league->league_id;
+    }
+    void TearDown() override
+    {
+        register_page_constructor(DRAFT_PAGE_ID, nullptr);
+        reset_ai_draft_link();
+        WorldEditorTest::TearDown();
+    }
+    PLAYER *amateur(const char *name)
+    {
+        auto *player = new PLAYER();
+        database->add_player(std::unique_ptr<PLAYER>(player));
+        player->set_last_name(database.get(), name);
+        player->set_first_name(database.get(), "Kid");
+        player->age = 21;
+        player->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2004), CALENDAR_DAY(1));
+        player->draft_eligible = 1;
+        player->free_agent = 1;
+        player->college = 1;
+        player->position = 6;
+        return player;
+    }
+    void draft_day() { world().add_league_event(world().current_date, 2, league->league_id, "Draft"); }
+    DRAFT &draft() { return league->first_year_player_draft; }
+    DRAFT_PAGE *show(int32_t tab, int32_t player_id = 0)
+    {
+        auto *page = new DRAFT_PAGE(manager, tab, player_id);
+        page->install_content_page(1);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        return shown();
+    }
+    DRAFT_PAGE *shown() const { return dynamic_cast<DRAFT_PAGE *>(static_cast<WM_PAGE_BASE *>(manager->get_area_page(AREA_CONTENT))); }
+    static std::string texts(const DRAFT_PAGE *page)
+    {
+        return page && page->frame ? screen_tree_lines("shot", page->frame) : "";
+    }
+    static bool shows(const DRAFT_PAGE *page, const std::string &text)
+    {
+        return texts(page).find(" " + text + "\n") != std::string::npos;
+    }
+    int run(DRAFT_PAGE *page, int32_t command)
+    {
+        const int code = page->handle_page(nullptr, command, 0);
+        frames();
+        return code;
+    }
+
+    LEAGUE *league = nullptr;
+    std::vector<TEAM *> teams;
+    std::vector<PLAYER *> amateurs;
+    HUMAN_MANAGER *human = nullptr;
+};
+
+std::vector<int32_t> tab_ids(bool expansion)
+{
+    std::vector<int32_t> ids;
+    for (const DRAFT_TAB_ENTRY &tab : draft_tab_list(expansion))
+        ids.push_back(tab.item_id);
+    return ids;
+}
+
+TEST_F(DraftPageTest, AnExpansionDraftPutsTheProtectionListsFirst)
+{
+    EXPECT_EQ(tab_ids(false), (std::vector<int32_t>{1, 2, 5, 3}));
+    EXPECT_EQ(tab_ids(true), (std::vector<int32_t>{4, 1, 2, 5, 3}));
+    EXPECT_STREQ(draft_tab_list(false)[1].caption, "Continue Draft ");
+}
+
+TEST_F(DraftPageTest, ASharedDraftShowsUnderTheAssociationOnlyWhenItCarriesTheId)
+{
+    auto made = std::make_unique<ASSOCIATION>();
+    ASSOCIATION *association = made.get();
+    association->association_id = 1;
+    association->name.set("Grand Union");
+    association->rules_amateur_draft = 1;
+    association->member_leagues = {5, 3};
+    association->world = &world();
+    world().associations.add(std::move(made));
+    league->association_id = 1;
+    const struct {
+        int32_t draft_association;
+        const char *title;
+        int32_t draft_league;
+    } cases[] = {{1, "Grand Union Draft", 5}, {0, "Alpha League Draft", 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        draft().association_id = c.draft_association;
+        EXPECT_EQ(draft_page_draft_league(*league)->league_id, c.draft_league);
+        EXPECT_EQ(show(DRAFT_TAB_RULES)->main_title, c.title);
+    }
+    league->next_draft_type = 2;
+    draft().association_id = 1;
+    EXPECT_EQ(show(DRAFT_TAB_RULES)->main_title, "Alpha League Expansion Draft");
+    EXPECT_EQ(shown()->shown_tabs.size(), 5u);
+}
+
+TEST_F(DraftPageTest, TheLinkRoundTripsItsFiveFieldsAndMakesItsLeagueCurrent)
+{
+    DRAFT_PAGE written(manager, DRAFT_TAB_LOG, amateurs[2]->player_id);
+    EXPECT_EQ(written.selected_team_id, teams[0]->team_id);
+    written.list_position = 17;
+    PAGE_LINK link;
+    link.page_id = DRAFT_PAGE_ID;
+    ASSERT_TRUE(written.write_to_page_link(&link));
+    EXPECT_EQ(link.size(), 20);
+    app_state.current_league_id = 5;
+    auto *read = dynamic_cast<DRAFT_PAGE *>(create_page_from_link(manager, link));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->league_id, 3);
+    EXPECT_EQ(read->selected_player_id, amateurs[2]->player_id);
+    EXPECT_EQ(read->tab_item_id, DRAFT_TAB_LOG);
+    EXPECT_EQ(read->selected_team_id, teams[0]->team_id);
+    EXPECT_EQ(read->list_position, 17);
+    EXPECT_EQ(app_state.current_league_id, 3);
+    delete read;
+
+    // A cut link keeps the current league.
+    const std::string bytes(reinterpret_cast<const char *>(link.bytes()), static_cast<size_t>(link.size()));
+    PAGE_LINK cut;
+    cut.page_id = DRAFT_PAGE_ID;
+    for (size_t i = 0; i < 12; ++i)
+        cut.put_uint8(static_cast<uint8_t>(bytes[i]));
+    app_state.current_league_id = 5;
+    clear_boxes();
+    delete create_page_from_link(manager, cut);
+    EXPECT_EQ(last_box(), "DRAFT_PAGE::DRAFT_PAGE - unable to read tab item id from page link");
+    EXPECT_EQ(app_state.current_league_id, 5);
+
+    // A link to a deleted league keeps the current one, with a box.
+    PAGE_LINK gone;
+    gone.page_id = DRAFT_PAGE_ID;
+    for (int32_t value : {99, 0, 3, 0, 1})
+        gone.put_int32(value);
+    clear_boxes();
+    auto *kept = dynamic_cast<DRAFT_PAGE *>(create_page_from_link(manager, gone));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->league_id, 5);
+    EXPECT_EQ(app_state.current_league_id, 5);
+    EXPECT_EQ(last_box(), "DRAFT_PAGE::DRAFT_PAGE - the league of the page link no longer exists");
+    delete kept;
+
+    // A manager of another league has no team here.
+    human->league_id = 5;
+    app_state.current_league_id = 3;
+    EXPECT_EQ(DRAFT_PAGE(manager, DRAFT_TAB_RULES, 0).selected_team_id, 0);
+}
+
+TEST_F(DraftPageTest, OffItsDayTheBoardShowsNothingOrTheExpansionMessage)
+{
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD);
+    EXPECT_EQ(page->player_list, nullptr);
+    EXPECT_FALSE(shows(page, "DRAG & DROP A PLAYER HERE"));
+    league->next_draft_type = 2;
+    page = show(DRAFT_TAB_BOARD);
+    EXPECT_TRUE(shows(page, "The draft does not take place today!")) << texts(page);
+    EXPECT_EQ(page->draft, &league->inaugural_draft);
+    EXPECT_EQ(league->inaugural_draft.draft_type, DRAFT_TYPE_EXPANSION);
+}
+
+TEST_F(DraftPageTest, TheBoardFollowsWhoseTurnItIs)
+{
+    draft_day();
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD);
+    ASSERT_NE(page->player_list, nullptr);
+    EXPECT_EQ(draft().pool.count(), 9);
+    const std::string own = texts(page);
+    EXPECT_TRUE(shows(page, "DRAG & DROP A PLAYER HERE")) << own;
+    EXPECT_TRUE(shows(page, "SCOUTING DIRECTOR RECOMMENDATION")) << own;
+    EXPECT_TRUE(shows(page, "AUTO-DRAFT")) << own;
+    EXPECT_TRUE(shows(page, "First Year Player Draft")) << own;
+    EXPECT_TRUE(shows(page, "1 (2 Total)")) << own;
+    EXPECT_FALSE(shows(page, "CONTINUE DRAFT"));
+
+    human->team_id = teams[1]->team_id;
+    page = show(DRAFT_TAB_BOARD);
+    EXPECT_TRUE(shows(page, "Not your turn!")) << texts(page);
+    EXPECT_TRUE(shows(page, "CONTINUE DRAFT"));
+    EXPECT_FALSE(shows(page, "SCOUTING DIRECTOR RECOMMENDATION"));
+    // Another team's turn: a drop is refused.
+    page->handle_player_drop(nullptr, page->board_label, amateurs[0]->player_id, 0, 0, 0, 0);
+    EXPECT_EQ(page->selected_player_id, 0);
+
+    // "Continue Draft" lets the computer make that one pick.
+    EXPECT_EQ(DRAFT_PAGE::handle_callback(page->frame, reinterpret_cast<intptr_t>(page), DRAFT_CALLBACK_CONTINUE),
+              PMC_NOTHING);
+    EXPECT_EQ(draft().current_pick, 2);
+    frames();
+    page = shown();
+    EXPECT_TRUE(shows(page, "Last Pick")) << texts(page);
+    EXPECT_TRUE(shows(page, "Players left")) << texts(page);
+    EXPECT_TRUE(shows(page, "8")) << texts(page);
+}
+
+TEST_F(DraftPageTest, ADroppedPlayerIsDraftedAndAStaleOneRefused)
+{
+    draft_day();
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD);
+    page->handle_player_drop(nullptr, page->board_label, amateurs[3]->player_id, 0, 0, 0, 0);
+    EXPECT_EQ(page->selected_player_id, amateurs[3]->player_id);
+    frames();
+    page = shown();
+    EXPECT_TRUE(shows(page, "Draft Player")) << texts(page);
+    EXPECT_TRUE(shows(page, "Highschool") || shows(page, "College")) << texts(page);
+    EXPECT_FALSE(shows(page, "Draft & Offer Slot"));
+
+    run(page, DPC_DRAFT_PLAYER);
+    EXPECT_EQ(amateurs[3]->draft_team_id, teams[0]->team_id);
+    EXPECT_EQ(shown()->selected_player_id, 0);
+    EXPECT_EQ(draft().current_pick, 2);
+
+    // Commissioner rights let the drop through on another team's turn, but
+    // a player already taken is no longer in the pool: the box, no pick.
+    human->set_rights_code(true);
+    page = show(DRAFT_TAB_BOARD, amateurs[3]->player_id);
+    clear_boxes();
+    run(page, DPC_DRAFT_PLAYER);
+    EXPECT_EQ(draft().current_pick, 2);
+    EXPECT_NE(last_box().find("This player could not be drafted"), std::string::npos) << last_box();
+    EXPECT_EQ(shown()->selected_player_id, 0);
+}
+
+TEST_F(DraftPageTest, DraftAndOfferSlotOffersOnlyToAPlayerTheTeamDrafted)
+{
+    draft_day();
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD, amateurs[4]->player_id);
+    // The slot of the pick made, not of the next one.
+    const int32_t slot = draft().get_current_slot_bonus();
+    run(page, DPC_DRAFT_AND_OFFER_SLOT);
+    EXPECT_EQ(amateurs[4]->draft_team_id, teams[0]->team_id);
+    EXPECT_EQ(amateurs[4]->offer_bonus(), slot);
+    EXPECT_GE(amateurs[4]->draft_offer_count(), 1);
+    EXPECT_EQ(draft().current_pick, 2);
+
+    // Drafted already, so outside the pool: no pick and no offer.
+    human->set_rights_code(true);
+    page = show(DRAFT_TAB_BOARD, amateurs[4]->player_id);
+    const int16_t offers = amateurs[4]->draft_offer_count();
+    run(page, DPC_DRAFT_AND_OFFER_SLOT);
+    EXPECT_EQ(amateurs[4]->draft_offer_count(), offers);
+    EXPECT_EQ(draft().current_pick, 2);
+    EXPECT_EQ(shown()->selected_player_id, 0);
+}
+
+TEST_F(DraftPageTest, TheComputerPicksUntilTheManagersTeamOrToTheEnd)
+{
+    draft_day();
+    human->team_id = teams[2]->team_id;
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD);
+    run(page, DPC_UNTIL_OWN_PICK);
+    EXPECT_EQ(draft().get_current_team_id(), teams[2]->team_id);
+    EXPECT_EQ(draft().current_pick, 3);
+
+    page = shown();
+    run(page, DPC_COMPLETE_DRAFT);
+    EXPECT_EQ(top_box_text(), "Are you sure? This will finish the entire draft automatically!");
+    close_top_dialog();
+    EXPECT_EQ(run(shown(), DPC_COMPLETE_DRAFT_YES), PMC_INSTALL_PAGES);
+    EXPECT_TRUE(draft().finished);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    EXPECT_EQ(shown()->tab_item_id, DRAFT_TAB_LOG);
+    // The last pick closes the day's event; a board shown while it is still
+    // open reads as finished.
+    for (int32_t i = 0; i < world().league_events.count(); ++i)
+        world().league_events.get(i)->event_over = 0;
+    page = show(DRAFT_TAB_BOARD);
+    EXPECT_TRUE(shows(page, "The Draft is finished!")) << texts(page);
+    EXPECT_FALSE(shows(page, "AUTO-DRAFT"));
+}
+
+TEST_F(DraftPageTest, TheOrderAndFileCommandsAreTheCommissionersOnly)
+{
+    draft_day();
+    draft().picks.get(0)->team_id = teams[3]->team_id;
+    // Without the rights nothing happens.
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD);
+    clear_boxes();
+    for (int32_t command : {DPC_COPY_ROUND_ORDER, DPC_EXPORT_FILES, DPC_IMPORT_FILE, DPC_IMPORT_AND_END})
+        run(page, command);
+    EXPECT_TRUE(world_editor_record().boxes.empty());
+    EXPECT_EQ(draft().find_pick(2, 1)->team_id, teams[0]->team_id);
+
+    human->set_rights_code(true);
+    page = show(DRAFT_TAB_BOARD);
+    run(page, DPC_COPY_ROUND_ORDER);
+    EXPECT_EQ(last_box(), "Operation complete! The remaining draft rounds have been adjusted.");
+    EXPECT_EQ(draft().find_pick(2, 1)->team_id, teams[3]->team_id);
+    EXPECT_EQ(draft().find_pick(2, 2)->team_id, teams[1]->team_id);
+
+    run(shown(), DPC_IMPORT_FILE);
+    EXPECT_NE(top_box_text().find("import the draft results from the file draft.csv"), std::string::npos);
+    close_top_dialog();
+    run(shown(), DPC_IMPORT_CONFIRMED);
+    EXPECT_NE(top_box_text().find("auto-complete the draft after import (YES)"), std::string::npos);
+    close_top_dialog();
+    // No import folder holds a draft.csv here: the box says so and no pick
+    // is made.
+    clear_boxes();
+    EXPECT_EQ(run(shown(), DPC_IMPORT_AND_END), PMC_CLOSE_DIALOG);
+    EXPECT_NE(last_box().find("ERROR: Could not open file:"), std::string::npos) << last_box();
+    EXPECT_EQ(draft().current_pick, 1);
+}
+
+TEST_F(DraftPageTest, TheEndOfDraftQuestionComesOnceAndOnlyAfterAnInauguralDraft)
+{
+    const char *question = "The Draft is over! Do you want the computer manager to initially set up your team now?";
+    const struct {
+        int32_t type;
+        bool over;
+        bool asked;
+    } cases[] = {{2, true, false}, {1, false, false}, {1, true, true}, {7, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.over);
+        world().league_events.clear_elements();
+        world().add_league_event(world().current_date, c.type, league->league_id, "Draft")->event_over = c.over;
+        clear_boxes();
+        DRAFT_PAGE *page = show(DRAFT_TAB_LOG);
+        frames(3);
+        EXPECT_EQ(top_box_text().rfind(question, 0) == 0, c.asked) << top_box_text();
+        EXPECT_EQ(page->board_flag, c.asked ? 1 : 0);
+        close_top_dialog();
+        frames(3);
+        EXPECT_TRUE(top_box_text().empty()) << top_box_text();
+    }
+}
+
+TEST(DraftBudgetsByPopulation, TheAverageCityGetsTheBudgetWithinHalfAndOneAndAHalf)
+{
+    const struct {
+        std::vector<int64_t> populations;
+        std::vector<int64_t> budgets;
+    } cases[] = {
+        {{100000, 200000, 600000}, {666667, 833333, 1500000}},
+        // An unknown city keeps its budget; its team still counts in N.
+        {{100000, -1, 100000}, {1250000, -1, 1250000}},
+        {{0, 0}, {-1, -1}},
+        {{0, 1000000}, {500000, 1500000}},
+        {{300000, 300000}, {1000000, 1000000}},
+        {{0, 0, 0, 5000000}, {500000, 500000, 500000, 1500000}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(draft_budgets_by_population(1000000, c.populations), c.budgets);
+}
+
+TEST_F(DraftPageTest, ThePageNumbersOpenTheRulesOrTheProtectionLists)
+{
+    for (const auto &[number, tab] : {std::pair{1, DRAFT_TAB_RULES}, std::pair{7, DRAFT_TAB_RULES},
+                                      std::pair{8, DRAFT_TAB_PROTECTION}}) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(open_page_by_number(number), PMC_INSTALL_PAGES);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        ASSERT_NE(shown(), nullptr);
+        EXPECT_EQ(shown()->tab_item_id, tab);
+    }
+}
+
+}  // namespace
