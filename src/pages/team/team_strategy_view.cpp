@@ -127,7 +127,7 @@ void TEAM_PAGE::create_no_strategy_notice(const char *grid_style)
 void TEAM_PAGE::create_strategy_holder_menus()
 {
     const WORLD *world = app_state.database->world.get();
-    auto add_menu = [this](const char *caption) {
+    auto add_menu = [](const char *caption) {
         WM_MENU *menu = make_team_holder_menu("PANEL_ACTION_BUTTON", caption, MENU_ABOVE, false);
         if (!menu)
             fatal_exit_with_message("%s", STRATEGY_MENU_FAILURE);
