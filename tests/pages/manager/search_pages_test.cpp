@@ -1,14 +1,19 @@
 // search_pages_test.cpp - the player and staff search pages and the owner
 // confidence page: their page links, who each list offers, the shortlists,
-// the comparison's commands and tab changes, and the help F1 opens.
+// the comparison's commands and tab changes, the help F1 opens, the
+// similarity score, and the pages under Xvfb as the user sees them.
 #include "pages/manager/player_search_page.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../league/league_shot_world.h"
+#include "app/app_state.h"
 #include "model/people/batting_lines.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
@@ -19,9 +24,15 @@
 #include "pages/manager/owner_confidence_page.h"
 #include "pages/manager/staff_search_page.h"
 #include "pages/page_factory.h"
+#include "platform/config_file.h"
 #include "platform/input.h"
+#include "platform/main_window.h"
+#include "support/screen_tree_report.h"
+#include "support/skinned_window.h"
+#include "support/test_home.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
@@ -339,6 +350,102 @@ TEST(SearchSimilarityScore, DefensiveSpectrum)
     const int expected[] = {0, 0, 240, 12, 132, 84, 168, 12, 84, 48, 0, 0};
     for (int position = 0; position < 12; ++position)
         EXPECT_EQ(defensive_spectrum_value(position), expected[position]) << position;
+}
+
+}  // namespace
+
+namespace {
+
+// Under Xvfb, the real window at 1280 x 800 shows both search pages on each
+// of their tabs and the owner confidence page. Skipped where Xvfb or the X
+// tools are missing.
+const char *const SEARCH_SHOT_TITLE = "KVRN 13 search pages test";
+const std::vector<const char *> SEARCH_SHOT_STAGES = {"players", "shortlist", "comparison",
+                                                      "staff",   "staffshort", "owner"};
+std::string search_shot_path;
+
+void search_shot_line(const std::string &line)
+{
+    std::ofstream(search_shot_path, std::ios::app) << line << "\n";
+}
+
+TEST(SearchPagesScreenshot, ChildShowsTheSearchPages)
+{
+    const char *path = std::getenv("KVRN_LEAGUE_PAGE_TEST_REPORT");
+    const char *size = std::getenv("KVRN_LEAGUE_PAGE_TEST_SIZE");
+    if (!path || !size)
+        GTEST_SKIP() << "run by SearchPagesScreenshot.PagesAsTheUserSeesThem under Xvfb";
+    search_shot_path = path;
+    TEST_HOME home;
+    const int width = std::atoi(size);
+    ASSERT_TRUE(open_skinned_window(home, SEARCH_SHOT_TITLE, width, width == 1280 ? 800 : 768));
+    message_wait_ms = 10;
+    {
+        LEAGUE_SHOT_WORLD world;
+        world.database.settings_file = std::make_unique<CONFIG_FILE>(home.folder(), "db.cfg");
+        app_state.current_league_id = 3;
+        HUMAN_MANAGER *user = world.database.active_human_manager;
+        user->league_id = 3;
+        world.add_home_tab_content();
+        user->player_shortlist = {world.database.active_players.at(0)->player_id,
+                                  world.database.active_players.at(3)->player_id};
+        const auto add_coach = [&](const char *first, const char *last, uint8_t position) {
+            auto made = std::make_unique<COACH>();
+            COACH *coach = made.get();
+            world.database.add_coach(std::move(made));
+            coach->set_first_name(&world.database, first);
+            coach->set_last_name(&world.database, last);
+            coach->position = position;
+            coach->make_free_agent();
+            return coach;
+        };
+        user->coach_shortlist = {add_coach("Sam", "Scout", COACH_SCOUT)->player_id};
+        add_coach("Harry", "Hitting", COACH_SCOUT - 1);
+        add_coach("Oscar", "Owner", COACH_OWNER);
+        PAGE_MANAGER manager;
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                manager.frame();
+                pump_messages();
+            }
+        };
+        bool first = true;
+        auto show = [&](WM_PAGE_BASE *page, const std::string &name) {
+            static_cast<PAGE_BASE *>(page)->install_content_page(1);
+            if (!first)
+                manager.install_area_pages(AREA_CONTENT);
+            first = false;
+            frames(10);
+            search_shot_line(screen_tree_lines(name, manager.areas[AREA_CONTENT].root.get()));
+            search_shot_line(name);
+            wait_for_parent_line(search_shot_path, (name + " seen").c_str(), [&] { frames(1); });
+        };
+        show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_SEARCH, 0, 0), "players");
+        show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_SHORTLIST, 0, 0), "shortlist");
+        show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON, 0, 0), "comparison");
+        show(new MANAGER_STAFF_SEARCH_PAGE(&manager, STAFF_SEARCH_TAB_SEARCH), "staff");
+        show(new MANAGER_STAFF_SEARCH_PAGE(&manager, STAFF_SEARCH_TAB_SHORTLIST), "staffshort");
+        show(new MANAGER_OWNER_CONFIDENCE_PAGE(&manager), "owner");
+    }
+    search_shot_line("end");
+    free_current_skin();
+}
+
+TEST(SearchPagesScreenshot, PagesAsTheUserSeesThem)
+{
+    const std::vector<SHOWS> shows = {
+        {"players", {{"PANEL_FRAME_TAB_SELECTED", "Player Search"}, {"", "Player Shortlist"}, {"", "Player Comparison"},
+                     {"", "Tom Brooks"}, {"", "Default View - No Filter - Position: All Players - Scouting by: KSA - 32 Players found"}}},
+        {"shortlist",
+         {{"PANEL_FRAME_TAB_SELECTED", "Player Shortlist"}, {"", "Player Search"}, {"", "Joe Ortiz"}, {"", "Ray Avila"}}},
+        {"comparison", {{"PANEL_FRAME_TAB_SELECTED", "Player Comparison"}}},
+        {"staff", {{"PANEL_FRAME_TAB_SELECTED", "Staff Search"}, {"", "Staff Shortlist"}, {"", "Harry Hitting"}, {"", "SAM SCOUT"},
+                   {"", "2 Persons found"}}},   // never the owner,
+        {"staffshort", {{"PANEL_FRAME_TAB_SELECTED", "Staff Shortlist"}, {"", "SAM SCOUT"}}},
+        {"owner", {{"", "OWNER CONFIDENCE"}}},
+    };
+    check_league_pages(SEARCH_SHOT_TITLE, "SearchPagesScreenshot.ChildShowsTheSearchPages", 1280, 800,
+                       SEARCH_SHOT_STAGES, shows, {});
 }
 
 }  // namespace
