@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "model/people/batting_lines.h"
+#include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
+#include "model/people/player.h"
 
 namespace {
 
@@ -58,4 +60,37 @@ double pitching_similarity_score(const PITCHING_STATS &a, const PITCHING_STATS &
                             + difference(a.bb, b.bb) / 10 + difference(a.s, b.s) / 3
                             + 50 * difference(std::min(a.era, 9.0), std::min(b.era, 9.0));
     return std::max(0.0, 1000 - distance);
+}
+
+int career_main_position(const PLAYER &player, int32_t league_id, int age_limit)
+{
+    int32_t games[10] = {};
+    for (int32_t i = 0; i < player.fielding_lines.count(); ++i) {
+        const BASIC_FIELDING_STATS *line = player.fielding_lines.get(i);
+        if (!line || line->position < 1 || line->position > 9 || (league_id != 0 && line->league_id != league_id))
+            continue;
+        if (age_limit != 0 && player.get_age_in_season(line->year) > age_limit)
+            continue;
+        games[line->position] += line->g;
+    }
+    int best = 0;
+    for (int position = 1; position <= 9; ++position)
+        if (games[position] > 0 && (best == 0 || games[position] > games[best]))
+            best = position;
+    return best != 0 ? best : player.position;
+}
+
+double career_similarity_score(PLAYER &candidate, const PLAYER &reference, int reference_position,
+                               int32_t league_id, int age_limit)
+{
+    const bool pitcher = candidate.position == 1;
+    if (&candidate == &reference || pitcher != (reference.position == 1))
+        return 0;
+    if (pitcher) {
+        candidate.calc_career_pitching_stats(league_id, 1, 0, age_limit);
+        return pitching_similarity_score(candidate.pitching_totals, reference.pitching_totals);
+    }
+    candidate.calc_career_batting_stats(league_id, 1, 0, 0, age_limit);
+    return batting_similarity_score(candidate.batting_totals, career_main_position(candidate, league_id, age_limit),
+                                    reference.batting_totals, reference_position);
 }

@@ -16,3 +16,18 @@ int defensive_spectrum_value(int position);
 
 double batting_similarity_score(const BATTING_STATS &a, int position_a, const BATTING_STATS &b, int position_b);
 double pitching_similarity_score(const PITCHING_STATS &a, const PITCHING_STATS &b);
+
+class PLAYER;
+
+// The fielding position 1..9 whose lines in the league (0: any) up to the
+// age limit (0: none) hold the most games; ties keep the lower position.
+// His listed position when no line counts.
+int career_main_position(const PLAYER &player, int32_t league_id, int age_limit);
+
+// The candidate's career totals in the league up to the age limit (worked
+// out here, into his totals) against the reference's, which the caller has
+// worked out with the same league and limit; batters also by the
+// candidate's main position against the reference position. 0 for the
+// reference himself and across pitcher and batter.
+double career_similarity_score(PLAYER &candidate, const PLAYER &reference, int reference_position,
+                               int32_t league_id, int age_limit);

@@ -16,6 +16,7 @@
 #include "app/app_state.h"
 #include "model/people/batting_lines.h"
 #include "model/people/coach.h"
+#include "model/people/fielding_lines.h"
 #include "model/people/human_manager.h"
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
@@ -343,6 +344,51 @@ TEST(SearchSimilarityScore, KnownTotalsGiveTheirScoreAndItNeverFallsBelowZero)
     PITCHING_STATS r = p;
     r.ipf = 2;
     EXPECT_NEAR(pitching_similarity_score(p, r), 1000.0 - 2.0 / 150, 1e-9);
+}
+
+TEST(SearchSimilarityScore, CareersCompareLikeWithLikeByTheMainPosition)
+{
+    const auto fielding = [](PLAYER &player, int32_t league_id, int16_t position, int16_t games) {
+        auto line = std::make_unique<BASIC_FIELDING_STATS>();
+        line->year = 2030;
+        line->league_id = league_id;
+        line->position = position;
+        line->g = games;
+        player.fielding_lines.add(std::move(line));
+    };
+    const auto batting = [](PLAYER &player, int16_t hits) {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = 2030;
+        line->league_id = 3;
+        line->split_id = 1;
+        line->g = 100;
+        line->ab = 400;
+        line->h = hits;
+        player.batting_lines.add(std::move(line));
+    };
+    PLAYER reference, candidate, pitcher;
+    reference.position = 2;
+    candidate.position = 7;
+    pitcher.position = 1;
+    // Most games in the league decide; another league's lines do not count;
+    // equal games keep the lower position; no line keeps the listed one.
+    fielding(candidate, 3, 6, 40);
+    fielding(candidate, 3, 4, 40);
+    fielding(candidate, 3, 3, 20);
+    fielding(candidate, 5, 2, 90);
+    EXPECT_EQ(career_main_position(candidate, 3, 0), 4);
+    EXPECT_EQ(career_main_position(candidate, 0, 0), 2);
+    EXPECT_EQ(career_main_position(reference, 3, 0), 2);
+
+    batting(reference, 120);
+    batting(candidate, 135);
+    reference.calc_career_batting_stats(3, 1, 0, 0, 0);
+    // 15 hits one step, .0375 of average 37.5, 2B against C 108 apart.
+    const double expected = 1000 - 1 - 37.5 - 0.0375 * 500 - 108;
+    EXPECT_NEAR(career_similarity_score(candidate, reference, 2, 3, 0), expected, 1e-6);
+    EXPECT_EQ(career_similarity_score(reference, reference, 2, 3, 0), 0.0);
+    EXPECT_EQ(career_similarity_score(pitcher, reference, 2, 3, 0), 0.0);
+    EXPECT_EQ(career_similarity_score(candidate, pitcher, 0, 3, 0), 0.0);
 }
 
 TEST(SearchSimilarityScore, DefensiveSpectrum)
