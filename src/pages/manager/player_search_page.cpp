@@ -172,9 +172,6 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_list_view(uint8_t list_kind)
         content->add_child(list_panel, true);
 }
 
-// The side-by-side comparison is still to come: the tab shows its frame.
-void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view() {}
-
 int MANAGER_PLAYER_SEARCH_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
 {
     return handle_page(source, static_cast<int32_t>(command), static_cast<int32_t>(extra));

@@ -27,18 +27,22 @@
 #include "pages/page_factory.h"
 #include "platform/config_file.h"
 #include "platform/input.h"
+#include "platform/linked_list.h"
 #include "platform/main_window.h"
 #include "support/screen_tree_report.h"
 #include "support/skinned_window.h"
 #include "support/test_home.h"
 #include "support/world_editor_fixture.h"
+#include "panels/widgets/profile_grid.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/upper_area_page.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/script.h"
 
 namespace {
 
@@ -216,6 +220,47 @@ TEST_F(SearchPagesTest, ComparisonCommandsChangeTheStateAndATabClickStartsAfresh
     EXPECT_EQ(fresh->compare_category, 0);
     EXPECT_EQ(fresh->by_age, 0);
     EXPECT_EQ(comparison_scouting_source, -1);   // the run's, not the page's
+}
+
+TEST_F(SearchPagesTest, ComparisonColumnsNameTheirPlayersAndPlayerOneBecomesRecent)
+{
+    PLAYER *first = add_player("First");
+    first->position = 6;
+    const auto children = [](WM_SCREEN_OBJECT *object) {
+        std::vector<WM_SCREEN_OBJECT *> found;
+        auto &list = const_cast<PTRLLIST &>(object->child_list());
+        list.start_at_first();
+        while (void *child = list.next())
+            found.push_back(static_cast<WM_SCREEN_OBJECT *>(child));
+        return found;
+    };
+    const auto text_of = [](WM_SCREEN_OBJECT *object) {
+        auto *script = dynamic_cast<WM_SCRIPT *>(object);
+        return script && script->get_text() ? std::string(script->get_text()) : std::string();
+    };
+    // A row's value, and its label (the value's child).
+    const auto value_text = [&](KVRN_PROFILE_PANEL_GRID *profile, int row) {
+        return text_of(profile->grid->get_cell_object(row, 0));
+    };
+    const auto label_text = [&](KVRN_PROFILE_PANEL_GRID *profile, int row) {
+        WM_SCREEN_OBJECT *value = profile->grid->get_cell_object(row, 0);
+        const std::vector<WM_SCREEN_OBJECT *> labels = value ? children(value) : std::vector<WM_SCREEN_OBJECT *>();
+        return labels.empty() ? std::string() : text_of(labels.front());
+    };
+    const auto profiles = [&](MANAGER_PLAYER_SEARCH_PAGE *page) {
+        std::vector<KVRN_PROFILE_PANEL_GRID *> found;
+        for (WM_SCREEN_OBJECT *child : children(page->frame->content()))
+            if (auto *profile = dynamic_cast<KVRN_PROFILE_PANEL_GRID *>(child))
+                found.push_back(profile);
+        return found;
+    };
+    auto *page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id, 999));
+    const std::vector<KVRN_PROFILE_PANEL_GRID *> columns = profiles(page);
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(label_text(columns[0], 1), "Name");
+    EXPECT_EQ(value_text(columns[0], 1), "Al First");
+    EXPECT_EQ(label_text(columns[1], 1), "No Player Selected!");   // an id without a player
+    EXPECT_EQ(user->recent_players, (std::vector<int32_t>{first->player_id}));
 }
 
 TEST_F(SearchPagesTest, StaffSearchSkipsRetiredDeletedCoachesAndEveryOwner)
@@ -484,7 +529,9 @@ TEST(SearchPagesScreenshot, PagesAsTheUserSeesThem)
                      {"", "Tom Brooks"}, {"", "Default View - No Filter - Position: All Players - Scouting by: KSA - 32 Players found"}}},
         {"shortlist",
          {{"PANEL_FRAME_TAB_SELECTED", "Player Shortlist"}, {"", "Player Search"}, {"", "Joe Ortiz"}, {"", "Ray Avila"}}},
-        {"comparison", {{"PANEL_FRAME_TAB_SELECTED", "Player Comparison"}}},
+        {"comparison",
+         {{"PANEL_FRAME_TAB_SELECTED", "Player Comparison"}, {"PANEL_PROFILE_TITLE", "Player #1"}, {"PANEL_PROFILE_TITLE", "Player #2"},
+          {"", "No Player Selected!"}, {"PANEL_BUTTON_MENU", "Select Player"}}},
         {"staff", {{"PANEL_FRAME_TAB_SELECTED", "Staff Search"}, {"", "Staff Shortlist"}, {"", "Harry Hitting"}, {"", "SAM SCOUT"},
                    {"", "2 Persons found"}}},   // never the owner,
         {"staffshort", {{"PANEL_FRAME_TAB_SELECTED", "Staff Shortlist"}, {"", "SAM SCOUT"}}},
