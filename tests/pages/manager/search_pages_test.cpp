@@ -451,7 +451,7 @@ namespace {
 // of their tabs and the owner confidence page. Skipped where Xvfb or the X
 // tools are missing.
 const char *const SEARCH_SHOT_TITLE = "KVRN 13 search pages test";
-const std::vector<const char *> SEARCH_SHOT_STAGES = {"players", "shortlist", "comparison",
+const std::vector<const char *> SEARCH_SHOT_STAGES = {"players", "shortlist",  "comparison", "compared",
                                                       "staff",   "staffshort", "owner"};
 std::string search_shot_path;
 
@@ -514,6 +514,9 @@ TEST(SearchPagesScreenshot, ChildShowsTheSearchPages)
         show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_SEARCH, 0, 0), "players");
         show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_SHORTLIST, 0, 0), "shortlist");
         show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON, 0, 0), "comparison");
+        show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON, user->player_shortlist[0],
+                                            user->player_shortlist[1]),
+             "compared");
         show(new MANAGER_STAFF_SEARCH_PAGE(&manager, STAFF_SEARCH_TAB_SEARCH), "staff");
         show(new MANAGER_STAFF_SEARCH_PAGE(&manager, STAFF_SEARCH_TAB_SHORTLIST), "staffshort");
         show(new MANAGER_OWNER_CONFIDENCE_PAGE(&manager), "owner");
@@ -532,6 +535,7 @@ TEST(SearchPagesScreenshot, PagesAsTheUserSeesThem)
         {"comparison",
          {{"PANEL_FRAME_TAB_SELECTED", "Player Comparison"}, {"PANEL_PROFILE_TITLE", "Player #1"}, {"PANEL_PROFILE_TITLE", "Player #2"},
           {"", "No Player Selected!"}, {"PANEL_BUTTON_MENU", "Select Player"}}},
+        {"compared", {{"", "Joe Ortiz"}, {"", "Ray Avila"}, {"PANEL_PROFILE_LABEL", "Name"}}},
         {"staff", {{"PANEL_FRAME_TAB_SELECTED", "Staff Search"}, {"", "Staff Shortlist"}, {"", "Harry Hitting"}, {"", "SAM SCOUT"},
                    {"", "2 Persons found"}}},   // never the owner,
         {"staffshort", {{"PANEL_FRAME_TAB_SELECTED", "Staff Shortlist"}, {"", "SAM SCOUT"}}},
