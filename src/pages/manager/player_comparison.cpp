@@ -1,6 +1,6 @@
 // player_comparison.cpp - the comparison tab of the player search page: a
 // column for each of the two players with his profile and the menu that
-// chooses him. The comparison table between them and the comparable
+// chooses him, and the scout whose reports give the ratings. The comparison table between them and the comparable
 // players below each profile come later.
 #include <algorithm>
 #include <cstring>
@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/links/ai.h"
+#include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "pages/manager/player_search_page.h"
 #include "panels/widgets/profile_grid.h"
 #include "ui/game/panel_frame.h"
@@ -68,6 +71,43 @@ bool before_by_position_role_name(const PLAYER *a, const PLAYER *b)
     return std::strcmp(a->get_first_name(), b->get_first_name()) < 0;
 }
 
+// The player shown from the chosen scout's report; without one, or with no
+// scout chosen, from the organisation's scouting director's, else from the
+// agency's, which then become the choice.
+void load_comparison_ratings(int32_t player_id, TEAM *team)
+{
+    if (comparison_scouting_source != 0 && PLAYER::load_scouted_ratings(player_id, comparison_scouting_source))
+        return;
+    if (team) {
+        const int32_t director = get_scouting_director_id(*team);
+        if (director > 0 && PLAYER::load_scouted_ratings(player_id, director)) {
+            comparison_scouting_source = director;
+            return;
+        }
+    }
+    comparison_scouting_source = -1;
+    PLAYER::load_scouted_ratings(player_id, -1);
+}
+
+// "Scouted by: " the chosen scout or the agency; entries for the agency
+// and the organisation's scouting director.
+void add_scout_menu(PANEL_FRAME *frame, DATABASE &database, TEAM *team)
+{
+    const COACH *chosen = comparison_scouting_source >= 1 ? database.get_coach(comparison_scouting_source) : nullptr;
+    const std::string caption =
+        std::string("Scouted by: ") + (chosen ? chosen->get_full_name().c_str() : "KSA");
+    WM_MENU *menu = new_comparison_menu(0, 0, 199, 19, caption.c_str());
+    menu->add_command_item("KSA", page_owner_callback, PLAYER_SEARCH_SCOUTED_BY, -1, false);
+    if (team)
+        if (const COACH *director = database.get_coach(get_scouting_director_id(*team))) {
+            const std::string entry = std::string(director->get_full_name().c_str()) + " (Scouting Director)";
+            menu->add_command_item(entry.c_str(), page_owner_callback, PLAYER_SEARCH_SCOUTED_BY,
+                                   director->player_id, false);
+        }
+    if (!frame->add_holder_object(menu))
+        delete menu;
+}
+
 }  // namespace
 
 void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
@@ -76,8 +116,12 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
     HUMAN_MANAGER *user = database ? database->active_human_manager : nullptr;
     if (!frame || !user)
         return;
-    if (valid_player(player_1_id))
+    TEAM *team = user->team_id != 0 ? database->get_team(user->team_id) : nullptr;
+    if (valid_player(player_1_id)) {
         user->add_recent_player(player_1_id);
+        if (database->world && database->world->use_scouts)
+            add_scout_menu(frame, *database, team);
+    }
     WM_SCREEN_OBJECT *content = frame->content();
     const int column = content->width / 3 - 2;
     const int lefts[2] = {0, 2 * column + 8};
@@ -100,7 +144,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
             if (PLAYER *player = valid_player(id))
                 players.push_back(player);
         add_player_entries(menu->add_submenu("Shortlisted players", false), players, command);
-        if (TEAM *team = user->team_id != 0 ? database->get_team(user->team_id) : nullptr) {
+        if (team) {
             players.clear();
             for (int32_t id : team->roster)
                 if (PLAYER *player = valid_player(id))
@@ -115,6 +159,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
             profile->add_entry(1, "No Player Selected!", "", 0);
             continue;
         }
+        load_comparison_ratings(player->player_id, team);
         profile->add_entry(1, "Name", player->get_full_name().c_str(), 0);
         profile->add_entry(2, "Position", get_position_name(player->position, true, false).c_str(), 0);
         profile->add_entry(3, "Age", std::to_string(player->age).c_str(), 0);

@@ -254,6 +254,10 @@ TEST_F(SearchPagesTest, ComparisonColumnsNameTheirPlayersAndPlayerOneBecomesRece
                 found.push_back(profile);
         return found;
     };
+    // The scout menu needs scouting on and a player 1: it takes holder room.
+    const int empty_row = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, 0, 0))
+                              ->frame->get_holder_width();
+    world().use_scouts = 0;
     auto *page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id, 999));
     const std::vector<KVRN_PROFILE_PANEL_GRID *> columns = profiles(page);
     ASSERT_EQ(columns.size(), 2u);
@@ -261,6 +265,13 @@ TEST_F(SearchPagesTest, ComparisonColumnsNameTheirPlayersAndPlayerOneBecomesRece
     EXPECT_EQ(value_text(columns[0], 1), "Al First");
     EXPECT_EQ(label_text(columns[1], 1), "No Player Selected!");   // an id without a player
     EXPECT_EQ(user->recent_players, (std::vector<int32_t>{first->player_id}));
+    EXPECT_EQ(page->frame->get_holder_width(), empty_row);   // scouting off
+    EXPECT_EQ(comparison_scouting_source, -1);   // no director's report: the agency's
+
+    world().use_scouts = 1;
+    comparison_scouting_source = 0;
+    page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id, 0));
+    EXPECT_LT(page->frame->get_holder_width(), empty_row);
 }
 
 TEST_F(SearchPagesTest, StaffSearchSkipsRetiredDeletedCoachesAndEveryOwner)
@@ -535,7 +546,8 @@ TEST(SearchPagesScreenshot, PagesAsTheUserSeesThem)
         {"comparison",
          {{"PANEL_FRAME_TAB_SELECTED", "Player Comparison"}, {"PANEL_PROFILE_TITLE", "Player #1"}, {"PANEL_PROFILE_TITLE", "Player #2"},
           {"", "No Player Selected!"}, {"PANEL_BUTTON_MENU", "Select Player"}}},
-        {"compared", {{"", "Joe Ortiz"}, {"", "Ray Avila"}, {"PANEL_PROFILE_LABEL", "Name"}}},
+        {"compared",
+         {{"", "Joe Ortiz"}, {"", "Ray Avila"}, {"PANEL_PROFILE_LABEL", "Name"}, {"PANEL_BUTTON_MENU", "Scouted by: KSA"}}},
         {"staff", {{"PANEL_FRAME_TAB_SELECTED", "Staff Search"}, {"", "Staff Shortlist"}, {"", "Harry Hitting"}, {"", "SAM SCOUT"},
                    {"", "2 Persons found"}}},   // never the owner,
         {"staffshort", {{"PANEL_FRAME_TAB_SELECTED", "Staff Shortlist"}, {"", "SAM SCOUT"}}},
