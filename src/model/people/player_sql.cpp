@@ -10,6 +10,7 @@
 #include "model/people/player.h"
 #include "model/people/sqldb_shared_columns.h"
 #include "model/world/world.h"
+#include "utilities/game_random.h"
 
 namespace {
 
