@@ -1,6 +1,7 @@
 // manager_home_page.cpp - the manager home page's link values, tabs, title
 // and per-frame checks, and its place in the page factory and page numbers.
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/news_page.h"
 
 #include <filesystem>
 #include <new>
@@ -208,6 +209,7 @@ static int open_home_page_of_set_up_game(int32_t view)
 void install_manager_pages()
 {
     register_page_constructor(MANAGER_HOME_PAGE_ID, make_manager_home_page);
+    install_manager_news_page();
     register_page_number_opener(9, open_by_number);
     register_page_number_fallback(open_by_number);
     install_page_number_command();
