@@ -163,6 +163,10 @@ bool MANAGER_NEWS_PAGE::create_page(PAGE_MANAGER *)
     respond_menu = nullptr;
     selected_trade = nullptr;
     settings_grid = nullptr;
+    notes_grid = note_editor = nullptr;
+    subject_edit = days_edit = nullptr;
+    text_box = nullptr;
+    reminder_box = repeat_box = nullptr;
     shortlist_box = nullptr;
     for (WM_BUTTON *&button : holder_buttons)
         button = nullptr;
@@ -311,11 +315,6 @@ void MANAGER_NEWS_PAGE::create_settings(HUMAN_MANAGER &manager, int width, int h
     content->add_child(settings_grid, true);
 }
 
-void MANAGER_NEWS_PAGE::create_notes_view(HUMAN_MANAGER &)
-{
-    // The notebook's grid and editor come with the notes.
-}
-
 void MANAGER_NEWS_PAGE::show_selected_message()
 {
     if (message_panel && frame) {
@@ -363,6 +362,8 @@ int MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, in
         mark_area_changed();
         return PMC_NOTHING;
     }
+    if (command >= MN_SELECT_NOTE && command <= MN_NOTE_DATE)
+        return handle_note_command(source, command, extra);
     if (command >= MN_FIRST_CATEGORY && command <= MN_LAST_CATEGORY)
         return set_flag(source, &manager->news_subscriptions[command - MN_FIRST_CATEGORY]);
     switch (command) {

@@ -12,6 +12,7 @@
 class DATA_DEVICE;
 class HUMAN_MANAGER;
 class MAIL_MESSAGE;
+class MANAGER_NOTE;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PAGE_LINK;
@@ -21,6 +22,8 @@ class WM_BUTTON;
 class WM_CHECK_BOX;
 class WM_GRID;
 class WM_MENU;
+class TEXT_BOX_BASE;
+class WM_TEXT_EDIT;
 
 constexpr int32_t MANAGER_NEWS_PAGE_ID = 6;
 constexpr int32_t MANAGER_NEWS_PAGE_NUMBER = 47;
@@ -39,7 +42,20 @@ enum MANAGER_NEWS_COMMAND : int32_t {
     MN_FIRST_CATEGORY = 70,   // 70..78: news_subscriptions[0..8]
     MN_LAST_CATEGORY = 78,
     MN_SELECT_MESSAGE = -1009,   // the extra word is the message id
+    // The notes view.
+    MN_SELECT_NOTE = 109,   // the extra word is the note's index
+    MN_DELETE_NOTE = 111,
+    MN_CREATE_NOTE = 112,
+    MN_NOTE_SUBJECT = 113,
+    MN_NOTE_TEXT = 114,
+    MN_REMINDER_ON = 115,
+    MN_REMINDER_DAYS = 116,
+    MN_REMINDER_REPEAT = 117,
+    MN_NOTE_DATE = 118,
 };
+
+constexpr int NOTE_SUBJECT_LENGTH = 50;
+constexpr int NOTE_TEXT_LENGTH = 10000;
 
 // "Filter: " and the filter's name; "Filter: " alone outside 2010..2020.
 std::string manager_news_filter_title(int32_t filter_code);
@@ -78,6 +94,13 @@ public:
     WM_CHECK_BOX *category_boxes[9] = {};
     WM_CHECK_BOX *shortlist_box = nullptr;
     std::string main_title;
+    // The notes view of this build.
+    WM_GRID *notes_grid = nullptr, *note_editor = nullptr;
+    WM_TEXT_EDIT *subject_edit = nullptr, *days_edit = nullptr;
+    TEXT_BOX_BASE *text_box = nullptr;
+    WM_CHECK_BOX *reminder_box = nullptr, *repeat_box = nullptr;
+    // The note at the selected index; null outside the manager's notes.
+    MANAGER_NOTE *selected_note() const;
 
 private:
     void set_view(int32_t view);
@@ -92,6 +115,9 @@ private:
     int read_all_messages();
     int set_subscription(WM_SCREEN_OBJECT *source);
     int set_flag(WM_SCREEN_OBJECT *source, uint8_t *setting);
+    void create_note_editor(MANAGER_NOTE &note, int width, int height);
+    int handle_note_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    int create_note();
     // Reopens the trade the message names when it is not waiting for an
     // answer, so the manager may offer it again.
     void reopen_trade_of(const MAIL_MESSAGE &message) const;

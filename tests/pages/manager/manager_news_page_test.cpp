@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/links/trade.h"
+#include "model/people/manager_note.h"
 #include "model/world/mail_message.h"
 #include "news/mail/mailbox_queries.h"
 #include "pages/manager/manager_home_page.h"
@@ -20,11 +21,14 @@
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/text_edit.h"
 
 namespace {
 
@@ -83,6 +87,25 @@ protected:
     int act(MANAGER_NEWS_PAGE *page, int32_t command, intptr_t extra = 0, WM_SCREEN_OBJECT *source = nullptr)
     {
         const int code = page->handle_page(source, command, extra);
+        frames();
+        return code;
+    }
+
+    static std::string cell(WM_GRID *grid, int column, int row)
+    {
+        WM_SCREEN_OBJECT *object = grid ? grid->get_cell_object(row, column) : nullptr;
+        if (auto *script = dynamic_cast<WM_SCRIPT *>(object))
+            return script->get_text() ? script->get_text() : "";
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object))
+            return std::string("[") + button->get_caption() + "]";
+        return "";
+    }
+    // Runs a notes command as its widget does; a rebuild code rebuilds.
+    int note_command(int32_t command, intptr_t extra = 0, WM_SCREEN_OBJECT *source = nullptr)
+    {
+        const int code = shown()->handle_page(source, command, extra);
+        if (code == PMC_REBUILD_PAGE)
+            shown()->mark_area_changed();
         frames();
         return code;
     }
@@ -321,6 +344,114 @@ TEST_F(ManagerNewsPageTest, ViewsTabsAndHelpFollowTheView)
     frames();
     EXPECT_EQ(shown()->view_id, MANAGER_NEWS_VIEW);
     EXPECT_EQ(shown()->filter_code, 2010);
+}
+
+TEST_F(ManagerNewsPageTest, AnEmptyNotebookOffersOnlyCreateNote)
+{
+    MANAGER_NEWS_PAGE *page = show(MANAGER_NOTES_VIEW);
+    EXPECT_EQ(cell(page->notes_grid, 0, 0), "All Manager Notes:");
+    EXPECT_EQ(cell(page->notes_grid, 1, 2), "No notes found...");
+    EXPECT_EQ(cell(page->note_editor, 0, 0), "Please select a note from the list on the left...");
+    EXPECT_EQ(page->subject_edit, nullptr);
+}
+
+TEST_F(ManagerNewsPageTest, NotesAreCreatedSelectedEditedAndDeleted)
+{
+    show(MANAGER_NOTES_VIEW);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(note_command(MN_CREATE_NOTE), PMC_REBUILD_PAGE);
+    ASSERT_EQ(user->notes.size(), 3u);
+    EXPECT_EQ(std::string(user->notes[0]->title.c_str()), "Note 1");
+    EXPECT_EQ(std::string(user->notes[2]->title.c_str()), "Note 3");
+    EXPECT_EQ(std::string(user->notes[2]->text.c_str()), "Please enter text here...");
+    EXPECT_TRUE(user->notes[2]->note_date.same_day(world().current_date));
+    MANAGER_NEWS_PAGE *page = shown();
+    EXPECT_EQ(page->selected_note_index, 2);
+    // The chosen note's subject is text, the others' are buttons.
+    EXPECT_EQ(cell(page->notes_grid, 1, 4), "Note 3");
+    EXPECT_EQ(cell(page->notes_grid, 1, 2), "[Note 1]");
+    ASSERT_NE(page->subject_edit, nullptr);
+    EXPECT_STREQ(page->subject_edit->get_text(), "Note 3");
+
+    EXPECT_EQ(note_command(MN_SELECT_NOTE, 1), PMC_REBUILD_PAGE);
+    page = shown();
+    EXPECT_EQ(page->selected_note_index, 1);
+    page->subject_edit->set_text("Scout the lefty");
+    note_command(MN_NOTE_SUBJECT, 0, page->subject_edit);
+    EXPECT_EQ(std::string(user->notes[1]->title.c_str()), "Scout the lefty");
+
+    // The reminder switch rebuilds: the days field and "Recurring" follow it.
+    EXPECT_FALSE(page->days_edit->is_enabled());
+    page->reminder_box->set_checked(true);
+    note_command(MN_REMINDER_ON, 0, page->reminder_box);
+    page = shown();
+    EXPECT_EQ(user->notes[1]->reminder_on, 1);
+    EXPECT_EQ(user->notes[1]->days_left, 0);   // enabling alone starts no countdown
+    EXPECT_TRUE(page->days_edit->is_enabled());
+    EXPECT_TRUE(page->repeat_box->box_button()->is_enabled());
+
+    // Deleting the last selects the one before; deleting index 0 keeps 0.
+    note_command(MN_SELECT_NOTE, 2);
+    note_command(MN_DELETE_NOTE);
+    EXPECT_EQ(user->notes.size(), 2u);
+    EXPECT_EQ(shown()->selected_note_index, 1);
+    note_command(MN_SELECT_NOTE, 0);
+    note_command(MN_DELETE_NOTE);
+    ASSERT_EQ(user->notes.size(), 1u);
+    EXPECT_EQ(shown()->selected_note_index, 0);
+    EXPECT_EQ(std::string(user->notes[0]->title.c_str()), "Scout the lefty");
+
+    // An index outside the notes stores nothing and deletes nothing.
+    page = shown();
+    WM_TEXT_EDIT *edit = page->subject_edit;
+    page->selected_note_index = 5;
+    edit->set_text("Lost");
+    note_command(MN_NOTE_SUBJECT, 0, edit);
+    EXPECT_EQ(std::string(user->notes[0]->title.c_str()), "Scout the lefty");
+    note_command(MN_DELETE_NOTE);
+    EXPECT_EQ(user->notes.size(), 1u);
+    EXPECT_EQ(shown()->selected_note_index, 4);
+}
+
+TEST_F(ManagerNewsPageTest, TheDaysFieldAndRecurringStartTheReminder)
+{
+    struct CASE {
+        const char *days;   // null: the field untouched
+        bool recurring;
+        std::vector<int> firing_days;   // of the first nine day steps
+    };
+    const CASE cases[] = {
+        {"3", false, {3}},
+        {"3", true, {3, 6, 9}},
+        {nullptr, false, {}},
+        {"", false, {}},   // an empty field stops it
+    };
+    for (const CASE &c : cases) {
+        user->notes.clear();
+        show(MANAGER_NOTES_VIEW);
+        note_command(MN_CREATE_NOTE);
+        MANAGER_NEWS_PAGE *page = shown();
+        page->reminder_box->set_checked(true);
+        note_command(MN_REMINDER_ON, 0, page->reminder_box);
+        page = shown();
+        if (c.days) {
+            page->days_edit->set_text(c.days);
+            note_command(MN_REMINDER_DAYS, 0, page->days_edit);
+        }
+        if (c.recurring) {
+            page->repeat_box->set_checked(true);
+            note_command(MN_REMINDER_REPEAT, 0, page->repeat_box);
+        }
+        std::vector<int> fired;
+        for (int day = 1; day <= 9; ++day) {
+            const VOND_STRING text = user->send_reminders();
+            if (text.length() > 0) {
+                fired.push_back(day);
+                EXPECT_EQ(std::string(text.c_str()), "Reminder: Note 1");
+            }
+        }
+        EXPECT_EQ(fired, c.firing_days) << (c.days ? c.days : "untouched") << c.recurring;
+    }
 }
 
 }  // namespace
