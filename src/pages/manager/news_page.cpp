@@ -35,6 +35,7 @@
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "utilities/program_log.h"
 
 namespace {
 

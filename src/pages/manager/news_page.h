@@ -126,6 +126,11 @@ private:
 WM_PAGE_BASE *make_manager_news_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 // A new mailbox page on the view in the content area; the page manager's code.
 int open_manager_news_page(int32_t view, int32_t note_index);
+// A new note at the end of the manager's notes, dated today and named
+// "Note <count>"; its index.
+int32_t append_manager_note(HUMAN_MANAGER &manager);
+// The home page's "Create Note": a new note opened in the notebook.
+int open_notes_on_new_note();
 // The page constructor of id 6 and page number 47 (install_manager_pages
 // calls it).
 void install_manager_news_page();

@@ -173,19 +173,32 @@ void MANAGER_NEWS_PAGE::create_note_editor(MANAGER_NOTE &note, int w, int h)
                                            skin_style_set("PANEL_BUTTON"), "Delete Note"));
 }
 
+int32_t append_manager_note(HUMAN_MANAGER &manager)
+{
+    auto note = std::make_unique<MANAGER_NOTE>();
+    if (const WORLD *world = app_state.database ? app_state.database->world.get() : nullptr)
+        note->note_date = world->current_date;
+    manager.notes.push_back(std::move(note));
+    MANAGER_NOTE &made = *manager.notes.back();
+    made.title = VOND_STRING(("Note " + std::to_string(manager.notes.size())).c_str());
+    made.text = VOND_STRING("Please enter text here...");
+    return static_cast<int32_t>(manager.notes.size()) - 1;
+}
+
+int open_notes_on_new_note()
+{
+    HUMAN_MANAGER *manager = notebook_owner();
+    if (!manager)
+        return PMC_NOTHING;
+    return open_manager_news_page(MANAGER_NOTES_VIEW, append_manager_note(*manager));
+}
+
 int MANAGER_NEWS_PAGE::create_note()
 {
     HUMAN_MANAGER *manager = notebook_owner();
     if (!manager)
         return PMC_NOTHING;
-    auto note = std::make_unique<MANAGER_NOTE>();
-    if (const WORLD *world = app_state.database->world.get())
-        note->note_date = world->current_date;
-    manager->notes.push_back(std::move(note));
-    MANAGER_NOTE &made = *manager->notes.back();
-    made.title = VOND_STRING(("Note " + std::to_string(manager->notes.size())).c_str());
-    made.text = VOND_STRING("Please enter text here...");
-    selected_note_index = static_cast<int32_t>(manager->notes.size()) - 1;
+    selected_note_index = append_manager_note(*manager);
     return PMC_REBUILD_PAGE;
 }
 

@@ -413,6 +413,24 @@ TEST_F(ManagerNewsPageTest, NotesAreCreatedSelectedEditedAndDeleted)
     EXPECT_EQ(shown()->selected_note_index, 4);
 }
 
+TEST_F(ManagerNewsPageTest, TheHomePagesCreateNoteOpensTheNotebookOnTheNewNote)
+{
+    user->notes.push_back(std::make_unique<MANAGER_NOTE>());
+    auto *home = new MANAGER_HOME_PAGE(manager, MANAGER_VIEW_HOME);
+    home->install_content_page(1);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    EXPECT_EQ(home->handle(nullptr, MANAGER_CREATE_NOTE_COMMAND, 0), PMC_INSTALL_PAGES);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    MANAGER_NEWS_PAGE *page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->view_id, MANAGER_NOTES_VIEW);
+    EXPECT_EQ(page->selected_note_index, 1);
+    ASSERT_EQ(user->notes.size(), 2u);
+    EXPECT_EQ(std::string(user->notes[1]->title.c_str()), "Note 2");
+}
+
 TEST_F(ManagerNewsPageTest, TheDaysFieldAndRecurringStartTheReminder)
 {
     struct CASE {
