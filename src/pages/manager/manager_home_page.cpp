@@ -1,8 +1,6 @@
 // manager_home_page.cpp - the manager home page's link values, tabs, title
 // and per-frame checks, and its place in the page factory and page numbers.
 #include "pages/manager/manager_home_page.h"
-#include "pages/manager/draft_page.h"
-#include "pages/manager/player_search_page.h"
 
 #include <filesystem>
 #include <new>
@@ -14,6 +12,9 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/manager/draft_page.h"
+#include "pages/manager/news_page.h"
+#include "pages/manager/player_search_page.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "pages/start/game_entry.h"
@@ -21,9 +22,9 @@
 #include "platform/input.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_flags.h"
-#include "ui/game/upper_area_page.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/ui_game_hooks.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
@@ -181,6 +182,13 @@ int MANAGER_HOME_PAGE::monitor()
     return PAGE_BASE::monitor();
 }
 
+int MANAGER_HOME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
+{
+    if (command == MANAGER_CREATE_NOTE_COMMAND)
+        return open_notes_on_new_note();
+    return PAGE_BASE::handle(source, command, extra);
+}
+
 void MANAGER_HOME_PAGE::open_page_help()
 {
     open_help_page(nullptr, 2, MANAGER_HOME_PAGE_ID, view_id);
@@ -211,6 +219,7 @@ void install_manager_pages()
 {
     register_page_constructor(MANAGER_HOME_PAGE_ID, make_manager_home_page);
     install_search_pages();
+    install_manager_news_page();
     register_page_number_opener(9, open_by_number);
     register_page_number_fallback(open_by_number);
     install_page_number_command();

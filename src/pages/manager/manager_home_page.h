@@ -50,6 +50,7 @@ public:
     void create(PAGE_MANAGER *) override {}
     int monitor() override;
     void open_page_help() override;
+    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
 
     void load_manager_picture();
 

@@ -166,7 +166,7 @@ TEST(PageNumbers, InRangeNeedsAnOpenerAndOutOfRangeFallsBack)
     EXPECT_EQ(global_command_link.open_page_by_number(nullptr, 9), PMC_INSTALL_PAGES);
     EXPECT_EQ(open_page_by_number(99), PMC_INSTALL_PAGES);
     EXPECT_EQ(open_page_by_number(0), PMC_INSTALL_PAGES);
-    EXPECT_EQ(open_page_by_number(47), 0);   // no page registered 47
+    EXPECT_EQ(open_page_by_number(48), 0);   // no page registered 48
     EXPECT_EQ(opened_numbers(), (std::vector<int32_t>{9, 99, 0}));
     register_page_number_opener(9, nullptr);
     register_page_number_fallback(nullptr);
@@ -519,7 +519,7 @@ TEST_F(ManagerHomePageTest, PageNumbersOpenTheOptionsViewAndTheHomeView)
         int32_t view;   // 0: nothing opened
     };
     const CASE cases[] = {{9, PMC_INSTALL_PAGES, MANAGER_VIEW_OPTIONS}, {99, PMC_INSTALL_PAGES, MANAGER_VIEW_HOME},
-                          {47, PMC_NOTHING, 0}};
+                          {48, PMC_NOTHING, 0}};
     for (const CASE &c : cases) {
         show(MANAGER_VIEW_COMMISSIONER);   // shown as the home view: a commissioner view needs the online commish
         manager->install_area_pages(AREA_CONTENT);
