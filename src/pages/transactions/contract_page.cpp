@@ -123,6 +123,7 @@ bool PLAYER_CONTRACT_PAGE::create_page(PAGE_MANAGER *)
     frame = nullptr;
     answer_area = nullptr;
     submit_button = meet_demand_button = ask_button = reset_button = nullptr;
+    editor_grid = nullptr;
     editor_built = 0;
     answer_text.clear();
     PLAYER *player = contract_player(player_id);
@@ -242,7 +243,7 @@ int PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command,
         show_player_info = show_player_info ? 0 : 1;
         mark_area_changed();
         return PMC_NOTHING;
-    default: return PMC_NOTHING;
+    default: return edit_terms(source, command, extra);
     }
 }
 

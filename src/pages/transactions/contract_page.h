@@ -16,6 +16,7 @@ class PANEL_FRAME;
 class PLAYER;
 class TEAM;
 class WM_BUTTON;
+class WM_GRID;
 class WM_SCRIPT;
 
 // The page's views (the frame's item ids).
@@ -70,6 +71,50 @@ OFFER_TERMS_CHECK check_offer_terms(const CONTRACT_OFFER &offer, const OFFER_SAL
 // failed (empty excess text below 1), and the cap sentence with a cap.
 std::string owner_refusal_text(bool second_year_fails, const std::string &excess_text, bool salary_cap);
 
+// The editor's control codes; the year and option controls add the year
+// (1..10) or carry the option slot (0 the next-to-last year, 1 the last).
+enum OFFER_EDIT_CODE : int32_t {
+    OE_USE_FOR_ALL = 94,
+    OE_YEARS = 102,
+    OE_CONTRACT_TYPE = 104,
+    OE_NO_TRADE = 105,
+    OE_OPTIONAL = 106,
+    OE_OPTION_TYPE = 107,
+    OE_VESTING_STAT = 108,
+    OE_VESTING_AMOUNT = 109,
+    OE_BUYOUT = 110,
+    OE_PROMISED_ROLE = 111,
+    OE_GUARANTEED = 112,
+    OE_SALARY = 200,
+    OE_PLUS_10K = 300,
+    OE_PLUS_100K = 400,
+    OE_PLUS_1M = 500,
+    OE_MINUS_10K = 600,
+    OE_MINUS_100K = 700,
+    OE_MINUS_1M = 800,
+    OE_MINIMUM_PA = 900,
+    OE_MINIMUM_PA_BONUS = 901,
+    OE_MINIMUM_IP = 902,
+    OE_MINIMUM_IP_BONUS = 903,
+    OE_PITCHER_AWARD_BONUS = 904,
+    OE_MVP_BONUS = 905,
+    OE_ALLSTAR_BONUS = 906,
+};
+// What an edit needs besides the offer: the step sizes in base units (the
+// shown steps through the exchange rate), the league minimum, and the
+// player's kind for the vesting statistic's preset.
+struct OFFER_EDIT_CONTEXT {
+    int32_t step_10k = 10000, step_100k = 100000, step_1m = 1000000;
+    int32_t league_minimum = 0;
+    bool pitcher = false;
+    uint8_t pitcher_role = 0;
+};
+enum class OFFER_EDIT_RESULT { IGNORED, REBUILD, REFRESH };
+// One control's change: value is the chosen list value, the tick (0/1) or
+// the typed amount (money already in base units); slot the option slot.
+OFFER_EDIT_RESULT apply_offer_edit(CONTRACT_OFFER *offer, int32_t code, int32_t slot, int64_t value,
+                                   const OFFER_EDIT_CONTEXT &context);
+
 class PLAYER_CONTRACT_PAGE : public PAGE_BASE {
 public:
     PLAYER_CONTRACT_PAGE(PAGE_MANAGER *manager, int32_t player, uint8_t kind, int32_t view);
@@ -109,11 +154,14 @@ public:
     WM_BUTTON *meet_demand_button = nullptr;
     WM_BUTTON *ask_button = nullptr;
     WM_BUTTON *reset_button = nullptr;
+    WM_GRID *editor_grid = nullptr;
     std::string answer_text;   // of the last build
 
 private:
     WM_BUTTON *add_holder_button(const char *caption, intptr_t command, intptr_t value, bool enabled);
     void create_offer_view(PLAYER &player, TEAM &team);
+    void create_editor_grid(PLAYER &player, const TEAM &team, int left, int top, int right, int bottom);
+    int edit_terms(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     void show_answer(const char *text);
     int submit(bool ask, bool meet_demand);
 };

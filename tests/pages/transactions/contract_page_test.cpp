@@ -217,6 +217,124 @@ TEST(OfferTerms, TheOwnersRefusalNamesTheExcessAndTheCap)
     EXPECT_EQ(owner_refusal_text(false, "", true), BASE + CAP);
 }
 
+// ---- The editor's controls.
+
+TEST(OfferEdit, EachControlChangesItsTerms)
+{
+    OFFER_EDIT_CONTEXT context;
+    context.league_minimum = 480000;
+    // Exchange rate 2: a shown step of $1m is 500,000 base units.
+    OFFER_EDIT_CONTEXT rate2 = context;
+    rate2.step_10k = 5000;
+    rate2.step_100k = 50000;
+    rate2.step_1m = 500000;
+    CONTRACT_OFFER three_years = major_offer({1000000, 2000000, 3000000});
+    three_years.option_type[0] = 1;
+    three_years.option_type[1] = 2;
+    struct CASE {
+        const char *name;
+        CONTRACT_OFFER before;
+        int32_t code, slot;
+        int64_t value;
+        OFFER_EDIT_CONTEXT context;
+        OFFER_EDIT_RESULT result;
+        void (*check)(const CONTRACT_OFFER &);
+    };
+    const std::vector<CASE> cases = {
+        {"1 year drops the last-year option", three_years, OE_YEARS, 0, 1, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) {
+             EXPECT_EQ(o.years, 1);
+             EXPECT_EQ(o.salary[1], 0);
+             EXPECT_EQ(o.salary[2], 0);
+             EXPECT_EQ(o.option_type[1], 0);
+         }},
+        {"2 years drops the next-to-last option only", three_years, OE_YEARS, 0, 2, context,
+         OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) {
+             EXPECT_EQ(o.years, 2);
+             EXPECT_EQ(o.salary[1], 2000000);
+             EXPECT_EQ(o.option_type[0], 0);
+             EXPECT_EQ(o.option_type[1], 2);
+         }},
+        {"minor with option", three_years, OE_CONTRACT_TYPE, 0, 2, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) {
+             EXPECT_EQ(o.is_major, 0);
+             EXPECT_EQ(o.ml_option, 1);
+             EXPECT_EQ(o.years, 1);
+             EXPECT_EQ(o.salary[0], 480000);
+             EXPECT_EQ(o.salary[1], 0);
+             EXPECT_EQ(o.option_type[1], 0);
+         }},
+        {"plain minor", three_years, OE_CONTRACT_TYPE, 0, 0, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) {
+             EXPECT_EQ(o.is_major, 0);
+             EXPECT_EQ(o.ml_option, 0);
+             EXPECT_EQ(o.salary[0], 0);
+         }},
+        {"unticking the last year clears both options", three_years, OE_OPTIONAL, 1, 0, context,
+         OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) {
+             EXPECT_EQ(o.option_type[0], 0);
+             EXPECT_EQ(o.option_type[1], 0);
+         }},
+        {"ticking gives a team option", major_offer({1, 2}), OE_OPTIONAL, 1, 1, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.option_type[1], 2); }},
+        {"vesting preset for a hitter", three_years, OE_OPTION_TYPE, 1, 3, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) {
+             EXPECT_EQ(o.option_type[1], 3);
+             EXPECT_EQ(o.vesting_stat[1], 0);
+         }},
+        {"use for all", three_years, OE_USE_FOR_ALL, 0, 0, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) {
+             EXPECT_EQ(o.salary[1], 1000000);
+             EXPECT_EQ(o.salary[2], 1000000);
+         }},
+        {"+$1m at rate 2", three_years, OE_PLUS_1M + 2, 0, 0, rate2, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.salary[1], 2500000); }},
+        {"-$10k at rate 2", three_years, OE_MINUS_10K + 3, 0, 0, rate2, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.salary[2], 2995000); }},
+        {"typed salary", three_years, OE_SALARY + 3, 0, 777000, context, OFFER_EDIT_RESULT::REFRESH,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.salary[2], 777000); }},
+        {"negative salary stored as 0", three_years, OE_SALARY + 1, 0, -5, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.salary[0], 0); }},
+        {"vesting amount", three_years, OE_VESTING_AMOUNT, 0, 550, context, OFFER_EDIT_RESULT::REFRESH,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.vesting_minimum[0], 550); }},
+        {"negative buyout", three_years, OE_BUYOUT, 1, -1, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.option_buyout[1], 0); }},
+        {"plate appearances", three_years, OE_MINIMUM_PA, 0, 500, context, OFFER_EDIT_RESULT::REFRESH,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.minimum_pa, 500); }},
+        {"negative all-star bonus", three_years, OE_ALLSTAR_BONUS, 0, -100, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.allstar_bonus, 0); }},
+        {"pitcher award bonus", three_years, OE_PITCHER_AWARD_BONUS, 0, 250000, context, OFFER_EDIT_RESULT::REFRESH,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.tallisk_bonus, 250000); }},
+        {"guaranteed unticked", three_years, OE_GUARANTEED, 0, 0, context, OFFER_EDIT_RESULT::REBUILD,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.not_guaranteed, 1); }},
+        {"no-trade", three_years, OE_NO_TRADE, 0, 1, context, OFFER_EDIT_RESULT::REFRESH,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.no_trade, 1); }},
+        {"a code outside the ranges", three_years, 311, 0, 0, context, OFFER_EDIT_RESULT::IGNORED,
+         [](const CONTRACT_OFFER &o) { EXPECT_EQ(o.salary[0], 1000000); }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        CONTRACT_OFFER offer = c.before;
+        EXPECT_EQ(apply_offer_edit(&offer, c.code, c.slot, c.value, c.context), c.result);
+        c.check(offer);
+    }
+}
+
+TEST(OfferEdit, TheVestingStatisticFollowsThePitchersRole)
+{
+    const std::pair<uint8_t, uint8_t> roles[] = {{ROLE_STARTER, 2}, {ROLE_CLOSER, 4}, {ROLE_RELIEVER, 3}};
+    for (const auto &[role, stat] : roles) {
+        OFFER_EDIT_CONTEXT context;
+        context.pitcher = true;
+        context.pitcher_role = role;
+        CONTRACT_OFFER offer = major_offer({1, 2});
+        apply_offer_edit(&offer, OE_OPTION_TYPE, 0, 3, context);
+        EXPECT_EQ(offer.vesting_stat[0], stat) << int(role);
+    }
+}
+
 // ---- The page.
 
 class ContractPageTest : public WorldEditorTest {
