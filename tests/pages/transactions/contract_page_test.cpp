@@ -460,4 +460,34 @@ TEST_F(ContractPageTest, ARefusalLeavesTheActionsDisabledAndStaleClicksDoNothing
     EXPECT_FALSE(player->has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team->team_id));
 }
 
+TEST_F(ContractPageTest, AFreeAgentGetsTheEditorAndABadOfferStaysUnsubmitted)
+{
+    HUMAN_MANAGER *user = add_manager(false);
+    TEAM *team = database->get_team(1);
+    ASSERT_NE(team, nullptr);
+    user->team_id = team->team_id;
+    PLAYER *player = add_roster_player(*database, nullptr, "Ward", "Pell", 6);
+    player->free_agent = 1;
+    open_contract_page(player->player_id, CONTRACT_OFFER::KIND_NEW, CV_CONTRACT_OFFER);
+    PLAYER_CONTRACT_PAGE *page = install_pending();
+    ASSERT_NE(page, nullptr);
+    if (!page->editor_built)
+        GTEST_SKIP() << "no loaded database for the player's draft offer: " << page->answer_text;
+    ASSERT_NE(page->edited_offer, nullptr);
+    EXPECT_TRUE(page->submit_button->is_enabled());
+    EXPECT_TRUE(page->meet_demand_button->is_enabled());
+    ASSERT_NE(page->editor_grid, nullptr);
+
+    page->handle_page(nullptr, OE_CONTRACT_TYPE + 0, 0);   // no list: the value is the extra word
+    EXPECT_EQ(page->terms_edited, 1);
+    page->edited_offer->is_major = 1;
+    page->edited_offer->years = 2;
+    page->edited_offer->salary[0] = 1;   // below every minimum
+    page->edited_offer->salary[1] = 1;
+    clear_boxes();
+    page->handle_page(nullptr, CC_SUBMIT_OFFER, 0);
+    EXPECT_EQ(last_box(), "Your proposed deal is not properly structured! One year has a salary below the minimum.");
+    EXPECT_FALSE(page->edited_offer->submitted);
+}
+
 }  // namespace
