@@ -42,7 +42,7 @@ int optional_years(const PLAYER_CONTRACT &contract)
 
 constexpr int EDITOR_ROW_HEIGHT = 22, EDITOR_TOP = 202, EDIT_LENGTH = 20;
 // Label, field, six steps and "Use for all"; a wide label row; one cell.
-const int16_t YEAR_WIDTHS[] = {-150, -120, -50, -50, -50, -50, -50, -50, 1};
+const int16_t YEAR_WIDTHS[] = {-130, -120, -60, -60, -60, -60, -60, -60, 1};
 const int16_t FIELD_WIDTHS[] = {-260, -200, 1};
 const int16_t ONE_WIDTH[] = {1};
 
@@ -306,7 +306,7 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
     WM_GRID *grid = editor_grid;
     grid->maximum_row_count = -1;
     const WM_STYLE_SET *title = skin_style_set("GRID_TITLE_LEFT");
-    const WM_STYLE_SET *label = skin_style_set("GRID_ENTRY");
+    const WM_STYLE_SET *label = skin_style_set("GRID_ENTRY_LEFT");
     const int32_t minimum = league ? league->rules_minimum_salary : 0;
     const bool pitcher = player.position == 1;
     int row = 0;

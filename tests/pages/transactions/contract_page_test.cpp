@@ -14,6 +14,8 @@
 #include "pages/page_factory.h"
 #include "pages/transactions/transactions_page.h"
 #include "support/roster_player.h"
+#include "support/screen_tree_report.h"
+#include "support/screenshot_report.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
@@ -477,6 +479,11 @@ TEST_F(ContractPageTest, AFreeAgentGetsTheEditorAndABadOfferStaysUnsubmitted)
     EXPECT_TRUE(page->submit_button->is_enabled());
     EXPECT_TRUE(page->meet_demand_button->is_enabled());
     ASSERT_NE(page->editor_grid, nullptr);
+    const std::string screen = screen_tree_lines("c", manager->areas[AREA_CONTENT].root.get());
+    for (const char *text : {"Contract Offer", "Contract Type", "Number of Years", "Year-by-Year Salary:",
+                             "Additional Clauses", "No-Trade Clause", "Promised Role on Team", "Incentives",
+                             "Bonus for All-Star Selection:", "+$1m", "SUBMIT OFFER", "MEET DEMAND"})
+        EXPECT_NE(screen.find(text), std::string::npos) << text << "\n" << screen;
 
     page->handle_page(nullptr, OE_CONTRACT_TYPE + 0, 0);   // no list: the value is the extra word
     EXPECT_EQ(page->terms_edited, 1);
@@ -488,6 +495,53 @@ TEST_F(ContractPageTest, AFreeAgentGetsTheEditorAndABadOfferStaysUnsubmitted)
     page->handle_page(nullptr, CC_SUBMIT_OFFER, 0);
     EXPECT_EQ(last_box(), "Your proposed deal is not properly structured! One year has a salary below the minimum.");
     EXPECT_FALSE(page->edited_offer->submitted);
+}
+
+// The headless window at 1280 x 800, saved for a person to look at: the
+// editor for a free agent with three years, a team option on the last year
+// and an all-star bonus, and a signed player's refusal.
+TEST_F(ContractPageTest, TheOfferViewAsShownAt1280x800)
+{
+    // The skin stays installed; only the window and the areas grow.
+    close_main_window();
+    SCREEN_MODE mode;
+    mode.width = 1280;
+    mode.height = 800;
+    ASSERT_TRUE(create_main_window(mode));
+    manager->background_images[0].create(1280, 800);
+    manager->background_images[0].fill(0xFF203040, true);
+    for (int k = 0; k < manager->area_count; ++k)
+        manager->areas[k].root->resize(1280, 800, false);
+    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    for (int32_t id : {1, 2, 3})
+        if (LEAGUE *league = world().get_league(id))
+            league->season_year = 2031;
+    HUMAN_MANAGER *user = add_manager(false);
+    TEAM *team = database->get_team(1);
+    user->team_id = team->team_id;
+    PLAYER *player = add_roster_player(*database, nullptr, "Ward", "Pell", 6);
+    player->free_agent = 1;
+    open_contract_page(player->player_id, CONTRACT_OFFER::KIND_NEW, CV_CONTRACT_OFFER);
+    PLAYER_CONTRACT_PAGE *page = install_pending();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->editor_built);
+    page->handle_page(nullptr, OE_CONTRACT_TYPE, 1);
+    page->handle_page(nullptr, OE_YEARS, 3);
+    page->handle_page(nullptr, OE_OPTIONAL, 1);
+    page->edited_offer->allstar_bonus = 50000;
+    frames();
+    page = shown();
+    const std::string screen = screen_tree_lines("c", manager->areas[AREA_CONTENT].root.get());
+    for (const char *text : {"Optional", "Option Type: ", "Team Option", "Buyout: ", "Use for all"})
+        EXPECT_NE(screen.find(text), std::string::npos) << text;
+    EXPECT_TRUE(save_window_png(headless->presented_pixels(), 1280, 0, 0, 1280, 800, "contract_offer_editor.png"));
+
+    PLAYER *signed_player = add_roster_player(*database, team, "Abe", "Torr", 1);
+    open_contract_page(signed_player->player_id, CONTRACT_OFFER::KIND_NEW, CV_CONTRACT_OFFER);
+    page = install_pending();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(screen_tree_lines("c", manager->areas[AREA_CONTENT].root.get()).find(SIGNED), std::string::npos);
+    EXPECT_TRUE(save_window_png(headless->presented_pixels(), 1280, 0, 0, 1280, 800, "contract_offer_refusal.png"));
 }
 
 }  // namespace
