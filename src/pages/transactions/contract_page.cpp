@@ -12,6 +12,7 @@
 #include "app/links/global_commands.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
+#include "model/ratings/loaded_league.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"

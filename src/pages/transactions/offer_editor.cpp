@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
+#include "model/ratings/loaded_league.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"

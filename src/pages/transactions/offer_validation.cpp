@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
