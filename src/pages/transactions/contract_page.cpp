@@ -189,6 +189,7 @@ int PLAYER_CONTRACT_PAGE::submit(bool ask, bool meet_demand)
         edited_offer->copy_from(terms);
         edited_offer->offer_id = offer_id;
         edited_offer->submitted = 0;
+        edited_offer->answered = 0;
         edited_offer->kind = offer_kind;
         terms_edited = 1;
     }
@@ -202,7 +203,8 @@ int PLAYER_CONTRACT_PAGE::submit(bool ask, bool meet_demand)
     player->submit_contract_offer(edited_offer);
     const bool online_free_agent = player->free_agent && online_league_mode();
     if (ask || meet_demand) {
-        edited_offer->ask_for_response = online_league_mode() ? 0 : 1;
+        // "Meet Demand" only asks for an answer offline.
+        edited_offer->ask_for_response = meet_demand && online_league_mode() ? 0 : 1;
         if (!online_free_agent && !(meet_demand && online_league_mode()))
             player->decide_on_contract_offers(team);
         terms_initialised = 0;
@@ -240,12 +242,41 @@ int PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command,
         terms_initialised = 0;
         mark_area_changed();
         return PMC_NOTHING;
+    case CC_WITHDRAW_OFFERS: return withdraw_user_offers();
     case CC_TOGGLE_INFO:
         show_player_info = show_player_info ? 0 : 1;
         mark_area_changed();
         return PMC_NOTHING;
     default: return edit_terms(source, command, extra);
     }
+}
+
+int PLAYER_CONTRACT_PAGE::withdraw_user_offers()
+{
+    PLAYER *player = contract_player(player_id);
+    const TEAM *team = contract_user_team();
+    if (!player || !team)
+        return PMC_NOTHING;
+    // Only the user's own offers go; the other teams' stay on the table.
+    const int32_t own = team->team_id;
+    std::vector<CONTRACT_OFFER *> kept;
+    for (CONTRACT_OFFER *offer : player->offers) {
+        if (offer && offer->contract_team_id == own)
+            offer->withdrawn = 1;
+        else
+            kept.push_back(offer);
+    }
+    player->offers.swap(kept);
+    if (CONTRACT_OFFER *best = app_state.database->get_contract_offer(player->best_contract_offer_id);
+        best && best->contract_team_id == own) {
+        best->withdrawn = 1;
+        player->best_contract_offer_id = 0;
+    }
+    if (edited_offer && edited_offer->withdrawn)
+        edited_offer = nullptr;
+    terms_initialised = 0;
+    mark_area_changed();
+    return PMC_NOTHING;
 }
 
 WM_PAGE_BASE *make_contract_page(PAGE_MANAGER *manager, PAGE_LINK &link)

@@ -164,6 +164,7 @@ private:
     int edit_terms(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     void show_answer(const char *text);
     int submit(bool ask, bool meet_demand);
+    int withdraw_user_offers();
 };
 
 WM_PAGE_BASE *make_contract_page(PAGE_MANAGER *manager, PAGE_LINK &link);

@@ -495,6 +495,56 @@ TEST_F(ContractPageTest, AFreeAgentGetsTheEditorAndABadOfferStaysUnsubmitted)
     page->handle_page(nullptr, CC_SUBMIT_OFFER, 0);
     EXPECT_EQ(last_box(), "Your proposed deal is not properly structured! One year has a salary below the minimum.");
     EXPECT_FALSE(page->edited_offer->submitted);
+
+    // Withdrawing takes the user's offers only.
+    CONTRACT_OFFER *own = page->edited_offer;
+    auto other = std::make_unique<CONTRACT_OFFER>();
+    other->prepare(CONTRACT_OFFER::KIND_NEW, 2, player->player_id, true);
+    CONTRACT_OFFER *theirs = other.get();
+    database->add_contract_offer(std::move(other));
+    player->offers.push_back(theirs);
+    page->handle_page(nullptr, CC_WITHDRAW_OFFERS, 0);
+    EXPECT_TRUE(own->withdrawn);
+    EXPECT_FALSE(theirs->withdrawn);
+    ASSERT_EQ(player->offers.size(), 1u);
+    EXPECT_EQ(player->offers[0], theirs);
+}
+
+TEST_F(ContractPageTest, ASoundOfferIsSubmittedAndAnAskedOneAnswered)
+{
+    HUMAN_MANAGER *user = add_manager(true);   // rights over every team: the owner's money is not asked
+    TEAM *team = database->get_team(1);
+    user->team_id = team->team_id;
+    PLAYER *player = add_roster_player(*database, nullptr, "Ward", "Pell", 6);
+    player->free_agent = 1;
+    const int32_t minimum = world().get_league(team->league_id)->rules_minimum_salary;
+    for (int32_t code : {CC_SUBMIT_OFFER, CC_ASK_FOR_RESPONSE}) {
+        SCOPED_TRACE(code);
+        open_contract_page(player->player_id, CONTRACT_OFFER::KIND_NEW, CV_CONTRACT_OFFER);
+        PLAYER_CONTRACT_PAGE *page = install_pending();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->editor_built) << page->answer_text;
+        CONTRACT_OFFER *offer = page->edited_offer;
+        offer->is_major = 1;
+        offer->ml_option = 0;
+        offer->years = 1;
+        offer->salary[0] = minimum;
+        clear_boxes();
+        page->handle_page(nullptr, code, 0);
+        EXPECT_EQ(last_box(), "");
+        EXPECT_TRUE(offer->submitted);
+        EXPECT_EQ(offer->ask_for_response, code == CC_ASK_FOR_RESPONSE ? 1 : 0);
+        if (code == CC_ASK_FOR_RESPONSE) {
+            EXPECT_TRUE(offer->answered);
+        }
+        EXPECT_EQ(page->edited_offer, nullptr);
+        if (!player->free_agent)
+            break;   // he signed on the first offer
+        for (CONTRACT_OFFER *made : player->offers)
+            made->withdrawn = 1;   // a fresh table for the next round
+        player->offers.clear();
+        player->best_contract_offer_id = 0;
+    }
 }
 
 // The headless window at 1280 x 800, saved for a person to look at: the
