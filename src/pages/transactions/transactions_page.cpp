@@ -15,6 +15,7 @@
 #include "model/world/world.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
+#include "pages/transactions/contract_page.h"
 #include "pages/recent_pages.h"
 #include "panels/player_list/player_list_settings.h"
 #include "ui/game/fatal_exit.h"
@@ -451,6 +452,7 @@ int open_transactions_by_number(int32_t number)
 void install_transactions_pages()
 {
     register_page_constructor(TRANSACTIONS_PAGE_ID, make_transactions_page);
+    install_contract_pages();
     for (int32_t number : {3, 4, 11, 12, 13, 14, 15, 16})
         register_page_number_opener(number, open_transactions_by_number);
 }

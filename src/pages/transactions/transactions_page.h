@@ -292,7 +292,8 @@ private:
 WM_PAGE_BASE *make_transactions_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 // A new transactions page on the tab; the page manager's code.
 int open_transactions_page(int32_t tab_item, int32_t trade_id, int32_t shopped_player);
-// The page constructor of id 18 and the page numbers 3, 4 and 11 to 16.
+// The page constructors of ids 18 and 34 (with the command that opens the
+// contract page) and the page numbers 3, 4 and 11 to 16.
 void install_transactions_pages();
 // The box titled "Error!" of a refused drop or move.
 void show_trade_error(WM_PAGE_BASE *page, const char *text);
