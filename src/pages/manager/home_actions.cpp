@@ -83,6 +83,13 @@ void home_ask_password(WM_PAGE_BASE *page, DIALOG_BASE **reference, const char *
     prompt->show(true);
 }
 
+// Passes without a commissioner password, once it was entered in this
+// loaded world, or when the text matches (which unlocks it).
+bool home_commish_check_passes(const WORLD &world, const char *text)
+{
+    return !world.has_password() || world.pass_accepted || world.check_password(text);
+}
+
 int home_count_commissioners(const DATABASE &database)
 {
     int count = 0;
@@ -356,7 +363,7 @@ int MANAGER_HOME_PAGE::handle_password_command(int32_t command)
             return PMC_REMOVE_FROM_DIALOG_STACK;
         }
         world->pass_accepted = false;
-        const bool passes = world->check_password(typed.c_str());
+        const bool passes = home_commish_check_passes(*world, typed.c_str());
         wipe_typed_text(&typed);
         if (passes)
             home_ask_password(this, &home_new_password_prompt, "Enter new Commish Password", "New Password:",
@@ -398,7 +405,7 @@ int MANAGER_HOME_PAGE::handle_commissioner_mode(WM_SCREEN_OBJECT *source, int32_
             return PMC_NOTHING;   // the box was shown disabled
         const auto *box = dynamic_cast<const WM_CHECK_BOX *>(source);
         const bool checked = box ? box->is_checked() : !human->is_commissioner();
-        if (!world->check_password(" ")) {
+        if (!home_commish_check_passes(*world, " ")) {
             home_ask_password(this, &home_new_password_prompt, "Enter Commish Password", "Password:", MO_MODE_PASSWORD_OK,
                          MO_MODE_PASSWORD_CANCEL);
             return PMC_NOTHING;
@@ -424,7 +431,7 @@ int MANAGER_HOME_PAGE::handle_commissioner_mode(WM_SCREEN_OBJECT *source, int32_
     }
     case MO_MODE_PASSWORD_OK: {
         VOND_STRING typed = home_take_typed_text(home_new_password_prompt);
-        const bool passes = world->check_password(typed.c_str());
+        const bool passes = home_commish_check_passes(*world, typed.c_str());
         wipe_typed_text(&typed);
         if (!passes) {
             show_help_box(0, area_index, "Error.", "Wrong Commish Password entered.");
