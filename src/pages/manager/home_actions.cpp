@@ -16,6 +16,7 @@
 #include "model/world/day_step.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/people/person_picture_actions.h"
 #include "platform/vond_string.h"
 #include "ui/game/dialog_base.h"
 #include "ui/game/enter_text_dialog.h"
@@ -290,6 +291,13 @@ int MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, in
         return PMC_REBUILD_ALL_PAGES;
     default:
         break;
+    }
+    if (is_person_picture_command(command)) {
+        bool reset = false;
+        const int code = handle_person_picture_command(this, human, MANAGER_PICTURE_PAGE, command, extra, &reset);
+        if (reset)
+            shown_picture_id = -1;
+        return code;
     }
     if (command == MO_USE_PASSWORD || (command >= MO_SET_PASSWORD && command <= MO_SET_COMMISH_PASSWORD))
         return handle_password_command(command == MO_USE_PASSWORD && value == 0 ? -MO_USE_PASSWORD : command);

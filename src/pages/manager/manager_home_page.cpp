@@ -120,6 +120,7 @@ bool MANAGER_HOME_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
     left_grid = right_grid = nullptr;
+    picture_menu = nullptr;
     if (open_commissioner_home_next) {
         open_commissioner_home_next = false;
         set_view(MANAGER_VIEW_COMMISSIONER);

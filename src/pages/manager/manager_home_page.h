@@ -23,6 +23,7 @@ class PLAYER;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
+class WM_MENU;
 class WM_SCREEN_OBJECT;
 class WORLD;
 
@@ -117,6 +118,7 @@ public:
     int tab_count = 0;
     PANEL_FRAME *frame = nullptr;
     WM_GRID *left_grid = nullptr, *right_grid = nullptr;
+    WM_MENU *picture_menu = nullptr;   // the options view's "Picture" holder menu
     IMAGE manager_picture;
     int32_t news_link_message_id = 0;   // of the last "Read more..." forwarded here
     std::string main_title, link_title;

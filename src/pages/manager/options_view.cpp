@@ -16,6 +16,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/people/person_picture_actions.h"
 #include "platform/vond_string.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/panel_frame.h"
@@ -205,7 +206,15 @@ void MANAGER_HOME_PAGE::add_options_holder_buttons(const HUMAN_MANAGER &manager,
     add(manager.on_vacation ? "Return from Vacation" : "Go on Vacation", MO_VACATION, true);
     if (full_rights)
         add("Resign from Team", MO_RESIGN, manager.team_id != 0);
+    picture_menu = make_person_picture_menu(manager, MANAGER_PICTURE_PAGE);
+    if (!frame->add_holder_button(picture_menu)) {
+        delete picture_menu;
+        picture_menu = nullptr;
+    }
     frame->layout_holder_objects();
+    // The popup opens above the button where the row has put it.
+    if (picture_menu)
+        picture_menu->position_popup();
 }
 
 void MANAGER_HOME_PAGE::create_options_view()

@@ -12,12 +12,14 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/people/person_picture_actions.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/enter_text_dialog.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_base.h"
@@ -121,7 +123,8 @@ TEST_F(ManagerOptionsTest, MajorLeagueGmSeesEveryRowAndTheHolderButtons)
     ASSERT_NE(page->left_grid, nullptr);
     ASSERT_NE(page->right_grid, nullptr);
     EXPECT_EQ(holder_captions(*page), (std::vector<std::string>{"SET COMMISH PASSWORD", "SET PASSWORD",
-                                                                  "GO ON VACATION", "RESIGN FROM TEAM"}));
+                                                                  "GO ON VACATION", "RESIGN FROM TEAM",
+                                                                  "PICTURE"}));
     EXPECT_EQ(text_at(page->left_grid, 0, 0), "PROFILE");
     EXPECT_EQ(text_at(page->left_grid, 8, 0), "Default Time Zone");
     EXPECT_EQ(list_at(page->left_grid, 8)->get_selected_value(), 5);
@@ -136,6 +139,23 @@ TEST_F(ManagerOptionsTest, MajorLeagueGmSeesEveryRowAndTheHolderButtons)
               (std::vector<std::string>{user->get_full_name().c_str(), "Manager (Computer)"}));
     EXPECT_EQ(list_captions(list_at(page->right_grid, 13)),
               (std::vector<std::string>{"Use Current Settings", "Minor League Managers"}));
+}
+
+TEST_F(ManagerOptionsTest, ThePictureMenuIsTheSharedOneForTheManager)
+{
+    HUMAN_MANAGER *user = gm();
+    user->bb_card_count = 3;
+    MANAGER_HOME_PAGE *page = show();
+    ASSERT_NE(page->picture_menu, nullptr);
+    std::vector<std::string> items;
+    for (int i = 0; page->picture_menu->get_popup()->get_item(i); ++i)
+        items.push_back(page->picture_menu->get_popup()->get_item(i)->get_caption());
+    EXPECT_EQ(items.back(), "Baseball Cards (3)");
+    // An item the menu did not offer does nothing when its code arrives.
+    if (!person_picture_menu_offers(*user, MANAGER_PICTURE_PAGE, PICTURE_NEW)) {
+        EXPECT_EQ(page->handle_page(nullptr, PICTURE_NEW, 0), PMC_NOTHING);
+        EXPECT_EQ(top_dialog(), nullptr);
+    }
 }
 
 TEST_F(ManagerOptionsTest, TimeZonesTruncateTowardZero)
@@ -220,7 +240,7 @@ TEST_F(ManagerOptionsTest, OnlineManagerWithoutRightsKeepsToHisOwnSettings)
     user->news_scope = 0;
     MANAGER_HOME_PAGE *page = show();
     EXPECT_EQ(holder_captions(*page),
-              (std::vector<std::string>{"SET COMMISH PASSWORD", "SET PASSWORD", "GO ON VACATION"}));
+              (std::vector<std::string>{"SET COMMISH PASSWORD", "SET PASSWORD", "GO ON VACATION", "PICTURE"}));
     EXPECT_EQ(page->left_grid->get_row_count(), 19);   // no auto-play section
     for (const auto &[row, column] : {std::pair{9, 1}, {10, 0}, {10, 1}})
         EXPECT_FALSE(box_at(page->left_grid, row, column)->box_button()->is_enabled()) << row << column;
