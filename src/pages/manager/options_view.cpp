@@ -27,6 +27,7 @@
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/calendar_date.h"
+#include "utilities/date_text.h"
 
 namespace {
 
