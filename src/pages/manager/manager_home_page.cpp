@@ -123,6 +123,7 @@ bool MANAGER_HOME_PAGE::create_page(PAGE_MANAGER *)
 {
     frame = nullptr;
     left_grid = right_grid = nullptr;
+    picture_menu = nullptr;
     if (open_commissioner_home_next) {
         open_commissioner_home_next = false;
         set_view(MANAGER_VIEW_COMMISSIONER);
@@ -170,6 +171,8 @@ bool MANAGER_HOME_PAGE::create_page(PAGE_MANAGER *)
     }
     if (view_id == MANAGER_VIEW_HOME)
         create_home_view();
+    else if (view_id == MANAGER_VIEW_OPTIONS)
+        create_options_view();
     return true;
 }
 
@@ -179,6 +182,8 @@ int MANAGER_HOME_PAGE::monitor()
         team_colours_changed = false;
         return PMC_REBUILD_PAGE;
     }
+    if (take_manager_resignation_request())
+        ask_about_manager_resignation(this);
     return PAGE_BASE::monitor();
 }
 

@@ -21,7 +21,10 @@ class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER;
 class TEAM;
+class WM_BUTTON;
 class WM_GRID;
+class WM_MENU;
+class WM_SCREEN_OBJECT;
 class WORLD;
 
 constexpr int32_t MANAGER_VIEW_HOME = 1, MANAGER_VIEW_OPTIONS = 2, MANAGER_VIEW_COMMISSIONER = 3;
@@ -29,6 +32,54 @@ constexpr int32_t MANAGER_TAB_COMMAND = 1000;
 constexpr int32_t MANAGER_CREATE_NOTE_COMMAND = 560;
 constexpr int32_t MANAGER_CHECK_LEAGUE_FILES_COMMAND = 290, MANAGER_EXPORT_TEAM_COMMAND = 294,
                   MANAGER_EXPORT_TEAM_FTP_COMMAND = 288;
+
+// The options view's command codes.
+enum MANAGER_OPTIONS_COMMAND : int32_t {
+    MO_CONTROL_ROSTER_MOVES = 1,
+    MO_CONTROL_LINEUPS = 2,
+    MO_CONTROL_MINOR_SIGNINGS = 3,
+    MO_CONTROL_TRANSACTIONS = 4,
+    MO_CONTROL_TRADES = 5,
+    MO_VACATION_ROSTER_MOVES = 6,
+    MO_VACATION_LINEUPS = 7,
+    MO_VACATION_MINOR_SIGNINGS = 8,
+    MO_VACATION_TRANSACTIONS = 9,
+    MO_VACATION_TRADES = 10,
+    MO_INJURY_DAYS = 11,
+    MO_STOP_ON_INJURY = 12,
+    MO_STOP_ON_DTD_INJURY = 13,
+    MO_DTD_DROP = 14,
+    MO_STOP_ON_PERSONAL_MESSAGE = 15,
+    MO_STOP_ON_TRADE_PROPOSAL = 16,
+    MO_NEWS_SCOPE = 17,
+    MO_NEWS_SHORTLISTED = 18,
+    MO_USE_PASSWORD = 19,
+    MO_SET_PASSWORD = 20,
+    MO_VACATION = 21,
+    MO_RESIGN = 22,
+    MO_NEW_PASSWORD_OK = 23,
+    MO_PASSWORD_CANCEL = 24,
+    MO_OLD_PASSWORD_OK = 25,
+    MO_NEW_COMMISH_PASSWORD_OK = 26,
+    MO_COMMISH_PASSWORD_CANCEL = 27,
+    MO_OLD_COMMISH_PASSWORD_OK = 28,
+    MO_SET_COMMISH_PASSWORD = 29,
+    MO_COMMISSIONER_MODE = 30,
+    MO_MODE_PASSWORD_OK = 31,
+    MO_MODE_PASSWORD_CANCEL = 32,
+    MO_STOP_ON_DL_ELIGIBLE = 33,
+    MO_VACATION_MINOR_LINEUPS = 35,
+    MO_CONTROL_MINOR_LINEUPS = 36,
+    MO_CANNOT_BE_FIRED = 37,
+    MO_STOP_ON_MINOR_INJURIES = 38,
+    MO_ACT_AS_GM_ONLY = 39,
+    MO_CONTROL_MINOR_MOVES = 60,
+    MO_VACATION_MINOR_MOVES = 61,
+    MO_NEWS_FIRST_CATEGORY = 70,   // .. 78, one per news_subscriptions entry
+    MO_EMAIL = 291,
+    MO_TIME_ZONE = 295,
+};
+constexpr int32_t MANAGER_NEWS_LINK_COMMAND = -1009, MANAGER_DAY_STEP_COMMAND = -1008;
 
 // Set after an Automator run: the next construction or build shows the
 // commissioner view, once.
@@ -53,6 +104,10 @@ public:
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
 
     void load_manager_picture();
+    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
+    int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    // The commissioner panel's and the team files' codes; nothing yet.
+    int handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
 
     int32_t user_id = -1;
     int32_t view_id = MANAGER_VIEW_HOME;
@@ -64,13 +119,20 @@ public:
     int tab_count = 0;
     PANEL_FRAME *frame = nullptr;
     WM_GRID *left_grid = nullptr, *right_grid = nullptr;
+    WM_MENU *picture_menu = nullptr;   // the options view's "Picture" holder menu
     IMAGE manager_picture;
+    int32_t news_link_message_id = 0;   // of the last "Read more..." forwarded here
     std::string main_title, link_title;
 
 private:
     void set_view(int32_t view);
     void create_home_view();
     void create_task_list();
+    void create_options_view();
+    void add_options_holder_buttons(const HUMAN_MANAGER &manager, bool full_rights);
+    void create_team_control_grid(HUMAN_MANAGER &manager, int width, int row_height);
+    int handle_password_command(int32_t command);
+    int handle_commissioner_mode(WM_SCREEN_OBJECT *source, int32_t command);
     void add_player_paragraphs(int *row, HUMAN_MANAGER &manager, TEAM *team, LEAGUE &league);
 };
 
@@ -83,6 +145,25 @@ void install_manager_pages();
 // A hypertext paragraph in column 0 of the grid's next row; the row
 // takes the text's height (or the style's row height).
 void add_paragraph_row(WM_GRID *grid, int *row, const char *style, int width, const std::string &text);
+
+// The options view's pieces that read alone.
+// The team control lists' computer entry: the staff manager's name when
+// the team has one (for the team control section only with the coaching
+// staff on), else "Manager", each with " (Computer)".
+std::string manager_computer_entry(const WORLD *world, const TEAM *team, bool vacation_section);
+// A computer-run roster takes the minor league signings and moves with it
+// (controls indexed by CONTROL_KIND); true when the two follow it.
+bool couple_minor_controls(uint8_t *controls);
+// Stores a setting of the options view; false for a code of no setting.
+// *rebuild is set when the page shows the change only once rebuilt.
+bool store_manager_setting(HUMAN_MANAGER *manager, int32_t command, intptr_t value, bool *rebuild);
+// The resignation the monitor asks about: the manager leaves his team as a
+// free agent.
+void resign_manager_from_team();
+// The "Resign from Team" button only raises a request; the page's next
+// frame takes it (true once) and asks the question.
+bool take_manager_resignation_request();
+void ask_about_manager_resignation(WM_PAGE_BASE *page);
 
 // The paragraph texts, built apart from the widgets so each reads alone.
 // Fills placeholders from the text's start, the first occurrence each time.

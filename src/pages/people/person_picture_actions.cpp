@@ -174,6 +174,9 @@ const PERSON_PICTURE_PAGE COACH_PICTURE_PAGE = {
 const PERSON_PICTURE_PAGE PLAYER_PICTURE_PAGE = {
     "Pictures", MENU_ABOVE, PICTURE_SAME_PLAYER, "Locate PhotoFit (FaceGen) file", BB_CARDS_SUBJECT_PLAYER,
     "PLAYER_PAGE::create_page - unable to create the picture_menu", make_mood_picture};
+const PERSON_PICTURE_PAGE MANAGER_PICTURE_PAGE = {
+    "Picture", MENU_ABOVE, PICTURE_SAME_COACH, "Locate face data file", BB_CARDS_SUBJECT_MANAGER,
+    "MANAGER_HOME_PAGE::create_page - unable to create the picture_menu", make_plain_picture};
 
 bool person_picture_edits_permitted()
 {

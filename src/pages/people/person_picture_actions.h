@@ -3,7 +3,8 @@
 // anew, a face file or a photo imported, the beard, hair colour and facial
 // type changed, the picture search started over, the picture report and the
 // baseball cards. The coach page and the player page share it; what differs
-// between them is one PERSON_PICTURE_PAGE record.
+// between them (and the manager's options view) is one PERSON_PICTURE_PAGE
+// record.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,7 @@ struct PERSON_PICTURE_PAGE {
 };
 extern const PERSON_PICTURE_PAGE COACH_PICTURE_PAGE;
 extern const PERSON_PICTURE_PAGE PLAYER_PICTURE_PAGE;
+extern const PERSON_PICTURE_PAGE MANAGER_PICTURE_PAGE;   // the manager's own, on his options view
 
 // An online league keeps picture edits to its commissioner.
 bool person_picture_edits_permitted();

@@ -51,7 +51,9 @@
 namespace {
 
 const char *const MANAGER_SHOT_TITLE = "KVRN 13 manager home page test";
-const char *const MANAGER_SHOTS[] = {"regular", "preseason", "noteam", "affiliate", "commissioner", "playoffs"};
+const char *const MANAGER_SHOTS[] = {"regular",  "preseason", "noteam",  "affiliate",
+                                     "commissioner", "playoffs", "options", "online_options"};
+constexpr size_t MANAGER_HOME_SHOTS = 6;   // the home view's; the options view's follow
 
 std::string manager_shot_report_path;
 
@@ -303,6 +305,12 @@ TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
         world.user->set_rights_code(false);
         world.major->league_state = LEAGUE_STATE_PLAYOFFS;
         show("playoffs", MANAGER_VIEW_HOME);
+        world.major->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        show("options", MANAGER_VIEW_OPTIONS);
+        // An online manager without rights: his own settings only.
+        world.database.world->online_league = 1;
+        show("online_options", MANAGER_VIEW_OPTIONS);
+        world.database.world->online_league = 0;
         clear_top_bar_commands();
         install_top_bar_link(TOP_BAR_LINK());
         reset_global_command_link();
@@ -346,8 +354,11 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
         EXPECT_TRUE(has_line("layout commissioner clipboard 0 0 475 note 334 left 20 32 right 485 0\n")) << lines;
 
         const SCREENSHOT_CHECK &regular = checks[0], &commissioner = checks[4];
-        for (const SCREENSHOT_CHECK &check : checks) {
+        for (size_t i = 0; i < checks.size(); ++i) {
+            const SCREENSHOT_CHECK &check = checks[i];
             EXPECT_TRUE(check.shows("title", "Ann Boss Home"));
+            if (i >= MANAGER_HOME_SHOTS)
+                continue;
             EXPECT_TRUE(check.shows("", "MANAGER TASKS"));
             EXPECT_TRUE(check.shows("", "Manager Home"));
             EXPECT_TRUE(check.shows("", " + Create a Note"));
@@ -393,6 +404,16 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
         EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Check for updated League Files"));
         EXPECT_TRUE(commissioner.shows("PANEL_BUTTON", "Export Team via FTP"));
         EXPECT_FALSE(regular.shows("PANEL_BUTTON", "Export Team via FTP"));
+
+        const SCREENSHOT_CHECK &options = checks[6], &online_options = checks[7];
+        for (const char *text : {"PROFILE", "Use password for login", "TEAM CONTROL SETTINGS",
+                                 "SETTINGS IF ON VACATION", "EXIT AUTO-PLAY...", "Subscribe to:"})
+            EXPECT_TRUE(options.shows("", text)) << text;
+        for (const char *caption : {"SET PASSWORD", "GO ON VACATION", "RESIGN FROM TEAM", "PICTURE"})
+            EXPECT_TRUE(options.shows("", caption)) << caption;
+        EXPECT_TRUE(online_options.shows("", "TEAM CONTROL SETTINGS"));
+        EXPECT_FALSE(online_options.shows("", "RESIGN FROM TEAM"));
+        EXPECT_FALSE(online_options.shows("", "EXIT AUTO-PLAY..."));
     }
 }
 
