@@ -16,6 +16,7 @@
 #include "model/world/day_step.h"
 #include "model/world/world.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/news_page.h"
 #include "pages/people/person_picture_actions.h"
 #include "platform/vond_string.h"
 #include "ui/game/dialog_base.h"
@@ -226,6 +227,9 @@ void resign_manager_from_team()
 
 int MANAGER_HOME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
 {
+    // A new note opens the mailbox's notes view on it.
+    if (command == MANAGER_CREATE_NOTE_COMMAND)
+        return open_notes_on_new_note();
     return handle_page(source, static_cast<int32_t>(command), extra);
 }
 
@@ -270,17 +274,6 @@ int MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, in
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case PAGE_BOX_CANCEL:
         return PMC_REMOVE_FROM_DIALOG_STACK;
-    case MANAGER_CREATE_NOTE_COMMAND: {
-        auto note = std::make_unique<MANAGER_NOTE>();
-        if (const WORLD *world = home_current_world())
-            note->note_date = world->current_date;
-        note->text = "Please enter text here...";
-        human->notes.push_back(std::move(note));
-        human->notes.back()->title = ("Note " + std::to_string(human->notes.size())).c_str();
-        // The notes view opens on it once the news page is here.
-        mark_area_changed();
-        return PMC_NOTHING;
-    }
     case MANAGER_NEWS_LINK_COMMAND:
         news_link_message_id = static_cast<int32_t>(extra);
         return PMC_NOTHING;

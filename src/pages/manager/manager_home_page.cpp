@@ -187,13 +187,6 @@ int MANAGER_HOME_PAGE::monitor()
     return PAGE_BASE::monitor();
 }
 
-int MANAGER_HOME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
-{
-    if (command == MANAGER_CREATE_NOTE_COMMAND)
-        return open_notes_on_new_note();
-    return PAGE_BASE::handle(source, command, extra);
-}
-
 void MANAGER_HOME_PAGE::open_page_help()
 {
     open_help_page(nullptr, 2, MANAGER_HOME_PAGE_ID, view_id);

@@ -104,7 +104,6 @@ public:
     int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
 
     void load_manager_picture();
-    int handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra) override;
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     // The commissioner panel's and the team files' codes; nothing yet.
     int handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);

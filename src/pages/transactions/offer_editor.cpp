@@ -41,7 +41,7 @@ int optional_years(const PLAYER_CONTRACT &contract)
     return contract.option_type[0] != 0 ? 2 : 1;
 }
 
-constexpr int EDITOR_ROW_HEIGHT = 22, EDITOR_TOP = 202, EDIT_LENGTH = 20;
+constexpr int OFFER_ROW_HEIGHT = 22, OFFER_EDITOR_TOP = 202, OFFER_EDIT_LENGTH = 20;
 // Label, field, six steps and "Use for all"; a wide label row; one cell.
 const int16_t YEAR_WIDTHS[] = {-130, -120, -60, -60, -60, -60, -60, -60, 1};
 const int16_t FIELD_WIDTHS[] = {-260, -200, 1};
@@ -65,15 +65,15 @@ void set_object(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
 WM_LIST_BOX *new_list(int32_t command, intptr_t slot)
 {
     return new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
-                           skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 199, EDITOR_ROW_HEIGHT - 3,
+                           skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 199, OFFER_ROW_HEIGHT - 3,
                            page_owner_callback, command, slot, skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                            skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"), skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
 }
 
 // Typed values are taken on ENTER or when the field loses focus.
-WM_TEXT_EDIT *new_edit(int32_t command, const std::string &text, intptr_t slot = 0)
+WM_TEXT_EDIT *new_offer_edit(int32_t command, const std::string &text, intptr_t slot = 0)
 {
-    return new WM_TEXT_EDIT(command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 110, EDIT_LENGTH,
+    return new WM_TEXT_EDIT(command, page_owner_callback, skin_style_set("DIALOG_TEXT_EDIT"), 0, 0, 110, OFFER_EDIT_LENGTH,
                             text.c_str(), slot);
 }
 
@@ -286,7 +286,7 @@ void PLAYER_CONTRACT_PAGE::create_offer_view(PLAYER &player, TEAM &team)
     if (ask_button)
         ask_button->set_enabled(true);
     show_answer("");
-    create_editor_grid(player, team, panel_width + 4, EDITOR_TOP, width - 1, content->get_height() - 1);
+    create_editor_grid(player, team, panel_width + 4, OFFER_EDITOR_TOP, width - 1, content->get_height() - 1);
 }
 
 void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, int left, int top, int right,
@@ -298,7 +298,7 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
     const LEAGUE *own_league = world ? world->get_league(team.league_id) : nullptr;
     CONTRACT_OFFER &o = *edited_offer;
     WM_SCREEN_OBJECT *content = frame->content();
-    editor_grid = create_grid_with_background(content, left, top, right, bottom, EDITOR_ROW_HEIGHT, 1, ONE_WIDTH,
+    editor_grid = create_grid_with_background(content, left, top, right, bottom, OFFER_ROW_HEIGHT, 1, ONE_WIDTH,
                                               skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"),
                                               skin_style_set("TABLE_SCROLLBAR"));
     if (!editor_grid)
@@ -344,7 +344,7 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
                             label);
         if (o.salary[0] == 0)
             o.salary[0] = minimum;
-        field_row("Salary if promoted:", new_edit(OE_SALARY + 1, money(o.salary[0])));
+        field_row("Salary if promoted:", new_offer_edit(OE_SALARY + 1, money(o.salary[0])));
     }
     if (o.is_major) {
         if (o.years == 0)
@@ -371,7 +371,7 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
                 salary = year == 1 ? minimum : o.salary[year - 2];
             grid->set_column_widths(9, YEAR_WIDTHS);
             grid->set_cell_text(0, row, (std::to_string(o.season_year + year - 1) + " Season:").c_str(), label);
-            set_object(grid, 1, row, new_edit(OE_SALARY + year, money(salary)));
+            set_object(grid, 1, row, new_offer_edit(OE_SALARY + year, money(salary)));
             for (int i = 0; i < 6; ++i) {
                 WM_BUTTON *step = grid->set_cell_button(2 + i, row, STEP_CAPTIONS[i], skin_style_set("PANEL_BUTTON"),
                                                         page_owner_callback, STEP_CODES[i] + year, 0,
@@ -401,7 +401,7 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
             kind->select_item_by_value(o.option_type[slot], true);
             field_row("Option Type: ", kind);
             if (o.option_type[slot] == 3) {
-                field_row("Needed: ", new_edit(OE_VESTING_AMOUNT, std::to_string(o.vesting_minimum[slot]), slot));
+                field_row("Needed: ", new_offer_edit(OE_VESTING_AMOUNT, std::to_string(o.vesting_minimum[slot]), slot));
                 WM_LIST_BOX *stat = new_list(OE_VESTING_STAT, slot);
                 if (pitcher) {
                     stat->append_item("Games Started", 2);
@@ -414,7 +414,7 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
                 stat->select_item_by_value(o.vesting_stat[slot], true);
                 field_row("", stat);
             } else {
-                field_row("Buyout: ", new_edit(OE_BUYOUT, money(o.option_buyout[slot]), slot));
+                field_row("Buyout: ", new_offer_edit(OE_BUYOUT, money(o.option_buyout[slot]), slot));
             }
         }
         header("Additional Clauses");
@@ -437,17 +437,17 @@ void PLAYER_CONTRACT_PAGE::create_editor_grid(PLAYER &player, const TEAM &team, 
     if (with_incentives) {
         header("Incentives");
         if (pitcher) {
-            field_row("Minimum Innings for Bonus:", new_edit(OE_MINIMUM_IP, std::to_string(o.minimum_ip)));
-            field_row("Bonus:", new_edit(OE_MINIMUM_IP_BONUS, money(o.minimum_ip_bonus)));
+            field_row("Minimum Innings for Bonus:", new_offer_edit(OE_MINIMUM_IP, std::to_string(o.minimum_ip)));
+            field_row("Bonus:", new_offer_edit(OE_MINIMUM_IP_BONUS, money(o.minimum_ip_bonus)));
             const std::string award = "Bonus for " + std::string(league ? league->pitcher_award_name.c_str() : "") + ":";
-            field_row(award.c_str(), new_edit(OE_PITCHER_AWARD_BONUS, money(o.tallisk_bonus)));
+            field_row(award.c_str(), new_offer_edit(OE_PITCHER_AWARD_BONUS, money(o.tallisk_bonus)));
         } else {
-            field_row("Minimum Plate Appearances for Bonus:", new_edit(OE_MINIMUM_PA, std::to_string(o.minimum_pa)));
-            field_row("Bonus:", new_edit(OE_MINIMUM_PA_BONUS, money(o.minimum_pa_bonus)));
+            field_row("Minimum Plate Appearances for Bonus:", new_offer_edit(OE_MINIMUM_PA, std::to_string(o.minimum_pa)));
+            field_row("Bonus:", new_offer_edit(OE_MINIMUM_PA_BONUS, money(o.minimum_pa_bonus)));
             const std::string award = "Bonus for " + std::string(league ? league->hitter_award_name.c_str() : "") + ":";
-            field_row(award.c_str(), new_edit(OE_MVP_BONUS, money(o.mvp_bonus)));
+            field_row(award.c_str(), new_offer_edit(OE_MVP_BONUS, money(o.mvp_bonus)));
         }
-        field_row("Bonus for All-Star Selection:", new_edit(OE_ALLSTAR_BONUS, money(o.allstar_bonus)));
+        field_row("Bonus for All-Star Selection:", new_offer_edit(OE_ALLSTAR_BONUS, money(o.allstar_bonus)));
     }
 }
 
