@@ -94,7 +94,7 @@ STATS_BOX add_stats_box(WM_SCREEN_OBJECT *content, TEAM &team, int left, int rig
                                   (std::string(team.get_name(true).c_str()) + title).c_str());
     set_script_text_flags(heading, LABEL_LEFT);
     made.box->add_child(heading, true);
-    made.grid = new WM_GRID(2, 22, box_width - 4, box_height - 3, STATS_ROW_HEIGHT, 3, STATS_TITLE_WIDTHS,
+    made.grid = new WM_GRID(2, 22, box_width - 4, box_height - 3, STATS_ROW_HEIGHT, 1, STATS_TITLE_WIDTHS,
                             skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"), skin_style_set("TABLE_SCROLLBAR"));
     made.grid->set_cell_text(0, 0, grid_title, skin_style_set("PANEL_PROFILE_LABEL"));
     made.grid->set_column_widths(3, STATS_ROW_WIDTHS);

@@ -190,6 +190,10 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
                     if (auto *beards = dynamic_cast<WM_MENU *>(popup->get_grid()->get_cell_object(row, 0));
                         beards && std::string(beards->get_caption()) == "Change beard") {
                         WM_MENU::open_callback(beards, reinterpret_cast<intptr_t>(beards), 0);
+                        // Its rows as opened: where the real pointer rests the
+                        // sub-menu may close again before the picture is taken.
+                        if (const WM_FLOATING_MENU *opened = beards->get_popup())
+                            coach_shot_report(screen_tree_lines(name + "_opened", opened));
                         // Past the popup's opening animation on a busy machine.
                         frames(40);
                         coach_shot_report(screen_tree_lines(name, beards->get_popup()));

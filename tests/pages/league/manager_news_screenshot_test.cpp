@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "../league/league_shot_world.h"
 #include "app/app_state.h"
 #include "model/people/manager_note.h"
+#include "league_shot_world.h"
 #include "pages/manager/news_page.h"
 #include "platform/config_file.h"
 #include "platform/main_window.h"

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "../league/league_shot_world.h"
 #include "app/app_state.h"
 #include "model/people/batting_lines.h"
 #include "model/people/coach.h"
@@ -22,6 +21,7 @@
 #include "model/people/player.h"
 #include "model/people/similarity_score.h"
 #include "model/world/database.h"
+#include "league_shot_world.h"
 #include "pages/manager/owner_confidence_page.h"
 #include "pages/manager/staff_search_page.h"
 #include "pages/page_factory.h"
