@@ -8,6 +8,7 @@
 #include "app/app_framework.h"
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
+#include "app/stats_choices.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -204,4 +205,19 @@ void add_leaders_menu_item(WM_MENU *menu, const char *caption, int32_t item_id, 
 const char *leaders_position_name(int position)
 {
     return get_position_name(position, false, false).c_str();
+}
+
+bool apply_leaders_menu_value(intptr_t value)
+{
+    if (value >= 1 && value <= 3)
+        stats_choices.stats_league_scope_choice = value == 3 ? -1 : static_cast<int32_t>(value - 1);
+    else if (value >= 6 && value <= 8)
+        stats_choices.stats_pitching_split_choice = static_cast<int32_t>(value - 6);
+    else if (value >= 10 && value <= 13)
+        stats_choices.stats_players_choice = static_cast<int32_t>(value - 10);
+    else if (value >= 20 && value <= 30)
+        stats_choices.stats_position_choice = static_cast<int32_t>(value - 20);
+    else
+        return false;
+    return true;
 }

@@ -106,5 +106,9 @@ constexpr int32_t LEADERS_FILTER_COMMAND = 1;
 WM_MENU *make_leaders_filter_menu(int slot, const std::string &caption);
 // Adds an item, re-placing the popup.
 void add_leaders_menu_item(WM_MENU *menu, const char *caption, int32_t item_id, bool separator_before);
+// Stores a leaders menu's item value in the shared statistics choices
+// (1-3 league scope, 6-8 pitching split, 10-13 players, 20-30 position);
+// false for a value of none of them.
+bool apply_leaders_menu_value(intptr_t value);
 // The position's short name as the leaders menus spell it ("-" for none).
 const char *leaders_position_name(int position);

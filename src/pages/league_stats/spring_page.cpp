@@ -1,6 +1,7 @@
 // spring_page.cpp - the spring training page: its link, tab row, title, the
 // sortable spring statistics, the preseason predictions and the commands of
 // the boards' menus.
+#include "pages/league_stats/leaders_boxes.h"
 #include "pages/league_stats/spring_page.h"
 
 #include <cmath>
@@ -223,23 +224,7 @@ int SPRING_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t, intptr_t extra)
         page->install_content_page(1);
         return PMC_INSTALL_PAGES;
     }
-    if (extra >= 1 && extra <= 3) {
-        stats_choices.stats_league_scope_choice = extra == 3 ? -1 : static_cast<int32_t>(extra - 1);
-        return PMC_REBUILD_PAGE;
-    }
-    if (extra >= 6 && extra <= 8) {
-        stats_choices.stats_pitching_split_choice = static_cast<int32_t>(extra - 6);
-        return PMC_REBUILD_PAGE;
-    }
-    if (extra >= 10 && extra <= 13) {
-        stats_choices.stats_players_choice = static_cast<int32_t>(extra - 10);
-        return PMC_REBUILD_PAGE;
-    }
-    if (extra >= 20 && extra <= 30) {
-        stats_choices.stats_position_choice = static_cast<int32_t>(extra - 20);
-        return PMC_REBUILD_PAGE;
-    }
-    return PMC_NOTHING;
+    return apply_leaders_menu_value(extra) ? PMC_REBUILD_PAGE : PMC_NOTHING;
 }
 
 WM_PAGE_BASE *make_spring_page(PAGE_MANAGER *manager, PAGE_LINK &link)

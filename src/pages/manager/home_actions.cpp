@@ -1,7 +1,6 @@
 // home_actions.cpp - what the manager home page does with its commands: the
 // tab switch, the options view's settings, the two password flows, the
 // commissioner mode, notes, vacation, resignation and the day step.
-#include <memory>
 #include <new>
 #include <string>
 
@@ -9,7 +8,6 @@
 #include "dialogs/league_setup/manager_login.h"
 #include "model/links/ai.h"
 #include "model/people/human_manager.h"
-#include "model/people/manager_note.h"
 #include "model/teams/team.h"
 #include "model/world/account_data_files.h"
 #include "model/world/database.h"
