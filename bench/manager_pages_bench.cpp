@@ -6,6 +6,8 @@
 // the same league, for the organisation's best player and a bench player:
 // the shop's offers (a valuation pair per candidate, every team) and the
 // deal search (one valuation per organisation player); each under 3 s.
+// The draft board on first-year draft day over a pool of 1,500 amateurs,
+// the whole pool in its table (the page's goal: under 100 ms a build).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,7 +15,9 @@
 #include <memory>
 #include <string>
 
+#include "ai/drafts/draft_links.h"
 #include "app/app_state.h"
+#include "model/leagues/draft.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/people/human_manager.h"
@@ -23,12 +27,14 @@
 #include "model/world/world.h"
 #include "headless_screen.h"
 #include "model/links/trade.h"
+#include "pages/manager/draft_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/transactions/shop_offers.h"
 #include "pages/transactions/transactions_page.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
+#include "model/world/league_event.h"
 
 namespace {
 
@@ -197,5 +203,67 @@ void BM_TradeDealSearch(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TradeDealSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+constexpr int DRAFT_POOL_PLAYERS = 1500;
+
+// The first-year draft of the bench league on its day, its pool added once;
+// it runs after the other benchmarks, which never see the amateurs.
+DRAFT &bench_draft(MANAGER_LEAGUE &league)
+{
+    LEAGUE *major = league.database.world->get_league(1);
+    DRAFT &draft = major->first_year_player_draft;
+    if (draft.rounds != 0)
+        return draft;
+    install_draft_links();
+    WORLD &world = *league.database.world;
+    major->draft_date = world.current_date;
+    major->next_draft_type = 0;
+    world.add_league_event(world.current_date, 2, 1, "First-Year Player Draft");
+    for (int i = 0; i < DRAFT_POOL_PLAYERS; ++i) {
+        auto made = std::make_unique<PLAYER>();
+        PLAYER *player = made.get();
+        league.database.add_player(std::move(made));
+        player->set_first_name(&league.database, "Kid");
+        player->set_last_name(&league.database, ("Amateur" + std::to_string(i)).c_str());
+        player->position = static_cast<uint8_t>(1 + i % 10);
+        player->age = static_cast<int16_t>(18 + i % 5);
+        player->draft_eligible = 1;
+        player->free_agent = 1;
+        player->college = static_cast<uint8_t>(i % 2);
+        player->draft_bonus_demand = 100000 + 1000 * (i % 300);
+    }
+    draft.league_id = 1;
+    draft.owner = major;
+    draft.draft_type = DRAFT_TYPE_FIRST_YEAR;
+    draft.rounds = 5;
+    draft.make_draft_order();
+    draft.current_round = 1;
+    draft.current_pick = 1;
+    draft.started = 1;
+    app_state.current_league_id = 1;
+    return draft;
+}
+
+void BM_DraftBoardBuild(benchmark::State &state)
+{
+    MANAGER_LEAGUE &league = manager_league();
+    DRAFT &draft = bench_draft(league);
+    int pool = 0;
+    for (auto _ : state) {
+        DRAFT_PAGE page(league.manager.get(), DRAFT_TAB_BOARD, 0);
+        league.manager->make_current(AREA_CONTENT);
+        page.create_page(league.manager.get());
+        pool = draft.pool.count();
+        state.PauseTiming();
+        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, false);
+        state.ResumeTiming();
+    }
+    state.counters["pool"] = pool;
+}
+BENCHMARK(BM_DraftBoardBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -373,7 +373,7 @@ bool inaugural_affordable(CHOICE_CONTEXT &context, PLAYER *player, bool strict)
     TEAM &team = *context.team;
     const LEAGUE &league = *context.league;
     const int64_t demand = player->draft_bonus_demand;
-    const int64_t budget = team.finances.draft_budget;
+    const int64_t budget = team.draft_pool_allowance;
     if (strict && budget < league.draft_pool_allowance && demand > budget / 4)
         return false;
     const int64_t spent = static_cast<int64_t>(organization_demands(team)) + demand;

@@ -160,6 +160,8 @@ int DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t 
     case DPC_OPEN_BOARD:
         return open_tab(DRAFT_TAB_BOARD);
     default:
+        if (int result = PMC_NOTHING; handle_settings_command(source, command, extra, &result))
+            return result;
         return handle_commissioner_command(source, command, extra);
     }
 }
@@ -288,6 +290,9 @@ int DRAFT_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_
             page->selected_team_id = static_cast<int32_t>(list->get_selected_value());
         page->mark_area_changed();
         return PMC_NOTHING;
+    case DRAFT_CALLBACK_FIXED_BUDGET:
+    case DRAFT_CALLBACK_LEAGUE_BUDGET:
+        return page->handle_settings_callback(source, callback_id);
     default:
         return PMC_NOTHING;
     }

@@ -11,6 +11,7 @@
 #include "app/utility_functions.h"
 #include "ai/drafts/computer_pick.h"
 #include "ai/money/affordability.h"
+#include "ai/money/payroll.h"
 #include "model/leagues/association.h"
 #include "model/leagues/draft.h"
 #include "model/leagues/league.h"
@@ -362,10 +363,12 @@ void DRAFT_PAGE::add_team_info_box(LEAGUE &league, int left, int top, int right,
               team->team_id);
     if (draft->draft_type == DRAFT_TYPE_INAUGURAL && league.inaugural_draft_salaries) {
         grid.line("Money Spent", money(spent));
-        grid.line("Money Left", money(team->finances.draft_budget - spent));
+        grid.line("Money Left", money(int64_t{team->draft_pool_allowance} - spent));
     } else if (draft->draft_type == DRAFT_TYPE_FIRST_YEAR && league.advanced_draftee_signing) {
+        const int64_t demands = get_draft_demands_total(team);
         grid.weights(3, 1);
-        grid.line("Available Budget Room", money(get_max_contract_offer(team, false)));
+        grid.line("Bonus Demands of Drafted Players", money(demands));
+        grid.line("Available Budget Room", money(int64_t{get_max_contract_offer(team, false)} - demands));
         grid.weights(4, 6);
     }
     grid.line("Total Players", std::to_string(N) + " (" + std::to_string(M) + " in Organization)");

@@ -217,18 +217,21 @@ void DRAFT_PAGE::add_message_row(const char *text, const char *background, const
 {
     WM_SCREEN_OBJECT *content = frame->content();
     static const int16_t ONE[] = {1};
+    // Tall enough for a bold line and the style's gaps, uncut.
+    constexpr int MESSAGE_ROW_BOTTOM = 26;
     WM_GRID *grid = nullptr;
     if (background) {
-        grid = create_simple_grid_with_background(content, 0, 0, content->width - 1, 20, 1, ONE, 1,
+        grid = create_simple_grid_with_background(content, 0, 0, content->width - 1, MESSAGE_ROW_BOTTOM, 1, ONE, 1,
                                                   skin_style_set(background), skin_style_set("TABLE_SCROLLBAR"));
     } else {
-        grid = new (std::nothrow) WM_GRID(0, 0, content->width - 1, 20, 0, 1, ONE,
+        grid = new (std::nothrow) WM_GRID(0, 0, content->width - 1, MESSAGE_ROW_BOTTOM, 0, 1, ONE,
                                           skin_style_set("GRID_DEFAULT_FIXED_TOP"), skin_style_set("TABLE_SCROLLBAR"));
-        if (grid)
-            content->add_child(grid, true);
     }
-    if (grid)
+    // The builder adds only the background: the grid joins the content here.
+    if (grid) {
+        content->add_child(grid, true);
         grid->set_cell_text(0, 0, text, skin_style_set(style));
+    }
 }
 
 // Today's events of the type for the league: some, and every one over.

@@ -345,4 +345,53 @@ TEST_F(DraftFiles, PythonsCsvModuleReadsBothFilesAndItsFilledOrderImportsAsAHand
         EXPECT_EQ(loaded.get_player(pick.player_id)->organization_id, pick.team_id);
 }
 
+TEST_F(DraftFiles, PythonsCsvModuleReadsTheSupplementalLinesASerpentineRoundAndThePoolInNameOrder)
+{
+    if (!program_exists("python3"))
+        GTEST_SKIP() << "python3 is not installed";
+    teams[1]->name.set("Smith, Jones & Co");
+    draft().draft_mode = DRAFT_MODE_SERPENTINE;
+    draft().supplemental_picks.add(std::make_unique<DRAFT_SUPPLEMENTAL_PICK>(DRAFT_SUPPLEMENTAL_PICK{teams[2]->team_id, 5}));
+    draft().find_pick(2, 3)->team_id = 0;
+    PLAYER *baker = prospect(40, "Baker");
+    give_first_name(baker, "Al");
+    baker->projected_round() = 4;   // a college player of the later rounds asks for the slot
+    baker->college = 1;
+    baker->hidden_number_2 = 60;
+    baker->draft_bonus_demand = 250000;
+    PLAYER *zed = prospect(40, "Zed, Jr");
+    give_first_name(zed, "Sam \"Q\"");
+    zed->draft_bonus_demand = 125000;
+    PLAYER *adams = prospect(40, "Adams");
+    give_first_name(adams, "Al");
+    adams->draft_bonus_demand = 300000;
+    make_player_pool(&draft());
+    export_draft_files(&draft());
+    ASSERT_EQ(run_program({"python3", KVRN_TEST_DATA_DIR "/ai/drafts/data/draft_csv_rows.py",
+                           loaded.import_export_folder->native_path()}),
+              0);
+    const auto team = [](const TEAM *t) {
+        return std::string(t->get_name_copy(true).c_str()) + " | " + std::to_string(t->team_id);
+    };
+    const auto id = [](const PLAYER *p) { return std::to_string(p->player_id); };
+    const std::string rows = file_text("csv_rows.txt");
+    EXPECT_EQ(rows,
+              "//Format: Draft Round |  Supplemental (1 = yes or 0 = no) |  Pick in Round |  Team Name |  Team ID |  "
+              "Player ID\n"
+              "1 | 0 | 1 | " + team(teams[0]) + " | 0 | \n"
+              "1 | 0 | 2 | " + team(teams[1]) + " | 0 | \n"
+              "1 | 0 | 3 | " + team(teams[2]) + " | 0 | \n"
+              "1 | 1 | 1 | " + team(teams[2]) + " | 0 | \n"
+              // The even round runs backwards: its first line is the last pick, which no team holds.
+              "2 | 0 | 1 | No Team | 0 | 0 | \n"
+              "2 | 0 | 2 | " + team(teams[1]) + " | 0 | \n"
+              "2 | 0 | 3 | " + team(teams[0]) + " | 0 | \n"
+              "--\n"
+              "//Format: Player ID |  Player Name |  Draft Demand\n"
+              + id(adams) + " | Al Adams | 300000 | eol\n"
+              + id(baker) + " | Al Baker | slot | eol\n"
+              + id(zed) + " | Sam \"Q\" Zed, Jr | 125000 | eol\n")
+        << rows;
+}
+
 } // namespace

@@ -50,6 +50,7 @@
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
+#include "utilities/txt_file_cache.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +70,8 @@ void draft_shot_report(const std::string &line)
     std::ofstream(draft_shot_report_path, std::ios::app) << line << "\n";
 }
 
-const char *const DRAFT_SHOT_STAGES[] = {"own_turn", "other_turn", "menu", "log", "finished"};
+const char *const DRAFT_SHOT_STAGES[] = {"own_turn", "other_turn", "menu", "log", "finished", "real_time",
+                                         "inaugural_refused", "expansion_off_day"};
 
 TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
 {
@@ -130,6 +132,10 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
         draft.current_round = 1;
         draft.current_pick = 1;
         draft.started = 1;
+        // The picks' mail would stop the pictures with its notice box.
+        fixture.manager->stop_on_personal_message = 0;
+        // The draft log's lines reach its file through the game's text cache.
+        app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(200);
         draft_shot_report("pool " + std::to_string(draft.pool.count()) + " online " + std::to_string(world.online_league)
                           + " events " + std::to_string(world.league_events.count()) + " event league "
                           + std::to_string(world.find_league_event_today(league->league_id) ? 1 : 0));
@@ -172,10 +178,48 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
                 }
             } else if (stage == "log") {
                 page = show(DRAFT_TAB_LOG, 0);
-            } else {
+            } else if (stage == "finished") {
                 auto_complete(&draft);
                 for (int32_t i = 0; i < world.league_events.count(); ++i)
                     world.league_events.get(i)->event_over = 0;
+                page = show(DRAFT_TAB_BOARD, 0);
+            } else if (stage == "real_time") {
+                world.real_time_running = 1;
+                page = show(DRAFT_TAB_BOARD, 0);
+                world.real_time_running = 0;
+            } else if (stage == "inaugural_refused") {
+                // An inaugural draft with team budgets: the manager's team is
+                // due and cannot pay the demand of the player chosen.
+                PLAYER *wanted = nullptr;
+                for (int i = 0; i < 12; ++i) {
+                    std::unique_ptr<PLAYER> made = create_player(0, &database, CREATED_PROSPECT, league, nullptr,
+                                                                 false, false, true, false);
+                    made->draft_bonus_demand = 900000;
+                    wanted = made.get();
+                    database.add_player(std::move(made));
+                }
+                world.league_events.clear_elements();
+                world.add_league_event(world.current_date, 1, league->league_id, "Inaugural Draft");
+                league->next_draft_type = 1;
+                league->inaugural_draft_salaries = 1;
+                league->draft_pool_allowance = 4000000;
+                fixture.team->draft_pool_allowance = 500000;
+                DRAFT &inaugural = league->inaugural_draft;
+                inaugural.league_id = league->league_id;
+                inaugural.owner = league;
+                inaugural.draft_type = DRAFT_TYPE_INAUGURAL;
+                inaugural.rounds = 6;
+                inaugural.make_player_pool();
+                inaugural.make_draft_order();
+                inaugural.current_round = 1;
+                inaugural.current_pick = 1;
+                inaugural.started = 1;
+                if (DRAFT_PICK *first = inaugural.find_pick(1, 1))
+                    first->team_id = fixture.team->team_id;
+                page = show(DRAFT_TAB_BOARD, wanted->player_id);
+            } else {
+                league->next_draft_type = 2;
+                world.league_events.clear_elements();
                 page = show(DRAFT_TAB_BOARD, 0);
             }
             draft_shot_report(stage + "_title " + page->main_title);
@@ -185,6 +229,7 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
         }
     }
     draft_shot_report("end");
+    app_state.txt_file_cache.reset();
     free_current_skin();
 }
 
@@ -234,6 +279,15 @@ void check_draft_pages(const XVFB_DISPLAY &server, int size_index)
         {"menu", {{"", "Complete Draft"}, {"", "Current Round"}}},
         {"log", {{"PANEL_FRAME_TAB_SELECTED", "Draft Log"}}},
         {"finished", {{"VERDANA_BLACK", "The Draft is finished!"}}},
+        {"real_time", {{"GRID_TITLE", "The draft is disabled when real time simulation is active!"}}},
+        {"inaugural_refused",
+         {{"VERDANA_BLACK_BOLD", "Demand"},
+          {"VERDANA_BLACK", "Owner doesn't approve demand."},
+          {"VERDANA_BLACK_BOLD", "Money Left"},
+          {"DIALOG_BUTTON", "Draft Player"}}},
+        {"expansion_off_day",
+         {{"GRID_TITLE_LEFT", "The draft does not take place today!"},
+          {"PANEL_FRAME_TAB", "Protection Lists"}}},
     };
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];

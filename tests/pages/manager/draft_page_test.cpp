@@ -12,6 +12,10 @@
 #include "model/leagues/association.h"
 #include "model/leagues/draft.h"
 #include "model/links/ai.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
+#include "model/world/city.h"
+#include "model/world/nation.h"
 #include "model/people/player.h"
 #include "model/world/league_event.h"
 #include "pages/page_factory.h"
@@ -21,7 +25,9 @@
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/text_edit.h"
 
 namespace {
 
@@ -410,6 +416,263 @@ TEST_F(DraftPageTest, ThePageNumbersOpenTheRulesOrTheProtectionLists)
         ASSERT_NE(shown(), nullptr);
         EXPECT_EQ(shown()->tab_item_id, tab);
     }
+}
+
+// A list box or money edit as the settings controls send them.
+int send_value(DRAFT_PAGE *page, int32_t command, intptr_t value)
+{
+    WM_LIST_BOX list(nullptr, nullptr, nullptr, 0, 0, 199, 18, nullptr, command, 0, nullptr, nullptr, nullptr);
+    list.append_item("first", -99);
+    list.append_item("chosen", value);
+    list.select_item_by_value(value, true);
+    return command < 100 ? page->handle_page(&list, command, 0)
+                         : DRAFT_PAGE::handle_callback(&list, reinterpret_cast<intptr_t>(page), command - 100);
+}
+int send_text(DRAFT_PAGE *page, int32_t command, const char *text, intptr_t extra = 0)
+{
+    WM_TEXT_EDIT edit(command, nullptr, nullptr, 0, 0, 100, 50, text);
+    return command < 100 ? page->handle_page(&edit, command, extra)
+                         : DRAFT_PAGE::handle_callback(&edit, reinterpret_cast<intptr_t>(page), command - 100);
+}
+constexpr int32_t CALLBACK = 100;   // send_* : a widget callback id, not a command
+
+class DraftSettingsTest : public DraftPageTest {
+protected:
+    void SetUp() override
+    {
+        DraftPageTest::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            PLAYER *player = amateur("Vet");
+            player->draft_eligible = 0;
+            player->free_agent = 0;
+            player->team_id = teams[0]->team_id;
+            teams[0]->roster[i] = player->player_id;
+            player->draft_protected = 1;
+            own.push_back(player);
+        }
+        PLAYER *player = amateur("Rival");
+        player->draft_eligible = 0;
+        player->free_agent = 0;
+        player->team_id = teams[1]->team_id;
+        teams[1]->roster[0] = player->player_id;
+        player->draft_protected = 1;
+        rival = player;
+        league->next_draft_type = 2;
+    }
+    std::vector<PLAYER *> own;
+    PLAYER *rival = nullptr;
+};
+
+TEST_F(DraftSettingsTest, TheProtectionCommandsChangeOnlyAnOpenListOfTheManagersOwn)
+{
+    DRAFT_PAGE *page = show(DRAFT_TAB_PROTECTION);
+    page->handle_page(nullptr, DPC_SET_SCOUT, -1);
+    EXPECT_EQ(app_state.current_scouting_director_id, -1);
+
+    page->handle_page(nullptr, DPC_UNPROTECT, own[0]->player_id);
+    page->handle_page(nullptr, DPC_UNPROTECT, rival->player_id);
+    EXPECT_EQ(own[0]->draft_protected, 0);
+    EXPECT_EQ(rival->draft_protected, 1) << "another team's list";
+
+    page->handle_page(nullptr, DPC_SUBMIT_PROTECTION, 0);
+    EXPECT_EQ(top_box_text(), "Are you sure? This will submit the list to the commissioner. It cannot be edited "
+                              "afterwards! ");
+    close_top_dialog();
+    page = shown();
+    EXPECT_EQ(page->handle_page(nullptr, DPC_SUBMIT_PROTECTION_YES, 0), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(teams[0]->protection_list_submitted, 1);
+    page->handle_page(nullptr, DPC_UNPROTECT, own[1]->player_id);
+    EXPECT_EQ(own[1]->draft_protected, 1) << "a submitted list is final";
+
+    // No selected team: the compile and the submission do nothing.
+    teams[0]->protection_list_submitted = 0;
+    page->selected_team_id = 0;
+    page->handle_page(nullptr, DPC_SUBMIT_PROTECTION_YES, 0);
+    page->handle_page(nullptr, DPC_COMPILE_PROTECTION, 0);
+    EXPECT_EQ(teams[0]->protection_list_submitted, 0);
+    EXPECT_EQ(teams[0]->count_protected_players(), 2);
+    app_state.current_scouting_director_id = 0;
+}
+
+TEST_F(DraftSettingsTest, TheExpansionRulesTakeTheListValueAndALowerLimitClearsTheList)
+{
+    DRAFT_PAGE *page = show(DRAFT_TAB_PROTECTION);
+    send_value(page, DPC_SET_PICK_LIMIT, 3);
+    send_value(page, DPC_SET_AUTO_PROTECT_YEARS, 4);
+    send_value(page, DPC_SET_PROTECTED_PLAYERS, 3);
+    EXPECT_EQ(league->expansion_pick_limit_per_team, 3);
+    EXPECT_EQ(league->expansion_auto_protect_years, 4);
+    EXPECT_EQ(league->expansion_protected_players, 3);
+    EXPECT_EQ(teams[0]->count_protected_players(), 3) << "three still fit";
+    send_value(page, DPC_SET_PICK_LIMIT, 200);
+    EXPECT_EQ(league->expansion_pick_limit_per_team, 25);
+    send_value(page, DPC_SET_PROTECTED_PLAYERS, 2);
+    EXPECT_EQ(league->expansion_protected_players, 2);
+    EXPECT_EQ(teams[0]->count_protected_players(), 0);
+    EXPECT_EQ(rival->draft_protected, 1);
+
+    // An online league keeps the rules to the commissioner.
+    world().online_league = 1;
+    send_value(page, DPC_SET_AUTO_PROTECT_YEARS, 1);
+    EXPECT_EQ(league->expansion_auto_protect_years, 4);
+    human->set_rights_code(true);
+    send_value(page, DPC_SET_AUTO_PROTECT_YEARS, 1);
+    EXPECT_EQ(league->expansion_auto_protect_years, 1);
+}
+
+TEST_F(DraftPageTest, TheInauguralBudgetsAreSetByHandForAllOrByPopulation)
+{
+    league->next_draft_type = 1;
+    league->rules_financials = 1;
+    auto made = std::make_unique<NATION>();
+    made->id = 7;
+    NATION *nation = made.get();
+    world().add_nation(std::move(made));
+    const int32_t populations[] = {100000, 200000, 600000};
+    for (int i = 0; i < 3; ++i) {
+        auto city = std::make_unique<CITY>();
+        city->id = 40 + i;
+        city->population = populations[i];
+        city->nation = nation;
+        nation->cities.push_back(city.get());
+        world().cities.add(std::move(city));
+    }
+    PTRARRAY all;
+    league->get_teams(&all, true);
+    for (int32_t i = 0; i < all.count(); ++i) {
+        TEAM *team = all.get_as<TEAM>(i);
+        team->nation_id = i < 3 ? 7 : 0;   // the rest have no city
+        team->city_id = 40 + i;
+        team->draft_pool_allowance = 5;
+    }
+    world().add_league_event(world().current_date, 1, league->league_id, "Draft");
+    DRAFT_PAGE *page = show(DRAFT_TAB_RULES);
+    const std::string money = database->format_money(1200000).c_str();
+
+    send_text(page, CALLBACK + DRAFT_CALLBACK_LEAGUE_BUDGET, money.c_str());
+    EXPECT_EQ(league->draft_pool_allowance, 1200000);
+    send_text(page, DPC_SET_TEAM_BUDGET, database->format_money(70000).c_str(), teams[1]->team_id);
+    EXPECT_EQ(teams[1]->draft_pool_allowance, 70000);
+    page->handle_page(nullptr, DPC_APPLY_BUDGET_TO_ALL, 0);
+    for (int32_t i = 0; i < all.count(); ++i)
+        EXPECT_EQ(all.get_as<TEAM>(i)->draft_pool_allowance, 1200000);
+
+    // N counts all twelve teams, T only the three cities found.
+    league->draft_pool_allowance = 1000000;
+    page->handle_page(nullptr, DPC_BUDGETS_BY_POPULATION, 0);
+    EXPECT_EQ(last_box(), "Operation complete!");
+    const std::vector<int64_t> expected = draft_budgets_by_population(1000000, {100000, 200000, 600000, -1, -1, -1, -1,
+                                                                                -1, -1, -1, -1, -1});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(all.get_as<TEAM>(i)->draft_pool_allowance,
+                  round_up_money_amount(static_cast<int>(expected[i]) - 1, false));
+    EXPECT_EQ(all.get_as<TEAM>(5)->draft_pool_allowance, 1200000) << "no city: kept";
+    EXPECT_EQ(expected, (std::vector<int64_t>{1166667, 1500000, 1500000, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST_F(DraftPageTest, TheFixedBudgetSwitchPricesThePoolOrClearsItsDemands)
+{
+    league->next_draft_type = 1;
+    DRAFT &inaugural = league->inaugural_draft;
+    inaugural.league_id = league->league_id;
+    inaugural.owner = league;
+    league->rules_player_salary[7] = 100000;   // the budget of a pool without demands
+    world().add_league_event(world().current_date, 1, league->league_id, "Draft");
+    DRAFT_PAGE *page = show(DRAFT_TAB_RULES);
+    for (PLAYER *player : amateurs) {
+        player->draft_league_id = league->league_id;
+        player->draft_bonus_demand = 0;
+    }
+    send_value(page, CALLBACK + DRAFT_CALLBACK_FIXED_BUDGET, 1);
+    EXPECT_EQ(league->inaugural_draft_salaries, 1);
+    EXPECT_NE(league->draft_pool_allowance, 0) << "the budgets were worked out";
+    EXPECT_EQ(teams[2]->draft_pool_allowance, league->draft_pool_allowance);
+
+    for (int32_t i = 0; i < page->draft->pool.count(); ++i)
+        static_cast<PLAYER *>(page->draft->pool.get(i))->draft_bonus_demand = 300;
+    send_value(page, CALLBACK + DRAFT_CALLBACK_FIXED_BUDGET, 0);
+    EXPECT_EQ(league->inaugural_draft_salaries, 0);
+    for (int32_t i = 0; i < page->draft->pool.count(); ++i)
+        EXPECT_EQ(static_cast<PLAYER *>(page->draft->pool.get(i))->draft_bonus_demand, 0);
+
+    // The two recalculations, each with its box.
+    for (int32_t command : {DPC_RECALCULATE_DEMANDS, DPC_RECALCULATE_BUDGETS}) {
+        clear_boxes();
+        show(DRAFT_TAB_RULES)->handle_page(nullptr, command, 0);
+        EXPECT_EQ(last_box(), "Operation complete!");
+    }
+}
+
+TEST_F(DraftPageTest, TheSigningSettingsReachEveryLeagueOfASharedDraft)
+{
+    auto made = std::make_unique<ASSOCIATION>();
+    made->association_id = 1;
+    made->rules_amateur_draft = 1;
+    made->member_leagues = {3, 5};
+    made->world = &world();
+    world().associations.add(std::move(made));
+    league->association_id = 1;
+    league->rules_financials = 1;
+    LEAGUE *other = world().get_league(5);
+    other->rules_financials = 1;
+    draft_day();
+    DRAFT_PAGE *page = show(DRAFT_TAB_RULES);
+    send_text(page, DPC_SET_SLOT_BASELINE, database->format_money(2000000).c_str());
+    EXPECT_EQ(league->slot_bonus_baseline, 2000000);
+    EXPECT_EQ(other->slot_bonus_baseline, 2000000);
+
+    send_value(page, DPC_SET_ADVANCED_SIGNING, 0);
+    EXPECT_EQ(league->advanced_draftee_signing, 0);
+    EXPECT_EQ(other->advanced_draftee_signing, 0);
+    // Off: the demands are cleared; on again: priced from the slots.
+    for (PLAYER *player : amateurs)
+        EXPECT_EQ(player->draft_bonus_demand, 0);
+    send_value(show(DRAFT_TAB_RULES), DPC_SET_ADVANCED_SIGNING, 1);
+    EXPECT_EQ(other->advanced_draftee_signing, 1);
+    EXPECT_GT(amateurs[0]->draft_bonus_demand + amateurs[1]->draft_bonus_demand, 0);
+    amateurs[0]->draft_bonus_demand = 1;
+    show(DRAFT_TAB_RULES)->handle_page(nullptr, DPC_RECALCULATE_BONUS_DEMANDS, 0);
+    EXPECT_NE(amateurs[0]->draft_bonus_demand, 1);
+}
+
+TEST_F(DraftPageTest, TheSetUpAfterTheDraftSettlesWaiversAndOpensTheHomePage)
+{
+    PLAYER *waived = amateurs[0];
+    waived->free_agent = 0;
+    waived->team_id = teams[1]->team_id;
+    waived->league_id = league->league_id;
+    waived->is_on_waivers = 1;
+    waived->days_on_waivers_left = 5;
+    waived->claimed_team_id = teams[2]->team_id;
+    PLAYER *elsewhere = amateurs[1];
+    elsewhere->free_agent = 0;
+    elsewhere->league_id = 5;
+    elsewhere->is_on_waivers = 1;
+    elsewhere->days_on_waivers_left = 5;
+    DRAFT_PAGE *page = show(DRAFT_TAB_LOG);
+    EXPECT_EQ(page->handle_page(nullptr, DPC_SET_UP_TEAMS, 0), PMC_CROSS_FADE);
+    EXPECT_EQ(waived->days_on_waivers_left, 0);
+    EXPECT_EQ(waived->days_on_waivers, 2);
+    EXPECT_EQ(waived->claimed_team_id, 0);
+    EXPECT_EQ(elsewhere->days_on_waivers_left, 5) << "another league's waivers wait";
+    EXPECT_EQ(database->bulk_operation, 0);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
+}
+
+TEST_F(DraftPageTest, TeamInfoShowsTheDraftedPlayersDemandsAgainstTheBudgetRoom)
+{
+    league->rules_financials = 1;
+    league->advanced_draftee_signing = 1;
+    draft_day();
+    amateurs[5]->draft_bonus_demand = 400000;
+    teams[0]->unsigned_draft_picks = {amateurs[5]->player_id, 999999};
+    DRAFT_PAGE *page = show(DRAFT_TAB_BOARD);
+    const std::string tree = texts(page);
+    EXPECT_TRUE(shows(page, "Bonus Demands of Drafted Players")) << tree;
+    EXPECT_TRUE(shows(page, database->format_money(400000).c_str())) << tree;
+    EXPECT_TRUE(shows(page, "Available Budget Room")) << tree;
 }
 
 }  // namespace
