@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int ANSWER_ROWS = 10, ANSWER_ROW_HEIGHT = 20;
-
 // Option years on the running contract's last years: 0, 1 or 2.
 int optional_years(const PLAYER_CONTRACT &contract)
 {
@@ -193,13 +191,6 @@ const char *contract_refusal_text(const CONTRACT_REFUSAL_FACTS &facts)
     return nullptr;
 }
 
-void PLAYER_CONTRACT_PAGE::show_answer(const char *text)
-{
-    answer_text = text ? text : "";
-    if (answer_area)
-        answer_area->set_text(answer_text.c_str());
-}
-
 void PLAYER_CONTRACT_PAGE::create_offer_view(PLAYER &player, TEAM &team)
 {
     DATABASE &database = *app_state.database;
@@ -207,10 +198,6 @@ void PLAYER_CONTRACT_PAGE::create_offer_view(PLAYER &player, TEAM &team)
     WM_SCREEN_OBJECT *content = frame->content();
     const int width = content->get_width();
     const int panel_width = width * 2 / 5;
-    answer_area = new (std::nothrow) WM_SCRIPT(skin_style_set("BOX_STATS"), panel_width + 4, 0, width - 1,
-                                               ANSWER_ROWS * ANSWER_ROW_HEIGHT - 1, "");
-    if (answer_area)
-        content->add_child(answer_area, true);
 
     CONTRACT_REFUSAL_FACTS facts;
     facts.kind = offer_kind;
