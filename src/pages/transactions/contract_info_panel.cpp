@@ -295,17 +295,17 @@ void PLAYER_CONTRACT_PAGE::create_info_panel(PLAYER &player)
     static const int16_t ONE[] = {1}, PAIR[] = {3, 2};
     WM_GRID *grid = create_simple_grid_with_background(content, 0, top, panel_right - 1, height - 1, 1, ONE,
                                                        static_cast<int16_t>((height - top) / INFO_ROW_HEIGHT),
-                                                       skin_style_set("GRID_DEFAULT_FIXED_TOP"),
+                                                       skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"),
                                                        skin_style_set("TABLE_SCROLLBAR"));
     if (grid) {
         int row = 0;
         for (const CONTRACT_INFO_ROW &entry : rows) {
             info_rows.emplace_back(entry.label, entry.value);
             if (entry.kind == CONTRACT_INFO_ROW::KIND::PAIR) {
-                static const char *const SIGN_STYLES[] = {"GRID_ENTRY_RIGHT", "PANEL_PROFILE_ENTRY_NEGATIVE_CASH",
-                                                          "GRID_ENTRY_RIGHT", "PANEL_PROFILE_ENTRY_POSITIVE_CASH"};
+                static const char *const SIGN_STYLES[] = {"GRID_ENTRY_RIGHT", "GRID_ENTRY_RED_RIGHT",
+                                                          "GRID_ENTRY_RIGHT", "GRID_ENTRY_GREEN_RIGHT"};
                 grid->set_column_widths(2, PAIR);
-                grid->set_cell_text(0, row, entry.label.c_str(), skin_style_set("PANEL_PROFILE_LABEL"));
+                grid->set_cell_text(0, row, entry.label.c_str(), skin_style_set("GRID_ENTRY_LEFT"));
                 grid->set_cell_text(1, row, entry.value.c_str(), skin_style_set(SIGN_STYLES[entry.sign]));
             } else {
                 VOND_STRING text(entry.label.c_str());
@@ -314,7 +314,7 @@ void PLAYER_CONTRACT_PAGE::create_info_panel(PLAYER &player)
                 grid->set_column_widths(1, ONE);
                 grid->set_cell_text(0, row, text.c_str(),
                                     skin_style_set(entry.kind == CONTRACT_INFO_ROW::KIND::TITLE ? "GRID_TITLE_LEFT"
-                                                                                               : "PANEL_PROFILE_LABEL"));
+                                                                                               : "GRID_ENTRY_LEFT"));
             }
             ++row;
         }

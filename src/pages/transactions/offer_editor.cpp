@@ -42,7 +42,7 @@ int optional_years(const PLAYER_CONTRACT &contract)
 constexpr int OFFER_ROW_HEIGHT = 22, OFFER_EDITOR_TOP = 202, OFFER_EDIT_LENGTH = 20;
 // Label, field, six steps and "Use for all"; a wide label row; one cell.
 const int16_t YEAR_WIDTHS[] = {-130, -120, -60, -60, -60, -60, -60, -60, 1};
-const int16_t FIELD_WIDTHS[] = {-260, -200, 1};
+const int16_t FIELD_WIDTHS[] = {-260, -290, 1};
 const int16_t ONE_WIDTH[] = {1};
 
 const LEAGUE *rules_league(WORLD *world, const TEAM &team)
@@ -63,7 +63,7 @@ void set_object(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
 WM_LIST_BOX *new_list(int32_t command, intptr_t slot)
 {
     return new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
-                           skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 199, OFFER_ROW_HEIGHT - 3,
+                           skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 289, OFFER_ROW_HEIGHT - 3,
                            page_owner_callback, command, slot, skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                            skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"), skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
 }
