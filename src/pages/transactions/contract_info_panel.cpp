@@ -22,6 +22,7 @@
 #include "pages/player_views/player_header.h"
 #include "pages/transactions/contract_page.h"
 #include "panels/widgets/grid_builders.h"
+#include "panels/widgets/person_picture.h"
 #include "panels/widgets/profile_grid.h"
 #include "platform/image.h"
 #include "platform/vond_string.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr int INFO_ROW_HEIGHT = 20, PERSONAL_ROWS = 13, INFO_LABEL_WIDTH = 120, INFO_BUTTON_WIDTH = 118;
+constexpr int INFO_ROW_HEIGHT = 20, INFO_GRID_ROW_HEIGHT = 22, PERSONAL_ROWS = 13, INFO_LABEL_WIDTH = 120, INFO_BUTTON_WIDTH = 118;
 
 CONTRACT_INFO_ROW info_pair(const std::string &label, const std::string &value, int sign = CONTRACT_INFO_ROW::PLAIN)
 {
@@ -281,6 +282,9 @@ void PLAYER_CONTRACT_PAGE::create_info_panel(PLAYER &player)
             }
             ++row;
         }
+        IMAGE picture;
+        if (load_person_picture_image(&player, &picture) && picture.width > 0)
+            details->set_picture(&picture);
         content->add_child(details, true);
     }
 
@@ -293,11 +297,12 @@ void PLAYER_CONTRACT_PAGE::create_info_panel(PLAYER &player)
                                                                               database);
     const int top = PERSONAL_ROWS * INFO_ROW_HEIGHT + 2;
     static const int16_t ONE[] = {1}, PAIR[] = {3, 2};
-    WM_GRID *grid = create_simple_grid_with_background(content, 0, top, panel_right - 1, height - 1, 1, ONE,
-                                                       static_cast<int16_t>((height - top) / INFO_ROW_HEIGHT),
-                                                       skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"),
-                                                       skin_style_set("TABLE_SCROLLBAR"));
+    // The editor's row height, so titles keep their ascenders.
+    WM_GRID *grid = create_grid_with_background(content, 0, top, panel_right - 1, height - 1, INFO_GRID_ROW_HEIGHT, 1,
+                                                ONE, skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"),
+                                                skin_style_set("TABLE_SCROLLBAR"));
     if (grid) {
+        grid->maximum_row_count = -1;
         int row = 0;
         for (const CONTRACT_INFO_ROW &entry : rows) {
             info_rows.emplace_back(entry.label, entry.value);
