@@ -16,6 +16,7 @@
 #include "pages/live_game/player_views.h"
 #include "pages/people/person_picture_actions.h"
 #include "pages/player/player_page.h"
+#include "pages/transactions/contract_page.h"
 #include "platform/folder.h"
 #include "ui/game/page_flags.h"
 #include "ui/toolkit/page_manager.h"
@@ -178,9 +179,11 @@ int PLAYER_PAGE::handle_action_command(WM_SCREEN_OBJECT *source, int32_t command
         return PMC_NOTHING;
     }
     case PP_OFFER_CONTRACT:
-        if (global_command_link.open_contract_page)
-            return global_command_link.open_contract_page(source, player_id);
-        return PMC_NOTHING;
+    case PP_NEGOTIATE_EXTENSION:
+        return open_contract_page(player_id,
+                                  command == PP_NEGOTIATE_EXTENSION ? CONTRACT_OFFER::KIND_EXTENSION
+                                                                    : CONTRACT_OFFER::KIND_NEW,
+                                  CV_CONTRACT_OFFER);
     default:
         return PMC_NOTHING;
     }

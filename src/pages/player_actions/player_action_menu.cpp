@@ -19,6 +19,8 @@
 #include "ai/trades/checks.h"
 #include "model/links/trade.h"
 #include "pages/player_actions/player_action_base.h"
+#include "model/leagues/league.h"
+#include "pages/transactions/contract_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/input.h"
 #include "ui/game/page_base.h"
@@ -86,6 +88,27 @@ void add_trade_items(const PLAYER &player, std::vector<PLAYER_ACTION_ITEM> *item
         items->push_back({PLAYER_ACTION_SHOP, "Shop Player"});
 }
 
+bool is_contract_item(int32_t code)
+{
+    return code == PLAYER_ACTION_OFFER_CONTRACT || code == PLAYER_ACTION_OFFER_EXTENSION;
+}
+
+// A free agent the manager's league may pay, or one of his own players under
+// contract where extensions exist; the page itself says when he will not talk.
+void add_contract_items(const PLAYER &player, std::vector<PLAYER_ACTION_ITEM> *items)
+{
+    DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *manager = database->active_human_manager;
+    const TEAM *own = manager ? database->get_team(manager->team_id) : nullptr;
+    const LEAGUE *league = own ? database->get_league(own->league_id) : nullptr;
+    if (!league || !league->rules_financials || player.retired)
+        return;
+    if (player.free_agent && !player.draft_eligible)
+        items->push_back({PLAYER_ACTION_OFFER_CONTRACT, "Offer Contract"});
+    else if (player.team_id != 0 && player.organization_id == own->team_id && !league->reserve_clause_era)
+        items->push_back({PLAYER_ACTION_OFFER_EXTENSION, "Offer Extension"});
+}
+
 constexpr const char *MENU_TRADE_REFUSAL_TEXT =
     "The player could not be added to the trade! Maybe he is already included in this trade or one that has been "
     "submitted, or he will be a free agent soon. Also, the maximum number of players in a trade is 5 per team.";
@@ -142,6 +165,7 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
     if (TEAM *top = controlled_organization(*player))
         items = PLAYER_ACTION_BASE(top).applicable_actions(*player);
     add_trade_items(*player, &items);
+    add_contract_items(*player, &items);
     const size_t roster_items = items.size();
     for (const COACH *scout : manager_scouts()) {
         const std::string name = scout->get_full_name().c_str();
@@ -165,6 +189,7 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
                                     && code > PLAYER_ACTION_SET_ON_THE_BLOCK)
                                    || code == PLAYER_ACTION_RELEASE
                                    || (is_trade_item(code) && !is_trade_item(items[i - 1].code))
+                                   || (is_contract_item(code) && !is_contract_item(items[i - 1].code))
                                    || i == roster_items);
         menu->add_item(items[i].caption.c_str(), player_action_chosen, code, player_id, separator);
     }
@@ -194,6 +219,11 @@ int player_action_chosen(WM_SCREEN_OBJECT *source, intptr_t code, intptr_t playe
     }
     if (player && is_trade_item(static_cast<int32_t>(code)))
         return perform_trade_item(player, code);
+    if (player && is_contract_item(static_cast<int32_t>(code)))
+        return open_contract_page(player->player_id,
+                                  code == PLAYER_ACTION_OFFER_EXTENSION ? CONTRACT_OFFER::KIND_EXTENSION
+                                                                        : CONTRACT_OFFER::KIND_NEW,
+                                  CV_CONTRACT_OFFER);
     // The control may have been lost while the menu was open.
     TEAM *top = player ? controlled_organization(*player) : nullptr;
     if (!top)

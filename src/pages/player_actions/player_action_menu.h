@@ -16,6 +16,9 @@ constexpr int32_t PLAYER_ACTION_SCOUT_FIRST = 3000000, PLAYER_ACTION_QUICK_SCOUT
 // it, a player into the trade the trade screen shows, one of the manager's
 // own players to shop around.
 constexpr int32_t PLAYER_ACTION_TRADE_FOR = 180, PLAYER_ACTION_ADD_TO_TRADE = 181, PLAYER_ACTION_SHOP = 182;
+// The contract page for a free agent's new contract or an extension with
+// one of the manager's own players.
+constexpr int32_t PLAYER_ACTION_OFFER_CONTRACT = 183, PLAYER_ACTION_OFFER_EXTENSION = 184;
 
 class WM_SCREEN_OBJECT;
 

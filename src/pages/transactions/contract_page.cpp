@@ -127,6 +127,10 @@ bool PLAYER_CONTRACT_PAGE::create_page(PAGE_MANAGER *)
     editor_grid = nullptr;
     editor_built = 0;
     answer_text.clear();
+    answer_mood = -1;
+    scouting_title.clear();
+    scouting_text.clear();
+    info_rows.clear();
     PLAYER *player = contract_player(player_id);
     if (!player)
         return true;
@@ -158,8 +162,13 @@ bool PLAYER_CONTRACT_PAGE::create_page(PAGE_MANAGER *)
         ask_button = add_holder_button("Ask for Response", CC_ASK_FOR_RESPONSE, 0, false);
     submit_button = add_holder_button("Submit Offer", CC_SUBMIT_OFFER, 0, false);
 
-    if (TEAM *user_team = contract_user_team(); user_team && view_id == CV_CONTRACT_OFFER)
-        create_offer_view(*player, *user_team);
+    if (view_id == CV_SCOUTING_REPORTS) {
+        create_scouting_view(*player);
+    } else {
+        if (TEAM *user_team = contract_user_team())
+            create_offer_view(*player, *user_team);
+        create_info_panel(*player);
+    }
     add_page_to_recent_pages(*this, PLAYER_CONTRACT_PAGE_ID, link_title.c_str());
     add_child(frame, true);
     return true;

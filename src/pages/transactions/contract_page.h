@@ -5,15 +5,19 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/people/contract_offer.h"
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
 
 class DATA_DEVICE;
+class DATABASE;
 class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER;
+class PLAYER_CONTRACT;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
@@ -115,6 +119,50 @@ enum class OFFER_EDIT_RESULT { IGNORED, REBUILD, REFRESH };
 OFFER_EDIT_RESULT apply_offer_edit(CONTRACT_OFFER *offer, int32_t code, int32_t slot, int64_t value,
                                    const OFFER_EDIT_CONTEXT &context);
 
+// One sentence spelling the contract out, appended to text.
+void append_contract_summary(const PLAYER_CONTRACT &contract, std::string *text);
+// The mood picture of a negotiation mood (0..100).
+const char *negotiation_mood_image_name(int mood);
+
+// What the player answers, from the state of the negotiation; the rows are
+// tried in this order.
+enum class CONTRACT_ANSWER {
+    WOULD_ACCEPT,            // his last answer was yes and the terms stand
+    CHANGED_MIND,            // ... and the terms were changed since
+    REFUSED_TEAM,
+    WRONG_KIND,
+    COUNTER,                 // an extension's counter-demand
+    COUNTER_AND_LAST_OFFER,  // a new contract's, with the last offer
+    MINOR_EXTENSION,
+    FAVOURED_OFFER_DEMAND,   // he holds a better offer from another team
+    DEMAND,
+};
+struct CONTRACT_ANSWER_FACTS {
+    uint8_t kind = CONTRACT_OFFER::KIND_NEW;
+    bool has_previous_offer = false;
+    int last_reaction = 0;
+    bool terms_edited = false;
+    bool demand_major_or_option = true;
+    bool favours_other_offer = false;
+};
+CONTRACT_ANSWER choose_contract_answer(const CONTRACT_ANSWER_FACTS &facts);
+
+// A row of the information panel's second grid: a label and its value
+// (coloured by sign where asked), a full-width line or a section title.
+struct CONTRACT_INFO_ROW {
+    enum class KIND { PAIR, LINE, TITLE };
+    enum SIGN { PLAIN = 0, NEGATIVE = 1, ZERO = 2, POSITIVE = 3 };
+    KIND kind = KIND::PAIR;
+    std::string label, value;
+    int sign = PLAIN;
+};
+// His contract, service time and eligibility.
+std::vector<CONTRACT_INFO_ROW> contract_player_info_rows(PLAYER &player, const DATABASE &database);
+// The user team's money for this kind of offer, and the offer's summary
+// when one is being edited.
+std::vector<CONTRACT_INFO_ROW> contract_team_info_rows(TEAM &team, PLAYER &player, uint8_t kind,
+                                                       const CONTRACT_OFFER *offer, const DATABASE &database);
+
 class PLAYER_CONTRACT_PAGE : public PAGE_BASE {
 public:
     PLAYER_CONTRACT_PAGE(PAGE_MANAGER *manager, int32_t player, uint8_t kind, int32_t view);
@@ -156,13 +204,21 @@ public:
     WM_BUTTON *reset_button = nullptr;
     WM_GRID *editor_grid = nullptr;
     std::string answer_text;   // of the last build
+    int answer_mood = -1;      // the mood shown with it, -1 for none
+    std::string scouting_title, scouting_text;   // the report box's, of the last build
+    // The information panel's money rows, as shown (label, value).
+    std::vector<std::pair<std::string, std::string>> info_rows;
 
 private:
     WM_BUTTON *add_holder_button(const char *caption, intptr_t command, intptr_t value, bool enabled);
     void create_offer_view(PLAYER &player, TEAM &team);
     void create_editor_grid(PLAYER &player, const TEAM &team, int left, int top, int right, int bottom);
     int edit_terms(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
-    void show_answer(const char *text);
+    // An empty message asks for the player's answer.
+    void show_answer(const char *message);
+    std::string compose_answer(PLAYER &player);
+    void create_info_panel(PLAYER &player);
+    void create_scouting_view(PLAYER &player);
     int submit(bool ask, bool meet_demand);
     int withdraw_user_offers();
 };

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int ANSWER_ROWS = 10, ANSWER_ROW_HEIGHT = 20;
-
 // Option years on the running contract's last years: 0, 1 or 2.
 int optional_years(const PLAYER_CONTRACT &contract)
 {
@@ -44,7 +42,7 @@ int optional_years(const PLAYER_CONTRACT &contract)
 constexpr int OFFER_ROW_HEIGHT = 22, OFFER_EDITOR_TOP = 202, OFFER_EDIT_LENGTH = 20;
 // Label, field, six steps and "Use for all"; a wide label row; one cell.
 const int16_t YEAR_WIDTHS[] = {-130, -120, -60, -60, -60, -60, -60, -60, 1};
-const int16_t FIELD_WIDTHS[] = {-260, -200, 1};
+const int16_t FIELD_WIDTHS[] = {-260, -290, 1};
 const int16_t ONE_WIDTH[] = {1};
 
 const LEAGUE *rules_league(WORLD *world, const TEAM &team)
@@ -65,7 +63,7 @@ void set_object(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
 WM_LIST_BOX *new_list(int32_t command, intptr_t slot)
 {
     return new WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
-                           skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 199, OFFER_ROW_HEIGHT - 3,
+                           skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, 289, OFFER_ROW_HEIGHT - 3,
                            page_owner_callback, command, slot, skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                            skin_style_set("DIALOG_LIST_BOX_SCROLL_UP"), skin_style_set("DIALOG_LIST_BOX_SCROLL_DOWN"));
 }
@@ -193,13 +191,6 @@ const char *contract_refusal_text(const CONTRACT_REFUSAL_FACTS &facts)
     return nullptr;
 }
 
-void PLAYER_CONTRACT_PAGE::show_answer(const char *text)
-{
-    answer_text = text ? text : "";
-    if (answer_area)
-        answer_area->set_text(answer_text.c_str());
-}
-
 void PLAYER_CONTRACT_PAGE::create_offer_view(PLAYER &player, TEAM &team)
 {
     DATABASE &database = *app_state.database;
@@ -207,10 +198,6 @@ void PLAYER_CONTRACT_PAGE::create_offer_view(PLAYER &player, TEAM &team)
     WM_SCREEN_OBJECT *content = frame->content();
     const int width = content->get_width();
     const int panel_width = width * 2 / 5;
-    answer_area = new (std::nothrow) WM_SCRIPT(skin_style_set("BOX_STATS"), panel_width + 4, 0, width - 1,
-                                               ANSWER_ROWS * ANSWER_ROW_HEIGHT - 1, "");
-    if (answer_area)
-        content->add_child(answer_area, true);
 
     CONTRACT_REFUSAL_FACTS facts;
     facts.kind = offer_kind;

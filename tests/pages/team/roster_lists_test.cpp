@@ -467,7 +467,7 @@ TEST_F(RosterListsTest, TheActionMenuOffersTheApplicableMovesAndMakesTheChosenOn
     const std::string farm_caption = std::string("Demote to ") + get_league_level_name(farm->level, false).c_str() + " " + farm->get_name(true).c_str();
     EXPECT_EQ(captions, (std::vector<std::string>{"Set Status to 'Untouchable'", "Set Status to 'On the Block'",
                                                   farm_caption, "Designate Player for Assignment", "Waive Player",
-                                                  "Release Player", "Shop Player"}));
+                                                  "Release Player", "Shop Player", "Offer Extension"}));
     ASSERT_NE(demote, nullptr);
     headless->inject_mouse_move(demote->x + 4, demote->y + 4);
     headless->inject_button(1, true);

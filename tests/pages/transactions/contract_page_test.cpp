@@ -5,10 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/links/global_commands.h"
+#include "engine/texts/text_handlers.h"
+#include "model/leagues/league.h"
+#include "model/ratings/scouting_report.h"
+#include "model/teams/team.h"
+#include "pages/player/player_page.h"
+#include "pages/player_actions/player_action_menu.h"
+#include "platform/folder.h"
+#include "support/source_data.h"
+#include "ui/toolkit/floating_menu.h"
+#include "utilities/text_arguments.h"
+#include "utilities/text_category.h"
+#include "utilities/text_engine.h"
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "pages/page_factory.h"
@@ -476,7 +491,9 @@ TEST_F(ContractPageTest, AFreeAgentGetsTheEditorAndABadOfferStaysUnsubmitted)
     if (!page->editor_built)
         GTEST_SKIP() << "no loaded database for the player's draft offer: " << page->answer_text;
     ASSERT_NE(page->edited_offer, nullptr);
-    EXPECT_TRUE(page->submit_button->is_enabled());
+    // Offline a new contract is asked about first; only his yes opens "Submit Offer".
+    EXPECT_FALSE(page->submit_button->is_enabled());
+    EXPECT_TRUE(page->ask_button->is_enabled());
     EXPECT_TRUE(page->meet_demand_button->is_enabled());
     ASSERT_NE(page->editor_grid, nullptr);
     const std::string screen = screen_tree_lines("c", manager->areas[AREA_CONTENT].root.get());
@@ -592,6 +609,399 @@ TEST_F(ContractPageTest, TheOfferViewAsShownAt1280x800)
     ASSERT_NE(page, nullptr);
     EXPECT_NE(screen_tree_lines("c", manager->areas[AREA_CONTENT].root.get()).find(SIGNED), std::string::npos);
     EXPECT_TRUE(save_window_png(headless->presented_pixels(), 1280, 0, 0, 1280, 800, "contract_offer_refusal.png"));
+}
+
+// ---- The player's answer.
+
+TEST(ContractAnswer, EachSituationPicksTheFirstRowThatHolds)
+{
+    const auto facts = [](uint8_t kind, bool previous, int reaction, bool edited = false, bool major_demand = true,
+                          bool favours = false) {
+        CONTRACT_ANSWER_FACTS f;
+        f.kind = kind;
+        f.has_previous_offer = previous;
+        f.last_reaction = reaction;
+        f.terms_edited = edited;
+        f.demand_major_or_option = major_demand;
+        f.favours_other_offer = favours;
+        return f;
+    };
+    constexpr uint8_t NEW = CONTRACT_OFFER::KIND_NEW, EXT = CONTRACT_OFFER::KIND_EXTENSION;
+    const struct {
+        const char *name;
+        CONTRACT_ANSWER_FACTS facts;
+        CONTRACT_ANSWER expected;
+    } cases[] = {
+        {"yes, terms kept", facts(NEW, true, 1, false, true, true), CONTRACT_ANSWER::WOULD_ACCEPT},
+        {"yes, terms changed", facts(EXT, true, 1, true), CONTRACT_ANSWER::CHANGED_MIND},
+        {"refused the team", facts(NEW, true, 11, true), CONTRACT_ANSWER::REFUSED_TEAM},
+        {"wrong kind", facts(EXT, true, 3), CONTRACT_ANSWER::WRONG_KIND},
+        {"extension counter", facts(EXT, true, 2), CONTRACT_ANSWER::COUNTER},
+        {"new contract counter", facts(NEW, true, 2, false, false, true), CONTRACT_ANSWER::COUNTER_AND_LAST_OFFER},
+        {"minor extension", facts(EXT, false, 0, false, false), CONTRACT_ANSWER::MINOR_EXTENSION},
+        {"extension demand", facts(EXT, false, 0, false, true, true), CONTRACT_ANSWER::DEMAND},
+        {"he favours another offer", facts(NEW, false, 0, false, false, true), CONTRACT_ANSWER::FAVOURED_OFFER_DEMAND},
+        {"first demand", facts(NEW, false, 0, false, false), CONTRACT_ANSWER::DEMAND},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(choose_contract_answer(c.facts), c.expected);
+    }
+}
+
+TEST(ContractAnswer, MoodPicturesChangeAtTheirBounds)
+{
+    const std::pair<int, const char *> cases[] = {
+        {100, "PLAYER_MOOD_GREAT"},    {91, "PLAYER_MOOD_GREAT"},         {90, "PLAYER_MOOD_VERY_GOOD"},
+        {76, "PLAYER_MOOD_VERY_GOOD"}, {75, "PLAYER_MOOD_GOOD"},          {56, "PLAYER_MOOD_GOOD"},
+        {55, "PLAYER_MOOD_UNDECIDED"}, {41, "PLAYER_MOOD_UNDECIDED"},     {40, "PLAYER_MOOD_UNHAPPY"},
+        {31, "PLAYER_MOOD_UNHAPPY"},   {30, "PLAYER_MOOD_VERY_UNHAPPY"},  {16, "PLAYER_MOOD_VERY_UNHAPPY"},
+        {15, "PLAYER_MOOD_ANGRY"},     {0, "PLAYER_MOOD_ANGRY"},
+    };
+    for (const auto &[mood, picture] : cases)
+        EXPECT_STREQ(negotiation_mood_image_name(mood), picture) << mood;
+}
+
+TEST_F(ContractPageTest, SummariesSpellEachKindOfContractOut)
+{
+    const auto money = [this](int32_t amount) { return std::string(database->format_money(amount).c_str()); };
+    PLAYER_CONTRACT one_year;
+    one_year.years = 1;
+    one_year.salary[0] = 750000;
+    PLAYER_CONTRACT three_years;
+    three_years.years = 3;
+    three_years.not_guaranteed = 1;
+    three_years.salary[0] = 1000000;
+    three_years.salary[1] = 2000000;
+    three_years.salary[2] = 3000000;
+    PLAYER_CONTRACT odd_total;   // 1,000,000.5 a year rounds up
+    odd_total.years = 2;
+    odd_total.salary[0] = 1000001;
+    odd_total.salary[1] = 1000000;
+    PLAYER_CONTRACT with_option;
+    with_option.is_major = 0;
+    with_option.ml_option = 1;
+    with_option.years = 1;
+    with_option.salary[0] = 600000;
+    PLAYER_CONTRACT minor;
+    minor.is_major = 0;
+    minor.years = 2;
+    const std::pair<const PLAYER_CONTRACT *, std::string> cases[] = {
+        {&one_year, "A 1-year major league contract with a salary of " + money(750000) + "."},
+        {&three_years, "A non-guaranteed 3-year major league contract with an average annual salary of "
+                           + money(2000000) + ", totaling " + money(6000000) + "."},
+        {&odd_total, "A 2-year major league contract with an average annual salary of " + money(1000001)
+                         + ", totaling " + money(2000001) + "."},
+        {&with_option, "A minor league contract which becomes a guaranteed 1-year major league contract worth "
+                           + money(600000) + " if promoted prior to day 30 of the season."},
+        {&minor, "A minor league contract."},
+    };
+    for (const auto &[contract, expected] : cases) {
+        std::string text = "Offer: ";
+        append_contract_summary(*contract, &text);
+        EXPECT_EQ(text, "Offer: " + expected);
+    }
+}
+
+// A free agent of the user's team's league, with the user's answered offer
+// on the table when given a reaction.
+class ContractAnswerPageTest : public ContractPageTest {
+protected:
+    void SetUp() override
+    {
+        ContractPageTest::SetUp();
+        user = add_manager(false);
+        team = database->get_team(1);
+        user->team_id = team->team_id;
+        league = world().get_league(team->league_id);
+        league->rules_financials = 1;
+        player = add_roster_player(*database, nullptr, "Ward", "Pell", 6);
+        player->free_agent = 1;
+        player->last_league_id = league->league_id;
+    }
+    CONTRACT_OFFER *answered_offer(int16_t reaction)
+    {
+        auto made = std::make_unique<CONTRACT_OFFER>();
+        made->prepare(CONTRACT_OFFER::KIND_NEW, team->team_id, player->player_id, true);
+        made->submitted = made->answered = 1;
+        made->response = reaction;
+        made->offer_number = 1;
+        CONTRACT_OFFER *offer = made.get();
+        database->add_contract_offer(std::move(made));
+        player->offers.push_back(offer);
+        return offer;
+    }
+    PLAYER_CONTRACT_PAGE *open(uint8_t kind = CONTRACT_OFFER::KIND_NEW, int32_t view = CV_CONTRACT_OFFER)
+    {
+        open_contract_page(player->player_id, kind, view);
+        return install_pending();
+    }
+    bool on_screen(const std::string &text)
+    {
+        return screen_tree_lines("c", manager->areas[AREA_CONTENT].root.get()).find(text) != std::string::npos;
+    }
+    HUMAN_MANAGER *user = nullptr;
+    TEAM *team = nullptr;
+    LEAGUE *league = nullptr;
+    PLAYER *player = nullptr;
+};
+
+TEST_F(ContractAnswerPageTest, HisYesAsksForTheSubmissionAndAChangedTermBringsHisDemandBack)
+{
+    answered_offer(1);
+    PLAYER_CONTRACT_PAGE *page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->editor_built) << page->answer_text;
+    const std::string confirm = "\n\n\n Please submit the offer to officially confirm it.";
+    ASSERT_GE(page->answer_text.size(), confirm.size());
+    EXPECT_EQ(page->answer_text.substr(page->answer_text.size() - confirm.size()), confirm);
+    EXPECT_TRUE(page->submit_button->is_enabled());
+    EXPECT_FALSE(page->ask_button->is_enabled());
+    EXPECT_FALSE(page->meet_demand_button->is_enabled());
+    EXPECT_GE(page->answer_mood, 0);
+    EXPECT_TRUE(on_screen("My current negotiation mood:"));
+
+    page->handle_page(nullptr, OE_NO_TRADE, 1);   // a term that only refreshes the answer
+    const std::string changed = "You changed your mind? Here are my demands again:\n\nA ";
+    EXPECT_EQ(page->answer_text.substr(0, changed.size()), changed);
+    EXPECT_TRUE(page->submit_button->is_enabled());
+    EXPECT_TRUE(on_screen("You changed your mind?"));
+}
+
+TEST_F(ContractAnswerPageTest, AFirstAnswerStatesHisDemandAndARefusalHasNoMood)
+{
+    PLAYER_CONTRACT_PAGE *page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->editor_built) << page->answer_text;
+    std::string demand;
+    append_contract_summary(page->demand, &demand);
+    // No text file is loaded here: the category's place holds the engine's error.
+    EXPECT_EQ(page->answer_text, std::string(TEXT_CATEGORY_NOT_FOUND) + "\n\n" + demand);
+    EXPECT_FALSE(page->submit_button->is_enabled());   // offline he is asked first
+    EXPECT_TRUE(page->ask_button->is_enabled());
+
+    player->free_agent = 0;
+    player->set_team(team->team_id, team->team_id, league->league_id);
+    page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->answer_text, SIGNED);
+    EXPECT_EQ(page->answer_mood, -1);
+    EXPECT_FALSE(on_screen("My current negotiation mood:"));
+}
+
+TEST_F(ContractAnswerPageTest, EveryAnswerCategoryFillsFromTheShippedTexts)
+{
+    FOLDER installed;
+    ASSERT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed);
+    ASSERT_NE(prepare_text_engine(nullptr), nullptr);
+    install_text_handlers();
+    TEAM *other = database->get_team(2);
+    CONTRACT_OFFER offer;
+    offer.prepare(CONTRACT_OFFER::KIND_NEW, team->team_id, player->player_id, true);
+    offer.years = 2;
+    offer.salary[0] = offer.salary[1] = 1000000;
+    for (int32_t category = 723; category <= 727; ++category)
+        for (int32_t variant = 0; variant < 2; ++variant) {
+            SCOPED_TRACE(testing::Message() << category << " variant " << variant);
+            TEXT_CATEGORY *found = text_engine->find_category(category);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->object_count(), 2);
+            const std::string text =
+                category == 727
+                    ? text_engine
+                          ->get_category_text(category, player, TEXT_ARGUMENT_PLAYER, team, TEXT_ARGUMENT_TEAM, other,
+                                              TEXT_ARGUMENT_TEAM, league, TEXT_ARGUMENT_LEAGUE, &offer,
+                                              TEXT_ARGUMENT_CONTRACT, variant)
+                          .c_str()
+                    : text_engine
+                          ->get_category_text(category, player, TEXT_ARGUMENT_PLAYER, team, TEXT_ARGUMENT_TEAM, league,
+                                              TEXT_ARGUMENT_LEAGUE, &offer, TEXT_ARGUMENT_CONTRACT, nullptr,
+                                              TEXT_ARGUMENT_NONE, variant)
+                          .c_str();
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(text.find("#Error"), std::string::npos) << text;
+            EXPECT_EQ(text.find("[%"), std::string::npos) << text;
+            if (category == 727) {
+                EXPECT_NE(text.find(other->nickname.c_str()), std::string::npos) << text;
+            }
+        }
+    remove_text_handlers();
+    delete_text_engine();
+}
+
+// ---- The information panel.
+
+std::string row_text(const std::vector<CONTRACT_INFO_ROW> &rows)
+{
+    std::string text;
+    for (const CONTRACT_INFO_ROW &row : rows)
+        text += row.label + (row.value.empty() ? "" : " = " + row.value) + "\n";
+    return text;
+}
+
+TEST_F(ContractAnswerPageTest, ThePlayerRowsFollowHisStatusAndTheRules)
+{
+    league->rules_fa_compensation = 1;
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    league->rules_salary_arbitration_minimum_years = 3;
+    league->rules_fa_minimum_years = 6;
+    league->rules_minor_league_options = 1;
+    player->free_agent_type = 2;
+    player->options_used = 2;
+    player->option_used_this_year = 0;
+    std::string rows = row_text(contract_player_info_rows(*player, *database));
+    EXPECT_NE(rows.find("Current Contract Information\nFree Agent!\n"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("type-A"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("Minor League Options = 1 option year(s) left\n"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("Arbitration Status\nNot yet eligible\n"), std::string::npos) << rows;
+
+    player->free_agent_type = 3;
+    player->options_used = 3;
+    player->option_used_this_year = 1;
+    league->rules_salary_arbitration_minimum_years = 0;
+    rows = row_text(contract_player_info_rows(*player, *database));
+    EXPECT_NE(rows.find("The player is a type-A free agent.\nSigning him may result in a loss of a draft pick.\n"),
+              std::string::npos)
+        << rows;
+    EXPECT_EQ(rows.find("Free Agent!"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("Minor League Options = Last option year\n"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("Arbitration"), std::string::npos) << rows;
+    // In the season with no draft to come a type-A signing costs no pick.
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    rows = row_text(contract_player_info_rows(*player, *database));
+    EXPECT_NE(rows.find("Free Agent!"), std::string::npos) << rows;
+}
+
+TEST_F(ContractAnswerPageTest, TheFreeAgentMoneyTakesTheSmallerCapRoom)
+{
+    team->finances.budget = 200000000;
+    CONTRACT_OFFER offer;
+    offer.prepare(CONTRACT_OFFER::KIND_NEW, team->team_id, player->player_id, true);
+    std::string rows = row_text(contract_team_info_rows(*team, *player, CONTRACT_OFFER::KIND_NEW, &offer, *database));
+    EXPECT_NE(rows.find("Team Financial Info\nCurrent Budget = "), std::string::npos) << rows;
+    EXPECT_NE(rows.find("\n$ for Free Agents = ="), std::string::npos) << rows;
+    EXPECT_NE(rows.find("Current Offer / Demand Summary:\nGuaranteed Value = "), std::string::npos) << rows;
+    EXPECT_NE(rows.find("Money left for FA if signed:"), std::string::npos) << rows;
+
+    league->rules_salary_cap = 1000000;
+    rows = row_text(contract_team_info_rows(*team, *player, CONTRACT_OFFER::KIND_NEW, nullptr, *database));
+    EXPECT_NE(rows.find("\n$ for Free Agents (Cap) = ="), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("Summary"), std::string::npos) << rows;
+    rows = row_text(contract_team_info_rows(*team, *player, CONTRACT_OFFER::KIND_EXTENSION, &offer, *database));
+    EXPECT_NE(rows.find("$ for Extensions"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("Money left for Ext. if signed:"), std::string::npos) << rows;
+}
+
+TEST_F(ContractAnswerPageTest, ThePanelShowsTheTeamOrThePlayerAndTheButtonSwitches)
+{
+    PLAYER_CONTRACT_PAGE *page = open();
+    ASSERT_NE(page, nullptr);
+    for (const char *text : {"PERSONAL DETAILS", "Nat. Popularity", "TEAM FINANCIAL INFO", "Show Player Info"})
+        EXPECT_TRUE(on_screen(text)) << text;
+    EXPECT_EQ(page->handle_page(nullptr, CC_TOGGLE_INFO, 0), PMC_NOTHING);
+    frames();
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    for (const char *text : {"CURRENT CONTRACT INFORMATION", "Free Agent!", "Show Team Info"})
+        EXPECT_TRUE(on_screen(text)) << text;
+    EXPECT_FALSE(on_screen("TEAM FINANCIAL INFO"));
+}
+
+// ---- The scouting view.
+
+TEST_F(ContractAnswerPageTest, TheScoutingViewListsThePastReportsAndLeavesTheShownRatingsAsTheyWere)
+{
+    world().use_scouts = 0;
+    player->batting_ratings.overall.contact = 77;
+    for (uint8_t contact : {40, 60}) {
+        auto report = std::make_unique<SCOUTING_REPORT>();
+        report->player_id = player->player_id;
+        report->scout_id = -1;
+        report->batting_overall.contact = contact;
+        report->scouting_date.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2020), CALENDAR_DAY(contact / 10));
+        player->scouting_reports.add(std::move(report));
+    }
+    auto owned = std::make_unique<SCOUTING_REPORT>();   // another organisation's: not listed
+    owned->player_id = player->player_id;
+    owned->team_id = 2;
+    owned->scouting_date.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(2020), CALENDAR_DAY(1));
+    player->scouting_reports.add(std::move(owned));
+    PLAYER_CONTRACT_PAGE *page = open(CONTRACT_OFFER::KIND_NEW, CV_SCOUTING_REPORTS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(player->batting_ratings.overall.contact, 77);
+    const std::string screen = screen_tree_lines("c", manager->areas[AREA_CONTENT].root.get());
+    for (const char *text : {"Batting Reports", "CON (Pot)", "Past Reports:", "04/06/2020", "04/04/2020",
+                             "Scouting Report by KSA", "There is no report for this player available.",
+                             "PERSONAL DETAILS"})
+        EXPECT_NE(screen.find(text), std::string::npos) << text << "\n" << screen;
+    EXPECT_EQ(screen.find("05/01/2020"), std::string::npos);
+    EXPECT_EQ(screen.find("KSA ("), std::string::npos);   // no agency report, no agency row
+    // The newest report is listed first.
+    EXPECT_LT(screen.find("04/06/2020"), screen.find("04/04/2020"));
+
+    // The complete system without a team of the user's: the agency alone.
+    world().use_scouts = 1;
+    user->team_id = 0;
+    page = open(CONTRACT_OFFER::KIND_NEW, CV_SCOUTING_REPORTS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(on_screen("Past Reports:"));
+    EXPECT_EQ(page->scouting_title, "Scouting Report by KSA");
+}
+
+// ---- Where the page opens from.
+
+TEST_F(ContractAnswerPageTest, TheActionMenuAndThePlayerPageOpenANewContractOrAnExtension)
+{
+    auto captions = [](int32_t player_id) {
+        std::vector<std::string> shown_captions;
+        WM_FLOATING_MENU *menu = open_player_action_menu(player_id);
+        for (int row = 0; menu && row < menu->get_row_count(); ++row)
+            if (WM_BUTTON *item = menu->get_item(row))
+                shown_captions.push_back(item->get_caption());
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        return shown_captions;
+    };
+    const auto has = [](const std::vector<std::string> &list, const char *caption) {
+        return std::find(list.begin(), list.end(), caption) != list.end();
+    };
+    PLAYER *own = add_roster_player(*database, team, "Abe", "Torr", 4);
+    own->organization_id = team->team_id;
+    EXPECT_TRUE(has(captions(player->player_id), "Offer Contract"));
+    EXPECT_FALSE(has(captions(player->player_id), "Offer Extension"));
+    EXPECT_TRUE(has(captions(own->player_id), "Offer Extension"));
+    EXPECT_FALSE(has(captions(own->player_id), "Offer Contract"));
+
+    const struct {
+        PLAYER *player;
+        int32_t code;
+        uint8_t kind;
+    } opens[] = {{player, PLAYER_ACTION_OFFER_CONTRACT, CONTRACT_OFFER::KIND_NEW},
+                 {own, PLAYER_ACTION_OFFER_EXTENSION, CONTRACT_OFFER::KIND_EXTENSION}};
+    for (const auto &o : opens) {
+        SCOPED_TRACE(o.code);
+        EXPECT_EQ(player_action_chosen(nullptr, o.code, o.player->player_id), PMC_INSTALL_PAGES);
+        PLAYER_CONTRACT_PAGE *page = install_pending();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->player_id, o.player->player_id);
+        EXPECT_EQ(page->offer_kind, o.kind);
+        EXPECT_EQ(page->view_id, CV_CONTRACT_OFFER);
+    }
+    for (const auto &[command, kind] : {std::pair{PP_OFFER_CONTRACT, CONTRACT_OFFER::KIND_NEW},
+                                        std::pair{PP_NEGOTIATE_EXTENSION, CONTRACT_OFFER::KIND_EXTENSION}}) {
+        SCOPED_TRACE(command);
+        PLAYER_PAGE player_page(manager, own->player_id, PLAYER_VIEW_CONTRACT);
+        EXPECT_EQ(player_page.handle_page(nullptr, command, 0), PMC_INSTALL_PAGES);
+        PLAYER_CONTRACT_PAGE *page = install_pending();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->player_id, own->player_id);
+        EXPECT_EQ(page->offer_kind, kind);
+    }
+
+    league->rules_financials = 0;   // no money, no contracts to offer
+    EXPECT_FALSE(has(captions(player->player_id), "Offer Contract"));
+    EXPECT_FALSE(has(captions(own->player_id), "Offer Extension"));
 }
 
 }  // namespace
