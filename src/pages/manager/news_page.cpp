@@ -337,9 +337,9 @@ void MANAGER_NEWS_PAGE::show_selected_message()
     if (!entry || entry->deleted)
         return;
     entry->read = 1;
+    // The respond menu was enabled and filled by the build; a trade closed
+    // since expires the message here too.
     if (entry->response_needed && !entry->responded) {
-        if (respond_menu)
-            respond_menu->set_enabled(true);
         if (message->response_kind > 0) {
             const HUMAN_MANAGER *user = mailbox_manager();
             TRADE *trade = database->get_trade(message->response_kind);
