@@ -218,7 +218,7 @@ void leave_manager_team(HUMAN_MANAGER *manager)
         return;
     manager->make_free_agent();
     // Only a team he ran himself: another human's team keeps its staff.
-    if (!team->human_team || team->human_id != manager->player_id)
+    if (team->human_id != manager->player_id)
         return;
     team->human_team = 0;
     team->human_id = 0;
