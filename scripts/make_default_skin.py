@@ -464,7 +464,8 @@ def grid_builder_styles():
                                                      'grid_type_lines'], two_tone=8),
         'GRID_BEIGE_ONLY_USED': dict(beige, ext=['grid_only_draw_used_lines']),
         'PANEL_ACTION_BUTTON': dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK,
-                                    active_text=WHITE, font=BOLD, size=(12, 14),
+                                    active_text=WHITE, disabled=BACKGROUND, disabled_text=MUTED,
+                                    font=BOLD, size=(12, 14),
                                     flags=['draw_border'], gaps=(8, 8, 2, 2)),
     }
     for grade, colour in GRADE_COLOURS.items():

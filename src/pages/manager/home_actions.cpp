@@ -210,17 +210,30 @@ bool store_manager_setting(HUMAN_MANAGER *manager, int32_t command, intptr_t val
     return false;
 }
 
-void resign_manager_from_team()
+void leave_manager_team(HUMAN_MANAGER *manager)
 {
     DATABASE *database = app_state.database;
-    HUMAN_MANAGER *manager = home_current_manager();
-    if (!database || !manager || manager->team_id == 0)
+    TEAM *team = database && manager && manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
+    if (!team)
         return;
-    if (TEAM *team = database->get_team(manager->team_id); team && team->human_id == manager->player_id) {
-        team->human_id = 0;
-        team->human_team = 0;
-    }
     manager->make_free_agent();
+    // Only a team he ran himself: another human's team keeps its staff.
+    if (team->human_id != manager->player_id)
+        return;
+    team->human_team = 0;
+    team->human_id = 0;
+    if (team->parent_team_id != 0) {
+        team->manager_fired = 1;
+        team->manager = 0;
+    } else {
+        team->general_manager_fired = 1;
+        team->general_manager = 0;
+    }
+}
+
+void resign_manager_from_team()
+{
+    leave_manager_team(home_current_manager());
 }
 
 int MANAGER_HOME_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
@@ -274,7 +287,7 @@ int MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, in
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case MANAGER_NEWS_LINK_COMMAND:
         news_link_message_id = static_cast<int32_t>(extra);
-        return PMC_NOTHING;
+        return open_manager_news_on_message(news_link_message_id);
     case MANAGER_DAY_STEP_COMMAND:
         home_manual_day_step = true;
         advance_world(home_current_world(), false);

@@ -156,8 +156,11 @@ bool couple_minor_controls(uint8_t *controls);
 // Stores a setting of the options view; false for a code of no setting.
 // *rebuild is set when the page shows the change only once rebuilt.
 bool store_manager_setting(HUMAN_MANAGER *manager, int32_t command, intptr_t value, bool *rebuild);
-// The resignation the monitor asks about: the manager leaves his team as a
-// free agent.
+// The manager leaves his team as a free agent; a team he ran has its job
+// open again: an affiliate's manager, a top team's general manager.
+void leave_manager_team(HUMAN_MANAGER *manager);
+// The resignation the monitor asks about: the current manager leaves his
+// team.
 void resign_manager_from_team();
 // The "Resign from Team" button only raises a request; the page's next
 // frame takes it (true once) and asks the question.

@@ -17,6 +17,7 @@
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "pages/recent_pages.h"
+#include "pages/transactions/transactions_page.h"
 #include "panels/message_list/message_list_panel.h"
 #include "panels/widgets/grid_builders.h"
 #include "panels/widgets/message_panel.h"
@@ -124,6 +125,7 @@ MANAGER_NEWS_PAGE::MANAGER_NEWS_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link
 
 MANAGER_NEWS_PAGE::~MANAGER_NEWS_PAGE()
 {
+    clear_reply_options();
     message_list.clear_elements();
 }
 
@@ -158,11 +160,15 @@ bool MANAGER_NEWS_PAGE::equal_values(const WM_PAGE_BASE *other)
 
 bool MANAGER_NEWS_PAGE::create_page(PAGE_MANAGER *)
 {
+    // The shop view's offers are searched afresh when it is next shown.
+    forget_shop_offers();
     frame = nullptr;
     message_list_panel = nullptr;
     message_panel = nullptr;
     respond_menu = nullptr;
     selected_trade = nullptr;
+    selected_story = nullptr;
+    clear_reply_options();
     settings_grid = nullptr;
     notes_grid = note_editor = nullptr;
     subject_edit = days_edit = nullptr;
@@ -249,13 +255,13 @@ void MANAGER_NEWS_PAGE::create_news_view(HUMAN_MANAGER &manager)
                 skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr,
                 nullptr);
     if (respond_menu) {
-        // The answers the message asks for are added with the replies.
         respond_menu->set_enabled(false);
         if (!frame->add_holder_button(respond_menu)) {
             delete respond_menu;
             respond_menu = nullptr;
         }
     }
+    fill_respond_menu();
 
     WM_SCREEN_OBJECT *content = frame->content();
     const int w = content->width, h = content->height;
@@ -330,6 +336,20 @@ void MANAGER_NEWS_PAGE::show_selected_message()
     MESSAGE_RECIPIENT *entry = own_entry(*message);
     if (!entry || entry->deleted)
         return;
+    entry->read = 1;
+    // The respond menu was enabled and filled by the build; a trade closed
+    // since expires the message here too.
+    if (entry->response_needed && !entry->responded) {
+        if (message->response_kind > 0) {
+            const HUMAN_MANAGER *user = mailbox_manager();
+            TRADE *trade = database->get_trade(message->response_kind);
+            const int32_t team_id = user ? user->team_id : 0;
+            if (trade && !trade->deleted && team_id != 0 && (trade->team_a_id == team_id || trade->team_b_id == team_id))
+                selected_trade = trade;
+            else
+                expire_selected_message(*message, TRADE_EXPIRED_TEXT);
+        }
+    }
     WM_SCREEN_OBJECT *content = frame->content();
     const int w = content->width, h = content->height;
     message_panel = new (std::nothrow) MESSAGE_PANEL(static_cast<int16_t>(w / 2), 0, static_cast<int16_t>(w - 1),
@@ -338,6 +358,7 @@ void MANAGER_NEWS_PAGE::show_selected_message()
         return;
     message_panel->create_objects();
     content->add_child(message_panel, true);
+    show_reply_buttons(*message, w, h);
 }
 
 void MANAGER_NEWS_PAGE::open_page_help()
@@ -363,6 +384,8 @@ int MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, in
         mark_area_changed();
         return PMC_NOTHING;
     }
+    if ((command >= MN_REJECT_TRADE && command <= MN_ACCEPT_JOB) || command == MN_STORY_REPLY)
+        return handle_reply_command(source, command, extra);
     if (command >= MN_SELECT_NOTE && command <= MN_NOTE_DATE)
         return handle_note_command(source, command, extra);
     if (command >= MN_FIRST_CATEGORY && command <= MN_LAST_CATEGORY)
@@ -505,6 +528,19 @@ int open_manager_news_page(int32_t view, int32_t note_index)
     auto *page = new (std::nothrow) MANAGER_NEWS_PAGE(manager, view, note_index, 0);
     if (!page)
         fatal_exit_with_message("MANAGER_NEWS_PAGE - unable to create page");
+    page->install_content_page(1);
+    return PMC_INSTALL_PAGES;
+}
+
+int open_manager_news_on_message(int32_t message_id)
+{
+    PAGE_MANAGER *manager = wm_toolkit.page_manager;
+    if (!manager)
+        return PMC_NOTHING;
+    auto *page = new (std::nothrow) MANAGER_NEWS_PAGE(manager, MANAGER_NEWS_VIEW, 0, 0);
+    if (!page)
+        fatal_exit_with_message("MANAGER_NEWS_PAGE - unable to create page");
+    page->selected_message_id = message_id;
     page->install_content_page(1);
     return PMC_INSTALL_PAGES;
 }

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
+#include "ui/toolkit/page_ids.h"
 
 class DATA_DEVICE;
 class HUMAN_MANAGER;
@@ -15,6 +18,7 @@ class MAIL_MESSAGE;
 class MANAGER_NOTE;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
+class ONGOING_STORY;
 class PAGE_LINK;
 class PANEL_FRAME;
 class TRADE;
@@ -25,7 +29,6 @@ class WM_MENU;
 class TEXT_BOX_BASE;
 class WM_TEXT_EDIT;
 
-constexpr int32_t MANAGER_NEWS_PAGE_ID = 6;
 constexpr int32_t MANAGER_NEWS_PAGE_NUMBER = 47;
 
 // The views (the frame's tab item ids).
@@ -52,7 +55,22 @@ enum MANAGER_NEWS_COMMAND : int32_t {
     MN_REMINDER_DAYS = 116,
     MN_REMINDER_REPEAT = 117,
     MN_NOTE_DATE = 118,
+    // The answers to the selected message.
+    MN_REJECT_TRADE = 100,
+    MN_REJECT_CONFIRMED = 101,
+    MN_COMPLETE_TRADE = 102,
+    MN_COMPLETE_CONFIRMED = 103,
+    MN_DISCUSS_AGAIN = 104,   // the manager's own proposal, reopened
+    MN_DISCUSS = 105,         // the partner's proposal, mirrored
+    MN_EXECUTE_OPTION = 106,
+    MN_VOID_OPTION = 107,
+    MN_ACCEPT_JOB = 108,
+    MN_STORY_REPLY = 120,     // the extra word is the reply's article id
 };
+
+constexpr const char *TRADE_EXPIRED_TEXT = "This trade offer has expired!";
+constexpr const char *MESSAGE_EXPIRED_TEXT = "This message has expired!";
+constexpr int32_t JOB_ACCEPTED_HELP_ID = 30000019;
 
 constexpr int NOTE_SUBJECT_LENGTH = 50;
 constexpr int NOTE_TEXT_LENGTH = 10000;
@@ -90,6 +108,10 @@ public:
     WM_BUTTON *holder_buttons[3] = {};   // delete, delete all, read all
     WM_MENU *respond_menu = nullptr;
     TRADE *selected_trade = nullptr;
+    ONGOING_STORY *selected_story = nullptr;
+    // The selected message's storyline replies: (article id, reply text).
+    std::vector<std::pair<int32_t, std::string>> reply_options;
+    std::vector<WM_BUTTON *> reply_buttons;
     WM_GRID *settings_grid = nullptr;
     WM_CHECK_BOX *category_boxes[9] = {};
     WM_CHECK_BOX *shortlist_box = nullptr;
@@ -108,6 +130,19 @@ private:
     void create_settings(HUMAN_MANAGER &manager, int width, int height);
     void create_notes_view(HUMAN_MANAGER &manager);
     void show_selected_message();
+    // message_replies.cpp: the respond menu, the reply buttons, the answers.
+    void fill_respond_menu();
+    void expire_selected_message(MAIL_MESSAGE &message, const char *text);
+    void show_reply_buttons(const MAIL_MESSAGE &message, int width, int height);
+    void clear_reply_options();
+    int handle_reply_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    int reject_trade();
+    int ask_to_complete_trade();
+    int complete_selected_trade();
+    int discuss_trade(bool mirrored);
+    int answer_option(bool execute);
+    int accept_job();
+    int reply_to_story(WM_SCREEN_OBJECT *source, int32_t article_id);
     int change_view(int32_t view);
     int select_message(int32_t message_id);
     int delete_selected_message();
@@ -126,11 +161,22 @@ private:
 WM_PAGE_BASE *make_manager_news_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 // A new mailbox page on the view in the content area; the page manager's code.
 int open_manager_news_page(int32_t view, int32_t note_index);
+// The mailbox's news view with the message selected.
+int open_manager_news_on_message(int32_t message_id);
 // A new note at the end of the manager's notes, dated today and named
 // "Note <count>"; its index.
 int32_t append_manager_note(HUMAN_MANAGER &manager);
 // The home page's "Create Note": a new note opened in the notebook.
 int open_notes_on_new_note();
+// Whether the manager may still answer the message: a contract option his
+// team must decide before free agency filing, or a job offer made at the
+// world's present moment by a team that would still hire him.
+bool option_answer_possible(const MAIL_MESSAGE &message, const HUMAN_MANAGER &manager);
+bool job_offer_open(const MAIL_MESSAGE &message, const HUMAN_MANAGER &manager);
+// The team the message concerns: its first named team, else the team that
+// sent it; 0 for none.
+int32_t message_team_id(const MAIL_MESSAGE &message);
+
 // The page constructor of id 6 and page number 47 (install_manager_pages
 // calls it).
 void install_manager_news_page();

@@ -288,7 +288,9 @@ void MANAGER_HOME_PAGE::create_options_view()
     grid->set_cell(1, 12, options_make_list(MO_NEWS_SCOPE, half * 2 / 3, OPTIONS_NEWS_SCOPES, std::size(OPTIONS_NEWS_SCOPES),
                                     manager->news_scope));
     options_set_title_row(grid, 13, "Subscriptions include:");
-    grid->set_column_widths(2, OPTIONS_LABEL_COLUMNS);
+    // Even columns: a third of the half is too narrow for a box and its
+    // caption on a 1024-pixel window.
+    grid->set_column_widths(2, OPTIONS_EVEN_COLUMNS);
     for (int i = 0; i <= MANAGER_NEWS_SUBSCRIPTIONS; ++i) {
         WM_CHECK_BOX *box = i < MANAGER_NEWS_SUBSCRIPTIONS
                                 ? options_make_check_box(MO_NEWS_FIRST_CATEGORY + i, OPTIONS_NEWS_CATEGORIES[i],

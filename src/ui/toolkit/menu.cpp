@@ -105,6 +105,9 @@ void WM_MENU::position_popup()
     const int screen_w = wm_toolkit.target_image ? wm_toolkit.target_image->width : 1024;
     const int screen_h = wm_toolkit.target_image ? wm_toolkit.target_image->height : 768;
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // The size of the items as they are now: a popup opening above its
+        // button must clear it by its whole height, separators included.
+        popup->layout_items();
         const int pw = popup->width, ph = popup->height;
         int px = x, py = y;
         switch (direction_mode) {

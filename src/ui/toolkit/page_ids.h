@@ -8,6 +8,7 @@ constexpr int32_t DATABASE_INFO_PAGE_ID = 1;
 constexpr int32_t TEAM_PAGE_ID = 3;
 constexpr int32_t PLAYER_PAGE_ID = 4;
 constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
+constexpr int32_t MANAGER_NEWS_PAGE_ID = 6;
 constexpr int32_t OWNER_CONFIDENCE_PAGE_ID = 7, PLAYER_SEARCH_PAGE_ID = 8, STAFF_SEARCH_PAGE_ID = 9;
 constexpr int32_t LEAGUE_HOME_PAGE_ID = 13;
 constexpr int32_t LEAGUE_NEWS_PAGE_ID = 14;

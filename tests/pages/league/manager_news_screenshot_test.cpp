@@ -2,7 +2,9 @@
 // 800 shows the manager's mailbox: the news view on all messages with the
 // subscription settings, the settings with no news subscribed, the notebook
 // with three notes (one with a reminder) in the editor, and the empty
-// notebook. Skipped where Xvfb or the X tools are missing.
+// notebook, a computer team's trade proposal with "Respond to Message" open,
+// and a storyline question with its three reply buttons. Skipped where Xvfb
+// or the X tools are missing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,8 +14,13 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "model/links/trade.h"
 #include "model/people/manager_note.h"
+#include "model/world/ongoing_story.h"
 #include "league_shot_world.h"
+#include "news/composers/contract_messages.h"
+#include "news/composers/trade_messages.h"
+#include "news/storylines/storyline_engine.h"
 #include "pages/manager/news_page.h"
 #include "platform/config_file.h"
 #include "platform/main_window.h"
@@ -22,6 +29,8 @@
 #include "support/test_home.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
 
@@ -112,6 +121,80 @@ TEST(ManagerNewsScreenshot, ChildShowsTheMailbox)
         }
         show(MANAGER_NOTES_VIEW, 1, false);
         report("notebook");
+
+        // Baltimore's general manager proposes a trade he has accepted himself,
+        // and a contract option waits for the manager's decision.
+        TEAM *partner = world.teams[3];
+        TEAM *own = world.teams[1];
+        PLAYER *offered = world.add_player(partner, "Sam", "Moreno", 6, 0);
+        PLAYER *asked = world.add_player(own, "Joe", "Pryor", 1, 11);
+        auto made = std::make_unique<TRADE>();
+        made->team_a_id = partner->team_id;
+        made->team_b_id = own->team_id;
+        made->players[0][0] = offered->player_id;
+        made->players[1][0] = asked->player_id;
+        made->offered = made->accepted = 1;
+        TRADE *trade = made.get();
+        world.database.add_trade(std::move(made));
+        asked->contract.years = 4;
+        asked->contract.current_year = 1;
+        asked->contract.option_type[0] = 2;
+        send_option_decision_needed_message(own, asked);
+        send_trade_proposal_message(partner, own, trade);
+        const int32_t proposal_id = world.database.messages.get(world.database.messages.count() - 1)->id;
+        auto show_message = [&](int32_t message_id) {
+            auto *page = new MANAGER_NEWS_PAGE(&manager, MANAGER_NEWS_VIEW, 0);
+            page->selected_message_id = message_id;
+            page->install_content_page(1);
+            manager.install_area_pages(AREA_CONTENT);
+            frames(10);
+            return dynamic_cast<MANAGER_NEWS_PAGE *>(area_page(&manager, AREA_CONTENT));
+        };
+        user->news_scope = 3;
+        MANAGER_NEWS_PAGE *page = show_message(proposal_id);
+        if (page && page->respond_menu)
+            WM_MENU::open_callback(page->respond_menu, reinterpret_cast<intptr_t>(page->respond_menu), 0);
+        frames(10);
+        // The popup is a dialog above the area: its items join the tree.
+        if (page && page->respond_menu)
+            mailbox_shot_line(screen_tree_lines("proposal", page->respond_menu->get_popup()));
+        report("proposal");
+        if (page && page->respond_menu)
+            page->respond_menu->close_popup(true);
+
+        // A storyline asks the manager a question with three answers.
+        auto engine = std::make_unique<STORYLINE_ENGINE>(&world.database);
+        STORYLINE_ENGINE *stories = engine.get();
+        world.database.storyline_engine = std::move(engine);
+        auto storyline = std::make_unique<STORYLINE>();
+        storyline->id.set("clubhouse");
+        static const char *const REPLIES[] = {"", "Back your captain", "Call a team meeting", "Stay out of it"};
+        for (int32_t id = 1; id <= 4; ++id) {
+            auto article = std::make_unique<STORYLINE_ARTICLE>();
+            article->id = id;
+            article->is_question = id == 1;
+            if (id > 1)
+                article->previous_ids = {1};
+            article->reply_text.set(REPLIES[id - 1]);
+            storyline->articles.add(std::move(article));
+        }
+        stories->storylines.add(std::move(storyline));
+        auto story = std::make_unique<ONGOING_STORY>();
+        story->story_number = 1;
+        story->storyline_id.set("clubhouse");
+        story->last_article_id = 1;
+        story->is_waiting_for_reply = true;
+        stories->ongoing_stories.add(std::move(story));
+        auto question = std::make_unique<MAIL_MESSAGE>();
+        question->date = world.database.world->current_date;
+        question->addressee_id = user->player_id;
+        question->storyline_id = 1;
+        question->set_subject("Trouble in the clubhouse");
+        question->set_body("Two of your veterans argued loudly after last night's loss. The reporters want to "
+                           "know how you will handle it.");
+        const int32_t question_id = world.database.post_message(std::move(question), false)->id;
+        show_message(question_id);
+        report("storyline");
     }
     mailbox_shot_line("end");
     free_current_skin();
@@ -130,12 +213,18 @@ const std::vector<SHOWS> MAILBOX_MUST_SHOW = {
     {"notebook",
      {{"", "All Manager Notes:"}, {"", "Call the agent of our catcher"}, {"", "Selected Note:"},
       {"", "Remind me in X days:"}, {"", "Recurring"}, {"", "DELETE NOTE"}}},
+    {"proposal",
+     {{"", "Trade Proposal from Baltimore"}, {"", "Complete Trade"}, {"", "Reject Trade"}, {"", "Discuss Trade"},
+      {"", "Joe Pryor option year decision needed!"}}},
+    {"storyline",
+     {{"", "Trouble in the clubhouse"}, {"", "Please select your reply:"}, {"", "Back your captain"},
+      {"", "Call a team meeting"}, {"", "Stay out of it"}}},
 };
 
 TEST(ManagerNewsScreenshot, MailboxAsTheManagerSeesIt)
 {
     check_league_pages(MAILBOX_SHOT_TITLE, "ManagerNewsScreenshot.ChildShowsTheMailbox", 1280, 800,
-                       {"news", "nonews", "empty", "notebook"}, MAILBOX_MUST_SHOW, {});
+                       {"news", "nonews", "empty", "notebook", "proposal", "storyline"}, MAILBOX_MUST_SHOW, {});
 }
 
 }  // namespace

@@ -40,9 +40,14 @@
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
+#include "support/shipped_face_kit.h"
+#include "faces/face_system.h"
+#include "ui/game/enter_text_dialog.h"
 #include "ui/game/top_bar_commands.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/menu.h"
 #include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
@@ -52,7 +57,8 @@ namespace {
 
 const char *const MANAGER_SHOT_TITLE = "KVRN 13 manager home page test";
 const char *const MANAGER_SHOTS[] = {"regular",  "preseason", "noteam",  "affiliate",
-                                     "commissioner", "playoffs", "options", "online_options"};
+                                     "commissioner", "playoffs", "options", "online_options",
+                                     "picture_menu", "password"};
 constexpr size_t MANAGER_HOME_SHOTS = 6;   // the home view's; the options view's follow
 
 std::string manager_shot_report_path;
@@ -311,6 +317,72 @@ TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
         world.database.world->online_league = 1;
         show("online_options", MANAGER_VIEW_OPTIONS);
         world.database.world->online_league = 0;
+
+        // The "Picture" menu open with its beard sub-menu, the face items
+        // offered where the face pictures can be drawn.
+        start_shipped_face_system();
+        world.database.initialized = 1;
+        open_manager_home_page(MANAGER_VIEW_OPTIONS);
+        manager.install_area_pages(AREA_CONTENT);
+        frames(12);
+        auto *options = dynamic_cast<MANAGER_HOME_PAGE *>(area_page(&manager, AREA_CONTENT));
+        WM_MENU *pictures = options ? options->picture_menu : nullptr;
+        WM_MENU *beards = nullptr;
+        if (pictures) {
+            WM_MENU::open_callback(pictures, reinterpret_cast<intptr_t>(pictures), 0);
+            frames(6);
+            const WM_FLOATING_MENU *popup = pictures->get_popup();
+            for (int row = 0; popup && row < popup->get_row_count() && !beards; ++row)
+                if (auto *item = dynamic_cast<WM_MENU *>(popup->get_grid()->get_cell_object(row, 0));
+                    item && std::string(item->get_caption()) == "Change beard")
+                    beards = item;
+            if (beards)
+                WM_MENU::open_callback(beards, reinterpret_cast<intptr_t>(beards), 0);
+            frames(6);
+            manager_shot_report(screen_tree_lines("picture_menu", pictures->get_popup()));
+            if (beards)
+                manager_shot_report(screen_tree_lines("picture_menu", beards->get_popup()));
+        }
+        manager_shot_report(screen_tree_lines("picture_menu", manager.areas[AREA_TOP_BAR].root.get()));
+        manager_shot_report(screen_tree_lines("picture_menu", manager.areas[AREA_CONTENT].root.get()));
+        manager_shot_report("picture_menu");
+        wait_for_parent_line(manager_shot_report_path, "picture_menu seen", [&] { frames(1); });
+        if (beards)
+            beards->close_popup(true);
+        if (pictures)
+            pictures->close_popup(true);
+        frames(4);
+
+        // "Set Password" asks for the new one: the typed text shows as stars.
+        world.user->use_password = 1;
+        open_manager_home_page(MANAGER_VIEW_OPTIONS);
+        manager.install_area_pages(AREA_CONTENT);
+        frames(12);
+        options = dynamic_cast<MANAGER_HOME_PAGE *>(area_page(&manager, AREA_CONTENT));
+        if (options)
+            options->handle_page(nullptr, MO_SET_PASSWORD, 0);
+        frames(6);
+        auto *prompt = wm_toolkit.dialog_stack.empty()
+                           ? nullptr
+                           : dynamic_cast<ENTER_TEXT_DIALOG *>(wm_toolkit.dialog_stack.back());
+        if (prompt) {
+            // The tree is taken before typing: it reads the field's text.
+            manager_shot_report(screen_tree_lines("password", prompt));
+            prompt->set_text("secret42");
+            frames(4);
+        }
+        manager_shot_report(screen_tree_lines("password", manager.areas[AREA_TOP_BAR].root.get()));
+        manager_shot_report(screen_tree_lines("password", manager.areas[AREA_CONTENT].root.get()));
+        manager_shot_report("password");
+        wait_for_parent_line(manager_shot_report_path, "password seen", [&] { frames(1); });
+        if (prompt) {
+            prompt->set_text("");
+            remove_dialog_from_screen(nullptr, prompt, true);
+        }
+        world.user->use_password = 0;
+        world.database.initialized = 0;
+        if (face_system)
+            stop_face_system();
         clear_top_bar_commands();
         install_top_bar_link(TOP_BAR_LINK());
         reset_global_command_link();
@@ -414,6 +486,16 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
         EXPECT_TRUE(online_options.shows("", "TEAM CONTROL SETTINGS"));
         EXPECT_FALSE(online_options.shows("", "RESIGN FROM TEAM"));
         EXPECT_FALSE(online_options.shows("", "EXIT AUTO-PLAY..."));
+
+        const SCREENSHOT_CHECK &picture_menu = checks[8], &password = checks[9];
+        for (const char *item : {"Import photo file", "Auto-reload picture", "Baseball Cards"})
+            EXPECT_TRUE(picture_menu.shows("", item)) << item;
+        if (has_line("Change beard")) {
+            for (const char *item : {"Same picture", "New fictional picture", "Change hair color", "Set facial type",
+                                     "No beard"})
+                EXPECT_TRUE(picture_menu.shows("", item)) << item;
+        }
+        EXPECT_TRUE(password.shows("", "Enter new Password")) << lines;
     }
 }
 

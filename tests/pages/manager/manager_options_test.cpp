@@ -472,6 +472,8 @@ TEST_F(ManagerOptionsTest, VacationTogglesAndResignationIsAskedOnTheNextFrame)
     resign_manager_from_team();
     EXPECT_EQ(user->team_id, 0);
     EXPECT_EQ(database->get_team(1)->human_id, 0);
+    // The general manager's job he leaves is open again.
+    EXPECT_EQ(database->get_team(1)->general_manager_fired, 1);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ active_colour
 	#FF24577E
 active_text_colour
 	#FFFFFFFF
+disabled_colour
+	#FFE4E6E9
+disabled_text_colour
+	#FF5B6470
 font_name
 	DejaVuSans-Bold
 font_x_sz
