@@ -14,6 +14,8 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/live_game/player_views.h"
+#include "pages/manager/news_page.h"
+#include "pages/manager/player_search_page.h"
 #include "pages/people/person_picture_actions.h"
 #include "pages/player/player_page.h"
 #include "platform/folder.h"
@@ -181,6 +183,17 @@ int PLAYER_PAGE::handle_action_command(WM_SCREEN_OBJECT *source, int32_t command
         if (global_command_link.open_contract_page)
             return global_command_link.open_contract_page(source, player_id);
         return PMC_NOTHING;
+    case PP_COMPARE:
+        return open_player_search_page(PLAYER_SEARCH_TAB_COMPARISON, player_id, 0);
+    case PP_VIEW_NOTE: {
+        // The notebook opens on the manager's note about him, if he has one.
+        if (!user)
+            return PMC_NOTHING;
+        for (size_t index = 0; index < user->notes.size(); ++index)
+            if (user->notes[index] && user->notes[index]->player_id == player_id)
+                return open_manager_news_page(MANAGER_NOTES_VIEW, static_cast<int32_t>(index));
+        return PMC_NOTHING;
+    }
     default:
         return PMC_NOTHING;
     }
