@@ -207,7 +207,6 @@ void PLAYER_PAGE::create_editor_ratings_grid(PLAYER &player, int left, int width
     DATABASE &database = *app_state.database;
     const WORLD &world = *database.world;
     WM_SCREEN_OBJECT *content = frame->content();
-    editor_slots = PLAYER_EDITOR_SLOTS{};
     if (player_editor_carry.ratings_scroll != -1) {
         // The typed lines the ratings were made from stay as typed.
         editor_batting_line = BATTING_STATS{};

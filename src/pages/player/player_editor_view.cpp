@@ -138,6 +138,7 @@ void PLAYER_PAGE::create_editor_view(PLAYER &player)
 {
     editor_basic_grid = editor_ratings_grid = nullptr;
     editor_height_result = editor_weight_result = nullptr;
+    editor_slots = PLAYER_EDITOR_SLOTS{};
     std::fill(std::begin(editor_position_ratings), std::end(editor_position_ratings), nullptr);
     const HUMAN_MANAGER *user = app_state.database->active_human_manager;
     if (!user || !user->can_control_team(-1))
