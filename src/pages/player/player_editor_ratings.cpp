@@ -110,6 +110,12 @@ bool decimal_of(const char *text, double *value)
     return true;
 }
 
+void resulting_stats_title(WM_GRID *grid, int *row)
+{
+    ratings_title(grid, (*row)++, "RESULTING STATS");
+    ratings_title(grid, (*row)++, "(in a neutral, modern Major League environment)");
+}
+
 void show(WM_SCRIPT *label, const std::string &text)
 {
     if (label)
@@ -269,11 +275,12 @@ void PLAYER_PAGE::create_editor_ratings_grid(PLAYER &player, int left, int width
     ratings_pair(grid, row++, "Getting HBP (based on 550 PA)", edit_of(364, RATINGS_TEXT_LENGTH));
     ratings_pair(grid, row++, "Triple Ratio (3B divided by (2B + 3B):",
                  ratings_edit(535, decimals(player.rating_factors[TRIPLES_RATIO], 3), RATINGS_TEXT_LENGTH));
-    ratings_title(grid, row++, "Note: If the triple ratio is set to 0, the speed rating is used to determine triples.",
-                  "GRID_ENTRY_LEFT");
+    // The notes come in short rows, so they fit the narrowest window whole.
+    ratings_title(grid, row++, "Note: If the triple ratio is set to 0, the speed rating is", "GRID_ENTRY_LEFT");
+    ratings_title(grid, row++, "used to determine triples.", "GRID_ENTRY_LEFT");
 
     // The typed batting line and what it makes.
-    ratings_title(grid, row++, "RESULTING STATS (IN A NEUTRAL, MODERN MAJOR LEAGUE ENVIRONMENT)");
+    resulting_stats_title(grid, &row);
     static constexpr int16_t THIRTEEN[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     grid->set_column_widths(13, THIRTEEN);
     {
@@ -332,11 +339,12 @@ void PLAYER_PAGE::create_editor_ratings_grid(PLAYER &player, int left, int width
         ratings_label(grid, 0, row, "Velocity", "PANEL_PROFILE_LABEL");
         ratings_cell(grid, 1, row++, velocity);
     }
-    ratings_title(grid, row++, "The pitch ratings represent the 'pure' ratings, inside the game engine the ratings are",
-                  "GRID_ENTRY_LEFT");
-    ratings_title(grid, row++, "combined with other ratings like velocity or GB%. Outside the editor they are shown",
-                  "GRID_ENTRY_LEFT");
-    ratings_title(grid, row++, "the way the game engine uses them.", "GRID_ENTRY_LEFT");
+    for (const char *line : {"The pitch ratings represent the 'pure' ratings, inside the game",
+                             "engine the ratings are combined with other ratings like velocity",
+                             "or GB%. The pitch ratings displayed outside the editor, for example",
+                             "in the player profile, represent the way they are used in the game",
+                             "engine."})
+        ratings_title(grid, row++, line, "GRID_ENTRY_LEFT");
     const struct {
         const char *caption;
         int slot;
@@ -394,7 +402,7 @@ void PLAYER_PAGE::create_editor_ratings_grid(PLAYER &player, int left, int width
           std::pair{396, "Balks (based on 550 BF)"}, std::pair{383, "Groundball %"}})
         ratings_pair(grid, row++, caption, edit_of(command, RATINGS_TEXT_LENGTH));
 
-    ratings_title(grid, row++, "RESULTING STATS (IN A NEUTRAL, MODERN MAJOR LEAGUE ENVIRONMENT)");
+    resulting_stats_title(grid, &row);
     static constexpr int16_t TEN[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     grid->set_column_widths(10, TEN);
     {
