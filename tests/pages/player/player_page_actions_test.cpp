@@ -1049,4 +1049,22 @@ TEST_F(PlayerEditorTest, CompareAndNoteOpenTheirPages)
     EXPECT_EQ(notes->selected_note_index, 1);
 }
 
+TEST_F(PlayerEditorTest, ARebuildKeepsTheLeftGridWhereItWas)
+{
+    PLAYER_PAGE *page = show_editor();
+    scroll_to(page->editor_basic_grid, "INJURY DATA");
+    const int32_t offset = page->editor_basic_grid->top_offset();
+    ASSERT_GT(offset, 0);
+    // A change that builds the editor again.
+    send_check(page, 323, true);
+    frames();
+    page = shown_page();
+    ASSERT_NE(page->editor_basic_grid, nullptr);
+    EXPECT_EQ(page->editor_basic_grid->top_offset(), offset);
+    EXPECT_EQ(player_editor_carry.basic_scroll, -1);
+    // The next page opened starts at the top.
+    page = show_player(batter, PLAYER_VIEW_EDITOR);
+    EXPECT_EQ(page->editor_basic_grid->top_offset(), 0);
+}
+
 }  // namespace
