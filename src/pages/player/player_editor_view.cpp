@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int PLAYER_EDITOR_ROW_HEIGHT = 20, PLAYER_EDIT_LENGTH = 50, PLAYER_RATING_LENGTH = 4;
+constexpr int PLAYER_EDITOR_ROW_HEIGHT = 20, PLAYER_EDIT_LENGTH = 50;
 
 WM_TEXT_EDIT *player_editor_edit(int32_t command, const std::string &text, bool every_change, int length)
 {
