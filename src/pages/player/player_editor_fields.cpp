@@ -13,6 +13,7 @@
 #include "pages/player/player_page.h"
 #include "ui/game/date_selector.h"
 #include "ui/toolkit/check_box.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
@@ -70,12 +71,15 @@ PLAYER_EDITOR_FIELD player_editor_field(PLAYER &player, int32_t command)
     return field;
 }
 
-void PLAYER_PAGE::handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source, intptr_t)
+void PLAYER_PAGE::handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source, intptr_t extra)
 {
     DATABASE *database = app_state.database;
     PLAYER *player = database ? database->get_player(player_id) : nullptr;
     if (!player)
         return;
+    // The next build opens the left grid where it is now.
+    if (editor_basic_grid)
+        player_editor_carry.basic_scroll = editor_basic_grid->top_offset();
     // Recomputed on the next request.
     player->best_position_cache = 0;
     const auto *edit = dynamic_cast<const WM_TEXT_EDIT *>(source);
@@ -127,6 +131,9 @@ void PLAYER_PAGE::handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source,
         }
         return;
     }
+    if (handle_editor_rating_field(*player, command, source)
+        || handle_editor_contract_field(*player, command, source, extra))
+        return;
     switch (command) {
     case 300:
         if (*text)
@@ -185,8 +192,23 @@ void PLAYER_PAGE::handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source,
     case 314:
         if (list && (value == 1 || value == 2)) {
             player->throws = static_cast<uint8_t>(value);
+            player->store_split_ratios(false);
+            player->apply_split_ratios();
             refresh_editor_fields();
         }
+        break;
+    case 319:
+        if (box)
+            player->popularity_fixed = checked ? 1 : 0;
+        break;
+    case 324:
+        if (list && value >= 0) {
+            player->injury_id = value;
+            mark_area_changed();
+        }
+        break;
+    case 524:
+        player->historical_id.set(text);
         break;
     case 315:
         if (list && value >= 1 && value <= 3)

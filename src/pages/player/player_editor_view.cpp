@@ -15,6 +15,7 @@
 #include "dialogs/game/chooser_menus.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
+#include "model/people/injury.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr int PLAYER_EDITOR_ROW_HEIGHT = 20, PLAYER_EDIT_LENGTH = 50, PLAYER_RATING_LENGTH = 4;
+constexpr int PLAYER_EDITOR_ROW_HEIGHT = 20, PLAYER_EDIT_LENGTH = 50;
 
 WM_TEXT_EDIT *player_editor_edit(int32_t command, const std::string &text, bool every_change, int length)
 {
@@ -137,6 +138,7 @@ void PLAYER_PAGE::create_editor_view(PLAYER &player)
 {
     editor_basic_grid = editor_ratings_grid = nullptr;
     editor_height_result = editor_weight_result = nullptr;
+    editor_slots = PLAYER_EDITOR_SLOTS{};
     std::fill(std::begin(editor_position_ratings), std::end(editor_position_ratings), nullptr);
     const HUMAN_MANAGER *user = app_state.database->active_human_manager;
     if (!user || !user->can_control_team(-1))
@@ -165,6 +167,8 @@ void PLAYER_PAGE::create_editor_view(PLAYER &player)
                                                         skin_style_set("PANEL_BUTTON_SMALL"), "Regenerate Name"))
         if (!left->set_cell(1, row++, regenerate))
             delete regenerate;
+    player_editor_row(left, row++, "Lahman ID",
+                      player_editor_edit(524, player.historical_id.c_str(), true, PLAYER_EDIT_LENGTH));
     player_editor_row(left, row++, "Uniform Number",
                       player_editor_edit(306, std::to_string(player.uniform_number), true, PLAYER_EDIT_LENGTH));
     const int year = world.current_date.year;
@@ -231,6 +235,13 @@ void PLAYER_PAGE::create_editor_view(PLAYER &player)
             player_editor_row(left, row++, caption, popularity);
         }
     }
+    {
+        static constexpr int16_t ONE[] = {1};
+        left->set_column_widths(1, ONE);
+        if (WM_CHECK_BOX *lock = player_editor_check(319, "Lock popularity ratings", player.popularity_fixed != 0))
+            if (!left->set_cell(0, row++, lock))
+                delete lock;
+    }
     player_editor_title(left, row++, "TEAM INFORMATION, SELECT NEW TEAM");
     if (WM_LIST_BOX *leagues = player_editor_list(305)) {
         leagues->append_item("No League selected", 0);
@@ -290,6 +301,15 @@ void PLAYER_PAGE::create_editor_view(PLAYER &player)
     player_editor_title(left, row++, "INJURY DATA");
     number_rows({{320, "Injury Time left (in Days)"}}, [&](int32_t) { return static_cast<int>(player.injury_left); });
     left->set_column_widths(2, TWO);
+    if (WM_LIST_BOX *diagnosis = player_editor_list(324)) {
+        diagnosis->append_item("None", 0);
+        for (int32_t i = 0; i < database.injury_types.count(); ++i)
+            if (const INJURY *injury = database.injury_types.get(i))
+                diagnosis->append_item(injury->name.c_str(), injury->injury_record_id);
+        if (!diagnosis->select_item_by_value(player.injury_id, true))
+            diagnosis->select_item_by_value(0, true);
+        player_editor_row(left, row++, "Diagnosis", diagnosis);
+    }
     player_editor_row(left, row++, "Severity",
                       player_editor_check(323, "Career-Ending Injury", player.injury_career_ending != 0));
     number_rows({{321, "DL Time left (in Days)"}}, [&](int32_t) { return static_cast<int>(player.injury_dl_left); });
@@ -298,79 +318,14 @@ void PLAYER_PAGE::create_editor_view(PLAYER &player)
     number_rows({{328, "Overall Proneness (1 - 200)"}, {325, "Back Proneness (1 - 200)"},
                  {327, "Legs Proneness (1 - 200)"}, {326, "Arm Proneness (1 - 200)"}},
                 [&](int32_t command) { return static_cast<int>(*player_editor_field(player, command).byte); });
+    create_editor_contract_rows(player, left, &row);
     content->add_child(left, true);
     editor_basic_grid = left;
+    if (player_editor_carry.basic_scroll != -1) {
+        left->update_visible_rows();
+        left->set_parameter(std::max(0, left->scroll_range() - player_editor_carry.basic_scroll));
+        player_editor_carry.basic_scroll = -1;
+    }
 
-    WM_GRID *right = create_simple_grid_with_background(content, width + 2, 0, content->width - 1, content->height - 1,
-                                                        1, nullptr, rows, skin_style_set("GRID"),
-                                                        skin_style_set("TABLE_SCROLLBAR"));
-    if (!right)
-        return;
-    right->maximum_row_count = -1;
-    row = 0;
-    player_editor_title(right, row++, "RATINGS EDITOR (RANGE OF MOST RATINGS: 1 - 250)", "GRID_TITLE");
-    if (world.use_scouts) {
-        // Two rows, so the note fits the narrow column whole.
-        player_editor_title(right, row++, "IMPORTANT NOTE: Your league has scouting enabled, changes will be",
-                            "GRID_ENTRY_LEFT");
-        player_editor_title(right, row++, "represented after the player is scouted the next time.",
-                            "GRID_ENTRY_LEFT");
-    }
-    player_editor_title(right, row++, "DEFENSIVE RATINGS (RANGE 1 - 250)", "GRID_TITLE");
-    static constexpr int16_t DEFENCE[] = {2, 1, 2, 1};
-    const struct {
-        int32_t left_command;
-        const char *left_caption;
-        int32_t right_command;
-        const char *right_caption;
-    } defence[] = {{329, "Infield Range", 333, "Outfield Range"}, {331, "Infield Error", 335, "Outfield Error"},
-                   {330, "Infield Arm", 334, "Outfield Arm"},     {332, "Turn Double Plays", 0, nullptr},
-                   {337, "Catcher Ability", 0, nullptr},          {336, "Catcher Arm", 0, nullptr}};
-    for (const auto &line : defence) {
-        right->set_column_widths(4, DEFENCE);
-        right->set_cell_text(0, row, line.left_caption, skin_style_set("PANEL_PROFILE_LABEL"));
-        if (WM_TEXT_EDIT *edit = player_editor_edit(
-                line.left_command, std::to_string(*player_editor_field(player, line.left_command).byte), true,
-                PLAYER_RATING_LENGTH))
-            if (!right->set_cell(1, row, edit))
-                delete edit;
-        if (line.right_caption) {
-            right->set_cell_text(2, row, line.right_caption, skin_style_set("PANEL_PROFILE_LABEL"));
-            if (WM_TEXT_EDIT *edit = player_editor_edit(
-                    line.right_command, std::to_string(*player_editor_field(player, line.right_command).byte), true,
-                    PLAYER_RATING_LENGTH))
-                if (!right->set_cell(3, row, edit))
-                    delete edit;
-        }
-        ++row;
-    }
-    // The experience heading is the widest; the rest is free to give.
-    static constexpr int16_t THREE[] = {2, 3, 2};
-    right->set_column_widths(3, THREE);
-    right->set_cell_text(0, row, "Position", skin_style_set("GRID_TITLE_LEFT"));
-    right->set_cell_text(1, row, "Experience (200 = Max)", skin_style_set("GRID_TITLE_LEFT"));
-    right->set_cell_text(2, row++, "Resulting Rating", skin_style_set("GRID_TITLE_LEFT"));
-    for (int position = 1; position <= 9; ++position) {
-        right->set_column_widths(3, THREE);
-        right->set_cell_text(0, row, get_position_name(position, true, false).c_str(), skin_style_set("PANEL_PROFILE_LABEL"));
-        if (WM_TEXT_EDIT *edit = player_editor_edit(337 + position, std::to_string(player.fielding_experience[position]),
-                                                    true, PLAYER_RATING_LENGTH))
-            if (!right->set_cell(1, row, edit))
-                delete edit;
-        editor_position_ratings[position - 1] = right->set_cell_text(2, row++, "", skin_style_set("GRID_ENTRY_LEFT"));
-    }
-    content->add_child(right, true);
-    editor_ratings_grid = right;
-    refresh_editor_fields();
-}
-
-void PLAYER_PAGE::refresh_editor_fields()
-{
-    const PLAYER *player = app_state.database ? app_state.database->get_player(player_id) : nullptr;
-    if (!player)
-        return;
-    for (int position = 1; position <= 9; ++position)
-        if (WM_SCRIPT *label = editor_position_ratings[position - 1])
-            label->set_text(
-                player_editor_position_rating_text(player->get_defensive_rating(false, true, position)).c_str());
+    create_editor_ratings_grid(player, width + 2, content->width - 1 - (width + 2), rows);
 }

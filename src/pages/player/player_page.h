@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/people/batting_lines.h"
+#include "model/people/pitching_lines.h"
 #include "platform/image.h"
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
@@ -16,6 +18,7 @@
 
 class DATA_DEVICE;
 class DATABASE;
+class LEAGUE;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PAGE_LINK;
@@ -27,6 +30,7 @@ class WM_GRID;
 class WM_MENU;
 class WM_SCRIPT;
 class WM_SCREEN_OBJECT;
+class WM_TEXT_EDIT;
 
 // The frame's tab picks come back with this command, the frame as source
 // and the tab as extra.
@@ -125,6 +129,50 @@ struct PLAYER_EDITOR_FIELD {
     int16_t *word = nullptr;
 };
 PLAYER_EDITOR_FIELD player_editor_field(PLAYER &player, int32_t command);
+// The league whose settings the editor's roster status, salary and
+// extension rows follow: the player's (or, without one, his last), its
+// parent standing for it; none while neither names a league.
+LEAGUE *player_editor_league(const DATABASE &database, const PLAYER &player);
+// The rating behind one of the editor's rating fields (349 to 398, 467 to
+// 490) and, for a potential, its second copy; nothing for other ids.
+struct PLAYER_EDITOR_RATING {
+    uint8_t *byte = nullptr;
+    int16_t *word = nullptr;            // batting power
+    uint8_t *second_byte = nullptr;     // the second copy of a potential
+    int16_t *second_word = nullptr;
+    int32_t low = 0, high = 255;
+};
+PLAYER_EDITOR_RATING player_editor_rating(PLAYER &player, int32_t command);
+
+// What an editor rebuild takes over from the state before it: the two
+// grids' scroll offsets from the top (-1 none) and, while the ratings grid's
+// is kept, the typed statistics lines.
+struct PLAYER_EDITOR_CARRY {
+    int32_t basic_scroll = -1;
+    int32_t ratings_scroll = -1;
+    BATTING_STATS batting_line;
+    PITCHING_STATS pitching_line;
+};
+extern PLAYER_EDITOR_CARRY player_editor_carry;
+
+// The labels and fields the editor's refreshes rewrite.
+struct PLAYER_EDITOR_SLOTS {
+    // Overall BABIP, Avoid K's, Contact, Gap, Power, Eye; contact vs LHP,
+    // vs RHP and potential.
+    WM_SCRIPT *batting_overall[6] = {};
+    WM_SCRIPT *contact_vsl = nullptr, *contact_vsr = nullptr, *contact_potential = nullptr;
+    WM_SCRIPT *stuff_overall = nullptr, *stuff_vsl = nullptr, *stuff_vsr = nullptr, *stuff_potential = nullptr;
+    WM_SCRIPT *movement_overall = nullptr, *control_overall = nullptr;
+    WM_TEXT_EDIT *movement_vsl = nullptr, *movement_vsr = nullptr, *control_vsl = nullptr, *control_vsr = nullptr;
+    // PA, AVG, OBP, SLG, OPS; the edits AB, H, 2B, 3B, HR, BB, HP, K.
+    WM_SCRIPT *batting_figures[5] = {};
+    WM_TEXT_EDIT *batting_counts[8] = {};
+    // BF, HA, OAVG, ERA; the edits AB, IP, HRA, BB, HP, K.
+    WM_SCRIPT *pitching_figures[4] = {};
+    WM_TEXT_EDIT *pitching_counts[6] = {};
+    WM_SCRIPT *platoon_split = nullptr;
+    WM_SCRIPT *service_result[2] = {};   // major league, 40-man roster
+};
 
 class PLAYER_PAGE : public PAGE_BASE {
 public:
@@ -169,13 +217,28 @@ public:
     void update_suggested_role_text();
     // View 26, for a manager with the rights to every team only.
     void create_editor_view(PLAYER &player);
-    // Rewrites the editor's derived labels from the player.
+    // Rewrites the editor's derived labels from the player, projecting the
+    // typed lines anew unless a rebuild keeps them.
     void refresh_editor_fields();
+    // The typed lines' derived figures; the innings field rewritten too
+    // when asked.
+    void update_editor_stat_lines(bool rewrite_innings);
+    // The current ratings again from the potentials and the splits, and the
+    // movement and control shown.
+    void refresh_pitching_rating_fields();
     // Applies one editor control (ids 300 to 600) to the player.
     void handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source, intptr_t extra);
     // The editor's team list: the player moves to the team, or becomes a
     // free agent for 0.
     void move_player_to_team(PLAYER &player, int32_t team_id);
+    // The editor's right grid, the roster status, salary and extension
+    // rows of the left one, and the controls they own.
+    void create_editor_ratings_grid(PLAYER &player, int left, int width, int16_t rows);
+    void create_editor_contract_rows(PLAYER &player, WM_GRID *grid, int *row);
+    bool handle_editor_rating_field(PLAYER &player, int32_t command, WM_SCREEN_OBJECT *source);
+    bool handle_editor_contract_field(PLAYER &player, int32_t command, WM_SCREEN_OBJECT *source, intptr_t extra);
+    // The typed line made into current or potential ratings (509 to 512).
+    void create_ratings_from_typed_line(PLAYER &player, int32_t command);
 
     int32_t player_id = -1;
     int32_t pending_scout_id = 0;
@@ -200,6 +263,12 @@ public:
     WM_GRID *editor_basic_grid = nullptr, *editor_ratings_grid = nullptr;
     WM_SCRIPT *editor_height_result = nullptr, *editor_weight_result = nullptr;
     WM_SCRIPT *editor_position_ratings[9] = {};
+    PLAYER_EDITOR_SLOTS editor_slots;
+    // The typed "Resulting Stats" lines and the last estimate's average on
+    // balls in play.
+    BATTING_STATS editor_batting_line;
+    PITCHING_STATS editor_pitching_line;
+    double editor_bip_average = 0.3;
     // Left by the header for the views.
     int32_t layout_left = 0, layout_top = 0, layout_rows = 0, layout_width = 0;
 

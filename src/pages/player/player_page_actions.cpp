@@ -14,6 +14,8 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/live_game/player_views.h"
+#include "pages/manager/news_page.h"
+#include "pages/manager/player_search_page.h"
 #include "pages/people/person_picture_actions.h"
 #include "pages/player/player_page.h"
 #include "pages/transactions/contract_page.h"
@@ -37,6 +39,17 @@ HUMAN_MANAGER *acting_user()
 {
     DATABASE *database = app_state.database;
     return database ? database->active_human_manager : nullptr;
+}
+
+// The notebook on the manager's note about the player, if he keeps one.
+int open_note_about(const HUMAN_MANAGER *user, int32_t player_id)
+{
+    if (!user)
+        return PMC_NOTHING;
+    for (size_t index = 0; index < user->notes.size(); ++index)
+        if (user->notes[index] && user->notes[index]->player_id == player_id)
+            return open_manager_news_page(MANAGER_NOTES_VIEW, static_cast<int32_t>(index));
+    return PMC_NOTHING;
 }
 
 // The position and uniform menus are shown to whoever controls the
@@ -117,6 +130,9 @@ int PLAYER_PAGE::handle_action_command(WM_SCREEN_OBJECT *source, int32_t command
         app_state.local_user.ratings_scout = command - PP_SCOUT_FIRST;
         return PMC_REBUILD_PAGE;
     }
+    // The note command lies inside the picture commands' range.
+    if (command == PP_VIEW_NOTE)
+        return open_note_about(user, player_id);
     if (is_person_picture_command(command)) {
         bool reset = false;
         const int code = handle_person_picture_command(this, player, PLAYER_PICTURE_PAGE, command, extra, &reset);
@@ -184,6 +200,8 @@ int PLAYER_PAGE::handle_action_command(WM_SCREEN_OBJECT *source, int32_t command
                                   command == PP_NEGOTIATE_EXTENSION ? CONTRACT_OFFER::KIND_EXTENSION
                                                                     : CONTRACT_OFFER::KIND_NEW,
                                   CV_CONTRACT_OFFER);
+    case PP_COMPARE:
+        return open_player_search_page(PLAYER_SEARCH_TAB_COMPARISON, player_id, 0);
     default:
         return PMC_NOTHING;
     }

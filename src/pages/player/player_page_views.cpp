@@ -190,7 +190,9 @@ void PLAYER_PAGE::create_view(PLAYER &player)
         // the header stands alone.
         break;
     }
-    role_label = role.label;
+    // The editor keeps its own role label.
+    if (view != PLAYER_VIEW_EDITOR)
+        role_label = role.label;
     update_suggested_role_text();
 }
 

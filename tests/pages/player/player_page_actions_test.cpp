@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,10 @@
 #include "model/people/person_face.h"
 #include "pages/coach/coach_page.h"
 #include "pages/live_game/player_views.h"
+#include "pages/manager/news_page.h"
+#include "pages/manager/player_search_page.h"
+#include "model/leagues/league.h"
+#include "model/ratings/split_ratios.h"
 #include "pages/page_factory.h"
 #include "pages/people/person_picture_actions.h"
 #include "panels/player_list/player_list_settings.h"
@@ -568,6 +573,16 @@ TEST_F(PlayerPageFacesTest, FaceActionsMakeAskImportAndRestyleThePicture)
 
 class PlayerEditorTest : public PlayerPageActionsTest {
 protected:
+    void SetUp() override
+    {
+        PlayerPageActionsTest::SetUp();
+        player_editor_carry = PLAYER_EDITOR_CARRY{};
+    }
+    void TearDown() override
+    {
+        player_editor_carry = PLAYER_EDITOR_CARRY{};
+        PlayerPageActionsTest::TearDown();
+    }
     PLAYER_PAGE *show_editor()
     {
         user->set_rights_code(true);
@@ -594,6 +609,33 @@ protected:
         box.set_checked(checked);
         return page->handle_page(&box, command, 0);
     }
+    // Middling ratings in every batting group, the split ratios 1.
+    static void give_ratings(PLAYER &player)
+    {
+        BATTING_RATINGS &batting = player.true_batting_ratings;
+        for (BATTING_RATING_SET *set : {&batting.overall, &batting.vsr, &batting.vsl, &batting.talent})
+            *set = BATTING_RATING_SET{80, 80, 80, 80, 80, 80, 80};
+        player.second_batting_talent = batting.talent;
+        for (int ratio = SPLIT_RATIO_CONTACT; ratio <= SPLIT_RATIO_CONTROL; ++ratio)
+            player.rating_factors[ratio] = 1;
+    }
+    // Scrolls the grid so the row holding that label or control shows.
+    void scroll_to(WM_GRID *grid, const char *text, int32_t command = 0)
+    {
+        for (int row = 0; grid && row < grid->get_row_count(); ++row)
+            if (const GRID_ROW *cells = grid->get_row(row))
+                for (int column = 0; column < static_cast<int>(cells->cells.size()); ++column) {
+                    const WM_SCREEN_OBJECT *cell = cells->cell(column);
+                    const auto *label = dynamic_cast<const WM_SCRIPT *>(cell);
+                    if ((text && label && label->get_text() && std::string(label->get_text()) == text)
+                        || (command && cell && cell->user_data == command)) {
+                        grid->scroll_to_row(row);
+                        frames();
+                        return;
+                    }
+                }
+        ADD_FAILURE() << "no row shows " << (text ? text : std::to_string(command));
+    }
     // The editor's text field of that command, in either grid.
     static WM_TEXT_EDIT *editor_edit(const WM_GRID *grid, int32_t command)
     {
@@ -616,9 +658,14 @@ TEST_F(PlayerEditorTest, TheEditorIsTheCommissionersAndShowsItsSections)
     page = show_editor();
     ASSERT_NE(page->editor_basic_grid, nullptr);
     ASSERT_NE(page->editor_ratings_grid, nullptr);
-    const std::string shown = screen_tree_lines("editor", page->frame);
-    for (const char *text : {"BASIC INFORMATION (HIT ENTER AFTER EDITING!)", "MORALE (RANGE -500 ... +500)",
-                             "DEFENSIVE RATINGS (RANGE 1 - 250)", "Regenerate Name", "Shortstop"})
+    std::string shown = screen_tree_lines("editor", page->frame);
+    for (const char *text : {"BASIC INFORMATION (HIT ENTER AFTER EDITING!)", "Regenerate Name", "Lahman ID",
+                             "OFFENSIVE RATINGS", "Eye/Patience"})
+        EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
+    scroll_to(page->editor_basic_grid, "MORALE (RANGE -500 ... +500)");
+    scroll_to(page->editor_ratings_grid, "Shortstop");
+    shown = screen_tree_lines("editor", page->frame);
+    for (const char *text : {"MORALE (RANGE -500 ... +500)", "DEFENSIVE RATINGS (RANGE 1 - 250)", "Shortstop"})
         EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
     // The personality rows follow the world's setting.
     EXPECT_NE(shown.find("PERSONALITY (RANGE 1 - 200)"), std::string::npos);
@@ -720,6 +767,7 @@ TEST_F(PlayerEditorTest, ATypedExperienceChangesThePositionRatingShown)
     // Typed through the input queue into the shortstop's experience field.
     WM_TEXT_EDIT *experience = editor_edit(page->editor_ratings_grid, 343);
     ASSERT_NE(experience, nullptr);
+    scroll_to(page->editor_ratings_grid, nullptr, 343);
     click(experience);
     auto press = [&](int key) {
         headless->inject_key(key);
@@ -760,6 +808,264 @@ TEST_F(PlayerEditorTest, TheTeamListMovesThePlayerOrFreesHim)
     EXPECT_EQ(batter->free_agent, 0);
     send_value(page, 304, 0);
     EXPECT_EQ(batter->team_id, 0);
+}
+
+TEST_F(PlayerEditorTest, RatingFieldsKeepTheirRangesAndBothPotentialCopies)
+{
+    give_ratings(*batter);
+    PLAYER_PAGE *page = show_editor();
+    batter->true_pitching_ratings.misc.hold = 50;
+    batter->true_pitching_ratings.misc.ground_fly = 50;
+    batter->true_batting_ratings.vsr.babip = 80;
+    batter->true_batting_ratings.overall.hp = 40;
+    using READ = double (*)(const PLAYER &);
+    const struct {
+        int32_t command;
+        const char *text;
+        double before, after;
+        READ read;
+    } cases[] = {
+        {382, "0", 50, 50, [](const PLAYER &p) { return double(p.true_pitching_ratings.misc.hold); }},
+        {382, "1", 50, 1, [](const PLAYER &p) { return double(p.true_pitching_ratings.misc.hold); }},
+        {383, "0", 50, 50, [](const PLAYER &p) { return double(p.true_pitching_ratings.misc.ground_fly); }},
+        {383, "101", 50, 50, [](const PLAYER &p) { return double(p.true_pitching_ratings.misc.ground_fly); }},
+        {383, "1", 50, 1, [](const PLAYER &p) { return double(p.true_pitching_ratings.misc.ground_fly); }},
+        {374, "5", 1, 1, [](const PLAYER &p) { return p.rating_factors[SPLIT_RATIO_STUFF]; }},
+        {374, "4.99", -1, 4.99, [](const PLAYER &p) { return p.rating_factors[SPLIT_RATIO_STUFF]; }},
+        {535, "0.9", -1, 0.75, [](const PLAYER &p) { return p.rating_factors[TRIPLES_RATIO]; }},
+        {535, "-0.2", 0.75, 0.75, [](const PLAYER &p) { return p.rating_factors[TRIPLES_RATIO]; }},
+        {535, "0.3", 0.75, 0.3, [](const PLAYER &p) { return p.rating_factors[TRIPLES_RATIO]; }},
+        {349, "256", 80, 80, [](const PLAYER &p) { return double(p.true_batting_ratings.vsr.babip); }},
+        {349, "-1", 80, 80, [](const PLAYER &p) { return double(p.true_batting_ratings.vsr.babip); }},
+        {364, "300", 40, 40, [](const PLAYER &p) { return double(p.true_batting_ratings.overall.hp); }},
+        {364, "55", 40, 55, [](const PLAYER &p) { return double(p.true_batting_ratings.overall.hp); }},
+        {360, "77", -1, 77, [](const PLAYER &p) { return double(p.true_batting_ratings.talent.gap); }},
+        {360, "", 77, 77, [](const PLAYER &p) { return double(p.second_batting_talent.gap); }},
+        {378, "66", -1, 66, [](const PLAYER &p) { return double(p.second_pitching_talent.control); }},
+        {485, "90", -1, 90, [](const PLAYER &p) { return double(p.second_pitches_talent[PITCH::SINKER]); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.command) + " \"" + c.text + "\"");
+        if (c.before >= 0) {
+            EXPECT_DOUBLE_EQ(c.read(*batter), c.before);
+        }
+        send_text(page, c.command, c.text);
+        EXPECT_DOUBLE_EQ(c.read(*batter), c.after);
+    }
+    // Potentials are written into both copies.
+    EXPECT_EQ(batter->second_batting_talent.gap, 77);
+    EXPECT_EQ(batter->true_pitching_ratings.talent.control, 66);
+    EXPECT_EQ(batter->true_pitching_ratings.pitches_talent[PITCH::SINKER], 90);
+}
+
+TEST_F(PlayerEditorTest, TypedRatingsRecomputeTheDerivedLabels)
+{
+    give_ratings(*batter);
+    PLAYER_PAGE *page = show_editor();
+    ASSERT_NE(page->editor_slots.batting_overall[0], nullptr);
+    const std::string babip = page->editor_slots.batting_overall[0]->get_text();
+    EXPECT_EQ(babip, std::to_string(batter->true_batting_ratings.overall.babip));
+    // A much better BABIP against right-handers lifts the overall one and
+    // the projected line.
+    const int32_t hits = page->editor_batting_line.h;
+    send_text(page, 349, "250");
+    send_text(page, 354, "250");
+    EXPECT_NE(std::string(page->editor_slots.batting_overall[0]->get_text()), babip);
+    EXPECT_EQ(std::string(page->editor_slots.batting_overall[0]->get_text()),
+              std::to_string(batter->true_batting_ratings.overall.babip));
+    EXPECT_GT(page->editor_batting_line.h, hits);
+    EXPECT_EQ(std::string(page->editor_slots.batting_counts[1]->get_text()), std::to_string(page->editor_batting_line.h));
+    // A pitch makes the stuff.
+    batter->throws = 1;
+    batter->true_pitching_ratings.pitches = PITCH_SET{};
+    send_text(page, 467, "150");
+    EXPECT_GT(batter->true_pitching_ratings.overall.stuff, 1);
+    EXPECT_EQ(std::string(page->editor_slots.stuff_overall->get_text()),
+              std::to_string(batter->true_pitching_ratings.overall.stuff));
+    // A right-hander with a fastball alone has its platoon factor.
+    EXPECT_STREQ(page->editor_slots.platoon_split->get_text(), "1.075");
+    EXPECT_NE(std::string(page->role_label->get_text()).find("   "), std::string::npos);
+}
+
+TEST_F(PlayerEditorTest, TypedStatisticsLinesAndTheRatingsMadeFromThem)
+{
+    // A pitcher of the estimate's plain average on balls in play.
+    batter->height = 183;
+    batter->true_pitching_ratings.misc.ground_fly = 54;
+    batter->throws = 1;
+    batter->true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 0;
+    PLAYER_PAGE *page = show_editor();
+    // The batting line's figures follow each typed count.
+    for (const auto &[command, text] : {std::pair{491, "400"}, std::pair{492, "120"}, std::pair{493, "20"},
+                                        std::pair{494, "2"}, std::pair{495, "18"}, std::pair{496, "40"},
+                                        std::pair{497, "5"}, std::pair{498, "80"}})
+        send_text(page, command, text);
+    EXPECT_EQ(page->editor_batting_line.pa, 445);
+    EXPECT_EQ(std::string(page->editor_slots.batting_figures[0]->get_text()), "445");
+    EXPECT_EQ(std::string(page->editor_slots.batting_figures[1]->get_text()), ".300");
+    // Innings typed: 6.3 reads as 7 innings, so it gives 7.0's at-bats.
+    for (const auto &[command, text] : {std::pair{503, "100"}, std::pair{504, "0"}, std::pair{505, "10"},
+                                        std::pair{506, "0"}, std::pair{507, "0"}})
+        send_text(page, command, text);
+    const double b = page->editor_bip_average;
+    EXPECT_DOUBLE_EQ(b, 0.298);
+    send_text(page, 508, "6.3");
+    const int32_t at_bats = page->editor_pitching_line.ab;
+    const int expected_hits = static_cast<int>(std::lround(21 * b / (1 - b) / 1.048));
+    EXPECT_EQ(at_bats, static_cast<int>(std::lround((expected_hits + 21) / 1.0298)));
+    EXPECT_EQ(std::string(page->editor_slots.pitching_counts[0]->get_text()), std::to_string(at_bats));
+    send_text(page, 508, "7.0");
+    EXPECT_EQ(page->editor_pitching_line.ab, at_bats);
+
+    // Ratings from a typed line with no at-bats: nothing happens.
+    const BATTING_RATING_SET held = batter->true_batting_ratings.overall;
+    send_text(page, 491, "0");
+    page->handle_page(nullptr, 509, 0);
+    EXPECT_EQ(batter->true_batting_ratings.overall, held);
+    EXPECT_EQ(player_editor_carry.ratings_scroll, -1);
+    // With at-bats the ratings change, the editor is built again and the
+    // typed line stays as typed.
+    send_text(page, 491, "400");
+    page->handle_page(nullptr, 509, 0);
+    EXPECT_NE(batter->true_batting_ratings.overall, held);
+    frames();
+    page = shown_page();
+    EXPECT_EQ(player_editor_carry.ratings_scroll, -1);
+    EXPECT_EQ(page->editor_batting_line.ab, 400);
+    EXPECT_EQ(page->editor_batting_line.h, 120);
+    ASSERT_NE(page->editor_slots.batting_counts[0], nullptr);
+    EXPECT_STREQ(page->editor_slots.batting_counts[0]->get_text(), "400");
+    // Potential pitching ratings from the typed line land in both copies.
+    send_text(page, 503, "500");
+    send_text(page, 507, "120");
+    page->handle_page(nullptr, 512, 0);
+    EXPECT_EQ(batter->second_pitching_talent, batter->true_pitching_ratings.talent);
+    EXPECT_EQ(batter->second_pitches_talent, batter->true_pitching_ratings.pitches_talent);
+}
+
+TEST_F(PlayerEditorTest, ContractRowsFollowTheLeagueAndTheOptionBoxes)
+{
+    LEAGUE *league = database->get_parent_league(batter->league_id);
+    ASSERT_NE(league, nullptr);
+    league->rules_financials = 1;
+    league->rules_min_service_days = 172;
+    PLAYER_CONTRACT &contract = batter->contract;
+    contract.is_major = 1;
+    contract.years = 3;
+    contract.current_year = 0;
+    contract.option_type[0] = contract.option_type[1] = 0;
+    PLAYER_PAGE *page = show_editor();
+    auto has_option_box = [&](intptr_t slot) {
+        for (int row = 0; row < page->editor_basic_grid->get_row_count(); ++row)
+            if (const GRID_ROW *cells = page->editor_basic_grid->get_row(row))
+                for (int column = 0; column < static_cast<int>(cells->cells.size()); ++column)
+                    if (const WM_SCREEN_OBJECT *cell = cells->cell(column);
+                        cell && cell->user_data == 526 && cell->extra == slot)
+                        return true;
+        return false;
+    };
+    // The last year's box alone until its option is set.
+    EXPECT_TRUE(has_option_box(1));
+    EXPECT_FALSE(has_option_box(0));
+    auto check_slot = [&](intptr_t slot, bool checked) {
+        WM_CHECK_BOX box(526, nullptr, 0, 0, get_style_set(nullptr, "DIALOG_CHECK_BOX"), "box", slot);
+        box.set_checked(checked);
+        page->handle_page(&box, 526, slot);
+        frames();
+        page = shown_page();
+    };
+    check_slot(1, true);
+    EXPECT_EQ(contract.option_type[1], 2);
+    EXPECT_TRUE(has_option_box(0));
+    check_slot(0, true);
+    EXPECT_EQ(contract.option_type[0], 2);
+    // A vesting option's measure is preset by his role.
+    WM_LIST_BOX kind(nullptr, nullptr, nullptr, 0, 0, 199, 18, nullptr, 527, 1, nullptr, nullptr, nullptr);
+    kind.append_item("Vesting Option", 3);
+    kind.select_item_by_value(3, true);
+    page->handle_page(&kind, 527, 1);
+    EXPECT_EQ(contract.option_type[1], 3);
+    EXPECT_EQ(contract.vesting_stat[1], 0);
+    // Clearing the last year's option clears the one before.
+    frames();
+    page = shown_page();
+    check_slot(1, false);
+    EXPECT_EQ(contract.option_type[1], 0);
+    EXPECT_EQ(contract.option_type[0], 0);
+    EXPECT_FALSE(has_option_box(0));
+
+    // Service days and their years; a negative amount of money is refused.
+    send_text(page, 399, "400");
+    EXPECT_EQ(batter->mlb_service_days, 400);
+    EXPECT_EQ(batter->mlb_service_years, 2);
+    ASSERT_NE(page->editor_slots.service_result[0], nullptr);
+    EXPECT_STREQ(page->editor_slots.service_result[0]->get_text(), " => 2 Years, 56 Days");
+    contract.salary[1] = 1000;
+    send_text(page, 404, "-5");
+    EXPECT_EQ(contract.salary[1], 1000);
+    send_text(page, 404, "2,500");
+    EXPECT_EQ(contract.salary[1], 2500);
+    send_text(page, 530, "-100");
+    EXPECT_EQ(contract.option_buyout[0], 0);
+    // The extension box makes or empties the extension.
+    send_check(page, 430, true);
+    EXPECT_EQ(batter->contract_extension.years, 1);
+    send_text(page, 413, "900");
+    EXPECT_EQ(batter->contract_extension.salary[0], 900);
+    send_check(page, 430, false);
+    EXPECT_EQ(batter->contract_extension.years, 0);
+    EXPECT_EQ(batter->contract_extension.salary[0], 0);
+
+    // Without a league none of the three sections shows.
+    batter->league_id = batter->last_league_id = 0;
+    page = show_player(batter, PLAYER_VIEW_EDITOR);
+    EXPECT_EQ(editor_edit(page->editor_basic_grid, 399), nullptr);
+    EXPECT_EQ(editor_edit(page->editor_basic_grid, 403), nullptr);
+}
+
+TEST_F(PlayerEditorTest, CompareAndNoteOpenTheirPages)
+{
+    PLAYER_PAGE *page = show_player(batter, PLAYER_VIEW_PROFILE);
+    EXPECT_EQ(page->handle_page(nullptr, PP_COMPARE, 0), PMC_INSTALL_PAGES);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    auto *search = dynamic_cast<MANAGER_PLAYER_SEARCH_PAGE *>(area_page(manager, AREA_CONTENT));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->tab_item_id, PLAYER_SEARCH_TAB_COMPARISON);
+    EXPECT_EQ(search->player_1_id, batter->player_id);
+
+    // No note about him: nothing opens. His note at index 1 opens there.
+    page = show_player(batter, PLAYER_VIEW_PROFILE);
+    user->notes.push_back(std::make_unique<MANAGER_NOTE>());
+    user->notes.back()->player_id = other->player_id;
+    EXPECT_EQ(page->handle_page(nullptr, PP_VIEW_NOTE, 0), PMC_NOTHING);
+    user->notes.push_back(std::make_unique<MANAGER_NOTE>());
+    user->notes.back()->player_id = batter->player_id;
+    EXPECT_EQ(page->handle_page(nullptr, PP_VIEW_NOTE, 0), PMC_INSTALL_PAGES);
+    manager->install_area_pages(AREA_CONTENT);
+    frames();
+    auto *notes = dynamic_cast<MANAGER_NEWS_PAGE *>(area_page(manager, AREA_CONTENT));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->view_id, MANAGER_NOTES_VIEW);
+    EXPECT_EQ(notes->selected_note_index, 1);
+}
+
+TEST_F(PlayerEditorTest, ARebuildKeepsTheLeftGridWhereItWas)
+{
+    PLAYER_PAGE *page = show_editor();
+    scroll_to(page->editor_basic_grid, "INJURY DATA");
+    const int32_t offset = page->editor_basic_grid->top_offset();
+    ASSERT_GT(offset, 0);
+    // A change that builds the editor again.
+    send_check(page, 323, true);
+    frames();
+    page = shown_page();
+    ASSERT_NE(page->editor_basic_grid, nullptr);
+    EXPECT_EQ(page->editor_basic_grid->top_offset(), offset);
+    EXPECT_EQ(player_editor_carry.basic_scroll, -1);
+    // The next page opened starts at the top.
+    page = show_player(batter, PLAYER_VIEW_EDITOR);
+    EXPECT_EQ(page->editor_basic_grid->top_offset(), 0);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@
 #include "faces/face_system.h"
 #include "pages/people/person_picture_actions.h"
 #include "pages/player/player_page.h"
+#include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/script.h"
+#include "ui/toolkit/text_edit.h"
+#include "model/people/player_contract.h"
 #include "panels/player_list/player_list_settings.h"
 #include "platform/backend.h"
 #include "platform/font.h"
@@ -58,9 +65,37 @@ const PLAYER_SHOT_SIZE PLAYER_SHOT_SIZES[] = {{1280, 800, ""}, {1024, 768, ".102
 const char *const PLAYER_SHOT_TITLE = "KVRN 13 player page test";
 const char *const PLAYER_SHOT_STAGES[] = {"batter",   "morale",   "pitcher", "free_agent", "prospect",
                                           "retired",  "news",     "report",  "commissioner",
-                                          "locate_photo", "new_picture", "editor"};
+                                          "locate_photo", "new_picture", "editor", "editor_salary",
+                                          "editor_positions", "editor_pitcher", "editor_minor", "editor_typed",
+                                          "editor_refused"};
 
 std::string player_shot_report_path;
+
+// The grid's text field of that command.
+WM_TEXT_EDIT *grid_edit(const WM_GRID *grid, int32_t command)
+{
+    for (int row = 0; grid && row < grid->get_row_count(); ++row)
+        if (const GRID_ROW *cells = grid->get_row(row))
+            for (int column = 0; column < static_cast<int>(cells->cells.size()); ++column)
+                if (auto *edit = dynamic_cast<WM_TEXT_EDIT *>(const_cast<WM_SCREEN_OBJECT *>(cells->cell(column)));
+                    edit && edit->user_data == command)
+                    return edit;
+    return nullptr;
+}
+
+// Scrolls the grid so the row holding a label of that text is its first.
+void scroll_grid_to(WM_GRID *grid, const char *text)
+{
+    for (int row = 0; grid && row < grid->get_row_count(); ++row)
+        if (const GRID_ROW *cells = grid->get_row(row))
+            for (int column = 0; column < static_cast<int>(cells->cells.size()); ++column)
+                if (const auto *label = dynamic_cast<const WM_SCRIPT *>(cells->cell(column));
+                    label && label->get_text() && std::string(label->get_text()) == text) {
+                    const int32_t top = row > 0 ? grid->get_row(row - 1)->bottom_offset : 0;
+                    grid->set_parameter(grid->scroll_range() - std::clamp<int32_t>(top, 0, grid->scroll_range()));
+                    return;
+                }
+}
 
 void player_shot_report(const std::string &line)
 {
@@ -180,17 +215,69 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
                       {prospect, 1, false, false, false}, {retired, 1, false, false, false},
                       {in_news, 24, false, false, false},  {batter, 25, false, false, false},
                       {batter, 2, true, false, false},   {batter, 1, false, false, false},
-                      {batter, 1, false, false, false},  {batter, 26, true, false, false}};
+                      {batter, 1, false, false, false},  {batter, 26, true, false, false},
+                      {batter, 26, true, false, false},  {batter, 26, true, false, false},
+                      {pitcher, 26, true, false, false}, {pitcher, 26, true, false, false},
+                      {batter, 26, true, false, false},  {batter, 26, false, false, false}};
         for (size_t n = 0; n < std::size(stages); ++n) {
             const auto &stage = stages[n];
             league.manager->set_rights_code(stage.commissioner);
             player_page_settings.show_popularity_and_morale = stage.morale;
             if (free_agent_league)
                 free_agent_league->league_state = stage.player == free_agent ? LEAGUE_STATE_OFFSEASON : held_state;
+            const std::string stage_name = PLAYER_SHOT_STAGES[n];
+            if (stage_name == "editor_salary") {
+                // A four-year major-league deal with a team option on its
+                // last year and a two-year extension.
+                PLAYER_CONTRACT &deal = stage.player->contract;
+                deal.is_major = 1;
+                deal.years = 4;
+                deal.current_year = 1;
+                for (int year = 0; year < 4; ++year)
+                    deal.salary[year] = 2000000 + 500000 * year;
+                deal.option_type[1] = 2;
+                deal.option_buyout[1] = 250000;
+                stage.player->contract_extension.years = 2;
+                stage.player->contract_extension.salary[0] = 4000000;
+                stage.player->contract_extension.salary[1] = 4500000;
+            }
+            if (stage_name == "editor_minor") {
+                stage.player->contract.is_major = 0;
+                stage.player->contract.ml_option = 1;
+                database.world->personality_ratings = 0;
+            }
             auto *page = new PLAYER_PAGE(&manager, stage.player->player_id, stage.tab);
             page->install_content_page(1);
             manager.install_area_pages(AREA_CONTENT);
             frames(10);
+            if (stage_name == "editor_salary" || stage_name == "editor_positions") {
+                const bool salary = stage_name == "editor_salary";
+                scroll_grid_to(page->editor_basic_grid, salary ? "SALARY DATA" : "CONTRACT EXTENSION");
+                scroll_grid_to(page->editor_ratings_grid,
+                               salary ? "RESULTING STATS" : "PITCHES");
+                if (!salary && page->editor_ratings_grid)
+                    page->editor_ratings_grid->scroll_to_bottom();
+                frames(5);
+            }
+            if (stage_name == "editor_minor") {
+                scroll_grid_to(page->editor_basic_grid, "INJURY DATA");
+                frames(5);
+            }
+            if (stage_name == "editor_typed" && page->editor_slots.batting_overall[0]) {
+                // A BABIP typed against right-handers: the overall value and
+                // the projected line follow.
+                const std::string before = page->editor_slots.batting_overall[0]->get_text();
+                const int32_t hits = page->editor_batting_line.h;
+                for (const int32_t command : {349, 354})
+                    if (WM_TEXT_EDIT *edit = grid_edit(page->editor_ratings_grid, command)) {
+                        edit->set_text("250");
+                        page->handle_page(edit, command, 0);
+                    }
+                frames(5);
+                player_shot_report("typed_babip " + before + " " + page->editor_slots.batting_overall[0]->get_text()
+                                   + " hits " + std::to_string(hits) + " "
+                                   + std::to_string(page->editor_batting_line.h));
+            }
             if (stage.open_scouts && page->scouting_menu) {
                 WM_MENU::open_callback(page->scouting_menu, reinterpret_cast<intptr_t>(page->scouting_menu), 0);
                 frames(20);
@@ -299,8 +386,27 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
           {"GRID_TITLE_LEFT", "BASIC INFORMATION (HIT ENTER AFTER EDITING!)"},
           {"GRID_TITLE_LEFT", "TEAM INFORMATION, SELECT NEW TEAM"},
           {"", "None (Free Agent)"},
+          {"PANEL_PROFILE_LABEL", "Lahman ID"},
+          {"GRID_TITLE_LEFT", "OFFENSIVE RATINGS"},
+          {"PANEL_PROFILE_LABEL", "Eye/Patience"}}},
+        {"editor_salary",
+         {{"GRID_TITLE_LEFT", "SALARY DATA"},
+          {"PANEL_PROFILE_LABEL", "Salary in Year #4"},
+          {"", "Optional"},
+          {"PANEL_PROFILE_LABEL", "Buyout: "},
+          {"GRID_TITLE", "RESULTING STATS"},
+          {"", "Create current ratings based on stats"},
+          {"PANEL_PROFILE_LABEL", "Fastball (excluding velocity)"}}},
+        {"editor_positions",
+         {{"GRID_TITLE_LEFT", "CONTRACT EXTENSION"},
+          {"PANEL_PROFILE_LABEL", "Salary in Year #2"},
           {"GRID_TITLE", "DEFENSIVE RATINGS (RANGE 1 - 250)"},
-          {"PANEL_PROFILE_LABEL", "Catcher Ability"}}},
+          {"GRID_TITLE_LEFT", "Experience (200 = Max)"},
+          {"PANEL_PROFILE_LABEL", "Right Field"}}},
+        {"editor_pitcher", {{"PANEL_FRAME_TAB_SELECTED", "Editor"}, {"GRID_TITLE_LEFT", "OFFENSIVE RATINGS"}}},
+        {"editor_minor", {{"GRID_TITLE_LEFT", "INJURY DATA"}, {"", "Becomes guaranteed ML contract if promoted"}}},
+        {"editor_typed", {{"PANEL_PROFILE_LABEL", "BABIP"}}},
+        {"editor_refused", {{"PANEL_FRAME_TAB_SELECTED", "Profile"}}},
     };
     const bool faces = lines.find("faces 1\n") != std::string::npos;
     for (size_t n = 0; n < std::size(must_show); ++n) {
@@ -315,6 +421,26 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
             EXPECT_TRUE(check.shows("", "New picture"));
             EXPECT_TRUE(check.shows("", "Do you really want to overwrite the current picture?"));
         }
+    }
+    // A typed rating changed the overall value and the projected hits.
+    {
+        const size_t at = lines.find("typed_babip ");
+        ASSERT_NE(at, std::string::npos) << lines;
+        std::istringstream typed(lines.substr(at + 12, lines.find('\n', at) - at - 12));
+        std::string before, after, word;
+        int hits_before = 0, hits_after = 0;
+        typed >> before >> after >> word >> hits_before >> hits_after;
+        EXPECT_NE(before, after);
+        EXPECT_GT(hits_after, hits_before);
+    }
+    // The minor-league stage has personality off: the morale rows follow
+    // the team chooser.
+    {
+        std::istringstream rows(lines);
+        for (std::string row; std::getline(rows, row);)
+            if (row.rfind("widget editor_minor ", 0) == 0) {
+                EXPECT_EQ(row.find("PERSONALITY"), std::string::npos) << row;
+            }
     }
     for (const char *expected : {"batter_tabs 24\n", "news_tabs 24\n", "commissioner_tabs 25\n", " | Bats: ",
                                  "pitcher_subtitle ", " | Throws: "})
