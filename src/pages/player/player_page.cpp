@@ -92,6 +92,12 @@ const char *shown_tab_caption(const std::vector<PANEL_FRAME_TAB> &tabs, int32_t 
     return main_caption;
 }
 
+PLAYER *page_player(int32_t player_id)
+{
+    DATABASE *database = app_state.database;
+    return database && player_id > 0 ? database->get_player(player_id) : nullptr;
+}
+
 // Perceived brightness 0..255 of an 0xAARRGGBB colour.
 int title_brightness(uint32_t colour)
 {
@@ -99,8 +105,8 @@ int title_brightness(uint32_t colour)
     return (red * 299 + green * 587 + blue * 114) / 1000;
 }
 
-// A team whose text colour is close to its background (a red on a red)
-// would leave the title unreadable: black or white, whichever stands out.
+}  // namespace
+
 uint32_t readable_title_colour(uint32_t text, uint32_t background)
 {
     constexpr int LEAST_CONTRAST = 90;
@@ -109,14 +115,6 @@ uint32_t readable_title_colour(uint32_t text, uint32_t background)
         return text;
     return back > 127 ? 0xFF000000u : 0xFFFFFFFFu;
 }
-
-PLAYER *page_player(int32_t player_id)
-{
-    DATABASE *database = app_state.database;
-    return database && player_id > 0 ? database->get_player(player_id) : nullptr;
-}
-
-}  // namespace
 
 int32_t player_page_season_year(const DATABASE &database, const PLAYER &player)
 {

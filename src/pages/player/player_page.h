@@ -104,6 +104,9 @@ const char *player_position_code_text(const PLAYER &player);
 // The title's second line: position, team, hand, age, height, weight and,
 // on a major-league contract under financial rules, the salary.
 std::string player_page_subtitle(const DATABASE &database, const PLAYER &player);
+// A team's title text colour, or black or white where it is too close to
+// the background (a red on a red) to be read.
+uint32_t readable_title_colour(uint32_t text, uint32_t background);
 // The numbers from first to first + 9 nobody else on the team's roster
 // wears; the player's own number counts as free.
 std::vector<int> free_uniform_numbers(const DATABASE &database, const TEAM &team, const PLAYER &player, int first);

@@ -18,6 +18,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/page_factory.h"
+#include "pages/player/player_page.h"
 #include "pages/recent_pages.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/help_box.h"
@@ -146,11 +147,23 @@ bool PLAYER_CONTRACT_PAGE::create_page(PAGE_MANAGER *)
         fatal_exit_with_message("PLAYER_CONTRACT_PAGE::create_page - unable to create panel frame");
 
     TEAM *team = database.get_team(player->team_id);
-    std::string info = team ? team->name.c_str() : "Free Agent";
+    // The same information line as the player's own page, in his team's
+    // colours: the user sees whom he is negotiating with at a glance.
+    const std::string info = player_page_subtitle(database, *player);
     const std::string title = player->get_full_name(true).c_str();
     const std::string link_title = std::string(player->get_initial_and_last_name(true).c_str()) + " "
                                    + (view_id == CV_SCOUTING_REPORTS ? "Scouting Reports" : "Contract Offer");
-    if (!set_title(title.c_str(), info.c_str())) {
+    bool title_set = false;
+    if (team) {
+        TITLE_LOOK look;
+        look.text_colour = readable_title_colour(team->get_text_color(), team->get_background_color());
+        look.background_colour = team->get_background_color();
+        look.left_logo = look.right_logo = team->get_logo_image(150, 150);
+        title_set = set_title(title.c_str(), info.c_str(), look);
+    } else {
+        title_set = set_title(title.c_str(), info.c_str());
+    }
+    if (!title_set) {
         error_msgbox("PLAYER_CONTRACT_PAGE::create_page - unable to set title");
         add_child(frame, true);
         return true;

@@ -466,6 +466,9 @@ TEST_F(ContractPageTest, ARefusalLeavesTheActionsDisabledAndStaleClicksDoNothing
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->answer_text, SIGNED);
     EXPECT_EQ(page->editor_built, 0);
+    // The title names the player and his team's information line, as his own page does.
+    EXPECT_EQ(page->page_sub_title, player_page_subtitle(*database, *player));
+    EXPECT_NE(page->page_sub_title.find(" | Age "), std::string::npos) << page->page_sub_title;
     for (WM_BUTTON *button : {page->submit_button, page->meet_demand_button, page->ask_button, page->reset_button}) {
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->is_enabled());
