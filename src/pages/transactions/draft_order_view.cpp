@@ -12,6 +12,7 @@
 #include "model/teams/team.h"
 #include "model/ratings/loaded_league.h"
 #include "model/world/database.h"
+#include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "pages/transactions/transactions_page.h"
 #include "panels/widgets/grid_builders.h"
@@ -65,6 +66,18 @@ void add_order_pick(WM_GRID *grid, int row, int column, const std::string &numbe
                           BUTTON_ON_RELEASE);
 }
 
+// Done or not: the day's draft is under way or over.
+bool first_year_draft_today(const WORLD &world, int32_t league_id)
+{
+    for (int32_t i = 0; i < world.league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = world.league_events.get(i);
+        if (event && !event->deleted && event->type == ORDER_FIRST_YEAR_DRAFT_EVENT && event->league_id == league_id
+            && event->start_date.same_day(world.current_date))
+            return true;
+    }
+    return false;
+}
+
 TEAM *existing_team(int32_t team_id)
 {
     return team_id > 0 ? app_state.database->get_team(team_id) : nullptr;
@@ -81,7 +94,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_order_view()
     LEAGUE *shown = transactions_draft_league(*league);
     DRAFT &draft = shown->next_draft_type != 0 ? shown->inaugural_draft : shown->first_year_player_draft;
     // On the draft's own day the order is the one being drafted.
-    if (!world->has_league_event_today(true, ORDER_FIRST_YEAR_DRAFT_EVENT, shown->league_id)) {
+    if (!first_year_draft_today(*world, shown->league_id)) {
         if (shown->next_draft_type == 0)
             draft.make_draft_order();
         draft.apply_traded_picks(false);
