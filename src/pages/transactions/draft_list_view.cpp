@@ -31,7 +31,10 @@
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
+#include "ui/toolkit/page_base.h"
+#include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/wm_manager.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/script.h"
 
@@ -100,6 +103,28 @@ int32_t first_free_draft_list_slot(const TEAM &team, int32_t round)
         if (!team.find_draft_list_entry(round, slot))
             return slot;
     return 0;
+}
+
+LEAGUE_TRANSACTIONS_PAGE *shown_draft_list_page()
+{
+    auto *page = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE *>(area_page(wm_toolkit.page_manager, AREA_CONTENT));
+    const WORLD *world = get_loaded_world();
+    return page && page->tab_item_id == TT_DRAFT_LIST && page->draft_list_grid && world && world->online_league
+               && draft_list_user_team()
+               ? page
+               : nullptr;
+}
+
+int add_to_shown_draft_list(int32_t player_id)
+{
+    LEAGUE_TRANSACTIONS_PAGE *page = shown_draft_list_page();
+    TEAM *team = draft_list_user_team();
+    if (!page || !team || !app_state.database->get_player(player_id))
+        return PMC_NOTHING;
+    if (const int32_t slot = first_free_draft_list_slot(*team, page->selected_round); slot != 0)
+        team->set_draft_list_player(player_id, page->selected_round, slot, 0);
+    page->mark_area_changed();
+    return PMC_NOTHING;
 }
 
 std::string draft_list_player_caption(const PLAYER &player)

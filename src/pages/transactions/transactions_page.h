@@ -318,5 +318,11 @@ LEAGUE *transactions_draft_league(LEAGUE &league);
 int32_t draft_list_row_count(const TEAM &team, int32_t round);
 // The shown round's first free slot (0 when all 999 are taken).
 int32_t first_free_draft_list_slot(const TEAM &team, int32_t round);
+// The transactions page shown with the manager's draft list of an online
+// league; null otherwise.
+LEAGUE_TRANSACTIONS_PAGE *shown_draft_list_page();
+// The player into the shown round's first free slot of that list (the
+// action menu's "Add to Draft List"); the page manager's code.
+int add_to_shown_draft_list(int32_t player_id);
 // The caption of a slot's player: position abbreviation, a blank, the name.
 std::string draft_list_player_caption(const PLAYER &player);

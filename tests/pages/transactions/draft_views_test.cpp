@@ -21,6 +21,7 @@
 #include "model/teams/team.h"
 #include "model/teams/team_records.h"
 #include "model/world/league_event.h"
+#include "pages/player_actions/player_action_menu.h"
 #include "pages/player_drop.h"
 #include "pages/transactions/transactions_page.h"
 #include "support/screen_tree_report.h"
@@ -549,6 +550,32 @@ TEST_F(DraftViewsTest, DragsThroughTheInputQueueReplaceMoveSwapAndRemove)
     drag(page->draft_slot_buttons[6], page->player_list_panel->x + 30, page->player_list_panel->y + 40);
     EXPECT_EQ(player_at(1, 6), 0);
     EXPECT_EQ(slots_of(1), (std::vector<int32_t>{1}));
+}
+
+TEST_F(DraftViewsTest, TheActionMenuAddsToTheShownRoundsFirstFreeSlot)
+{
+    PLAYER *listed = amateur("Listed", 6), *added = amateur("Added", 2);
+    add_entry(2, 1, listed->player_id);
+    add_entry(2, 3, listed->player_id + 1000);
+    auto offers = [&] {
+        WM_FLOATING_MENU *menu = open_player_action_menu(added->player_id);
+        bool found = false;
+        for (int row = 0; menu && row < menu->get_row_count(); ++row)
+            if (WM_BUTTON *item = menu->get_item(row))
+                found = found || item->get_caption() == std::string("Add to Draft List");
+        close_top_dialog();
+        return found;
+    };
+    show(TT_DRAFT_POOL);
+    EXPECT_FALSE(offers());
+    LEAGUE_TRANSACTIONS_PAGE *page = show(TT_DRAFT_LIST);
+    page->selected_round = 2;
+    EXPECT_TRUE(offers());
+    player_action_chosen(nullptr, PLAYER_ACTION_ADD_TO_DRAFT_LIST, added->player_id);
+    EXPECT_EQ(player_at(2, 2), added->player_id);
+    world().online_league = 0;
+    show(TT_DRAFT_LIST);
+    EXPECT_FALSE(offers());
 }
 
 }  // namespace
