@@ -22,6 +22,7 @@
 #include "pages/transactions/transactions_page.h"
 #include "panels/player_list/player_list_panel.h"
 #include "panels/widgets/grid_builders.h"
+#include "platform/input.h"
 #include "tables/table/table.h"
 #include "ui/game/fatal_exit.h"
 #include "ui/game/panel_frame.h"
@@ -215,7 +216,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_list_view()
                 PLAYER *player = entry ? app_state.database->get_player(entry->player_id) : nullptr;
                 if (!player)
                     entry = nullptr;
-                WM_LIST_BOX *connector = new_draft_list_box(0, 0, 0, 0, TC_DRAFT_CONNECTOR,
+                WM_LIST_BOX *connector = new_draft_list_box(0, 0, 59, LIST_ROW_HEIGHT - 4, TC_DRAFT_CONNECTOR,
                                                             reinterpret_cast<intptr_t>(entry));
                 if (entry) {
                     const bool is_or = entry->flag == LIST_CONNECTOR_OR;
@@ -241,7 +242,11 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_list_view()
                     connector->add_item("Or", false, 1);
                     connector->select_item_by_value(entry ? entry->flag : 0, true);
                     connector->set_enabled(entry != nullptr);
-                    if (!grid->set_cell(column + 2, row, connector))
+                    // The readout fits its caption to its width: again once the
+                    // cell has sized it.
+                    if (grid->set_cell(column + 2, row, connector))
+                        connector->update_caption();
+                    else
                         delete connector;
                 }
             }

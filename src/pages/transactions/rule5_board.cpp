@@ -24,6 +24,7 @@
 #include "panels/player_list/player_list_panel.h"
 #include "panels/widgets/grid_builders.h"
 #include "panels/widgets/person_picture.h"
+#include "platform/input.h"
 #include "platform/vond_string.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"

@@ -36,6 +36,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
+#include "utilities/program_log.h"
 #include "utilities/text_routines.h"
 
 namespace {
