@@ -43,6 +43,7 @@ namespace {
 
 constexpr int32_t RULE5_EVENT = 4;
 constexpr int32_t RULE5_HELP_KIND = 2;
+constexpr int32_t RULE5_FIRST_HELP_TOPIC = 20000000, RULE5_LAST_HELP_TOPIC = 30000100;
 constexpr int RULE5_ROW_HEIGHT = 20, RULE5_ORDER_ROW_HEIGHT = 40, RULE5_LOGO_SIZE = 150;
 
 HUMAN_MANAGER *rule5_human()
@@ -264,6 +265,11 @@ int RULE5_DRAFT_PAGE::monitor()
 
 int RULE5_DRAFT_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra)
 {
+    // The "Help" of the page's error box names its topic.
+    if (command >= RULE5_FIRST_HELP_TOPIC && command <= RULE5_LAST_HELP_TOPIC) {
+        open_help_page(nullptr, RULE5_HELP_KIND, static_cast<int32_t>(command));
+        return PMC_NOTHING;
+    }
     return handle_page(source, static_cast<int32_t>(command), extra);
 }
 

@@ -27,8 +27,10 @@
 #include "support/screen_tree_report.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/button.h"
+#include "ui/toolkit/check_box.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
@@ -474,6 +476,14 @@ TEST_F(DraftViewsTest, TheCommandsEditTheListsRoundByRound)
     DRAFT_LIST stranger;
     act(TC_DRAFT_CONNECTOR, reinterpret_cast<intptr_t>(&stranger), &box);
     EXPECT_EQ(stranger.flag, 0);
+    // The check box sets the hide-unavailable flag.
+    WM_CHECK_BOX hide(TC_HIDE_UNAVAILABLE, nullptr, 0, 0, skin_style_set("GAME_CHECK_BOX"), "Hide");
+    hide.set_checked(false);
+    act(TC_HIDE_UNAVAILABLE, 0, &hide);
+    EXPECT_EQ(shown()->hide_unavailable, 0);
+    hide.set_checked(true);
+    act(TC_HIDE_UNAVAILABLE, 0, &hide);
+    EXPECT_EQ(shown()->hide_unavailable, 1);
     // The round box picks the round.
     WM_LIST_BOX rounds(nullptr, nullptr, nullptr, 0, 0, 50, 16, nullptr, 0, 0);
     for (int32_t round = 1; round <= 3; ++round)

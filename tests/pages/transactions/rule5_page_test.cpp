@@ -25,6 +25,7 @@
 #include "support/roster_player.h"
 #include "support/screen_tree_report.h"
 #include "support/world_editor_fixture.h"
+#include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
@@ -269,6 +270,13 @@ TEST_F(Rule5PageTest, RefusedPicksClearTheSelectionAndASkipShowsNoPick)
     clear_boxes();
     run(R5C_DRAFT_PLAYER);
     EXPECT_EQ(last_box(), "Cannot draft player, your roster is full!");
+    // Its "Help" opens the boxes' topic; F1 on the page opens page 35's help by tab.
+    shown()->handle(nullptr, PAGE_BOX_DEFAULT_HELP, 0);
+    shown()->open_page_help();
+    ASSERT_EQ(world_editor_record().help_topics.size(), 2u);
+    EXPECT_EQ(world_editor_record().help_topics[0], PAGE_BOX_DEFAULT_HELP);
+    EXPECT_EQ(world_editor_record().help_topics[1], RULE_5_DRAFT_PAGE_ID);
+    EXPECT_EQ(world_editor_record().help_sub_topics[1], RULE5_TAB_BOARD);
     EXPECT_EQ(shown()->selected_player_id, 0);
     EXPECT_EQ(draft().current_pick, 1);
     close_top_dialog();
