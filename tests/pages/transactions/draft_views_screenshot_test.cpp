@@ -138,11 +138,11 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
             if (const DRAFT_PICK *pick = draft.find_pick(1, place))
                 draft.supplemental_picks.add(
                     std::make_unique<DRAFT_SUPPLEMENTAL_PICK>(DRAFT_SUPPLEMENTAL_PICK{pick->team_id, place}));
-        // Three of the pool on round 2, the first two joined by "Or".
+        // Three of the pool on round 2 joined by "Or", and a fourth after them.
         TEAM *own = fixture.team;
-        for (int32_t slot = 1; slot <= 3 && slot <= draft.pool.count(); ++slot)
+        for (int32_t slot = 1; slot <= 4 && slot <= draft.pool.count(); ++slot)
             add_list_entry(own, 2, slot, static_cast<PLAYER *>(draft.pool.get(slot - 1))->player_id,
-                           slot == 1 ? 1 : 0);
+                           slot <= 2 ? 1 : 0);
         draft_views_report("pool " + std::to_string(draft.pool.count()) + " supplemental "
                            + std::to_string(draft.supplemental_picks.count()));
 
