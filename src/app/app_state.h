@@ -65,6 +65,9 @@ struct APP_STATE {
     int64_t frames_run = 0;
 
     int32_t current_league_id = 0;
+    // The league whose draft the first-year and Rule 5 draft pages show: set
+    // to the current league before either opens, and from a page link.
+    int32_t current_draft_league_id = 0;
     int32_t current_team_id = 0;
     int32_t current_scouting_director_id = 0;
     // The organisation whose scouting the pages show: a team id.

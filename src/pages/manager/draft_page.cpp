@@ -93,7 +93,7 @@ LEAGUE *draft_page_draft_league(LEAGUE &league)
 }
 
 DRAFT_PAGE::DRAFT_PAGE(PAGE_MANAGER *page_manager, int32_t tab, int32_t player_id)
-    : PAGE_BASE(page_manager, DRAFT_PAGE_ID), league_id(app_state.current_league_id), selected_player_id(player_id),
+    : PAGE_BASE(page_manager, DRAFT_PAGE_ID), league_id(app_state.current_draft_league_id), selected_player_id(player_id),
       tab_item_id(tab)
 {
     const HUMAN_MANAGER *human = draft_page_human();
@@ -115,9 +115,9 @@ DRAFT_PAGE::DRAFT_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link) : PAGE_BASE(
     WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
     if (world && !world->get_league(league_id)) {
         error_msgbox("DRAFT_PAGE::DRAFT_PAGE - the league of the page link no longer exists");
-        league_id = app_state.current_league_id;
+        league_id = app_state.current_draft_league_id;
     }
-    app_state.current_league_id = league_id;
+    app_state.current_draft_league_id = league_id;
     // A link cut before the scroll position starts at the top.
     if (!link.get_int32(&list_position))
         list_position = 1;
@@ -150,7 +150,7 @@ bool DRAFT_PAGE::create_page(PAGE_MANAGER *)
     player_list = nullptr;
     auto_draft_menu = nullptr;
     frame = nullptr;
-    league_id = app_state.current_league_id;
+    league_id = app_state.current_draft_league_id;
     WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
     LEAGUE *league = world ? world->get_league(league_id) : nullptr;
     if (!league)
@@ -305,6 +305,7 @@ WM_PAGE_BASE *make_draft_page(PAGE_MANAGER *manager, PAGE_LINK &link)
 
 int open_draft_page_on_tab(int32_t tab, int32_t selected_player_id)
 {
+    app_state.current_draft_league_id = app_state.current_league_id;
     auto *page = new (std::nothrow) DRAFT_PAGE(wm_toolkit.page_manager, tab, selected_player_id);
     if (!page)
         fatal_exit_with_message("DRAFT_PAGE::DRAFT_PAGE - unable to create DRAFT page");

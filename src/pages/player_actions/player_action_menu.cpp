@@ -167,6 +167,8 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
     add_trade_items(*player, &items);
     add_contract_items(*player, &items);
     const size_t roster_items = items.size();
+    if (shown_draft_list_page())
+        items.push_back({PLAYER_ACTION_ADD_TO_DRAFT_LIST, "Add to Draft List"});
     for (const COACH *scout : manager_scouts()) {
         const std::string name = scout->get_full_name().c_str();
         items.push_back({PLAYER_ACTION_SCOUT_FIRST + scout->player_id, "Send " + name + " to scout him"});
@@ -217,6 +219,8 @@ int player_action_chosen(WM_SCREEN_OBJECT *source, intptr_t code, intptr_t playe
             app_state.local_user.ratings_scout = coach_id;
         return PMC_NOTHING;
     }
+    if (player && code == PLAYER_ACTION_ADD_TO_DRAFT_LIST)
+        return add_to_shown_draft_list(player->player_id);
     if (player && is_trade_item(static_cast<int32_t>(code)))
         return perform_trade_item(player, code);
     if (player && is_contract_item(static_cast<int32_t>(code)))

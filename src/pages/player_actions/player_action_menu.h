@@ -7,6 +7,10 @@
 
 class WM_FLOATING_MENU;
 
+// The shown round's first free slot of the manager's draft list, while the
+// transactions page shows that list.
+constexpr int32_t PLAYER_ACTION_ADD_TO_DRAFT_LIST = 185;
+
 // Scout items: the code less the range's start is the scout's coach id;
 // the first range sends him to scout the player, the second writes his
 // quick report now.

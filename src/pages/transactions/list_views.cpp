@@ -47,8 +47,8 @@ bool listed_in_league(const PLAYER &player, int32_t league_id)
            && (player.league_id == league_id || (player.free_agent && player.last_league_id == league_id));
 }
 
-// The league whose draft the page shows: an association's shared draft is
-// its first member's, except while an expansion draft is due.
+}  // namespace
+
 LEAGUE *transactions_draft_league(LEAGUE &league)
 {
     if (league.association_id == 0 || league.next_draft_type == 2 || !app_state.database)
@@ -59,8 +59,6 @@ LEAGUE *transactions_draft_league(LEAGUE &league)
     LEAGUE *first = association->get_first_league();
     return first ? first : &league;
 }
-
-}  // namespace
 
 void LEAGUE_TRANSACTIONS_PAGE::show_player_list(uint8_t list_kind)
 {

@@ -425,9 +425,11 @@ void LEAGUE_TRANSACTIONS_PAGE::create_trade_side(int side, TEAM *user_team, int 
 
 // ---- Drops on the trade and shop views.
 
-int LEAGUE_TRANSACTIONS_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *, int32_t player_id, intptr_t,
-                                                 intptr_t, int, int)
+int LEAGUE_TRANSACTIONS_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *target, int32_t player_id,
+                                                 intptr_t value, intptr_t, int, int)
 {
+    if (tab_item_id == TT_DRAFT_LIST)
+        return handle_draft_list_drop(target, player_id, value);
     if (tab_item_id == TT_TRADE)
         return handle_trade_drop(player_id);
     if (tab_item_id == TT_SHOP_PLAYER)

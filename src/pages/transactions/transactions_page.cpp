@@ -16,6 +16,7 @@
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "pages/transactions/contract_page.h"
+#include "pages/transactions/rule5_page.h"
 #include "pages/recent_pages.h"
 #include "panels/player_list/player_list_settings.h"
 #include "ui/game/fatal_exit.h"
@@ -453,6 +454,7 @@ void install_transactions_pages()
 {
     register_page_constructor(TRANSACTIONS_PAGE_ID, make_transactions_page);
     install_contract_pages();
+    install_rule5_draft_pages();
     for (int32_t number : {3, 4, 11, 12, 13, 14, 15, 16})
         register_page_number_opener(number, open_transactions_by_number);
 }

@@ -4,6 +4,7 @@
 // league's transaction news and logs, and what the user has pending.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,7 @@ class TEAM;
 class TRADE;
 class WM_BUTTON;
 class WM_GRID;
+class WM_MENU;
 class WM_SCRIPT;
 class WM_TEXT_EDIT;
 class WORLD;
@@ -177,8 +179,8 @@ public:
     void create_historical_transactions_view() {}
     void create_offseason_summary_view() {}
     void create_offseason_center_view() {}
-    void create_draft_list_view() {}
-    void create_draft_order_view() {}
+    void create_draft_list_view();
+    void create_draft_order_view();
     void create_trade_view();
     void create_shop_player_view();
     // The user's pending offers and trades.
@@ -226,6 +228,12 @@ public:
     int32_t selected_round = 1;
     int32_t copied_round = 0;
     uint8_t hide_unavailable = 1;
+    // The draft list's widgets of the last build, by slot number (1 to
+    // 999): the player button of a filled slot, the label of an empty one.
+    static constexpr int DRAFT_LIST_SLOT_TABLE_SIZE = 1000;
+    std::array<WM_BUTTON *, DRAFT_LIST_SLOT_TABLE_SIZE> draft_slot_buttons{};
+    std::array<WM_SCREEN_OBJECT *, DRAFT_LIST_SLOT_TABLE_SIZE> draft_slot_labels{};
+    WM_MENU *draft_action_menu = nullptr;
     uint8_t include_retired = 0;
     // The link title of the last build.
     std::string link_title;
@@ -260,6 +268,8 @@ private:
     WM_BUTTON *add_trade_holder_button(const char *caption, int32_t command, int32_t value, bool enabled);
     int handle_trade_drop(int32_t player_id);
     int handle_shop_drop(int32_t player_id);
+    int handle_draft_list_drop(WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t from_slot);
+    void add_draft_list_holder_controls(bool rule5_day, const TEAM &team, int32_t rounds);
     void show_shop_offers(WM_SCRIPT *box, PLAYER *shopped);
     // The draft list's and the scouting assignments' commands.
     int handle_draft_list_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
@@ -292,10 +302,27 @@ private:
 WM_PAGE_BASE *make_transactions_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 // A new transactions page on the tab; the page manager's code.
 int open_transactions_page(int32_t tab_item, int32_t trade_id, int32_t shopped_player);
-// The page constructors of ids 18 and 34 (with the command that opens the
+// The page constructors of ids 18, 34 and 35 (with the command that opens the
 // contract page) and the page numbers 3, 4 and 11 to 16.
 void install_transactions_pages();
 // The box titled "Error!" of a refused drop or move.
 void show_trade_error(WM_PAGE_BASE *page, const char *text);
 // Whether the user has commissioner rights now.
 bool transactions_user_is_commissioner();
+// The league whose draft the page shows: an association's shared draft is
+// its first member's, except while an expansion draft is due.
+LEAGUE *transactions_draft_league(LEAGUE &league);
+// Rows of a draft list: 10, two more for each even row from the tenth on
+// while the round holds an entry at that row's last slot or beyond; at
+// most 100.
+int32_t draft_list_row_count(const TEAM &team, int32_t round);
+// The shown round's first free slot (0 when all 999 are taken).
+int32_t first_free_draft_list_slot(const TEAM &team, int32_t round);
+// The transactions page shown with the manager's draft list of an online
+// league; null otherwise.
+LEAGUE_TRANSACTIONS_PAGE *shown_draft_list_page();
+// The player into the shown round's first free slot of that list (the
+// action menu's "Add to Draft List"); the page manager's code.
+int add_to_shown_draft_list(int32_t player_id);
+// The caption of a slot's player: position abbreviation, a blank, the name.
+std::string draft_list_player_caption(const PLAYER &player);

@@ -43,6 +43,7 @@ protected:
         league->draft_date = world().current_date;
         league->rules_financials = 0;
         app_state.current_league_id = league->league_id;
+        app_state.current_draft_league_id = league->league_id;
         for (int32_t id = 1; id <= 4; ++id)
             teams.push_back(database->get_team(id));
         DRAFT &draft = league->first_year_player_draft;
@@ -166,7 +167,7 @@ TEST_F(DraftPageTest, TheLinkRoundTripsItsFiveFieldsAndMakesItsLeagueCurrent)
     link.page_id = DRAFT_PAGE_ID;
     ASSERT_TRUE(written.write_to_page_link(&link));
     EXPECT_EQ(link.size(), 20);
-    app_state.current_league_id = 5;
+    app_state.current_draft_league_id = 5;
     auto *read = dynamic_cast<DRAFT_PAGE *>(create_page_from_link(manager, link));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->league_id, 3);
@@ -174,7 +175,7 @@ TEST_F(DraftPageTest, TheLinkRoundTripsItsFiveFieldsAndMakesItsLeagueCurrent)
     EXPECT_EQ(read->tab_item_id, DRAFT_TAB_LOG);
     EXPECT_EQ(read->selected_team_id, teams[0]->team_id);
     EXPECT_EQ(read->list_position, 17);
-    EXPECT_EQ(app_state.current_league_id, 3);
+    EXPECT_EQ(app_state.current_draft_league_id, 3);
     delete read;
 
     // A cut link keeps the current league.
@@ -183,11 +184,11 @@ TEST_F(DraftPageTest, TheLinkRoundTripsItsFiveFieldsAndMakesItsLeagueCurrent)
     cut.page_id = DRAFT_PAGE_ID;
     for (size_t i = 0; i < 12; ++i)
         cut.put_uint8(static_cast<uint8_t>(bytes[i]));
-    app_state.current_league_id = 5;
+    app_state.current_draft_league_id = 5;
     clear_boxes();
     delete create_page_from_link(manager, cut);
     EXPECT_EQ(last_box(), "DRAFT_PAGE::DRAFT_PAGE - unable to read tab item id from page link");
-    EXPECT_EQ(app_state.current_league_id, 5);
+    EXPECT_EQ(app_state.current_draft_league_id, 5);
 
     // A link to a deleted league keeps the current one, with a box.
     PAGE_LINK gone;
@@ -198,13 +199,13 @@ TEST_F(DraftPageTest, TheLinkRoundTripsItsFiveFieldsAndMakesItsLeagueCurrent)
     auto *kept = dynamic_cast<DRAFT_PAGE *>(create_page_from_link(manager, gone));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->league_id, 5);
-    EXPECT_EQ(app_state.current_league_id, 5);
+    EXPECT_EQ(app_state.current_draft_league_id, 5);
     EXPECT_EQ(last_box(), "DRAFT_PAGE::DRAFT_PAGE - the league of the page link no longer exists");
     delete kept;
 
     // A manager of another league has no team here.
     human->league_id = 5;
-    app_state.current_league_id = 3;
+    app_state.current_draft_league_id = 3;
     EXPECT_EQ(DRAFT_PAGE(manager, DRAFT_TAB_RULES, 0).selected_team_id, 0);
 }
 
