@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "pages/player_drop.h"
@@ -174,9 +175,12 @@ public:
 
     // The views the trade, draft and offseason pages fill; the frame alone
     // until then.
-    void create_historical_transactions_view() {}
-    void create_offseason_summary_view() {}
-    void create_offseason_center_view() {}
+    void create_historical_transactions_view();
+    void create_offseason_summary_view();
+    void create_offseason_center_view();
+    // One team's panel of the summary, a = width wide; its WAR gained
+    // stored in offseason_war_gained.
+    WM_SCRIPT *create_team_offseason_panel(TEAM *team, int width);
     void create_draft_list_view() {}
     void create_draft_order_view() {}
     void create_trade_view();
@@ -227,6 +231,8 @@ public:
     int32_t copied_round = 0;
     uint8_t hide_unavailable = 1;
     uint8_t include_retired = 0;
+    // The summary's WAR gained by team id, of its last build.
+    std::map<int32_t, double> offseason_war_gained;
     // The link title of the last build.
     std::string link_title;
 
@@ -264,6 +270,9 @@ private:
     // The draft list's and the scouting assignments' commands.
     int handle_draft_list_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     int ask_scouting_assignment(int32_t command);
+    // "Send Scout": each of the organisation's scouts with his assignments
+    // of the page's league (its draft pool on that tab).
+    void add_send_scout_menu();
     int confirm_scouting_assignment(int32_t command);
     // The historical import's steps.
     int start_historical_import();
