@@ -37,6 +37,7 @@ constexpr int SUMMARY_LEFT_WIDTH = 730;
 constexpr int SUMMARY_LOGO_SIZE = 100;
 constexpr int SUMMARY_MOVE_ROW_HEIGHT = 20;
 constexpr int SUMMARY_RANK_ROW_HEIGHT = 24;
+constexpr int SUMMARY_RANK_LOGO_SIZE = 22;
 
 void left_aligned(WM_SCRIPT *label)
 {
@@ -66,12 +67,12 @@ void add_moves_grid(WM_SCRIPT *panel, int left, int right, const char *title, co
                                                       move.player->player_id, BUTTON_ON_RELEASE))
             button->set_draw_flags(BUTTON_CAPTION_LEFT);
         left_aligned(grid->set_cell_text(1, row, move.via.c_str(), small));
-        left_aligned(grid->set_cell_text(2, row, double_to_string(move.war, 1).c_str(), small));
+        left_aligned(grid->set_cell_text(2, row, war_text(move.war).c_str(), small));
         ++row;
     }
     const WM_STYLE_SET *total_style = skin_style_set("GRID_ENTRY_LEFT");
     grid->set_cell_text(0, row, (std::to_string(moves.size()) + " Players").c_str(), total_style);
-    grid->set_cell_text(2, row, double_to_string(total, 1).c_str(), total_style);
+    grid->set_cell_text(2, row, war_text(total).c_str(), total_style);
 }
 
 std::vector<TEAM *> teams_of(const LEAGUE &league)
@@ -149,15 +150,17 @@ void LEAGUE_TRANSACTIONS_PAGE::create_offseason_summary_view()
         const double war_a = offseason_war_gained[a->team_id], war_b = offseason_war_gained[b->team_id];
         return war_a != war_b ? war_a > war_b : a->team_id > b->team_id;
     });
+    // The title row as tall as the ranking's rows, so its letters keep their tops.
+    ranking->set_row_height(SUMMARY_RANK_ROW_HEIGHT);
     ranking->set_cell_text(0, 0, "Teams sorted by WAR gained:", skin_style_set("GRID_TITLE_LEFT"));
     static const int16_t COLUMNS[] = {-20, -24, -4, 4, 1};
     ranking->set_column_widths(5, COLUMNS);
-    ranking->set_row_height(SUMMARY_RANK_ROW_HEIGHT);
     int rank = 1;
     for (TEAM *team : ranked) {
         ranking->set_cell_text(0, rank, std::to_string(rank).c_str(), skin_style_set("GRID_ENTRY"));
         if (IMAGE *logo = team->get_logo_image(150, 150); logo && logo->has_pixels())
-            if (auto *image = new WM_IMAGE(0, nullptr, 0, 0, logo, 1, 1, 0, IMAGE_MODE_FIT_CENTRED);
+            if (auto *image = new WM_IMAGE(0, nullptr, 0, 0, logo, SUMMARY_RANK_LOGO_SIZE, SUMMARY_RANK_LOGO_SIZE, 0,
+                                           IMAGE_MODE_FIT_CENTRED);
                 !ranking->set_cell(1, rank, image))
                 delete image;
         ranking->set_cell_text(2, rank, "", skin_style_set("GRID_ENTRY"));
@@ -166,7 +169,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_offseason_summary_view()
                                                          APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_TEAM_PAGE,
                                                          team->team_id, BUTTON_ON_RELEASE))
             button->set_draw_flags(BUTTON_CAPTION_LEFT);
-        ranking->set_cell_text(4, rank, double_to_string(offseason_war_gained[team->team_id], 1).c_str(),
+        ranking->set_cell_text(4, rank, war_text(offseason_war_gained[team->team_id]).c_str(),
                                skin_style_set("GRID_ENTRY_RIGHT"));
         ++rank;
     }

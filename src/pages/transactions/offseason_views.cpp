@@ -2,6 +2,7 @@
 #include "pages/transactions/offseason_views.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "model/leagues/league.h"
@@ -198,6 +199,12 @@ TEAM_OFFSEASON_MOVES find_team_offseason_moves(const DATABASE &database, const T
         }
     }
     return moves;
+}
+
+std::string war_text(double war)
+{
+    const double tenths = std::round(war * 10);
+    return double_to_string(tenths == 0 ? 0.0 : tenths / 10, 1).c_str();
 }
 
 std::string offseason_record_text(const DATABASE &database, const TEAM &team)

@@ -63,6 +63,8 @@ TEAM_OFFSEASON_MOVES find_team_offseason_moves(const DATABASE &database, const T
 // The "Via" text of a move, for the team that gained or lost the player;
 // empty when the kind is no gain (or no loss) of that side.
 std::string offseason_via_text(const DATABASE &database, const LEAGUE_TRANS &entry, bool gain);
+// A WAR with one decimal; a value that rounds to nothing shows "0.0", never "-0.0".
+std::string war_text(double war);
 // "23-17, .575": the team's record, last season's while it has no win yet.
 std::string offseason_record_text(const DATABASE &database, const TEAM &team);
 

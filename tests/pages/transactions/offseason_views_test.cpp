@@ -525,6 +525,9 @@ TEST_F(OffseasonViewsTest, TheWarYearAndTheRecordFollowTheSeason)
         EXPECT_DOUBLE_EQ(war, expected) << int{c.state};
     }
     league().league_state = state;
+    for (const auto &[war, text] : std::vector<std::pair<double, std::string>>{
+             {-0.04, "0.0"}, {0.0, "0.0"}, {0.26, "0.3"}, {-1.26, "-1.3"}, {12.0, "12.0"}})
+        EXPECT_EQ(war_text(war), text) << war;
 
     // Before its first win of the new season a team shows last season's record.
     const TEAM_HISTORY *last = team->find_team_history(season);
