@@ -37,6 +37,7 @@ namespace {
 constexpr int CENTER_TITLE_HEIGHT = 20;
 constexpr int CENTER_NEWS_ROW_HEIGHT = 34;
 constexpr int CENTER_SIGNING_ROW_HEIGHT = 20;
+constexpr int CENTER_SCROLL_BAR_WIDTH = 20;
 
 WM_SCRIPT *add_center_box(WM_SCREEN_OBJECT *parent, int left, int top, int right, int bottom, const char *title)
 {
@@ -64,7 +65,9 @@ void fill_top_free_agents(WM_SCRIPT *box, const OFFSEASON_MARKET &market)
                              1, nullptr, skin_style_set("GRID_BLANK"), skin_style_set("TABLE_SCROLLBAR"));
     grid->maximum_row_count = -1;
     box->add_child(grid, true);
-    auto *introduction = new HYPER_TEXT("BLACK", std::max(1, box->width - 2), 0);
+    // As wide as the grid leaves beside its scroll bar: the box's width
+    // would run the text's end under the bar.
+    auto *introduction = new HYPER_TEXT("BLACK", std::max(1, grid->width - CENTER_SCROLL_BAR_WIDTH), 0);
     introduction->set_text(market.introduction.c_str());
     grid->set_row_height(introduction->content_height() + 8);
     if (!grid->set_cell(0, 0, introduction))
