@@ -301,6 +301,26 @@ TEST_F(OffseasonViewsTest, UpcomingModeListsLastYearPlayersWithoutExtensionsAsAT
     }
 }
 
+TEST_F(OffseasonViewsTest, TheCenterShowsACardForEachOfFewerCandidatesAndNoneForNone)
+{
+    file_everywhere();
+    world().add_league_event(days_ago(-10), LE_FREE_AGENCY_FILING, league().league_id, "Filing");
+    const OFFSEASON_MARKET market = find_offseason_market(league(), world(), fixture->team->team_id);
+    ASSERT_GT(market.candidates.size(), 3u);
+    for (const size_t kept : {size_t{3}, size_t{0}}) {
+        // An extension takes a player off the list.
+        for (size_t i = 0; i < market.candidates.size(); ++i)
+            market.candidates[i]->contract_extension.years = i < kept ? 0 : 1;
+        LEAGUE_TRANSACTIONS_PAGE *page = show(TT_OFFSEASON_CENTER);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(count_of<TRADING_CARD>(page->frame->content()), static_cast<int>(kept)) << kept;
+        const std::vector<std::string> texts = texts_of(page->frame->content());
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string &text) {
+            return text.rfind("Eligible players will file for free agency on ", 0) == 0;
+        })) << kept;
+    }
+}
+
 TEST_F(OffseasonViewsTest, TheDemandOrderReadsTheStoredAmountsThenNames)
 {
     PTRARRAY free_agents;
