@@ -8,6 +8,9 @@
 // deal search (one valuation per organisation player); each under 3 s.
 // The draft board on first-year draft day over a pool of 1,500 amateurs,
 // the whole pool in its table (the page's goal: under 100 ms a build).
+// The offseason views over the standard league played through a short
+// season into the days after the free-agency filing: the summary (two WAR
+// figures a move of every team; goal under 300 ms) and the center.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +29,16 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "headless_screen.h"
+#include "installed_home.h"
+#include "app/new_game_request.h"
+#include "model/leagues/season_events.h"
+#include "model/world/day_step.h"
+#include "model/world/league_event.h"
+#include "model/world/sim_interrupt.h"
+#include "pages/program_links.h"
+#include "setup/new_game/headless_new_game.h"
+#include "ui/game/skin_loader.h"
+#include "utilities/game_random.h"
 #include "model/links/trade.h"
 #include "pages/manager/draft_page.h"
 #include "pages/manager/manager_home_page.h"
@@ -203,6 +216,100 @@ void BM_TradeDealSearch(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TradeDealSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The standard league with the human on "BOS" played by the day step (the
+// computer deciding for him) through a season of 20 games a team into its
+// offseason, 12 days past the filing for free agency: its moves made by
+// the league's own passes, as the tests' offseason league is made.
+struct OFFSEASON_BENCH_LEAGUE {
+    OFFSEASON_BENCH_LEAGUE()
+    {
+        start_in_fresh_home();
+        install_all_links();
+        set_game_random_seed(6020);
+        NEW_GAME_REQUEST request;
+        request.game_name = "Offseason bench";
+        request.team_abbr = "BOS";
+        request.options.push_back({2003, 0, false, "20"});
+        if (!create_new_game(request).created || !app_state.database || app_state.database->human_managers.count() == 0)
+            return;
+        database = app_state.database;
+        HUMAN_MANAGER *user = database->human_managers.get(0);
+        for (uint8_t &control : user->team_controls)
+            control = 1;
+        for (uint8_t &control : user->vacation_controls)
+            control = 1;
+        user->on_vacation = 1;
+        const TEAM *team = database->get_team(user->team_id);
+        league = team ? database->get_league(team->league_id) : nullptr;
+        WORLD *world = database->world.get();
+        int after_filing = -1;
+        for (int day = 0; league && day < 400 && after_filing < 12; ++day) {
+            if (!advance_world(world, false))
+                request_sim_interrupt(false, VOND_STRING(), 0, 0);
+            if (after_filing >= 0) {
+                ++after_filing;
+            } else if (league->league_state == LEAGUE_STATE_OFFSEASON) {
+                const LEAGUE_EVENT *filing = world->find_league_event(league->league_id, LE_FREE_AGENCY_FILING);
+                if (!filing || filing->start_date.is_before_or_same_day(world->current_date))
+                    after_filing = 0;
+            }
+        }
+        user->on_vacation = 0;
+        database->active_human_manager = user;
+        ready = league && after_filing >= 12;
+        reset_platform_state();
+        set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
+        SCREEN_MODE mode;
+        mode.width = 1280;
+        mode.height = 800;
+        create_main_window(mode);
+        reset_toolkit_state();
+        reset_grid_settings();
+        init_current_skin();
+        manager = std::make_unique<PAGE_MANAGER>();
+    }
+    DATABASE *database = nullptr;
+    LEAGUE *league = nullptr;
+    bool ready = false;
+    std::unique_ptr<PAGE_MANAGER> manager;
+};
+
+OFFSEASON_BENCH_LEAGUE &offseason_bench_league()
+{
+    static OFFSEASON_BENCH_LEAGUE league;
+    return league;
+}
+
+// One build of the transactions page on the tab, as the page manager runs it.
+void build_offseason_view(benchmark::State &state, int32_t tab)
+{
+    OFFSEASON_BENCH_LEAGUE &bench = offseason_bench_league();
+    if (!bench.ready) {
+        state.SkipWithError("the league did not reach its offseason");
+        return;
+    }
+    app_state.database = bench.database;
+    app_state.current_league_id = bench.league->league_id;
+    int64_t moves = 0;
+    for (auto _ : state) {
+        LEAGUE_TRANSACTIONS_PAGE page(bench.manager.get(), tab, 0, 0);
+        bench.manager->make_current(AREA_CONTENT);
+        page.create_page(bench.manager.get());
+        state.PauseTiming();
+        moves = static_cast<int64_t>(page.offseason_war_gained.size());
+        remove_all_children(bench.manager->areas[AREA_CONTENT].root.get(), true, false);
+        state.ResumeTiming();
+    }
+    state.counters["transactions"] = static_cast<double>(bench.league->transactions.count());
+    state.counters["teams_ranked"] = static_cast<double>(moves);
+}
+
+void BM_OffseasonSummaryBuild(benchmark::State &state) { build_offseason_view(state, TT_OFFSEASON_SUMMARY); }
+BENCHMARK(BM_OffseasonSummaryBuild)->Unit(benchmark::kMillisecond);
+
+void BM_OffseasonCenterBuild(benchmark::State &state) { build_offseason_view(state, TT_OFFSEASON_CENTER); }
+BENCHMARK(BM_OffseasonCenterBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

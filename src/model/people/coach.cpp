@@ -6,8 +6,13 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
+#include "app/app_state.h"
 #include "model/links/id_change_table.h"
+#include "model/people/coach_task.h"
+#include "model/world/database.h"
+#include "model/world/world.h"
 #include "model/people/person_ids.h"
 #include "model/world/record_versions.h"
 #include "model/people/stored_lists.h"
@@ -203,4 +208,52 @@ void COACH::remap_ids(const ID_CHANGE_TABLE *table)
         remap_history_row_ids(row.get(), table);
     for (std::unique_ptr<COACH_CONTRACT> &offer : offers)
         offer->remap_ids(table);
+}
+
+std::string COACH::get_task_text() const
+{
+    if (!current_task.busy)
+        return std::string();
+    const DATABASE *database = app_state.database;
+    const int32_t id = current_task.data;
+    auto text_of = [](const VOND_STRING &text) { return std::string(text.c_str()); };
+    // The target's name, with what stands before and after it.
+    std::string name, before, after;
+    bool quick = false;
+    switch (current_task.type) {
+    case TASK_QUICK_SCOUT_PLAYER: quick = true; [[fallthrough]];
+    case TASK_SCOUT_PLAYER: name = database ? text_of(database->get_player_name(id, false)) : ""; break;
+    case TASK_QUICK_SCOUT_TEAM: quick = true; [[fallthrough]];
+    case TASK_SCOUT_TEAM:
+        before = "the ";
+        name = database ? text_of(database->get_team_name(id, true)) : "";
+        break;
+    case TASK_QUICK_SCOUT_ORGANIZATION: quick = true; [[fallthrough]];
+    case TASK_SCOUT_ORGANIZATION:
+        before = "the ";
+        name = database ? text_of(database->get_team_name(id, true)) : "";
+        after = " organization";
+        break;
+    case TASK_QUICK_SCOUT_LEAGUE: quick = true; [[fallthrough]];
+    case TASK_SCOUT_LEAGUE:
+        before = "the ";
+        name = database ? text_of(database->get_league_abbr(id)) : "";
+        break;
+    case TASK_SCOUT_DRAFT_POOL:
+        before = "the ";
+        name = database ? text_of(database->get_league_abbr(id)) : "";
+        after = " draft pool";
+        break;
+    case TASK_SCOUT_NATION: {
+        const char *nation = database && database->world ? database->world->get_nation_name(id) : nullptr;
+        name = nation ? nation : "";
+        break;
+    }
+    case TASK_SCOUT_NEXT_OPPONENT: name = "the next opponent"; break;
+    default: name = "players"; break;
+    }
+    const bool unnamed = name.find_first_not_of(' ') == std::string::npos;
+    const std::string target = unnamed ? std::string("an unknown target") : before + name + after;
+    return text_of(get_full_name(false)) + " is " + (quick ? "quick-scouting " : "scouting ") + target + ", "
+           + std::to_string(current_task.days_left) + " day(s) left.";
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,11 @@ public:
     void clear_tasks();     // also puts current_task_index back to 0
     void clear_history();
     void clear_offers();
+
+    // The sentence that tells what he is busy with and for how many more
+    // days ("Joe Brown is scouting the ABL, 12 day(s) left."); empty when
+    // he is not busy. The targets are named from the current database.
+    std::string get_task_text() const;
 
     void calc_derived_ratings();
     int calc_career_rating() const;   // 0..10

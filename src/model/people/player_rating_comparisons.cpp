@@ -125,6 +125,18 @@ KVRN_RAW_RATING_COMPARATORS(KVRN_DEFINE_RAW_RATING_COMPARATOR)
 KVRN_UNTIED_PLAYER_COMPARATORS(KVRN_DEFINE_UNTIED_COMPARATOR)
 #undef KVRN_DEFINE_UNTIED_COMPARATOR
 
+int32_t (*stored_player_demand)(int32_t player_id) = nullptr;
+
+int16_t compare_players_by_demand(const void *a, const void *b, intptr_t flag)
+{
+    if (!a || !b)
+        return 0;
+    const auto demand = [](const void *entry) {
+        return stored_player_demand ? stored_player_demand(compared_player(entry)->player_id) : 0;
+    };
+    return rating_comparisons_by_key(demand(a), demand(b), a, b, flag, compare_players_by_name);
+}
+
 int16_t compare_players_by_overall_rating(const void *a, const void *b, intptr_t flag)
 {
     if (!a || !b)

@@ -194,6 +194,13 @@ KVRN_RAW_RATING_COMPARATORS(KVRN_DECLARE_PLAYER_KEY_COMPARATOR)
 KVRN_UNTIED_PLAYER_COMPARATORS(KVRN_DECLARE_PLAYER_KEY_COMPARATOR)
 #undef KVRN_DECLARE_PLAYER_KEY_COMPARATOR
 
+// The contract demand a free-agent view worked out for the player (the
+// views install the lookup; 0 for every player until then), larger first
+// with a flag of 0; equal demands by name with the same flag. The sort
+// reads the stored amounts, so no demand is worked out while sorting.
+extern int32_t (*stored_player_demand)(int32_t player_id);
+int16_t compare_players_by_demand(const void *a, const void *b, intptr_t flag);
+
 // The overall and potential rating a list stored for display, converted by
 // the world's display mode: stars for mode 0, nothing (every key 0) for
 // mode 2, the number otherwise; equal keys by name with the same flag.

@@ -243,6 +243,13 @@ public:
     // leagues since its league's last offseason began (1 January without
     // one).
     void get_team_games_since_offseason(PTRARRAY *list, int32_t team_id) const;
+    // The day the team's league's offseason began: its latest offseason
+    // event dated today or before, else 1 January of this year.
+    CALENDAR_DATE get_team_offseason_start(int32_t team_id) const;
+    // Empties the list (it owns nothing) and adds, from every league's log in
+    // league and logged order, the transactions since that day whose team
+    // or other team is the team.
+    void get_team_offseason_transactions(PTRARRAY *list, int32_t team_id) const;
     // ---- end of the day's world updates
 
     // ---- Yearly retirements of players and staff (world_retirements.cpp,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/leagues/league.h"
+#include "model/leagues/league_trans.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/leagues/season_events.h"
 #include "model/links/reports.h"
@@ -169,5 +170,46 @@ void WORLD::get_team_games_since_offseason(PTRARRAY *list, int32_t team_id) cons
         if (!is_active(league) || game->get_date().is_before(since))
             continue;
         list->add(game);
+    }
+}
+
+CALENDAR_DATE WORLD::get_team_offseason_start(int32_t team_id) const
+{
+    CALENDAR_DATE since;
+    since.set_year(CALENDAR_YEAR(current_date.year));
+    since.month = 1;
+    since.day = 1;
+    // The next season's event may already stand in the calendar: the one
+    // that counts is the latest one reached.
+    const int32_t league_id = get_team_league_id(team_id);
+    bool found = false;
+    for (int32_t i = 0; league_id && i < league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = league_events.get(i);
+        if (!event || event->deleted || event->type != LE_OFFSEASON || event->league_id != league_id
+            || current_date.is_before(event->start_date) || (found && event->start_date.is_before(since)))
+            continue;
+        since = event->start_date;
+        found = true;
+    }
+    since.hour = since.minute = since.second = 0;
+    return since;
+}
+
+void WORLD::get_team_offseason_transactions(PTRARRAY *list, int32_t team_id) const
+{
+    list->clear_elements();
+    if (team_id == 0)
+        return;
+    const CALENDAR_DATE since = get_team_offseason_start(team_id);
+    for (int32_t l = 0; l < leagues.count(); ++l) {
+        const LEAGUE *league = leagues.get(l);
+        if (!league)
+            continue;
+        for (int32_t i = 0; i < league->transactions.count(); ++i) {
+            LEAGUE_TRANS *entry = league->transactions.get(i);
+            if (entry && (entry->team_id == team_id || entry->other_team_id == team_id)
+                && !entry->date.is_before(since))
+                list->add(entry);
+        }
     }
 }

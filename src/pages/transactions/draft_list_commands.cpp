@@ -2,8 +2,11 @@
 // assignment questions do on the transactions page: the user's team's
 // lists per round (select, clear, copy, renumber, connect, suggest) and
 // sending a scout to the page's league or its draft pool.
+#include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "ai/drafts/computer_pick.h"
 #include "app/app_state.h"
@@ -17,9 +20,13 @@
 #include "model/teams/team.h"
 #include "model/teams/team_records.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "pages/transactions/transactions_page.h"
+#include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 #include "ui/game/page_message_boxes.h"
+#include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -147,12 +154,16 @@ int LEAGUE_TRANSACTIONS_PAGE::ask_scouting_assignment(int32_t command)
     const bool on_league = task.data == league_id;
     std::string question;
     int32_t ok_command = 0;
+    // A scout who is busy is asked about with his task in front.
+    const std::string task_text = coach->get_task_text();
+    const std::string current = task_text.empty() ? std::string() : task_text + " ";
     if (quick) {
-        if (task.type == TASK_SCOUT_LEAGUE && on_league) {
+        // A finished scouting of the league (no days left) lets him go again.
+        if (task.type == TASK_SCOUT_LEAGUE && task.days_left > 0 && on_league) {
             show_scouting_info(this, name + " is already being scouted by " + person + "!");
             return PMC_NOTHING;
         }
-        question = with_days("Send " + person + " to quick-scout the " + abbreviation + "?",
+        question = with_days(current + "Send " + person + " to quick-scout the " + abbreviation + "?",
                              get_scouting_task_days(coach_id, TASK_QUICK_SCOUT_LEAGUE, league_id));
         ok_command = TC_QUICK_SCOUT_LEAGUE_OK;
     } else if (tab_item_id == TT_DRAFT_POOL) {
@@ -160,7 +171,7 @@ int LEAGUE_TRANSACTIONS_PAGE::ask_scouting_assignment(int32_t command)
             show_scouting_info(this, name + " draft pool is already being scouted by " + person + "!");
             return PMC_NOTHING;
         }
-        question = with_days("Send " + person + " to scout the " + abbreviation + " draft pool?",
+        question = with_days(current + "Send " + person + " to scout the " + abbreviation + " draft pool?",
                              get_scouting_task_days(coach_id, TASK_SCOUT_DRAFT_POOL, league_id));
         ok_command = TC_SCOUT_DRAFT_POOL_OK;
     } else {
@@ -168,11 +179,55 @@ int LEAGUE_TRANSACTIONS_PAGE::ask_scouting_assignment(int32_t command)
             show_scouting_info(this, name + " is already being scouted by " + person + "!");
             return PMC_NOTHING;
         }
-        question = with_days("Send " + person + " to scout the " + abbreviation + "?",
+        question = with_days(current + "Send " + person + " to scout the " + abbreviation + "?",
                              get_scouting_task_days(coach_id, TASK_SCOUT_LEAGUE, league_id));
         ok_command = TC_SCOUT_LEAGUE_OK;
     }
     return ask(ok_command, question.c_str());
+}
+
+void LEAGUE_TRANSACTIONS_PAGE::add_send_scout_menu()
+{
+    const WORLD *world = get_loaded_world();
+    DATABASE *database = app_state.database;
+    const TEAM *team = draft_list_team();
+    if (!world || !world->use_scouts || !team || !frame || !frame->holder_row())
+        return;
+    PTRARRAY staff;
+    team->get_organization_staff(&staff);
+    std::vector<const COACH *> scouts;
+    for (int32_t i = 0; i < staff.count(); ++i) {
+        const COACH *coach = staff.get_as<COACH>(i);
+        if (coach && (coach->position == COACH_SCOUT || coach->position == COACH_SCOUTING_DIRECTOR)
+            && std::find(scouts.begin(), scouts.end(), coach) == scouts.end())
+            scouts.push_back(coach);
+    }
+    if (scouts.empty())
+        return;
+    auto *menu = new (std::nothrow)
+        WM_MENU(0, 0, -1, -1, skin_style_set("PANEL_BUTTON_MENU"), "Send Scout", MENU_ABOVE,
+                skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
+                skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr,
+                nullptr);
+    if (!menu)
+        return;
+    const std::string abbreviation = database->get_league_abbr(league_id).c_str();
+    for (const COACH *scout : scouts) {
+        WM_MENU *entries = menu->add_submenu(scout->get_full_name(false).c_str(), false);
+        if (!entries)
+            continue;
+        if (tab_item_id == TT_DRAFT_POOL) {
+            entries->add_command_item(("Scout " + abbreviation + " draft pool").c_str(), page_owner_callback,
+                                      TC_SCOUT_LEAGUE + scout->player_id, 0, false);
+        } else {
+            entries->add_command_item(("Scout " + abbreviation).c_str(), page_owner_callback,
+                                      TC_SCOUT_LEAGUE + scout->player_id, 0, false);
+            entries->add_command_item(("Quick-scout " + abbreviation).c_str(), page_owner_callback,
+                                      TC_QUICK_SCOUT_LEAGUE + scout->player_id, 0, false);
+        }
+    }
+    if (!frame->add_holder_object(menu))
+        delete menu;
 }
 
 int LEAGUE_TRANSACTIONS_PAGE::confirm_scouting_assignment(int32_t command)

@@ -17,6 +17,7 @@
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "news/mail/mailbox_queries.h"
+#include "pages/transactions/free_agent_demands.h"
 #include "pages/transactions/transactions_page.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/coach_list/coach_list_panel.h"
@@ -85,6 +86,8 @@ bool LEAGUE_TRANSACTIONS_PAGE::create_inline_view(LEAGUE &league)
     case TT_COMPLETE_LOG: return create_log_view(league);
     default: break;
     }
+    if (tab_item_id == TT_FREE_AGENTS || tab_item_id == TT_DRAFT_POOL || tab_item_id == TT_ALL_PLAYERS)
+        add_send_scout_menu();
     return true;
 }
 
@@ -157,7 +160,7 @@ void LEAGUE_TRANSACTIONS_PAGE::create_free_agents_view(const LEAGUE &league)
     const int32_t team_id = user ? user->team_id : 0;
     for (int32_t i = 0; i < player_list.count(); ++i)
         if (PLAYER *player = player_list.get_as<PLAYER>(i))
-            player->draft_bonus_demand = player->get_asking_salary(team_id);
+            player->draft_bonus_demand = store_free_agent_demand(player, team_id);
     show_player_list(PLAYER_LIST_FREE_AGENTS);
 }
 

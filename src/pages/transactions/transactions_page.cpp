@@ -16,6 +16,7 @@
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "pages/transactions/contract_page.h"
+#include "pages/transactions/free_agent_demands.h"
 #include "pages/transactions/rule5_page.h"
 #include "pages/recent_pages.h"
 #include "panels/player_list/player_list_settings.h"
@@ -49,6 +50,7 @@ void reset_transactions_state()
     shop_list_state = SMALL_PLAYER_LIST_STATE();
     forget_shop_offers();
     forget_historical_folder();
+    forget_free_agent_demands();
 }
 
 namespace {
@@ -453,6 +455,7 @@ int open_transactions_by_number(int32_t number)
 void install_transactions_pages()
 {
     register_page_constructor(TRANSACTIONS_PAGE_ID, make_transactions_page);
+    install_free_agent_demands();
     install_contract_pages();
     install_rule5_draft_pages();
     for (int32_t number : {3, 4, 11, 12, 13, 14, 15, 16})

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "pages/player_drop.h"
@@ -176,9 +177,12 @@ public:
 
     // The views the trade, draft and offseason pages fill; the frame alone
     // until then.
-    void create_historical_transactions_view() {}
-    void create_offseason_summary_view() {}
-    void create_offseason_center_view() {}
+    void create_historical_transactions_view();
+    void create_offseason_summary_view();
+    void create_offseason_center_view();
+    // One team's panel of the summary, a = width wide; its WAR gained
+    // stored in offseason_war_gained.
+    WM_SCRIPT *create_team_offseason_panel(TEAM *team, int width);
     void create_draft_list_view();
     void create_draft_order_view();
     void create_trade_view();
@@ -235,6 +239,8 @@ public:
     std::array<WM_SCREEN_OBJECT *, DRAFT_LIST_SLOT_TABLE_SIZE> draft_slot_labels{};
     WM_MENU *draft_action_menu = nullptr;
     uint8_t include_retired = 0;
+    // The summary's WAR gained by team id, of its last build.
+    std::map<int32_t, double> offseason_war_gained;
     // The link title of the last build.
     std::string link_title;
 
@@ -274,6 +280,9 @@ private:
     // The draft list's and the scouting assignments' commands.
     int handle_draft_list_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
     int ask_scouting_assignment(int32_t command);
+    // "Send Scout": each of the organisation's scouts with his assignments
+    // of the page's league (its draft pool on that tab).
+    void add_send_scout_menu();
     int confirm_scouting_assignment(int32_t command);
     // The historical import's steps.
     int start_historical_import();
