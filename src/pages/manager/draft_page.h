@@ -53,10 +53,52 @@ enum DRAFT_PAGE_COMMAND : int32_t {
     DPC_IMPORT_CONFIRMED = 42,
     DPC_IMPORT_AND_COMPLETE = 46,
     DPC_IMPORT_AND_END = 47,
+    // The rules, order and protection views' controls. A list box reports
+    // itself as the source (its value is the selected item's); an edit
+    // reports itself with its text.
+    DPC_SET_SCOUT = 22,              // extra: coach id, -1 the agency
+    DPC_UNPROTECT = 23,              // extra: player id
+    DPC_SUBMIT_PROTECTION = 25,
+    DPC_COMPILE_PROTECTION = 26,
+    DPC_SUBMIT_PROTECTION_YES = 27,
+    DPC_RECALC_BUDGET_DEMANDS = 30,
+    DPC_RECALC_BUDGETS = 31,
+    DPC_SET_TEAM_BUDGET = 33,        // extra: team id
+    DPC_APPLY_BUDGET_ALL = 34,
+    DPC_BUDGETS_BY_POPULATION = 35,
+    DPC_SET_ADVANCED_SIGNINGS = 36,
+    DPC_SET_SLOT_BASELINE = 37,
+    DPC_RECALC_SIGNING_DEMANDS = 38,
+    DPC_SET_PICK_LIMIT = 43,
+    DPC_SET_AUTO_PROTECT = 44,
+    DPC_SET_PROTECTED_PLAYERS = 45,
 };
 // The board's "Continue Draft" button reaches the page's widget callback.
 constexpr intptr_t DRAFT_CALLBACK_ROUNDS = 1, DRAFT_CALLBACK_MODE = 2, DRAFT_CALLBACK_CONTINUE = 3,
                    DRAFT_CALLBACK_RANDOM_ORDER = 4, DRAFT_CALLBACK_SELECT_TEAM = 24;
+constexpr intptr_t DRAFT_CALLBACK_FIXED_BUDGET = 29, DRAFT_CALLBACK_TEAM_BUDGET = 32;
+
+// The order view's rounds as listed: at most 24, the supplemental round
+// (numbered 1) before round 2 when the draft has supplemental picks.
+struct DRAFT_ORDER_ROUND {
+    int32_t number;
+    bool supplemental;
+};
+std::vector<DRAFT_ORDER_ROUND> draft_order_rounds(int32_t rounds, bool has_supplemental_picks);
+// The pick entry that fills a place of a regular round: a serpentine
+// draft's even rounds run backwards over the N teams counted.
+int32_t draft_order_entry_pick(int32_t round, int32_t place, bool serpentine, int32_t team_count);
+// The places of a round's left half: half the places, rounded up.
+inline int32_t draft_order_left_places(int32_t places)
+{
+    return (places + 1) / 2;
+}
+// The most players one expansion team may take under a pick limit, over
+// T teams of which E are new; -1 without new teams.
+int32_t draft_expansion_pick_total(int32_t team_count, int32_t expansion_count, int32_t limit);
+// The protection view's team table leaves out players the auto-protection
+// covers: at most that many pro service years (0: none covered).
+bool draft_auto_protected(int32_t pro_service_years, int32_t auto_protect_years);
 
 // The tab captions of a league's draft, in order: four, or five with the
 // protection lists first for an expansion draft.
@@ -110,6 +152,8 @@ public:
 
     // Whether the active manager may pick for the team due now.
     bool may_pick_now() const;
+    // Whether the active manager may change the team's protection list now.
+    bool may_edit_protection(int32_t team_id) const;
 
     int32_t league_id = -1;
     int32_t selected_player_id = 0;
@@ -131,6 +175,11 @@ public:
 private:
     void create_board_view();
     void create_log_view();
+    void create_order_view();
+    void create_rules_view();
+    void create_protection_view();
+    // The protection view's drop: true when the drop landed on its area.
+    bool handle_protection_drop(WM_SCREEN_OBJECT *target, int32_t player_id);
     void add_board_holder_row(LEAGUE &league, const ASSOCIATION *association);
     void add_selected_player_box(LEAGUE &league, int left, int top, int right, int bottom);
     void add_team_info_box(LEAGUE &league, int left, int top, int right, int bottom);
