@@ -1075,6 +1075,18 @@ def standings_styles():
     }
 
 
+def draft_views_styles():
+    """The draft page's order lists (the other clubs' names, the team on the
+    clock) and the negotiation profile's nation with its flag."""
+    big = dict(font=SANS, size=(15, 17), flags=['left_justify_text'])
+    return {
+        'VERDANA_BLACK_BIG_BUTTON': dict(big, fg=TEXT, over_text=ACCENT_DARK),
+        'VERDANA_RED_BIG_BUTTON': dict(big, fg=NAME_COLOURS['RED'], over_text=NAME_COLOURS['RED']),
+        'VERDANA_BLUE_BOLD_WITH_ICON': dict(fg=ACCENT, font=BOLD, size=(13, 15),
+                                            flags=['left_justify_text', 'icon_left']),
+    }
+
+
 def team_home_styles():
     """The titles of the beige boxes (the team's home tab, the leaders boxes,
     the leaderboards) and the leader categories; the first leader's name and
@@ -1269,6 +1281,7 @@ for _name, _style in (list(table_styles().items()) + list(menu_and_dialog_styles
                       list(team_home_styles().items()) +
                       list(manager_home_styles().items()) + list(schedule_styles().items()) +
                       list(standings_styles().items()) + list(league_stats_styles().items()) +
+                      list(draft_views_styles().items()) +
                       list(entry_screen_styles().items()) + list(online_entry_styles().items())):
     assert _name not in STYLES, 'style %s defined twice' % _name
     STYLES[_name] = _style

@@ -265,9 +265,10 @@ void DRAFT_NEGOTIATION_PAGE::add_player_list(TEAM &team, int width, int height)
         "players. Unsigned players will return to the draft next year, and your team will get a replacement pick if "
         "the player was drafted in the first three rounds.";
     replace_token(explanation, "%d", deadline);
-    auto *hyper = new HYPER_TEXT("BLACK", std::max(1, grid->width - 2), 0);
+    // The scroll bar keeps its room; the cell's text gaps come on top.
+    auto *hyper = new HYPER_TEXT("BLACK", std::max(1, grid->width - 20), 0);
     hyper->set_text(explanation.c_str());
-    const int needed = hyper->content_height();
+    const int needed = hyper->content_height() + 6;
     if (grid->set_cell(0, 1, hyper)) {
         if (GRID_ROW *row = grid->get_row(1); row && needed > 0)
             row->set_height(grid->get_cell_style(), needed + std::max<int>(0, grid->get_cell_style().y_spacing));

@@ -192,7 +192,7 @@ bool DRAFT_PAGE::create_page(PAGE_MANAGER *)
         draft->make_player_pool();
         if (tab == DRAFT_TAB_BOARD)
             create_board_view();
-        else if (tab == DRAFT_TAB_RULES)
+        else if (tab == DRAFT_TAB_RULES && draft_league->next_draft_type != 2)
             create_rules_view();
     }
     if (draft_league->next_draft_type == 2) {

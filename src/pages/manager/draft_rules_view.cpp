@@ -36,6 +36,7 @@
 namespace {
 
 constexpr int RULES_ROW_HEIGHT = 20;
+constexpr int RULES_SCROLL_ROOM = 18, RULES_TEXT_GAPS = 6;
 
 const HUMAN_MANAGER *rules_human()
 {
@@ -96,9 +97,10 @@ struct RULES_GRID {
     void block(const char *text, int block_width, int gap)
     {
         one_column();
-        auto *hyper = new HYPER_TEXT("BLACK", std::max(1, block_width), 0);
+        // The scroll bar keeps its room; the cell's text gaps come on top.
+        auto *hyper = new HYPER_TEXT("BLACK", std::max(1, block_width - RULES_SCROLL_ROOM), 0);
         hyper->set_text(text);
-        const int needed = hyper->content_height() + gap;
+        const int needed = hyper->content_height() + gap + RULES_TEXT_GAPS;
         if (!grid->set_cell(0, row, hyper)) {
             delete hyper;
             return;
