@@ -160,7 +160,9 @@ void DRAFT_PAGE::create_protection_view()
         }
         rules->set_column_widths(1, ONE);
         rules->set_cell_text(0, 2, "Expansion Draft Protection Rules", skin_style_set("GRID_TITLE_LEFT"));
-        rules->set_column_widths(2, EVEN);
+        // The rules' long labels take the wider share.
+        static const int16_t LABELLED[] = {3, 2};
+        rules->set_column_widths(2, LABELLED);
         const bool enabled = !world->online_league || (human && human->is_commissioner());
         rules->set_cell_text(0, 3, "Number of protected Players per Team", skin_style_set("PANEL_PROFILE_LABEL"));
         if (WM_LIST_BOX *list = protection_list_box(0, DPC_SET_PROTECTED_PLAYERS, page_owner_callback)) {
@@ -219,7 +221,9 @@ void DRAFT_PAGE::create_protection_view()
         grid->set_cell_text(0, 0, "DRAG & DROP PLAYERS BELOW TO PROTECT THEM!",
                             skin_style_set("GRID_ENTRY_BUTTON_BOLD_RED"));
         grid->set_row_height(20 - grid->get_cell_style().y_spacing);
-        static const int16_t COLUMNS[] = {4, 1, -8, 2, 2, 2};
+        // The button column is wide enough for "Unprotect" in the narrow
+        // box of a 1024 pixel screen.
+        static const int16_t COLUMNS[] = {4, 1, -4, 2, 2, 3};
         grid->set_column_widths(6, COLUMNS);
         grid->set_cell_text(0, 1, "Player", skin_style_set("VERDANA_BLACK_BOLD_SMALL"));
         grid->set_cell_text(1, 1, "Pos", skin_style_set("VERDANA_BLACK_BOLD_SMALL"));

@@ -133,7 +133,7 @@ WM_TEXT_EDIT *rules_edit(intptr_t data, WM_CALLBACK callback, int width, int len
 // Teams sorted by name, then id.
 bool rules_team_before(const TEAM *a, const TEAM *b)
 {
-    const int order = std::string(a->get_name_copy(false).c_str()).compare(b->get_name_copy(false).c_str());
+    const int order = std::string(a->get_name_copy(true).c_str()).compare(b->get_name_copy(true).c_str());
     return order != 0 ? order < 0 : a->team_id < b->team_id;
 }
 
@@ -429,7 +429,7 @@ void DRAFT_PAGE::create_rules_view()
         if (!choices.empty()) {
             if (WM_LIST_BOX *list = rules_list_box(0, DPC_SET_PICK_TEAM, page_owner_callback, place)) {
                 for (TEAM *choice : choices)
-                    list->append_item(choice->get_name_copy(false).c_str(), choice->team_id);
+                    list->append_item(choice->get_name_copy(true).c_str(), choice->team_id);
                 list->select_item_by_value(team.team_id, true);
                 if (!order->set_cell(column + 2, row, list))
                     delete list;

@@ -74,7 +74,7 @@ void view_shot_report(const std::string &line)
 }
 
 const char *const VIEW_SHOT_STAGES[] = {"rules", "order", "order_scrolled", "expansion_rules", "protection", "negotiation",
-                                        "rules_manager"};
+                                        "rules_manager", "inaugural_rules"};
 
 TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
 {
@@ -236,6 +236,21 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
                 page->install_content_page(1);
                 manager.install_area_pages(AREA_CONTENT);
                 frames(10);
+            } else if (stage == "inaugural_rules") {
+                league->next_draft_type = 1;
+                league->inaugural_draft_salaries = 1;
+                league->draft_pool_allowance = 20000000;
+                DRAFT &inaugural = league->inaugural_draft;
+                inaugural.league_id = league->league_id;
+                inaugural.owner = league;
+                inaugural.draft_type = DRAFT_TYPE_INAUGURAL;
+                inaugural.rounds = 30;
+                inaugural.started = 0;
+                inaugural.make_draft_order();
+                inaugural.current_round = 1;
+                inaugural.current_pick = 1;
+                fixture.team->finances.draft_budget = 18000000;
+                show(DRAFT_TAB_RULES);
             } else {
                 league->next_draft_type = 0;
                 fixture.manager->set_rights_code(false);
@@ -290,7 +305,7 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
           {"GRID_ENTRY_LEFT", "Slot Bonus Baseline"},
           {"PANEL_BUTTON_SMALL", "Recalculate Player Demands"},
           {"GRID_TITLE_LEFT", "Draft Order in Round 1"},
-          {"DIALOG_LIST_BOX_READOUT", "Los Angeles"},
+          {"DIALOG_LIST_BOX_READOUT", "Boston Red Sox"},
           {"PANEL_ACTION_BUTTON", "IMPORT / EXPORT"},
           {"PANEL_BUTTON", "USE CURRENT ORDER FOR ALL REMAINING ROUNDS"},
           {"PANEL_BUTTON", "ASSIGN RANDOM DRAFT ORDER"},
@@ -327,6 +342,13 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
          {{"GRID_TITLE_LEFT", "Draft Order in Round 1"},
           {"GRID_ENTRY_BUTTON_BOLD_RED", "Boston Red Sox"},
           {"PANEL_BUTTON", "CONTINUE DRAFT"}}},
+        {"inaugural_rules",
+         {{"GRID_ENTRY_LEFT", "Inaugural Draft"},
+          {"PANEL_PROFILE_LABEL", "Draft with fixed Budget"},
+          {"PANEL_PROFILE_LABEL", "Team Draft Budget"},
+          {"PANEL_BUTTON_SMALL", "Apply Budget to all Teams"},
+          {"PANEL_BUTTON_SMALL", "Recalculate Budgets"},
+          {"DIALOG_LIST_BOX_READOUT", "Straight Draft"}}},
     };
     for (size_t n = 0; n < std::size(must_show); ++n) {
         const SHOWS &page = must_show[n];
