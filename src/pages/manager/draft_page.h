@@ -45,38 +45,51 @@ enum DRAFT_PAGE_COMMAND : int32_t {
     DPC_SET_PICK_TEAM = 11,          // extra: the pick of the current round
     DPC_COPY_ROUND_ORDER = 12,
     DPC_CURRENT_ROUND_YES = 20,
-    DPC_SET_UP_TEAMS = 28,           // OK of the end-of-draft question
     DPC_COMPLETE_DRAFT_YES = 21,
+    DPC_SET_SCOUT = 22,              // extra: the scout's coach id, -1 the agency
+    DPC_UNPROTECT = 23,              // extra: the player id
+    DPC_SUBMIT_PROTECTION = 25,
+    DPC_COMPILE_PROTECTION = 26,     // for the selected team
+    DPC_SUBMIT_PROTECTION_YES = 27,
+    DPC_SET_UP_TEAMS = 28,           // OK of the end-of-draft question
+    DPC_RECALCULATE_DEMANDS = 30,
+    DPC_RECALCULATE_BUDGETS = 31,
+    DPC_SET_TEAM_BUDGET = 33,        // source: the money edit; extra: the team id
+    DPC_APPLY_BUDGET_TO_ALL = 34,
+    DPC_BUDGETS_BY_POPULATION = 35,
+    DPC_SET_ADVANCED_SIGNING = 36,   // source: the list box, 1 on
+    DPC_SET_SLOT_BASELINE = 37,      // source: the money edit
+    DPC_RECALCULATE_BONUS_DEMANDS = 38,
     DPC_DRAFT_AND_OFFER_SLOT = 39,
     DPC_EXPORT_FILES = 40,
     DPC_IMPORT_FILE = 41,
     DPC_IMPORT_CONFIRMED = 42,
     DPC_IMPORT_AND_COMPLETE = 46,
-    DPC_IMPORT_AND_END = 47,
-    // The rules, order and protection views' controls. A list box reports
-    // itself as the source (its value is the selected item's); an edit
-    // reports itself with its text.
-    DPC_SET_SCOUT = 22,              // extra: coach id, -1 the agency
-    DPC_UNPROTECT = 23,              // extra: player id
-    DPC_SUBMIT_PROTECTION = 25,
-    DPC_COMPILE_PROTECTION = 26,
-    DPC_SUBMIT_PROTECTION_YES = 27,
-    DPC_RECALC_BUDGET_DEMANDS = 30,
-    DPC_RECALC_BUDGETS = 31,
-    DPC_SET_TEAM_BUDGET = 33,        // extra: team id
-    DPC_APPLY_BUDGET_ALL = 34,
-    DPC_BUDGETS_BY_POPULATION = 35,
-    DPC_SET_ADVANCED_SIGNINGS = 36,
-    DPC_SET_SLOT_BASELINE = 37,
-    DPC_RECALC_SIGNING_DEMANDS = 38,
-    DPC_SET_PICK_LIMIT = 43,
-    DPC_SET_AUTO_PROTECT = 44,
+    DPC_SET_PICK_LIMIT = 43,         // source of 43 to 45: the list box
+    DPC_SET_AUTO_PROTECT_YEARS = 44,
     DPC_SET_PROTECTED_PLAYERS = 45,
+    DPC_IMPORT_AND_END = 47,
 };
 // The board's "Continue Draft" button reaches the page's widget callback.
 constexpr intptr_t DRAFT_CALLBACK_ROUNDS = 1, DRAFT_CALLBACK_MODE = 2, DRAFT_CALLBACK_CONTINUE = 3,
-                   DRAFT_CALLBACK_RANDOM_ORDER = 4, DRAFT_CALLBACK_SELECT_TEAM = 24;
-constexpr intptr_t DRAFT_CALLBACK_FIXED_BUDGET = 29, DRAFT_CALLBACK_TEAM_BUDGET = 32;
+                   DRAFT_CALLBACK_RANDOM_ORDER = 4, DRAFT_CALLBACK_SELECT_TEAM = 24,
+                   DRAFT_CALLBACK_FIXED_BUDGET = 29,    // the list box, 1 on
+                   DRAFT_CALLBACK_LEAGUE_BUDGET = 32;   // the money edit
+
+// The tab captions of a league's draft, in order: four, or five with the
+// protection lists first for an expansion draft.
+struct DRAFT_TAB_ENTRY {
+    const char *caption;
+    int32_t item_id;
+};
+std::vector<DRAFT_TAB_ENTRY> draft_tab_list(bool expansion);
+
+// The association whose shared draft the league shows; null when it shows
+// its own.
+ASSOCIATION *draft_page_shared_association(const LEAGUE &league);
+// The league that holds the shown draft: the association's first league,
+// else the league itself.
+LEAGUE *draft_page_draft_league(LEAGUE &league);
 
 // The order view's rounds as listed: at most 24, the supplemental round
 // (numbered 1) before round 2 when the draft has supplemental picks.
@@ -100,21 +113,6 @@ int32_t draft_expansion_pick_total(int32_t team_count, int32_t expansion_count, 
 // covers: at most that many pro service years (0: none covered).
 bool draft_auto_protected(int32_t pro_service_years, int32_t auto_protect_years);
 
-// The tab captions of a league's draft, in order: four, or five with the
-// protection lists first for an expansion draft.
-struct DRAFT_TAB_ENTRY {
-    const char *caption;
-    int32_t item_id;
-};
-std::vector<DRAFT_TAB_ENTRY> draft_tab_list(bool expansion);
-
-// The association whose shared draft the league shows; null when it shows
-// its own.
-ASSOCIATION *draft_page_shared_association(const LEAGUE &league);
-// The league that holds the shown draft: the association's first league,
-// else the league itself.
-LEAGUE *draft_page_draft_league(LEAGUE &league);
-
 // Texts of the board's boxes, apart from the widgets.
 const char *draft_type_name(int32_t draft_type);
 // The position code's short form, a pitcher by his position code ("P").
@@ -128,6 +126,14 @@ std::string draft_round_text(const DRAFT &draft);
 // the money rounding: the average city gets B, none less than B / 2 nor
 // more than 1.5 B. Unknown cities answer -1.
 std::vector<int64_t> draft_budgets_by_population(int64_t budget, const std::vector<int64_t> &populations);
+// Whether the active manager may change the draft's rules, budgets and
+// signing settings: always, unless an online league keeps them to the
+// commissioner.
+bool draft_page_may_edit_rules();
+// Every team's draft budget from its city's population around the budget
+// given (draft_budgets_by_population, then the money step); a team whose
+// city is not found keeps its own.
+void draft_budgets_from_population(const std::vector<TEAM *> &teams, int32_t budget);
 
 class DRAFT_PAGE : public PAGE_BASE, public PLAYER_DROP_TARGET {
 public:
@@ -190,6 +196,9 @@ private:
     bool end_of_draft_question_due() const;
     int set_up_teams_after_draft();
     int handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    // Commands 22 to 38 and 43 to 45; false for any other command.
+    bool handle_settings_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra, int *result);
+    int handle_settings_callback(WM_SCREEN_OBJECT *source, intptr_t callback_id);
 };
 
 WM_PAGE_BASE *make_draft_page(PAGE_MANAGER *manager, PAGE_LINK &link);

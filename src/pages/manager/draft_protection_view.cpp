@@ -19,9 +19,9 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "panels/player_list/player_list_panel.h"
-#include "panels/player_list/player_list_settings.h"
 #include "panels/widgets/grid_builders.h"
 #include "panels/widgets/star_panel.h"
+#include "platform/input.h"
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 #include "ui/game/fatal_exit.h"
@@ -115,7 +115,7 @@ void DRAFT_PAGE::create_protection_view()
     const int L = (W / 3) * 2 - 2;
 
     // Scout menu.
-    const int32_t scout_id = player_list_settings.scouting_source;
+    const int32_t scout_id = app_state.current_scouting_director_id;
     const COACH *scout = scout_id > 0 ? database->get_coach(scout_id) : nullptr;
     const std::string caption = std::string("Scouted by: ") + (scout ? scout->get_full_name().c_str() : "KSA");
     auto *menu = new (std::nothrow)
@@ -175,7 +175,7 @@ void DRAFT_PAGE::create_protection_view()
         }
         rules->set_cell_text(0, 4, "Auto-protect Players w/ less than X Pro Service Years",
                              skin_style_set("PANEL_PROFILE_LABEL"));
-        if (WM_LIST_BOX *list = protection_list_box(0, DPC_SET_AUTO_PROTECT, page_owner_callback)) {
+        if (WM_LIST_BOX *list = protection_list_box(0, DPC_SET_AUTO_PROTECT_YEARS, page_owner_callback)) {
             list->append_item("No Auto-Protect", 0);
             for (int n = 1; n <= 6; ++n)
                 list->append_item((std::to_string(n) + (n == 1 ? " Year" : " Years")).c_str(), n);

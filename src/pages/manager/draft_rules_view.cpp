@@ -274,7 +274,7 @@ void DRAFT_PAGE::create_rules_view()
                       for (int n = 1; n <= 60; ++n)
                           list.append_item((std::to_string(n) + (n == 1 ? " Player" : " Players")).c_str(), n);
                   });
-        rule_list("Auto-protect Players with less than X Pro Service Years", DPC_SET_AUTO_PROTECT,
+        rule_list("Auto-protect Players with less than X Pro Service Years", DPC_SET_AUTO_PROTECT_YEARS,
                   league->expansion_auto_protect_years, [](WM_LIST_BOX &list) {
                       list.append_item("No Auto-Protect", 0);
                       for (int n = 1; n <= 6; ++n)
@@ -316,7 +316,7 @@ void DRAFT_PAGE::create_rules_view()
         ++grid.row;
         grid.block(RULES_SIGNING_TEXT, R - 2, 8);
         grid.label("Advanced Draftee Signings");
-        if (WM_LIST_BOX *list = rules_list_box((R - 1) / 2, DPC_SET_ADVANCED_SIGNINGS, page_owner_callback)) {
+        if (WM_LIST_BOX *list = rules_list_box((R - 1) / 2, DPC_SET_ADVANCED_SIGNING, page_owner_callback)) {
             list->append_item("YES", 1);
             list->append_item("No", 0);
             list->select_item_by_value(league->advanced_draftee_signing ? 1 : 0, true);
@@ -332,7 +332,7 @@ void DRAFT_PAGE::create_rules_view()
                        "below to recalculate the bonus demands of the players.",
                        R - 2, 0);
             grid.two_columns();
-            grid.button(0, "Recalculate Player Demands", DPC_RECALC_SIGNING_DEMANDS);
+            grid.button(0, "Recalculate Player Demands", DPC_RECALCULATE_BONUS_DEMANDS);
             ++grid.row;
         }
     } else if (draft->draft_type == DRAFT_TYPE_INAUGURAL) {
@@ -351,18 +351,18 @@ void DRAFT_PAGE::create_rules_view()
         if (league->inaugural_draft_salaries) {
             grid.label("Team Draft Budget");
             grid.place(1, rules_edit(reinterpret_cast<intptr_t>(this), DRAFT_PAGE::handle_callback, (R - 1) / 2 - 8,
-                                     20, rules_money(league->draft_pool_allowance), DRAFT_CALLBACK_TEAM_BUDGET));
+                                     20, rules_money(league->draft_pool_allowance), DRAFT_CALLBACK_LEAGUE_BUDGET));
             ++grid.row;
             grid.two_columns();
-            grid.button(0, "Apply Budget to all Teams", DPC_APPLY_BUDGET_ALL);
+            grid.button(0, "Apply Budget to all Teams", DPC_APPLY_BUDGET_TO_ALL);
             ++grid.row;
             grid.block("If you have edited the league financial settings since league creation, please use the "
                        "functions below to adjust demands & budgets. Player demands do NOT adjust to team budget "
                        "settings however.",
                        R - 20, 0);
             grid.two_columns();
-            grid.button(0, "Recalculate Player Demands", DPC_RECALC_BUDGET_DEMANDS);
-            grid.button(1, "Recalculate Budgets", DPC_RECALC_BUDGETS);
+            grid.button(0, "Recalculate Player Demands", DPC_RECALCULATE_DEMANDS);
+            grid.button(1, "Recalculate Budgets", DPC_RECALCULATE_BUDGETS);
             ++grid.row;
             grid.block("You may edit each team's budget below:", R - 2, 0);
             for (int32_t i = 0; i < teams.count(); ++i) {
@@ -371,7 +371,7 @@ void DRAFT_PAGE::create_rules_view()
                     continue;
                 grid.label(team->get_name(true).c_str());
                 grid.place(1, rules_edit(DPC_SET_TEAM_BUDGET, page_owner_callback, (R - 1) / 2 - 8, 20,
-                                         rules_money(team->finances.draft_budget), team->team_id));
+                                         rules_money(team->draft_pool_allowance), team->team_id));
                 ++grid.row;
             }
             grid.one_column();
