@@ -289,8 +289,14 @@ void DRAFT_NEGOTIATION_PAGE::add_player_list(TEAM &team, int width, int height)
             continue;
         const std::string name = std::string(get_position_name(player->get_position_or_role(), false, false).c_str())
                                  + " " + player->get_full_name(false).c_str();
-        grid->set_cell_button(0, row, name.c_str(), skin_style_set("GRID_ENTRY_BUTTON"),
-                              APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_PLAYER_PAGE, player->player_id, 0);
+        // A click opens his page; the link command opens his action menu.
+        if (WM_BUTTON *link = grid->set_cell_button(0, row, name.c_str(), skin_style_set("GRID_ENTRY_BUTTON"),
+                                                    APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_PLAYER_PAGE,
+                                                    player->player_id, 0)) {
+            link->link_callback = APP_FRAMEWORK::global_handle_callback;
+            link->link_word_1 = COMMAND_OPEN_PLAYER_ACTION_MENU;
+            link->link_word_2 = player->player_id;
+        }
         grid->set_cell_text(1, row, std::to_string(player->age).c_str(), skin_style_set("GRID_ENTRY"));
         grid->set_cell_text(2, row, player->college ? "College" : "HS", skin_style_set("GRID_ENTRY"));
         std::string pick = std::string(long_to_ordinal_text(player->draft_round)) + " Rd ";
@@ -481,6 +487,12 @@ int DRAFT_NEGOTIATION_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t comman
     // Only a draftee of the manager's team still to sign takes an offer.
     PLAYER *player = negotiated_player();
     const HUMAN_MANAGER *human = negotiation_human();
+    // While he thinks about an offer, or after he broke off, the form is
+    // gone: a stale field or button changes nothing.
+    if (player && human
+        && ((player->draft_offer_pending() && !player->offer_evaluated())
+            || player->draft_offer_count() >= player->get_draft_patience(human->team_id)))
+        player = nullptr;
     if (!player || !human) {
         if (command == DNC_SUBMIT || command == DNC_MEET_DEMAND || command == DNC_INCLUDE_CONTRACT)
             mark_area_changed();

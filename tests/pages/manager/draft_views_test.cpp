@@ -251,6 +251,11 @@ TEST_F(DraftNegotiationPageTest, SubmitChecksThenSubmitsAndMeetDemandFillsTheOff
                  "Your offer was submitted. The player will respond via mail within the next few days.");
     EXPECT_EQ(draftee->draft_offer_pending(), 1);
     EXPECT_EQ(draftee->draft_offer_count(), 1);
+    // A stale button of a pending offer submits no second one.
+    page->last_message = nullptr;
+    page->handle_page(nullptr, DNC_SUBMIT, 0);
+    EXPECT_EQ(page->last_message, nullptr);
+    EXPECT_EQ(draftee->draft_offer_count(), 1);
 }
 
 TEST_F(DraftNegotiationPageTest, AStoredLinkNamingAnotherTeamsDrafteeChangesNothing)
