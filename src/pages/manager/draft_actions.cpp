@@ -301,6 +301,8 @@ int DRAFT_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_
 int DRAFT_PAGE::handle_player_drop(WM_BUTTON *, WM_SCREEN_OBJECT *target, int32_t player_id, intptr_t, intptr_t,
                                    int, int)
 {
+    if (handle_protection_drop(target, player_id))
+        return PMC_NOTHING;
     // The drop is checked again here: control may have changed since the
     // board was built.
     const bool on_label = board_label && (target == board_label || board_label->point_in_rect(mouse_x, mouse_y));

@@ -192,6 +192,8 @@ bool DRAFT_PAGE::create_page(PAGE_MANAGER *)
         draft->make_player_pool();
         if (tab == DRAFT_TAB_BOARD)
             create_board_view();
+        else if (tab == DRAFT_TAB_RULES && draft_league->next_draft_type != 2)
+            create_rules_view();
     }
     if (draft_league->next_draft_type == 2) {
         draft = &draft_league->inaugural_draft;
@@ -202,6 +204,10 @@ bool DRAFT_PAGE::create_page(PAGE_MANAGER *)
                 create_board_view();
             else
                 add_message_row("The draft does not take place today!", nullptr, "GRID_TITLE_LEFT");
+        } else if (tab == DRAFT_TAB_RULES) {
+            create_rules_view();
+        } else if (tab == DRAFT_TAB_PROTECTION) {
+            create_protection_view();
         }
     }
     if (tab == DRAFT_TAB_LOG || tab == DRAFT_TAB_ORDER) {
@@ -209,6 +215,8 @@ bool DRAFT_PAGE::create_page(PAGE_MANAGER *)
                                                                   : &draft_league->inaugural_draft;
         if (tab == DRAFT_TAB_LOG)
             create_log_view();
+        else
+            create_order_view();
     }
     return true;
 }

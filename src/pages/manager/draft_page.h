@@ -91,6 +91,28 @@ ASSOCIATION *draft_page_shared_association(const LEAGUE &league);
 // else the league itself.
 LEAGUE *draft_page_draft_league(LEAGUE &league);
 
+// The order view's rounds as listed: at most 24, the supplemental round
+// (numbered 1) before round 2 when the draft has supplemental picks.
+struct DRAFT_ORDER_ROUND {
+    int32_t number;
+    bool supplemental;
+};
+std::vector<DRAFT_ORDER_ROUND> draft_order_rounds(int32_t rounds, bool has_supplemental_picks);
+// The pick entry that fills a place of a regular round: a serpentine
+// draft's even rounds run backwards over the N teams counted.
+int32_t draft_order_entry_pick(int32_t round, int32_t place, bool serpentine, int32_t team_count);
+// The places of a round's left half: half the places, rounded up.
+inline int32_t draft_order_left_places(int32_t places)
+{
+    return (places + 1) / 2;
+}
+// The most players one expansion team may take under a pick limit, over
+// T teams of which E are new; -1 without new teams.
+int32_t draft_expansion_pick_total(int32_t team_count, int32_t expansion_count, int32_t limit);
+// The protection view's team table leaves out players the auto-protection
+// covers: at most that many pro service years (0: none covered).
+bool draft_auto_protected(int32_t pro_service_years, int32_t auto_protect_years);
+
 // Texts of the board's boxes, apart from the widgets.
 const char *draft_type_name(int32_t draft_type);
 // The position code's short form, a pitcher by his position code ("P").
@@ -136,6 +158,8 @@ public:
 
     // Whether the active manager may pick for the team due now.
     bool may_pick_now() const;
+    // Whether the active manager may change the team's protection list now.
+    bool may_edit_protection(int32_t team_id) const;
 
     int32_t league_id = -1;
     int32_t selected_player_id = 0;
@@ -157,6 +181,11 @@ public:
 private:
     void create_board_view();
     void create_log_view();
+    void create_order_view();
+    void create_rules_view();
+    void create_protection_view();
+    // The protection view's drop: true when the drop landed on its area.
+    bool handle_protection_drop(WM_SCREEN_OBJECT *target, int32_t player_id);
     void add_board_holder_row(LEAGUE &league, const ASSOCIATION *association);
     void add_selected_player_box(LEAGUE &league, int left, int top, int right, int bottom);
     void add_team_info_box(LEAGUE &league, int left, int top, int right, int bottom);

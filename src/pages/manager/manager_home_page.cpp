@@ -12,6 +12,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/manager/draft_negotiation_page.h"
 #include "pages/manager/draft_page.h"
 #include "pages/manager/news_page.h"
 #include "pages/manager/player_search_page.h"
@@ -222,6 +223,7 @@ void install_manager_pages()
     register_page_number_fallback(open_by_number);
     install_page_number_command();
     install_draft_pages();
+    install_draft_negotiation_page();
     static constexpr DIALOGS_PAGES_LINK link = {open_home_page_of_set_up_game};
     install_dialogs_pages_link(&link);
 }
