@@ -292,11 +292,12 @@ void MANAGER_HISTORY_PAGE::create_transactions_tab(HUMAN_MANAGER &user)
     content->add_child(grid, true);
 }
 
-int MANAGER_HISTORY_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t, intptr_t)
+// The frame reports a tab click with the now selected tab's item id.
+int MANAGER_HISTORY_PAGE::handle(WM_SCREEN_OBJECT *source, intptr_t, intptr_t extra)
 {
     if (!frame || source != frame)
         return PMC_NOTHING;
-    const int32_t tab = frame->get_selected_item_id();
+    const auto tab = static_cast<int32_t>(extra);
     auto *page = new (std::nothrow) MANAGER_HISTORY_PAGE(manager, tab);
     if (!page)
         fatal_exit_with_message("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
