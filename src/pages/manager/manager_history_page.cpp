@@ -108,8 +108,9 @@ const char *manager_transaction_text(uint8_t kind)
 }
 
 MANAGER_HISTORY_PAGE::MANAGER_HISTORY_PAGE(PAGE_MANAGER *page_manager, int32_t tab)
-    : PAGE_BASE(page_manager, MANAGER_HISTORY_PAGE_ID), tab_item_id(tab), usage_tab(tab)
+    : PAGE_BASE(page_manager, MANAGER_HISTORY_PAGE_ID), tab_item_id(tab)
 {
+    usage_tab = tab;
 }
 
 MANAGER_HISTORY_PAGE::MANAGER_HISTORY_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link)

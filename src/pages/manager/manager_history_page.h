@@ -41,8 +41,6 @@ public:
 
     int32_t user_id = -1;
     int32_t tab_item_id = 0;
-    // Visits are counted per tab: the page id x 1000 + this.
-    int32_t usage_tab = 0;
     PANEL_FRAME *frame = nullptr;
     WM_GRID *grid = nullptr;
 
