@@ -30,6 +30,8 @@
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/hyper_text.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -116,6 +118,29 @@ void sort_organization(TEAM &team, PTRARRAY *players)
         if (team.players.get(i))
             players->add(team.players.get(i));
     players->sort(compare_players_by_position, 1);
+}
+
+// An explanation row as high as its laid-out text and the cell's gaps, the
+// text as wide as the one-column row shows it.
+void add_explanation_row(WM_GRID *grid, int *row, const std::string &text)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    grid->get_template_cell_rect(&left, &top, &right, &bottom);
+    const int width = std::max(1, std::min(right - left + 1, grid->width - 2));
+    auto *paragraph = new HYPER_TEXT("BLACK", width, 0);
+    paragraph->set_text(text.c_str());
+    const WM_STYLE_SET &cell = grid->get_cell_style();
+    const int gaps = grid_gap(cell.cell_top_gap) + grid_gap(cell.cell_bottom_gap) + grid_gap(cell.y_spacing);
+    const WM_STYLE_SET *set = skin_style_set("BLACK");
+    const int text_height = paragraph->content_height() > 0 ? paragraph->content_height()
+                            : set                          ? WM_STYLE_SET_METRICS::get_row_height(*set)
+                                                           : ARBITRATION_ROW_HEIGHT;
+    grid->set_row_height(text_height + gaps);
+    if (grid->set_cell(0, *row, paragraph))
+        ++*row;
+    else
+        delete paragraph;
+    grid->set_row_height(ARBITRATION_ROW_HEIGHT);
 }
 
 }  // namespace
@@ -308,8 +333,7 @@ void ARBITRATION_PAGE::add_arbitration_section(const LEAGUE &league, TEAM &team,
         ++*row;
     }
     grid->set_column_widths(1, ARBITRATION_ONE_COLUMN);
-    add_paragraph_row(grid, row, "BLACK", grid->width - 2, arbitration_explanation(league));
-    grid->set_row_height(ARBITRATION_ROW_HEIGHT);
+    add_explanation_row(grid, row, arbitration_explanation(league));
 }
 
 void ARBITRATION_PAGE::add_free_agency_section(const LEAGUE &league, TEAM &team, int *row)
@@ -342,8 +366,7 @@ void ARBITRATION_PAGE::add_free_agency_section(const LEAGUE &league, TEAM &team,
         ++*row;
     }
     grid->set_column_widths(1, ARBITRATION_ONE_COLUMN);
-    add_paragraph_row(grid, row, "BLACK", grid->width - 2, free_agency_explanation(league));
-    grid->set_row_height(ARBITRATION_ROW_HEIGHT);
+    add_explanation_row(grid, row, free_agency_explanation(league));
 }
 
 PLAYER *ARBITRATION_PAGE::listed_player(int32_t player_id, bool free_agency) const
