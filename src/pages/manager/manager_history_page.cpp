@@ -29,6 +29,7 @@
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -44,7 +45,8 @@ namespace {
 constexpr int HISTORY_ROW_HEIGHT = 20;
 constexpr intptr_t HISTORY_TAB_COMMAND = 1000;
 const int16_t SEASON_WIDTHS[] = {-60, 5, 4, 1, 1, 1, 2, 2, 4, 2};
-const int16_t TRANSACTION_WIDTHS[] = {10, -12, 22, 18, 20, 20, 25};
+// The sign column is wider than 12 pixels: the cell gaps would clip its "+".
+const int16_t TRANSACTION_WIDTHS[] = {10, -18, 22, 18, 20, 20, 25};
 const int16_t HISTORY_ONE_COLUMN[] = {1};
 
 HUMAN_MANAGER *history_user()
