@@ -35,6 +35,7 @@
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/text_edit.h"
 #include "utilities/date_text.h"
@@ -251,6 +252,7 @@ bool ARBITRATION_PAGE::create_page(PAGE_MANAGER *)
     TEAM *team = managed_team();
     if (!team) {
         set_title("You don't manage a team!", " ");
+        add_empty_background();
         return true;
     }
     TITLE_LOOK look;
@@ -259,8 +261,10 @@ bool ARBITRATION_PAGE::create_page(PAGE_MANAGER *)
     look.left_logo = team->get_logo_image(150, 150);
     set_title("Salary Arbitration", " ", look);
     const LEAGUE *league = arbitration_league_of(team);
-    if (!league || !league->rules_financials || league->rules_salary_arbitration_minimum_years == 0)
+    if (!league || !league->rules_financials || league->rules_salary_arbitration_minimum_years == 0) {
+        add_empty_background();
         return true;
+    }
     frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1,
                                            "Salary Arbitration", nullptr, 0, -1, 0, nullptr, nullptr, 0);
     if (!frame)
@@ -281,6 +285,15 @@ bool ARBITRATION_PAGE::create_page(PAGE_MANAGER *)
         add_free_agency_section(*league, *team, &row);
     content->add_child(grid, true);
     return true;
+}
+
+// A page with only its title still covers what the page before it drew.
+void ARBITRATION_PAGE::add_empty_background()
+{
+    auto *background = new (std::nothrow) WM_SCRIPT(skin_style_set("PANEL_FRAME_BACKGROUND"), 0, 0, area_width() - 1,
+                                                    area_height() - 1, "");
+    if (background)
+        add_child(background, true);
 }
 
 void ARBITRATION_PAGE::add_arbitration_section(const LEAGUE &league, TEAM &team, int *row)

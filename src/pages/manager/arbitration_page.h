@@ -60,6 +60,7 @@ public:
     WM_GRID *grid = nullptr;
 
 private:
+    void add_empty_background();
     void add_arbitration_section(const LEAGUE &league, TEAM &team, int *row);
     void add_free_agency_section(const LEAGUE &league, TEAM &team, int *row);
 };
