@@ -11,6 +11,9 @@
 // The offseason views over the standard league played through a short
 // season into the days after the free-agency filing: the summary (two WAR
 // figures a move of every team; goal under 300 ms) and the center.
+// The end of designations after a simulated day over the standard new
+// game's leagues with forty designated players: the walk when none is due,
+// and settling all forty (the goal: under 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include "ai/drafts/draft_links.h"
 #include "app/app_state.h"
 #include "model/leagues/draft.h"
+#include "app/new_game_request.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/people/human_manager.h"
@@ -42,12 +46,17 @@
 #include "model/links/trade.h"
 #include "pages/manager/draft_page.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/release_dfa.h"
+#include "pages/program_links.h"
 #include "pages/transactions/shop_offers.h"
 #include "pages/transactions/transactions_page.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
 #include "model/world/league_event.h"
+#include "scratch_home.h"
+#include "setup/new_game/headless_new_game.h"
+#include "utilities/game_random.h"
 
 namespace {
 
@@ -372,5 +381,66 @@ void BM_DraftBoardBuild(benchmark::State &state)
     state.counters["pool"] = pool;
 }
 BENCHMARK(BM_DraftBoardBuild)->Unit(benchmark::kMillisecond);
+constexpr int DESIGNATED_PLAYERS = 40;
+
+// The standard new game, made once; its own database, apart from the
+// manager league's.
+DATABASE *standard_dfa_league()
+{
+    static DATABASE *made = [] {
+        DATABASE *before = app_state.database;
+        use_scratch_home();
+        install_all_links();
+        set_game_random_seed(6020);
+        NEW_GAME_REQUEST request;
+        request.game_name.clear();
+        create_new_game(request);
+        DATABASE *league = app_state.database != before ? app_state.database : nullptr;
+        app_state.database = before;
+        return league;
+    }();
+    return made;
+}
+
+// Forty active players of the organisations' top teams designated, with
+// days_left of their period to go.
+int designate_players(DATABASE *database, uint8_t days_left)
+{
+    int designated = 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(database->active_players.size()) && designated < DESIGNATED_PLAYERS; ++i) {
+        PLAYER *player = database->active_players[i];
+        const TEAM *team = player && player->team_id ? database->get_team(player->team_id) : nullptr;
+        if (!team || team->parent_team_id != 0 || i % 7 != 0)
+            continue;
+        player->designated_for_assignment = 1;
+        player->days_on_dfa_left = days_left;
+        ++designated;
+    }
+    return designated;
+}
+
+void BM_ReleaseDesignatedPlayers(benchmark::State &state)
+{
+    DATABASE *league = standard_dfa_league();
+    if (!league) {
+        state.SkipWithError("no standard league");
+        return;
+    }
+    DATABASE *before = app_state.database;
+    app_state.database = league;
+    const bool due = state.range(0) == 1;
+    int designated = due ? 0 : designate_players(league, 5);
+    for (auto _ : state) {
+        if (due) {
+            state.PauseTiming();
+            designated = designate_players(league, 0);
+            state.ResumeTiming();
+        }
+        release_dfa(0);
+    }
+    state.counters["designated"] = designated;
+    app_state.database = before;
+}
+BENCHMARK(BM_ReleaseDesignatedPlayers)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

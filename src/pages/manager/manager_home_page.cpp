@@ -13,9 +13,15 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/manager/draft_negotiation_page.h"
+#include "online/links/server_mode.h"
+#include "pages/manager/arbitration_page.h"
+#include "pages/manager/available_jobs_page.h"
 #include "pages/manager/draft_page.h"
+#include "pages/manager/general_manager_stats_page.h"
+#include "pages/manager/manager_history_page.h"
 #include "pages/manager/news_page.h"
 #include "pages/manager/player_search_page.h"
+#include "pages/manager/release_dfa.h"
 #include "pages/page_factory.h"
 #include "pages/page_numbers.h"
 #include "pages/start/game_entry.h"
@@ -50,6 +56,21 @@ bool online_league_on()
 int open_by_number(int32_t number)
 {
     return open_manager_home_page(number == 9 ? MANAGER_VIEW_OPTIONS : MANAGER_VIEW_HOME);
+}
+
+int open_arbitration_by_number(int32_t)
+{
+    return open_arbitration_page();
+}
+
+int open_general_manager_stats_by_number(int32_t)
+{
+    return open_general_manager_stats_page();
+}
+
+void release_dfa_for_server(int32_t days)
+{
+    release_dfa(days);
 }
 
 }  // namespace
@@ -224,6 +245,14 @@ void install_manager_pages()
     install_page_number_command();
     install_draft_pages();
     install_draft_negotiation_page();
+    register_page_constructor(ARBITRATION_PAGE_ID, make_arbitration_page);
+    register_page_constructor(MANAGER_JOBS_PAGE_ID, make_available_jobs_page);
+    register_page_constructor(GENERAL_MANAGER_STATS_PAGE_ID, make_general_manager_stats_page);
+    register_page_constructor(MANAGER_HISTORY_PAGE_ID, make_manager_history_page);
+    register_page_number_opener(43, open_arbitration_by_number);
+    register_page_number_opener(10, open_general_manager_stats_by_number);
+    static constexpr ONLINE_SERVER_LINK server_link = {release_dfa_for_server};
+    install_online_server_link(&server_link);
     static constexpr DIALOGS_PAGES_LINK link = {open_home_page_of_set_up_game};
     install_dialogs_pages_link(&link);
 }

@@ -138,7 +138,8 @@ private:
 WM_PAGE_BASE *make_manager_home_page(PAGE_MANAGER *manager, PAGE_LINK &link);
 // Opens the page on a view in the content area.
 int open_manager_home_page(int32_t view);
-// Registers page id 5 and its page numbers.
+// Registers the manager pages with their page numbers, and the server
+// mode's release of designated players.
 void install_manager_pages();
 
 // A hypertext paragraph in column 0 of the grid's next row; the row

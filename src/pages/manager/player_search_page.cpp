@@ -92,6 +92,7 @@ MANAGER_PLAYER_SEARCH_PAGE::~MANAGER_PLAYER_SEARCH_PAGE()
 void MANAGER_PLAYER_SEARCH_PAGE::set_tab_item(int32_t tab)
 {
     tab_item_id = tab;
+    usage_tab = tab;
 }
 
 bool MANAGER_PLAYER_SEARCH_PAGE::write_to_page_link(DATA_DEVICE *device) const

@@ -66,6 +66,7 @@ MANAGER_STAFF_SEARCH_PAGE::~MANAGER_STAFF_SEARCH_PAGE()
 void MANAGER_STAFF_SEARCH_PAGE::set_tab_item(int32_t tab)
 {
     tab_item_id = tab;
+    usage_tab = tab;
 }
 
 bool MANAGER_STAFF_SEARCH_PAGE::write_to_page_link(DATA_DEVICE *device) const

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int SCOUTING_ROW_HEIGHT = 20;
+constexpr int PLAYER_SCOUTING_ROW_HEIGHT = 20;
 constexpr int SCOUTING_GRADE_STARS = 0, SCOUTING_GRADE_VALUES = 1;
 
 const WM_STYLE_SET *scouting_style(const char *name)
@@ -168,7 +168,7 @@ void create_scouting_reports(WM_SCREEN_OBJECT *holder, PLAYER &player, int heade
 
     static const int16_t ONE[] = {1};
     WM_GRID *grid = create_simple_grid_with_background(
-        holder, x0, 0, width - 1, height / 2 - 2, 1, ONE, static_cast<int16_t>((height / 2) / SCOUTING_ROW_HEIGHT),
+        holder, x0, 0, width - 1, height / 2 - 2, 1, ONE, static_cast<int16_t>((height / 2) / PLAYER_SCOUTING_ROW_HEIGHT),
         scouting_style("GRID_DEFAULT_ROW_HIGHLIGHT"), scouting_style("TABLE_SCROLLBAR"));
     if (grid) {
         SCOUTING_REPORT_TABLE table(grid, player, world);

@@ -49,6 +49,9 @@ public:
     // The same in the strip's colours with its logos and face picture.
     bool set_title(const char *title, const char *sub_title, const TITLE_LOOK &look);
     std::string page_title, page_sub_title;
+    // The tab a page with tabs was opened on, so its visits count per tab
+    // (the page id x 1000 + this); 0 for a page without tabs.
+    int32_t usage_tab = 0;
 
     // The page as the user sees it now (its link written just now): kept
     // for the page history's entry of the page, and that entry refreshed,

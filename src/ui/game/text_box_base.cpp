@@ -6,6 +6,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "ui/game/skin_loader.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/widget_drawing.h"
 
@@ -34,6 +35,13 @@ TEXT_BOX_BASE::TEXT_BOX_BASE(WM_DLX_APP_INFO *skin, int left, int top, int box_w
 TEXT_BOX_BASE::~TEXT_BOX_BASE()
 {
     release_key_buffer();
+}
+
+// The grid's scroll value counts up from its bottom: the top is the range.
+void TEXT_BOX_BASE::scroll_to_top()
+{
+    if (line_grid)
+        line_grid->set_parameter(line_grid->scroll_range());
 }
 
 void TEXT_BOX_BASE::set_text(const char *new_text)

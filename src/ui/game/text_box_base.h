@@ -8,6 +8,7 @@
 #include "ui/toolkit/screen_object.h"
 
 class WM_DLX_APP_INFO;
+class WM_GRID;
 class WM_STYLE_SET;
 
 class TEXT_BOX_BASE : public WM_SCREEN_OBJECT {
@@ -28,6 +29,13 @@ public:
     void set_text(const char *new_text);
     const char *get_text() const { return text.c_str(); }
     int get_maximum_length() const { return maximum_length; }
+    // Shows the first line again after the text was replaced: a box that
+    // keeps its wrapped lines in a grid scrolls it to the top and places
+    // the visible rows anew; a box without one is left alone.
+    void scroll_to_top();
+
+    // The grid of the wrapped lines, when the box keeps one; its child.
+    WM_GRID *line_grid = nullptr;
 
 private:
     // Typed characters and Backspace; true when the text changed.

@@ -10,6 +10,7 @@ constexpr int32_t PLAYER_PAGE_ID = 4;
 constexpr int32_t MANAGER_HOME_PAGE_ID = 5;
 constexpr int32_t MANAGER_NEWS_PAGE_ID = 6;
 constexpr int32_t OWNER_CONFIDENCE_PAGE_ID = 7, PLAYER_SEARCH_PAGE_ID = 8, STAFF_SEARCH_PAGE_ID = 9;
+constexpr int32_t GENERAL_MANAGER_STATS_PAGE_ID = 10, MANAGER_HISTORY_PAGE_ID = 11, MANAGER_JOBS_PAGE_ID = 12;
 constexpr int32_t LEAGUE_HOME_PAGE_ID = 13;
 constexpr int32_t LEAGUE_NEWS_PAGE_ID = 14;
 constexpr int32_t LEAGUE_STANDINGS_PAGE_ID = 15;
@@ -31,6 +32,7 @@ constexpr int32_t SCHEDULE_EDITOR_PAGE_ID = 38;
 constexpr int32_t SPRING_PAGE_ID = 39;
 constexpr int32_t CREDITS_PAGE_ID = 40;
 constexpr int32_t VOTE_PAGE_ID = 41;
+constexpr int32_t ARBITRATION_PAGE_ID = 43;
 constexpr int32_t WORLD_PAGE_ID = 31;
 // The two pages the recent list never takes.
 constexpr int32_t NEVER_RECENT_PAGE_ID_A = 22;

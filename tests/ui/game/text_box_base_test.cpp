@@ -1,6 +1,7 @@
 // text_box_base_test.cpp - typing into the multi-line box: it takes focus on
 // a click, keeps line breaks, stops at its maximum length and reports each
-// change.
+// change; scrolled to the top again, a box with a line grid shows its first
+// line.
 #include "ui/game/text_box_base.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "support/widget_fixture.h"
+#include "ui/toolkit/grid.h"
 
 namespace {
 
@@ -52,6 +54,27 @@ TEST_F(TextBoxBaseTest, WithoutFocusTypingGoesElsewhere)
     type("abc");
     monitor();
     EXPECT_STREQ(box->get_text(), "");
+}
+
+TEST_F(TextBoxBaseTest, ScrollToTopShowsTheFirstLineOfItsLineGrid)
+{
+    auto *box = new TEXT_BOX_BASE(nullptr, 10, 10, 200, 100, "", "HTML_INPUT", 50, 218, nullptr);
+    root->add_child(box, false);
+    box->scroll_to_top();   // no grid: nothing to do
+    const int16_t one_column[] = {1};
+    auto *lines = new WM_GRID(0, 0, 199, 59, 20, 1, one_column, nullptr, nullptr);
+    box->add_child(lines, true);
+    lines->maximum_row_count = -1;
+    for (int row = 0; row < 12; ++row)
+        lines->set_cell_text(0, row, "line", nullptr);
+    lines->update_visible_rows();
+    ASSERT_GT(lines->scroll_range(), 0);
+    lines->scroll_to_bottom();
+    ASSERT_GT(lines->top_offset(), 0);
+    box->line_grid = lines;
+    box->scroll_to_top();
+    EXPECT_EQ(lines->top_offset(), 0);
+    EXPECT_TRUE(lines->is_row_visible(0));
 }
 
 }   // namespace
