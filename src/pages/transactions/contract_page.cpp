@@ -25,6 +25,7 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/ui_game_hooks.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"

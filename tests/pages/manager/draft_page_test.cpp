@@ -28,6 +28,7 @@
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/text_edit.h"
+#include "utilities/game_random.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "pages/page_factory.h"
 #include "support/world_editor_fixture.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"

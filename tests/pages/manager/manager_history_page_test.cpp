@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/leagues/league_trans.h"
+#include "model/people/player.h"
 #include "model/teams/team_history.h"
 #include "pages/page_factory.h"
 #include "support/world_editor_fixture.h"

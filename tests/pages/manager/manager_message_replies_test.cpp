@@ -23,6 +23,7 @@
 #include "pages/page_factory.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/page_message_boxes.h"
+#include "ui/game/panel_frame.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"

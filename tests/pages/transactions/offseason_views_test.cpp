@@ -31,6 +31,7 @@
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "news/mail/mailbox_queries.h"
+#include "pages/page_factory.h"
 #include "pages/transactions/free_agent_demands.h"
 #include "pages/transactions/offseason_views.h"
 #include "pages/transactions/trade_texts.h"
