@@ -100,6 +100,29 @@ void BM_FlushADay(benchmark::State &state)
 }
 BENCHMARK(BM_FlushADay)->Unit(benchmark::kMillisecond);
 
+// A day of development and history lines: 3000 lines over 1000 players'
+// files, then one flush. The cost per file must not grow with the lines
+// buffered for other files.
+void BM_FlushManyFiles(benchmark::State &state)
+{
+    use_scratch_folder();
+    TXT_FILE_CACHE cache(3000);
+    constexpr int FILES = 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < cache.capacity(); ++i)
+            cache.add_line_to_txt_file(LINE, TXT_FILE_PLAYER_HISTORY, i % FILES + 1, nullptr);
+        state.ResumeTiming();
+        cache.flush_txt_file_cache();
+        state.PauseTiming();
+        for (int player = 1; player <= FILES; ++player)
+            delete_txt_file(TXT_FILE_PLAYER_HISTORY, player, 0);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * cache.capacity());
+}
+BENCHMARK(BM_FlushManyFiles)->Unit(benchmark::kMillisecond);
+
 // 5,000 lines over the 180 days of a season, written whole on one page
 // with the shipped templates.
 void BM_SeasonNewsFilePage(benchmark::State &state)

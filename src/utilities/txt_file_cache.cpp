@@ -9,6 +9,8 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -230,18 +232,40 @@ void TXT_FILE_CACHE::flush_txt_file_cache()
         error_msgbox("TXT_FILE_CACHE::flush_txt_file_cache - unknown txt file type");
         return;
     }
+    // The waiting lines sorted once by file (stable, so a file's lines keep
+    // their order), then the files taken in the order of their first line:
+    // no pass over the whole cache for each file.
+    std::vector<int32_t> order;
+    order.reserve(static_cast<size_t>(next_free));
     for (int32_t i = 0; i < next_free; ++i)
         if (!items[i].empty && !items[i].written)
-            write_group(i);
+            order.push_back(i);
+    const auto same_file_before = [this](int32_t a, int32_t b) {
+        if (items[a].file_type != items[b].file_type)
+            return items[a].file_type < items[b].file_type;
+        return items[a].owner_id < items[b].owner_id;
+    };
+    std::stable_sort(order.begin(), order.end(), same_file_before);
+    std::vector<std::pair<int32_t, size_t>> files;   // (first line, where its lines start in order)
+    for (size_t at = 0; at < order.size(); ++at)
+        if (at == 0 || same_file_before(order[at - 1], order[at]))
+            files.emplace_back(order[at], at);
+    std::sort(files.begin(), files.end());
+    for (const auto &[first, start] : files) {
+        size_t end = start + 1;
+        while (end < order.size() && !same_file_before(order[start], order[end]))
+            ++end;
+        write_group(order.data() + start, order.data() + end);
+    }
     reset_items();
 }
 
-// Appends the lines of the file of item first's type and owner, from first
-// on, through one open of the file, and marks them written.
-void TXT_FILE_CACHE::write_group(int32_t first)
+// Appends the lines (of one file, in their order) through one open of the
+// file, and marks them written.
+void TXT_FILE_CACHE::write_group(const int32_t *lines, const int32_t *lines_end)
 {
-    const int32_t type = items[first].file_type;
-    const int32_t owner = items[first].owner_id;
+    const int32_t type = items[*lines].file_type;
+    const int32_t owner = items[*lines].owner_id;
     char name[TXT_FILE_NAME_SIZE];
     TXT_FILE_FOLDER which = TXT_FILE_FOLDER::LEAGUES;
     get_txt_file_name(type, owner, 0, name, &which);
@@ -256,10 +280,8 @@ void TXT_FILE_CACHE::write_group(int32_t first)
              + name)
                 .c_str());
     bool write_failed = false;
-    for (int32_t i = first; i < next_free; ++i) {
-        TXT_FILE_CACHE_ITEM &item = items[i];
-        if (item.empty || item.written || item.file_type != type || item.owner_id != owner)
-            continue;
+    for (const int32_t *line = lines; line != lines_end; ++line) {
+        TXT_FILE_CACHE_ITEM &item = items[*line];
         item.written = true;
         if (!file) {
             silent_error_msg((std::string("TXT_FILE_CACHE::flush_txt_file_cache - target file has "

@@ -96,7 +96,7 @@ public:
 
 private:
     bool has_unknown_type() const;
-    void write_group(int32_t first);
+    void write_group(const int32_t *lines, const int32_t *lines_end);
     void reset_items();
 
     int32_t item_capacity = 0;

@@ -3,7 +3,9 @@
 #include "faces/face/face_creation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "app/app_state.h"
@@ -69,6 +71,16 @@ bool team_texture(const std::vector<uint32_t> &pixels, FG_IMAGE *texture)
     // Plain pointers: a byte store may alias the vectors' own fields.
     const uint32_t *from = pixels.data();
     uint8_t *to = texture->pixels.data();
+    if constexpr (std::endian::native == std::endian::little) {
+        // The colour's bytes lie B, G, R, A in memory: swapping the first
+        // and third gives R, G, B, A, a whole pixel at a time.
+        for (size_t i = 0, count = pixels.size(); i < count; ++i, to += 4) {
+            const uint32_t colour = from[i];
+            const uint32_t swapped = (colour & 0xFF00FF00u) | ((colour >> 16) & 0xFFu) | ((colour & 0xFFu) << 16);
+            std::memcpy(to, &swapped, sizeof swapped);
+        }
+        return true;
+    }
     for (size_t i = 0, count = pixels.size(); i < count; ++i, to += 4) {
         const uint32_t colour = from[i];
         to[0] = static_cast<uint8_t>(colour >> 16);
@@ -337,9 +349,13 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position)
         }
     } else if (position == PART_BODY && faces->clothing == 1) {
         if (team) {
-            if (!get_team_jersey_texture(team, &chosen) && !load_team_jersey_texture(team))
-                apply_jersey_style(team, faces, team->jersey_style > 0 ? team->jersey_style : 0);
-            get_team_jersey_texture(team, &chosen);
+            // The kept jersey is converted once; only a team without one
+            // loads or paints it first.
+            if (!get_team_jersey_texture(team, &chosen)) {
+                if (!load_team_jersey_texture(team))
+                    apply_jersey_style(team, faces, team->jersey_style > 0 ? team->jersey_style : 0);
+                get_team_jersey_texture(team, &chosen);
+            }
         } else {
             if (!faces->default_body_texture)
                 make_body_texture(faces);

@@ -134,17 +134,21 @@ bool LEAGUE::can_sign_player(int32_t player_id, int32_t team_id, bool check_fore
         return false;
     const LEAGUE_RULES &rules = get_signing_rules();
     const TEAM *team = signing_eligibility_find_team(team_id);
-    const DOMESTIC_RULE rule(*this, team);
-    const bool is_foreign = !rule.is_domestic(*player);
-    if (rules.rules_foreigner_limit > 0 && team && check_foreigner_count && is_foreign
-        && !roster_takes_foreigner(rules, count_list(rule, team->roster, TEAM_ROSTER_SLOTS), *player))
-        return false;
-    if (rules.rules_foreigner_limit == NO_FOREIGNERS_ALLOWED) {
-        if (!rules.foreigner_limit_by_team_nation && is_foreign)
+    // The domestic rule (its region's nations listed) only where a test
+    // asks whether he is foreign: most leagues have no foreigner limit.
+    const bool counts_foreigners = rules.rules_foreigner_limit > 0 && team && check_foreigner_count;
+    const bool none_allowed = rules.rules_foreigner_limit == NO_FOREIGNERS_ALLOWED;
+    if (counts_foreigners || (none_allowed && !rules.foreigner_limit_by_team_nation)) {
+        const DOMESTIC_RULE rule(*this, team);
+        const bool is_foreign = !rule.is_domestic(*player);
+        if (counts_foreigners && is_foreign
+            && !roster_takes_foreigner(rules, count_list(rule, team->roster, TEAM_ROSTER_SLOTS), *player))
             return false;
-        if (rules.foreigner_limit_by_team_nation && team && player->nation_id != team->nation_id)
+        if (none_allowed && !rules.foreigner_limit_by_team_nation && is_foreign)
             return false;
     }
+    if (none_allowed && rules.foreigner_limit_by_team_nation && team && player->nation_id != team->nation_id)
+        return false;
     if (!skip_age) {
         if (rules.age_minimum > 0 && player->age < rules.age_minimum)
             return false;
