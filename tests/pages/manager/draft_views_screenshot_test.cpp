@@ -117,6 +117,7 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
         league->draft_date = world.current_date;
         world.add_league_event(world.current_date, 2, league->league_id, "First-Year Player Draft");
         app_state.current_league_id = league->league_id;
+        app_state.current_draft_league_id = league->league_id;
         DRAFT &draft = league->first_year_player_draft;
         draft.league_id = league->league_id;
         draft.owner = league;

@@ -141,6 +141,7 @@ protected:
         install_draft_negotiation_page();
         league = world().get_league(3);
         app_state.current_league_id = league->league_id;
+        app_state.current_draft_league_id = league->league_id;
         own = database->get_team(1);
         other = database->get_team(2);
         human = add_manager(false);
