@@ -99,6 +99,12 @@ WM_FLOATING_MENU::WM_FLOATING_MENU(const WM_STYLE_SET *title_style, const char *
 {
     if (menu_popup_style)
         popup_style.copy_from(*menu_popup_style);
+    // Unset border gaps keep the dialog's one-pixel frame and its background
+    // round the rows, so the menu reads as a box over whatever lies beneath.
+    for (int16_t *gap : {&popup_style.border_left_gap, &popup_style.border_right_gap,
+                         &popup_style.border_top_gap, &popup_style.border_bottom_gap})
+        if (*gap < 0)
+            *gap = 1;
     if (menu_item_style)
         item_style.copy_from(*menu_item_style);
     alternate_style.copy_from(alternate_item_style ? *alternate_item_style : item_style);
