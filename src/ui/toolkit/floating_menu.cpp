@@ -12,6 +12,7 @@
 #include "platform/platform_clock.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/dirty_rects.h"
+#include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/menu.h"
@@ -284,6 +285,17 @@ int WM_FLOATING_MENU::item_width_need(WM_SCREEN_OBJECT *object) const
            + style_gap(grid_cells.cell_left_gap) + style_gap(grid_cells.cell_right_gap)
            + style_gap(popup_style.border_left_gap) + style_gap(popup_style.border_right_gap)
            + style_gap(popup_style.cell_left_gap) + style_gap(popup_style.cell_right_gap);
+}
+
+void WM_FLOATING_MENU::draw()
+{
+    WM_DIALOG::draw();
+    // A bevel's light edges vanish over a light page: one dark line all round
+    // keeps the menu a box that reads apart from the text beneath it.
+    uint32_t dark = 0, light = 0;
+    get_frame_colours(this, (colour >> 24) ? colour : 0xFFC0C0C0, &dark, &light);
+    wm_toolkit.target_image->draw_rect(x, y, static_cast<int16_t>(x + width - 1),
+                                       static_cast<int16_t>(y + height - 1), dark, 1, EDGE_ALL);
 }
 
 void WM_FLOATING_MENU::set_top_offset(int32_t top)
