@@ -2,6 +2,7 @@
 // season, and one season projected from his ratings.
 #include "model/people/player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/leagues/league.h"
@@ -26,6 +27,15 @@ bool projection_basis(const PLAYER &player, int32_t league_id, int32_t games, co
     *team = stats_team(player.team_id);
     return games != 0 && *league && *team && (*team)->league_id == league_id
            && (*team)->g != 0;
+}
+
+// The season's schedule over the games gone so far: the team's, or the
+// player's own when he has played more (traded from a team that had played
+// more games), so that no projection runs past the schedule.
+double season_factor(const LEAGUE &league, const TEAM &team, int32_t player_games)
+{
+    const int32_t played = std::max<int32_t>(team.g, player_games);
+    return static_cast<double>(league.rules_schedule_games_per_team) / played;
 }
 
 template <typename LINE, typename... COUNTERS> void scale_counters(LINE &line, double factor, COUNTERS... counters)
@@ -62,8 +72,7 @@ void PLAYER::calc_projected_batting_totals(int32_t league_id)
     if (!projection_basis(*this, league_id, batting_totals.g, &league, &team))
         return;
     const double war_now = calc_batting_war(league->season_year, league_id, 0, 0, ANY_SUB_LEAGUE);
-    const double factor =
-        static_cast<double>(league->rules_schedule_games_per_team) / team->g;
+    const double factor = season_factor(*league, *team, batting_totals.g);
     BATTING_STATS &line = batting_totals;
     scale_counters(line, factor, &BATTING_STATS::pa, &BATTING_STATS::ab, &BATTING_STATS::h, &BATTING_STATS::k,
                    &BATTING_STATS::tb, &BATTING_STATS::s, &BATTING_STATS::d, &BATTING_STATS::t, &BATTING_STATS::hr,
@@ -88,7 +97,7 @@ void PLAYER::calc_projected_pitching_totals(int32_t league_id)
     const double war_now = calc_pitching_war(league->season_year, league_id, 0, 0, ANY_SUB_LEAGUE);
     PITCHING_STATS &line = pitching_totals;
     const double games = league->rules_schedule_games_per_team;
-    double factor = games / team->g;
+    double factor = season_factor(*league, *team, line.g);
     // A starter projects to no more starts than his turns in the rotation;
     // without a rotation size or starts there is nothing to cap.
     const int32_t rotation = team->pitching_staff.rotation_size;

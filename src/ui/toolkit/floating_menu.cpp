@@ -12,6 +12,7 @@
 #include "platform/platform_clock.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/dirty_rects.h"
+#include "ui/toolkit/frame_drawing.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
 #include "ui/toolkit/menu.h"
@@ -99,6 +100,12 @@ WM_FLOATING_MENU::WM_FLOATING_MENU(const WM_STYLE_SET *title_style, const char *
 {
     if (menu_popup_style)
         popup_style.copy_from(*menu_popup_style);
+    // Unset border gaps keep the dialog's one-pixel frame and its background
+    // round the rows, so the menu reads as a box over whatever lies beneath.
+    for (int16_t *gap : {&popup_style.border_left_gap, &popup_style.border_right_gap,
+                         &popup_style.border_top_gap, &popup_style.border_bottom_gap})
+        if (*gap < 0)
+            *gap = 1;
     if (menu_item_style)
         item_style.copy_from(*menu_item_style);
     alternate_style.copy_from(alternate_item_style ? *alternate_item_style : item_style);
@@ -278,6 +285,17 @@ int WM_FLOATING_MENU::item_width_need(WM_SCREEN_OBJECT *object) const
            + style_gap(grid_cells.cell_left_gap) + style_gap(grid_cells.cell_right_gap)
            + style_gap(popup_style.border_left_gap) + style_gap(popup_style.border_right_gap)
            + style_gap(popup_style.cell_left_gap) + style_gap(popup_style.cell_right_gap);
+}
+
+void WM_FLOATING_MENU::draw()
+{
+    WM_DIALOG::draw();
+    // A bevel's light edges vanish over a light page: one dark line all round
+    // keeps the menu a box that reads apart from the text beneath it.
+    uint32_t dark = 0, light = 0;
+    get_frame_colours(this, (colour >> 24) ? colour : 0xFFC0C0C0, &dark, &light);
+    wm_toolkit.target_image->draw_rect(x, y, static_cast<int16_t>(x + width - 1),
+                                       static_cast<int16_t>(y + height - 1), dark, 1, EDGE_ALL);
 }
 
 void WM_FLOATING_MENU::set_top_offset(int32_t top)

@@ -60,6 +60,7 @@ public:
     void show(bool all_children) override;
     void hide(bool dialogs, bool children) override;
     int monitor() override;
+    void draw() override;
     void resize(int new_width, int new_height, bool children_too) override;
     bool can_focus() override { return false; }
     void set_title(const char *text) override;

@@ -179,6 +179,27 @@ TEST_F(PlayerTotals, ProjectionsScaleToTheFullSeason)
     EXPECT_EQ(reliever.pitching_totals.g, 30);
 }
 
+// Traded from a team that had played more games, a player's own games say how
+// much of the season is gone: he projects to the schedule, never past it.
+TEST_F(PlayerTotals, ATradedPlayerProjectsToTheScheduleFromHisOwnGames)
+{
+    team(EAST_TEAM).g = 60;   // his new team
+    PLAYER &batter = add_player(EAST_TEAM, 6);
+    BASIC_BATTING_STATS &before = add_batting(batter, SEASON, WEST_TEAM, 1, 20);
+    before.g = 70;            // 70 games for the team he left
+    before.pa = 280;
+    add_batting(batter, SEASON, EAST_TEAM, 1, 3).g = 11;
+    batter.calc_projected_batting_totals(LEAGUE_ID);
+    EXPECT_EQ(batter.batting_totals.g, 162);   // 81 games of 162: x 2, not x 2.7
+    EXPECT_EQ(batter.batting_totals.pa, 640);
+
+    PLAYER &reliever = add_player(EAST_TEAM, 1);
+    add_pitching(reliever, 81, 0, 90, 0);
+    reliever.calc_projected_pitching_totals(LEAGUE_ID);
+    EXPECT_EQ(reliever.pitching_totals.g, 162);
+    EXPECT_EQ(reliever.pitching_totals.ip, 180);
+}
+
 TEST_F(PlayerTotals, GameLineSumsFollowTheSchedule)
 {
     PLAYER &batter = add_player(EAST_TEAM, 6);

@@ -411,4 +411,24 @@ TEST_F(MenuTest, AContextMenuWithATitleStaysOnTheScreen)
     EXPECT_EQ(menu.get_item(0), nullptr);
 }
 
+// A popup style that sets no border gaps still keeps a frame round its rows:
+// items over a page's text sit inside the menu's box, never on its edge.
+TEST_F(MenuTest, APopupWithoutBorderGapsKeepsItsFrameRoundTheRows)
+{
+    WM_STYLE_SET bare_popup;
+    bare_popup.colours[WM_STYLE_SET::BG_COLOUR] = 0xFFFFFFFF;
+    bare_popup.font_y_sz = 12;
+    WM_FLOATING_MENU menu(nullptr, nullptr, 100, 100, &bare_popup, &item_style, nullptr, true, false,
+                          nullptr, nullptr, nullptr, &settings);
+    menu.add_item("Complete Trade", &choose, 0, 1, false);
+    menu.add_item("Reject Trade", &choose, 0, 2, false);
+    const WM_BUTTON *first = menu.get_item(0), *last = menu.get_item(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    EXPECT_GE(first->x, menu.x + 1);
+    EXPECT_GE(first->y, menu.y + 1);
+    EXPECT_LE(first->x + first->width, menu.x + menu.width - 1);
+    EXPECT_LE(last->y + last->height, menu.y + menu.height - 1);
+}
+
 }   // namespace
