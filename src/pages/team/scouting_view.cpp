@@ -44,7 +44,7 @@ namespace {
 
 // Wider than the 120 pixels a plain profile takes: "Normal Occupation" fits.
 constexpr int SCOUTING_LABEL_WIDTH = 140;
-constexpr int SCOUTING_ROW_HEIGHT = 20;
+constexpr int TEAM_SCOUTING_ROW_HEIGHT = 20;
 constexpr int SCOUTING_TEXT_LENGTH = 50;
 
 const int16_t WIDTHS_P[] = {3, 2};
@@ -206,7 +206,7 @@ void TEAM_PAGE::create_scouting_budget_block(const COACH *director, const LEAGUE
 {
     DATABASE &database = *app_state.database;
     WM_SCREEN_OBJECT *content = frame->content();
-    WM_GRID *grid = create_grid_with_background(content, left, 0, right, bottom, SCOUTING_ROW_HEIGHT, 1, WIDTHS_A,
+    WM_GRID *grid = create_grid_with_background(content, left, 0, right, bottom, TEAM_SCOUTING_ROW_HEIGHT, 1, WIDTHS_A,
                                                 team_style("GRID_DEFAULT_ROW_HIGHLIGHT"), team_style("TABLE_SCROLLBAR"));
     if (!grid)
         return;
@@ -291,7 +291,7 @@ void TEAM_PAGE::create_international_scouting_block(const LEAGUE &league, int le
 {
     const WORLD &world = *app_state.database->world;
     WM_SCREEN_OBJECT *content = frame->content();
-    WM_GRID *grid = create_grid_with_background(content, left, top, right, bottom, SCOUTING_ROW_HEIGHT, 1, WIDTHS_A,
+    WM_GRID *grid = create_grid_with_background(content, left, top, right, bottom, TEAM_SCOUTING_ROW_HEIGHT, 1, WIDTHS_A,
                                                 team_style("GRID_DEFAULT_FIXED_TOP"), team_style("TABLE_SCROLLBAR"));
     if (!grid)
         return;
