@@ -37,7 +37,10 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/upper_area_page.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "panels/widgets/rating_panel.h"
+#include "model/leagues/league.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
@@ -261,8 +264,12 @@ TEST_F(SearchPagesTest, ComparisonColumnsNameTheirPlayersAndPlayerOneBecomesRece
     auto *page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id, 999));
     const std::vector<KVRN_PROFILE_PANEL_GRID *> columns = profiles(page);
     ASSERT_EQ(columns.size(), 2u);
-    EXPECT_EQ(label_text(columns[0], 1), "Name");
-    EXPECT_EQ(value_text(columns[0], 1), "Al First");
+    EXPECT_EQ(label_text(columns[0], 1), "First Name");
+    EXPECT_EQ(value_text(columns[0], 1), "Al");
+    EXPECT_EQ(label_text(columns[0], 13), "Position");
+    EXPECT_EQ(value_text(columns[0], 13), "Shortstop");
+    EXPECT_EQ(label_text(columns[0], 14), "Team");
+    EXPECT_EQ(value_text(columns[0], 14), "No Team");
     EXPECT_EQ(label_text(columns[1], 1), "No Player Selected!");   // an id without a player
     EXPECT_EQ(user->recent_players, (std::vector<int32_t>{first->player_id}));
     EXPECT_EQ(page->frame->get_holder_width(), empty_row);   // scouting off
@@ -272,6 +279,161 @@ TEST_F(SearchPagesTest, ComparisonColumnsNameTheirPlayersAndPlayerOneBecomesRece
     comparison_scouting_source = 0;
     page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id, 0));
     EXPECT_LT(page->frame->get_holder_width(), empty_row);
+}
+
+// A season line of each kind the comparison reads, in league 3.
+void add_season(PLAYER &player, int16_t year, int32_t hits, int32_t innings = 0, int32_t outs = 0)
+{
+    auto batting = std::make_unique<BASIC_BATTING_STATS>();
+    batting->year = year;
+    batting->league_id = 3;
+    batting->split_id = 1;
+    batting->g = 100;
+    batting->ab = 400;
+    batting->h = hits;
+    player.batting_lines.add(std::move(batting));
+    if (innings == 0 && outs == 0)
+        return;
+    auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
+    pitching->year = year;
+    pitching->league_id = 3;
+    pitching->split_id = 1;
+    pitching->g = 10;
+    pitching->ip = innings;
+    pitching->ipf = outs;
+    player.pitching_lines.add(std::move(pitching));
+}
+
+std::string cell_text(WM_GRID *grid, int column, int row)
+{
+    auto *script = dynamic_cast<WM_SCRIPT *>(grid ? grid->get_cell_object(row, column) : nullptr);
+    return script && script->get_text() ? script->get_text() : "";
+}
+
+TEST_F(SearchPagesTest, ComparablesAreLikeWithLikeByCareerAndByAge)
+{
+    const auto born = [](PLAYER *player, int year) {
+        player->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(year), CALENDAR_DAY(1));
+        return player;
+    };
+    PLAYER *reference = born(add_player("Ref"), 1990);   // 22 in 2012, 25 in 2015
+    PLAYER *famous = born(add_player("Famous"), 1978);
+    PLAYER *single = born(add_player("Single"), 1993);
+    PLAYER *pitcher = born(add_player("Pitcher"), 1990);
+    PLAYER *deleted = born(add_player("Deleted"), 1990);
+    for (PLAYER *player : {reference, famous, single, deleted})
+        player->position = 6;
+    pitcher->position = 1;
+    famous->hall_of_fame = 1;
+    deleted->deleted = 1;
+    for (int k = 0; k < 4; ++k) {
+        add_season(*reference, static_cast<int16_t>(2012 + k), 110);
+        add_season(*famous, static_cast<int16_t>(2000 + k), 112);
+        add_season(*pitcher, static_cast<int16_t>(2012 + k), 110);
+        add_season(*deleted, static_cast<int16_t>(2012 + k), 110);
+    }
+    add_season(*single, 2015, 60);
+
+    const std::vector<COMPARABLE_PLAYER> career = find_comparable_players(*database, *reference, 3, false);
+    ASSERT_EQ(career.size(), 2u);   // neither the pitcher nor the deleted player
+    EXPECT_EQ(career[0].place, "#1");
+    EXPECT_EQ(career[0].player, famous);
+    EXPECT_EQ(career[0].years, "(2000-2003)");
+    EXPECT_EQ(career[1].player, single);
+    EXPECT_EQ(career[1].years, "(2015)");
+    EXPECT_GT(career[0].score, career[1].score);
+
+    // One row an age 22 to 25; the single season only counts at his first.
+    const std::vector<COMPARABLE_PLAYER> by_age = find_comparable_players(*database, *reference, 3, true);
+    ASSERT_EQ(by_age.size(), 4u);
+    EXPECT_EQ(by_age[0].place, "22:");
+    EXPECT_EQ(by_age[2].place, "24:");
+    EXPECT_EQ(by_age[2].player, famous);
+    EXPECT_EQ(by_age[2].years, "(2000-2002)");
+    EXPECT_EQ(by_age[3].place, "25:");
+
+    // Pitchers only against pitchers; no line at all: no rows by age.
+    EXPECT_TRUE(find_comparable_players(*database, *pitcher, 3, false).empty());
+    EXPECT_TRUE(find_comparable_players(*database, *add_player("Nobody"), 3, true).empty());
+
+    // On the page: the Hall of Fame member's star.
+    world().use_scouts = 0;
+    app_state.current_league_id = 3;
+    auto *page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, reference->player_id, 0));
+    app_state.current_league_id = 0;
+    bool starred = false;
+    auto &list = const_cast<PTRLLIST &>(page->frame->content()->child_list());
+    list.start_at_first();
+    while (void *child = list.next())
+        if (auto *grid = dynamic_cast<WM_GRID *>(static_cast<WM_SCREEN_OBJECT *>(child)))
+            if (auto *button = dynamic_cast<WM_BUTTON *>(grid->get_cell_object(1, 1)))
+                starred = starred || std::string(button->get_caption()) == "Al Famous*";
+    EXPECT_TRUE(starred);
+    EXPECT_EQ(page->comparison_grid, nullptr);   // one player: no table
+}
+
+TEST_F(SearchPagesTest, ComparisonTableRowsFollowTheCategoryAndTheOverallSetting)
+{
+    LEAGUE *league = database->get_league(3);
+    ASSERT_NE(league, nullptr);
+    league->season_year = 2020;
+    app_state.current_league_id = 3;
+    user->league_id = 3;
+    PLAYER *first = add_player("First");
+    PLAYER *second = add_player("Second");
+    first->position = second->position = 1;
+    add_season(*first, 2015, 30, 45, 2);   // no line this season
+    add_season(*second, 2020, 30, 10, 0);
+    const auto table = [&](int32_t category) {
+        auto *page = new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id,
+                                                    second->player_id);
+        page->compare_category = category;
+        return show(page)->comparison_grid;
+    };
+    world().use_scouts = 0;
+    struct CASE {
+        uint8_t display;
+        int32_t category;
+        int row;
+        const char *label;
+    } cases[] = {
+        {2, 0, 1, "Contact"},        {0, 0, 1, "Overall Rating"}, {0, 0, 3, "Contact"},
+        {1, 0, 2, "Potential Rating"}, {1, 1, 3, "Stuff"},        {2, 1, 1, "Stuff"},
+        {0, 2, 1, "Catcher Ability"}, {0, 2, 21, "Rating at Right Field"},
+        {0, 3, 1, "AL Season Stats"}, {0, 3, 21, "AL Career Stats"}, {0, 4, 24, "AL Career Stats"},
+    };
+    for (const CASE &c : cases) {
+        world().overall_rating_display = c.display;
+        EXPECT_EQ(cell_text(table(c.category), 1, c.row), c.label) << int(c.display) << "/" << c.category;
+    }
+    world().overall_rating_display = 1;
+    WM_GRID *grid = table(1);
+    EXPECT_EQ(cell_text(grid, 0, 1).empty(), false);   // a number
+    EXPECT_NE(dynamic_cast<RATING_PANEL *>(grid->get_cell_object(3, 0)), nullptr);
+
+    // The agency's ratings: no overall figures, bars all the same.
+    world().use_scouts = 1;
+    comparison_scouting_source = -1;
+    grid = table(0);
+    EXPECT_EQ(cell_text(grid, 0, 1), "-");
+    EXPECT_EQ(cell_text(grid, 2, 2), "-");
+    EXPECT_NE(dynamic_cast<RATING_PANEL *>(grid->get_cell_object(3, 2)), nullptr);
+
+    // Pitching statistics: zero this season above a career of 45.2 innings.
+    world().use_scouts = 0;
+    grid = table(4);
+    EXPECT_EQ(cell_text(grid, 1, 2), "Games");
+    EXPECT_EQ(cell_text(grid, 0, 2), "0");
+    EXPECT_EQ(cell_text(grid, 2, 2), "10");
+    EXPECT_EQ(cell_text(grid, 1, 7), "Innings Pitched");
+    EXPECT_EQ(cell_text(grid, 0, 7), "0.0");
+    EXPECT_EQ(cell_text(grid, 1, 30), "Innings Pitched");
+    EXPECT_EQ(cell_text(grid, 0, 30), "45.2");
+
+    // An old link's category: the caption alone, no rows.
+    grid = table(7);
+    EXPECT_EQ(grid->get_row_count(), 0);
+    app_state.current_league_id = 0;
 }
 
 TEST_F(SearchPagesTest, StaffSearchSkipsRetiredDeletedCoachesAndEveryOwner)
