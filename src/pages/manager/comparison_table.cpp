@@ -355,7 +355,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_table(int column)
     const bool known = compare_category >= 0 && compare_category < comparison_table::CATEGORY_COUNT;
     const std::string caption = std::string("Compare: ") + (known ? comparison_table::CATEGORY_NAMES[compare_category] : "");
     // On the grid's top row.
-    auto *menu = new WM_MENU(grid->x + 4, grid->y + 1, grid->x + column - 8, grid->y + 16, skin_style_set("PANEL_BUTTON_MENU"), caption.c_str(), MENU_BELOW,
+    auto *menu = new WM_MENU(column + 4 + 4, 1, 2 * column + 4 - 8, 16, skin_style_set("PANEL_BUTTON_MENU"), caption.c_str(), MENU_BELOW,
                              skin_style_set("PANEL_MENU_POPUP"), skin_style_set("PANEL_MENU_ITEM"),
                              skin_style_set("PANEL_MENU_ITEM_ALTERNATE"), skin_style_set("PANEL_MENU_SEPARATOR"),
                              nullptr, nullptr, nullptr);

@@ -39,7 +39,8 @@ namespace comparison_view {
 
 constexpr int COMPARISON_PROFILE_BOTTOM = 360;
 constexpr int16_t COMPARISON_ROW_HEIGHT = 18;
-constexpr int16_t COMPARISON_LABEL_WIDTH = 120;
+// Wide enough for "National Popularity" in the bold label face.
+constexpr int16_t COMPARISON_LABEL_WIDTH = 136;
 constexpr int COMPARABLE_ROW_HEIGHT = 20;
 constexpr int COMPARABLE_COUNT = 9;
 
@@ -327,7 +328,11 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
                                                     skin_style_set("TABLE_SCROLLBAR"));
         if (!grid)
             continue;
+        // The title across the grid, the rows in their four columns.
+        static const int16_t WHOLE[] = {1};
+        grid->set_column_widths(1, WHOLE);
         grid->set_cell_text(0, 0, "Comparable Players (Career)", skin_style_set("GRID_TITLE_LEFT"));
+        grid->set_column_widths(4, COMPARABLE_WIDTHS);
         if (player)
             for (const COMPARABLE_PLAYER &row : find_comparable_players(*database, *player, league_id, by_age != 0)) {
                 const int at = grid->get_row_count();
@@ -348,8 +353,9 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_view()
             }
         content->add_child(grid, true);
         // On the grid's title row, 100 pixels in from its right edge.
-        auto *check = new WM_CHECK_BOX(PLAYER_SEARCH_BY_AGE, page_owner_callback, grid->x + grid->width - 100,
-                                       grid->y + 2, skin_style_set("DIALOG_CHECK_BOX"), "By Age");
+        auto *check = new WM_CHECK_BOX(PLAYER_SEARCH_BY_AGE, page_owner_callback, lefts[n] + column - 100,
+                                       comparison_view::COMPARISON_PROFILE_BOTTOM + 4 + 2,
+                                       skin_style_set("DIALOG_CHECK_BOX"), "By Age");
         check->set_checked(by_age != 0);
         content->add_child(check, true);
     }

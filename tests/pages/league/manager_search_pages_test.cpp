@@ -19,6 +19,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
+#include "model/people/line_comparisons.h"
 #include "model/people/similarity_score.h"
 #include "model/world/database.h"
 #include "league_shot_world.h"
@@ -624,7 +625,7 @@ namespace {
 // of their tabs and the owner confidence page. Skipped where Xvfb or the X
 // tools are missing.
 const char *const SEARCH_SHOT_TITLE = "KVRN 13 search pages test";
-const std::vector<const char *> SEARCH_SHOT_STAGES = {"players", "shortlist",  "comparison", "compared",
+const std::vector<const char *> SEARCH_SHOT_STAGES = {"players", "shortlist",  "comparison", "compared", "pitchers",
                                                       "staff",   "staffshort", "owner"};
 std::string search_shot_path;
 
@@ -687,9 +688,39 @@ TEST(SearchPagesScreenshot, ChildShowsTheSearchPages)
         show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_SEARCH, 0, 0), "players");
         show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_SHORTLIST, 0, 0), "shortlist");
         show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON, 0, 0), "comparison");
-        show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON, user->player_shortlist[0],
-                                            user->player_shortlist[1]),
+        // Lines in the game's order, oldest first.
+        world.top->abbr.set("AL");
+        for (PLAYER *player : world.players) {
+            // Born on New Year's Day: this season's age in every season.
+            player->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2031 - player->age), CALENDAR_DAY(1));
+            player->batting_lines.sort([](const BASIC_BATTING_STATS *a, const BASIC_BATTING_STATS *b) {
+                return compare_batting_lines(a, b, 1);
+            });
+            player->pitching_lines.sort([](const BASIC_PITCHING_STATS *a, const BASIC_PITCHING_STATS *b) {
+                return compare_pitching_lines(a, b, 1);
+            });
+        }
+        // Two batters on their true ratings with stars.
+        world.database.world->use_scouts = 0;
+        world.database.world->overall_rating_display = 0;
+        world.players[4]->hall_of_fame = 1;
+        for (int k : {0, 2}) {
+            BATTING_RATINGS &ratings = world.players[static_cast<size_t>(k)]->batting_ratings;
+            ratings.overall = {static_cast<uint8_t>(110 + 20 * k), 90, 120, 80, 5, 0, 100};
+            ratings.talent = {150, 120, 140, 100, 5, 0, 130};
+            ratings.vsl = ratings.vsr = ratings.overall;
+            world.players[static_cast<size_t>(k)]->true_batting_ratings = ratings;
+        }
+        show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON, world.players[0]->player_id,
+                                            world.players[2]->player_id),
              "compared");
+        // Two pitchers on their statistics, the comparables by age.
+        auto *pitchers = new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON,
+                                                        world.players[3]->player_id, world.players[1]->player_id);
+        pitchers->compare_category = 4;
+        pitchers->by_age = 1;
+        world.database.world->use_scouts = 1;   // the agency's reports
+        show(pitchers, "pitchers");
         show(new MANAGER_STAFF_SEARCH_PAGE(&manager, STAFF_SEARCH_TAB_SEARCH), "staff");
         show(new MANAGER_STAFF_SEARCH_PAGE(&manager, STAFF_SEARCH_TAB_SHORTLIST), "staffshort");
         show(new MANAGER_OWNER_CONFIDENCE_PAGE(&manager), "owner");
@@ -709,13 +740,33 @@ TEST(SearchPagesScreenshot, PagesAsTheUserSeesThem)
          {{"PANEL_FRAME_TAB_SELECTED", "Player Comparison"}, {"PANEL_PROFILE_TITLE", "Player #1"}, {"PANEL_PROFILE_TITLE", "Player #2"},
           {"", "No Player Selected!"}, {"PANEL_BUTTON_MENU", "Select Player"}}},
         {"compared",
-         {{"", "Joe Ortiz"}, {"", "Ray Avila"}, {"PANEL_PROFILE_LABEL", "Name"}, {"PANEL_BUTTON_MENU", "Scouted by: KSA"}}},
+         {{"", "Ray"}, {"", "Avila"}, {"", "Brooks"}, {"PANEL_PROFILE_LABEL", "City of Birth"},
+          {"PANEL_BUTTON_MENU", "Compare: Batting Ratings"},
+          {"", "Overall Rating"}, {"", "Contact vs. LHP"}, {"", "Comparable Players (Career)"},
+          {"GRID_ENTRY_BUTTON", "Ed Cortez*"}, {"PANEL_ACTION_BUTTON", "Action"}}},
+        {"pitchers",
+         {{"", "Ortiz"}, {"", "Pryor"}, {"PANEL_BUTTON_MENU", "Compare: Pitching Stats"}, {"", "AL Season Stats"},
+          {"", "AL Career Stats"}, {"", "Innings Pitched"}, {"", "By Age"}, {"PANEL_BUTTON_MENU", "Scouted by: KSA"}}},
         {"staff", {{"PANEL_FRAME_TAB_SELECTED", "Staff Search"}, {"", "Staff Shortlist"}, {"", "Harry Hitting"}, {"", "SAM SCOUT"},
                    {"", "2 Persons found"}}},   // never the owner,
         {"staffshort", {{"PANEL_FRAME_TAB_SELECTED", "Staff Shortlist"}, {"", "SAM SCOUT"}}},
         {"owner", {{"", "OWNER CONFIDENCE"}}},
     };
     check_league_pages(SEARCH_SHOT_TITLE, "SearchPagesScreenshot.ChildShowsTheSearchPages", 1280, 800,
+                       SEARCH_SHOT_STAGES, shows, {});
+}
+
+// The comparison's three columns at the smallest window.
+TEST(SearchPagesScreenshot, ComparisonAtTheSmallestWindow)
+{
+    const std::vector<SHOWS> shows = {
+        {"players", {{"PANEL_FRAME_TAB_SELECTED", "Player Search"}}},
+        {"shortlist", {{"PANEL_FRAME_TAB_SELECTED", "Player Shortlist"}}},
+        {"comparison", {{"PANEL_PROFILE_TITLE", "Player #2"}}},
+        {"compared", {{"PANEL_BUTTON_MENU", "Compare: Batting Ratings"}, {"", "Contact vs. LHP"}}},
+        {"pitchers", {{"PANEL_BUTTON_MENU", "Compare: Pitching Stats"}, {"", "By Age"}}},
+    };
+    check_league_pages(SEARCH_SHOT_TITLE, "SearchPagesScreenshot.ChildShowsTheSearchPages", 1024, 768,
                        SEARCH_SHOT_STAGES, shows, {});
 }
 
