@@ -26,6 +26,7 @@
 #include "pages/manager/owner_confidence_page.h"
 #include "pages/manager/staff_search_page.h"
 #include "pages/page_factory.h"
+#include "pages/player_actions/player_action_menu.h"
 #include "platform/config_file.h"
 #include "platform/input.h"
 #include "platform/linked_list.h"
@@ -435,6 +436,29 @@ TEST_F(SearchPagesTest, ComparisonTableRowsFollowTheCategoryAndTheOverallSetting
     grid = table(7);
     EXPECT_EQ(grid->get_row_count(), 0);
     app_state.current_league_id = 0;
+}
+
+TEST_F(SearchPagesTest, ComparePlayerComparesHimWithTheFirstOtherTaggedPlayer)
+{
+    PLAYER *him = add_player("Him");
+    PLAYER *other = add_player("Other");
+    const auto compare = [&]() {
+        EXPECT_EQ(player_action_chosen(nullptr, PLAYER_ACTION_COMPARE, him->player_id), PMC_INSTALL_PAGES);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        return shown_page<MANAGER_PLAYER_SEARCH_PAGE>();
+    };
+    MANAGER_PLAYER_SEARCH_PAGE *page = compare();   // nobody tagged
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, PLAYER_SEARCH_TAB_COMPARISON);
+    EXPECT_EQ(page->player_1_id, him->player_id);
+    EXPECT_EQ(page->player_2_id, 0);
+    database->add_to_shortlist(him);   // himself is passed over
+    database->add_to_shortlist(other);
+    page = compare();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->player_2_id, other->player_id);
+    database->clear_shortlist();
 }
 
 TEST_F(SearchPagesTest, StaffSearchSkipsRetiredDeletedCoachesAndEveryOwner)
