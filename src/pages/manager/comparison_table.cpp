@@ -12,6 +12,7 @@
 #include "model/people/human_manager.h"
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
+#include "model/people/stat_splits.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/manager/player_search_page.h"

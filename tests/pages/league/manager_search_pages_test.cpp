@@ -21,6 +21,8 @@
 #include "model/people/player.h"
 #include "model/people/line_comparisons.h"
 #include "model/people/similarity_score.h"
+#include "model/ratings/scouting_report.h"
+#include "ui/toolkit/menu.h"
 #include "model/world/database.h"
 #include "league_shot_world.h"
 #include "pages/manager/owner_confidence_page.h"
@@ -459,6 +461,53 @@ TEST_F(SearchPagesTest, ComparePlayerComparesHimWithTheFirstOtherTaggedPlayer)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->player_2_id, other->player_id);
     database->clear_shortlist();
+}
+
+TEST_F(SearchPagesTest, RatingsComeFromTheChosenScoutTheDirectorOrTheAgency)
+{
+    TEAM *team = database->get_team(1);
+    ASSERT_NE(team, nullptr);
+    COACH *director = add_coach("Director", COACH_SCOUT);
+    director->set_first_name(database.get(), "Sam");
+    team->head_scout = director->player_id;
+    director->set_team(1, 1, team->league_id);   // his reports are the organisation's
+    PLAYER *scouted = add_player("Scouted");
+    PLAYER *unscouted = add_player("Unscouted");
+    auto report = std::make_unique<SCOUTING_REPORT>();
+    report->player_id = scouted->player_id;
+    report->scout_id = director->player_id;
+    ASSERT_EQ(database->add_scouting_report(std::move(report)), nullptr);
+    world().use_scouts = 1;
+    const int32_t id = director->player_id;
+    struct CASE {
+        int32_t team_id, source, player, expected;
+    } cases[] = {
+        {1, 0, scouted->player_id, id},      // none chosen: the director's report
+        {1, -1, scouted->player_id, id},     // no agency report
+        {1, id, scouted->player_id, id},     // his own choice stays
+        {1, 0, unscouted->player_id, -1},    // no report anywhere: the agency
+        {1, id, unscouted->player_id, -1},
+        {0, 0, scouted->player_id, -1},      // no team, no director
+    };
+    for (const CASE &c : cases) {
+        user->team_id = c.team_id;
+        comparison_scouting_source = c.source;
+        show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, c.player, 0));
+        EXPECT_EQ(comparison_scouting_source, c.expected) << c.team_id << " " << c.source << " " << c.player;
+    }
+    // The next build names the director in the menu.
+    user->team_id = 1;
+    comparison_scouting_source = 0;
+    show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, scouted->player_id, 0));
+    auto *page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, scouted->player_id, 0));
+    bool named = false;
+    ASSERT_NE(page->frame->holder_row(), nullptr);
+    auto &held = const_cast<PTRLLIST &>(page->frame->holder_row()->child_list());
+    held.start_at_first();
+    while (void *child = held.next())
+        if (auto *menu = dynamic_cast<WM_MENU *>(static_cast<WM_SCREEN_OBJECT *>(child)))
+            named = named || std::string(menu->get_caption()) == "Scouted by: Sam Director";
+    EXPECT_TRUE(named);
 }
 
 TEST_F(SearchPagesTest, StaffSearchSkipsRetiredDeletedCoachesAndEveryOwner)
