@@ -22,6 +22,7 @@
 #include "model/people/line_comparisons.h"
 #include "model/people/similarity_score.h"
 #include "model/ratings/scouting_report.h"
+#include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "model/world/database.h"
 #include "league_shot_world.h"
@@ -283,6 +284,18 @@ TEST_F(SearchPagesTest, ComparisonColumnsNameTheirPlayersAndPlayerOneBecomesRece
     comparison_scouting_source = 0;
     page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id, 0));
     EXPECT_LT(page->frame->get_holder_width(), empty_row);
+
+    // "Select Player": recent, shortlisted and, with a team, its players.
+    const auto sub_menus = [&](MANAGER_PLAYER_SEARCH_PAGE *shown) {
+        for (WM_SCREEN_OBJECT *child : children(profiles(shown)[0]))
+            if (auto *menu = dynamic_cast<WM_MENU *>(child); menu && menu->get_popup())
+                return menu->get_popup()->get_row_count();
+        return -1;
+    };
+    ASSERT_NE(database->get_team(1), nullptr);
+    EXPECT_EQ(sub_menus(page), 3);
+    user->team_id = 0;
+    EXPECT_EQ(sub_menus(show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, 0, 0))), 2);
 }
 
 // A season line of each kind the comparison reads, in league 3.
