@@ -14,6 +14,9 @@
 // The end of designations after a simulated day over the standard new
 // game's leagues with forty designated players: the walk when none is due,
 // and settling all forty (the goal: under 20 ms).
+// The player comparison of two regulars over the same league with five
+// seasons of lines each, its comparables by career (goal: under 150 ms a
+// build) and by age (under 1 s).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,7 +30,10 @@
 #include "app/new_game_request.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
+#include "model/people/batting_lines.h"
+#include "model/people/fielding_lines.h"
 #include "model/people/human_manager.h"
+#include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -48,6 +54,7 @@
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/release_dfa.h"
 #include "pages/program_links.h"
+#include "pages/manager/player_search_page.h"
 #include "pages/transactions/shop_offers.h"
 #include "pages/transactions/transactions_page.h"
 #include "ui/toolkit/grid.h"
@@ -442,5 +449,78 @@ void BM_ReleaseDesignatedPlayers(benchmark::State &state)
     app_state.database = before;
 }
 BENCHMARK(BM_ReleaseDesignatedPlayers)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Five seasons of lines for every player of the league, once: a batting
+// and a fielding line a season, a pitching line for pitchers.
+void add_five_seasons(MANAGER_LEAGUE &league)
+{
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    for (int i = 0; i < BENCH_PLAYERS; ++i) {
+        PLAYER *player = league.database.get_player(i + 1);
+        if (!player || player->position == 0)
+            continue;
+        player->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(1996 + i % 8), CALENDAR_DAY(1));
+        for (int season = 0; season < 5; ++season) {
+            const int16_t year = static_cast<int16_t>(2022 + season);
+            auto batting = std::make_unique<BASIC_BATTING_STATS>();
+            batting->year = year;
+            batting->league_id = 1;
+            batting->team_id = player->team_id;
+            batting->split_id = 1;
+            batting->g = static_cast<int16_t>(100 + i % 60);
+            batting->ab = static_cast<int16_t>(300 + i % 250);
+            batting->h = static_cast<int16_t>(70 + (i * 7) % 90);
+            batting->hr = static_cast<uint8_t>((i * 3) % 35);
+            batting->bb = static_cast<int16_t>(20 + i % 50);
+            player->batting_lines.add(std::move(batting));
+            auto fielding = std::make_unique<BASIC_FIELDING_STATS>();
+            fielding->year = year;
+            fielding->league_id = 1;
+            fielding->position = static_cast<int16_t>(player->position <= 9 ? player->position : 3);
+            fielding->g = 100;
+            player->fielding_lines.add(std::move(fielding));
+            if (player->position != 1)
+                continue;
+            auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
+            pitching->year = year;
+            pitching->league_id = 1;
+            pitching->team_id = player->team_id;
+            pitching->split_id = 1;
+            pitching->g = 30;
+            pitching->ip = static_cast<int16_t>(60 + i % 140);
+            pitching->w = static_cast<uint8_t>(i % 18);
+            pitching->k = static_cast<int16_t>(50 + i % 150);
+            pitching->er = static_cast<int16_t>(20 + i % 60);
+            player->pitching_lines.add(std::move(pitching));
+        }
+    }
+}
+
+// The comparison tab's build with two regular batters: their columns,
+// the comparables of each, and the table; Arg 1 the comparables by age.
+void BM_PlayerComparisonBuild(benchmark::State &state)
+{
+    MANAGER_LEAGUE &league = manager_league();
+    add_five_seasons(league);
+    app_state.current_league_id = 1;
+    const int32_t first = league.database.get_player(ORGANIZATION_PLAYERS + 3)->player_id;
+    const int32_t second = league.database.get_player(ORGANIZATION_PLAYERS + 14)->player_id;
+    int rows = 0;
+    for (auto _ : state) {
+        MANAGER_PLAYER_SEARCH_PAGE page(league.manager.get(), PLAYER_SEARCH_TAB_COMPARISON, first, second);
+        page.by_age = static_cast<uint8_t>(state.range(0));
+        league.manager->make_current(AREA_CONTENT);
+        page.create_page(league.manager.get());
+        rows = page.comparison_grid ? page.comparison_grid->get_row_count() : 0;
+        state.PauseTiming();
+        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, false);
+        state.ResumeTiming();
+    }
+    state.counters["table_rows"] = rows;
+}
+BENCHMARK(BM_PlayerComparisonBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "pages/info/global_find_page.h"
 #include "pages/info/manager_status_page.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/owner_confidence_page.h"
+#include "pages/manager/player_search_page.h"
+#include "pages/manager/staff_search_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/options/league_options_page.h"
 #include "pages/page_history_navigation.h"
@@ -164,6 +167,36 @@ int open_online_league_settings()
     return dialog ? open_bar_dialog(dialog) : PMC_NOTHING;
 }
 
+bool manager_playing()
+{
+    return game_loaded() && app_state.database->active_human_manager;
+}
+
+int open_player_search()
+{
+    return open_player_search_page(PLAYER_SEARCH_TAB_SEARCH, 0, 0);
+}
+
+int open_player_shortlist()
+{
+    return open_player_search_page(PLAYER_SEARCH_TAB_SHORTLIST, 0, 0);
+}
+
+int open_player_comparison()
+{
+    return open_player_search_page(PLAYER_SEARCH_TAB_COMPARISON, 0, 0);
+}
+
+int open_staff_search()
+{
+    return open_staff_search_page(STAFF_SEARCH_TAB_SEARCH);
+}
+
+int open_staff_shortlist()
+{
+    return open_staff_search_page(STAFF_SEARCH_TAB_SHORTLIST);
+}
+
 int go_to_start_screen()
 {
     return return_to_start_screen(wm_toolkit.page_manager);
@@ -236,6 +269,12 @@ void install_frame_commands()
         {league, "Human Managers", FC_HUMAN_MANAGERS, game_loaded, open_manager_status_page, true},
         {league, "Add / Edit Human Managers", FC_EDIT_HUMAN_MANAGERS, game_loaded, open_edit_managers, false},
         {league, "Select Manager", FC_SELECT_MANAGER, game_loaded, open_select_manager, false},
+        {league, "Player Search", FC_PLAYER_SEARCH, manager_playing, open_player_search, true},
+        {league, "Player Shortlist", FC_PLAYER_SHORTLIST, manager_playing, open_player_shortlist, false},
+        {league, "Player Comparison", FC_PLAYER_COMPARISON, manager_playing, open_player_comparison, false},
+        {league, "Staff Search", FC_STAFF_SEARCH, manager_playing, open_staff_search, false},
+        {league, "Staff Shortlist", FC_STAFF_SHORTLIST, manager_playing, open_staff_shortlist, false},
+        {league, "Owner Confidence", FC_OWNER_CONFIDENCE, manager_playing, open_owner_confidence_page, false},
         {league, "Simulation Module", FC_SIMULATION_MODULE, game_loaded, open_simulation_module, true},
         {league, "Online League Settings", FC_ONLINE_LEAGUE_SETTINGS, game_loaded, open_online_league_settings, false},
         {league, "Database Info", FC_DATABASE_INFO, nullptr, open_database_info_page, true},

@@ -32,6 +32,13 @@ enum FRAME_COMMAND : int32_t {
     FC_ONLINE_LEAGUE_SETTINGS = 37,
     FC_DATABASE_INFO = 2018,
     FC_CREDITS = 2019,
+    // The manager's searches and his owner's confidence.
+    FC_PLAYER_SEARCH = 2040,
+    FC_PLAYER_SHORTLIST = 2041,
+    FC_PLAYER_COMPARISON = 2042,
+    FC_STAFF_SEARCH = 2043,
+    FC_STAFF_SHORTLIST = 2044,
+    FC_OWNER_CONFIDENCE = 2045,
 };
 
 // Fills the command table and the top bar's link (install_all_links).

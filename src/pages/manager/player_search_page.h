@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ptr_array.h"
 #include "ui/game/page_base.h"
@@ -13,7 +14,9 @@ class DATA_DEVICE;
 class DATABASE;
 class PAGE_LINK;
 class PANEL_FRAME;
+class PLAYER;
 class PLAYER_LIST_PANEL;
+class WM_GRID;
 
 constexpr int32_t PLAYER_SEARCH_TAB_SEARCH = 1, PLAYER_SEARCH_TAB_SHORTLIST = 2, PLAYER_SEARCH_TAB_COMPARISON = 3;
 
@@ -56,11 +59,31 @@ public:
     PANEL_FRAME *frame = nullptr;
     uint8_t by_age = 0;
     std::string link_title;
+    // The comparison table of the last build; null without two players.
+    WM_GRID *comparison_grid = nullptr;
 
 private:
     void create_list_view(uint8_t list_kind);
     void create_comparison_view();
+    // Between the two player columns, each column_width wide.
+    void create_comparison_table(int column_width);
 };
+
+// One row of a player's comparables: "#n" (or the age and ":" by age), the
+// player, his score out of 1000 and his years in the league.
+struct COMPARABLE_PLAYER {
+    std::string place;
+    PLAYER *player = nullptr;
+    int score = 0;
+    std::string years;
+};
+// The nine same-kind players of the league whose careers come closest to
+// the reference's; by age, the closest up to each age of his career, one
+// row an age that has a candidate. Works out the totals of everyone scored.
+std::vector<COMPARABLE_PLAYER> find_comparable_players(DATABASE &database, PLAYER &reference, int32_t league_id,
+                                                       bool by_age);
+// "45.2": whole innings and the outs of the one begun.
+std::string innings_pitched_text(int32_t innings, int32_t outs);
 
 // The players tab 1 offers: active, neither hidden nor still being
 // discovered, in the active list's order.

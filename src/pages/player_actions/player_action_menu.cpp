@@ -19,6 +19,7 @@
 #include "ai/trades/checks.h"
 #include "model/links/trade.h"
 #include "pages/player_actions/player_action_base.h"
+#include "pages/manager/player_search_page.h"
 #include "model/leagues/league.h"
 #include "pages/transactions/contract_page.h"
 #include "pages/transactions/transactions_page.h"
@@ -166,6 +167,8 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
         items = PLAYER_ACTION_BASE(top).applicable_actions(*player);
     add_trade_items(*player, &items);
     add_contract_items(*player, &items);
+    if (database->active_human_manager)
+        items.push_back({PLAYER_ACTION_COMPARE, "Compare Player"});
     const size_t roster_items = items.size();
     if (shown_draft_list_page())
         items.push_back({PLAYER_ACTION_ADD_TO_DRAFT_LIST, "Add to Draft List"});
@@ -192,6 +195,7 @@ WM_FLOATING_MENU *open_player_action_menu(int32_t player_id)
                                    || code == PLAYER_ACTION_RELEASE
                                    || (is_trade_item(code) && !is_trade_item(items[i - 1].code))
                                    || (is_contract_item(code) && !is_contract_item(items[i - 1].code))
+                                   || code == PLAYER_ACTION_COMPARE
                                    || i == roster_items);
         menu->add_item(items[i].caption.c_str(), player_action_chosen, code, player_id, separator);
     }
@@ -221,6 +225,14 @@ int player_action_chosen(WM_SCREEN_OBJECT *source, intptr_t code, intptr_t playe
     }
     if (player && code == PLAYER_ACTION_ADD_TO_DRAFT_LIST)
         return add_to_shown_draft_list(player->player_id);
+    if (player && code == PLAYER_ACTION_COMPARE) {
+        int32_t second = 0;
+        const PTRARRAY &tagged = database->get_shortlist();
+        for (int32_t i = 0; i < tagged.count() && second == 0; ++i)
+            if (const PLAYER *other = tagged.get_as<PLAYER>(i); other && other != player)
+                second = other->player_id;
+        return open_player_search_page(PLAYER_SEARCH_TAB_COMPARISON, player->player_id, second);
+    }
     if (player && is_trade_item(static_cast<int32_t>(code)))
         return perform_trade_item(player, code);
     if (player && is_contract_item(static_cast<int32_t>(code)))

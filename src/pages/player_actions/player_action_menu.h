@@ -23,6 +23,9 @@ constexpr int32_t PLAYER_ACTION_TRADE_FOR = 180, PLAYER_ACTION_ADD_TO_TRADE = 18
 // The contract page for a free agent's new contract or an extension with
 // one of the manager's own players.
 constexpr int32_t PLAYER_ACTION_OFFER_CONTRACT = 183, PLAYER_ACTION_OFFER_EXTENSION = 184;
+// The player search's comparison with him as the first player and, as the
+// second, the first other player tagged in the player lists.
+constexpr int32_t PLAYER_ACTION_COMPARE = 186;
 
 class WM_SCREEN_OBJECT;
 

@@ -19,12 +19,17 @@
 #include "model/people/human_manager.h"
 #include "model/people/pitching_lines.h"
 #include "model/people/player.h"
+#include "model/people/line_comparisons.h"
 #include "model/people/similarity_score.h"
+#include "model/ratings/scouting_report.h"
+#include "ui/toolkit/floating_menu.h"
+#include "ui/toolkit/menu.h"
 #include "model/world/database.h"
 #include "league_shot_world.h"
 #include "pages/manager/owner_confidence_page.h"
 #include "pages/manager/staff_search_page.h"
 #include "pages/page_factory.h"
+#include "pages/player_actions/player_action_menu.h"
 #include "platform/config_file.h"
 #include "platform/input.h"
 #include "platform/linked_list.h"
@@ -37,7 +42,10 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/upper_area_page.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
+#include "panels/widgets/rating_panel.h"
+#include "model/leagues/league.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_link.h"
 #include "ui/toolkit/page_manager.h"
@@ -261,8 +269,12 @@ TEST_F(SearchPagesTest, ComparisonColumnsNameTheirPlayersAndPlayerOneBecomesRece
     auto *page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id, 999));
     const std::vector<KVRN_PROFILE_PANEL_GRID *> columns = profiles(page);
     ASSERT_EQ(columns.size(), 2u);
-    EXPECT_EQ(label_text(columns[0], 1), "Name");
-    EXPECT_EQ(value_text(columns[0], 1), "Al First");
+    EXPECT_EQ(label_text(columns[0], 1), "First Name");
+    EXPECT_EQ(value_text(columns[0], 1), "Al");
+    EXPECT_EQ(label_text(columns[0], 13), "Position");
+    EXPECT_EQ(value_text(columns[0], 13), "Shortstop");
+    EXPECT_EQ(label_text(columns[0], 14), "Team");
+    EXPECT_EQ(value_text(columns[0], 14), "No Team");
     EXPECT_EQ(label_text(columns[1], 1), "No Player Selected!");   // an id without a player
     EXPECT_EQ(user->recent_players, (std::vector<int32_t>{first->player_id}));
     EXPECT_EQ(page->frame->get_holder_width(), empty_row);   // scouting off
@@ -272,6 +284,243 @@ TEST_F(SearchPagesTest, ComparisonColumnsNameTheirPlayersAndPlayerOneBecomesRece
     comparison_scouting_source = 0;
     page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id, 0));
     EXPECT_LT(page->frame->get_holder_width(), empty_row);
+
+    // "Select Player": recent, shortlisted and, with a team, its players.
+    const auto sub_menus = [&](MANAGER_PLAYER_SEARCH_PAGE *shown) {
+        for (WM_SCREEN_OBJECT *child : children(profiles(shown)[0]))
+            if (auto *menu = dynamic_cast<WM_MENU *>(child); menu && menu->get_popup())
+                return menu->get_popup()->get_row_count();
+        return -1;
+    };
+    ASSERT_NE(database->get_team(1), nullptr);
+    EXPECT_EQ(sub_menus(page), 3);
+    user->team_id = 0;
+    EXPECT_EQ(sub_menus(show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, 0, 0))), 2);
+}
+
+// A season line of each kind the comparison reads, in league 3.
+void add_season(PLAYER &player, int16_t year, int32_t hits, int32_t innings = 0, int32_t outs = 0)
+{
+    auto batting = std::make_unique<BASIC_BATTING_STATS>();
+    batting->year = year;
+    batting->league_id = 3;
+    batting->split_id = 1;
+    batting->g = 100;
+    batting->ab = 400;
+    batting->h = hits;
+    player.batting_lines.add(std::move(batting));
+    if (innings == 0 && outs == 0)
+        return;
+    auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
+    pitching->year = year;
+    pitching->league_id = 3;
+    pitching->split_id = 1;
+    pitching->g = 10;
+    pitching->ip = innings;
+    pitching->ipf = outs;
+    player.pitching_lines.add(std::move(pitching));
+}
+
+std::string cell_text(WM_GRID *grid, int column, int row)
+{
+    auto *script = dynamic_cast<WM_SCRIPT *>(grid ? grid->get_cell_object(row, column) : nullptr);
+    return script && script->get_text() ? script->get_text() : "";
+}
+
+TEST_F(SearchPagesTest, ComparablesAreLikeWithLikeByCareerAndByAge)
+{
+    const auto born = [](PLAYER *player, int year) {
+        player->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(year), CALENDAR_DAY(1));
+        return player;
+    };
+    PLAYER *reference = born(add_player("Ref"), 1990);   // 22 in 2012, 25 in 2015
+    PLAYER *famous = born(add_player("Famous"), 1978);
+    PLAYER *single = born(add_player("Single"), 1993);
+    PLAYER *pitcher = born(add_player("Pitcher"), 1990);
+    PLAYER *deleted = born(add_player("Deleted"), 1990);
+    for (PLAYER *player : {reference, famous, single, deleted})
+        player->position = 6;
+    pitcher->position = 1;
+    famous->hall_of_fame = 1;
+    deleted->deleted = 1;
+    for (int k = 0; k < 4; ++k) {
+        add_season(*reference, static_cast<int16_t>(2012 + k), 110);
+        add_season(*famous, static_cast<int16_t>(2000 + k), 112);
+        add_season(*pitcher, static_cast<int16_t>(2012 + k), 110);
+        add_season(*deleted, static_cast<int16_t>(2012 + k), 110);
+    }
+    add_season(*single, 2015, 60);
+
+    const std::vector<COMPARABLE_PLAYER> career = find_comparable_players(*database, *reference, 3, false);
+    ASSERT_EQ(career.size(), 2u);   // neither the pitcher nor the deleted player
+    EXPECT_EQ(career[0].place, "#1");
+    EXPECT_EQ(career[0].player, famous);
+    EXPECT_EQ(career[0].years, "(2000-2003)");
+    EXPECT_EQ(career[1].player, single);
+    EXPECT_EQ(career[1].years, "(2015)");
+    EXPECT_GT(career[0].score, career[1].score);
+
+    // One row an age 22 to 25; the single season only counts at his first.
+    const std::vector<COMPARABLE_PLAYER> by_age = find_comparable_players(*database, *reference, 3, true);
+    ASSERT_EQ(by_age.size(), 4u);
+    EXPECT_EQ(by_age[0].place, "22:");
+    EXPECT_EQ(by_age[2].place, "24:");
+    EXPECT_EQ(by_age[2].player, famous);
+    EXPECT_EQ(by_age[2].years, "(2000-2002)");
+    EXPECT_EQ(by_age[3].place, "25:");
+
+    // Pitchers only against pitchers; no line at all: no rows by age.
+    EXPECT_TRUE(find_comparable_players(*database, *pitcher, 3, false).empty());
+    EXPECT_TRUE(find_comparable_players(*database, *add_player("Nobody"), 3, true).empty());
+
+    // On the page: the Hall of Fame member's star.
+    world().use_scouts = 0;
+    app_state.current_league_id = 3;
+    auto *page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, reference->player_id, 0));
+    app_state.current_league_id = 0;
+    bool starred = false;
+    auto &list = const_cast<PTRLLIST &>(page->frame->content()->child_list());
+    list.start_at_first();
+    while (void *child = list.next())
+        if (auto *grid = dynamic_cast<WM_GRID *>(static_cast<WM_SCREEN_OBJECT *>(child)))
+            if (auto *button = dynamic_cast<WM_BUTTON *>(grid->get_cell_object(1, 1)))
+                starred = starred || std::string(button->get_caption()) == "Al Famous*";
+    EXPECT_TRUE(starred);
+    EXPECT_EQ(page->comparison_grid, nullptr);   // one player: no table
+}
+
+TEST_F(SearchPagesTest, ComparisonTableRowsFollowTheCategoryAndTheOverallSetting)
+{
+    LEAGUE *league = database->get_league(3);
+    ASSERT_NE(league, nullptr);
+    league->season_year = 2020;
+    app_state.current_league_id = 3;
+    user->league_id = 3;
+    PLAYER *first = add_player("First");
+    PLAYER *second = add_player("Second");
+    first->position = second->position = 1;
+    add_season(*first, 2015, 30, 45, 2);   // no line this season
+    add_season(*second, 2020, 30, 10, 0);
+    const auto table = [&](int32_t category) {
+        auto *page = new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, first->player_id,
+                                                    second->player_id);
+        page->compare_category = category;
+        return show(page)->comparison_grid;
+    };
+    world().use_scouts = 0;
+    struct CASE {
+        uint8_t display;
+        int32_t category;
+        int row;
+        const char *label;
+    } cases[] = {
+        {2, 0, 1, "Contact"},        {0, 0, 1, "Overall Rating"}, {0, 0, 3, "Contact"},
+        {1, 0, 2, "Potential Rating"}, {1, 1, 3, "Stuff"},        {2, 1, 1, "Stuff"},
+        {0, 2, 1, "Catcher Ability"}, {0, 2, 21, "Rating at Right Field"},
+        {0, 3, 1, "AL Season Stats"}, {0, 3, 21, "AL Career Stats"}, {0, 4, 24, "AL Career Stats"},
+    };
+    for (const CASE &c : cases) {
+        world().overall_rating_display = c.display;
+        EXPECT_EQ(cell_text(table(c.category), 1, c.row), c.label) << int(c.display) << "/" << c.category;
+    }
+    world().overall_rating_display = 1;
+    WM_GRID *grid = table(1);
+    EXPECT_EQ(cell_text(grid, 0, 1).empty(), false);   // a number
+    EXPECT_NE(dynamic_cast<RATING_PANEL *>(grid->get_cell_object(3, 0)), nullptr);
+
+    // The agency's ratings: no overall figures, bars all the same.
+    world().use_scouts = 1;
+    comparison_scouting_source = -1;
+    grid = table(0);
+    EXPECT_EQ(cell_text(grid, 0, 1), "-");
+    EXPECT_EQ(cell_text(grid, 2, 2), "-");
+    EXPECT_NE(dynamic_cast<RATING_PANEL *>(grid->get_cell_object(3, 2)), nullptr);
+
+    // Pitching statistics: zero this season above a career of 45.2 innings.
+    world().use_scouts = 0;
+    grid = table(4);
+    EXPECT_EQ(cell_text(grid, 1, 2), "Games");
+    EXPECT_EQ(cell_text(grid, 0, 2), "0");
+    EXPECT_EQ(cell_text(grid, 2, 2), "10");
+    EXPECT_EQ(cell_text(grid, 1, 7), "Innings Pitched");
+    EXPECT_EQ(cell_text(grid, 0, 7), "0.0");
+    EXPECT_EQ(cell_text(grid, 1, 30), "Innings Pitched");
+    EXPECT_EQ(cell_text(grid, 0, 30), "45.2");
+
+    // An old link's category: the caption alone, no rows.
+    grid = table(7);
+    EXPECT_EQ(grid->get_row_count(), 0);
+    app_state.current_league_id = 0;
+}
+
+TEST_F(SearchPagesTest, ComparePlayerComparesHimWithTheFirstOtherTaggedPlayer)
+{
+    PLAYER *him = add_player("Him");
+    PLAYER *other = add_player("Other");
+    const auto compare = [&]() {
+        EXPECT_EQ(player_action_chosen(nullptr, PLAYER_ACTION_COMPARE, him->player_id), PMC_INSTALL_PAGES);
+        manager->install_area_pages(AREA_CONTENT);
+        frames();
+        return shown_page<MANAGER_PLAYER_SEARCH_PAGE>();
+    };
+    MANAGER_PLAYER_SEARCH_PAGE *page = compare();   // nobody tagged
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, PLAYER_SEARCH_TAB_COMPARISON);
+    EXPECT_EQ(page->player_1_id, him->player_id);
+    EXPECT_EQ(page->player_2_id, 0);
+    database->add_to_shortlist(him);   // himself is passed over
+    database->add_to_shortlist(other);
+    page = compare();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->player_2_id, other->player_id);
+    database->clear_shortlist();
+}
+
+TEST_F(SearchPagesTest, RatingsComeFromTheChosenScoutTheDirectorOrTheAgency)
+{
+    TEAM *team = database->get_team(1);
+    ASSERT_NE(team, nullptr);
+    COACH *director = add_coach("Director", COACH_SCOUT);
+    director->set_first_name(database.get(), "Sam");
+    team->head_scout = director->player_id;
+    director->set_team(1, 1, team->league_id);   // his reports are the organisation's
+    PLAYER *scouted = add_player("Scouted");
+    PLAYER *unscouted = add_player("Unscouted");
+    auto report = std::make_unique<SCOUTING_REPORT>();
+    report->player_id = scouted->player_id;
+    report->scout_id = director->player_id;
+    ASSERT_EQ(database->add_scouting_report(std::move(report)), nullptr);
+    world().use_scouts = 1;
+    const int32_t id = director->player_id;
+    struct CASE {
+        int32_t team_id, source, player, expected;
+    } cases[] = {
+        {1, 0, scouted->player_id, id},      // none chosen: the director's report
+        {1, -1, scouted->player_id, id},     // no agency report
+        {1, id, scouted->player_id, id},     // his own choice stays
+        {1, 0, unscouted->player_id, -1},    // no report anywhere: the agency
+        {1, id, unscouted->player_id, -1},
+        {0, 0, scouted->player_id, -1},      // no team, no director
+    };
+    for (const CASE &c : cases) {
+        user->team_id = c.team_id;
+        comparison_scouting_source = c.source;
+        show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, c.player, 0));
+        EXPECT_EQ(comparison_scouting_source, c.expected) << c.team_id << " " << c.source << " " << c.player;
+    }
+    // The next build names the director in the menu.
+    user->team_id = 1;
+    comparison_scouting_source = 0;
+    show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, scouted->player_id, 0));
+    auto *page = show(new MANAGER_PLAYER_SEARCH_PAGE(manager, PLAYER_SEARCH_TAB_COMPARISON, scouted->player_id, 0));
+    bool named = false;
+    ASSERT_NE(page->frame->holder_row(), nullptr);
+    auto &held = const_cast<PTRLLIST &>(page->frame->holder_row()->child_list());
+    held.start_at_first();
+    while (void *child = held.next())
+        if (auto *menu = dynamic_cast<WM_MENU *>(static_cast<WM_SCREEN_OBJECT *>(child)))
+            named = named || std::string(menu->get_caption()) == "Scouted by: Sam Director";
+    EXPECT_TRUE(named);
 }
 
 TEST_F(SearchPagesTest, StaffSearchSkipsRetiredDeletedCoachesAndEveryOwner)
@@ -462,7 +711,7 @@ namespace {
 // of their tabs and the owner confidence page. Skipped where Xvfb or the X
 // tools are missing.
 const char *const SEARCH_SHOT_TITLE = "KVRN 13 search pages test";
-const std::vector<const char *> SEARCH_SHOT_STAGES = {"players", "shortlist",  "comparison", "compared",
+const std::vector<const char *> SEARCH_SHOT_STAGES = {"players", "shortlist",  "comparison", "compared", "pitchers",
                                                       "staff",   "staffshort", "owner"};
 std::string search_shot_path;
 
@@ -525,9 +774,39 @@ TEST(SearchPagesScreenshot, ChildShowsTheSearchPages)
         show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_SEARCH, 0, 0), "players");
         show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_SHORTLIST, 0, 0), "shortlist");
         show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON, 0, 0), "comparison");
-        show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON, user->player_shortlist[0],
-                                            user->player_shortlist[1]),
+        // Lines in the game's order, oldest first.
+        world.top->abbr.set("AL");
+        for (PLAYER *player : world.players) {
+            // Born on New Year's Day: this season's age in every season.
+            player->date_of_birth.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(2031 - player->age), CALENDAR_DAY(1));
+            player->batting_lines.sort([](const BASIC_BATTING_STATS *a, const BASIC_BATTING_STATS *b) {
+                return compare_batting_lines(a, b, 1);
+            });
+            player->pitching_lines.sort([](const BASIC_PITCHING_STATS *a, const BASIC_PITCHING_STATS *b) {
+                return compare_pitching_lines(a, b, 1);
+            });
+        }
+        // Two batters on their true ratings with stars.
+        world.database.world->use_scouts = 0;
+        world.database.world->overall_rating_display = 0;
+        world.players[4]->hall_of_fame = 1;
+        for (int k : {0, 2}) {
+            BATTING_RATINGS &ratings = world.players[static_cast<size_t>(k)]->batting_ratings;
+            ratings.overall = {static_cast<uint8_t>(110 + 20 * k), 90, 120, 80, 5, 0, 100};
+            ratings.talent = {150, 120, 140, 100, 5, 0, 130};
+            ratings.vsl = ratings.vsr = ratings.overall;
+            world.players[static_cast<size_t>(k)]->true_batting_ratings = ratings;
+        }
+        show(new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON, world.players[0]->player_id,
+                                            world.players[2]->player_id),
              "compared");
+        // Two pitchers on their statistics, the comparables by age.
+        auto *pitchers = new MANAGER_PLAYER_SEARCH_PAGE(&manager, PLAYER_SEARCH_TAB_COMPARISON,
+                                                        world.players[3]->player_id, world.players[1]->player_id);
+        pitchers->compare_category = 4;
+        pitchers->by_age = 1;
+        world.database.world->use_scouts = 1;   // the agency's reports
+        show(pitchers, "pitchers");
         show(new MANAGER_STAFF_SEARCH_PAGE(&manager, STAFF_SEARCH_TAB_SEARCH), "staff");
         show(new MANAGER_STAFF_SEARCH_PAGE(&manager, STAFF_SEARCH_TAB_SHORTLIST), "staffshort");
         show(new MANAGER_OWNER_CONFIDENCE_PAGE(&manager), "owner");
@@ -547,13 +826,33 @@ TEST(SearchPagesScreenshot, PagesAsTheUserSeesThem)
          {{"PANEL_FRAME_TAB_SELECTED", "Player Comparison"}, {"PANEL_PROFILE_TITLE", "Player #1"}, {"PANEL_PROFILE_TITLE", "Player #2"},
           {"", "No Player Selected!"}, {"PANEL_BUTTON_MENU", "Select Player"}}},
         {"compared",
-         {{"", "Joe Ortiz"}, {"", "Ray Avila"}, {"PANEL_PROFILE_LABEL", "Name"}, {"PANEL_BUTTON_MENU", "Scouted by: KSA"}}},
+         {{"", "Ray"}, {"", "Avila"}, {"", "Brooks"}, {"PANEL_PROFILE_LABEL", "City of Birth"},
+          {"PANEL_BUTTON_MENU", "Compare: Batting Ratings"},
+          {"", "Overall Rating"}, {"", "Contact vs. LHP"}, {"", "Comparable Players (Career)"},
+          {"GRID_ENTRY_BUTTON", "Ed Cortez*"}, {"PANEL_ACTION_BUTTON", "Action"}}},
+        {"pitchers",
+         {{"", "Ortiz"}, {"", "Pryor"}, {"PANEL_BUTTON_MENU", "Compare: Pitching Stats"}, {"", "AL Season Stats"},
+          {"", "AL Career Stats"}, {"", "Innings Pitched"}, {"", "By Age"}, {"PANEL_BUTTON_MENU", "Scouted by: KSA"}}},
         {"staff", {{"PANEL_FRAME_TAB_SELECTED", "Staff Search"}, {"", "Staff Shortlist"}, {"", "Harry Hitting"}, {"", "SAM SCOUT"},
                    {"", "2 Persons found"}}},   // never the owner,
         {"staffshort", {{"PANEL_FRAME_TAB_SELECTED", "Staff Shortlist"}, {"", "SAM SCOUT"}}},
         {"owner", {{"", "OWNER CONFIDENCE"}}},
     };
     check_league_pages(SEARCH_SHOT_TITLE, "SearchPagesScreenshot.ChildShowsTheSearchPages", 1280, 800,
+                       SEARCH_SHOT_STAGES, shows, {});
+}
+
+// The comparison's three columns at the smallest window.
+TEST(SearchPagesScreenshot, ComparisonAtTheSmallestWindow)
+{
+    const std::vector<SHOWS> shows = {
+        {"players", {{"PANEL_FRAME_TAB_SELECTED", "Player Search"}}},
+        {"shortlist", {{"PANEL_FRAME_TAB_SELECTED", "Player Shortlist"}}},
+        {"comparison", {{"PANEL_PROFILE_TITLE", "Player #2"}}},
+        {"compared", {{"PANEL_BUTTON_MENU", "Compare: Batting Ratings"}, {"", "Contact vs. LHP"}}},
+        {"pitchers", {{"PANEL_BUTTON_MENU", "Compare: Pitching Stats"}, {"", "By Age"}}},
+    };
+    check_league_pages(SEARCH_SHOT_TITLE, "SearchPagesScreenshot.ChildShowsTheSearchPages", 1024, 768,
                        SEARCH_SHOT_STAGES, shows, {});
 }
 

@@ -467,7 +467,8 @@ TEST_F(RosterListsTest, TheActionMenuOffersTheApplicableMovesAndMakesTheChosenOn
     const std::string farm_caption = std::string("Demote to ") + get_league_level_name(farm->level, false).c_str() + " " + farm->get_name(true).c_str();
     EXPECT_EQ(captions, (std::vector<std::string>{"Set Status to 'Untouchable'", "Set Status to 'On the Block'",
                                                   farm_caption, "Designate Player for Assignment", "Waive Player",
-                                                  "Release Player", "Shop Player", "Offer Extension"}));
+                                                  "Release Player", "Shop Player", "Offer Extension",
+                                                  "Compare Player"}));
     ASSERT_NE(demote, nullptr);
     headless->inject_mouse_move(demote->x + 4, demote->y + 4);
     headless->inject_button(1, true);
@@ -585,7 +586,8 @@ TEST_F(RosterListsTest, AScoutItemSetsThePlayersTask)
             if (entry->user_data == PLAYER_ACTION_QUICK_SCOUT_FIRST + kept->player_id)
                 quick = entry;
         }
-    EXPECT_EQ(codes, (std::vector<intptr_t>{PLAYER_ACTION_TRADE_FOR, PLAYER_ACTION_SCOUT_FIRST + kept->player_id,
+    EXPECT_EQ(codes, (std::vector<intptr_t>{PLAYER_ACTION_TRADE_FOR, PLAYER_ACTION_COMPARE,
+                                            PLAYER_ACTION_SCOUT_FIRST + kept->player_id,
                                             PLAYER_ACTION_QUICK_SCOUT_FIRST + kept->player_id}));
     ASSERT_NE(item, nullptr);
     ASSERT_NE(quick, nullptr);

@@ -605,7 +605,7 @@ TEST_F(TradeScreenTest, TheActionMenusTradeEntriesOpenAddAndShop)
         close_top_dialog();
         return shown_captions;
     };
-    EXPECT_EQ(captions(theirs->player_id), (std::vector<std::string>{"Trade for Player"}));
+    EXPECT_EQ(captions(theirs->player_id), (std::vector<std::string>{"Trade for Player", "Compare Player"}));
     player_action_chosen(nullptr, PLAYER_ACTION_TRADE_FOR, theirs->player_id);
     manager->install_area_pages(AREA_CONTENT);
     frames();
@@ -616,7 +616,8 @@ TEST_F(TradeScreenTest, TheActionMenusTradeEntriesOpenAddAndShop)
     EXPECT_EQ(page->current_trade->players[1][0], theirs->player_id);
     const std::vector<std::string> own_captions = captions(ours->player_id);
     EXPECT_NE(std::find(own_captions.begin(), own_captions.end(), "Add to Trade"), own_captions.end());
-    EXPECT_EQ(own_captions.back(), "Shop Player");
+    ASSERT_GE(own_captions.size(), 2u);
+    EXPECT_EQ(own_captions[own_captions.size() - 2], "Shop Player");   // before "Compare Player"
     player_action_chosen(nullptr, PLAYER_ACTION_ADD_TO_TRADE, ours->player_id);
     frames();
     EXPECT_EQ(shown()->current_trade->players[0][0], ours->player_id);
