@@ -81,11 +81,11 @@ void add_list_entry(TEAM *team, int32_t round, int32_t slot, int32_t player_id, 
     team->draft_lists.add(std::move(entry));
 }
 
-TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
+TEST(DraftListViewsScreenshot, ChildShowsTheDraftViews)
 {
     const char *path = std::getenv("KVRN_DRAFT_VIEWS_TEST_REPORT");
     if (!path)
-        GTEST_SKIP() << "run by DraftViewsScreenshot.ViewsAsTheUserSeesThem under Xvfb";
+        GTEST_SKIP() << "run by DraftListViewsScreenshot.ViewsAsTheUserSeesThem under Xvfb";
     draft_views_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
@@ -224,14 +224,14 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
     free_current_skin();
 }
 
-TEST(DraftViewsScreenshot, ViewsAsTheUserSeesThem)
+TEST(DraftListViewsScreenshot, ViewsAsTheUserSeesThem)
 {
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
     SCREENSHOT_REPORT report("/tmp/kvrn_draft_views_test_XXXXXX");
     ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server->name(), "DraftViewsScreenshot.ChildShowsTheDraftViews",
+    const pid_t child = start_window_child(server->name(), "DraftListViewsScreenshot.ChildShowsTheDraftViews",
                                            {{"KVRN_DRAFT_VIEWS_TEST_REPORT", report.path()}});
     ASSERT_GE(child, 0);
     report.watch(child);
