@@ -244,6 +244,11 @@ void HTML_PARSER::apply_styles(HTML_ELEMENT_NODE *element, const char *element_c
     if (owner_browser)
         apply_matching_rules(element, owner_browser->page_style_rules, &page_rule_index, element_class);
     apply_matching_rules(element, html_style_list, &linked_rule_index, element_class);
+    // A page whose stylesheet is missing or sets no colour shows its text
+    // in black: an unset colour would draw every plain word invisible,
+    // leaving only the links (which have their own default).
+    if (element->type == T::BODY && style.colour == HTML_COLOUR_UNSET)
+        style.colour = HTML_DEFAULT_TEXT_COLOUR;
     if (is_table_cell(element->type) && parent && parent->type == T::TR && parent->style)
         move_cell_borders_to_row(&style, &*parent->style);
 }

@@ -14,6 +14,8 @@ class WM_STYLE_SET;
 
 // A colour a style does not set. Given colours always carry alpha 255.
 constexpr uint32_t HTML_COLOUR_UNSET = 0;
+// The text colour of a body no style colours.
+constexpr uint32_t HTML_DEFAULT_TEXT_COLOUR = 0xFF000000;
 
 constexpr uint8_t HTML_BORDER_NONE = 0, HTML_BORDER_SOLID = 1, HTML_BORDER_NOT_GIVEN = 255;
 constexpr uint32_t HTML_BORDER_DEFAULT_COLOUR = 0xFFECE9D8;

@@ -72,7 +72,7 @@ TEST_F(HtmlStyleTest, AContextClassMatchesInsideAnyOpenElementWithThatWord)
     const HTML_ELEMENT_NODE *inside = parser.body->children[0]->children[0]->children[0]->children[0].get();
     const HTML_ELEMENT_NODE *outside = parser.body->children[1]->children[0]->children[0].get();
     EXPECT_EQ(inside->style->colour, 0xFF00FF00u);
-    EXPECT_EQ(outside->style->colour, HTML_COLOUR_UNSET);
+    EXPECT_EQ(outside->style->colour, HTML_DEFAULT_TEXT_COLOUR);   // the body's, not the rule's
     // "div td" lost its context: every td.
     EXPECT_EQ(inside->style->background_colour, 0xFF0000FFu);
     EXPECT_EQ(outside->style->background_colour, 0xFF0000FFu);

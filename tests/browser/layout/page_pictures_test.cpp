@@ -86,3 +86,23 @@ TEST_F(PagePicturesTest, APanelFrameAndAShadowedTableLookAsDrawnBefore)
 }
 
 }   // namespace
+
+// A page whose stylesheet is missing (a league folder without its styles)
+// still shows its plain words, in black; only the link keeps the link blue.
+TEST_F(PagePicturesTest, PlainTextWithoutAStylesheetIsDrawnInBlack)
+{
+    lay_out("<h3>Round 1</h3><table><tr><td>Pick 3 - <a href=\"team_1.html\">Red Sox</a>: SP Joe Pryor</td></tr></table>");
+    ASSERT_NE(parser.body, nullptr);
+    IMAGE drawn;
+    draw_page(&drawn, 600, parser.body->height + 10);
+    int black = 0, blue = 0;
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x) {
+            const uint32_t p = *drawn.pixel_address(x, y);
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            black += r < 80 && g < 80 && b < 80;
+            blue += b > 150 && r < 80 && g < 80;
+        }
+    EXPECT_GT(black, 150) << "the heading and the cell's plain words";
+    EXPECT_GT(blue, 20) << "the link";
+}
