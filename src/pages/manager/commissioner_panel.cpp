@@ -218,7 +218,7 @@ void MANAGER_HOME_PAGE::create_commish_links(WM_SCREEN_OBJECT *content, int colu
         }
         auto *button = new (std::nothrow)
             WM_BUTTON(link.command, link.via_callback ? MANAGER_HOME_PAGE::handle_callback : page_owner_callback,
-                      COMMISH_LINK_X, link.y, right, link.y + COMMISH_LINK_STEP - 1, skin_style_set("LINK"),
+                      COMMISH_LINK_X, link.y, right, link.y + COMMISH_LINK_STEP - 1, skin_style_set("GRID_ENTRY_BUTTON"),
                       link.text.c_str(), nullptr, link.extra);
         if (!button)
             commish_fail("a link");
