@@ -305,7 +305,10 @@ void MANAGER_HOME_PAGE::create_automator_form(WM_SCREEN_OBJECT *content, int lef
     blank();
     grid->set_cell_button(0, row++, "Execute", button_style, page_owner_callback, CC_EXECUTE, 0, BUTTON_ON_RELEASE);
     // The run log takes what the rows leave of the view.
-    const int log_top = row * COMMISH_ROW_HEIGHT + 4;
+    int log_top = row * COMMISH_ROW_HEIGHT + 4;
+    // The rows' own spacing decides where the last one ends.
+    if (int x1 = 0, y1 = 0, x2 = 0, y2 = 0; grid->get_cell_rectangle(0, row - 1, &x1, &y1, &x2, &y2))
+        log_top = y2 - content->y + 6;
     const int log_height = content->height - log_top - 4;
     if (log_height > COMMISH_ROW_HEIGHT) {
         run_log_box = new (std::nothrow)

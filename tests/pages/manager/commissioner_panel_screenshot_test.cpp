@@ -176,6 +176,8 @@ TEST(CommissionerPanelScreenshot, ChildShowsThePanel)
             frames(8);
         };
         open(COMMISH_VIEW_AUTOMATOR, true);
+        // The run-log box draws its text; the tree names only the box.
+        commish_shot_report("runlog " + automator_log);
         report("automator");
         world.database.world->online_world_registered = 1;
         open(COMMISH_VIEW_AUTOMATOR, false);
