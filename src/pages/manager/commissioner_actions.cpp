@@ -155,7 +155,7 @@ int MANAGER_HOME_PAGE::handle_commissioner_command(WM_SCREEN_OBJECT *source, int
     if (command == MANAGER_EXPORT_TEAM_COMMAND || command == MANAGER_EXPORT_TEAM_FTP_COMMAND)
         return export_team(command == MANAGER_EXPORT_TEAM_FTP_COMMAND);
     if (command == MANAGER_CHECK_LEAGUE_FILES_COMMAND) {
-        auto *bar = dynamic_cast<PAGE_BASE *>(manager ? area_page(manager, 0) : nullptr);
+        auto *bar = dynamic_cast<PAGE_BASE *>(manager ? area_page(manager, AREA_TOP_BAR) : nullptr);
         return bar ? bar->handle(source, 50, 0) : PMC_NOTHING;
     }
     // Every panel code re-checks the rights the panel was shown for.

@@ -42,7 +42,7 @@ DIALOG_BASE *transfer_ftp_download = nullptr;
 MANAGER_HOME_PAGE *transfer_home_page()
 {
     PAGE_MANAGER *manager = wm_toolkit.page_manager;
-    return manager ? dynamic_cast<MANAGER_HOME_PAGE *>(area_page(manager, 1)) : nullptr;
+    return manager ? dynamic_cast<MANAGER_HOME_PAGE *>(area_page(manager, AREA_CONTENT)) : nullptr;
 }
 
 void transfer_open(MANAGER_HOME_PAGE *page, DIALOG_BASE *dialog, DIALOG_BASE **reference, const char *what)

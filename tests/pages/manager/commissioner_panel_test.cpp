@@ -19,6 +19,7 @@
 #include "pages/manager/manager_home_page.h"
 #include "platform/folder.h"
 #include "support/world_editor_fixture.h"
+#include "ui/game/message_box.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/text_box_base.h"
 #include "ui/toolkit/button.h"
@@ -168,6 +169,26 @@ protected:
         return "";
     }
     void run(MANAGER_HOME_PAGE *page) { page->execute(); }
+    // The texts of the open message boxes, oldest first, and of the logged
+    // ones; the open ones are closed.
+    std::vector<std::string> take_boxes()
+    {
+        frames();
+        std::vector<std::string> texts = world_editor_record().boxes;
+        world_editor_record().boxes.clear();
+        for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+            if (auto *box = dynamic_cast<MESSAGE_BOX *>(dialog))
+                texts.push_back(box->message_label() && box->message_label()->get_text() ? box->message_label()->get_text()
+                                                                                           : "");
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        // Boxes a headless run answers at once.
+        const auto &answered = headless->message_boxes();
+        for (size_t i = answered_boxes; i < answered.size(); ++i)
+            texts.push_back(answered[i].text_utf8);
+        answered_boxes = answered.size();
+        return texts;
+    }
     void make_all_current()
     {
         for (int32_t i = 0; i < database->teams.count(); ++i)
@@ -576,6 +597,60 @@ TEST_F(CommissionerPanelTest, StatusReportAndEmails)
     EXPECT_TRUE(logged("No error messages."));
     EXPECT_TRUE(script.email_from.same_day(before));
     EXPECT_EQ(automator_log.find("secret-word"), std::string::npos);
+}
+
+TEST_F(CommissionerPanelTest, ImportAllTeamsNamesTheFirstMissingSetting)
+{
+    MANAGER_HOME_PAGE *page = show();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(wm_toolkit.page_manager, manager);
+    const struct {
+        const char *host, *user;
+        int32_t port;
+        const char *box;
+    } cases[] = {
+        {"", "", 0, "Please enter a host name first. You'll find the FTP options in the Game Setup screen."},
+        {"127.0.0.1", "", 0, "Please enter the FTP user name first. You'll find the FTP options in the Game Setup screen."},
+        {"127.0.0.1", "gm", 0, "Please enter a valid FTP port first. You'll find the FTP options in the Game Setup screen."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        world_editor_record() = WORLD_EDITOR_RECORD();
+        world().team_file_transfer.host.set(c.host);
+        world().team_file_transfer.user_name.set(c.user);
+        world().team_file_transfer.port = c.port;
+        WM_BUTTON source(0, nullptr, 0, 0, 1, 1, nullptr, "");
+        EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(&source, CC_IMPORT_ALL_TEAMS, 0), PMC_NOTHING);
+        EXPECT_EQ(take_boxes(), (std::vector<std::string>{c.box}));
+    }
+    WM_BUTTON source(0, nullptr, 0, 0, 1, 1, nullptr, "");
+    // Without the panel's rights nothing opens and nothing is said.
+    world_editor_record() = WORLD_EDITOR_RECORD();
+    user->set_rights_code(false);
+    MANAGER_HOME_PAGE::handle_callback(&source, CC_IMPORT_ALL_TEAMS, 0);
+    EXPECT_TRUE(take_boxes().empty());
+}
+
+TEST_F(CommissionerPanelTest, OfficialImportLoggedOutStillImportsTheLocalFile)
+{
+    world().online_world_registered = 1;
+    MANAGER_HOME_PAGE *page = show();
+    ASSERT_NE(page, nullptr);
+    take_boxes();
+    // "Import all teams" asks for the login first, whatever the FTP account holds.
+    world().team_file_transfer.host.set("127.0.0.1");
+    world().team_file_transfer.user_name.set("gm");
+    WM_BUTTON source(0, nullptr, 0, 0, 1, 1, nullptr, "");
+    MANAGER_HOME_PAGE::handle_callback(&source, CC_IMPORT_ALL_TEAMS, 0);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"You have to log in to the online league server first."}));
+    EXPECT_EQ(page->handle_page(nullptr, CC_IMPORT_TEAM_FIRST + 2, 0), PMC_REBUILD_PAGE);
+    const std::vector<std::string> boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "You need to login at the online league server first");
+    EXPECT_EQ(boxes[1].rfind("Could not import team. The error code is ", 0), 0u) << boxes[1];
+    // A team that is gone only rebuilds.
+    EXPECT_EQ(page->handle_page(nullptr, CC_IMPORT_TEAM_FIRST + 7000, 0), PMC_REBUILD_PAGE);
+    EXPECT_TRUE(take_boxes().empty());
 }
 
 }  // namespace
