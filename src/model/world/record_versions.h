@@ -59,7 +59,7 @@ constexpr int CURRENT_RECORD_VERSIONS[RECORD_KIND_COUNT] = {
     2, 2, 2, 3, 3, 2, 4,                // rows 31..37
 };
 
-constexpr int CURRENT_WORLD_RECORD_VERSION = 65;
+constexpr int CURRENT_WORLD_RECORD_VERSION = 66;
 
 constexpr int current_record_version(RECORD_KIND kind)
 {

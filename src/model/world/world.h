@@ -46,6 +46,21 @@ constexpr int WORLD_ID_LENGTH = 50;
 constexpr int LEAGUE_CACHE_SIZE = 200;
 constexpr int NATION_NAME_INDEX_SIZE = 20;
 constexpr int AUTOMATOR_OPTION_COUNT = 10;
+// WORLD::automator_options, in their stored order.
+enum AUTOMATOR_OPTION : int {
+    AUTOMATOR_BACKUP = 0,
+    AUTOMATOR_RELEASE_DFA = 1,
+    AUTOMATOR_RETRIEVE_SERVER = 2,
+    AUTOMATOR_RETRIEVE_PC = 3,
+    AUTOMATOR_AUTOPLAY = 4,
+    AUTOMATOR_LEAGUE_FILE = 5,
+    AUTOMATOR_REPORTS = 6,
+    AUTOMATOR_STATUS_REPORT = 7,
+    AUTOMATOR_BREAK_IF_MISSING = 8,
+    AUTOMATOR_SEND_EMAILS = 9,
+};
+// WORLD::automator_numbers.
+enum AUTOMATOR_NUMBER : int { AUTOMATOR_DFA_DAYS = 0, AUTOMATOR_AUTOPLAY_DAYS = 1 };
 
 class WORLD : public DATA_DEVICE_CLIENT {
 public:
@@ -499,6 +514,9 @@ public:
     uint8_t automator_options[AUTOMATOR_OPTION_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     int32_t automator_numbers[2] = {3, 3};
     int32_t team_files_after_import = 0;
+    // The start of the next result e-mails' period; unset before the first
+    // Automator run.
+    CALENDAR_DATE last_sim_email_date;
     uint8_t prefer_html = 0;
     int32_t force_ftp_mode = 0;
     uint8_t rts_broadcast = 0;

@@ -184,6 +184,8 @@ template <typename MOVE> bool move_automator_settings(MOVE &move, WORLD &w, int 
                 return false;
         if (!(move(w.automator_numbers[0]) && move(w.automator_numbers[1]) && move(w.team_files_after_import)))
             return false;
+        if (version >= WORLD_VERSION_LAST_SIM_EMAIL_DATE && !move(w.last_sim_email_date))
+            return false;
     }
     return (version < WORLD_VERSION_SUSPENSIONS
             || (move(w.suspensions_enabled) && move(w.drug_suspensions_enabled)))

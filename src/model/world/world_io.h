@@ -57,6 +57,7 @@ constexpr int WORLD_VERSION_PRESEASON_PREDICTIONS = 62;
 constexpr int WORLD_VERSION_BROADCAST = 63;
 constexpr int WORLD_VERSION_BROADCAST_PATH = 64;
 constexpr int WORLD_VERSION_HUMANS_CANNOT_BE_FIRED = 65;
+constexpr int WORLD_VERSION_LAST_SIM_EMAIL_DATE = 66;
 
 // Each reads its section of a record of that version into the world, or
 // writes it in the current form; false at the first failure, with what was

@@ -256,6 +256,10 @@ int MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, in
     HUMAN_MANAGER *human = home_current_manager();
     if (!human)
         return PMC_NOTHING;
+    // The panel's codes share their numbers with the options view's picture
+    // menu; the view shown tells them apart.
+    if (view_id == MANAGER_VIEW_COMMISSIONER && is_commissioner_panel_command(command))
+        return handle_commissioner_command(source, command, extra);
     const intptr_t value = home_is_check_box_code(command) ? home_widget_value(source, 0) : home_widget_value(source, extra);
     bool rebuild = false;
     if (store_manager_setting(human, command, value, &rebuild)) {
@@ -470,11 +474,6 @@ int MANAGER_HOME_PAGE::handle_commissioner_mode(WM_SCREEN_OBJECT *source, int32_
     default:
         return PMC_NOTHING;
     }
-}
-
-int MANAGER_HOME_PAGE::handle_commissioner_command(WM_SCREEN_OBJECT *, int32_t, intptr_t)
-{
-    return PMC_NOTHING;
 }
 
 bool take_manager_resignation_request()

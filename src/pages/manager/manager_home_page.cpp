@@ -30,6 +30,7 @@
 #include "ui/game/fatal_exit.h"
 #include "ui/game/page_flags.h"
 #include "ui/game/panel_frame.h"
+#include "app/app_framework.h"
 #include "ui/game/ui_game_hooks.h"
 #include "ui/game/upper_area_page.h"
 #include "ui/toolkit/page_link.h"
@@ -39,12 +40,19 @@
 #include "utilities/program_log.h"
 
 bool open_commissioner_home_next = false;
+std::string automator_log;
 
 namespace {
 
 HUMAN_MANAGER *home_page_manager()
 {
     return app_state.database ? app_state.database->active_human_manager : nullptr;
+}
+
+bool official_league_on()
+{
+    const DATABASE *database = app_state.database;
+    return database && database->world && database->world->online_world_registered;
 }
 
 bool online_league_on()
@@ -78,6 +86,7 @@ void release_dfa_for_server(int32_t days)
 MANAGER_HOME_PAGE::MANAGER_HOME_PAGE(PAGE_MANAGER *page_manager, int32_t view)
     : PAGE_BASE(page_manager, MANAGER_HOME_PAGE_ID)
 {
+    official_online_league = official_league_on();
     if (open_commissioner_home_next) {
         open_commissioner_home_next = false;
         view = MANAGER_VIEW_COMMISSIONER;
@@ -88,6 +97,7 @@ MANAGER_HOME_PAGE::MANAGER_HOME_PAGE(PAGE_MANAGER *page_manager, int32_t view)
 MANAGER_HOME_PAGE::MANAGER_HOME_PAGE(PAGE_MANAGER *page_manager, PAGE_LINK &link)
     : PAGE_BASE(page_manager, MANAGER_HOME_PAGE_ID)
 {
+    official_online_league = official_league_on();
     link.swap_bytes = false;
     if (!link.get_int32(&user_id)) {
         const HUMAN_MANAGER *manager = home_page_manager();
@@ -146,6 +156,11 @@ bool MANAGER_HOME_PAGE::create_page(PAGE_MANAGER *)
     frame = nullptr;
     left_grid = right_grid = nullptr;
     picture_menu = nullptr;
+    for (WM_CHECK_BOX *&box : automator_boxes)
+        box = nullptr;
+    file_handling_list = nullptr;
+    dfa_days_field = autoplay_days_field = nullptr;
+    run_log_box = nullptr;
     if (open_commissioner_home_next) {
         open_commissioner_home_next = false;
         set_view(MANAGER_VIEW_COMMISSIONER);
@@ -195,6 +210,12 @@ bool MANAGER_HOME_PAGE::create_page(PAGE_MANAGER *)
         create_home_view();
     else if (view_id == MANAGER_VIEW_OPTIONS)
         create_options_view();
+    else if (view_id == MANAGER_VIEW_COMMISSIONER) {
+        // The form shows the application's file handling.
+        if (WORLD *world = app_state.database->world.get())
+            world->team_files_after_import = app_state.config.get_int(HANDLE_TEAM_FILES_SETTING);
+        create_commissioner_panel();
+    }
     return true;
 }
 

@@ -21,9 +21,13 @@ class PAGE_LINK;
 class PANEL_FRAME;
 class PLAYER;
 class TEAM;
+class TEXT_BOX_BASE;
 class WM_BUTTON;
+class WM_CHECK_BOX;
 class WM_GRID;
+class WM_LIST_BOX;
 class WM_MENU;
+class WM_TEXT_EDIT;
 class WM_SCREEN_OBJECT;
 class WORLD;
 
@@ -81,6 +85,76 @@ enum MANAGER_OPTIONS_COMMAND : int32_t {
 };
 constexpr int32_t MANAGER_NEWS_LINK_COMMAND = -1009, MANAGER_DAY_STEP_COMMAND = -1008;
 
+// The commissioner panel's views.
+constexpr int32_t COMMISH_VIEW_DFA = 1, COMMISH_VIEW_AUTOMATOR = 2, COMMISH_VIEW_EXPORTS = 3,
+                  COMMISH_VIEW_VIOLATIONS = 4;
+
+// The commissioner panel's command codes.
+enum COMMISH_COMMAND : int32_t {
+    CC_MAKE_TRADE = 204,
+    CC_LEAGUE_REPORT = 232,   // extra: the report id
+    CC_LEAGUE_LEADERS = 233,
+    CC_NEWS_STORIES = 234,
+    CC_LEAGUE_HISTORY = 235,
+    CC_VIEW_EXPORTS = 238,
+    CC_REPORTS_CENTER = 239,
+    CC_VIEW_DFA = 240,
+    CC_VIEW_AUTOMATOR = 241,
+    CC_IMPORT_ALL_TEAMS = 242,
+    CC_RELOAD_EXPORTS = 243,
+    CC_AUTOPLAY = 248,
+    CC_AUTOPLAY_DAYS = 252,
+    CC_RETRIEVE_PC = 254,
+    CC_BREAK_IF_MISSING = 255,
+    CC_RETRIEVE_SERVER = 256,
+    CC_RELEASE_DFA = 257,
+    CC_DFA_DAYS = 258,
+    CC_BACKUP = 260,
+    CC_EXECUTE = 262,
+    CC_SEND_EMAILS = 266,
+    CC_LEAGUE_FILE = 267,
+    CC_REPORTS = 269,
+    CC_LEAGUE_FILE_SETTINGS = 270,
+    CC_LEAGUE_FILE_CENTER = 271,
+    CC_REPORTS_SETTINGS = 276,
+    CC_STATUS_REPORT = 279,
+    CC_FILE_HANDLING = 280,
+    CC_RELEASE_PLAYER = 281,   // extra: the player id
+    CC_SQL_DUMP = 282,
+    CC_GAME_SETUP = 283,
+    CC_WRITE_NEWS = 284,
+    CC_SIM_EMAILS = 285,
+    CC_SIM_EMAILS_OK = 286,
+    CC_SIM_EMAILS_CANCEL = 287,
+    CC_VIEW_VIOLATIONS = 296,
+    CC_OPEN_TRANSACTIONS = 297,   // extra: the team id
+    CC_TEAM_HOME_FIRST = 1000,    // + team id
+    CC_IMPORT_TEAM_FIRST = 10000,   // + team id
+    CC_TEAM_DFA_FIRST = 20000,      // + team id
+};
+constexpr int32_t COMMISH_TEAM_CODE_SPAN = 8999;   // team ids 0..7998 per range
+
+// The panel's own codes (links, form, views, team rows).
+bool is_commissioner_panel_command(int32_t command);
+
+// The text of the last Automator run; kept while the program runs.
+extern std::string automator_log;
+
+// The link column's rows: headings carry command 0.
+struct COMMISH_LINK {
+    std::string text;
+    int y = 0;
+    int32_t command = 0;
+    int32_t extra = 0;
+    bool via_callback = false;   // MANAGER_HOME_PAGE::handle_callback, not the page
+};
+std::vector<COMMISH_LINK> commissioner_links(const LEAGUE *current_league);
+// By the local hour 0..23.
+const char *automator_greeting(int hour);
+// Leading blanks, a sign, then digits to the first other character; 0
+// without digits.
+int32_t parse_day_count(const char *text);
+
 // Set after an Automator run: the next construction or build shows the
 // commissioner view, once.
 extern bool open_commissioner_home_next;
@@ -105,15 +179,27 @@ public:
 
     void load_manager_picture();
     int handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
-    // The commissioner panel's and the team files' codes; nothing yet.
+    // The commissioner panel's and the team files' codes.
     int handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t command, intptr_t extra);
+    // The panel's settings buttons and the transfer dialogs they open.
+    static int handle_callback(WM_SCREEN_OBJECT *source, intptr_t command, intptr_t extra);
+    static void show_automator_log(MANAGER_HOME_PAGE *page, const char *text);
+    // The Automator's run of the boxes checked on the form.
+    void execute();
+    bool simulate_days();
 
     int32_t user_id = -1;
     int32_t view_id = MANAGER_VIEW_HOME;
     bool commissioner = false;
-    // The world keeps no official-online flag yet: every online league
-    // exports by FTP until it does.
+    // The world's online_world_registered, taken at construction.
     bool official_online_league = false;
+    int32_t commish_panel_view = 0;
+    // The Automator form's widgets, indexed by AUTOMATOR_OPTION; the PC box
+    // stays null for an official league.
+    WM_CHECK_BOX *automator_boxes[10] = {};
+    WM_LIST_BOX *file_handling_list = nullptr;
+    WM_TEXT_EDIT *dfa_days_field = nullptr, *autoplay_days_field = nullptr;
+    TEXT_BOX_BASE *run_log_box = nullptr;
     int32_t shown_picture_id = -1;
     int tab_count = 0;
     PANEL_FRAME *frame = nullptr;
@@ -128,6 +214,16 @@ private:
     void create_home_view();
     void create_task_list();
     void create_options_view();
+    void create_commissioner_panel();
+    void create_commish_links(WM_SCREEN_OBJECT *content, int column_width, const LEAGUE *league);
+    void create_automator_form(WM_SCREEN_OBJECT *content, int left, int width);
+    void create_dfa_report(WM_SCREEN_OBJECT *content, int left, int width);
+    void create_team_exports_check(WM_SCREEN_OBJECT *content, int left, int width);
+    void create_roster_violations(WM_SCREEN_OBJECT *content, int left, int width);
+    int store_automator_setting(WM_SCREEN_OBJECT *source, int32_t command);
+    int import_one_team(int32_t team_id);
+    int export_team(bool via_ftp);
+    bool is_acting_commissioner() const;
     void add_options_holder_buttons(const HUMAN_MANAGER &manager, bool full_rights);
     void create_team_control_grid(HUMAN_MANAGER &manager, int width, int row_height);
     int handle_password_command(int32_t command);

@@ -58,6 +58,19 @@ protected:
         fill_sample_world(world);
     }
     ~WorldIoTest() override { beard_style_lists() = saved_lists; }
+    // The stored world with its result e-mail date (set to a day found
+    // nowhere else) cut out: the form of the version before that date.
+    std::vector<uint8_t> without_last_sim_email_date(WORLD &stored)
+    {
+        stored.last_sim_email_date.set_date(CALENDAR_MONTH(11), CALENDAR_YEAR(2047), CALENDAR_DAY(29));
+        std::vector<uint8_t> bytes = save(stored);
+        const std::vector<uint8_t> date = saved_bytes(stored.last_sim_email_date);
+        const auto at = std::search(bytes.begin(), bytes.end(), date.begin(), date.end());
+        EXPECT_NE(at, bytes.end());
+        if (at != bytes.end())
+            bytes.erase(at, at + static_cast<long>(date.size()));
+        return bytes;
+    }
 
     // The record written with a fixed draw for its scrambled texts.
     std::vector<uint8_t> save(WORLD &source)
@@ -162,7 +175,9 @@ TEST_F(WorldIoTest, TheRuleThatNoHumanIsFiredIsKeptAndOffInOlderWorlds)
     ASSERT_TRUE(load(copy, bytes));
     EXPECT_EQ(copy.humans_cannot_be_fired, 1);
 
-    // A world of the version before ends after the broadcast path.
+    // A world of the version before ends after the broadcast path and holds
+    // no result e-mail date either.
+    bytes = without_last_sim_email_date(world);
     const int32_t older = WORLD_VERSION_HUMANS_CANNOT_BE_FIRED - 1;
     std::memcpy(&bytes[VERSION_OFFSET], &older, sizeof older);
     bytes.pop_back();
@@ -170,6 +185,23 @@ TEST_F(WorldIoTest, TheRuleThatNoHumanIsFiredIsKeptAndOffInOlderWorlds)
     ASSERT_TRUE(load(old_copy, bytes));
     EXPECT_EQ(old_copy.humans_cannot_be_fired, 0);
     EXPECT_STREQ(old_copy.broadcast_target_path.c_str(), "/srv/broadcast");
+}
+
+TEST_F(WorldIoTest, LastSimEmailDateIsKeptAndUnsetInOlderWorlds)
+{
+    const std::vector<uint8_t> older_bytes = without_last_sim_email_date(world);
+    const std::vector<uint8_t> bytes = save(world);
+    WORLD copy(nullptr);
+    ASSERT_TRUE(load(copy, bytes));
+    EXPECT_TRUE(copy.last_sim_email_date.same_day(world.last_sim_email_date));
+
+    std::vector<uint8_t> older = older_bytes;
+    const int32_t version = WORLD_VERSION_LAST_SIM_EMAIL_DATE - 1;
+    std::memcpy(&older[VERSION_OFFSET], &version, sizeof version);
+    WORLD old_copy(nullptr);
+    ASSERT_TRUE(load(old_copy, older));
+    EXPECT_FALSE(old_copy.last_sim_email_date.is_set());
+    EXPECT_EQ(old_copy.humans_cannot_be_fired, world.humans_cannot_be_fired);
 }
 
 TEST_F(WorldIoTest, StoriesNeedTheStorylineEngine)
