@@ -19,6 +19,7 @@
 #include "model/world/world.h"
 #include "online/ftp/ftp_transfers.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/manager/release_dfa.h"
 #include "platform/folder.h"
 #include "reports/engine/error_pages.h"
 #include "reports/sim_email/sim_emails.h"
@@ -160,9 +161,15 @@ int16_t automator_status_report(const char *log_so_far, const FTP_SETTINGS &acco
                            account.use_secure_connection);
 }
 
+// The day's ends of designations, as the server mode settles them too.
+void automator_release_dfa(int32_t days)
+{
+    release_dfa(days);
+}
+
 const AUTOMATOR_SERVICES AUTOMATOR_DEFAULTS = {
     automator_save,     automator_backup,        automator_retrieve,     automator_import,
-    nullptr,            automator_advance,       automator_sim_emails,   automator_league_file,
+    automator_release_dfa, automator_advance,       automator_sim_emails,   automator_league_file,
     automator_reports,  automator_status_report, open_url_in_web_browser,
 };
 
