@@ -43,7 +43,7 @@
 namespace {
 
 constexpr int HISTORY_ROW_HEIGHT = 20;
-constexpr intptr_t HISTORY_TAB_COMMAND = 1000;
+constexpr intptr_t MANAGER_HISTORY_TAB_COMMAND = 1000;
 const int16_t SEASON_WIDTHS[] = {-60, 5, 4, 1, 1, 1, 2, 2, 4, 2};
 // The sign column is wider than 12 pixels: the cell gaps would clip its "+".
 const int16_t TRANSACTION_WIDTHS[] = {10, -18, 22, 18, 20, 20, 25};
@@ -147,7 +147,7 @@ bool MANAGER_HISTORY_PAGE::create_page(PAGE_MANAGER *)
     init_panel_frame_tab(&tabs[0], history_tab_caption(MANAGER_HISTORY_TAB_SEASONS), 0, MANAGER_HISTORY_TAB_SEASONS);
     init_panel_frame_tab(&tabs[1], history_tab_caption(MANAGER_HISTORY_TAB_TRANSACTIONS), 0, MANAGER_HISTORY_TAB_TRANSACTIONS);
     frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, "", tabs, 2,
-                                           tab_item_id, 0, nullptr, page_owner_callback, HISTORY_TAB_COMMAND);
+                                           tab_item_id, 0, nullptr, page_owner_callback, MANAGER_HISTORY_TAB_COMMAND);
     if (!frame)
         fatal_exit_with_message("MANAGER_HISTORY_PAGE::create_page - unable to create panel frame");
     add_child(frame, true);
