@@ -9,7 +9,7 @@
 
 class DATABASE;
 class WORLD;
-struct CALENDAR_DATE;
+class CALENDAR_DATE;
 struct FTP_SETTINGS;
 
 struct AUTOMATOR_SERVICES {
