@@ -101,18 +101,6 @@ std::string waiver_text(const DATABASE &database, const PLAYER &player)
     return text;
 }
 
-const char *arbitration_text(int years, int arbitration, int free_agency, bool super_two)
-{
-    if (years < arbitration - 1)
-        return "Not yet eligible";
-    if (years == arbitration - 1 && !super_two)
-        return "Not yet, but possibly eligible after this season";
-    if (super_two || years < free_agency - 1)
-        return "Arbitration eligible in offseason";
-    if (years == free_agency - 1)
-        return "Eligible, but possibly free agent after season!";
-    return "Not eligible, free agent after contract expires!";
-}
 
 const char *player_expectation_text(int code)
 {
@@ -205,6 +193,19 @@ void add_major_contract_rows(std::vector<CONTRACT_ROW> &rows, const DATABASE &da
 }
 
 }   // namespace
+
+const char *arbitration_text(int years, int arbitration, int free_agency, bool super_two)
+{
+    if (years < arbitration - 1)
+        return "Not yet eligible";
+    if (years == arbitration - 1 && !super_two)
+        return "Not yet, but possibly eligible after this season";
+    if (super_two || years < free_agency - 1)
+        return "Arbitration eligible in offseason";
+    if (years == free_agency - 1)
+        return "Eligible, but possibly free agent after season!";
+    return "Not eligible, free agent after contract expires!";
+}
 
 std::vector<CONTRACT_ROW> contract_clause_rows(const DATABASE &database, const PLAYER_CONTRACT &contract,
                                                bool extension)

@@ -38,6 +38,9 @@ std::vector<CONTRACT_ROW> contract_clause_rows(const DATABASE &database, const P
 std::vector<CONTRACT_ROW> current_contract_rows(PLAYER &player, const CONTRACT_VIEW_CONTEXT &context);
 std::vector<CONTRACT_ROW> extension_contract_rows(PLAYER &player, const CONTRACT_VIEW_CONTEXT &context);
 std::vector<CONTRACT_ROW> roster_status_rows(PLAYER &player, const CONTRACT_VIEW_CONTEXT &context);
+// The salary arbitration standing of a player with years of service, by the
+// league's years to arbitration and to free agency.
+const char *arbitration_text(int years, int arbitration, int free_agency, bool super_two);
 
 // The three grids into holder from x left (right of the header) to its
 // right edge; top_height is the height of the two contract grids.

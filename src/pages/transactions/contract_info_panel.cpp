@@ -19,6 +19,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/player_views/contract_view.h"
 #include "pages/player_views/player_header.h"
 #include "pages/transactions/contract_page.h"
 #include "panels/widgets/grid_builders.h"
@@ -65,19 +66,6 @@ std::string info_money(const DATABASE &database, int32_t amount)
 std::string info_service_text(int years, int days, int min_days)
 {
     return std::to_string(years) + " Year(s), " + std::to_string(days - years * min_days) + " Days";
-}
-
-const char *info_arbitration_text(int years, int arbitration, int free_agency, bool super_two)
-{
-    if (years < arbitration - 1)
-        return "Not yet eligible";
-    if (years == arbitration - 1 && !super_two)
-        return "Not yet, but possibly eligible after this season";
-    if (super_two || years < free_agency - 1)
-        return "Arbitration eligible in offseason";
-    if (years == free_agency - 1)
-        return "Eligible, but possibly free agent after season!";
-    return "Not eligible, free agent after contract expires!";
 }
 
 const char *info_option_note(const PLAYER_CONTRACT &contract, int year)
@@ -136,7 +124,7 @@ void add_info_status_rows(std::vector<CONTRACT_INFO_ROW> &rows, const DATABASE &
     if (arbitration != 0) {
         const bool super_two = rules.is_super_two(player.player_id, false);
         rows.push_back(info_title("Arbitration Status"));
-        rows.push_back(info_line(info_arbitration_text(years, arbitration, free_agency, super_two)));
+        rows.push_back(info_line(arbitration_text(years, arbitration, free_agency, super_two)));
         if (super_two || (arbitration - 1 <= years && years <= free_agency - 1)) {
             PLAYER_CONTRACT estimate;
             rules.compute_one_year_contract(&player, &estimate, true);
