@@ -53,7 +53,7 @@ struct BATTING_RATES;
 struct FATIGUE_STATE;
 
 // Player record versions (the players.dat and retired.dat headers); the
-// writer writes the current one, 43.
+// writer writes the current one, 44.
 constexpr int PLAYER_VERSION_RETIRED_WITH_RATINGS = 4;   // a retired player's ratings stored
 constexpr int PLAYER_VERSION_LINES_3 = 3;                // the neutralized line lists
 constexpr int PLAYER_VERSION_RATING_FACTORS = 5;
@@ -95,6 +95,7 @@ constexpr int PLAYER_VERSION_HIDDEN_NUMBER_6 = 40;
 constexpr int PLAYER_VERSION_AUX_20 = 41;
 constexpr int PLAYER_VERSION_AUX_22 = 42;
 constexpr int PLAYER_VERSION_AUX_23 = 43;
+constexpr int PLAYER_VERSION_DRAFT_LIST_UNAVAILABLE = 44;
 
 constexpr uint8_t POSITION_PITCHER = 1;
 // The sub league argument of the statistics calls that takes every one.
@@ -564,6 +565,9 @@ public:
 
     // Further stored values.
     uint8_t popularity_fixed = 0;       // set in the editor: popularity left as it is
+    // Set in the editor: the draft list view leaves him out of its pool while
+    // it hides unavailable players.
+    uint8_t unavailable_for_draft_lists = 0;
     uint16_t prospect_rank = 0;
     int32_t last_season_level = 0;   // run time: the level of last season, for prospect scores
     // Run time: the live game screen told the manager once that this

@@ -1,5 +1,5 @@
 // player_io.cpp - the player's stored record in players.dat and retired.dat,
-// every version from 1 to 43, and his shorter block in a single-team file.
+// every version from 1 to 44, and his shorter block in a single-team file.
 #include "model/people/player.h"
 
 #include <algorithm>
@@ -350,7 +350,8 @@ template <typename MOVE> bool PLAYER::move_later_items(MOVE &move, int version)
         && (version < PLAYER_VERSION_HIDDEN_NUMBER_6 || move(hidden_number_6))
         && (version < PLAYER_VERSION_AUX_20 || (move(aux_20) && move(aux_21)))
         && (version < PLAYER_VERSION_AUX_22 || move(aux_22))
-        && (version < PLAYER_VERSION_AUX_23 || move(aux_23));
+        && (version < PLAYER_VERSION_AUX_23 || move(aux_23))
+        && (version < PLAYER_VERSION_DRAFT_LIST_UNAVAILABLE || move(unavailable_for_draft_lists));
 }
 
 // Items 52 to 59: the owned lists.

@@ -116,6 +116,7 @@ void PLAYER_PAGE::handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source,
             } else {
                 player->injury_length = player->injury_left;
                 player->injury_is_injured = 1;
+                player->dl_date = database->world->current_date;
             }
             break;
         case 322:
@@ -236,6 +237,7 @@ void PLAYER_PAGE::handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source,
             player->injury_career_ending = checked ? 1 : 0;
             if (checked) {
                 player->injury_is_injured = 1;
+                player->dl_date = database->world->current_date;
                 if (player->injury_left == 0)
                     player->injury_left = CAREER_ENDING_DAYS;
             }
@@ -245,6 +247,10 @@ void PLAYER_PAGE::handle_editor_field(int32_t command, WM_SCREEN_OBJECT *source,
     case 463:
         if (box)
             player->is_suspended = checked ? 1 : 0;
+        break;
+    case 465:
+        if (box)
+            player->unavailable_for_draft_lists = checked ? 1 : 0;
         break;
     default:
         break;

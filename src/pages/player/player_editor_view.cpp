@@ -318,6 +318,11 @@ void PLAYER_PAGE::create_editor_view(PLAYER &player)
     number_rows({{328, "Overall Proneness (1 - 200)"}, {325, "Back Proneness (1 - 200)"},
                  {327, "Legs Proneness (1 - 200)"}, {326, "Arm Proneness (1 - 200)"}},
                 [&](int32_t command) { return static_cast<int>(*player_editor_field(player, command).byte); });
+    player_editor_title(left, row++, "DRAFT LIST STATUS");
+    if (WM_CHECK_BOX *unavailable =
+            player_editor_check(465, "Unavailable for draft lists", player.unavailable_for_draft_lists != 0))
+        if (!left->set_cell(0, row++, unavailable))
+            delete unavailable;
     create_editor_contract_rows(player, left, &row);
     content->add_child(left, true);
     editor_basic_grid = left;

@@ -184,10 +184,15 @@ void LEAGUE_TRANSACTIONS_PAGE::create_draft_list_view()
     // The marks are the last build's: every build sets them afresh.
     for (int32_t i = 0; i < pool->count(); ++i)
         static_cast<PLAYER *>(pool->get(i))->in_lineup = 0;
+    // Hidden: players marked unavailable in the editor, and those the team
+    // may not sign.
     if (hide_unavailable)
-        for (int32_t i = pool->count() - 1; i >= 0; --i)
-            if (!league->can_sign_player(static_cast<PLAYER *>(pool->get(i))->player_id, team->team_id, false, false))
+        for (int32_t i = pool->count() - 1; i >= 0; --i) {
+            const PLAYER *player = static_cast<PLAYER *>(pool->get(i));
+            if (player->unavailable_for_draft_lists
+                || !league->can_sign_player(player->player_id, team->team_id, false, false))
                 pool->remove(i);
+        }
 
     player_list.clear_elements();
     for (int32_t i = 0; i < pool->count(); ++i)

@@ -114,6 +114,7 @@ void fill_player(PLAYER &player)
     player.aux_21 = 21;
     player.aux_22 = 22;
     player.aux_23 = 23;
+    player.unavailable_for_draft_lists = 1;
 
     add_entry(player.scouting_reports)->scout_id = 4;
     add_entry(player.scouting_reports)->scout_id = 5;
@@ -189,6 +190,8 @@ TEST(PlayerIo, CurrentVersionRoundTripsEveryByte)
     EXPECT_EQ(read.rating_factors[9], player.rating_factors[9]);
     EXPECT_EQ(read.draft_offer_1.flag_5, 1);
     EXPECT_STREQ(read.injury_text.c_str(), "sore elbow");
+    EXPECT_EQ(read.unavailable_for_draft_lists, 1);
+    EXPECT_EQ(read.dl_date.year, 2031);   // the injury date
     EXPECT_EQ(read.scouting_reports.count(), 2);
     EXPECT_EQ(read.real_fielding_ratings.get(1)->year, 1998);   // kept in stored order
     EXPECT_EQ(read.batter_vs_pitcher_lines.get(0)->opponent_id, 9);
@@ -249,6 +252,7 @@ struct OLD_RECORD {
     int32_t pending_injury_id = 7;
     int16_t aux_22 = 22;
     uint8_t aux_23 = 23;
+    uint8_t unavailable_for_draft_lists = 1;
 };
 
 // A record of the version written field by field from the stored form's
@@ -395,6 +399,8 @@ std::vector<uint8_t> old_record_bytes(int version, const OLD_RECORD &record)
         out.i16(record.aux_22);
     if (version >= 43)
         out.u8(record.aux_23);
+    if (version >= 44)
+        out.u8(record.unavailable_for_draft_lists);
     out.i32(0);                                                          // 52
     if (version >= 27)
         out.i32(0);                                                      // 53
@@ -445,13 +451,14 @@ TEST(PlayerIo, TheDescribedLayoutIsWhatTheWriterWrites)
     player.pending_injury_id = record.pending_injury_id;
     player.aux_22 = record.aux_22;
     player.aux_23 = record.aux_23;
-    EXPECT_EQ(first_difference(saved_bytes(player), old_record_bytes(43, record)), -1);
+    player.unavailable_for_draft_lists = record.unavailable_for_draft_lists;
+    EXPECT_EQ(first_difference(saved_bytes(player), old_record_bytes(44, record)), -1);
 }
 
 TEST(PlayerIo, OldVersionsReadTheirOwnLayout)
 {
     const OLD_RECORD record;
-    for (int version = 1; version <= 43; ++version) {
+    for (int version = 1; version <= 44; ++version) {
         SCOPED_TRACE(version);
         std::unique_ptr<READ_OLD> read = read_old_record(version, record);
         ASSERT_TRUE(read->read_all);
@@ -466,6 +473,7 @@ TEST(PlayerIo, OldVersionsReadTheirOwnLayout)
         EXPECT_STREQ(player.injury_text.c_str(), version >= 19 ? record.injury_text : "");
         EXPECT_EQ(player.pending_injury_id, version >= 35 ? record.pending_injury_id : 0);
         EXPECT_EQ(player.aux_22, version >= 42 ? record.aux_22 : 0);
+        EXPECT_EQ(player.unavailable_for_draft_lists, version >= 44 ? record.unavailable_for_draft_lists : 0);
         EXPECT_EQ(player.contract.player_id, 9);
         if (version >= 5) {
             EXPECT_EQ(player.rating_factors[4], record.factors[4]);

@@ -50,6 +50,7 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/text_edit.h"
+#include "utilities/date_text.h"
 #include "utilities/player_history.h"
 #include "utilities/txt_file_cache.h"
 
@@ -750,6 +751,75 @@ TEST_F(PlayerEditorTest, TypedFieldsWriteThePlayerAndRefuseWhatTheyCannotHold)
     user->set_rights_code(false);
     send_text(page, 328, "50");
     EXPECT_EQ(batter->prone_overall, 200);
+}
+
+// The draft list box and the injury date, through the input queue: the box
+// is the player's mark; days typed or the career-ending box date the injury
+// today, and the profile shows that date.
+TEST_F(PlayerEditorTest, TheDraftListBoxAndTheInjuryDate)
+{
+    batter->injury_left = 0;
+    batter->injury_is_injured = 0;
+    batter->dl_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(1800), CALENDAR_DAY(1));
+    world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(10));
+    PLAYER_PAGE *page = show_editor();
+    auto box_of = [&](int32_t command) -> WM_CHECK_BOX * {
+        const WM_GRID *grid = shown_page()->editor_basic_grid;
+        for (int row = 0; grid && row < grid->get_row_count(); ++row)
+            if (const GRID_ROW *cells = grid->get_row(row))
+                for (int column = 0; column < static_cast<int>(cells->cells.size()); ++column)
+                    if (auto *box = dynamic_cast<WM_CHECK_BOX *>(const_cast<WM_SCREEN_OBJECT *>(cells->cell(column)));
+                        box && box->user_data == command)
+                        return box;
+        return nullptr;
+    };
+    scroll_to(page->editor_basic_grid, "DRAFT LIST STATUS");
+    const std::string shown = screen_tree_lines("editor", page->frame);
+    EXPECT_NE(shown.find(" Unavailable for draft lists\n"), std::string::npos) << shown;
+    ASSERT_NE(box_of(465), nullptr);
+    EXPECT_FALSE(box_of(465)->is_checked());
+    click(box_of(465));
+    EXPECT_EQ(batter->unavailable_for_draft_lists, 1);
+    page = show_editor();
+    ASSERT_NE(box_of(465), nullptr);
+    EXPECT_TRUE(box_of(465)->is_checked());
+    scroll_to(page->editor_basic_grid, "DRAFT LIST STATUS");
+    click(box_of(465));
+    EXPECT_EQ(batter->unavailable_for_draft_lists, 0);
+
+    // Days typed into 320 start the injury today.
+    WM_TEXT_EDIT *days = editor_edit(page->editor_basic_grid, 320);
+    ASSERT_NE(days, nullptr);
+    scroll_to(page->editor_basic_grid, nullptr, 320);
+    click(days);
+    for (int key : {VK_END, VK_BACK}) {
+        headless->inject_key(key);
+        pump_messages();
+        frames(1);
+    }
+    headless->inject_text("15");
+    pump_messages();
+    frames(3);
+    EXPECT_EQ(batter->injury_left, 15);
+    EXPECT_EQ(batter->injury_is_injured, 1);
+    EXPECT_TRUE(batter->dl_date.same_day(world().current_date));
+    // The profile dates the injury.
+    const std::string today = format_date(world().current_date, 2, nullptr);
+    std::string profile = screen_tree_lines("profile", show_player(batter, PLAYER_VIEW_PROFILE)->frame);
+    EXPECT_NE(profile.find(" Date of Injury\n"), std::string::npos) << profile;
+    EXPECT_NE(profile.find(" " + today + "\n"), std::string::npos) << today << "\n" << profile;
+
+    // The career-ending box dates it too, on a later day; healing keeps the date.
+    page = show_editor();
+    CALENDAR_DATE later = world().current_date;
+    later.add_days(9);
+    world().current_date = later;
+    send_check(page, 323, true);
+    EXPECT_TRUE(batter->dl_date.same_day(later));
+    send_check(page, 323, false);
+    send_text(page, 320, "0");
+    EXPECT_EQ(batter->injury_is_injured, 0);
+    EXPECT_TRUE(batter->dl_date.same_day(later));
 }
 
 TEST_F(PlayerEditorTest, ATypedExperienceChangesThePositionRatingShown)

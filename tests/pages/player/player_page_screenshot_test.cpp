@@ -27,6 +27,7 @@
 #include "faces/face_system.h"
 #include "pages/people/person_picture_actions.h"
 #include "pages/player/player_page.h"
+#include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_row.h"
 #include "ui/toolkit/script.h"
@@ -46,6 +47,7 @@
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
+#include "utilities/date_text.h"
 #include "ui/game/dialog_base.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
@@ -67,7 +69,7 @@ const char *const PLAYER_SHOT_STAGES[] = {"batter",   "morale",   "pitcher", "fr
                                           "retired",  "news",     "report",  "commissioner",
                                           "locate_photo", "new_picture", "editor", "editor_salary",
                                           "editor_positions", "editor_pitcher", "editor_minor", "editor_typed",
-                                          "editor_refused"};
+                                          "editor_refused", "editor_injury", "injured"};
 
 std::string player_shot_report_path;
 
@@ -80,6 +82,18 @@ WM_TEXT_EDIT *grid_edit(const WM_GRID *grid, int32_t command)
                 if (auto *edit = dynamic_cast<WM_TEXT_EDIT *>(const_cast<WM_SCREEN_OBJECT *>(cells->cell(column)));
                     edit && edit->user_data == command)
                     return edit;
+    return nullptr;
+}
+
+// The grid's check box of that command.
+WM_CHECK_BOX *grid_check(const WM_GRID *grid, int32_t command)
+{
+    for (int row = 0; grid && row < grid->get_row_count(); ++row)
+        if (const GRID_ROW *cells = grid->get_row(row))
+            for (int column = 0; column < static_cast<int>(cells->cells.size()); ++column)
+                if (auto *box = dynamic_cast<WM_CHECK_BOX *>(const_cast<WM_SCREEN_OBJECT *>(cells->cell(column)));
+                    box && box->user_data == command)
+                    return box;
     return nullptr;
 }
 
@@ -218,7 +232,8 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
                       {batter, 1, false, false, false},  {batter, 26, true, false, false},
                       {batter, 26, true, false, false},  {batter, 26, true, false, false},
                       {pitcher, 26, true, false, false}, {pitcher, 26, true, false, false},
-                      {batter, 26, true, false, false},  {batter, 26, false, false, false}};
+                      {batter, 26, true, false, false},  {batter, 26, false, false, false},
+                      {batter, 26, true, false, false},  {batter, 1, false, false, false}};
         for (size_t n = 0; n < std::size(stages); ++n) {
             const auto &stage = stages[n];
             league.manager->set_rights_code(stage.commissioner);
@@ -277,6 +292,25 @@ TEST(PlayerPageScreenshot, ChildShowsThePlayerPages)
                 player_shot_report("typed_babip " + before + " " + page->editor_slots.batting_overall[0]->get_text()
                                    + " hits " + std::to_string(hits) + " "
                                    + std::to_string(page->editor_batting_line.h));
+            }
+            if (stage_name == "editor_injury") {
+                // Fifteen days typed start an injury today; the draft list
+                // box ticked. The rebuilt editor shows both sections.
+                if (WM_TEXT_EDIT *edit = grid_edit(page->editor_basic_grid, 320)) {
+                    edit->set_text("15");
+                    page->handle_page(edit, 320, 0);
+                }
+                if (WM_CHECK_BOX *box = grid_check(page->editor_basic_grid, 465)) {
+                    box->set_checked(true);
+                    page->handle_page(box, 465, 0);
+                }
+                page->mark_area_changed();
+                frames(5);
+                page = dynamic_cast<PLAYER_PAGE *>(area_page(&manager, AREA_CONTENT));
+                scroll_grid_to(page->editor_basic_grid, "INJURY DATA");
+                frames(5);
+                player_shot_report("injury_date " + std::string(format_date(stage.player->dl_date, 2, nullptr)) + " "
+                                   + std::to_string(stage.player->unavailable_for_draft_lists));
             }
             if (stage.open_scouts && page->scouting_menu) {
                 WM_MENU::open_callback(page->scouting_menu, reinterpret_cast<intptr_t>(page->scouting_menu), 0);
@@ -407,6 +441,12 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
         {"editor_minor", {{"GRID_TITLE_LEFT", "INJURY DATA"}, {"", "Becomes guaranteed ML contract if promoted"}}},
         {"editor_typed", {{"PANEL_PROFILE_LABEL", "BABIP"}}},
         {"editor_refused", {{"PANEL_FRAME_TAB_SELECTED", "Profile"}}},
+        {"editor_injury",
+         {{"GRID_TITLE_LEFT", "INJURY DATA"},
+          {"PANEL_PROFILE_LABEL", "Injury Time left (in Days)"},
+          {"GRID_TITLE_LEFT", "DRAFT LIST STATUS"},
+          {"", "Unavailable for draft lists"}}},
+        {"injured", {{"PANEL_PROFILE_LABEL", "Date of Injury"}}},
     };
     const bool faces = lines.find("faces 1\n") != std::string::npos;
     for (size_t n = 0; n < std::size(must_show); ++n) {
@@ -432,6 +472,20 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
         typed >> before >> after >> word >> hits_before >> hits_after;
         EXPECT_NE(before, after);
         EXPECT_GT(hits_after, hits_before);
+    }
+    // The typed injury days dated the injury today and the box marked him;
+    // the profile shows that date.
+    {
+        const size_t at = lines.find("injury_date ");
+        ASSERT_NE(at, std::string::npos) << lines;
+        std::istringstream typed(lines.substr(at + 12, lines.find('\n', at) - at - 12));
+        std::string date;
+        int unavailable = 0;
+        typed >> date >> unavailable;
+        EXPECT_EQ(unavailable, 1);
+        const SCREENSHOT_CHECK check(shots[std::size(must_show) - 1], server.width(), left, top, size.width,
+                                     size.height, lines, "injured");
+        EXPECT_TRUE(check.shows("", date)) << date;
     }
     // The minor-league stage has personality off: the morale rows follow
     // the team chooser.

@@ -478,14 +478,25 @@ TEST_F(DraftViewsTest, TheCommandsEditTheListsRoundByRound)
     DRAFT_LIST stranger;
     act(TC_DRAFT_CONNECTOR, reinterpret_cast<intptr_t>(&stranger), &box);
     EXPECT_EQ(stranger.flag, 0);
-    // The check box sets the hide-unavailable flag.
+    // The check box sets the hide-unavailable flag; hiding leaves out a
+    // player marked unavailable for draft lists.
+    PLAYER *marked = amateur("Marked", 4);
+    marked->unavailable_for_draft_lists = 1;
+    auto pooled = [&](const PLAYER *player) {
+        for (int32_t i = 0; i < shown()->player_list.count(); ++i)
+            if (static_cast<const PLAYER *>(shown()->player_list.get(i)) == player)
+                return true;
+        return false;
+    };
     WM_CHECK_BOX hide(TC_HIDE_UNAVAILABLE, nullptr, 0, 0, skin_style_set("GAME_CHECK_BOX"), "Hide");
     hide.set_checked(false);
     act(TC_HIDE_UNAVAILABLE, 0, &hide);
     EXPECT_EQ(shown()->hide_unavailable, 0);
+    EXPECT_TRUE(pooled(marked));
     hide.set_checked(true);
     act(TC_HIDE_UNAVAILABLE, 0, &hide);
     EXPECT_EQ(shown()->hide_unavailable, 1);
+    EXPECT_FALSE(pooled(marked));
     // The round box picks the round.
     WM_LIST_BOX rounds(nullptr, nullptr, nullptr, 0, 0, 50, 16, nullptr, 0, 0);
     for (int32_t round = 1; round <= 3; ++round)
