@@ -6,10 +6,10 @@
 // projected active roster (each candidate of a pass after the first), the
 // evaluator's view of one whole organisation (computed afresh, and as the
 // kept copies), the roster strength of every team, the choice of an
-// organisation's active roster and affiliate rosters, the daily roster
-// work of every organisation on a quiet day and on a day of full review,
-// the trim of every organisation, and the players' daily status and morale
-// passes.
+// organisation's active roster and affiliate rosters, every organisation's
+// roster listed, the daily roster work of every organisation on a quiet day
+// and on a day of full review, the trim of every organisation, and the
+// players' daily status and morale passes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -138,6 +138,24 @@ void BM_ComputeValuesSeenByOrganizationKept(benchmark::State &state)
     values_seen_by_organization(state, false);
 }
 BENCHMARK(BM_ComputeValuesSeenByOrganizationKept)->Unit(benchmark::kMicrosecond);
+
+// Every organisation's roster listed, as the daily passes ask for it many
+// times a day: the list is only resolved ids, so it costs a pass over the
+// roster slots and no write to a player.
+void BM_OrganizationRosterAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    int64_t listed = 0;
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i) {
+            TEAM *team = bench.top_team(i);
+            team->get_organization_roster();
+            listed += team->players.count();
+        }
+    state.SetItemsProcessed(listed);
+}
+BENCHMARK(BM_OrganizationRosterAllTeams)->Unit(benchmark::kMicrosecond);
 
 void BM_ComputeRosterStrengthAllTeams(benchmark::State &state)
 {

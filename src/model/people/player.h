@@ -839,11 +839,6 @@ public:
                                          int32_t league_id, int level, int32_t team_id, int second_split);
     // ---- end of the statistics queries
 
-    // ---- Team roster lists: the mark a list builder may set; the team's
-    // roster getters clear it on every player they list. Not stored.
-    uint8_t list_mark = 0;
-    // ---- end of the team roster lists ----
-
     // ---- Positional strength: the score the report scorers leave for the
     // team queries to sum and rank by. Not stored.
     int32_t work_score = 0;

@@ -114,11 +114,8 @@ bool on_any_disabled_list(const std::vector<const TEAM *> &teams, int32_t id)
 void append_valid_players(const ROSTER_LIST &list, PTRARRAY *result)
 {
     for (int32_t id : list) {
-        PLAYER *player = id != 0 ? resolve_player(id) : nullptr;
-        if (!player)
-            continue;
-        player->list_mark = 0;
-        result->add(player);
+        if (PLAYER *player = id != 0 ? resolve_player(id) : nullptr)
+            result->add(player);
     }
 }
 
@@ -306,10 +303,7 @@ void TEAM::get_disabled_list()
 void TEAM::get_reserve_roster()
 {
     players.clear_elements();
-    for_each_reserve_player(*this, [this](PLAYER *player) {
-        player->list_mark = 0;
-        players.add(player);
-    });
+    for_each_reserve_player(*this, [this](PLAYER *player) { players.add(player); });
 }
 
 void TEAM::get_organization_roster()

@@ -108,11 +108,9 @@ TEST_F(TeamRosters, MembershipCountsAndGettersAcrossTheOrganization)
     EXPECT_EQ(top->count_disabled_list(true), 0);    // 60-day and unknown ids left out
     EXPECT_EQ(top->count_reserve_roster(), 1);
 
-    players[1]->list_mark = 1;
     top->get_roster();
     EXPECT_EQ(ids_of(top->players), (std::vector<int32_t>{players[2]->player_id, players[0]->player_id,
                                                           players[1]->player_id, players[3]->player_id}));
-    EXPECT_EQ(players[1]->list_mark, 0);
     top->get_reserve_roster();
     EXPECT_EQ(ids_of(top->players), std::vector<int32_t>{players[1]->player_id});
     top->get_disabled_list();
