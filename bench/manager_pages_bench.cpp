@@ -8,6 +8,10 @@
 // deal search (one valuation per organisation player); each under 3 s.
 // The draft board on first-year draft day over a pool of 1,500 amateurs,
 // the whole pool in its table (the page's goal: under 100 ms a build).
+// The draft page's other views on the same day: the projected order of 5
+// rounds, the rules with the current round's order, the protection lists
+// of an expansion draft over the human team's 200 players, and the
+// negotiation page over 30 of his draftees; each a build.
 // The offseason views over the standard league played through a short
 // season into the days after the free-agency filing: the summary (two WAR
 // figures a move of every team; goal under 300 ms) and the center.
@@ -46,10 +50,12 @@
 #include "model/world/league_event.h"
 #include "model/world/sim_interrupt.h"
 #include "pages/program_links.h"
+#include "platform/linked_list.h"
 #include "setup/new_game/headless_new_game.h"
 #include "ui/game/skin_loader.h"
 #include "utilities/game_random.h"
 #include "model/links/trade.h"
+#include "pages/manager/draft_negotiation_page.h"
 #include "pages/manager/draft_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/release_dfa.h"
@@ -141,6 +147,8 @@ struct MANAGER_LEAGUE {
 MANAGER_LEAGUE &manager_league()
 {
     static MANAGER_LEAGUE league;
+    // The new games of other benchmarks are current meanwhile.
+    app_state.database = &league.database;
     return league;
 }
 
@@ -247,6 +255,9 @@ struct OFFSEASON_BENCH_LEAGUE {
         request.game_name = "Offseason bench";
         request.team_abbr = "BOS";
         request.options.push_back({2003, 0, false, "20"});
+        // A new game saves, clears and deletes the current league: the
+        // manager league is not its to delete.
+        app_state.database = nullptr;
         if (!create_new_game(request).created || !app_state.database || app_state.database->human_managers.count() == 0)
             return;
         database = app_state.database;
@@ -368,6 +379,8 @@ DRAFT &bench_draft(MANAGER_LEAGUE &league)
     draft.current_pick = 1;
     draft.started = 1;
     app_state.current_league_id = 1;
+    // The draft page reads its league from here.
+    app_state.current_draft_league_id = 1;
     return draft;
 }
 
@@ -382,12 +395,134 @@ void BM_DraftBoardBuild(benchmark::State &state)
         page.create_page(league.manager.get());
         pool = draft.pool.count();
         state.PauseTiming();
-        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, false);
+        // The page's widgets hang under the area's root: taken down with it,
+        // or every build would add to the tree the next one lays out.
+        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, true);
         state.ResumeTiming();
     }
     state.counters["pool"] = pool;
 }
 BENCHMARK(BM_DraftBoardBuild)->Unit(benchmark::kMillisecond);
+
+// The widgets under root, grid cells included: what a build made.
+int count_widgets(const WM_SCREEN_OBJECT *root)
+{
+    int count = 1;
+    for (LLIST_NODE *node = root->child_list().first; node; node = node->next)
+        count += count_widgets(static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+    if (const auto *grid = dynamic_cast<const WM_GRID *>(root))
+        for (int row = 0; row < grid->get_row_count(); ++row)
+            for (int column = 0; column < grid->get_column_count(); ++column)
+                if (const WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                    count += count_widgets(cell);
+    return count;
+}
+
+// One build of the page as the page manager runs it.
+template <typename MAKE>
+void time_page_builds(benchmark::State &state, MANAGER_LEAGUE &league, MAKE make)
+{
+    int widgets = 0;
+    for (auto _ : state) {
+        auto page = make();
+        league.manager->make_current(AREA_CONTENT);
+        page->create_page(league.manager.get());
+        state.PauseTiming();
+        widgets = count_widgets(league.manager->areas[AREA_CONTENT].root.get());
+        // The page's widgets hang under the area's root: taken down with it.
+        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, true);
+        state.ResumeTiming();
+    }
+    state.counters["widgets"] = widgets;
+}
+
+void BM_DraftOrderBuild(benchmark::State &state)
+{
+    MANAGER_LEAGUE &league = manager_league();
+    bench_draft(league);
+    time_page_builds(state, league, [&] { return std::make_unique<DRAFT_PAGE>(league.manager.get(), DRAFT_TAB_ORDER, 0); });
+}
+BENCHMARK(BM_DraftOrderBuild)->Unit(benchmark::kMillisecond);
+
+void BM_DraftRulesBuild(benchmark::State &state)
+{
+    MANAGER_LEAGUE &league = manager_league();
+    bench_draft(league);
+    time_page_builds(state, league, [&] { return std::make_unique<DRAFT_PAGE>(league.manager.get(), DRAFT_TAB_RULES, 0); });
+}
+BENCHMARK(BM_DraftRulesBuild)->Unit(benchmark::kMillisecond);
+
+// The two last teams join through an expansion draft for this benchmark
+// alone; the league is put back after it.
+void BM_DraftProtectionBuild(benchmark::State &state)
+{
+    MANAGER_LEAGUE &league = manager_league();
+    bench_draft(league);
+    LEAGUE *major = league.database.world->get_league(1);
+    for (int32_t id = BENCH_TEAMS - 1; id <= BENCH_TEAMS; ++id)
+        league.database.get_team(id)->expansion_team = 1;
+    major->next_draft_type = 2;
+    major->expansion_protected_players = 15;
+    major->inaugural_draft.league_id = 1;
+    major->inaugural_draft.owner = major;
+    major->inaugural_draft.rounds = 10;
+    major->inaugural_draft.draft_type = DRAFT_TYPE_EXPANSION;
+    major->inaugural_draft.make_draft_order();
+    TEAM *ours = league.database.get_team(1);
+    ours->get_organization_roster();
+    for (int32_t i = 0; i < ours->players.count() && i < 10; ++i)
+        ours->players.get_as<PLAYER>(i)->draft_protected = 1;
+    time_page_builds(state, league, [&] {
+        auto page = std::make_unique<DRAFT_PAGE>(league.manager.get(), DRAFT_TAB_PROTECTION, 0);
+        page->selected_team_id = 1;
+        return page;
+    });
+    for (int32_t i = 0; i < ours->players.count(); ++i)
+        ours->players.get_as<PLAYER>(i)->draft_protected = 0;
+    for (int32_t id = BENCH_TEAMS - 1; id <= BENCH_TEAMS; ++id)
+        league.database.get_team(id)->expansion_team = 0;
+    major->next_draft_type = 0;
+}
+BENCHMARK(BM_DraftProtectionBuild)->Unit(benchmark::kMillisecond);
+
+constexpr int BENCH_DRAFTEES = 30;
+
+// Thirty amateurs of the pool drafted by the human team and not signed;
+// taken back afterwards.
+void BM_DraftNegotiationBuild(benchmark::State &state)
+{
+    MANAGER_LEAGUE &league = manager_league();
+    DRAFT &draft = bench_draft(league);
+    TEAM *ours = league.database.get_team(1);
+    if (draft.pool.count() == 0)
+        draft.make_player_pool();
+    for (int i = 0; i < BENCH_DRAFTEES && i < draft.pool.count(); ++i) {
+        auto *player = draft.pool.get_as<PLAYER>(i);
+        player->draft_round = static_cast<uint8_t>(1 + i / 6);
+        player->draft_pick = static_cast<uint8_t>(1 + i % 6);
+        player->draft_overall_pick = static_cast<uint16_t>(1 + i);
+        player->draft_league_id = 1;
+        player->draft_team_id = 1;
+        ours->unsigned_draft_picks.push_back(player->player_id);
+    }
+    const int32_t selected = ours->unsigned_draft_picks.empty() ? 0 : ours->unsigned_draft_picks.front();
+    time_page_builds(state, league, [&] {
+        auto page = std::make_unique<DRAFT_NEGOTIATION_PAGE>(league.manager.get());
+        page->selected_player_id = selected;
+        return page;
+    });
+    for (int32_t id : ours->unsigned_draft_picks)
+        if (PLAYER *player = league.database.get_player(id)) {
+            player->draft_round = 0;
+            player->draft_pick = 0;
+            player->draft_overall_pick = 0;
+            player->draft_league_id = 0;
+            player->draft_team_id = 0;
+        }
+    ours->unsigned_draft_picks.clear();
+    state.counters["draftees"] = BENCH_DRAFTEES;
+}
+BENCHMARK(BM_DraftNegotiationBuild)->Unit(benchmark::kMillisecond);
 constexpr int DESIGNATED_PLAYERS = 40;
 
 // The standard new game, made once; its own database, apart from the
@@ -401,6 +536,7 @@ DATABASE *standard_dfa_league()
         set_game_random_seed(6020);
         NEW_GAME_REQUEST request;
         request.game_name.clear();
+        app_state.database = nullptr;   // not the new game's to delete
         create_new_game(request);
         DATABASE *league = app_state.database != before ? app_state.database : nullptr;
         app_state.database = before;

@@ -3,6 +3,7 @@
 // right, where players are dropped to protect them.
 #include "pages/manager/draft_page.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <utility>
@@ -34,6 +35,8 @@
 #include "ui/toolkit/page_manager_code.h"
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/skin.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -48,6 +51,11 @@ WM_LIST_BOX *protection_list_box(int right, intptr_t data, WM_CALLBACK callback,
     return new (std::nothrow) WM_LIST_BOX(skin_style_set("DIALOG_LIST_BOX_ITEM"), skin_style_set("DIALOG_LIST_BOX_POPUP"),
                                           skin_style_set("DIALOG_LIST_BOX_READOUT"), 0, 0, right, 18, callback, data,
                                           extra, skin_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"));
+}
+
+int protection_text_width(const WM_STYLE_SET *style, const char *text)
+{
+    return widget_text_width(resolve_widget_font(style->font_id, style->font_x_sz, style->font_y_sz), text);
 }
 
 void protection_place(WM_GRID *grid, int column, int row, WM_SCREEN_OBJECT *object)
@@ -237,9 +245,16 @@ void DRAFT_PAGE::create_protection_view()
             auto *player = team->players.get_as<PLAYER>(i);
             if (!player || !player->draft_protected)
                 continue;
-            grid->set_cell_button(0, row, player->get_full_name().c_str(),
-                                  skin_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"),
-                                  APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_PLAYER_PAGE, player->player_id, 0);
+            const WM_STYLE_SET *name_style = skin_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON");
+            WM_BUTTON *name = grid->set_cell_button(0, row, player->get_full_name().c_str(), name_style,
+                                                    APP_FRAMEWORK::global_handle_callback, COMMAND_OPEN_PLAYER_PAGE,
+                                                    player->player_id, 0);
+            // A name too long for the narrow box gives way to the initial
+            // and last name, which a person still reads, rather than being cut.
+            if (name && name_style
+                && protection_text_width(name_style, name->get_caption())
+                       > name->width - std::max<int>(0, name->left_gap) - std::max<int>(0, name->right_gap) - 2)
+                name->set_caption(player->get_initial_and_last_name(true).c_str());
             grid->set_cell_text(1, row, draft_position_abbreviation(player->get_position_or_role()),
                                 skin_style_set("VERDANA_BLACK"));
             bool rated = true;

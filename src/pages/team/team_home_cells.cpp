@@ -92,7 +92,10 @@ void set_logo_cell(WM_GRID *grid, int column, int row, TEAM &team)
         grid->set_cell(column, row, nullptr);
         return;
     }
-    auto *image = new (std::nothrow) WM_IMAGE(0, nullptr, 0, 0, logo, 1, 1, 0, IMAGE_MODE_FIT_CENTRED);
+    // Made at the picture's own size: the cell scales it down to fit. A
+    // smaller start size would scale the copy down first and leave the
+    // cell only that blur to scale up.
+    auto *image = new (std::nothrow) WM_IMAGE(0, nullptr, 0, 0, logo, 0, 0, 0, IMAGE_MODE_FIT_CENTRED);
     if (image && !grid->set_cell(column, row, image))
         delete image;
 }

@@ -1,6 +1,7 @@
 // manager_pages_screenshot_test.cpp - under Xvfb, the real window at 1280 x
 // 800 and at 1024 x 768 shows the offseason league's human manager on the
-// arbitration page (both lists, offers made and not, the explanations), on
+// arbitration page (both lists, offers made and not, a super two player and
+// one with an extension offer standing, the explanations), on
 // it without a team and in a league without arbitration, on the jobs page
 // with every team offering (commissioner mode), with none and in an online
 // league, on the general manager statistics page and on both tabs of his
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -17,6 +19,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/people/contract_offer.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
@@ -54,25 +57,58 @@ void manager_pages_line(const std::string &line)
     std::ofstream(manager_pages_shot_path, std::ios::app) << line << "\n";
 }
 
+// The marked arbitration cases, named so the pictures can be read by name.
+const char *const SUPER_TWO_CAPTION = "C Nate Carver*";
+const char *const EXTENSION_CAPTION = "C Rob Hale#";
+
 // The organisation's first players of a major contract, made to end their
-// contracts this season: arbitration cases, one with an offer standing, and
-// free agents of each compensation class.
+// contracts this season: arbitration cases, one with an arbitration offer
+// standing and one with an extension offer, a regular one year short of
+// arbitration with the most service days of his class (a super two, while
+// the filing for free agency is still ahead), and free agents of each
+// compensation class.
 void prepare_contract_year(OFFSEASON_LEAGUE &league)
 {
     TEAM &team = *league.team;
+    LEAGUE &rules = *league.league;
+    DATABASE &database = *league.database;
     team.get_organization_roster();
+    // The super two group is formed until the players file.
+    CALENDAR_DATE filing = database.world->current_date;
+    filing.add_days(6);
+    database.world->add_league_event(filing, LE_FREE_AGENCY_FILING, rules.league_id, "Free Agency Filing");
+    auto name = [&](PLAYER *player, const char *first, const char *last) {
+        player->set_first_name(&database, first);
+        player->set_last_name(&database, last);
+        player->position = 2;
+    };
+    auto is_fielder = [](const PLAYER &player) { return player.position >= 2 && player.position <= 10; };
+    bool super_two_made = false, extension_made = false;
     int arbitration = 0, free_agency = 0;
     for (int32_t i = 0; i < team.players.count(); ++i) {
         auto *player = team.players.get_as<PLAYER>(i);
         if (!player || !player->contract.is_major || player->contract.years == 0 || player->retired
             || player->free_agent)
             continue;
+        if (arbitration == 4 && free_agency == 3) {
+            if (super_two_made)
+                break;
+            if (!is_fielder(*player) || !player->has_batting_stats_for_year(rules.season_year, -1, rules.league_id))
+                continue;
+        }
         player->contract.current_year = static_cast<uint8_t>(player->contract.years - 1);
         player->contract_extension.years = 0;
         if (arbitration < 4) {
             player->mlb_service_years = static_cast<uint8_t>(3 + arbitration % 3);
             player->mlb_service_days = static_cast<int16_t>(player->mlb_service_years * league.league->rules_min_service_days + 35 * arbitration);
             player->arbitration_offer = arbitration == 0 ? player->contract.current_salary() : 0;
+            if (!extension_made && is_fielder(*player)) {
+                extension_made = true;
+                bool created = false;
+                if (CONTRACT_OFFER *offer = player->get_draft_offer(CONTRACT_OFFER::KIND_EXTENSION, team.team_id, &created))
+                    player->submit_contract_offer(offer);
+                name(player, "Rob", "Hale");
+            }
             ++arbitration;
         } else if (free_agency < 3) {
             player->mlb_service_years = 8;
@@ -81,9 +117,16 @@ void prepare_contract_year(OFFSEASON_LEAGUE &league)
             player->offered_arbitration = free_agency == 0;
             ++free_agency;
         } else {
-            break;
+            const int year = rules.rules_min_service_days;
+            player->mlb_service_years = static_cast<uint8_t>(rules.rules_salary_arbitration_minimum_years - 1);
+            player->mlb_service_days = static_cast<int16_t>(player->mlb_service_years * year + year - 1);
+            player->mlb_service_days_this_year = static_cast<int16_t>(std::max<int>(player->mlb_service_days_this_year, 60));
+            name(player, "Nate", "Carver");
+            super_two_made = true;
         }
     }
+    // The group was formed before these changes.
+    rules.forget_super_two_class();
 }
 
 // A season before the played one, won with the manager's award.
@@ -203,6 +246,8 @@ std::vector<SHOWS> manager_pages_must_show()
         {"arbitration",
          {{"GRID_TITLE_LEFT", "Arbitration Eligible Players"},
           {"GRID_TITLE_LEFT", "Team Offers"},
+          {"", SUPER_TWO_CAPTION},
+          {"", EXTENSION_CAPTION},
           {"PANEL_BUTTON_SMALL", "Change"},
           {"PANEL_BUTTON_SMALL", "Submit"},
           {"PANEL_BUTTON_SMALL", "Withdraw"},

@@ -1,18 +1,23 @@
 // draft_views_screenshot_test.cpp - under Xvfb, the real window at 1280 x
 // 800 and at 1024 x 768 shows the picture league's draft rules for the
 // commissioner, the full serpentine order with a supplemental round, an
-// expansion draft's rules and protection lists with a team chosen, and the
-// negotiation page with a selected draftee. Skipped where Xvfb or the X
-// tools are missing.
+// expansion draft's rules and protection lists with a team chosen, a player
+// dragged with the pointer (xdotool) from the team table onto the protected
+// box, and the negotiation page with a selected draftee, also under the 2012
+// rules. Skipped where Xvfb or the X tools are missing; without xdotool the
+// drag is left out.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,7 @@
 #include "model/people/player.h"
 #include "pages/manager/draft_negotiation_page.h"
 #include "pages/manager/draft_page.h"
+#include "pages/player_drop.h"
 #include "model/leagues/draft.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/creation_state.h"
@@ -36,6 +42,7 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
+#include "panels/player_list/player_list_panel.h"
 #include "support/report_templates.h"
 #include "support/screen_tree_report.h"
 #include "support/screenshot_league.h"
@@ -48,6 +55,8 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/game/ui_game_hooks.h"
+#include "ui/toolkit/button.h"
 #include "platform/linked_list.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
@@ -73,8 +82,34 @@ void view_shot_report(const std::string &line)
     std::ofstream(view_shot_report_path, std::ios::app) << line << "\n";
 }
 
-const char *const VIEW_SHOT_STAGES[] = {"rules", "order", "order_scrolled", "expansion_rules", "protection", "negotiation",
+const char *const VIEW_SHOT_STAGES[] = {"rules",       "order",       "order_scrolled",   "expansion_rules",
+                                        "protection",  "protection_dragged", "negotiation", "negotiation_2012",
                                         "rules_manager", "inaugural_rules"};
+
+// The first name in the team table, on screen, of a player not yet
+// protected: the row a person would drag.
+WM_BUTTON *unprotected_row(WM_SCREEN_OBJECT *panel)
+{
+    std::vector<WM_SCREEN_OBJECT *> pending{panel};
+    while (!pending.empty()) {
+        WM_SCREEN_OBJECT *object = pending.front();
+        pending.erase(pending.begin());
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object); button && button->drag_id > 0 && button->visible
+            && button->y > panel->y + 40 && button->y + button->height < panel->y + panel->height - 20) {
+            const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(button->drag_id));
+            if (player && !player->draft_protected)
+                return button;
+        }
+        for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+            pending.push_back(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+        if (auto *grid = dynamic_cast<WM_GRID *>(object))
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < grid->get_column_count(); ++column)
+                    if (WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                        pending.push_back(cell);
+    }
+    return nullptr;
+}
 
 TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
 {
@@ -144,6 +179,11 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
         draft.current_pick = 1;
         draft.started = 0;
         fixture.manager->set_rights_code(true);
+        // Drops reach the page as in the program.
+        UI_GAME_HOOKS hooks = ui_game_hooks();
+        hooks.player_dropped = forward_player_drop;
+        install_ui_game_hooks(hooks);
+        DRAFT_PAGE *protection_page = nullptr;
         PAGE_MANAGER manager;
         enter_game_frame(&manager);
         auto frames = [&](int count) {
@@ -208,7 +248,24 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
                     page->install_content_page(1);
                     manager.install_area_pages(AREA_CONTENT);
                     frames(10);
+                    protection_page = page;
                 }
+            } else if (stage == "protection_dragged") {
+                // The parent presses on a row of the team table, moves and
+                // lets go over the protected box; the frames run meanwhile.
+                ASSERT_NE(protection_page, nullptr);
+                WM_BUTTON *row = protection_page->player_list ? unprotected_row(protection_page->player_list) : nullptr;
+                ASSERT_NE(row, nullptr);
+                const PLAYER *dragged = database.get_player(static_cast<int32_t>(row->drag_id));
+                view_shot_report(object_rect_line("drag_from", row));
+                view_shot_report(object_rect_line("drag_to", protection_page->drop_area));
+                view_shot_report(std::string("drag_name ") + dragged->get_full_name().c_str());
+                view_shot_report(std::string("drag_short ") + dragged->get_initial_and_last_name(true).c_str());
+                view_shot_report("drag_ready");
+                wait_for_parent_line(view_shot_report_path, "dragged", [&] { frames(1); });
+                frames(10);
+                view_shot_report("drag_result " + std::to_string(dragged->draft_protected) + " "
+                                 + std::to_string(fixture.team->count_protected_players()));
             } else if (stage == "negotiation") {
                 league->next_draft_type = 0;
                 TEAM &team = *fixture.team;
@@ -237,6 +294,18 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
                 page->install_content_page(1);
                 manager.install_area_pages(AREA_CONTENT);
                 frames(10);
+            } else if (stage == "negotiation_2012") {
+                // Under the 2012 rules the bonus is the whole offer: the
+                // text gives the slot and the budget room left.
+                league->cba_2012_rules = 1;
+                fixture.team->finances.draft_budget = 6500000;
+                fixture.team->finances.draft_bonus_expenses = 1250000;
+                auto *page = new DRAFT_NEGOTIATION_PAGE(&manager);
+                page->selected_player_id = prospects[3]->player_id;
+                page->install_content_page(1);
+                manager.install_area_pages(AREA_CONTENT);
+                frames(10);
+                league->cba_2012_rules = 0;
             } else if (stage == "inaugural_rules") {
                 league->next_draft_type = 1;
                 league->inaugural_draft_salaries = 1;
@@ -264,6 +333,7 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
         }
     }
     view_shot_report("end");
+    install_ui_game_hooks(UI_GAME_HOOKS());
     free_current_skin();
 }
 
@@ -281,7 +351,26 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
     int left = -1, top = -1;
     std::vector<std::vector<uint32_t>> shots;
     const bool is_ready = report.wait_for("rules") && server.window_origin(VIEW_SHOT_TITLE, &left, &top);
+    const bool can_drag = access("/usr/bin/xdotool", X_OK) == 0;
     for (const char *stage : VIEW_SHOT_STAGES) {
+        if (std::string(stage) == "protection_dragged") {
+            if (is_ready && can_drag && report.wait_for("drag_ready")) {
+                const RECT from = rect_of(report.lines(), "drag_from"), to = rect_of(report.lines(), "drag_to");
+                const int from_x = left + from.x + 12, from_y = top + from.y + from.height / 2;
+                // Pauses between the steps: each reaches the page in its own
+                // frames, as a hand's would.
+                std::string output;
+                capture_program_output({"/usr/bin/env", "DISPLAY=" + server.name(), "/usr/bin/xdotool", "mousemove",
+                                        "--sync", std::to_string(from_x), std::to_string(from_y), "sleep", "0.3",
+                                        "mousedown", "1", "sleep", "0.3", "mousemove", "--sync",
+                                        std::to_string(from_x + 30), std::to_string(from_y + 12), "sleep", "0.3",
+                                        "mousemove", "--sync", std::to_string(left + to.x + to.width / 2),
+                                        std::to_string(top + to.y + to.height / 2), "sleep", "0.3", "mouseup", "1",
+                                        "sleep", "0.3"},
+                                       &output);
+            }
+            report.tell("dragged");
+        }
         if (is_ready && report.wait_for(stage))
             shots.push_back(report.shot_when(true, server));
         report.tell(std::string(stage) + " seen");
@@ -330,12 +419,20 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
           {"PANEL_BUTTON", "SUBMIT PROTECTION LIST"},
           {"PANEL_BUTTON", "ASK MANAGER TO COMPILE LIST"},
           {"PANEL_BUTTON_SMALL", "Unprotect"}}},
+        {"protection_dragged",
+         {{"PANEL_FRAME_TAB_SELECTED", "Protection Lists"},
+          {"GRID_ENTRY_BUTTON_BOLD_RED", "DRAG & DROP PLAYERS BELOW TO PROTECT THEM!"}}},
         {"negotiation",
          {{"GRID_TITLE_LEFT", "DRAFTED PLAYERS"},
           {"GRID_TITLE_LEFT", "Signability"},
           {"GRID_ENTRY_LEFT", "Awaiting Offer"},
           {"GRID_ENTRY_LEFT", "Broken Off"},
           {"GRID_TITLE_LEFT", "Enter Offer"},
+          {"PANEL_PROFILE_LABEL", "Signing Bonus"},
+          {"PANEL_BUTTON_SMALL", "Submit Offer"},
+          {"PANEL_BUTTON_SMALL", "Meet Demand"}}},
+        {"negotiation_2012",
+         {{"GRID_TITLE_LEFT", "Enter Offer"},
           {"PANEL_PROFILE_LABEL", "Signing Bonus"},
           {"PANEL_BUTTON_SMALL", "Submit Offer"},
           {"PANEL_BUTTON_SMALL", "Meet Demand"}}},
@@ -358,6 +455,34 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
         EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
         for (const auto &[skin_name, text] : page.widgets)
             EXPECT_TRUE(check.shows(skin_name, text)) << text;
+        // A widget drawn on the picture whose text holds the part.
+        auto shows_part = [&](const std::string &part) {
+            for (const SHOWN_WIDGET &widget : check.tree())
+                if (widget.text.find(part) != std::string::npos && check.shows(widget.skin_name, widget.text))
+                    return true;
+            return false;
+        };
+        const std::string shot = page.shot;
+        if (shot == "negotiation_2012") {
+            // The slot and the budget lines; no major league contract.
+            EXPECT_TRUE(shows_part("the recommended slot bonus is $"));
+            EXPECT_TRUE(shows_part("You have a budget room of $"));
+            EXPECT_FALSE(shows_part("Include major league contract"));
+        } else if (shot == "protection_dragged" && can_drag) {
+            std::istringstream result(lines.substr(lines.find("drag_result ") + 12));
+            int is_protected = 0, count = 0;
+            result >> is_protected >> count;
+            EXPECT_EQ(is_protected, 1) << lines;
+            EXPECT_EQ(count, 6);
+            EXPECT_TRUE(check.shows("VERDANA_BLACK", "6 players protected. Maximum is 15!"));
+            auto named = [&](const char *key) {
+                const size_t at = lines.find(key);
+                return at == std::string::npos ? std::string("?")
+                                               : lines.substr(at + std::strlen(key), lines.find('\n', at) - at - std::strlen(key));
+            };
+            EXPECT_TRUE(check.shows("VERDANA_BLUE_BOLD_SMALL_BUTTON", named("drag_name "))
+                        || check.shows("VERDANA_BLUE_BOLD_SMALL_BUTTON", named("drag_short ")));
+        }
     }
     EXPECT_NE(lines.find("Pending Offer ("), std::string::npos);
     EXPECT_NE(lines.find("Annual ML salary"), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@
 #include "model/teams/team.h"
 #include "pages/page_factory.h"
 #include "support/world_editor_fixture.h"
+#include "platform/linked_list.h"
+#include "ui/game/panel_frame.h"
+#include "ui/toolkit/button.h"
+#include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
 
@@ -209,6 +214,48 @@ TEST_F(DraftViewsPageTest, DropsProtectOwnPlayersUpToTheLimitOnly)
     own->protection_list_submitted = 1;
     drop(mine[2]);
     EXPECT_EQ(mine[2]->draft_protected, 0);
+}
+
+// The protected box gives a name that fits in full and one too long for
+// its column as initial and last name, rather than cutting it.
+TEST_F(DraftViewsPageTest, TheProtectedBoxShortensOnlyTheNamesThatDoNotFit)
+{
+    league->next_draft_type = 2;
+    league->expansion_protected_players = 5;
+    league->expansion_auto_protect_years = 0;
+    PLAYER *plain = player_of(own, 0);
+    plain->set_first_name(database.get(), "Al");
+    plain->set_last_name(database.get(), "Roe");
+    PLAYER *long_named = player_of(own, 1);
+    long_named->set_first_name(database.get(), "Maximilian Bartholomew");
+    long_named->set_last_name(database.get(), "Wolfeschlegelsteinhausen");
+    plain->draft_protected = long_named->draft_protected = 1;
+    auto *made = new DRAFT_PAGE(manager, DRAFT_TAB_PROTECTION, 0);
+    made->selected_team_id = own->team_id;
+    DRAFT_PAGE *page = install(made);
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> captions;
+    ASSERT_NE(page->frame, nullptr);
+    std::vector<WM_SCREEN_OBJECT *> pending{page->frame};
+    while (!pending.empty()) {
+        WM_SCREEN_OBJECT *object = pending.back();
+        pending.pop_back();
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object))
+            captions.push_back(button->get_caption());
+        for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+            pending.push_back(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+        if (auto *grid = dynamic_cast<WM_GRID *>(object))
+            for (int row = 0; row < grid->get_row_count(); ++row)
+                for (int column = 0; column < grid->get_column_count(); ++column)
+                    if (WM_SCREEN_OBJECT *cell = grid->get_cell_object(row, column))
+                        pending.push_back(cell);
+    }
+    auto shown = [&](const std::string &caption) {
+        return std::find(captions.begin(), captions.end(), caption) != captions.end();
+    };
+    EXPECT_TRUE(shown("Al Roe"));
+    EXPECT_FALSE(shown(long_named->get_full_name().c_str()));
+    EXPECT_TRUE(shown(long_named->get_initial_and_last_name(true).c_str()));
 }
 
 class DraftNegotiationPageTest : public DraftViewsPageTest {

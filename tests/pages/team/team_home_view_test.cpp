@@ -23,6 +23,7 @@
 #include "model/people/player.h"
 #include "model/world/mail_message.h"
 #include "model/world/park.h"
+#include "pages/team/team_home_cells.h"
 #include "pages/team/team_home_layout.h"
 #include "pages/world_editors/park_page.h"
 #include "panels/message_list/message_list_panel.h"
@@ -35,9 +36,11 @@
 #include "support/screen_tree_report.h"
 #include "team_page_fixture.h"
 #include "ui/game/panel_frame.h"
+#include "ui/game/skin_loader.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
@@ -224,6 +227,29 @@ TEST(TeamHomeLayout, ColumnsAndTheStaffColumnFollowTheArea)
     EXPECT_EQ(team_home_result_text(false, 2, 5), "Win 5-2");
     EXPECT_EQ(team_home_rank_text(3, true), "t-3rd");
     EXPECT_EQ(team_home_rank_text(1, false), "1st");
+}
+
+// A logo cell shows the team's logo scaled into the cell: the picture's
+// parts keep their colours, not one pixel's blur.
+TEST_F(TeamHomeViewTest, ALogoCellScalesTheWholeLogoIntoTheCell)
+{
+    auto logo = std::make_unique<IMAGE>(150, 150);
+    for (int16_t py = 0; py < 150; ++py)
+        for (int16_t px = 0; px < 150; ++px)
+            logo->set_pixel(px, py, py < 75 ? (px < 75 ? 0xFFFF0000u : 0xFF00FF00u) : 0xFF0000FFu);
+    top->logo_images.add(std::move(logo));
+    static const int16_t COLUMNS[] = {-24, 1};
+    WM_GRID grid(0, 0, 299, 99, 24, 2, COLUMNS, skin_style_set("GRID_BLANK"), nullptr);
+    set_logo_cell(&grid, 0, 0, *top);
+    auto *image = dynamic_cast<WM_IMAGE *>(grid.get_cell_object(0, 0));
+    ASSERT_NE(image, nullptr);
+    const IMAGE &shown = image->image;
+    ASSERT_GE(shown.width, 12);
+    ASSERT_LE(shown.width, 24);
+    EXPECT_EQ(shown.get_pixel(1, 1) & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(shown.get_pixel(static_cast<int16_t>(shown.width - 2), 1) & 0xFFFFFFu, 0x00FF00u);
+    EXPECT_EQ(shown.get_pixel(static_cast<int16_t>(shown.width / 2), static_cast<int16_t>(shown.height - 2)) & 0xFFFFFFu,
+              0x0000FFu);
 }
 
 TEST_F(TeamHomeViewTest, InjuryTexts)
