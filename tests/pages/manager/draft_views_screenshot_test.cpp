@@ -42,6 +42,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -271,32 +272,13 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
 {
     const VIEW_SHOT_SIZE &size = VIEW_SHOT_SIZES[size_index];
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    SCREENSHOT_REPORT report("/tmp/kvrn_draft_views_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "DraftViewsScreenshot.ChildShowsTheDraftViews",
-                                           {{"KVRN_DRAFT_VIEWS_TEST_REPORT", report.path()},
-                                            {"KVRN_DRAFT_VIEWS_TEST_SIZE", std::to_string(size_index)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("rules") && server.window_origin(VIEW_SHOT_TITLE, &left, &top);
-    for (const char *stage : VIEW_SHOT_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(VIEW_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_DRAFT_VIEWS_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    const STAGED_SCREENSHOTS shots(server, {VIEW_SHOT_TITLE, size.width, size.height},
+                                   "DraftViewsScreenshot.ChildShowsTheDraftViews", "KVRN_DRAFT_VIEWS_TEST_REPORT",
+                                   {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)},
+                                   {{"KVRN_DRAFT_VIEWS_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
+    shots.expect_shows({
         {"rules",
          {{"PANEL_FRAME_TAB_SELECTED", "Draft Rules"},
           {"GRID_TITLE_LEFT", "Draft Rules & Info"},
@@ -350,18 +332,10 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
           {"PANEL_BUTTON_SMALL", "Apply Budget to all Teams"},
           {"PANEL_BUTTON_SMALL", "Recalculate Budgets"},
           {"DIALOG_LIST_BOX_READOUT", "Straight Draft"}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines, page.shot);
-        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
+    }, "", size.suffix);
     EXPECT_NE(lines.find("Pending Offer ("), std::string::npos);
     EXPECT_NE(lines.find("Annual ML salary"), std::string::npos);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 TEST(DraftViewsScreenshot, ViewsAsTheUserSeesThem)
