@@ -42,6 +42,7 @@
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
+#include "utilities/text_routines.h"
 
 namespace {
 
@@ -51,14 +52,6 @@ constexpr int BOARD_HOLDER_HEIGHT = 20;
 HUMAN_MANAGER *board_human()
 {
     return app_state.database ? app_state.database->active_human_manager : nullptr;
-}
-
-std::string draft_upper(const char *text)
-{
-    VOND_STRING made;
-    made.set(text);
-    made.to_upper();
-    return made.c_str();
 }
 
 // The box titles stand a little in from the box's edge.
@@ -158,7 +151,7 @@ void DRAFT_PAGE::add_board_holder_row(LEAGUE &league, const ASSOCIATION *associa
     DATABASE *database = app_state.database;
     const HUMAN_MANAGER *human = board_human();
     auto *menu = new WM_MENU(0, 0, -1, BOARD_HOLDER_HEIGHT - 1, skin_style_set("PANEL_ACTION_BUTTON"),
-                             draft_upper("Auto-Draft").c_str(), MENU_BELOW, skin_style_set("PANEL_MENU_POPUP"),
+                             upper_cased_latin1("Auto-Draft").c_str(), MENU_BELOW, skin_style_set("PANEL_MENU_POPUP"),
                              skin_style_set("PANEL_MENU_ITEM"), skin_style_set("PANEL_MENU_ITEM_ALTERNATE"),
                              skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
     menu->add_command_item("Complete Draft", page_owner_callback, DPC_COMPLETE_DRAFT, 0, false);
@@ -177,12 +170,12 @@ void DRAFT_PAGE::add_board_holder_row(LEAGUE &league, const ASSOCIATION *associa
     WM_BUTTON *button = nullptr;
     if (own_turn)
         button = new WM_BUTTON(DPC_RECOMMEND, page_owner_callback, 0, 0, -1, BOARD_HOLDER_HEIGHT - 1,
-                               skin_style_set("PANEL_BUTTON"), draft_upper("Scouting Director Recommendation").c_str(),
+                               skin_style_set("PANEL_BUTTON"), upper_cased_latin1("Scouting Director Recommendation").c_str(),
                                nullptr, 0);
     else
         button = new WM_BUTTON(reinterpret_cast<intptr_t>(this), DRAFT_PAGE::handle_callback, 0, 0, -1,
                                BOARD_HOLDER_HEIGHT - 1, skin_style_set("PANEL_BUTTON"),
-                               draft_upper("Continue Draft").c_str(), nullptr, DRAFT_CALLBACK_CONTINUE);
+                               upper_cased_latin1("Continue Draft").c_str(), nullptr, DRAFT_CALLBACK_CONTINUE);
     if (!frame->add_holder_button(button))
         delete button;
     frame->layout_holder_objects();
