@@ -190,9 +190,10 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
                 for (int row = 0; row < popup->get_row_count(); ++row)
                     if (auto *beards = dynamic_cast<WM_MENU *>(popup->get_grid()->get_cell_object(row, 0));
                         beards && std::string(beards->get_caption()) == "Change beard") {
+                        // A person points at the item to see its list: the
+                        // pointer rests on it, not where the X server left it.
+                        record_mouse_move(beards->x + beards->width / 2, beards->y + beards->height / 2);
                         WM_MENU::open_callback(beards, reinterpret_cast<intptr_t>(beards), 0);
-                        // Its rows as opened: where the real pointer rests the
-                        // sub-menu may close again before the picture is taken.
                         if (const WM_FLOATING_MENU *opened = beards->get_popup())
                             coach_shot_report(screen_tree_lines(name + "_opened", opened));
                         // Past the popup's opening animation on a busy machine.
@@ -250,9 +251,8 @@ void check_coach_pages(const XVFB_DISPLAY &server, int size_index)
         for (const char *text : {"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
                                  "Import photo file", "Change beard", "Change hair color", "Set facial type"})
             EXPECT_TRUE(check.shows("", text)) << text;
-        // The sub-menu is in the tree; where the real pointer rests it
-        // may close before the picture is taken.
-        EXPECT_NE(lines.find("No beard"), std::string::npos);
+        // The beard list stays open under the pointer for the picture.
+        EXPECT_TRUE(check.shows("", "No beard")) << lines;
     }
     for (const char *expected : {"profile_tabs 4\n", "tasks_tabs 6\n", "editor_tabs 5\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;

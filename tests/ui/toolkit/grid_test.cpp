@@ -535,3 +535,62 @@ TEST_F(GridTest, AGridWithoutColumnsGetsNoBlankRow)
 }
 
 }   // namespace
+
+namespace {
+
+// The rows of the screen where a label's text left ink (a pixel that is not
+// the background), from the first to the last.
+struct INK_ROWS {
+    int first = -1, last = -1;
+};
+INK_ROWS ink_rows(const IMAGE *screen, int x1, int y1, int x2, int y2, uint32_t background)
+{
+    INK_ROWS rows;
+    for (int py = y1; py <= y2; ++py)
+        for (int px = x1; px <= x2; ++px)
+            if (*screen->pixel_address(px, py) != background) {
+                if (rows.first < 0)
+                    rows.first = py;
+                rows.last = py;
+                break;
+            }
+    return rows;
+}
+
+// A label as the skin's grids lay them out: cell gaps of 2 above and below,
+// label gaps of 2, a 15-pixel font, in a 20-pixel row. Capitals, ascenders
+// and descenders take 13 rows of that font; none is cut at the row's edges.
+TEST_F(GridTest, LabelTextKeepsItsAscendersAndDescendersInATwentyPixelRow)
+{
+    start_font_system();
+    WM_STYLE_SET grid_style;
+    make_plain(grid_style);
+    grid_style.extended_flags = SSEF_GRID_TYPE_LINES;
+    grid_style.cell_top_gap = grid_style.cell_bottom_gap = 2;
+    grid_style.colours[WM_STYLE_SET::BG_COLOUR] = 0xFFFFFFFF;
+    WM_STYLE_SET label_style;
+    label_style.font_id = DEFAULT_FONT;
+    label_style.font_x_sz = 13;
+    label_style.font_y_sz = 15;
+    label_style.border_left_gap = label_style.border_right_gap = 4;
+    label_style.border_top_gap = label_style.border_bottom_gap = 2;
+    label_style.drawing_flags = SSF_LEFT_JUSTIFY_TEXT;
+    label_style.colours[WM_STYLE_SET::FG_COLOUR] = 0xFF000000;
+    const char *const texts[] = {"Signed prior to", "Joe Pryor option year", "Tlgjpqy"};
+    auto *grid = new WM_GRID(20, 20, 299, 219, 20, 1, nullptr, &grid_style, &grid_style);
+    for (int r = 0; r < 3; ++r)
+        grid->set_cell_text(0, r, texts[r], &label_style);
+    show(grid);
+    const IMAGE *screen = wm_toolkit.target_image;
+    for (int r = 0; r < 3; ++r) {
+        int top, bottom;
+        ASSERT_TRUE(grid->get_row_span(r, &top, &bottom));
+        ASSERT_EQ(bottom - top + 1, 20);
+        const INK_ROWS ink = ink_rows(screen, 24, top, 250, bottom, *screen->pixel_address(280, top + 1));
+        EXPECT_GE(ink.last - ink.first + 1, 13) << texts[r];
+        EXPECT_GT(ink.first, top) << texts[r];
+        EXPECT_LT(ink.last, bottom) << texts[r];
+    }
+}
+
+}   // namespace
