@@ -17,6 +17,7 @@
 #include "ui/toolkit/grid_values.h"
 #include "ui/toolkit/scrollbar.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace {
 
@@ -591,6 +592,61 @@ TEST_F(GridTest, LabelTextKeepsItsAscendersAndDescendersInATwentyPixelRow)
         EXPECT_GT(ink.first, top) << texts[r];
         EXPECT_LT(ink.last, bottom) << texts[r];
     }
+}
+
+// The columns of the screen where a label left ink, from the first to the last.
+INK_ROWS ink_columns(const IMAGE *screen, int x1, int y1, int x2, int y2, uint32_t background)
+{
+    INK_ROWS columns;
+    for (int px = x1; px <= x2; ++px)
+        for (int py = y1; py <= y2; ++py)
+            if (*screen->pixel_address(px, py) != background) {
+                if (columns.first < 0)
+                    columns.first = px;
+                columns.last = px;
+                break;
+            }
+    return columns;
+}
+
+// A right-aligned number a little wider than its cell's inner box (a
+// career's "1460" in a narrow count column) keeps its first digit: it
+// reaches into the label's left gap and leaves as much ink as in a wide
+// cell, its right edge where the wide cell's is.
+TEST_F(GridTest, ARightAlignedNumberWiderThanItsInnerBoxKeepsItsFirstDigit)
+{
+    start_font_system();
+    WM_STYLE_SET grid_style;
+    make_plain(grid_style);
+    grid_style.extended_flags = SSEF_GRID_TYPE_LINES;
+    grid_style.colours[WM_STYLE_SET::BG_COLOUR] = 0xFFFFFFFF;
+    WM_STYLE_SET number_style;
+    number_style.font_id = DEFAULT_FONT;
+    number_style.font_x_sz = 13;
+    number_style.font_y_sz = 15;
+    number_style.border_left_gap = number_style.border_right_gap = 4;
+    number_style.drawing_flags = SSF_RIGHT_JUSTIFY_TEXT;
+    number_style.colours[WM_STYLE_SET::FG_COLOUR] = 0xFF000000;
+    const int text_width = widget_text_width({DEFAULT_FONT, 13, 15}, "1460");
+    ASSERT_GT(text_width, 8);
+    // The narrow column's inner box is two pixels short of the number.
+    const int16_t widths[] = {static_cast<int16_t>(-(text_width + 8 - 2)), 1};
+    auto *grid = new WM_GRID(20, 20, 299, 99, 20, 2, widths, &grid_style, &grid_style);
+    grid->set_cell_text(0, 0, "1460", &number_style);
+    grid->set_cell_text(1, 0, "1460", &number_style);
+    show(grid);
+    const IMAGE *screen = wm_toolkit.target_image;
+    int top, bottom;
+    ASSERT_TRUE(grid->get_row_span(0, &top, &bottom));
+    const uint32_t background = *screen->pixel_address(25, top + 1);
+    const auto *narrow = grid->get_cell_object(0, 0), *wide = grid->get_cell_object(0, 1);
+    ASSERT_NE(narrow, nullptr);
+    ASSERT_NE(wide, nullptr);
+    const INK_ROWS cut = ink_columns(screen, narrow->x, top, narrow->x + narrow->width - 1, bottom, background);
+    const INK_ROWS whole = ink_columns(screen, wide->x, top, wide->x + wide->width - 1, bottom, background);
+    ASSERT_GE(whole.first, 0);
+    EXPECT_EQ(cut.last - cut.first, whole.last - whole.first);
+    EXPECT_EQ(narrow->x + narrow->width - cut.last, wide->x + wide->width - whole.last);
 }
 
 }   // namespace
