@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/folder.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "support/screen_fixture.h"
