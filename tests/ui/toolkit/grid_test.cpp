@@ -559,25 +559,36 @@ INK_ROWS ink_rows(const IMAGE *screen, int x1, int y1, int x2, int y2, uint32_t 
     return rows;
 }
 
+// A white grid of lines, as the skin's tables are.
+void make_white_line_grid(WM_STYLE_SET &style)
+{
+    make_plain(style);
+    style.extended_flags = SSEF_GRID_TYPE_LINES;
+    style.colours[WM_STYLE_SET::BG_COLOUR] = 0xFFFFFFFF;
+}
+
+// A label of the skin's tables: black, a 15-pixel font, side gaps of 4.
+void make_table_label(WM_STYLE_SET &style, uint32_t justify_flag)
+{
+    style.font_id = DEFAULT_FONT;
+    style.font_x_sz = 13;
+    style.font_y_sz = 15;
+    style.border_left_gap = style.border_right_gap = 4;
+    style.drawing_flags = justify_flag;
+    style.colours[WM_STYLE_SET::FG_COLOUR] = 0xFF000000;
+}
+
 // A label as the skin's grids lay them out: cell gaps of 2 above and below,
 // label gaps of 2, a 15-pixel font, in a 20-pixel row. Capitals, ascenders
 // and descenders take 13 rows of that font; none is cut at the row's edges.
 TEST_F(GridTest, LabelTextKeepsItsAscendersAndDescendersInATwentyPixelRow)
 {
     start_font_system();
-    WM_STYLE_SET grid_style;
-    make_plain(grid_style);
-    grid_style.extended_flags = SSEF_GRID_TYPE_LINES;
+    WM_STYLE_SET grid_style, label_style;
+    make_white_line_grid(grid_style);
     grid_style.cell_top_gap = grid_style.cell_bottom_gap = 2;
-    grid_style.colours[WM_STYLE_SET::BG_COLOUR] = 0xFFFFFFFF;
-    WM_STYLE_SET label_style;
-    label_style.font_id = DEFAULT_FONT;
-    label_style.font_x_sz = 13;
-    label_style.font_y_sz = 15;
-    label_style.border_left_gap = label_style.border_right_gap = 4;
+    make_table_label(label_style, SSF_LEFT_JUSTIFY_TEXT);
     label_style.border_top_gap = label_style.border_bottom_gap = 2;
-    label_style.drawing_flags = SSF_LEFT_JUSTIFY_TEXT;
-    label_style.colours[WM_STYLE_SET::FG_COLOUR] = 0xFF000000;
     const char *const texts[] = {"Signed prior to", "Joe Pryor option year", "Tlgjpqy"};
     auto *grid = new WM_GRID(20, 20, 299, 219, 20, 1, nullptr, &grid_style, &grid_style);
     for (int r = 0; r < 3; ++r)
@@ -617,17 +628,9 @@ INK_ROWS ink_columns(const IMAGE *screen, int x1, int y1, int x2, int y2, uint32
 TEST_F(GridTest, ARightAlignedNumberWiderThanItsInnerBoxKeepsItsFirstDigit)
 {
     start_font_system();
-    WM_STYLE_SET grid_style;
-    make_plain(grid_style);
-    grid_style.extended_flags = SSEF_GRID_TYPE_LINES;
-    grid_style.colours[WM_STYLE_SET::BG_COLOUR] = 0xFFFFFFFF;
-    WM_STYLE_SET number_style;
-    number_style.font_id = DEFAULT_FONT;
-    number_style.font_x_sz = 13;
-    number_style.font_y_sz = 15;
-    number_style.border_left_gap = number_style.border_right_gap = 4;
-    number_style.drawing_flags = SSF_RIGHT_JUSTIFY_TEXT;
-    number_style.colours[WM_STYLE_SET::FG_COLOUR] = 0xFF000000;
+    WM_STYLE_SET grid_style, number_style;
+    make_white_line_grid(grid_style);
+    make_table_label(number_style, SSF_RIGHT_JUSTIFY_TEXT);
     const int text_width = widget_text_width({DEFAULT_FONT, 13, 15}, "1460");
     ASSERT_GT(text_width, 8);
     // The narrow column's inner box is two pixels short of the number.
