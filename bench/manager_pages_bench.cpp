@@ -68,6 +68,7 @@
 #include "ui/toolkit/screen_object.h"
 #include "model/world/league_event.h"
 #include "scratch_home.h"
+#include "support/offseason_play.h"
 #include "setup/new_game/headless_new_game.h"
 #include "utilities/game_random.h"
 
@@ -241,50 +242,24 @@ void BM_TradeDealSearch(benchmark::State &state)
 }
 BENCHMARK(BM_TradeDealSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The standard league with the human on "BOS" played by the day step (the
-// computer deciding for him) through a season of 20 games a team into its
-// offseason, 12 days past the filing for free agency: its moves made by
-// the league's own passes, as the tests' offseason league is made.
+// The tests' offseason league (offseason_play.h), played afresh: its moves
+// made by the league's own passes.
 struct OFFSEASON_BENCH_LEAGUE {
     OFFSEASON_BENCH_LEAGUE()
     {
         start_in_fresh_home();
-        install_all_links();
-        set_game_random_seed(6020);
-        NEW_GAME_REQUEST request;
-        request.game_name = "Offseason bench";
-        request.team_abbr = "BOS";
-        request.options.push_back({2003, 0, false, "20"});
         // A new game saves, clears and deletes the current league: the
         // manager league is not its to delete.
         app_state.database = nullptr;
-        if (!create_new_game(request).created || !app_state.database || app_state.database->human_managers.count() == 0)
-            return;
+        std::string why;
+        ready = play_into_offseason("Offseason bench", &why);
         database = app_state.database;
+        if (!database || database->human_managers.count() == 0)
+            return;
         HUMAN_MANAGER *user = database->human_managers.get(0);
-        for (uint8_t &control : user->team_controls)
-            control = 1;
-        for (uint8_t &control : user->vacation_controls)
-            control = 1;
-        user->on_vacation = 1;
         const TEAM *team = database->get_team(user->team_id);
         league = team ? database->get_league(team->league_id) : nullptr;
-        WORLD *world = database->world.get();
-        int after_filing = -1;
-        for (int day = 0; league && day < 400 && after_filing < 12; ++day) {
-            if (!advance_world(world, false))
-                request_sim_interrupt(false, VOND_STRING(), 0, 0);
-            if (after_filing >= 0) {
-                ++after_filing;
-            } else if (league->league_state == LEAGUE_STATE_OFFSEASON) {
-                const LEAGUE_EVENT *filing = world->find_league_event(league->league_id, LE_FREE_AGENCY_FILING);
-                if (!filing || filing->start_date.is_before_or_same_day(world->current_date))
-                    after_filing = 0;
-            }
-        }
-        user->on_vacation = 0;
         database->active_human_manager = user;
-        ready = league && after_filing >= 12;
         reset_platform_state();
         set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
         SCREEN_MODE mode;

@@ -1,9 +1,6 @@
 // offseason_league.h - the picture league played through a short season into
-// its offseason: the standard setup with its minor leagues, the human
-// manager on "BOS", a season of a few games a team, its playoffs, and the
-// offseason's first days after the players filed for free agency, so the
-// landed passes have made free agents, signings, trades and news. Made once
-// per run (made_once_folder.h), saved; each test loads its own copy.
+// its offseason (offseason_play.h). Made once per run (made_once_folder.h),
+// saved; each test loads its own copy.
 //
 // Guide. In a test home whose "$MYAPPDATA" holds the shipped data (the
 // report templates too, for the pages the day step writes), as for the
@@ -25,33 +22,24 @@
 #include <system_error>
 
 #include "app/app_state.h"
-#include "app/new_game_request.h"
 #include "model/leagues/league.h"
-#include "model/leagues/season_events.h"
 #include "model/people/human_manager.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
-#include "model/world/day_step.h"
-#include "model/world/league_event.h"
-#include "model/world/sim_interrupt.h"
 #include "model/world/world.h"
 #include "pages/program_links.h"
 #include "platform/folder.h"
-#include "setup/new_game/headless_new_game.h"
 #include "support/made_once_folder.h"
-#include "utilities/game_random.h"
+#include "support/offseason_play.h"
 
 class OFFSEASON_LEAGUE {
 public:
-    static constexpr const char *HUMAN_TEAM = "BOS";
+    static constexpr const char *HUMAN_TEAM = OFFSEASON_PLAY::HUMAN_TEAM;
     static constexpr const char *GAME_NAME = "Offseason";
     static constexpr const char *FOLDER_NAME = "Offseason.lg";
-    static constexpr int SEED = 6020;
-    static constexpr int GAMES_PER_TEAM = 20;
-    // Days played after the filing for free agency: the market's first
-    // signings and their news.
-    static constexpr int DAYS_AFTER_FILING = 12;
-    static constexpr int MAX_DAYS = 400;
+    static constexpr int SEED = OFFSEASON_PLAY::SEED;
+    static constexpr int GAMES_PER_TEAM = OFFSEASON_PLAY::GAMES_PER_TEAM;
+    static constexpr int DAYS_AFTER_FILING = OFFSEASON_PLAY::DAYS_AFTER_FILING;
 
     OFFSEASON_LEAGUE()
     {
@@ -152,57 +140,9 @@ private:
 
     static bool play(std::string *why)
     {
-        install_all_links();
-        set_game_random_seed(SEED);
-        NEW_GAME_REQUEST request;
-        request.game_name = GAME_NAME;
-        request.team_abbr = HUMAN_TEAM;
-        request.options.push_back({2003, 0, false, std::to_string(GAMES_PER_TEAM)});
-        const NEW_GAME_RESULT result = create_new_game(request);
-        if (!result.created || !app_state.database || app_state.database->human_managers.count() == 0) {
-            *why = result.error.empty() ? "no league" : result.error;
+        if (!play_into_offseason(GAME_NAME, why))
             return false;
-        }
         DATABASE *database = app_state.database;
-        HUMAN_MANAGER *manager = database->human_managers.get(0);
-        // The computer decides for the human on every day (on vacation with
-        // every switch on), so no day waits for him.
-        for (uint8_t &control : manager->team_controls)
-            control = 1;
-        for (uint8_t &control : manager->vacation_controls)
-            control = 1;
-        manager->on_vacation = 1;
-        const TEAM *team = database->get_team(manager->team_id);
-        const LEAGUE *league = team ? database->get_league(team->league_id) : nullptr;
-        if (!league) {
-            *why = "the human manager has no team in a league";
-            return false;
-        }
-        WORLD *world = database->world.get();
-        int after_filing = -1;
-        for (int day = 0; day < MAX_DAYS && after_filing < DAYS_AFTER_FILING; ++day) {
-            if (!advance_world(world, false)) {
-                if (!is_sim_interrupt_raised()) {
-                    *why = "the day step was refused";
-                    return false;
-                }
-                request_sim_interrupt(false, VOND_STRING(), 0, 0);
-            }
-            if (after_filing >= 0)
-                ++after_filing;
-            else if (league->league_state == LEAGUE_STATE_OFFSEASON) {
-                const LEAGUE_EVENT *filing = world->find_league_event(league->league_id, LE_FREE_AGENCY_FILING);
-                // Its date reached: the players have filed.
-                if (!filing || filing->start_date.is_before_or_same_day(world->current_date))
-                    after_filing = 0;
-            }
-        }
-        if (after_filing < DAYS_AFTER_FILING) {
-            *why = "the season did not reach its offseason's free agency";
-            return false;
-        }
-        // The league is looked at by a manager back from vacation.
-        manager->on_vacation = 0;
         database->initialized = 1;
         if (!database->save_database(false)) {
             *why = "the offseason league could not be saved: " + database->save_failure;

@@ -22,6 +22,7 @@
 #include "model/world/database.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "pages/manager/draft_board_boxes.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "panels/player_list/player_list_panel.h"
 #include "panels/widgets/person_picture.h"
@@ -41,6 +42,7 @@
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
+#include "utilities/text_routines.h"
 
 namespace {
 
@@ -52,71 +54,13 @@ HUMAN_MANAGER *board_human()
     return app_state.database ? app_state.database->active_human_manager : nullptr;
 }
 
-std::string draft_upper(const char *text)
-{
-    VOND_STRING made;
-    made.set(text);
-    made.to_upper();
-    return made.c_str();
-}
-
-WM_SCRIPT *add_panel(WM_SCREEN_OBJECT *parent, const char *style, int left, int top, int right, int bottom)
-{
-    auto *panel = new WM_SCRIPT(skin_style_set(style), left, top, right, bottom, "");
-    parent->add_child(panel, true);
-    return panel;
-}
-
-void add_box_title(WM_SCRIPT *panel, const char *text)
-{
-    auto *title = new WM_SCRIPT(skin_style_set("BOX_STATS_TITLE"), 6, 0, -1, 20, draft_upper(text).c_str());
-    title->label_flags = (title->label_flags & ~(LABEL_LEFT | LABEL_RIGHT)) | LABEL_LEFT;
-    panel->add_child(title, true);
-}
-
-// The boxes' two-column grid; its weights change row by row.
-struct INFO_GRID {
-    WM_GRID *grid = nullptr;
-    int row = 0;
-
-    INFO_GRID(WM_SCRIPT *panel)
-    {
-        static const int16_t EVEN[] = {1, 2};
-        grid = new WM_GRID(8, 24, panel->width - 8, panel->height - 4, BOARD_ROW_HEIGHT, 2, EVEN,
-                           skin_style_set("GRID_BLANK"), skin_style_set("BLANK"));
-        grid->maximum_row_count = -1;
-        panel->add_child(grid, true);
-    }
-    void weights(int16_t left, int16_t right)
-    {
-        const int16_t both[] = {left, right};
-        grid->set_column_widths(2, both);
-    }
-    WM_SCRIPT *line(const char *label, const std::string &value, const char *style = "VERDANA_BLUE_BOLD",
-                    const char *label_style = "VERDANA_BLACK_BOLD")
-    {
-        grid->set_cell_text(0, row, label, skin_style_set(label_style));
-        WM_SCRIPT *cell = grid->set_cell_text(1, row, value.c_str(), skin_style_set(style));
-        ++row;
-        return cell;
-    }
-    void link(const char *label, const std::string &caption, intptr_t command, intptr_t id)
-    {
-        grid->set_cell_text(0, row, label, skin_style_set("VERDANA_BLACK_BOLD"));
-        grid->set_cell_button(1, row, caption.c_str(), skin_style_set("VERDANA_BLUE_BOLD"),
-                              APP_FRAMEWORK::global_handle_callback, command, id, 0);
-        ++row;
-    }
-};
+// The box titles stand a little in from the box's edge.
+constexpr DRAFT_BOARD_LAYOUT BOARD_LAYOUT{6, BOARD_ROW_HEIGHT};
 
 std::string money(int64_t amount)
 {
     return app_state.database->format_money(static_cast<int32_t>(amount)).c_str();
 }
-
-const char *const POSITION_NAMES[] = {"",           "",           "Catcher",    "First Base", "Second Base",
-                                      "Third Base", "Shortstop",  "Left Field", "Center Field", "Right Field",
-                                      "Designated Hitter", "Starting Pitcher", "Reliever", "Closer"};
 
 }  // namespace
 
@@ -207,7 +151,7 @@ void DRAFT_PAGE::add_board_holder_row(LEAGUE &league, const ASSOCIATION *associa
     DATABASE *database = app_state.database;
     const HUMAN_MANAGER *human = board_human();
     auto *menu = new WM_MENU(0, 0, -1, BOARD_HOLDER_HEIGHT - 1, skin_style_set("PANEL_ACTION_BUTTON"),
-                             draft_upper("Auto-Draft").c_str(), MENU_BELOW, skin_style_set("PANEL_MENU_POPUP"),
+                             upper_cased_latin1("Auto-Draft").c_str(), MENU_BELOW, skin_style_set("PANEL_MENU_POPUP"),
                              skin_style_set("PANEL_MENU_ITEM"), skin_style_set("PANEL_MENU_ITEM_ALTERNATE"),
                              skin_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
     menu->add_command_item("Complete Draft", page_owner_callback, DPC_COMPLETE_DRAFT, 0, false);
@@ -226,12 +170,12 @@ void DRAFT_PAGE::add_board_holder_row(LEAGUE &league, const ASSOCIATION *associa
     WM_BUTTON *button = nullptr;
     if (own_turn)
         button = new WM_BUTTON(DPC_RECOMMEND, page_owner_callback, 0, 0, -1, BOARD_HOLDER_HEIGHT - 1,
-                               skin_style_set("PANEL_BUTTON"), draft_upper("Scouting Director Recommendation").c_str(),
+                               skin_style_set("PANEL_BUTTON"), upper_cased_latin1("Scouting Director Recommendation").c_str(),
                                nullptr, 0);
     else
         button = new WM_BUTTON(reinterpret_cast<intptr_t>(this), DRAFT_PAGE::handle_callback, 0, 0, -1,
                                BOARD_HOLDER_HEIGHT - 1, skin_style_set("PANEL_BUTTON"),
-                               draft_upper("Continue Draft").c_str(), nullptr, DRAFT_CALLBACK_CONTINUE);
+                               upper_cased_latin1("Continue Draft").c_str(), nullptr, DRAFT_CALLBACK_CONTINUE);
     if (!frame->add_holder_button(button))
         delete button;
     frame->layout_holder_objects();
@@ -244,7 +188,7 @@ void DRAFT_PAGE::add_selected_player_box(LEAGUE &league, int left, int top, int 
     WORLD *world = database->world.get();
     WM_SCREEN_OBJECT *content = frame->content();
     const HUMAN_MANAGER *human = board_human();
-    WM_SCRIPT *base = add_panel(content, "BOX_STATS", left, top, right, bottom);
+    WM_SCRIPT *base = add_draft_board_box(content, "BOX_STATS", left, top, right, bottom);
     const int B = base->width, E = base->height;
     // A selected id that names no player counts as none.
     PLAYER *player = selected_player_id ? database->get_player(selected_player_id) : nullptr;
@@ -260,8 +204,8 @@ void DRAFT_PAGE::add_selected_player_box(LEAGUE &league, int left, int top, int 
         IMAGE picture;
         if (load_person_picture_image(player, &picture) && picture.has_pixels())
             base->add_child(new WM_IMAGE(0, nullptr, (B - 90) / 2, (E - 135) / 2, &picture, 90, 135), true);
-        WM_SCRIPT *info = add_panel(content, "BOX_STATS", left, top, right, bottom);
-        INFO_GRID grid(info);
+        WM_SCRIPT *info = add_draft_board_box(content, "BOX_STATS", left, top, right, bottom);
+        DRAFT_BOARD_GRID grid(info, BOARD_LAYOUT, 1, 2);
         grid.link("Name", player->get_full_name(true).c_str(), COMMAND_OPEN_PLAYER_PAGE, player->player_id);
         if (const NATION *nation = world->get_nation(player->nation_id)) {
             WM_SCRIPT *cell = grid.line("Nationality", nation->name.c_str(), "VERDANA_BLUE_BOLD_WITH_ICON");
@@ -286,9 +230,9 @@ void DRAFT_PAGE::add_selected_player_box(LEAGUE &league, int left, int top, int 
                 if (std::string(school->city_name.c_str()) != school->name.c_str())
                     text += std::string(school->city_name.c_str()) + ", ";
                 text += std::string(school->state_name.c_str()) + ")";
-                grid.weights(1, 3);
+                grid.shares(1, 3);
                 grid.line("School", text);
-                grid.weights(1, 2);
+                grid.shares(1, 2);
             }
             if (league.rules_financials) {
                 std::string demand = player->draft_bonus_demand < 1 ? " - " : money(player->draft_bonus_demand);
@@ -296,7 +240,7 @@ void DRAFT_PAGE::add_selected_player_box(LEAGUE &league, int left, int top, int 
                     demand = "Recommended Slot";
                 grid.line("Bonus Demand", demand);
                 if (advanced) {
-                    grid.weights(2, 1);
+                    grid.shares(2, 1);
                     grid.line("Recommended Slot Bonus", money(draft->get_current_slot_bonus()));
                     if (TEAM *due = draft->get_current_team())
                         grid.line((std::string("Signability for ") + due->name.c_str()).c_str(),
@@ -311,7 +255,7 @@ void DRAFT_PAGE::add_selected_player_box(LEAGUE &league, int left, int top, int 
         info->add_child(pick, true);
         if (draft->draft_type == DRAFT_TYPE_INAUGURAL && !can_afford_draftee(draft, player, false)) {
             pick->set_enabled(false);
-            grid.weights(2, 1);
+            grid.shares(2, 1);
             grid.grid->set_cell_text(0, grid.row, "Owner doesn't approve demand.", skin_style_set("VERDANA_BLACK"));
         } else if (draft->draft_type == DRAFT_TYPE_FIRST_YEAR && advanced && league.rules_financials
                    && player->draft_bonus_demand > 0 && draft->current_round <= 5) {
@@ -320,21 +264,21 @@ void DRAFT_PAGE::add_selected_player_box(LEAGUE &league, int left, int top, int 
                             true);
         }
     }
-    board_label = add_panel(content, "BLANK", left, top, right, bottom);
-    add_box_title(board_label, "Selected Player");
+    board_label = add_draft_board_box(content, "BLANK", left, top, right, bottom);
+    add_draft_board_box_title(board_label, "Selected Player", BOARD_LAYOUT);
 }
 
 void DRAFT_PAGE::add_team_info_box(LEAGUE &league, int left, int top, int right, int bottom)
 {
     DATABASE *database = app_state.database;
     WM_SCREEN_OBJECT *content = frame->content();
-    add_panel(content, "BLANK", left, top, right, bottom);
+    add_draft_board_box(content, "BLANK", left, top, right, bottom);
     // A finished draft has nobody on the clock, whatever its last place says.
     TEAM *team = draft->finished ? nullptr : draft->get_current_team();
     if (!team)
         return;
-    WM_SCRIPT *panel = add_panel(content, "BOX_STATS", left, top, right, bottom);
-    add_box_title(panel, "Team Info");
+    WM_SCRIPT *panel = add_draft_board_box(content, "BOX_STATS", left, top, right, bottom);
+    add_draft_board_box_title(panel, "Team Info", BOARD_LAYOUT);
     int own[14] = {}, organization[14] = {};
     int64_t spent = 0;
     team->get_roster();
@@ -357,8 +301,7 @@ void DRAFT_PAGE::add_team_info_box(LEAGUE &league, int left, int top, int right,
     const int B = panel->width, E = panel->height;
     if (IMAGE *logo = team->get_logo_image(100, 100))
         panel->add_child(new WM_IMAGE(0, nullptr, B - 108, E - 108, logo, 100, 100), true);
-    INFO_GRID grid(panel);
-    grid.weights(4, 6);
+    DRAFT_BOARD_GRID grid(panel, BOARD_LAYOUT, 4, 6);
     grid.link("Name", std::string(team->name.c_str()) + " " + team->nickname.c_str(), COMMAND_OPEN_TEAM_PAGE,
               team->team_id);
     if (draft->draft_type == DRAFT_TYPE_INAUGURAL && league.inaugural_draft_salaries) {
@@ -366,16 +309,16 @@ void DRAFT_PAGE::add_team_info_box(LEAGUE &league, int left, int top, int right,
         grid.line("Money Left", money(int64_t{team->draft_pool_allowance} - spent));
     } else if (draft->draft_type == DRAFT_TYPE_FIRST_YEAR && league.advanced_draftee_signing) {
         const int64_t demands = get_draft_demands_total(team);
-        grid.weights(3, 1);
+        grid.shares(3, 1);
         grid.line("Bonus Demands of Drafted Players", money(demands));
         grid.line("Available Budget Room", money(int64_t{get_max_contract_offer(team, false)} - demands));
-        grid.weights(4, 6);
+        grid.shares(4, 6);
     }
     grid.line("Total Players", std::to_string(N) + " (" + std::to_string(M) + " in Organization)");
     (void)database;
     grid.grid->set_row_height(14);
     for (int position = 2; position <= 13; ++position)
-        grid.line(POSITION_NAMES[position],
+        grid.line(DRAFT_BOARD_POSITION_NAMES[position],
                   std::to_string(own[position]) + " (" + std::to_string(organization[position]) + ")", "VERDANA_BLUE",
                   "VERDANA_BLACK");
 }
@@ -383,10 +326,9 @@ void DRAFT_PAGE::add_team_info_box(LEAGUE &league, int left, int top, int right,
 void DRAFT_PAGE::add_draft_info_box(int left, int top, int right, int bottom)
 {
     DATABASE *database = app_state.database;
-    WM_SCRIPT *panel = add_panel(frame->content(), "BOX_STATS", left, top, right, bottom);
-    add_box_title(panel, "Draft Info");
-    INFO_GRID grid(panel);
-    grid.weights(4, 6);
+    WM_SCRIPT *panel = add_draft_board_box(frame->content(), "BOX_STATS", left, top, right, bottom);
+    add_draft_board_box_title(panel, "Draft Info", BOARD_LAYOUT);
+    DRAFT_BOARD_GRID grid(panel, BOARD_LAYOUT, 4, 6);
     grid.line("Draft Type", draft_type_name(draft->draft_type));
     grid.line("Draft Mode", draft->draft_mode == 0 ? "Straight" : "Serpentine");
     grid.line("Current Round", draft_round_text(*draft));

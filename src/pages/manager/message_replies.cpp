@@ -218,11 +218,14 @@ void MANAGER_NEWS_PAGE::show_reply_buttons(const MAIL_MESSAGE &message, int widt
         content->add_child(label, true);
     const int count = static_cast<int>(reply_options.size());
     const int button_width = (width / 2) / count - 12;
+    // Action buttons: a panel button is white on the white message panel,
+    // and the answers must read as buttons.
     for (int i = 0; i < count; ++i) {
         const int x = left + i * (button_width + REPLY_GAP);
         auto *button = new (std::nothrow) WM_BUTTON(
             MN_STORY_REPLY, page_owner_callback, x, top, x + button_width - 1, top + REPLY_BUTTON_HEIGHT - 1,
-            skin_style_set("PANEL_BUTTON"), reply_options[i].second.c_str(), nullptr, reply_options[i].first);
+            skin_style_set("PANEL_ACTION_BUTTON"), reply_options[i].second.c_str(), nullptr,
+            reply_options[i].first);
         if (!button)
             continue;
         content->add_child(button, true);

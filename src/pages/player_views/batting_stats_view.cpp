@@ -13,7 +13,7 @@
 
 namespace {
 
-// Shares in about the pixels each column needs at 1024 (the Parts' shares
+// Shares in about the pixels each column needs at 1024 (even shares
 // cut "3B", "BABIP" and a career's four-digit at-bats there).
 const std::vector<STATS_COLUMN> CAREER_BASIC_BATTING_COLUMNS = {
     {"Split", STATS_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"AB", 34}, {"R", 30}, {"H", 34},
@@ -135,6 +135,7 @@ WM_GRID *create_batting_stats_table(WM_SCREEN_OBJECT *holder, PLAYER *player, in
     career.make_162_game_average(&per_162);
     rows.add("162 Game AVG", per_162);
     rows.add("Career Highs", highs);
+    dash_unreached_highs(grid, static_cast<uint16_t>(rows.row - 1));
     holder->add_child(grid, true);
     return grid;
 }

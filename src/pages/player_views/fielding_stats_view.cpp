@@ -16,7 +16,7 @@
 
 namespace {
 
-// Shares in about the pixels each column needs at 1024 (the Parts' shares
+// Shares in about the pixels each column needs at 1024 (even shares
 // cut "3B", "BABIP" and a career's four-digit at-bats there).
 const std::vector<STATS_COLUMN> CAREER_FIELDING_COLUMNS = {
     {"Year", -40}, {"Pos", -30}, {"Team", STATS_TEAM_WIDTH}, {"G", 30}, {"GS", 30}, {"IP", 44}, {"TC", 34},

@@ -13,15 +13,16 @@
 
 namespace {
 
-// Shares in about the pixels each column needs at 1024 (the Parts' shares
-// cut "3B", "BABIP" and a career's four-digit at-bats there).
+// Shares in about the pixels each column needs at 1024 (even shares
+// cut "3B", "BABIP" and a career's four-digit at-bats there); a career's
+// wins, losses and saves reach three digits and its innings four.
 // No "162 Game AVG" here: "Career Highs" is the widest label.
 constexpr int16_t PITCHING_SPLIT_WIDTH = -72;
 const std::vector<STATS_COLUMN> CAREER_PITCHING_COLUMNS[4] = {
     {
-     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"W", 24}, {"L", 24}, {"SV", 26}, {"ERA", 32},
-     {"G", 30}, {"GS", 28}, {"IP", 40}, {"HA", 32}, {"ER", 30}, {"HR", 26}, {"BB", 30}, {"K", 32},
-     {"WHIP", 36}, {"OAVG", 38}, {"BABIP", 42}, {"ERA+", 40}},
+     {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"W", 28}, {"L", 28}, {"SV", 28}, {"ERA", 32},
+     {"G", 28}, {"GS", 28}, {"IP", 44}, {"HA", 34}, {"ER", 30}, {"HR", 26}, {"BB", 30}, {"K", 34},
+     {"WHIP", 34}, {"OAVG", 36}, {"BABIP", 40}, {"ERA+", 34}},
     {
      {"Split", PITCHING_SPLIT_WIDTH}, {"Team", STATS_TEAM_WIDTH}, {"BF", 34}, {"AB", 34}, {"R", 30}, {"H", 32},
      {"2B", 26}, {"3B", 24}, {"HR", 26}, {"BB", 30}, {"HP", 26}, {"K", 32}, {"SB", 26}, {"CS", 26},
@@ -148,6 +149,7 @@ WM_GRID *create_pitching_stats_table(WM_SCREEN_OBJECT *holder, PLAYER *player, i
         career.team_id = 0;
     rows.add("TOTAL", career);
     rows.add("Career Highs", highs);
+    dash_unreached_highs(grid, static_cast<uint16_t>(rows.row - 1));
     holder->add_child(grid, true);
     return grid;
 }

@@ -2,6 +2,7 @@
 #include "pages/player_views/stat_split_rows.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "app/app_state.h"
@@ -13,6 +14,7 @@
 #include "reports/league/league_page_values.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/grid.h"
+#include "ui/toolkit/script.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
 
@@ -99,6 +101,21 @@ const char *position_abbreviation(int32_t position)
 }
 
 }   // namespace
+
+void dash_unreached_highs(WM_GRID *grid, uint16_t row)
+{
+    if (!grid)
+        return;
+    for (int column = 0; column < grid->get_column_count(); ++column) {
+        auto *cell = dynamic_cast<WM_SCRIPT *>(grid->get_cell_object(row, column));
+        const char *text = cell ? cell->get_text() : nullptr;
+        if (!text || !std::strchr(text, '.'))
+            continue;
+        // Only digits 0, the point and a sign: a zero written with decimals.
+        if (std::strspn(text, "+-0.") == std::strlen(text))
+            cell->set_text("-");
+    }
+}
 
 const char *nearest_or_dash_text(double value)
 {

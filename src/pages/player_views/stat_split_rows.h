@@ -32,6 +32,11 @@ void add_pitching_split_rows_3(const char *label, WM_GRID *grid, uint16_t &row, 
 void add_pitching_split_rows_4(const char *label, WM_GRID *grid, uint16_t &row, uint16_t &column,
                                const PITCHING_STATS &line, bool show_team);
 
+// The row of career highs at row: a figure no season reached (a zero with
+// decimals, e.g. ".000", "0.00") reads "-", as an empty value reads in
+// the other rows; counters keep their "0".
+void dash_unreached_highs(WM_GRID *grid, uint16_t row);
+
 // The cell texts the builders share, exposed for the views' own rows.
 // "-" for exactly 0, else the nearest integer with halves away from zero.
 const char *nearest_or_dash_text(double value);

@@ -18,6 +18,7 @@
 #include "model/world/database.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "pages/manager/draft_board_boxes.h"
 #include "pages/manager/draft_page.h"
 #include "pages/transactions/rule5_page.h"
 #include "pages/transactions/transactions_page.h"
@@ -45,53 +46,8 @@ namespace {
 constexpr int32_t RULE5_BOARD_EVENT = 4;
 constexpr int RULE5_BOX_ROW_HEIGHT = 16, RULE5_TEAM_LOGO_SIZE = 150;
 
-const char *const RULE5_POSITION_NAMES[] = {"",           "",          "Catcher",    "First Base",
-                                            "Second Base", "Third Base", "Shortstop", "Left Field",
-                                            "Center Field", "Right Field", "Designated Hitter",
-                                            "Starting Pitcher", "Reliever", "Closer"};
-
-WM_SCRIPT *add_rule5_box(WM_SCREEN_OBJECT *parent, const char *style, int left, int top, int right, int bottom)
-{
-    auto *box = new WM_SCRIPT(skin_style_set(style), left, top, right, bottom, "");
-    parent->add_child(box, true);
-    return box;
-}
-
-void add_rule5_box_title(WM_SCRIPT *box, const char *text)
-{
-    auto *title = new WM_SCRIPT(skin_style_set("BOX_STATS_TITLE"), 22, 0, -1, 20, upper_cased_latin1(text).c_str());
-    title->label_flags = (title->label_flags & ~(LABEL_LEFT | LABEL_RIGHT)) | LABEL_LEFT;
-    box->add_child(title, true);
-}
-
-// A box's two-column grid of labels and values.
-struct RULE5_INFO_GRID {
-    WM_GRID *grid = nullptr;
-    int row = 0;
-
-    RULE5_INFO_GRID(WM_SCRIPT *box, int16_t left_share, int16_t right_share)
-    {
-        const int16_t shares[] = {left_share, right_share};
-        grid = new WM_GRID(8, 24, box->width - 8, box->height - 4, RULE5_BOX_ROW_HEIGHT, 2, shares,
-                           skin_style_set("GRID_BLANK"), skin_style_set("BLANK"));
-        grid->maximum_row_count = -1;
-        box->add_child(grid, true);
-    }
-    WM_SCRIPT *line(const char *label, const std::string &value, const char *style = "VERDANA_BLUE_BOLD")
-    {
-        grid->set_cell_text(0, row, label, skin_style_set("VERDANA_BLACK_BOLD"));
-        WM_SCRIPT *cell = value.empty() ? nullptr : grid->set_cell_text(1, row, value.c_str(), skin_style_set(style));
-        ++row;
-        return cell;
-    }
-    void link(const char *label, const std::string &caption, intptr_t command, intptr_t id)
-    {
-        grid->set_cell_text(0, row, label, skin_style_set("VERDANA_BLACK_BOLD"));
-        grid->set_cell_button(1, row, caption.c_str(), skin_style_set("VERDANA_BLUE_BOLD"),
-                              APP_FRAMEWORK::global_handle_callback, command, id, BUTTON_ON_RELEASE);
-        ++row;
-    }
-};
+// The box titles stand clear of the box's corner.
+constexpr DRAFT_BOARD_LAYOUT RULE5_BOARD_LAYOUT{22, RULE5_BOX_ROW_HEIGHT};
 
 HUMAN_MANAGER *rule5_board_human()
 {
@@ -207,7 +163,7 @@ void RULE5_DRAFT_PAGE::add_selected_player_box(int left, int top, int right, int
     DATABASE *database = app_state.database;
     WORLD *world = database->world.get();
     WM_SCREEN_OBJECT *content = frame->content();
-    WM_SCRIPT *base = add_rule5_box(content, "BOX_STATS", left, top, right, bottom);
+    WM_SCRIPT *base = add_draft_board_box(content, "BOX_STATS", left, top, right, bottom);
     const int w = base->width, h = base->height;
     PLAYER *player = selected_player_id ? database->get_player(selected_player_id) : nullptr;
     if (!player) {
@@ -223,8 +179,8 @@ void RULE5_DRAFT_PAGE::add_selected_player_box(int left, int top, int right, int
         IMAGE picture;
         if (load_person_picture_image(player, &picture) && picture.has_pixels())
             base->add_child(new WM_IMAGE(0, nullptr, (w - 90) / 2, (h - 135) / 2, &picture, 90, 135), true);
-        WM_SCRIPT *info = add_rule5_box(content, "BOX_STATS", left, top, right, bottom);
-        RULE5_INFO_GRID grid(info, 1, 1);
+        WM_SCRIPT *info = add_draft_board_box(content, "BOX_STATS", left, top, right, bottom);
+        DRAFT_BOARD_GRID grid(info, RULE5_BOARD_LAYOUT, 1, 1);
         grid.link("Name", player->get_full_name(true).c_str(), COMMAND_OPEN_PLAYER_PAGE, player->player_id);
         if (const NATION *nation = world->get_nation(player->nation_id)) {
             WM_SCRIPT *cell = grid.line("Nationality", nation->name.c_str(), "VERDANA_BLUE_BOLD_WITH_ICON");
@@ -245,8 +201,8 @@ void RULE5_DRAFT_PAGE::add_selected_player_box(int left, int top, int right, int
                                       skin_style_set("DIALOG_BUTTON"), "Draft Player", nullptr, 0),
                         true);
     }
-    drop_target = add_rule5_box(content, "BLANK", left, top, right, bottom);
-    add_rule5_box_title(drop_target, "Selected Player");
+    drop_target = add_draft_board_box(content, "BLANK", left, top, right, bottom);
+    add_draft_board_box_title(drop_target, "Selected Player", RULE5_BOARD_LAYOUT);
 }
 
 void RULE5_DRAFT_PAGE::add_team_info_box(int left, int top, int right, int bottom)
@@ -255,14 +211,14 @@ void RULE5_DRAFT_PAGE::add_team_info_box(int left, int top, int right, int botto
     if (!team)
         return;
     WM_SCREEN_OBJECT *content = frame->content();
-    WM_SCRIPT *back = add_rule5_box(content, "BLANK", left, top, right, bottom);
+    WM_SCRIPT *back = add_draft_board_box(content, "BLANK", left, top, right, bottom);
     if (IMAGE *logo = team->get_logo_image(RULE5_TEAM_LOGO_SIZE, RULE5_TEAM_LOGO_SIZE))
         back->add_child(new WM_IMAGE(0, nullptr, (back->width - RULE5_TEAM_LOGO_SIZE) / 2,
                                      (back->height - RULE5_TEAM_LOGO_SIZE) / 2, logo, RULE5_TEAM_LOGO_SIZE,
                                      RULE5_TEAM_LOGO_SIZE),
                         true);
-    WM_SCRIPT *box = add_rule5_box(content, "BOX_STATS", left, top, right, bottom);
-    add_rule5_box_title(box, "Team Info");
+    WM_SCRIPT *box = add_draft_board_box(content, "BOX_STATS", left, top, right, bottom);
+    add_draft_board_box_title(box, "Team Info", RULE5_BOARD_LAYOUT);
     int own[14] = {}, organization[14] = {};
     team->get_roster();
     const int32_t on_roster = team->players.count();
@@ -276,22 +232,22 @@ void RULE5_DRAFT_PAGE::add_team_info_box(int left, int top, int right, int botto
         if (const auto *player = static_cast<const PLAYER *>(team->players.get(i)))
             if (const int code = player->get_position_or_role(); code >= 0 && code <= 13)
                 ++organization[code];
-    RULE5_INFO_GRID grid(box, 4, 6);
+    DRAFT_BOARD_GRID grid(box, RULE5_BOARD_LAYOUT, 4, 6);
     grid.link("Name", std::string(team->name.c_str()) + " " + team->nickname.c_str(), COMMAND_OPEN_TEAM_PAGE,
               team->team_id);
     grid.line("Total Players",
               std::to_string(on_roster) + " (" + std::to_string(in_organization) + " in Organization)");
     for (int code = 2; code <= 13; ++code)
-        grid.line(RULE5_POSITION_NAMES[code],
+        grid.line(DRAFT_BOARD_POSITION_NAMES[code],
                   std::to_string(own[code]) + " (" + std::to_string(organization[code]) + ")");
 }
 
 void RULE5_DRAFT_PAGE::add_draft_info_box(int left, int top, int right, int bottom)
 {
     DATABASE *database = app_state.database;
-    WM_SCRIPT *box = add_rule5_box(frame->content(), "BOX_STATS", left, top, right, bottom);
-    add_rule5_box_title(box, "Draft Info");
-    RULE5_INFO_GRID grid(box, 4, 6);
+    WM_SCRIPT *box = add_draft_board_box(frame->content(), "BOX_STATS", left, top, right, bottom);
+    add_draft_board_box_title(box, "Draft Info", RULE5_BOARD_LAYOUT);
+    DRAFT_BOARD_GRID grid(box, RULE5_BOARD_LAYOUT, 4, 6);
     grid.line("Current Round",
               std::to_string(draft->current_round) + " (" + std::to_string(draft->rounds) + " Total Rounds)");
     grid.line("Current Pick", std::to_string(draft->current_pick));

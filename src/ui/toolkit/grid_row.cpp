@@ -24,7 +24,8 @@ void GRID_ROW::set_height(const WM_STYLE_SET &style, int height_with_spacing)
     bottom_offset += new_height - height;
     height = static_cast<int16_t>(new_height);
     text_top = static_cast<int16_t>(top_gap);
-    text_bottom = static_cast<int16_t>(new_height - bottom_gap - top_gap - 1);
+    // Both edges are offsets from the row's top.
+    text_bottom = static_cast<int16_t>(new_height - bottom_gap - 1);
 }
 
 void GRID_ROW::set_columns(int column_count, int width, const int16_t *column_weights,

@@ -258,8 +258,15 @@ void draw_caption(const CAPTION_LAYOUT &c)
 
     if (!*text)
         return;
-    image->narrow_clip_rect(to16(inner_left), to16(inner_top), to16(inner_right),
-                            to16(inner_bottom));
+    // The gaps place the line; a glyph's ascender or descender may reach into
+    // the top and bottom gaps (a line box is no taller than the font), so only
+    // the sides are held to the inner box.
+    // A right-aligned line wider than the inner box (a career's four-digit
+    // total in a narrow column) may reach into the left gap, so its first
+    // digit is not cut; its right edge stays with the column's.
+    const bool overflows_left = (c.flags & LABEL_RIGHT) && !(c.flags & LABEL_WRAP) && text_x < inner_left;
+    image->narrow_clip_rect(to16(overflows_left ? c.left : inner_left), to16(c.top), to16(inner_right),
+                            to16(c.bottom));
     if (image->clip_is_empty())
         return;
     const uint32_t flags = caption_text_flags(c.flags, c.enabled_look);

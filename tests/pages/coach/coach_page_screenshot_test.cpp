@@ -39,6 +39,7 @@
 #include "support/shipped_face_kit.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -189,9 +190,10 @@ TEST(CoachPageScreenshot, ChildShowsTheCoachPages)
                 for (int row = 0; row < popup->get_row_count(); ++row)
                     if (auto *beards = dynamic_cast<WM_MENU *>(popup->get_grid()->get_cell_object(row, 0));
                         beards && std::string(beards->get_caption()) == "Change beard") {
+                        // A person points at the item to see its list: the
+                        // pointer rests on it, not where the X server left it.
+                        record_mouse_move(beards->x + beards->width / 2, beards->y + beards->height / 2);
                         WM_MENU::open_callback(beards, reinterpret_cast<intptr_t>(beards), 0);
-                        // Its rows as opened: where the real pointer rests the
-                        // sub-menu may close again before the picture is taken.
                         if (const WM_FLOATING_MENU *opened = beards->get_popup())
                             coach_shot_report(screen_tree_lines(name + "_opened", opened));
                         // Past the popup's opening animation on a busy machine.
@@ -218,32 +220,13 @@ void check_coach_pages(const XVFB_DISPLAY &server, int size_index)
 {
     const COACH_SHOT_SIZE &size = COACH_SHOT_SIZES[size_index];
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    SCREENSHOT_REPORT report("/tmp/kvrn_coach_page_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "CoachPageScreenshot.ChildShowsTheCoachPages",
-                                           {{"KVRN_COACH_PAGE_TEST_REPORT", report.path()},
-                                            {"KVRN_COACH_PAGE_TEST_SIZE", std::to_string(size_index)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("profile") && server.window_origin(COACH_SHOT_TITLE, &left, &top);
-    for (const char *stage : COACH_SHOT_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(COACH_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_COACH_PAGE_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    const STAGED_SCREENSHOTS shots(server, {COACH_SHOT_TITLE, size.width, size.height},
+                                   "CoachPageScreenshot.ChildShowsTheCoachPages", "KVRN_COACH_PAGE_TEST_REPORT",
+                                   {std::begin(COACH_SHOT_STAGES), std::end(COACH_SHOT_STAGES)},
+                                   {{"KVRN_COACH_PAGE_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
+    shots.expect_shows({
         {"profile",
          {{"PANEL_FRAME_TAB_SELECTED", "Coach Profile & Ratings"},
           {"PANEL_FRAME_TAB", "History"},
@@ -262,28 +245,19 @@ void check_coach_pages(const XVFB_DISPLAY &server, int size_index)
                     {"GRID_TITLE_LEFT", "BASIC INFORMATION (HIT ENTER AFTER EDITING!)"},
                     {"GRID_TITLE", "RATINGS EDITOR (RANGE OF RATINGS: 1 - 200)"}}},
         {"picture", {{"PANEL_ACTION_BUTTON", "PICTURE"}, {"", "Auto-reload picture"}, {"", "Baseball Cards"}}},
-    };
-    const bool faces = lines.find("faces 1\n") != std::string::npos;
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines, page.shot);
-        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-        if (faces && std::string(page.shot) == "picture") {
-            for (const char *text : {"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
-                                     "Import photo file", "Change beard", "Change hair color", "Set facial type"})
-                EXPECT_TRUE(check.shows("", text)) << text;
-            // The sub-menu is in the tree; where the real pointer rests it
-            // may close before the picture is taken.
-            EXPECT_NE(lines.find("No beard"), std::string::npos);
-        }
+    }, "", size.suffix);
+    if (lines.find("faces 1\n") != std::string::npos) {
+        const SCREENSHOT_CHECK check = shots.check("picture");
+        for (const char *text : {"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file",
+                                 "Import photo file", "Change beard", "Change hair color", "Set facial type"})
+            EXPECT_TRUE(check.shows("", text)) << text;
+        // The beard list stays open under the pointer for the picture.
+        EXPECT_TRUE(check.shows("", "No beard")) << lines;
     }
     for (const char *expected : {"profile_tabs 4\n", "tasks_tabs 6\n", "editor_tabs 5\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
     EXPECT_NE(lines.find("* Won Manager of the Year Award in"), std::string::npos);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 TEST(CoachPageScreenshot, PagesAsTheUserSeesThem)

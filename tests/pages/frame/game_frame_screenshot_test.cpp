@@ -46,6 +46,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -302,32 +303,12 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
     const XVFB_DISPLAY &server = *shared_server;
-    SCREENSHOT_REPORT report("/tmp/kvrn_frame_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "GameFrameScreenshot.ChildShowsTheFrame",
-                                           {{"KVRN_FRAME_TEST_REPORT", report.path()}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("frame") && server.window_origin(FRAME_SHOT_TITLE, &left, &top);
-    for (const char *stage : FRAME_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(FRAME_STAGES)) << lines;
-    if (std::getenv("KVRN_FRAME_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
-
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    const STAGED_SCREENSHOTS shots(server, {FRAME_SHOT_TITLE, FRAME_SHOT_WIDTH, FRAME_SHOT_HEIGHT},
+                                   "GameFrameScreenshot.ChildShowsTheFrame", "KVRN_FRAME_TEST_REPORT",
+                                   {std::begin(FRAME_STAGES), std::end(FRAME_STAGES)});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
+    shots.expect_shows({
         {"frame",
          {{"PANEL_BUTTON_MENU", "Game"},
           {"PANEL_BUTTON_MENU", "League"},
@@ -372,19 +353,8 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
         {"help", {{"title", "Help"}, {"PANEL_FRAME_TITLE", "HELP"}}},
         {"dev_tools", {{"PANEL_BUTTON_MENU", "TOOLS"}}},
         {"mysql", {{"DIALOG_TITLE", "Enter MySQL database info"}, {"", "3306"}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, FRAME_SHOT_WIDTH, FRAME_SHOT_HEIGHT, lines,
-                                     page.shot);
-        EXPECT_FALSE(check.save(page.shot).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
-    EXPECT_FALSE(SCREENSHOT_CHECK(shots[7], server.width(), left, top, FRAME_SHOT_WIDTH, FRAME_SHOT_HEIGHT, lines,
-                                  "plain")
-                     .shows("PANEL_BUTTON_SMALL", "Resign"));
+    });
+    EXPECT_FALSE(shots.check(FRAME_STAGES[7], "plain").shows("PANEL_BUTTON_SMALL", "Resign"));
     // The logo's top-left corner at (W / 2 - 200, H - 84) of the panel's content area.
     const RECT credits_content = rect_of(lines, "credits_content"), logo = rect_of(lines, "credits_logo");
     EXPECT_EQ(logo.x, credits_content.x + credits_content.width / 2 - 200) << lines;
@@ -414,7 +384,7 @@ TEST(GameFrameScreenshot, FrameAsTheUserSeesIt)
               "on Storyline engine: open list|-|on Import storylines from XML file|"
               "on Purge deleted records from database|on Reorganize image files|"
               "on Reload world database from XML file|on Replace names|");
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 }  // namespace

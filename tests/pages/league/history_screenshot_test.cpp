@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_history.h"
 #include "model/leagues/league_log_records.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "pages/league/league_home_page.h"
-#include "league_day_games.h"
+#include "support/league_day_games.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -25,7 +25,7 @@
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "pages/league/league_home_page.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "platform/backend.h"
 #include "platform/font.h"
 #include "platform/main_window.h"

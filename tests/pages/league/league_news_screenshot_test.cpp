@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "pages/league/league_news_page.h"
 #include "platform/config_file.h"
 #include "platform/main_window.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "model/world/mail_message.h"
 #include "pages/league/league_news_page.h"
 #include "panels/browser_panel/browser_panel.h"

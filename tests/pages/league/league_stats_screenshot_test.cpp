@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "app/stats_choices.h"
 #include "model/leagues/league.h"
 #include "model/people/fielding_lines.h"

@@ -15,7 +15,7 @@
 
 #include "app/app_state.h"
 #include "app/stats_choices.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_history.h"
 #include "pages/league_stats/league_stats_page.h"

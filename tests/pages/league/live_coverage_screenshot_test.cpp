@@ -17,7 +17,7 @@
 #include "engine/commentary/install_commentary.h"
 #include "engine/engine_link.h"
 #include "engine/game.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "model/links/league_pages.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"

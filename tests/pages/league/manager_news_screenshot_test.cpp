@@ -17,7 +17,7 @@
 #include "model/links/trade.h"
 #include "model/people/manager_note.h"
 #include "model/world/ongoing_story.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "news/composers/contract_messages.h"
 #include "news/composers/trade_messages.h"
 #include "news/storylines/storyline_engine.h"
@@ -217,8 +217,9 @@ const std::vector<SHOWS> MAILBOX_MUST_SHOW = {
      {{"", "Trade Proposal from Baltimore"}, {"", "Complete Trade"}, {"", "Reject Trade"}, {"", "Discuss Trade"},
       {"", "Joe Pryor option year decision needed!"}}},
     {"storyline",
-     {{"", "Trouble in the clubhouse"}, {"", "Please select your reply:"}, {"", "Back your captain"},
-      {"", "Call a team meeting"}, {"", "Stay out of it"}}},
+     {{"", "Trouble in the clubhouse"}, {"", "Please select your reply:"},
+      {"PANEL_ACTION_BUTTON", "Back your captain"}, {"PANEL_ACTION_BUTTON", "Call a team meeting"},
+      {"PANEL_ACTION_BUTTON", "Stay out of it"}}},
 };
 
 TEST(ManagerNewsScreenshot, MailboxAsTheManagerSeesIt)

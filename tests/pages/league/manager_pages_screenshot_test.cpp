@@ -27,7 +27,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/frame/game_frame.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "pages/manager/arbitration_page.h"
 #include "pages/manager/available_jobs_page.h"
 #include "pages/manager/general_manager_stats_page.h"

@@ -25,7 +25,7 @@
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "model/world/database.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "pages/manager/owner_confidence_page.h"
 #include "pages/manager/staff_search_page.h"
 #include "pages/page_factory.h"

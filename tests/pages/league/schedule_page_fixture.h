@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "league_day_games.h"
+#include "support/league_day_games.h"
 #include "app/links/global_commands.h"
 #include "pages/league/league_home_page.h"
 #include "pages/league/league_schedule_page.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dialogs/game/sim_dialog.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "model/people/player.h"
 #include "model/world/game_engine_link.h"
 #include "model/world/league_event.h"

@@ -3,7 +3,7 @@
 // refused days, the three ways it hands the main area back, and the commands
 // that start it or the simple day loop.
 #include "pages/league/sim_page.h"
-#include "league_day_games.h"
+#include "support/league_day_games.h"
 
 #include <gtest/gtest.h>
 

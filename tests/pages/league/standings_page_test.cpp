@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/page_columns.h"
-#include "league_day_games.h"
+#include "support/league_day_games.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/teams/team.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "model/links/trade.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/config_file.h"

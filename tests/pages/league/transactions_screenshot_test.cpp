@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "model/links/trade.h"
 #include "model/people/coach.h"
 #include "model/people/coach_contract.h"

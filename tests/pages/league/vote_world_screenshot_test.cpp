@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "league_shot_world.h"
+#include "support/league_shot_world.h"
 #include "model/leagues/league.h"
 #include "model/world/nation.h"
 #include "pages/league/vote_page.h"

@@ -40,6 +40,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -238,32 +239,12 @@ void check_draft_pages(const XVFB_DISPLAY &server, int size_index)
 {
     const DRAFT_SHOT_SIZE &size = DRAFT_SHOT_SIZES[size_index];
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    SCREENSHOT_REPORT report("/tmp/kvrn_draft_page_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "DraftPageScreenshot.ChildShowsTheDraftPage",
-                                           {{"KVRN_DRAFT_PAGE_TEST_REPORT", report.path()},
-                                            {"KVRN_DRAFT_PAGE_TEST_SIZE", std::to_string(size_index)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("own_turn") && server.window_origin(DRAFT_SHOT_TITLE, &left, &top);
-    for (const char *stage : DRAFT_SHOT_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(DRAFT_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_DRAFT_PAGE_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    const STAGED_SCREENSHOTS shots(server, {DRAFT_SHOT_TITLE, size.width, size.height},
+                                   "DraftPageScreenshot.ChildShowsTheDraftPage", "KVRN_DRAFT_PAGE_TEST_REPORT",
+                                   {std::begin(DRAFT_SHOT_STAGES), std::end(DRAFT_SHOT_STAGES)},
+                                   {{"KVRN_DRAFT_PAGE_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_TRUE(shots.all_taken());
+    shots.expect_shows({
         {"own_turn",
          {{"PANEL_FRAME_TAB_SELECTED", "Continue Draft "},
           {"BOX_STATS_TITLE", "SELECTED PLAYER"},
@@ -289,17 +270,9 @@ void check_draft_pages(const XVFB_DISPLAY &server, int size_index)
         {"expansion_off_day",
          {{"GRID_TITLE_LEFT", "The draft does not take place today!"},
           {"PANEL_FRAME_TAB", "Protection Lists"}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines, page.shot);
-        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
-    EXPECT_NE(lines.find("Until next Pick by "), std::string::npos);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    }, "", size.suffix);
+    EXPECT_NE(shots.lines().find("Until next Pick by "), std::string::npos);
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 TEST(DraftPageScreenshot, PagesAsTheUserSeesThem)

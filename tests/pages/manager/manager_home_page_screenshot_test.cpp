@@ -336,8 +336,13 @@ TEST(ManagerHomePageScreenshot, ChildShowsTheHomePage)
                 if (auto *item = dynamic_cast<WM_MENU *>(popup->get_grid()->get_cell_object(row, 0));
                     item && std::string(item->get_caption()) == "Change beard")
                     beards = item;
-            if (beards)
+            if (beards) {
+                // A person points at "Change beard" to see its list: the
+                // pointer rests on it, not where the X server left it over
+                // another item (which would open that item's list instead).
+                record_mouse_move(beards->x + beards->width / 2, beards->y + beards->height / 2);
                 WM_MENU::open_callback(beards, reinterpret_cast<intptr_t>(beards), 0);
+            }
             frames(6);
             manager_shot_report(screen_tree_lines("picture_menu", pictures->get_popup()));
             if (beards)
@@ -493,9 +498,8 @@ TEST(ManagerHomePageScreenshot, PageAsTheManagerSeesIt)
         if (has_line("Change beard")) {
             for (const char *item : {"Same picture", "New fictional picture", "Change hair color", "Set facial type"})
                 EXPECT_TRUE(picture_menu.shows("", item)) << item;
-            // The beard list as it opened: where the real pointer rests on a
-            // slow machine the sub-menu may close again before the picture.
-            EXPECT_TRUE(has_line("No beard")) << lines;
+            // The beard list stays open under the pointer for the picture.
+            EXPECT_TRUE(picture_menu.shows("", "No beard")) << lines;
         }
         EXPECT_TRUE(password.shows("", "Enter new Password")) << lines;
     }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,7 @@
 #include "support/shared_x_server.h"
 #include "support/shipped_face_kit.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -278,11 +280,6 @@ TEST(LeagueOptionsScreenshot, ChildShowsThePages)
     free_current_skin();
 }
 
-struct SHOWS {
-    const char *shot;
-    std::vector<std::pair<const char *, const char *>> widgets;
-};
-
 TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
 {
     const XVFB_DISPLAY *shared_server = shared_x_server();
@@ -300,26 +297,10 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
                                               "options_pre",   "options_season",   "options_minor",   "historical_1950",
                                               "overview",      "overview_two", "names_major",      "names_minor",     "rules_major",
                                               "rules_minor"};
-    SCREENSHOT_REPORT report("/tmp/kvrn_setup_page_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "LeagueOptionsScreenshot.ChildShowsThePages",
-                                           {{"KVRN_SETUP_PAGE_TEST_REPORT", report.path()}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for(stages[0]) && server.window_origin(SETUP_SHOT_TITLE, &left, &top);
-    for (const char *stage : stages) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), stages.size()) << lines;
-    if (std::getenv("KVRN_SETUP_PAGE_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
+    const STAGED_SCREENSHOTS shots(server, {SETUP_SHOT_TITLE, 1280, 800}, "LeagueOptionsScreenshot.ChildShowsThePages",
+                                   "KVRN_SETUP_PAGE_TEST_REPORT", {stages.begin(), stages.end()});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
     const std::vector<SHOWS> must_show = {
         {"functions_pre",
          {{"GRID_TITLE_LEFT", "POPULAR FUNCTIONS"},
@@ -406,17 +387,12 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
          {{"GRID_TITLE_LEFT", "DESIGNATED HITTER RULE"},
           {"GRID_ENTRY_LEFT", "Other Roster Rules from Parent League apply!"}}},
     };
-    for (size_t n = 0; n < stages.size(); ++n) {
-        SCOPED_TRACE(stages[n]);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, 1280, 800, lines, stages[n]);
-        const std::string saved = check.save(stages[n]);
-        EXPECT_FALSE(saved.empty());
-        std::printf("screenshot %s\n", saved.c_str());
-        for (const SHOWS &page : must_show) {
-            if (std::string(page.shot) != stages[n])
-                continue;
-            for (const auto &[skin_name, text] : page.widgets)
-                EXPECT_TRUE(check.shows(skin_name, text)) << skin_name << " " << text;
+    shots.expect_shows(must_show);
+    // The stages without a check are saved for a person to look at.
+    for (const char *stage : stages) {
+        if (std::none_of(must_show.begin(), must_show.end(),
+                         [&](const SHOWS &page) { return std::string(page.shot) == stage; })) {
+            EXPECT_FALSE(shots.check(stage).save(stage).empty()) << stage;
         }
     }
     for (const char *expected : {
@@ -441,7 +417,7 @@ TEST(LeagueOptionsScreenshot, PagesAsTheUserSeesThem)
              "financials_pre_grids 2\n", "financials_off_grids 1\n", "strategy_pre_grids 2\n",
          })
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 }  // namespace

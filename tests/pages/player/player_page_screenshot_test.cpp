@@ -44,6 +44,7 @@
 #include "support/shipped_face_kit.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -359,33 +360,14 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
 {
     const PLAYER_SHOT_SIZE &size = PLAYER_SHOT_SIZES[size_index];
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    SCREENSHOT_REPORT report("/tmp/kvrn_player_page_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "PlayerPageScreenshot.ChildShowsThePlayerPages",
-                                           {{"KVRN_PLAYER_PAGE_TEST_REPORT", report.path()},
-                                            {"KVRN_PLAYER_PAGE_TEST_SIZE", std::to_string(size_index)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("batter") && server.window_origin(PLAYER_SHOT_TITLE, &left, &top);
-    for (const char *stage : PLAYER_SHOT_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(PLAYER_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_PLAYER_PAGE_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
+    const STAGED_SCREENSHOTS shots(server, {PLAYER_SHOT_TITLE, size.width, size.height},
+                                   "PlayerPageScreenshot.ChildShowsThePlayerPages", "KVRN_PLAYER_PAGE_TEST_REPORT",
+                                   {std::begin(PLAYER_SHOT_STAGES), std::end(PLAYER_SHOT_STAGES)},
+                                   {{"KVRN_PLAYER_PAGE_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
 
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    shots.expect_shows({
         {"batter",
          {{"PANEL_FRAME_TAB_SELECTED", "Profile"},
           {"PANEL_FRAME_TAB", "Contract & Status"},
@@ -447,20 +429,11 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
           {"GRID_TITLE_LEFT", "DRAFT LIST STATUS"},
           {"", "Unavailable for draft lists"}}},
         {"injured", {{"PANEL_PROFILE_LABEL", "Date of Injury"}}},
-    };
-    const bool faces = lines.find("faces 1\n") != std::string::npos;
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines,
-                                     page.shot);
-        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-        if (faces && std::string(page.shot) == "new_picture") {
-            EXPECT_TRUE(check.shows("", "New picture"));
-            EXPECT_TRUE(check.shows("", "Do you really want to overwrite the current picture?"));
-        }
+    }, "", size.suffix);
+    if (lines.find("faces 1\n") != std::string::npos) {
+        const SCREENSHOT_CHECK check = shots.check("new_picture");
+        EXPECT_TRUE(check.shows("", "New picture"));
+        EXPECT_TRUE(check.shows("", "Do you really want to overwrite the current picture?"));
     }
     // A typed rating changed the overall value and the projected hits.
     {
@@ -483,8 +456,7 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
         int unavailable = 0;
         typed >> date >> unavailable;
         EXPECT_EQ(unavailable, 1);
-        const SCREENSHOT_CHECK check(shots[std::size(must_show) - 1], server.width(), left, top, size.width,
-                                     size.height, lines, "injured");
+        const SCREENSHOT_CHECK check = shots.check("injured");
         EXPECT_TRUE(check.shows("", date)) << date;
     }
     // The minor-league stage has personality off: the morale rows follow
@@ -505,7 +477,7 @@ void check_player_pages(const XVFB_DISPLAY &server, int size_index)
     const std::string news = lines.substr(news_at, report_at - news_at);
     EXPECT_EQ(news.find("PERSONAL DETAILS"), std::string::npos);
     EXPECT_EQ(news.find("COMPARE"), std::string::npos);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 TEST(PlayerPageScreenshot, PagesAsTheUserSeesThem)

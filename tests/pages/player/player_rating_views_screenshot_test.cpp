@@ -37,6 +37,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -269,27 +270,12 @@ void check_player_views(const XVFB_DISPLAY &server, int size_index)
 {
     const VIEW_SHOT_SIZE &size = VIEW_SHOT_SIZES[size_index];
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    SCREENSHOT_REPORT report("/tmp/kvrn_player_views_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "PlayerRatingViewsScreenshot.ChildShowsTheViews",
-                                           {{"KVRN_PLAYER_VIEWS_TEST_REPORT", report.path()},
-                                            {"KVRN_PLAYER_VIEWS_TEST_SIZE", std::to_string(size_index)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for(VIEW_SHOT_STAGES[0]) && server.window_origin(VIEW_SHOT_TITLE, &left, &top);
-    for (const char *stage : VIEW_SHOT_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(VIEW_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_PLAYER_VIEWS_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
+    const STAGED_SCREENSHOTS shots(server, {VIEW_SHOT_TITLE, size.width, size.height},
+                                   "PlayerRatingViewsScreenshot.ChildShowsTheViews", "KVRN_PLAYER_VIEWS_TEST_REPORT",
+                                   {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)},
+                                   {{"KVRN_PLAYER_VIEWS_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
 
     // The split rows name the season.
     const size_t season_at = lines.find("season ");
@@ -297,11 +283,7 @@ void check_player_views(const XVFB_DISPLAY &server, int size_index)
     const std::string season = lines.substr(season_at + 7, 4);
     const std::string versus_left = season + " vs. Left", versus_right = season + " vs. Right",
                       season_row = season + " Season";
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    shots.expect_shows({
         {"profile_traded",
          {{"PANEL_PROFILE_LABEL", "Age"},
           {"GRID_TITLE_BEIGE", "Split"},
@@ -346,17 +328,8 @@ void check_player_views(const XVFB_DISPLAY &server, int size_index)
          {{"GRID_TITLE_LEFT", "CONTRACT EXTENSION INFORMATION"},
           {"GRID_TITLE_LEFT", "SALARIES"},
           {"", "Contract is not guaranteed. No fee will be paid upon release."}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines,
-                                     page.shot);
-        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    }, "", size.suffix);
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 TEST(PlayerRatingViewsScreenshot, ViewsAsTheUserSeesThem)

@@ -63,7 +63,7 @@ const char *const CAREER_STAGES[] = {"ratings_batter",  "ratings_pitcher",  "sco
                                      "history_complete", "history_awards",  "batting_basic",   "batting_expanded",
                                      "pitching_basic",  "pitching_opponents", "pitching_expanded",
                                      "pitching_expanded2", "fielding_season", "fielding_career", "real_batting",
-                                     "real_pitching",   "real_fielding"};
+                                     "real_pitching",   "real_fielding",  "veteran_basic",   "veteran_opponents"};
 constexpr int CAREER_STAGE_COUNT = static_cast<int>(sizeof(CAREER_STAGES) / sizeof(CAREER_STAGES[0]));
 constexpr int32_t CAREER_MINOR_LEAGUE = 5;
 
@@ -93,6 +93,7 @@ protected:
 
     PAGE_MANAGER *manager = nullptr;
     PLAYER *batter = nullptr, *reliever = nullptr;
+    PLAYER *veteran = nullptr;   // a starter of ten seasons: four-digit career totals
 };
 
 void CareerViewsWindow::bat(PLAYER &player, int16_t year, int32_t team_id, uint8_t level, uint8_t stint, int hits,
@@ -292,6 +293,35 @@ void CareerViewsWindow::prepare()
     r.misc.ground_fly = 52;
     r.misc.stamina = 70;
     r.misc.hold = 110;
+
+    // A starter of ten seasons, none of them long enough to qualify for the
+    // rate highs.
+    veteran = database.get_player(team(HOME_TEAM).roster[21]);
+    veteran->set_first_name(&database, "Lyle");
+    veteran->set_last_name(&database, "Ostrander");
+    veteran->position = 1;
+    veteran->pitching_lines.clear();
+    for (int season = 0; season < 10; ++season) {
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->year = static_cast<int16_t>(SEASON - 10 + season);
+        line->team_id = HOME_TEAM;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->g = line->gs = 25;
+        line->w = 10;
+        line->l = 8;
+        line->ip = 150;
+        line->ha = 146;
+        line->er = 60;
+        line->r = 66;
+        line->hra = 15;
+        line->bb = 50;
+        line->k = 150;
+        line->bf = 620;
+        line->ab = 560;
+        veteran->pitching_lines.add(std::move(line));
+    }
 }
 
 void CareerViewsWindow::show(int32_t view, int32_t player, const char *stage)
@@ -377,6 +407,10 @@ void CareerViewsWindow::run()
     show(17, batter->player_id, "real_batting");
     show(18, batter->player_id, "real_pitching");
     show(19, batter->player_id, "real_fielding");
+    settings.stats_view = 0;
+    show(10, veteran->player_id, "veteran_basic");
+    settings.stats_view = 1;
+    show(10, veteran->player_id, "veteran_opponents");
     career_report("end");
     set_game_page_player_views(GAME_PAGE_PLAYER_VIEWS());
     set_game_page_content_panels(GAME_PAGE_CONTENT_PANELS());
@@ -478,6 +512,12 @@ TEST(CareerViewsScreenshot, AsTheUserSeesThem)
     expect_shown(14, {{"GRID_ENTRY_SMALL", "1999 Season"}, {"GRID_TITLE_BEIGE_SMALL_RIGHT", "OPS"}});
     expect_shown(15, {{"GRID_ENTRY_SMALL", "1999 Season"}});
     expect_shown(16, {{"GRID_ENTRY_SMALL", "Total SS"}});
+    // Four-digit career totals; the rate highs no season reached read "-".
+    expect_shown(17, {{"GRID_ENTRY_SMALL_RIGHT", "1460"}, {"GRID_ENTRY_SMALL_RIGHT", "1500"},
+                      {"GRID_ENTRY_SMALL_RIGHT", "1500.0"}, {"GRID_ENTRY_SMALL", "Career Highs"}});
+    expect_shown(18, {{"GRID_ENTRY_SMALL_RIGHT", "6200"}, {"GRID_ENTRY_SMALL_RIGHT", "5600"}});
+    EXPECT_FALSE(check(17).shows("GRID_ENTRY_SMALL_RIGHT", "0.00")) << "an ERA high no season reached";
+    EXPECT_FALSE(check(17).shows("GRID_ENTRY_SMALL_RIGHT", ".000")) << "an average high no season reached";
     EXPECT_FALSE(check(14).shows("GRID_TITLE_BEIGE_SMALL_RIGHT", "OPS+")) << "no OPS+ for real-life lines";
     EXPECT_FALSE(check(15).shows("GRID_TITLE_BEIGE_SMALL_RIGHT", "ERA+"));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines;

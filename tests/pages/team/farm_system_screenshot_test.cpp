@@ -33,6 +33,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -189,32 +190,11 @@ TEST(FarmSystemScreenshot, TabsAsTheUserSeesThem)
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
     const XVFB_DISPLAY &server = *shared_server;
-    SCREENSHOT_REPORT report("/tmp/kvrn_farm_system_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "FarmSystemScreenshot.ChildShowsTheTabs",
-                                           {{"KVRN_FARM_TEST_REPORT", report.path()}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for(FARM_STAGES[0]) && server.window_origin(FARM_SHOT_TITLE, &left, &top);
-    for (const char *stage : FARM_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(FARM_STAGES)) << lines;
-    if (std::getenv("KVRN_FARM_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
+    const STAGED_SCREENSHOTS shots(server, {FARM_SHOT_TITLE, 1280, 800}, "FarmSystemScreenshot.ChildShowsTheTabs",
+                                   "KVRN_FARM_TEST_REPORT", {std::begin(FARM_STAGES), std::end(FARM_STAGES)});
+    ASSERT_TRUE(shots.all_taken());
 
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    shots.expect_shows({
         {"scouting_preseason",
          {{"GRID_TITLE_LEFT", "SCOUTING BUDGET SETTINGS"},
           {"PANEL_PROFILE_LABEL", "National Scouting Budget:"},
@@ -244,16 +224,8 @@ TEST(FarmSystemScreenshot, TabsAsTheUserSeesThem)
         {"minor_league", {{"GRID_TITLE_LEFT", "This screen is not available for minor league teams."}}},
         {"online", {{"GRID_TITLE_LEFT", "This screen has confidential info. You do not control this team."}}},
         {"no_coaches", {{"GRID_TITLE_LEFT", "No coaches in this game!"}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, 1280, 800, lines, page.shot);
-        EXPECT_FALSE(check.save(std::string("farm_") + page.shot).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    }, "farm_");
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 }  // namespace

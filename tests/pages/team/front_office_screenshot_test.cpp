@@ -34,6 +34,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -167,33 +168,14 @@ void check_front_office(const XVFB_DISPLAY &server, int size_index)
 {
     const OFFICE_SHOT_SIZE &size = OFFICE_SHOT_SIZES[size_index];
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    SCREENSHOT_REPORT report("/tmp/kvrn_front_office_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "FrontOfficeScreenshot.ChildShowsTheTabs",
-                                           {{"KVRN_OFFICE_TEST_REPORT", report.path()},
-                                            {"KVRN_OFFICE_TEST_SIZE", std::to_string(size_index)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("finances") && server.window_origin(OFFICE_SHOT_TITLE, &left, &top);
-    for (const char *stage : OFFICE_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(OFFICE_STAGES)) << lines;
-    if (std::getenv("KVRN_OFFICE_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
+    const STAGED_SCREENSHOTS shots(server, {OFFICE_SHOT_TITLE, size.width, size.height},
+                                   "FrontOfficeScreenshot.ChildShowsTheTabs", "KVRN_OFFICE_TEST_REPORT",
+                                   {std::begin(OFFICE_STAGES), std::end(OFFICE_STAGES)},
+                                   {{"KVRN_OFFICE_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
 
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    shots.expect_shows({
         {"finances",
          {{"GRID_TITLE_LEFT", "FINANCIAL SUMMARY"},
           {"PANEL_PROFILE_TITLE", "OWNER INFORMATION"},
@@ -230,23 +212,14 @@ void check_front_office(const XVFB_DISPLAY &server, int size_index)
         {"plain_advanced", {{"GRID_TITLE_LEFT", "No financials in this league!"}}},
         {"plain_graphs", {{"VERDANA_BLACK_BIG_BOLD", "Attendance"}, {"VERDANA_BLACK_BIG_BOLD", "Record"}}},
         {"online", {{"GRID_TITLE_LEFT", "You have no control over this team!"}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines,
-                                     page.shot);
-        EXPECT_FALSE(check.save(std::string("office_") + page.shot + size.suffix).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
+    }, "office_", size.suffix);
     // Without financials the right half of the graphs stays empty.
     const size_t plain_graphs_at = lines.find("\nplain_graphs"), online_at = lines.find("\nonline_content");
     ASSERT_NE(plain_graphs_at, std::string::npos);
     const std::string plain_graphs = lines.substr(plain_graphs_at, online_at - plain_graphs_at);
     EXPECT_EQ(plain_graphs.find("Revenue & Expenses"), std::string::npos);
     EXPECT_EQ(plain_graphs.find(" Budget\n"), std::string::npos);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 TEST(FrontOfficeScreenshot, TabsAsTheUserSeesThem)

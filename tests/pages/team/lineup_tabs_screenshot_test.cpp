@@ -31,6 +31,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -168,33 +169,14 @@ void check_lineup_tabs(const XVFB_DISPLAY &server, int size_index)
 {
     const LINEUP_SHOT_SIZE &size = LINEUP_SHOT_SIZES[size_index];
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    SCREENSHOT_REPORT report("/tmp/kvrn_lineup_tabs_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "LineupTabsScreenshot.ChildShowsTheLineupTabs",
-                                           {{"KVRN_LINEUP_TABS_TEST_REPORT", report.path()},
-                                            {"KVRN_LINEUP_TABS_TEST_SIZE", std::to_string(size_index)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("lineup") && server.window_origin(LINEUP_SHOT_TITLE, &left, &top);
-    for (const char *stage : LINEUP_SHOT_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(LINEUP_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_LINEUP_TABS_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
+    const STAGED_SCREENSHOTS shots(server, {LINEUP_SHOT_TITLE, size.width, size.height},
+                                   "LineupTabsScreenshot.ChildShowsTheLineupTabs", "KVRN_LINEUP_TABS_TEST_REPORT",
+                                   {std::begin(LINEUP_SHOT_STAGES), std::end(LINEUP_SHOT_STAGES)},
+                                   {{"KVRN_LINEUP_TABS_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
 
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    shots.expect_shows({
         {"lineup",
          {{"", "Lineup versus RHP"},
           {"", "Depth Starter"},
@@ -231,27 +213,14 @@ void check_lineup_tabs(const XVFB_DISPLAY &server, int size_index)
           {"DIALOG_TEXT_EDIT", ""},
           {"", "Clear Pitching Staff"}}},
         {"watcher", {{"", "Lineup versus RHP"}, {"", "Depth Starter"}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines,
-                                     page.shot);
-        const std::string saved = check.save(page.shot + std::string(size.suffix));
-        EXPECT_FALSE(saved.empty());
-        if (const char *folder = std::getenv("KVRN_LINEUP_TABS_SHOT_FOLDER"); folder && !saved.empty())
-            fs::copy_file(saved, std::string(folder) + "/" + page.shot + size.suffix + ".png",
-                          fs::copy_options::overwrite_existing);
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
+    }, "", size.suffix);
     for (const char *expected : {"lineup_menu_open 1\n", "clear_menu_open 1\n", "overview_menu_open 1\n",
                                  "depth_menu_open 1\n", "pitching_menu_open 1\n", "lineup_menus 11\n",
                                  "overview_menus 10\n", "watcher_menus 00\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
     // The grids stand in the strip along the content's bottom edge.
     EXPECT_EQ(lines.find("\nwatcher_lineup0 0 0 0 0"), std::string::npos) << lines;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 TEST(LineupTabsScreenshot, TabsAsTheUserSeesThem)

@@ -33,6 +33,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -168,33 +169,14 @@ TEST(StrategyTabsScreenshot, TabsAsTheUserSeesThem)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_strategy_tabs_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server->name(), "StrategyTabsScreenshot.ChildShowsTheStrategyTabs",
-                                           {{"KVRN_STRATEGY_TABS_TEST_REPORT", report.path()}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("sevenday") && server->window_origin(STRATEGY_SHOT_TITLE, &left, &top);
-    for (const char *stage : STRATEGY_SHOT_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, *server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(STRATEGY_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_STRATEGY_TABS_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
+    const STAGED_SCREENSHOTS shots(*server, {STRATEGY_SHOT_TITLE, STRATEGY_SHOT_WIDTH, STRATEGY_SHOT_HEIGHT},
+                                   "StrategyTabsScreenshot.ChildShowsTheStrategyTabs", "KVRN_STRATEGY_TABS_TEST_REPORT",
+                                   {std::begin(STRATEGY_SHOT_STAGES), std::end(STRATEGY_SHOT_STAGES)});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
 
     const char *const no_control = "You cannot see the strategy of a team you have no control over!";
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    shots.expect_shows({
         {"sevenday",
          {{"GRID_TITLE_LEFT", "7-DAY LINEUPS SETTINGS"},
           {"PANEL_PROFILE_LABEL", "Use 7-day lineups"},
@@ -220,23 +202,11 @@ TEST(StrategyTabsScreenshot, TabsAsTheUserSeesThem)
         {"watch17", {{"GRID_TITLE_LEFT", "7-DAY LINEUPS SETTINGS"}}},
         {"watch22", {{"GRID_TITLE", no_control}}},
         {"watch23", {{"GRID_TITLE", no_control}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server->width(), left, top, STRATEGY_SHOT_WIDTH, STRATEGY_SHOT_HEIGHT,
-                                     lines, page.shot);
-        const std::string saved = check.save(page.shot);
-        EXPECT_FALSE(saved.empty());
-        if (const char *folder = std::getenv("KVRN_STRATEGY_TABS_SHOT_FOLDER"); folder && !saved.empty())
-            fs::copy_file(saved, std::string(folder) + "/" + page.shot + ".png", fs::copy_options::overwrite_existing);
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
+    });
     for (const char *expected : {"sevenday_menu_open 1\n", "action_menu_open 1\n", "copy_menu_open 1\n",
                                  "files_menu_open 1\n", "situation_menu_open 1\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -157,34 +158,15 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
 {
     const TEAM_SHOT_SIZE &size = TEAM_SHOT_SIZES[size_index];
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    SCREENSHOT_REPORT report("/tmp/kvrn_team_page_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "TeamPageScreenshot.ChildShowsTheTeamPages",
-                                           {{"KVRN_TEAM_PAGE_TEST_REPORT", report.path()},
-                                            {"KVRN_TEAM_PAGE_TEST_SIZE", std::to_string(size_index)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("top") && server.window_origin(TEAM_SHOT_TITLE, &left, &top);
-    for (const char *stage : TEAM_SHOT_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(TEAM_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_TEAM_PAGE_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
+    const STAGED_SCREENSHOTS shots(server, {TEAM_SHOT_TITLE, size.width, size.height},
+                                   "TeamPageScreenshot.ChildShowsTheTeamPages", "KVRN_TEAM_PAGE_TEST_REPORT",
+                                   {std::begin(TEAM_SHOT_STAGES), std::end(TEAM_SHOT_STAGES)},
+                                   {{"KVRN_TEAM_PAGE_TEST_SIZE", std::to_string(size_index)}});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
 
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
     const bool wide = size.width == 1280;
-    const SHOWS must_show[] = {
+    shots.expect_shows({
         {"top",
          {{"PANEL_FRAME_TAB_SELECTED", "Home"},
           {"PANEL_FRAME_TAB_SELECTED", "Home Page"},
@@ -220,16 +202,7 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
           {"GRID_TITLE_LEFT", "MINOR LEAGUE SYSTEM"},
           {"GRID_TITLE_LEFT", "TOP PROSPECTS"},
           {"GRID_TITLE_LEFT", "ALL PLAYERS IN THE MINOR LEAGUE SYSTEM"}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines,
-                                     page.shot);
-        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
+    }, "", size.suffix);
     for (const char *expected : {"top_tabs 44\n", "affiliate_tabs 34\n", "allstars_tabs 1\n", "depth_tabs 44\n",
                                  "top_title Boston ", "affiliate_wide 0\n", "editor_tabs 44\n", "farm_tabs 44\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
@@ -249,7 +222,7 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
     const size_t depth_at = lines.find("\ndepth_tabs"), editor_at = lines.find("\neditor_tabs");
     ASSERT_NE(depth_at, std::string::npos);
     EXPECT_EQ(lines.substr(depth_at, editor_at - depth_at).find("PANEL_FRAME_TAB_SELECTED"), std::string::npos);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 TEST(TeamPageScreenshot, PagesAsTheUserSeesThem)

@@ -36,6 +36,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -225,33 +226,12 @@ TEST(ContractPageScreenshot, PagesAsTheUserSeesThem)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_contract_page_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server->name(), "ContractPageScreenshot.ChildShowsTheContractPage",
-                                           {{"KVRN_CONTRACT_PAGE_TEST_REPORT", report.path()}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready =
-        report.wait_for(CONTRACT_SHOT_STAGES[0]) && server->window_origin(CONTRACT_SHOT_TITLE, &left, &top);
-    for (const char *stage : CONTRACT_SHOT_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, *server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(CONTRACT_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_CONTRACT_PAGE_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
-
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    const STAGED_SCREENSHOTS shots(*server, {CONTRACT_SHOT_TITLE, CONTRACT_SHOT_WIDTH, CONTRACT_SHOT_HEIGHT},
+                                   "ContractPageScreenshot.ChildShowsTheContractPage", "KVRN_CONTRACT_PAGE_TEST_REPORT",
+                                   {std::begin(CONTRACT_SHOT_STAGES), std::end(CONTRACT_SHOT_STAGES)});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
+    shots.expect_shows({
         {"new_contract",
          {{"PANEL_FRAME_TAB_SELECTED", "Contract Offer"},
           {"PANEL_FRAME_TAB", "Scouting Reports"},
@@ -280,23 +260,14 @@ TEST(ContractPageScreenshot, PagesAsTheUserSeesThem)
           {"BOX_STATS_TITLE", ""},
           {"", "PERSONAL DETAILS"}}},
         {"scouting_plain", {{"", "Past Reports:"}, {"BOX_STATS_TITLE", "Scouting Report by KSA"}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server->width(), left, top, CONTRACT_SHOT_WIDTH, CONTRACT_SHOT_HEIGHT,
-                                     lines, page.shot);
-        EXPECT_FALSE(check.save(page.shot).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
+    });
     for (const char *expected : {"found fmls\n", "new_contract_editor 1\n", "extension_editor 1\n",
                                  "minor_option_editor 1\n", "refusal_editor 0\n", "refusal_mood -1\n",
                                  "scouting_plain_scouting Scouting Report by KSA\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
     EXPECT_EQ(lines.find("new_contract_mood -1\n"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("#Error"), std::string::npos) << lines;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -229,31 +230,12 @@ TEST(DraftListViewsScreenshot, ViewsAsTheUserSeesThem)
     const XVFB_DISPLAY *server = shared_x_server();
     if (!server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    SCREENSHOT_REPORT report("/tmp/kvrn_draft_views_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server->name(), "DraftListViewsScreenshot.ChildShowsTheDraftViews",
-                                           {{"KVRN_DRAFT_VIEWS_TEST_REPORT", report.path()}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("order") && server->window_origin(DRAFT_VIEWS_TITLE, &left, &top);
-    for (const char *stage : DRAFT_VIEWS_STAGES) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, *server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(DRAFT_VIEWS_STAGES)) << lines;
-    if (std::getenv("KVRN_DRAFT_VIEWS_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    const STAGED_SCREENSHOTS shots(*server, {DRAFT_VIEWS_TITLE, DRAFT_VIEWS_WIDTH, DRAFT_VIEWS_HEIGHT},
+                                   "DraftListViewsScreenshot.ChildShowsTheDraftViews", "KVRN_DRAFT_VIEWS_TEST_REPORT",
+                                   {std::begin(DRAFT_VIEWS_STAGES), std::end(DRAFT_VIEWS_STAGES)});
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
+    shots.expect_shows({
         {"order",
          {{"GRID_TITLE_LEFT", "Current Draft Order..."},
           {"GRID_TITLE_LEFT", "Draft Order in Supplemental Round 1"},
@@ -284,18 +266,9 @@ TEST(DraftListViewsScreenshot, ViewsAsTheUserSeesThem)
         {"finished",
          {{"VERDANA_BLACK", "The Draft is finished!"}, {"BOX_STATS_TITLE", "DRAFT INFO"},
           {"VERDANA_BLUE_BOLD", "NO PICK!"}}},
-    };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server->width(), left, top, DRAFT_VIEWS_WIDTH, DRAFT_VIEWS_HEIGHT,
-                                     lines, page.shot);
-        EXPECT_FALSE(check.save(page.shot).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-    }
+    });
     EXPECT_NE(lines.find("rule5_order_title "), std::string::npos);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 }  // namespace

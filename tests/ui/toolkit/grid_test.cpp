@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/folder.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "support/screen_fixture.h"
@@ -17,6 +18,7 @@
 #include "ui/toolkit/grid_values.h"
 #include "ui/toolkit/scrollbar.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace {
 
@@ -532,6 +534,123 @@ TEST_F(GridTest, AGridWithoutColumnsGetsNoBlankRow)
     WM_GRID grid(0, 0, 199, 99, 18, 0, nullptr, &style, &style);
     fill_grid_row_with_blank_cells(&grid, 0);
     EXPECT_EQ(grid.get_row_count(), 0);
+}
+
+}   // namespace
+
+namespace {
+
+// The rows of the screen where a label's text left ink (a pixel that is not
+// the background), from the first to the last.
+struct INK_ROWS {
+    int first = -1, last = -1;
+};
+INK_ROWS ink_rows(const IMAGE *screen, int x1, int y1, int x2, int y2, uint32_t background)
+{
+    INK_ROWS rows;
+    for (int py = y1; py <= y2; ++py)
+        for (int px = x1; px <= x2; ++px)
+            if (*screen->pixel_address(px, py) != background) {
+                if (rows.first < 0)
+                    rows.first = py;
+                rows.last = py;
+                break;
+            }
+    return rows;
+}
+
+// A white grid of lines, as the skin's tables are.
+void make_white_line_grid(WM_STYLE_SET &style)
+{
+    make_plain(style);
+    style.extended_flags = SSEF_GRID_TYPE_LINES;
+    style.colours[WM_STYLE_SET::BG_COLOUR] = 0xFFFFFFFF;
+}
+
+// A label of the skin's tables: black, a 15-pixel font, side gaps of 4.
+void make_table_label(WM_STYLE_SET &style, uint32_t justify_flag)
+{
+    style.font_id = DEFAULT_FONT;
+    style.font_x_sz = 13;
+    style.font_y_sz = 15;
+    style.border_left_gap = style.border_right_gap = 4;
+    style.drawing_flags = justify_flag;
+    style.colours[WM_STYLE_SET::FG_COLOUR] = 0xFF000000;
+}
+
+// A label as the skin's grids lay them out: cell gaps of 2 above and below,
+// label gaps of 2, a 15-pixel font, in a 20-pixel row. Capitals, ascenders
+// and descenders take 13 rows of that font; none is cut at the row's edges.
+TEST_F(GridTest, LabelTextKeepsItsAscendersAndDescendersInATwentyPixelRow)
+{
+    start_font_system();
+    WM_STYLE_SET grid_style, label_style;
+    make_white_line_grid(grid_style);
+    grid_style.cell_top_gap = grid_style.cell_bottom_gap = 2;
+    make_table_label(label_style, SSF_LEFT_JUSTIFY_TEXT);
+    label_style.border_top_gap = label_style.border_bottom_gap = 2;
+    const char *const texts[] = {"Signed prior to", "Joe Pryor option year", "Tlgjpqy"};
+    auto *grid = new WM_GRID(20, 20, 299, 219, 20, 1, nullptr, &grid_style, &grid_style);
+    for (int r = 0; r < 3; ++r)
+        grid->set_cell_text(0, r, texts[r], &label_style);
+    show(grid);
+    const IMAGE *screen = wm_toolkit.target_image;
+    for (int r = 0; r < 3; ++r) {
+        int top, bottom;
+        ASSERT_TRUE(grid->get_row_span(r, &top, &bottom));
+        ASSERT_EQ(bottom - top + 1, 20);
+        const INK_ROWS ink = ink_rows(screen, 24, top, 250, bottom, *screen->pixel_address(280, top + 1));
+        EXPECT_GE(ink.last - ink.first + 1, 13) << texts[r];
+        EXPECT_GT(ink.first, top) << texts[r];
+        EXPECT_LT(ink.last, bottom) << texts[r];
+    }
+}
+
+// The columns of the screen where a label left ink, from the first to the last.
+INK_ROWS ink_columns(const IMAGE *screen, int x1, int y1, int x2, int y2, uint32_t background)
+{
+    INK_ROWS columns;
+    for (int px = x1; px <= x2; ++px)
+        for (int py = y1; py <= y2; ++py)
+            if (*screen->pixel_address(px, py) != background) {
+                if (columns.first < 0)
+                    columns.first = px;
+                columns.last = px;
+                break;
+            }
+    return columns;
+}
+
+// A right-aligned number a little wider than its cell's inner box (a
+// career's "1460" in a narrow count column) keeps its first digit: it
+// reaches into the label's left gap and leaves as much ink as in a wide
+// cell, its right edge where the wide cell's is.
+TEST_F(GridTest, ARightAlignedNumberWiderThanItsInnerBoxKeepsItsFirstDigit)
+{
+    start_font_system();
+    WM_STYLE_SET grid_style, number_style;
+    make_white_line_grid(grid_style);
+    make_table_label(number_style, SSF_RIGHT_JUSTIFY_TEXT);
+    const int text_width = widget_text_width({DEFAULT_FONT, 13, 15}, "1460");
+    ASSERT_GT(text_width, 8);
+    // The narrow column's inner box is two pixels short of the number.
+    const int16_t widths[] = {static_cast<int16_t>(-(text_width + 8 - 2)), 1};
+    auto *grid = new WM_GRID(20, 20, 299, 99, 20, 2, widths, &grid_style, &grid_style);
+    grid->set_cell_text(0, 0, "1460", &number_style);
+    grid->set_cell_text(1, 0, "1460", &number_style);
+    show(grid);
+    const IMAGE *screen = wm_toolkit.target_image;
+    int top, bottom;
+    ASSERT_TRUE(grid->get_row_span(0, &top, &bottom));
+    const uint32_t background = *screen->pixel_address(25, top + 1);
+    const auto *narrow = grid->get_cell_object(0, 0), *wide = grid->get_cell_object(0, 1);
+    ASSERT_NE(narrow, nullptr);
+    ASSERT_NE(wide, nullptr);
+    const INK_ROWS cut = ink_columns(screen, narrow->x, top, narrow->x + narrow->width - 1, bottom, background);
+    const INK_ROWS whole = ink_columns(screen, wide->x, top, wide->x + wide->width - 1, bottom, background);
+    ASSERT_GE(whole.first, 0);
+    EXPECT_EQ(cut.last - cut.first, whole.last - whole.first);
+    EXPECT_EQ(narrow->x + narrow->width - cut.last, wide->x + wide->width - whole.last);
 }
 
 }   // namespace

@@ -2,19 +2,15 @@
 // mid-season and the check of a window child's shots.
 #pragma once
 
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
-#include "league_day_games.h"
+#include "support/league_day_games.h"
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/league_trans.h"
@@ -25,10 +21,8 @@
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "support/roster_player.h"
-#include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
-#include "support/window_child.h"
-#include "support/xvfb_display.h"
+#include "support/staged_screenshots.h"
 
 // A top league of two sub leagues of two divisions, four teams each, one
 // wild card, a month of records, three news messages and games on both
@@ -291,11 +285,6 @@ struct LEAGUE_SHOT_WORLD {
     std::vector<PLAYER *> players;
 };
 
-struct SHOWS {
-    const char *shot;
-    std::vector<std::pair<const char *, const char *>> widgets;
-};
-
 // Starts the window child (the test named child_test, which reads the report
 // path and the width from the two variables), takes a shot at each stage
 // it reports, and checks the shots against must_show and the report's
@@ -307,41 +296,12 @@ inline void check_league_pages(const char *window_title, const char *child_test,
     const XVFB_DISPLAY *shared_server = shared_x_server();
     if (!shared_server)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
-    const XVFB_DISPLAY &server = *shared_server;
-    SCREENSHOT_REPORT report("/tmp/kvrn_league_page_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child =
-        start_window_child(server.name(), child_test,
-                           {{"KVRN_LEAGUE_PAGE_TEST_REPORT", report.path()},
-                            {"KVRN_LEAGUE_PAGE_TEST_SIZE", std::to_string(width)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for(stages[0]) && server.window_origin(window_title, &left, &top);
-    for (const char *stage : stages) {
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), stages.size()) << lines;
-    if (std::getenv("KVRN_LEAGUE_PAGE_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
-    for (size_t n = 0; n < must_show.size(); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, width, height, lines, page.shot);
-        const std::string saved = check.save((std::string(page.shot) + "_" + std::to_string(width)).c_str());
-        EXPECT_FALSE(saved.empty());
-        std::printf("screenshot %s\n", saved.c_str());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << skin_name << " " << text;
-    }
+    const STAGED_SCREENSHOTS shots(*shared_server, {window_title, width, height}, child_test,
+                                   "KVRN_LEAGUE_PAGE_TEST_REPORT", {stages.begin(), stages.end()},
+                                   {{"KVRN_LEAGUE_PAGE_TEST_SIZE", std::to_string(width)}});
+    ASSERT_TRUE(shots.all_taken());
+    shots.expect_shows(must_show, "", "_" + std::to_string(width));
     for (const char *expected : lines_expected)
-        EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+        EXPECT_NE(shots.lines().find(expected), std::string::npos) << expected << "\n" << shots.lines();
+    EXPECT_TRUE(shots.child_ended_well());
 }
-
