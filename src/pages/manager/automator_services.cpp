@@ -156,14 +156,14 @@ bool automator_reports(int32_t method, std::string *status)
         open_progress_bar_dialog("Uploading files... (Hit ESC to cancel)", "Connecting to FTP server....", 0, 1);
         switch (method) {
         // The archive's upload step answers true whatever the server did;
-        // the transfer's count of failures says whether the archive arrived.
+        // its error says whether the archive (and the unpack script) arrived.
         case 1:
             ok = dialog->create_archive() && dialog->start_archive_upload(false) && dialog->upload_archive()
-              && dialog->transfer.failed_count == 0;
+              && dialog->get_last_error().is_empty();
             break;
         case 2:
             ok = dialog->create_php_archive() && dialog->start_mysql_archive_upload() && dialog->upload_archive()
-              && dialog->transfer.failed_count == 0;
+              && dialog->get_last_error().is_empty();
             break;
         default:
             ok = dialog->start_upload();

@@ -337,36 +337,53 @@ TEST_F(AutomatorLoopbackTest, AWholeRunReachesEveryService)
     EXPECT_EQ(automator_log.find("performance"), std::string::npos);
 }
 
-// A refused login: the reports step stops the run with the server's
-// error, and a failed status upload is logged without stopping the mails.
-TEST_F(AutomatorLoopbackTest, RefusedUploadsLogTheServersError)
+// Refused uploads: the reports step stops the run with the transfer's own
+// error (a refused login, or an archive whose unpack script could not
+// follow it), and a failed status upload is logged without stopping the
+// mails. No password enters the log.
+TEST_F(AutomatorLoopbackTest, RefusedUploadsLogTheTransfersError)
 {
     const struct {
         const char *name;
+        bool wrong_password;
         std::vector<AUTOMATOR_OPTION> boxes;
-        const char *first, *prefix;
+        const char *first, *error_line;
         bool mailed;
     } cases[] = {
-        {"reports", {AUTOMATOR_REPORTS, AUTOMATOR_STATUS_REPORT, AUTOMATOR_SEND_EMAILS},
-         "Finished creation and uploading of the reports with ERROR", "Last error during FTP upload: ", false},
-        {"status report", {AUTOMATOR_STATUS_REPORT, AUTOMATOR_SEND_EMAILS},
-         "Starting to upload the online league status report...",
-         "Error: could not upload the online league status report to /", true},
+        {"refused login", true, {AUTOMATOR_REPORTS, AUTOMATOR_STATUS_REPORT, AUTOMATOR_SEND_EMAILS},
+         "Finished creation and uploading of the reports with ERROR",
+         "Last error during FTP upload: Could not connect to FTP server!", false},
+        {"no unpack script", false, {AUTOMATOR_REPORTS, AUTOMATOR_STATUS_REPORT, AUTOMATOR_SEND_EMAILS},
+         "Finished creation and uploading of the reports with ERROR",
+         "Last error during FTP upload: Error: file unpackreports.php not found", false},
+        {"status report", true, {AUTOMATOR_STATUS_REPORT, AUTOMATOR_SEND_EMAILS},
+         "Starting to upload the online league status report...", nullptr, true},
     };
-    world().report_upload.password = "not-the-password";
+    FOLDER online_scripts("$MYCUSTDATA/online_scripts", true);
+    ASSERT_TRUE(fs::remove(online_scripts.native_path("unpackreports.php"))) << online_scripts.native_path();
+    ASSERT_FALSE(online_scripts.file_exists("unpackreports.php"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         automator_log.clear();
+        world().report_upload.password = c.wrong_password ? "not-the-password" : server.password.c_str();
+        const size_t opened_before = headless->opened_addresses().size();
         MANAGER_HOME_PAGE *home_page = show();
         ASSERT_NE(home_page, nullptr);
         check_only(home_page, c.boxes);
         home_page->execute();
         take_boxes();
         EXPECT_TRUE(logged(c.first)) << automator_log;
-        bool has_error_line = false;
-        for (const std::string &line : lines_of_text(automator_log))
-            has_error_line = has_error_line || (line.rfind(c.prefix, 0) == 0 && line.size() > std::string(c.prefix).size());
-        EXPECT_TRUE(has_error_line) << automator_log;
+        if (c.error_line) {
+            EXPECT_TRUE(logged(c.error_line)) << automator_log;
+        } else {
+            const std::string prefix = "Error: could not upload the online league status report to /" + area + ". ";
+            bool has_error_line = false;
+            for (const std::string &line : lines_of_text(automator_log))
+                has_error_line = has_error_line || (line.rfind(prefix, 0) == 0 && line.size() > prefix.size());
+            EXPECT_TRUE(has_error_line) << automator_log;
+        }
+        EXPECT_EQ(headless->opened_addresses().size(), opened_before);   // no unpacking of what did not arrive
+        EXPECT_FALSE(logged("Opened external browser to run the script to unpack the reports"));
         EXPECT_EQ(logged("No error messages."), c.mailed) << automator_log;
         EXPECT_EQ(automator_log.find("not-the-password"), std::string::npos);
         EXPECT_FALSE(fs::exists(served + "/online_league_status.html"));
