@@ -856,4 +856,40 @@ TEST_F(CommissionerCallbackTest, CheckForLeagueFilesAsksThroughTheTopBar)
                                                       "This will overwrite your current league files!"}));
 }
 
+// "Export Team" sends his own team's file to the league server; a refusal
+// names the server's code, and a team he does not run sends nothing.
+TEST_F(CommissionerCallbackTest, ExportTeamSendsHisFileToTheLeagueServer)
+{
+    log_in_officially();
+    database->initialized = 1;   // a loaded league: the server's acts need one
+    TEAM *own = database->teams.get(0);
+    user->team_id = own->team_id;
+    own->human_team = 1;
+    own->human_id = user->player_id;
+    FAKE_LEAGUE_SERVER &server = shared_fake_server();
+    ASSERT_TRUE(server.reset());
+    ASSERT_TRUE(server.expect_upload_of(database->import_export_folder->native_path(own->get_team_file_name().c_str())));
+    ASSERT_TRUE(server.queue_reply(fake_reply("<SUCCESS sessionid=\"41\"/>")));
+    EXPECT_EQ(home_page->handle_page(nullptr, MANAGER_EXPORT_TEAM_COMMAND, 0), PMC_NOTHING);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"The team data has been uploaded."}));
+    std::vector<FAKE_REQUEST> requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].at("act"), "110");
+    EXPECT_EQ(requests[0].at("v4"), std::to_string(own->team_id));
+    EXPECT_EQ(requests[0].at("bindata_same"), "1");
+
+    ASSERT_TRUE(server.reset());
+    ASSERT_TRUE(server.queue_reply(fake_reply("<ERROR code=\"9\"/>")));
+    home_page->handle_page(nullptr, MANAGER_EXPORT_TEAM_COMMAND, 0);
+    std::vector<std::string> boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Could not upload team data. Error ", 0), 0u) << boxes[0];
+
+    ASSERT_TRUE(server.reset());
+    own->human_id = user->player_id + 1;
+    home_page->handle_page(nullptr, MANAGER_EXPORT_TEAM_COMMAND, 0);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"Could not export team."}));
+    EXPECT_TRUE(server.requests().empty());
+}
+
 }  // namespace
