@@ -111,13 +111,17 @@ bool REPORT_TRANSFER::connect(const FTP_SETTINGS &account)
         missing = "Please enter the FTP user name first. You'll find the FTP options in the Game Setup screen.";
     else if (account.port <= 0)
         missing = "Please enter a valid FTP port first. You'll find the FTP options in the Game Setup screen.";
+    // The reason stays the last error: an unattended run has no box to read.
+    last_error.clear();
     if (missing) {
+        last_error.set(missing);
         show_help_box(FTP_DATA_MISSING_TOPIC, -1, "Cannot start FTP Upload", missing);
         return false;
     }
     close_connection();
     if (!open_client(account)) {
-        msgbox("Error", "Could not connect to FTP server!", MSGBOX_OK);
+        last_error.set("Could not connect to FTP server!");
+        msgbox("Error", last_error.c_str(), MSGBOX_OK);
         close_connection();
         return false;
     }

@@ -3,6 +3,7 @@
 // result e-mails, the league file, the reports and the status page.
 #include "pages/manager/automator.h"
 
+#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -25,6 +26,8 @@
 #include "reports/sim_email/sim_emails.h"
 #include "ui/game/progress_dialog.h"
 #include "utilities/file_utilities.h"
+#include "utilities/performance_profiler.h"
+#include "utilities/program_log.h"
 
 namespace {
 
@@ -118,8 +121,25 @@ bool automator_league_file(bool official, std::vector<std::string> *messages)
         messages->push_back("Error: Could not create league_files dialog");
         return false;
     }
-    return dialog->create_files_step() && dialog->create_archive_step() && dialog->start_upload()
-        && dialog->finish_upload();
+    // The four phases are timed while the profiler runs; their line goes to
+    // the program log only, never to the run log.
+    PERFORMANCE_DATASET *phases =
+        performance_profiler ? start_performance_dataset("archive_and_upload_league_file") : nullptr;
+    const auto timed = [phases](bool done) {
+        if (phases)
+            add_performance_stamp(phases);
+        return done;
+    };
+    const bool ok = timed(dialog->create_files_step()) && timed(dialog->create_archive_step())
+                 && timed(dialog->start_upload()) && timed(dialog->finish_upload());
+    if (phases) {
+        char total[64];
+        std::snprintf(total, sizeof total, " - Total: %.1f", get_performance_dataset_usec(phases));
+        VOND_STRING line;
+        format_performance_dataset(&line, "list/archive/open ftp/upload: ", phases, total);
+        add_to_log_file("archive_and_upload_league_file performance", line.c_str());
+    }
+    return ok;
 }
 
 bool automator_reports(int32_t method, std::string *status)
@@ -135,8 +155,16 @@ bool automator_reports(int32_t method, std::string *status)
     if (ok) {
         open_progress_bar_dialog("Uploading files... (Hit ESC to cancel)", "Connecting to FTP server....", 0, 1);
         switch (method) {
-        case 1: ok = dialog->create_archive() && dialog->start_archive_upload(false) && dialog->upload_archive(); break;
-        case 2: ok = dialog->create_php_archive() && dialog->start_mysql_archive_upload() && dialog->upload_archive(); break;
+        // The archive's upload step answers true whatever the server did;
+        // its error says whether the archive (and the unpack script) arrived.
+        case 1:
+            ok = dialog->create_archive() && dialog->start_archive_upload(false) && dialog->upload_archive()
+              && dialog->get_last_error().is_empty();
+            break;
+        case 2:
+            ok = dialog->create_php_archive() && dialog->start_mysql_archive_upload() && dialog->upload_archive()
+              && dialog->get_last_error().is_empty();
+            break;
         default:
             ok = dialog->start_upload();
             while (ok && dialog->transfer.uploading)

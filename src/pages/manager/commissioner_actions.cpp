@@ -34,6 +34,7 @@
 #include "ui/game/help_box.h"
 #include "ui/game/progress_dialog.h"
 #include "ui/game/text_box_base.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_base.h"
@@ -154,9 +155,10 @@ int MANAGER_HOME_PAGE::handle_commissioner_command(WM_SCREEN_OBJECT *source, int
     // The task list's buttons are a general manager's.
     if (command == MANAGER_EXPORT_TEAM_COMMAND || command == MANAGER_EXPORT_TEAM_FTP_COMMAND)
         return export_team(command == MANAGER_EXPORT_TEAM_FTP_COMMAND);
+    // The top bar is an area page of its own kind, not a content page.
     if (command == MANAGER_CHECK_LEAGUE_FILES_COMMAND) {
-        auto *bar = dynamic_cast<PAGE_BASE *>(manager ? area_page(manager, AREA_TOP_BAR) : nullptr);
-        return bar ? bar->handle(source, 50, 0) : PMC_NOTHING;
+        WM_PAGE_BASE *bar = manager ? area_page(manager, AREA_TOP_BAR) : nullptr;
+        return bar ? bar->handle(source, TOP_BAR_LOAD_LEAGUE_FILES, 0) : PMC_NOTHING;
     }
     // Every panel code re-checks the rights the panel was shown for.
     if (!is_acting_commissioner())

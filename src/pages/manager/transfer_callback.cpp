@@ -26,6 +26,7 @@
 namespace {
 
 constexpr int TRANSFER_FTP_HELP = 30000006;
+// Dialog help ids: the help page of the dialog, not a message box's topic.
 constexpr int32_t TRANSFER_SERVICE_UPLOAD_HELP = 1040, TRANSFER_SERVICE_DOWNLOAD_HELP = 1041,
                   TRANSFER_FTP_DOWNLOAD_HELP = 1008;
 constexpr intptr_t TRANSFER_REPORTS_SAVE = 277, TRANSFER_REPORTS_CANCEL = 278, TRANSFER_REPORTS_CREATE = 531,
@@ -171,7 +172,7 @@ int MANAGER_HOME_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t comman
         return PMC_NOTHING;
     case TRANSFER_SERVICE_CLOSE: return transfer_service_upload ? PMC_REMOVE_FROM_DIALOG_STACK : PMC_NOTHING;
     case TRANSFER_SERVICE_HELP:
-        show_help_page(TRANSFER_SERVICE_UPLOAD_HELP);
+        dialog_help_hook(transfer_service_upload, TRANSFER_SERVICE_UPLOAD_HELP);
         return PMC_NOTHING;
     case CC_IMPORT_ALL_TEAMS: {
         if (page->official_online_league) {
@@ -205,7 +206,7 @@ int MANAGER_HOME_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t comman
     switch (command) {
     case ZEFT_DOWNLOAD_TEAM_FILES_HELP:
         if (service)
-            show_help_page(TRANSFER_SERVICE_DOWNLOAD_HELP);
+            dialog_help_hook(service, TRANSFER_SERVICE_DOWNLOAD_HELP);
         return PMC_NOTHING;
     case ZEFT_DOWNLOAD_TEAM_FILES_START:
         if (service)
@@ -223,7 +224,7 @@ int MANAGER_HOME_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t comman
         return PMC_NOTHING;
     case DOWNLOAD_LEAGUE_FILES_HELP:
         if (ftp)
-            show_help_page(TRANSFER_FTP_DOWNLOAD_HELP);
+            dialog_help_hook(ftp, TRANSFER_FTP_DOWNLOAD_HELP);
         return PMC_NOTHING;
     case DOWNLOAD_LEAGUE_FILES_STOP:
         if (ftp && ftp->file_run()->cancel_download()) {

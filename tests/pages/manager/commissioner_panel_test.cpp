@@ -1,6 +1,6 @@
 // commissioner_panel_test.cpp - the commissioner panel's links, greeting and
-// views, the codes of its form and links, and Automator runs followed step
-// by step through scripted services.
+// views, the codes of its form and links, the settings callback's dialog
+// codes, and Automator runs followed step by step through scripted services.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/online/download_team_files_dialog.h"
+#include "dialogs/online/ftp_upload_dialog.h"
+#include "dialogs/online/league_files_upload_dialog.h"
+#include "dialogs/online/zeft_upload_dialog.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
@@ -17,11 +21,14 @@
 #include "model/world/world.h"
 #include "pages/manager/automator.h"
 #include "pages/manager/manager_home_page.h"
+#include "online/server/online_league_interface.h"
 #include "platform/folder.h"
+#include "support/online_session_fixture.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/message_box.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/text_box_base.h"
+#include "ui/game/upper_area_page.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
@@ -652,6 +659,237 @@ TEST_F(CommissionerPanelTest, OfficialImportLoggedOutStillImportsTheLocalFile)
     // A team that is gone only rebuilds.
     EXPECT_EQ(page->handle_page(nullptr, CC_IMPORT_TEAM_FIRST + 7000, 0), PMC_REBUILD_PAGE);
     EXPECT_TRUE(take_boxes().empty());
+}
+
+// The settings callback's dialog codes: each acts on the dialog of its
+// kind that is open, and does nothing once that dialog has gone.
+class CommissionerCallbackTest : public CommissionerPanelTest {
+protected:
+    void SetUp() override
+    {
+        CommissionerPanelTest::SetUp();
+        database->folder_name.set("callback.lg");
+        ASSERT_TRUE(database->set_up_league_folders());
+        ASSERT_TRUE(user->set_rights_code(true));   // under the league's own key now
+        FTP_SETTINGS &account = world().team_file_transfer;
+        account.host.set("127.0.0.1");
+        account.user_name.set("gm");
+        account.port = 1;   // nothing listens there: a start fails at once
+    }
+    void TearDown() override
+    {
+        while (!wm_toolkit.dialog_stack.empty())
+            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        if (uses_league_server)
+            stop_using_fake_league_server();
+        CommissionerPanelTest::TearDown();
+    }
+    // The panel shown, as official or not.
+    void show_panel(bool official)
+    {
+        world().online_world_registered = official ? 1 : 0;
+        home_page = show();
+        ASSERT_NE(home_page, nullptr);
+        ASSERT_EQ(home_page->official_online_league, official);
+        take_boxes();
+    }
+    // The code's answer, after the frame that puts an opened dialog up.
+    int code(intptr_t command)
+    {
+        WM_BUTTON source(0, nullptr, 0, 0, 1, 1, nullptr, "");
+        const int answer = MANAGER_HOME_PAGE::handle_callback(&source, command, 0);
+        frames();
+        return answer;
+    }
+    // An official league whose user is logged in at the fake league server.
+    void log_in_officially()
+    {
+        show_panel(true);
+        FAKE_LEAGUE_SERVER &server = shared_fake_server();
+        ASSERT_TRUE(server.is_running());
+        ASSERT_TRUE(server.reset());
+        use_fake_league_server(server);
+        uses_league_server = true;
+        server.queue_reply(fake_reply("<SUCCESS code=\"ok\" sessionid=\"41\" sessionkey=\"sk41\"/>"));
+        ASSERT_TRUE(online_league_interface()->login("jim", "secret"));
+    }
+    void close_top()
+    {
+        ASSERT_FALSE(wm_toolkit.dialog_stack.empty());
+        remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
+        frames();
+    }
+
+    MANAGER_HOME_PAGE *home_page = nullptr;
+    bool uses_league_server = false;
+};
+
+TEST_F(CommissionerCallbackTest, CodesOfDialogsNeverOpenedDoNothing)
+{
+    show_panel(false);
+    for (intptr_t command : {277, 278, 531, 541, 542, 273, 274, 272, 275, 550, 553, 554, 555, 535, 536, 543, 9999}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(code(command), PMC_NOTHING);
+        EXPECT_TRUE(wm_toolkit.dialog_stack.empty());
+    }
+    EXPECT_TRUE(world_editor_record().help_topics.empty());
+    // A missing source is the caller's mistake, said in an error box.
+    EXPECT_EQ(MANAGER_HOME_PAGE::handle_callback(nullptr, CC_REPORTS_CENTER, 0), PMC_NOTHING);
+    EXPECT_TRUE(wm_toolkit.dialog_stack.empty() || !dynamic_cast<FTP_UPLOAD_DIALOG *>(top_dialog()));
+}
+
+TEST_F(CommissionerCallbackTest, ReportDialogButtons)
+{
+    show_panel(false);
+    ASSERT_EQ(code(CC_REPORTS_CENTER), PMC_NOTHING);
+    auto *run = dynamic_cast<FTP_UPLOAD_DIALOG *>(top_dialog());
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->mode, FTP_UPLOAD_MODE_INTERACTIVE);
+    const int16_t first_page = run->page;
+    EXPECT_EQ(code(FTP_UPLOAD_PAGE), PMC_NOTHING);
+    EXPECT_NE(run->page, first_page);
+    EXPECT_EQ(code(FTP_UPLOAD_CLOSE), PMC_REMOVE_FROM_DIALOG_STACK);
+    ASSERT_NE(run->status(), nullptr);
+    EXPECT_STREQ(run->status()->get_text(), "Upload canceled.");
+    close_top();
+    EXPECT_EQ(code(FTP_UPLOAD_CLOSE), PMC_NOTHING);   // its reference went with it
+
+    ASSERT_EQ(code(CC_REPORTS_SETTINGS), PMC_NOTHING);
+    auto *settings = dynamic_cast<FTP_UPLOAD_DIALOG *>(top_dialog());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->mode, FTP_UPLOAD_MODE_SETTINGS);
+    EXPECT_EQ(code(278), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(code(277), PMC_REMOVE_FROM_DIALOG_STACK);
+    close_top();
+    EXPECT_EQ(code(277), PMC_NOTHING);
+}
+
+TEST_F(CommissionerCallbackTest, LeagueFileDialogButtons)
+{
+    show_panel(false);
+    ASSERT_EQ(code(CC_LEAGUE_FILE_SETTINGS), PMC_NOTHING);
+    auto *settings = dynamic_cast<LEAGUE_FILES_UPLOAD_DIALOG *>(top_dialog());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->upload_button(), nullptr);   // settings only: no archive row
+    EXPECT_EQ(code(274), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_EQ(code(273), PMC_REMOVE_FROM_DIALOG_STACK);
+    close_top();
+    EXPECT_EQ(code(274), PMC_NOTHING);
+
+    ASSERT_EQ(code(CC_LEAGUE_FILE_CENTER), PMC_NOTHING);
+    auto *run = dynamic_cast<LEAGUE_FILES_UPLOAD_DIALOG *>(top_dialog());
+    ASSERT_NE(run, nullptr);
+    EXPECT_NE(run->upload_button(), nullptr);
+    EXPECT_EQ(code(275), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_STREQ(run->status_text(), "Upload canceled.");
+    close_top();
+    EXPECT_EQ(code(275), PMC_NOTHING);
+}
+
+// Cancelling the FTP download rebuilds every page; the service's only
+// closes its dialog.
+TEST_F(CommissionerCallbackTest, FtpDownloadButtons)
+{
+    show_panel(false);
+    ASSERT_EQ(code(CC_IMPORT_ALL_TEAMS), PMC_NOTHING);
+    auto *download = dynamic_cast<DOWNLOAD_LEAGUE_FILES *>(top_dialog());
+    ASSERT_NE(download, nullptr);
+    EXPECT_EQ(code(DOWNLOAD_LEAGUE_FILES_HELP), PMC_NOTHING);
+    EXPECT_EQ(world_editor_record().help_topics, (std::vector<int32_t>{1008}));
+    EXPECT_EQ(code(DOWNLOAD_LEAGUE_FILES_STOP), PMC_REBUILD_ALL_DELETE_DIALOGS);
+    EXPECT_STREQ(download->file_run()->status_text.c_str(), "Download canceled.");
+    // The service's codes find no dialog of theirs.
+    EXPECT_EQ(code(ZEFT_DOWNLOAD_TEAM_FILES_STOP), PMC_NOTHING);
+    close_top();
+    EXPECT_EQ(code(DOWNLOAD_LEAGUE_FILES_STOP), PMC_NOTHING);
+}
+
+TEST_F(CommissionerCallbackTest, OfficialLeagueServiceDialogButtons)
+{
+    log_in_officially();
+    ASSERT_EQ(code(CC_LEAGUE_FILE_CENTER), PMC_NOTHING);
+    ASSERT_NE(dynamic_cast<ZEFT_UPLOAD_DIALOG *>(top_dialog()), nullptr);
+    EXPECT_EQ(code(551), PMC_NOTHING);
+    EXPECT_EQ(code(550), PMC_REMOVE_FROM_DIALOG_STACK);
+    close_top();
+    EXPECT_EQ(code(550), PMC_NOTHING);
+
+    ASSERT_EQ(code(CC_IMPORT_ALL_TEAMS), PMC_NOTHING);
+    auto *download = dynamic_cast<ZEFT_DOWNLOAD_TEAM_FILES *>(top_dialog());
+    ASSERT_NE(download, nullptr);
+    EXPECT_EQ(code(ZEFT_DOWNLOAD_TEAM_FILES_HELP), PMC_NOTHING);
+    EXPECT_EQ(world_editor_record().help_topics, (std::vector<int32_t>{1040, 1041}));
+    EXPECT_EQ(code(ZEFT_DOWNLOAD_TEAM_FILES_STOP), PMC_REMOVE_FROM_DIALOG_STACK);
+    EXPECT_STREQ(download->file_run()->status_text.c_str(), "Download canceled.");
+    EXPECT_EQ(code(DOWNLOAD_LEAGUE_FILES_STOP), PMC_NOTHING);
+    close_top();
+    EXPECT_EQ(code(ZEFT_DOWNLOAD_TEAM_FILES_STOP), PMC_NOTHING);
+
+    // Logged out, the league file center opens nothing and says why.
+    online_league_interface()->logout();
+    take_boxes();
+    EXPECT_EQ(code(CC_LEAGUE_FILE_CENTER), PMC_NOTHING);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"You have to log in to the online league server first."}));
+}
+
+// "Check for updated League Files" is the top bar's code 50: its question
+// comes up over the bar, for a general manager too.
+TEST_F(CommissionerCallbackTest, CheckForLeagueFilesAsksThroughTheTopBar)
+{
+    show_panel(false);
+    EXPECT_EQ(home_page->handle_page(nullptr, MANAGER_CHECK_LEAGUE_FILES_COMMAND, 0), PMC_NOTHING);
+    EXPECT_TRUE(take_boxes().empty());   // no bar, no question
+
+    manager->make_current(AREA_TOP_BAR);
+    (new UPPER_AREA_PAGE(manager, 77))->install(0);
+    manager->install_area_pages(AREA_TOP_BAR);
+    manager->make_current(AREA_CONTENT);
+    frames();
+    ASSERT_NE(dynamic_cast<UPPER_AREA_PAGE *>(area_page(manager, AREA_TOP_BAR)), nullptr);
+    user->set_rights_code(false);
+    EXPECT_EQ(home_page->handle_page(nullptr, MANAGER_CHECK_LEAGUE_FILES_COMMAND, 0), PMC_NOTHING);
+    frames();
+    auto *question = dynamic_cast<MESSAGE_BOX *>(top_dialog());
+    ASSERT_NE(question, nullptr) << wm_toolkit.dialog_stack.size();
+    EXPECT_EQ(question->get_title(), std::string("Load online league file"));
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"Do you really want to download the online league files? "
+                                                      "This will overwrite your current league files!"}));
+}
+
+// "Export Team" sends his own team's file to the league server; a refusal
+// names the server's code, and a team he does not run sends nothing.
+TEST_F(CommissionerCallbackTest, ExportTeamSendsHisFileToTheLeagueServer)
+{
+    log_in_officially();
+    database->initialized = 1;   // a loaded league: the server's acts need one
+    TEAM *own = database->teams.get(0);
+    user->team_id = own->team_id;
+    own->human_team = 1;
+    own->human_id = user->player_id;
+    FAKE_LEAGUE_SERVER &server = shared_fake_server();
+    ASSERT_TRUE(server.reset());
+    ASSERT_TRUE(server.expect_upload_of(database->import_export_folder->native_path(own->get_team_file_name().c_str())));
+    ASSERT_TRUE(server.queue_reply(fake_reply("<SUCCESS sessionid=\"41\"/>")));
+    EXPECT_EQ(home_page->handle_page(nullptr, MANAGER_EXPORT_TEAM_COMMAND, 0), PMC_NOTHING);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"The team data has been uploaded."}));
+    std::vector<FAKE_REQUEST> requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].at("act"), "110");
+    EXPECT_EQ(requests[0].at("v4"), std::to_string(own->team_id));
+    EXPECT_EQ(requests[0].at("bindata_same"), "1");
+
+    ASSERT_TRUE(server.reset());
+    ASSERT_TRUE(server.queue_reply(fake_reply("<ERROR code=\"9\"/>")));
+    home_page->handle_page(nullptr, MANAGER_EXPORT_TEAM_COMMAND, 0);
+    std::vector<std::string> boxes = take_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Could not upload team data. Error ", 0), 0u) << boxes[0];
+
+    ASSERT_TRUE(server.reset());
+    own->human_id = user->player_id + 1;
+    home_page->handle_page(nullptr, MANAGER_EXPORT_TEAM_COMMAND, 0);
+    EXPECT_EQ(take_boxes(), (std::vector<std::string>{"Could not export team."}));
+    EXPECT_TRUE(server.requests().empty());
 }
 
 }  // namespace
