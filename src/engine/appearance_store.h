@@ -15,6 +15,9 @@ public:
     static constexpr int32_t BLOCK_SIZE = 512;
 
     APPEARANCE_STORE();
+    ~APPEARANCE_STORE();
+    APPEARANCE_STORE(const APPEARANCE_STORE &) = delete;
+    APPEARANCE_STORE &operator=(const APPEARANCE_STORE &) = delete;
     // A cleared record; null only when memory runs out.
     SHORT_BATTING_STATS *acquire();
     void reset() { used = 0; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "app/app_state.h"
@@ -135,6 +136,86 @@ int16_t starting_stuff(const PLAYER &player, const PITCH_SET &pitches)
     return memo.stuff;
 }
 
+// The lists' and texts' storage of the last game to go, emptied, for the
+// next one: a day's games and a test season's reserve it once, not once a
+// game. Never destroyed, so a game that goes during the program's exit still
+// finds it.
+struct KEPT_GAME_STORAGE {
+    bool held = false;
+    PTRARRAY pitchers_used[GAME_SIDES];
+    PTRARRAY lineup_slot_players[GAME_SIDES][GAME_LINEUP_SLOTS];
+    PTRARRAY runners_scored;
+    PTRARRAY charged_runners;
+    PTRARRAY pa_pitches;
+    OWNED_PTRARRAY<GAME_PBP> play_pbp_lines;
+    OWNED_PTRARRAY<GAME_PBP> queued_play_items;
+    OWNED_PTRARRAY<GAME_PBP_SOUND> play_sound_cues;
+    VOND_STRING double_play_names[GAME_SIDES];
+    VOND_STRING triple_play_names[GAME_SIDES];
+    VOND_STRING game_notes;
+    VOND_STRING recap_title;
+    VOND_STRING recap_text;
+    VOND_STRING injury_context;
+    VOND_STRING play_summary;
+};
+
+KEPT_GAME_STORAGE &kept_game_storage()
+{
+    static KEPT_GAME_STORAGE *kept = new KEPT_GAME_STORAGE;
+    return *kept;
+}
+
+void swap_texts(VOND_STRING &a, VOND_STRING &b)
+{
+    VOND_STRING held(std::move(a));
+    a = std::move(b);
+    b = std::move(held);
+}
+
+void exchange_storage(GAME &game, KEPT_GAME_STORAGE &kept)
+{
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        game.pitchers_used[side].swap_elements(kept.pitchers_used[side]);
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+            game.lineup_slot_players[side][slot].swap_elements(kept.lineup_slot_players[side][slot]);
+        swap_texts(game.double_play_names[side], kept.double_play_names[side]);
+        swap_texts(game.triple_play_names[side], kept.triple_play_names[side]);
+    }
+    game.runners_scored.swap_elements(kept.runners_scored);
+    game.charged_runners.swap_elements(kept.charged_runners);
+    game.pa_pitches.swap_elements(kept.pa_pitches);
+    game.play_pbp_lines.swap_elements(kept.play_pbp_lines);
+    game.queued_play_items.swap_elements(kept.queued_play_items);
+    game.play_sound_cues.swap_elements(kept.play_sound_cues);
+    swap_texts(game.game_notes, kept.game_notes);
+    swap_texts(game.recap_title, kept.recap_title);
+    swap_texts(game.recap_text, kept.recap_text);
+    swap_texts(game.injury_context, kept.injury_context);
+    swap_texts(game.play_summary, kept.play_summary);
+}
+
+void empty_storage(GAME &game)
+{
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        game.pitchers_used[side].clear_elements();
+        for (PTRARRAY &slot : game.lineup_slot_players[side])
+            slot.clear_elements();
+        game.double_play_names[side].clear();
+        game.triple_play_names[side].clear();
+    }
+    game.runners_scored.clear_elements();
+    game.charged_runners.clear_elements();
+    game.pa_pitches.clear_elements();
+    game.play_pbp_lines.clear_elements();
+    game.queued_play_items.clear_elements();
+    game.play_sound_cues.clear_elements();
+    game.game_notes.clear();
+    game.recap_title.clear();
+    game.recap_text.clear();
+    game.injury_context.clear();
+    game.play_summary.clear();
+}
+
 // Step 8 of the construction for one game-roster player.
 void set_up_game_player(GAME *game, PLAYER *player)
 {
@@ -163,6 +244,11 @@ void set_up_game_player(GAME *game, PLAYER *player)
 
 GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_game(scheduled), options(game_options)
 {
+    if (KEPT_GAME_STORAGE &kept = kept_game_storage(); kept.held) {
+        exchange_storage(*this, kept);
+        kept.held = false;
+    }
+    // No-ops for storage taken from the last game.
     runners_scored.reserve(LIST_ROOM);
     charged_runners.reserve(LIST_ROOM);
     pa_pitches.reserve(LIST_ROOM);
@@ -245,6 +331,11 @@ GAME::~GAME()
     if (replay)
         game_parts().write_replay_file(this);
     delete_queued_sound_cues(this);
+    if (KEPT_GAME_STORAGE &kept = kept_game_storage(); !kept.held) {
+        empty_storage(*this);
+        exchange_storage(*this, kept);
+        kept.held = true;
+    }
 }
 
 bool GAME::bases_empty() const

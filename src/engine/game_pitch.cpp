@@ -3,10 +3,21 @@
 
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
 constexpr int32_t PITCH_STORE_START = 16;   // most plate appearances need fewer
+
+using PITCH_BLOCKS = std::vector<std::unique_ptr<GAME_PITCH[]>>;
+
+// The blocks of the last store to go, taken by the next one, as the
+// plate-appearance records are. Never destroyed.
+PITCH_BLOCKS &spare_pitch_blocks()
+{
+    static PITCH_BLOCKS *spare = new PITCH_BLOCKS;
+    return *spare;
+}
 
 }   // namespace
 
@@ -28,9 +39,20 @@ bool GAME_PITCH::put_to_data_device(DATA_DEVICE *device)
 
 GAME_PITCH_STORE::GAME_PITCH_STORE()
 {
+    if (PITCH_BLOCKS &spare = spare_pitch_blocks(); !spare.empty()) {
+        blocks.swap(spare);
+        room = static_cast<int32_t>(blocks.size()) * PITCH_STORE_START;
+        return;
+    }
     blocks.reserve(4);
     blocks.push_back(std::make_unique<GAME_PITCH[]>(PITCH_STORE_START));
     room = PITCH_STORE_START;
+}
+
+GAME_PITCH_STORE::~GAME_PITCH_STORE()
+{
+    if (PITCH_BLOCKS &spare = spare_pitch_blocks(); spare.empty())
+        spare.swap(blocks);
 }
 
 GAME_PITCH *GAME_PITCH_STORE::acquire()

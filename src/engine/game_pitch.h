@@ -42,6 +42,9 @@ public:
 class GAME_PITCH_STORE {
 public:
     GAME_PITCH_STORE();
+    ~GAME_PITCH_STORE();
+    GAME_PITCH_STORE(const GAME_PITCH_STORE &) = delete;
+    GAME_PITCH_STORE &operator=(const GAME_PITCH_STORE &) = delete;
 
     // A fresh pitch (constructor values); null only when memory runs out.
     GAME_PITCH *acquire();

@@ -33,11 +33,21 @@ bool ascii_less_ignoring_case(const std::string &a, const std::string &b)
     return order != 0 ? order < 0 : a < b;
 }
 
+// Calls use with the path as the system takes it: a plain path as it is,
+// with no copy, as the name checks of every file written read it.
+template <typename USE> auto with_native_path(const std::string &path, USE use)
+{
+    if (is_plain_ascii(path))
+        return use(path.c_str());
+    const std::string converted = utf8_path(path.c_str());
+    return use(converted.c_str());
+}
+
 // The names of a folder in the program's text, sorted; false when the
 // folder cannot be read.
 bool read_folder_names(const std::string &path, std::vector<std::string> *names)
 {
-    DIR *dir = opendir(utf8_path(path.c_str()).c_str());
+    DIR *dir = with_native_path(path, [](const char *native) { return opendir(native); });
     if (!dir)
         return false;
     while (const dirent *entry = readdir(dir)) {
@@ -68,7 +78,8 @@ struct FOLDER_STAMP {
 bool read_folder_stamp(const std::string &path, FOLDER_STAMP *stamp)
 {
     struct stat status;
-    if (stat(utf8_path(path.c_str()).c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+    const int failed = with_native_path(path, [&status](const char *native) { return stat(native, &status); });
+    if (failed != 0 || !S_ISDIR(status.st_mode))
         return false;
     *stamp = {status.st_dev, status.st_ino, status.st_mtim, status.st_ctim};
     return true;

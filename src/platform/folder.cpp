@@ -3,11 +3,13 @@
 #include "platform/folder.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/file_ops.h"
 #include "platform/folder_roots.h"
 #include "platform/platform_error.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -211,7 +213,11 @@ const char *FOLDER::file_path(const char *name) const
 
 std::string FOLDER::native_path(const char *name) const
 {
-    return utf8_path(name ? join_path(folder_path, name).c_str() : folder_path.c_str());
+    if (!name)
+        return utf8_path(folder_path.c_str());
+    std::string path = join_path(folder_path, name);
+    // A plain path is its own native form: no second copy for each file.
+    return is_plain_ascii(path) ? path : utf8_path(path.c_str());
 }
 
 // Linux file systems tell case apart, so two paths differing in case are

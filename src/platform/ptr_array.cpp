@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -116,6 +117,13 @@ void PTRARRAY::clear_elements()
     if (data)
         std::memset(data, 0, sizeof(void *) * static_cast<size_t>(element_count));
     element_count = 0;
+}
+
+void PTRARRAY::swap_elements(PTRARRAY &other) noexcept
+{
+    std::swap(data, other.data);
+    std::swap(slot_count, other.slot_count);
+    std::swap(element_count, other.element_count);
 }
 
 void PTRARRAY::clear()

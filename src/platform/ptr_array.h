@@ -46,6 +46,9 @@ public:
     bool remove(int32_t index);
     void clear_elements();   // keeps the block
     void clear();            // frees the block
+    // Exchanges the two arrays' blocks and elements; each keeps its own
+    // step, first size and delete callback. Hands a list's storage on.
+    void swap_elements(PTRARRAY &other) noexcept;
 
     // Stable: equal elements keep their order.
     void sort(COMPARE compare, intptr_t user_value);

@@ -161,10 +161,6 @@ void close_internal_run(std::string &out, bool *run_open)
     }
 }
 
-namespace {
-
-// Plain ASCII without the run mark reads the same as internal text and as
-// UTF-8; most names and paths are, and skip the character walk.
 bool is_plain_ascii(std::string_view text)
 {
     for (const char c : text)
@@ -172,8 +168,6 @@ bool is_plain_ascii(std::string_view text)
             return false;
     return true;
 }
-
-}   // namespace
 
 std::string utf8_from_internal(std::string_view text)
 {

@@ -36,6 +36,9 @@ int32_t decode_utf8(std::string_view text, size_t *position);
 // Windows-1252 byte become runs.
 std::string utf8_from_internal(std::string_view text);
 std::string internal_from_utf8(std::string_view text);
+// Plain ASCII without the run mark reads the same as internal text and as
+// UTF-8, so it needs no conversion either way; most names and paths are.
+bool is_plain_ascii(std::string_view text);
 
 // The same for UTF-16 (host order units). An unpaired surrogate is kept as
 // a run group of its own value.

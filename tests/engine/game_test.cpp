@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/game_parts.h"
+#include "engine/game_replay.h"
 #include "support/engine_league.h"
 
 namespace {
@@ -49,6 +52,64 @@ TEST_F(GameConstruction, QueriesReadTheScore)
     EXPECT_EQ(count_runners_on_base(&made), 1);
     EXPECT_FALSE(made.bases_empty());
     EXPECT_FALSE(made.bases_loaded());
+}
+
+// A game takes the storage of the game before it: it must find every list,
+// text and record as a new game's, whatever the last one left in them.
+TEST_F(GameConstruction, TheNextGameFindsTheLastGamesStorageEmpty)
+{
+    PLAYER *player = database.get_player(20);
+    const GAME_PITCH *last_pitch = nullptr;
+    const SHORT_BATTING_STATS *last_record = nullptr;
+    {
+        GAME first(game, &options);
+        for (int side = 0; side < GAME_SIDES; ++side) {
+            first.pitchers_used[side].add(player);
+            first.lineup_slot_players[side][GAME_LINEUP_SLOTS - 1].add(player);
+            first.double_play_names[side].set("Doe-Roe-Poe");
+            first.triple_play_names[side].set("Doe-Roe-Poe-Zoe");
+        }
+        first.runners_scored.add(player);
+        first.charged_runners.add(player);
+        first.play_pbp_lines.add(std::make_unique<GAME_PBP>());
+        first.queued_play_items.add(std::make_unique<GAME_PBP>());
+        for (VOND_STRING *text : {&first.game_notes, &first.recap_title, &first.recap_text, &first.injury_context,
+                                  &first.play_summary})
+            text->set("left over");
+        GAME_PITCH *pitch = first.pitch_store.acquire();
+        pitch->result = PR_FOUL;
+        first.pa_pitches.add(pitch);
+        last_pitch = pitch;
+        SHORT_BATTING_STATS *record = first.appearance_store.acquire();
+        record->result = PA_HOME_RUN;
+        last_record = record;
+    }
+    GAME next(game, &options);
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        EXPECT_EQ(next.pitchers_used[side].count(), 0);
+        for (const PTRARRAY &slot : next.lineup_slot_players[side])
+            EXPECT_EQ(slot.count(), 0);
+        EXPECT_TRUE(next.double_play_names[side].is_empty());
+        EXPECT_TRUE(next.triple_play_names[side].is_empty());
+    }
+    EXPECT_EQ(next.runners_scored.count(), 0);
+    EXPECT_EQ(next.charged_runners.count(), 0);
+    EXPECT_EQ(next.pa_pitches.count(), 0);
+    EXPECT_EQ(next.play_pbp_lines.count(), 0);
+    EXPECT_EQ(next.queued_play_items.count(), 0);
+    EXPECT_EQ(next.play_sound_cues.count(), 0);
+    for (const VOND_STRING *text : {&next.game_notes, &next.recap_title, &next.recap_text, &next.injury_context,
+                                    &next.play_summary})
+        EXPECT_TRUE(text->is_empty());
+    EXPECT_EQ(next.pitch_store.count_in_use(), 0);
+    EXPECT_EQ(next.appearance_store.count_in_use(), 0);
+    // The same records come back, as a new store's would be.
+    const GAME_PITCH *pitch = next.pitch_store.acquire();
+    EXPECT_EQ(pitch, last_pitch);
+    EXPECT_EQ(pitch->result, PR_BALL);
+    const SHORT_BATTING_STATS *record = next.appearance_store.acquire();
+    EXPECT_EQ(record, last_record);
+    EXPECT_EQ(record->result, SHORT_BATTING_STATS().result);
 }
 
 TEST_F(GameConstruction, PitchStoreReusesItsPitches)

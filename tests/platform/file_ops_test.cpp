@@ -232,6 +232,32 @@ TEST_F(FileOps, NamesIgnoringCaseFollowChangesToTheFolder)
     EXPECT_EQ(names, (std::vector<std::string>{"Outside.TXT"}));
 }
 
+
+// Names in the program's text beyond ASCII are stored in UTF-8 on disk; a
+// folder so named is listed and checked through its UTF-8 path too, and a
+// name is found ignoring the case of its ASCII letters.
+TEST_F(FileOps, NamesBeyondAsciiAreUtf8OnDiskAndFoundIgnoringCase)
+{
+    FOLDER cafe = work;
+    ASSERT_TRUE(cafe.enter_subfolder("Caf\xE9", true));
+    const std::string on_disk = work.native_path(nullptr) + "/Caf\xC3\xA9/";
+    EXPECT_EQ(cafe.native_path("\xE9t\xE9.txt"), on_disk + "\xC3\xA9t\xC3\xA9.txt");
+    EXPECT_FALSE(cafe.file_exists("\xE9t\xE9.txt"));   // the folder's names are now kept
+
+    FILE *file = cafe.open_file("wb", "\xE9t\xE9.TXT");
+    ASSERT_NE(file, nullptr);
+    fputs("summer", file);
+    fclose(file);
+    EXPECT_TRUE(std::filesystem::exists(on_disk + "\xC3\xA9t\xC3\xA9.TXT"));
+    EXPECT_EQ(cafe.existing_name("\xE9t\xE9.txt"), "\xE9t\xE9.TXT");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    write_file_text(on_disk + "Ann\xC3\xA9" "e.TXT", "x");
+    EXPECT_EQ(cafe.existing_name("ANN\xE9" "E.txt"), "Ann\xE9" "e.TXT");
+    EXPECT_EQ(listed_names(cafe, "", MATCH_ENDS_WITH, true, false),
+              (std::vector<std::string>{"Ann\xE9" "e.TXT", "\xE9t\xE9.TXT"}));
+}
+
 // Names kept through the program's own changes stand once their tick is
 // over while the folder holds just them; a file made from outside right
 // after one of them, and one removed from outside, still show.

@@ -2,6 +2,8 @@
 #include "reports/engine/box_score_summaries.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,36 +46,54 @@ public:
     // A caption ends in one blank.
     void caption(const char *category)
     {
-        std::string shown = category;
-        if (shown.empty() || shown.back() != ' ')
-            shown += ' ';
+        shown_caption.assign(category);
+        if (shown_caption.empty() || shown_caption.back() != ' ')
+            shown_caption += ' ';
         if (caption_piece)
-            caption_piece->set_text_token("Caption", shown.c_str());
+            caption_piece->set_text_token("Caption", shown_caption.c_str());
         append_filled_piece(caption_piece, out);
     }
     void player(const PLAYER *player)
     {
         if (player_piece) {
-            player_piece->set_text_token("Player_Name", box_score_short_name(player).c_str());
-            player_piece->set_text_token("Player_URL", box_score_player_page(player).c_str());
+            player_piece->set_text_token("Player_Name", player ? player->get_initial_and_last_name(true).c_str() : "");
+            if (player)
+                player->make_html_file_name();
+            player_piece->set_text_token("Player_URL", player ? shared_url_buffer : "");
         }
         append_filled_piece(player_piece, out);
     }
-    void text(const std::string &text)
+    void text(const char *text)
     {
         if (text_piece)
-            text_piece->set_text_token("Text", text.c_str());
+            text_piece->set_text_token("Text", text);
         append_filled_piece(text_piece, out);
     }
+    void text(const std::string &text) { this->text(text.c_str()); }
+    // The text being put together, emptied: one buffer for every entry of
+    // every summary, so that composing an entry allocates nothing once warm.
+    std::string &composed()
+    {
+        composing.clear();
+        return composing;
+    }
+    // The composed text written as one entry.
+    void text_composed() { text(composing.c_str()); }
     void line_break() { out->append(SUMMARIES_BREAK); }
 
 private:
     std::string *out;
+    // Kept from page to page, as the page's own texts are.
+    static std::string shown_caption;
+    static std::string composing;
     TEMPLATES_ENGINE *title_piece;
     TEMPLATES_ENGINE *caption_piece;
     TEMPLATES_ENGINE *player_piece;
     TEMPLATES_ENGINE *text_piece;
 };
+
+std::string SUMMARY_WRITER::shown_caption;
+std::string SUMMARY_WRITER::composing;
 
 // A category writes its caption before its first entry, and ", " before
 // every later one when it lists players.
@@ -146,9 +166,29 @@ const BASIC_FIELDING_STATS &fielding_line(const PLAYER *player)
     return player->cur_game_fielding_line ? *player->cur_game_fielding_line : NONE;
 }
 
-std::string count_if_several(int count, const char *after = "")
+// Appends the decimal form of a number: no temporary text.
+void append_number(std::string &text, int64_t value)
 {
-    return count >= 2 ? std::to_string(count) + after : std::string();
+    char digits[24];
+    const int length = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    text.append(digits, static_cast<size_t>(length > 0 ? length : 0));
+}
+
+void append_short_name(std::string &text, const PLAYER *player)
+{
+    if (player)
+        text += player->get_initial_and_last_name(true).c_str();
+}
+
+// " 2" from two on, else an empty entry.
+void write_count_if_several(SUMMARY_WRITER &writer, int count)
+{
+    std::string &text = writer.composed();
+    if (count >= 2) {
+        text += ' ';
+        append_number(text, count);
+    }
+    writer.text_composed();
 }
 
 void write_substitution_notes(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
@@ -161,9 +201,18 @@ void write_substitution_notes(SUMMARY_WRITER &writer, const std::vector<PLAYER *
         const char *kind = block.entry_position == SUBSTITUTION_PINCH_HITTER ? "pinch hit for"
             : block.entry_position == SUBSTITUTION_PINCH_RUNNER              ? "pinch ran for"
                                                                              : "substituted for";
-        writer.text(substitution_letter(block.substitution_number) + " - " + box_score_short_name(player) + " "
-                    + kind + " " + box_score_short_name(player_by_id(block.replaced_player_id)) + " in the "
-                    + long_to_ordinal_text(block.entry_inning));
+        std::string &text = writer.composed();
+        if (block.substitution_number <= 26)
+            text += static_cast<char>('a' + block.substitution_number - 1);
+        text += " - ";
+        append_short_name(text, player);
+        text += ' ';
+        text += kind;
+        text += ' ';
+        append_short_name(text, player_by_id(block.replaced_player_id));
+        text += " in the ";
+        text += long_to_ordinal_text(block.entry_inning);
+        writer.text_composed();
         writer.line_break();
         any = true;
     }
@@ -180,12 +229,17 @@ int season_hits_of_kind(const PLAYER &player, int result)
     }
 }
 
-std::string hit_detail(const SHORT_BATTING_STATS &appearance)
+void append_hit_detail(std::string &text, const SHORT_BATTING_STATS &appearance)
 {
     const int on_base = (appearance.base1 ? 1 : 0) + (appearance.base2 ? 1 : 0) + (appearance.base3 ? 1 : 0);
-    return std::string(long_to_ordinal_text(appearance.inning)) + " Inning off "
-           + box_score_short_name(player_by_id(appearance.opponent_player_id)) + ", " + std::to_string(on_base)
-           + " on, " + std::to_string(appearance.outs) + (appearance.outs == 1 ? " out" : " outs");
+    text += long_to_ordinal_text(appearance.inning);
+    text += " Inning off ";
+    append_short_name(text, player_by_id(appearance.opponent_player_id));
+    text += ", ";
+    append_number(text, on_base);
+    text += " on, ";
+    append_number(text, appearance.outs);
+    text += appearance.outs == 1 ? " out" : " outs";
 }
 
 void write_extra_base_hits(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
@@ -197,24 +251,32 @@ void write_extra_base_hits(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &
     for (const auto &kind : kinds) {
         CATEGORY category(writer, kind.caption);
         for (const PLAYER *player : roster) {
-            std::string details;
             int count = 0;
-            for (const SHORT_BATTING_STATS *appearance : player->game_at_bat_lines) {
-                if (!appearance || appearance->result != kind.result)
-                    continue;
-                if (count++ > 0)
-                    details += "; ";
-                details += hit_detail(*appearance);
-            }
+            for (const SHORT_BATTING_STATS *appearance : player->game_at_bat_lines)
+                if (appearance && appearance->result == kind.result)
+                    ++count;
             if (count == 0)
                 continue;
             category.begin_entry(false);
             writer.player(player);
-            std::string text;
-            if (count >= 2)
-                text = " " + std::to_string(count);
-            text += " (" + std::to_string(season_hits_of_kind(*player, kind.result)) + ", " + details + ") ";
-            writer.text(text);
+            std::string &text = writer.composed();
+            if (count >= 2) {
+                text += ' ';
+                append_number(text, count);
+            }
+            text += " (";
+            append_number(text, season_hits_of_kind(*player, kind.result));
+            text += ", ";
+            int listed = 0;
+            for (const SHORT_BATTING_STATS *appearance : player->game_at_bat_lines) {
+                if (!appearance || appearance->result != kind.result)
+                    continue;
+                if (listed++ > 0)
+                    text += "; ";
+                append_hit_detail(text, *appearance);
+            }
+            text += ") ";
+            writer.text_composed();
         }
         category.end_with_break();
     }
@@ -233,7 +295,7 @@ void write_counted_players(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &
             continue;
         category.begin_entry(true);
         writer.player(player);
-        writer.text(count >= 2 ? " " + std::to_string(count) : std::string());
+        write_count_if_several(writer, count);
     }
     category.end_with_break();
 }
@@ -256,8 +318,7 @@ void write_batting_notes(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &ro
             continue;
         total_bases.begin_entry(true);
         writer.player(player);
-        const int bases = line.h + line.d + 2 * line.t + 3 * line.hr;
-        writer.text(bases >= 2 ? " " + std::to_string(bases) : std::string());
+        write_count_if_several(writer, line.h + line.d + 2 * line.t + 3 * line.hr);
     }
     total_bases.end_with_break();
 
@@ -275,13 +336,25 @@ void write_batting_notes(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &ro
     write_counted_players(writer, roster, "Sac Fly:", [](const PLAYER &player) { return int(batting_line(&player).sf); });
 }
 
-// A player with a count and his season total: "A. One (12)", "B. Two 2 (7)".
+// A player with a count and his season total: "A. One (12)", "B. Two 2 (7)";
+// the total only when known.
 void write_with_season_total(SUMMARY_WRITER &writer, CATEGORY &category, const PLAYER *player, int count,
-                             const std::string &season)
+                             bool season_known, int season)
 {
     category.begin_entry(true);
     writer.player(player);
-    writer.text(" " + count_if_several(count, " ") + season);
+    std::string &text = writer.composed();
+    text += ' ';
+    if (count >= 2) {
+        append_number(text, count);
+        text += ' ';
+    }
+    if (season_known) {
+        text += '(';
+        append_number(text, season);
+        text += ')';
+    }
+    writer.text_composed();
 }
 
 void write_baserunning(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
@@ -303,7 +376,7 @@ void write_baserunning(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &rost
                 continue;
             title_once();
             const int season = steals ? player->batting_totals.sb : player->batting_totals.cs;
-            write_with_season_total(writer, category, player, count, "(" + std::to_string(season) + ")");
+            write_with_season_total(writer, category, player, count, true, season);
         }
         category.end_with_break();
     }
@@ -326,12 +399,12 @@ void write_fielding(SUMMARY_WRITER &writer, const GAME &game, int side, const st
         if (count < 1)
             continue;
         title_once();
-        std::string season;
+        int season = 0;
         if (regular) {
             player->calc_season_fielding_stats(game.scheduled_game->league_id, 0, 0, 0, -1);
-            season = "(" + std::to_string(player->fielding_totals.e) + ")";
+            season = player->fielding_totals.e;
         }
-        write_with_season_total(writer, errors, player, count, season);
+        write_with_season_total(writer, errors, player, count, regular, season);
     }
     errors.end_with_break();
 
@@ -347,7 +420,12 @@ void write_fielding(SUMMARY_WRITER &writer, const GAME &game, int side, const st
         title_once();
         CATEGORY category(writer, play.caption);
         category.begin_entry(false);
-        writer.text(std::to_string(play.count) + " (" + play.text.c_str() + ")");
+        std::string &text = writer.composed();
+        append_number(text, play.count);
+        text += " (";
+        text += play.text.c_str();
+        text += ')';
+        writer.text_composed();
         category.end_with_break();
     }
 
@@ -359,7 +437,7 @@ void write_fielding(SUMMARY_WRITER &writer, const GAME &game, int side, const st
         title_once();
         passed_balls.begin_entry(true);
         writer.player(player);
-        writer.text(count >= 2 ? " " + std::to_string(count) : std::string());
+        write_count_if_several(writer, count);
     }
 }
 
@@ -372,17 +450,32 @@ std::vector<PLAYER *> pitchers_of(const GAME &game, int side)
     return pitchers;
 }
 
-// Every pitcher with a value, ", " ending each but the last.
-template <typename VALUE>
+// "12" or "12-7": the second only when asked for.
+void append_figures(std::string &text, int64_t first, bool with_second = false, int64_t second = 0)
+{
+    append_number(text, first);
+    if (with_second) {
+        text += '-';
+        append_number(text, second);
+    }
+}
+
+// Every pitcher with his figures, ", " ending each but the last.
+template <typename FIGURES>
 void write_every_pitcher(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &pitchers, const char *caption,
-                         VALUE value_of)
+                         FIGURES append_figures_of)
 {
     if (pitchers.empty())
         return;
     writer.caption(caption);
     for (size_t i = 0; i < pitchers.size(); ++i) {
         writer.player(pitchers[i]);
-        writer.text(" " + value_of(*pitchers[i]) + (i + 1 < pitchers.size() ? ", " : ""));
+        std::string &text = writer.composed();
+        text += ' ';
+        append_figures_of(text, *pitchers[i]);
+        if (i + 1 < pitchers.size())
+            text += ", ";
+        writer.text_composed();
     }
     writer.line_break();
 }
@@ -422,16 +515,19 @@ void write_pitching_summary(const GAME &game, int side, std::string *out)
         const int score = 42 + 5 * line.ip + line.ipf + line.k - 2 * line.ha - 2 * line.r - 2 * line.er - line.bb;
         writer.caption("Game Score:");
         writer.player(pitchers[0]);
-        writer.text(" " + std::to_string(score));
+        std::string &text = writer.composed();
+        text += ' ';
+        append_number(text, score);
+        writer.text_composed();
         writer.line_break();
     }
     write_every_pitcher(writer, pitchers, "Batters Faced:",
-                        [](const PLAYER &p) { return std::to_string(pitching_line(&p).bf); });
-    write_every_pitcher(writer, pitchers, "Ground Outs - Fly Outs:", [](const PLAYER &p) {
-        return std::to_string(pitching_line(&p).gb) + "-" + std::to_string(pitching_line(&p).fb);
+                        [](std::string &text, const PLAYER &p) { append_figures(text, pitching_line(&p).bf); });
+    write_every_pitcher(writer, pitchers, "Ground Outs - Fly Outs:", [](std::string &text, const PLAYER &p) {
+        append_figures(text, pitching_line(&p).gb, true, pitching_line(&p).fb);
     });
-    write_every_pitcher(writer, pitchers, "Pitches - Strikes:", [](const PLAYER &p) {
-        return std::to_string(p.game_block.pitches_today) + "-" + std::to_string(p.game_block.strikes_today);
+    write_every_pitcher(writer, pitchers, "Pitches - Strikes:", [](std::string &text, const PLAYER &p) {
+        append_figures(text, p.game_block.pitches_today, true, p.game_block.strikes_today);
     });
     CATEGORY inherited(writer, "Inherited Runners - Scored:");
     for (const PLAYER *pitcher : pitchers) {
@@ -439,8 +535,10 @@ void write_pitching_summary(const GAME &game, int side, std::string *out)
             continue;
         inherited.begin_entry(true);
         writer.player(pitcher);
-        writer.text(" " + std::to_string(pitcher->game_block.inherited_runners) + "-"
-                    + std::to_string(pitcher->game_block.inherited_runners_scored));
+        std::string &text = writer.composed();
+        text += ' ';
+        append_figures(text, pitcher->game_block.inherited_runners, true, pitcher->game_block.inherited_runners_scored);
+        writer.text_composed();
     }
     inherited.end_with_break();
     write_counted_players(writer, pitchers, "WP:", [](const PLAYER &p) { return int(pitching_line(&p).wp); });
