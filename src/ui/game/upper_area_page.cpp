@@ -22,6 +22,7 @@
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
+#include "ui/toolkit/widget_drawing.h"
 
 bool bar_buttons_on = true;
 bool bar_date_on = true;
@@ -41,10 +42,14 @@ constexpr int BAR_SEARCH_WIDTH = 220, BAR_DATE_WIDTH = 170;
 
 // A title or sub-title wider than its place before the date ends in "..."
 // rather than being cut off mid-letter at the box's edge.
+// A place too narrow for the dots themselves keeps the whole text, clipped.
 void show_fitted(WM_SCRIPT *text, const char *style_name, const std::string &line)
 {
+    const WM_STYLE_SET *style = skin_style_set(style_name);
     const int room = text->width - text->left_gap - text->right_gap;
-    text->set_text(shorten_to_width(line, skin_style_set(style_name), room).c_str());
+    int dots = 0, height = 0;
+    measure_text(style, "...", &dots, &height);
+    text->set_text(room > dots ? shorten_to_width(line, style, room).c_str() : line.c_str());
 }
 
 UPPER_AREA_PAGE *shown_top_bar()

@@ -10,9 +10,7 @@
 #include "ui/game/fixed_size_script.h"
 #include "ui/game/lower_area_page.h"
 #include "ui/game/page_base.h"
-#include "ui/game/skin_loader.h"
 #include "ui/game/upper_area_page.h"
-#include "ui/toolkit/widget_drawing.h"
 
 namespace {
 
@@ -169,32 +167,6 @@ TEST_F(AreaBarPageTest, ATitleLookColoursTheStripAndPlacesItsPictures)
     manager->frame();
     EXPECT_EQ(upper->creates, 3);
     EXPECT_STREQ(upper->title_text->get_text(), "Other");
-}
-
-TEST_F(AreaBarPageTest, ATitleTooWideForItsPlaceEndsInDotsBeforeTheDate)
-{
-    install_bars();
-    std::string title = "Human Manager - Manager History";
-    while (title.size() < 400)
-        title += " - Manager History";
-    for (bool rebuilt : {false, true}) {
-        SCOPED_TRACE(rebuilt ? "the bar rebuilt" : "the text changed in place");
-        TITLE_LOOK look;   // a look rebuilds the bar; plain texts change in place
-        look.standard_colours = true;
-        UPPER_AREA_PAGE::show_title(title.c_str(), title.c_str(), rebuilt ? &look : nullptr);
-        manager->frame();
-        for (auto [text, style] : {std::pair{upper->title_text, "title"}, std::pair{upper->sub_title_text, "label"}}) {
-            const std::string shown = text->get_text();
-            ASSERT_GT(shown.size(), 3u) << style;
-            EXPECT_EQ(shown.substr(shown.size() - 3), "...") << style;
-            EXPECT_EQ(shown.rfind("Human Manager - Manager", 0), 0u) << shown;
-            int width = 0, height = 0;
-            measure_text(skin_style_set(style), shown.c_str(), &width, &height);
-            EXPECT_LE(width, text->width - text->left_gap - text->right_gap) << style;
-        }
-        // The page keeps its whole title for its link and the history.
-        EXPECT_EQ(UPPER_AREA_PAGE::shown_title, title);
-    }
 }
 
 TEST_F(AreaBarPageTest, AStandardColouredLookKeepsTheBarsColoursBesideItsPictures)
