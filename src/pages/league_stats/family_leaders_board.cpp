@@ -16,13 +16,15 @@ namespace {
 
 using F = LEADERS_FORMAT;
 
+constexpr int BATTING_VORP_CODE = 536, PITCHING_VORP_CODE = 651;
+
 const FAMILY_CATEGORY FAMILY_BATTING[18] = {
     {"Batting Average", " AVG", 526, F::DECIMALS_3, false},
     {"On-Base Percentage", " OBP", 527, F::DECIMALS_3, false},
     {"Slugging Percentage", " SLG", 528, F::DECIMALS_3, false},
     {"On-Base + Slugging", " OPS", 533, F::DECIMALS_3, false},
     {"Runs Created / 27 Outs", " RC/27", 530, F::DECIMALS_2, false},
-    {"VORP", " VORP", 536, F::DECIMALS_1, false},
+    {"VORP", " VORP", BATTING_VORP_CODE, F::DECIMALS_1, false},
     {"Hits", " Hits", 505, F::INTEGER, false},
     {"Doubles", " 2B", 509, F::INTEGER, false},
     {"Triples", " 3B", 510, F::INTEGER, false},
@@ -46,7 +48,7 @@ const FAMILY_CATEGORY FAMILY_PITCHING[18] = {
     {"Games Started", " GS", 602, F::INTEGER, false},
     {"Innings Pitched", " IP", 612, F::INNINGS, false},
     {"Shutouts", " SHO", 659, F::INTEGER, false},
-    {"VORP", " VORP", 651, F::DECIMALS_1, false},
+    {"VORP", " VORP", PITCHING_VORP_CODE, F::DECIMALS_1, false},
     {"Hits per 9 IP", " H/9", 646, F::DECIMALS_2, true},
     {"Home Runs per 9 IP", " HR/9", 645, F::DECIMALS_2, true},
     {"Bases on Balls", " BB", 624, F::INTEGER, false},
@@ -119,6 +121,11 @@ LEADERS_ROW row_of(PLAYER *player, FAMILY_BOARD board, const FAMILY_CATEGORY &ca
         if (category.code == 713)
             value *= 100;   // shown as a percentage
     }
+    // A spring game sets no VORP: the league's replacement line it is
+    // measured against gathers regular-season games alone. A dash, not a
+    // 0.0 that reads as a replacement player's value.
+    if (is_spring_board(board) && (category.code == BATTING_VORP_CODE || category.code == PITCHING_VORP_CODE))
+        return {player, value, "-"};
     return {player, value, leaders_value_text(category.format, value, whole, thirds)};
 }
 

@@ -50,6 +50,8 @@ constexpr int SHOP_OFFER_ROW_HEIGHT = 40;
 constexpr int SHOP_TEAM_ROW_HEIGHT = 20;
 constexpr int SHOP_PICTURE_SIZE = 36;
 constexpr int SHOP_LOGO_SIZE = 38;
+// The selected player's line and allowance start right of his picture.
+constexpr int SHOP_PICTURE_LEFT = 2, SHOP_TEXT_LEFT = SHOP_PICTURE_LEFT + SHOP_PICTURE_SIZE + 6;
 constexpr int WIN_NOW_YOUNGEST = 25, REBUILDING_OLDEST = 28;
 constexpr int SAME_POSITION_AGE_GAP = 5;
 constexpr double WIN_NOW_SHARE = 0.8, WINDOW_LOW = 0.8, WINDOW_HIGH = 1.3;
@@ -234,15 +236,16 @@ void LEAGUE_TRANSACTIONS_PAGE::create_shop_player_view()
         const std::string caption = std::to_string(shopped->age) + "-year old "
                                     + get_position_player_text(false, shopped->get_position_or_role(), false).c_str()
                                     + " " + shopped->get_full_name(true).c_str();
-        auto *name = new WM_BUTTON(COMMAND_OPEN_PLAYER_PAGE, APP_FRAMEWORK::global_handle_callback, 34, 20,
-                                   std::max(35, L - SHOP_LOGO_SIZE - 6), 38, skin_style_set("VERDANA_BLUE_BIG_BUTTON"),
+        auto *name = new WM_BUTTON(COMMAND_OPEN_PLAYER_PAGE, APP_FRAMEWORK::global_handle_callback, SHOP_TEXT_LEFT, 20,
+                                   std::max(SHOP_TEXT_LEFT + 1, L - SHOP_LOGO_SIZE - 6), 38, skin_style_set("VERDANA_BLUE_BIG_BUTTON"),
                                    caption.c_str(), nullptr, shopped->player_id);
         name->set_draw_flags(BUTTON_CAPTION_LEFT);
         selected->add_child(name, true);
-        add_picture(selected, *shopped, 2, 22);
+        add_picture(selected, *shopped, SHOP_PICTURE_LEFT, 22);
         std::string allowance = "You may shop %n more player(s) today.";
         allowance.replace(allowance.find("%n"), 2, std::to_string(user->shops_left_today));
-        selected->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_SMALL_LEFT"), 34, SHOP_SELECTED_BOX_HEIGHT - 17,
+        selected->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_SMALL_LEFT"), SHOP_TEXT_LEFT,
+                                          SHOP_SELECTED_BOX_HEIGHT - 17,
                                           L - 3, SHOP_SELECTED_BOX_HEIGHT - 2, allowance.c_str()),
                             true);
     } else {

@@ -2,6 +2,7 @@
 // rumoured interest, recent seasons and offer button.
 #include "panels/widgets/trading_card.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "panels/widgets/person_picture.h"
+#include "ui/game/fit_text.h"
 #include "ui/game/skin_loader.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
@@ -33,6 +35,9 @@ namespace {
 
 constexpr int OFFER_DAYS = 60;
 constexpr int MAX_INTERESTED = 4;
+// The historical stats stand this far from the card's right edge; the names
+// and status to their left stop a few pixels short of them.
+constexpr int STATS_FROM_RIGHT = 192, STATS_GAP = 4;
 
 int32_t current_year()
 {
@@ -145,10 +150,16 @@ bool TRADING_CARD::create_objects()
     Y += 8;
 
     // Names, each opening the player's page (right click: his action menu).
+    // A long one ends in "..." before the stats rather than running into them.
+    const int text_right = width - STATS_FROM_RIGHT - STATS_GAP;
+    auto fitted = [&](const std::string &caption, const char *style, int left, int right) {
+        return shorten_to_width(caption, skin_style_set(style), std::min(right, text_right) - left - STATS_GAP);
+    };
     auto name_button = [&](const std::string &caption, int left, int right) {
         auto *button = new WM_BUTTON(COMMAND_OPEN_PLAYER_PAGE, APP_FRAMEWORK::global_handle_callback,
-                                     bx + left, by + Y, bx + right, by + Y + 17,
-                                     skin_style_set("VERDANA_BLACK_BIG_BOLD"), caption.c_str(), nullptr,
+                                     bx + left, by + Y, bx + std::min(right, text_right), by + Y + 17,
+                                     skin_style_set("VERDANA_BLACK_BIG_BOLD"),
+                                     fitted(caption, "VERDANA_BLACK_BIG_BOLD", left, right).c_str(), nullptr,
                                      player->player_id, BUTTON_ON_RELEASE);
         button->click_mode = 2;
         button->link_callback = APP_FRAMEWORK::global_handle_callback;
@@ -204,8 +215,9 @@ bool TRADING_CARD::create_objects()
                            + ")";
         }
         auto *button = new WM_BUTTON(COMMAND_OPEN_TEAM_PAGE, APP_FRAMEWORK::global_handle_callback,
-                                     bx + X - 20, by + Y, bx + X + 170, by + Y + 13,
-                                     skin_style_set("VERDANA_BLACK_BOLD"), status_text.c_str(), nullptr,
+                                     bx + X - 20, by + Y, bx + std::min(X + 170, text_right), by + Y + 13,
+                                     skin_style_set("VERDANA_BLACK_BOLD"),
+                                     fitted(status_text, "VERDANA_BLACK_BOLD", X - 20, X + 170).c_str(), nullptr,
                                      team->team_id, BUTTON_ON_RELEASE);
         background->add_child(button, false);
     } else {
@@ -226,13 +238,15 @@ bool TRADING_CARD::create_objects()
         interested_text = interested_teams(*player);
         if (!interested_text.empty())
             background->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_SMALL"), bx + X - 24, by + Y + 18,
-                                                bx + X + 174, by + Y + 31, interested_text.c_str()),
+                                                bx + std::min(X + 174, text_right), by + Y + 31, interested_text.c_str()),
                                   false);
     }
 
     // The last three seasons.
     const int T = small ? 6 : 12;
-    background->add_child(new WM_SCRIPT(skin_style_set("VERDANA_BLACK_BOLD"), bx + width - 192, by + T, 0, 0, "Historical Stats"), false);
+    background->add_child(
+        new WM_SCRIPT(skin_style_set("VERDANA_BLACK_BOLD"), bx + width - STATS_FROM_RIGHT, by + T, 0, 0, "Historical Stats"),
+        false);
     const bool pitcher = player->position == 1;
     const int table_top = T + (small ? 14 : 18), inset = pitcher ? 10 : 8;
     const int16_t batter_widths[] = {-26, -26, 80, 80, 80, 90, 100};
@@ -243,7 +257,7 @@ bool TRADING_CARD::create_objects()
     WM_STYLE_SET table_style;
     table_style.copy_from(*skin_style_set("GRID_WHITE"));
     table_style.cell_left_gap = table_style.cell_right_gap = 1;
-    stats_table = new WM_GRID(bx + width - 192, by + table_top, bx + background->width - inset,
+    stats_table = new WM_GRID(bx + width - STATS_FROM_RIGHT, by + table_top, bx + background->width - inset,
                               by + background->height - inset, 20, 7, pitcher ? pitcher_widths : batter_widths,
                               &table_style, skin_style_set("BLANK"));
     stats_table->rows_per_view = static_cast<uint16_t>(std::max(1, (background->height - table_top) / 20));
@@ -303,7 +317,7 @@ bool TRADING_CARD::create_objects()
     // A free agent can be offered a contract by a manager with a team.
     if (!team && player->free_agent && !player->retired && current_manager_team()) {
         auto *button = new WM_BUTTON(COMMAND_OPEN_CONTRACT_PAGE, APP_FRAMEWORK::global_handle_callback,
-                                     bx + width - 192, by + background->height - 24, bx + width - 8,
+                                     bx + width - STATS_FROM_RIGHT, by + background->height - 24, bx + width - 8,
                                      by + background->height - 8, skin_style_set("PANEL_BUTTON_SMALL"),
                                      "Offer Contract", nullptr, player->player_id, BUTTON_ON_RELEASE);
         button->click_mode = 2;

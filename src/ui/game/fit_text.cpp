@@ -1,4 +1,4 @@
-// fit_text.cpp - fit_text_to_width.
+// fit_text.cpp - fit_text_to_width and shorten_to_width.
 #include "ui/game/fit_text.h"
 
 #include <string>
@@ -29,21 +29,26 @@ void fit_text_to_width(VOND_STRING *text, const WM_STYLE_SET *style, int max_wid
         if (c != '<')
             plain += c;
     }
-    if (style) {
-        auto width_of = [&](const std::string &line) {
-            int width = 0, height = 0;
-            measure_text(style, line.c_str(), &width, &height);
-            return width;
-        };
-        if (width_of(plain) > max_width) {
-            std::string kept = plain;
-            std::string line = kept + "...";
-            while (!kept.empty() && width_of(line) > max_width) {
-                kept.erase(kept.size() >= 2 ? kept.size() - 2 : 0);
-                line = kept + "...";
-            }
-            plain = line;
-        }
-    }
+    plain = shorten_to_width(plain, style, max_width);
     text->set(plain.c_str());
+}
+
+std::string shorten_to_width(const std::string &line, const WM_STYLE_SET *style, int max_width)
+{
+    if (!style)
+        return line;
+    auto width_of = [&](const std::string &text) {
+        int width = 0, height = 0;
+        measure_text(style, text.c_str(), &width, &height);
+        return width;
+    };
+    if (width_of(line) <= max_width)
+        return line;
+    std::string kept = line;
+    std::string shortened = kept + "...";
+    while (!kept.empty() && width_of(shortened) > max_width) {
+        kept.erase(kept.size() >= 2 ? kept.size() - 2 : 0);
+        shortened = kept + "...";
+    }
+    return shortened;
 }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/vond_string.h"
 #include "platform/image.h"
+#include "ui/game/fit_text.h"
 #include "ui/game/page_base.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/skin_loader.h"
@@ -20,6 +22,7 @@
 #include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/text_edit.h"
+#include "ui/toolkit/widget_drawing.h"
 
 bool bar_buttons_on = true;
 bool bar_date_on = true;
@@ -36,6 +39,18 @@ namespace {
 
 constexpr int BAR_MENU_WIDTH = 90, BAR_BUTTON_WIDTH = 36, BAR_ROW_TOP = 3, BAR_ROW_HEIGHT = 20, BAR_GAP = 6;
 constexpr int BAR_SEARCH_WIDTH = 220, BAR_DATE_WIDTH = 170;
+
+// A title or sub-title wider than its place before the date ends in "..."
+// rather than being cut off mid-letter at the box's edge.
+// A place too narrow for the dots themselves keeps the whole text, clipped.
+void show_fitted(WM_SCRIPT *text, const char *style_name, const std::string &line)
+{
+    const WM_STYLE_SET *style = skin_style_set(style_name);
+    const int room = text->width - text->left_gap - text->right_gap;
+    int dots = 0, height = 0;
+    measure_text(style, "...", &dots, &height);
+    text->set_text(room > dots ? shorten_to_width(line, style, room).c_str() : line.c_str());
+}
 
 UPPER_AREA_PAGE *shown_top_bar()
 {
@@ -123,8 +138,10 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     const int date_left = search_left - BAR_GAP - BAR_DATE_WIDTH;
     const int title_right = std::max(left + 1, date_left - BAR_GAP);
     const int text_left = build_title_strip(left, title_right);
-    title_text = new WM_SCRIPT(skin_style_set("title"), text_left, 1, title_right, 22, shown_title.c_str());
-    sub_title_text = new WM_SCRIPT(skin_style_set("label"), text_left, 24, title_right, 44, shown_sub_title.c_str());
+    title_text = new WM_SCRIPT(skin_style_set("title"), text_left, 1, title_right, 22, "");
+    sub_title_text = new WM_SCRIPT(skin_style_set("label"), text_left, 24, title_right, 44, "");
+    show_fitted(title_text, "title", shown_title);
+    show_fitted(sub_title_text, "label", shown_sub_title);
     if (title_has_look && !title_standard_colours)
         for (WM_SCRIPT *text : {title_text, sub_title_text}) {
             text->text_colour = title_text_colour;
@@ -252,9 +269,9 @@ void UPPER_AREA_PAGE::show_title(const char *title, const char *sub_title, const
         return;
     }
     if (bar->title_text)
-        bar->title_text->set_text(shown_title.c_str());
+        show_fitted(bar->title_text, "title", shown_title);
     if (bar->sub_title_text)
-        bar->sub_title_text->set_text(shown_sub_title.c_str());
+        show_fitted(bar->sub_title_text, "label", shown_sub_title);
 }
 
 // The question's OK, on the frame after the answer, once its box has left

@@ -286,8 +286,14 @@ TEST(ManagerPagesScreenshot, PagesAsTheUserSeesThem)
 
 TEST(ManagerPagesScreenshot, PagesAtTheSmallerSize)
 {
+    std::vector<SHOWS> must_show = manager_pages_must_show();
+    // The history's title is too long for the top bar here: it ends in dots
+    // before the date instead of being cut off mid-letter.
+    for (SHOWS &page : must_show)
+        if (std::string(page.shot) == "history")
+            page.widgets.push_back({"", "Human Manager - Manager..."});
     check_league_pages(MANAGER_PAGES_SHOT_TITLE, "ManagerPagesScreenshot.ChildShowsTheManagerPages", 1024, 768,
-                       MANAGER_PAGES_STAGES, manager_pages_must_show(), {});
+                       MANAGER_PAGES_STAGES, must_show, {});
 }
 
 }  // namespace

@@ -326,6 +326,30 @@ TEST_F(SpringPageTest, TheBoardsCarryThePlayersChoice)
     EXPECT_EQ(page->boxes_filled, 0);
 }
 
+TEST_F(SpringPageTest, SpringVorpReadsADashWhereTheTeamBoardsShowTheFigure)
+{
+    // Spring games set no VORP, so a spring board's 0.0 would pass for a
+    // replacement player's value.
+    PLAYER *player = add_roster_player(*database, nullptr, "Ray", "Avila", 6);
+    player->batting_totals.vorp = 3.4;
+    player->pitching_totals.vorp = 2.6;
+    const FAMILY_LIST_SOURCE one = [&](PTRARRAY *list, int) { list->add(player); };
+    const struct {
+        FAMILY_BOARD board;
+        const char *shown;
+    } boards[] = {{FAMILY_BOARD::SPRING_BATTING, "- VORP"},
+                  {FAMILY_BOARD::SPRING_PITCHING, "- VORP"},
+                  {FAMILY_BOARD::TEAM_BATTING, "3.4 VORP"},
+                  {FAMILY_BOARD::TEAM_PITCHING, "2.6 VORP"}};
+    for (const auto &b : boards) {
+        WM_SCRIPT holder(skin_style_set("BOX_STATS_ALT"), 0, 0, 999, 599, "");
+        build_family_board(&holder, b.board, 0, one);
+        const std::string tree = screen_tree_lines("t", &holder);
+        EXPECT_NE(tree.find(b.shown), std::string::npos) << b.shown << "\n" << tree;
+        EXPECT_EQ(tree.find("0.0 VORP"), std::string::npos) << b.shown;
+    }
+}
+
 TEST_F(SpringPageTest, NamesAndLogosFollowTheBoardsRules)
 {
     // No manager's team: a player without a team is the "own" one.

@@ -278,6 +278,33 @@ TEST_F(MessageArticleTest, TheCardsStatusInterestAndSeasonsFollowThePlayer)
     EXPECT_EQ(pitcher.get_stats_table()->height, batter.get_stats_table()->height - 2);
 }
 
+TEST_F(MessageArticleTest, LongNamesOnACardEndInDotsBeforeItsStats)
+{
+    const std::string first(60, 'M'), last = "Featherstonehaugh" + std::string(60, 'W');
+    PLAYER &signed_player = add_player(first.c_str(), last.c_str(), 6);
+    PLAYER &agent = add_player(first.c_str(), last.c_str(), 6, 0);
+    agent.free_agent = 1;
+    for (PLAYER *shown : {&signed_player, &agent})
+        for (bool small : {true, false}) {
+            SCOPED_TRACE(std::string(small ? "small" : "large") + (shown->free_agent ? " free agent" : " signed"));
+            TRADING_CARD card(0, 0, shown, small);
+            const int stats_left = card.get_stats_table()->x;
+            int names = 0, shortened = 0;
+            for (LLIST_NODE *node = card.get_background()->child_list().first; node; node = node->next) {
+                auto *button = dynamic_cast<WM_BUTTON *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+                if (!button || button->y >= card.get_stats_table()->y + card.get_stats_table()->height - 30)
+                    continue;   // the offer button sits under the stats
+                ++names;
+                EXPECT_LT(button->x + button->width, stats_left) << button->get_caption();
+                const std::string caption = button->get_caption();
+                if (caption.size() > 3 && caption.substr(caption.size() - 3) == "...")
+                    ++shortened;
+            }
+            EXPECT_GE(names, small ? 1 : 2);
+            EXPECT_EQ(shortened, names - (shown->free_agent ? 0 : 1));   // a short team name stays whole
+        }
+}
+
 class ArticleTest : public MessageArticleTest {
 protected:
     const WM_STYLE_SET *box() { return get_style_set(nullptr, "ARTICLE_BACKGROUND"); }

@@ -93,7 +93,8 @@ struct SHOWN_LEAGUE {
         made->throws = 1;
         player = made.get();
         database.add_player(std::move(made));
-        player->set_first_name(&database, "Al");
+        // A first name longer than the card's room before its stats.
+        player->set_first_name(&database, "Al Bartholomew-Maximilian");
         player->set_last_name(&database, "Smith");
         for (int16_t year : {2029, 2030, 2031}) {
             auto line = std::make_unique<BASIC_BATTING_STATS>();
