@@ -1,6 +1,9 @@
 // game_frame.cpp - the top bar's command table and the frame's areas.
 #include "pages/frame/game_frame.h"
 
+#include <string>
+
+
 #include "app/app_state.h"
 #include "browser/browser_navigation.h"
 #include "dialogs/game/backup_dialog.h"
@@ -109,6 +112,18 @@ int open_save_quickstart()
 int open_backup()
 {
     return open_bar_dialog(new BACKUP_DIALOG(FRAME_BOX_HELP, PAGE_BOX_CANCEL, app_state.database->folder_name.c_str()));
+}
+
+// The league written now, as each day's end and the program's end write it;
+// a failing save has told the user itself.
+int save_game()
+{
+    if (!app_state.database->save_database(false))
+        return PMC_NOTHING;
+    VOND_STRING title("Game Saved");
+    VOND_STRING text((std::string("The league ") + app_state.database->saved_game_name.c_str() + " was saved.").c_str());
+    show_help_ok_box(FRAME_BOX_HELP, top_bar(), title, text);
+    return PMC_NOTHING;
 }
 
 int open_restore()
@@ -254,6 +269,7 @@ void install_frame_commands()
     const TOP_BAR_COMMAND entries[] = {
         {game, "New Game", FC_NEW_GAME, nullptr, open_new_game, false},
         {game, "Load Game", FC_LOAD_GAME, nullptr, open_load_game, false},
+        {game, "Save Game", FC_SAVE_GAME, game_loaded, save_game, false},
         {game, "Save as Quickstart", FC_SAVE_QUICKSTART, game_loaded, open_save_quickstart, false},
         {game, "Backup", FC_BACKUP, game_loaded, open_backup, true},
         {game, "Restore", FC_RESTORE, nullptr, open_restore, false},

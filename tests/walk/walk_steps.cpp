@@ -1,0 +1,178 @@
+// walk_steps.cpp - the walk's steps, each ending in its picture.
+#include "walk_steps.h"
+
+#include <cctype>
+#include <chrono>
+#include <initializer_list>
+#include <string>
+
+#include "support/screen_tree_report.h"
+#include "walk_driver.h"
+
+namespace {
+
+// Each step returns false when it failed; it has reported why by then.
+bool start_screen(WALK_DRIVER *walk)
+{
+    // A first start greets the player, then asks about the usage data.
+    if (!walk->wait_for({"DIALOG_BUTTON", "Continue"})) {
+        walk->fail("getting_started", "the Getting Started dialog never showed");
+        return false;
+    }
+    walk->must_show("DIALOG_BUTTON", "Continue");
+    walk->must_show("", "Getting Started");
+    walk->shot("getting_started");
+    walk->click({"DIALOG_BUTTON", "Continue"});
+    if (!walk->click({"DIALOG_BUTTON_NEGATIVE_ACTION", "No, thanks"})) {
+        walk->fail("start_screen", "the usage question never showed");
+        return false;
+    }
+    if (!walk->frames_until([&] { return !walk->has_dialog(); }, std::chrono::seconds(30))) {
+        walk->fail("start_screen", "a dialog stays over the start screen");
+        return false;
+    }
+    walk->must_show("ENTRY_SCREEN_CUSTOM_BUTTON", "Custom League");
+    walk->must_show("ENTRY_SCREEN_LOAD_BUTTON", "Load Game");
+    walk->must_show("ENTRY_SCREEN_MLB_BUTTON", "Major League Quick Start");
+    walk->shot("start_screen");
+    return true;
+}
+
+// The team the fan manages, as the wizard's menu named it.
+std::string chosen_team;
+
+// A name as one word of a picture's file name.
+std::string file_word(const std::string &text)
+{
+    std::string word;
+    for (const char c : text)
+        word += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '_';
+    return word;
+}
+
+// The first of the captions shown, or "".
+std::string first_shown(WALK_DRIVER *walk, std::initializer_list<const char *> captions)
+{
+    for (const char *caption : captions)
+        if (walk->find({"", caption}))
+            return caption;
+    return "";
+}
+
+// The wizard's team menu: the major league's entry opens its teams to the
+// right; the first of them is the fan's team.
+bool choose_major_league_team(WALK_DRIVER *walk)
+{
+    walk->click({"DIALOG_MENU_BUTTON", "Start Unemployed"});
+    WM_SCREEN_OBJECT *league = walk->wait_for({"", "Major American League (ML)"}, std::chrono::seconds(30));
+    if (!league) {
+        walk->fail("wizard_team_menu", "the team menu lists no major league");
+        return false;
+    }
+    walk->move_to(middle_x(league), middle_y(league));
+    WM_SCREEN_OBJECT *team = nullptr;
+    walk->frames_until([&] {
+        for (WM_SCREEN_OBJECT *object : walk->reachable_objects())
+            if (object->skin_name.rfind("DIALOG_MENU_ITEM", 0) == 0 && object->x >= league->x + league->width - 4
+                && !shown_text(*object).empty()) {
+                team = object;
+                return true;
+            }
+        return false;
+    }, std::chrono::seconds(30));
+    if (!team) {
+        walk->fail("wizard_team_menu", "the major league's entry opens no teams");
+        return false;
+    }
+    chosen_team = shown_text(*team);
+    walk->must_show("", "Major American League (ML)");
+    walk->must_show(team->skin_name, chosen_team);
+    walk->shot("wizard_team_menu");
+    walk->click_at(middle_x(team), middle_y(team));
+    // The menu button names the team by its city.
+    WM_SCREEN_OBJECT *button = walk->find({"DIALOG_MENU_BUTTON", ""});
+    const std::string shown = button ? shown_text(*button) : "";
+    if (shown.empty() || shown == "Start Unemployed" || chosen_team.rfind(shown, 0) != 0) {
+        walk->fail("wizard_manager_of_" + file_word(chosen_team), "the team menu shows \"" + shown + "\"");
+        return false;
+    }
+    walk->must_show("DIALOG_MENU_BUTTON", shown);
+    walk->shot("wizard_manager_of_" + file_word(chosen_team));
+    return true;
+}
+
+bool new_game_major_league(WALK_DRIVER *walk)
+{
+    const char *step = "wizard_standard_league";
+    if (!walk->click({"ENTRY_SCREEN_CUSTOM_BUTTON", "Custom League"})) {
+        walk->fail(step, "Custom League could not be clicked");
+        return false;
+    }
+    // The new-game page opens the league creation wizard over itself.
+    if (!walk->click({"SELECT_MAJOR_LEAGUE_BUTTON", "Standard League"})) {
+        walk->fail(step, "the wizard's Standard League never showed (page " + std::to_string(walk->content_page_id())
+                             + ")");
+        return false;
+    }
+    walk->shot(step);
+    if (!walk->click({"DIALOG_BUTTON", "Major American League (*"})) {
+        walk->fail("wizard_major_american_league", "the wizard offers no Major American League");
+        return false;
+    }
+    walk->shot("wizard_major_american_league");
+    for (int next = 0; next < 8 && walk->find({"FULLSCREEN_DIALOG_TITLE", ""}); ++next) {
+        if (walk->find({"DIALOG_MENU_BUTTON", "Start Unemployed"})) {
+            if (!choose_major_league_team(walk))
+                return false;
+            continue;
+        }
+        const std::string caption = first_shown(walk, {"START GAME", "Next Step"});
+        if (caption.empty() || !walk->click({"", caption})) {
+            walk->fail("wizard_step_" + std::to_string(next), "no way on in the wizard");
+            return false;
+        }
+        walk->shot("wizard_step_" + std::to_string(next));
+    }
+    return true;
+}
+
+// The new league's first event: its inaugural draft, announced in an
+// "Attention!" box and completed from the draft board's Auto-Draft menu.
+bool inaugural_draft(WALK_DRIVER *walk)
+{
+    if (!walk->wait_for({"", "Attention!"}, std::chrono::minutes(5))) {
+        walk->fail("inaugural_draft_notice", "the new league never announced its draft");
+        return false;
+    }
+    walk->must_show("", "Attention!");
+    walk->must_show("", "CONTINUE DRAFT");
+    walk->shot("inaugural_draft_notice");
+    walk->click({"", "OK"});
+    if (!walk->click({"", "CONTINUE DRAFT"})) {
+        walk->fail("draft_board", "the draft page has no Continue Draft");
+        return false;
+    }
+    if (!walk->click({"", "AUTO-DRAFT"})) {
+        walk->fail("draft_board", "the draft board has no Auto-Draft menu");
+        return false;
+    }
+    walk->must_show("", "Complete Draft");
+    walk->shot("draft_board_auto_draft");
+    walk->click({"", "Complete Draft"});
+    walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
+    // Six thousand picks: the draft ends in a box or on another page.
+    const int32_t draft_page = walk->content_page_id();
+    walk->frames_until([&] { return walk->has_dialog() || walk->content_page_id() != draft_page; },
+                       std::chrono::minutes(10));
+    walk->shot("draft_completed");
+    return true;
+}
+
+} // namespace
+
+void run_walk_part(WALK_DRIVER *walk, const std::string &part)
+{
+    if (part == "first") {
+        start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk);
+    }
+}
