@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/screen_tree_report.h"
+#include "ui/toolkit/page_ids.h"
 #include "walk_driver.h"
 
 namespace {
@@ -164,7 +165,41 @@ bool inaugural_draft(WALK_DRIVER *walk)
     const int32_t draft_page = walk->content_page_id();
     walk->frames_until([&] { return walk->has_dialog() || walk->content_page_id() != draft_page; },
                        std::chrono::minutes(10));
+    walk->must_show("", "OK");
     walk->shot("draft_completed");
+    // The computer manager sets up the drafted team.
+    walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
+    return true;
+}
+
+// Boxes that come on their own (notices of the new league, of the day):
+// each one's picture, then its positive button, until none is left.
+bool answer_boxes(WALK_DRIVER *walk, const std::string &prefix, int most = 8)
+{
+    for (int box = 0; box < most; ++box) {
+        walk->frames(10);
+        if (!walk->has_dialog())
+            return true;
+        walk->shot(prefix + "_box_" + std::to_string(box));
+        if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}) && !walk->click({"", "OK"})
+            && !walk->click({"", "Continue"})) {
+            walk->fail(prefix + "_box_" + std::to_string(box), "a box without a way to close it");
+            return false;
+        }
+    }
+    return !walk->has_dialog();
+}
+
+bool manager_home(WALK_DRIVER *walk)
+{
+    if (!answer_boxes(walk, "after_draft"))
+        return false;
+    if (!walk->frames_until([&] { return walk->content_page_id() == MANAGER_HOME_PAGE_ID; }, std::chrono::seconds(60))) {
+        walk->fail("manager_home", "the manager home page never opened (page " + std::to_string(walk->content_page_id())
+                                       + ")");
+        return false;
+    }
+    walk->shot("manager_home");
     return true;
 }
 
@@ -173,6 +208,6 @@ bool inaugural_draft(WALK_DRIVER *walk)
 void run_walk_part(WALK_DRIVER *walk, const std::string &part)
 {
     if (part == "first") {
-        start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk);
+        start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk) && manager_home(walk);
     }
 }
