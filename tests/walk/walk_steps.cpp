@@ -3,9 +3,16 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 
+#include "app/app_state.h"
+#include "model/people/human_manager.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
+#include "model/world/database.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
 #include "walk_driver.h"
@@ -199,7 +206,134 @@ bool manager_home(WALK_DRIVER *walk)
                                        + ")");
         return false;
     }
+    walk->must_show("title", "Jim Smith Home");
+    walk->must_show("MANAGER_HOME_HEADLINE", "WELCOME JIM.");
+    walk->must_show("PANEL_FRAME_TAB_SELECTED", "Manager Home");
+    walk->must_show("PANEL_BUTTON_MENU", "Game");
+    walk->must_show("PANEL_BUTTON_MENU", "League");
     walk->shot("manager_home");
+    return true;
+}
+
+// The top bar's date, as a person reads the day.
+std::string shown_date(WALK_DRIVER *walk)
+{
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (object->skin_name == "label" && object->y < 24 && object->x > 600 && !shown_text(*object).empty())
+            return shown_text(*object);
+    return "";
+}
+
+// An entry of one of the top bar's menus ("Game", "League").
+bool top_bar_command(WALK_DRIVER *walk, const std::string &menu, const std::string &entry, const std::string &step)
+{
+    if (!walk->click({"PANEL_BUTTON_MENU", menu})) {
+        walk->fail(step, "the top bar has no " + menu + " menu");
+        return false;
+    }
+    if (!walk->click({"", entry})) {
+        walk->fail(step, "the " + menu + " menu has no " + entry);
+        return false;
+    }
+    return true;
+}
+
+// The team the manager plays, and how many players it has: what the
+// second start must find again.
+std::string managed_team()
+{
+    const DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *human = database ? database->active_human_manager : nullptr;
+    const TEAM *team = human ? database->get_team(human->team_id) : nullptr;
+    if (!team)
+        return "";
+    int players = 0;
+    for (const PLAYER *player : database->active_players)
+        if (player && player->team_id == team->team_id)
+            ++players;
+    return std::string(team->name.c_str()) + " " + team->nickname.c_str() + ", " + std::to_string(players)
+           + " players";
+}
+
+// What the second start must find again, kept in the walk's home.
+std::string state_path()
+{
+    const char *home = std::getenv("KVRN_WALK_HOME");
+    return std::string(home ? home : "/tmp") + "/walk_state.txt";
+}
+
+bool save_and_quit(WALK_DRIVER *walk)
+{
+    if (!top_bar_command(walk, "Game", "Save Game", "game_saved"))
+        return false;
+    if (!walk->wait_for({"", "Game Saved"}, std::chrono::minutes(2))) {
+        walk->fail("game_saved", "no box said the game was saved");
+        return false;
+    }
+    walk->must_show("", "Game Saved");
+    walk->shot("game_saved");
+    walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
+    std::ofstream(state_path()) << shown_date(walk) << "\n" << managed_team() << "\n";
+    if (!top_bar_command(walk, "Game", "Quit", "quit_question"))
+        return false;
+    if (!walk->wait_for({"", "Are you sure you want to quit the program?"})) {
+        walk->fail("quit_question", "Quit asked nothing");
+        return false;
+    }
+    walk->must_show("", "Quit Program");
+    walk->shot("quit_question");
+    walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
+    // The program ends its loop: the league is written as it closes.
+    if (!walk->frames_until([&] { return walk->program_ended(); }, std::chrono::minutes(2))) {
+        walk->fail("quit", "the program did not end");
+        return false;
+    }
+    return true;
+}
+
+// The second start: the start screen again, Load Game, the saved league.
+bool load_game(WALK_DRIVER *walk)
+{
+    if (!walk->wait_for({"ENTRY_SCREEN_LOAD_BUTTON", "Load Game"})) {
+        walk->fail("second_start", "the start screen's Load Game never showed");
+        return false;
+    }
+    // Getting Started greets every start while its box is ticked.
+    if (walk->wait_for({"DIALOG_BUTTON", "Continue"}, std::chrono::seconds(30)))
+        walk->click({"DIALOG_BUTTON", "Continue"});
+    if (!walk->frames_until([&] { return !walk->has_dialog(); }, std::chrono::seconds(30))) {
+        walk->fail("second_start", "a dialog stays over the start screen");
+        return false;
+    }
+    walk->must_show("ENTRY_SCREEN_LOAD_BUTTON", "Load Game");
+    walk->shot("second_start");
+    walk->click({"ENTRY_SCREEN_LOAD_BUTTON", "Load Game"});
+    if (!walk->click({"DIALOG_LIST_ITEM_HIGHLIGHTED", "New Game"}) && !walk->click({"", "New Game"})) {
+        walk->fail("load_game_dialog", "the saved league is not listed");
+        return false;
+    }
+    walk->must_show("", "Load Game");
+    walk->must_show("", "New Game");
+    walk->shot("load_game_dialog");
+    walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
+    if (!walk->frames_until([&] { return walk->content_page_id() == MANAGER_HOME_PAGE_ID && !walk->has_dialog(); },
+                            std::chrono::minutes(3))) {
+        walk->fail("loaded_same_day", "the loaded league opened no manager home page");
+        return false;
+    }
+    std::ifstream state(state_path());
+    std::string saved_date, saved_team;
+    std::getline(state, saved_date);
+    std::getline(state, saved_team);
+    walk->report("state saved " + saved_date + " / " + saved_team + "; loaded " + shown_date(walk) + " / "
+                 + managed_team());
+    if (saved_date.empty() || shown_date(walk) != saved_date || managed_team() != saved_team) {
+        walk->fail("loaded_same_day", "the loaded league is not the saved one");
+        return false;
+    }
+    walk->must_show("label", saved_date);
+    walk->must_show("title", "Jim Smith Home");
+    walk->shot("loaded_same_day");
     return true;
 }
 
@@ -208,6 +342,9 @@ bool manager_home(WALK_DRIVER *walk)
 void run_walk_part(WALK_DRIVER *walk, const std::string &part)
 {
     if (part == "first") {
-        start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk) && manager_home(walk);
+        start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk) && manager_home(walk)
+            && save_and_quit(walk);
+    } else if (part == "second") {
+        load_game(walk);
     }
 }

@@ -32,6 +32,7 @@
 #include "pages/start/entry_page.h"
 #include "pages/start/game_entry.h"
 #include "ui/game/dialog_base.h"
+#include "ui/game/help_box.h"
 #include "ui/game/lower_area_page.h"
 #include "ui/game/page_base.h"
 #include "ui/game/page_message_boxes.h"
@@ -120,9 +121,8 @@ int save_game()
 {
     if (!app_state.database->save_database(false))
         return PMC_NOTHING;
-    VOND_STRING title("Game Saved");
-    VOND_STRING text((std::string("The league ") + app_state.database->saved_game_name.c_str() + " was saved.").c_str());
-    show_help_ok_box(FRAME_BOX_HELP, top_bar(), title, text);
+    const std::string text = std::string("The league ") + app_state.database->saved_game_name.c_str() + " was saved.";
+    show_help_box(FRAME_BOX_HELP, -1, "Game Saved", text.c_str());
     return PMC_NOTHING;
 }
 
@@ -230,6 +230,8 @@ int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
         auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(load_dialog);
         if (dialog == nullptr || !dialog->load_selected_game())
             return PMC_REMOVE_FROM_DIALOG_STACK;
+        // The dialog's work is done: the game's first page shows bare.
+        dialog->close(1);
         return enter_game_after_dialog(wm_toolkit.page_manager);
     }
     case FRAME_MANAGERS_OK:
