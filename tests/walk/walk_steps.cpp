@@ -13,6 +13,7 @@
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "pages/league/league_schedule_page.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
 #include "walk_driver.h"
@@ -337,6 +338,29 @@ bool load_game(WALK_DRIVER *walk)
     return true;
 }
 
+// The league's schedule, where the days are played.
+bool schedule_page(WALK_DRIVER *walk)
+{
+    if (!top_bar_command(walk, "League", "Schedule", "schedule_page"))
+        return false;
+    if (!walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
+                            std::chrono::seconds(60))) {
+        walk->fail("schedule_page", "the schedule page never opened");
+        return false;
+    }
+    walk->must_show("PANEL_FRAME_TAB", "Upcoming Schedule");
+    walk->shot("schedule_page");
+    // A day without games offers no Auto-Play on its scores; the upcoming
+    // schedule does.
+    walk->click({"PANEL_FRAME_TAB", "Upcoming Schedule"});
+    if (!walk->click({"", "AUTO-PLAY..."}) && !walk->click({"", "Auto-Play..."})) {
+        walk->fail("schedule_auto_play", "the schedule page has no Auto-Play menu");
+        return false;
+    }
+    walk->shot("schedule_auto_play");
+    return true;
+}
+
 } // namespace
 
 void run_walk_part(WALK_DRIVER *walk, const std::string &part)
@@ -345,6 +369,6 @@ void run_walk_part(WALK_DRIVER *walk, const std::string &part)
         start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk) && manager_home(walk)
             && save_and_quit(walk);
     } else if (part == "second") {
-        load_game(walk);
+        load_game(walk) && schedule_page(walk);
     }
 }

@@ -1,6 +1,7 @@
 // game_frame.cpp - the top bar's command table and the frame's areas.
 #include "pages/frame/game_frame.h"
 
+#include <new>
 #include <string>
 
 
@@ -21,6 +22,7 @@
 #include "pages/info/database_info_page.h"
 #include "pages/info/global_find_page.h"
 #include "pages/info/manager_status_page.h"
+#include "pages/league/league_schedule_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/owner_confidence_page.h"
 #include "pages/manager/player_search_page.h"
@@ -113,6 +115,17 @@ int open_save_quickstart()
 int open_backup()
 {
     return open_bar_dialog(new BACKUP_DIALOG(FRAME_BOX_HELP, PAGE_BOX_CANCEL, app_state.database->folder_name.c_str()));
+}
+
+// The league's schedule: its Auto-Play menus play the days, its games are
+// watched live from there.
+int open_league_schedule()
+{
+    auto *page = new (std::nothrow) LEAGUE_SCHEDULE_PAGE(wm_toolkit.page_manager, 0);
+    if (!page)
+        return PMC_NOTHING;
+    page->install(1);
+    return PMC_INSTALL_PAGES;
 }
 
 // The league written now, as each day's end and the program's end write it;
@@ -293,6 +306,7 @@ void install_frame_commands()
         {league, "Staff Search", FC_STAFF_SEARCH, manager_playing, open_staff_search, false},
         {league, "Staff Shortlist", FC_STAFF_SHORTLIST, manager_playing, open_staff_shortlist, false},
         {league, "Owner Confidence", FC_OWNER_CONFIDENCE, manager_playing, open_owner_confidence_page, false},
+        {league, "Schedule", FC_SCHEDULE, game_loaded, open_league_schedule, true},
         {league, "Simulation Module", FC_SIMULATION_MODULE, game_loaded, open_simulation_module, true},
         {league, "Online League Settings", FC_ONLINE_LEAGUE_SETTINGS, game_loaded, open_online_league_settings, false},
         {league, "Database Info", FC_DATABASE_INFO, nullptr, open_database_info_page, true},
