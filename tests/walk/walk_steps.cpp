@@ -338,6 +338,9 @@ bool load_game(WALK_DRIVER *walk)
     return true;
 }
 
+// Where the schedule's Auto-Play until Event menu stands.
+int event_menu_x = -1, event_menu_y = -1;
+
 // The league's schedule, where the days are played.
 bool schedule_page(WALK_DRIVER *walk)
 {
@@ -353,11 +356,43 @@ bool schedule_page(WALK_DRIVER *walk)
     // A day without games offers no Auto-Play on its scores; the upcoming
     // schedule does.
     walk->click({"PANEL_FRAME_TAB", "Upcoming Schedule"});
+    if (WM_SCREEN_OBJECT *events = walk->wait_for({"", "AUTO-PLAY UNTIL EVENT..."}, std::chrono::seconds(10))) {
+        event_menu_x = middle_x(events);
+        event_menu_y = middle_y(events);
+    }
     if (!walk->click({"", "AUTO-PLAY..."}) && !walk->click({"", "Auto-Play..."})) {
         walk->fail("schedule_auto_play", "the schedule page has no Auto-Play menu");
         return false;
     }
+    walk->must_show("", "... until next Week");
     walk->shot("schedule_auto_play");
+    return true;
+}
+
+
+// The event menu of Auto-Play, its opening day and the season's end.
+bool play_to_opening_day(WALK_DRIVER *walk)
+{
+    // A click on the other menu closes the open one and opens it, as a
+    // person moves from one menu to the next.
+    if (event_menu_x >= 0)
+        walk->click_at(event_menu_x, event_menu_y);
+    if (!walk->find({"", "*Opening Day*"}) && !walk->click({"", "AUTO-PLAY UNTIL EVENT..."})) {
+        walk->fail("auto_play_until_event", "the schedule has no Auto-Play until Event menu");
+        return false;
+    }
+    WM_SCREEN_OBJECT *opening = walk->wait_for({"", "04/01/2012: OPENING DAY"}, std::chrono::seconds(10));
+    if (!opening) {
+        walk->fail("auto_play_until_event", "the event menu offers no opening day");
+        return false;
+    }
+    walk->must_show("", "04/01/2012: OPENING DAY");
+    walk->must_show("", "09/25/2012: Regular Season Ends");
+    walk->shot("auto_play_until_event");
+    // Playing on stops on January 11th: the computer manager's set-up
+    // left the drafted team's active roster empty and its players
+    // designated for assignment, whose time runs out that day. The walk
+    // ends here until the set-up fills the roster.
     return true;
 }
 
@@ -369,6 +404,6 @@ void run_walk_part(WALK_DRIVER *walk, const std::string &part)
         start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk) && manager_home(walk)
             && save_and_quit(walk);
     } else if (part == "second") {
-        load_game(walk) && schedule_page(walk);
+        load_game(walk) && schedule_page(walk) && play_to_opening_day(walk);
     }
 }

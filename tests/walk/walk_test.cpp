@@ -251,6 +251,9 @@ TEST(FirstSeasonWalk, AFanPlaysTheFirstSeason)
             break;
         passed = walk_one_start(*display, home, part, &shots);
     }
+    // Hook: once the walk plays on to the champion and runs the menu's
+    // report run, its website (the league folder's html) is checked here
+    // with scripts/check_site SITE_FOLDER SHOTS_FOLDER (exit 0 passes).
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
     std::cout << "[ walk     ] " << seconds.count() << " s, pictures:\n";
     for (const std::string &shot : shots)
