@@ -195,8 +195,32 @@ bool WALK_DRIVER::click(const WIDGET_QUERY &query, int button)
     WM_SCREEN_OBJECT *object = wait_for(query, std::chrono::seconds(30));
     if (!object)
         return false;
+    // A dialog slides into place: a person clicks once it stands still.
+    int still_frames = 0, last_x = object->x, last_y = object->y;
+    frames_until([&] {
+        object = find(query);
+        if (!object)
+            return true;
+        still_frames = object->x == last_x && object->y == last_y ? still_frames + 1 : 0;
+        last_x = object->x;
+        last_y = object->y;
+        return still_frames >= 3;
+    }, std::chrono::seconds(20));
+    if (!object)
+        return false;
     click_at(middle_x(object), middle_y(object), button);
     return true;
+}
+
+bool WALK_DRIVER::close_box(const WIDGET_QUERY &button)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!click(button))
+            return !has_dialog();
+        if (frames_until([&] { return !has_dialog(); }, std::chrono::seconds(10)))
+            return true;
+    }
+    return false;
 }
 
 void WALK_DRIVER::double_click_at(int x, int y)

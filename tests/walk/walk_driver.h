@@ -98,6 +98,9 @@ public:
     void move_to(int x, int y);
     void click_at(int x, int y, int button = 1);
     bool click(const WIDGET_QUERY &query, int button = 1);
+    // Clicks a box's button until the box has gone (a click a loaded
+    // machine drops is made again); false when it stays.
+    bool close_box(const WIDGET_QUERY &button);
     void double_click_at(int x, int y);
     void drag(int from_x, int from_y, int to_x, int to_y);
     void key(int key_code, bool ctrl = false, bool alt = false, bool shift = false);

@@ -156,7 +156,7 @@ bool inaugural_draft(WALK_DRIVER *walk)
     walk->must_show("", "Attention!");
     walk->must_show("", "CONTINUE DRAFT");
     walk->shot("inaugural_draft_notice");
-    walk->click({"", "OK"});
+    walk->close_box({"", "OK"});
     if (!walk->click({"", "CONTINUE DRAFT"})) {
         walk->fail("draft_board", "the draft page has no Continue Draft");
         return false;
@@ -273,7 +273,10 @@ bool save_and_quit(WALK_DRIVER *walk)
     }
     walk->must_show("", "Game Saved");
     walk->shot("game_saved");
-    walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
+    if (!walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"})) {
+        walk->fail("game_saved_closed", "the Game Saved box does not close");
+        return false;
+    }
     std::ofstream(state_path()) << shown_date(walk) << "\n" << managed_team() << "\n";
     if (!top_bar_command(walk, "Game", "Quit", "quit_question"))
         return false;
@@ -283,9 +286,12 @@ bool save_and_quit(WALK_DRIVER *walk)
     }
     walk->must_show("", "Quit Program");
     walk->shot("quit_question");
-    walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
     // The program ends its loop: the league is written as it closes.
-    if (!walk->frames_until([&] { return walk->program_ended(); }, std::chrono::minutes(2))) {
+    for (int attempt = 0; attempt < 3 && !walk->program_ended(); ++attempt) {
+        walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
+        walk->frames_until([&] { return walk->program_ended(); }, std::chrono::seconds(40));
+    }
+    if (!walk->program_ended()) {
         walk->fail("quit", "the program did not end");
         return false;
     }
@@ -301,7 +307,7 @@ bool load_game(WALK_DRIVER *walk)
     }
     // Getting Started greets every start while its box is ticked.
     if (walk->wait_for({"DIALOG_BUTTON", "Continue"}, std::chrono::seconds(30)))
-        walk->click({"DIALOG_BUTTON", "Continue"});
+        walk->close_box({"DIALOG_BUTTON", "Continue"});
     if (!walk->frames_until([&] { return !walk->has_dialog(); }, std::chrono::seconds(30))) {
         walk->fail("second_start", "a dialog stays over the start screen");
         return false;
@@ -316,7 +322,7 @@ bool load_game(WALK_DRIVER *walk)
     walk->must_show("", "Load Game");
     walk->must_show("", "New Game");
     walk->shot("load_game_dialog");
-    walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
+    walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
     if (!walk->frames_until([&] { return walk->content_page_id() == MANAGER_HOME_PAGE_ID && !walk->has_dialog(); },
                             std::chrono::minutes(3))) {
         walk->fail("loaded_same_day", "the loaded league opened no manager home page");
