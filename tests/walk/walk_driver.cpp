@@ -214,10 +214,12 @@ bool WALK_DRIVER::click(const WIDGET_QUERY &query, int button)
 
 bool WALK_DRIVER::close_box(const WIDGET_QUERY &button)
 {
+    // The box is gone when its button is (a menu left open elsewhere is
+    // no box of its).
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!click(button))
-            return !has_dialog();
-        if (frames_until([&] { return !has_dialog(); }, std::chrono::seconds(10)))
+            return true;
+        if (frames_until([&] { return !find(button); }, std::chrono::seconds(10)))
             return true;
     }
     return false;

@@ -228,7 +228,8 @@ std::string shown_date(WALK_DRIVER *walk)
 // An entry of one of the top bar's menus ("Game", "League").
 bool top_bar_command(WALK_DRIVER *walk, const std::string &menu, const std::string &entry, const std::string &step)
 {
-    if (!walk->click({"PANEL_BUTTON_MENU", menu})) {
+    // A menu left open offers its entries at once.
+    if (!walk->find({"", entry}) && !walk->click({"PANEL_BUTTON_MENU", menu})) {
         walk->fail(step, "the top bar has no " + menu + " menu");
         return false;
     }

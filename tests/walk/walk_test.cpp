@@ -21,6 +21,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -204,8 +205,11 @@ bool walk_one_start(const XVFB_DISPLAY &display, const std::string &home, const 
         if (!saved.empty() && !fs::exists(saved))
             saved = (fs::current_path() / fs::path(saved).filename()).string();
         shots->push_back(saved.empty() ? name + " (no picture)" : saved);
-        if (!saved.empty() && !shots_folder.empty())
-            fs::copy_file(saved, shots_folder + "/" + name + ".png", fs::copy_options::overwrite_existing);
+        std::error_code copy_error;
+        if (!saved.empty() && !shots_folder.empty()
+            && !fs::copy_file(saved, shots_folder + "/" + name + ".png", fs::copy_options::overwrite_existing,
+                              copy_error))
+            ADD_FAILURE() << "the picture " << saved << " could not be copied: " << copy_error.message();
         for (const std::string &box : step.boxes)
             std::cout << "[ walk     ] " << name << ": message box " << box << "\n";
         EXPECT_TRUE(found) << "the window \"" << step.title << "\" is not on the display";

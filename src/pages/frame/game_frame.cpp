@@ -34,7 +34,6 @@
 #include "pages/start/entry_page.h"
 #include "pages/start/game_entry.h"
 #include "ui/game/dialog_base.h"
-#include "ui/game/help_box.h"
 #include "ui/game/lower_area_page.h"
 #include "ui/game/page_base.h"
 #include "ui/game/page_message_boxes.h"
@@ -134,8 +133,11 @@ int save_game()
 {
     if (!app_state.database->save_database(false))
         return PMC_NOTHING;
-    const std::string text = std::string("The league ") + app_state.database->saved_game_name.c_str() + " was saved.";
-    show_help_box(FRAME_BOX_HELP, -1, "Game Saved", text.c_str());
+    // The top bar owns the box, so its OK is answered there whichever
+    // area is current.
+    VOND_STRING title("Game Saved");
+    VOND_STRING text((std::string("The league ") + app_state.database->saved_game_name.c_str() + " was saved.").c_str());
+    show_help_ok_box(FRAME_BOX_HELP, top_bar(), title, text);
     return PMC_NOTHING;
 }
 
@@ -261,6 +263,7 @@ int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case LOAD_GAME_CANCEL:
     case BOOKMARKS_COMMAND_CANCEL:
+    case PAGE_BOX_OK:
     case PAGE_BOX_CANCEL:
     case SELECT_MANAGER_CANCEL:
     case FRAME_MANAGERS_CANCEL:
