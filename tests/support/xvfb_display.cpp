@@ -123,6 +123,18 @@ bool XVFB_DISPLAY::start(int width, int height)
     return true;
 }
 
+bool XVFB_DISPLAY::attach(const std::string &name)
+{
+    std::string info;
+    if (!is_executable("/usr/bin/import")
+        || !capture_program_output({"/usr/bin/xwininfo", "-display", name, "-root"}, &info))
+        return false;
+    display = name;
+    screen_width = info_number(info, "Width:");
+    screen_height = info_number(info, "Height:");
+    return screen_width > 0 && screen_height > 0;
+}
+
 XVFB_DISPLAY::~XVFB_DISPLAY()
 {
     stop();

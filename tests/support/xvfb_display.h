@@ -18,6 +18,10 @@ public:
 
     // False when Xvfb or the tools are missing or the server does not start.
     bool start(int width, int height);
+    // Reads a display that runs already (a person's own, for a walk they
+    // watch) instead of starting one; false when the tools are missing or
+    // the display cannot be read. stop() leaves it running.
+    bool attach(const std::string &name);
     // Ends the server now, as a crash or a logout would.
     void stop();
     const std::string &name() const { return display; }

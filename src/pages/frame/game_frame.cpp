@@ -1,6 +1,10 @@
 // game_frame.cpp - the top bar's command table and the frame's areas.
 #include "pages/frame/game_frame.h"
 
+#include <new>
+#include <string>
+
+
 #include "app/app_state.h"
 #include "browser/browser_navigation.h"
 #include "dialogs/game/backup_dialog.h"
@@ -18,6 +22,7 @@
 #include "pages/info/database_info_page.h"
 #include "pages/info/global_find_page.h"
 #include "pages/info/manager_status_page.h"
+#include "pages/league/league_schedule_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/owner_confidence_page.h"
 #include "pages/manager/player_search_page.h"
@@ -109,6 +114,31 @@ int open_save_quickstart()
 int open_backup()
 {
     return open_bar_dialog(new BACKUP_DIALOG(FRAME_BOX_HELP, PAGE_BOX_CANCEL, app_state.database->folder_name.c_str()));
+}
+
+// The league's schedule: its Auto-Play menus play the days, its games are
+// watched live from there.
+int open_league_schedule()
+{
+    auto *page = new (std::nothrow) LEAGUE_SCHEDULE_PAGE(wm_toolkit.page_manager, 0);
+    if (!page)
+        return PMC_NOTHING;
+    page->install(1);
+    return PMC_INSTALL_PAGES;
+}
+
+// The league written now, as each day's end and the program's end write it;
+// a failing save has told the user itself.
+int save_game()
+{
+    if (!app_state.database->save_database(false))
+        return PMC_NOTHING;
+    // The top bar owns the box, so its OK is answered there whichever
+    // area is current.
+    VOND_STRING title("Game Saved");
+    VOND_STRING text((std::string("The league ") + app_state.database->saved_game_name.c_str() + " was saved.").c_str());
+    show_help_ok_box(FRAME_BOX_HELP, top_bar(), title, text);
+    return PMC_NOTHING;
 }
 
 int open_restore()
@@ -215,6 +245,8 @@ int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
         auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(load_dialog);
         if (dialog == nullptr || !dialog->load_selected_game())
             return PMC_REMOVE_FROM_DIALOG_STACK;
+        // The dialog's work is done: the game's first page shows bare.
+        dialog->close(1);
         return enter_game_after_dialog(wm_toolkit.page_manager);
     }
     case FRAME_MANAGERS_OK:
@@ -231,6 +263,7 @@ int reply_to_bar_dialog(WM_SCREEN_OBJECT *, intptr_t command, intptr_t)
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case LOAD_GAME_CANCEL:
     case BOOKMARKS_COMMAND_CANCEL:
+    case PAGE_BOX_OK:
     case PAGE_BOX_CANCEL:
     case SELECT_MANAGER_CANCEL:
     case FRAME_MANAGERS_CANCEL:
@@ -254,6 +287,7 @@ void install_frame_commands()
     const TOP_BAR_COMMAND entries[] = {
         {game, "New Game", FC_NEW_GAME, nullptr, open_new_game, false},
         {game, "Load Game", FC_LOAD_GAME, nullptr, open_load_game, false},
+        {game, "Save Game", FC_SAVE_GAME, game_loaded, save_game, false},
         {game, "Save as Quickstart", FC_SAVE_QUICKSTART, game_loaded, open_save_quickstart, false},
         {game, "Backup", FC_BACKUP, game_loaded, open_backup, true},
         {game, "Restore", FC_RESTORE, nullptr, open_restore, false},
@@ -275,6 +309,7 @@ void install_frame_commands()
         {league, "Staff Search", FC_STAFF_SEARCH, manager_playing, open_staff_search, false},
         {league, "Staff Shortlist", FC_STAFF_SHORTLIST, manager_playing, open_staff_shortlist, false},
         {league, "Owner Confidence", FC_OWNER_CONFIDENCE, manager_playing, open_owner_confidence_page, false},
+        {league, "Schedule", FC_SCHEDULE, game_loaded, open_league_schedule, true},
         {league, "Simulation Module", FC_SIMULATION_MODULE, game_loaded, open_simulation_module, true},
         {league, "Online League Settings", FC_ONLINE_LEAGUE_SETTINGS, game_loaded, open_online_league_settings, false},
         {league, "Database Info", FC_DATABASE_INFO, nullptr, open_database_info_page, true},

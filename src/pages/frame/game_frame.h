@@ -32,6 +32,8 @@ enum FRAME_COMMAND : int32_t {
     FC_ONLINE_LEAGUE_SETTINGS = 37,
     FC_DATABASE_INFO = 2018,
     FC_CREDITS = 2019,
+    FC_SAVE_GAME = 2020,
+    FC_SCHEDULE = 2021,
     // The manager's searches and his owner's confidence.
     FC_PLAYER_SEARCH = 2040,
     FC_PLAYER_SHORTLIST = 2041,

@@ -24,6 +24,7 @@
 #include "ui/game/help_box.h"
 #include "ui/game/page_message_boxes.h"
 #include "ui/game/panel_frame.h"
+#include "ui/toolkit/dialog.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -145,6 +146,10 @@ int DRAFT_PAGE::handle_page(WM_SCREEN_OBJECT *source, int32_t command, intptr_t 
         finish_check(this);
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case DPC_COMPLETE_DRAFT_YES: {
+        // The question's box goes with the board it asked over: the log
+        // page that follows knows nothing of its answer.
+        if (auto *question = dynamic_cast<WM_DIALOG *>(get_top_visible_dialog()))
+            question->close(1);
         auto_complete(draft);
         selected_player_id = 0;
         manager->close_auto_close_dialogs();

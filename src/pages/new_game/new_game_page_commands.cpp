@@ -15,6 +15,7 @@
 #include "dialogs/league_setup/wizard/wizard_dialog.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "pages/frame/game_frame.h"
 #include "pages/options/option_grid.h"
 #include "pages/page_factory.h"
 #include "pages/start/game_entry.h"
@@ -240,6 +241,10 @@ int NEW_GAME_PAGE::import_historical_league()
 int NEW_GAME_PAGE::show_first_page(const NEW_GAME_FIRST_PAGE &first)
 {
     count_game_entry(app_state.database);
+    // The game's frame as a loaded game enters it: a first start came here
+    // from the start screen, which shows no bars, so the top bar's menus and
+    // the bottom bar are made here.
+    install_game_bars(manager);
     // The creation cut the history to this page, which the first page replaces.
     return show_game_first_page(manager, make_game_first_page(manager, first.page_id), 0);
 }

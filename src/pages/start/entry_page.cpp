@@ -446,8 +446,11 @@ int ENTRY_PAGE::handle(WM_SCREEN_OBJECT *, intptr_t command, intptr_t extra)
         return PMC_NOTHING;
     }
     case LOAD_GAME_OK:
-        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->load_selected_game())
+        if (auto *dialog = dynamic_cast<LOAD_GAME_DIALOG *>(open_load_dialog); dialog && dialog->load_selected_game()) {
+            // The dialog's work is done: the game's first page shows bare.
+            dialog->close(1);
             return enter_game_after_dialog(manager);
+        }
         show_load_failed();
         return PMC_REMOVE_FROM_DIALOG_STACK;
     case LOAD_GAME_CANCEL:

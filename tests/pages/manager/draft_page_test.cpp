@@ -318,11 +318,12 @@ TEST_F(DraftPageTest, TheComputerPicksUntilTheManagersTeamOrToTheEnd)
     page = shown();
     run(page, DPC_COMPLETE_DRAFT);
     EXPECT_EQ(top_box_text(), "Are you sure? This will finish the entire draft automatically!");
-    close_top_dialog();
     EXPECT_EQ(run(shown(), DPC_COMPLETE_DRAFT_YES), PMC_INSTALL_PAGES);
     EXPECT_TRUE(draft().finished);
     manager->install_area_pages(AREA_CONTENT);
     frames();
+    // The answered question closes with the board: its OK would reach no page.
+    EXPECT_NE(top_box_text(), "Are you sure? This will finish the entire draft automatically!");
     EXPECT_EQ(shown()->tab_item_id, DRAFT_TAB_LOG);
     // The last pick closes the day's event; a board shown while it is still
     // open reads as finished.

@@ -473,6 +473,11 @@ TEST_F(NewGamePageTest, StartGameCreatesTheGameOnTheNextFrameAndShowsTheFirstPag
     EXPECT_EQ(manager->get_area_page_id(AREA_CONTENT), MANAGER_HOME_PAGE_ID);
     EXPECT_EQ(APP_FRAMEWORK::get_recent_page_link_count(), 0);
     EXPECT_EQ(manager->areas[AREA_CONTENT].count, 1);
+    // The game's bars stand around the first page, as a loaded game's do.
+    for (const int bar : {AREA_TOP_BAR, AREA_BOTTOM_BAR}) {
+        EXPECT_TRUE(manager->areas[bar].root->visible) << bar;
+        EXPECT_NE(manager->areas[bar].root->child_list().first, nullptr) << bar;
+    }
 }
 
 TEST_F(NewGamePageTest, AFailedCheckKeepsThePageAndItsLeagues)

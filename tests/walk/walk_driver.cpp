@@ -1,0 +1,344 @@
+// walk_driver.cpp - the walk's input queue, frames and step reports.
+#include "walk_driver.h"
+
+#include <fstream>
+#include <utility>
+
+#include "app/app_state.h"
+#include "platform/main_window.h"
+#include "support/screen_tree_report.h"
+#include "support/window_child.h"
+#include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/screen_object.h"
+
+bool WALK_BACKEND::open_window(const WINDOW_REQUEST &request)
+{
+    title = request.title_utf8;
+    width = request.width;
+    height = request.height;
+    return inner->open_window(request);
+}
+
+void WALK_BACKEND::poll_events(std::vector<INPUT_EVENT> *events)
+{
+    inner->poll_events(events);
+    for (const INPUT_EVENT &event : *events)
+        if (event.kind == INPUT_EVENT_KIND::RESIZE) {
+            width = event.x;
+            height = event.y;
+        }
+    // One queued event a poll: a press and its release fall into separate
+    // frames, as a person's do.
+    if (!queued.empty()) {
+        events->push_back(queued.front());
+        queued.pop_front();
+    }
+}
+
+bool WALK_BACKEND::open_address(const std::string &utf8)
+{
+    message_boxes.push_back("opened address: " + utf8);
+    return true;   // no browser of the machine's is started by the walk
+}
+
+int WALK_BACKEND::message_box(const MESSAGE_BOX_REQUEST &request)
+{
+    message_boxes.push_back(request.title_utf8 + ": " + request.text_utf8);
+    return 0;
+}
+
+int middle_x(const WM_SCREEN_OBJECT *object)
+{
+    return object->x + object->width / 2;
+}
+
+int middle_y(const WM_SCREEN_OBJECT *object)
+{
+    return object->y + object->height / 2;
+}
+
+namespace {
+
+void collect_shown(WM_SCREEN_OBJECT *object, std::vector<WM_SCREEN_OBJECT *> *shown)
+{
+    if (!object || !object->visible)
+        return;
+    shown->push_back(object);
+    for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
+        collect_shown(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), shown);
+    if (const auto *grid = dynamic_cast<const WM_GRID *>(object))
+        for (int row = 0; row < grid->get_row_count(); ++row) {
+            const GRID_ROW *cells = grid->get_row(row);
+            for (int column = 0; cells && column < static_cast<int>(cells->cells.size()); ++column) {
+                WM_SCREEN_OBJECT *cell = cells->cell(column);
+                if (cell && cell->y >= grid->y && cell->y + cell->height <= grid->y + grid->height)
+                    collect_shown(cell, shown);
+            }
+        }
+}
+
+} // namespace
+
+WALK_DRIVER::WALK_DRIVER(WALK_BACKEND *walk_backend, bool (*frame)(), std::string path)
+    : backend(walk_backend), program_frame(frame), report_path(std::move(path))
+{
+}
+
+bool WALK_DRIVER::frames(int count)
+{
+    for (int i = 0; i < count && !has_ended; ++i) {
+        pump_messages();
+        if (!program_frame() || platform_quit)
+            has_ended = true;
+    }
+    return !has_ended;
+}
+
+bool WALK_DRIVER::frames_until(const std::function<bool()> &condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (has_ended || std::chrono::steady_clock::now() >= end)
+            return false;
+        frames(1);
+    }
+    return true;
+}
+
+std::vector<WM_SCREEN_OBJECT *> WALK_DRIVER::shown_objects() const
+{
+    std::vector<WM_SCREEN_OBJECT *> shown;
+    PAGE_MANAGER *manager = app_state.page_manager.get();
+    if (manager)
+        for (int area = 0; area < manager->area_count; ++area)
+            collect_shown(manager->areas[area].root.get(), &shown);
+    for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+        collect_shown(dialog, &shown);
+    return shown;
+}
+
+namespace {
+
+// A text ending in '*' matches every text it begins.
+bool text_matches(const std::string &wanted, const std::string &shown)
+{
+    if (!wanted.empty() && wanted.back() == '*')
+        return shown.compare(0, wanted.size() - 1, wanted, 0, wanted.size() - 1) == 0;
+    return wanted == shown;
+}
+
+} // namespace
+
+std::vector<WM_SCREEN_OBJECT *> WALK_DRIVER::reachable_objects() const
+{
+    // While a dialog is open a person reaches only the dialogs, the top
+    // one first; the page under them is out of reach.
+    std::vector<WM_SCREEN_OBJECT *> reachable;
+    for (auto dialog = wm_toolkit.dialog_stack.rbegin(); dialog != wm_toolkit.dialog_stack.rend(); ++dialog)
+        collect_shown(*dialog, &reachable);
+    return reachable.empty() ? shown_objects() : reachable;
+}
+
+WM_SCREEN_OBJECT *WALK_DRIVER::find(const WIDGET_QUERY &query) const
+{
+    int left = query.occurrence;
+    for (WM_SCREEN_OBJECT *object : reachable_objects()) {
+        if (!query.skin_name.empty() && object->skin_name != query.skin_name)
+            continue;
+        if (!query.text.empty() && !text_matches(query.text, shown_text(*object)))
+            continue;
+        if (object->width <= 0 || object->height <= 0)
+            continue;
+        if (const auto *button = dynamic_cast<const WM_BUTTON *>(object); button && !button->is_enabled())
+            continue;   // a person cannot press it
+        if (left-- == 0)
+            return object;
+    }
+    return nullptr;
+}
+
+WM_SCREEN_OBJECT *WALK_DRIVER::wait_for(const WIDGET_QUERY &query, std::chrono::milliseconds limit)
+{
+    WM_SCREEN_OBJECT *found = nullptr;
+    frames_until([&] { return (found = find(query)) != nullptr; }, limit);
+    return found;
+}
+
+void WALK_DRIVER::move_to(int x, int y)
+{
+    INPUT_EVENT event;
+    event.kind = INPUT_EVENT_KIND::MOUSE_MOVE;
+    event.x = x;
+    event.y = y;
+    backend->queue(event);
+    frames_until([&] { return !backend->has_queued(); });
+    frames(2);
+}
+
+void WALK_DRIVER::click_at(int x, int y, int button)
+{
+    move_to(x, y);
+    for (const INPUT_EVENT_KIND kind : {INPUT_EVENT_KIND::BUTTON_DOWN, INPUT_EVENT_KIND::BUTTON_UP}) {
+        INPUT_EVENT event;
+        event.kind = kind;
+        event.button = button;
+        event.x = x;
+        event.y = y;
+        backend->queue(event);
+        frames_until([&] { return !backend->has_queued(); });
+        frames(2);
+    }
+}
+
+bool WALK_DRIVER::click(const WIDGET_QUERY &query, int button)
+{
+    WM_SCREEN_OBJECT *object = wait_for(query, std::chrono::seconds(30));
+    if (!object)
+        return false;
+    // A dialog slides into place: a person clicks once it stands still.
+    int still_frames = 0, last_x = object->x, last_y = object->y;
+    frames_until([&] {
+        object = find(query);
+        if (!object)
+            return true;
+        still_frames = object->x == last_x && object->y == last_y ? still_frames + 1 : 0;
+        last_x = object->x;
+        last_y = object->y;
+        return still_frames >= 3;
+    }, std::chrono::seconds(20));
+    if (!object)
+        return false;
+    click_at(middle_x(object), middle_y(object), button);
+    return true;
+}
+
+bool WALK_DRIVER::close_box(const WIDGET_QUERY &button)
+{
+    // The box is gone when its button is (a menu left open elsewhere is
+    // no box of its).
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!click(button))
+            return true;
+        if (frames_until([&] { return !find(button); }, std::chrono::seconds(10)))
+            return true;
+    }
+    return false;
+}
+
+void WALK_DRIVER::double_click_at(int x, int y)
+{
+    move_to(x, y);
+    for (int press = 0; press < 2; ++press)
+        for (const INPUT_EVENT_KIND kind : {INPUT_EVENT_KIND::BUTTON_DOWN, INPUT_EVENT_KIND::BUTTON_UP}) {
+            INPUT_EVENT event;
+            event.kind = kind;
+            event.button = 1;
+            event.x = x;
+            event.y = y;
+            backend->queue(event);
+        }
+    frames_until([&] { return !backend->has_queued(); });
+    frames(3);
+}
+
+void WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
+{
+    move_to(from_x, from_y);
+    INPUT_EVENT press;
+    press.kind = INPUT_EVENT_KIND::BUTTON_DOWN;
+    press.button = 1;
+    backend->queue(press);
+    frames_until([&] { return !backend->has_queued(); });
+    frames(2);
+    // The way there in steps, so the drag starts and follows the pointer.
+    constexpr int STEPS = 8;
+    for (int step = 1; step <= STEPS; ++step)
+        move_to(from_x + (to_x - from_x) * step / STEPS, from_y + (to_y - from_y) * step / STEPS);
+    INPUT_EVENT release;
+    release.kind = INPUT_EVENT_KIND::BUTTON_UP;
+    release.button = 1;
+    backend->queue(release);
+    frames_until([&] { return !backend->has_queued(); });
+    frames(3);
+}
+
+void WALK_DRIVER::key(int key_code, bool ctrl, bool alt, bool shift)
+{
+    INPUT_EVENT event;
+    event.kind = INPUT_EVENT_KIND::KEY_DOWN;
+    event.key_code = key_code;
+    event.ctrl = ctrl;
+    event.alt = alt;
+    event.shift = shift;
+    backend->queue(event);
+    frames_until([&] { return !backend->has_queued(); });
+    frames(2);
+}
+
+void WALK_DRIVER::type(const std::string &text_1252)
+{
+    INPUT_EVENT event;
+    event.kind = INPUT_EVENT_KIND::TEXT;
+    event.text = text_1252;
+    backend->queue(event);
+    frames_until([&] { return !backend->has_queued(); });
+    frames(2);
+}
+
+int32_t WALK_DRIVER::content_page_id() const
+{
+    PAGE_MANAGER *manager = app_state.page_manager.get();
+    return manager ? manager->get_area_page_id(AREA_CONTENT) : 0;
+}
+
+bool WALK_DRIVER::has_dialog() const
+{
+    for (const WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+        if (dialog->visible)
+            return true;
+    return false;
+}
+
+void WALK_DRIVER::report(const std::string &line) const
+{
+    std::ofstream(report_path, std::ios::app) << line << "\n";
+}
+
+void WALK_DRIVER::must_show(const std::string &skin_name, const std::string &text)
+{
+    musts.push_back("must " + (skin_name.empty() ? std::string("-") : skin_name) + " " + text);
+}
+
+void WALK_DRIVER::shot(const std::string &name)
+{
+    frames(6);
+    std::string tree;
+    PAGE_MANAGER *manager = app_state.page_manager.get();
+    if (manager)
+        for (int area = 0; area < manager->area_count; ++area)
+            tree += screen_tree_lines(name, manager->areas[area].root.get());
+    for (const WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+        tree += screen_tree_lines(name, dialog);
+    report(tree + "page " + name + " " + std::to_string(content_page_id()));
+    static const auto walk_start = std::chrono::steady_clock::now();
+    report("time " + name + " "
+           + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                                   - walk_start)
+                                .count()));
+    report("window " + name + " " + std::to_string(backend->window_width()) + " "
+           + std::to_string(backend->window_height()) + " " + backend->window_title());
+    for (const std::string &box : backend->message_boxes)
+        report("box " + name + " " + box);
+    backend->message_boxes.clear();
+    for (const std::string &must : musts)
+        report(must.substr(0, 5) + name + " " + must.substr(5));
+    musts.clear();
+    report("ready " + name);
+    wait_for_parent_line(report_path, name + " seen", [&] { frames(1); });
+}
+
+void WALK_DRIVER::fail(const std::string &name, const std::string &why)
+{
+    report("failed " + name + " " + why);
+    shot(name);
+}
