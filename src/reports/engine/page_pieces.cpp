@@ -11,11 +11,21 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
+
+std::string person_picture_address(const char *file_name, const char *default_picture)
+{
+    const DATABASE *database = app_state.database;
+    if (file_name && file_name[0] && database && database->person_pictures_folder
+        && database->person_pictures_folder->file_exists(file_name))
+        return std::string("../images/person_pictures/") + file_name;
+    return std::string("../images/") + default_picture;
+}
 
 uint32_t g_report_page_count = 0;
 

@@ -17,6 +17,12 @@ class TEMPLATES_ENGINE;
 constexpr const char *REPORT_LEAGUE_LOGO_FOLDER = "../images/league_logos/";
 constexpr const char *REPORT_TEAM_LOGO_FOLDER = "../images/team_logos/";
 
+// A person's picture as a page one folder down names it: the pictures
+// folder's file of that name when the site holds it, else the site's
+// default picture (a file of its images folder), so no page shows a
+// broken picture where faces were never drawn.
+std::string person_picture_address(const char *file_name, const char *default_picture);
+
 // "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
 std::string report_colour_text(uint32_t colour);
 std::string report_upper_case(const char *text);

@@ -12,6 +12,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/links/export.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/involvement_cache.h"
@@ -268,6 +269,12 @@ void REPORTS_SET::home_and_league_pages()
 {
     log_step("Creating home page");
     page_step(request_of(REPORT_KEY_HOME_PAGE), 'a');
+    // Every page links the site's style sheet; a league whose style was never
+    // chosen in the preferences (one just made) has none until it is
+    // installed here.
+    if (DATABASE *league = database(); league && league->html_folder && !league->html_folder->file_exists("styles.css")
+        && export_styles_link.install_report_styles)
+        export_styles_link.install_report_styles(league);
     list_file('a', "styles.css");
 
     log_step("Creating league reports");

@@ -69,7 +69,7 @@ std::string fill_page_header(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &header)
         header.set_text_token("LEAGUE_ABBR", subject.league->abbr.c_str());
     }
     header.set_text_token("PLAYERPHOTO",
-                          (std::string("../images/person_pictures/") + player.get_picture_path().c_str()).c_str());
+                          person_picture_address(player.get_picture_path().c_str(), "default_player_photo.png").c_str());
     header.set_token("PLAYER_ID", long_to_text(player.player_id));
     const std::string full_name = quotes_to_apostrophes(player.get_full_name(false).c_str());
     header.set_text_token("FULL_NAME", full_name.c_str());
