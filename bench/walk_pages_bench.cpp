@@ -8,8 +8,8 @@
 // box score in the browser page; each page's best and worst of five opens
 // beside the target of 100 ms. Then days of the regular season simulated
 // from the simulation page, one at a time, against the same number of days
-// by the day step alone: the page's day may take at most the step's own
-// day plus 50 ms.
+// by the day step alone (the team back in the computer's hands): the
+// page's day may take at most the step's own day plus 50 ms.
 //
 // walk_pages_bench [seed [team]]: seed 1901 and the team abbreviated BOS
 // by default. One core: run it with taskset -c 0.
@@ -107,7 +107,8 @@ std::string newest_box_score(const DATABASE &database)
 // Frames of the simulation page until it hands the content area back.
 int run_sim_page(PAGE_MANAGER &manager, const CALENDAR_DATE &target)
 {
-    start_simulation(SIM_TARGET{SIM_TARGET_DATE, 0, target});
+    if (start_simulation(SIM_TARGET{SIM_TARGET_DATE, 0, target}) != PMC_INSTALL_PAGES)
+        return -1;
     manager.install_area_pages(AREA_CONTENT);
     int frames = 0;
     while (manager.get_area_page_id(AREA_CONTENT) == SIMULATION_PAGE_ID && frames < 1000000) {
@@ -183,13 +184,22 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
             best = std::min(best, ms);
             worst = std::max(worst, ms);
         }
-        std::printf("%-20s %9.1f %9.1f   %s\n", page.name, best, worst, best <= OPEN_TARGET_MS ? "ok" : "OVER");
+        // The page shown is the one opened: a refused opener would time nothing.
+        std::printf("%-20s %9.1f %9.1f   %-4s (page id %d)\n", page.name, best, worst,
+                    best <= OPEN_TARGET_MS ? "ok" : "OVER", static_cast<int>(manager.get_area_page_id(AREA_CONTENT)));
         std::fflush(stdout);
     }
 
-    // Days from the simulation page, then as many by the day step; the
-    // manager is still away, so no mail stops the page's days.
+    // Days from the simulation page, then as many by the day step, with the
+    // team back in the computer's hands: the auto-play day refuses a day
+    // while the human team has a task waiting, which the headless days
+    // cannot answer.
+    human->team_id = 0;
+    human->organization_id = 0;
+    team->human_team = 0;
     request_sim_interrupt(false, VOND_STRING(), SIM_INTERRUPT_NO_PAGE, 0);
+    // The simulation page, not the simple day loop of the faster preference.
+    app_state.local_user.auto_play_shows_standings = true;
     double page_ms = 0;
     int page_days = 0;
     for (int day = 0; day < SIM_DAYS; ++day) {
@@ -197,7 +207,15 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
         target.add_days(1);
         const CALENDAR_DATE start = world.current_date;
         const auto begun = CLOCK::now();
-        run_sim_page(manager, target);
+        const int frames = run_sim_page(manager, target);
+        std::fprintf(stderr, "sim day %d: %d frames, page %d, date %d-%d\n", day, frames,
+                     static_cast<int>(manager.get_area_page_id(AREA_CONTENT)), int{world.current_date.month},
+                     int{world.current_date.day});
+        if (frames < 0) {
+            std::printf("the simulation page did not start: %s\n",
+                        is_sim_interrupt_raised() ? get_sim_interrupt().message.c_str() : "no interrupt");
+            break;
+        }
         page_ms += ms_since(begun);
         page_days += world.current_date.days_between(start);
     }

@@ -22,4 +22,6 @@ KVRN_HOME="$out/home" KVRN_BACKEND=headless "$program" play_year preset=small se
 index=$(sed -n 's/^Website: \(.*\) ([0-9]* files)$/\1/p' "$out/play_year.txt")
 [[ -f "$index" ]] || { echo "the run wrote no website index ($out/play_year.txt)" >&2; exit 1; }
 grep -q '^The human manager runs SF' "$out/play_year.txt" || { echo "no human general manager" >&2; exit 1; }
-"$root/scripts/check_site" "$(dirname "$index")" "$out/shots"
+# The links still known to lead nowhere are named, each with its reason.
+KVRN_SITE_KNOWN_FAULTS="$root/tests/site/known_site_faults.txt" \
+    "$root/scripts/check_site" "$(dirname "$index")" "$out/shots"

@@ -53,9 +53,5 @@ void install_staff_links()
 
     TEAM_UPKEEP_LINK upkeep = team_upkeep_link;
     upkeep.replace_owner = replace_owner;
-    upkeep.set_scouting_budget = [](TEAM *team) {
-        if (team)
-            team->set_scouting_budget();
-    };
     install_team_upkeep_link(&upkeep);
 }

@@ -27,6 +27,17 @@ std::string person_picture_address(const char *file_name, const char *default_pi
     return std::string("../images/") + default_picture;
 }
 
+void drop_first_link(std::string *text)
+{
+    const size_t open = text->find("<a ");
+    const size_t open_end = open == std::string::npos ? open : text->find('>', open);
+    const size_t close = open_end == std::string::npos ? open_end : text->find("</a>", open_end);
+    if (close == std::string::npos)
+        return;
+    text->erase(close, 4);
+    text->erase(open, open_end + 1 - open);
+}
+
 uint32_t g_report_page_count = 0;
 
 namespace {

@@ -23,6 +23,10 @@ constexpr const char *REPORT_TEAM_LOGO_FOLDER = "../images/team_logos/";
 // broken picture where faces were never drawn.
 std::string person_picture_address(const char *file_name, const char *default_picture);
 
+// The first link of the text taken out, its own text kept: a cell that
+// would lead to a page no run writes.
+void drop_first_link(std::string *text);
+
 // "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
 std::string report_colour_text(uint32_t colour);
 std::string report_upper_case(const char *text);

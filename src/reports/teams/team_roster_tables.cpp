@@ -303,19 +303,11 @@ void set_team_lineups(TEAM_HOME_PAGE &home)
                 line.set_token("PLAYER_NAME", "-");
             }
             line.set_token("LINE", row_line_1_2(&parity));
-            if (player_of(home.database, entry.player_id)) {
-                rows += line.get_template_text();
-            } else {
-                // An empty spot names no player: its dash links no page.
-                std::string text = line.get_template_text();
-                const std::string empty_link = "<a href=\"../players/player_.html\">";
-                if (const size_t open = text.find(empty_link); open != std::string::npos)
-                    if (const size_t close = text.find("</a>", open); close != std::string::npos) {
-                        text.erase(close, 4);
-                        text.erase(open, empty_link.size());
-                    }
-                rows += text;
-            }
+            std::string text = line.get_template_text();
+            // An empty spot names no player: its dash links no page.
+            if (!player_of(home.database, entry.player_id))
+                drop_first_link(&text);
+            rows += text;
         }
         rows += end;
         home.page.set_token(table.token, rows.c_str());
