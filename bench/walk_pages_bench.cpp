@@ -47,7 +47,9 @@
 #include "pages/program_links.h"
 #include "pages/transactions/contract_page.h"
 #include "pages/transactions/transactions_page.h"
+#include "platform/backend.h"
 #include "platform/folder.h"
+#include "platform/headless/headless_backend.h"
 #include "ui/toolkit/page_ids.h"
 #include "ui/toolkit/page_manager.h"
 
@@ -110,8 +112,13 @@ int run_sim_page(PAGE_MANAGER &manager, const CALENDAR_DATE &target)
     if (start_simulation(SIM_TARGET{SIM_TARGET_DATE, 0, target}) != PMC_INSTALL_PAGES)
         return -1;
     manager.install_area_pages(AREA_CONTENT);
+    // The page steps on its timer: the headless clock moves a frame's time
+    // at each frame, as a screen's would.
+    auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend());
     int frames = 0;
     while (manager.get_area_page_id(AREA_CONTENT) == SIMULATION_PAGE_ID && frames < 1000000) {
+        if (headless)
+            headless->advance_clock(16);
         manager.frame();
         ++frames;
     }
@@ -206,18 +213,20 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
         CALENDAR_DATE target = world.current_date;
         target.add_days(1);
         const CALENDAR_DATE start = world.current_date;
+        request_sim_interrupt(false, VOND_STRING(), SIM_INTERRUPT_NO_PAGE, 0);
         const auto begun = CLOCK::now();
-        const int frames = run_sim_page(manager, target);
-        std::fprintf(stderr, "sim day %d: %d frames, page %d, date %d-%d\n", day, frames,
-                     static_cast<int>(manager.get_area_page_id(AREA_CONTENT)), int{world.current_date.month},
-                     int{world.current_date.day});
-        if (frames < 0) {
+        if (run_sim_page(manager, target) < 0) {
             std::printf("the simulation page did not start: %s\n",
                         is_sim_interrupt_raised() ? get_sim_interrupt().message.c_str() : "no interrupt");
             break;
         }
         page_ms += ms_since(begun);
         page_days += world.current_date.days_between(start);
+        if (world.current_date.same_day(start)) {
+            std::printf("the simulation page stopped before the day's end: %s\n",
+                        is_sim_interrupt_raised() ? get_sim_interrupt().message.c_str() : "no interrupt raised");
+            break;
+        }
     }
     double step_ms = 0;
     int step_days = 0;
@@ -231,8 +240,11 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
     const double page_day = page_days > 0 ? page_ms / page_days : 0, step_day = step_days > 0 ? step_ms / step_days : 0;
     std::printf("a day from the simulation page %8.1f ms (%d days)\n", page_day, page_days);
     std::printf("a day by the day step alone    %8.1f ms (%d days)\n", step_day, step_days);
-    std::printf("the page's own cost a day      %8.1f ms   target %.0f ms   %s\n", page_day - step_day, DAY_MARGIN_MS,
-                page_days > 0 && page_day - step_day <= DAY_MARGIN_MS ? "ok" : "OVER");
+    if (page_days > 0)
+        std::printf("the page's own cost a day      %8.1f ms   target %.0f ms   %s\n", page_day - step_day,
+                    DAY_MARGIN_MS, page_day - step_day <= DAY_MARGIN_MS ? "ok" : "OVER");
+    else
+        std::printf("the page's own cost a day: not measured, the page played no day\n");
 }
 
 }   // namespace

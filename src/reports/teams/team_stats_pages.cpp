@@ -12,6 +12,7 @@
 #include "model/people/player_comparisons.h"
 #include "model/teams/team.h"
 #include "platform/ptr_array.h"
+#include "reports/engine/page_pieces.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/league/league_page_values.h"
 #include "reports/league/player_scores.h"
