@@ -205,8 +205,12 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
     human->organization_id = 0;
     team->human_team = 0;
     request_sim_interrupt(false, VOND_STRING(), SIM_INTERRUPT_NO_PAGE, 0);
-    // The simulation page, not the simple day loop of the faster preference.
+    // The simulation page, not the simple day loop of the faster preference;
+    // the pages opened above leave the content area's history (a kept
+    // simulation page of today's date among them, which a new one would
+    // return to at once).
     app_state.local_user.auto_play_shows_standings = true;
+    manager.reset_area(AREA_CONTENT);
     double page_ms = 0;
     int page_days = 0;
     for (int day = 0; day < SIM_DAYS; ++day) {
@@ -215,7 +219,8 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
         const CALENDAR_DATE start = world.current_date;
         request_sim_interrupt(false, VOND_STRING(), SIM_INTERRUPT_NO_PAGE, 0);
         const auto begun = CLOCK::now();
-        if (run_sim_page(manager, target) < 0) {
+        const int frames = run_sim_page(manager, target);
+        if (frames < 0) {
             std::printf("the simulation page did not start: %s\n",
                         is_sim_interrupt_raised() ? get_sim_interrupt().message.c_str() : "no interrupt");
             break;
@@ -223,7 +228,8 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
         page_ms += ms_since(begun);
         page_days += world.current_date.days_between(start);
         if (world.current_date.same_day(start)) {
-            std::printf("the simulation page stopped before the day's end: %s\n",
+            std::printf("the simulation page stopped before the day's end (%d frames, page %d): %s\n", frames,
+                        static_cast<int>(manager.get_area_page_id(AREA_CONTENT)),
                         is_sim_interrupt_raised() ? get_sim_interrupt().message.c_str() : "no interrupt raised");
             break;
         }
