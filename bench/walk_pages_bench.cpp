@@ -45,6 +45,7 @@
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/program_links.h"
+#include "pages/start/game_entry.h"
 #include "pages/transactions/contract_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "platform/backend.h"
@@ -149,6 +150,11 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
     human->league_id = team->league_id;
     human->on_vacation = 1;
     team->human_team = 1;
+    // The headless new game leaves the start screen's areas as they were:
+    // the game's bars and content area shown, as the program shows them on
+    // entering the game. Hidden, the content area's pages draw nothing and
+    // the simulation page never gets a frame's turn.
+    leave_start_screen(&manager);
     // A regular of the team, and a free agent for the contract page.
     PLAYER *regular = nullptr, *free_agent = nullptr;
     for (PLAYER *player : database.active_players) {
@@ -164,6 +170,8 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
         {"manager home", [] { open_manager_home_page(MANAGER_VIEW_HOME); }},
         {"team", [team_id] { global_command_link.open_team_page(nullptr, team_id); }},
         {"player", [regular_id] { global_command_link.open_player_page(nullptr, regular_id); }},
+        // Of today's date it has nothing to play: drawn once, it hands the
+        // content area back to the page before (the id printed is that one's).
         {"simulation",
          [&manager, &world] {
              (new SIM_PAGE(&manager, SIM_TARGET_DATE, 0, world.current_date))->install_content_page(1);

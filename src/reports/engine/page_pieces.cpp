@@ -1,7 +1,9 @@
 // page_pieces.cpp - head section, league and team headers, version line.
 #include "reports/engine/page_pieces.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/app_state.h"
@@ -36,6 +38,48 @@ void drop_first_link(std::string *text)
         return;
     text->erase(close, 4);
     text->erase(open, open_end + 1 - open);
+}
+
+void drop_links_to(std::string *text, const std::string &address)
+{
+    const std::string href = "href=\"" + address + "\"";
+    size_t from = 0;
+    while ((from = text->find("<a ", from)) != std::string::npos) {
+        const size_t open_end = text->find('>', from);
+        if (open_end == std::string::npos)
+            return;
+        const size_t at = text->find(href, from);
+        if (at == std::string::npos || at > open_end) {
+            from = open_end;
+            continue;
+        }
+        const size_t close = text->find("</a>", open_end);
+        if (close == std::string::npos)
+            return;
+        text->erase(close, 4);
+        text->erase(from, open_end + 1 - from);
+    }
+}
+
+namespace {
+
+// Set only while a report run that leaves out some leagues' history runs.
+std::optional<std::vector<int32_t>> g_history_leagues;
+
+} // namespace
+
+bool report_history_written(int32_t league_id)
+{
+    return !g_history_leagues
+           || std::find(g_history_leagues->begin(), g_history_leagues->end(), league_id) != g_history_leagues->end();
+}
+
+void set_report_history_leagues(const std::vector<int32_t> *league_ids)
+{
+    if (league_ids)
+        g_history_leagues = *league_ids;
+    else
+        g_history_leagues.reset();
 }
 
 uint32_t g_report_page_count = 0;

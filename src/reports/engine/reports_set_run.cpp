@@ -160,6 +160,14 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
         return false;
     }
     running = 1;
+    // Pages of a league whose history this run does not write link none of it.
+    std::vector<int32_t> history_leagues;
+    for (int32_t i = 0; i < items.count(); ++i) {
+        const REPORTS_SET_ITEM &item = *items.get(i);
+        if (item.flags[REPORTS_FLAG_HISTORY] && reports_league_is_live(item.league))
+            history_leagues.push_back(item.league->league_id);
+    }
+    set_report_history_leagues(&history_leagues);
     while (get_key_from_buffer() != 0) {
     }
     last_pump_time = last_progress_time = get_tick_count_ms();
@@ -252,6 +260,7 @@ void REPORTS_SET::close_run()
         file_list = nullptr;
     }
     listed.clear();
+    set_report_history_leagues(nullptr);
     release_page_templates();
     // The site's long news pages go to the web space, never to the game's
     // browser: their flag must not move the next page it opens.

@@ -451,6 +451,9 @@ void SCORES_PAGE::set_inning_row(TEMPLATES_ENGINE &box, const SCHEDULED_GAME &ga
     row.set_token("INNING_E", std::to_string(side == 0 ? game.errors0 : game.errors1).c_str());
     std::string text;
     append_filled_piece(&row, &text);
+    // The All-Star teams have no team pages.
+    if (team.allstar_team)
+        drop_first_link(&text);
     box.set_token((std::string("INNING_LINE1_") + side_name + "_TEAM").c_str(), text.c_str());
 }
 
