@@ -14,6 +14,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/data_file.h"
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/league/league_page_values.h"
