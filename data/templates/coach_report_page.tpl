@@ -15,10 +15,10 @@
 <tr><th colspan="3" class="player_report_title">TEAM</th></tr>
 <tr><td rowspan="3"><img src="[%TEAM_LOGO_50]" width="50" height="50" alt=""></td><td class="rating_name">Team</td><td><span id="team_[%TEAM_ID]" title="[%TEAMNAME]">[%TEAM_NAME]</span></td></tr>
 <tr class="g"><td class="rating_name">Nickname</td><td>[%TEAMNICK]</td></tr>
-<tr><td class="rating_name">League</td><td><span id="league_[%LEAGUE_ID]">[%LEAGUENAME]</span></td></tr>
+<tr><td class="rating_name">League</td><td><span class="league_[%LEAGUE_ID]">[%LEAGUENAME]</span></td></tr>
 </table>
 <table class="player_report_table player_report_personal">
-<tr><th colspan="4" class="player_report_title">PERSONAL</th></tr>
+<tr><th colspan="3" class="player_report_title">PERSONAL</th></tr>
 <tr><td rowspan="5"><img src="[%COACHPHOTO]" width="90" height="90" alt=""></td><td class="rating_name">First Name</td><td>[%FirstName]</td></tr>
 <tr class="g"><td class="rating_name">Last Name</td><td>[%LastName]</td></tr>
 <tr><td class="rating_name">Nickname</td><td>[%Nickname]</td></tr>

@@ -3,4 +3,4 @@
 <span>Split <select name="split" onchange="go([%SPLITURL])">[%SPLIT_OPTIONS]</select></span>
 </form>
 <table class="team_stats_table sortable">
-<tr><th colspan="40" class="leaders_table_title">[%TITLE_UPPER]</th></tr>
+<tr><th colspan="[%COLUMNS]" class="leaders_table_title">[%TITLE_UPPER]</th></tr>

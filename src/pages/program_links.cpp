@@ -55,6 +55,7 @@
 #include "reports/reports_links.h"
 #include "setup/new_game/headless_new_game.h"
 #include "setup/setup_area.h"
+#include "ui/game/progress_dialog.h"
 #include "ui/game/schedule_flags.h"
 #include "ui/game/ui_game_hooks.h"
 #include "utilities/text_engine.h"
@@ -117,39 +118,57 @@ APP_HOOKS app_hooks_of_program()
     return hooks;
 }
 
+// The two hook tables built above, installed as the areas' installers are.
+void install_ui_game_hooks_of_program() { install_ui_game_hooks(ui_game_hooks_of_program()); }
+void install_app_hooks_of_program() { install_app_area_hooks(app_hooks_of_program()); }
+
 }  // namespace
+
+#define PROGRAM_INSTALLER(install) PROGRAM_LINK_INSTALLER{#install, install}
+
+const std::vector<PROGRAM_LINK_INSTALLER> &program_link_installers()
+{
+    static const std::vector<PROGRAM_LINK_INSTALLER> installers = {
+        PROGRAM_INSTALLER(install_game_progress_dialog),
+        PROGRAM_INSTALLER(install_ui_game_hooks_of_program),
+        PROGRAM_INSTALLER(install_app_hooks_of_program),
+        PROGRAM_INSTALLER(install_dialogs),
+        PROGRAM_INSTALLER(install_game_engine),
+        PROGRAM_INSTALLER(install_commentary),
+        PROGRAM_INSTALLER(install_front_office),
+        PROGRAM_INSTALLER(install_text_handlers),
+        PROGRAM_INSTALLER(install_news_links),
+        PROGRAM_INSTALLER(install_faces_links),
+        PROGRAM_INSTALLER(install_setup_area),
+        PROGRAM_INSTALLER(install_history_import_links),
+        PROGRAM_INSTALLER(install_reports),
+        PROGRAM_INSTALLER(install_export_links),
+        PROGRAM_INSTALLER(install_online_links),
+        PROGRAM_INSTALLER(install_live_game_links),
+        PROGRAM_INSTALLER(install_player_views),
+        PROGRAM_INSTALLER(register_page_constructors),
+        PROGRAM_INSTALLER(install_manager_pages),
+        PROGRAM_INSTALLER(install_coach_pages),
+        PROGRAM_INSTALLER(install_world_editor_commands),
+        PROGRAM_INSTALLER(install_team_pages),
+        PROGRAM_INSTALLER(install_player_pages),
+        PROGRAM_INSTALLER(install_info_pages),
+        PROGRAM_INSTALLER(install_start_pages),
+        PROGRAM_INSTALLER(install_frame_commands),
+        PROGRAM_INSTALLER(install_league_pages),
+        PROGRAM_INSTALLER(install_league_stats_pages),
+        PROGRAM_INSTALLER(install_transactions_pages),
+        PROGRAM_INSTALLER(install_browser_panel_links),
+        PROGRAM_INSTALLER(install_page_history_commands),
+        PROGRAM_INSTALLER(install_message_panel_links),
+    };
+    return installers;
+}
+
+#undef PROGRAM_INSTALLER
 
 void install_all_links()
 {
-    install_ui_game_hooks(ui_game_hooks_of_program());
-    install_app_area_hooks(app_hooks_of_program());
-    install_dialogs();
-    install_game_engine();
-    install_commentary();
-    install_front_office();
-    install_text_handlers();
-    install_news_links();
-    install_faces_links();
-    install_setup_area();
-    install_history_import_links();
-    install_reports();
-    install_export_links();
-    install_online_links();
-    install_live_game_links();
-    install_player_views();
-    register_page_constructors();
-    install_manager_pages();
-    install_coach_pages();
-    install_world_editor_commands();
-    install_team_pages();
-    install_player_pages();
-    install_info_pages();
-    install_start_pages();
-    install_frame_commands();
-    install_league_pages();
-    install_league_stats_pages();
-    install_transactions_pages();
-    install_browser_panel_links();
-    install_page_history_commands();
-    install_message_panel_links();
+    for (const PROGRAM_LINK_INSTALLER &installer : program_link_installers())
+        installer.install();
 }

@@ -79,7 +79,7 @@ void append_option(VOND_STRING *list, int value, bool selected, const char *cont
 {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "<option value=\"%d\"%s>%s</option>", value,
-                  selected ? " selected=\"1\"" : "", content);
+                  selected ? " selected" : "", content);
     list->append(buffer);
 }
 

@@ -142,14 +142,14 @@ TEST(GameValueText, CapitalisedAndLowerCaseWords)
 TEST(GameValueText, HtmlOptionLists)
 {
     EXPECT_STREQ(make_html_option_list(true, 1).c_str(),
-                 "<option value=\"0\">Basic</option><option value=\"1\" selected=\"1\">Expanded</option>");
+                 "<option value=\"0\">Basic</option><option value=\"1\" selected>Expanded</option>");
     const std::string full = make_html_option_list(false, 2).c_str();
-    EXPECT_NE(full.find("<option value=\"2\" selected=\"1\">Expanded 2</option>"), std::string::npos);
+    EXPECT_NE(full.find("<option value=\"2\" selected>Expanded 2</option>"), std::string::npos);
     EXPECT_NE(full.find("<option value=\"3\">Opponent</option>"), std::string::npos);
 
     const std::string splits = make_html_option_list2(false, 6).c_str();
     EXPECT_EQ(splits.rfind("<option value=\"1\">Overall</option>", 0), 0u);
-    EXPECT_NE(splits.find("<option value=\"6\" selected=\"1\">January</option>"), std::string::npos);
+    EXPECT_NE(splits.find("<option value=\"6\" selected>January</option>"), std::string::npos);
     EXPECT_EQ(splits.find("value=\"33\""), std::string::npos);
     const std::string long_splits = make_html_option_list2(true, 0).c_str();
     EXPECT_NE(long_splits.find("<option value=\"74\">Batting 9th</option>"), std::string::npos);

@@ -13,6 +13,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
+#include "platform/folder.h"
 #include "platform/ptr_array.h"
 #include "platform/vond_string.h"
 #include "utilities/file_utilities.h"
@@ -181,8 +182,11 @@ void get_message_picture_html(MAIL_MESSAGE *message, VOND_STRING *picture, VOND_
             } else {
                 picture->set("default_player_photo.png");
             }
-        } else {
+        } else if (database->person_pictures_folder && database->person_pictures_folder->file_exists(file.c_str())) {
             picture->set(("../images/person_pictures/" + file).c_str());
+        } else {
+            // No face drawn for him: the site's default picture.
+            picture->set("../images/default_player_photo.png");
         }
         link->set(("../players/player_" + std::to_string(player->player_id) + ".html").c_str());
         title->set(player->get_full_name(true).c_str());
@@ -200,7 +204,9 @@ void get_message_picture_html(MAIL_MESSAGE *message, VOND_STRING *picture, VOND_
         HUMAN_MANAGER *manager = id > 0 ? database->get_human_manager(id) : nullptr;
         const std::string file = manager ? manager->get_picture_path().c_str() : "";
         if (!file.empty()) {
-            picture->set(("../images/person_pictures/" + file).c_str());
+            const bool drawn = database->person_pictures_folder
+                               && database->person_pictures_folder->file_exists(file.c_str());
+            picture->set(drawn ? ("../images/person_pictures/" + file).c_str() : "../images/default_profile_picture.png");
             link->set(("../coaches/human_manager_" + std::to_string(id) + ".html").c_str());
             title->set(manager->get_full_name(true).c_str());
             return;

@@ -55,7 +55,8 @@ using CLOCK = std::chrono::steady_clock;
 
 constexpr const char *USAGE =
     "usage: kvrn13 play_year [preset=standard|major|small] [seed=N] [league=NAME] [load=NAME]\n"
-    "                        [days=1..3660] [games=N] [website=0|1|full] [summary=FILE] [verbose=0|1]\n";
+    "                        [days=1..3660] [games=N] [website=0|1|full] [manager=ABBR] [summary=FILE]\n"
+    "                        [verbose=0|1]\n";
 constexpr int LEAST_GAMES = 2;
 constexpr int MOST_GAMES = 200;
 constexpr int REFUSALS_THAT_END_THE_RUN = 3;
@@ -799,6 +800,12 @@ bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_
             }
             options->website = value != "0";
             options->full_website = value == "full";
+        } else if (key == "manager") {
+            if (value.empty() || value.size() > 8) {
+                *error = "play_year: manager needs the abbreviation of a team";
+                return false;
+            }
+            options->manager_team = value;
         } else if (key == "verbose") {
             if (value != "0" && value != "1") {
                 *error = "play_year: verbose must be 0 or 1";
@@ -817,6 +824,10 @@ bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_
         }
     }
     if (options->load) {
+        if (!options->manager_team.empty()) {
+            *error = "play_year: manager= names the team of a new league, not of a loaded one";
+            return false;
+        }
         if (!options->league.empty() && options->league != load_name) {
             *error = "play_year: league= and load= name different leagues";
             return false;
@@ -904,10 +915,28 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
         }
         if (options.games > 0)
             request.options.push_back({2003, 0, false, std::to_string(options.games)});
+        request.team_abbr = options.manager_team;
         const NEW_GAME_RESULT created = create_new_game(request);
         if (!created.created || !app_state.database) {
             std::fprintf(err, "play_year: the league could not be made: %s\n", created.error.c_str());
             return PLAY_YEAR_FAILED;
+        }
+        if (!options.manager_team.empty()) {
+            const HUMAN_MANAGER *human = app_state.database->active_human_manager;
+            if (!human || human->team_id == 0) {
+                std::string abbreviations;
+                if (const LEAGUE *top = first_top_league(*app_state.database))
+                    for (int32_t i = 0; i < app_state.database->teams.count(); ++i)
+                        if (const TEAM *team = app_state.database->teams.get(i);
+                            team && team->league_id == top->league_id)
+                            abbreviations += std::string(abbreviations.empty() ? "" : " ") + team->abbr.c_str();
+                drop_database(app_state.database);
+                std::filesystem::remove_all(folder_path, error);
+                std::fprintf(err, "play_year: no team of the league is abbreviated \"%s\" (its teams: %s)\n",
+                             options.manager_team.c_str(), abbreviations.c_str());
+                return PLAY_YEAR_BAD_INPUT;
+            }
+            report.line("The human manager runs %s as its general manager\n", options.manager_team.c_str());
         }
         const LEAGUE *league = first_top_league(*app_state.database);
         if (options.games > 0
@@ -1139,6 +1168,8 @@ const char *play_year_usage()
            "  website=0|1|full             writes the league's website at the end (1); full: every\n"
            "                               page group and report key, history included\n"
            "  summary=FILE                 a copy of the summary in FILE\n"
+           "  manager=ABBR                 a human general manager runs that team of a new league\n"
+           "                               (none: every team in the computer's hands)\n"
            "  verbose=0|1                  also lists the links left at their defaults (0)\n"
            "Example: kvrn13 play_year preset=small games=20\n";
 }

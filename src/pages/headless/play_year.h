@@ -32,6 +32,9 @@ struct PLAY_YEAR_OPTIONS {
     int games = 0;        // 0: the preset's schedule
     bool website = true;
     bool full_website = false;   // every key and page group, history included
+    // The abbreviation of the team the human manager runs as its general
+    // manager (a new league only); empty: every team in the computer's hands.
+    std::string manager_team;
     std::string summary_path;   // empty: standard output only
     // The links left at their defaults are listed in the program log, and
     // with verbose on the summary too.

@@ -225,7 +225,12 @@ void BOX_SCORE_WRITER::set_scoreboard()
         board->set_token((side_name + "_H").c_str(), number(hits(side)).c_str());
         board->set_token((side_name + "_E").c_str(), number(errors(side)).c_str());
     }
-    page.set_token("Scoreboard", board->get_template_text());
+    std::string board_text = board->get_template_text();
+    // The All-Star teams have no team pages.
+    for (int side : {SIDE_VISITOR, SIDE_HOME})
+        if (team(side).allstar_team)
+            drop_links_to(&board_text, "../teams/team_" + number(team(side).team_id) + ".html");
+    page.set_token("Scoreboard", board_text.c_str());
 }
 
 void BOX_SCORE_WRITER::set_recap()

@@ -2,6 +2,7 @@
 #include "reports/engine/game_log_page.h"
 
 #include <memory>
+#include <string>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -112,6 +113,25 @@ void set_page_start(TEMPLATES_ENGINE *start, const LEAGUE &league, const SCHEDUL
         header->set_text_token("DATE", get_date_text(DATE_STYLE_MONTH_DAY_YEAR, date).c_str());
         start->set_token("PAGE_HEADER_WIDE", header->get_template_text());
     }
+}
+
+// The page start written; the All-Star teams have no team pages to link.
+bool write_page_start(TEMPLATES_ENGINE &start, const SCHEDULED_GAME &game, DATA_FILE *file)
+{
+    const DATABASE *database = app_state.database;
+    std::string text = start.get_template_text();
+    bool changed = false;
+    for (int32_t team_id : {game.home_team, game.away_team}) {
+        const TEAM *team = database ? database->get_team(team_id) : nullptr;
+        if (team && team->allstar_team) {
+            drop_links_to(&text, "../teams/team_" + std::to_string(team_id) + ".html");
+            changed = true;
+        }
+    }
+    if (!changed)
+        return start.write_template(file);
+    const auto length = static_cast<int32_t>(text.size());
+    return file->seek(0, true) && file->write(text.data(), length) == length;
 }
 
 struct LOG_PIECES {
@@ -253,7 +273,7 @@ std::string make_game_log_page(int32_t game_id)
     if (file && pieces.start && pieces.title && pieces.normal && pieces.footer && pieces.end) {
         set_head_bits_token(pieces.start);
         set_page_start(pieces.start, *league, *game);
-        written = pieces.start->write_template(file.get());
+        written = write_page_start(*pieces.start, *game, file.get());
         for (const GAME_LOG_ENTRY &entry : parse_game_log(log))
             written = write_entry(pieces, entry, file.get()) && written;
         if (TEMPLATES_ENGINE *footer = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_FOOTER))

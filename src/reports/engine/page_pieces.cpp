@@ -1,7 +1,9 @@
 // page_pieces.cpp - head section, league and team headers, version line.
 #include "reports/engine/page_pieces.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/app_state.h"
@@ -11,11 +13,74 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
 #include "reports/engine/template_cache.h"
 #include "reports/engine/templates_engine.h"
 #include "utilities/date_text.h"
 #include "utilities/game_value_text.h"
 #include "utilities/number_text.h"
+
+std::string person_picture_address(const char *file_name, const char *default_picture)
+{
+    const DATABASE *database = app_state.database;
+    if (file_name && file_name[0] && database && database->person_pictures_folder
+        && database->person_pictures_folder->file_exists(file_name))
+        return std::string("../images/person_pictures/") + file_name;
+    return std::string("../images/") + default_picture;
+}
+
+void drop_first_link(std::string *text)
+{
+    const size_t open = text->find("<a ");
+    const size_t open_end = open == std::string::npos ? open : text->find('>', open);
+    const size_t close = open_end == std::string::npos ? open_end : text->find("</a>", open_end);
+    if (close == std::string::npos)
+        return;
+    text->erase(close, 4);
+    text->erase(open, open_end + 1 - open);
+}
+
+void drop_links_to(std::string *text, const std::string &address)
+{
+    const std::string href = "href=\"" + address + "\"";
+    size_t from = 0;
+    while ((from = text->find("<a ", from)) != std::string::npos) {
+        const size_t open_end = text->find('>', from);
+        if (open_end == std::string::npos)
+            return;
+        const size_t at = text->find(href, from);
+        if (at == std::string::npos || at > open_end) {
+            from = open_end;
+            continue;
+        }
+        const size_t close = text->find("</a>", open_end);
+        if (close == std::string::npos)
+            return;
+        text->erase(close, 4);
+        text->erase(from, open_end + 1 - from);
+    }
+}
+
+namespace {
+
+// Set only while a report run that leaves out some leagues' history runs.
+std::optional<std::vector<int32_t>> g_history_leagues;
+
+} // namespace
+
+bool report_history_written(int32_t league_id)
+{
+    return !g_history_leagues
+           || std::find(g_history_leagues->begin(), g_history_leagues->end(), league_id) != g_history_leagues->end();
+}
+
+void set_report_history_leagues(const std::vector<int32_t> *league_ids)
+{
+    if (league_ids)
+        g_history_leagues = *league_ids;
+    else
+        g_history_leagues.reset();
+}
 
 uint32_t g_report_page_count = 0;
 

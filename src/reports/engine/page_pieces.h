@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
@@ -16,6 +17,28 @@ class TEMPLATES_ENGINE;
 // Where pages find the logos, relative to their own folder.
 constexpr const char *REPORT_LEAGUE_LOGO_FOLDER = "../images/league_logos/";
 constexpr const char *REPORT_TEAM_LOGO_FOLDER = "../images/team_logos/";
+
+// A person's picture as a page one folder down names it: the pictures
+// folder's file of that name when the site holds it, else the site's
+// default picture (a file of its images folder), so no page shows a
+// broken picture where faces were never drawn.
+std::string person_picture_address(const char *file_name, const char *default_picture);
+
+// The first link of the text taken out, its own text kept: a cell that
+// would lead to a page no run writes.
+void drop_first_link(std::string *text);
+// Every link to the address taken out, each one's own text kept: the
+// links a template makes from an empty id ("../teams/team_.html").
+void drop_links_to(std::string *text, const std::string &address);
+
+// Whether the pages written now may link the league's history section.
+// Outside a report run they may: the game's browser writes a history page
+// as it is opened. A run that does not write the section sets its leagues
+// apart for as long as it runs.
+bool report_history_written(int32_t league_id);
+// The leagues the current run writes the history section of (null: the
+// run is over, every league's may be linked again).
+void set_report_history_leagues(const std::vector<int32_t> *league_ids);
 
 // "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
 std::string report_colour_text(uint32_t colour);

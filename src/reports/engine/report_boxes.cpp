@@ -298,7 +298,7 @@ bool write_leader_box(const PTRARRAY &list, bool league_box, int type, const TEA
         }
         first->set_token("VALUE1", leader.value.c_str());
         const char *picture = faces_person_link.get_default_picture_file_name(leader.player);
-        start->set_text_token("IMAGE", (std::string("../images/person_pictures/") + (picture ? picture : "")).c_str());
+        start->set_text_token("IMAGE", person_picture_address(picture, "default_player_photo.png").c_str());
         append_filled_piece(first, &line_text);
         next = 1;
     } else {

@@ -12,6 +12,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/league_structure.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/links/export.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/involvement_cache.h"
@@ -159,6 +160,14 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
         return false;
     }
     running = 1;
+    // Pages of a league whose history this run does not write link none of it.
+    std::vector<int32_t> history_leagues;
+    for (int32_t i = 0; i < items.count(); ++i) {
+        const REPORTS_SET_ITEM &item = *items.get(i);
+        if (item.flags[REPORTS_FLAG_HISTORY] && reports_league_is_live(item.league))
+            history_leagues.push_back(item.league->league_id);
+    }
+    set_report_history_leagues(&history_leagues);
     while (get_key_from_buffer() != 0) {
     }
     last_pump_time = last_progress_time = get_tick_count_ms();
@@ -251,6 +260,7 @@ void REPORTS_SET::close_run()
         file_list = nullptr;
     }
     listed.clear();
+    set_report_history_leagues(nullptr);
     release_page_templates();
     // The site's long news pages go to the web space, never to the game's
     // browser: their flag must not move the next page it opens.
@@ -268,6 +278,12 @@ void REPORTS_SET::home_and_league_pages()
 {
     log_step("Creating home page");
     page_step(request_of(REPORT_KEY_HOME_PAGE), 'a');
+    // Every page links the site's style sheet; a league whose style was never
+    // chosen in the preferences (one just made) has none until it is
+    // installed here.
+    if (DATABASE *league = database(); league && league->html_folder && !league->html_folder->file_exists("styles.css")
+        && export_styles_link.install_report_styles)
+        export_styles_link.install_report_styles(league);
     list_file('a', "styles.css");
 
     log_step("Creating league reports");

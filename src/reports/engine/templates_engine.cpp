@@ -342,6 +342,10 @@ int32_t TEMPLATES_ENGINE::set_image_token(const char *folder_text, const char *f
             continue;
         std::string path = folder_text;
         if (!file_name[0]) {
+            // The blank is the images folder's own: no logo folder holds one.
+            const size_t images = path.find("images/");
+            if (images != std::string::npos)
+                path.resize(images + std::strlen("images/"));
             path += "pixel.gif";
         } else if (number == 150) {
             path += file_name;

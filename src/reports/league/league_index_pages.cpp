@@ -224,6 +224,9 @@ std::string make_league_players_page(int32_t league_id, const std::string &lette
 
 std::string make_league_history_page(int32_t league_id)
 {
+    // The page is only links into the history section: none without it.
+    if (!report_history_written(league_id))
+        return {};
     const LEAGUE *league = app_state.database ? app_state.database->get_league(league_id) : nullptr;
     LEAGUE_PAGE page;
     page.file_name = league_page_file_name(league_id, "_history.html");

@@ -284,7 +284,16 @@ void SCORES_PAGE::set_strip(TEMPLATES_ENGINE &page)
             date_cell.set_token("MONTH", two_digits(day.month).c_str());
             date_cell.set_token("DAY", two_digits(day.day).c_str());
         }
-        append_filled_piece(&date_cell, &dates);
+        // The run writes the days from the season's 1 January on: a day
+        // before it, or one of a later year than the page's, links nothing.
+        if (!current && (day.year < league.season_year || day.year > date.date.year)) {
+            std::string cell;
+            append_filled_piece(&date_cell, &cell);
+            drop_first_link(&cell);
+            dates += cell;
+        } else {
+            append_filled_piece(&date_cell, &dates);
+        }
         TEMPLATES_ENGINE &games = league_page_template(("league_scores_page_games_line" + std::string(suffix)).c_str());
         games.set_token("GAMES_VALUE", std::to_string(source.count_on(day)).c_str());
         append_filled_piece(&games, &counts);
@@ -442,6 +451,9 @@ void SCORES_PAGE::set_inning_row(TEMPLATES_ENGINE &box, const SCHEDULED_GAME &ga
     row.set_token("INNING_E", std::to_string(side == 0 ? game.errors0 : game.errors1).c_str());
     std::string text;
     append_filled_piece(&row, &text);
+    // The All-Star teams have no team pages.
+    if (team.allstar_team)
+        drop_first_link(&text);
     box.set_token((std::string("INNING_LINE1_") + side_name + "_TEAM").c_str(), text.c_str());
 }
 

@@ -32,10 +32,6 @@
 
 namespace {
 
-// Header and body both take the picture from the pictures folder, where
-// the face kit writes them.
-constexpr const char *PERSON_PICTURE_FOLDER = "../images/person_pictures/";
-
 
 struct STAFF_SUBJECT {
     DATABASE &database;
@@ -176,7 +172,7 @@ bool write_staff_page(STAFF_SUBJECT &subject, int32_t id, const char *template_n
     page.set_text_token("COACH_NAME", person.get_full_name(false).c_str());
     page.set_token("COACH_ID", long_to_text(id));
 
-    const std::string picture = PERSON_PICTURE_FOLDER + std::string(person.get_picture_path().c_str());
+    const std::string picture = person_picture_address(person.get_picture_path().c_str(), "default_profile_picture.png");
     TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_COACH);
     header->clear_token_values();
     fill_page_header(subject, id, picture, *header);

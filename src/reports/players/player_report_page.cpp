@@ -69,7 +69,7 @@ std::string fill_page_header(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &header)
         header.set_text_token("LEAGUE_ABBR", subject.league->abbr.c_str());
     }
     header.set_text_token("PLAYERPHOTO",
-                          (std::string("../images/person_pictures/") + player.get_picture_path().c_str()).c_str());
+                          person_picture_address(player.get_picture_path().c_str(), "default_player_photo.png").c_str());
     header.set_token("PLAYER_ID", long_to_text(player.player_id));
     const std::string full_name = quotes_to_apostrophes(player.get_full_name(false).c_str());
     header.set_text_token("FULL_NAME", full_name.c_str());
@@ -249,12 +249,12 @@ void set_personal_block(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &page)
 
 // The game tokens of a log line: date, opponent and result, from his
 // team's side; empty when the game is missing or his team played neither
-// side of it.
-void set_game_tokens(const DATABASE &database, int32_t game_id, int32_t team_id, TEMPLATES_ENGINE &line)
+// side of it (false then).
+bool set_game_tokens(const DATABASE &database, int32_t game_id, int32_t team_id, TEMPLATES_ENGINE &line)
 {
     const SCHEDULED_GAME *game = database.get_scheduled_game(game_id);
     if (!game || (team_id != game->home_team && team_id != game->away_team))
-        return;
+        return false;
     const bool home = team_id == game->home_team;
     const int32_t opponent = home ? game->away_team : game->home_team;
     const int own_runs = home ? game->runs1 : game->runs0;
@@ -269,6 +269,7 @@ void set_game_tokens(const DATABASE &database, int32_t game_id, int32_t team_id,
     const std::string result = std::string(own_runs > their_runs ? "Win" : "Loss") + ", "
                                + int_text_ring(own_runs).c_str() + "-" + int_text_ring(their_runs).c_str();
     line.set_token("Result", result.c_str());
+    return true;
 }
 
 void set_batting_game_values(const BASIC_BATTING_STATS &game, TEMPLATES_ENGINE &line)
@@ -311,10 +312,14 @@ void append_game_log(const DATABASE &database, const OWNED_PTRARRAY<LINE> &games
         if (!game)
             continue;
         line.clear_token_values();
-        set_game_tokens(database, game->game_id, game->team_id, line);
+        const bool known = set_game_tokens(database, game->game_id, game->team_id, line);
         values(*game, line);
         line.set_token("CLASS", next_row_class(&shade));
-        log += line.get_template_text();
+        std::string text = line.get_template_text();
+        // Without its game the line names no opponent to link.
+        if (!known)
+            drop_first_link(&text);
+        log += text;
         ++written;
     }
     log += player_page_template((prefix + "end.tpl").c_str()).get_template_text();
@@ -380,7 +385,11 @@ bool write_player_page(PAGE_SUBJECT &subject, const char *file_name)
 
     TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_PLAYER);
     const std::string long_title = fill_page_header(subject, *header);
-    page.set_token("PAGE_HEADER_PLAYER", header->get_template_text());
+    // A free agent's header has no team or league page to link.
+    std::string header_text = header->get_template_text();
+    drop_links_to(&header_text, "../teams/team_.html");
+    drop_links_to(&header_text, "../leagues/league__home.html");
+    page.set_token("PAGE_HEADER_PLAYER", header_text.c_str());
     page.set_text_token("LONG_TITLE", long_title.c_str());
     page.set_text_token("LONG_TITLE_UPPER", report_upper_case(long_title.c_str()).c_str());
 

@@ -14,6 +14,8 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/data_file.h"
+#include "reports/engine/page_pieces.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/league/league_page_values.h"
 #include "reports/league/team_reports.h"
@@ -229,12 +231,14 @@ void write_pitching_season_table(PLAYER &player, LEAGUE &league, DATA_FILE &file
 
 // ---- The career tables ----
 
-// The club tokens, link and league of a career or fielding row.
+// The club tokens, link and league of a career or fielding row. The link
+// leads into the history section, so only where the pages may link it.
 void set_club_tokens(int32_t year, int32_t team_id, int32_t league_id, TEMPLATES_ENGINE &row, bool with_link)
 {
     const DATABASE *database = app_state.database;
     if (year <= 0 || !database)
         return;
+    with_link = with_link && report_history_written(league_id);
     if (team_id == 0) {
         row.set_token("Team_Abbr", "Total");
         if (with_link)
@@ -506,6 +510,20 @@ void write_fielding_table(PLAYER &player, DATA_FILE &file)
     write_cleared("player_report_career_fielding_stats_end.tpl", file);
 }
 
+// The row written; its club cell keeps its text but loses the link where
+// the pages may not link the league's history.
+void write_career_row(TEMPLATES_ENGINE &row, int32_t league_id, DATA_FILE &file)
+{
+    if (report_history_written(league_id)) {
+        row.write_template(&file);
+        return;
+    }
+    std::string text = row.get_template_text();
+    drop_first_link(&text);
+    if (file.seek(0, true))
+        file.write(text.data(), static_cast<int32_t>(text.size()));
+}
+
 }   // namespace
 
 void write_career_batting_line(PLAYER &player, const BATTING_STATS &line, TEMPLATES_ENGINE &row, DATA_FILE &file,
@@ -527,7 +545,7 @@ void write_career_batting_line(PLAYER &player, const BATTING_STATS &line, TEMPLA
     row.set_token("VORP", decimals_text(1, line.vorp).c_str());
     row.set_token("WAR", decimals_text(1, line.war).c_str());
     row.set_token("CLASS", next_row_class(shade));
-    row.write_template(&file);
+    write_career_row(row, line.league_id, file);
 }
 
 void write_career_pitching_line(PLAYER &player, const PITCHING_STATS &line, TEMPLATES_ENGINE &row,
@@ -549,7 +567,7 @@ void write_career_pitching_line(PLAYER &player, const PITCHING_STATS &line, TEMP
     row.set_token("WAR", decimals_text(1, line.war).c_str());
     row.set_token("ERAP", count_text(rounded(line.era_plus)).c_str());
     row.set_token("CLASS", next_row_class(shade));
-    row.write_template(&file);
+    write_career_row(row, line.league_id, file);
 }
 
 void write_player_stats_tables(PLAYER &player, DATA_FILE &file)

@@ -89,7 +89,10 @@ void append_section(TEAM_PAGE_RUN &run, const LEADERS_SECTION &section, int32_t 
         if (slot == 0)
             row.clear_token_values();
         fill_box(run, box, category, year);
-        row.set_token(("Box" + std::to_string(++slot)).c_str(), box.get_template_text());
+        // A box of fewer leaders than rows links no player from its empty rows.
+        std::string text = box.get_template_text();
+        drop_links_to(&text, "../players/player_.html");
+        row.set_token(("Box" + std::to_string(++slot)).c_str(), text.c_str());
         if (slot == TEAM_LEADER_BOXES_PER_ROW) {
             *body += row.get_template_text();
             slot = 0;

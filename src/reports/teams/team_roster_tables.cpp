@@ -303,7 +303,11 @@ void set_team_lineups(TEAM_HOME_PAGE &home)
                 line.set_token("PLAYER_NAME", "-");
             }
             line.set_token("LINE", row_line_1_2(&parity));
-            rows += line.get_template_text();
+            std::string text = line.get_template_text();
+            // An empty spot names no player: its dash links no page.
+            if (!player_of(home.database, entry.player_id))
+                drop_first_link(&text);
+            rows += text;
         }
         rows += end;
         home.page.set_token(table.token, rows.c_str());

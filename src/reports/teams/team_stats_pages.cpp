@@ -3,6 +3,7 @@
 // with totals of the split.
 #include "reports/teams/team_stats_pages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/people/batting_lines.h"
@@ -11,6 +12,7 @@
 #include "model/people/player_comparisons.h"
 #include "model/teams/team.h"
 #include "platform/ptr_array.h"
+#include "reports/engine/page_pieces.h"
 #include "reports/engine/templates_engine.h"
 #include "reports/league/league_page_values.h"
 #include "reports/league/player_scores.h"
@@ -184,8 +186,15 @@ void fill_stats_table(TEAM_PAGE_RUN &run, const STATS_PAGE_KIND &kind, int16_t s
     data_header.set_token("SPLITURL", menu_address(kind, team_id, std::to_string(set), "TOKEN").c_str());
     data_header.set_token("SET_OPTIONS", make_html_option_list(kind.batting, set).c_str());
     data_header.set_token("SPLIT_OPTIONS", make_html_option_list2(kind.batting, split).c_str());
+    // The title spans the set's own columns, as many as its heading's cells.
+    const std::string headings = column_header.get_template_text();
+    int columns = 0;
+    for (const char *cell : {"<td", "<th"})
+        for (size_t at = headings.find(cell); at != std::string::npos; at = headings.find(cell, at + 3))
+            ++columns;
+    data_header.set_token("COLUMNS", std::to_string(std::max(columns, 1)).c_str());
     std::string body = data_header.get_template_text();
-    body += column_header.get_template_text();
+    body += headings;
 
     PTRARRAY players;
     collect_team_season_players(run.database, run.team, &players);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/build_string.h"
@@ -224,4 +225,42 @@ TEST(ReportLink, HoldsIndependentCopiesOfItsTexts)
     const REPORT_LINK empty(VOND_STRING(""), VOND_STRING("home.html"));
     EXPECT_TRUE(empty.caption.is_empty());
     EXPECT_STREQ(empty.c_str(), "home.html");
+}
+
+TEST(PagePieceLinks, LinksToTheAddressLoseTheirMarkupAndKeepTheirText)
+{
+    struct CASE {
+        const char *text, *address, *left;
+    };
+    const CASE cases[] = {
+        {R"(<a href="../teams/team_.html"><img src="x.gif"></a> <a href="../teams/team_.html">Free</a>)",
+         "../teams/team_.html", R"(<img src="x.gif"> Free)"},
+        // Another address, and one that only starts like it, keep their links.
+        {R"(<a class="a" href="../teams/team_5.html">SEA</a><a href="../teams/team_.html"></a>)", "../teams/team_.html",
+         R"(<a class="a" href="../teams/team_5.html">SEA</a>)"},
+        {R"(<a href="../teams/team_17.html">S</a><a href="../teams/team_1.html">B</a>)", "../teams/team_1.html",
+         R"(<a href="../teams/team_17.html">S</a>B)"},
+        // An unclosed link is left as it is.
+        {R"(<a href="../players/player_.html">x)", "../players/player_.html", R"(<a href="../players/player_.html">x)"},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string text = c.text;
+        drop_links_to(&text, c.address);
+        EXPECT_EQ(text, c.left);
+    }
+}
+
+TEST(PagePieceLinks, OnlyTheLeaguesWhoseHistoryTheRunWritesMayLinkIt)
+{
+    EXPECT_TRUE(report_history_written(100));
+    const std::vector<int32_t> written = {101};
+    set_report_history_leagues(&written);
+    EXPECT_FALSE(report_history_written(100));
+    EXPECT_TRUE(report_history_written(101));
+    const std::vector<int32_t> none;
+    set_report_history_leagues(&none);
+    EXPECT_FALSE(report_history_written(101));
+    set_report_history_leagues(nullptr);
+    EXPECT_TRUE(report_history_written(100));
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "model/people/human_manager.h"
 #include "model/teams/team_history.h"
 #include "model/world/database.h"
+#include "platform/folder.h"
 #include "reports/engine/report_page_writers.h"
 #include "utilities/game_value_text.h"
 
@@ -143,12 +146,23 @@ TEST_F(CoachReportPageTest, BodyAndHeaderNameThePictureInThePicturesFolder)
     coach.team_id = 1;
     coach.league_id = 1;
     VOND_STRING name;
+    // No picture file there yet: the site's default picture, never a
+    // missing file.
+    ASSERT_TRUE(league.person_pictures_folder);
+    const std::string file = coach.get_picture_path().c_str();
+    ASSERT_FALSE(file.empty());
+    std::filesystem::remove(league.person_pictures_folder->native_path(file.c_str()));
     ASSERT_TRUE(write_coach_report_page(1, &name));
-    const std::string page = coaches_page(name.c_str());
-    const size_t header = page.find("<header");
+    std::string page = coaches_page(name.c_str());
+    size_t header = page.find("<header");
+    EXPECT_EQ(token_in(page, "COACHPHOTO", header), "../images/default_profile_picture.png");
+    std::ofstream(league.person_pictures_folder->native_path(file.c_str()), std::ios::binary) << "png";
+    ASSERT_TRUE(write_coach_report_page(1, &name));
+    page = coaches_page(name.c_str());
+    header = page.find("<header");
     const std::string header_picture = token_in(page, "COACHPHOTO", header);
     const std::string body_picture = token_in(page, "COACHPHOTO", page.find(">", header));
-    EXPECT_EQ(header_picture.rfind("../images/person_pictures/", 0), 0u) << header_picture;
+    EXPECT_EQ(header_picture, "../images/person_pictures/" + file);
     EXPECT_EQ(body_picture, header_picture);
     // The header names the league, the body its abbreviation.
     EXPECT_EQ(token_in(page, "LEAGUENAME", header), league.get_league(1)->name.c_str());

@@ -116,7 +116,7 @@ TEST_F(PlayerReportPageTest, HeaderShowsTheClubTheNumberAndTheTitles)
     const std::string alone = page_of(free_agent);
     EXPECT_EQ(token_in(alone, "TEAMNAME"), "");
     EXPECT_EQ(token_in(alone, "TEAM_STATUS"), "");
-    EXPECT_EQ(token_in(alone, "TEAM_LOGO_50"), "../images/team_logos/pixel.gif") << "the engine's placeholder";
+    EXPECT_EQ(token_in(alone, "TEAM_LOGO_50"), "../images/pixel.gif") << "the images folder's blank: the logos folder holds none";
     EXPECT_EQ(token_in(alone, "CONTRACT"), "None, Free Agent");
 }
 

@@ -159,10 +159,10 @@ TEST_F(TeamStatsPagesTest, EachMenuMarksItsChoiceOnceAndTheAddressesHoldTheToken
     const std::string page = batting_page(1, 5);
     EXPECT_EQ(token(page, "SETURL"), "'../teams/team_1_batting_stats_TOKEN_5.html'");
     EXPECT_EQ(token(page, "SPLITURL"), "'../teams/team_1_batting_stats_1_TOKEN.html'");
-    EXPECT_EQ(count_of(token(page, "SET_OPTIONS"), "selected=\"1\""), 1);
+    EXPECT_EQ(count_of(token(page, "SET_OPTIONS"), "selected"), 1);
     EXPECT_EQ(count_of(token(page, "SET_OPTIONS"), "<option"), 2);
-    EXPECT_NE(token(page, "SET_OPTIONS").find("value=\"1\" selected=\"1\""), std::string::npos);
-    EXPECT_EQ(count_of(token(page, "SPLIT_OPTIONS"), "selected=\"1\""), 1);
+    EXPECT_NE(token(page, "SET_OPTIONS").find("value=\"1\" selected"), std::string::npos);
+    EXPECT_EQ(count_of(token(page, "SPLIT_OPTIONS"), "selected"), 1);
     EXPECT_EQ(count_of(token(page, "SPLIT_OPTIONS"), "<option"), 74);
 
     const std::string pitching = pitching_page(7, 40);
