@@ -213,6 +213,24 @@ bool manager_home(WALK_DRIVER *walk)
     walk->must_show("PANEL_BUTTON_MENU", "Game");
     walk->must_show("PANEL_BUTTON_MENU", "League");
     walk->shot("manager_home");
+    // The computer manager's set-up filled the team: a full active roster,
+    // no drafted player left designated.
+    const DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *human = database ? database->active_human_manager : nullptr;
+    const TEAM *team = human ? database->get_team(human->team_id) : nullptr;
+    int active = 0, designated = 0;
+    if (team) {
+        for (int32_t id : team->active_roster)
+            active += id != 0 ? 1 : 0;
+        for (const PLAYER *player : database->active_players)
+            designated += player->organization_id == team->team_id && player->designated_for_assignment ? 1 : 0;
+    }
+    walk->report("set-up: " + std::to_string(active) + " active, " + std::to_string(designated) + " designated");
+    if (active == 0 || designated != 0) {
+        walk->fail("manager_home", "the set-up left " + std::to_string(active) + " active and "
+                                       + std::to_string(designated) + " designated");
+        return false;
+    }
     return true;
 }
 
@@ -396,10 +414,58 @@ bool play_to_opening_day(WALK_DRIVER *walk)
     walk->must_show("", "04/01/2012: OPENING DAY");
     walk->must_show("", "09/25/2012: Regular Season Ends");
     walk->shot("auto_play_until_event");
-    // Playing on stops on January 11th: the computer manager's set-up
-    // left the drafted team's active roster empty and its players
-    // designated for assignment, whose time runs out that day. The walk
-    // ends here until the set-up fills the roster.
+    walk->click_at(middle_x(opening), middle_y(opening));
+    // The days pass one by one. A notice stops them: it is answered as a
+    // person answers it, its picture kept, and Auto-Play is asked again.
+    auto opening_day = [&] { return shown_date(walk).find("Apr. 1st") != std::string::npos; };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    int box = 0, retries = 0;
+    bool reached = false;
+    while (!reached && std::chrono::steady_clock::now() < end && !walk->program_ended()) {
+        std::string last = shown_date(walk);
+        auto moved = std::chrono::steady_clock::now();
+        walk->frames_until([&] {
+            if (shown_date(walk) != last) {
+                last = shown_date(walk);
+                moved = std::chrono::steady_clock::now();
+            }
+            return walk->has_dialog() || opening_day()
+                   || std::chrono::steady_clock::now() - moved > std::chrono::seconds(25);
+        }, std::chrono::minutes(5));
+        if (walk->has_dialog()) {
+            if (box < 12)
+                walk->shot("to_opening_day_box_" + std::to_string(box++));
+            walk->report("box on " + shown_date(walk));
+            if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}))
+                walk->click({"", "OK"});
+            walk->frames(10);
+            continue;
+        }
+        reached = opening_day();
+        if (reached)
+            break;
+        // Stopped short: the event menu again, opening day again.
+        walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
+                           std::chrono::seconds(20));
+        walk->click({"PANEL_FRAME_TAB", "Upcoming Schedule"});
+        // A long day may still be running: the menu is there once it is over.
+        if ((!walk->click({"", "AUTO-PLAY UNTIL EVENT..."}) || !walk->click({"", "04/01/2012: OPENING DAY"}))
+            && !opening_day() && ++retries > 3) {
+            walk->fail("opening_day", "Auto-Play stopped on " + shown_date(walk) + " and cannot go on");
+            return false;
+        }
+        reached = opening_day();
+    }
+    if (!reached) {
+        walk->fail("opening_day", "Auto-Play stopped on " + shown_date(walk));
+        return false;
+    }
+    walk->must_show("label", shown_date(walk));
+    walk->must_show("", "Arizona Diamondbacks (0-0)");
+    walk->shot("opening_day");
+    // The walk ends here: the day's own play stops on the human team's
+    // active roster, grown to forty in spring training and left for the
+    // manager to cut to the limit ("illegal number of players").
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "model/leagues/draft.h"
 #include "model/leagues/league.h"
 #include "model/leagues/season_events.h"
+#include "model/links/ai.h"
 #include "model/links/faces.h"
 #include "model/people/history_lines.h"
 #include "model/people/player.h"
@@ -302,4 +303,37 @@ void advance_pick(DRAFT *draft)
     if (!scope.league)
         return;
     end_draft(draft, scope);
+}
+
+void set_up_rosters_after_draft(const DRAFT_SCOPE &scope)
+{
+    if (!scope.database || !scope.world)
+        return;
+    DATABASE &database = *scope.database;
+    auto settle_waivers = [&] {
+        for (int32_t i = 0; i < database.players_by_id.count(); ++i) {
+            PLAYER *player = database.players_by_id.get(i);
+            if (!player || !player->is_on_waivers || !scope.covers_league(player->league_id))
+                continue;
+            player->days_on_waivers_left = 0;
+            player->days_on_waivers = 2;
+            player->claimed_team_id = 0;
+        }
+    };
+    // The computer's own pass leaves a human-run team alone; asked to set it
+    // up, it works as if the manager had handed it his roster.
+    auto set_up_human_teams = [&] {
+        for (TEAM *team : scope.teams())
+            if (team && team->human_team && team->parent_team_id == 0 && !team->deleted)
+                ai_roster_moves_link.manage_roster(team, false, 0, 1);
+    };
+    const uint8_t was_bulk = database.bulk_operation;
+    database.bulk_operation = 1;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass > 0)
+            settle_waivers();
+        set_up_human_teams();
+        scope.world->manage_all_ai_rosters(1, 0);
+    }
+    database.bulk_operation = was_bulk;
 }

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "app/app_state.h"
+#include "ai/drafts/advance.h"
 #include "ai/drafts/computer_pick.h"
 #include "ai/drafts/draft_files.h"
 #include "ai/drafts/draft_scope.h"
@@ -230,26 +231,7 @@ int DRAFT_PAGE::handle_commissioner_command(WM_SCREEN_OBJECT *source, int32_t co
 // settled at once between the passes, so the next pass can place them.
 int DRAFT_PAGE::set_up_teams_after_draft()
 {
-    DATABASE *database = app_state.database;
-    WORLD *world = database->world.get();
-    const DRAFT_SCOPE scope = get_draft_scope(*draft);
-    auto settle_waivers = [&] {
-        for (int32_t i = 0; i < database->players_by_id.count(); ++i) {
-            PLAYER *player = database->players_by_id.get(i);
-            if (!player || !player->is_on_waivers || !scope.covers_league(player->league_id))
-                continue;
-            player->days_on_waivers_left = 0;
-            player->days_on_waivers = 2;
-            player->claimed_team_id = 0;
-        }
-    };
-    database->bulk_operation = 1;
-    world->manage_all_ai_rosters(1, 0);
-    settle_waivers();
-    world->manage_all_ai_rosters(1, 0);
-    settle_waivers();
-    world->manage_all_ai_rosters(1, 0);
-    database->bulk_operation = 0;
+    set_up_rosters_after_draft(get_draft_scope(*draft));
     manager->close_auto_close_dialogs();
     manager->mark_all_pages_for_recreation();
     open_manager_home_page(MANAGER_VIEW_HOME);
