@@ -260,16 +260,7 @@ struct OFFSEASON_BENCH_LEAGUE {
         const TEAM *team = database->get_team(user->team_id);
         league = team ? database->get_league(team->league_id) : nullptr;
         database->active_human_manager = user;
-        reset_platform_state();
-        set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
-        SCREEN_MODE mode;
-        mode.width = 1280;
-        mode.height = 800;
-        create_main_window(mode);
-        reset_toolkit_state();
-        reset_grid_settings();
-        init_current_skin();
-        manager = std::make_unique<PAGE_MANAGER>();
+        manager = open_headless_window(1280, 800);
     }
     DATABASE *database = nullptr;
     LEAGUE *league = nullptr;

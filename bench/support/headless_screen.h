@@ -12,9 +12,10 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 
-inline std::unique_ptr<PAGE_MANAGER> open_headless_screen(int width, int height)
+// The window alone, in the home the bench already stands in (a bench whose
+// league was made there keeps it).
+inline std::unique_ptr<PAGE_MANAGER> open_headless_window(int width, int height)
 {
-    use_scratch_home();
     reset_platform_state();
     set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
     SCREEN_MODE mode;
@@ -25,6 +26,12 @@ inline std::unique_ptr<PAGE_MANAGER> open_headless_screen(int width, int height)
     reset_grid_settings();
     init_current_skin();
     return std::make_unique<PAGE_MANAGER>();
+}
+
+inline std::unique_ptr<PAGE_MANAGER> open_headless_screen(int width, int height)
+{
+    use_scratch_home();
+    return open_headless_window(width, height);
 }
 
 // The manager goes first: its pages use the skin.
