@@ -190,6 +190,13 @@ def table_styles():
 
 # The table's menus and the dialogs they open: menu buttons in the bar,
 # their popups, and the dialogs' labels, fields, lists and check boxes.
+# Dialogs sit on white and warm-white panels: their buttons take a grey-blue
+# face and a raised edge on all four sides, so that a white button does not
+# vanish into its panel.
+BUTTON_FACE = (0xE3, 0xE8, 0xEE)
+BUTTON_EDGE = dict(bg=BUTTON_FACE, shading=4, sides=15)
+
+
 def menu_and_dialog_styles():
     item = dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, over_text=TEXT, disabled_text=BORDER,
                 font=SANS, size=(13, 15), flags=['left_justify_text'], gaps=(10, 10, 3, 3))
@@ -238,7 +245,7 @@ def menu_and_dialog_styles():
         'DIALOG_LIST_ITEM': list_item,
         'DIALOG_LIST_ITEM_HIGHLIGHTED': dict(list_item, fg=WHITE, bg=ACCENT, over=ACCENT_DARK,
                                              font=BOLD),
-        'DIALOG_BUTTON_NORMAL': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
+        'DIALOG_BUTTON_NORMAL': dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
                                      active_text=WHITE, disabled_text=BORDER, font=SANS,
                                      size=(14, 16), flags=['draw_border'], gaps=(12, 12, 4, 4)),
         # Disabled (a list the computer sets), it greys its entry.
@@ -255,7 +262,7 @@ def menu_and_dialog_styles():
         'DIALOG_LIST_BOX_SCROLL_DOWN': arrow,
         # The filter dialogs: their menus, buttons, condition grid and the
         # highlighted look of the rows of an "Or" group.
-        'DIALOG_MENU_BUTTON': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
+        'DIALOG_MENU_BUTTON': dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
                                    active_text=WHITE, disabled_text=BORDER, font=BOLD,
                                    size=(13, 15), flags=['draw_border'], gaps=(10, 10, 3, 3)),
         'DIALOG_MENU_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
@@ -264,12 +271,12 @@ def menu_and_dialog_styles():
         'DIALOG_MENU_ITEM_ALTERNATE': alternate,
         'DIALOG_MENU_ITEM_WITH_ICON': icon,
         'DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON': alternate_icon,
-        'DIALOG_BUTTON': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
+        'DIALOG_BUTTON': dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
                               active_text=WHITE, disabled_text=BORDER, font=SANS, size=(14, 16),
                               flags=['draw_border'], gaps=(12, 12, 4, 4)),
         # The file chooser: its toolbar menus, greyed rows, path line, and
         # the title rows of the template and load lists.
-        'DIALOG_BUTTON_NORMAL_MENU': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, active=ACCENT,
+        'DIALOG_BUTTON_NORMAL_MENU': dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
                                           active_text=WHITE, disabled_text=BORDER, font=SANS,
                                           size=(14, 16), flags=['draw_border', 'icon_right'],
                                           gaps=(12, 12, 4, 4)),
@@ -406,7 +413,17 @@ def game_dialog_styles():
                   gaps=(8, 8, 8, 8))
     icon = dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK, active_text=WHITE,
                 font=BOLD, size=(13, 15), gaps=(0, 0, 0, 0))
+    # The message boxes' row of buttons: the one Enter presses stands out
+    # in the accent; the others carry the dialogs' button face.
+    other = dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
+                 disabled_text=BORDER, font=SANS, size=(14, 16), flags=['draw_border'],
+                 gaps=(12, 12, 5, 5))
     return {
+        'DIALOG_BUTTON_POSITIVE_ACTION': dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK,
+                                              active_text=WHITE, disabled_text=BORDER, font=BOLD,
+                                              size=(14, 16), frame='button_accent', gaps=(12, 12, 5, 5)),
+        'DIALOG_BUTTON_NEGATIVE_ACTION': other,
+        'DIALOG_BUTTON_OTHER_ACTION': other,
         'DIALOG_BUTTON_ICON_HELP': icon,
         'DIALOG_BUTTON_ICON_CLOSE': icon,
         'GRID': dict(fg=TEXT, font=SANS, size=(13, 15), flags=['left_justify_text'],
@@ -1369,6 +1386,8 @@ def style_entries(name, s):
         entries.append(('frame_image', s['frame']))
     if 'shading' in s:
         entries.append(('shading_type', s['shading']))
+    if 'sides' in s:
+        entries.append(('shading_flags', s['sides']))
     return entries
 
 

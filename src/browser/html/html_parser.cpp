@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "browser/browser.h"
 #include "browser/html/page_folders.h"
 #include "model/world/database.h"
+#include "platform/text_encoding.h"
 #include "reports/engine/error_pages.h"
 #include "utilities/program_log.h"
 
@@ -40,6 +43,7 @@ void HTML_PARSER::reset()
     head = style = body = nullptr;
     document_node.reset();
     implicit_span_open = in_comment = in_visible_comment = ignore_mode = in_script = false;
+    space_before_inline = nullptr;
     bold_state = 0;
     messages_on = true;
     open_class_state = 0;
@@ -117,7 +121,16 @@ void HTML_PARSER::parse_text(const char *text, size_t length)
     // A UTF-8 byte-order mark, or any lead of high bytes, comes before the page.
     while (start < length && (static_cast<unsigned char>(text[start]) & 0x80))
         ++start;
-    tokenize(text + start, length - start);
+    // The pages are UTF-8 and the page shows the program's own text: taken
+    // as it is, "Andr\xC3\xA9s" would show its two bytes as two letters. An
+    // older 8-bit page reads the same, as its bytes are no UTF-8.
+    const std::string_view bytes(text + start, length - start);
+    if (is_plain_ascii(bytes)) {
+        tokenize(bytes.data(), bytes.size());
+        return;
+    }
+    const std::string internal = internal_from_utf8(bytes);
+    tokenize(internal.data(), internal.size());
 }
 
 void HTML_PARSER::report_box(const char *title, const std::string &text, const char *detail)

@@ -75,6 +75,9 @@ private:
     void apply_attribute(HTML_ELEMENT_NODE *element, const std::string &name,
                          const std::string &value);
     void finish_closed(HTML_ELEMENT_NODE *element);
+    // A span for text the open element does not hold itself, left open
+    // until the next tag.
+    void open_implicit_span(HTML_ELEMENT_NODE *open, const char *text);
     bool rule_matches(const HTML_STYLE &rule, const char *element_class) const;
     bool context_open(const std::string &context_class) const;
     void apply_matching_rules(HTML_ELEMENT_NODE *element, const HTML_STYLE_RULES &rules,
@@ -84,6 +87,8 @@ private:
     std::unique_ptr<HTML_ELEMENT_NODE> document_node;
     std::vector<HTML_ELEMENT_NODE *> open_stack;   // innermost last
     bool implicit_span_open = false;
+    // The block whose inline child white space followed, until the next tag.
+    HTML_ELEMENT_NODE *space_before_inline = nullptr;
     bool in_comment = false;
     bool in_visible_comment = false;
     bool ignore_mode = false;

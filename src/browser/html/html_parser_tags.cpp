@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -115,6 +116,11 @@ bool has_ignore_class(const HTML_ATTRIBUTES &attributes)
     });
 }
 
+// Elements that sit in their parent's line like a word.
+bool is_inline_type(T type) { return type == T::A || type == T::SPAN || type == T::IMG; }
+
+bool is_inline_node(const HTML_ELEMENT_NODE &node) { return is_inline_type(node.type); }
+
 int16_t heading_size(T type)
 {
     static const int16_t SIZES[] = {20, 18, 16, 14, 12, 12};
@@ -135,16 +141,20 @@ void HTML_PARSER::add_text(bool is_white_space, const char *text)
     if (in_comment || ignore_mode || !open || !text)
         return;
     const T type = open->type;
+    space_before_inline = nullptr;
+    // A block lays its own text out before its children, so text that
+    // follows a child goes into a span of its own and keeps its place
+    // between the links ("<a>R1-R9</a> | <a>R10-R19</a>"); the line end a
+    // closing block adds stays its own.
+    const bool follows_child = (type == T::DIV || type == T::IGNORE) && !open->children.empty()
+                               && std::strcmp(text, "\n") != 0;
+    if (is_white_space && follows_child && is_inline_node(*open->children.back())) {
+        space_before_inline = open;   // a space only if an inline element comes next
+        return;
+    }
     if (!is_white_space && has_room_below(open)
-        && (is_table_cell(type) || type == T::P || type == T::LI || type == T::BODY)) {
-        auto span = std::make_unique<HTML_ELEMENT_NODE>(T::SPAN, &page_folder);
-        HTML_ELEMENT_NODE *element = span.get();
-        element->assign_parent(open, std::move(span));
-        open_stack.push_back(element);
-        implicit_span_open = true;
-        element->set_text(text);
-        apply_styles(element, nullptr);
-        element->apply_weight_and_size(bold_state);
+        && (is_table_cell(type) || type == T::P || type == T::LI || type == T::BODY || follows_child)) {
+        open_implicit_span(open, text);
         return;
     }
     switch (type) {
@@ -158,12 +168,34 @@ void HTML_PARSER::add_text(bool is_white_space, const char *text)
     open->append_text(is_white_space ? " " : text);
 }
 
+void HTML_PARSER::open_implicit_span(HTML_ELEMENT_NODE *open, const char *text)
+{
+    auto span = std::make_unique<HTML_ELEMENT_NODE>(T::SPAN, &page_folder);
+    HTML_ELEMENT_NODE *element = span.get();
+    element->assign_parent(open, std::move(span));
+    open_stack.push_back(element);
+    implicit_span_open = true;
+    element->set_text(text);
+    apply_styles(element, nullptr);
+    element->apply_weight_and_size(bold_state);
+}
+
 void HTML_PARSER::start_tag(const std::string &tag_name, const HTML_ATTRIBUTES &attributes)
 {
     if (ignore_mode)
         return;
     const std::string lower = lower_case(tag_name);
     const std::optional<T> known = tag_type(lower);
+    // White space between two inline elements of a block is one blank
+    // ("<span>MAL</span> <a>MAJOR AMERICAN LEAGUE</a>").
+    if (HTML_ELEMENT_NODE *open = space_before_inline; open) {
+        space_before_inline = nullptr;
+        if (known && is_inline_type(*known) && open == innermost_open() && has_room_below(open)) {
+            open_implicit_span(open, " ");
+            implicit_span_open = false;
+            close_element(T::SPAN);
+        }
+    }
     if (known == T::BR) {
         add_text(false, "\n");
         return;
@@ -348,6 +380,7 @@ void HTML_PARSER::close_element(T type)
 {
     if (in_comment || ignore_mode)
         return;
+    space_before_inline = nullptr;
     switch (type) {
     case T::HR: case T::LINK: case T::META: case T::THEAD: case T::TBODY: case T::TFOOT:
     case T::DOCTYPE: case T::FORM: case T::BR:

@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/build_string.h"
+#include "dialogs/game/help_opener.h"
 #include "platform/input.h"
 #include "ui/game/page_base.h"
 #include "ui/game/skin_loader.h"
@@ -69,6 +70,13 @@ const std::string &address_of(intptr_t action)
     return none;
 }
 
+// Without an address for the online manual the manual the game installs
+// stands in for it, so that its button is no dead one.
+bool opens_installed_manual(intptr_t action)
+{
+    return action == START_DIALOG_MANUAL && address_of(action).empty() && help_system_exists();
+}
+
 }  // namespace
 
 START_DIALOG::START_DIALOG() : DIALOG_BASE(START_WIDTH, START_HEIGHT, "Getting Started")
@@ -117,7 +125,7 @@ bool START_DIALOG::setup()
                                      top + button_height - 1, button_style, paragraph.link,
                                      nullptr, paragraph.action);
         holder->add_child(button, true);
-        button->set_enabled(!address_of(paragraph.action).empty());
+        button->set_enabled(!address_of(paragraph.action).empty() || opens_installed_manual(paragraph.action));
         links[link++] = button;
     }
     return true;
@@ -147,6 +155,8 @@ int START_DIALOG::handle_callback(WM_SCREEN_OBJECT *source, intptr_t dialog, int
     case START_DIALOG_FORUMS:
         if (const std::string &address = address_of(action); !address.empty())
             open_url_in_web_browser(address.c_str());
+        else if (opens_installed_manual(action))
+            open_help_topic_for_page(0, self, 0);   // the manual's contents
         return PMC_NOTHING;
     default: return PMC_NOTHING;
     }

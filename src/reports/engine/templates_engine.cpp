@@ -61,9 +61,13 @@ int32_t compress_white_space(const char *in, int32_t length, char *out)
             continue;
         }
         int32_t end = i;
-        while (end < length && is_white_space(in[end]))
-            ++end;
-        if (end == length || !(in[i - 1] == '>' && in[end] == '<'))
+        bool breaks_line = false;
+        for (; end < length && is_white_space(in[end]); ++end)
+            breaks_line |= in[end] == '\n' || in[end] == '\r';
+        // A line break between two tags only lays the template out; blanks
+        // within a line between two tags are a gap the page shows
+        // ("<span>MAL</span> <a>MAJOR AMERICAN LEAGUE</a>").
+        if (end == length || !(in[i - 1] == '>' && in[end] == '<' && breaks_line))
             out[written++] = ' ';
         i = end;
     }

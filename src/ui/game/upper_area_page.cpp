@@ -142,11 +142,6 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     sub_title_text = new WM_SCRIPT(skin_style_set("label"), text_left, 24, title_right, 44, "");
     show_fitted(title_text, "title", shown_title);
     show_fitted(sub_title_text, "label", shown_sub_title);
-    if (title_has_look && !title_standard_colours)
-        for (WM_SCRIPT *text : {title_text, sub_title_text}) {
-            text->text_colour = title_text_colour;
-            text->draw_background = false;
-        }
     add_child(title_text, false);
     add_child(sub_title_text, false);
 
@@ -215,16 +210,27 @@ IMAGE title_look_pictures[3];
 
 int UPPER_AREA_PAGE::build_title_strip(int left, int right)
 {
-    title_strip = nullptr;
+    title_strip = colour_mark = nullptr;
     for (WM_SCREEN_OBJECT *&picture : title_pictures)
         picture = nullptr;
     if (!title_has_look)
         return left;
     constexpr int STRIP_TOP = 1, STRIP_BOTTOM = 44, PICTURE_SIZE = STRIP_BOTTOM - STRIP_TOP + 1;
+    constexpr int MARK_WIDTH = 6;
+    // The texts keep the bar's own colours: a team's colours filling the
+    // whole strip made a box (dark on red for some teams) that read as a
+    // warning. Its colour is a mark at the start instead.
     title_strip = new WM_SCRIPT(skin_style_set("label"), left, STRIP_TOP, right, STRIP_BOTTOM, "");
     title_strip->background_colour = title_background_colour;
-    title_strip->draw_background = !title_standard_colours;
+    title_strip->draw_background = false;
     add_child(title_strip, false);
+    if (!title_standard_colours) {
+        colour_mark = new WM_SCRIPT(skin_style_set("label"), left, STRIP_TOP, left + MARK_WIDTH - 1, STRIP_BOTTOM, "");
+        colour_mark->background_colour = title_background_colour;
+        colour_mark->draw_background = true;
+        add_child(colour_mark, false);
+        left += MARK_WIDTH + 2;
+    }
     // Left logo at the start; face, then right logo, at the end.
     const int places[3] = {left, right - 2 * PICTURE_SIZE - 1, right - PICTURE_SIZE + 1};
     int text_left = left + 4;

@@ -83,8 +83,10 @@ public:
     WM_BUTTON *back_button = nullptr, *forward_button = nullptr;
     WM_TEXT_EDIT *search_field = nullptr;
     WM_SCRIPT *title_text = nullptr, *sub_title_text = nullptr, *date_text = nullptr;
-    // The coloured strip and its pictures, when the title has a look.
+    // The strip and its pictures, when the title has a look; a team's look
+    // shows its colour as a mark at the strip's start, not behind the texts.
     WM_SCRIPT *title_strip = nullptr;
+    WM_SCRIPT *colour_mark = nullptr;
     WM_SCREEN_OBJECT *title_pictures[3] = {};   // left logo, face, right logo
 
     static std::string shown_title, shown_sub_title;

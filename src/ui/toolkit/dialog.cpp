@@ -80,6 +80,15 @@ void WM_DIALOG::show(bool all_children)
 
 void WM_DIALOG::hide(bool dialogs, bool children)
 {
+    // Hidden while it opens, it stays hidden: the opening's last step shows
+    // the dialog, and that step can come frames late, after an entry of a
+    // popup was chosen, while a dialog below still fades in and holds the
+    // stack's steps back.
+    if (is_animating && is_opening) {
+        is_animating = false;
+        alpha = target_alpha;
+        move_to(target_x, target_y);
+    }
     WM_SCREEN_OBJECT::hide(dialogs, children);
 }
 

@@ -67,6 +67,15 @@ TEST_F(HtmlParserTest, FragmentsBuildTheirTrees)
          "<ul><li>a<li>b<img src=\"p.png\">c</ul>",
          "ul(li@../templates/images/dot1.png(span'a'),li@../templates/images/dot1.png(span'b',span'c')),"
          "img@p.png"},
+        {"text after a div's child keeps its place between the links",
+         "<div><a href=\"1\">R1-R9</a> | <a href=\"2\">R10-R19</a></div>",
+         "div'\n'(a'R1-R9'@1,span' | ',a'R10-R19'@2)"},
+        {"white space between two inline children of a div is a blank between them",
+         "<div><span>MAL</span> <a href=\"h\">MAJOR</a></div>", "div'\n'(span'MAL',span' ',a'MAJOR'@h)"},
+        {"white space before a block in a div makes no blank", "<div><a href=\"h\">x</a>\n<div>y</div></div>",
+         "div'\n'(a'x'@h,div'y\n')"},
+        {"the page's UTF-8 becomes the program's text", "<p>Andr\xC3\xA9s</p>", "p(span'Andr\xE9s\n')"},
+        {"an 8-bit page reads as it is", "<p>Andr\xE9s</p>", "p(span'Andr\xE9s\n')"},
     };
     for (const TREE_CASE &c : cases) {
         SCOPED_TRACE(c.what);

@@ -85,6 +85,27 @@ TEST_F(TextRunsTest, BlocksShowTheirOwnTextFirstAndStackBelowEachOther)
     EXPECT_GE(next->page_y, child->page_y + child->height);
 }
 
+TEST_F(TextRunsTest, ABlocksTextAfterItsChildrenStaysBetweenThemInOneLine)
+{
+    lay_out("<div><span>MAL</span> <span>MAJOR</span> | <span>NEXT</span></div>");
+    const FIXED_SIZE_WM_SCRIPT *badge = run("MAL"), *name = run("MAJOR"), *bar = run(" | "), *next = run("NEXT");
+    ASSERT_TRUE(badge && name && bar && next);
+    EXPECT_EQ(name->page_y, badge->page_y);
+    EXPECT_GE(name->page_x, badge->page_x + badge->width + text_width(" ") - 1) << "a blank between them";
+    EXPECT_EQ(bar->page_y, name->page_y);
+    EXPECT_GE(bar->page_x, name->page_x + name->width);
+    EXPECT_GE(next->page_x, bar->page_x + bar->width);
+
+    // The page header's league line: a badge, a blank, the league's link.
+    lay_out("<div class=\"page_header_league\"><span class=\"colour_badge\" style=\"background-color:#102030;"
+            "color:#FFFFFF;padding: 0 4px; border: 1px solid #ffffff; font-weight: bold; display: inline-block\">MAL</span> <a href=\"league_1_home.html\">MAJOR AMERICAN LEAGUE</a></div>");
+    badge = run("MAL");
+    const std::vector<HTML_ELEMENT_NODE *> links = elements(HTML_NODE_TYPE::A);
+    ASSERT_TRUE(badge && links.size() == 1 && links[0]->link_widgets.size() == 1);
+    const HTML_LINK *link = links[0]->link_widgets[0];
+    EXPECT_GE(link->page_x, badge->page_x + badge->width + text_width(" ") - 1) << "a blank before the link";
+}
+
 TEST_F(TextRunsTest, ASpansChildrenAreNotLaidOut)
 {
     HTML_ELEMENT_NODE *img = nullptr;

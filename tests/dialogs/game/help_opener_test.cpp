@@ -14,6 +14,8 @@
 #include "browser/browser.h"
 #include "browser/help/help_system.h"
 #include "dialogs/game/help_dialog.h"
+#include "dialogs/game/start_dialog.h"
+#include "ui/toolkit/button.h"
 #include "support/dialog_league_fixture.h"
 #include "support/report_templates.h"
 #include "support/source_data.h"
@@ -147,6 +149,20 @@ TEST_F(HelpOpenerTest, APagesF1OpensItsTopicCentred)
     EXPECT_EQ(help_dialog()->x, (1024 - help_dialog()->width) / 2);
     EXPECT_EQ(help_dialog()->number_1, 3);
     EXPECT_EQ(help_dialog()->number_2, 4);
+}
+
+TEST_F(HelpOpenerTest, GettingStartedsManualButtonOpensTheInstalledManualWithoutAnAddress)
+{
+    auto *start = open(new START_DIALOG);
+    WM_BUTTON *manual = start->link_button(0);
+    ASSERT_TRUE(manual->is_enabled());
+    EXPECT_FALSE(start->link_button(1)->is_enabled()) << "no address for the videos: nothing stands in";
+    click(manual);
+    ASSERT_NE(help_dialog(), nullptr);
+    EXPECT_TRUE(help_dialog()->visible);
+    EXPECT_EQ(help_dialog()->number_1, 0);
+    close_help();
+    EXPECT_EQ(top_dialog(), start);
 }
 
 TEST_F(HelpOpenerTest, AMessageBoxsHelpShowsTheDialogCentred)

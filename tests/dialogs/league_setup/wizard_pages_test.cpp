@@ -217,7 +217,8 @@ TEST_F(WizardPagesTest, ManagerPageMakesTheManagerAndNamesTheGame)
     frames(1);
     EXPECT_EQ(team->team_id, wizard->manager->team_id);
     menu = dynamic_cast<WM_MENU *>(wizard->find_control(WIZARD_MANAGER_TEAM));
-    EXPECT_STREQ(team->name.c_str(), menu->get_caption());
+    // The team as a person names it: its city and nickname fit the button.
+    EXPECT_EQ(std::string(team->name.c_str()) + " " + team->nickname.c_str(), menu->get_caption());
     WIZARD_DIALOG::handle_callback(menu, reinterpret_cast<intptr_t>(wizard), WIZARD_UNEMPLOYED);
     frames(1);
     EXPECT_EQ(0, wizard->manager->team_id);

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/app_state.h"
 #include "support/backdrop_page.h"
@@ -29,6 +30,7 @@
 #include "platform/folder_roots.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/main_window.h"
 #include "setup/setup_area.h"
@@ -137,6 +139,19 @@ void report_rectangles(int index, WIZARD_DIALOG *wizard)
     }
 }
 
+// The manager page with a team chosen: its button names the team.
+void choose_first_team(WIZARD_DIALOG *wizard)
+{
+    std::vector<TEAM *> teams;
+    wizard->database->get_online_teams(&teams, true);
+    if (teams.empty())
+        return;
+    const TEAM &team = *teams.front();
+    WIZARD_DIALOG::handle_callback(wizard, reinterpret_cast<intptr_t>(wizard), WIZARD_MANAGER_TEAM + team.team_id);
+    wizard->setup();
+    wizard_screenshot_report(std::string("team_caption ") + team.name.c_str() + " " + team.nickname.c_str());
+}
+
 void run_wizard()
 {
     PAGE_MANAGER manager;
@@ -154,7 +169,11 @@ void run_wizard()
     wizard->show(true);
     for (int index = 0; index < PAGE_COUNT; ++index) {
         show_page(wizard, index);
+        if (index == 7)
+            choose_first_team(wizard);
         frames(15);
+        if (index == 7)
+            wizard_screenshot_report(screen_tree_lines("manager", wizard));
         report_rectangles(index, wizard);
         const std::string name = WIZARD_SCREENSHOT_NAMES[index];
         wizard_screenshot_report("shown " + name);
@@ -227,6 +246,8 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
     bool all_shown = true;
     std::vector<uint32_t> pictures_shot;
     int pictures_left = 0, pictures_top = 0;
+    std::vector<uint32_t> manager_shot;
+    int manager_left = 0, manager_top = 0;
     for (int index = 0; index < PAGE_COUNT; ++index) {
         const std::string name = WIZARD_SCREENSHOT_NAMES[index];
         int left = -1, top = -1;
@@ -241,6 +262,11 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
             pictures_shot = shot;
             pictures_left = left;
             pictures_top = top;
+        }
+        if (name == "manager") {
+            manager_shot = shot;
+            manager_left = left;
+            manager_top = top;
         }
         crop_window(shot, server.width(), left, top, WIZARD_SCREENSHOT_WINDOW_WIDTH, WIZARD_SCREENSHOT_WINDOW_HEIGHT,
                     &pictures[index]);
@@ -289,6 +315,15 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
                              "Picture Color Mode", "All Players", "All Coaches/Scouts/Managers", "On Demand",
                              "Always if needed", "Normal"})
         EXPECT_TRUE(pictures_page.shows("", text)) << text;
+    // The manager page's team button reads as the team, not its city alone.
+    const size_t caption_at = lines.find("team_caption ");
+    ASSERT_NE(caption_at, std::string::npos) << lines;
+    const std::string caption = lines.substr(caption_at + 13, lines.find('\n', caption_at) - caption_at - 13);
+    const SCREENSHOT_CHECK manager_page(manager_shot, server.width(), manager_left, manager_top,
+                                        WIZARD_SCREENSHOT_WINDOW_WIDTH, WIZARD_SCREENSHOT_WINDOW_HEIGHT, lines,
+                                        "manager");
+    EXPECT_FALSE(manager_page.save("manager").empty());
+    EXPECT_TRUE(manager_page.shows("DIALOG_MENU_BUTTON", caption)) << caption;
     EXPECT_EQ(rect_of(lines, "picture_lists_enabled").x, lines.find("faces on") != std::string::npos ? 5 : 0) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }

@@ -71,7 +71,7 @@ void draft_shot_report(const std::string &line)
     std::ofstream(draft_shot_report_path, std::ios::app) << line << "\n";
 }
 
-const char *const DRAFT_SHOT_STAGES[] = {"own_turn", "other_turn", "menu", "log", "finished", "real_time",
+const char *const DRAFT_SHOT_STAGES[] = {"own_turn", "other_turn", "menu", "log", "log_rounds", "finished", "real_time",
                                          "inaugural_refused", "expansion_off_day"};
 
 TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
@@ -127,6 +127,12 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
             std::unique_ptr<PLAYER> made = create_player(0, &database, CREATED_PROSPECT, league, nullptr, false, false,
                                                          true, false);
             made->draft_bonus_demand = 150000 + 25000 * (i % 7);
+            // Names beyond ASCII, as the shipped name lists hold them: the
+            // draft log's page carries them in UTF-8.
+            if (i % 2 == 0) {
+                made->set_first_name(&database, "Andr\xE9s");
+                made->set_last_name(&database, "N\xFA\xF1" "ez");
+            }
             database.add_player(std::move(made));
         }
         draft.make_player_pool();
@@ -179,6 +185,12 @@ TEST(DraftPageScreenshot, ChildShowsTheDraftPage)
                     draft_shot_report(screen_tree_lines(stage, menu->get_popup()));
                 }
             } else if (stage == "log") {
+                page = show(DRAFT_TAB_LOG, 0);
+            } else if (stage == "log_rounds") {
+                // A tenth round gives the log's menu a second group of rounds.
+                league->add_draft_log_txt_line(
+                    (std::string("Round 10, Pick 1 - ") + fixture.team->get_html_link(true).c_str() + ": No Pick!")
+                        .c_str());
                 page = show(DRAFT_TAB_LOG, 0);
             } else if (stage == "finished") {
                 auto_complete(&draft);
@@ -259,7 +271,8 @@ void check_draft_pages(const XVFB_DISPLAY &server, int size_index)
         {"other_turn", {{"VERDANA_BLACK", "Not your turn!"}, {"PANEL_BUTTON", "CONTINUE DRAFT"},
                         {"VERDANA_BLACK_BOLD", "Last Pick"}}},
         {"menu", {{"", "Complete Draft"}, {"", "Current Round"}}},
-        {"log", {{"PANEL_FRAME_TAB_SELECTED", "Draft Log"}}},
+        {"log", {{"PANEL_FRAME_TAB_SELECTED", "Draft Log"}, {"", "Andr\xE9s N\xFA\xF1" "ez"}}},
+        {"log_rounds", {{"", "R1-R9"}, {"", " | "}}},
         {"finished", {{"VERDANA_BLACK", "The Draft is finished!"}}},
         {"real_time", {{"GRID_TITLE", "The draft is disabled when real time simulation is active!"}}},
         {"inaugural_refused",

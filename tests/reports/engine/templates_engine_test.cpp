@@ -98,6 +98,27 @@ TEST_F(TemplatesEngineTest, CompressionNeedsTheSettingAndTheTemplatesFlag)
         }
 }
 
+TEST_F(TemplatesEngineTest, CompressionDropsLineBreaksBetweenTagsAndKeepsTheGapsOfALine)
+{
+    const struct {
+        const char *text, *compressed;
+    } cases[] = {
+        {"<div>\r\n  <p>x</p>\n</div>", "<div><p>x</p></div>"},
+        {"<span>MAL</span>   <a href=\"h\">MAJOR</a>", "<span>MAL</span> <a href=\"h\">MAJOR</a>"},
+        {"<a>R1</a> | <a>R10</a>", "<a>R1</a> | <a>R10</a>"},
+        {"two  words\n\tand more", "two words and more"},
+    };
+    app_state.compress_report_html = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        TEMPLATES_ENGINE engine;
+        engine.compress_flag = true;
+        ASSERT_TRUE(engine.load_template_text("t.tpl", c.text, std::strlen(c.text)));
+        EXPECT_STREQ(engine.get_template_text(), c.compressed);
+    }
+    app_state.compress_report_html = false;
+}
+
 TEST_F(TemplatesEngineTest, ASeventySixthTokenFailsOnceAndLeavesTheTemplateEmpty)
 {
     const std::string text = "head " + tokens_text(76);

@@ -130,9 +130,10 @@ TEST_F(AreaBarPageTest, BandsSitAtTheirEdgeAndKeepTheirSizeOnResize)
 
 namespace {
 
-TEST_F(AreaBarPageTest, ATitleLookColoursTheStripAndPlacesItsPictures)
+TEST_F(AreaBarPageTest, ATitleLookMarksItsColourAndPlacesItsPictures)
 {
     install_bars();
+    const uint32_t plain_text_colour = upper->title_text->text_colour;
     IMAGE logo(150, 150), face(40, 60);
     logo.fill(0xFF102030, true);
     face.fill(0xFFC0A080, true);
@@ -145,8 +146,16 @@ TEST_F(AreaBarPageTest, ATitleLookColoursTheStripAndPlacesItsPictures)
     manager->frame();
     EXPECT_EQ(upper->creates, 2);   // rebuilt to place the pictures
     ASSERT_NE(upper->title_strip, nullptr);
-    EXPECT_EQ(upper->title_strip->background_colour, 0xFF002244u);
-    EXPECT_EQ(upper->title_text->text_colour, 0xFFFFFFFFu);
+    // The team's colour is a mark at the strip's start; no box of it behind
+    // the texts, which keep the bar's colours.
+    EXPECT_FALSE(upper->title_strip->draw_background);
+    ASSERT_NE(upper->colour_mark, nullptr);
+    EXPECT_TRUE(upper->colour_mark->draw_background);
+    EXPECT_EQ(upper->colour_mark->background_colour, 0xFF002244u);
+    EXPECT_EQ(upper->colour_mark->x, upper->title_strip->x);
+    EXPECT_LT(upper->colour_mark->width, 10);
+    EXPECT_EQ(upper->title_text->text_colour, plain_text_colour);
+    EXPECT_GT(upper->title_pictures[0]->x, upper->colour_mark->x + upper->colour_mark->width - 1);
     EXPECT_STREQ(upper->title_text->get_text(), "Boston Club");
     ASSERT_NE(upper->title_pictures[0], nullptr);
     ASSERT_NE(upper->title_pictures[1], nullptr);
@@ -160,6 +169,7 @@ TEST_F(AreaBarPageTest, ATitleLookColoursTheStripAndPlacesItsPictures)
     UPPER_AREA_PAGE::show_title("League", "");
     manager->frame();
     EXPECT_EQ(upper->title_strip, nullptr);
+    EXPECT_EQ(upper->colour_mark, nullptr);
     EXPECT_EQ(upper->title_pictures[0], nullptr);
     EXPECT_STREQ(upper->title_text->get_text(), "League");
     // Texts alone change in place.
@@ -182,6 +192,7 @@ TEST_F(AreaBarPageTest, AStandardColouredLookKeepsTheBarsColoursBesideItsPicture
     manager->frame();
     ASSERT_NE(upper->title_strip, nullptr);
     EXPECT_FALSE(upper->title_strip->draw_background);
+    EXPECT_EQ(upper->colour_mark, nullptr);
     EXPECT_EQ(upper->title_text->text_colour, plain_text_colour);
     EXPECT_EQ(upper->title_pictures[0], nullptr);
     EXPECT_NE(upper->title_pictures[1], nullptr);

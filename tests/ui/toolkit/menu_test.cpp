@@ -9,6 +9,7 @@
 
 #include "platform/input.h"
 #include "support/screen_fixture.h"
+#include "ui/toolkit/dialog.h"
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_settings.h"
@@ -189,6 +190,38 @@ TEST_F(MenuTest, EnterOnTheFocusedButtonOpensAndEnterChooses)
     frames(2);
     EXPECT_EQ(chosen_value, 'D' * 100 + 'e');
     EXPECT_FALSE(popup->visible);
+}
+
+// On a slow frame the popup's opening can be due while its last step has
+// not run yet (a dialog fading in below it holds the stack's steps back):
+// the entry chosen then must still close it for good.
+TEST_F(MenuTest, AnEntryChosenWhileThePopupsOpeningIsHeldBackClosesIt)
+{
+    settings.animation_ms = 200;
+    WM_MENU *menu = make_menu(20, "Game");
+    start();
+    WM_DIALOG_SETTINGS slow;
+    slow.animation_ms = 5000;
+    auto *below = new WM_DIALOG(&popup_style, 600, 400, 100, 80, "Below", nullptr, nullptr, &slow);
+    add_dialog_to_screen(below, nullptr, false);
+    below->show(true);
+    frames(1);
+    WM_FLOATING_MENU *popup = menu->get_popup();
+    WM_MENU::open_callback(menu, reinterpret_cast<intptr_t>(menu), 0);
+    frames(1);
+    ASSERT_TRUE(popup->visible);
+    headless->advance_clock(400);
+    const WM_BUTTON *bravo = popup->get_item(1);
+    ASSERT_NE(bravo, nullptr);
+    click(bravo->x + 4, bravo->y + 4);
+    EXPECT_EQ(chosen_value, 'B' * 100 + 'r');
+    EXPECT_FALSE(popup->visible);
+    // The dialog below ends its fade; the popup's held-back steps run.
+    headless->advance_clock(6000);
+    frames(3);
+    EXPECT_FALSE(popup->visible) << "the popup came back after its entry was chosen";
+    remove_dialog_from_screen(nullptr, below, true);
+    frames(1);
 }
 
 TEST_F(MenuTest, ListBoxSelectsSilentlyByValueAndLoudlyByMouseAndWheel)

@@ -4,7 +4,7 @@ name
 fg_colour
 	#FF22262B
 bg_colour
-	#FFFFFFFF
+	#FFE3E8EE
 mouse_over_colour
 	#FFDCE8F2
 active_colour
@@ -29,3 +29,7 @@ border_top_gap
 	4
 border_bottom_gap
 	4
+shading_type
+	4
+shading_flags
+	15

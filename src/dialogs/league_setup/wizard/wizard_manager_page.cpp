@@ -24,6 +24,7 @@
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/style_set.h"
 #include "ui/toolkit/text_edit.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/calendar_date.h"
 #include "utilities/game_value_text.h"
 
@@ -44,6 +45,19 @@ bool is_taken(const DATABASE &database, const TEAM &team)
             other && !other->deleted && other->team_id == team.team_id)
             return true;
     return false;
+}
+
+// The team as a person names it ("Arizona Diamondbacks") where the button
+// holds that, else its city alone.
+std::string team_button_caption(const TEAM &team, const WM_STYLE_SET *style, int button_width)
+{
+    constexpr int SIDE_ROOM = 16;
+    std::string full = team.name.c_str();
+    if (team.nickname.c_str()[0] != 0)
+        full += std::string(" ") + team.nickname.c_str();
+    int width = 0, height = 0;
+    measure_text(style, full.c_str(), &width, &height);
+    return width <= button_width - SIDE_ROOM ? full : std::string(team.name.c_str());
 }
 
 }  // namespace
@@ -101,7 +115,9 @@ bool WIZARD_DIALOG::build_manager_page()
                      top + 6);
     const TEAM *managed = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
     const int left = place_row_label("Select Team", top);
-    const std::string caption = managed ? std::string(managed->name.c_str()) : std::string("Start Unemployed");
+    const std::string caption =
+        managed ? team_button_caption(*managed, dialog_style("DIALOG_MENU_BUTTON"), row_control_width)
+                : std::string("Start Unemployed");
     auto *menu = new WM_MENU(left, content_script->y + top, left + row_control_width - 1,
                              content_script->y + top + 23, dialog_style("DIALOG_MENU_BUTTON"), caption.c_str(),
                              MENU_BELOW, dialog_style("DIALOG_MENU_POPUP"), dialog_style("DIALOG_MENU_ITEM"),

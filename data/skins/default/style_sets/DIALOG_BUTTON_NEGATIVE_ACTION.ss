@@ -1,10 +1,10 @@
-# Style set "DIALOG_BUTTON_OTHER_ACTION" of the default skin.
+# Style set "DIALOG_BUTTON_NEGATIVE_ACTION" of the default skin.
 name
-	DIALOG_BUTTON_OTHER_ACTION
+	DIALOG_BUTTON_NEGATIVE_ACTION
 fg_colour
 	#FF22262B
 bg_colour
-	#FFFFFFFF
+	#FFE3E8EE
 mouse_over_colour
 	#FFDCE8F2
 active_colour
@@ -29,5 +29,7 @@ border_top_gap
 	5
 border_bottom_gap
 	5
-frame_image
-	button
+shading_type
+	4
+shading_flags
+	15

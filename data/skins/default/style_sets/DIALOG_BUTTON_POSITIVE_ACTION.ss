@@ -1,26 +1,24 @@
-# Style set "DIALOG_BUTTON_NEGATIVE_ACTION" of the default skin.
+# Style set "DIALOG_BUTTON_POSITIVE_ACTION" of the default skin.
 name
-	DIALOG_BUTTON_NEGATIVE_ACTION
+	DIALOG_BUTTON_POSITIVE_ACTION
 fg_colour
-	#FF22262B
-bg_colour
 	#FFFFFFFF
-mouse_over_colour
-	#FFDCE8F2
-active_colour
+bg_colour
 	#FF2F6F9F
+mouse_over_colour
+	#FF24577E
+active_colour
+	#FF24577E
 active_text_colour
 	#FFFFFFFF
 disabled_text_colour
 	#FFB4BAC2
 font_name
-	DejaVuSans
+	DejaVuSans-Bold
 font_x_sz
 	14
 font_y_sz
 	16
-ssf_draw_border
-	1
 border_left_gap
 	12
 border_right_gap
@@ -30,4 +28,4 @@ border_top_gap
 border_bottom_gap
 	5
 frame_image
-	button
+	button_accent

@@ -1,25 +1,26 @@
-# Style set "DIALOG_BUTTON_POSITIVE_ACTION" of the default skin: the button
-# Enter presses.
+# Style set "DIALOG_BUTTON_OTHER_ACTION" of the default skin.
 name
-	DIALOG_BUTTON_POSITIVE_ACTION
+	DIALOG_BUTTON_OTHER_ACTION
 fg_colour
-	#FFFFFFFF
+	#FF22262B
 bg_colour
-	#FF2F6F9F
+	#FFE3E8EE
 mouse_over_colour
-	#FF24577E
+	#FFDCE8F2
 active_colour
-	#FF24577E
+	#FF2F6F9F
 active_text_colour
 	#FFFFFFFF
 disabled_text_colour
 	#FFB4BAC2
 font_name
-	DejaVuSans-Bold
+	DejaVuSans
 font_x_sz
 	14
 font_y_sz
 	16
+ssf_draw_border
+	1
 border_left_gap
 	12
 border_right_gap
@@ -28,5 +29,7 @@ border_top_gap
 	5
 border_bottom_gap
 	5
-frame_image
-	button_accent
+shading_type
+	4
+shading_flags
+	15
