@@ -227,9 +227,11 @@ TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
         world.online_league = 0;
         ASSERT_EQ(start_simulation(SIM_TARGET{SIM_TARGET_NEXT_WEEK, 0, world.current_date}), PMC_INSTALL_PAGES);
         manager.install_area_pages(AREA_CONTENT);
-        frames(3);   // the day's list, then two games
         auto *sim = dynamic_cast<SIM_PAGE *>(area_page(&manager, AREA_CONTENT));
         ASSERT_NE(sim, nullptr);
+        // The scripted games take no time: one a frame, as slow games play.
+        sim->frame_budget_ms = 0;
+        frames(3);   // the day's list, then two games
         schedule_shot_report(std::string("sim_title ") + sim->frame->get_title());
         report_stage("sim", false);
         game_engine_link = saved_engine;
