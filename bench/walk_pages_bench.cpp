@@ -9,7 +9,9 @@
 // beside the target of 100 ms. Then days of the regular season simulated
 // from the simulation page, one at a time, against the same number of days
 // by the day step alone (the team back in the computer's hands): the
-// page's day may take at most the step's own day plus 50 ms.
+// page's day may take at most the step's own day plus 50 ms. Other days'
+// games differ, so the page's own cost is also timed directly: its days
+// less the time spent in their games and day steps.
 //
 // walk_pages_bench [seed [team]]: seed 1901 and the team abbreviated BOS
 // by default. One core: run it with taskset -c 0.
