@@ -9,7 +9,9 @@
 // beside the target of 100 ms. Then days of the regular season simulated
 // from the simulation page, one at a time, against the same number of days
 // by the day step alone (the team back in the computer's hands): the
-// page's day may take at most the step's own day plus 50 ms.
+// page's day may take at most the step's own day plus 50 ms. Other days'
+// games differ, so the page's own cost is also timed directly: its days
+// less the time spent in their games and day steps.
 //
 // walk_pages_bench [seed [team]]: seed 1901 and the team abbreviated BOS
 // by default. One core: run it with taskset -c 0.
@@ -25,6 +27,7 @@
 
 #include "app/app_state.h"
 #include "app/links/global_commands.h"
+#include "dialogs/game/sim_dialog.h"
 #include "headless_screen.h"
 #include "installed_home.h"
 #include "model/leagues/league.h"
@@ -35,6 +38,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/day_step.h"
+#include "model/world/game_engine_link.h"
 #include "model/world/sim_interrupt.h"
 #include "model/world/world.h"
 #include "pages/headless/play_year.h"
@@ -105,6 +109,26 @@ std::string newest_box_score(const DATABASE &database)
         }
     }
     return newest;
+}
+
+// The time the page's days spend in the engine's games and the day step,
+// which the page's own cost leaves out.
+double engine_ms = 0;
+void (*engine_sim_a_game)(SCHEDULED_GAME *) = nullptr;
+
+void timed_sim_a_game(SCHEDULED_GAME *game)
+{
+    const auto begun = CLOCK::now();
+    engine_sim_a_game(game);
+    engine_ms += ms_since(begun);
+}
+
+bool timed_day_step(WORLD *world, bool show_progress)
+{
+    const auto begun = CLOCK::now();
+    const bool stepped = advance_world(world, show_progress);
+    engine_ms += ms_since(begun);
+    return stepped;
 }
 
 // Frames of the simulation page until it hands the content area back.
@@ -220,7 +244,11 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
     app_state.local_user.auto_play_shows_standings = true;
     manager.reset_area(AREA_CONTENT);
     double page_ms = 0;
-    int page_days = 0;
+    int page_days = 0, page_frames = 0;
+    engine_ms = 0;
+    engine_sim_a_game = game_engine_link.sim_a_game;
+    game_engine_link.sim_a_game = timed_sim_a_game;
+    set_auto_play_day_step(timed_day_step);
     for (int day = 0; day < SIM_DAYS; ++day) {
         CALENDAR_DATE target = world.current_date;
         target.add_days(1);
@@ -234,6 +262,7 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
             break;
         }
         page_ms += ms_since(begun);
+        page_frames += frames;
         page_days += world.current_date.days_between(start);
         if (world.current_date.same_day(start)) {
             std::printf("the simulation page stopped before the day's end (%d frames, page %d): %s\n", frames,
@@ -242,6 +271,8 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
             break;
         }
     }
+    game_engine_link.sim_a_game = engine_sim_a_game;
+    set_auto_play_day_step(nullptr);
     double step_ms = 0;
     int step_days = 0;
     for (int day = 0; day < SIM_DAYS; ++day) {
@@ -254,10 +285,15 @@ void measure(PAGE_MANAGER &manager, const std::string &abbr)
     const double page_day = page_days > 0 ? page_ms / page_days : 0, step_day = step_days > 0 ? step_ms / step_days : 0;
     std::printf("a day from the simulation page %8.1f ms (%d days)\n", page_day, page_days);
     std::printf("a day by the day step alone    %8.1f ms (%d days)\n", step_day, step_days);
-    if (page_days > 0)
-        std::printf("the page's own cost a day      %8.1f ms   target %.0f ms   %s\n", page_day - step_day,
-                    DAY_MARGIN_MS, page_day - step_day <= DAY_MARGIN_MS ? "ok" : "OVER");
-    else
+    if (page_days > 0) {
+        // Other days' games differ: beside the difference of the two runs,
+        // the page's time less its own days' games and steps.
+        const double own = (page_ms - engine_ms) / page_days;
+        std::printf("the page's days less the step  %8.1f ms (%d frames a day)\n", page_day - step_day,
+                    page_frames / page_days);
+        std::printf("the page's own cost a day      %8.1f ms   target %.0f ms   %s\n", own, DAY_MARGIN_MS,
+                    own <= DAY_MARGIN_MS ? "ok" : "OVER");
+    } else
         std::printf("the page's own cost a day: not measured, the page played no day\n");
 }
 

@@ -1,7 +1,9 @@
-// sim_page.cpp - the simulation page: its frame, its loop of one game per
-// frame and one day step per empty day, and the hand-back when it ends.
+// sim_page.cpp - the simulation page: its frame, its loop of a frame's
+// worth of games and one day step per empty day, and the hand-back when it
+// ends.
 #include "pages/league/sim_page.h"
 
+#include <chrono>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -118,6 +120,20 @@ void SIM_PAGE::fill_todays_games(const CALENDAR_DATE &day)
     games_total = todays_games.count();
 }
 
+bool SIM_PAGE::play_next_game()
+{
+    auto *game = todays_games.get_as<SCHEDULED_GAME>(0);
+    if (!game->played && game_engine_link.sim_a_game)
+        game_engine_link.sim_a_game(game);
+    if (is_sim_interrupt_raised()) {
+        todays_games.clear();
+        return false;
+    }
+    ++games_done;
+    todays_games.remove(0);
+    return true;
+}
+
 int SIM_PAGE::monitor()
 {
     WORLD *world = get_loaded_world();
@@ -129,34 +145,36 @@ int SIM_PAGE::monitor()
     if (!done) {
         if (world->real_time_running)
             world->finish_real_time_games();
-        if (todays_games.count() > 0) {
-            auto *game = todays_games.get_as<SCHEDULED_GAME>(0);
-            if (!game->played && game_engine_link.sim_a_game)
-                game_engine_link.sim_a_game(game);
-            if (is_sim_interrupt_raised()) {
+        const auto begun = std::chrono::steady_clock::now();
+        const auto budget = std::chrono::milliseconds(frame_budget_ms);
+        // Only the frame's last game is seen in the title: the others'
+        // titles are not made.
+        const SCHEDULED_GAME *last_game = nullptr;
+        while (todays_games.count() > 0) {
+            last_game = todays_games.get_as<SCHEDULED_GAME>(0);
+            if (!play_next_game()) {
                 done = true;
-                todays_games.clear();
-            } else {
-                ++games_done;
-                set_progress_title(game, games_done, games_total, day_start);
-                todays_games.remove(0);
+                last_game = nullptr;
+                break;
             }
+            if (frame_budget_ms == 0 || std::chrono::steady_clock::now() - begun >= budget)
+                break;
         }
+        if (last_game)
+            set_progress_title(last_game, games_done, games_total, day_start);
         if (!done && todays_games.count() == 0) {
             fill_todays_games(day_start);
             if (todays_games.count() == 0) {
                 if (!run_auto_play_day_step(world, false))
                     done = true;
+                else if (sim_target_reached(*world, target, day_start))
+                    done = true;   // the page goes now: a new panel would never be seen
                 else
                     build_panel();
                 set_progress_title(nullptr, 0, 0, day_start);
             }
         }
     }
-    if (todays_games.count() > 0)
-        return keys();
-    if (!done && sim_target_reached(*world, target, day_start))
-        done = true;
     if (done)
         return end_simulation();
     return keys();

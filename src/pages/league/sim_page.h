@@ -1,7 +1,8 @@
 // sim_page.h - SIM_PAGE, the page that plays the league ahead to a target:
-// one game per frame, the world's day step when a day has no game left, the
-// progress in its frame's title, and the main area handed back when it is
-// done. It is made only by its constructor, never from a page link.
+// a frame's worth of games at a time, the world's day step when a day has
+// no game left, the progress in its frame's title, and the main area handed
+// back when it is done. It is made only by its constructor, never from a
+// page link.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,10 @@ class WM_BUTTON;
 class WM_SCRIPT;
 
 constexpr intptr_t SIM_PAGE_STOP = 12;   // the Stop button's command
+// How long a frame's games may run before the page is drawn again: a
+// redraw for every game cost more than a fast game, and twenty progress
+// titles a second read as well as hundreds.
+constexpr int32_t SIM_PAGE_FRAME_BUDGET_MS = 50;
 
 class SIM_PAGE : public PAGE_BASE {
 public:
@@ -45,9 +50,14 @@ public:
     int32_t games_done = 0;
     int32_t games_total = 0;
     int32_t panel_builds = 0;   // how often the panel was built, for its checks
+    // Games go on in a frame until this much time has passed since it began
+    // (at least one a frame); 0 plays one game a frame.
+    int32_t frame_budget_ms = SIM_PAGE_FRAME_BUDGET_MS;
 
 private:
     void fill_todays_games(const CALENDAR_DATE &day);
+    // Plays the next of today's games; false when an interrupt ended the run.
+    bool play_next_game();
     int end_simulation();
     int keys();
 };

@@ -119,6 +119,9 @@ void SIM_PAGE::build_panel()
         build_playoff_bracket(content_area, *league, x0, width - 2 * x0, bottom, PANEL_ROW, false);
         return;
     }
+    // The division games behind, fresh for the first sub-league too: each
+    // sub-league's wild-card rows below leave theirs in the teams.
+    league->compute_standings();
     STANDINGS_FORM form;
     form.panel = true;
     for (int32_t s = 0; s < league->sub_league_count(); ++s) {

@@ -227,11 +227,19 @@ TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
         world.online_league = 0;
         ASSERT_EQ(start_simulation(SIM_TARGET{SIM_TARGET_NEXT_WEEK, 0, world.current_date}), PMC_INSTALL_PAGES);
         manager.install_area_pages(AREA_CONTENT);
-        frames(3);   // the day's list, then two games
         auto *sim = dynamic_cast<SIM_PAGE *>(area_page(&manager, AREA_CONTENT));
         ASSERT_NE(sim, nullptr);
+        // The scripted games take no time: one a frame, as slow games play.
+        sim->frame_budget_ms = 0;
+        frames(3);   // the day's list, then two games
         schedule_shot_report(std::string("sim_title ") + sim->frame->get_title());
         report_stage("sim", false);
+        // The day's last game in a frame's time: the day over, the panel
+        // built for the next, the title naming the day just left.
+        sim->frame_budget_ms = SIM_PAGE_FRAME_BUDGET_MS;
+        frames(1);
+        schedule_shot_report(std::string("simday_title ") + sim->frame->get_title());
+        report_stage("simday", false);
         game_engine_link = saved_engine;
         set_auto_play_day_step(nullptr);
     }
@@ -240,7 +248,7 @@ TEST(ScheduleScreenshot, ChildShowsTheSchedulePages)
 }
 
 const std::vector<const char *> STAGES = {"scores",   "automenu", "eventmenu", "hidden", "nogames",
-                                          "playoffs", "upcoming", "live",      "sim"};
+                                          "playoffs", "upcoming", "live",      "sim",      "simday"};
 
 const std::vector<SHOWS> MUST_SHOW = {
     {"scores",
@@ -275,11 +283,15 @@ const std::vector<SHOWS> MUST_SHOW = {
     {"live",
      {{"PANEL_BUTTON_SMALL", "Pause"}, {"PANEL_BUTTON_SMALL", "Finish Sim"},
       {"PANEL_BUTTON_SMALL", "Setup Online Broadcast"}}},
-    {"sim", {{"PANEL_BUTTON", "Stop Auto-Play (ESC)"}}},
+    // Toronto half a game behind in the first sub-league: its games behind
+    // fresh in the panel's first build (the fonts' one-byte half).
+    {"sim", {{"PANEL_BUTTON", "Stop Auto-Play (ESC)"}, {"GRID_ENTRY_SMALL_RIGHT", "\xbd"}}},
+    {"simday", {{"PANEL_BUTTON", "Stop Auto-Play (ESC)"}, {"GRID_TITLE_LEFT", "Latest News"}}},
 };
 
 const std::vector<const char *> LINES_EXPECTED = {"scores_left 1 right 4 boxes 3\n", "menu_open 1\n", "live_clock 1\n",
-                                                  "sim_title SIMULATING... SATURDAY, MAY 10TH, 2031 (66.7%) - ALP: DENVER CLUB @ DALLAS CLUB..."};
+                                                  "sim_title SIMULATING... SATURDAY, MAY 10TH, 2031 (66.7%) - ALP: DENVER CLUB @ DALLAS CLUB...",
+                                                  "simday_title SIMULATING... SATURDAY, MAY 10TH, 2031\n"};
 
 TEST(ScheduleScreenshot, PagesAsTheUserSeesThem)
 {

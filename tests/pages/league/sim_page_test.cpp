@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_framework.h"
@@ -227,6 +229,7 @@ TEST_F(SimPageTest, OneGamePerFrameWithItsShareInTheTitle)
     add_game(1);
     show_home_page();
     start(SIM_TARGET_DATE, 0, in_days(2));
+    sim_page()->frame_budget_ms = 0;
     // The first frame fills the day's list and plays nothing.
     frames(1);
     EXPECT_TRUE(script.log.empty());
@@ -246,6 +249,45 @@ TEST_F(SimPageTest, OneGamePerFrameWithItsShareInTheTitle)
     page.add_child(page.frame, true);
     page.set_progress_title(world().schedule.get(0), 3, 6, in_days(0));
     EXPECT_NE(std::string(page.frame->get_title()).find("(50.0%)"), std::string::npos) << page.frame->get_title();
+}
+
+TEST_F(SimPageTest, AFramesGamesRunUntilItsTimeIsSpent)
+{
+    // Quick games within a long budget: the day's games and its step in
+    // one frame, the next day's panel built once, nothing after the last day.
+    for (int k = 0; k < 3; ++k)
+        add_game(0, 1 + 2 * k, 2 + 2 * k);
+    add_game(1);
+    show_home_page();
+    start(SIM_TARGET_DATE, 0, in_days(2));
+    sim_page()->frame_budget_ms = 60000;
+    frames(2);   // the list, then the day
+    EXPECT_EQ(script.games, 3);
+    EXPECT_EQ(script.days, 1);
+    ASSERT_NE(sim_page(), nullptr);
+    EXPECT_EQ(sim_page()->panel_builds, 2) << "built on opening and for the day after";
+    EXPECT_STREQ(sim_page()->frame->get_title(), "SIMULATING... SATURDAY, MAY 10TH, 2031");
+    frames(2);   // the list, then the last day
+    EXPECT_EQ(script.log, (std::vector<std::string>{"sim 1", "sim 2", "sim 3", "sim 4"}));
+    EXPECT_NE(shown_page_id(), SIMULATION_PAGE_ID);
+
+    // Games slower than the budget: one a frame, the title naming each.
+    script = SCRIPT();
+    for (int k = 0; k < 2; ++k)
+        add_game(0, 1 + 2 * k, 2 + 2 * k);
+    game_engine_link.sim_a_game = [](SCHEDULED_GAME *game) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        scripted_sim_a_game(game);
+    };
+    start(SIM_TARGET_DATE, 0, in_days(1));
+    sim_page()->frame_budget_ms = 1;
+    frames(2);
+    EXPECT_EQ(script.games, 1);
+    EXPECT_NE(std::string(sim_page()->frame->get_title()).find("(50.0%)"), std::string::npos)
+        << sim_page()->frame->get_title();
+    run();
+    EXPECT_EQ(script.games, 2);
+    EXPECT_EQ(date_text(), "2031-5-13");
 }
 
 TEST_F(SimPageTest, EscapeActsAtTheDaysEndAndIsTaken)
@@ -336,6 +378,7 @@ TEST_F(SimPageTest, StopShowsTheSchedulePageAndLeavesTheDaysGames)
     SCHEDULED_GAME *second = add_game(0);
     show_home_page();
     start(SIM_TARGET_NEXT_YEAR, 0, in_days(0));
+    sim_page()->frame_budget_ms = 0;
     frames(2);   // the list, the first game
     EXPECT_FALSE(bar_buttons_on);
     EXPECT_FALSE(bar_date_on);
