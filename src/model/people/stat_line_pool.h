@@ -4,7 +4,8 @@
 // onto a free list. A game appends a game line per player who played, a
 // line per plate appearance and a scratch fielding line per fielder, and
 // drops most of them again; from the pool that costs a slab now and then,
-// not an allocation a line.
+// not an allocation a line. Other small records made and dropped by the
+// thousand (a league's value distribution entries) come from it too.
 #pragma once
 
 #include <cstddef>
