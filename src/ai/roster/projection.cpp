@@ -152,6 +152,9 @@ KEPT_POOL projection_kept;
 std::vector<PLAYER *> projection_pool_players;
 std::vector<MEMBER_INPUT> pool_inputs;
 ROSTER_SELECTION projection_selection;
+// The counting pool of count_projected_roster_positions, asked for every
+// team the signing pass looks at; kept for its storage only.
+SELECTION_POOL counting_pool;
 // Judgements made so far: another made since a pass's last has replaced
 // the kept pool.
 uint64_t judgements_made = 0;
@@ -289,7 +292,8 @@ void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], 
     const SELECTION_POLICY &policy = PROJECTED_COUNTS_SELECTION;
     // Experience scales the defensive ratings of a top-level team only.
     const SELECTION_CONTEXT entries(*team, team->parent_team_id <= 0);
-    SELECTION_POOL pool;
+    SELECTION_POOL &pool = counting_pool;
+    pool.clear();
     pool.reserve(static_cast<size_t>(team->players.count()));
     for (int32_t i = 0; i < team->players.count(); ++i) {
         PLAYER *player = team->players.get_as<PLAYER>(i);

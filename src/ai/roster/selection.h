@@ -183,6 +183,9 @@ private:
     // without a search.
     size_t last_added_at[ORDER_COUNT] = {};
     bool is_last_added_known = false;
+    // assign_sorted_subset's map from the source's entries to these, kept
+    // with the pool's storage.
+    std::vector<uint32_t> subset_index;
 };
 
 // One player chosen: his pool entry, the slot whose place he took (0 for

@@ -233,7 +233,11 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
                                           const SELECTION_CONTEXT &context)
 {
     clear();
-    std::vector<uint32_t> index_of(from.entries.size(), UINT32_MAX);
+    std::vector<uint32_t> &index_of = subset_index;
+    index_of.assign(from.entries.size(), UINT32_MAX);
+    entries.reserve(static_cast<size_t>(std::count_if(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(
+                                                          std::min(keep.size(), from.entries.size())),
+                                                      [](uint8_t kept) { return kept != 0; })));
     for (size_t i = 0; i < from.entries.size(); ++i) {
         if (i >= keep.size() || !keep[i])
             continue;

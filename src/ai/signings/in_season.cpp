@@ -16,6 +16,7 @@
 #include "ai/roster/template.h"
 #include "ai/signings/free_agent_market.h"
 #include "ai/signings/signing_common.h"
+#include "ai/signings/signing_scratch.h"
 #include "ai/signings/signings.h"
 #include "model/leagues/league.h"
 #include "model/links/ai.h"
@@ -266,18 +267,21 @@ struct IN_SEASON {
         const FREE_AGENT_VIEW view{&FREE_AGENT_SELECTION, regular_season ? MAX_INJURY_DAYS - 1 : MAX_INJURY_DAYS,
                                    has_parent() ? top : nullptr};
         const SELECTION_POOL &market = free_agent_market(*top, team, context, view);
-        std::vector<uint8_t> keep(market.size(), 0);
+        static SIGNING_SCRATCH kept_scratch;
+        SIGNING_SCRATCH_LOAN loan(kept_scratch);
+        SIGNING_SCRATCH &scratch = loan.get();
+        std::vector<uint8_t> &keep = scratch.keep;
+        keep.assign(market.size(), 0);
         for (uint32_t i = 0; i < market.size(); ++i)
             keep[i] = is_candidate(*market.entry(i).player, has_money) ? 1 : 0;
-        SELECTION_POOL selection_pool;
+        SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
         for (PLAYER *player : pool)
             if (!regular_season || player->injury_left < MAX_INJURY_DAYS)
                 selection_pool.add(context.make_entry(*player, FREE_AGENT_SELECTION));
-        ROSTER_SELECTION selection;
         std::vector<PLAYER *> chosen;
         for (const SELECTION_CHOICE &choice :
-             selection.run(selection_pool, &roster_template, FREE_AGENT_SELECTION, context.limits()))
+             scratch.selection.run(selection_pool, &roster_template, FREE_AGENT_SELECTION, context.limits()))
             chosen.push_back(selection_pool.entry(choice.entry).player);
         if (has_parent() && league->rules_active_roster_limit) {
             int held = static_cast<int>(std::count_if(chosen.begin(), chosen.end(),

@@ -1,6 +1,7 @@
 // league_log_records.cpp - the stored forms of the league's small list records.
 #include "model/leagues/league_log_records.h"
 
+#include "model/people/stat_line_pool.h"
 #include "model/world/stored_fields.h"
 
 int16_t compare_league_values(const void *a, const void *b, intptr_t ascending)
@@ -94,3 +95,13 @@ bool LEAGUE_HISTORICAL_LINEUP::put_to_data_device(DATA_DEVICE *device)
 }
 
 EXPANSION_TEAM_ENTRY::EXPANSION_TEAM_ENTRY() : name("New Team"), nickname("Stars"), abbr("NT") {}
+
+void *LEAGUE_VALUE::operator new(std::size_t size)
+{
+    return stat_line_pool<LEAGUE_VALUE>().take(size);
+}
+
+void LEAGUE_VALUE::operator delete(void *block, std::size_t size) noexcept
+{
+    stat_line_pool<LEAGUE_VALUE>().give_back(block, size);
+}

@@ -3,6 +3,7 @@
 // historical transactions and lineups to replay, and the expansion entry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/data_device.h"
@@ -13,6 +14,11 @@
 // Stored form: position uint8, value int32.
 class LEAGUE_VALUE : public DATA_DEVICE_CLIENT {
 public:
+    // From the records' pool (model/people/stat_line_pool.h): the lists are
+    // made afresh, an entry or four per player, whenever the averages are.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *block, std::size_t size) noexcept;
+
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
 

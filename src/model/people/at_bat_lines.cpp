@@ -2,6 +2,7 @@
 // pitcher lines.
 #include "model/people/at_bat_lines.h"
 
+#include "model/people/stat_line_pool.h"
 #include "model/world/stored_fields.h"
 
 template <typename MOVE> bool SHORT_BATTING_STATS::move_fields(MOVE &move)
@@ -54,4 +55,24 @@ bool INDIVIDUAL_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
     STORED_FIELD_WRITER write(device);
     return move_fields(write);
+}
+
+void *SHORT_BATTING_STATS::operator new(std::size_t size)
+{
+    return stat_line_pool<SHORT_BATTING_STATS>().take(size);
+}
+
+void SHORT_BATTING_STATS::operator delete(void *block, std::size_t size) noexcept
+{
+    stat_line_pool<SHORT_BATTING_STATS>().give_back(block, size);
+}
+
+void *INDIVIDUAL_BATTING_STATS::operator new(std::size_t size)
+{
+    return stat_line_pool<INDIVIDUAL_BATTING_STATS>().take(size);
+}
+
+void INDIVIDUAL_BATTING_STATS::operator delete(void *block, std::size_t size) noexcept
+{
+    stat_line_pool<INDIVIDUAL_BATTING_STATS>().give_back(block, size);
 }

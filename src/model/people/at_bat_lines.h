@@ -2,6 +2,7 @@
 // batter's totals against one pitcher.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/data_device.h"
@@ -13,6 +14,11 @@ class SQLDB_TABLE_OBJECT;
 class SHORT_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
     static constexpr int32_t STORED_SIZE = 26;
+
+    // From the statistics lines' pool (stat_line_pool.h): a game makes and
+    // drops thousands of lines.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *block, std::size_t size) noexcept;
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;
@@ -56,6 +62,11 @@ private:
 class INDIVIDUAL_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
     static constexpr int32_t STORED_SIZE = 7;
+
+    // From the statistics lines' pool (stat_line_pool.h): a game makes and
+    // drops thousands of lines.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *block, std::size_t size) noexcept;
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;

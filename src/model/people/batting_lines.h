@@ -3,6 +3,7 @@
 // hold it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/data_device.h"
@@ -20,6 +21,11 @@ constexpr int BASIC_BATTING_LINE_VERSION_STINT = 3;   // stint stored after posi
 class BASIC_BATTING_STATS : public DATA_DEVICE_CLIENT {
 public:
     static constexpr int32_t STORED_SIZE = 58;
+
+    // From the statistics lines' pool (stat_line_pool.h): a game makes and
+    // drops thousands of lines.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *block, std::size_t size) noexcept;
 
     // A stored pa of 0 is rebuilt from the other counters after reading.
     bool get_from_data_device(DATA_DEVICE *device) override;

@@ -2,6 +2,7 @@
 #include "model/people/fielding_lines.h"
 
 #include "model/people/line_keys.h"
+#include "model/people/stat_line_pool.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 
@@ -90,4 +91,14 @@ bool FIELDING_STATS::put_to_data_device(DATA_DEVICE *device)
 int compare_fielding_lines(const BASIC_FIELDING_STATS *line_a, const BASIC_FIELDING_STATS *line_b)
 {
     return compare_line_keys(line_a, line_b);
+}
+
+void *BASIC_FIELDING_STATS::operator new(std::size_t size)
+{
+    return stat_line_pool<BASIC_FIELDING_STATS>().take(size);
+}
+
+void BASIC_FIELDING_STATS::operator delete(void *block, std::size_t size) noexcept
+{
+    stat_line_pool<BASIC_FIELDING_STATS>().give_back(block, size);
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "model/people/line_keys.h"
+#include "model/people/stat_line_pool.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 
@@ -108,4 +109,14 @@ bool PITCHING_STATS::put_to_data_device(DATA_DEVICE *device)
 int compare_pitching_lines(const BASIC_PITCHING_STATS *line_a, const BASIC_PITCHING_STATS *line_b)
 {
     return compare_line_keys(line_a, line_b);
+}
+
+void *BASIC_PITCHING_STATS::operator new(std::size_t size)
+{
+    return stat_line_pool<BASIC_PITCHING_STATS>().take(size);
+}
+
+void BASIC_PITCHING_STATS::operator delete(void *block, std::size_t size) noexcept
+{
+    stat_line_pool<BASIC_PITCHING_STATS>().give_back(block, size);
 }

@@ -2,6 +2,7 @@
 // hold it, and in full widths with its rate figures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/data_device.h"
@@ -19,6 +20,11 @@ constexpr int BASIC_PITCHING_LINE_VERSION_STINT = 3;   // stint stored after spl
 class BASIC_PITCHING_STATS : public DATA_DEVICE_CLIENT {
 public:
     static constexpr int32_t STORED_SIZE = 79;
+
+    // From the statistics lines' pool (stat_line_pool.h): a game makes and
+    // drops thousands of lines.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *block, std::size_t size) noexcept;
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;

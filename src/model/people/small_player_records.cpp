@@ -1,6 +1,7 @@
 // small_player_records.cpp - the stored forms of the player's small records.
 #include "model/people/small_player_records.h"
 
+#include "model/people/stat_line_pool.h"
 #include "model/world/stored_fields.h"
 
 // Season comes before sub-league, award and year, and the last three bytes
@@ -95,4 +96,14 @@ bool DRAFT_SIGNING_OFFER::put_to_data_device(DATA_DEVICE *device)
 {
     STORED_FIELD_WRITER write(device);
     return move_fields(write);
+}
+
+void *PLAYER_STREAK::operator new(std::size_t size)
+{
+    return stat_line_pool<PLAYER_STREAK>().take(size);
+}
+
+void PLAYER_STREAK::operator delete(void *block, std::size_t size) noexcept
+{
+    stat_line_pool<PLAYER_STREAK>().give_back(block, size);
 }

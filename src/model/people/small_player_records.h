@@ -2,6 +2,7 @@
 // won, streaks, dated morale events and real-life fielding ratings.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/data_device.h"
@@ -44,6 +45,11 @@ private:
 class PLAYER_STREAK : public DATA_DEVICE_CLIENT {
 public:
     static constexpr int32_t STORED_SIZE = 21;
+
+    // From the statistics lines' pool (stat_line_pool.h): a game makes and
+    // drops thousands of lines.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *block, std::size_t size) noexcept;
 
     bool get_from_data_device(DATA_DEVICE *device) override;
     bool put_to_data_device(DATA_DEVICE *device) override;

@@ -1,0 +1,75 @@
+// stat_line_pool.cpp - STAT_LINE_POOL, the slabs and free list of the
+// player's statistics lines.
+#include "model/people/stat_line_pool.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool POOL_BLOCKS = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool POOL_BLOCKS = false;
+#else
+constexpr bool POOL_BLOCKS = true;
+#endif
+#else
+constexpr bool POOL_BLOCKS = true;
+#endif
+
+// A slab is about 64 KB: a season's game lines of a league fill a few
+// hundred of them, and an idle pool holds little.
+constexpr std::size_t SLAB_BYTES = 64 * 1024;
+constexpr std::size_t SLAB_BLOCKS_AT_LEAST = 16;
+
+} // namespace
+
+STAT_LINE_POOL::STAT_LINE_POOL(std::size_t size)
+    // A free block holds the link to the next one, and every block keeps the
+    // alignment the heap would give it.
+    : block_size((std::max(size, sizeof(FREE_BLOCK)) + alignof(std::max_align_t) - 1)
+                 / alignof(std::max_align_t) * alignof(std::max_align_t))
+{
+}
+
+bool STAT_LINE_POOL::pools_blocks()
+{
+    return POOL_BLOCKS;
+}
+
+void STAT_LINE_POOL::add_slab()
+{
+    const std::size_t count = std::max(SLAB_BYTES / block_size, SLAB_BLOCKS_AT_LEAST);
+    auto *slab = static_cast<unsigned char *>(::operator new(count * block_size));
+    ++slabs;
+    // Handed out from the slab's start, so a game's new lines lie in order.
+    for (std::size_t i = count; i-- > 0;)
+        first_free = new (slab + i * block_size) FREE_BLOCK{first_free};
+    free_blocks += count;
+}
+
+void *STAT_LINE_POOL::take(std::size_t size)
+{
+    if (!POOL_BLOCKS || size > block_size)
+        return ::operator new(size);
+    if (!first_free)
+        add_slab();
+    FREE_BLOCK *block = first_free;
+    first_free = block->next;
+    --free_blocks;
+    return block;
+}
+
+void STAT_LINE_POOL::give_back(void *block, std::size_t size) noexcept
+{
+    if (!block)
+        return;
+    if (!POOL_BLOCKS || size > block_size) {
+        ::operator delete(block);
+        return;
+    }
+    first_free = new (block) FREE_BLOCK{first_free};
+    ++free_blocks;
+}

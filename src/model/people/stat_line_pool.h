@@ -1,0 +1,53 @@
+// stat_line_pool.h - the storage of a player's statistics lines (season,
+// split and game lines, kept plate appearances, tallies against pitchers,
+// streaks): blocks of one line class handed out from slabs and taken back
+// onto a free list. A game appends a game line per player who played, a
+// line per plate appearance and a scratch fielding line per fielder, and
+// drops most of them again; from the pool that costs a slab now and then,
+// not an allocation a line. Other small records made and dropped by the
+// thousand (a league's value distribution entries) come from it too.
+#pragma once
+
+#include <cstddef>
+
+// One size of block. A block asked for in another size (a class derived
+// from the pooled one) comes from the global heap and goes back there.
+// Blocks are never handed back to the system: what a season's purge frees
+// serves the next season's lines. Not for use from two threads at once
+// (the model is the UI thread's).
+class STAT_LINE_POOL {
+public:
+    explicit STAT_LINE_POOL(std::size_t block_size);
+    STAT_LINE_POOL(const STAT_LINE_POOL &) = delete;
+    STAT_LINE_POOL &operator=(const STAT_LINE_POOL &) = delete;
+
+    // Throws std::bad_alloc as the global operator new does.
+    void *take(std::size_t size);
+    void give_back(void *block, std::size_t size) noexcept;
+
+    // Blocks on the free list, and slabs taken from the heap so far.
+    std::size_t free_count() const { return free_blocks; }
+    std::size_t slab_count() const { return slabs; }
+    // False in the sanitizer builds: there every block is the heap's, so a
+    // line used after its deletion is still caught.
+    static bool pools_blocks();
+
+private:
+    struct FREE_BLOCK {
+        FREE_BLOCK *next;
+    };
+    void add_slab();
+
+    std::size_t block_size;
+    FREE_BLOCK *first_free = nullptr;
+    std::size_t free_blocks = 0;
+    std::size_t slabs = 0;
+};
+
+// The pool of one line class. Never destroyed, so a line deleted while the
+// program exits (a static list's) still finds it.
+template <typename LINE> STAT_LINE_POOL &stat_line_pool()
+{
+    static STAT_LINE_POOL *const pool = new STAT_LINE_POOL(sizeof(LINE));
+    return *pool;
+}

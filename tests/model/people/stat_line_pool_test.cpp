@@ -1,0 +1,98 @@
+// stat_line_pool_test.cpp - the statistics lines' pool: a line deleted gives
+// its block to the next line, which starts as a new line does; thousands of
+// lines cost a few slabs, taken again without a new one once given back;
+// and a block of another size is the heap's.
+#include "model/people/stat_line_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "model/people/at_bat_lines.h"
+#include "model/people/batting_lines.h"
+#include "model/people/fielding_lines.h"
+#include "model/people/pitching_lines.h"
+
+namespace {
+
+template <typename LINE> void expect_reused_block_starts_fresh(void (*fill)(LINE &), bool (*is_fresh)(const LINE &))
+{
+    auto line = std::make_unique<LINE>();
+    fill(*line);
+    const void *block = line.get();
+    line.reset();
+    auto next = std::make_unique<LINE>();
+    if (STAT_LINE_POOL::pools_blocks()) {
+        EXPECT_EQ(next.get(), block);
+    }
+    EXPECT_TRUE(is_fresh(*next));
+}
+
+TEST(StatLinePool, TheNextLineTakesTheFreedBlockAndStartsAtZero)
+{
+    expect_reused_block_starts_fresh<BASIC_BATTING_STATS>(
+        [](BASIC_BATTING_STATS &line) { line.game_id = 77; line.h = 3; line.hr = 1; line.year = 1990; },
+        [](const BASIC_BATTING_STATS &line) { return line.game_id == 0 && line.h == 0 && line.hr == 0 && line.year == 0; });
+    expect_reused_block_starts_fresh<BASIC_PITCHING_STATS>(
+        [](BASIC_PITCHING_STATS &line) { line.game_id = 77; line.ip = 9; line.k = 9; },
+        [](const BASIC_PITCHING_STATS &line) { return line.game_id == 0 && line.ip == 0 && line.k == 0; });
+    expect_reused_block_starts_fresh<BASIC_FIELDING_STATS>(
+        [](BASIC_FIELDING_STATS &line) { line.po = 12; line.position = 6; },
+        [](const BASIC_FIELDING_STATS &line) { return line.po == 0 && line.position == 0; });
+    expect_reused_block_starts_fresh<SHORT_BATTING_STATS>(
+        [](SHORT_BATTING_STATS &line) { line.game_id = 77; line.result = 9; line.inning = 4; },
+        [](const SHORT_BATTING_STATS &line) { return line.game_id == 0 && line.result == 0 && line.inning == 0; });
+}
+
+TEST(StatLinePool, ThousandsOfLinesTakeAFewSlabsAndAreTakenAgainWithoutANewOne)
+{
+    if (!STAT_LINE_POOL::pools_blocks())
+        GTEST_SKIP() << "the sanitizer build gives every line its own heap block";
+    STAT_LINE_POOL pool(sizeof(SHORT_BATTING_STATS));
+    constexpr int LINES = 20000;
+    std::vector<void *> blocks;
+    for (int i = 0; i < LINES; ++i)
+        blocks.push_back(pool.take(sizeof(SHORT_BATTING_STATS)));
+    const std::set<void *> distinct(blocks.begin(), blocks.end());
+    EXPECT_EQ(distinct.size(), blocks.size());
+    for (void *block : blocks)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+    const std::size_t slabs = pool.slab_count();
+    EXPECT_GE(slabs, 2u);
+    EXPECT_LE(slabs, static_cast<std::size_t>(LINES / 100));
+
+    for (void *block : blocks)
+        pool.give_back(block, sizeof(SHORT_BATTING_STATS));
+    const std::size_t free_after = pool.free_count();
+    EXPECT_GE(free_after, static_cast<std::size_t>(LINES));
+    for (int i = 0; i < LINES; ++i)
+        blocks[static_cast<std::size_t>(i)] = pool.take(sizeof(SHORT_BATTING_STATS));
+    EXPECT_EQ(pool.slab_count(), slabs);
+    EXPECT_EQ(pool.free_count(), free_after - LINES);
+    for (void *block : blocks)
+        pool.give_back(block, sizeof(SHORT_BATTING_STATS));
+}
+
+TEST(StatLinePool, ABlockLargerThanThePoolsIsTheHeaps)
+{
+    STAT_LINE_POOL pool(16);
+    void *small = pool.take(8);
+    const std::size_t free_before = pool.free_count();
+    const std::size_t slabs_before = pool.slab_count();
+    void *large = pool.take(4096);
+    static_cast<unsigned char *>(large)[4095] = 1;   // the whole block is usable
+    EXPECT_EQ(pool.free_count(), free_before);
+    EXPECT_EQ(pool.slab_count(), slabs_before);
+    pool.give_back(large, 4096);
+    EXPECT_EQ(pool.free_count(), free_before);
+    pool.give_back(small, 8);
+    pool.give_back(nullptr, 8);
+    if (STAT_LINE_POOL::pools_blocks()) {
+        EXPECT_EQ(pool.free_count(), free_before + 1);
+    }
+}
+
+} // namespace
