@@ -31,6 +31,7 @@
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/reports_set.h"
 #include "reports/links/mail_sender.h"
+#include "support/box_texts.h"
 #include "support/dialog_league_fixture.h"
 #include "support/file_contents.h"
 #include "support/ftp_test_server.h"
@@ -228,20 +229,7 @@ protected:
     std::vector<std::string> take_boxes()
     {
         frames();
-        std::vector<std::string> texts = dialog_league_record().boxes;
-        dialog_league_record().boxes.clear();
-        for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
-            if (auto *box = dynamic_cast<MESSAGE_BOX *>(dialog))
-                texts.push_back(box->message_label() && box->message_label()->get_text() ? box->message_label()->get_text()
-                                                                                           : "");
-        while (!wm_toolkit.dialog_stack.empty())
-            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
-        // Boxes a headless run answers at once.
-        const auto &answered = headless->message_boxes();
-        for (size_t i = answered_boxes; i < answered.size(); ++i)
-            texts.push_back(answered[i].text_utf8);
-        answered_boxes = answered.size();
-        return texts;
+        return take_box_texts(&dialog_league_record().boxes, *headless, &answered_boxes);
     }
 
     FTP_TEST_SERVER server;
