@@ -34,6 +34,7 @@
 #include "support/box_texts.h"
 #include "support/dialog_league_fixture.h"
 #include "support/file_contents.h"
+#include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
 #include "support/report_templates.h"
 #include "support/run_program.h"
@@ -129,24 +130,15 @@ protected:
         world().sender_name.set("Commissioner");
         world().sender_email_address.set("commish@example.com");
     }
-    static void point_at(FTP_SETTINGS *account, const FTP_TEST_SERVER &server, const std::string &folder)
-    {
-        account->host = server.host.c_str();
-        account->user_name = server.user.c_str();
-        account->password = server.password.c_str();
-        account->port = server.port;
-        account->mode = FTP_SETTINGS::MODE_PASSIVE;
-        account->remote_path = folder.c_str();
-    }
     // Team files in the area itself, the league file below it in "files",
     // the reports and the status page in the area that the site serves.
     void set_up_accounts()
     {
         area = make_ftp_test_area(server.root, "automator");
         served = server.root + "/" + area;
-        point_at(&world().team_file_transfer, server, area);
-        point_at(&world().league_file_upload, server, "/" + area + "/files");
-        point_at(&world().report_upload, server, "/" + area);
+        point_at_test_server(&world().team_file_transfer, server, area);
+        point_at_test_server(&world().league_file_upload, server, "/" + area + "/files");
+        point_at_test_server(&world().report_upload, server, "/" + area);
         web_port = free_loopback_port();
         world().report_upload.url = ("http://127.0.0.1:" + std::to_string(web_port)).c_str();
         world().report_upload_mode = 2;
