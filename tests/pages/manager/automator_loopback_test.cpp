@@ -36,6 +36,7 @@
 #include "support/file_contents.h"
 #include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
+#include "support/loopback_report_site.h"
 #include "support/report_templates.h"
 #include "support/run_program.h"
 #include "support/smtp_sink.h"
@@ -81,7 +82,7 @@ protected:
         if (!read_ftp_test_server(&server) || !read_smtp_sink(&smtp_host, &smtp_port, &maildir)
             || mysql["KVRN_MYSQL_PORT"].empty())
             GTEST_SKIP() << "no test FTP, SMTP or MariaDB server (scripts/services start)";
-        if (run_program({"/usr/bin/php", "-r", "exit(class_exists('mysqli') && class_exists('PharData') ? 0 : 1);"}) != 0)
+        if (!php_runs_report_sites())
             GTEST_SKIP() << "php with mysqli and Phar is not installed";
         automator_services() = default_automator_services();
         automator_log.clear();
@@ -96,10 +97,7 @@ protected:
         automator_services() = default_automator_services();
         install_mail_sender_link(nullptr);
         reset_report_page_writers();
-        std::string skip;
-        if (std::unique_ptr<MYSQL_DATABASE> sql = table.empty() ? nullptr : open_test_server(&skip))
-            sql->run_mysql_query(("DROP TABLE IF EXISTS `" + table + "`").c_str(), nullptr, nullptr);
-        web.stop();
+        site.stop();
         if (!area.empty())
             fs::remove_all(served);
         app_state.config.set_for_run(HANDLE_TEAM_FILES_SETTING, 0);
@@ -147,19 +145,10 @@ protected:
     // where the upload takes it from, and "php -S" over the served folder.
     void set_up_site()
     {
-        FOLDER online_scripts("$MYCUSTDATA/online_scripts", true);
-        for (const char *name : {"dbconfig.php", "htaccess.txt", "index.php", "unpackreports.php"})
-            fs::copy_file(source_data_folder() + "/online_scripts/" + name, online_scripts.native_path(name),
-                          fs::copy_options::overwrite_existing);
-        table = "automator_reports_" + std::to_string(getpid());
-        const SERVER_SCRIPT_VALUES values = {mysql["KVRN_MYSQL_DATABASE"], table, mysql["KVRN_MYSQL_HOST"],
-                                             mysql["KVRN_MYSQL_PORT"],     mysql["KVRN_MYSQL_USER"],
-                                             mysql["KVRN_MYSQL_PASSWORD"], world().report_upload.url.c_str(), "/"};
         std::string error;
-        ASSERT_TRUE(create_server_script_files(&database, values, &error)) << error;
-        for (const char *name : {"dbconfig.php", "index.php"})
-            fs::copy_file(database.temp_folder->native_path(name), served + "/" + name);
-        ASSERT_TRUE(web.start({"/usr/bin/php", "-S", "127.0.0.1:" + std::to_string(web_port), "-t", served}, web_port));
+        ASSERT_TRUE(site.start(&database, mysql, "automator_reports_" + std::to_string(getpid()), served, web_port,
+                               world().report_upload.url.c_str(), &error))
+            << error;
     }
 
     MANAGER_HOME_PAGE *show()
@@ -228,9 +217,9 @@ protected:
     std::string smtp_host, maildir;
     int32_t smtp_port = 0;
     std::map<std::string, std::string> mysql;
-    std::string area, served, table, gm_address;
+    std::string area, served, gm_address;
     int32_t web_port = 0;
-    SPAWNED_SERVER web;
+    LOOPBACK_REPORT_SITE site;
     HUMAN_MANAGER *human = nullptr;
     size_t answered_boxes = 0;
 };
