@@ -17,6 +17,7 @@
 #include "platform/file_ops.h"
 #include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager_code.h"
