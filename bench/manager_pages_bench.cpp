@@ -44,7 +44,6 @@
 #include "model/world/world.h"
 #include "headless_screen.h"
 #include "installed_home.h"
-#include "app/new_game_request.h"
 #include "model/leagues/season_events.h"
 #include "model/world/day_step.h"
 #include "model/world/league_event.h"
@@ -59,27 +58,43 @@
 #include "pages/manager/draft_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/release_dfa.h"
-#include "pages/program_links.h"
 #include "pages/manager/player_search_page.h"
 #include "pages/transactions/shop_offers.h"
 #include "pages/transactions/transactions_page.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
-#include "model/world/league_event.h"
 #include "scratch_home.h"
 #include "support/offseason_play.h"
-#include "setup/new_game/headless_new_game.h"
-#include "utilities/game_random.h"
 
 namespace {
 
 constexpr int BENCH_TEAMS = 30, BENCH_PLAYERS = 9000, ORGANIZATION_PLAYERS = 200;
 
+// The bench's one window and page manager, made once: the toolkit allows a
+// single page manager, and the manager league's pages and the offseason
+// league's are built on the same screen.
+PAGE_MANAGER *bench_screen()
+{
+    static struct SCREEN {
+        std::unique_ptr<PAGE_MANAGER> manager = open_headless_screen(1280, 800);
+        ~SCREEN() { close_headless_screen(&manager); }
+    } screen;
+    return screen.manager.get();
+}
+
+// A build's widgets hang under the content area's root: taken down after
+// each, dialogs too, or every build would add to the tree the next one
+// lays out.
+void take_down_content(PAGE_MANAGER *manager)
+{
+    remove_all_children(manager->areas[AREA_CONTENT].root.get(), true, true);
+}
+
 struct MANAGER_LEAGUE {
     MANAGER_LEAGUE() : database("ManagerBench.lg")
     {
-        manager = open_headless_screen(1280, 800);
+        manager = bench_screen();
         database.world = std::make_unique<WORLD>(&database);
         database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(15));
         auto league = std::make_unique<LEAGUE>();
@@ -136,13 +151,9 @@ struct MANAGER_LEAGUE {
         ours->human_id = user->player_id;
         database.active_human_manager = user;
     }
-    ~MANAGER_LEAGUE()
-    {
-        app_state.database = nullptr;
-        close_headless_screen(&manager);
-    }
+    ~MANAGER_LEAGUE() { app_state.database = nullptr; }
     DATABASE database;
-    std::unique_ptr<PAGE_MANAGER> manager;
+    PAGE_MANAGER *manager = nullptr;
 };
 
 MANAGER_LEAGUE &manager_league()
@@ -163,13 +174,13 @@ void BM_ManagerHomeBuild(benchmark::State &state)
         league.database.active_players[i]->trade_status = i - ORGANIZATION_PLAYERS < on_block ? 2 : 0;
     int rows = 0;
     for (auto _ : state) {
-        MANAGER_HOME_PAGE page(league.manager.get(), MANAGER_VIEW_HOME);
+        MANAGER_HOME_PAGE page(league.manager, MANAGER_VIEW_HOME);
         league.manager->make_current(AREA_CONTENT);
-        page.create_page(league.manager.get());
+        page.create_page(league.manager);
         rows = (page.left_grid ? page.left_grid->get_row_count() : 0)
                + (page.right_grid ? page.right_grid->get_row_count() : 0);
         state.PauseTiming();
-        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, false);
+        take_down_content(league.manager);
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
@@ -231,12 +242,12 @@ void BM_TradeDealSearch(benchmark::State &state)
             break;
         }
     for (auto _ : state) {
-        LEAGUE_TRANSACTIONS_PAGE page(league.manager.get(), TT_TRADE, trade->trade_id, 0);
+        LEAGUE_TRANSACTIONS_PAGE page(league.manager, TT_TRADE, trade->trade_id, 0);
         page.find_a_player = 1;
         league.manager->make_current(AREA_CONTENT);
-        page.create_page(league.manager.get());
+        page.create_page(league.manager);
         state.PauseTiming();
-        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, false);
+        take_down_content(league.manager);
         state.ResumeTiming();
     }
 }
@@ -247,6 +258,8 @@ BENCHMARK(BM_TradeDealSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 struct OFFSEASON_BENCH_LEAGUE {
     OFFSEASON_BENCH_LEAGUE()
     {
+        // The screen first: making it moves to the scratch home.
+        manager = bench_screen();
         start_in_fresh_home();
         // A new game saves, clears and deletes the current league: the
         // manager league is not its to delete.
@@ -260,12 +273,11 @@ struct OFFSEASON_BENCH_LEAGUE {
         const TEAM *team = database->get_team(user->team_id);
         league = team ? database->get_league(team->league_id) : nullptr;
         database->active_human_manager = user;
-        manager = open_headless_window(1280, 800);
     }
     DATABASE *database = nullptr;
     LEAGUE *league = nullptr;
     bool ready = false;
-    std::unique_ptr<PAGE_MANAGER> manager;
+    PAGE_MANAGER *manager = nullptr;
 };
 
 OFFSEASON_BENCH_LEAGUE &offseason_bench_league()
@@ -286,12 +298,12 @@ void build_offseason_view(benchmark::State &state, int32_t tab)
     app_state.current_league_id = bench.league->league_id;
     int64_t moves = 0;
     for (auto _ : state) {
-        LEAGUE_TRANSACTIONS_PAGE page(bench.manager.get(), tab, 0, 0);
+        LEAGUE_TRANSACTIONS_PAGE page(bench.manager, tab, 0, 0);
         bench.manager->make_current(AREA_CONTENT);
-        page.create_page(bench.manager.get());
+        page.create_page(bench.manager);
         state.PauseTiming();
         moves = static_cast<int64_t>(page.offseason_war_gained.size());
-        remove_all_children(bench.manager->areas[AREA_CONTENT].root.get(), true, false);
+        take_down_content(bench.manager);
         state.ResumeTiming();
     }
     state.counters["transactions"] = static_cast<double>(bench.league->transactions.count());
@@ -356,14 +368,12 @@ void BM_DraftBoardBuild(benchmark::State &state)
     DRAFT &draft = bench_draft(league);
     int pool = 0;
     for (auto _ : state) {
-        DRAFT_PAGE page(league.manager.get(), DRAFT_TAB_BOARD, 0);
+        DRAFT_PAGE page(league.manager, DRAFT_TAB_BOARD, 0);
         league.manager->make_current(AREA_CONTENT);
-        page.create_page(league.manager.get());
+        page.create_page(league.manager);
         pool = draft.pool.count();
         state.PauseTiming();
-        // The page's widgets hang under the area's root: taken down with it,
-        // or every build would add to the tree the next one lays out.
-        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, true);
+        take_down_content(league.manager);
         state.ResumeTiming();
     }
     state.counters["pool"] = pool;
@@ -392,11 +402,10 @@ void time_page_builds(benchmark::State &state, MANAGER_LEAGUE &league, MAKE make
     for (auto _ : state) {
         auto page = make();
         league.manager->make_current(AREA_CONTENT);
-        page->create_page(league.manager.get());
+        page->create_page(league.manager);
         state.PauseTiming();
         widgets = count_widgets(league.manager->areas[AREA_CONTENT].root.get());
-        // The page's widgets hang under the area's root: taken down with it.
-        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, true);
+        take_down_content(league.manager);
         state.ResumeTiming();
     }
     state.counters["widgets"] = widgets;
@@ -406,7 +415,7 @@ void BM_DraftOrderBuild(benchmark::State &state)
 {
     MANAGER_LEAGUE &league = manager_league();
     bench_draft(league);
-    time_page_builds(state, league, [&] { return std::make_unique<DRAFT_PAGE>(league.manager.get(), DRAFT_TAB_ORDER, 0); });
+    time_page_builds(state, league, [&] { return std::make_unique<DRAFT_PAGE>(league.manager, DRAFT_TAB_ORDER, 0); });
 }
 BENCHMARK(BM_DraftOrderBuild)->Unit(benchmark::kMillisecond);
 
@@ -414,7 +423,7 @@ void BM_DraftRulesBuild(benchmark::State &state)
 {
     MANAGER_LEAGUE &league = manager_league();
     bench_draft(league);
-    time_page_builds(state, league, [&] { return std::make_unique<DRAFT_PAGE>(league.manager.get(), DRAFT_TAB_RULES, 0); });
+    time_page_builds(state, league, [&] { return std::make_unique<DRAFT_PAGE>(league.manager, DRAFT_TAB_RULES, 0); });
 }
 BENCHMARK(BM_DraftRulesBuild)->Unit(benchmark::kMillisecond);
 
@@ -439,7 +448,7 @@ void BM_DraftProtectionBuild(benchmark::State &state)
     for (int32_t i = 0; i < ours->players.count() && i < 10; ++i)
         ours->players.get_as<PLAYER>(i)->draft_protected = 1;
     time_page_builds(state, league, [&] {
-        auto page = std::make_unique<DRAFT_PAGE>(league.manager.get(), DRAFT_TAB_PROTECTION, 0);
+        auto page = std::make_unique<DRAFT_PAGE>(league.manager, DRAFT_TAB_PROTECTION, 0);
         page->selected_team_id = 1;
         return page;
     });
@@ -473,7 +482,7 @@ void BM_DraftNegotiationBuild(benchmark::State &state)
     }
     const int32_t selected = ours->unsigned_draft_picks.empty() ? 0 : ours->unsigned_draft_picks.front();
     time_page_builds(state, league, [&] {
-        auto page = std::make_unique<DRAFT_NEGOTIATION_PAGE>(league.manager.get());
+        auto page = std::make_unique<DRAFT_NEGOTIATION_PAGE>(league.manager);
         page->selected_player_id = selected;
         return page;
     });
@@ -612,13 +621,13 @@ void BM_PlayerComparisonBuild(benchmark::State &state)
     const int32_t second = league.database.get_player(ORGANIZATION_PLAYERS + 14)->player_id;
     int rows = 0;
     for (auto _ : state) {
-        MANAGER_PLAYER_SEARCH_PAGE page(league.manager.get(), PLAYER_SEARCH_TAB_COMPARISON, first, second);
+        MANAGER_PLAYER_SEARCH_PAGE page(league.manager, PLAYER_SEARCH_TAB_COMPARISON, first, second);
         page.by_age = static_cast<uint8_t>(state.range(0));
         league.manager->make_current(AREA_CONTENT);
-        page.create_page(league.manager.get());
+        page.create_page(league.manager);
         rows = page.comparison_grid ? page.comparison_grid->get_row_count() : 0;
         state.PauseTiming();
-        remove_all_children(league.manager->areas[AREA_CONTENT].root.get(), true, false);
+        take_down_content(league.manager);
         state.ResumeTiming();
     }
     state.counters["table_rows"] = rows;

@@ -125,6 +125,15 @@ void clear_lists(FACE_STYLE_LIST *lists)
 
 } // namespace
 
+std::string face_style_caption(const std::string &name)
+{
+    std::string caption = name;
+    std::replace(caption.begin(), caption.end(), '_', ' ');
+    if (!caption.empty() && caption[0] >= 'a' && caption[0] <= 'z')
+        caption[0] = static_cast<char>(caption[0] - 'a' + 'A');
+    return caption;
+}
+
 bool open_jerseys_folder(FOLDER *folder)
 {
     return folder->set_path(JERSEYS_FOLDER, true);

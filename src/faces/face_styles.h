@@ -45,6 +45,11 @@ extern int16_t hair_style_count;
 extern int16_t beard_style_count;
 extern std::vector<std::unique_ptr<JERSEY_STYLE>> jersey_styles;
 
+// A style's name as a person reads it in a menu: its file's key with the
+// underscores as spaces and the first letter capital ("chin_strap" is
+// "Chin strap").
+std::string face_style_caption(const std::string &name);
+
 // "$MYCUSTDATA/jerseys", made when missing; false when it cannot be.
 bool open_jerseys_folder(FOLDER *folder);
 

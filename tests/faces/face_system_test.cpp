@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_framework.h"
@@ -354,6 +355,15 @@ TEST_F(FaceStylesTest, OneFileGivesAStyleInEveryColour)
     EXPECT_EQ(red_of(*beard_styles[4][0]), 0x40);
     EXPECT_EQ(red_of(*beard_styles[5][0]), 0x20);
     EXPECT_EQ(beard_styles[4][0]->name, "goatee");
+}
+
+TEST(FaceStyleCaption, KeysReadAsWords)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"chin_strap", "Chin strap"}, {"full", "Full"}, {"Goatee", "Goatee"},
+        {"long_side_burns", "Long side burns"}, {"3_day", "3 day"}, {"", ""}};
+    for (const auto &[key, caption] : cases)
+        EXPECT_EQ(face_style_caption(key), caption) << key;
 }
 
 TEST_F(FaceStylesTest, BadNamesAreLeftOut)

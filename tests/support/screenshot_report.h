@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -150,11 +151,18 @@ public:
         int left = -1, top = -1;
         std::vector<std::vector<uint32_t>> shots;
     };
+    // before_stage, when set, is the parent's part ahead of the stage (a
+    // pointer drag the child waits for): called with the stage and what was
+    // taken so far before the stage's line is waited for.
+    using BEFORE_STAGE = std::function<void(const std::string &stage, const STAGE_SHOTS &taken)>;
     template <typename STAGES>
-    STAGE_SHOTS shoot_stages(const XVFB_DISPLAY &server, const char *title, const STAGES &stages) const
+    STAGE_SHOTS shoot_stages(const XVFB_DISPLAY &server, const char *title, const STAGES &stages,
+                             const BEFORE_STAGE &before_stage = {}) const
     {
         STAGE_SHOTS taken;
         for (const char *stage : stages) {
+            if (before_stage)
+                before_stage(stage, taken);
             taken.ready = taken.ready && wait_for(stage)
                           && (taken.left >= 0 || server.window_origin(title, &taken.left, &taken.top));
             taken.shots.push_back(shot_when(taken.ready, server));

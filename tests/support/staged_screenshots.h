@@ -14,7 +14,18 @@
 //
 // The child writes "<stage>" once the stage is drawn (with its tree, see
 // screen_tree_report.h), waits for "<stage> seen" (wait_for_parent_line)
-// and writes "end" when it is done.
+// and writes "end" when it is done. Where the parent acts between two
+// stages (a pointer drag with xdotool), the hook does it before the later
+// stage is waited for, answering the child through the report:
+//
+//     auto drag = [](const std::string &stage, const SCREENSHOT_REPORT &report,
+//                    const SCREENSHOT_REPORT::STAGE_SHOTS &taken) {
+//         if (stage != "dragged")
+//             return;
+//         if (taken.ready && report.wait_for("drag_ready"))
+//             ...   // the drag, at taken.left, taken.top plus the rectangle reported
+//         report.tell("drag done");
+//     };
 #pragma once
 
 #include <sys/types.h>
@@ -26,8 +37,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,12 +61,19 @@ struct SHOT_WINDOW {
 
 class STAGED_SCREENSHOTS {
 public:
+    // The parent's part ahead of a stage: the stage, the report to read the
+    // child's lines from and answer through, and what was taken so far.
+    using BETWEEN_STAGES = std::function<void(const std::string &stage, const SCREENSHOT_REPORT &report,
+                                              const SCREENSHOT_REPORT::STAGE_SHOTS &taken)>;
+
     // Starts the test child_test as the window child, report_variable naming
     // the report file to it beside the further environment, and takes the
-    // pictures of stages in their order; the child has ended on return.
+    // pictures of stages in their order, between_stages (when set) called
+    // before each; the child has ended on return.
     STAGED_SCREENSHOTS(const XVFB_DISPLAY &shot_server, SHOT_WINDOW shot_window, const std::string &child_test,
                        const std::string &report_variable, std::vector<std::string> stage_names,
-                       std::vector<std::pair<std::string, std::string>> environment = {})
+                       std::vector<std::pair<std::string, std::string>> environment = {},
+                       const BETWEEN_STAGES &between_stages = {})
         : server(shot_server), window(shot_window), stages(std::move(stage_names)),
           report("/tmp/kvrn_staged_screenshots_XXXXXX")
     {
@@ -68,7 +87,12 @@ public:
         std::vector<const char *> names;
         for (const std::string &stage : stages)
             names.push_back(stage.c_str());
-        taken = report.shoot_stages(server, window.title, names);
+        SCREENSHOT_REPORT::BEFORE_STAGE before_stage;
+        if (between_stages)
+            before_stage = [&](const std::string &stage, const SCREENSHOT_REPORT::STAGE_SHOTS &so_far) {
+                between_stages(stage, report, so_far);
+            };
+        taken = report.shoot_stages(server, window.title, names, before_stage);
         status = report.end_child();
         report_lines = report.lines();
         // A person looking for why a check failed reads the child's lines.

@@ -247,7 +247,7 @@ void TEAM_COLOR_DIALOG::add_uniform_row(int row)
                                  dialog_style("DIALOG_LIST_BOX_SCROLL_UP"), dialog_style("DIALOG_LIST_BOX_SCROLL_DOWN"));
     style_list->append_item("(Uses custom jersey)", -1);
     for (const std::unique_ptr<JERSEY_STYLE> &style : jersey_styles)
-        style_list->append_item(("Jersey style: " + style->name).c_str(), style->id);
+        style_list->append_item(("Jersey style: " + face_style_caption(style->name)).c_str(), style->id);
     if (team)
         style_list->select_item_by_value(team->jersey_style, true);
     if (!place_in_grid(grid, 0, row, style_list))

@@ -299,7 +299,7 @@ void build_picture_function_rows(OPTION_GRID &grid, WORLD &world)
         page->no_beard_edit = no_beard;
     const FACE_STYLE_LIST &styles = beard_styles[1];
     for (size_t i = 0; i < styles.size(); ++i) {
-        WM_TEXT_EDIT *edit = grid.command_edit(styles[i]->name.c_str(), FIRST_BEARD_COMMAND + static_cast<int32_t>(i),
+        WM_TEXT_EDIT *edit = grid.command_edit(face_style_caption(styles[i]->name).c_str(), FIRST_BEARD_COMMAND + static_cast<int32_t>(i),
                                                std::to_string(styles[i]->frequency).c_str(), BEARD_EDIT_LENGTH);
         edit->set_enabled(faces);
         if (page)

@@ -238,7 +238,7 @@ WM_MENU *make_person_picture_menu(const PERSON &person, const PERSON_PICTURE_PAG
             add_item(beards, "No beard", PICTURE_BEARD, 0);
             for (const auto &style : beard_styles[1])
                 if (style && !style->name.empty())
-                    add_item(beards, style->name.c_str(), PICTURE_BEARD, style->id);
+                    add_item(beards, face_style_caption(style->name).c_str(), PICTURE_BEARD, style->id);
         }
         if (WM_MENU *hair = arrow_submenu(menu, "Change hair color")) {
             static const char *const COLOURS[] = {"Black", "Brown", "Red", "Blond", "Grey"};

@@ -48,6 +48,7 @@ void create_batting_splits_view(WM_SCREEN_OBJECT *holder, PLAYER &player, SPLIT_
         if (player.batting_totals.pa <= 0)
             continue;
         const char *label = get_split_name(split).c_str();
+        player.batting_totals.split_id = static_cast<uint8_t>(split);   // the row's, not a game line's
         if (expanded)
             add_expanded_batting_split_rows(label, grid, row, column, player.batting_totals, false);
         else

@@ -87,6 +87,7 @@ void create_pitching_splits_view(WM_SCREEN_OBJECT *holder, PLAYER &player, const
         if (choices.versus_team > 0 && split >= 22 && split <= 24)
             continue;
         player.get_pitching_stats_by_type(split, 0, choices.level_scope, choices.versus_team, choices.double_split);
+        player.pitching_totals.split_id = static_cast<uint8_t>(split);   // the row's, not a game line's
         if (player.pitching_totals.g > 0)
             add_pitching_row(choices.view_mode, get_split_name(split).c_str(), grid, row, column,
                              player.pitching_totals);

@@ -9,6 +9,7 @@
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
+#include "model/people/stat_splits.h"
 #include "model/world/database.h"
 #include "platform/vond_string.h"
 #include "reports/league/league_page_values.h"
@@ -92,6 +93,14 @@ void first_cells(ROW_WRITER &cells, const char *label, const LINE &line, bool sh
     cells.text(split_label(label, line.split_id, line.year, other_split));
     if (show_team)
         cells.text(split_team_text(line.team_id, line.level_id, line.year));
+}
+
+// A spring line's VORP reads "-": spring games set none, since the
+// replacement line it is measured against gathers regular-season games
+// alone, and a 0.0 would read as a replacement player's value.
+template <typename LINE> std::string vorp_text(const LINE &line)
+{
+    return line.split_id == SPLIT_SPRING_TRAINING ? std::string("-") : double_to_string(line.vorp, 1).c_str();
 }
 
 const char *position_abbreviation(int32_t position)
@@ -196,7 +205,7 @@ void add_expanded_batting_split_rows(const char *label, WM_GRID *grid, uint16_t 
     cells.decimals(line.woba, 3);
     cells.decimals(line.iso, 3);
     cells.decimals(line.rc27, 2);
-    cells.decimals(line.vorp, 1);
+    cells.number(vorp_text(line));
     cells.decimals(line.war, 1);
     cells.end();
 }
@@ -265,7 +274,7 @@ void add_pitching_split_rows_4(const char *label, WM_GRID *grid, uint16_t &row, 
     cells.decimals(line.kbb, 2);
     for (double value : {line.r9, line.h9, line.hr9, line.bb9, line.k9, line.fip})
         cells.decimals(value, 2);
-    cells.decimals(line.vorp, 1);
+    cells.number(vorp_text(line));
     cells.decimals(line.war, 1);
     cells.end();
 }

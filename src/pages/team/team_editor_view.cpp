@@ -106,6 +106,16 @@ bool editor_shown()
 const char *const PARK_DIRECTION_NAMES[PARK_DIRECTIONS] = {"Left Line",    "Left Field",  "Left-Center", "Center Field",
                                                  "Right-Center", "Right Field", "Right Line"};
 
+// The colours dialog a button of it reported from: the source itself, or
+// the newest one on the dialog stack for a button inside it.
+TEAM_COLOR_DIALOG *shown_color_dialog(WM_SCREEN_OBJECT *source)
+{
+    TEAM_COLOR_DIALOG *dialog = dynamic_cast<TEAM_COLOR_DIALOG *>(source);
+    for (auto at = wm_toolkit.dialog_stack.rbegin(); !dialog && at != wm_toolkit.dialog_stack.rend(); ++at)
+        dialog = dynamic_cast<TEAM_COLOR_DIALOG *>(*at);
+    return dialog;
+}
+
 }  // namespace
 
 bool team_shows_roster_ai_row(const TEAM &team)
@@ -517,12 +527,11 @@ int TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT *source, intptr_t data, intptr_t
         return PMC_NOTHING;
     }
     case 430:
-        show_help_page(1011);
+        // The dialog's own help, owned by the dialog as every dialog's is.
+        dialog_help_hook(shown_color_dialog(source), TEAM_COLOR_DIALOG_ID);
         return PMC_NOTHING;
     case 431: {
-        TEAM_COLOR_DIALOG *dialog = dynamic_cast<TEAM_COLOR_DIALOG *>(source);
-        for (auto at = wm_toolkit.dialog_stack.rbegin(); !dialog && at != wm_toolkit.dialog_stack.rend(); ++at)
-            dialog = dynamic_cast<TEAM_COLOR_DIALOG *>(*at);
+        TEAM_COLOR_DIALOG *dialog = shown_color_dialog(source);
         if (!dialog || !dialog->apply_color_edits())
             return PMC_NOTHING;
         page->set_title("", "");

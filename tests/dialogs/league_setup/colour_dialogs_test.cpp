@@ -420,7 +420,11 @@ TEST_F(TeamColorDialogFacesTest, TheCapTheJerseyTheFacePreviewTheStyleListAndThe
     for (int i = 0; i < list->item_count(); ++i) {
         ASSERT_TRUE(list->select_index(i, true));
         EXPECT_EQ(std::string(list->get_caption()),
-                  i == 0 ? std::string("(Uses custom jersey)") : "Jersey style: " + jersey_styles[i - 1]->name);
+                  i == 0 ? std::string("(Uses custom jersey)")
+                         : "Jersey style: " + face_style_caption(jersey_styles[i - 1]->name));
+        if (jersey_styles[0]->name == "plain" && i == 1) {
+            EXPECT_STREQ(list->get_caption(), "Jersey style: Plain") << "the name a person reads";
+        }
         EXPECT_EQ(list->get_selected_value(), i == 0 ? -1 : jersey_styles[i - 1]->id);
     }
     // Another style: the team wears it and the jersey picture changes.

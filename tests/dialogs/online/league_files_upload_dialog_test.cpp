@@ -15,7 +15,9 @@
 #include "online/settings/league_files_upload_settings.h"
 #include "online_dialog_fixture.h"
 #include "platform/file_ops.h"
+#include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/page_manager_code.h"
@@ -52,13 +54,7 @@ protected:
         if (!read_ftp_test_server(server))
             return false;
         *area = make_ftp_test_area(server->root, "league_files");
-        FTP_SETTINGS &account = world().league_file_upload;
-        account.host = server->host.c_str();
-        account.user_name = server->user.c_str();
-        account.password = server->password.c_str();
-        account.port = server->port;
-        account.mode = FTP_SETTINGS::MODE_PASSIVE;
-        account.remote_path = ("/" + *area + "/files").c_str();
+        point_at_test_server(&world().league_file_upload, *server, "/" + *area + "/files");
         return true;
     }
     void close_dialog(DIALOG_BASE *dialog)

@@ -14,6 +14,7 @@
 #include "reports/engine/reports_set.h"
 #include "support/dialog_league_fixture.h"
 #include "support/file_contents.h"
+#include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
 #include "model/world/ftp_settings.h"
 
@@ -43,12 +44,7 @@ inline void prepare_report_league(DATABASE &database)
 // The report upload account on the loopback server, into the folder.
 inline void use_report_server(FTP_SETTINGS *account, const FTP_TEST_SERVER &server, const std::string &folder)
 {
-    account->host = server.host.c_str();
-    account->user_name = server.user.c_str();
-    account->password = server.password.c_str();
-    account->port = server.port;
-    account->mode = FTP_SETTINGS::MODE_PASSIVE;
-    account->remote_path = ("/" + folder).c_str();
+    point_at_test_server(account, server, "/" + folder);
 }
 
 class ReportDialogsTest : public DialogLeagueTest {

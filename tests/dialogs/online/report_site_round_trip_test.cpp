@@ -20,6 +20,7 @@
 #include "report_dialogs_fixture.h"
 #include "reports/engine/reports_set.h"
 #include "support/ftp_test_server.h"
+#include "support/loopback_report_site.h"
 #include "support/run_program.h"
 #include "support/source_data.h"
 #include "support/spawned_server.h"
@@ -50,7 +51,7 @@ protected:
         mysql = read_service_env("mariadb-default.env");
         if (!read_ftp_test_server(&server) || mysql["KVRN_MYSQL_PORT"].empty())
             GTEST_SKIP() << "no test FTP or MariaDB server (scripts/services start)";
-        if (run_program({"/usr/bin/php", "-r", "exit(class_exists('mysqli') && class_exists('PharData') ? 0 : 1);"}) != 0)
+        if (!php_runs_report_sites())
             GTEST_SKIP() << "php with mysqli and Phar is not installed";
         for (REPORT_PAGE_WRITER &writer : report_page_writers.by_key)
             writer = team_page;
@@ -63,26 +64,14 @@ protected:
         // The unpack script the upload sends, and the site's other scripts
         // as the commissioner makes them and the league files upload puts
         // them there.
-        FOLDER online_scripts("$MYCUSTDATA/online_scripts", true);
-        for (const char *name : {"dbconfig.php", "htaccess.txt", "index.php", "unpackreports.php"})
-            std::filesystem::copy_file(source_data_folder() + "/online_scripts/" + name,
-                                       online_scripts.native_path(name));
-        table = "reports_round_trip_" + std::to_string(getpid());
-        const SERVER_SCRIPT_VALUES values = {mysql["KVRN_MYSQL_DATABASE"], table, mysql["KVRN_MYSQL_HOST"],
-                                             mysql["KVRN_MYSQL_PORT"],     mysql["KVRN_MYSQL_USER"],
-                                             mysql["KVRN_MYSQL_PASSWORD"], world().report_upload.url.c_str(), "/"};
         std::string error;
-        ASSERT_TRUE(create_server_script_files(&database, values, &error)) << error;
-        for (const char *name : {"dbconfig.php", "index.php"})
-            std::filesystem::copy_file(database.temp_folder->native_path(name), served + "/" + name);
-        ASSERT_TRUE(web.start({"/usr/bin/php", "-S", "127.0.0.1:" + std::to_string(web_port), "-t", served}, web_port));
+        ASSERT_TRUE(site.start(&database, mysql, "reports_round_trip_" + std::to_string(getpid()), served, web_port,
+                               world().report_upload.url.c_str(), &error))
+            << error;
     }
     void TearDown() override
     {
-        std::string skip;
-        if (std::unique_ptr<MYSQL_DATABASE> server = table.empty() ? nullptr : open_test_server(&skip))
-            server->run_mysql_query(("DROP TABLE IF EXISTS `" + table + "`").c_str(), nullptr, nullptr);
-        web.stop();
+        site.stop();
         if (!area.empty())
             std::filesystem::remove_all(served);
         ReportDialogsTest::TearDown();
@@ -104,9 +93,9 @@ protected:
 
     FTP_TEST_SERVER server;
     std::map<std::string, std::string> mysql;
-    std::string area, served, table;
+    std::string area, served;
     int32_t web_port = 0;
-    SPAWNED_SERVER web;
+    LOOPBACK_REPORT_SITE site;
 };
 
 TEST_F(ReportSiteRoundTripTest, TheUnpackedSiteServesEachReportFromItsTable)

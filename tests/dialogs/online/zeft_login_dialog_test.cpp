@@ -9,6 +9,7 @@
 #include "dialogs/game/enter_multi_text_dialog.h"
 #include "zeft_dialog_fixture.h"
 #include "ui/game/message_box.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/text_edit.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "zeft_dialog_fixture.h"
+#include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
 #include "ui/game/progress_dialog.h"
 #include "ui/toolkit/button.h"
@@ -42,14 +43,8 @@ protected:
         has_ftp = read_ftp_test_server(&ftp);
         if (has_ftp) {
             area = make_ftp_test_area(ftp.root, "upload_dialog");
-            FTP_SETTINGS &account = world().league_file_upload;
-            account.host.set(ftp.host.c_str());
-            account.port = ftp.port;
-            account.user_name.set(ftp.user.c_str());
-            account.password.set(ftp.password.c_str());
-            account.remote_path.set(("/" + area + "/files").c_str());
-            account.mode = FTP_SETTINGS::MODE_PASSIVE;
-            account.use_secure_connection = 0;
+            point_at_test_server(&world().league_file_upload, ftp, "/" + area + "/files");
+            world().league_file_upload.use_secure_connection = 0;
         }
     }
     ZEFT_UPLOAD_DIALOG *open_dialog()

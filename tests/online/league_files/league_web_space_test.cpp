@@ -20,6 +20,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
 #include "ui/toolkit/check_box.h"
 
@@ -209,14 +210,9 @@ TEST_F(LeagueFileDownloadTest, ByFtpANewServerTimeFetchesTheArchiveAndAnUnchange
     std::filesystem::create_directories(server.root + "/" + area);
     std::filesystem::copy_file(archive(), server.root + "/" + area + "/Fixture.tar.gz");
     FTP_SETTINGS &account = league.world->league_file_download;
-    account.host = server.host.c_str();
-    account.user_name = server.user.c_str();
-    account.password = server.password.c_str();
-    account.port = server.port;
-    account.remote_path = area.c_str();
+    point_at_test_server(&account, server, area);
     account.league_file_name = "";
     account.use_ftp = 1;
-    account.mode = FTP_SETTINGS::MODE_PASSIVE;
 
     ONLINE_LEAGUE_FILE_ENGINE engine;
     EXPECT_TRUE(engine.download_league_file(target, &name, &error_text, &remote_time)) << error_text.c_str();

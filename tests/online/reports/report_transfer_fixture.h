@@ -16,6 +16,7 @@
 #include "platform/folder.h"
 #include "reports/engine/reports_set.h"
 #include "support/file_contents.h"
+#include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
 #include "support/headless_platform.h"
 #include "support/league_fixture.h"
@@ -84,13 +85,7 @@ protected:
         if (!read_ftp_test_server(&server))
             return false;
         area = make_ftp_test_area(server.root, "reports");
-        FTP_SETTINGS &account = league.world->report_upload;
-        account.host = server.host.c_str();
-        account.user_name = server.user.c_str();
-        account.password = server.password.c_str();
-        account.port = server.port;
-        account.mode = FTP_SETTINGS::MODE_PASSIVE;
-        account.remote_path = ("/" + area + "/site").c_str();
+        point_at_test_server(&league.world->report_upload, server, "/" + area + "/site");
         return true;
     }
     std::string served(const std::string &path) const { return server.root + "/" + area + "/site" + path; }

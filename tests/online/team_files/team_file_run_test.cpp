@@ -27,6 +27,7 @@
 #include "online/server/online_league_interface.h"
 #include "platform/data_file.h"
 #include "support/file_contents.h"
+#include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
 #include "support/online_session_fixture.h"
 #include "support/scripted_team_file_run.h"
@@ -236,13 +237,7 @@ protected:
         if (!read_ftp_test_server(&server))
             GTEST_SKIP() << "no test FTP server (scripts/services start)";
         area = make_ftp_test_area(server.root, "team_files");
-        FTP_SETTINGS &account = league.world->team_file_transfer;
-        account.host = server.host.c_str();
-        account.user_name = server.user.c_str();
-        account.password = server.password.c_str();
-        account.port = server.port;
-        account.remote_path = area.c_str();
-        account.mode = FTP_SETTINGS::MODE_PASSIVE;
+        point_at_test_server(&league.world->team_file_transfer, server, area);
         team = league.get_team(1);
         ASSERT_TRUE(team->export_team_file());
         own_file = file_text(league.import_export_folder->native_path("team_1.kvrn"));

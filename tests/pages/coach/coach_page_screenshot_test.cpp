@@ -253,6 +253,7 @@ void check_coach_pages(const XVFB_DISPLAY &server, int size_index)
             EXPECT_TRUE(check.shows("", text)) << text;
         // The beard list stays open under the pointer for the picture.
         EXPECT_TRUE(check.shows("", "No beard")) << lines;
+        EXPECT_TRUE(check.shows("", "Chin strap")) << lines;
     }
     for (const char *expected : {"profile_tabs 4\n", "tasks_tabs 6\n", "editor_tabs 5\n"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;

@@ -31,9 +31,12 @@
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/reports_set.h"
 #include "reports/links/mail_sender.h"
+#include "support/box_texts.h"
 #include "support/dialog_league_fixture.h"
 #include "support/file_contents.h"
+#include "support/ftp_test_account.h"
 #include "support/ftp_test_server.h"
+#include "support/loopback_report_site.h"
 #include "support/report_templates.h"
 #include "support/run_program.h"
 #include "support/smtp_sink.h"
@@ -79,7 +82,7 @@ protected:
         if (!read_ftp_test_server(&server) || !read_smtp_sink(&smtp_host, &smtp_port, &maildir)
             || mysql["KVRN_MYSQL_PORT"].empty())
             GTEST_SKIP() << "no test FTP, SMTP or MariaDB server (scripts/services start)";
-        if (run_program({"/usr/bin/php", "-r", "exit(class_exists('mysqli') && class_exists('PharData') ? 0 : 1);"}) != 0)
+        if (!php_runs_report_sites())
             GTEST_SKIP() << "php with mysqli and Phar is not installed";
         automator_services() = default_automator_services();
         automator_log.clear();
@@ -94,10 +97,7 @@ protected:
         automator_services() = default_automator_services();
         install_mail_sender_link(nullptr);
         reset_report_page_writers();
-        std::string skip;
-        if (std::unique_ptr<MYSQL_DATABASE> sql = table.empty() ? nullptr : open_test_server(&skip))
-            sql->run_mysql_query(("DROP TABLE IF EXISTS `" + table + "`").c_str(), nullptr, nullptr);
-        web.stop();
+        site.stop();
         if (!area.empty())
             fs::remove_all(served);
         app_state.config.set_for_run(HANDLE_TEAM_FILES_SETTING, 0);
@@ -128,24 +128,15 @@ protected:
         world().sender_name.set("Commissioner");
         world().sender_email_address.set("commish@example.com");
     }
-    static void point_at(FTP_SETTINGS *account, const FTP_TEST_SERVER &server, const std::string &folder)
-    {
-        account->host = server.host.c_str();
-        account->user_name = server.user.c_str();
-        account->password = server.password.c_str();
-        account->port = server.port;
-        account->mode = FTP_SETTINGS::MODE_PASSIVE;
-        account->remote_path = folder.c_str();
-    }
     // Team files in the area itself, the league file below it in "files",
     // the reports and the status page in the area that the site serves.
     void set_up_accounts()
     {
         area = make_ftp_test_area(server.root, "automator");
         served = server.root + "/" + area;
-        point_at(&world().team_file_transfer, server, area);
-        point_at(&world().league_file_upload, server, "/" + area + "/files");
-        point_at(&world().report_upload, server, "/" + area);
+        point_at_test_server(&world().team_file_transfer, server, area);
+        point_at_test_server(&world().league_file_upload, server, "/" + area + "/files");
+        point_at_test_server(&world().report_upload, server, "/" + area);
         web_port = free_loopback_port();
         world().report_upload.url = ("http://127.0.0.1:" + std::to_string(web_port)).c_str();
         world().report_upload_mode = 2;
@@ -154,19 +145,10 @@ protected:
     // where the upload takes it from, and "php -S" over the served folder.
     void set_up_site()
     {
-        FOLDER online_scripts("$MYCUSTDATA/online_scripts", true);
-        for (const char *name : {"dbconfig.php", "htaccess.txt", "index.php", "unpackreports.php"})
-            fs::copy_file(source_data_folder() + "/online_scripts/" + name, online_scripts.native_path(name),
-                          fs::copy_options::overwrite_existing);
-        table = "automator_reports_" + std::to_string(getpid());
-        const SERVER_SCRIPT_VALUES values = {mysql["KVRN_MYSQL_DATABASE"], table, mysql["KVRN_MYSQL_HOST"],
-                                             mysql["KVRN_MYSQL_PORT"],     mysql["KVRN_MYSQL_USER"],
-                                             mysql["KVRN_MYSQL_PASSWORD"], world().report_upload.url.c_str(), "/"};
         std::string error;
-        ASSERT_TRUE(create_server_script_files(&database, values, &error)) << error;
-        for (const char *name : {"dbconfig.php", "index.php"})
-            fs::copy_file(database.temp_folder->native_path(name), served + "/" + name);
-        ASSERT_TRUE(web.start({"/usr/bin/php", "-S", "127.0.0.1:" + std::to_string(web_port), "-t", served}, web_port));
+        ASSERT_TRUE(site.start(&database, mysql, "automator_reports_" + std::to_string(getpid()), served, web_port,
+                               world().report_upload.url.c_str(), &error))
+            << error;
     }
 
     MANAGER_HOME_PAGE *show()
@@ -228,29 +210,16 @@ protected:
     std::vector<std::string> take_boxes()
     {
         frames();
-        std::vector<std::string> texts = dialog_league_record().boxes;
-        dialog_league_record().boxes.clear();
-        for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
-            if (auto *box = dynamic_cast<MESSAGE_BOX *>(dialog))
-                texts.push_back(box->message_label() && box->message_label()->get_text() ? box->message_label()->get_text()
-                                                                                           : "");
-        while (!wm_toolkit.dialog_stack.empty())
-            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
-        // Boxes a headless run answers at once.
-        const auto &answered = headless->message_boxes();
-        for (size_t i = answered_boxes; i < answered.size(); ++i)
-            texts.push_back(answered[i].text_utf8);
-        answered_boxes = answered.size();
-        return texts;
+        return take_box_texts(&dialog_league_record().boxes, *headless, &answered_boxes);
     }
 
     FTP_TEST_SERVER server;
     std::string smtp_host, maildir;
     int32_t smtp_port = 0;
     std::map<std::string, std::string> mysql;
-    std::string area, served, table, gm_address;
+    std::string area, served, gm_address;
     int32_t web_port = 0;
-    SPAWNED_SERVER web;
+    LOOPBACK_REPORT_SITE site;
     HUMAN_MANAGER *human = nullptr;
     size_t answered_boxes = 0;
 };

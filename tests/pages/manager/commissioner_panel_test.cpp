@@ -23,6 +23,7 @@
 #include "pages/manager/manager_home_page.h"
 #include "online/server/online_league_interface.h"
 #include "platform/folder.h"
+#include "support/box_texts.h"
 #include "support/online_session_fixture.h"
 #include "support/world_editor_fixture.h"
 #include "ui/game/message_box.h"
@@ -182,20 +183,7 @@ protected:
     std::vector<std::string> take_boxes()
     {
         frames();
-        std::vector<std::string> texts = world_editor_record().boxes;
-        world_editor_record().boxes.clear();
-        for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
-            if (auto *box = dynamic_cast<MESSAGE_BOX *>(dialog))
-                texts.push_back(box->message_label() && box->message_label()->get_text() ? box->message_label()->get_text()
-                                                                                           : "");
-        while (!wm_toolkit.dialog_stack.empty())
-            remove_dialog_from_screen(nullptr, wm_toolkit.dialog_stack.back(), true);
-        // Boxes a headless run answers at once.
-        const auto &answered = headless->message_boxes();
-        for (size_t i = answered_boxes; i < answered.size(); ++i)
-            texts.push_back(answered[i].text_utf8);
-        answered_boxes = answered.size();
-        return texts;
+        return take_box_texts(&world_editor_record().boxes, *headless, &answered_boxes);
     }
     void make_all_current()
     {

@@ -6,16 +6,14 @@
 // box, and the negotiation page with a selected draftee, also under the 2012
 // rules. Skipped where Xvfb or the X tools are missing; without xdotool the
 // drag is left out.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -48,7 +46,9 @@
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
+#include "support/staged_screenshots.h"
 #include "support/test_home.h"
 #include "support/window_child.h"
 #include "support/xvfb_display.h"
@@ -63,8 +63,6 @@
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -120,24 +118,9 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
     const char *size_text = std::getenv("KVRN_DRAFT_VIEWS_TEST_SIZE");
     const VIEW_SHOT_SIZE &size = VIEW_SHOT_SIZES[size_text && std::string(size_text) == "1" ? 1 : 0];
     TEST_HOME home;
-    const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = VIEW_SHOT_TITLE;
-    mode.width = size.width;
-    mode.height = size.height;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, VIEW_SHOT_TITLE, size.width, size.height));
     message_wait_ms = 10;
-    link_shipped_data(installed);
+    link_shipped_data(home.path() + "/installed");
     report_templates::install_shipped_templates();
     {
         SCREENSHOT_LEAGUE fixture;
@@ -337,55 +320,45 @@ TEST(DraftViewsScreenshot, ChildShowsTheDraftViews)
     free_current_skin();
 }
 
+// The parent's part before "protection_dragged": a press on the row the
+// child reported, a move and a release over the protected box, with
+// pauses so that each step reaches the page in its own frames, as a hand's
+// would. Without xdotool the child is told at once and nothing is dragged.
+void drag_onto_protected_box(const XVFB_DISPLAY &server, const std::string &stage, const SCREENSHOT_REPORT &report,
+                             const SCREENSHOT_REPORT::STAGE_SHOTS &taken)
+{
+    if (stage != "protection_dragged")
+        return;
+    if (taken.ready && access("/usr/bin/xdotool", X_OK) == 0 && report.wait_for("drag_ready")) {
+        const RECT from = rect_of(report.lines(), "drag_from"), to = rect_of(report.lines(), "drag_to");
+        const int from_x = taken.left + from.x + 12, from_y = taken.top + from.y + from.height / 2;
+        std::string output;
+        capture_program_output({"/usr/bin/env", "DISPLAY=" + server.name(), "/usr/bin/xdotool", "mousemove",
+                                "--sync", std::to_string(from_x), std::to_string(from_y), "sleep", "0.3",
+                                "mousedown", "1", "sleep", "0.3", "mousemove", "--sync",
+                                std::to_string(from_x + 30), std::to_string(from_y + 12), "sleep", "0.3",
+                                "mousemove", "--sync", std::to_string(taken.left + to.x + to.width / 2),
+                                std::to_string(taken.top + to.y + to.height / 2), "sleep", "0.3", "mouseup", "1",
+                                "sleep", "0.3"},
+                               &output);
+    }
+    report.tell("dragged");
+}
+
 void check_draft_views(const XVFB_DISPLAY &server, int size_index)
 {
     const VIEW_SHOT_SIZE &size = VIEW_SHOT_SIZES[size_index];
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-    SCREENSHOT_REPORT report("/tmp/kvrn_draft_views_test_XXXXXX");
-    ASSERT_TRUE(report.made());
-    const pid_t child = start_window_child(server.name(), "DraftViewsScreenshot.ChildShowsTheDraftViews",
-                                           {{"KVRN_DRAFT_VIEWS_TEST_REPORT", report.path()},
-                                            {"KVRN_DRAFT_VIEWS_TEST_SIZE", std::to_string(size_index)}});
-    ASSERT_GE(child, 0);
-    report.watch(child);
-    int left = -1, top = -1;
-    std::vector<std::vector<uint32_t>> shots;
-    const bool is_ready = report.wait_for("rules") && server.window_origin(VIEW_SHOT_TITLE, &left, &top);
     const bool can_drag = access("/usr/bin/xdotool", X_OK) == 0;
-    for (const char *stage : VIEW_SHOT_STAGES) {
-        if (std::string(stage) == "protection_dragged") {
-            if (is_ready && can_drag && report.wait_for("drag_ready")) {
-                const RECT from = rect_of(report.lines(), "drag_from"), to = rect_of(report.lines(), "drag_to");
-                const int from_x = left + from.x + 12, from_y = top + from.y + from.height / 2;
-                // Pauses between the steps: each reaches the page in its own
-                // frames, as a hand's would.
-                std::string output;
-                capture_program_output({"/usr/bin/env", "DISPLAY=" + server.name(), "/usr/bin/xdotool", "mousemove",
-                                        "--sync", std::to_string(from_x), std::to_string(from_y), "sleep", "0.3",
-                                        "mousedown", "1", "sleep", "0.3", "mousemove", "--sync",
-                                        std::to_string(from_x + 30), std::to_string(from_y + 12), "sleep", "0.3",
-                                        "mousemove", "--sync", std::to_string(left + to.x + to.width / 2),
-                                        std::to_string(top + to.y + to.height / 2), "sleep", "0.3", "mouseup", "1",
-                                        "sleep", "0.3"},
-                                       &output);
-            }
-            report.tell("dragged");
-        }
-        if (is_ready && report.wait_for(stage))
-            shots.push_back(report.shot_when(true, server));
-        report.tell(std::string(stage) + " seen");
-    }
-    const int status = report.end_child();
-    const std::string lines = report.lines();
-    ASSERT_TRUE(is_ready) << lines;
-    ASSERT_EQ(shots.size(), std::size(VIEW_SHOT_STAGES)) << lines;
-    if (std::getenv("KVRN_DRAFT_VIEWS_SHOT_LINES"))
-        std::fprintf(stderr, "%s", lines.c_str());
-    struct SHOWS {
-        const char *shot;
-        std::vector<std::pair<const char *, const char *>> widgets;
-    };
-    const SHOWS must_show[] = {
+    const STAGED_SCREENSHOTS shots(
+        server, {VIEW_SHOT_TITLE, size.width, size.height}, "DraftViewsScreenshot.ChildShowsTheDraftViews",
+        "KVRN_DRAFT_VIEWS_TEST_REPORT", {std::begin(VIEW_SHOT_STAGES), std::end(VIEW_SHOT_STAGES)},
+        {{"KVRN_DRAFT_VIEWS_TEST_SIZE", std::to_string(size_index)}},
+        [&server](const std::string &stage, const SCREENSHOT_REPORT &report,
+                  const SCREENSHOT_REPORT::STAGE_SHOTS &taken) { drag_onto_protected_box(server, stage, report, taken); });
+    ASSERT_TRUE(shots.all_taken());
+    const std::string &lines = shots.lines();
+    shots.expect_shows({
         {"rules",
          {{"PANEL_FRAME_TAB_SELECTED", "Draft Rules"},
           {"GRID_TITLE_LEFT", "Draft Rules & Info"},
@@ -447,46 +420,39 @@ void check_draft_views(const XVFB_DISPLAY &server, int size_index)
           {"PANEL_BUTTON_SMALL", "Apply Budget to all Teams"},
           {"PANEL_BUTTON_SMALL", "Recalculate Budgets"},
           {"DIALOG_LIST_BOX_READOUT", "Straight Draft"}}},
+    }, "", size.suffix);
+    // A widget drawn on the picture whose text holds the part.
+    auto shows_part = [](const SCREENSHOT_CHECK &check, const std::string &part) {
+        for (const SHOWN_WIDGET &widget : check.tree())
+            if (widget.text.find(part) != std::string::npos && check.shows(widget.skin_name, widget.text))
+                return true;
+        return false;
     };
-    for (size_t n = 0; n < std::size(must_show); ++n) {
-        const SHOWS &page = must_show[n];
-        SCOPED_TRACE(page.shot);
-        const SCREENSHOT_CHECK check(shots[n], server.width(), left, top, size.width, size.height, lines, page.shot);
-        EXPECT_FALSE(check.save(page.shot + std::string(size.suffix)).empty());
-        for (const auto &[skin_name, text] : page.widgets)
-            EXPECT_TRUE(check.shows(skin_name, text)) << text;
-        // A widget drawn on the picture whose text holds the part.
-        auto shows_part = [&](const std::string &part) {
-            for (const SHOWN_WIDGET &widget : check.tree())
-                if (widget.text.find(part) != std::string::npos && check.shows(widget.skin_name, widget.text))
-                    return true;
-            return false;
+    // The slot and the budget lines under the 2012 rules; no major league
+    // contract.
+    const SCREENSHOT_CHECK rules_2012 = shots.check("negotiation_2012");
+    EXPECT_TRUE(shows_part(rules_2012, "the recommended slot bonus is $"));
+    EXPECT_TRUE(shows_part(rules_2012, "You have a budget room of $"));
+    EXPECT_FALSE(shows_part(rules_2012, "Include major league contract"));
+    if (can_drag) {
+        const SCREENSHOT_CHECK dragged = shots.check("protection_dragged");
+        std::istringstream result(lines.substr(lines.find("drag_result ") + 12));
+        int is_protected = 0, count = 0;
+        result >> is_protected >> count;
+        EXPECT_EQ(is_protected, 1) << lines;
+        EXPECT_EQ(count, 6);
+        EXPECT_TRUE(dragged.shows("VERDANA_BLACK", "6 players protected. Maximum is 15!"));
+        auto named = [&](const char *key) {
+            const size_t at = lines.find(key);
+            return at == std::string::npos ? std::string("?")
+                                           : lines.substr(at + std::strlen(key), lines.find('\n', at) - at - std::strlen(key));
         };
-        const std::string shot = page.shot;
-        if (shot == "negotiation_2012") {
-            // The slot and the budget lines; no major league contract.
-            EXPECT_TRUE(shows_part("the recommended slot bonus is $"));
-            EXPECT_TRUE(shows_part("You have a budget room of $"));
-            EXPECT_FALSE(shows_part("Include major league contract"));
-        } else if (shot == "protection_dragged" && can_drag) {
-            std::istringstream result(lines.substr(lines.find("drag_result ") + 12));
-            int is_protected = 0, count = 0;
-            result >> is_protected >> count;
-            EXPECT_EQ(is_protected, 1) << lines;
-            EXPECT_EQ(count, 6);
-            EXPECT_TRUE(check.shows("VERDANA_BLACK", "6 players protected. Maximum is 15!"));
-            auto named = [&](const char *key) {
-                const size_t at = lines.find(key);
-                return at == std::string::npos ? std::string("?")
-                                               : lines.substr(at + std::strlen(key), lines.find('\n', at) - at - std::strlen(key));
-            };
-            EXPECT_TRUE(check.shows("VERDANA_BLUE_BOLD_SMALL_BUTTON", named("drag_name "))
-                        || check.shows("VERDANA_BLUE_BOLD_SMALL_BUTTON", named("drag_short ")));
-        }
+        EXPECT_TRUE(dragged.shows("VERDANA_BLUE_BOLD_SMALL_BUTTON", named("drag_name "))
+                    || dragged.shows("VERDANA_BLUE_BOLD_SMALL_BUTTON", named("drag_short ")));
     }
     EXPECT_NE(lines.find("Pending Offer ("), std::string::npos);
     EXPECT_NE(lines.find("Annual ML salary"), std::string::npos);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
+    EXPECT_TRUE(shots.child_ended_well());
 }
 
 TEST(DraftViewsScreenshot, ViewsAsTheUserSeesThem)

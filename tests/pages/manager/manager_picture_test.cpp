@@ -109,7 +109,9 @@ TEST_F(ManagerPictureTest, TheMenuFollowsThePictureSourceAndTheDeveloperTools)
                                         "Change hair color", "Set facial type", "Baseball Cards"}));
     const WM_MENU *beards = submenu(page->picture_menu, "Change beard");
     ASSERT_NE(beards, nullptr);
-    EXPECT_EQ(items(beards).front(), "No beard");
+    // The names a person reads, not the kit's file keys.
+    EXPECT_EQ(items(beards),
+              (std::vector<std::string>{"No beard", "Stubble", "Moustache", "Goatee", "Full", "Chin strap"}));
     EXPECT_EQ(items(submenu(page->picture_menu, "Change hair color")),
               (std::vector<std::string>{"Black", "Brown", "Red", "Blond", "Grey"}));
     EXPECT_EQ(items(submenu(page->picture_menu, "Set facial type")).size(), 5u);

@@ -135,7 +135,7 @@ protected:
     {
         face_system = std::make_unique<FACE_SYSTEM>();
         for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour)
-            for (const char *name : {"stubble", "moustache"}) {
+            for (const char *name : {"stubble", "chin_strap"}) {
                 auto style = std::make_unique<FACE_STYLE>();
                 style->name = name;
                 style->frequency = 15;
@@ -351,7 +351,9 @@ TEST_F(GlobalOptionsTest, PictureButtonsFollowTheFaceSystemAndThePictureSettings
     shown = open(major_id, SETUP_TAB_PLAYER_OPTIONS);
     right = grid_text(shown->right_option_grid);
     EXPECT_FALSE(has(right, "NOT INITIALIZED")) << right;
-    EXPECT_TRUE(has(right, "moustache")) << right;
+    // The beard shares, named as a person reads them.
+    EXPECT_TRUE(has(right, "Chin strap")) << right;
+    EXPECT_FALSE(has(right, "chin_strap")) << right;
     EXPECT_EQ(greyed_right_buttons(), "5063 5072 5062 5079 5086 5078 5076 5088 5074 5077 5090 5075 ");
     world().coach_pictures_for = 0;
     world().player_pictures_for = 2;

@@ -4,6 +4,10 @@
 #include "pages/player_views/pitching_splits_view.h"
 #include "pages/player_views/split_view_menus.h"
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "app/app_area_hooks.h"
 #include "log_views_fixture.h"
 #include "model/people/at_bat_lines.h"
@@ -240,6 +244,38 @@ TEST_F(SplitViewsTest, PitchingSplitsNeverShowTheHandsAndATeamDropsThePastSeason
     frames();
     EXPECT_FALSE(holds(row_labels(), "Last Year"));
     EXPECT_TRUE(holds(row_labels(), "Overall"));
+}
+
+// Spring games set no VORP: the expanded views' Spring Training rows read a
+// dash, not a replacement player's 0.0.
+TEST_F(SplitViewsTest, TheExpandedSpringTrainingRowsShowNoVorp)
+{
+    played = &add_game(GT_SPRING, 3, 10);
+    played->played = 1;
+    game_line(*batter, 3, 1, 4);
+    pitching_game(*pitcher);
+    const struct {
+        int32_t page, stats_view, columns, vorp_column;
+        PLAYER *player;
+    } views[] = {{6, 1, 17, 15, batter}, {11, 3, 17, 16, pitcher}};
+    for (const auto &view : views) {
+        SCOPED_TRACE(view.page);
+        player_view_settings() = PLAYER_VIEW_SETTINGS();
+        player_view_settings().stats_view = view.stats_view;
+        show_page(view.page, view.player->player_id, false);
+        std::string spring;
+        for (const std::string &row : grid_rows(view.columns))
+            if (row.rfind("Spring Training|", 0) == 0)
+                spring = row;
+        ASSERT_FALSE(spring.empty()) << "no Spring Training row";
+        std::vector<std::string> cells;
+        std::istringstream in(spring);
+        for (std::string cell; std::getline(in, cell, '|');)
+            cells.push_back(cell);
+        ASSERT_GT(cells.size(), static_cast<size_t>(view.vorp_column));
+        EXPECT_EQ(cells[static_cast<size_t>(view.vorp_column)], "-") << spring;
+    }
+    player_view_settings() = PLAYER_VIEW_SETTINGS();
 }
 
 TEST_F(SplitViewsTest, TheOpponentsViewSumsEveryBattersAppearancesAndResetsTheKind)

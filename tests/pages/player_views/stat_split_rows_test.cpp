@@ -12,6 +12,7 @@
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
 #include "model/people/pitching_lines.h"
+#include "model/people/stat_splits.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
@@ -221,4 +222,27 @@ TEST_F(StatSplitRowsTest, PitchingRowsOfEveryKind)
     EXPECT_EQ(second[18], "-0.0");
     EXPECT_EQ(row, 4);
     EXPECT_EQ(column, 0);
+}
+
+TEST_F(StatSplitRowsTest, ASpringLineReadsADashForVorpInTheExpandedRows)
+{
+    // Spring games set no VORP; any other split shows its figure.
+    BATTING_STATS batting;
+    batting.vorp = 2.5;
+    PITCHING_STATS pitching;
+    pitching.vorp = 1.5;
+    const struct {
+        int split;
+        const char *batting_vorp, *pitching_vorp;
+    } cases[] = {{SPLIT_SPRING_TRAINING, "-", "-"}, {1, "2.5", "1.5"}, {SPLIT_SPRING_TRAINING - 1, "2.5", "1.5"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.split);
+        batting.split_id = static_cast<uint8_t>(c.split);
+        pitching.split_id = static_cast<uint8_t>(c.split);
+        row = 0;
+        add_expanded_batting_split_rows("Spring Training", grid.get(), row, column, batting, false);
+        add_pitching_split_rows_4("Spring Training", grid.get(), row, column, pitching, false);
+        EXPECT_EQ(cells(0)[15], c.batting_vorp);
+        EXPECT_EQ(cells(1)[16], c.pitching_vorp);
+    }
 }

@@ -37,6 +37,7 @@
 #include "team_page_fixture.h"
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
+#include "ui/game/ui_game_hooks.h"
 #include "ui/toolkit/check_box.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/grid_row.h"
@@ -44,6 +45,7 @@
 #include "ui/toolkit/floating_menu.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/screen_object.h"
 #include "ui/toolkit/skin.h"
 #include "ui/toolkit/text_edit.h"
 
@@ -601,6 +603,26 @@ TEST_F(TeamHomeViewTest, TheHolderButtonsWriteTheMapOpenThePark)
     auto *dialog = wm_toolkit.dialog_stack.empty() ? nullptr
                                                    : dynamic_cast<TEAM_COLOR_DIALOG *>(wm_toolkit.dialog_stack.back());
     ASSERT_NE(dialog, nullptr);
+    // Its help icon opens the dialog's topic, the dialog its owner, and
+    // leaves it up.
+    struct OPENED_HELP {
+        WM_SCREEN_OBJECT *owner = nullptr;
+        int32_t mode = 0, topic = 0;
+    };
+    static OPENED_HELP help_opened;
+    help_opened = OPENED_HELP();
+    UI_GAME_HOOKS hooks = ui_game_hooks();
+    const UI_GAME_HOOKS kept = hooks;
+    hooks.open_help_page = [](WM_SCREEN_OBJECT *owner, int32_t mode, int32_t topic, int32_t, int32_t, const char *,
+                              uint8_t) { help_opened = {owner, mode, topic}; };
+    install_ui_game_hooks(hooks);
+    ASSERT_NE(dialog->help_icon(), nullptr);
+    EXPECT_EQ(fire_callback(dialog->help_icon(), false), PMC_NOTHING);
+    install_ui_game_hooks(kept);
+    EXPECT_EQ(help_opened.owner, dialog);
+    EXPECT_EQ(help_opened.mode, 1);
+    EXPECT_EQ(help_opened.topic, TEAM_COLOR_DIALOG_ID);
+    EXPECT_EQ(wm_toolkit.dialog_stack.back(), dialog);
     EXPECT_EQ(TEAM_PAGE::handle_callback(dialog, reinterpret_cast<intptr_t>(page), 431), PMC_DELETE_DIALOGS);
     close_top_dialog();
     EXPECT_EQ(TEAM_PAGE::handle_callback(nullptr, 0, 431), PMC_NOTHING);

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -35,6 +34,7 @@
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/staged_screenshots.h"
 #include "support/test_home.h"
@@ -45,8 +45,6 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 #include "utilities/text_engine.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -101,21 +99,7 @@ TEST(ContractPageScreenshot, ChildShowsTheContractPage)
     contract_shot_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = CONTRACT_SHOT_TITLE;
-    mode.width = CONTRACT_SHOT_WIDTH;
-    mode.height = CONTRACT_SHOT_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, CONTRACT_SHOT_TITLE, CONTRACT_SHOT_WIDTH, CONTRACT_SHOT_HEIGHT));
     message_wait_ms = 10;
     link_shipped_data(installed);
     report_templates::install_shipped_templates();

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -42,6 +41,7 @@
 #include "support/screenshot_league.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
+#include "support/skinned_window.h"
 #include "support/source_data.h"
 #include "support/staged_screenshots.h"
 #include "support/test_home.h"
@@ -56,8 +56,6 @@
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -90,21 +88,7 @@ TEST(DraftListViewsScreenshot, ChildShowsTheDraftViews)
     draft_views_report_path = path;
     TEST_HOME home;
     const std::string installed = home.path() + "/installed";
-    fs::create_directories(installed + "/skins");
-    copy_skin_sources(installed + "/skins/default");
-    fs::create_directory_symlink(source_data_folder() + "/fonts", installed + "/fonts");
-    FOLDER installed_folder;
-    ASSERT_TRUE(installed_folder.set_from_existing_path(installed.c_str()));
-    set_custom_folder_root("$MYAPPDATA", installed_folder);
-    set_platform_backend(make_backend(BACKEND_KIND::SDL));
-    SCREEN_MODE mode;
-    mode.title = DRAFT_VIEWS_TITLE;
-    mode.width = DRAFT_VIEWS_WIDTH;
-    mode.height = DRAFT_VIEWS_HEIGHT;
-    ASSERT_TRUE(create_main_window(mode));
-    reset_toolkit_state();
-    start_font_system();
-    ASSERT_TRUE(load_or_build_skin(DEFAULT_SKIN_NAME, false, nullptr, 0));
+    ASSERT_TRUE(open_skinned_window(home, DRAFT_VIEWS_TITLE, DRAFT_VIEWS_WIDTH, DRAFT_VIEWS_HEIGHT));
     message_wait_ms = 10;
     link_shipped_data(installed);
     report_templates::install_shipped_templates();
