@@ -404,7 +404,7 @@ void grow_organization(FRONT_OFFICE_LEAGUE &bench, TEAM *team)
             farm = affiliate;
     team->get_organization_roster();
     int missing = TRADE_ORGANIZATION - team->players.count();
-    for (int32_t &slot : farm->roster) {
+    for (int32_t &slot : farm->roster.edit()) {
         if (missing <= 0 || bench.free_agents.empty())
             break;
         if (slot != 0)
