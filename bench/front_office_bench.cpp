@@ -264,7 +264,7 @@ void BM_TrimOverItsLimit(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         for (PLAYER *player : extra) {
-            put(bottom->roster, player->player_id);
+            put(bottom->roster.edit(), player->player_id);
             put(bottom->active_roster, player->player_id);
             player->set_team(bottom->team_id, top->team_id, bottom->league_id);
             player->free_agent = 0;

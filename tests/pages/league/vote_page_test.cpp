@@ -333,7 +333,8 @@ TEST_F(VotePageTest, AllStarDropsAddOnlyNewPlayersFromTheList)
     league->allstar_team_id1 = west->team_id;
     PLAYER *ann = hitter(team(0), "Ann", 10);
     PLAYER *bob = hitter(team(1), "Bob", 10);
-    west->active_roster[0] = west->roster.set(0, bob->player_id);
+    west->active_roster[0] = bob->player_id;
+    west->roster.set(0, bob->player_id);
     VOTE_PAGE *page = show(VOTE_TAB_ALLSTARS);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->allstar_drop_zones[0], nullptr);
