@@ -713,7 +713,7 @@ public:
     // made from with their roster stamps, and the player table's stamp; it
     // lists again only when one of them moved.
     struct KEPT_ORGANIZATION_ROSTER {
-        std::vector<PLAYER *> players;
+        std::vector<void *> players;   // PLAYER records, as the roster lists hold them
         const void *database = nullptr;
         uint64_t player_slots_stamp = 0;
         std::vector<std::pair<const TEAM *, uint64_t>> rosters;   // the team's, then each affiliate's

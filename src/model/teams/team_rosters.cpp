@@ -356,9 +356,7 @@ void TEAM::get_organization_roster()
         kept.database = database;
         kept.player_slots_stamp = database ? database->player_slots_stamp : 0;
     }
-    players.reserve(static_cast<int32_t>(kept.players.size()));
-    for (PLAYER *player : kept.players)
-        players.add(player);
+    players.add_all(kept.players.data(), static_cast<int32_t>(kept.players.size()));
 }
 
 void TEAM::get_affiliates_roster()
