@@ -44,7 +44,7 @@ std::unique_ptr<DATABASE> make_league()
         team->human_team = t % 7 == 0 ? 1 : 0;
         for (int32_t entry = 0; entry < TEAM_ROSTER_SLOTS; ++entry) {
             const int32_t player_id = (t * TEAM_ROSTER_SLOTS + entry) % PLAYER_COUNT + 1;
-            team->roster[entry] = player_id;
+            team->roster.set(entry, player_id);
             team->active_roster[entry] = player_id;
         }
         TEAM *team_added = team.get();

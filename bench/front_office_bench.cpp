@@ -264,7 +264,7 @@ void BM_TrimOverItsLimit(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         for (PLAYER *player : extra) {
-            put(bottom->roster, player->player_id);
+            put(bottom->roster.edit(), player->player_id);
             put(bottom->active_roster, player->player_id);
             player->set_team(bottom->team_id, top->team_id, bottom->league_id);
             player->free_agent = 0;
@@ -404,7 +404,7 @@ void grow_organization(FRONT_OFFICE_LEAGUE &bench, TEAM *team)
             farm = affiliate;
     team->get_organization_roster();
     int missing = TRADE_ORGANIZATION - team->players.count();
-    for (int32_t &slot : farm->roster) {
+    for (int32_t &slot : farm->roster.edit()) {
         if (missing <= 0 || bench.free_agents.empty())
             break;
         if (slot != 0)

@@ -66,7 +66,7 @@ public:
             player->contract.years = static_cast<uint8_t>(1 + p % 5);
             player->contract.salary[0] = 500000 + 100000 * (p % 30);
             const int slot = p < 40 ? p : (p - 40) / AFFILIATES;
-            team->roster[slot] = player->player_id;
+            team->roster.set(slot, player->player_id);
             if (p < 26)
                 team->active_roster[slot] = player->player_id;
         }

@@ -90,7 +90,7 @@ void add_teams_and_people(DATABASE &database)
         add_lines(added, i % 5 == 0);
         if (team_index < TEAM_COUNT) {
             TEAM *team = database.get_team(added->team_id);
-            team->roster[i % PER_TEAM] = added->player_id;
+            team->roster.set(i % PER_TEAM, added->player_id);
             if (i % PER_TEAM < 26)
                 team->active_roster[i % PER_TEAM] = added->player_id;
         }

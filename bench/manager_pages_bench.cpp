@@ -133,7 +133,7 @@ struct MANAGER_LEAGUE {
             const int32_t team_id = i < ORGANIZATION_PLAYERS ? 1 : 1 + i % BENCH_TEAMS;
             player->set_team(team_id, team_id, 1);
             if (i < ORGANIZATION_PLAYERS) {
-                ours->roster[i] = player->player_id;
+                ours->roster.set(i, player->player_id);
                 if (i < 26)
                     ours->active_roster[i] = player->player_id;
                 player->is_on_dl = i % 20 == 0;
@@ -198,7 +198,7 @@ PLAYER *searched_player(MANAGER_LEAGUE &league, bool best)
         TEAM *team = league.database.get_team(player->team_id);
         if (!team || std::find(std::begin(team->roster), std::end(team->roster), player->player_id) != std::end(team->roster))
             continue;
-        for (int32_t &slot : team->roster)
+        for (int32_t &slot : team->roster.edit())
             if (slot == 0) {
                 slot = player->player_id;
                 break;

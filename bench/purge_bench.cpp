@@ -46,7 +46,7 @@ std::unique_ptr<BENCH_WORLD> make_league()
         }
         TEAM *team = database.get_team(player->team_id);
         int32_t &entry = filled[static_cast<size_t>(player->team_id)];
-        team->roster[entry] = id;
+        team->roster.set(entry, id);
         team->active_roster[entry] = id;
         ++entry;
         if (id % DELETED_EVERY == 0)

@@ -79,7 +79,7 @@ public:
                 player->batting_lines.add(std::move(line));
                 database.add_player(std::move(player));
                 if (p < ROSTER)
-                    added->roster[p] = database.active_players.back()->player_id;
+                    added->roster.set(p, database.active_players.back()->player_id);
             }
         }
         sub_league->divisions.add(std::move(division));

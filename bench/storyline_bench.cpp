@@ -60,7 +60,7 @@ public:
             player->date_of_birth.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(1993 + p % 18), CALENDAR_DAY(4));
             player->update_age(database.world->current_date);
             TEAM *team = database.get_team(player->team_id);
-            for (int32_t &slot : team->roster) {
+            for (int32_t &slot : team->roster.edit()) {
                 if (slot == 0) {
                     slot = player->player_id;
                     break;

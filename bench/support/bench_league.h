@@ -149,7 +149,7 @@ struct BENCH_LEAGUE {
             player->true_pitching_ratings.misc.ground_fly = GROUND_BALL_PERCENT;
             PLAYER *kept = player.get();
             database.add_player(std::move(player));
-            team->roster[slot] = kept->player_id;
+            team->roster.set(slot, kept->player_id);
             team->active_roster[slot] = kept->player_id;
             if (slot < 5)
                 team->pitching_staff.rotation[slot] = kept->player_id;

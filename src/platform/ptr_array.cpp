@@ -71,6 +71,17 @@ bool PTRARRAY::add(void *element)
     return true;
 }
 
+bool PTRARRAY::add_all(void *const *elements, int32_t count)
+{
+    if (count <= 0)
+        return true;
+    if (element_count > INT32_MAX - count || !reserve(element_count + count))
+        return false;
+    std::memcpy(data + element_count, elements, sizeof(void *) * static_cast<size_t>(count));
+    element_count += count;
+    return true;
+}
+
 bool PTRARRAY::reserve(int32_t slots)
 {
     if (slots <= slot_count)

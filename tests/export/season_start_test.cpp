@@ -341,7 +341,7 @@ TEST_F(SeasonStartTest, FinalPassScoutsThePlayingAndSettlesMajorContractsOffTheR
 {
     TEAM *team = league.get_team(1);
     const auto take_off_roster = [team](const PLAYER *player) {
-        std::replace(std::begin(team->roster), std::end(team->roster), player->player_id, 0);
+        std::replace(std::begin(team->roster.edit()), std::end(team->roster.edit()), player->player_id, 0);
     };
     const auto major_contract = [](PLAYER *player, int32_t salary) {
         player->contract.is_major = 1;

@@ -57,6 +57,19 @@ TEST(PtrArray, GrowsInStepsFromItsFirstBlock)
     EXPECT_EQ(stepped.capacity(), 2048);
 }
 
+TEST(PtrArray, AddAllAppendsAfterTheElementsInOrder)
+{
+    PTRARRAY array;
+    ASSERT_TRUE(array.add(&item[7]));
+    void *const more[] = {&item[0], &item[1], &item[2]};
+    ASSERT_TRUE(array.add_all(more, 3));
+    ASSERT_TRUE(array.add_all(more, 0));   // nothing to add is no failure
+    ASSERT_TRUE(array.add(&item[3]));      // the usual growth goes on after it
+    ASSERT_EQ(array.count(), 5);
+    for (int32_t i = 0; i < array.count(); ++i)
+        EXPECT_EQ(array.get(i), i == 0 ? &item[7] : &item[i - 1]) << i;
+}
+
 TEST(PtrArray, InitialSizeLimitsWidenAtStartUp)
 {
     PTRARRAY before(0, 100000);

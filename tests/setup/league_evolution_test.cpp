@@ -417,7 +417,7 @@ TEST_F(LeagueEvolution, NicknameChangeRenamesTheParkAndRepaintsTheRoster)
     PLAYER *player = add_player();
     player->face = std::make_unique<PERSON_FACE>();
     player->team_id = team->team_id;
-    team->roster[0] = player->player_id;
+    team->roster.set(0, player->player_id);
     enable_only(2, LEAGUE_STATE_PRESEASON);
 
     STORYLINE_TRIGGER_RECORDER storylines;

@@ -152,7 +152,7 @@ protected:
             FIELDING_RATING_SET{FIELDING, FIELDING, FIELDING, FIELDING, FIELDING, FIELDING, FIELDING, FIELDING, FIELDING};
         PLAYER *kept = player.get();
         database.add_player(std::move(player));
-        to_team->roster[slot] = kept->player_id;
+        to_team->roster.set(slot, kept->player_id);
         to_team->active_roster[slot] = kept->player_id;
         return *kept;
     }

@@ -198,7 +198,7 @@ inline void add_players(DATABASE &database)
         if (has_team) {
             TEAM *team = database.get_team(added->team_id);
             const int32_t entry = i % PLAYERS_PER_TEAM;
-            team->roster[entry] = added->player_id;
+            team->roster.set(entry, added->player_id);
             if (entry < ACTIVE_PER_TEAM)
                 team->active_roster[entry] = added->player_id;
         }

@@ -30,7 +30,7 @@ inline void settle_players_on_two_teams(DATABASE *database, TEAM *team)
                     continue;
                 PLAYER *player = database->get_player(player_id);
                 if (!player) {
-                    team->roster[entry] = 0;
+                    team->roster.set(entry, 0);
                     continue;
                 }
                 const bool stays_here = team->human_team && !other->human_team;

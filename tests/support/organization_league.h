@@ -49,7 +49,7 @@ protected:
     }
     static void join(TEAM *team, PLAYER *player)
     {
-        put(team->roster, player->player_id);
+        put(team->roster.edit(), player->player_id);
         put(team->active_roster, player->player_id);
         player->set_team(team->team_id, team->parent_team_id ? team->parent_team_id : team->team_id,
                          team->league_id);

@@ -23,7 +23,7 @@ inline PLAYER *add_roster_player(DATABASE &database, TEAM *team, const char *fir
     if (!team)
         return player;
     player->set_team(team->team_id, team->team_id, team->league_id);
-    for (int32_t &slot : team->roster)
+    for (int32_t &slot : team->roster.edit())
         if (slot == 0) {
             slot = player->player_id;
             break;

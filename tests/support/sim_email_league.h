@@ -49,7 +49,7 @@ protected:
     PLAYER &member(const char *first, const char *last, uint8_t position, TEAM *team)
     {
         PLAYER &made = add_player(first, last, position, team->team_id);
-        for (int32_t &slot : team->roster)
+        for (int32_t &slot : team->roster.edit())
             if (slot == 0) {
                 slot = made.player_id;
                 break;

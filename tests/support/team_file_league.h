@@ -57,7 +57,7 @@ inline PLAYER *player_on(TEAM_FILE_LEAGUE &league, TEAM *team, const char *last_
     league.names.push_back(std::move(name));
     PLAYER *added = player.get();
     league.database->add_player(std::move(player));
-    put(team->roster, added->player_id);
+    put(team->roster.edit(), added->player_id);
     put(team->active_roster, added->player_id);
     added->set_team(team->team_id, team->parent_team_id ? team->parent_team_id : team->team_id, team->league_id);
     return added;

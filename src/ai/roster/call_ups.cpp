@@ -47,7 +47,7 @@ void call_up(TEAM &team)
     for (int32_t i = 0; i < team.players.count(); ++i)
         if (PLAYER *player = team.players.get_as<PLAYER>(i))
             active.push_back(player);
-    const SORTED_ROSTER_IDS own_roster(team.roster);
+    const SORTED_ROSTER_IDS own_roster(team.roster.read());
     for (PLAYER *player : active) {
         if (!own_roster.holds(player->player_id))
             team.place_on_active_roster(player);

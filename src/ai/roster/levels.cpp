@@ -263,7 +263,7 @@ struct LEVEL_WORK {
             for (size_t i = 0; i < list.size(); ++i) {
                 if (is_locked_elsewhere(*list[i], affiliate))
                     continue;
-                levels_append_to(affiliate.roster, list[i]->player_id);
+                levels_append_to(affiliate.roster.edit(), list[i]->player_id);
                 placed[i] = 1;
             }
             return;
@@ -292,7 +292,7 @@ struct LEVEL_WORK {
         const SELECTION_CONTEXT context(affiliate);
         int placed_here = 0;
         const auto place_counted = [&](size_t i) {
-            levels_append_to(affiliate.roster, list[i]->player_id);
+            levels_append_to(affiliate.roster.edit(), list[i]->player_id);
             ++roster_template.filled[counted_slot(*list[i], affiliate.league_id)];
             placed[i] = 1;
             ++placed_here;
@@ -309,7 +309,7 @@ struct LEVEL_WORK {
             int slot = counted_slot(player, affiliate.league_id);
             if (slot == SLOT_STARTER && roster_template.filled[SLOT_STARTER] >= roster_template.need[SLOT_STARTER])
                 slot = SLOT_RELIEVER;
-            levels_append_to(affiliate.roster, player.player_id);
+            levels_append_to(affiliate.roster.edit(), player.player_id);
             ++roster_template.filled[slot];
             placed[i] = 1;
             ++placed_here;
@@ -359,7 +359,7 @@ struct LEVEL_WORK {
         for (const SELECTION_CHOICE &choice :
              selection.run(pool, &roster_template, policy, FOREIGNER_LIMITS{})) {
             const size_t i = pool_index[choice.entry];
-            levels_append_to(affiliate.roster, list[i]->player_id);
+            levels_append_to(affiliate.roster.edit(), list[i]->player_id);
             placed[i] = 1;
         }
     }
@@ -418,7 +418,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
     // and so do the players on them.
     work.placed.assign(list.size(), 0);
     for (TEAM *affiliate : affiliates) {
-        std::fill(std::begin(affiliate->roster), std::end(affiliate->roster), 0);
+        affiliate->roster.clear();
         std::fill(std::begin(affiliate->active_roster), std::end(affiliate->active_roster), 0);
         std::fill(std::begin(affiliate->roster_40_man), std::end(affiliate->roster_40_man), 0);
     }
@@ -432,7 +432,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
             const auto found = std::lower_bound(by_id.begin(), by_id.end(), std::make_pair(id, size_t{0}));
             if (id <= 0 || found == by_id.end() || found->first != id || work.placed[found->second])
                 continue;
-            levels_append_to(affiliate->roster, id);
+            levels_append_to(affiliate->roster.edit(), id);
             work.placed[found->second] = 1;
         }
     work.drop_placed();
@@ -442,7 +442,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         for (TEAM *affiliate : affiliates)
             if (player->team_id == affiliate->team_id) {
                 if (!lists(affiliate->roster, player->player_id))
-                    levels_append_to(affiliate->roster, player->player_id);
+                    levels_append_to(affiliate->roster.edit(), player->player_id);
                 break;
             }
 
@@ -476,7 +476,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
         // Nobody is released in the middle of a mass update: the bottom
         // level holds them for now.
         for (PLAYER *player : list) {
-            levels_append_to(bottom.roster, player->player_id);
+            levels_append_to(bottom.roster.edit(), player->player_id);
             move_to(*team, bottom, *player);
         }
         list.clear();
@@ -508,7 +508,7 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
             }
         }
         if (room) {
-            levels_append_to(room->roster, player->player_id);
+            levels_append_to(room->roster.edit(), player->player_id);
             move_to(*team, *room, *player);
         } else {
             team->release_from_organization(player, true);

@@ -46,7 +46,7 @@ void drop_missing_players(TEAM &team)
     if (!database)
         return;
     for (int32_t(*list)[TEAM_ROSTER_SLOTS] :
-         {&team.roster, &team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster})
+         {&team.roster.edit(), &team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster})
         for (int32_t &id : *list)
             if (id != 0 && !database->get_player(id)) {
                 silent_error_msg("A roster list named a player who does not exist; he was taken off it:",

@@ -200,7 +200,7 @@ void name_playoff_replacement(TEAM *team, int position)
         return;
     const LEAGUE *league = get_loaded_league(team->league_id);
     const bool has_40_man = league && league->rules_secondary_roster_limit > 0;
-    std::vector<PLAYER *> first = players_of(has_40_man ? team->active_roster : team->roster);
+    std::vector<PLAYER *> first = players_of(has_40_man ? team->active_roster : team->roster.read());
     sort_by_own_value(first);
     const std::vector<PLAYER *> first_order = replacements_in_order(first, position);
     if (!first_order.empty()) {

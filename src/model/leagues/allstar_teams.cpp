@@ -127,7 +127,7 @@ double selection_score(PLAYER &player, int32_t league_id)
 
 void clear_lists(TEAM *team)
 {
-    std::fill(std::begin(team->roster), std::end(team->roster), 0);
+    team->roster.clear();
     std::fill(std::begin(team->active_roster), std::end(team->active_roster), 0);
     std::fill(std::begin(team->roster_40_man), std::end(team->roster_40_man), 0);
 }
@@ -445,7 +445,7 @@ void LEAGUE::select_allstar_teams(bool announce)
         ROSTER_PICKER(allstars, ranked, strategy.strategy_rotation_size).pick();
         for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
             if (allstars->active_roster[slot] != 0)
-                allstars->roster[slot] = allstars->active_roster[slot];
+                allstars->roster.set(slot, allstars->active_roster[slot]);
         if (announce)
             announce_side(*this, side, allstars, *database);
         allstars->get_active_roster(false);
@@ -469,7 +469,7 @@ void LEAGUE::clear_allstar_rosters()
             const int32_t player_id = team->roster[slot];
             if (player_id != 0)
                 team->remove_player_from_lists(true, player_id, true);
-            team->roster[slot] = 0;
+            team->roster.set(slot, 0);
             team->active_roster[slot] = 0;
             team->roster_40_man[slot] = 0;
         }

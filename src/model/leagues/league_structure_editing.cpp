@@ -27,7 +27,7 @@ void release_roster(TEAM *team, DATABASE *database)
     for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
         if (const int32_t player_id = team->roster[slot])
             team->release_player(database->get_player(player_id), true, false);
-    for (int32_t &slot : team->roster)
+    for (int32_t &slot : team->roster.edit())
         slot = 0;
     team->players.clear();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/leagues/record_book.h"
@@ -13,6 +14,7 @@
 #include "model/teams/team_history.h"
 #include "model/teams/team_records.h"
 #include "model/teams/team_strategy.h"
+#include "model/teams/stamped_id_slots.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
@@ -662,7 +664,7 @@ public:
     TEAM_FINANCES last_finances;
 
     // Rosters and staff (stored).
-    int32_t roster[TEAM_ROSTER_SLOTS] = {};          // list 1, every player the team holds
+    STAMPED_ID_SLOTS<TEAM_ROSTER_SLOTS> roster;      // list 1, every player the team holds
     int32_t active_roster[TEAM_ROSTER_SLOTS] = {};   // list 2
     int32_t roster_40_man[TEAM_ROSTER_SLOTS] = {};   // list 3
     int32_t disabled_list[TEAM_ROSTER_SLOTS] = {};   // list 4
@@ -707,6 +709,16 @@ public:
     CALENDAR_DATE team_file_date;
     PTRARRAY players;        // run time: what the roster getters fill; owns nothing
     PTRARRAY game_players;   // run time: the roster used in games; owns nothing
+    // Run time: what get_organization_roster listed last, the teams it was
+    // made from with their roster stamps, and the player table's stamp; it
+    // lists again only when one of them moved.
+    struct KEPT_ORGANIZATION_ROSTER {
+        std::vector<void *> players;   // PLAYER records, as the roster lists hold them
+        const void *database = nullptr;
+        uint64_t player_slots_stamp = 0;
+        std::vector<std::pair<const TEAM *, uint64_t>> rosters;   // the team's, then each affiliate's
+    };
+    KEPT_ORGANIZATION_ROSTER kept_organization_roster;
     int32_t projected_budget = 0;   // 0 = auto-calculated
     VOND_STRING historical_id;
     VOND_STRING historical_franchise_id;

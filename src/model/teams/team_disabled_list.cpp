@@ -61,8 +61,8 @@ void take_into_team(TEAM *team, PLAYER *player)
 {
     if (TEAM *holder = find_roster_team(player->team_id))
         holder->remove_player_from_lists(true, player->player_id, true);
-    if (!holds_roster_id(team->roster, player->player_id))
-        put_in_roster_slot(team->roster, player->player_id);
+    if (!holds_roster_id(team->roster.read(), player->player_id))
+        put_in_roster_slot(team->roster.edit(), player->player_id);
     player->set_team(team->team_id, team->team_id, team->league_id);
     player->free_agent = 0;
     player->changed = 1;
@@ -129,7 +129,7 @@ bool TEAM::transfer_to_60_day_dl(PLAYER *player)
         TEAM *parent = get_parent_team();
         return parent && parent->transfer_to_60_day_dl(player);
     }
-    if (player->team_id != team_id && !has_room_for(roster, player->player_id))
+    if (player->team_id != team_id && !has_room_for(roster.read(), player->player_id))
         return false;
     remove_from_40_man_roster(player);
     if (player->team_id != team_id)
@@ -161,7 +161,7 @@ bool TEAM::place_on_disabled_list(PLAYER *player, bool sixty)
         return false;
     const LEAGUE *league = find_roster_league(league_id);
     const bool holds_40_man_place = league && league->rules_secondary_roster_limit > 0 && parent_team_id == 0 && !sixty;
-    if (!has_room_for(disabled_list, id) || (player->team_id != team_id && !has_room_for(roster, id))
+    if (!has_room_for(disabled_list, id) || (player->team_id != team_id && !has_room_for(roster.read(), id))
         || (holds_40_man_place && !has_room_for(roster_40_man, id)))
         return false;
 

@@ -51,7 +51,7 @@ template <typename MOVE> bool move_lineups_and_staff(MOVE &move, TEAM &team)
 template <typename MOVE> bool move_rosters_and_settings(MOVE &move, TEAM &team)
 {
     return move_all(move, team.active_roster) && move_all(move, team.roster_40_man)
-        && move_all(move, team.disabled_list) && move_all(move, team.roster)
+        && move_all(move, team.disabled_list) && move_all(move, team.roster.edit())
         && move(team.head_scout) && move(team.scouts0) && move(team.scouts1) && move(team.scouts2)
         && move(team.scouts3) && move(team.scouts4) && move(team.manager) && move(team.general_manager)
         && move(team.pitching_coach) && move(team.hitting_coach) && move(team.bench_coach) && move(team.doctor)

@@ -152,7 +152,7 @@ private:
 
     void allow_held_ids(const TEAM &held)
     {
-        for (const int32_t *list : {held.roster, held.active_roster, held.roster_40_man, held.disabled_list,
+        for (const int32_t *list : {held.roster.read(), held.active_roster, held.roster_40_man, held.disabled_list,
                                     held.playoff_roster})
             player_ids.insert(list, list + TEAM_ROSTER_SLOTS);
         for (int32_t id : {held.head_scout, held.scouts0, held.scouts1, held.scouts2, held.scouts3, held.scouts4,

@@ -170,7 +170,7 @@ template <typename MOVE> bool move_record_body(MOVE &move, TEAM &team, int32_t (
         && io_move_array(move, team.active_roster) && io_move_array(move, team.roster_40_man)
         && io_move_array(move, disabled, STORED_DISABLED_SLOTS)
         && move(team.beards_allowed) && move_daily_lineups(move, team, 4, DAILY_LINEUP_DAYS)
-        && io_move_array(move, team.roster)
+        && io_move_array(move, team.roster.edit())
         && move(team.head_scout) && move(team.scouts0) && move(team.scouts1) && move(team.scouts2)
         && move(team.scouts3) && move(team.scouts4) && move(team.manager) && move(team.general_manager)
         && move(team.pitching_coach) && move(team.hitting_coach) && move(team.bench_coach) && move(team.owner)

@@ -135,7 +135,7 @@ void TEAM::renumber_ids(const ID_CHANGE_TABLE *table)
         change_id(&game_results.get(i)->opponent, ID_KIND::TEAM, table);
     record_book.renumber_ids(table);
 
-    for (auto *list : {&roster, &active_roster, &roster_40_man, &disabled_list, &playoff_roster})
+    for (auto *list : {&roster.edit(), &active_roster, &roster_40_man, &disabled_list, &playoff_roster})
         renumber_list(*list, ID_KIND::PLAYER, table);
     for (auto &kind : depth_chart)
         for (DEPTH_CHART_ENTRY &entry : kind) {

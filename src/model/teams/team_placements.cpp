@@ -117,8 +117,8 @@ bool TEAM::place_on_active_roster(PLAYER *player)
             if (limit > 0 && count_active_roster() >= limit)
                 return false;
         }
-        if (player->team_id != team_id && !holds_roster_id(roster, player->player_id)
-            && !put_in_roster_slot(roster, player->player_id))
+        if (player->team_id != team_id && !holds_roster_id(roster.read(), player->player_id)
+            && !put_in_roster_slot(roster.edit(), player->player_id))
             return false;
         put_in_roster_slot(active_roster, player->player_id);   // a full list does not refuse
     }
@@ -130,8 +130,8 @@ bool TEAM::place_on_active_roster(PLAYER *player)
         player->set_team(team_id, parent_team_id != 0 ? parent_team_id : team_id, league_id);
         player->free_agent = 0;
         player->changed = 1;
-        if (!holds_roster_id(roster, player->player_id))
-            put_in_roster_slot(roster, player->player_id);
+        if (!holds_roster_id(roster.read(), player->player_id))
+            put_in_roster_slot(roster.edit(), player->player_id);
     } else {
         VOND_STRING text("Placed ");
         text.append(player_move_label(*player));

@@ -49,7 +49,7 @@ template <typename GONE> void clear_lineup_ids(TEAM *team, GONE gone)
 
 template <typename GONE> void clear_roster_ids(TEAM *team, GONE gone)
 {
-    clear_ids(team->roster, gone);
+    clear_ids(team->roster.edit(), gone);
     clear_ids(team->active_roster, gone);
     clear_ids(team->roster_40_man, gone);
     clear_ids(team->disabled_list, gone);
@@ -116,7 +116,7 @@ void TEAM::remove_player_from_lists(bool roster_list, int32_t player_id, bool li
     clear_ids(active_roster, gone);
     clear_ids(disabled_list, gone);
     if (roster_list)
-        clear_ids(roster, gone);
+        clear_ids(roster.edit(), gone);
     if (list_40_man)
         clear_ids(roster_40_man, gone);
     clear_lineup_ids(this, gone);

@@ -306,13 +306,57 @@ void TEAM::get_reserve_roster()
     for_each_reserve_player(*this, [this](PLAYER *player) { players.add(player); });
 }
 
+namespace {
+
+// The team, then each team its affiliate slots name, in slot order.
+void organization_members(const TEAM &team, std::vector<const TEAM *> *members)
+{
+    members->clear();
+    members->push_back(&team);
+    for (int32_t id : team.affiliate_team_ids)
+        if (const TEAM *affiliate = resolve_team(id))
+            members->push_back(affiliate);
+}
+
+// The kept list stands while the same teams make the organisation, each
+// of their rosters keeps its stamp and the player table its slots. The
+// members are looked up again, not trusted: a stamp is only read from a
+// team that is still in the table.
+bool kept_organization_stands(const TEAM::KEPT_ORGANIZATION_ROSTER &kept, const DATABASE *database,
+                              const std::vector<const TEAM *> &members)
+{
+    if (!database || kept.database != database || kept.player_slots_stamp != database->player_slots_stamp
+        || kept.rosters.size() != members.size())
+        return false;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (kept.rosters[i].first != members[i] || members[i]->roster.stamp() != kept.rosters[i].second)
+            return false;
+    return true;
+}
+
+std::vector<const TEAM *> organization_scratch;
+
+}   // namespace
+
 void TEAM::get_organization_roster()
 {
     players.clear_elements();
-    append_valid_players(roster, &players);
-    for (int32_t id : affiliate_team_ids)
-        if (const TEAM *affiliate = resolve_team(id))
-            append_valid_players(affiliate->roster, &players);
+    const DATABASE *database = rosters_main_database();
+    KEPT_ORGANIZATION_ROSTER &kept = kept_organization_roster;
+    organization_members(*this, &organization_scratch);
+    if (!kept_organization_stands(kept, database, organization_scratch)) {
+        kept.players.clear();
+        kept.rosters.clear();
+        for (const TEAM *member : organization_scratch) {
+            kept.rosters.emplace_back(member, member->roster.stamp());
+            for (int32_t id : member->roster)
+                if (PLAYER *player = id != 0 ? resolve_player(id) : nullptr)
+                    kept.players.push_back(player);
+        }
+        kept.database = database;
+        kept.player_slots_stamp = database ? database->player_slots_stamp : 0;
+    }
+    players.add_all(kept.players.data(), static_cast<int32_t>(kept.players.size()));
 }
 
 void TEAM::get_affiliates_roster()

@@ -193,7 +193,7 @@ bool TEAM::can_sign_free_agent(const PLAYER *player, const PLAYER_CONTRACT *cont
                 affiliate && affiliate_has_room(*affiliate)
                 && affiliate->can_sign_free_agent(player, contract, false, false, false))
                 return true;
-    return league && find_slot(roster, 0) >= 0;
+    return league && find_slot(roster.read(), 0) >= 0;
 }
 
 bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int32_t contract_year, bool to_active,
@@ -209,10 +209,10 @@ bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int3
         return false;
 
     // Nothing of the player changes until the team roster has taken him.
-    const int roster_slot = find_slot(roster, 0);
+    const int roster_slot = find_slot(roster.read(), 0);
     if (roster_slot < 0)
         return false;
-    roster[roster_slot] = player->player_id;
+    roster.set(static_cast<size_t>(roster_slot), player->player_id);
     const bool system_40 = uses_40_man_system(league);
     bool made_active = false;
     if (to_active || parent_team_id != 0 || !system_40) {
@@ -277,7 +277,7 @@ bool TEAM::sign_free_agent(PLAYER *player, const PLAYER_CONTRACT *contract, int3
 
 bool TEAM::add_player(PLAYER *player)
 {
-    if (!player || !put_in_free_slot(roster, player->player_id))
+    if (!player || !put_in_free_slot(roster.edit(), player->player_id))
         return false;
     const DATABASE *main = signing_database();
     const LEAGUE *league = signing_find_league(league_id);
@@ -295,7 +295,7 @@ bool TEAM::add_player_if_missing(PLAYER *player)
 {
     if (!player)
         return false;
-    if (find_slot(roster, player->player_id) < 0 && !put_in_free_slot(roster, player->player_id))
+    if (find_slot(roster.read(), player->player_id) < 0 && !put_in_free_slot(roster.edit(), player->player_id))
         return false;
     if (find_slot(active_roster, player->player_id) < 0)
         put_in_free_slot(active_roster, player->player_id);

@@ -124,7 +124,7 @@ void TEAM::designate_for_assignment(PLAYER *player)
     }
     // Without a slot on the team roster nothing changes: clearing him first
     // would leave him on no list at all.
-    if (!has_room_for(roster, player->player_id))
+    if (!has_room_for(roster.read(), player->player_id))
         return;
     const bool major = is_on_active_roster(player->player_id);
     const VOND_STRING label = player_move_label(*player);
@@ -133,7 +133,7 @@ void TEAM::designate_for_assignment(PLAYER *player)
         text.append(" was designated for assignment.");
         holder->add_transaction_line(text.c_str(), major, true);
     }
-    put_in_roster_slot(roster, player->player_id);
+    put_in_roster_slot(roster.edit(), player->player_id);
     player->designated_for_assignment = 1;
     player->days_on_dfa_left = dfa_period(*this);
     if (player->rehab_days > 0) {
@@ -175,11 +175,11 @@ void TEAM::designate_and_waive(PLAYER *player, bool irrevocable, bool write_text
             parent->designate_and_waive(player, irrevocable, write_text);
         return;
     }
-    if (!has_room_for(roster, player->player_id))
+    if (!has_room_for(roster.read(), player->player_id))
         return;
     const bool major = is_on_active_roster(player->player_id);
     clear_from_organization(this, player);
-    put_in_roster_slot(roster, player->player_id);
+    put_in_roster_slot(roster.edit(), player->player_id);
     player->designated_for_assignment = 1;
     player->days_on_dfa_left = dfa_period(*this);
     start_waivers(*this, player, irrevocable);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/world/contract_offer_index.h"
+#include "model/teams/stamped_id_slots.h"
 #include "model/world/engine_counters.h"
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
@@ -520,6 +521,10 @@ public:
     OWNED_PTRARRAY<CONTRACT_OFFER> contract_offers;
     mutable CONTRACT_OFFER_INDEX contract_offer_index;   // run time: contract_offers by team
     OWNED_PTRARRAY<PLAYER> players_by_id;
+    // Run time: a fresh stamp whenever a slot of players_by_id gets another
+    // record or the table is emptied or filled; lists kept of its players
+    // (a team's organisation roster) compare it.
+    uint64_t player_slots_stamp = next_id_slots_stamp();
     std::vector<PLAYER *> active_players;   // neither retired nor deleted; the id table owns them
     // active_players in the id table's order, as a load builds it. Players
     // added since join at the end, or fill a freed slot of the table, so

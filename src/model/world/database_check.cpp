@@ -164,7 +164,7 @@ void clean_up_roster(const DATABASE &database, TEAM *team)
             continue;
         for (int32_t later = entry + 1; later < TEAM_ROSTER_SLOTS; ++later)
             if (team->roster[later] == player_id)
-                team->roster[later] = 0;
+                team->roster.set(later, 0);
         PLAYER *player = database.get_player(player_id);
         if (!player) {
             team->remove_player(player_id);

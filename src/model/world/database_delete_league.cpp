@@ -17,7 +17,7 @@ namespace {
 // The player's id leaves every roster list of the team.
 void take_off_roster_lists(TEAM *team, int32_t player_id)
 {
-    for (int32_t *list : {team->roster, team->active_roster, team->roster_40_man, team->disabled_list,
+    for (int32_t *list : {team->roster.edit(), team->active_roster, team->roster_40_man, team->disabled_list,
                           team->playoff_roster})
         for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
             if (list[slot] == player_id)

@@ -174,6 +174,7 @@ void DATABASE::fill_player_id_gaps()
         }
         players_by_id.add(std::move(player));
     }
+    player_slots_stamp = next_id_slots_stamp();
     recount_deleted_players();
 }
 
@@ -257,6 +258,7 @@ void DATABASE::clear_players()
     clear_player_save_lists();
     active_players.clear();
     players_by_id.clear();
+    player_slots_stamp = next_id_slots_stamp();
     deleted_player_count = 0;
     deleted_player_search_from = -1;
 }

@@ -202,6 +202,7 @@ void DATABASE::add_player(std::unique_ptr<PLAYER> player)
     if (free_slot < 0) {
         set_person_id(player.get(), players_by_id.count() + 1);
         players_by_id.add(std::move(player));
+        player_slots_stamp = next_id_slots_stamp();
         return;
     }
     PLAYER *old = players_by_id.get(free_slot);
@@ -211,6 +212,7 @@ void DATABASE::add_player(std::unique_ptr<PLAYER> player)
         drop_player_history(free_slot + 1);
     set_person_id(player.get(), free_slot + 1);
     players_by_id.replace(free_slot, std::move(player));
+    player_slots_stamp = next_id_slots_stamp();
     --deleted_player_count;
     deleted_player_search_from = free_slot - 1;
 }
@@ -543,6 +545,7 @@ void DATABASE::clear_database()
     update_progress_bar_dialog("Closing players...");
     active_players.clear();
     players_by_id.clear();
+    player_slots_stamp = next_id_slots_stamp();
     deleted_player_count = 0;
     deleted_player_search_from = -1;
     update_progress_bar_dialog("Closing teams...");

@@ -95,7 +95,7 @@ void ROSTER_HOLDER_INDEX::drop_team(int32_t player_id, int32_t team_slot)
 void ROSTER_HOLDER_INDEX::settle_players_on_two_teams(DATABASE *database, TEAM *team)
 {
     const int32_t own_slot = team_slot(*database, team);
-    for (int32_t &entry : team->roster) {
+    for (int32_t &entry : team->roster.edit()) {
         const int32_t player_id = entry;
         if (player_id <= 0)
             continue;

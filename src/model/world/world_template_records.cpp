@@ -66,6 +66,7 @@ void merge_players(WORLD_TEMPLATE_MERGE *merge)
         if (!player->retired)
             database.active_players.push_back(player.get());
         database.players_by_id.add(std::move(player));
+        database.player_slots_stamp = next_id_slots_stamp();
     }
 }
 

@@ -516,7 +516,7 @@ int VOTE_PAGE::drop_on_allstar_team(WM_SCREEN_OBJECT *target, int32_t player_id,
     TEAM *team = teams[side];
     if (!team)
         return PMC_NOTHING;
-    for (int32_t *list : {team->roster, team->active_roster})
+    for (int32_t *list : {team->roster.edit(), team->active_roster})
         for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
             if (list[slot] == 0) {
                 list[slot] = player_id;

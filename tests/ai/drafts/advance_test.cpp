@@ -167,7 +167,7 @@ TEST_F(DraftEnd, WithoutACollegeLeagueAnUndraftedHighSchoolPlayerIsAFreeAgent)
     PLAYER *schoolboy = amateur(18, "Schoolboy");
     schoolboy->college = 0;
     schoolboy->set_team(school->team_id, school->team_id, 0);
-    school->roster[0] = schoolboy->player_id;
+    school->roster.set(0, schoolboy->player_id);
     make_pick(&draft(), first);
     make_pick(&draft(), second);
     ASSERT_TRUE(draft().finished);

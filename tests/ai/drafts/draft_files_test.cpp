@@ -252,7 +252,7 @@ TEST_F(DraftFiles, AnEstablishedPlayerOfAnotherOrganisationIsRefused)
     TEAM *other = add_team(league, 0, 0, "Other");
     PLAYER *established = add_player("Veteran", 6);
     established->set_team(other->team_id, other->team_id, league->league_id);
-    other->roster[0] = established->player_id;
+    other->roster.set(0, established->player_id);
     PLAYER *rookie = prospect(50);
     write_order_file(pick_line(1, false, 1, teams[0], established->player_id)
                      + pick_line(1, false, 2, teams[1], rookie->player_id));

@@ -186,7 +186,7 @@ protected:
     void fill_up(TEAM *team)
     {
         PLAYER *filler = add_player("Filler", 6);
-        team->roster[0] = filler->player_id;
+        team->roster.set(0, filler->player_id);
     }
 
     LEAGUE *minor = nullptr;
@@ -244,7 +244,7 @@ TEST_F(InauguralPicks, ASerpentineExpansionDraftRunsRoundTwoBackwards)
         player->age = 30;
         player->pro_service_years = 9;
         player->set_team(old_team->team_id, old_team->team_id, league->league_id);
-        old_team->roster[i] = player->player_id;
+        old_team->roster.set(i, player->player_id);
         veterans.push_back(player);
     }
     std::vector<int32_t> pickers;

@@ -65,7 +65,7 @@ protected:
         player->values.overall_value = value;
         player->values.talent_value = value;
         player->contract.is_major = 0;
-        put(team->roster, player->player_id);
+        put(team->roster.edit(), player->player_id);
         player->set_team(team->team_id, team->parent_team_id ? team->parent_team_id : team->team_id, team->league_id);
         return player;
     }

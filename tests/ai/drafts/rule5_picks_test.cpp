@@ -143,7 +143,7 @@ TEST_F(Rule5Picks, AFull40ManRosterPassesAndThePickIsNotTakenBack)
 
 TEST_F(Rule5Picks, ATeamRosterWithoutAFreeSlotKeepsThePlayerWithHisOrganisation)
 {
-    for (int32_t &slot : teams[0]->roster)
+    for (int32_t &slot : teams[0]->roster.edit())
         slot = 900000;   // nobody, but no free slot
     PLAYER *player = unprotected(teams[2]);
     make_player_pool(&draft());

@@ -214,7 +214,7 @@ TEST_F(Rule5Advance, ARoundOfPassesEndsTheDraftAtTheRoundChange)
 TEST_F(Rule5Advance, AnEmptyPoolEndsTheDraftAtOnce)
 {
     for (TEAM *team : teams)
-        for (int32_t &id : team->roster)
+        for (int32_t &id : team->roster.edit())
             if (PLAYER *player = id ? loaded.get_player(id) : nullptr)
                 player->is_on_secondary = 1;
     draft().pick_made_this_round = 1;

@@ -36,7 +36,7 @@ protected:
             PLAYER *player = amateur(static_cast<int16_t>(18 + i % 5));
             if (i % 3 == 0) {
                 player->set_team(college->team_id, college->team_id, 0);
-                college->roster[i / 3] = player->player_id;
+                college->roster.set(i / 3, player->player_id);
             }
         }
     }

@@ -82,7 +82,7 @@ TEST_F(MajorLeagueContracts, AnythingElseBelowTheMinimumBecomesTheLeagueDefault)
     PLAYER *cheap_option = called_up("CheapOption", 1, 100000);
     put(top->roster_40_man, cheap_option->player_id);
     PLAYER *reserve = add_player("Reserve");
-    put(top->roster, reserve->player_id);
+    put(top->roster.edit(), reserve->player_id);
     put(top->roster_40_man, reserve->player_id);
 
     enforce_major_league_contracts(top);

@@ -32,7 +32,7 @@ protected:
     PLAYER *reserve_of(TEAM *team, const char *name)
     {
         PLAYER *player = add_player(name);
-        put(team->roster, player->player_id);
+        put(team->roster.edit(), player->player_id);
         player->set_team(team->team_id, top->team_id, team->league_id);
         return player;
     }
@@ -85,7 +85,7 @@ TEST_F(RosterFlags, ListedFreeAgentsLeaveEveryListOfTheOrganization)
 
     update_roster_flags(top);
     update_roster_flags(top);   // a second pass finds nobody to drop again
-    for (const int32_t (*list)[TEAM_ROSTER_SLOTS] : {&top->roster, &top->active_roster, &top->roster_40_man})
+    for (const int32_t (*list)[TEAM_ROSTER_SLOTS] : {&top->roster.edit(), &top->active_roster, &top->roster_40_man})
         EXPECT_FALSE(holds(*list, gone->player_id));
     EXPECT_FALSE(holds(farm->roster, farm_gone->player_id));
     EXPECT_FALSE(holds(farm->active_roster, farm_gone->player_id));

@@ -133,7 +133,7 @@ TEST_F(Morale, AnInjuredPlayersRoleStandsButHisFallStillFiresTheStoryline)
 TEST_F(Morale, AReserveWhoExpectsARoleLosesPatience)
 {
     PLAYER *reserve = add_player("Waiting", 3);
-    put(top->roster, reserve->player_id);
+    put(top->roster.edit(), reserve->player_id);
     reserve->set_team(top->team_id, top->team_id, top->league_id);
     reserve->expectation = 2;
     reserve->personality_loyalty = 100;   // factor 1

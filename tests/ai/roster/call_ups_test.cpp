@@ -117,7 +117,7 @@ TEST_F(CallUps, APlayerWhoLosesHisPlace)
         }
         EXPECT_EQ(lines.find(" was designated for assignment") != std::string::npos, c.line != nullptr) << lines;
         for (TEAM *team : {top, farm})   // out of the way of the next case
-            std::fill(std::begin(team->roster), std::end(team->roster), 0);
+            team->roster.clear();
         std::fill(std::begin(top->active_roster), std::end(top->active_roster), 0);
     }
 }
@@ -252,7 +252,7 @@ TEST_F(CallUps, TheDaysOfAFullReview)
         loaded.world->league_events.clear();
         event_today(c.type);
         for (TEAM *team : {farm, low})
-            std::fill(std::begin(team->roster), std::end(team->roster), 0);
+            team->roster.clear();
         PLAYER *weak = rated(farm, 20, 8, false);
         PLAYER *strong = rated(low, 80, 8, false);
         build();

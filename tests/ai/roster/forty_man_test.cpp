@@ -126,7 +126,7 @@ TEST_F(FortyMan, TheDryRunChangesNoListAndNoRosterFlag)
     const auto state = [&] {
         STATE s;
         for (const TEAM *team : {top, farm})
-            for (const auto *list : {&team->roster, &team->active_roster, &team->roster_40_man, &team->disabled_list,
+            for (const auto *list : {&team->roster.read(), &team->active_roster, &team->roster_40_man, &team->disabled_list,
                                      &team->playoff_roster})
                 s.lists.insert(s.lists.end(), std::begin(*list), std::end(*list));
         for (const PLAYER *player : players)

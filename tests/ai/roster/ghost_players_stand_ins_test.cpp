@@ -36,7 +36,7 @@ TEST_F(EmergencyPlayers, StandInsLeaveEveryListAndTheLeague)
     EXPECT_EQ(farm->game_players.get_as<PLAYER>(0), regular);
     for (const PLAYER *player : {first, second, last}) {
         EXPECT_TRUE(player->deleted);
-        for (const auto *list : {&farm->roster, &farm->active_roster, &farm->roster_40_man})
+        for (const auto *list : {&farm->roster.edit(), &farm->active_roster, &farm->roster_40_man})
             EXPECT_FALSE(holds(*list, player->player_id));
     }
     EXPECT_FALSE(regular->deleted);

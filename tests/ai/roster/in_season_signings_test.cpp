@@ -105,7 +105,7 @@ TEST_F(InSeason, WithoutMoneyOnlyMinorLeaguePlayersAreLookedAtAndAnOpenOfferIsNo
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
         major->free_agent_pool.clear_elements();
-        std::fill(std::begin(rival->roster), std::end(rival->roster), 0);
+        rival->roster.clear();
         std::fill(std::begin(rival->active_roster), std::end(rival->active_roster), 0);
         rival->finances.budget = c.budget;
         rival->finances.cash = c.cash;

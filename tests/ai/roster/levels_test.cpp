@@ -190,8 +190,8 @@ TEST_F(Levels, OnlyTheFirstShortInjuryOfTheInfieldHoldsAPlace)
         EXPECT_EQ(on_farm, c.placed);
         for (PLAYER *player : healthy)   // back for the next case
             player->set_team(top->team_id, top->team_id, major->league_id);
-        std::fill(std::begin(farm->roster), std::end(farm->roster), 0);
-        std::fill(std::begin(low->roster), std::end(low->roster), 0);
+        farm->roster.clear();
+        low->roster.clear();
     }
 }
 

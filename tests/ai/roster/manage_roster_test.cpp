@@ -102,11 +102,11 @@ TEST_F(ManageRoster, WhoMayChangeTheRoster)
 TEST_F(ManageRoster, AnIdNamingNoPlayerLeavesItsListAndTheWorkGoesOn)
 {
     constexpr int32_t MISSING = 987654;
-    for (auto *list : {&top->roster, &top->active_roster, &top->roster_40_man, &farm->roster, &farm->disabled_list})
+    for (auto *list : {&top->roster.edit(), &top->active_roster, &top->roster_40_man, &farm->roster.edit(), &farm->disabled_list})
         put(*list, MISSING);
     manage_roster(top, true, false, false);
     for (const TEAM *team : {top, farm})
-        for (const auto *list : {&team->roster, &team->active_roster, &team->roster_40_man, &team->disabled_list})
+        for (const auto *list : {&team->roster.read(), &team->active_roster, &team->roster_40_man, &team->disabled_list})
             EXPECT_FALSE(holds(*list, MISSING));
     EXPECT_EQ(count(top->active_roster), 15);
     EXPECT_TRUE(has_lineup());

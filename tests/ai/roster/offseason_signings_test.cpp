@@ -54,7 +54,7 @@ TEST_F(Offseason, AnInjuredOwnPlayerCountsWhenBackWithinNinetyDaysOfOpeningDay)
     };
     for (const CASE &c : {CASE{"opening in 40 days", 40, true}, CASE{"opening in 20 days", 20, false}}) {
         SCOPED_TRACE(c.name);
-        std::fill(std::begin(rival->roster), std::end(rival->roster), 0);
+        rival->roster.clear();
         std::fill(std::begin(rival->active_roster), std::end(rival->active_roster), 0);
         // Twenty-two healthy players and no hole: the injured catcher is
         // the one more that keeps the team from being short-handed.

@@ -120,7 +120,7 @@ TEST_F(Projection, ThePoolLeavesOutTheLongInjuredAndTheRosterHasItsLeaguesSize)
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
         major->rules_active_roster_limit = c.roster_limit;
-        for (int32_t &id : farm->roster)
+        for (int32_t &id : farm->roster.edit())
             id = 0;
         for (int i = 0; i < 24; ++i)
             rated(farm, static_cast<uint8_t>(100 + i), POSITION_PITCHER, false)->role = RELIEVER;

@@ -40,7 +40,7 @@ protected:
         PLAYER *player = add_player("Rated", position);
         rate(player, level);
         if (team) {
-            put(team->roster, player->player_id);
+            put(team->roster.edit(), player->player_id);
             if (active)
                 put(team->active_roster, player->player_id);
             player->set_team(team->team_id, top->team_id, team->league_id);

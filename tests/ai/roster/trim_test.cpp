@@ -56,7 +56,7 @@ TEST_F(Trim, TheBottomLevelReleasesOnlyWhoFailsEveryTestOutsideThePaperRoster)
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
-        std::fill(std::begin(farm->roster), std::end(farm->roster), 0);
+        farm->roster.clear();
         std::fill(std::begin(farm->active_roster), std::end(farm->active_roster), 0);
         const std::vector<PLAYER *> players = bottom_roster(31);
         PLAYER *weakest = players.back();

@@ -114,7 +114,7 @@ TEST_F(Waivers, AtTwentyFiveAPlayerIsClaimedOnlyWhenHeWouldMakeTheActiveRoster)
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
-        std::fill(std::begin(top->roster), std::end(top->roster), 0);
+        top->roster.clear();
         std::fill(std::begin(top->active_roster), std::end(top->active_roster), 0);
         if (c.full_roster)
             fill_active_roster(top);

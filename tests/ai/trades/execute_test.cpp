@@ -254,7 +254,7 @@ TEST_F(TradeExecution, ATeamWithoutRosterRoomForAnArrivalClosesTheTradeWithNothi
     // Ids of nobody fill the rival's list; the pitcher's slot frees only
     // once the shortstop would have arrived.
     int32_t filler = 900000;
-    for (int32_t &slot : rival->roster)
+    for (int32_t &slot : rival->roster.edit())
         if (slot == 0)
             slot = ++filler;
     EXPECT_FALSE(is_valid(trade));
@@ -285,7 +285,7 @@ TEST_F(TradeExecution, ATeamWithoutRosterRoomForAnArrivalClosesTheTradeWithNothi
     EXPECT_TRUE(league_lines().empty());
 
     // One free slot is room enough for the one arrival.
-    std::replace(std::begin(rival->roster), std::end(rival->roster), 900001, 0);
+    std::replace(std::begin(rival->roster.edit()), std::end(rival->roster.edit()), 900001, 0);
     major->trading_deadline = 0;
     EXPECT_TRUE(sides_have_roster_room(trade));
     ASSERT_TRUE(execute_trade(&trade));

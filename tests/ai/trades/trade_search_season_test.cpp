@@ -191,7 +191,7 @@ TEST_F(TradeSearchSeason, AnOfferToAHumanRunTeamIsMailedAndNothingMovesBeforeItA
     // With the human team's roster list full the offer stops before it is
     // valued; with room again it goes ahead.
     std::vector<int32_t *> filled;
-    for (int32_t &slot : human->roster)
+    for (int32_t &slot : human->roster.edit())
         if (slot == 0) {
             slot = 900000 + static_cast<int32_t>(filled.size());
             filled.push_back(&slot);

@@ -149,7 +149,7 @@ TEST_F(DumpEngineTest, RowsLeaveOutDeletedRecordsAndHiddenPlayersButNotTheirStat
     EXPECT_NE(scores.find("VALUES (1, 1, 9, 0);"), std::string::npos) << scores;
     // A team whose players stand only in its active list gives list 2 only.
     TEAM &team = *league.get_team(2);
-    std::fill(std::begin(team.roster), std::end(team.roster), 0);
+    team.roster.clear();
     std::fill(std::begin(team.roster_40_man), std::end(team.roster_40_man), 0);
     std::fill(std::begin(team.disabled_list), std::end(team.disabled_list), 0);
     std::fill(std::begin(team.active_roster), std::end(team.active_roster), 0);

@@ -203,8 +203,8 @@ TEST_F(AssociationPlayoffs, TheChampionsPlayersGetTheLineAndEveryLeagueItsOffsea
     PLAYER *active = add_player("Active");
     PLAYER *retired = add_player("Retired");
     retired->retired = 1;
-    champion->roster[3] = active->player_id;
-    champion->roster[7] = retired->player_id;
+    champion->roster.set(3, active->player_id);
+    champion->roster.set(7, retired->player_id);
     add_finished(champion, team(0, 0, 0, second_league));
     association->playoff_fixtures.get(0)->round = 1;
     association->playoffs_active = 1;

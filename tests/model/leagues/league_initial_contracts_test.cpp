@@ -41,7 +41,7 @@ protected:
         player->league_id = league->league_id;
         player->contract.years = 3;
         player->contract.salary[0] = 4000000;
-        team->roster[slot] = player->player_id;
+        team->roster.set(slot, player->player_id);
         if (active)
             team->active_roster[slot] = player->player_id;
         ++slot;

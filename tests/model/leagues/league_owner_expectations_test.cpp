@@ -125,7 +125,7 @@ TEST_F(OwnerExpectations, PayrollAndStrengthRankTeamsWithEqualRecords)
     PLAYER *player = add_player();
     player->contract.years = 1;
     player->contract.salary[0] = 700000;
-    teams[0]->roster[0] = player->player_id;
+    teams[0]->roster.set(0, player->player_id);
     AI_FINANCE_LINK link{};
     link.get_active_roster_strength = strength_by_id;
     install_ai_finance_link(&link);

@@ -367,11 +367,11 @@ TEST_F(LeaguePlayoffs, PlayoffEligibilityUnderPostSeasonRosterRules)
     PLAYER *injured = add_player();
     PLAYER *rehab = add_player();
     PLAYER *farmhand = add_player();
-    club->roster[4] = rostered->player_id;
+    club->roster.set(4, rostered->player_id);
     club->disabled_list[2] = injured->player_id;
     rehab->rehab_days = 5;
-    affiliate->roster[0] = rehab->player_id;
-    affiliate->roster[9] = farmhand->player_id;
+    affiliate->roster.set(0, rehab->player_id);
+    affiliate->roster.set(9, farmhand->player_id);
 
     league->postseason_roster_rules = 0;
     league->mark_playoff_eligible_players();
@@ -403,7 +403,7 @@ TEST_F(LeaguePlayoffs, HumanTeamsGetTheirPlayoffRosterAndTheMail)
     const NEWS_PLAYOFF_LINK news = {[](TEAM *to, const ASSOCIATION *) { mailed.push_back(to->team_id); }};
     install_news_playoff_link(&news);
     PLAYER *rostered = add_player();
-    team(0, 0, 0)->roster[0] = rostered->player_id;
+    team(0, 0, 0)->roster.set(0, rostered->player_id);
     team(0, 0, 0)->human_team = 1;
     team(0, 0, 1)->human_team = 1;   // out of the playoffs
     league->postseason_roster_rules = 1;

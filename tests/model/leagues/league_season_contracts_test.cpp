@@ -42,7 +42,7 @@ protected:
         player->contract.years = 1;
         player->contract.salary[0] = salary;
         player->contract.season_year = league->season_year;
-        team->roster[slot++] = player->player_id;
+        team->roster.set(slot++, player->player_id);
         return player;
     }
 

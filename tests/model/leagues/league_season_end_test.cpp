@@ -122,7 +122,7 @@ TEST_F(LeagueSeasonEnd, TheDeveloperLogHoldsTheLeaguesAverages)
     PLAYER *pitcher = add_player("Arm", 1);
     pitcher->age = 30;
     pitcher->set_team(home_team->team_id, home_team->team_id, league->league_id);
-    home_team->roster[0] = pitcher->player_id;
+    home_team->roster.set(0, pitcher->player_id);
     pitcher->contract.years = 2;
     pitcher->contract.salary[0] = 1000000;
     pitcher->contract.salary[1] = 3000000;
@@ -268,7 +268,7 @@ TEST_F(LeagueSeasonEnd, PlayoffRostersArePutAwayAndTheSeasonArchived)
     player->set_team(home_team->team_id, home_team->team_id, league->league_id);
     player->playoff_eligible() = 1;
     player->playoff_replacement_eligible() = 1;
-    home_team->roster[0] = player->player_id;
+    home_team->roster.set(0, player->player_id);
     home_team->playoff_roster[0] = player->player_id;
     home_team->playoff_replacements_allowed = 2;
     home_team->announced_playoff_mark = 1;

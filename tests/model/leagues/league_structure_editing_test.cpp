@@ -96,7 +96,7 @@ TEST_F(LeagueStructureEditing, RemovedTeamReleasesRosterStaffAndAffiliates)
     TEAM *team = loaded.get_team(1);
     PLAYER *player = add_player();
     player->set_team(team->team_id, team->team_id, league->league_id);
-    team->roster[0] = player->player_id;
+    team->roster.set(0, player->player_id);
     team->active_roster[0] = player->player_id;
     COACH *scout = add_coach();
     team->head_scout = scout->player_id;
@@ -136,7 +136,7 @@ TEST_F(LeagueStructureEditing, TeamMovedIntoMinorLeagueLosesAffiliatesAndTakesPe
     team->affiliate_team_ids[0] = affiliate->team_id;
     PLAYER *player = add_player();
     player->set_team(team->team_id, team->team_id, league->league_id);
-    team->roster[0] = player->player_id;
+    team->roster.set(0, player->player_id);
 
     league->move_team(team->team_id, minor->league_id, 0, 0);
 

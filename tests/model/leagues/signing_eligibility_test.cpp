@@ -63,7 +63,7 @@ protected:
     {
         int slot = 0;
         const auto put = [&](int32_t id) {
-            team().roster[slot] = id;
+            team().roster.set(slot, id);
             if (active)
                 team().active_roster[slot] = id;
             ++slot;
@@ -97,7 +97,7 @@ TEST_F(SigningEligibilityTest, RosterLimitScalesWithTheRoster)
     const CASE cases[] = {{30, 5, true}, {30, 6, false}, {24, 2, true}, {24, 3, false}, {25, 5, true}};
     for (const CASE &c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, " << c.foreigners << " foreign");
-        std::fill(std::begin(team().roster), std::end(team().roster), 0);
+        team().roster.clear();
         fill_roster(c.players, c.foreigners, 0);
         EXPECT_EQ(can_sign(foreigner), c.accepted);
         EXPECT_TRUE(can_sign(domestic));
@@ -208,7 +208,7 @@ TEST_F(SigningEligibilityTest, ActiveRosterCheckAtAndAboveTheLimit)
     for (const CASE &c : cases) {
         SCOPED_TRACE(testing::Message() << "limit " << c.limit << " hitters " << c.foreign_hitters << " pitchers "
                                         << c.foreign_pitchers);
-        std::fill(std::begin(team().roster), std::end(team().roster), 0);
+        team().roster.clear();
         std::fill(std::begin(team().active_roster), std::end(team().active_roster), 0);
         league().rules_foreigner_limit = c.limit;
         league().rules_foreigner_pitcher_limit = c.pitcher_limit;

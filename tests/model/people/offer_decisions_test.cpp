@@ -271,7 +271,7 @@ TEST_F(OfferDecisions, AFullRosterSignsNobodyAndTheOtherOffersStand)
         player->withdraw_contract_offers();
         player->make_free_agent();
         for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
-            team->roster[slot] = full ? 900000 + slot : 0;
+            team->roster.set(slot, full ? 900000 + slot : 0);
         submitted_offer(team, 2, 3000000, 10);
         CONTRACT_OFFER *other = submitted_offer(other_team, 1, 600000, 10);
         for (int day = 0; day < 3; ++day) {

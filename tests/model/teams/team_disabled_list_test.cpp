@@ -38,7 +38,7 @@ protected:
     PLAYER *held_by(TEAM *team, const char *name = "Rask")
     {
         PLAYER *player = add_player(name);
-        put(team->roster, player->player_id);
+        put(team->roster.edit(), player->player_id);
         player->set_team(team->team_id, team->team_id, team->league_id);
         return player;
     }
@@ -106,7 +106,7 @@ TEST_F(TeamDisabledList, RefusalsLeaveThePlayerWhereHeWas)
 
     PLAYER *farm_player = injured_on(farm, 0, 40, "Eade");
     put(top->roster_40_man, farm_player->player_id);
-    fill(top->roster);
+    fill(top->roster.edit());
     EXPECT_FALSE(top->transfer_to_60_day_dl(farm_player));      // no room on the top team's roster
     EXPECT_EQ(farm_player->team_id, farm->team_id);
     EXPECT_TRUE(holds(farm->roster, farm_player->player_id));

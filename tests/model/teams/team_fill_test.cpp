@@ -67,7 +67,7 @@ TEST_F(TeamFill, EmptyRosterGetsAFullTeamByTheLeaguesTendencies)
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
-        for (int32_t &slot : team->roster)
+        for (int32_t &slot : team->roster.edit())
             slot = 0;
         sub_league->designated_hitter = c.dh;
         league->strategy.strategy_relievers = c.relievers_tendency;

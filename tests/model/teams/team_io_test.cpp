@@ -76,7 +76,7 @@ std::unique_ptr<TEAM> filled_team()
     team->last_finances.draft_bonus_expenses = 123;
     team->finances.cash_from_trades = -5;
     for (int slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
-        team->roster[slot] = 1000 + slot;
+        team->roster.set(slot, 1000 + slot);
         team->active_roster[slot] = slot % 2 ? 2000 + slot : 0;
         team->roster_40_man[slot] = 3000 + slot;
         team->playoff_roster[slot] = 5000 + slot;

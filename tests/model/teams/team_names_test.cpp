@@ -86,7 +86,7 @@ TEST(TeamRenumbering, EveryIdPointsToTheRenumberedRecords)
     team.nation_id = 9;
     team.affiliate_team_ids[4] = 8;
     team.disabled_list[170] = 5;
-    team.roster[0] = 5;
+    team.roster.set(0, 5);
     team.lineups[1][3].player_id = 5;
     team.depth_chart[0][2].backups[1].player_id = 5;
     team.pitching_staff.spot_starters[0].player_id = 5;

@@ -127,7 +127,7 @@ TEST_F(TeamOrganizationMoves, PromotionTakesThePlayerOffThe40ManRosterAndDemotio
 TEST_F(TeamOrganizationMoves, PromotingToTheOwnTeamOnlyPlacesHimOnTheActiveRoster)
 {
     PLAYER *player = add_player("Stay");
-    put(top->roster, player->player_id);
+    put(top->roster.edit(), player->player_id);
     player->set_team(top->team_id, top->team_id, major->league_id);
     ASSERT_TRUE(top->promote_player(player, top->team_id));
     EXPECT_TRUE(holds(top->active_roster, player->player_id));

@@ -17,7 +17,7 @@ protected:
         player->contract.current_year = 1;
         player->contract.salary[0] = 1;   // last season's figure must not count
         player->contract.salary[1] = salary;
-        team->roster[slot] = player->player_id;
+        team->roster.set(slot, player->player_id);
         return player;
     }
 };

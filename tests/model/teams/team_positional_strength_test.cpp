@@ -43,7 +43,7 @@ protected:
         player.values.talent_value = static_cast<int16_t>(value);
         player.values.pitching_value = static_cast<int16_t>(value);
         player.values.pitching_value_talent = static_cast<int16_t>(value);
-        club().roster[slot] = player.player_id;
+        club().roster.set(slot, player.player_id);
         club().active_roster[slot] = player.player_id;
         ++slot;
         return player;

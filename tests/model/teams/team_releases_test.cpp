@@ -60,7 +60,7 @@ protected:
 
     static void sign_to(TEAM *team, PLAYER *signed_player)
     {
-        team->roster[0] = signed_player->player_id;
+        team->roster.set(0, signed_player->player_id);
         team->active_roster[0] = signed_player->player_id;
         signed_player->set_team(team->team_id, team->parent_team_id ? team->parent_team_id : team->team_id,
                                 team->league_id);
@@ -182,7 +182,7 @@ TEST_F(TeamReleases, EndOfAContractFreesThePlayerWithHisContractKept)
 
     // A player whose team is gone still leaves this team's lists.
     PLAYER *stray = add_player("Vane", 4);
-    top->roster[5] = stray->player_id;
+    top->roster.set(5, stray->player_id);
     stray->team_id = 999;
     top->make_free_agent(stray, false);
     EXPECT_FALSE(holds(top->roster, stray->player_id));

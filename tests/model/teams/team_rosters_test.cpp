@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "support/loaded_league.h"
@@ -15,6 +17,11 @@ namespace {
 void put(int32_t (&list)[TEAM_ROSTER_SLOTS], int slot, const PLAYER *player)
 {
     list[slot] = player->player_id;
+}
+
+void put(STAMPED_ID_SLOTS<TEAM_ROSTER_SLOTS> &list, int slot, const PLAYER *player)
+{
+    list.set(slot, player->player_id);
 }
 
 std::vector<int32_t> ids_of(const PTRARRAY &list)
@@ -76,7 +83,7 @@ TEST_F(TeamRosters, MembershipCountsAndGettersAcrossTheOrganization)
     put(top->roster, 100, players[3]);
     put(farm->disabled_list, 7, players[3]);
     put(top->roster_40_man, 199, players[4]);
-    top->roster[199] = 9999;
+    top->roster.set(199, 9999);
     top->disabled_list[3] = 9998;
     put(affiliate->roster, 2, players[5]);
     put(farm->roster, 1, players[6]);
@@ -126,6 +133,54 @@ TEST_F(TeamRosters, MembershipCountsAndGettersAcrossTheOrganization)
     EXPECT_EQ(ids_of(top->players), std::vector<int32_t>{players[5]->player_id});
     affiliate->get_organization_roster();
     EXPECT_EQ(ids_of(affiliate->players), (std::vector<int32_t>{players[5]->player_id, players[6]->player_id}));
+}
+
+// The organisation roster is kept between calls: each kind of change it is
+// made from must show in the next call, as listing afresh would give it.
+TEST_F(TeamRosters, KeptOrganizationRosterFollowsEveryChange)
+{
+    const auto listed_afresh = [this] {
+        std::vector<int32_t> ids;
+        const auto list = [&ids, this](const TEAM &member) {
+            for (int32_t id : member.roster)
+                if (id > 0 && loaded.get_player(id))
+                    ids.push_back(id);
+        };
+        list(*top);
+        for (int32_t id : top->affiliate_team_ids)
+            if (const TEAM *member = id > 0 ? loaded.get_team(id) : nullptr)
+                list(*member);
+        return ids;
+    };
+    put(top->roster, 4, players[0]);
+    put(affiliate->roster, 0, players[1]);
+    put(farm->roster, 0, players[2]);
+    TEAM *second = add_loose_team();
+    put(second->roster, 9, players[3]);
+    const int32_t not_yet_made = loaded.players_by_id.count() + 1;
+
+    const struct STEP {
+        const char *what;
+        std::function<void()> change;
+    } steps[] = {
+        {"first listing", [] {}},
+        {"the team's own roster", [&] { put(top->roster, 7, players[4]); }},
+        {"an affiliate's roster", [&] { put(affiliate->roster, 199, players[5]); }},
+        {"an affiliate's roster emptied", [&] { affiliate->roster.clear(); }},
+        {"an affiliate slot filled", [&] { top->affiliate_team_ids[0] = second->team_id; }},
+        {"an affiliate slot moved", [&] { std::swap(top->affiliate_team_ids[0], top->affiliate_team_ids[3]); }},
+        {"an affiliate slot emptied", [&] { top->affiliate_team_ids[3] = 0; }},
+        {"an id that named nobody", [&] { top->roster.set(0, not_yet_made); }},
+        {"the player made for it", [&] { ASSERT_EQ(add_player()->player_id, not_yet_made); }},
+        {"a written slot cleared", [&] { top->roster.set(7, 0); }},
+    };
+    for (const STEP &step : steps) {
+        step.change();
+        top->get_organization_roster();
+        EXPECT_EQ(ids_of(top->players), listed_afresh()) << step.what;
+        top->get_organization_roster();   // the kept list, unchanged
+        EXPECT_EQ(ids_of(top->players), listed_afresh()) << step.what << ", asked again";
+    }
 }
 
 TEST_F(TeamRosters, PositionCountsComparePitchersByRole)

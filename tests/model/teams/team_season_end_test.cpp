@@ -50,7 +50,7 @@ protected:
         line->pa = 300;
         line->rbi = static_cast<int16_t>(runs_batted_in);
         player.batting_lines.add(std::move(line));
-        for (int32_t &slot : club().roster)
+        for (int32_t &slot : club().roster.edit())
             if (slot == 0) {
                 slot = player.player_id;
                 break;

@@ -162,7 +162,7 @@ TEST_F(TeamSigning, TheOldTeamReactsToLosingHimOnceThoughTheLeagueIsSavedBetween
 
 TEST_F(TeamSigning, FullRosterLeavesThePlayerAsHeWas)
 {
-    for (int32_t &slot : top->roster)
+    for (int32_t &slot : top->roster.edit())
         slot = 9000;
     player->team_id = 0;
     EXPECT_FALSE(top->sign_free_agent(player, nullptr, 0, true, false, false, false));
@@ -194,9 +194,9 @@ TEST_F(TeamSigning, TheRoomCheckAgreesWithTheSigning)
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
-        for (int32_t &slot : top->roster)
+        for (int32_t &slot : top->roster.edit())
             slot = c.top_full ? 9000 : 0;
-        for (int32_t &slot : low->roster)
+        for (int32_t &slot : low->roster.edit())
             slot = c.affiliate_full ? 9000 : 0;
         PLAYER *signing = add_player("Wade", 6);
         signing->free_agent = 1;

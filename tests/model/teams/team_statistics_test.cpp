@@ -144,7 +144,7 @@ protected:
         PLAYER &player = add_player(EAST_TEAM, 2);
         player.uniform_number = number;
         TEAM &club = team(EAST_TEAM);
-        club.roster[slot] = player.player_id;
+        club.roster.set(slot, player.player_id);
         club.active_roster[slot] = player.player_id;
         ++slot;
         return player;
@@ -234,11 +234,11 @@ TEST_F(TeamQueries, TheLowestAffiliateComesLastByLevel)
 
     PLAYER &minor_player = add_player(EAST_RIVAL, 4);
     minor_player.draft_protected = 1;
-    team(EAST_RIVAL).roster[5] = minor_player.player_id;
+    team(EAST_RIVAL).roster.set(5, minor_player.player_id);
     PLAYER &own_player = add_player(EAST_TEAM, 4);
     own_player.draft_protected = 1;
-    club.roster[0] = own_player.player_id;
-    club.roster[1] = add_player(EAST_TEAM, 5).player_id;
+    club.roster.set(0, own_player.player_id);
+    club.roster.set(1, add_player(EAST_TEAM, 5).player_id);
     EXPECT_EQ(club.count_protected_players(), 2);
 }
 

@@ -70,7 +70,7 @@ TEST_F(TeamWaivers, AnAffiliatesPlayerIsDesignatedOntoTheTopTeam)
 
 TEST_F(TeamWaivers, AFullTopRosterRefusesBothDesignationsWithoutAnyChange)
 {
-    fill(top->roster);
+    fill(top->roster.edit());
     for (bool with_waivers : {false, true}) {
         SCOPED_TRACE(with_waivers ? "designate and waive" : "designate");
         PLAYER *player = player_on(farm);

@@ -29,7 +29,7 @@ std::string link_snapshot(const DATABASE &league)
         const TEAM *team = league.teams.get(slot);
         text << "team " << team->team_id << ' ' << team->league_id << ' ' << team->sub_league_id << ' '
              << team->owner << ' ' << team->manager << ' ' << team->pitching_coach << ':';
-        for (const int32_t *list : {team->roster, team->active_roster, team->roster_40_man, team->disabled_list,
+        for (const int32_t *list : {team->roster.read(), team->active_roster, team->roster_40_man, team->disabled_list,
                                     team->playoff_roster})
             for (int32_t entry = 0; entry < TEAM_ROSTER_SLOTS; ++entry)
                 if (list[entry] != 0)
@@ -99,7 +99,7 @@ TEST_F(DatabaseCheckTest, RepairsCaseByCase)
     const int32_t free_agent = league_fixture::TEAM_COUNT * league_fixture::PLAYERS_PER_TEAM + 1;
     const CASE cases[] = {
         {"a player of two computer teams stays with the later one",
-         [&](DATABASE &db) { db.get_team(4)->roster[40] = of_team_2; },
+         [&](DATABASE &db) { db.get_team(4)->roster.set(40, of_team_2); },
          [&](const DATABASE &db) {
              EXPECT_FALSE(lists_player(*db.get_team(2), of_team_2));
              EXPECT_EQ(db.get_team(4)->roster[40], of_team_2);
@@ -107,14 +107,14 @@ TEST_F(DatabaseCheckTest, RepairsCaseByCase)
              EXPECT_EQ(db.get_player(of_team_2)->organization_id, 4);
          }},
         {"a player of a human and a computer team stays with the human one",
-         [&](DATABASE &db) { db.get_team(1)->roster[40] = of_team_3; },
+         [&](DATABASE &db) { db.get_team(1)->roster.set(40, of_team_3); },
          [&](const DATABASE &db) {
              EXPECT_FALSE(lists_player(*db.get_team(3), of_team_3));
              EXPECT_EQ(db.get_team(1)->roster[40], of_team_3);
              EXPECT_EQ(db.get_player(of_team_3)->team_id, 1);
          }},
         {"an id twice in one roster keeps its first entry",
-         [&](DATABASE &db) { db.get_team(2)->roster[9] = db.get_team(2)->roster[5]; },
+         [&](DATABASE &db) { db.get_team(2)->roster.set(9, db.get_team(2)->roster[5]); },
          [&](const DATABASE &db) {
              EXPECT_EQ(db.get_team(2)->roster[5], of_team_2 + 5);
              EXPECT_EQ(db.get_team(2)->roster[9], 0);
@@ -131,7 +131,7 @@ TEST_F(DatabaseCheckTest, RepairsCaseByCase)
          }},
         {"an id naming no player leaves every list",
          [&](DATABASE &db) {
-             db.get_team(3)->roster[50] = 500;
+             db.get_team(3)->roster.set(50, 500);
              db.get_team(3)->disabled_list[3] = 500;
              db.get_team(3)->lineups[0][2].player_id = 500;
          },
@@ -223,8 +223,8 @@ TEST_F(DatabaseCheckTest, RepairsCaseByCase)
 
 TEST_F(DatabaseCheckTest, ASecondPassChangesNothing)
 {
-    league.get_team(4)->roster[40] = first_player_of(2);
-    league.get_team(2)->roster[9] = league.get_team(2)->roster[5];
+    league.get_team(4)->roster.set(40, first_player_of(2));
+    league.get_team(2)->roster.set(9, league.get_team(2)->roster[5]);
     league.get_player(first_player_of(3))->deleted = 1;
     league.check_database();
     const std::string first = link_snapshot(league);
@@ -291,7 +291,7 @@ void damage_randomly(DATABASE *db)
         TEAM *team = db->teams.get(get_random_number(team_count) - 1);
         const int32_t player_id = chance_in_100(10) ? league_fixture::PLAYER_COUNT + get_random_number(5)
                                                     : get_random_number(league_fixture::PLAYER_COUNT);
-        int32_t *list = coin_flip() ? team->roster : team->active_roster;
+        int32_t *list = coin_flip() ? team->roster.edit() : team->active_roster;
         list[get_random_number(30) - 1] = player_id;
     }
     for (int i = get_random_in_range(0, 4); i > 0; --i)

@@ -259,7 +259,7 @@ TEST_F(DatabaseSaveTest, AfterAWorldDataExportSavesLeaveTheConsistencyPassOutUnt
 {
     TEAM *team = league.get_team(1);
     ASSERT_TRUE(export_world_data_to_xml(league.world.get(), *league.import_export_folder, "world.xml", nullptr));
-    team->roster[150] = 9999;   // names no player: the pass would take it off
+    team->roster.set(150, 9999);   // names no player: the pass would take it off
     ASSERT_TRUE(league.save_database(false));
     EXPECT_EQ(team->roster[150], 9999);
     league.world->auto_save = 0;

@@ -210,7 +210,7 @@ TEST_F(DatabaseTexts, DeletingALeagueDetachesEverythingOfIt)
     prospect->organization_id = 1;
     prospect->last_league_id = 1;
     database.add_player(std::move(prospect));
-    affiliate->roster[0] = 2;
+    affiliate->roster.set(0, 2);
     auto coach = std::make_unique<COACH>();
     coach->league_id = 1;
     coach->team_id = 1;

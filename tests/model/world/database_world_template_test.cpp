@@ -66,8 +66,8 @@ void fill_small_database(DATABASE &database)
         player->date_of_birth.set_date(CALENDAR_MONTH(2), CALENDAR_YEAR(2000), CALENDAR_DAY(29));
         database.add_player(std::move(player));
     }
-    database.get_team(1)->roster[0] = 1;
-    database.get_team(1)->roster[1] = 3;
+    database.get_team(1)->roster.set(0, 1);
+    database.get_team(1)->roster.set(1, 3);
     auto coach = std::make_unique<COACH>();
     coach->set_last_name(&database, "Vale");
     coach->team_id = 2;

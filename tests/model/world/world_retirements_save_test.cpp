@@ -29,7 +29,7 @@ int count_stale_references(const DATABASE &database)
         const TEAM *team = database.teams.get(i);
         if (!team)
             continue;
-        for (const auto *list : {&team->roster, &team->active_roster, &team->roster_40_man, &team->disabled_list,
+        for (const auto *list : {&team->roster.read(), &team->active_roster, &team->roster_40_man, &team->disabled_list,
                                  &team->playoff_roster})
             for (int32_t id : *list)
                 stale += names_gone_player(database, id) ? 1 : 0;

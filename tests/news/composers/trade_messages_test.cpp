@@ -67,7 +67,7 @@ protected:
     void put_on_roster(PLAYER &p)
     {
         TEAM *holder = database.get_team(p.team_id);
-        for (int32_t &slot : holder->roster)
+        for (int32_t &slot : holder->roster.edit())
             if (slot == 0) {
                 slot = p.player_id;
                 return;

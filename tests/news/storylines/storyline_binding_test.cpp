@@ -67,7 +67,7 @@ protected:
     StorylineBinding()
     {
         set_game_random_seed(11);
-        scene.team->roster[0] = scene.player->player_id;
+        scene.team->roster.set(0, scene.player->player_id);
         mate = add_player(scene.team, 1);
         third_team = scene.add_team();
         rival = add_player(scene.other_team, 0);
@@ -82,7 +82,7 @@ protected:
         scene.database.add_player(std::move(made));
         added->set_team(team->team_id, team->team_id, scene.league->league_id);
         added->age = 25;
-        team->roster[roster_slot] = added->player_id;
+        team->roster.set(roster_slot, added->player_id);
         return added;
     }
 

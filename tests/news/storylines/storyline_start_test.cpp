@@ -37,7 +37,7 @@ protected:
         made->binder_database = &scene.database;
         engine = made.get();
         scene.database.storyline_engine = std::move(made);
-        scene.team->roster[0] = scene.player->player_id;
+        scene.team->roster.set(0, scene.player->player_id);
     }
 
     // A storyline that always qualifies on frequency, with one first article.

@@ -333,7 +333,8 @@ TEST_F(VotePageTest, AllStarDropsAddOnlyNewPlayersFromTheList)
     league->allstar_team_id1 = west->team_id;
     PLAYER *ann = hitter(team(0), "Ann", 10);
     PLAYER *bob = hitter(team(1), "Bob", 10);
-    west->active_roster[0] = west->roster[0] = bob->player_id;
+    west->active_roster[0] = bob->player_id;
+    west->roster.set(0, bob->player_id);
     VOTE_PAGE *page = show(VOTE_TAB_ALLSTARS);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->allstar_drop_zones[0], nullptr);
@@ -485,16 +486,16 @@ TEST_F(VotePageTest, FinishingTheAllStarsNeedsTwentyAndMovesTheDate)
     league->allstar_team_id0 = east->team_id;
     league->allstar_team_id1 = west->team_id;
     for (int k = 0; k < 20; ++k) {
-        east->roster[k] = hitter(team(0), "East", 10, k < 8 ? 1 : static_cast<uint8_t>(2 + k % 8))->player_id;
+        east->roster.set(k, hitter(team(0), "East", 10, k < 8 ? 1 : static_cast<uint8_t>(2 + k % 8))->player_id);
         if (k < 19)
-            west->roster[k] = hitter(team(1), "West", 10, static_cast<uint8_t>(2 + k % 8))->player_id;
+            west->roster.set(k, hitter(team(1), "West", 10, static_cast<uint8_t>(2 + k % 8))->player_id);
     }
     VOTE_PAGE *page = show(VOTE_TAB_ALLSTARS);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->finish_allstar_voting());
     EXPECT_EQ(east->active_roster[0], 0);
     EXPECT_FALSE(world().find_league_event(3, 14)->deleted);
-    west->roster[19] = hitter(team(1), "Last", 10)->player_id;
+    west->roster.set(19, hitter(team(1), "Last", 10)->player_id);
     app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(200);
     ASSERT_TRUE(page->finish_allstar_voting());
     // The league's news: the heading, then a line per player; his club's

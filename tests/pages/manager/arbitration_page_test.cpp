@@ -60,7 +60,7 @@ protected:
         player->contract.is_major = 1;
         player->contract.years = 1;
         player->contract.salary[0] = salary;
-        for (int32_t &slot : team->roster)
+        for (int32_t &slot : team->roster.edit())
             if (slot == 0) {
                 slot = player->player_id;
                 break;
@@ -225,7 +225,7 @@ TEST_F(ArbitrationPageTest, SubmitChangeAndWithdrawActOnlyOnListedPlayers)
 {
     PLAYER *eligible = signed_player("Eligible", 4);
     PLAYER *stranger = signed_player("Stranger", 4);
-    for (int32_t &slot : team->roster)
+    for (int32_t &slot : team->roster.edit())
         if (slot == stranger->player_id)
             slot = 0;   // another organisation's player now
     stranger->arbitration_offer = 900000;

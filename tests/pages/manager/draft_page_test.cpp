@@ -449,7 +449,7 @@ protected:
             player->draft_eligible = 0;
             player->free_agent = 0;
             player->team_id = teams[0]->team_id;
-            teams[0]->roster[i] = player->player_id;
+            teams[0]->roster.set(i, player->player_id);
             player->draft_protected = 1;
             own.push_back(player);
         }
@@ -457,7 +457,7 @@ protected:
         player->draft_eligible = 0;
         player->free_agent = 0;
         player->team_id = teams[1]->team_id;
-        teams[1]->roster[0] = player->player_id;
+        teams[1]->roster.set(0, player->player_id);
         player->draft_protected = 1;
         rival = player;
         league->next_draft_type = 2;

@@ -168,7 +168,7 @@ protected:
         player->set_first_name(database.get(), "Joe");
         player->team_id = team->team_id;
         player->position = 6;
-        team->roster[slot] = player->player_id;
+        team->roster.set(slot, player->player_id);
         return player;
     }
     template <typename PAGE> PAGE *install(PAGE *page)

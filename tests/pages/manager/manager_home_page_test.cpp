@@ -406,7 +406,7 @@ TEST_F(ManagerHomePageTest, PlayerTradeAndStaffTasks)
         player->set_last_name(database.get(), last);
         player->position = 2;
         player->set_team(team->team_id, team->team_id, team->league_id);
-        for (int32_t *list : {team->roster, active ? team->active_roster : nullptr})
+        for (int32_t *list : {team->roster.edit(), active ? team->active_roster : nullptr})
             for (int slot = 0; list && slot < TEAM_ROSTER_SLOTS; ++slot)
                 if (list[slot] == 0) {
                     list[slot] = player->player_id;

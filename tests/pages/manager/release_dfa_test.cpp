@@ -124,10 +124,10 @@ TEST_F(ReleaseDfaTest, TheAffiliateTakingHimNeedsRoomUnderItsLeaguesLimit)
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
         minor->rules_active_roster_limit = c.limit;
-        for (int32_t &slot : farm->roster)
+        for (int32_t &slot : farm->roster.edit())
             slot = 0;
         for (int i = 0; c.full && i < 25; ++i)
-            farm->roster[i] = 900000 + i;
+            farm->roster.set(i, 900000 + i);
         PLAYER *player = designated(top);
         release_dfa(0);
         EXPECT_EQ(is_on(farm, player), c.sent_down);
@@ -168,7 +168,7 @@ TEST_F(ReleaseDfaTest, TheMovesMoraleEventAndTexts)
 
     // The first affiliate full: down to the lower one, event 22.
     PLAYER *moved_down = designated(farm, false, "Faller");
-    fill(farm->roster);   // age 30: the event weighs 1.5
+    fill(farm->roster.edit());   // age 30: the event weighs 1.5
     release_dfa(0);
     EXPECT_TRUE(is_on(low, moved_down));
     EXPECT_EQ(moved_down->morale_team_transactions, -225);

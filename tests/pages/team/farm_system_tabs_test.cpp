@@ -124,7 +124,7 @@ protected:
                                        CALENDAR_DAY(birth_day));
         PLAYER *added = player.get();
         database->add_player(std::move(player));
-        for (int32_t &slot : team->roster)
+        for (int32_t &slot : team->roster.edit())
             if (slot == 0) {
                 slot = added->player_id;
                 break;

@@ -124,7 +124,7 @@ protected:
                     return;
                 }
         };
-        put(team->roster, std::size(team->roster));
+        put(team->roster.edit(), std::size(team->roster.edit()));
         if (active)
             put(team->active_roster, std::size(team->active_roster));
         TEAM *organization = team->parent_team_id > 0 ? database->get_team(team->parent_team_id) : team;

@@ -136,7 +136,7 @@ protected:
         names.push_back(std::move(first));
         PLAYER *added = player.get();
         database->add_player(std::move(player));
-        for (int32_t *list : {team->roster, team->active_roster})
+        for (int32_t *list : {team->roster.edit(), team->active_roster})
             for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i)
                 if (list[i] == 0) {
                     list[i] = added->player_id;

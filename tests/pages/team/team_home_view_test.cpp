@@ -97,7 +97,7 @@ protected:
         PLAYER *added = player.get();
         database->add_player(std::move(player));
         if (team) {
-            for (int32_t &slot : team->roster)
+            for (int32_t &slot : team->roster.edit())
                 if (slot == 0) {
                     slot = added->player_id;
                     break;

@@ -38,7 +38,7 @@ protected:
             PLAYER *player = made.get();
             database->add_player(std::move(made));
             player->set_team(top->team_id, top->team_id, top->league_id);
-            top->roster[i] = top->active_roster[i] = player->player_id;
+            top->roster.set(i, top->active_roster[i] = player->player_id);
             players.push_back(player);
         }
         auto coach = std::make_unique<COACH>();

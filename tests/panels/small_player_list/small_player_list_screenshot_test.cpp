@@ -202,7 +202,7 @@ struct ORGANISATION {
         PLAYER *held = added.get();
         database.add_player(std::move(added));
         held->set_team(team->team_id, hawks->team_id, team->league_id);
-        put(team->roster, held->player_id);
+        put(team->roster.edit(), held->player_id);
         put(team->active_roster, held->player_id);
         return held;
     }

@@ -122,7 +122,7 @@ protected:
         database->add_player(std::move(added));
         const int32_t organisation = team->parent_team_id ? team->parent_team_id : team->team_id;
         held->set_team(team->team_id, organisation, team->league_id);
-        put(team->roster, held->player_id);
+        put(team->roster.edit(), held->player_id);
         put(team->active_roster, held->player_id);
         return held;
     }

@@ -302,8 +302,8 @@ TEST_F(FreeAgentPagesTest, TheWaiverWireListsDaysLeftAndClaimsAcrossTheAssociati
     TEAM &outer = add_second_league();
     league.get_player(40)->team_id = outer.team_id;   // a batter of league 2's team
     league.get_player(40)->organization_id = outer.team_id;
-    outer.roster[0] = 40;
-    league.get_team(4)->roster[0] = 0;
+    outer.roster.set(0, 40);
+    league.get_team(4)->roster.set(0, 0);
     league.get_team(4)->active_roster[0] = 0;
     auto association = std::make_unique<ASSOCIATION>();
     association->association_id = 1;

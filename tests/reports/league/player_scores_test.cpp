@@ -276,7 +276,7 @@ TEST_F(PlayerScoresTest, TheLeagueNamesItsTopProspectsAndRatesFutureClosersByThe
     }
     for (size_t i = 0; i < relievers.size() + hitters.size(); ++i) {
         PLAYER *player = i < relievers.size() ? relievers[i] : hitters[i - relievers.size()];
-        team.roster[i] = player->player_id;
+        team.roster.set(i, player->player_id);
     }
     const double strength = team.get_positional_strength(1, 13);
     EXPECT_EQ(strength, relievers[1]->work_score + relievers[2]->work_score);

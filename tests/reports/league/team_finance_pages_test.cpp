@@ -48,7 +48,7 @@ protected:
         // Team 1's organisation holds only the players a test signs.
         for (int32_t id = 1; id <= 2; ++id) {
             TEAM &team = *league.get_team(id);
-            std::fill(std::begin(team.roster), std::end(team.roster), 0);
+            team.roster.clear();
         }
     }
     ~TeamFinancePagesTest() override { install_ai_passes_link(nullptr); }
@@ -64,7 +64,7 @@ protected:
         int slot = 0;
         while (team.roster[slot] != 0)
             ++slot;
-        team.roster[slot] = player.player_id;
+        team.roster.set(slot, player.player_id);
         return player;
     }
 

@@ -240,7 +240,7 @@ protected:
         for (int32_t id = 2; id <= 3; ++id) {
             TEAM &farm = *league.get_team(id);
             farm.parent_team_id = 1;
-            std::fill(std::begin(farm.roster), std::end(farm.roster), 0);
+            farm.roster.clear();
         }
         parent.affiliate_team_ids[0] = 3;   // the lower level first in the slots
         parent.affiliate_team_ids[1] = 2;
@@ -259,9 +259,9 @@ TEST_F(MinorLeagueSystemTest, AffiliatesStreamInLevelOrderWithTheirPlayers)
     PLAYER &batter = add_player("Ben", "Bat", 0, 2);   // no position yet: a first baseman
     PLAYER &arm = add_player("Al", "Arm", 1, 2);
     PLAYER &low = add_player("Lou", "Low", 4, 3);
-    league.get_team(2)->roster[0] = batter.player_id;
-    league.get_team(2)->roster[1] = arm.player_id;
-    league.get_team(3)->roster[0] = low.player_id;
+    league.get_team(2)->roster.set(0, batter.player_id);
+    league.get_team(2)->roster.set(1, arm.player_id);
+    league.get_team(3)->roster.set(0, low.player_id);
     VOND_STRING name;
     ASSERT_TRUE(write_minor_league_system_report(&name, 1));
     EXPECT_EQ(std::string(name.c_str()), "team_1_minor_league_system.html");

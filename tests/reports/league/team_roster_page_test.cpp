@@ -78,8 +78,8 @@ TEST_F(TeamRosterPageTest, OnlyTheHeadOfAnOrganisationListsItsDesignatedPlayers)
     PLAYER &farmhand = add_player("Dale", "Far", 9, 2);
     farmhand.designated_for_assignment = 1;
     PLAYER &kept = add_player("Ken", "Kept", 4);
-    set_list(league.get_team(1)->roster, {&own, &kept});
-    set_list(league.get_team(2)->roster, {&farmhand});
+    set_list(league.get_team(1)->roster.edit(), {&own, &kept});
+    set_list(league.get_team(2)->roster.edit(), {&farmhand});
     set_list(league.get_team(1)->roster_40_man, {&kept});
     std::string page = roster(1);
     EXPECT_EQ(block(page, "X"), "#Designated For Assignment|DESIGNATED FOR ASSIGNMENT#[Player](1|Own, Dan|3B|12)"
