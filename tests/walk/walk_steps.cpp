@@ -265,8 +265,9 @@ std::string shown_date(WALK_DRIVER *walk)
 // An entry of one of the top bar's menus ("Game", "League").
 bool top_bar_command(WALK_DRIVER *walk, const std::string &menu, const std::string &entry, const std::string &step)
 {
-    // A menu left open offers its entries at once.
-    if (!walk->find({"", entry}) && !walk->click({"PANEL_BUTTON_MENU", menu})) {
+    // A menu left open offers its entries at once (a page's own tab of
+    // the same caption is not the menu's entry).
+    if (!(walk->has_dialog() && walk->find({"", entry})) && !walk->click({"PANEL_BUTTON_MENU", menu})) {
         walk->fail(step, "the top bar has no " + menu + " menu");
         return false;
     }
@@ -723,7 +724,7 @@ bool team_lineups(WALK_DRIVER *walk)
 bool player_page(WALK_DRIVER *walk, int width)
 {
     const char *step = "player_page_profile";
-    if (!walk->click({"", "Transactions"}))
+    if (!open_managed_team_page(walk, step) || !walk->click({"", "Transactions"}))
         return false;
     walk->click({"", "Overview"});
     TEAM *team = managed_team_record();
@@ -742,7 +743,7 @@ bool player_page(WALK_DRIVER *walk, int width)
     }
     walk->frames(20);
     walk->shot(step);
-    for (const char *tab : {"Ratings", "Statistics", "Stats"}) {
+    for (const char *tab : {"Ratings", "Pitching Stats", "Batting Stats"}) {
         if (!walk->find({"", tab}))
             continue;
         walk->click({"", tab});
@@ -784,6 +785,13 @@ bool live_game(WALK_DRIVER *walk)
     }
     walk->frames(60);
     walk->shot("live_game_first_inning");
+    // The play-by-play of the inning, on the screen's game log.
+    if (walk->click({"", "Game Log"})) {
+        walk->frames(30);
+        walk->shot("live_game_play_by_play");
+        walk->click({"", "RUV Broadcast"});
+        walk->frames(10);
+    }
     if (!walk->click({"", "GAME"})) {
         walk->fail("live_game_final", "the live game offers no GAME");
         return false;
@@ -799,35 +807,48 @@ bool live_game(WALK_DRIVER *walk)
     return true;
 }
 
-// The finished game's box score, opened from its box on the day's scores
-// (in the browser page), then the rest of the day played.
-bool box_score_and_the_day(WALK_DRIVER *walk)
+// The day's finals on the schedule's scores (the live game's screen plays
+// the rest of the league's day in the background; Today plays what is
+// left), then the managed team's box score from its game's Box button, in
+// the browser page.
+bool day_played_and_box_score(WALK_DRIVER *walk)
 {
-    const char *step = "box_score";
+    const char *step = "day_played";
     if (!open_schedule(walk, "Scores", step))
         return false;
-    if (!walk->click({"", "Box*"})) {
-        walk->fail(step, "the finished game has no Box button");
+    if (walk->find({"", "Manage*"}) || walk->find({"", "Watch Game*"})) {
+        if (!walk->click({"", "AUTO-PLAY..."}) || !walk->click({"", "Today"})) {
+            walk->fail(step, "the schedule's Auto-Play has no Today");
+            return false;
+        }
+        walk->frames_until([&] { return !walk->find({"", "Watch Game*"}); }, std::chrono::minutes(3));
+        answer_boxes(walk, step, 6);
+    }
+    walk->frames(20);
+    walk->must_show("", "FINAL");
+    walk->shot(step);
+    // The Box button of the managed team's game: the nearest below its
+    // name in the same column.
+    TEAM *team = managed_team_record();
+    WM_SCREEN_OBJECT *name = walk->find({"", std::string(team->name.c_str())});
+    WM_SCREEN_OBJECT *box = nullptr;
+    if (name)
+        for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+            if (shown_text(*object).rfind("Box", 0) == 0 && dynamic_cast<WM_BUTTON *>(object) && object->y > name->y
+                && object->x > name->x && object->x < name->x + 400 && (!box || object->y < box->y))
+                box = object;
+    if (!box) {
+        walk->fail("box_score", "the managed team's game has no Box button");
         return false;
     }
+    walk->click_at(middle_x(box), middle_y(box));
     if (!walk->frames_until([&] { return walk->content_page_id() == BROWSER_PAGE_ID; }, std::chrono::seconds(60))) {
-        walk->fail(step, "the box score never opened");
+        walk->fail("box_score", "the box score never opened");
         return false;
     }
     walk->frames(30);
-    walk->shot(step);
-    if (!open_schedule(walk, "Scores", "day_played"))
-        return false;
-    const std::string day = shown_date(walk);
-    if (!walk->click({"", "AUTO-PLAY..."}) || !walk->click({"", "Today"})) {
-        walk->fail("day_played", "the schedule's Auto-Play has no Today");
-        return false;
-    }
-    walk->frames_until([&] { return walk->has_dialog() || shown_date(walk) != day; }, std::chrono::minutes(5));
-    answer_boxes(walk, "day_played", 6);
-    walk->report("day played: " + day + " -> " + shown_date(walk));
-    walk->frames(20);
-    walk->shot("day_played");
+    walk->must_show("", std::string(team->get_name(true).c_str()));
+    walk->shot("box_score");
     return true;
 }
 
@@ -835,24 +856,18 @@ bool box_score_and_the_day(WALK_DRIVER *walk)
 bool league_home(WALK_DRIVER *walk)
 {
     const char *step = "league_home_standings";
-    if (!top_bar_command(walk, "League", "League Associations", step))
+    if (!top_bar_command(walk, "League", "League Home", step))
         return false;
-    walk->frames(20);
-    walk->shot("league_associations");
-    if (!walk->click({"", "Major American League*"})) {
-        walk->fail(step, "the associations name no Major American League");
-        return false;
-    }
     if (!walk->frames_until([&] { return walk->content_page_id() == LEAGUE_HOME_PAGE_ID; }, std::chrono::seconds(60))) {
         walk->fail(step, "the league home page never opened");
         return false;
     }
     walk->frames(20);
+    walk->must_show("", "STANDINGS");
     walk->must_show("", "LEAGUE NEWS");
     walk->shot(step);
     return true;
 }
-
 
 // The draggable name rows of free agents on the page.
 std::vector<WM_BUTTON *> free_agent_rows(WALK_DRIVER *walk)
@@ -918,7 +933,10 @@ bool sign_free_agent(WALK_DRIVER *walk, int width)
     }
     walk->frames(20);
     walk->shot("free_agent_page");
-    if (!walk->click({"", "Offer Contract"}) && !walk->click({"", "OFFER CONTRACT"})) {
+    // Offer Contract stands in the player's Action menu (and on his
+    // Contract & Status tab).
+    if (!(walk->click({"", "ACTION"}) && walk->click({"", "Offer Contract"}))
+        && !(walk->click({"", "Contract & Status"}) && walk->click({"", "Offer Contract"}))) {
         walk->fail("free_agent_page", name + "'s page offers no contract");
         return false;
     }
@@ -961,7 +979,7 @@ void run_walk_part(WALK_DRIVER *walk, const std::string &part)
     } else if (part == "third") {
         const int width = walk->window_width();
         load_game(walk, THIRD_START) && set_up_opening_day_roster(walk) && drag_player_from_the_minors(walk, width)
-            && team_lineups(walk) && player_page(walk, width) && live_game(walk) && box_score_and_the_day(walk)
+            && team_lineups(walk) && live_game(walk) && day_played_and_box_score(walk) && player_page(walk, width)
             && league_home(walk) && sign_free_agent(walk, width);
     }
 }
