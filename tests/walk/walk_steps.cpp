@@ -785,13 +785,15 @@ bool live_game(WALK_DRIVER *walk)
     }
     walk->frames(60);
     walk->shot("live_game_first_inning");
-    // The play-by-play of the inning, on the screen's game log.
-    if (walk->click({"", "Game Log"})) {
-        walk->frames(30);
-        walk->shot("live_game_play_by_play");
-        walk->click({"", "RUV Broadcast"});
-        walk->frames(10);
-    }
+    // The play-by-play of the inning, on the screen's game log and its
+    // webcast.
+    for (const char *tab : {"Game Log", "RUV Webcast"})
+        if (walk->click({"", tab})) {
+            walk->frames(30);
+            walk->shot("live_game_" + file_word(tab));
+        }
+    walk->click({"", "RUV Broadcast"});
+    walk->frames(10);
     if (!walk->click({"", "GAME"})) {
         walk->fail("live_game_final", "the live game offers no GAME");
         return false;
@@ -955,13 +957,59 @@ bool sign_free_agent(WALK_DRIVER *walk, int width)
     walk->frames(20);
     answer_boxes(walk, "contract_answer", 3);
     const PLAYER *agent = app_state.database->get_player(agent_id);
-    const bool signed_up = agent && agent->organization_id == team->team_id;
-    walk->report("offer to " + name + ": " + (signed_up ? "signed" : "not signed"));
-    walk->frames(20);
-    if (!signed_up) {
-        walk->fail("free_agent_signed", name + " did not sign for his demand");
+    // He answers the demand met; the offer submitted confirms it.
+    if (agent && agent->organization_id != team->team_id) {
+        walk->shot("contract_answer");
+        walk->click({"", "SUBMIT OFFER"});
+        walk->frames(20);
+        answer_boxes(walk, "contract_confirmed", 3);
+    }
+    walk->shot("contract_offer_submitted");
+    // In the season a free agent with one offer takes a few days to
+    // decide: the days are played (a week's Auto-Play) until he signs.
+    if (!open_schedule(walk, "Scores", "free_agent_signed"))
+        return false;
+    if (!walk->click({"", "AUTO-PLAY..."}) || !walk->click({"", "... until next Week"})) {
+        walk->fail("free_agent_signed", "the schedule's Auto-Play has no week");
         return false;
     }
+    walk->answer_modal_boxes("week_played");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(6);
+    bool signed_up = false;
+    int box = 0;
+    while (!signed_up && std::chrono::steady_clock::now() < end && !walk->program_ended()) {
+        std::string last = shown_date(walk);
+        auto moved = std::chrono::steady_clock::now();
+        walk->frames_until([&] {
+            if (shown_date(walk) != last) {
+                last = shown_date(walk);
+                moved = std::chrono::steady_clock::now();
+            }
+            return walk->has_dialog() || agent->organization_id == team->team_id
+                   || std::chrono::steady_clock::now() - moved > std::chrono::seconds(25);
+        }, std::chrono::minutes(3));
+        signed_up = agent->organization_id == team->team_id;
+        if (walk->has_dialog()) {
+            if (box < 6)
+                walk->shot("week_played_box_" + std::to_string(box++));
+            if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}))
+                walk->click({"", "OK"});
+        } else if (!signed_up) {
+            // Stopped on a day (its own notice read): Auto-Play again.
+            walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
+                               std::chrono::seconds(20));
+            walk->click({"PANEL_FRAME_TAB", "Scores"});
+            if (walk->click({"", "AUTO-PLAY..."}))
+                walk->click({"", "... until next Week"});
+        }
+    }
+    walk->report("offer to " + name + ": " + (signed_up ? "signed" : "not signed") + " by " + shown_date(walk));
+    walk->frames(20);
+    if (!signed_up) {
+        walk->fail("free_agent_signed", name + " did not sign in a week");
+        return false;
+    }
+    walk->must_show("label", shown_date(walk));
     walk->shot("free_agent_signed");
     return true;
 }
