@@ -1,13 +1,19 @@
 // walk_driver.cpp - the walk's input queue, frames and step reports.
 #include "walk_driver.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 #include "app/app_state.h"
 #include "platform/main_window.h"
 #include "support/screen_tree_report.h"
 #include "support/window_child.h"
+#include "ui/game/dialog_base.h"
+#include "ui/game/game_message_boxes.h"
+#include "ui/game/message_box.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/screen_object.h"
 
@@ -82,6 +88,7 @@ void collect_shown(WM_SCREEN_OBJECT *object, std::vector<WM_SCREEN_OBJECT *> *sh
 WALK_DRIVER::WALK_DRIVER(WALK_BACKEND *walk_backend, bool (*frame)(), std::string path)
     : backend(walk_backend), program_frame(frame), report_path(std::move(path))
 {
+    answer_modal_boxes("modal");
 }
 
 bool WALK_DRIVER::frames(int count)
@@ -312,6 +319,21 @@ void WALK_DRIVER::must_show(const std::string &skin_name, const std::string &tex
 void WALK_DRIVER::shot(const std::string &name)
 {
     frames(6);
+    report_step(name);
+    wait_for_parent_line(report_path, name + " seen", [&] { frames(1); });
+}
+
+void WALK_DRIVER::modal_box_shot(const std::string &name)
+{
+    // The box's loop has drawn it; the window keeps it while the parent
+    // takes the picture.
+    report_step(name);
+    wait_for_parent_line(report_path, name + " seen",
+                         [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+}
+
+void WALK_DRIVER::report_step(const std::string &name)
+{
     std::string tree;
     PAGE_MANAGER *manager = app_state.page_manager.get();
     if (manager)
@@ -334,11 +356,62 @@ void WALK_DRIVER::shot(const std::string &name)
         report(must.substr(0, 5) + name + " " + must.substr(5));
     musts.clear();
     report("ready " + name);
-    wait_for_parent_line(report_path, name + " seen", [&] { frames(1); });
 }
 
 void WALK_DRIVER::fail(const std::string &name, const std::string &why)
 {
     report("failed " + name + " " + why);
     shot(name);
+}
+
+namespace {
+
+// The modal boxes' answering: whose walk, the pictures' prefix, the boxes
+// answered so far, and the frames the open box has run.
+WALK_DRIVER *modal_walk = nullptr;
+std::string modal_prefix;
+int modal_boxes = 0;
+const MESSAGE_BOX *modal_box = nullptr;
+int modal_frames = 0;
+
+void answer_modal_box(MESSAGE_BOX *box)
+{
+    if (!modal_walk)
+        return;
+    if (box != modal_box) {
+        modal_box = box;
+        modal_frames = 0;
+    }
+    // Once drawn; a box still open long after its answer is answered again.
+    if (++modal_frames != 10)
+        return;
+    modal_frames = -40;
+    const std::string name = modal_prefix + "_box_" + std::to_string(modal_boxes++);
+    modal_walk->modal_box_shot(name);
+    if (WM_BUTTON *button = box->button_in_slot(0))
+        modal_walk->queue_click(middle_x(button), middle_y(button));
+}
+
+} // namespace
+
+void WALK_DRIVER::answer_modal_boxes(const std::string &prefix)
+{
+    modal_walk = this;
+    modal_prefix = prefix;
+    modal_boxes = 0;
+    set_message_box_frame_hook(answer_modal_box);
+}
+
+void WALK_DRIVER::queue_click(int x, int y)
+{
+    INPUT_EVENT event;
+    event.kind = INPUT_EVENT_KIND::MOUSE_MOVE;
+    event.x = x;
+    event.y = y;
+    backend->queue(event);
+    for (const INPUT_EVENT_KIND kind : {INPUT_EVENT_KIND::BUTTON_DOWN, INPUT_EVENT_KIND::BUTTON_UP}) {
+        event.kind = kind;
+        event.button = 1;
+        backend->queue(event);
+    }
 }

@@ -107,6 +107,7 @@ public:
     void type(const std::string &text_1252);
 
     int32_t content_page_id() const;
+    int window_width() const { return backend->window_width(); }
     bool has_dialog() const;
 
     // The step's report: its name, the screen tree, what must show
@@ -118,9 +119,20 @@ public:
     // A step that failed: its name and why, its picture kept (the parent
     // sees "failed" and ends the walk there).
     void fail(const std::string &name, const std::string &why);
+    // A game box that runs its own loop (a refused move, a question) holds
+    // the program inside the walk's last input, out of its reach; each one
+    // is answered from inside that loop as a person would: its picture
+    // "<prefix>_box_<n>", then its first button pressed.
+    void answer_modal_boxes(const std::string &prefix);
+    // The picture of a modal box, and a click queued for it, from inside
+    // its loop.
+    void modal_box_shot(const std::string &name);
+    void queue_click(int x, int y);
     void report(const std::string &line) const;
 
 private:
+    void report_step(const std::string &name);
+
     WALK_BACKEND *backend;
     bool (*program_frame)();
     std::string report_path;

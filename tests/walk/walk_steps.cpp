@@ -14,6 +14,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/league/league_schedule_page.h"
+#include "ui/toolkit/button.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
 #include "walk_driver.h"
@@ -110,6 +111,24 @@ bool choose_major_league_team(WALK_DRIVER *walk)
     return true;
 }
 
+// A wizard step's picture by what it asks, read from its title ("... Step
+// 3 out of 5"); past START GAME the league is made.
+std::string wizard_step_name(WALK_DRIVER *walk, const std::string &pressed)
+{
+    if (pressed == "START GAME")
+        return "wizard_league_made";
+    WM_SCREEN_OBJECT *title = walk->find({"FULLSCREEN_DIALOG_TITLE", ""});
+    const std::string text = title ? shown_text(*title) : "";
+    const size_t step = text.find("Step ");
+    const int number = step == std::string::npos ? 0 : std::atoi(text.c_str() + step + 5);
+    switch (number) {
+    case 3: return "wizard_season_settings_and_drafts";
+    case 4: return "wizard_pictures";
+    case 5: return "wizard_manager_profile";
+    default: return "wizard_step_" + std::to_string(number);
+    }
+}
+
 bool new_game_major_league(WALK_DRIVER *walk)
 {
     const char *step = "wizard_standard_league";
@@ -137,10 +156,10 @@ bool new_game_major_league(WALK_DRIVER *walk)
         }
         const std::string caption = first_shown(walk, {"START GAME", "Next Step"});
         if (caption.empty() || !walk->click({"", caption})) {
-            walk->fail("wizard_step_" + std::to_string(next), "no way on in the wizard");
+            walk->fail(wizard_step_name(walk, caption), "no way on in the wizard");
             return false;
         }
-        walk->shot("wizard_step_" + std::to_string(next));
+        walk->shot(wizard_step_name(walk, caption));
     }
     return true;
 }
@@ -246,8 +265,9 @@ std::string shown_date(WALK_DRIVER *walk)
 // An entry of one of the top bar's menus ("Game", "League").
 bool top_bar_command(WALK_DRIVER *walk, const std::string &menu, const std::string &entry, const std::string &step)
 {
-    // A menu left open offers its entries at once.
-    if (!walk->find({"", entry}) && !walk->click({"PANEL_BUTTON_MENU", menu})) {
+    // A menu left open offers its entries at once (a page's own tab of
+    // the same caption is not the menu's entry).
+    if (!(walk->has_dialog() && walk->find({"", entry})) && !walk->click({"PANEL_BUTTON_MENU", menu})) {
         walk->fail(step, "the top bar has no " + menu + " menu");
         return false;
     }
@@ -282,29 +302,31 @@ std::string state_path()
     return std::string(home ? home : "/tmp") + "/walk_state.txt";
 }
 
-bool save_and_quit(WALK_DRIVER *walk)
+// The pictures' names start with `when` ("" on the league's first day).
+bool save_and_quit(WALK_DRIVER *walk, const std::string &when = "")
 {
-    if (!top_bar_command(walk, "Game", "Save Game", "game_saved"))
+    const std::string saved = when + "game_saved", question = when + "quit_question";
+    if (!top_bar_command(walk, "Game", "Save Game", saved))
         return false;
     if (!walk->wait_for({"", "Game Saved"}, std::chrono::minutes(2))) {
-        walk->fail("game_saved", "no box said the game was saved");
+        walk->fail(saved, "no box said the game was saved");
         return false;
     }
     walk->must_show("", "Game Saved");
-    walk->shot("game_saved");
+    walk->shot(saved);
     if (!walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"})) {
-        walk->fail("game_saved_closed", "the Game Saved box does not close");
+        walk->fail(saved + "_closed", "the Game Saved box does not close");
         return false;
     }
     std::ofstream(state_path()) << shown_date(walk) << "\n" << managed_team() << "\n";
-    if (!top_bar_command(walk, "Game", "Quit", "quit_question"))
+    if (!top_bar_command(walk, "Game", "Quit", question))
         return false;
     if (!walk->wait_for({"", "Are you sure you want to quit the program?"})) {
-        walk->fail("quit_question", "Quit asked nothing");
+        walk->fail(question, "Quit asked nothing");
         return false;
     }
     walk->must_show("", "Quit Program");
-    walk->shot("quit_question");
+    walk->shot(question);
     // The program ends its loop: the league is written as it closes.
     for (int attempt = 0; attempt < 3 && !walk->program_ended(); ++attempt) {
         walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""});
@@ -317,34 +339,41 @@ bool save_and_quit(WALK_DRIVER *walk)
     return true;
 }
 
-// The second start: the start screen again, Load Game, the saved league.
-bool load_game(WALK_DRIVER *walk)
+// The names of one later start's pictures.
+struct START_SHOTS {
+    std::string start, dialog, loaded;
+};
+const START_SHOTS SECOND_START{"second_start", "load_game_dialog", "loaded_same_day"};
+const START_SHOTS THIRD_START{"third_start", "load_game_dialog_on_opening_day", "loaded_on_opening_day"};
+
+// A later start: the start screen again, Load Game, the saved league.
+bool load_game(WALK_DRIVER *walk, const START_SHOTS &names)
 {
     if (!walk->wait_for({"ENTRY_SCREEN_LOAD_BUTTON", "Load Game"})) {
-        walk->fail("second_start", "the start screen's Load Game never showed");
+        walk->fail(names.start, "the start screen's Load Game never showed");
         return false;
     }
     // Getting Started greets every start while its box is ticked.
     if (walk->wait_for({"DIALOG_BUTTON", "Continue"}, std::chrono::seconds(30)))
         walk->close_box({"DIALOG_BUTTON", "Continue"});
     if (!walk->frames_until([&] { return !walk->has_dialog(); }, std::chrono::seconds(30))) {
-        walk->fail("second_start", "a dialog stays over the start screen");
+        walk->fail(names.start, "a dialog stays over the start screen");
         return false;
     }
     walk->must_show("ENTRY_SCREEN_LOAD_BUTTON", "Load Game");
-    walk->shot("second_start");
+    walk->shot(names.start);
     walk->click({"ENTRY_SCREEN_LOAD_BUTTON", "Load Game"});
     if (!walk->click({"DIALOG_LIST_ITEM_HIGHLIGHTED", "New Game"}) && !walk->click({"", "New Game"})) {
-        walk->fail("load_game_dialog", "the saved league is not listed");
+        walk->fail(names.dialog, "the saved league is not listed");
         return false;
     }
     walk->must_show("", "Load Game");
     walk->must_show("", "New Game");
-    walk->shot("load_game_dialog");
+    walk->shot(names.dialog);
     walk->close_box({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
     if (!walk->frames_until([&] { return walk->content_page_id() == MANAGER_HOME_PAGE_ID && !walk->has_dialog(); },
                             std::chrono::minutes(3))) {
-        walk->fail("loaded_same_day", "the loaded league opened no manager home page");
+        walk->fail(names.loaded, "the loaded league opened no manager home page");
         return false;
     }
     std::ifstream state(state_path());
@@ -354,12 +383,12 @@ bool load_game(WALK_DRIVER *walk)
     walk->report("state saved " + saved_date + " / " + saved_team + "; loaded " + shown_date(walk) + " / "
                  + managed_team());
     if (saved_date.empty() || shown_date(walk) != saved_date || managed_team() != saved_team) {
-        walk->fail("loaded_same_day", "the loaded league is not the saved one");
+        walk->fail(names.loaded, "the loaded league is not the saved one");
         return false;
     }
     walk->must_show("label", saved_date);
     walk->must_show("title", "Jim Smith Home");
-    walk->shot("loaded_same_day");
+    walk->shot(names.loaded);
     return true;
 }
 
@@ -463,9 +492,525 @@ bool play_to_opening_day(WALK_DRIVER *walk)
     walk->must_show("label", shown_date(walk));
     walk->must_show("", "Arizona Diamondbacks (0-0)");
     walk->shot("opening_day");
-    // The walk ends here: the day's own play stops on the human team's
-    // active roster, grown to forty in spring training and left for the
-    // manager to cut to the limit ("illegal number of players").
+    return true;
+}
+
+
+// The managed team's record.
+TEAM *managed_team_record()
+{
+    DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *human = database ? database->active_human_manager : nullptr;
+    return human ? database->get_team(human->team_id) : nullptr;
+}
+
+int active_players(const TEAM &team)
+{
+    int active = 0;
+    for (int32_t id : team.active_roster)
+        active += id != 0 ? 1 : 0;
+    return active;
+}
+
+// The schedule page, on one of its tabs.
+bool open_schedule(WALK_DRIVER *walk, const std::string &tab, const std::string &step)
+{
+    if (!top_bar_command(walk, "League", "Schedule", step))
+        return false;
+    if (!walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
+                            std::chrono::seconds(60))) {
+        walk->fail(step, "the schedule page never opened");
+        return false;
+    }
+    walk->click({"PANEL_FRAME_TAB", tab});
+    walk->frames(10);
+    return true;
+}
+
+// The managed team's page, from its name on the upcoming schedule.
+bool open_managed_team_page(WALK_DRIVER *walk, const std::string &step)
+{
+    TEAM *team = managed_team_record();
+    if (!team) {
+        walk->fail(step, "no team is managed");
+        return false;
+    }
+    if (!open_schedule(walk, "Upcoming Schedule", step))
+        return false;
+    const std::string name = team->get_name(true).c_str();
+    if (!walk->click({"GRID_ENTRY_BUTTON_BOLD_RED", name + "*"})) {
+        walk->fail(step, "the schedule does not name " + name);
+        return false;
+    }
+    if (!walk->frames_until([&] { return walk->content_page_id() == TEAM_PAGE_ID; }, std::chrono::seconds(60))) {
+        walk->fail(step, "the team page never opened");
+        return false;
+    }
+    return true;
+}
+
+// The label over the managed team's active roster on the Transactions
+// overview ("Arizona Active Roster (25/25 Players)").
+WM_SCREEN_OBJECT *active_roster_label(WALK_DRIVER *walk, const TEAM &team, const std::string &count = "")
+{
+    return walk->wait_for({"", std::string(team.name.c_str()) + " Active Roster (" + count + "*"},
+                          std::chrono::seconds(20));
+}
+
+// Opening day: spring training left the whole 40-man roster active, and
+// nothing cuts it for a team whose manager keeps his roster moves; the day
+// would stop on "an illegal number of players". The manager cuts it on the
+// team page, asking the computer to set the team up (the task list's
+// "set up your roster on the team transaction screen").
+bool set_up_opening_day_roster(WALK_DRIVER *walk)
+{
+    const char *step = "opening_day_roster";
+    if (!open_managed_team_page(walk, step))
+        return false;
+    if (!walk->click({"", "Transactions"})) {
+        walk->fail(step, "the team page has no Transactions tab");
+        return false;
+    }
+    walk->click({"", "Overview"});
+    TEAM *team = managed_team_record();
+    WM_SCREEN_OBJECT *label = active_roster_label(walk, *team);
+    const int before = active_players(*team);
+    walk->report("opening day: " + std::to_string(before) + " active");
+    if (!label) {
+        walk->fail(step, "the overview shows no active roster");
+        return false;
+    }
+    walk->must_show(label->skin_name, shown_text(*label));
+    walk->must_show("", "ACTION");
+    walk->shot(step);
+    if (!walk->click({"", "ACTION"}) || !walk->click({"", "Ask AI to set up complete*"})) {
+        walk->fail("roster_set_up_by_the_computer", "the Action menu offers no computer set-up");
+        return false;
+    }
+    walk->frames_until([&] { return active_players(*team) <= 25; }, std::chrono::seconds(60));
+    walk->frames(10);
+    const int after = active_players(*team);
+    walk->report("after the set-up: " + std::to_string(after) + " active");
+    label = active_roster_label(walk, *team, std::to_string(after) + "/");
+    if (after > 25 || after < 9 || !label) {
+        walk->fail("roster_set_up_by_the_computer", "the set-up left " + std::to_string(after) + " active");
+        return false;
+    }
+    walk->must_show(label->skin_name, shown_text(*label));
+    walk->shot("roster_set_up_by_the_computer");
+    return true;
+}
+
+// The draggable name rows of the shown roster lists: on the active roster,
+// or in the left column's minor-league list below it.
+struct ROSTER_ROWS {
+    std::vector<WM_BUTTON *> active, minors;
+};
+
+ROSTER_ROWS roster_rows(WALK_DRIVER *walk, const TEAM &team, const WM_SCREEN_OBJECT &active_label, int width)
+{
+    ROSTER_ROWS rows;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
+        auto *button = dynamic_cast<WM_BUTTON *>(object);
+        if (!button || button->drag_id <= 0 || button->width <= 0 || button->x > width / 2)
+            continue;
+        const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(button->drag_id));
+        if (!player || player->organization_id != team.team_id || button->y <= active_label.y)
+            continue;
+        if (team.is_on_active_roster(player->player_id))
+            rows.active.push_back(button);
+        else if (player->team_id != team.team_id)
+            rows.minors.push_back(button);
+    }
+    return rows;
+}
+
+// A player dragged down to the minors and one of the minors' 40-man
+// players dragged up in his place, as a person moves them with the mouse.
+bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
+{
+    const char *step = "player_dragged_to_the_active_roster";
+    TEAM *team = managed_team_record();
+    WM_SCREEN_OBJECT *label = active_roster_label(walk, *team);
+    if (!label) {
+        walk->fail(step, "the overview shows no active roster");
+        return false;
+    }
+    walk->answer_modal_boxes(step);
+    ROSTER_ROWS rows = roster_rows(walk, *team, *label, width);
+    walk->report("rows: " + std::to_string(rows.active.size()) + " active, " + std::to_string(rows.minors.size())
+                 + " minors");
+    if (rows.active.empty() || rows.minors.empty()) {
+        walk->fail(step, "the overview lists no active and minor-league rows");
+        return false;
+    }
+    WM_BUTTON *down = rows.active.back();
+    const int32_t down_id = static_cast<int32_t>(down->drag_id);
+    WM_BUTTON *first_minor = rows.minors.front();
+    walk->drag(middle_x(down), middle_y(down), middle_x(first_minor), middle_y(first_minor));
+    walk->frames(10);
+    if (team->is_on_active_roster(down_id)) {
+        walk->fail("player_dragged_down", "the dragged player stays on the active roster");
+        return false;
+    }
+    walk->shot("player_dragged_down");
+    // Up: a minor leaguer on the 40-man roster, another than the one just
+    // sent down when the list shows one.
+    label = active_roster_label(walk, *team);
+    rows = roster_rows(walk, *team, *label, width);
+    WM_BUTTON *up = nullptr;
+    for (WM_BUTTON *row : rows.minors) {
+        const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(row->drag_id));
+        if (player->is_on_secondary && (!up || up->drag_id == down_id))
+            up = row;
+    }
+    if (!up) {
+        walk->fail(step, "no other player in the minors to bring up");
+        return false;
+    }
+    const int32_t up_id = static_cast<int32_t>(up->drag_id);
+    const std::string up_name = shown_text(*up);
+    PLAYER *promoted = app_state.database->get_player(up_id);
+    if (!promoted->is_on_secondary) {
+        WM_SCREEN_OBJECT *secondary = walk->find({"", std::string(team->name.c_str()) + " 40-Man Roster (*"});
+        if (!secondary) {
+            walk->fail("player_added_to_the_40_man_roster", "the overview shows no 40-man roster");
+            return false;
+        }
+        walk->drag(middle_x(up), middle_y(up), secondary->x + 120, secondary->y + 80);
+        walk->frames(10);
+        if (!promoted->is_on_secondary) {
+            walk->fail("player_added_to_the_40_man_roster", up_name + " is not on the 40-man roster");
+            return false;
+        }
+        walk->shot("player_added_to_the_40_man_roster");
+        label = active_roster_label(walk, *team);
+        rows = roster_rows(walk, *team, *label, width);
+        up = nullptr;
+        for (WM_BUTTON *row : rows.minors)
+            if (row->drag_id == up_id)
+                up = row;
+        if (!up) {
+            walk->fail(step, up_name + " is no longer listed in the minors");
+            return false;
+        }
+    }
+    walk->drag(middle_x(up), middle_y(up), label->x + 120, label->y + 80);
+    walk->frames(10);
+    if (!team->is_on_active_roster(up_id)) {
+        walk->fail(step, "the dragged player " + up_name + " is not on the active roster");
+        return false;
+    }
+    walk->report("dragged up " + up_name + ", active " + std::to_string(active_players(*team)));
+    walk->must_show("", up_name);
+    walk->shot(step);
+    return true;
+}
+
+// The team's lineups after the moves.
+bool team_lineups(WALK_DRIVER *walk)
+{
+    if (!walk->click({"", "Lineups"})) {
+        walk->fail("team_lineups", "the team page has no Lineups tab");
+        return false;
+    }
+    walk->frames(20);
+    walk->must_show("", "Lineups");
+    walk->shot("team_lineups");
+    return true;
+}
+
+// A player's page from the team's roster: profile, ratings, statistics.
+bool player_page(WALK_DRIVER *walk, int width)
+{
+    const char *step = "player_page_profile";
+    if (!open_managed_team_page(walk, step) || !walk->click({"", "Transactions"}))
+        return false;
+    walk->click({"", "Overview"});
+    TEAM *team = managed_team_record();
+    WM_SCREEN_OBJECT *label = active_roster_label(walk, *team);
+    const ROSTER_ROWS rows = label ? roster_rows(walk, *team, *label, width) : ROSTER_ROWS{};
+    if (rows.active.empty()) {
+        walk->fail(step, "the overview lists no active player");
+        return false;
+    }
+    WM_BUTTON *row = rows.active.front();
+    const std::string name = shown_text(*row);
+    walk->click_at(middle_x(row), middle_y(row));
+    if (!walk->frames_until([&] { return walk->content_page_id() == PLAYER_PAGE_ID; }, std::chrono::seconds(30))) {
+        walk->fail(step, "a click on " + name + " opened no player page");
+        return false;
+    }
+    walk->frames(20);
+    walk->shot(step);
+    for (const char *tab : {"Ratings", "Pitching Stats", "Batting Stats"}) {
+        if (!walk->find({"", tab}))
+            continue;
+        walk->click({"", tab});
+        walk->frames(20);
+        walk->shot(std::string("player_page_") + file_word(tab));
+    }
+    return true;
+}
+
+// The managed team's game of the day on the live game screen: the field,
+// the pitches and the play-by-play of its first inning, then simulated to
+// its end.
+bool live_game(WALK_DRIVER *walk)
+{
+    const char *step = "live_game_before_the_first_pitch";
+    if (!open_schedule(walk, "Scores", step))
+        return false;
+    if (!walk->click({"", "Manage*"}) && !walk->click({"", "Watch Game*"})) {
+        walk->fail(step, "the day's scores offer no game to manage");
+        return false;
+    }
+    // The screen's buttons are captioned in capitals.
+    if (!walk->wait_for({"", "START GAME"}, std::chrono::seconds(60))) {
+        walk->fail(step, "the live game screen offers no Start Game");
+        return false;
+    }
+    walk->frames(20);
+    walk->must_show("", "START GAME");
+    walk->shot(step);
+    walk->answer_modal_boxes("live_game");
+    walk->click({"", "START GAME"});
+    answer_boxes(walk, "live_game_start", 3);
+    walk->frames(30);
+    walk->shot("live_game_started");
+    const std::string inning = first_shown(walk, {"INNING", "Inning"});
+    if (inning.empty() || !walk->click({"", inning})) {
+        walk->fail("live_game_first_inning", "the live game offers no Inning");
+        return false;
+    }
+    walk->frames(60);
+    walk->shot("live_game_first_inning");
+    // The play-by-play of the inning, on the screen's game log and its
+    // webcast.
+    for (const char *tab : {"Game Log", "RUV Webcast"})
+        if (walk->click({"", tab})) {
+            walk->frames(30);
+            walk->shot("live_game_" + file_word(tab));
+        }
+    walk->click({"", "RUV Broadcast"});
+    walk->frames(10);
+    if (!walk->click({"", "GAME"})) {
+        walk->fail("live_game_final", "the live game offers no GAME");
+        return false;
+    }
+    if (!walk->wait_for({"", "LEAVE GAME*"}, std::chrono::minutes(3))) {
+        walk->fail("live_game_final", "the game never ended");
+        return false;
+    }
+    walk->frames(20);
+    walk->shot("live_game_final");
+    walk->click({"", "LEAVE GAME*"});
+    answer_boxes(walk, "live_game_left", 3);
+    return true;
+}
+
+// The day's finals on the schedule's scores (the live game's screen plays
+// the rest of the league's day in the background; Today plays what is
+// left), then the managed team's box score from its game's Box button, in
+// the browser page.
+bool day_played_and_box_score(WALK_DRIVER *walk)
+{
+    const char *step = "day_played";
+    if (!open_schedule(walk, "Scores", step))
+        return false;
+    if (walk->find({"", "Manage*"}) || walk->find({"", "Watch Game*"})) {
+        if (!walk->click({"", "AUTO-PLAY..."}) || !walk->click({"", "Today"})) {
+            walk->fail(step, "the schedule's Auto-Play has no Today");
+            return false;
+        }
+        walk->frames_until([&] { return !walk->find({"", "Watch Game*"}); }, std::chrono::minutes(3));
+        answer_boxes(walk, step, 6);
+    }
+    walk->frames(20);
+    walk->must_show("", "FINAL");
+    walk->shot(step);
+    // The Box button of the managed team's game: the nearest below its
+    // name in the same column.
+    TEAM *team = managed_team_record();
+    WM_SCREEN_OBJECT *name = walk->find({"", std::string(team->name.c_str())});
+    WM_SCREEN_OBJECT *box = nullptr;
+    if (name)
+        for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+            if (shown_text(*object).rfind("Box", 0) == 0 && dynamic_cast<WM_BUTTON *>(object) && object->y > name->y
+                && object->x > name->x && object->x < name->x + 400 && (!box || object->y < box->y))
+                box = object;
+    if (!box) {
+        walk->fail("box_score", "the managed team's game has no Box button");
+        return false;
+    }
+    walk->click_at(middle_x(box), middle_y(box));
+    if (!walk->frames_until([&] { return walk->content_page_id() == BROWSER_PAGE_ID; }, std::chrono::seconds(60))) {
+        walk->fail("box_score", "the box score never opened");
+        return false;
+    }
+    walk->frames(30);
+    walk->must_show("", std::string(team->get_name(true).c_str()));
+    walk->shot("box_score");
+    return true;
+}
+
+// The league's front page: standings, leaders, news.
+bool league_home(WALK_DRIVER *walk)
+{
+    const char *step = "league_home_standings";
+    if (!top_bar_command(walk, "League", "League Home", step))
+        return false;
+    if (!walk->frames_until([&] { return walk->content_page_id() == LEAGUE_HOME_PAGE_ID; }, std::chrono::seconds(60))) {
+        walk->fail(step, "the league home page never opened");
+        return false;
+    }
+    walk->frames(20);
+    walk->must_show("", "STANDINGS");
+    walk->must_show("", "LEAGUE NEWS");
+    walk->shot(step);
+    return true;
+}
+
+// The draggable name rows of free agents on the page.
+std::vector<WM_BUTTON *> free_agent_rows(WALK_DRIVER *walk)
+{
+    std::vector<WM_BUTTON *> rows;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (auto *button = dynamic_cast<WM_BUTTON *>(object); button && button->drag_id > 0 && button->width > 0) {
+            const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(button->drag_id));
+            if (player && player->free_agent && !shown_text(*button).empty())
+                rows.push_back(button);
+        }
+    return rows;
+}
+
+// A free agent signed: the league's transactions page, reached from a
+// player's action menu (Shop Player), its Free Agents tab, a free agent's
+// page, Offer Contract, and his demand met on the contract page.
+bool sign_free_agent(WALK_DRIVER *walk, int width)
+{
+    const char *step = "free_agents";
+    if (!open_managed_team_page(walk, step))
+        return false;
+    walk->click({"", "Transactions"});
+    walk->click({"", "Overview"});
+    TEAM *team = managed_team_record();
+    WM_SCREEN_OBJECT *label = active_roster_label(walk, *team);
+    const ROSTER_ROWS rows = label ? roster_rows(walk, *team, *label, width) : ROSTER_ROWS{};
+    if (rows.active.empty()) {
+        walk->fail(step, "the overview lists no active player");
+        return false;
+    }
+    walk->click_at(middle_x(rows.active.front()), middle_y(rows.active.front()), 2);
+    if (!walk->click({"", "Shop Player"})) {
+        walk->fail(step, "a player's action menu has no Shop Player");
+        return false;
+    }
+    if (!walk->frames_until([&] { return walk->content_page_id() == TRANSACTIONS_PAGE_ID; },
+                            std::chrono::seconds(30))) {
+        walk->fail(step, "Shop Player opened no transactions page");
+        return false;
+    }
+    if (!walk->click({"", "Free Agents"})) {
+        walk->fail(step, "the transactions page has no Free Agents tab");
+        return false;
+    }
+    std::vector<WM_BUTTON *> agents;
+    walk->frames_until([&] { return !(agents = free_agent_rows(walk)).empty(); }, std::chrono::seconds(30));
+    walk->report("free agents listed: " + std::to_string(agents.size()));
+    if (agents.empty()) {
+        walk->fail(step, "the Free Agents tab lists no free agent");
+        return false;
+    }
+    walk->must_show(agents.front()->skin_name, shown_text(*agents.front()));
+    walk->shot(step);
+    // The best listed free agent, his demand met.
+    WM_BUTTON *row = agents.front();
+    const int32_t agent_id = static_cast<int32_t>(row->drag_id);
+    const std::string name = shown_text(*row);
+    walk->click_at(middle_x(row), middle_y(row));
+    if (!walk->frames_until([&] { return walk->content_page_id() == PLAYER_PAGE_ID; }, std::chrono::seconds(30))) {
+        walk->fail("free_agent_page", "a click on " + name + " opened no player page");
+        return false;
+    }
+    walk->frames(20);
+    walk->shot("free_agent_page");
+    // Offer Contract stands in the player's Action menu (and on his
+    // Contract & Status tab).
+    if (!(walk->click({"", "ACTION"}) && walk->click({"", "Offer Contract"}))
+        && !(walk->click({"", "Contract & Status"}) && walk->click({"", "Offer Contract"}))) {
+        walk->fail("free_agent_page", name + "'s page offers no contract");
+        return false;
+    }
+    if (!walk->frames_until([&] { return walk->content_page_id() == PLAYER_CONTRACT_PAGE_ID; },
+                            std::chrono::seconds(30))) {
+        walk->fail("contract_offer", "Offer Contract opened no contract page");
+        return false;
+    }
+    walk->frames(20);
+    walk->must_show("", "SUBMIT OFFER");
+    walk->shot("contract_offer");
+    if (!walk->click({"", "MEET DEMAND"})) {
+        walk->fail("contract_offer", "the contract page has no Meet Demand");
+        return false;
+    }
+    walk->frames(20);
+    answer_boxes(walk, "contract_answer", 3);
+    const PLAYER *agent = app_state.database->get_player(agent_id);
+    // He answers the demand met; the offer submitted confirms it.
+    if (agent && agent->organization_id != team->team_id) {
+        walk->shot("contract_answer");
+        walk->click({"", "SUBMIT OFFER"});
+        walk->frames(20);
+        answer_boxes(walk, "contract_confirmed", 3);
+    }
+    walk->shot("contract_offer_submitted");
+    // In the season a free agent with one offer takes a few days to
+    // decide: the days are played (a week's Auto-Play) until he signs.
+    if (!open_schedule(walk, "Scores", "free_agent_signed"))
+        return false;
+    if (!walk->click({"", "AUTO-PLAY..."}) || !walk->click({"", "... until next Week"})) {
+        walk->fail("free_agent_signed", "the schedule's Auto-Play has no week");
+        return false;
+    }
+    walk->answer_modal_boxes("week_played");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(6);
+    bool signed_up = false;
+    int box = 0;
+    while (!signed_up && std::chrono::steady_clock::now() < end && !walk->program_ended()) {
+        std::string last = shown_date(walk);
+        auto moved = std::chrono::steady_clock::now();
+        walk->frames_until([&] {
+            if (shown_date(walk) != last) {
+                last = shown_date(walk);
+                moved = std::chrono::steady_clock::now();
+            }
+            return walk->has_dialog() || agent->organization_id == team->team_id
+                   || std::chrono::steady_clock::now() - moved > std::chrono::seconds(25);
+        }, std::chrono::minutes(3));
+        signed_up = agent->organization_id == team->team_id;
+        if (walk->has_dialog()) {
+            if (box < 6)
+                walk->shot("week_played_box_" + std::to_string(box++));
+            if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}))
+                walk->click({"", "OK"});
+        } else if (!signed_up) {
+            // Stopped on a day (its own notice read): Auto-Play again.
+            walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
+                               std::chrono::seconds(20));
+            walk->click({"PANEL_FRAME_TAB", "Scores"});
+            if (walk->click({"", "AUTO-PLAY..."}))
+                walk->click({"", "... until next Week"});
+        }
+    }
+    walk->report("offer to " + name + ": " + (signed_up ? "signed" : "not signed") + " by " + shown_date(walk));
+    walk->frames(20);
+    if (!signed_up) {
+        walk->fail("free_agent_signed", name + " did not sign in a week");
+        return false;
+    }
+    walk->must_show("label", shown_date(walk));
+    walk->shot("free_agent_signed");
     return true;
 }
 
@@ -477,6 +1022,12 @@ void run_walk_part(WALK_DRIVER *walk, const std::string &part)
         start_screen(walk) && new_game_major_league(walk) && inaugural_draft(walk) && manager_home(walk)
             && save_and_quit(walk);
     } else if (part == "second") {
-        load_game(walk) && schedule_page(walk) && play_to_opening_day(walk);
+        load_game(walk, SECOND_START) && schedule_page(walk) && play_to_opening_day(walk)
+            && save_and_quit(walk, "opening_day_");
+    } else if (part == "third") {
+        const int width = walk->window_width();
+        load_game(walk, THIRD_START) && set_up_opening_day_roster(walk) && drag_player_from_the_minors(walk, width)
+            && team_lineups(walk) && live_game(walk) && day_played_and_box_score(walk) && player_page(walk, width)
+            && league_home(walk) && sign_free_agent(walk, width);
     }
 }

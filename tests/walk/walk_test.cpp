@@ -2,10 +2,11 @@
 // in its window under Xvfb, driven through its input queue from a fresh
 // home to the league's champion. Each step's picture is saved by what must
 // be visible on it and checked against the screen tree; a step that fails
-// names itself and keeps its picture. The program runs twice, as a person
-// saves, quits and starts it again. scripts/walk runs the same walk on a
-// display of the person's own (KVRN_WALK_DISPLAY) with the pictures also
-// copied into a folder (KVRN_WALK_SHOTS).
+// names itself and keeps its picture. The program runs three times, as a
+// person saves, quits and starts it again: on the new league's first day
+// and on opening day. scripts/walk runs the same walk on a display of the
+// person's own (KVRN_WALK_DISPLAY) with the pictures also copied into a
+// folder (KVRN_WALK_SHOTS).
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -247,13 +248,34 @@ TEST(FirstSeasonWalk, AFanPlaysTheFirstSeason)
     char home_template[] = "/tmp/kvrn_walk_home_XXXXXX";
     ASSERT_NE(mkdtemp(home_template), nullptr);
     const std::string home = home_template;
+    // A walk kept from an earlier run (KVRN_WALK_KEEP_HOME) can be played
+    // on from one of its starts: KVRN_WALK_FROM_HOME names the kept home,
+    // KVRN_WALK_PARTS the starts to make ("third").
+    if (const std::string kept = walk_environment("KVRN_WALK_FROM_HOME"); !kept.empty()) {
+        std::error_code copy_error;
+        fs::copy(kept, home, fs::copy_options::recursive | fs::copy_options::overwrite_existing, copy_error);
+        ASSERT_FALSE(copy_error) << "the kept home " << kept << " cannot be copied: " << copy_error.message();
+    }
+    std::vector<std::string> parts = {"first", "second", "third"};
+    if (const std::string chosen = walk_environment("KVRN_WALK_PARTS"); !chosen.empty()) {
+        parts.clear();
+        std::istringstream words(chosen);
+        for (std::string word; words >> word;)
+            parts.push_back(word);
+    }
     const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> shots;
     bool passed = true;
-    for (const char *part : {"first", "second"}) {
+    for (const std::string &part : parts) {
         if (!passed)
             break;
         passed = walk_one_start(*display, home, part, &shots);
+        // A kept walk keeps the home as each start left it, to play on from.
+        if (!walk_environment("KVRN_WALK_KEEP_HOME").empty()) {
+            std::error_code copy_error;
+            fs::copy(home, home + "_after_" + part, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                     copy_error);
+        }
     }
     // Hook: once the walk plays on to the champion and runs the menu's
     // report run, its website (the league folder's html) is checked here
@@ -265,7 +287,8 @@ TEST(FirstSeasonWalk, AFanPlaysTheFirstSeason)
     if (walk_environment("KVRN_WALK_KEEP_HOME").empty())
         fs::remove_all(home);
     else
-        std::cout << "[ walk     ] the walk's home is kept in " << home << "\n";
+        std::cout << "[ walk     ] the walk's home is kept in " << home << " (as each start left it: " << home
+                  << "_after_<start>)\n";
 }
 
 } // namespace

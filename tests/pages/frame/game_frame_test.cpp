@@ -27,6 +27,7 @@
 #include "browser/browser_navigation.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/options/league_options_page.h"
+#include "pages/league/league_home_page.h"
 #include "pages/page_factory.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "ui/game/ui_game_hooks.h"
@@ -44,6 +45,7 @@ protected:
     {
         InfoPagesTest::SetUp();
         install_info_pages();
+        install_league_pages();
         install_frame_commands();
         // As the program does: each page made joins the page history.
         install_browser_panel_links();
@@ -113,6 +115,7 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
         {false, "Staff Shortlist", STAFF_SEARCH_PAGE_ID, nullptr},
         {false, "Owner Confidence", OWNER_CONFIDENCE_PAGE_ID, nullptr},
         {false, "League Associations", ASSOCIATION_PAGE_ID, nullptr},
+        {false, "League Home", LEAGUE_HOME_PAGE_ID, nullptr},
         {true, "Load Game", 0, [] { return dynamic_cast<LOAD_GAME_DIALOG *>(top_dialog()) != nullptr; }},
         {false, "Select Manager", 0, [] { return dynamic_cast<SELECT_MANAGER_DIALOG *>(top_dialog()) != nullptr; }},
         {true, "Save as Quickstart", 0, [] { return dynamic_cast<SAVE_QUICKSTART_DIALOG *>(top_dialog()) != nullptr; }},
