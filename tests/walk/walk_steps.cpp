@@ -655,9 +655,11 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
     }
     walk->shot("player_dragged_down");
     // Up: a minor leaguer on the 40-man roster, another than the one just
-    // sent down when the list shows one.
+    // sent down when the list shows one. The minor leagues' lists show only
+    // their first rows, so the 40-man list beside them is searched too: it
+    // names the organisation's minor leaguers on it.
     label = active_roster_label(walk, *team);
-    rows = roster_rows(walk, *team, *label, width);
+    rows = roster_rows(walk, *team, *label, width * 2);
     WM_BUTTON *up = nullptr;
     for (WM_BUTTON *row : rows.minors) {
         const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(row->drag_id));
