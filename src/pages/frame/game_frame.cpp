@@ -6,6 +6,7 @@
 
 
 #include "app/app_state.h"
+#include "app/links/global_commands.h"
 #include "browser/browser_navigation.h"
 #include "dialogs/game/backup_dialog.h"
 #include "dialogs/game/bookmarks_dialog.h"
@@ -16,6 +17,9 @@
 #include "dialogs/game/simulation_module_dialog.h"
 #include "dialogs/league_setup/add_manager_dialog.h"
 #include "dialogs/league_setup/select_manager_dialog.h"
+#include "model/leagues/league.h"
+#include "model/people/human_manager.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "pages/associations/association_page.h"
@@ -125,6 +129,20 @@ int open_league_schedule()
         return PMC_NOTHING;
     page->install(1);
     return PMC_INSTALL_PAGES;
+}
+
+// The home page of the manager's own league (where its champion is told),
+// else of the main league: no page of a game led there before.
+int open_league_home()
+{
+    const DATABASE *database = app_state.database;
+    const HUMAN_MANAGER *human = database->active_human_manager;
+    const TEAM *team = human ? database->get_team(human->team_id) : nullptr;
+    const LEAGUE *main_league = database->get_main_league();
+    const int32_t league_id = team && team->league_id > 0 ? team->league_id : main_league ? main_league->league_id : 0;
+    if (league_id <= 0 || !global_command_link.open_league_home_page)
+        return PMC_NOTHING;
+    return global_command_link.open_league_home_page(nullptr, league_id);
 }
 
 // The league written now, as each day's end and the program's end write it;
@@ -309,7 +327,8 @@ void install_frame_commands()
         {league, "Staff Search", FC_STAFF_SEARCH, manager_playing, open_staff_search, false},
         {league, "Staff Shortlist", FC_STAFF_SHORTLIST, manager_playing, open_staff_shortlist, false},
         {league, "Owner Confidence", FC_OWNER_CONFIDENCE, manager_playing, open_owner_confidence_page, false},
-        {league, "Schedule", FC_SCHEDULE, game_loaded, open_league_schedule, true},
+        {league, "League Home", FC_LEAGUE_HOME, game_loaded, open_league_home, true},
+        {league, "Schedule", FC_SCHEDULE, game_loaded, open_league_schedule, false},
         {league, "Simulation Module", FC_SIMULATION_MODULE, game_loaded, open_simulation_module, true},
         {league, "Online League Settings", FC_ONLINE_LEAGUE_SETTINGS, game_loaded, open_online_league_settings, false},
         {league, "Database Info", FC_DATABASE_INFO, nullptr, open_database_info_page, true},

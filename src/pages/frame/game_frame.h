@@ -34,6 +34,7 @@ enum FRAME_COMMAND : int32_t {
     FC_CREDITS = 2019,
     FC_SAVE_GAME = 2020,
     FC_SCHEDULE = 2021,
+    FC_LEAGUE_HOME = 2030,
     // The manager's searches and his owner's confidence.
     FC_PLAYER_SEARCH = 2040,
     FC_PLAYER_SHORTLIST = 2041,
