@@ -92,6 +92,30 @@ bool ask_auto_play(WALK_DRIVER *walk, const std::string &event, const std::strin
     return true;
 }
 
+// A draft the days stop on (the first-year player draft in June): the
+// draft page's Continue Draft, Auto-Draft's Complete Draft, and the boxes
+// of its end answered. False when the page offers no way through.
+bool complete_draft(WALK_DRIVER *walk, const std::string &step)
+{
+    walk->report("draft on " + bar_date(walk));
+    if (!walk->click({"", "CONTINUE DRAFT"}) || !walk->click({"", "AUTO-DRAFT"})) {
+        walk->fail(step + "_draft", "the draft page has no Continue Draft or Auto-Draft");
+        return false;
+    }
+    walk->must_show("", "Complete Draft");
+    walk->shot(step + "_draft");
+    walk->click({"", "Complete Draft"});
+    walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", "OK"});
+    walk->frames_until([&] { return walk->has_dialog(); }, std::chrono::minutes(10));
+    walk->shot(step + "_draft_completed");
+    for (int box = 0; box < 4 && walk->has_dialog(); ++box) {
+        if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}) && !walk->click({"", "OK"}))
+            break;
+        walk->frames(10);
+    }
+    return true;
+}
+
 // Auto-Play until the event, as a person plays: a notice that stops the
 // days is answered (its picture kept, the first few), and Auto-Play is
 // asked again where the days stood still.
@@ -104,16 +128,21 @@ bool auto_play_until(WALK_DRIVER *walk, const std::string &event, const std::fun
     }
     const auto end = std::chrono::steady_clock::now() + limit;
     int box = 0, asked = 0;
+    bool answered = false;
     while (!reached() && std::chrono::steady_clock::now() < end && !walk->program_ended()) {
         std::string last = bar_date(walk);
         auto moved = std::chrono::steady_clock::now();
+        // Days follow each other within a second or two; a notice answered
+        // has most often stopped them.
+        const auto still = answered ? std::chrono::seconds(3) : std::chrono::seconds(10);
         walk->frames_until([&] {
             if (bar_date(walk) != last) {
                 last = bar_date(walk);
                 moved = std::chrono::steady_clock::now();
             }
-            return walk->has_dialog() || reached() || std::chrono::steady_clock::now() - moved > std::chrono::seconds(25);
+            return walk->has_dialog() || reached() || std::chrono::steady_clock::now() - moved > still;
         }, std::chrono::minutes(5));
+        answered = false;
         if (reached())
             break;
         if (walk->has_dialog()) {
@@ -126,6 +155,11 @@ bool auto_play_until(WALK_DRIVER *walk, const std::string &event, const std::fun
                 return false;
             }
             walk->frames(10);
+            answered = true;
+            // An event still to be finished has taken the fan to its page.
+            if (walk->content_page_id() == DRAFT_PAGE_ID && walk->find({"", "CONTINUE DRAFT"})
+                && !complete_draft(walk, step))
+                return false;
             continue;
         }
         // Stood still: the menu again (a long day may still be running).

@@ -70,6 +70,10 @@ TEST(SeasonEndWalk, ChildMakesTheLeague)
     PLAY_YEAR_OPTIONS options;
     options.league = SEASON_LEAGUE;
     options.manager_team = "ARI";
+    // A season of 40 games a team (6 weeks, the playoffs in June): the
+    // standard league whole, its days a fifth of the preset's, so the walk
+    // plays its season's end in minutes.
+    options.games = 40;
     options.website = false;
     options.year_started = hand_decisions_to_computer;
     // Saved on opening day.

@@ -18,6 +18,7 @@
 #include "pages/associations/association_page.h"
 #include "pages/info/global_find_page.h"
 #include "pages/info/info_pages.h"
+#include "pages/league/league_home_page.h"
 #include "pages/start/credits_page.h"
 #include "pages/start/entry_page.h"
 #include "platform/input.h"
@@ -45,6 +46,7 @@ protected:
         InfoPagesTest::SetUp();
         install_info_pages();
         install_frame_commands();
+        install_league_pages();
         // As the program does: each page made joins the page history.
         install_browser_panel_links();
         register_page_constructor(MANAGER_HOME_PAGE_ID, make_manager_home_page);
@@ -109,6 +111,7 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
         {false, "Game Setup", GAME_SETUP_PAGE_ID, nullptr},
         {false, "Almanac", GAME_SETUP_PAGE_ID, nullptr},
         {false, "Credits", CREDITS_PAGE_ID, nullptr},
+        {false, "League Home", LEAGUE_HOME_PAGE_ID, nullptr},
         {false, "Player Comparison", PLAYER_SEARCH_PAGE_ID, nullptr},
         {false, "Staff Shortlist", STAFF_SEARCH_PAGE_ID, nullptr},
         {false, "Owner Confidence", OWNER_CONFIDENCE_PAGE_ID, nullptr},
