@@ -92,6 +92,28 @@ bool ask_auto_play(WALK_DRIVER *walk, const std::string &event, const std::strin
     return true;
 }
 
+// The boxes the end of an event brings (the season's score, awards): each
+// one's picture, then its positive button, until none is left.
+bool answer_boxes(WALK_DRIVER *walk, const std::string &prefix)
+{
+    for (int box = 0; box < 8; ++box) {
+        walk->frames(10);
+        if (!walk->has_dialog())
+            return true;
+        walk->shot(prefix + "_box_" + std::to_string(box));
+        if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}) && !walk->click({"", "OK"})
+            && !walk->click({"", "Continue"})) {
+            walk->fail(prefix + "_box_" + std::to_string(box), "a box without a way to close it");
+            return false;
+        }
+    }
+    if (walk->has_dialog()) {
+        walk->fail(prefix, "the boxes do not end");
+        return false;
+    }
+    return true;
+}
+
 // A draft the days stop on (the first-year player draft in June): the
 // draft page's Continue Draft, Auto-Draft's Complete Draft, and the boxes
 // of its end answered. False when the page offers no way through.
@@ -122,6 +144,9 @@ bool complete_draft(WALK_DRIVER *walk, const std::string &step)
 bool auto_play_until(WALK_DRIVER *walk, const std::string &event, const std::function<bool()> &reached,
                      const std::string &step, std::chrono::minutes limit)
 {
+    // Called after the event (a walk that played there its own way): done.
+    if (reached())
+        return answer_boxes(walk, step + "_end");
     if (!ask_auto_play(walk, event, step, true)) {
         walk->fail(step, "the schedule offers no Auto-Play until \"" + event + "\"");
         return false;
@@ -174,7 +199,7 @@ bool auto_play_until(WALK_DRIVER *walk, const std::string &event, const std::fun
         return false;
     }
     walk->frames(20);
-    return true;
+    return answer_boxes(walk, step + "_end");
 }
 
 // The date of a "MM/DD/YYYY: name" entry is reached.

@@ -127,11 +127,19 @@ TEST(SeasonEndWalk, AFanPlaysToTheChampion)
     const XVFB_DISPLAY *display = walk_display(&own_display);
     if (!display)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    // KVRN_WALK_SEASON_HOME: the kept home of an earlier run, its league
+    // played on from where it was saved (a day's end saves it).
+    std::string home = walk_environment("KVRN_WALK_SEASON_HOME");
+    const bool made_here = home.empty();
     char home_template[] = "/tmp/kvrn_season_walk_XXXXXX";
-    ASSERT_NE(mkdtemp(home_template), nullptr);
-    const std::string home = home_template;
+    if (made_here) {
+        ASSERT_NE(mkdtemp(home_template), nullptr);
+        home = home_template;
+    }
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(make_league(home)) << "the league was not made to its opening day: " << home << "/play_year.txt";
+    if (made_here) {
+        ASSERT_TRUE(make_league(home)) << "the league was not made to its opening day: " << home << "/play_year.txt";
+    }
     const auto made = std::chrono::steady_clock::now();
     std::vector<std::string> shots;
     const bool played = walk_one_start(*display, "SeasonEndWalk.ChildPlaysTheSeasonEnd", home, "season_end", &shots);
@@ -151,7 +159,7 @@ TEST(SeasonEndWalk, AFanPlaysToTheChampion)
               << " s, site checked in " << seconds(walked, std::chrono::steady_clock::now()) << " s; pictures:\n";
     for (const std::string &shot : shots)
         std::cout << "[ walk     ]   " << shot << "\n";
-    if (walk_environment("KVRN_WALK_KEEP_HOME").empty())
+    if (made_here && walk_environment("KVRN_WALK_KEEP_HOME").empty())
         fs::remove_all(home);
     else
         std::cout << "[ walk     ] the walk's home is kept in " << home << "\n";
