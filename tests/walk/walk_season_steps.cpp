@@ -262,20 +262,13 @@ bool champion(WALK_DRIVER *walk)
         return false;
     }
     walk->frames(10);
-    WM_SCREEN_OBJECT *told = nullptr;
-    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
-        const std::string text = shown_text(*object);
-        if (text.find(winner->nickname.c_str()) != std::string::npos
-            && (text.find("hampion") != std::string::npos || text.find("Won") != std::string::npos
-                || text.find("win") != std::string::npos))
-            told = object;
-    }
+    WM_SCREEN_OBJECT *told = walk->find({"", "CHAMPION: " + name});
     if (!told) {
         walk->fail("champion", "the league home page does not tell the champion, the " + name);
         return false;
     }
     walk->must_show(told->skin_name, shown_text(*told));
-    walk->must_show("", std::string(league->name.c_str()) + " Home Page*");
+    walk->must_show("", "LEAGUE NEWS");
     walk->shot("champion_on_league_home");
     return true;
 }
@@ -293,6 +286,25 @@ bool website(WALK_DRIVER *walk)
         walk->fail("website", "the report dialog has no Create Reports");
         return false;
     }
+    // The major league's pages alone, as a fan writes his league's site:
+    // each column's None, then the major league's row ticked but for its
+    // history (the standard league's thirteen minors would add 18,000
+    // pages to write and check).
+    const LEAGUE *league = walked_league();
+    const std::string league_name = league ? league->name.c_str() : "";
+    constexpr int WRITTEN_COLUMNS = 6;   // teams, players, box scores, game logs, news, scores
+    for (int column = 0; column < WRITTEN_COLUMNS; ++column)
+        walk->click({"DIALOG_BUTTON", "None", column});
+    WM_SCREEN_OBJECT *row = walk->find({"GRID_TITLE_LEFT", league_name});
+    if (!row) {
+        walk->fail("website_dialog", "the report dialog lists no " + league_name);
+        return false;
+    }
+    const int row_y = middle_y(row);
+    for (int column = 0; column < WRITTEN_COLUMNS; ++column)
+        if (WM_SCREEN_OBJECT *none = walk->find({"DIALOG_BUTTON", "None", column}))
+            walk->click_at(none->x + 8, row_y);
+    walk->must_show("GRID_TITLE_LEFT", league_name);
     walk->must_show("", "Create Reports");
     walk->shot("website_dialog");
     walk->click({"", "Create Reports"});
