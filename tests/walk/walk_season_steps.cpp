@@ -15,6 +15,7 @@
 #include "pages/headless/play_year.h"
 #include "pages/league/league_schedule_page.h"
 #include "platform/folder.h"
+#include "platform/input.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
 #include "walk_driver.h"
@@ -304,6 +305,15 @@ bool website(WALK_DRIVER *walk)
     for (int column = 0; column < WRITTEN_COLUMNS; ++column)
         if (WM_SCREEN_OBJECT *none = walk->find({"DIALOG_BUTTON", "None", column}))
             walk->click_at(none->x + 8, row_y);
+    // A first site holds every day's box scores and logs: 0 days back.
+    if (WM_SCREEN_OBJECT *days = walk->find({"DIALOG_TEXT_EDIT", ""})) {
+        walk->click_at(middle_x(days), middle_y(days));
+        walk->key(VK_END);
+        for (int typed = 0; typed < 4; ++typed)
+            walk->key(VK_BACK);
+        walk->type("0");
+    }
+    walk->must_show("DIALOG_TEXT_EDIT", "0");
     walk->must_show("GRID_TITLE_LEFT", league_name);
     walk->must_show("", "Create Reports");
     walk->shot("website_dialog");

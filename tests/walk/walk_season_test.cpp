@@ -136,6 +136,9 @@ TEST(SeasonEndWalk, AFanPlaysToTheChampion)
         ASSERT_NE(mkdtemp(home_template), nullptr);
         home = home_template;
     }
+    // linkchecker, run by root, reads the site as nobody.
+    fs::permissions(home, fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                              | fs::perms::others_exec, fs::perm_options::add);
     const auto started = std::chrono::steady_clock::now();
     if (made_here) {
         ASSERT_TRUE(make_league(home)) << "the league was not made to its opening day: " << home << "/play_year.txt";
