@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/game_data_install.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
 #include "model/world/database.h"
@@ -67,6 +68,11 @@ TEST(SeasonEndWalk, ChildMakesTheLeague)
     ASSERT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
     set_custom_folder_root("$MYAPPDATA", installed);
     install_all_links();
+    // The shipped data copied where the readers look, as each start does
+    // (the box score pages of the spring's games need its templates).
+    std::string failure;
+    install_game_files(&failure);
+    ASSERT_TRUE(failure.empty()) << failure;
     PLAY_YEAR_OPTIONS options;
     options.league = SEASON_LEAGUE;
     options.manager_team = "ARI";
