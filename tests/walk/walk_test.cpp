@@ -7,242 +7,37 @@
 // and on opening day. scripts/walk runs the same walk on a display of the
 // person's own (KVRN_WALK_DISPLAY) with the pictures also copied into a
 // folder (KVRN_WALK_SHOTS).
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
-#include "platform/app_hooks.h"
-#include "platform/backend.h"
-#include "platform/folder.h"
-#include "platform/folder_roots.h"
-#include "platform/main_window.h"
-#include "app/app_entry.h"
-#include "pages/program_links.h"
-#include "support/screenshot_report.h"
-#include "support/shared_x_server.h"
-#include "support/source_data.h"
-#include "support/window_child.h"
 #include "support/xvfb_display.h"
 #include "walk_driver.h"
+#include "walk_run.h"
 #include "walk_steps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// How long one step may take before its child counts as hung: the longest
-// steps simulate half a season on a loaded two-core machine.
-constexpr std::chrono::minutes WALK_STEP_LIMIT{20};
-
-std::string walk_environment(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value ? value : "";
-}
-
-// The child's home: the parent's folder, so the second start finds what the
-// first saved. The installed data is the source tree's, with a copy of the
-// skin (the program compiles it beside its sources).
-void prepare_walk_home(const std::string &home)
-{
-    setenv("KVRN_HOME", home.c_str(), 1);
-    const std::string installed = home + "/installed";
-    if (!fs::exists(installed + "/skins/default")) {
-        fs::create_directories(installed + "/skins");
-        copy_skin_sources(installed + "/skins/default");
-        link_shipped_data(installed);
-    }
-    FOLDER installed_folder;
-    if (installed_folder.set_from_existing_path(installed.c_str()))
-        set_custom_folder_root("$APPDATA", installed_folder);
-}
-
-WALK_DRIVER *running_walk = nullptr;
-bool (*program_frame)() = nullptr;
-bool walk_has_run = false;
-
-// The main loop's first turn runs the whole walk, the program's own frames
-// inside it; then the loop ends (or has ended through the walk's quit).
-bool walk_frame()
-{
-    if (walk_has_run)
-        return false;
-    walk_has_run = true;
-    run_walk_part(running_walk, walk_environment("KVRN_WALK_PART"));
-    running_walk->report("walk done");
-    return false;
-}
-
 TEST(FirstSeasonWalk, ChildRunsTheWalk)
 {
-    const std::string report_path = walk_environment("KVRN_WALK_REPORT");
-    if (report_path.empty())
+    if (walk_environment("KVRN_WALK_REPORT").empty())
         GTEST_SKIP() << "run by FirstSeasonWalk.AFanPlaysTheFirstSeason";
-    prepare_walk_home(walk_environment("KVRN_WALK_HOME"));
-    auto backend = std::make_unique<WALK_BACKEND>(make_backend(BACKEND_KIND::SDL));
-    WALK_BACKEND *walk_backend = backend.get();
-    set_platform_backend(std::move(backend));
-    install_app_hooks();
-    install_all_links();
-    program_frame = frame_idle_hook;
-    frame_idle_hook = walk_frame;
-    WALK_DRIVER driver(walk_backend, program_frame, report_path);
-    running_walk = &driver;
-    char name[] = "kvrn13";
-    char *arguments[] = {name, nullptr};
-    const int status = platform_main(1, arguments);
-    driver.report("exit " + std::to_string(status));
-    release_platform_backend();
-}
-
-// One step's lines of the child's report.
-struct WALK_STEP_LINES {
-    std::string name;
-    std::string failure;                                      // "" when the step passed
-    std::vector<std::pair<std::string, std::string>> musts;   // skin name ("" any), text
-    int width = 0, height = 0;
-    std::string title;
-    std::vector<std::string> boxes;
-};
-
-WALK_STEP_LINES step_lines(const std::string &lines, const std::string &name)
-{
-    WALK_STEP_LINES step;
-    step.name = name;
-    std::istringstream in(lines);
-    std::string line;
-    const auto field = [&](const std::string &head) -> const char * {
-        const std::string prefix = head + " " + name + " ";
-        return line.rfind(prefix, 0) == 0 ? line.c_str() + prefix.size() : nullptr;
-    };
-    while (std::getline(in, line)) {
-        if (const char *rest = field("failed")) {
-            step.failure = rest;
-        } else if (const char *rest = field("must")) {
-            std::string text = rest;
-            const size_t space = text.find(' ');
-            std::string skin = text.substr(0, space);
-            step.musts.emplace_back(skin == "-" ? "" : skin, space == std::string::npos ? "" : text.substr(space + 1));
-        } else if (const char *rest = field("window")) {
-            std::istringstream window(rest);
-            window >> step.width >> step.height;
-            window.get();
-            std::getline(window, step.title);
-        } else if (const char *rest = field("box")) {
-            step.boxes.push_back(rest);
-        }
-    }
-    return step;
-}
-
-// The names of the steps the child has made ready, in their order.
-std::vector<std::string> ready_steps(const std::string &lines)
-{
-    std::vector<std::string> names;
-    std::istringstream in(lines);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("ready ", 0) == 0)
-            names.push_back(line.substr(6));
-    return names;
-}
-
-// Runs one start of the program through its part of the walk: each step's
-// picture taken, saved and checked as it comes. False when a step failed
-// or the program did not end cleanly.
-bool walk_one_start(const XVFB_DISPLAY &display, const std::string &home, const std::string &part,
-                    std::vector<std::string> *shots)
-{
-    SCREENSHOT_REPORT report("/tmp/kvrn_walk_" + part + "_XXXXXX");
-    EXPECT_TRUE(report.made());
-    const pid_t child = start_window_child(display.name(), "FirstSeasonWalk.ChildRunsTheWalk",
-                                           {{"KVRN_WALK_REPORT", report.path()}, {"KVRN_WALK_HOME", home},
-                                            {"KVRN_WALK_PART", part}});
-    const std::string shots_folder = walk_environment("KVRN_WALK_SHOTS");
-    size_t done = 0;
-    bool passed = true;
-    int status = -1;
-    bool has_ended = false;
-    // A step may be a season's simulation: the limit is for a hung child.
-    auto step_end = std::chrono::steady_clock::now() + WALK_STEP_LIMIT;
-    for (;;) {
-        const bool ended_before = has_ended || waitpid(child, &status, WNOHANG) == child;
-        has_ended = ended_before;
-        const std::string lines = report.lines();
-        const std::vector<std::string> ready = ready_steps(lines);
-        if (done == ready.size()) {
-            if (ended_before || std::chrono::steady_clock::now() >= step_end)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            continue;
-        }
-        step_end = std::chrono::steady_clock::now() + WALK_STEP_LIMIT;
-        const std::string name = ready[done++];
-        const WALK_STEP_LINES step = step_lines(lines, name);
-        SCOPED_TRACE("walk step " + name);
-        int left = -1, top = -1;
-        const bool found = display.window_origin(step.title, &left, &top);
-        const std::vector<uint32_t> pixels = SCREENSHOT_REPORT::shot_when(found, display);
-        report.tell(name + " seen");
-        SCREENSHOT_CHECK picture(pixels, display.width(), left, top, step.width, step.height, lines, name);
-        // The picture lands in the working folder when the build's folder
-        // name is relative to it.
-        std::string saved = picture.save(name);
-        if (!saved.empty() && !fs::exists(saved))
-            saved = (fs::current_path() / fs::path(saved).filename()).string();
-        shots->push_back(saved.empty() ? name + " (no picture)" : saved);
-        std::error_code copy_error;
-        if (!saved.empty() && !shots_folder.empty()
-            && !fs::copy_file(saved, shots_folder + "/" + name + ".png", fs::copy_options::overwrite_existing,
-                              copy_error))
-            ADD_FAILURE() << "the picture " << saved << " could not be copied: " << copy_error.message();
-        for (const std::string &box : step.boxes)
-            std::cout << "[ walk     ] " << name << ": message box " << box << "\n";
-        EXPECT_TRUE(found) << "the window \"" << step.title << "\" is not on the display";
-        EXPECT_TRUE(step.failure.empty()) << "the walk failed at " << name << ": " << step.failure;
-        for (const auto &[skin, text] : step.musts)
-            EXPECT_TRUE(picture.shows(skin, text)) << "at " << name;
-        if (!step.failure.empty())
-            passed = false;
-    }
-    if (!has_ended) {
-        if (std::chrono::steady_clock::now() >= step_end)
-            kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    const std::string lines = report.lines();
-    std::ofstream(std::string(KVRN_TEST_BINARY_DIR) + "/walk_report_" + part + ".txt") << lines;
-    EXPECT_NE(lines.find("walk done\n"), std::string::npos) << "the " << part << " start ended early";
-    EXPECT_NE(lines.find("exit 0\n"), std::string::npos) << "the " << part << " start did not end cleanly";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the " << part << " start's wait status " << status;
-    return passed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run_walk_child([](WALK_DRIVER *walk) { run_walk_part(walk, walk_environment("KVRN_WALK_PART")); });
 }
 
 TEST(FirstSeasonWalk, AFanPlaysTheFirstSeason)
 {
     XVFB_DISPLAY own_display;
-    const XVFB_DISPLAY *display = nullptr;
-    if (const std::string watched = walk_environment("KVRN_WALK_DISPLAY"); !watched.empty()) {
-        ASSERT_TRUE(own_display.attach(watched)) << "the display " << watched << " cannot be read";
-        display = &own_display;
-    } else {
-        display = shared_x_server();
-    }
+    const XVFB_DISPLAY *display = walk_display(&own_display);
     if (!display)
         GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
     char home_template[] = "/tmp/kvrn_walk_home_XXXXXX";
@@ -269,7 +64,7 @@ TEST(FirstSeasonWalk, AFanPlaysTheFirstSeason)
     for (const std::string &part : parts) {
         if (!passed)
             break;
-        passed = walk_one_start(*display, home, part, &shots);
+        passed = walk_one_start(*display, "FirstSeasonWalk.ChildRunsTheWalk", home, part, &shots);
         // A kept walk keeps the home as each start left it, to play on from.
         if (!walk_environment("KVRN_WALK_KEEP_HOME").empty()) {
             std::error_code copy_error;
@@ -277,9 +72,9 @@ TEST(FirstSeasonWalk, AFanPlaysTheFirstSeason)
                      copy_error);
         }
     }
-    // Hook: once the walk plays on to the champion and runs the menu's
-    // report run, its website (the league folder's html) is checked here
-    // with scripts/check_site SITE_FOLDER SHOTS_FOLDER (exit 0 passes).
+    // Hook: once the walk plays on to the champion (play_season_end of
+    // walk_season_steps.h at the third start's end), its website is checked
+    // here: check_walk_site(walk_report_value("second", "site"), SHOTS).
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
     std::cout << "[ walk     ] " << seconds.count() << " s, pictures:\n";
     for (const std::string &shot : shots)

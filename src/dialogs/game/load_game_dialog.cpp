@@ -182,7 +182,9 @@ void LOAD_GAME_DIALOG::refresh_saved_games(bool save)
     if (save && list_was_read)
         save_saved_games_list(*list, saved_games);
     list->clear_elements();
-    list_was_read = load_saved_games_list(list, saved_games);
+    // No list file yet (a league saved there by "kvrn13 play_year" or put
+    // there by hand): an empty list, read, that the folder's leagues fill.
+    list_was_read = load_saved_games_list(list, saved_games) || !saved_games.file_exists(SAVED_GAMES_FILE_NAME);
     if (!list_was_read || !refresh_saved_games_list(list, saved_games))
         return;
     list->sort([](const SAVED_GAME_FILE *a, const SAVED_GAME_FILE *b) {

@@ -9,6 +9,7 @@
 #include "app/page_columns.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/mail_message.h"
 #include "model/world/world.h"
@@ -148,6 +149,18 @@ void LEAGUE_HOME_PAGE::create_news_box(int right, int bottom)
     auto *heading = new WM_SCRIPT(skin_style_set("BOX_STATS_TITLE"), 4, 2, -1, 20, "LEAGUE NEWS");
     set_script_text_flags(heading, LABEL_LEFT);
     box->add_child(heading, true);
+    // Through the offseason the page names the season's champion, whom the
+    // day's news soon pushes out of its headlines.
+    const LEAGUE *league = app_state.database->get_league(user_id);
+    const TEAM *champion = league && league->league_state == LEAGUE_STATE_OFFSEASON && league->winner > 0
+                               ? app_state.database->get_team(league->winner)
+                               : nullptr;
+    if (champion) {
+        const std::string text = std::string("CHAMPION: ") + champion->name.c_str() + " " + champion->nickname.c_str();
+        auto *crowned = new WM_SCRIPT(skin_style_set("BOX_STATS_TITLE"), 110, 2, bw - 6, 20, text.c_str());
+        set_script_text_flags(crowned, LABEL_RIGHT);
+        box->add_child(crowned, true);
+    }
     if (selected_headline >= 0 && selected_headline < messages.count())
         box->add_child(new ARTICLE_PANEL(2, 20, bw - 4, 2 * (bh / 3) - 4,
                                          messages.get_as<MAIL_MESSAGE>(selected_headline), 0, 0),

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,27 @@ TEST_F(LoadGameDialogTest, TheLeaguesAreSortedAndTheFavouritesListedApart)
         EXPECT_STREQ(grid->get_cell_button(0, 2)->get_caption(), "04/01/2030");
         remove_dialog_from_screen(root, dialog, true);
     }
+}
+
+// A saved-games folder whose list file is missing (a league saved there by
+// the headless year) lists its leagues and writes the list; a damaged list
+// file is neither read nor written over.
+TEST_F(LoadGameDialogTest, AFolderWithoutItsListFileListsItsLeagues)
+{
+    write_leagues({{"Alpha"}, {"bravo"}});
+    const std::string list_file = saved_games_path() + "/" + SAVED_GAMES_FILE_NAME;
+    fs::remove(list_file);
+    LOAD_GAME_DIALOG *dialog = open_load_dialog();
+    EXPECT_EQ(names(dialog->games_grid()), (std::vector<std::string>{"Alpha", "bravo"}));
+    remove_dialog_from_screen(root, dialog, true);
+    EXPECT_TRUE(fs::exists(list_file));
+
+    std::ofstream(list_file, std::ios::trunc) << "damaged";
+    dialog = open_load_dialog();
+    EXPECT_EQ(dialog->games_grid(), nullptr);
+    remove_dialog_from_screen(root, dialog, true);
+    std::ifstream kept(list_file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "damaged");
 }
 
 TEST_F(LoadGameDialogTest, TheBackupLineCountsGameDaysAndShoutsWithAge)

@@ -18,6 +18,7 @@
 #include "pages/associations/association_page.h"
 #include "pages/info/global_find_page.h"
 #include "pages/info/info_pages.h"
+#include "pages/league/league_home_page.h"
 #include "pages/start/credits_page.h"
 #include "pages/start/entry_page.h"
 #include "platform/input.h"
@@ -47,6 +48,7 @@ protected:
         install_info_pages();
         install_league_pages();
         install_frame_commands();
+        install_league_pages();
         // As the program does: each page made joins the page history.
         install_browser_panel_links();
         register_page_constructor(MANAGER_HOME_PAGE_ID, make_manager_home_page);
@@ -111,11 +113,11 @@ TEST_F(GameFrameTest, EntriesOpenTheirPagesAndDialogs)
         {false, "Game Setup", GAME_SETUP_PAGE_ID, nullptr},
         {false, "Almanac", GAME_SETUP_PAGE_ID, nullptr},
         {false, "Credits", CREDITS_PAGE_ID, nullptr},
+        {false, "League Home", LEAGUE_HOME_PAGE_ID, nullptr},
         {false, "Player Comparison", PLAYER_SEARCH_PAGE_ID, nullptr},
         {false, "Staff Shortlist", STAFF_SEARCH_PAGE_ID, nullptr},
         {false, "Owner Confidence", OWNER_CONFIDENCE_PAGE_ID, nullptr},
         {false, "League Associations", ASSOCIATION_PAGE_ID, nullptr},
-        {false, "League Home", LEAGUE_HOME_PAGE_ID, nullptr},
         {true, "Load Game", 0, [] { return dynamic_cast<LOAD_GAME_DIALOG *>(top_dialog()) != nullptr; }},
         {false, "Select Manager", 0, [] { return dynamic_cast<SELECT_MANAGER_DIALOG *>(top_dialog()) != nullptr; }},
         {true, "Save as Quickstart", 0, [] { return dynamic_cast<SAVE_QUICKSTART_DIALOG *>(top_dialog()) != nullptr; }},

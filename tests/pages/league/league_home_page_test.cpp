@@ -3,7 +3,11 @@
 #include "league_home_fixture.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
+#include "model/leagues/league.h"
+#include "model/teams/team.h"
 #include "pages/program_links.h"
 
 namespace {
@@ -203,6 +207,44 @@ TEST_F(LeagueHomePageTest, LayoutFollowsTheLeagueAndItsMessages)
     frames();
     for (int r = 0; r < page->headline_grid->get_row_count(); ++r)
         EXPECT_EQ(page->headline_grid->get_cell_button(r, 0)->skin_name, std::string("GRID_ENTRY_BUTTON")) << r;
+}
+
+// The news box names the champion through the offseason only; the news of
+// the following days pushes the crowning out of the headlines.
+TEST_F(LeagueHomePageTest, TheOffseasonNamesTheChampionOverTheNews)
+{
+    const TEAM *team = nullptr;
+    for (int32_t i = 0; i < database->teams.count() && !team; ++i)
+        if (const TEAM *candidate = database->teams.get(i); candidate && candidate->league_id == league->league_id)
+            team = candidate;
+    ASSERT_NE(team, nullptr);
+    const std::string crowned = std::string("CHAMPION: ") + team->name.c_str() + " " + team->nickname.c_str();
+    const struct {
+        uint8_t state;
+        int32_t winner;
+        std::string shown;
+    } cases[] = {
+        {LEAGUE_STATE_OFFSEASON, team->team_id, crowned},
+        {LEAGUE_STATE_OFFSEASON, 0, ""},
+        {LEAGUE_STATE_REGULAR_SEASON, team->team_id, ""},   // last year's champion, a new season
+        {LEAGUE_STATE_PLAYOFFS, team->team_id, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        league->league_state = c.state;
+        league->winner = c.winner;
+        LEAGUE_HOME_PAGE *page = show();
+        ASSERT_NE(page, nullptr);
+        std::string shown;
+        std::function<void(WM_SCREEN_OBJECT *)> look = [&](WM_SCREEN_OBJECT *object) {
+            if (text_of(object).rfind("CHAMPION: ", 0) == 0)
+                shown = text_of(object);
+            for (WM_SCREEN_OBJECT *child : children(object))
+                look(child);
+        };
+        look(manager->areas[AREA_CONTENT].root.get());
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(LeagueHomePageTest, TheStripHoldsYesterdaysAndTodaysGames)

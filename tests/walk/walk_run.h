@@ -1,0 +1,41 @@
+// walk_run.h - the two sides of a walk: the child, the whole program in its
+// window driven by a body of steps inside its main loop, and the parent,
+// which takes each step's picture, checks what must show on it, and checks
+// a website the walk wrote with scripts/check_site.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class WALK_DRIVER;
+class XVFB_DISPLAY;
+
+std::string walk_environment(const char *name);
+
+// The child's home: the parent's folder (KVRN_HOME), so a later start finds
+// what an earlier one saved; the installed data is the source tree's.
+void prepare_walk_home(const std::string &home);
+
+// In the child (KVRN_WALK_REPORT set): the program started with the walk's
+// back end, body run in its main loop's first turn; the program's exit code.
+int run_walk_child(const std::function<void(WALK_DRIVER *)> &body);
+
+// The parent's display: KVRN_WALK_DISPLAY's (a person's own) or the shared
+// Xvfb; null when none can be read.
+const XVFB_DISPLAY *walk_display(XVFB_DISPLAY *own);
+
+// Runs child_test (a "Suite.Case" of this program that calls
+// run_walk_child) once through its part of the walk: each step's picture
+// taken, saved, copied to KVRN_WALK_SHOTS and checked as it comes; the
+// child's report kept as walk_report_<part>.txt. False when a step failed or
+// the program did not end cleanly.
+bool walk_one_start(const XVFB_DISPLAY &display, const std::string &child_test, const std::string &home,
+                    const std::string &part, std::vector<std::string> *shots);
+
+// The value of the child's last "<key> VALUE" report line, or "".
+std::string walk_report_value(const std::string &part, const std::string &key);
+
+// scripts/check_site over the site folder, its pictures into shots_folder;
+// its summary printed. True when it passed (exit 0).
+bool check_walk_site(const std::string &site, const std::string &shots_folder);

@@ -1,0 +1,177 @@
+// walk_season_test.cpp - the season's end, played on screen: a league made
+// as the wizard makes it (the standard league with its minors, a human
+// general manager of Arizona who hands the team's decisions to the
+// computer) and played headless to its opening day; then the program in its
+// window under Xvfb: Load Game, Auto-Play to the end of the regular season
+// and of the playoffs, the champion on the league home page, the website
+// written from the League menu's report run and checked by scripts/check_site.
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/game_data_install.h"
+#include "model/leagues/league.h"
+#include "model/people/human_manager.h"
+#include "model/world/database.h"
+#include "pages/headless/play_year.h"
+#include "pages/program_links.h"
+#include "platform/folder.h"
+#include "platform/folder_roots.h"
+#include "support/source_data.h"
+#include "support/xvfb_display.h"
+#include "walk_driver.h"
+#include "walk_run.h"
+#include "walk_season_steps.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *SEASON_LEAGUE = "Season Walk";
+
+// The manager's switches all on: the computer makes his team's roster
+// moves, lineups, signings and promotions, as a fan who plays the season
+// through leaves them to it.
+void hand_decisions_to_computer()
+{
+    HUMAN_MANAGER *human = app_state.database ? app_state.database->active_human_manager : nullptr;
+    if (!human)
+        return;
+    for (uint8_t &control : human->team_controls)
+        control = 1;
+}
+
+TEST(SeasonEndWalk, ChildMakesTheLeague)
+{
+    const std::string home = walk_environment("KVRN_WALK_MAKE_LEAGUE");
+    if (home.empty())
+        GTEST_SKIP() << "run by SeasonEndWalk.AFanPlaysToTheChampion";
+    // The folders as the program sets them up, the installed data the
+    // source tree's (as the walk's window child has them).
+    for (const char *sub : {"data/kvrn13", "config/kvrn13", "cache/kvrn13"})
+        fs::create_directories(fs::path(home) / sub);
+    setenv("KVRN_HOME", home.c_str(), 1);
+    reset_folder_roots();
+    set_standard_custom_roots(true);
+    prepare_walk_home(home);
+    FOLDER installed;
+    ASSERT_TRUE(installed.set_from_existing_path(source_data_folder().c_str()));
+    set_custom_folder_root("$MYAPPDATA", installed);
+    install_all_links();
+    // The shipped data copied where the readers look, as each start does
+    // (the box score pages of the spring's games need its templates).
+    std::string failure;
+    install_game_files(&failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    PLAY_YEAR_OPTIONS options;
+    options.league = SEASON_LEAGUE;
+    options.manager_team = "ARI";
+    // A season of 40 games a team (6 weeks, the playoffs in June): the
+    // standard league whole, its days a fifth of the preset's, so the walk
+    // plays its season's end in minutes.
+    options.games = 40;
+    options.website = false;
+    options.year_started = hand_decisions_to_computer;
+    // Saved on opening day.
+    options.stop_requested = [] {
+        const LEAGUE *league = app_state.database ? first_top_league(*app_state.database) : nullptr;
+        return league && league->league_state == LEAGUE_STATE_REGULAR_SEASON;
+    };
+    FILE *out = std::fopen((home + "/play_year.txt").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    const int code = play_year(options, out, out);
+    std::fclose(out);
+    EXPECT_EQ(code, PLAY_YEAR_INTERRUPTED) << "see " << home << "/play_year.txt";
+}
+
+TEST(SeasonEndWalk, ChildPlaysTheSeasonEnd)
+{
+    if (walk_environment("KVRN_WALK_REPORT").empty())
+        GTEST_SKIP() << "run by SeasonEndWalk.AFanPlaysToTheChampion";
+    run_walk_child([](WALK_DRIVER *walk) {
+        load_league_from_start_screen(walk, SEASON_LEAGUE) && play_season_end(walk) && quit_from_game_menu(walk);
+    });
+}
+
+// The league made in a child of its own: the program's state stays out of
+// this process.
+bool make_league(const std::string &home)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("KVRN_WALK_MAKE_LEAGUE", home.c_str(), 1);
+        setenv("KVRN_BACKEND", "headless", 1);
+        char self[4096];
+        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (length <= 0)
+            _exit(126);
+        self[length] = '\0';
+        std::string filter = "--gtest_filter=SeasonEndWalk.ChildMakesTheLeague";
+        char *argv[] = {self, filter.data(), nullptr};
+        execv(self, argv);
+        _exit(127);
+    }
+    int status = -1;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(SeasonEndWalk, AFanPlaysToTheChampion)
+{
+    XVFB_DISPLAY own_display;
+    const XVFB_DISPLAY *display = walk_display(&own_display);
+    if (!display)
+        GTEST_SKIP() << "Xvfb, ImageMagick import or xwininfo missing, or no server";
+    // KVRN_WALK_SEASON_HOME: the kept home of an earlier run, its league
+    // played on from where it was saved (a day's end saves it).
+    std::string home = walk_environment("KVRN_WALK_SEASON_HOME");
+    const bool made_here = home.empty();
+    char home_template[] = "/tmp/kvrn_season_walk_XXXXXX";
+    if (made_here) {
+        ASSERT_NE(mkdtemp(home_template), nullptr);
+        home = home_template;
+    }
+    // linkchecker, run by root, reads the site as nobody.
+    fs::permissions(home, fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                              | fs::perms::others_exec, fs::perm_options::add);
+    const auto started = std::chrono::steady_clock::now();
+    if (made_here) {
+        ASSERT_TRUE(make_league(home)) << "the league was not made to its opening day: " << home << "/play_year.txt";
+    }
+    const auto made = std::chrono::steady_clock::now();
+    std::vector<std::string> shots;
+    const bool played = walk_one_start(*display, "SeasonEndWalk.ChildPlaysTheSeasonEnd", home, "season_end", &shots);
+    const auto walked = std::chrono::steady_clock::now();
+    const std::string site = walk_report_value("season_end", "site");
+    if (played) {
+        EXPECT_FALSE(site.empty()) << "the walk named no website";
+        const std::string site_shots = walk_environment("KVRN_WALK_SHOTS").empty()
+                                           ? std::string(KVRN_TEST_BINARY_DIR) + "/walk/season_site_shots"
+                                           : walk_environment("KVRN_WALK_SHOTS") + "/site";
+        EXPECT_TRUE(!site.empty() && check_walk_site(site, site_shots)) << "scripts/check_site failed on " << site;
+    }
+    const auto seconds = [](auto from, auto to) {
+        return std::chrono::duration_cast<std::chrono::seconds>(to - from).count();
+    };
+    std::cout << "[ walk     ] league made in " << seconds(started, made) << " s, walked in " << seconds(made, walked)
+              << " s, site checked in " << seconds(walked, std::chrono::steady_clock::now()) << " s; pictures:\n";
+    for (const std::string &shot : shots)
+        std::cout << "[ walk     ]   " << shot << "\n";
+    if (made_here && walk_environment("KVRN_WALK_KEEP_HOME").empty())
+        fs::remove_all(home);
+    else
+        std::cout << "[ walk     ] the walk's home is kept in " << home << "\n";
+}
+
+} // namespace
