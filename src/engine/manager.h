@@ -84,6 +84,10 @@ double count_and_outs_factor(const GAME *game, int speed);
 // ---- substitutions (manager_substitutions.cpp)
 void fielding_side_substitutions(GAME *game);
 void batting_side_substitutions(GAME *game);
+// The computer, not the human, replaces a side's departing player: the side
+// is the computer's, the game runs in the background, or the live screen
+// plays on by itself.
+bool computer_replaces_departing(const GAME *game, int side);
 void replace_departing_pitcher(GAME *game, int side);
 void replace_departing_player(GAME *game, int side, PLAYER *player);
 bool substitute_available(GAME *game, int side, int position);

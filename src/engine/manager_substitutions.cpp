@@ -113,11 +113,6 @@ int offensive_value_against(const PLAYER *player, bool left_pitcher)
     return left_pitcher ? player->values.offensive_value_vsl : player->values.offensive_value_vsr;
 }
 
-bool computer_replaces(const GAME *game, int side)
-{
-    return !game->human_substitutions[side] || (game->automatic && !game->auto_decide);
-}
-
 int slot_of(const GAME *game, int side, const PLAYER *player)
 {
     const TEAM *team = game->teams[side];
@@ -209,6 +204,15 @@ bool player_available(const PLAYER *player)
     return player && !player->game_block.in_game && player->is_available_to_play(false) && not_suspended(player);
 }
 
+bool computer_replaces_departing(const GAME *game, int side)
+{
+    // The live screen playing on by itself (the whole game, or to an
+    // inning) has nobody to fill a human side's hole: the game would come
+    // to an empty slot or an empty mound.
+    const bool screen_plays_on = game->auto_decide && !game->runner_order_in_progress;
+    return !game->human_substitutions[side] || (game->automatic && !game->auto_decide) || screen_plays_on;
+}
+
 int depth_chart_kind(const GAME *game, int side)
 {
     return (facing_left_hander(game, side) ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
@@ -266,7 +270,7 @@ void replace_departing_pitcher(GAME *game, int side)
     TEAM *team = game->teams[side];
     if (!team || game_is_decided(game))
         return;
-    if (computer_replaces(game, side)) {
+    if (computer_replaces_departing(game, side)) {
         bring_in_pitcher(game, side, choose_reliever(game, side, relief_level(game, side)), true);
         return;
     }
@@ -282,7 +286,7 @@ void replace_departing_player(GAME *game, int side, PLAYER *player)
     TEAM *team = game->teams[side];
     if (!team || !player || game_is_decided(game))
         return;
-    if (computer_replaces(game, side)) {
+    if (computer_replaces_departing(game, side)) {
         if (player->game_position == GP_PITCHER) {
             replace_departing_pitcher(game, side);
             return;

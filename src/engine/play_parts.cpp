@@ -41,8 +41,7 @@ void replace_injured_players(GAME *game, int side)
 }
 void repair_defense(GAME *game, int side)
 {
-    const bool computer = !game->human_substitutions[side] || (game->automatic && !game->auto_decide);
-    if (computer && lineup_has_hole(game, side, false))
+    if (computer_replaces_departing(game, side) && lineup_has_hole(game, side, false))
         order_defense(game, side);
 }
 void fill_batting_slot(GAME *game, int side)

@@ -1,6 +1,8 @@
 // play_processing.cpp - the meaning of a pitch, and what follows a play.
 #include "engine/play_processing.h"
 
+#include <string>
+
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
 #include "engine/game_records.h"
@@ -506,6 +508,26 @@ void note_pitcher_highlight(GAME *game)
     commentary.add_game_highlight(game, game->fielding_side, text.c_str());
 }
 
+// The batting side's slot that comes up. A slot left empty (a human side's
+// player hurt or ejected, the manager not yet asked) gets a hitter from the
+// bench; with nobody left to bat the game cannot go on and ends here.
+PLAYER *batter_coming_up(GAME *game)
+{
+    const int side = game->batting_side;
+    if (PLAYER *batter = lineup_player(game, side))
+        return batter;
+    play_parts().fill_empty_lineup_slot(game, side);
+    if (PLAYER *batter = lineup_player(game, side))
+        return batter;
+    const TEAM *team = game->teams[side];
+    const std::string text = std::string("NO BATTER: ") + (team ? team->get_name(true).c_str() : "a team")
+                             + " has nobody left to bat in slot " + std::to_string(game->batting_order_pos[side] + 1)
+                             + "; the game ends.";
+    error_msgbox(text.c_str());
+    game->game_over = 1;
+    return nullptr;
+}
+
 }   // namespace
 
 void next_batter(GAME *game)
@@ -514,12 +536,8 @@ void next_batter(GAME *game)
     end_plate_appearance_pitches(game);
     int16_t &slot = game->batting_order_pos[game->batting_side];
     slot = static_cast<int16_t>((slot + 1) % GAME_LINEUP_SLOTS);
-    if (game->outs < 3) {
-        PLAYER *batter = lineup_player(game, game->batting_side);
-        if (!batter)
-            error_msgbox("NO BATTER");
-        take_the_plate(game, batter);
-    }
+    if (game->outs < 3)
+        take_the_plate(game, batter_coming_up(game));
     reset_plate_appearance(game);
 }
 
@@ -539,9 +557,7 @@ void change_sides(GAME *game)
     parts.set_defensive_lineup(game, game->fielding_side);
     const TEAM *fielding = game->teams[game->fielding_side];
     game->pitcher = fielding ? fielding->position_player[1] : nullptr;
-    if (!lineup_player(game, game->batting_side))
-        parts.fill_empty_lineup_slot(game, game->batting_side);
-    take_the_plate(game, lineup_player(game, game->batting_side));
+    take_the_plate(game, batter_coming_up(game));
     if (game->keep_game_log && commentary_link().write_game_log_event)
         commentary_link().write_game_log_event(game, GLC_INNING_HEADER);
     for (PLAYER *&on_base : game->runner)

@@ -14,6 +14,7 @@
 #include "engine/game.h"
 #include "engine/game_step.h"
 #include "engine/manager.h"
+#include "engine/play_processing.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "support/started_game.h"
@@ -38,6 +39,7 @@ protected:
     TEAM &batting() { return *made->teams[made->batting_side]; }
     TEAM &fielding() { return *made->teams[made->fielding_side]; }
     PLAYER *roster(TEAM &team, int slot) { return database.get_player(team.roster[slot]); }
+    int32_t batting_order_of(int side, int slot) const { return made->teams[side]->batting_order[slot].player_id; }
 
     static void set_slider(TEAM &team, int slider, int32_t value)
     {
@@ -358,6 +360,79 @@ TEST_F(Manager, ADesignatedHitterLeavingAHumanSideLeavesHisSlotEmpty)
     replace_departing_player(made.get(), side, dh);
     EXPECT_EQ(made->dh_vacated, 1);
     EXPECT_EQ(team.batting_order[slot].player_id, 0);
+}
+
+// A human side's player leaves in the third inning (hurt, ejected): the
+// computer replaces him at once only while the live screen plays on by
+// itself; otherwise his slot waits for the manager, and when it comes up
+// first the bench sends a hitter. Every game is played to its end.
+TEST_F(Manager, AHumanSidesDepartingPlayerLeavesNoEmptySlotToBat)
+{
+    struct CASE {
+        const char *name;
+        uint8_t auto_decide;
+        uint8_t runner_order_in_progress;
+        bool replaced_at_once;
+    };
+    const CASE cases[] = {{"the whole game quick-played", 1, 0, true},
+                          {"an inning quick-played", 1, 1, false},
+                          {"the manager at the screen", 0, 0, false}};
+    set_game_random_seed(303);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        made->automatic = 0;
+        for (uint8_t &human : made->human_substitutions)
+            human = 1;
+        made->auto_decide = c.auto_decide;
+        made->runner_order_in_progress = c.runner_order_in_progress;
+        while (!made->game_over && (made->scheduled_game->innings < 3 || made->outs > 0))
+            step_game(made.get(), 0);
+        ASSERT_FALSE(made->game_over);
+        const int side = made->batting_side;
+        const int slot = (made->batting_order_pos[side] + 2) % GAME_LINEUP_SLOTS;
+        PLAYER *leaving = hitter(slot);
+        replace_departing_player(made.get(), side, leaving);
+        const int32_t now = batting().batting_order[slot].player_id;
+        if (c.replaced_at_once) {
+            EXPECT_NE(now, 0);
+            EXPECT_NE(now, leaving->player_id);
+        } else {
+            EXPECT_EQ(now, 0);
+        }
+        boxes.clear();
+        set_message_box_presenter(capture_box);
+        for (int steps = 0; !made->game_over && steps < 100000; ++steps)
+            step_game(made.get(), 0);
+        set_message_box_presenter(nullptr);
+        EXPECT_TRUE(made->game_over);
+        EXPECT_EQ(boxes, std::vector<std::string>{});
+        EXPECT_NE(batting_order_of(side, slot), 0) << "the slot was filled before it batted";
+    }
+}
+
+// With nobody left on the bench the empty slot cannot bat: the game ends
+// with the error naming the team and the slot, and steps no further.
+TEST_F(Manager, AnEmptySlotWithNobodyLeftToBatEndsTheGame)
+{
+    made->automatic = 0;
+    const int side = made->batting_side;
+    made->human_substitutions[side] = 1;
+    TEAM &team = batting();
+    replace_departing_player(made.get(), side, hitter(1));
+    for (int32_t i = 0; i < team.game_players.count(); ++i)
+        team.game_players.get_as<PLAYER>(i)->game_block.in_game = 1;
+    boxes.clear();
+    set_message_box_presenter(capture_box);
+    next_batter(made.get());
+    step_game(made.get(), 0);
+    set_message_box_presenter(nullptr);
+    EXPECT_EQ(made->batter, nullptr);
+    EXPECT_EQ(made->game_over, 1);
+    // (A scoreless game ended so has no decision: the results say so too.)
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "NO BATTER: " + std::string(team.get_name(true).c_str())
+                            + " has nobody left to bat in slot 2; the game ends.");
 }
 
 // ---- lineup edits

@@ -97,6 +97,21 @@ void batting_command(GAME_PAGE &page, int32_t command)
     game_page_strategy_menus(&page);
 }
 
+bool human_side_has_hole(const GAME &game)
+{
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        const TEAM *team = game.teams[side];
+        if (!team || !game.human_substitutions[side])
+            continue;
+        if (!team->position_player[GP_PITCHER])
+            return true;
+        for (const LINEUP_SPOT &spot : team->batting_order)
+            if (spot.player_id == 0)
+                return true;
+    }
+    return false;
+}
+
 // Whole pitches with the computer deciding for both sides until the
 // command's stop; the skipped plays' lines are not shown.
 int simulate(GAME_PAGE &page, int32_t command)
@@ -127,7 +142,9 @@ int simulate(GAME_PAGE &page, int32_t command)
             return live_inning(game) >= command - GAME_COMMAND_QUICK_TO_INNING;
         }
     };
-    while (!game.game_over && !stop())
+    // A human side's player who left during the run (hurt, ejected) leaves
+    // his slot to the manager: the run stops there for him to fill it.
+    while (!game.game_over && !stop() && !human_side_has_hole(game))
         step_game(&game, 0);
     if (to_inning)
         game.runner_order_in_progress = 1;

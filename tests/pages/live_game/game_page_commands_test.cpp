@@ -16,6 +16,7 @@
 #include "engine/game_replay.h"
 #include "engine/game_step.h"
 #include "engine/links/reports.h"
+#include "engine/manager.h"
 #include "engine/replay_recording.h"
 #include "game_page_fixture.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -226,6 +227,37 @@ TEST_F(GamePageTest, TheSimulateButtonsStopWhereTheySay)
         } else {
             EXPECT_EQ(shown->phase, 2) << "the next pitch's first phase ran";
         }
+        shown->game.reset();
+    }
+}
+
+// A human side's fielder left his slot (hurt on a play, the manager not yet
+// asked): no simulate button plays a pitch past the hole, so nobody bats
+// from an empty slot and no ball goes to an empty position.
+TEST_F(GamePageTest, TheSimulateButtonsWaitForTheManagerToFillAHole)
+{
+    hold_live_loop = true;
+    for (const intptr_t command : {intptr_t{GAME_COMMAND_QUICK_INNING}, intptr_t{GAME_COMMAND_QUICK_TO_INNING + 5},
+                                   intptr_t{GAME_COMMAND_QUICK_GAME}}) {
+        SCOPED_TRACE(command);
+        game = &add_game(GT_REGULAR, 6, 16);
+        GAME *played = show_page(GAME_VIEW_BROADCAST, 0, true, game_page_commands_humans);
+        ASSERT_NE(played, nullptr);
+        GAME_PAGE *shown = page();
+        shown->phase = 3;
+        const int side = played->fielding_side;
+        TEAM &team = *played->teams[side];
+        replace_departing_player(played, side, played->get_fielder_at(GP_LEFT_FIELD));
+        const int16_t batter = played->batting_order_pos[played->batting_side];
+        EXPECT_EQ(shown->handle(nullptr, command, 0), PMC_REBUILD_PAGE);
+        EXPECT_EQ(played->batting_order_pos[played->batting_side], batter) << "no plate appearance played";
+        EXPECT_EQ(played->fielding_side, side);
+        EXPECT_EQ(played->game_over, 0);
+        EXPECT_EQ(played->auto_decide, 0);
+        bool hole = false;
+        for (const LINEUP_SPOT &spot : team.batting_order)
+            hole = hole || spot.player_id == 0;
+        EXPECT_TRUE(hole) << "the manager fills it";
         shown->game.reset();
     }
 }

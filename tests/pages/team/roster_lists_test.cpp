@@ -412,6 +412,25 @@ TEST_F(RosterListsTest, DropsMoveThePlayersBetweenTheLists)
     }
 }
 
+// A farm player off the 40-man roster called up by a drop from his
+// affiliate's list: onto the active list he joins the 40-man roster too,
+// onto the 40-man list he is only added there.
+TEST_F(RosterListsTest, AFarmPlayerOffTheFortyManIsCalledUpByADrop)
+{
+    add_manager(false)->team_id = top->team_id;
+    for (const int target : {0, 1}) {
+        SCOPED_TRACE(target);
+        PLAYER *prospect = add_player(farm, target == 0 ? "Called" : "Added", true, false);
+        roster_boxes().texts.clear();
+        TEAM_PAGE *page = show(top->team_id, 5);   // active, 40-man, the affiliate, ...
+        drop(page, prospect, SMALL_LIST_FIRST_AFFILIATE, target);
+        EXPECT_TRUE(roster_boxes().texts.empty()) << last_box();
+        EXPECT_TRUE(top->is_on_40_man_roster(prospect->player_id));
+        EXPECT_EQ(top->is_on_active_roster(prospect->player_id), target == 0);
+        EXPECT_EQ(prospect->team_id, target == 0 ? top->team_id : farm->team_id);
+    }
+}
+
 TEST_F(RosterListsTest, AReleaseAsksFirstAndDropsNeedControlAndNoRealTimeGame)
 {
     PLAYER *player = add_player(top, "Leaving", true, true);
