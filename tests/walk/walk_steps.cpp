@@ -489,6 +489,10 @@ bool play_to_opening_day(WALK_DRIVER *walk)
         walk->fail("opening_day", "Auto-Play stopped on " + shown_date(walk));
         return false;
     }
+    // The day's notices may come up as it is reached (a personal message):
+    // answered before the day is looked at and saved.
+    if (!answer_boxes(walk, "opening_day"))
+        return false;
     walk->must_show("label", shown_date(walk));
     walk->must_show("", "Arizona Diamondbacks (0-0)");
     walk->shot("opening_day");
