@@ -65,21 +65,52 @@ namespace {
 
 // Set only while a report run that leaves out some leagues' history runs.
 std::optional<std::vector<int32_t>> g_history_leagues;
+std::optional<std::vector<int32_t>> g_team_leagues;
+std::optional<std::vector<int32_t>> g_page_leagues;
+
+bool is_run_league(const std::optional<std::vector<int32_t>> &leagues, int32_t league_id)
+{
+    return !leagues || std::find(leagues->begin(), leagues->end(), league_id) != leagues->end();
+}
+
+void set_run_leagues(std::optional<std::vector<int32_t>> *leagues, const std::vector<int32_t> *league_ids)
+{
+    if (league_ids)
+        *leagues = *league_ids;
+    else
+        leagues->reset();
+}
 
 } // namespace
 
 bool report_history_written(int32_t league_id)
 {
-    return !g_history_leagues
-           || std::find(g_history_leagues->begin(), g_history_leagues->end(), league_id) != g_history_leagues->end();
+    return is_run_league(g_history_leagues, league_id);
 }
 
 void set_report_history_leagues(const std::vector<int32_t> *league_ids)
 {
-    if (league_ids)
-        g_history_leagues = *league_ids;
-    else
-        g_history_leagues.reset();
+    set_run_leagues(&g_history_leagues, league_ids);
+}
+
+bool report_team_pages_written(int32_t league_id)
+{
+    return is_run_league(g_team_leagues, league_id);
+}
+
+void set_report_team_leagues(const std::vector<int32_t> *league_ids)
+{
+    set_run_leagues(&g_team_leagues, league_ids);
+}
+
+bool report_league_pages_written(int32_t league_id)
+{
+    return is_run_league(g_page_leagues, league_id);
+}
+
+void set_report_page_leagues(const std::vector<int32_t> *league_ids)
+{
+    set_run_leagues(&g_page_leagues, league_ids);
 }
 
 uint32_t g_report_page_count = 0;

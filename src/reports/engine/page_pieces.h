@@ -39,6 +39,13 @@ bool report_history_written(int32_t league_id);
 // The leagues the current run writes the history section of (null: the
 // run is over, every league's may be linked again).
 void set_report_history_leagues(const std::vector<int32_t> *league_ids);
+// The same for the team pages: a run that leaves a league's teams out
+// (a minor league's row unticked) names the leagues it writes them for.
+bool report_team_pages_written(int32_t league_id);
+void set_report_team_leagues(const std::vector<int32_t> *league_ids);
+// And for the league pages: a row with no column ticked has none.
+bool report_league_pages_written(int32_t league_id);
+void set_report_page_leagues(const std::vector<int32_t> *league_ids);
 
 // "#RRGGBB" of a stored ARGB colour, the alpha byte dropped.
 std::string report_colour_text(uint32_t colour);

@@ -57,6 +57,16 @@ DATABASE *database()
     return app_state.database;
 }
 
+// A row of the set with no column ticked is a league the run leaves out:
+// its league pages would link teams, games and news the run never writes.
+bool item_has_page_group(const REPORTS_SET_ITEM &item)
+{
+    for (int flag = REPORTS_FLAG_TEAMS; flag <= REPORTS_FLAG_HISTORY; ++flag)
+        if (item.flags[flag])
+            return true;
+    return false;
+}
+
 // The year of the league's latest scheduled game with both teams; 0 without.
 int32_t last_scheduled_year(const WORLD &world, int32_t league_id)
 {
@@ -168,6 +178,18 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
             history_leagues.push_back(item.league->league_id);
     }
     set_report_history_leagues(&history_leagues);
+    std::vector<int32_t> team_leagues, page_leagues;
+    for (int32_t i = 0; i < items.count(); ++i) {
+        const REPORTS_SET_ITEM &item = *items.get(i);
+        if (!reports_league_is_live(item.league))
+            continue;
+        if (item.flags[REPORTS_FLAG_TEAMS])
+            team_leagues.push_back(item.league->league_id);
+        if (item_has_page_group(item))
+            page_leagues.push_back(item.league->league_id);
+    }
+    set_report_team_leagues(&team_leagues);
+    set_report_page_leagues(&page_leagues);
     while (get_key_from_buffer() != 0) {
     }
     last_pump_time = last_progress_time = get_tick_count_ms();
@@ -261,6 +283,8 @@ void REPORTS_SET::close_run()
     }
     listed.clear();
     set_report_history_leagues(nullptr);
+    set_report_team_leagues(nullptr);
+    set_report_page_leagues(nullptr);
     release_page_templates();
     // The site's long news pages go to the web space, never to the game's
     // browser: their flag must not move the next page it opens.
@@ -293,7 +317,7 @@ void REPORTS_SET::home_and_league_pages()
         step_progress_bar_dialog();
         step_text.set(item.name.c_str());
         show_progress();
-        if (reports_league_is_live(item.league))
+        if (reports_league_is_live(item.league) && item_has_page_group(item))
             league_pages(item);
     }
 }

@@ -89,7 +89,7 @@ std::string network_leagues_list()
     TEMPLATES_ENGINE &row = league_page_template("ruv_home_leagues_list_row.tpl");
     for (int32_t i = 0; i < world->leagues.count(); ++i) {
         const LEAGUE *league = world->leagues.get(i);
-        if (!reports_league_is_live(league))
+        if (!reports_league_is_live(league) || !report_league_pages_written(league->league_id))
             continue;
         row.set_token("LEAGUE_ID", std::to_string(league->league_id).c_str());
         row.set_text_token("LEAGUE_NAME",

@@ -63,6 +63,17 @@ void rank_systems(LEAGUE &league, const PTRARRAY &prospects, PTRARRAY *teams)
     teams->sort(compare_teams_by_farm_points, 0);
 }
 
+// A team line links the team's page only when the run writes it (its
+// league's team pages ticked); the name stays.
+void append_team_line(TEMPLATES_ENGINE *line, const TEAM &team, std::string *out)
+{
+    std::string text = line->get_template_text();
+    line->clear_token_values();
+    if (!report_team_pages_written(team.league_id))
+        drop_first_link(&text);
+    out->append(text);
+}
+
 std::string systems_lines(LEAGUE &league)
 {
     PTRARRAY prospects;
@@ -81,7 +92,7 @@ std::string systems_lines(LEAGUE &league)
         line.set_token("Points", std::to_string(team.seed_key).c_str());
         line.set_token("Top5Prospects", best_prospects(team, prospects, item).c_str());
         line.set_token("CLASS", i % 2 == 0 ? "g" : "");
-        append_filled_piece(&line, &lines);
+        append_team_line(&line, team, &lines);
     }
     return lines;
 }
@@ -117,7 +128,7 @@ std::string child_standings(const LEAGUE &league)
             line.set_token("PCT", rate_to_text_3(team.pct));
             line.set_text_token("GB", standings_games_behind_text(team.gb).c_str());
             line.set_token("CLASS", i % 2 == 0 ? "g" : "");
-            append_filled_piece(&line, &blocks);
+            append_team_line(&line, team, &blocks);
         }
         append_filled_piece(&footer, &blocks);
     }

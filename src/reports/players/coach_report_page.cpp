@@ -176,7 +176,11 @@ bool write_staff_page(STAFF_SUBJECT &subject, int32_t id, const char *template_n
     TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_COACH);
     header->clear_token_values();
     fill_page_header(subject, id, picture, *header);
-    page.set_token("PAGE_HEADER_COACH", header->get_template_text());
+    std::string header_text = header->get_template_text();
+    // A team whose pages the report run leaves out is named, not linked.
+    if (subject.team && !report_team_pages_written(subject.team->league_id))
+        drop_links_to(&header_text, "../teams/team_" + std::to_string(subject.team->team_id) + ".html");
+    page.set_token("PAGE_HEADER_COACH", header_text.c_str());
     if (subject.coach)
         set_team_block(subject, picture, page);
 

@@ -389,6 +389,12 @@ bool write_player_page(PAGE_SUBJECT &subject, const char *file_name)
     std::string header_text = header->get_template_text();
     drop_links_to(&header_text, "../teams/team_.html");
     drop_links_to(&header_text, "../leagues/league__home.html");
+    // Nor one whose pages the report run leaves out (a minor league's row
+    // unticked while the player's page is written for the top league).
+    if (subject.team && !report_team_pages_written(subject.team->league_id))
+        drop_links_to(&header_text, "../teams/team_" + std::to_string(subject.team->team_id) + ".html");
+    if (subject.league && !report_league_pages_written(subject.league->league_id))
+        drop_links_to(&header_text, "../leagues/league_" + std::to_string(subject.league->league_id) + "_home.html");
     page.set_token("PAGE_HEADER_PLAYER", header_text.c_str());
     page.set_text_token("LONG_TITLE", long_title.c_str());
     page.set_text_token("LONG_TITLE_UPPER", report_upper_case(long_title.c_str()).c_str());

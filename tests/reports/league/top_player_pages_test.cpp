@@ -13,6 +13,8 @@
 #include "league_pages_fixture.h"
 #include "model/leagues/league_prospects.h"
 #include "model/teams/team.h"
+#include "reports/engine/page_pieces.h"
+#include "reports/engine/template_cache.h"
 #include "reports/league/top_systems_page.h"
 
 namespace {
@@ -216,4 +218,19 @@ TEST_F(TopPlayerPagesTest, SystemsRankByFarmPointsWithTheirBestFiveProspects)
                         "Rank=2;Team_Name=Lowtown;W=20;L=25;GB=10;\n</>\nEND"),
               std::string::npos)
         << page;
+
+    // A run that leaves the farm league's team pages out links only the
+    // teams whose pages it writes; every name stays.
+    for (const char *name : {"league_top_minor_league_systems_line.tpl",
+                             "league_top_minor_league_systems_standings_line.tpl"})
+        report_templates::write_template_file(name, "<a href=\"../teams/team_[%Team_ID].html\">[%Team_Name]</a>\n");
+    clear_templates();
+    const std::vector<int32_t> team_leagues{1};
+    set_report_team_leagues(&team_leagues);
+    make_top_minor_league_systems_report(1);
+    set_report_team_leagues(nullptr);
+    page = league_page("league_1_top_minor_league_systems.html");
+    EXPECT_NE(page.find("<a href=\"../teams/team_3.html\">Millbrook Otters</a>"), std::string::npos) << page;
+    EXPECT_NE(page.find("\nHightown\nLowtown\n"), std::string::npos) << page;
+    EXPECT_EQ(page.find("Hightown</a>"), std::string::npos) << page;
 }
