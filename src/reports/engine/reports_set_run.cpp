@@ -57,16 +57,6 @@ DATABASE *database()
     return app_state.database;
 }
 
-// A row of the set with no column ticked is a league the run leaves out:
-// its league pages would link teams, games and news the run never writes.
-bool item_has_page_group(const REPORTS_SET_ITEM &item)
-{
-    for (int flag = REPORTS_FLAG_TEAMS; flag <= REPORTS_FLAG_HISTORY; ++flag)
-        if (item.flags[flag])
-            return true;
-    return false;
-}
-
 // The year of the league's latest scheduled game with both teams; 0 without.
 int32_t last_scheduled_year(const WORLD &world, int32_t league_id)
 {
@@ -185,8 +175,8 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
             continue;
         if (item.flags[REPORTS_FLAG_TEAMS])
             team_leagues.push_back(item.league->league_id);
-        if (item_has_page_group(item))
-            page_leagues.push_back(item.league->league_id);
+        // Every live row's league pages are written, ticked or not.
+        page_leagues.push_back(item.league->league_id);
     }
     set_report_team_leagues(&team_leagues);
     set_report_page_leagues(&page_leagues);
@@ -317,7 +307,7 @@ void REPORTS_SET::home_and_league_pages()
         step_progress_bar_dialog();
         step_text.set(item.name.c_str());
         show_progress();
-        if (reports_league_is_live(item.league) && item_has_page_group(item))
+        if (reports_league_is_live(item.league))
             league_pages(item);
     }
 }

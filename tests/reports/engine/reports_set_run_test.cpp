@@ -93,23 +93,23 @@ TEST_F(ReportsSetRunTest, TheListNamesEachSectionInItsOrderWithItsCode)
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
 }
 
-// A row with no column ticked is a league the run leaves out: none of its
-// league pages, so none that would link its teams, games or news.
-TEST_F(ReportsSetRunTest, EveryFlagClearListsTheStyleSheetAndNoLeaguePage)
+TEST_F(ReportsSetRunTest, EveryFlagClearStillListsTheStyleSheetAndTheLeaguePages)
 {
     add_played_game(7, 1);
     set_all_flags(set, 0);
     ASSERT_TRUE(run());
     EXPECT_TRUE(is_listed("a\tstyles.css"));
-    EXPECT_EQ(code_runs(), "aisk");
-    EXPECT_EQ(calls(42), 1);
-    EXPECT_EQ(calls(18) + calls(27) + calls(52) + calls(40) + calls(1) + calls(4) + calls(20), 0);
+    EXPECT_EQ(code_runs(), "abisk");
+    EXPECT_EQ(calls(18), 2);   // both leagues' home pages
+    EXPECT_EQ(calls(52) + calls(40) + calls(1) + calls(4) + calls(20), 0);
+    EXPECT_EQ(calls(27), 2);   // the scores page without a date, no daily ones
 }
 
 // The top league's row alone (the minor league's unticked): the minor
-// league gets no page, and while the run writes, the pages learn that its
-// league and team pages are not there to link; after the run they may be.
-TEST_F(ReportsSetRunTest, ALeagueLeftOutHasNoPagesAndIsLinkedByNone)
+// league keeps its league pages but none of its teams' pages, and while the
+// run writes, the pages learn that those team pages are not there to link;
+// after the run they may be.
+TEST_F(ReportsSetRunTest, ATeamLeftOutHasNoPageAndIsLinkedByNone)
 {
     add_played_game(7, 1);
     for (uint8_t &flag : set.items.get(1)->flags)
@@ -120,25 +120,16 @@ TEST_F(ReportsSetRunTest, ALeagueLeftOutHasNoPagesAndIsLinkedByNone)
         seen.emplace_back(report_league_pages_written(2), report_team_pages_written(2));
     };
     ASSERT_TRUE(run());
-    for (const REPORT_PAGE_REQUEST &request : script().requests)
-        EXPECT_NE(request.league_id, 2) << "key " << request.key;
     EXPECT_EQ(calls_for_team(52, 5), 0);
-    EXPECT_EQ(calls(18), 1);
+    EXPECT_EQ(calls(18), 2);   // both leagues' home pages
     EXPECT_GT(calls(52), 0);   // the top league's own team pages
     ASSERT_FALSE(seen.empty());
     for (const auto &[league_pages, team_pages] : seen) {
-        EXPECT_FALSE(league_pages);
+        EXPECT_TRUE(league_pages);
         EXPECT_FALSE(team_pages);
     }
     EXPECT_TRUE(report_league_pages_written(2));
     EXPECT_TRUE(report_team_pages_written(2));
-
-    // A row with only its news ticked keeps its league pages, not its teams'.
-    script() = reports_set_fixture::SCRIPT{};
-    set.items.get(1)->flags[REPORTS_FLAG_NEWS] = 1;
-    ASSERT_TRUE(run());
-    EXPECT_EQ(calls(18), 2);
-    EXPECT_EQ(calls_for_team(52, 5), 0);
 }
 
 TEST_F(ReportsSetRunTest, ADeletedLeagueGivesNoPageInAnySection)
@@ -311,7 +302,7 @@ TEST_F(ReportsSetRunTest, DailyScoresRunFromNewYearToTheLastScheduledYear)
     set.items.get(0)->flags[REPORTS_FLAG_SCORES] = 1;
     add_played_game(7, 1);
     ASSERT_TRUE(run());
-    EXPECT_EQ(calls(27), 1 + 365);   // league 1 without and with dates; league 2's row is left out
+    EXPECT_EQ(calls(27), 1 + 365 + 1);   // league 1 without and with dates, league 2 without
 }
 
 TEST_F(ReportsSetRunTest, ARunLeavesNoTooLongFlagForTheGamesBrowser)
