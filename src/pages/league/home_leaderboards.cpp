@@ -123,11 +123,18 @@ void put_picture(WM_GRID *grid, int row, WM_IMAGE *picture)
         delete picture;
 }
 
+// The name's button ends short of the figure, so a long name is cut at its
+// own edge instead of running under the figure.
 void add_category_line(WM_SCRIPT *area, int j, int line_height, WM_BUTTON *button, const std::string &value)
 {
+    const WM_STYLE_SET *style = skin_style_set("GRID_ENTRY_LEFT");
+    const int value_width =
+        style ? widget_text_width(resolve_widget_font(style->font_id, style->font_x_sz, style->font_y_sz), value.c_str())
+              : area->width / 3;
+    const int figure_left = std::max(area->width / 2, area->width - 8 - value_width);
+    button->resize(std::max(1, figure_left - 4), button->height, false);
     area->add_child(button, true);
-    auto *figure = new WM_SCRIPT(skin_style_set("GRID_ENTRY_LEFT"), (area->width / 3) * 2, j * line_height + 4,
-                                 area->width - 4, -1, value.c_str());
+    auto *figure = new WM_SCRIPT(style, figure_left, j * line_height + 4, area->width - 4, -1, value.c_str());
     set_script_text_flags(figure, LABEL_RIGHT);
     area->add_child(figure, true);
 }

@@ -102,7 +102,7 @@ std::string standings_magic_text(int magic_number)
 
 void LEAGUE_HOME_PAGE::create_standings_tab(LEAGUE &league)
 {
-    static const int16_t widths[] = {13, 2, 2, 3, 3, 4, 3, 4};
+    static const int16_t widths[] = {11, 2, 2, 3, 3, 5, 3, 5};
     tab_grid->set_column_widths(8, widths);
     const STANDINGS_CHOICE choice = choose_standings_group(league, standings_group);
     const SUB_LEAGUE *sub_league = league.get_sub_league(choice.sub_league);

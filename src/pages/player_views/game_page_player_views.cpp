@@ -19,6 +19,7 @@
 #include "pages/player_views/ratings_summary_view.h"
 #include "panels/browser_panel/browser_panel.h"
 #include "platform/vond_string.h"
+#include "reports/engine/game_log_page.h"
 #include "reports/players/player_report_page.h"
 #include "ui/game/panel_frame.h"
 
@@ -134,5 +135,10 @@ void install_player_views()
     panels.create_message_list_panel = make_player_message_list;
     panels.create_browser_panel = make_game_browser_panel;
     panels.make_player_report_page = make_game_player_report;
+    // The Game Log tab shows the page of the log written so far.
+    panels.make_game_log_page = [](int32_t game_id, std::string *file_name) {
+        *file_name = make_game_log_page(game_id);
+        return !file_name->empty();
+    };
     set_game_page_content_panels(panels);
 }

@@ -71,6 +71,16 @@ std::string answer_category_text(int32_t category, const PLAYER &player, const T
         .c_str();
 }
 
+// What he makes of the offer he looked at: the text's "years worth money"
+// reads "1 year worth $0" for a minor league offer, so that offer is named.
+std::string offer_seen_text(const PLAYER &player, const TEAM *team, const LEAGUE *league,
+                            const CONTRACT_OFFER &offer)
+{
+    if (!offer.is_major && !offer.ml_option)
+        return "I have looked at your offer of a minor league contract.";
+    return answer_category_text(TEXT_WOULD_ACCEPT_OR_COUNTER, player, team, nullptr, league, offer);
+}
+
 std::string summary_of(const PLAYER_CONTRACT &contract)
 {
     std::string text;
@@ -179,7 +189,7 @@ std::string PLAYER_CONTRACT_PAGE::compose_answer(PLAYER &player)
             meet_demand_button->set_enabled(false);
         if (submit_button)
             submit_button->set_enabled(true);
-        return answer_category_text(TEXT_WOULD_ACCEPT_OR_COUNTER, player, team, nullptr, league, *last_offer)
+        return offer_seen_text(player, team, league, *last_offer)
                + "\n\n\n Please submit the offer to officially confirm it.";
     case CONTRACT_ANSWER::CHANGED_MIND: return "You changed your mind? Here are my demands again:\n\n" + summary_of(demand);
     case CONTRACT_ANSWER::REFUSED_TEAM:
@@ -188,10 +198,10 @@ std::string PLAYER_CONTRACT_PAGE::compose_answer(PLAYER &player)
     case CONTRACT_ANSWER::WRONG_KIND:
         return answer_category_text(TEXT_WRONG_KIND, player, team, nullptr, league, *last_offer) + "\n\n" + summary_of(demand);
     case CONTRACT_ANSWER::COUNTER:
-        return answer_category_text(TEXT_WOULD_ACCEPT_OR_COUNTER, player, team, nullptr, league, *last_offer) + "\n\n"
+        return offer_seen_text(player, team, league, *last_offer) + "\n\n"
                + summary_of(demand);
     case CONTRACT_ANSWER::COUNTER_AND_LAST_OFFER:
-        return answer_category_text(TEXT_WOULD_ACCEPT_OR_COUNTER, player, team, nullptr, league, *last_offer) + "\n\n"
+        return offer_seen_text(player, team, league, *last_offer) + "\n\n"
                + summary_of(demand) + "\n\nYour previous offer was: " + summary_of(*last_offer);
     case CONTRACT_ANSWER::MINOR_EXTENSION: return "I would accept a minor league contract extension.";
     case CONTRACT_ANSWER::FAVOURED_OFFER_DEMAND:

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
@@ -34,6 +35,72 @@ size_t parse_link(const char *start, const char *close, std::string *label, TAGG
     return inside.size() + 1;
 }
 
+// "&amp;" and its kin back into their letters: anchors carry escaped names.
+std::string unescape_html(const std::string &text)
+{
+    static const struct {
+        const char *entity;
+        char letter;
+    } entities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&apos;", '\''}};
+    std::string plain;
+    for (size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        if (text[i] == '&')
+            for (const auto &e : entities) {
+                const size_t length = std::strlen(e.entity);
+                if (text.compare(i, length, e.entity) == 0) {
+                    plain.push_back(e.letter);
+                    i += length;
+                    replaced = true;
+                    break;
+                }
+            }
+        if (!replaced)
+            plain.push_back(text[i++]);
+    }
+    return plain;
+}
+
+// Texts written for the league's report pages carry anchors such as
+// "<a href="../teams/team_6.html">Chicago White Sox</a>": the page's name
+// gives the link's kind and number ("team_", "player_", "coach_"); any other
+// anchor shows its words without a link (link->kind left empty). The length
+// eaten from start (the "<" included), or 0 for no anchor there.
+size_t parse_anchor(const char *start, std::string *label, TAGGED_LINK *link)
+{
+    if (strncasecmp(start, "<a href=\"", 9) != 0)
+        return 0;
+    const char *address = start + 9;
+    const char *address_end = std::strchr(address, '"');
+    if (!address_end || address_end[1] != '>')
+        return 0;
+    const char *words = address_end + 2;
+    const char *close = strcasestr(words, "</a>");
+    if (!close)
+        return 0;
+    *label = unescape_html(std::string(words, static_cast<size_t>(close - words)));
+    const std::string page(address, static_cast<size_t>(address_end - address));
+    const size_t slash = page.rfind('/');
+    const std::string file = slash == std::string::npos ? page : page.substr(slash + 1);
+    static const struct {
+        const char *prefix;
+        const char *kind;
+    } kinds[] = {{"team_", "team"}, {"player_", "player"}, {"coach_", "coach"}};
+    for (const auto &k : kinds) {
+        const size_t length = std::strlen(k.prefix);
+        if (file.compare(0, length, k.prefix) != 0 || file.size() <= length + 5
+            || file.compare(file.size() - 5, 5, ".html") != 0)
+            continue;
+        const std::string digits = file.substr(length, file.size() - length - 5);
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            break;
+        link->kind = k.kind;
+        link->number = static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10));
+        break;
+    }
+    return static_cast<size_t>(close + 4 - start);
+}
+
 }  // namespace
 
 void TAGGED_TEXT::set_text(const char *new_text)
@@ -48,6 +115,19 @@ void TAGGED_TEXT::set_text(const char *new_text)
         std::string label;
         TAGGED_LINK link;
         size_t eaten = 0;
+        if (*c == '<' && (eaten = parse_anchor(c, &label, &link)) != 0) {
+            if (!plain.empty())
+                runs.push_back({plain, -1});
+            plain.clear();
+            if (link.kind.empty()) {
+                plain = label;
+            } else {
+                links.push_back(link);
+                runs.push_back({label, static_cast<int>(links.size()) - 1});
+            }
+            c += eaten;
+            continue;
+        }
         if (*c == '<') {
             if (!close || close < c) {
                 close = std::strchr(c, '>');

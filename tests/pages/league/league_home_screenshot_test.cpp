@@ -38,6 +38,7 @@
 #include "support/xvfb_display.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/toolkit/button.h"
 #include "ui/toolkit/grid.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
@@ -84,6 +85,14 @@ TEST(LeagueHomeScreenshot, ChildShowsTheLeaguePages)
     {
         LEAGUE_SHOT_WORLD world;
         world.add_home_tab_content();
+        // A name as long as the longest clubs' leads the team batting board.
+        for (TEAM *team : world.teams)
+            if (std::string(team->name.c_str()) == "Kansas")
+                team->name.set("Kansas City Diamondbacks");
+        // The newest article names a club as the report pages link it.
+        const std::string anchor = "<a href=\"../teams/team_" + std::to_string(world.teams[1]->team_id)
+                                   + ".html\">Toronto Club</a>";
+        world.database.messages.get(0)->set_body(("The " + anchor + " went on with its good run last night.").c_str());
         PAGE_MANAGER manager;
         auto frames = [&](int count) {
             for (int i = 0; i < count; ++i) {
@@ -133,9 +142,26 @@ TEST(LeagueHomeScreenshot, ChildShowsTheLeaguePages)
                 if (board)
                     league_shot_report(name + "_board " + std::to_string(board->inner_height()) + " "
                                        + std::to_string(board->content_height()));
+            // A leader's name ends before the figure beside it.
+            int overlaps = 0;
+            for (WM_GRID *board : page->leaderboard_grids)
+                for (int row = 0; board && row < board->get_row_count(); ++row) {
+                    const WM_SCREEN_OBJECT *area = board->get_cell_object(row, 2);
+                    const WM_SCREEN_OBJECT *name_button = nullptr;
+                    for (LLIST_NODE *node = area ? area->child_list().first : nullptr; node; node = node->next) {
+                        const auto *child = static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node));
+                        if (dynamic_cast<const WM_BUTTON *>(child))
+                            name_button = child;
+                        else if (name_button && child->x < name_button->x + name_button->width)
+                            ++overlaps;
+                    }
+                }
+            league_shot_report(name + "_leader_overlaps " + std::to_string(overlaps));
             if (page->tab_grid)
                 league_shot_report(name + "_panel_bottom " + std::to_string(page->tab_grid->y + page->tab_grid->height));
-            league_shot_report(screen_tree_lines(stage.stage, manager.areas[AREA_CONTENT].root.get()));
+            const std::string tree = screen_tree_lines(stage.stage, manager.areas[AREA_CONTENT].root.get());
+            league_shot_report(name + "_markup " + (tree.find("href") == std::string::npos ? "none" : "shown"));
+            league_shot_report(tree);
             league_shot_report(name);
             wait_for_parent_line(league_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });
             if (mode.width != 1280)
@@ -150,6 +176,8 @@ TEST(LeagueHomeScreenshot, ChildShowsTheLeaguePages)
 const std::vector<std::pair<const char *, const char *>> STANDINGS_WIDGETS = {
     {"BOX_STATS_TITLE", "LEAGUE NEWS"},
     {"GRID_ENTRY_BUTTON_BOLD_RED", "Boston wins its fifth in a row"},
+    {"ARTICLE_BUTTON", "Toronto"},
+    {"ARTICLE_SCRIPT", "went"},
     {"GRID_ENTRY_LEFT", "Today"},
     {"GRID_ENTRY_LEFT", "Yesterday"},
     {"PANEL_FRAME_TAB_MID_SELECTED", "STANDINGS"},
@@ -225,7 +253,8 @@ TEST(LeagueHomeScreenshot, PagesAsTheUserSeesThem)
 TEST(LeagueHomeScreenshot, TheSmallWindowShowsTheSamePage)
 {
     check_league_pages(LEAGUE_SHOT_TITLE, "LeagueHomeScreenshot.ChildShowsTheLeaguePages", 1024, 768, {"standings"}, {{"standings", STANDINGS_WIDGETS}},
-                       {"standings_strip 2000\n"});
+                       {"standings_strip 2000\n", "standings_leader_overlaps 0\n",
+                        "standings_markup none\n"});
 }
 
 }  // namespace

@@ -771,6 +771,17 @@ TEST_F(ContractAnswerPageTest, HisYesAsksForTheSubmissionAndAChangedTermBringsHi
     EXPECT_TRUE(on_screen("You changed your mind?"));
 }
 
+TEST_F(ContractAnswerPageTest, HisYesToAMinorLeagueOfferNamesItInsteadOfYearsAndMoney)
+{
+    answered_offer(1)->is_major = 0;
+    PLAYER_CONTRACT_PAGE *page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->editor_built) << page->answer_text;
+    const std::string seen = "I have looked at your offer of a minor league contract.";
+    EXPECT_EQ(page->answer_text.substr(0, seen.size()), seen) << page->answer_text;
+    EXPECT_TRUE(on_screen(seen));
+}
+
 TEST_F(ContractAnswerPageTest, AFirstAnswerStatesHisDemandAndARefusalHasNoMood)
 {
     PLAYER_CONTRACT_PAGE *page = open();

@@ -79,6 +79,12 @@ TEST_F(SmallWidgetsTest, LinkMarkupSplitsIntoRuns)
         {"<no kind:#5>", "<no kind:#5>", 0},
         {"<open:team#12", "<open:team#12", 0},
         {"", "", 0},
+        // Anchors of texts written for the report pages.
+        {"of the <a href=\"../teams/team_6.html\">Chicago White Sox</a>.", "of the Chicago White Sox.", 1},
+        {"<A HREF=\"../coaches/coach_3.html\">Bo O&#39;Neil &amp; Co</A>", "Bo O'Neil & Co", 1},
+        {"<a href=\"https://example.org/\">the site</a> &amp;", "the site &amp;", 0},
+        {"<a href=\"../teams/team_x6.html\">Boston</a>", "Boston", 0},
+        {"<a href=\"../teams/team_6.html\">unclosed", "<a href=\"../teams/team_6.html\">unclosed", 0},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.text);
@@ -92,6 +98,11 @@ TEST_F(SmallWidgetsTest, LinkMarkupSplitsIntoRuns)
     ASSERT_EQ(tagged.link_list().size(), 1u);
     EXPECT_EQ(tagged.link_list()[0].kind, "team");
     EXPECT_EQ(tagged.link_list()[0].number, 17);
+    tagged.set_text("<a href=\"../players/player_42.html\">Al Ruiz</a> joins <Boston:team#17>");
+    ASSERT_EQ(tagged.link_list().size(), 2u);
+    EXPECT_EQ(tagged.link_list()[0].kind, "player");
+    EXPECT_EQ(tagged.link_list()[0].number, 42);
+    EXPECT_EQ(tagged.run_list()[0].text, "Al Ruiz");
 }
 
 std::string clicked_kind;
