@@ -195,6 +195,9 @@ def table_styles():
 # vanish into its panel.
 BUTTON_FACE = (0xE3, 0xE8, 0xEE)
 BUTTON_EDGE = dict(bg=BUTTON_FACE, shading=4, sides=15)
+DIALOG_BUTTON = dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
+                     disabled_text=BORDER, font=SANS, size=(14, 16), flags=['draw_border'],
+                     gaps=(12, 12, 4, 4))
 
 
 def menu_and_dialog_styles():
@@ -245,9 +248,7 @@ def menu_and_dialog_styles():
         'DIALOG_LIST_ITEM': list_item,
         'DIALOG_LIST_ITEM_HIGHLIGHTED': dict(list_item, fg=WHITE, bg=ACCENT, over=ACCENT_DARK,
                                              font=BOLD),
-        'DIALOG_BUTTON_NORMAL': dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
-                                     active_text=WHITE, disabled_text=BORDER, font=SANS,
-                                     size=(14, 16), flags=['draw_border'], gaps=(12, 12, 4, 4)),
+        'DIALOG_BUTTON_NORMAL': DIALOG_BUTTON,
         # Disabled (a list the computer sets), it greys its entry.
         'DIALOG_LIST_BOX_READOUT': dict(fg=TEXT, bg=WHITE, over=ACCENT_LIGHT, disabled=BACKGROUND,
                                         disabled_text=MUTED, font=SANS, size=(13, 15),
@@ -262,24 +263,17 @@ def menu_and_dialog_styles():
         'DIALOG_LIST_BOX_SCROLL_DOWN': arrow,
         # The filter dialogs: their menus, buttons, condition grid and the
         # highlighted look of the rows of an "Or" group.
-        'DIALOG_MENU_BUTTON': dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
-                                   active_text=WHITE, disabled_text=BORDER, font=BOLD,
-                                   size=(13, 15), flags=['draw_border'], gaps=(10, 10, 3, 3)),
+        'DIALOG_MENU_BUTTON': dict(DIALOG_BUTTON, font=BOLD, size=(13, 15), gaps=(10, 10, 3, 3)),
         'DIALOG_MENU_POPUP': dict(fg=TEXT, bg=WHITE, font=SANS, size=(13, 15),
                                   flags=['draw_border'], gaps=(2, 2, 2, 2), cells=(0, 0, 3, 3)),
         'DIALOG_MENU_ITEM': item,
         'DIALOG_MENU_ITEM_ALTERNATE': alternate,
         'DIALOG_MENU_ITEM_WITH_ICON': icon,
         'DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON': alternate_icon,
-        'DIALOG_BUTTON': dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
-                              active_text=WHITE, disabled_text=BORDER, font=SANS, size=(14, 16),
-                              flags=['draw_border'], gaps=(12, 12, 4, 4)),
+        'DIALOG_BUTTON': DIALOG_BUTTON,
         # The file chooser: its toolbar menus, greyed rows, path line, and
         # the title rows of the template and load lists.
-        'DIALOG_BUTTON_NORMAL_MENU': dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT,
-                                          active_text=WHITE, disabled_text=BORDER, font=SANS,
-                                          size=(14, 16), flags=['draw_border', 'icon_right'],
-                                          gaps=(12, 12, 4, 4)),
+        'DIALOG_BUTTON_NORMAL_MENU': dict(DIALOG_BUTTON, flags=['draw_border', 'icon_right']),
         'DIALOG_MENU_SEPARATOR': dict(fg=BORDER, bg=(0xDD, 0xE0, 0xE4), font=SANS, size=(3, 3)),
         'DIALOG_MENU_SCROLL_UP': arrow,
         'DIALOG_MENU_SCROLL_DOWN': arrow,
@@ -415,9 +409,7 @@ def game_dialog_styles():
                 font=BOLD, size=(13, 15), gaps=(0, 0, 0, 0))
     # The message boxes' row of buttons: the one Enter presses stands out
     # in the accent; the others carry the dialogs' button face.
-    other = dict(BUTTON_EDGE, fg=TEXT, over=ACCENT_LIGHT, active=ACCENT, active_text=WHITE,
-                 disabled_text=BORDER, font=SANS, size=(14, 16), flags=['draw_border'],
-                 gaps=(12, 12, 5, 5))
+    other = dict(DIALOG_BUTTON, gaps=(12, 12, 5, 5))
     return {
         'DIALOG_BUTTON_POSITIVE_ACTION': dict(fg=WHITE, bg=ACCENT, over=ACCENT_DARK, active=ACCENT_DARK,
                                               active_text=WHITE, disabled_text=BORDER, font=BOLD,
