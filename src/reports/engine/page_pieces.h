@@ -43,7 +43,8 @@ void set_report_history_leagues(const std::vector<int32_t> *league_ids);
 // (a minor league's row unticked) names the leagues it writes them for.
 bool report_team_pages_written(int32_t league_id);
 void set_report_team_leagues(const std::vector<int32_t> *league_ids);
-// And for the league pages: a row with no column ticked has none.
+// And for the league pages: every live league of the run's set has them,
+// ticked or not; a league outside the set has none.
 bool report_league_pages_written(int32_t league_id);
 void set_report_page_leagues(const std::vector<int32_t> *league_ids);
 
