@@ -55,7 +55,7 @@ using CLOCK = std::chrono::steady_clock;
 
 constexpr const char *USAGE =
     "usage: kvrn13 play_year [preset=standard|major|small] [seed=N] [league=NAME] [load=NAME]\n"
-    "                        [days=1..3660] [games=N] [website=0|1|full] [manager=ABBR] [summary=FILE]\n"
+    "                        [days=1..3660] [games=N] [website=0|1|full|top] [manager=ABBR] [summary=FILE]\n"
     "                        [verbose=0|1]\n";
 constexpr int LEAST_GAMES = 2;
 constexpr int MOST_GAMES = 200;
@@ -460,11 +460,19 @@ void drop_database(DATABASE *database)
 }
 
 // The league's website: one report run of the default set over every day.
-bool write_website(DATABASE &database, bool full, int32_t *listed, std::string *index)
+bool write_website(DATABASE &database, const PLAY_YEAR_OPTIONS &options, int32_t *listed, std::string *index)
 {
     REPORTS_SET set;
-    if (full ? !set.load_full(WEBSITE_SET) : !set.load(WEBSITE_SET))
+    if (options.full_website ? !set.load_full(WEBSITE_SET) : !set.load(WEBSITE_SET))
         return false;
+    if (options.top_league_website) {
+        const LEAGUE *top = first_top_league(database);
+        for (int32_t i = 0; i < set.items.count(); ++i) {
+            REPORTS_SET_ITEM &item = *set.items.get(i);
+            for (int flag = REPORTS_FLAG_TEAMS; flag <= REPORTS_FLAG_HISTORY; ++flag)
+                item.flags[flag] = item.league == top && flag != REPORTS_FLAG_HISTORY;
+        }
+    }
     set.set_date(0);
     const bool written = set.create_reports(nullptr, VOND_STRING(""));
     *listed = set.listed_count;
@@ -794,12 +802,13 @@ bool parse_play_year_arguments(const std::vector<std::string> &words, PLAY_YEAR_
             }
             options->games = static_cast<int>(number);
         } else if (key == "website") {
-            if (value != "0" && value != "1" && value != "full") {
-                *error = "play_year: website must be 0, 1 or full";
+            if (value != "0" && value != "1" && value != "full" && value != "top") {
+                *error = "play_year: website must be 0, 1, full or top";
                 return false;
             }
             options->website = value != "0";
             options->full_website = value == "full";
+            options->top_league_website = value == "top";
         } else if (key == "manager") {
             if (value.empty() || value.size() > 8) {
                 *error = "play_year: manager needs the abbreviation of a team";
@@ -1114,7 +1123,7 @@ int play_year(const PLAY_YEAR_OPTIONS &given, FILE *out, FILE *err, PLAY_YEAR_RE
             exit_code = PLAY_YEAR_FAILED;
         } else if (options.website) {
             const auto website_start = CLOCK::now();
-            if (!write_website(*loaded, options.full_website, &listed, &index)) {
+            if (!write_website(*loaded, options, &listed, &index)) {
                 std::fprintf(err, "play_year: the website could not be written\n");
                 if (exit_code == PLAY_YEAR_DONE)
                     exit_code = PLAY_YEAR_FAILED;
@@ -1165,8 +1174,9 @@ const char *play_year_usage()
            "  load=NAME                    plays the saved league NAME on instead of making one\n"
            "  days=1..3660                 days to play (until the next preseason)\n"
            "  games=2..200                 games a team in the season (the preset's schedule)\n"
-           "  website=0|1|full             writes the league's website at the end (1); full: every\n"
-           "                               page group and report key, history included\n"
+           "  website=0|1|full|top         writes the league's website at the end (1); full: every\n"
+           "                               page group and report key, history included; top: the\n"
+           "                               top league's pages alone, its history left out\n"
            "  summary=FILE                 a copy of the summary in FILE\n"
            "  manager=ABBR                 a human general manager runs that team of a new league\n"
            "                               (none: every team in the computer's hands)\n"

@@ -32,6 +32,9 @@ struct PLAY_YEAR_OPTIONS {
     int games = 0;        // 0: the preset's schedule
     bool website = true;
     bool full_website = false;   // every key and page group, history included
+    // Only the top league's row, every group but its history, every day:
+    // what the report dialog writes with the major league's row alone ticked.
+    bool top_league_website = false;
     // The abbreviation of the team the human manager runs as its general
     // manager (a new league only); empty: every team in the computer's hands.
     std::string manager_team;

@@ -491,7 +491,9 @@ bool write_boxscores(const char *file_name, const FOLDER &folder, GAME *game)
     }
     bool written = false;
     TEMPLATES_ENGINE *page = TEMPLATES_ENGINE::load_template_from_cache(BT_BOXSCORES_PAGE);
-    if (page) {
+    // Without its templates (the stand-in is empty) no page is written: an
+    // empty file would stand where the box score belongs.
+    if (page && page->is_loaded()) {
         set_head_bits_token(page);
         std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file(file_name, folder);
         if (file) {

@@ -28,6 +28,7 @@
 #include "reports/engine/almanac.h"
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/report_keys.h"
+#include "reports/engine/report_link_sweep.h"
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/template_cache.h"
 #include "reports/history/leaderboard_lists.h"
@@ -160,6 +161,7 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
         return false;
     }
     running = 1;
+    record_report_pages(true);
     // Pages of a league whose history this run does not write link none of it.
     std::vector<int32_t> history_leagues;
     for (int32_t i = 0; i < items.count(); ++i) {
@@ -239,6 +241,15 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
             listing_failed = true;
         }
     }
+    // A page may name one of a group the run leaves out (a minor team's
+    // schedule, a coach, a day's scores, a box score never saved): once
+    // every page is on disk, such a link loses its anchor and keeps its text.
+    if (league->html_folder) {
+        log_step("Checking links");
+        step_text.set("Checking links...");
+        show_progress();
+        drop_missing_links_of_pages(league->html_folder->native_path(), take_report_pages());
+    }
     close_run();
     return running && !listing_failed;
 }
@@ -272,6 +283,7 @@ void REPORTS_SET::close_run()
         file_list = nullptr;
     }
     listed.clear();
+    record_report_pages(false);
     set_report_history_leagues(nullptr);
     set_report_team_leagues(nullptr);
     set_report_page_leagues(nullptr);

@@ -74,7 +74,13 @@ void REPORTS_SET::player_pages()
         const int32_t league_id = item.league->league_id;
         for (int32_t p = 0; p < league_data->players_by_id.count(); ++p) {
             PLAYER *player = league_data->players_by_id.get(p);
-            if (!player || player->deleted || player->hidden || (player->retired && !with_retired))
+            if (!player || player->deleted || player->hidden)
+                continue;
+            // A player who retired after playing in the league this season
+            // keeps his page: the season's box scores, saved as the games
+            // ended, name him.
+            if (player->retired && !with_retired && !player->played_in_league_this_season(league_id, false)
+                && !player->played_spring_training_in_league(league_id))
                 continue;
             // A draft prospect made for the league's draft is its own before
             // any team has him: its draft pages link his page.

@@ -11,6 +11,7 @@
 #include "model/world/league_folders.h"
 #include "platform/data_file.h"
 #include "reports/engine/page_encoding.h"
+#include "reports/engine/report_link_sweep.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -38,6 +39,8 @@ std::unique_ptr<DATA_FILE> TEMPLATES_ENGINE::open_target_file(const char *file_n
     if (!file)
         silent_error_msg((std::string("TEMPLATES_ENGINE::open_target_file - could not create target file ")
                           + (file_name ? file_name : "")).c_str());
+    else
+        note_report_page(folder.native_path(file_name));
     return file;
 }
 
@@ -55,6 +58,8 @@ bool TEMPLATES_ENGINE::write_buffer_to_target_file(DATA_FILE *file)
             target = open_data_file(target_folder, target_file_name.c_str(), DATA_FILE_WRITE, 0);
     }
     const bool written = target && write_text(target.get(), text, work_length);
+    if (target)
+        note_report_page(target_folder.native_path(target_file_name.c_str()));
     if (!close_data_file(target) || !written) {
         silent_error_msg((std::string("TEMPLATES_ENGINE::write_buffer_to_target_file - could not write "
                                       "data to file ") + target_file_name.c_str()).c_str());

@@ -55,6 +55,10 @@ OPENED_PAGE open_league_page(int32_t league_id, const LEAGUE_PAGE &page)
     if (!league || !database->html_leagues_folder || page.file_name.empty())
         return opened;
     opened.engine = &league_page_template(page.template_name);
+    // A page template that could not be read writes no page: an empty
+    // file would stand where the page belongs.
+    if (!opened.engine->is_loaded())
+        return opened;
     set_head_bits_token(opened.engine);
     opened.file = TEMPLATES_ENGINE::open_target_file(page.file_name.c_str(), *database->html_leagues_folder);
     if (opened.file)

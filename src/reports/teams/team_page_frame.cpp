@@ -52,7 +52,9 @@ bool write_team_page(VOND_STRING *file_name, int32_t team_id, const TEAM_REPORT_
     bool written = false;
     TEMPLATES_ENGINE &engine = team_page_template(page.template_name);
     set_head_bits_token(&engine);
-    std::unique_ptr<DATA_FILE> file = database->html_teams_folder
+    // A page template that could not be read writes no page: an empty
+    // file would stand where the page belongs.
+    std::unique_ptr<DATA_FILE> file = database->html_teams_folder && engine.is_loaded()
                                           ? TEMPLATES_ENGINE::open_target_file(page.file_name.c_str(),
                                                                                *database->html_teams_folder)
                                           : nullptr;

@@ -139,7 +139,7 @@ TEST_F(PlayYearTest, BadInputGivesItsLineAndCodeAndMakesNothing)
         {{"days=3661"}, PLAY_YEAR_BAD_INPUT, "days must be a whole number from 1 to 3660"},
         {{"games=1"}, PLAY_YEAR_BAD_INPUT, "2 to 200 games"},
         {{"games=many"}, PLAY_YEAR_BAD_INPUT, "2 to 200 games"},
-        {{"website=yes"}, PLAY_YEAR_BAD_INPUT, "website must be 0, 1 or full"},
+        {{"website=yes"}, PLAY_YEAR_BAD_INPUT, "website must be 0, 1, full or top"},
         {{"small"}, PLAY_YEAR_BAD_INPUT, "not a key=value argument"},
         {{"league=a/b"}, PLAY_YEAR_BAD_INPUT, "must not be empty nor hold"},
         {{"league=a\\b"}, PLAY_YEAR_BAD_INPUT, "must not be empty nor hold"},

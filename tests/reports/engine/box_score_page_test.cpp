@@ -13,6 +13,7 @@
 #include "engine/game_lifecycle.h"
 #include "engine/links/reports.h"
 #include "model/links/reports.h"
+#include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "support/scripted_plays.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -304,6 +305,21 @@ TEST_F(BoxScorePage, AGameWithoutLeagueNameOrFolderGetsNoPage)
     EXPECT_FALSE(write_boxscores(name.c_str(), missing, made.get()));
     // The game itself is untouched by a failed page.
     EXPECT_EQ(made->scheduled_game, game);
+}
+
+// Templates missing (a home whose shipped data was never installed): the
+// empty stand-in writes no page, where it once left an empty file.
+TEST_F(BoxScorePage, WithoutItsTemplatesNoEmptyPageIsLeft)
+{
+    const std::string name = page_name();
+    ASSERT_TRUE(report_templates::user_templates_folder().delete_file("page_footer.tpl"));
+    clear_templates();
+    EXPECT_FALSE(write_boxscores(name.c_str(), *database.box_scores_folder, made.get()));
+    EXPECT_FALSE(database.box_scores_folder->file_exists(name.c_str()));
+    report_templates::install_shipped_templates();
+    clear_templates();
+    EXPECT_TRUE(write_boxscores(name.c_str(), *database.box_scores_folder, made.get()));
+    EXPECT_TRUE(database.box_scores_folder->file_exists(name.c_str()));
 }
 
 namespace {

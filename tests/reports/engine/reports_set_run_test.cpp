@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "model/people/player.h"
+#include "platform/data_file.h"
 #include "platform/input.h"
 #include "reports/engine/page_pieces.h"
 #include "reports/engine/report_keys.h"
+#include "reports/engine/report_link_sweep.h"
 #include "reports/engine/report_page_writers.h"
+#include "reports/engine/templates_engine.h"
 #include "reports_set_fixture.h"
 
 namespace {
@@ -165,6 +168,41 @@ TEST_F(ReportsSetRunTest, APlayerMadeForTheLeaguesDraftGetsHisPage)
     };
     EXPECT_TRUE(has_page(own));
     EXPECT_FALSE(has_page(other));
+}
+
+// Retired players get pages only when the set includes them, except one
+// who played in the league this season: its box scores name him.
+TEST_F(ReportsSetRunTest, ARetiredPlayerOfThisSeasonKeepsHisPage)
+{
+    PLAYER *this_season = league.get_player(1);
+    PLAYER *last_season = league.get_player(2);
+    ASSERT_NE(this_season, nullptr);
+    ASSERT_NE(last_season, nullptr);
+    for (PLAYER *player : {this_season, last_season}) {
+        player->retired = 1;
+        player->league_id = 0;
+        player->team_id = 0;
+    }
+    for (int32_t i = last_season->batting_lines.count() - 1; i >= 0; --i)
+        if (last_season->batting_lines.get(i)->year == league_fixture::SEASON_YEAR)
+            last_season->batting_lines.remove(i);
+    for (int32_t i = last_season->pitching_lines.count() - 1; i >= 0; --i)
+        if (last_season->pitching_lines.get(i)->year == league_fixture::SEASON_YEAR)
+            last_season->pitching_lines.remove(i);
+    auto has_page = [&](int32_t player_id) {
+        return std::any_of(script().requests.begin(), script().requests.end(), [&](const REPORT_PAGE_REQUEST &request) {
+            return request.key == REPORT_KEY_PLAYER_REPORT && request.person_id == player_id;
+        });
+    };
+    set.options->set_value(REPORT_KEY_RETIRED_PLAYERS, 0);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(has_page(1));
+    EXPECT_FALSE(has_page(2));
+    script().requests.clear();
+    set.options->set_value(REPORT_KEY_RETIRED_PLAYERS, 1);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(has_page(1));
+    EXPECT_TRUE(has_page(2));
 }
 
 // A draft pool of three blocks of batters and one of pitchers.
@@ -319,4 +357,90 @@ TEST_F(ReportsSetRunTest, NoOptionListOrNoFileListMeansNoRun)
     REPORTS_SET unloaded;
     EXPECT_FALSE(unloaded.create_reports(nullptr, VOND_STRING("")));
     EXPECT_TRUE(script().requests.empty());
+}
+
+namespace {
+
+// Real page names through the pages' own file opening: the league home page
+// links one page of each kind, the team and player pages are written later
+// in the run.
+std::string linking_page(const REPORT_PAGE_REQUEST &request)
+{
+    std::string name, html;
+    const FOLDER *folder = nullptr;
+    if (request.key == 18) {
+        const std::string season = std::to_string(league_fixture::SEASON_YEAR);
+        name = "league_" + std::to_string(request.league_id) + "_home.html";
+        folder = report_code_folder('b');
+        html = "<p>"
+               "<a href=\"../teams/team_1.html\">top team</a>|"
+               "<a href=\"../teams/team_5_schedule_7.html\">farm schedule</a>|"
+               "<a href=\"../players/player_1.html\">player</a>|"
+               "<a href=\"../coaches/coach_9.html\">coach</a>|"
+               "<a href=\"../box_scores/game_box_1.html\">saved box</a>|"
+               "<a href=\"../box_scores/game_box_2.html\">unsaved box</a>|"
+               "<a href=\"league_2_scores_" + season + "_07_01.html\">farm day</a>|"
+               "<a href=\"../history/earlier_run.html\">earlier run</a>|"
+               "<a href=\"http://example.com/\">outside</a>"
+               "</p>";
+    } else if (request.key == 52) {
+        name = "team_" + std::to_string(request.team_id) + ".html";
+        folder = report_code_folder('c');
+        html = "<p>team</p>";
+    } else if (request.key == REPORT_KEY_PLAYER_REPORT) {
+        name = "player_" + std::to_string(request.person_id) + ".html";
+        folder = report_code_folder('d');
+        html = "<p>player</p>";
+    } else {
+        return reports_set_fixture::scripted_page(request);
+    }
+    std::unique_ptr<DATA_FILE> file = TEMPLATES_ENGINE::open_target_file(name.c_str(), *folder);
+    if (!file || file->write(html.data(), static_cast<int32_t>(html.size())) != static_cast<int32_t>(html.size())
+        || !close_data_file(file))
+        return std::string();
+    return name;
+}
+
+} // namespace
+
+// The top league's row alone, as the report dialog's major-league row: each
+// kind of page a league page may name is linked only when the site holds it
+// at the run's end (written by the run, saved with its game, left by an
+// earlier run); outside a run a page keeps every link.
+TEST_F(ReportsSetRunTest, APageOfTheRunLinksOnlyWhatTheSiteHolds)
+{
+    ASSERT_EQ(add_played_game(7, 1), 1);
+    ASSERT_EQ(add_played_game(7, 1, false), 2);
+    ASSERT_EQ(league.get_team(5)->league_id, 2);
+    write_file_text(league.history_folder->native_path("earlier_run.html"), "<p>old</p>");
+    for (uint8_t &flag : set.items.get(1)->flags)
+        flag = 0;
+    for (int32_t key : {18, 52, static_cast<int32_t>(REPORT_KEY_PLAYER_REPORT)})
+        report_page_writers.by_key[key] = linking_page;
+    ASSERT_TRUE(run());
+    const std::string season = std::to_string(league_fixture::SEASON_YEAR);
+    EXPECT_EQ(file_text(league.html_leagues_folder->native_path("league_1_home.html")),
+              "<p>"
+              "<a href=\"../teams/team_1.html\">top team</a>|"
+              "farm schedule|"
+              "<a href=\"../players/player_1.html\">player</a>|"
+              "coach|"
+              "<a href=\"../box_scores/game_box_1.html\">saved box</a>|"
+              "unsaved box|"
+              "farm day|"
+              "<a href=\"../history/earlier_run.html\">earlier run</a>|"
+              "<a href=\"http://example.com/\">outside</a>"
+              "</p>");
+    // The minor league's own home page, written for its row all the same.
+    EXPECT_NE(file_text(league.html_leagues_folder->native_path("league_2_home.html")).find("farm schedule"),
+              std::string::npos);
+    EXPECT_TRUE(take_report_pages().empty());
+
+    // The game's browser writes a page on demand: it keeps every link.
+    REPORT_PAGE_REQUEST request;
+    request.key = 18;
+    request.league_id = 1;
+    ASSERT_EQ(linking_page(request), "league_1_home.html");
+    EXPECT_NE(file_text(league.html_leagues_folder->native_path("league_1_home.html")).find("coach_9.html"),
+              std::string::npos);
 }

@@ -13,6 +13,7 @@
 #include "model/leagues/league.h"
 #include "model/teams/team.h"
 #include "model/teams/team_history.h"
+#include "platform/data_file.h"
 #include "reports/engine/report_page_writers.h"
 #include "reports/engine/template_cache.h"
 
