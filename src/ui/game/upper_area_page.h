@@ -100,8 +100,9 @@ protected:
 private:
     WM_MENU *build_menu(int left, const char *caption, int menu);
     // The strip behind the texts and the pictures at its ends; the left
-    // edge of the texts.
-    int build_title_strip(int left, int right);
+    // edge of the texts, and in *text_right their right edge (left of the
+    // pictures at the end).
+    int build_title_strip(int left, int right, int *text_right);
     int load_online_league_files_now();
 };
 
