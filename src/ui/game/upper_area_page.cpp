@@ -267,7 +267,10 @@ void UPPER_AREA_PAGE::show_title(const char *title, const char *sub_title, const
         title_text_colour = look->text_colour;
         title_background_colour = look->background_colour;
         title_standard_colours = look->standard_colours;
-        const IMAGE *pictures[3] = {look->left_logo, look->face, look->right_logo};
+        // The same logo for both ends shows once: twice it takes room from
+        // the texts of a narrow strip and tells nothing more.
+        const IMAGE *right_logo = look->right_logo == look->left_logo ? nullptr : look->right_logo;
+        const IMAGE *pictures[3] = {look->left_logo, look->face, right_logo};
         for (int i = 0; i < 3; ++i) {
             if (pictures[i] && pictures[i]->has_pixels())
                 title_look_pictures[i].copy(pictures[i]);

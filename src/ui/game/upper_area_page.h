@@ -29,7 +29,7 @@ constexpr int32_t LOAD_LEAGUE_FILES_QUESTION_HELP_ID = 20000016, LOAD_LEAGUE_FIL
 // The title strip's look beyond its texts: the texts in the text colour on
 // the background colour, a logo at each end and a face picture before the
 // right logo. Null pictures (or pictures without pixels) leave their places
-// empty.
+// empty; a right logo that is the left one again is shown once, at the left.
 struct TITLE_LOOK {
     uint32_t text_colour = 0;
     uint32_t background_colour = 0;
