@@ -940,8 +940,9 @@ def schedule_styles():
         'BLACK_HYPER_TEXT_SCRIPT': dict(fg=(0, 0, 0), font=SANS, size=(11, 13), flags=['left_justify_text']),
         'VERDANA_BLUE_SMALL_BUTTON': dict(fg=ACCENT, over_text=ACCENT_DARK, font=SANS, size=(11, 13),
                                           flags=['left_justify_text']),
-        'MENU_BAR_NAVIGATION_PAGE_NEXT': arrow,
-        'MENU_BAR_NAVIGATION_PAGE_BACK': arrow,
+        # The day arrows have no caption: the arrow pictures show what they do.
+        'MENU_BAR_NAVIGATION_PAGE_NEXT': dict(arrow, image='arrow_right'),
+        'MENU_BAR_NAVIGATION_PAGE_BACK': dict(arrow, image='arrow_left'),
         # The game boxes: the line score's header strip and cells, the team
         # names (bold for the winner) and the game buttons.
         'LEAGUE_SCHEDULE_HEADLINE': dict(fg=WHITE, bg=ACCENT_DARK, font=SANS, size=(11, 13)),

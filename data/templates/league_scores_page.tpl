@@ -36,9 +36,7 @@ document.addEventListener('DOMContentLoaded', scoresSelectors);
 <tr class="scores_strip_games">[%GAMES_LINE]</tr>
 </table>
 <form class="scores_selectors" action="#">
-<span>Day <select id="scores_day">[%OPTIONS_DATE]</select></span> <a id="scores_day_link" class="scores_selector_link" href="#">Go</a>
-<span>Month <select id="scores_month">[%OPTIONS_MONTH]</select></span> <a id="scores_month_link" class="scores_selector_link" href="#">Go</a>
-<span>Year <select id="scores_year">[%OPTIONS_YEAR]</select></span> <a id="scores_year_link" class="scores_selector_link" href="#">Go</a>
+<span>Day <select id="scores_day">[%OPTIONS_DATE]</select></span> <a id="scores_day_link" class="scores_selector_link" href="#">Go</a> <span>Month <select id="scores_month">[%OPTIONS_MONTH]</select></span> <a id="scores_month_link" class="scores_selector_link" href="#">Go</a> <span>Year <select id="scores_year">[%OPTIONS_YEAR]</select></span> <a id="scores_year_link" class="scores_selector_link" href="#">Go</a>
 </form>
 <h3 class="scores_date">[%CURRENT_DATE]</h3>
 [%CONTENT]

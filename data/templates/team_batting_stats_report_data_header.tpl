@@ -1,6 +1,5 @@
 <form class="stats_menus" action="#" title="[%TITLE]">
-<span>Statistics <select name="stat_set" onchange="go([%SETURL])">[%SET_OPTIONS]</select></span>
-<span>Split <select name="split" onchange="go([%SPLITURL])">[%SPLIT_OPTIONS]</select></span>
+<span>Statistics <select name="stat_set" onchange="go([%SETURL])">[%SET_OPTIONS]</select></span> <span>Split <select name="split" onchange="go([%SPLITURL])">[%SPLIT_OPTIONS]</select></span>
 </form>
 <table class="team_stats_table sortable">
 <tr><th colspan="[%COLUMNS]" class="leaders_table_title">[%TITLE_UPPER]</th></tr>

@@ -74,7 +74,7 @@ bool LEAGUE_HOME_PAGE::create_page(PAGE_MANAGER *)
         fatal_exit_with_message("LEAGUE_HOME_PAGE::create_page - invalid league ID");
     main_title = std::string(league->name.c_str()) + " Home Page";
     frame = new (std::nothrow)
-        PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, main_title.c_str(), nullptr, 0, 0,
+        PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), main_title.c_str(), nullptr, 0, 0,
                     PANEL_FRAME_HOLDER_IN_TITLE_ROW, nullptr, nullptr, 0);
     if (!frame)
         fatal_exit_with_message("LEAGUE_HOME_PAGE::create_page - unable to create panel frame");

@@ -188,7 +188,7 @@ bool LEAGUE_NEWS_PAGE::create_page(PAGE_MANAGER *)
     else if (tab == NEWS_TAB_NEWSPAPER || tab == NEWS_TAB_EVENTS || tab == NEWS_TAB_REPORTS)
         options |= PANEL_FRAME_HOLDER_IN_TITLE_ROW;
     frame = new (std::nothrow)
-        PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr, records,
+        PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr, records,
                     static_cast<int>(std::size(TABS)), tab, options, nullptr, page_owner_callback, 0);
     if (!frame)
         fatal_exit_with_message("LEAGUE_NEWS_PAGE::create_page - unable to create panel frame");

@@ -181,7 +181,7 @@ bool LEAGUE_SCHEDULE_PAGE::create_page(PAGE_MANAGER *)
     init_panel_frame_tab(&tabs[tab_count++], tab_caption(SCHEDULE_TAB_SCORES), 0, SCHEDULE_TAB_SCORES);
     init_panel_frame_tab(&tabs[tab_count++], tab_caption(SCHEDULE_TAB_UPCOMING), 0, SCHEDULE_TAB_UPCOMING);
     panel_frame = new (std::nothrow)
-        PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, tab_caption(tab), tabs, tab_count, tab,
+        PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), tab_caption(tab), tabs, tab_count, tab,
                     tab == SCHEDULE_TAB_LIVE ? PANEL_FRAME_HOLDER_IN_TITLE_ROW : PANEL_FRAME_HOLDER_ROW, nullptr,
                     page_owner_callback, 0);
     if (!panel_frame)

@@ -82,7 +82,7 @@ bool SIM_PAGE::create_page(PAGE_MANAGER *)
     if (database && !database->get_league(league_id))
         if (LEAGUE *main_league = database->get_main_league())
             app_state.current_league_id = league_id = main_league->league_id;
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, "Simulating",
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), "Simulating",
                                            nullptr, 0, 0, PANEL_FRAME_HOLDER_ROW, nullptr, nullptr, 0);
     if (!frame)
         fatal_exit_with_message("SIM_PAGE::create_page - unable to create panel frame");

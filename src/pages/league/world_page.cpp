@@ -313,7 +313,7 @@ bool WORLD_PAGE::create_page(PAGE_MANAGER *)
     listed_leagues.clear();
     summary_width = 0;
     kml_menu = nullptr;
-    panel_frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr,
+    panel_frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr,
                                                  world_tabs(), 2, tab, PANEL_FRAME_HOLDER_ROW, nullptr,
                                                  page_owner_callback, 0);
     if (!panel_frame)

@@ -265,7 +265,7 @@ bool ARBITRATION_PAGE::create_page(PAGE_MANAGER *)
         add_empty_background();
         return true;
     }
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(),
                                            "Salary Arbitration", nullptr, 0, -1, 0, nullptr, nullptr, 0);
     if (!frame)
         fatal_exit_with_message("ARBITRATION_PAGE::create_page - unable to create panel frame");

@@ -153,7 +153,7 @@ bool MANAGER_AVAILABLE_JOBS_PAGE::write_to_page_link(DATA_DEVICE *device) const
 bool MANAGER_AVAILABLE_JOBS_PAGE::create_page(PAGE_MANAGER *)
 {
     grid = nullptr;
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(),
                                            "Available Manager Jobs", nullptr, 0, -1, 0, nullptr, nullptr, 0);
     if (!frame)
         fatal_exit_with_message("MANAGER_AVAILABLE_JOBS_PAGE::create_page - unable to create panel frame");

@@ -225,7 +225,7 @@ bool DRAFT_NEGOTIATION_PAGE::create_page(PAGE_MANAGER *)
     if (!league || !league->rules_financials || !league->advanced_draftee_signing)
         return true;
     frame = new (std::nothrow)
-        PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1,
+        PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(),
                     "Negotiate bonus and contract demands with your drafted players", nullptr, 0, -1, 0, nullptr,
                     nullptr, 0);
     if (!frame)

@@ -162,7 +162,7 @@ bool DRAFT_PAGE::create_page(PAGE_MANAGER *)
     std::vector<PANEL_FRAME_TAB> records(shown_tabs.size());
     for (size_t i = 0; i < shown_tabs.size(); ++i)
         init_panel_frame_tab(&records[i], shown_tabs[i].caption, 0, shown_tabs[i].item_id);
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr,
                                            records.data(), static_cast<int>(records.size()), tab_item_id,
                                            PANEL_FRAME_HOLDER_ROW, nullptr, page_owner_callback, DRAFT_TAB_COMMAND);
     if (!frame)

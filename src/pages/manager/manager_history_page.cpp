@@ -146,7 +146,7 @@ bool MANAGER_HISTORY_PAGE::create_page(PAGE_MANAGER *)
     PANEL_FRAME_TAB tabs[2];
     init_panel_frame_tab(&tabs[0], history_tab_caption(MANAGER_HISTORY_TAB_SEASONS), 0, MANAGER_HISTORY_TAB_SEASONS);
     init_panel_frame_tab(&tabs[1], history_tab_caption(MANAGER_HISTORY_TAB_TRANSACTIONS), 0, MANAGER_HISTORY_TAB_TRANSACTIONS);
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, "", tabs, 2,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), "", tabs, 2,
                                            tab_item_id, 0, nullptr, page_owner_callback, MANAGER_HISTORY_TAB_COMMAND);
     if (!frame)
         fatal_exit_with_message("MANAGER_HISTORY_PAGE::create_page - unable to create panel frame");

@@ -43,7 +43,7 @@ bool MANAGER_TITLED_PAGE::write_to_page_link(DATA_DEVICE *device) const
 
 bool MANAGER_TITLED_PAGE::create_page(PAGE_MANAGER *)
 {
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, title,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), title,
                                            nullptr, 0, -1, 0, nullptr, nullptr, 0);
     if (!frame)
         fatal_exit_with_message("%s::create_page - unable to create panel frame", class_name);

@@ -186,7 +186,7 @@ bool MANAGER_NEWS_PAGE::create_page(PAGE_MANAGER *)
     PANEL_FRAME_TAB tabs[2];
     init_panel_frame_tab(&tabs[0], "Manager News & Mail", 0, MANAGER_NEWS_VIEW);
     init_panel_frame_tab(&tabs[1], "Manager Notes", 0, MANAGER_NOTES_VIEW);
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr, tabs,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr, tabs,
                                            2, view_id, PANEL_FRAME_HOLDER_ROW, nullptr, page_owner_callback, 0);
     if (!frame)
         fatal_exit_with_message("MANAGER_NEWS_PAGE::create_page - unable to create panel frame");

@@ -125,7 +125,7 @@ bool MANAGER_PLAYER_SEARCH_PAGE::create_page(PAGE_MANAGER *)
     init_panel_frame_tab(&tabs[0], "Player Shortlist", 0, PLAYER_SEARCH_TAB_SHORTLIST);
     init_panel_frame_tab(&tabs[1], "Player Search", 0, PLAYER_SEARCH_TAB_SEARCH);
     init_panel_frame_tab(&tabs[2], "Player Comparison", 0, PLAYER_SEARCH_TAB_COMPARISON);
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr, tabs, 3,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr, tabs, 3,
                                            tab_item_id, PANEL_FRAME_HOLDER_ROW, nullptr, page_owner_callback, 0);
     if (!frame)
         fatal_exit_with_message("MANAGER_PLAYER_SEARCH_PAGE::create_page - unable to create panel frame");

@@ -92,7 +92,7 @@ bool MANAGER_STAFF_SEARCH_PAGE::create_page(PAGE_MANAGER *)
     PANEL_FRAME_TAB tabs[2];
     init_panel_frame_tab(&tabs[0], "Staff Shortlist", 0, STAFF_SEARCH_TAB_SHORTLIST);
     init_panel_frame_tab(&tabs[1], "Staff Search", 0, STAFF_SEARCH_TAB_SEARCH);
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr, tabs, 2,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr, tabs, 2,
                                            tab_item_id, PANEL_FRAME_HOLDER_ROW, nullptr, page_owner_callback, 0);
     if (!frame)
         fatal_exit_with_message("MANAGER_STAFF_SEARCH_PAGE::create_page - unable to create panel frame");

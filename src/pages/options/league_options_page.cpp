@@ -226,7 +226,7 @@ void GAME_SETUP_PAGE::create_setup_frame()
 {
     const LEAGUE *league = selected_league();
     const std::vector<PANEL_FRAME_TAB> tabs = setup_tabs(league && league->historical_league);
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr,
                                            tabs.data(), static_cast<int>(tabs.size()), tab,
                                            PANEL_FRAME_HOLDER_ROW | PANEL_FRAME_TAB_TREE_ROWS, nullptr,
                                            page_owner_callback, SETUP_TAB_COMMAND);

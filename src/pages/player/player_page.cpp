@@ -320,7 +320,7 @@ bool PLAYER_PAGE::create_page(PAGE_MANAGER *)
     shown_tab_count = static_cast<int>(tabs.size());
     const uint32_t options =
         PANEL_FRAME_TAB_TREE_ROWS | (tab_id == PLAYER_VIEW_NEWS ? 0u : PANEL_FRAME_HOLDER_ROW);
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr,
                                            tabs.data(), shown_tab_count, tab_id, options, nullptr,
                                            page_owner_callback, PLAYER_TAB_COMMAND);
     if (!frame)

@@ -297,7 +297,7 @@ bool TEAM_PAGE::create_page(PAGE_MANAGER *)
     shown_tree = choose_team_tab_tree(*team, tab_id);
     const std::vector<PANEL_FRAME_TAB> &tree = tab_tree(shown_tree);
     shown_tab_count = static_cast<int>(tree.size());
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr,
                                            tree.data(), shown_tab_count, tab_id, holder, nullptr,
                                            page_owner_callback, TEAM_TAB_COMMAND);
     if (!frame)
@@ -346,15 +346,16 @@ std::string short_level_of_league(int32_t league_id)
 
 bool TEAM_PAGE::set_team_title()
 {
-    // The team's colours, its logo and its organisation's.
+    // The team's colours, its logo and its organisation's. A team that is
+    // its own organisation shows its logo once: the same picture at both
+    // ends of the narrow strip took room from the texts and told nothing.
     TEAM *organization = team->parent_team_id > 0 ? app_state.database->get_team(team->parent_team_id) : nullptr;
-    if (!organization)
-        organization = team;
     TITLE_LOOK look;
     look.text_colour = team->get_text_color();
     look.background_colour = team->get_background_color();
     look.left_logo = team->get_logo_image(150, 150);
-    look.right_logo = organization->get_logo_image(150, 150);
+    if (organization && organization != team)
+        look.right_logo = organization->get_logo_image(150, 150);
     if (set_title(main_title.c_str(), sub_title.c_str(), look))
         return true;
     error_msgbox("LEAGUE_STANDINGS_PAGE::create_page - unable to set title");

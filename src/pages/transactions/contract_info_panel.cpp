@@ -63,6 +63,15 @@ std::string info_money(const DATABASE &database, int32_t amount)
     return database.format_money(amount).c_str();
 }
 
+// A term of the funds sum with the sign it adds with: "+$5,000" or
+// "-$5,000", and a bare "$0" for nothing.
+std::string info_term(const DATABASE &database, int64_t amount)
+{
+    const int64_t size = std::min<int64_t>(amount < 0 ? -amount : amount, INT32_MAX);
+    const std::string money = info_money(database, static_cast<int32_t>(size));
+    return amount > 0 ? "+" + money : amount < 0 ? "-" + money : money;
+}
+
 std::string info_service_text(int years, int days, int min_days)
 {
     return std::to_string(years) + " Year(s), " + std::to_string(days - years * min_days) + " Days";
@@ -192,8 +201,9 @@ std::vector<CONTRACT_INFO_ROW> contract_team_info_rows(TEAM &team, PLAYER &playe
         rows.push_back(info_pair("Current Budget", info_money(database, team.finances.budget)));
         const int32_t room = get_remaining_budget(&team, nullptr, false);
         rows.push_back(info_pair("Proj. Budget Room", info_money(database, room), info_sign_of(room)));
-        rows.push_back(info_pair("Cash", "+/-" + info_money(database, cash), info_sign_of(cash)));
-        rows.push_back(info_pair("Offered Contracts", "-" + info_money(database, get_open_offers_total(&team))));
+        rows.push_back(info_pair("Cash", info_term(database, cash), info_sign_of(cash)));
+        const int64_t offered = get_open_offers_total(&team);
+        rows.push_back(info_pair("Offered Contracts", info_term(database, -offered)));
         std::string label = "$ for Free Agents";
         const int64_t budget_room = static_cast<int64_t>(get_remaining_budget(&team, nullptr, true)) + cash;
         const int32_t available = info_capped(league, static_cast<int32_t>(std::min<int64_t>(budget_room, INT32_MAX)),
@@ -213,13 +223,14 @@ std::vector<CONTRACT_INFO_ROW> contract_team_info_rows(TEAM &team, PLAYER &playe
         const int32_t projected = get_projected_budget(&team);
         rows.push_back(info_pair("Projected Budget " + std::to_string(budget_year), info_money(database, projected)));
         if (!owner_decides)
-            rows.push_back(info_pair("Cash", "+/-" + info_money(database, cash), info_sign_of(cash)));
+            rows.push_back(info_pair("Cash", info_term(database, cash), info_sign_of(cash)));
         const int32_t payroll = get_next_season_payroll(&team, false);
-        rows.push_back(info_pair("Projected Payroll " + std::to_string(payroll_year), "-" + info_money(database, payroll)));
+        rows.push_back(info_pair("Projected Payroll " + std::to_string(payroll_year),
+                                 info_term(database, -static_cast<int64_t>(payroll))));
         const int64_t misc = static_cast<int64_t>(get_staff_payroll(&team)) + team.finances.scouting_budget
                              + team.finances.development_budget + team.finances.draft_budget;
         rows.push_back(info_pair("Proj. Misc. Expenses " + std::to_string(payroll_year),
-                            "-" + info_money(database, static_cast<int32_t>(misc))));
+                            info_term(database, -misc)));
         std::string label = "$ for Extensions";
         int64_t left = projected - misc - payroll + (owner_decides ? 0 : cash);
         left = std::max<int64_t>(std::min<int64_t>(left, INT32_MAX), INT32_MIN);

@@ -141,7 +141,7 @@ bool PLAYER_CONTRACT_PAGE::create_page(PAGE_MANAGER *)
     init_panel_frame_tab(&tabs[0], "Contract Offer", 0, CV_CONTRACT_OFFER);
     init_panel_frame_tab(&tabs[1], "Scouting Reports", 0, CV_SCOUTING_REPORTS);
     frame = new (std::nothrow)
-        PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr, tabs, 2, view_id,
+        PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr, tabs, 2, view_id,
                     PANEL_FRAME_TAB_TREE_ROWS | PANEL_FRAME_HOLDER_ROW, nullptr, page_owner_callback,
                     CONTRACT_TAB_COMMAND);
     if (!frame)

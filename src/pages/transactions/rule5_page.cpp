@@ -175,7 +175,7 @@ bool RULE5_DRAFT_PAGE::create_page(PAGE_MANAGER *)
     look.standard_colours = true;
     look.left_logo = league->get_logo_image(RULE5_LOGO_SIZE, RULE5_LOGO_SIZE);
     const ASSOCIATION *association = rule5_shared_association(*league);
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr, tabs, 2,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr, tabs, 2,
                                            tab_item_id, PANEL_FRAME_HOLDER_ROW, nullptr, page_owner_callback, 0);
     if (!frame)
         fatal_exit_with_message("RULE5_DRAFT_PAGE::create_page - unable to create panel frame");

@@ -356,7 +356,7 @@ bool LEAGUE_TRANSACTIONS_PAGE::create_page(PAGE_MANAGER *)
     uint32_t options = PANEL_FRAME_TAB_TREE_ROWS;
     if (with_holder_row)
         options |= PANEL_FRAME_HOLDER_ROW;
-    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width() - 1, area_height() - 1, nullptr, set.tabs,
+    frame = new (std::nothrow) PANEL_FRAME(current_skin, 0, 0, area_width(), area_height(), nullptr, set.tabs,
                                            set.count, tab_item_id, options, nullptr, page_owner_callback, 0);
     if (!frame)
         fatal_exit_with_message("LEAGUE_TRANSACTIONS_PAGE::create_page - unable to create panel frame");

@@ -137,9 +137,10 @@ void UPPER_AREA_PAGE::create(PAGE_MANAGER *page_manager)
     const int search_left = width - BAR_GAP - BAR_SEARCH_WIDTH;
     const int date_left = search_left - BAR_GAP - BAR_DATE_WIDTH;
     const int title_right = std::max(left + 1, date_left - BAR_GAP);
-    const int text_left = build_title_strip(left, title_right);
-    title_text = new WM_SCRIPT(skin_style_set("title"), text_left, 1, title_right, 22, "");
-    sub_title_text = new WM_SCRIPT(skin_style_set("label"), text_left, 24, title_right, 44, "");
+    int text_right = title_right;
+    const int text_left = build_title_strip(left, title_right, &text_right);
+    title_text = new WM_SCRIPT(skin_style_set("title"), text_left, 1, text_right, 22, "");
+    sub_title_text = new WM_SCRIPT(skin_style_set("label"), text_left, 24, text_right, 44, "");
     show_fitted(title_text, "title", shown_title);
     show_fitted(sub_title_text, "label", shown_sub_title);
     add_child(title_text, false);
@@ -208,8 +209,9 @@ IMAGE title_look_pictures[3];
 
 }  // namespace
 
-int UPPER_AREA_PAGE::build_title_strip(int left, int right)
+int UPPER_AREA_PAGE::build_title_strip(int left, int right, int *text_right)
 {
+    *text_right = right;
     title_strip = colour_mark = nullptr;
     for (WM_SCREEN_OBJECT *&picture : title_pictures)
         picture = nullptr;
@@ -231,8 +233,12 @@ int UPPER_AREA_PAGE::build_title_strip(int left, int right)
         add_child(colour_mark, false);
         left += MARK_WIDTH + 2;
     }
-    // Left logo at the start; face, then right logo, at the end.
-    const int places[3] = {left, right - 2 * PICTURE_SIZE - 1, right - PICTURE_SIZE + 1};
+    // Left logo at the start; face, then right logo, at the end (the face
+    // ends the strip when there is no right logo). The texts stay between
+    // them, not under the pictures at the end.
+    const bool right_logo = title_look_pictures[2].has_pixels();
+    const int places[3] = {left, right - (right_logo ? 2 * PICTURE_SIZE + 1 : PICTURE_SIZE - 1),
+                           right - PICTURE_SIZE + 1};
     int text_left = left + 4;
     for (int i = 0; i < 3; ++i) {
         const IMAGE &picture = title_look_pictures[i];
@@ -244,7 +250,10 @@ int UPPER_AREA_PAGE::build_title_strip(int left, int right)
         title_pictures[i] = shown;
         if (i == 0)
             text_left = left + PICTURE_SIZE + 6;
+        else
+            *text_right = std::min(*text_right, places[i] - 5);
     }
+    *text_right = std::max(*text_right, text_left + 1);
     return text_left;
 }
 
@@ -258,7 +267,10 @@ void UPPER_AREA_PAGE::show_title(const char *title, const char *sub_title, const
         title_text_colour = look->text_colour;
         title_background_colour = look->background_colour;
         title_standard_colours = look->standard_colours;
-        const IMAGE *pictures[3] = {look->left_logo, look->face, look->right_logo};
+        // The same logo for both ends shows once: twice it takes room from
+        // the texts of a narrow strip and tells nothing more.
+        const IMAGE *right_logo = look->right_logo == look->left_logo ? nullptr : look->right_logo;
+        const IMAGE *pictures[3] = {look->left_logo, look->face, right_logo};
         for (int i = 0; i < 3; ++i) {
             if (pictures[i] && pictures[i]->has_pixels())
                 title_look_pictures[i].copy(pictures[i]);

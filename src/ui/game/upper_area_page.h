@@ -29,7 +29,7 @@ constexpr int32_t LOAD_LEAGUE_FILES_QUESTION_HELP_ID = 20000016, LOAD_LEAGUE_FIL
 // The title strip's look beyond its texts: the texts in the text colour on
 // the background colour, a logo at each end and a face picture before the
 // right logo. Null pictures (or pictures without pixels) leave their places
-// empty.
+// empty; a right logo that is the left one again is shown once, at the left.
 struct TITLE_LOOK {
     uint32_t text_colour = 0;
     uint32_t background_colour = 0;
@@ -100,8 +100,9 @@ protected:
 private:
     WM_MENU *build_menu(int left, const char *caption, int menu);
     // The strip behind the texts and the pictures at its ends; the left
-    // edge of the texts.
-    int build_title_strip(int left, int right);
+    // edge of the texts, and in *text_right their right edge (left of the
+    // pictures at the end).
+    int build_title_strip(int left, int right, int *text_right);
     int load_online_league_files_now();
 };
 

@@ -324,6 +324,29 @@ TEST(WizardScreenshot, PagesAsTheUserSeesThem)
                                         "manager");
     EXPECT_FALSE(manager_page.save("manager").empty());
     EXPECT_TRUE(manager_page.shows("DIALOG_MENU_BUTTON", caption)) << caption;
+    // The wizard's own buttons stand out from the panel they sit on: their
+    // face (left of the caption) is another colour than the panel just
+    // above them.
+    auto channel_gap = [](uint32_t a, uint32_t b) {
+        int gap = 0;
+        for (const int shift : {0, 8, 16})
+            gap += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+        return gap;
+    };
+    int faces = 0;
+    for (const SHOWN_WIDGET &widget : manager_page.tree()) {
+        const bool row_button = widget.text == "Advanced Mode" || widget.text == "Cancel"
+                                || widget.text == "Previous Step" || widget.text == "START GAME";
+        if (!row_button && widget.text != caption)
+            continue;
+        const RECT &r = widget.rect;
+        ASSERT_GT(r.y, 2) << widget.text;
+        const uint32_t face = manager_page.at(r.x + 4, r.y + r.height / 2);
+        const uint32_t panel = manager_page.at(r.x + r.width / 2, r.y - 2);
+        EXPECT_GE(channel_gap(face, panel), 20) << widget.text << std::hex << " face " << face << " panel " << panel;
+        ++faces;
+    }
+    EXPECT_EQ(faces, 5) << lines;
     EXPECT_EQ(rect_of(lines, "picture_lists_enabled").x, lines.find("faces on") != std::string::npos ? 5 : 0) << lines;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }

@@ -247,7 +247,7 @@ TEST(LeagueHomeScreenshot, PagesAsTheUserSeesThem)
                         {"minor_transactions", {{"GRID_ENTRY_LEFT", "Minor league transactions are unavailable."}}}},
                        {"standings_title Alpha League Home Page - Saturday, May 10th, 2031\n",
                         "standings_strip 2000\n", "realtime_strip none\n", "minor_title Beta League Home Page",
-                        "wildcard_group NL  Wild Card\n", "menu_open 1\n", "realtime_panel_bottom 793\n"});
+                        "wildcard_group NL  Wild Card\n", "menu_open 1\n", "realtime_panel_bottom 794\n"});
 }
 
 TEST(LeagueHomeScreenshot, TheSmallWindowShowsTheSamePage)

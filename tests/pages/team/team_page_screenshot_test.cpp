@@ -42,6 +42,8 @@
 #include "ui/game/panel_frame.h"
 #include "ui/game/skin_loader.h"
 #include "ui/game/skin_names.h"
+#include "ui/game/upper_area_page.h"
+#include "ui/toolkit/page_base.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
 
@@ -109,6 +111,13 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
             if (TEAM *team = database.teams.get(i); team && team->allstar_team)
                 allstars = team;
         ASSERT_NE(allstars, nullptr);
+        // Logos for the club and its first farm team, so the strip has
+        // pictures to place.
+        for (TEAM *club : {league.team, farm_teams.get_as<TEAM>(0)}) {
+            auto logo = std::make_unique<IMAGE>(150, 150);
+            logo->fill(club == league.team ? 0xFFC02030 : 0xFF2040A0, true);
+            club->logo_images.add(std::move(logo));
+        }
         PAGE_MANAGER manager;
         // The game's bars around the page: the top bar's strip carries the title.
         enter_game_frame(&manager);
@@ -143,6 +152,15 @@ TEST(TeamPageScreenshot, ChildShowsTheTeamPages)
             team_shot_report(name + "_standings " + page->sub_title);
             team_shot_report(name + "_wide " + std::to_string(page->home_layout.wide ? 1 : 0));
             team_shot_report(object_rect_line(name + "_content", page->frame ? page->frame->content() : nullptr));
+            team_shot_report(object_rect_line(name + "_area", manager.areas[AREA_CONTENT].root.get()));
+            team_shot_report(object_rect_line(name + "_frame", page->frame));
+            int logos = 0;
+            if (const auto *bar = dynamic_cast<const UPPER_AREA_PAGE *>(area_page(&manager, AREA_TOP_BAR))) {
+                logos = (bar->title_pictures[0] ? 1 : 0) + (bar->title_pictures[2] ? 1 : 0);
+                team_shot_report(object_rect_line(name + "_sub_title", bar->sub_title_text));
+                team_shot_report(object_rect_line(name + "_right_logo", bar->title_pictures[2]));
+            }
+            team_shot_report(name + "_logos " + std::to_string(logos));
             team_shot_report(screen_tree_lines(name, manager.areas[AREA_TOP_BAR].root.get()));
             team_shot_report(screen_tree_lines(name, manager.areas[AREA_CONTENT].root.get()));
             team_shot_report(name);
@@ -222,6 +240,22 @@ void check_team_pages(const XVFB_DISPLAY &server, int size_index)
     const size_t depth_at = lines.find("\ndepth_tabs"), editor_at = lines.find("\neditor_tabs");
     ASSERT_NE(depth_at, std::string::npos);
     EXPECT_EQ(lines.substr(depth_at, editor_at - depth_at).find("PANEL_FRAME_TAB_SELECTED"), std::string::npos);
+    // A club that is its own organisation shows its logo once; a farm team
+    // its own and its parent's.
+    EXPECT_NE(lines.find("top_logos 1\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("affiliate_logos 2\n"), std::string::npos) << lines;
+    // The texts end before the right logo rather than running under it.
+    const RECT sub_title = rect_of(lines, "affiliate_sub_title"), right_logo = rect_of(lines, "affiliate_right_logo");
+    EXPECT_LT(sub_title.x + sub_title.width - 1, right_logo.x) << lines;
+    // The frame covers its area to the last row and column, so nothing the
+    // screen held before shows through under the holder row.
+    const RECT area = rect_of(lines, "top_area"), frame = rect_of(lines, "top_frame");
+    EXPECT_EQ(frame.width, area.width) << lines;
+    EXPECT_EQ(frame.height, area.height) << lines;
+    const SCREENSHOT_CHECK top = shots.check("top");
+    for (const int x : {0, size.width / 2, size.width - 1})
+        EXPECT_NE(top.at(x, area.y + area.height - 1), 0xFF000000u) << x;
+    EXPECT_NE(top.at(size.width - 1, area.y + area.height / 2), 0xFF000000u);
     EXPECT_TRUE(shots.child_ended_well());
 }
 

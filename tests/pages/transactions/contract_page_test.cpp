@@ -907,6 +907,34 @@ TEST_F(ContractAnswerPageTest, TheFreeAgentMoneyTakesTheSmallerCapRoom)
     EXPECT_NE(rows.find("Money left for Ext. if signed:"), std::string::npos) << rows;
 }
 
+TEST_F(ContractAnswerPageTest, TheFundsTermsCarryTheSignTheyAddWith)
+{
+    // Cash adds or takes away; nothing offered is plain "$0".
+    const struct {
+        int32_t cash;
+        const char *shown;
+    } cases[] = {{4000000, "Cash = +$4,000,000\n"}, {-8700000, "Cash = -$8,700,000\n"}, {0, "Cash = $0\n"}};
+    for (const auto &c : cases) {
+        team->finances.cash = c.cash;
+        const std::string rows =
+            row_text(contract_team_info_rows(*team, *player, CONTRACT_OFFER::KIND_NEW, nullptr, *database));
+        EXPECT_NE(rows.find(c.shown), std::string::npos) << c.shown << rows;
+        EXPECT_NE(rows.find("Offered Contracts = $0\n"), std::string::npos) << rows;
+        EXPECT_EQ(rows.find("+/-"), std::string::npos) << rows;
+        EXPECT_EQ(rows.find("-$0"), std::string::npos) << rows;
+    }
+    // The extension's costs are taken away.
+    team->finances.scouting_budget = 500000;
+    league->rules_owner_decides_budget = 0;
+    team->finances.cash = -250000;
+    const std::string rows =
+        row_text(contract_team_info_rows(*team, *player, CONTRACT_OFFER::KIND_EXTENSION, nullptr, *database));
+    EXPECT_NE(rows.find("Cash = -$250,000\n"), std::string::npos) << rows;
+    const size_t misc = rows.find("Proj. Misc. Expenses");
+    ASSERT_NE(misc, std::string::npos) << rows;
+    EXPECT_EQ(rows.substr(rows.find(" = ", misc), 5), " = -$") << rows;
+}
+
 TEST_F(ContractAnswerPageTest, ThePanelShowsTheTeamOrThePlayerAndTheButtonSwitches)
 {
     PLAYER_CONTRACT_PAGE *page = open();

@@ -10,8 +10,11 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -358,6 +361,25 @@ TEST_F(TemplateLintTest, EveryShippedTemplateLoadsWithPlainTokenNames)
                             c == '/' || c == '%' || c == ' ' || c == '-')
                     << "token " << token;
             EXPECT_TRUE(token.front() != ' ' && token.back() != ' ') << "token " << token;
+        }
+    }
+}
+
+TEST_F(TemplateLintTest, NoShippedTemplateJoinsTwoTextsAcrossALineBreak)
+{
+    // The compressor drops a run of white space that holds a line break, so
+    // "</span>" at a line's end and "<a" starting the next show as one word
+    // ("LEAGUEARIZONA"); two texts side by side keep their blank on one line.
+    const std::regex joined(R"((</(a|span)>)[ \t]*\r?\n[ \t]*<(a|span)[\s>])");
+    for (const auto &entry : std::filesystem::directory_iterator(source_data_folder() + "/templates")) {
+        if (entry.path().extension() != ".tpl")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::smatch found;
+        if (std::regex_search(text, found, joined)) {
+            const auto line = std::count(text.begin(), text.begin() + found.position(0), '\n') + 1;
+            ADD_FAILURE() << entry.path().filename().string() << " line " << line;
         }
     }
 }

@@ -165,6 +165,16 @@ TEST_F(AreaBarPageTest, ATitleLookMarksItsColourAndPlacesItsPictures)
     EXPECT_LE(upper->title_pictures[1]->x + upper->title_pictures[1]->width - 1,
               upper->title_strip->x + upper->title_strip->width);
 
+    // The same logo for both ends shows once, at the start; the face then
+    // ends the strip.
+    look.right_logo = &logo;
+    UPPER_AREA_PAGE::show_title("Boston Club", "7-3", &look);
+    manager->frame();
+    ASSERT_NE(upper->title_pictures[0], nullptr);
+    ASSERT_NE(upper->title_pictures[1], nullptr);
+    EXPECT_EQ(upper->title_pictures[2], nullptr);
+    EXPECT_EQ(upper->creates, 3);
+
     // A plain title afterwards gives the skin's strip back.
     UPPER_AREA_PAGE::show_title("League", "");
     manager->frame();
@@ -175,7 +185,7 @@ TEST_F(AreaBarPageTest, ATitleLookMarksItsColourAndPlacesItsPictures)
     // Texts alone change in place.
     UPPER_AREA_PAGE::show_title("Other", "");
     manager->frame();
-    EXPECT_EQ(upper->creates, 3);
+    EXPECT_EQ(upper->creates, 4);
     EXPECT_STREQ(upper->title_text->get_text(), "Other");
 }
 

@@ -27,3 +27,5 @@ border_top_gap
 	0
 border_bottom_gap
 	0
+image_filename
+	arrow_left
