@@ -139,6 +139,26 @@ void BM_ComputeValuesSeenByOrganizationKept(benchmark::State &state)
 }
 BENCHMARK(BM_ComputeValuesSeenByOrganizationKept)->Unit(benchmark::kMicrosecond);
 
+// The organisation judged by its own evaluator and another in turn, as the
+// day's passes do (an affiliate's general manager, the trade search, the
+// waiver claims): nothing changes between the turns, so each evaluator's
+// kept view stands in for a computation.
+void BM_ComputeValuesSeenByOrganizationTwoEvaluators(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    TEAM *team = bench.top_team(1);
+    team->get_organization_roster();
+    const int32_t own = get_team_evaluator_id(*team);
+    const int32_t other = get_team_evaluator_id(*bench.top_team(2));
+    for (auto _ : state) {
+        compute_values_seen_by(own, nullptr, team);
+        compute_values_seen_by(other, nullptr, team);
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * team->players.count());
+    state.counters["evaluators differ"] = own != other ? 1 : 0;
+}
+BENCHMARK(BM_ComputeValuesSeenByOrganizationTwoEvaluators)->Unit(benchmark::kMicrosecond);
+
 // Every organisation's roster listed, as the daily passes ask for it many
 // times a day: the list is only resolved ids, so it costs a pass over the
 // roster slots and no write to a player.

@@ -7,6 +7,7 @@
 
 #include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/people/player_values.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "platform/ptr_array.h"
@@ -41,6 +42,58 @@ const COACH *evaluator_of(int32_t staff_id)
     return staff_id > 0 ? get_loaded_coach(staff_id) : nullptr;
 }
 
+void note_seen(PLAYER::SEEN_VALUES &seen, const PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
+{
+    seen.block = player.gm_values;
+    seen.is_valid = true;
+    seen.evaluator_id = evaluator_id;
+    seen.revision = player.value_revision;
+    seen.league_id = player.league_id;
+    seen.age = player.age;
+    seen.position = player.position;
+    std::copy(std::begin(favors), std::end(favors), std::begin(seen.favors));
+}
+
+// The statistics parts a computation's blends read: with them unchanged
+// (and the revision, which a blend that fills them moves) a computation
+// again takes the same path and gives the same block.
+bool reads_same_parts(const PLAYER::KEPT_VIEW &kept, const PLAYER &player)
+{
+    return kept.stats_value == player.values.stats_value
+           && kept.pitching_stats_value == player.values.pitching_stats_value
+           && kept.stats_mod == player.values.stats_mod && kept.stats_value_valid == player.stats_value_valid
+           && kept.pitching_stats_value_valid == player.pitching_stats_value_valid;
+}
+
+PLAYER::KEPT_VIEW *kept_view_of(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
+{
+    for (PLAYER::KEPT_VIEW &kept : player.gm_views_kept)
+        if (still_holds(kept.seen, player, evaluator_id, favors) && reads_same_parts(kept, player))
+            return &kept;
+    return nullptr;
+}
+
+// Keeps a computation that left the player unchanged: the slot of the same
+// evaluator or one gone stale, else the next in turn.
+void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
+{
+    PLAYER::KEPT_VIEW *slot = nullptr;
+    for (PLAYER::KEPT_VIEW &kept : player.gm_views_kept)
+        if (!slot && (!kept.seen.is_valid || kept.seen.evaluator_id == evaluator_id
+                      || kept.seen.revision != player.value_revision))
+            slot = &kept;
+    if (!slot) {
+        slot = &player.gm_views_kept[player.gm_views_next];
+        player.gm_views_next = static_cast<uint8_t>((player.gm_views_next + 1) % PLAYER::GM_VIEWS_KEPT);
+    }
+    note_seen(slot->seen, player, evaluator_id, favors);
+    slot->stats_value = player.values.stats_value;
+    slot->pitching_stats_value = player.values.pitching_stats_value;
+    slot->stats_mod = player.values.stats_mod;
+    slot->stats_value_valid = player.stats_value_valid;
+    slot->pitching_stats_value_valid = player.pitching_stats_value_valid;
+}
+
 void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
 {
     const int32_t evaluator_id = evaluator ? staff_id : 0;
@@ -51,17 +104,20 @@ void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, 
         player->gm_values = seen.block;
         return;
     }
+    // Another evaluator's view came between: this evaluator's kept block
+    // is what a computation into gm_values would write now.
+    if (const PLAYER::KEPT_VIEW *kept = kept_view_of(*player, evaluator_id, favors)) {
+        copy_computed_values(kept->seen.block, player->position == POSITION_PITCHER, &player->gm_values);
+        note_seen(seen, *player, evaluator_id, favors);
+        return;
+    }
+    const uint32_t revision = player->value_revision;
     player->compute_values(evaluator, &player->gm_values);
     // Read after the computation: a first blend with his statistics marks
     // his values changed.
-    seen.block = player->gm_values;
-    seen.is_valid = true;
-    seen.evaluator_id = evaluator_id;
-    seen.revision = player->value_revision;
-    seen.league_id = player->league_id;
-    seen.age = player->age;
-    seen.position = player->position;
-    std::copy(std::begin(favors), std::end(favors), std::begin(seen.favors));
+    note_seen(seen, *player, evaluator_id, favors);
+    if (player->value_revision == revision)
+        keep_view(*player, evaluator_id, favors);
 }
 
 }   // namespace

@@ -2,7 +2,6 @@
 #include "ai/signings/free_agent_market.h"
 
 #include <cstring>
-#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -120,9 +119,12 @@ void retake_view(LEAGUE &league, const FREE_AGENT_VIEW &view)
             take_view(*player, view);
 }
 
-// What a free agent's salary grade reads of him.
+// What a free agent's salary grade reads of him. An entry counts only in
+// the generation it was made in: a new generation empties the table
+// without touching it.
 struct GRADED {
-    const PLAYER *player;
+    uint32_t generation = 0;
+    const PLAYER *player = nullptr;
     uint32_t revision;
     int32_t best_offer_id;
     size_t offers;
@@ -172,12 +174,29 @@ uint64_t grading_print(const LEAGUE &league)
     return hash;
 }
 
+// Player ids stay below this in any league the program makes; a larger
+// one is graded afresh every time rather than growing the table.
+constexpr int32_t GRADED_IDS = 1 << 22;
+
+// The grades of one league's day, indexed by player id: the signing pass
+// asks for every free agent of the market once per team, and a table
+// emptied by a generation count costs no hashing and no allocation a day.
 struct GRADES {
     int32_t league_id = 0;
     int64_t day = -1;
     uint64_t print = 0;
     int32_t asking_team_id = 0;
-    std::unordered_map<int32_t, GRADED> of_player;
+    uint32_t generation = 1;
+    std::vector<GRADED> of_player;
+
+    void forget_all()
+    {
+        if (++generation == 0) {
+            for (GRADED &graded : of_player)
+                graded.generation = 0;
+            generation = 1;
+        }
+    }
 };
 std::vector<GRADES> kept_grades;
 
@@ -204,19 +223,23 @@ int free_agent_salary_grade(PLAYER &player, const TEAM &top_team)
     if (grades->day != day || grades->asking_team_id != top_team.team_id) {
         const uint64_t print = grading_print(*league);
         if (grades->day != day || grades->print != print)
-            grades->of_player.clear();
+            grades->forget_all();
         grades->day = day;
         grades->print = print;
         grades->asking_team_id = top_team.team_id;
     }
-    auto at = grades->of_player.find(player.player_id);
-    if (at != grades->of_player.end() && at->second.holds_for(player))
-        return at->second.grade;
+    const int32_t id = player.player_id;
+    if (id < 0 || id >= GRADED_IDS)
+        return player.get_salary_grade_for_team(top_team.team_id, true);
+    if (static_cast<size_t>(id) >= grades->of_player.size())
+        grades->of_player.resize(static_cast<size_t>(id) + 1);
+    GRADED &kept = grades->of_player[static_cast<size_t>(id)];
+    if (kept.generation == grades->generation && kept.holds_for(player))
+        return kept.grade;
     const int grade = player.get_salary_grade_for_team(top_team.team_id, true);
-    grades->of_player[player.player_id] =
-        GRADED{&player, player.value_revision, player.best_contract_offer_id, player.offers.size(),
-               player.contract.current_salary(), player.age, player.mlb_service_years, player.position,
-               player.role, player.contract.is_major, static_cast<int8_t>(grade)};
+    kept = GRADED{grades->generation, &player, player.value_revision, player.best_contract_offer_id,
+                  player.offers.size(), player.contract.current_salary(), player.age, player.mlb_service_years,
+                  player.position, player.role, player.contract.is_major, static_cast<int8_t>(grade)};
     return grade;
 }
 

@@ -9,6 +9,7 @@
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/selection.h"
 #include "ai/roster/template.h"
+#include "ai/signings/free_agent_market.h"
 #include "ai/signings/signing_common.h"
 #include "ai/signings/signings.h"
 #include "model/leagues/league.h"
@@ -28,7 +29,7 @@ bool minor_league_is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &p
     return player.free_agent && player.values.talent_value >= league_average_value(league, player)
            && league.can_sign_player(player.player_id, team.team_id, false, false)
            && player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
-           && player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
+           && free_agent_salary_grade(player, team) == SALARY_GRADE_MINOR;
 }
 
 }   // namespace

@@ -523,6 +523,21 @@ public:
         int32_t favors[5] = {};   // the evaluator's leanings
     };
     SEEN_VALUES gm_values_seen;
+    // Other evaluators' blocks, kept beside the last one: the teams of an
+    // organisation and the day's passes judge the same players through
+    // several evaluators in turn. Only a computation that left the player
+    // as it found him is kept, with the statistics parts its blends read.
+    struct KEPT_VIEW {
+        SEEN_VALUES seen;
+        int16_t stats_value = 0;
+        int16_t pitching_stats_value = 0;
+        int16_t stats_mod = 0;
+        uint8_t stats_value_valid = 0;
+        uint8_t pitching_stats_value_valid = 0;
+    };
+    static constexpr int GM_VIEWS_KEPT = 3;
+    KEPT_VIEW gm_views_kept[GM_VIEWS_KEPT];
+    uint8_t gm_views_next = 0;   // the kept view a new one replaces when none is stale
     // ---- end of the front office's working fields
     // Not stored: a stand-by made for one game or a roster emergency, who
     // keeps no history.

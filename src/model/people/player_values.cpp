@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "model/people/coach.h"
 #include "model/people/player.h"
@@ -284,6 +285,23 @@ double get_hitting_value(double weighted_on_base)
     if (weighted_on_base > 0.35)
         value += (weighted_on_base - 0.35) * 1500;
     return std::clamp(value, 0.0, MAX_VALUE);
+}
+
+void copy_computed_values(const PLAYER_VALUES &computed, bool pitcher, PLAYER_VALUES *into)
+{
+    PLAYER_VALUES copy = computed;
+    std::copy(std::begin(into->value_list), std::end(into->value_list), std::begin(copy.value_list));
+    copy.stats_value = into->stats_value;
+    copy.pitching_stats_value = into->pitching_stats_value;
+    copy.stats_mod = into->stats_mod;
+    copy.season_performance = into->season_performance;
+    if (pitcher) {
+        copy.leadoff_value_vsl = into->leadoff_value_vsl;
+        copy.leadoff_value_vsr = into->leadoff_value_vsr;
+        copy.running_value = into->running_value;
+        copy.stealing_value = into->stealing_value;
+    }
+    *into = copy;
 }
 
 bool PLAYER::own_values_hold(const VALUE_INPUTS &inputs) const

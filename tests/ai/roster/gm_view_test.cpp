@@ -4,9 +4,12 @@
 // of a league's days too.
 #include "ai/roster/gm_view.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "engine/engine_link.h"
+#include "model/people/player_values.h"
 #include "model/world/game_engine_link.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/development_step.h"
@@ -99,6 +102,84 @@ TEST_F(GmView, TheSameEvaluatorWithOtherLeaningsSeesAfresh)
     coach->favor_pitching_to_hitting = -20;
     compute_player_values_seen_by(coach->player_id, player);
     EXPECT_EQ(player->gm_values, fresh_values(player, coach));
+}
+
+// The fields a computation writes do not depend on what the block held,
+// and the copy of a computed block writes exactly those: copied over one
+// prefilled block, a block computed over another prefilling equals the
+// computation over the first.
+TEST_F(GmView, TheCopyOfAComputedBlockWritesWhatAComputationWrites)
+{
+    const COACH *coach = evaluator(20);
+    for (const uint8_t position : {POSITION_PITCHER, uint8_t{6}}) {
+        SCOPED_TRACE(position);
+        PLAYER *player = rated(top, 100, position);
+        for (const COACH *by : {coach, static_cast<const COACH *>(nullptr)}) {
+            fresh_values(player, by);   // the statistics parts filled, so both take one path
+            PLAYER_VALUES first;
+            PLAYER_VALUES second;
+            std::memset(static_cast<void *>(&first), 0x11, sizeof first);
+            std::memset(static_cast<void *>(&second), 0x5a, sizeof second);
+            PLAYER_VALUES copied = second;
+            player->compute_values(by, &first);
+            player->compute_values(by, &second);
+            copy_computed_values(first, position == POSITION_PITCHER, &copied);
+            EXPECT_EQ(copied, second);
+        }
+    }
+}
+
+// Evaluators taking turns: each sees what a computation into his block
+// would give him then, and a change since his view was made, or his
+// statistics parts emptied, makes him compute again.
+TEST_F(GmView, EvaluatorsTakingTurnsEachSeeWhatAComputationWouldGive)
+{
+    const COACH *first = evaluator(20);
+    const COACH *second = evaluator(-20);
+    struct CASE {
+        const char *name;
+        void (*change)(PLAYER *player);
+        bool computes_again;
+    };
+    const CASE cases[] = {
+        {"nothing", [](PLAYER *) {}, false},
+        {"ratings, marked changed",
+         [](PLAYER *p) {
+             rate(p, 130);
+             p->mark_values_changed();
+         },
+         true},
+        {"a birthday", [](PLAYER *p) { p->age = 31; }, true},
+        {"his statistics parts emptied", [](PLAYER *p) { p->stats_value_valid = 0; }, true},
+    };
+    for (const uint8_t position : {POSITION_PITCHER, uint8_t{6}}) {
+        for (const CASE &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", position " << int{position});
+            PLAYER *player = rated(top, 100, position);
+            fresh_values(player);
+            compute_player_values_seen_by(first->player_id, player);
+            compute_player_values_seen_by(second->player_id, player);
+            player->gm_values.overall_value = static_cast<int16_t>(player->gm_values.overall_value + 500);
+            player->gm_values.stealing_value = 77;   // a field no pitcher's computation writes
+            c.change(player);
+            PLAYER_VALUES expected = player->gm_values;
+            const uint32_t revision = player->value_revision;
+            if (!c.computes_again)
+                player->compute_values(first, &expected);
+            compute_player_values_seen_by(first->player_id, player);
+            if (c.computes_again) {
+                // What the call computed, from the same block, again.
+                player->compute_values(first, &expected);
+                if (c.change == cases[3].change) {
+                    EXPECT_NE(player->value_revision, revision);   // the blend ran
+                }
+            }
+            EXPECT_EQ(player->gm_values, expected);
+            // The turn after: the last view stands as it did before.
+            compute_player_values_seen_by(first->player_id, player);
+            EXPECT_EQ(player->gm_values, expected);
+        }
+    }
 }
 
 TEST(GmShare, HalfAwayFromZeroHeldTo16Bits)
