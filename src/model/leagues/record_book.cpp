@@ -71,6 +71,8 @@ RECORD_BOOK_LIST *RECORD_BOOK::get_list(int list_number)
 {
     if (list_number < 0 || list_number >= RECORD_BOOK_LISTS)
         return nullptr;
+    if (kept)
+        kept[list_number].is_current = false;
     return &lists[list_number];
 }
 
@@ -83,6 +85,7 @@ RECORD_BOOK_LIST *RECORD_BOOK::get_list(RECORD_STATISTIC statistic, int slot)
 
 void RECORD_BOOK::clear()
 {
+    forget_kept_lists();
     for (RECORD_BOOK_LIST &list : lists)
         list.clear_elements();
 }

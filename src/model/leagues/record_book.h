@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/data_device.h"
 #include "platform/owned_ptr_array.h"
@@ -96,7 +97,9 @@ public:
     // Every entry's player and team through the table.
     void renumber_ids(const ID_CHANGE_TABLE *table);
 
-    RECORD_BOOK_LIST *get_list(int list_number);   // null out of range
+    // Null out of range. The caller may change the list: what
+    // add_performance keeps of it is read afresh at its next performance.
+    RECORD_BOOK_LIST *get_list(int list_number);
     RECORD_BOOK_LIST *get_list(RECORD_STATISTIC statistic, int slot);
     void clear();   // deletes every entry of the 72 lists
 
@@ -104,5 +107,28 @@ public:
     int32_t league_id = 0;       // run time; a league tells its books on loading
 
 private:
+    // A list's values, keys and days in its order, kept beside it: a game
+    // asks each book hundreds of times, most often with a value below a
+    // full list's last, and the answer then costs one compare; a
+    // performance that enters is placed without reading the entries, each
+    // in its own block. Only add_performance changes a kept
+    // list; one read or handed out is read afresh at its next performance.
+    // A list longer than the limit (a stored one) is not kept.
+    struct KEPT_LIST {
+        bool is_current = false;
+        uint8_t count = 0;
+        int16_t values[RECORD_BOOK_LIST_LIMIT] = {};
+        int32_t player_ids[RECORD_BOOK_LIST_LIMIT] = {};
+        int32_t game_ids[RECORD_BOOK_LIST_LIMIT] = {};
+        int32_t days[RECORD_BOOK_LIST_LIMIT] = {};   // the entry's day as one ordered number
+    };
+
+    KEPT_LIST *kept_list(int list_number);   // null when it cannot be kept
+    void forget_kept_lists();
+    bool add_to_list(RECORD_BOOK_LIST *list, const RECORD_BOOK_ENTRY &performance, int32_t *index_out);
+    bool add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, const RECORD_BOOK_ENTRY &performance,
+                          int32_t *index_out);
+
     RECORD_BOOK_LIST lists[RECORD_BOOK_LISTS];
+    std::unique_ptr<KEPT_LIST[]> kept;   // made at the book's first performance
 };

@@ -79,6 +79,7 @@ CALENDAR_DATE world_date_and_time()
 
 bool RECORD_BOOK::get_from_data_device(DATA_DEVICE *device)
 {
+    forget_kept_lists();
     if (!device->get_int32(&leading_value))
         return false;
     if (!world_stores_lists())
@@ -116,11 +117,14 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
         return false;
     const int slot = (game.game_type == GT_PLAYOFF ? RECORD_SLOT_PLAYOFF : RECORD_SLOT_REGULAR)
         + (game.innings > 9 ? 1 : 0);
-    RECORD_BOOK_LIST *list = get_list(statistic, slot);
-    if (!list)
+    const int list_number = static_cast<int>(statistic) * RECORD_BOOK_SLOTS + slot;
+    if (list_number < 0 || list_number >= RECORD_BOOK_LISTS)
         return false;
-    const int32_t count = list->count();
-    if (count >= RECORD_BOOK_LIST_LIMIT && value < list->get(count - 1)->value)
+    RECORD_BOOK_LIST *list = &lists[list_number];
+    KEPT_LIST *keys = kept_list(list_number);
+    const int32_t count = keys ? keys->count : list->count();
+    if (count >= RECORD_BOOK_LIST_LIMIT
+        && value < (keys ? keys->values[count - 1] : list->get(count - 1)->value))
         return false;
 
     RECORD_BOOK_ENTRY performance;
@@ -131,9 +135,31 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
     performance.game_id = game.game_id;
 
     int32_t index = -1;
+    if (!(keys ? add_to_kept_list(list, keys, performance, &index) : add_to_list(list, performance, &index)))
+        return false;
+    const int32_t held = keys ? keys->count : list->count();
+    const auto value_at = [&](int32_t i) { return keys ? keys->values[i] : list->get(i)->value; };
+
+    *record = false;
+    *tie = false;
+    if (index == 0) {
+        *record = true;
+        *tie = held > 1 && value_at(1) == value;
+    } else if (value == value_at(0)) {
+        *record = true;
+        *tie = true;
+    }
+    const int16_t threshold = RECORD_THRESHOLDS[static_cast<int>(statistic)];
+    return *record && threshold > 0 && value >= threshold && (statistic != RECORD_STATISTIC::AT_BATS || !*tie);
+}
+
+bool RECORD_BOOK::add_to_list(RECORD_BOOK_LIST *list, const RECORD_BOOK_ENTRY &performance, int32_t *index_out)
+{
+    const int32_t count = list->count();
+    int32_t index = -1;
     for (int32_t i = 0; i < count && index < 0; ++i) {
         const RECORD_BOOK_ENTRY *held = list->get(i);
-        if (held->player_id == player.player_id && held->game_id == game.game_id)
+        if (held->player_id == performance.player_id && held->game_id == performance.game_id)
             index = i;
     }
     if (index >= 0) {
@@ -152,22 +178,137 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
         if (list->count() > RECORD_BOOK_LIST_LIMIT)
             list->remove(RECORD_BOOK_LIST_LIMIT);
     }
+    *index_out = index;
+    return true;
+}
 
-    *record = false;
-    *tie = false;
-    if (index == 0) {
-        *record = true;
-        *tie = list->count() > 1 && list->get(1)->value == value;
-    } else if (value == list->get(0)->value) {
-        *record = true;
-        *tie = true;
+namespace {
+
+// Days in the order CALENDAR_DATE compares them, the time of day left out.
+int32_t day_number(const CALENDAR_DATE &date)
+{
+    return date.year * 65536 + (date.month + 128) * 256 + (date.day + 128);
+}
+
+// compare_record_book_entries on kept values: the higher value first, then
+// the later day; the same value and day compare equal.
+int kept_order(int16_t value, int32_t day, int16_t other_value, int32_t other_day)
+{
+    if (value != other_value)
+        return value > other_value ? -1 : 1;
+    if (day == other_day)
+        return 0;
+    return day > other_day ? -1 : 1;
+}
+
+// The kept entry at from moved to to, those between shifted one place.
+template <typename VALUE> void move_kept(VALUE *values, int32_t from, int32_t to)
+{
+    const VALUE moved = values[from];
+    for (; from < to; ++from)
+        values[from] = values[from + 1];
+    for (; from > to; --from)
+        values[from] = values[from - 1];
+    values[to] = moved;
+}
+
+// The list's entry at from moved to to by swaps with its neighbours.
+void move_entry(RECORD_BOOK_LIST *list, int32_t from, int32_t to)
+{
+    for (; from < to; ++from)
+        list->swap(from, from + 1);
+    for (; from > to; --from)
+        list->swap(from, from - 1);
+}
+
+} // namespace
+
+// add_to_list's steps on a list no longer than the limit, its places found
+// on the kept copy: settle_record_book_entry's and
+// place_in_full_record_book_list's moves, the same compares.
+bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, const RECORD_BOOK_ENTRY &performance,
+                                   int32_t *index_out)
+{
+    const int32_t count = kept->count;
+    const int16_t value = performance.value;
+    const int32_t day = day_number(performance.date);
+    int32_t from = -1;
+    for (int32_t i = 0; i < count && from < 0; ++i)
+        if (kept->player_ids[i] == performance.player_id && kept->game_ids[i] == performance.game_id)
+            from = i;
+    int32_t to = -1;   // found below when the list's entry is yet to move
+    if (from < 0 && count == RECORD_BOOK_LIST_LIMIT) {
+        to = count;
+        while (to > 0 && kept_order(value, day, kept->values[to - 1], kept->days[to - 1]) < 0)
+            --to;
+        if (to >= count) {
+            *index_out = count;
+            return true;
+        }
+        // The entry that falls off is reused, so nothing is allocated.
+        std::unique_ptr<RECORD_BOOK_ENTRY> reused = list->release(count - 1);
+        *reused = performance;
+        list->insert(to, std::move(reused));
+        from = count - 1;
+    } else if (from >= 0) {
+        *list->get(from) = performance;
+    } else {
+        if (!list->add(std::make_unique<RECORD_BOOK_ENTRY>(performance)))
+            return false;
+        from = kept->count++;
     }
-    const int16_t threshold = RECORD_THRESHOLDS[static_cast<int>(statistic)];
-    return *record && threshold > 0 && value >= threshold && (statistic != RECORD_STATISTIC::AT_BATS || !*tie);
+    kept->values[from] = value;
+    kept->player_ids[from] = performance.player_id;
+    kept->game_ids[from] = performance.game_id;
+    kept->days[from] = day;
+    if (to < 0) {
+        to = from;
+        while (to > 0 && kept_order(value, day, kept->values[to - 1], kept->days[to - 1]) < 0)
+            --to;
+        while (to + 1 < kept->count && kept_order(value, day, kept->values[to + 1], kept->days[to + 1]) > 0)
+            ++to;
+        move_entry(list, from, to);
+    }
+    move_kept(kept->values, from, to);
+    move_kept(kept->player_ids, from, to);
+    move_kept(kept->game_ids, from, to);
+    move_kept(kept->days, from, to);
+    *index_out = to;
+    return true;
+}
+
+RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
+{
+    if (!kept)
+        kept = std::make_unique<KEPT_LIST[]>(RECORD_BOOK_LISTS);
+    KEPT_LIST &keys = kept[list_number];
+    if (keys.is_current)
+        return &keys;
+    const RECORD_BOOK_LIST &list = lists[list_number];
+    if (list.count() > RECORD_BOOK_LIST_LIMIT)
+        return nullptr;
+    keys.count = static_cast<uint8_t>(list.count());
+    for (int32_t i = 0; i < list.count(); ++i) {
+        const RECORD_BOOK_ENTRY *entry = list.get(i);
+        keys.values[i] = entry->value;
+        keys.player_ids[i] = entry->player_id;
+        keys.game_ids[i] = entry->game_id;
+        keys.days[i] = day_number(entry->date);
+    }
+    keys.is_current = true;
+    return &keys;
+}
+
+void RECORD_BOOK::forget_kept_lists()
+{
+    if (kept)
+        for (int list_number = 0; list_number < RECORD_BOOK_LISTS; ++list_number)
+            kept[list_number].is_current = false;
 }
 
 void RECORD_BOOK::renumber_ids(const ID_CHANGE_TABLE *table)
 {
+    forget_kept_lists();
     for (RECORD_BOOK_LIST &list : lists)
         for (int32_t i = 0; i < list.count(); ++i) {
             RECORD_BOOK_ENTRY *entry = list.get(i);

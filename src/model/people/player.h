@@ -662,6 +662,14 @@ public:
     OWNED_PTRARRAY<BASIC_BATTING_STATS> batting_lines_2;
     OWNED_PTRARRAY<BASIC_BATTING_STATS> batting_lines_3;
     OWNED_PTRARRAY<BASIC_BATTING_STATS> game_batting_lines;   // one per game played
+    // Whether batting_lines hold a line of the game split (0), known as of
+    // the list's revision: each game's set-up sums that split, which a season
+    // line never has (only a stored file may bring one), so the sum mostly
+    // needs no pass over the lines. A split changed in a listed line is not
+    // seen; the lines are made whole before they are listed.
+    bool holds_game_split_batting_lines() const;
+    mutable uint32_t game_split_batting_revision = 0;
+    mutable int8_t game_split_batting_known = -1;   // -1 not known, else 0 or 1
     OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> batter_vs_pitcher_lines;
     OWNED_PTRARRAY<SHORT_BATTING_STATS> at_bat_lines;
     OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines;

@@ -101,10 +101,25 @@ int32_t season_league(int32_t league_id, int32_t team_id)
 
 } // namespace
 
+bool PLAYER::holds_game_split_batting_lines() const
+{
+    if (game_split_batting_known >= 0 && game_split_batting_revision == batting_lines.revision())
+        return game_split_batting_known != 0;
+    bool holds = false;
+    for (int32_t i = 0; i < batting_lines.count() && !holds; ++i)
+        if (const BASIC_BATTING_STATS *line = batting_lines.get(i))
+            holds = line->split_id == PLAYER_TOTALS_SPLIT_GAME;
+    game_split_batting_revision = batting_lines.revision();
+    game_split_batting_known = holds ? 1 : 0;
+    return holds;
+}
+
 void PLAYER::calc_season_batting_stats(int32_t league_id, uint8_t level, int32_t with_team_id, uint8_t split,
                                        int32_t sub_league)
 {
     batting_totals = BATTING_STATS();
+    if (split == PLAYER_TOTALS_SPLIT_GAME && !holds_game_split_batting_lines())
+        return;   // only lines of split 0 are summed
     LINE_SELECTION selection;
     selection.league_id = season_league(league_id, with_team_id);
     selection.year = stats_league_year(selection.league_id);

@@ -191,3 +191,94 @@ TEST_F(RecordBookTest, RenumberingMapsPlayersAndTeams)
     EXPECT_EQ(entry->player_id, 40);
     EXPECT_EQ(entry->team_id, 30);
 }
+
+namespace {
+
+// Each list's entries as (player, game, value, day) in order.
+std::vector<int64_t> list_contents(RECORD_BOOK &book)
+{
+    std::vector<int64_t> contents;
+    for (int i = 0; i < RECORD_BOOK_LISTS; ++i) {
+        const RECORD_BOOK_LIST *list = book.get_list(i);
+        contents.push_back(-1 - list->count());
+        for (int32_t e = 0; e < list->count(); ++e) {
+            const RECORD_BOOK_ENTRY *entry = list->get(e);
+            contents.insert(contents.end(), {entry->player_id, entry->game_id, entry->value, entry->date.day});
+        }
+    }
+    return contents;
+}
+
+} // namespace
+
+// The book keeps each list's values and keys beside it; a book whose lists
+// are handed out before every performance reads them afresh each time, so
+// the two must answer and keep alike over a long run of games and days:
+// running values of the same player and game, ties on the same and on later
+// days, full lists, extra innings and playoffs.
+TEST_F(RecordBookTest, KeptListsAnswerAsListsReadAfresh)
+{
+    RECORD_BOOK kept;
+    RECORD_BOOK afresh;
+    uint32_t state = 12345;
+    const auto draw = [&](uint32_t range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % range;
+    };
+    for (int step = 0; step < 20000; ++step) {
+        if (step % 400 == 0)
+            loaded.world->current_date.set_date_time(CALENDAR_MONTH(6 + step / 12000), CALENDAR_YEAR(2031),
+                                                     CALENDAR_DAY(1 + step / 400 % 28), 19, 5, 0);
+        const SCHEDULED_GAME game = game_of(draw(8) == 0 ? GT_PLAYOFF : GT_REGULAR, draw(10) == 0 ? 10 : 9,
+                                            1 + step / 40);
+        const int32_t player_id = 1 + static_cast<int32_t>(draw(30));
+        const auto statistic = static_cast<RECORD_STATISTIC>(draw(3));
+        const auto value = static_cast<int16_t>(draw(7));
+        SCOPED_TRACE(step);
+        const int slot = (game.game_type == GT_PLAYOFF ? RECORD_SLOT_PLAYOFF : RECORD_SLOT_REGULAR)
+                         + (game.innings > 9 ? 1 : 0);
+        afresh.get_list(statistic, slot);
+        const RECORD_BOOK_OUTCOME a = enter(&kept, player_id, statistic, value, game);
+        const RECORD_BOOK_OUTCOME b = enter(&afresh, player_id, statistic, value, game);
+        ASSERT_EQ(a.entered, b.entered);
+        ASSERT_EQ(a.record, b.record);
+        ASSERT_EQ(a.tie, b.tie);
+        if (step % 97 == 0) {
+            ASSERT_EQ(list_contents(kept), list_contents(afresh));
+        }
+    }
+    EXPECT_EQ(list_contents(kept), list_contents(afresh));
+}
+
+// What is changed through a handed-out list, and what a read brings, counts
+// at the next performance.
+TEST_F(RecordBookTest, ListsChangedByHandOrReadAreSeenByTheNextPerformance)
+{
+    RECORD_BOOK book;
+    const SCHEDULED_GAME game = game_of(GT_REGULAR, 9, 7);
+    enter(&book, 1, RECORD_STATISTIC::HITS, 2, game);
+    // An entry of player 2 in game 7 made by hand is updated, not doubled.
+    auto made = std::make_unique<RECORD_BOOK_ENTRY>();
+    made->player_id = 2;
+    made->game_id = 7;
+    made->value = 1;
+    book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR)->add(std::move(made));
+    enter(&book, 2, RECORD_STATISTIC::HITS, 3, game);
+    RECORD_BOOK_LIST *list = book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->get(0)->player_id, 2);
+
+    // A list filled by a read turns away what is below its last.
+    RECORD_BOOK full;
+    for (int32_t player = 1; player <= RECORD_BOOK_LIST_LIMIT; ++player)
+        enter(&full, player, RECORD_STATISTIC::HITS, 4, game_of(GT_REGULAR, 9, player));
+    const std::vector<uint8_t> bytes = saved_bytes(full);
+    ASSERT_TRUE(load_from_bytes(book, bytes));
+    EXPECT_FALSE(enter(&book, 40, RECORD_STATISTIC::HITS, 3, game).record);
+    EXPECT_EQ(book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR)->get(RECORD_BOOK_LIST_LIMIT - 1)->value, 4);
+
+    // A value changed in place by hand moves the bar.
+    book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR)->get(RECORD_BOOK_LIST_LIMIT - 1)->value = 2;
+    enter(&book, 41, RECORD_STATISTIC::HITS, 3, game);
+    EXPECT_EQ(book.get_list(RECORD_STATISTIC::HITS, RECORD_SLOT_REGULAR)->get(RECORD_BOOK_LIST_LIMIT - 1)->value, 3);
+}

@@ -107,6 +107,31 @@ TEST_F(PlayerTotals, SeasonAndYearSumsSelectTheirLines)
     EXPECT_STREQ(teams.c_str(), "WES, EAS");
 }
 
+// The game split's sum, asked before every game, knows when the lines hold
+// none; a line of that split listed, replaced or removed later still counts.
+TEST_F(PlayerTotals, GameSplitSumFollowsTheListedLines)
+{
+    PLAYER &player = add_player(EAST_TEAM, 6);
+    add_batting(player, SEASON, EAST_TEAM, 1, 10);
+    const auto game_split_hits = [&] {
+        player.batting_totals.h = 99;
+        player.calc_season_batting_stats(LEAGUE_ID, 0, 0, 0, -1);
+        return player.batting_totals.h;
+    };
+    EXPECT_EQ(game_split_hits(), 0);
+    EXPECT_EQ(game_split_hits(), 0);
+    add_batting(player, SEASON, EAST_TEAM, 0, 3);
+    EXPECT_EQ(game_split_hits(), 3);
+    auto other = std::make_unique<BASIC_BATTING_STATS>();
+    other->split_id = 2;
+    player.batting_lines.replace(1, std::move(other));
+    EXPECT_EQ(game_split_hits(), 0);
+    add_batting(player, SEASON, EAST_TEAM, 0, 4);
+    EXPECT_EQ(game_split_hits(), 4);
+    player.batting_lines.remove(2);
+    EXPECT_EQ(game_split_hits(), 0);
+}
+
 TEST_F(PlayerTotals, FieldingSumsSkipTheDesignatedHitterAndTakeYearZeroExactly)
 {
     PLAYER &hitter = add_player(EAST_TEAM, 10);
