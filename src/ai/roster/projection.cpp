@@ -30,6 +30,7 @@ constexpr double OUT_OF_SEASON_SHARE = 0.02;
 // Ids of one roster list, sorted once for many lookups.
 class LISTED_IDS {
 public:
+    LISTED_IDS() = default;
     explicit LISTED_IDS(const int32_t (&list)[TEAM_ROSTER_SLOTS])
     {
         for (int32_t id : list)
@@ -43,6 +44,29 @@ private:
     int32_t ids[TEAM_ROSTER_SLOTS] = {};
     int count = 0;
 };
+
+// The sorted ids of one list, sorted again only when the list is not the
+// one they were sorted from.
+class KEPT_LISTED_IDS {
+public:
+    const LISTED_IDS &of(const int32_t (&list)[TEAM_ROSTER_SLOTS])
+    {
+        if (!is_valid || !std::equal(std::begin(list), std::end(list), std::begin(source))) {
+            std::copy(std::begin(list), std::end(list), std::begin(source));
+            ids = LISTED_IDS(list);
+            is_valid = true;
+        }
+        return ids;
+    }
+
+private:
+    int32_t source[TEAM_ROSTER_SLOTS] = {};
+    LISTED_IDS ids;
+    bool is_valid = false;
+};
+
+KEPT_LISTED_IDS kept_active_ids;
+KEPT_LISTED_IDS kept_forty_man_ids;
 
 int active_roster_size(const LEAGUE *league)
 {
@@ -287,8 +311,8 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         compute_values_seen_by(evaluator_id, nullptr, team);
     compute_player_values_seen_by(evaluator_id, candidate);
 
-    const LISTED_IDS active(team->active_roster);
-    const LISTED_IDS forty_man(team->roster_40_man);
+    const LISTED_IDS &active = kept_active_ids.of(team->active_roster);
+    const LISTED_IDS &forty_man = kept_forty_man_ids.of(team->roster_40_man);
     prepare(*candidate, active, forty_man);
     const bool as_waiver_player = candidate->is_on_waivers || as_claim;
     double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;
