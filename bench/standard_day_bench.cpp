@@ -6,7 +6,9 @@
 // fresh scratch home, the same for a seed every run, so two builds measure
 // the same work; the counts of claims and signings are printed beside the
 // times for that comparison. Each pass prints its total, its average day
-// beside the target and its worst day.
+// beside the target and its worst day, then its processor time: on a
+// machine shared with other work the wall time counts the time the bench
+// waited for its core, the processor time only what it ran.
 //
 // standard_day_bench [seed [days]]: seed 1901 through 200 days (past the
 // opening day) by default.
@@ -15,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include <time.h>
 
 #include "app/app_state.h"
 #include "installed_home.h"
@@ -38,6 +42,7 @@ constexpr double SIGNING_DAY_TARGET_MS = 2.5;
 // One pass's time, its calls' results and its worst day.
 struct PASS_TIME {
     int64_t total_ns = 0;
+    int64_t cpu_ns = 0;
     int64_t day_ns = 0;
     int64_t worst_ns = 0;
     std::string worst_day;
@@ -61,8 +66,17 @@ struct PASS_TIME {
                     name, static_cast<double>(total_ns) / 1e6, day_ms, target_ms, day_ms <= target_ms ? "ok" : "OVER",
                     static_cast<double>(worst_ns) / 1e6, worst_day.c_str(), static_cast<long long>(calls),
                     static_cast<long long>(acted));
+        std::printf("%-26s processor time %9.1f ms   a day %7.2f ms\n", "", static_cast<double>(cpu_ns) / 1e6,
+                    static_cast<double>(cpu_ns) / 1e6 / std::max(1, days));
     }
 };
+
+int64_t thread_cpu_ns()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
 
 PASS_TIME waiver_claims;
 PASS_TIME signings;
@@ -72,9 +86,11 @@ template <auto MEMBER, PASS_TIME *PASS, typename... ARGUMENTS> struct TIMED {
     inline static bool (*original)(TEAM *, ARGUMENTS...) = nullptr;
     static bool call(TEAM *team, ARGUMENTS... arguments)
     {
+        const int64_t cpu_before = thread_cpu_ns();
         const int64_t before = performance_counter();
         const bool acted = original(team, arguments...);
         PASS->day_ns += performance_counter() - before;
+        PASS->cpu_ns += thread_cpu_ns() - cpu_before;
         ++PASS->calls;
         PASS->acted += acted ? 1 : 0;
         return acted;

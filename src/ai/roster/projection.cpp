@@ -3,6 +3,7 @@
 #include "ai/roster/projection.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "ai/roster/gm_view.h"
@@ -29,6 +30,7 @@ constexpr double OUT_OF_SEASON_SHARE = 0.02;
 // Ids of one roster list, sorted once for many lookups.
 class LISTED_IDS {
 public:
+    LISTED_IDS() = default;
     explicit LISTED_IDS(const int32_t (&list)[TEAM_ROSTER_SLOTS])
     {
         for (int32_t id : list)
@@ -42,6 +44,29 @@ private:
     int32_t ids[TEAM_ROSTER_SLOTS] = {};
     int count = 0;
 };
+
+// The sorted ids of one list, sorted again only when the list is not the
+// one they were sorted from.
+class KEPT_LISTED_IDS {
+public:
+    const LISTED_IDS &of(const int32_t (&list)[TEAM_ROSTER_SLOTS])
+    {
+        if (!is_valid || !std::equal(std::begin(list), std::end(list), std::begin(source))) {
+            std::copy(std::begin(list), std::end(list), std::begin(source));
+            ids = LISTED_IDS(list);
+            is_valid = true;
+        }
+        return ids;
+    }
+
+private:
+    int32_t source[TEAM_ROSTER_SLOTS] = {};
+    LISTED_IDS ids;
+    bool is_valid = false;
+};
+
+KEPT_LISTED_IDS kept_active_ids;
+KEPT_LISTED_IDS kept_forty_man_ids;
 
 int active_roster_size(const LEAGUE *league)
 {
@@ -143,6 +168,7 @@ struct CONTEXT_KEY {
 // working lists are.
 struct KEPT_POOL {
     bool is_valid = false;
+    uint64_t made = 0;   // a fresh count each time the pool is made again
     CONTEXT_KEY context;
     std::vector<MEMBER_INPUT> inputs;
     SELECTION_POOL pool;
@@ -152,6 +178,18 @@ KEPT_POOL projection_kept;
 std::vector<PLAYER *> projection_pool_players;
 std::vector<MEMBER_INPUT> pool_inputs;
 ROSTER_SELECTION projection_selection;
+// A run over the kept pool alone, noting where its passes closed, so that
+// most waiver candidates are turned down without a run of their own; with
+// what it ran on.
+struct CLOSINGS_RUN {
+    ROSTER_SELECTION selection;
+    uint64_t pool_made = 0;
+    ROSTER_TEMPLATE roster_template;
+    FOREIGNER_LIMITS limits;
+    bool is_valid = false;
+};
+CLOSINGS_RUN pool_closings;
+uint64_t pools_made = 0;
 // The counting pool of count_projected_roster_positions, asked for every
 // team the signing pass looks at; kept for its storage only.
 SELECTION_POOL counting_pool;
@@ -220,6 +258,32 @@ void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entr
     projection_kept.inputs.swap(pool_inputs);
     projection_kept.context = context;
     projection_kept.is_valid = true;
+    projection_kept.made = ++pools_made;
+}
+
+bool same_template(const ROSTER_TEMPLATE &a, const ROSTER_TEMPLATE &b)
+{
+    return a.roster_size == b.roster_size && std::equal(std::begin(a.need), std::end(a.need), std::begin(b.need))
+           && std::equal(std::begin(a.filled), std::end(a.filled), std::begin(b.filled));
+}
+
+// Whether the candidate, not yet in the kept pool, could be chosen from it
+// with him: false is certain, true wants a run with him.
+bool might_make_kept_pool(const ROSTER_TEMPLATE &fresh, const SELECTION_CONTEXT &entries, PLAYER &candidate)
+{
+    CLOSINGS_RUN &closings = pool_closings;
+    if (!closings.is_valid || closings.pool_made != projection_kept.made
+        || !same_template(closings.roster_template, fresh) || !(closings.limits == entries.limits())) {
+        closings.roster_template = fresh;
+        closings.limits = entries.limits();
+        closings.pool_made = projection_kept.made;
+        ROSTER_TEMPLATE filled = fresh;
+        closings.selection.run_noting_closings(projection_kept.pool, &filled, PROJECTED_ROSTER_SELECTION,
+                                               entries.limits());
+        closings.is_valid = true;
+    }
+    return closings.selection.might_choose(projection_kept.pool,
+                                           entries.make_key_entry(candidate, PROJECTED_ROSTER_SELECTION));
 }
 
 }   // namespace
@@ -247,8 +311,8 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         compute_values_seen_by(evaluator_id, nullptr, team);
     compute_player_values_seen_by(evaluator_id, candidate);
 
-    const LISTED_IDS active(team->active_roster);
-    const LISTED_IDS forty_man(team->roster_40_man);
+    const LISTED_IDS &active = kept_active_ids.of(team->active_roster);
+    const LISTED_IDS &forty_man = kept_forty_man_ids.of(team->roster_40_man);
     prepare(*candidate, active, forty_man);
     const bool as_waiver_player = candidate->is_on_waivers || as_claim;
     double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;
@@ -271,12 +335,18 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         }
         refresh_kept_pool(context, entries);
     }
-    projection_kept.pool.add(entries.make_entry(*candidate, PROJECTED_ROSTER_SELECTION));
-    const auto candidate_entry = static_cast<uint32_t>(projection_kept.pool.size() - 1);
     ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(*team, roster_size));
-    projection_selection.run(projection_kept.pool, &roster_template, PROJECTED_ROSTER_SELECTION, entries.limits());
-    const bool makes_it = projection_selection.is_chosen(candidate_entry);
-    projection_kept.pool.remove_last();
+    // A waiver pass judges many candidates against one pool: the pool's own
+    // run turns most of them down.
+    bool makes_it = false;
+    if (!kept || might_make_kept_pool(roster_template, entries, *candidate)) {
+        projection_kept.pool.add(entries.make_entry(*candidate, PROJECTED_ROSTER_SELECTION));
+        const auto candidate_entry = static_cast<uint32_t>(projection_kept.pool.size() - 1);
+        projection_selection.run(projection_kept.pool, &roster_template, PROJECTED_ROSTER_SELECTION,
+                                 entries.limits());
+        makes_it = projection_selection.is_chosen(candidate_entry);
+        projection_kept.pool.remove_last();
+    }
     if (kept && refresh_organization && as_claim && league) {
         kept->organization_stands = true;
         kept->judged_for = team;

@@ -139,6 +139,10 @@ public:
     // The player's entry under the policy, from his roster_slot and the
     // policy's keys.
     SELECTION_ENTRY make_entry(PLAYER &player, const SELECTION_POLICY &policy) const;
+    // The entry without what takes working out (the starter grade, the
+    // defensive ratings, the starter test and the foreigner test): enough
+    // for ROSTER_SELECTION::might_choose.
+    SELECTION_ENTRY make_key_entry(PLAYER &player, const SELECTION_POLICY &policy) const;
     const FOREIGNER_LIMITS &limits() const { return foreigner_limits; }
     // Whether the player counts as a foreigner for this team.
     bool is_foreign(const PLAYER &player) const;
@@ -209,8 +213,44 @@ public:
     const std::vector<SELECTION_CHOICE> &chosen() const { return choices; }
     bool is_chosen(uint32_t entry) const { return entry < taken.size() && taken[entry] != 0; }
 
+    // The same run, noting where each pass closed: the entry of its order
+    // past which it could take nobody more.
+    const std::vector<SELECTION_CHOICE> &run_noting_closings(const SELECTION_POOL &pool,
+                                                            ROSTER_TEMPLATE *roster_template,
+                                                            const SELECTION_POLICY &policy,
+                                                            const FOREIGNER_LIMITS &limits);
+    // After run_noting_closings: false when a run over the same pool with
+    // the candidate added would surely leave him out, because every pass
+    // that could take him had closed before his place in its order. A run
+    // that leaves him out chooses as one without him, so the passes reach
+    // his place in the same state. True means a run must tell. Reads the
+    // candidate's keys, player id, slot, is_pitcher and is_keeper only.
+    bool might_choose(const SELECTION_POOL &pool, const SELECTION_ENTRY &candidate) const;
+
 private:
     struct RUN;
+    // Where each pass (and each field position and bench) closed.
+    enum CLOSING : int {
+        CLOSING_STARTERS,
+        CLOSING_RELIEVERS,
+        CLOSING_RELIEVERS_AGAIN,   // the left-hander rule's second look, in its own order
+        CLOSING_FIELD,             // + position - SLOT_CATCHER
+        CLOSING_DESIGNATED_HITTER = CLOSING_FIELD + SLOT_RIGHT_FIELD - SLOT_CATCHER + 1,
+        CLOSING_INFIELD_BENCH,
+        CLOSING_OUTFIELD_BENCH,
+        CLOSING_FILL_UP,
+        CLOSING_COUNT
+    };
+    static constexpr int32_t CLOSED_AT_START = -1;
+    static constexpr int32_t NEVER_CLOSED = -2;
+    struct CLOSINGS {
+        int32_t at[CLOSING_COUNT] = {};
+        size_t pool_size = 0;
+        bool has_keepers_pass = false;
+        bool is_valid = false;
+    };
     std::vector<SELECTION_CHOICE> choices;
     std::vector<uint8_t> taken;
+    CLOSINGS closings;
+    bool noting_closings = false;
 };

@@ -5,6 +5,7 @@
 #include "model/ratings/value_grades.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -34,8 +35,17 @@ struct ROSTER_SELECTION::RUN {
     const FOREIGNER_LIMITS &limits;
     std::vector<SELECTION_CHOICE> &choices;
     std::vector<uint8_t> &taken;
+    CLOSINGS *closings = nullptr;   // noted only when asked
     int foreign_hitters = 0;
     int foreign_pitchers = 0;
+
+    // The pass of that closing takes nobody past this entry of its order
+    // (CLOSED_AT_START: it takes nobody at all). The first note holds.
+    void note_closed(int which, bool closed, int32_t at)
+    {
+        if (closings && closed && closings->at[which] == NEVER_CLOSED)
+            closings->at[which] = at;
+    }
 
     bool is_open(int slot) const { return slots.filled[slot] < slots.need[slot]; }
     bool is_full_roster() const { return static_cast<int>(choices.size()) >= slots.roster_size; }
@@ -105,13 +115,16 @@ struct ROSTER_SELECTION::RUN {
 
     void choose_starters()
     {
+        note_closed(CLOSING_STARTERS, !is_open(SLOT_STARTER), CLOSED_AT_START);
         for (uint32_t index : pool.order(SELECTION_POOL::BY_PITCHING)) {
             if (slots.filled[SLOT_STARTER] > slots.need[SLOT_STARTER])
                 break;
             const SELECTION_ENTRY &entry = pool.entry(index);
             if (entry.is_pitcher && is_available(index) && entry.starter_grade >= STARTER_GRADE
-                && is_open(SLOT_STARTER))
+                && is_open(SLOT_STARTER)) {
                 take_pitcher(index, SLOT_STARTER, 2);
+                note_closed(CLOSING_STARTERS, !is_open(SLOT_STARTER), static_cast<int32_t>(index));
+            }
         }
         if (policy.shortfall_to_bullpen)
             slots.need[SLOT_RELIEVER] = static_cast<int16_t>(
@@ -127,6 +140,7 @@ struct ROSTER_SELECTION::RUN {
         const std::vector<uint32_t> *order = &pool.order(SELECTION_POOL::BY_PITCHING);
         bool has_left_hander = false;
         bool has_restarted = false;
+        note_closed(CLOSING_RELIEVERS, !is_open(SLOT_RELIEVER), CLOSED_AT_START);
         for (size_t i = 0; i < order->size(); ++i) {
             const uint32_t index = (*order)[i];
             const SELECTION_ENTRY &entry = pool.entry(index);
@@ -135,11 +149,17 @@ struct ROSTER_SELECTION::RUN {
             if (!is_open(SLOT_RELIEVER))
                 return;
             take_pitcher(index, SLOT_RELIEVER, 3);
+            note_closed(has_restarted ? CLOSING_RELIEVERS_AGAIN : CLOSING_RELIEVERS, !is_open(SLOT_RELIEVER),
+                        static_cast<int32_t>(index));
             if (!has_left_rule)
                 continue;
             has_left_hander = has_left_hander || entry.throws_left;
             if (!has_left_hander && !has_restarted && slots.filled[SLOT_RELIEVER] == slots.need[SLOT_RELIEVER] - 1) {
                 has_restarted = true;
+                // The first look ends here; the second takes whom it reaches.
+                note_closed(CLOSING_RELIEVERS, true, static_cast<int32_t>(index));
+                if (closings)
+                    closings->at[CLOSING_RELIEVERS_AGAIN] = NEVER_CLOSED;
                 order = &pool.order(SELECTION_POOL::BY_VS_LEFT);
                 i = static_cast<size_t>(-1);   // from the top of the new order
             }
@@ -150,6 +170,8 @@ struct ROSTER_SELECTION::RUN {
     {
         const std::vector<uint32_t> &order = pool.order(SELECTION_POOL::BY_GENERAL);
         for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position) {
+            const int closing = CLOSING_FIELD + position - SLOT_CATCHER;
+            note_closed(closing, !is_open(position), CLOSED_AT_START);
             for (size_t i = 0; i < order.size() && is_open(position); ++i) {
                 const SELECTION_ENTRY &entry = pool.entry(order[i]);
                 if (entry.is_pitcher || !is_available(order[i]))
@@ -160,15 +182,22 @@ struct ROSTER_SELECTION::RUN {
                     ++slots.filled[position];   // the place counts as found, nobody joins
                 else
                     take(order[i], position, 4, true);
+                note_closed(closing, !is_open(position), static_cast<int32_t>(order[i]));
             }
         }
     }
 
     // One outfielder as the designated hitter moves an outfield bench
     // place to the infield.
+    bool is_hitters_closed(int slot) const
+    {
+        return !is_open(slot) || (policy.hitters_stop_at_roster_size && is_full_roster());
+    }
+
     void choose_designated_hitter()
     {
         int outfielders = 0;
+        note_closed(CLOSING_DESIGNATED_HITTER, is_hitters_closed(SLOT_DESIGNATED_HITTER), CLOSED_AT_START);
         for (uint32_t index : pool.order(SELECTION_POOL::BY_HITTING)) {
             const SELECTION_ENTRY &entry = pool.entry(index);
             if (entry.is_pitcher || !is_available(index))
@@ -176,6 +205,8 @@ struct ROSTER_SELECTION::RUN {
             if (!is_open(SLOT_DESIGNATED_HITTER) || (policy.hitters_stop_at_roster_size && is_full_roster()))
                 break;
             take(index, SLOT_DESIGNATED_HITTER, 5, true);
+            note_closed(CLOSING_DESIGNATED_HITTER, is_hitters_closed(SLOT_DESIGNATED_HITTER),
+                        static_cast<int32_t>(index));
             outfielders += is_outfield_slot(entry.slot) ? 1 : 0;
         }
         if (outfielders == 1 && slots.need[SLOT_OUTFIELD_BENCH] >= 1) {
@@ -197,9 +228,17 @@ struct ROSTER_SELECTION::RUN {
         return is_open(SLOT_INFIELD_BENCH) ? SLOT_INFIELD_BENCH : 0;
     }
 
+    void note_bench_closed(int32_t at)
+    {
+        const bool full = policy.bench_stops_at_roster_size && is_full_roster();
+        note_closed(CLOSING_INFIELD_BENCH, full || !is_open(SLOT_INFIELD_BENCH), at);
+        note_closed(CLOSING_OUTFIELD_BENCH, full || !is_open(SLOT_OUTFIELD_BENCH), at);
+    }
+
     void choose_bench()
     {
         const bool stops_at_size = policy.bench_stops_at_roster_size;
+        note_bench_closed(CLOSED_AT_START);
         if (stops_at_size && is_full_roster())
             return;
         bool has_pure_first_baseman = false;
@@ -210,6 +249,7 @@ struct ROSTER_SELECTION::RUN {
             const int slot = bench_slot(entry, policy.pure_first_baseman_rule && has_pure_first_baseman);
             if (slot) {
                 take(index, slot, 6, true);
+                note_bench_closed(static_cast<int32_t>(index));
                 if (entry.slot == SLOT_FIRST_BASE && middle_infield_positions(entry) < 2)
                     has_pure_first_baseman = true;
                 if (stops_at_size && is_full_roster())
@@ -222,11 +262,14 @@ struct ROSTER_SELECTION::RUN {
 
     void fill_up()
     {
+        note_closed(CLOSING_FILL_UP, is_full_roster(), CLOSED_AT_START);
         for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL)) {
             if (is_full_roster())
                 return;
-            if (policy.fill_up_foreigner_test ? is_available(index) : !taken[index])
+            if (policy.fill_up_foreigner_test ? is_available(index) : !taken[index]) {
                 take(index, 0, 7, false);
+                note_closed(CLOSING_FILL_UP, is_full_roster(), static_cast<int32_t>(index));
+            }
         }
     }
 };
@@ -239,7 +282,8 @@ const std::vector<SELECTION_CHOICE> &ROSTER_SELECTION::run(const SELECTION_POOL 
     choices.clear();
     choices.reserve(static_cast<size_t>(std::max(roster_template->roster_size, 0)) + 1);
     taken.assign(pool.size(), 0);
-    RUN run{pool, *roster_template, policy, limits, choices, taken};
+    closings.is_valid = false;
+    RUN run{pool, *roster_template, policy, limits, choices, taken, noting_closings ? &closings : nullptr};
     if (policy.keeper_test != KEEPER_TEST::NONE)
         run.place_keepers();
     run.choose_starters();
@@ -249,5 +293,61 @@ const std::vector<SELECTION_CHOICE> &ROSTER_SELECTION::run(const SELECTION_POOL 
     run.choose_bench();
     if (policy.fills_up)
         run.fill_up();
+    else
+        run.note_closed(CLOSING_FILL_UP, true, CLOSED_AT_START);
     return choices;
+}
+
+const std::vector<SELECTION_CHOICE> &ROSTER_SELECTION::run_noting_closings(const SELECTION_POOL &pool,
+                                                                           ROSTER_TEMPLATE *roster_template,
+                                                                           const SELECTION_POLICY &policy,
+                                                                           const FOREIGNER_LIMITS &limits)
+{
+    std::fill(std::begin(closings.at), std::end(closings.at), NEVER_CLOSED);
+    // Without the left-hander rule's second look nobody is taken by it.
+    closings.at[CLOSING_RELIEVERS_AGAIN] = CLOSED_AT_START;
+    noting_closings = true;
+    run(pool, roster_template, policy, limits);
+    noting_closings = false;
+    closings.pool_size = pool.size();
+    closings.has_keepers_pass = policy.keeper_test != KEEPER_TEST::NONE;
+    closings.is_valid = true;
+    return choices;
+}
+
+bool ROSTER_SELECTION::might_choose(const SELECTION_POOL &pool, const SELECTION_ENTRY &candidate) const
+{
+    if (!closings.is_valid || pool.size() != closings.pool_size)
+        return true;
+    if (closings.has_keepers_pass && candidate.is_keeper)
+        return true;
+    // Whether the pass reaches the candidate's place in its order before
+    // it closes: the orders are by key, higher first, then by player id.
+    const auto reaches = [&](int which, int16_t SELECTION_ENTRY::*key) {
+        const int32_t at = closings.at[which];
+        if (at == CLOSED_AT_START)
+            return false;
+        if (at == NEVER_CLOSED)
+            return true;
+        const SELECTION_ENTRY &closed_at = pool.entry(static_cast<uint32_t>(at));
+        const bool closed_before = closed_at.*key > candidate.*key
+                                   || (closed_at.*key == candidate.*key && closed_at.player_id > candidate.player_id);
+        return !closed_before;
+    };
+    if (reaches(CLOSING_FILL_UP, &SELECTION_ENTRY::general_key))
+        return true;
+    if (candidate.is_pitcher)
+        return reaches(CLOSING_STARTERS, &SELECTION_ENTRY::pitching_key)
+               || reaches(CLOSING_RELIEVERS, &SELECTION_ENTRY::pitching_key)
+               || reaches(CLOSING_RELIEVERS_AGAIN, &SELECTION_ENTRY::vs_left_key);
+    for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position)
+        if (reaches(CLOSING_FIELD + position - SLOT_CATCHER, &SELECTION_ENTRY::general_key))
+            return true;
+    if (reaches(CLOSING_DESIGNATED_HITTER, &SELECTION_ENTRY::hitting_key))
+        return true;
+    if (is_outfield_slot(candidate.slot))
+        return reaches(CLOSING_OUTFIELD_BENCH, &SELECTION_ENTRY::general_key);
+    if (candidate.slot >= SLOT_FIRST_BASE && candidate.slot <= SLOT_SHORTSTOP)
+        return reaches(CLOSING_INFIELD_BENCH, &SELECTION_ENTRY::general_key);
+    return false;
 }

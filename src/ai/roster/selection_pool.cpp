@@ -146,7 +146,7 @@ SELECTION_CONTEXT::SELECTION_CONTEXT(const TEAM &team, bool scale_defense_by_exp
     }
 }
 
-SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_POLICY &policy) const
+SELECTION_ENTRY SELECTION_CONTEXT::make_key_entry(PLAYER &player, const SELECTION_POLICY &policy) const
 {
     SELECTION_ENTRY entry;
     entry.player = &player;
@@ -158,12 +158,6 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
     entry.slot = player.roster_slot;
     entry.is_pitcher = player.position == POSITION_PITCHER;
     entry.throws_left = player.throws == THROWS_LEFT;
-    if (entry.is_pitcher) {
-        entry.starter_grade = static_cast<int8_t>(player.get_starting_pitcher_grade(league_id, false));
-    } else {
-        for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position)
-            entry.defense[position] = player.get_defensive_rating(false, scales_defense, position);
-    }
     switch (policy.keeper_test) {
     case KEEPER_TEST::NONE: break;
     case KEEPER_TEST::INJURED_NOT_FREE_AGENT: entry.is_keeper = player.injury_is_injured && !player.free_agent; break;
@@ -174,10 +168,22 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
         break;
     }
     entry.must_be_active = player.must_be_active != 0;
-    entry.starts_as_keeper = entry.starter_grade >= STARTER_GRADE
-                             || (policy.keeper_role_starts && player.role == ROLE_STARTER);
     entry.keeper_counts = policy.keeper_counting == KEEPER_COUNTING::ALWAYS || player.injury_left < SHORT_INJURY_DAYS
                           || has_roster_limit;
+    return entry;
+}
+
+SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_POLICY &policy) const
+{
+    SELECTION_ENTRY entry = make_key_entry(player, policy);
+    if (entry.is_pitcher) {
+        entry.starter_grade = static_cast<int8_t>(player.get_starting_pitcher_grade(league_id, false));
+    } else {
+        for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position)
+            entry.defense[position] = player.get_defensive_rating(false, scales_defense, position);
+    }
+    entry.starts_as_keeper = entry.starter_grade >= STARTER_GRADE
+                             || (policy.keeper_role_starts && player.role == ROLE_STARTER);
     entry.is_foreign = is_foreign(player);
     return entry;
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
+#include <random>
 #include <vector>
 
 #include "support/organization_league.h"
@@ -402,4 +404,117 @@ TEST_F(SelectionEntries, ReturningPlayersAreTheActiveRostersKeepers)
         EXPECT_TRUE(entry.must_be_active);
         EXPECT_FALSE(SELECTION_CONTEXT(*top).make_entry(*c.player, PLAYOFF_ROSTER_SELECTION).is_keeper);
     }
+}
+
+namespace {
+
+// A pool of random players, many of them of equal keys, so that the places
+// a candidate takes in the orders fall before, between and after equals.
+SELECTION_ENTRY random_entry(std::mt19937 &random, int32_t id)
+{
+    const auto roll = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    SELECTION_ENTRY entry;
+    entry.player_id = id;
+    entry.is_pitcher = roll(2) == 0;
+    entry.slot = entry.is_pitcher ? SLOT_PITCHER : (roll(10) == 0 ? roll(2) * SLOT_DESIGNATED_HITTER : 2 + roll(8));
+    entry.general_key = static_cast<int16_t>(roll(40));
+    entry.pitching_key = static_cast<int16_t>(roll(40));
+    entry.vs_left_key = static_cast<int16_t>(roll(40));
+    entry.hitting_key = static_cast<int16_t>(roll(40));
+    for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position)
+        entry.defense[position] = static_cast<int16_t>(roll(36));
+    entry.starter_grade = static_cast<int8_t>(roll(5));
+    entry.throws_left = roll(4) == 0;
+    entry.is_keeper = roll(12) == 0;
+    entry.starts_as_keeper = entry.starter_grade >= 3;
+    entry.keeper_counts = roll(2) == 0;
+    entry.is_foreign = roll(5) == 0;
+    entry.must_be_active = roll(8) == 0;
+    return entry;
+}
+
+}   // namespace
+
+// The closings of a run over a pool turn a candidate down only when a run
+// with him would leave him out and choose exactly as the run without him;
+// over pools small and large, every policy, foreigner limits and templates
+// of many sizes, a good part of the candidates are turned down.
+TEST(SelectionPasses, ClosingsTurnDownOnlyCandidatesARunWouldLeaveOut)
+{
+    std::mt19937 random(20120104);
+    const SELECTION_POLICY *policies[] = {&PROJECTED_ROSTER_SELECTION, &FREE_AGENT_SELECTION,
+                                          &MINOR_LEAGUE_SELECTION,     &ACTIVE_ROSTER_SELECTION,
+                                          &PLAYOFF_ROSTER_SELECTION,   &AFFILIATE_SELECTION,
+                                          &AFFILIATE_GHOST_SELECTION,  &TRIM_SELECTION,
+                                          &PROJECTED_COUNTS_SELECTION};
+    const FOREIGNER_LIMITS limits[] = {{}, {2, 0, 0}, {3, 1, 2}, {-1, 0, 0}};
+    int judged = 0;
+    int turned_down = 0;
+    for (int round = 0; round < 160; ++round) {
+        const SELECTION_POLICY &policy = *policies[round % std::size(policies)];
+        const FOREIGNER_LIMITS &limit = limits[(round / 3) % std::size(limits)];
+        ROSTER_TEMPLATE_SETTINGS settings;
+        settings.roster_size = 6 + static_cast<int>(random() % 22);
+        settings.designated_hitter = random() % 2 == 0;
+        settings.rotation_size = 1 + static_cast<int>(random() % 5);
+        settings.relievers_use = static_cast<int>(random() % 5) - 2;
+        const ROSTER_TEMPLATE fresh = make_roster_template(settings);
+        const int size = 3 + static_cast<int>(random() % 60);
+        SELECTION_POOL pool;
+        for (int32_t id = 1; id <= size; ++id)
+            pool.add(random_entry(random, id * 2));
+        pool.sort();
+        ROSTER_SELECTION without;
+        ROSTER_TEMPLATE filled = fresh;
+        without.run_noting_closings(pool, &filled, policy, limit);
+        std::vector<uint32_t> chosen_without;
+        for (const SELECTION_CHOICE &choice : without.chosen())
+            chosen_without.push_back(choice.entry);
+        for (int c = 0; c < 12; ++c) {
+            // Odd ids fall between the pool's even ones among equal keys.
+            const SELECTION_ENTRY candidate = random_entry(random, 1 + 2 * static_cast<int32_t>(random() % (size + 1)));
+            const bool might = without.might_choose(pool, candidate);
+            pool.add(candidate);
+            ROSTER_SELECTION with;
+            ROSTER_TEMPLATE again = fresh;
+            with.run(pool, &again, policy, limit);
+            const bool chosen = with.is_chosen(static_cast<uint32_t>(pool.size() - 1));
+            std::vector<uint32_t> chosen_with;
+            for (const SELECTION_CHOICE &choice : with.chosen())
+                chosen_with.push_back(choice.entry);
+            pool.remove_last();
+            ++judged;
+            if (might)
+                continue;
+            ++turned_down;
+            SCOPED_TRACE(testing::Message() << "round " << round << ", candidate " << c);
+            EXPECT_FALSE(chosen);
+            EXPECT_EQ(chosen_with, chosen_without);
+        }
+    }
+    EXPECT_GT(turned_down, judged / 4);
+}
+
+// A run that notes nothing, or another pool, leaves nobody turned down.
+TEST(SelectionPasses, ClosingsHoldOnlyForThePoolTheyWereNotedOn)
+{
+    SELECTION_POOL pool;
+    for (int32_t id = 1; id <= 6; ++id) {
+        SELECTION_ENTRY entry = pitcher(id, static_cast<int16_t>(50 + id));
+        entry.throws_left = id == 6;   // the bullpen has its left-hander: no second look
+        pool.add(entry);
+    }
+    pool.sort();
+    const SELECTION_ENTRY weak = pitcher(99, 1);
+    ROSTER_SELECTION selection;
+    ROSTER_TEMPLATE roster_template = needing(3, {{SLOT_RELIEVER, 3}});
+    selection.run_noting_closings(pool, &roster_template, PROJECTED_ROSTER_SELECTION, {});
+    EXPECT_FALSE(selection.might_choose(pool, weak));
+    EXPECT_TRUE(selection.might_choose(pool, pitcher(98, 60)));
+    SELECTION_POOL other = pool;
+    other.add(pitcher(7, 3));
+    EXPECT_TRUE(selection.might_choose(other, weak));
+    roster_template = needing(3, {{SLOT_RELIEVER, 3}});
+    selection.run(pool, &roster_template, PROJECTED_ROSTER_SELECTION, {});
+    EXPECT_TRUE(selection.might_choose(pool, weak));
 }
