@@ -95,10 +95,6 @@ std::string unused_name_beside(const FOLDER &folder, const char *name);
 // file made, renamed or deleted), on the disk; false when it could not.
 bool sync_file(FILE *file);
 bool sync_folder(const FOLDER &folder);
-// sync_file for a closed file of the folder, by its name. Many files
-// written first and synced after in turn cost about one disk flush: the
-// first sync takes the others' bytes with it.
-bool sync_folder_file(const FOLDER &folder, const char *name);
 // Waits until everything written to the file system that holds the folder
 // is on the disk: one wait for a whole tree of copies, where a wait per
 // file would cost a disk flush each. False when it could not.

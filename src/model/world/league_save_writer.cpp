@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "model/world/record_file_header.h"
+#include "platform/file_fault_seam.h"
 #include "platform/file_ops.h"
 #include "utilities/program_log.h"
 
@@ -136,28 +137,11 @@ std::vector<std::string> LEAGUE_SAVE_WRITER::sync_written_files()
     std::vector<std::string> left_out;
     if (unsynced.empty())
         return left_out;
-    // Each file in turn, then each folder they were made in once, for their
-    // entries: the first file's wait takes the others' bytes with it, and
-    // no other program's writes on the same disk are waited for.
-    std::vector<char> synced(unsynced.size());
-    for (size_t i = 0; i < unsynced.size(); ++i)
-        synced[i] = sync_folder_file(unsynced[i].folder, unsynced[i].file_name.c_str());
-    std::vector<std::pair<const FOLDER *, bool>> folders;
-    for (size_t i = 0; i < unsynced.size(); ++i) {
-        const FOLDER &folder = unsynced[i].folder;
-        auto known = std::find_if(folders.begin(), folders.end(),
-                                  [&folder](const auto &kept) { return kept.first->same_path(folder); });
-        if (known == folders.end()) {
-            folders.emplace_back(&folder, sync_folder(folder));
-            known = folders.end() - 1;
-        }
-        synced[i] = synced[i] && known->second;
-    }
-    for (size_t i = 0; i < unsynced.size(); ++i) {
-        const UNSYNCED_FILE &made = unsynced[i];
-        if (!synced[i])
+    const bool synced = !file_call_fails(FILE_CALL::FLUSH) && sync_file_system(target);
+    for (const UNSYNCED_FILE &made : unsynced) {
+        if (!synced)
             leave_out(made.name, made.folder, made.file_name);
-        if (!synced[i] || !list_written(made.name, made.folder, made.file_name))
+        if (!synced || !list_written(made.name, made.folder, made.file_name))
             left_out.push_back(made.name);
     }
     unsynced.clear();

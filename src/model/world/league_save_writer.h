@@ -61,11 +61,10 @@ public:
     // without waiting for the disk: it joins the save only through
     // sync_written_files. False when it could not be written.
     bool write_file(const char *name, const void *bytes, size_t length);
-    // Waits for the disk for every file write_file made since the last
-    // call, all written before the first wait so that together they cost
-    // about one disk flush; then they are listed. Answers the names of
-    // those left out (each whose wait, or its folder's, failed; in the
-    // staging folder they are deleted).
+    // One wait for the disk for every file write_file made since the last
+    // call, where a wait each would cost a disk flush each; then they are
+    // listed. Answers the names of those left out (all of them when the
+    // wait failed; in the staging folder they are deleted).
     std::vector<std::string> sync_written_files();
 
     // The files listed so far, in the order they were finished.
