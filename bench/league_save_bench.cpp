@@ -1,7 +1,9 @@
 // league_save_bench.cpp - a whole league saved through the save transaction
 // and opened again: 210 teams, 8,000 players with ten seasons of lines each
 // (a pitcher's lines for every fifth), 840 coaches. Bytes are those of the
-// league's ".dat" files; both should grow linearly with the league.
+// league's ".dat" files; both should grow linearly with the league. Then a
+// save of the league holding 3,000 message texts, 100 of them changed since
+// the last save: it should cost about what the 100 cost, not the 3,000.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/mail_message.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "utilities/program_log.h"
@@ -176,7 +179,45 @@ void BM_SaveLeague(benchmark::State &state)
     app_state.database = nullptr;
 }
 
+constexpr int32_t MESSAGE_TEXTS = 3000;
+constexpr int32_t CHANGED_TEXTS = 100;
+
+void BM_SaveLeagueWithChangedTexts(benchmark::State &state)
+{
+    save_bench_league();
+    auto database = std::make_unique<DATABASE>(FOLDER_NAME);
+    app_state.database = database.get();
+    if (!database->load_database(true))
+        std::abort();
+    for (int32_t i = 0; i < MESSAGE_TEXTS; ++i) {
+        auto message = std::make_unique<MAIL_MESSAGE>();
+        message->delivery = 3;
+        message->set_subject("Scouting report");
+        message->set_body("The scouts have seen the player twice this week.\n");
+        database->post_message(std::move(message), false);
+    }
+    if (!database->save_database(false))
+        std::abort();
+    int32_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        for (int32_t i = 0; i < CHANGED_TEXTS; ++i) {
+            MAIL_MESSAGE *message = database->messages.get((round * CHANGED_TEXTS + i) % MESSAGE_TEXTS);
+            message->set_body(("Seen again, round " + std::to_string(round) + ".\n").c_str());
+        }
+        state.ResumeTiming();
+        if (!database->save_database(false))
+            state.SkipWithError("save failed");
+    }
+    database->initialized = 0;
+    database.reset();
+    app_state.database = nullptr;
+}
+
 }   // namespace
 
 BENCHMARK(BM_SaveLeague)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadLeague)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Last: it leaves the texts in the league folder.
+BENCHMARK(BM_SaveLeagueWithChangedTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -265,11 +265,16 @@ bool drive_root(const char *root, std::string *path)
 
 }   // namespace
 
-std::string join_path(const std::string &folder, const std::string &name)
+std::string join_path(std::string_view folder, std::string_view name)
 {
-    if (folder.empty() || folder == "/")
-        return "/" + name;
-    return folder + "/" + name;
+    if (folder == "/")
+        folder = std::string_view();
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path.append(folder);
+    path.push_back('/');
+    path.append(name);
+    return path;
 }
 
 std::string parent_path(const std::string &path)

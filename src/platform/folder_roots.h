@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class FOLDER;
 enum class FOLDER_LOOKUP : uint8_t;
@@ -25,6 +26,7 @@ std::string program_folder_path();
 void write_path_trace(const char *heading);
 
 // Path helpers on the program's own path text.
-std::string join_path(const std::string &folder, const std::string &name);
+// One heap block for the joined path: asked for every file the program opens.
+std::string join_path(std::string_view folder, std::string_view name);
 std::string parent_path(const std::string &path);
 bool make_folder(const std::string &path);

@@ -1,5 +1,6 @@
 // containers_test.cpp - PTRARRAY growth, limits and ownership; LLIST and
-// PTRLLIST order, cursor rules and removal.
+// PTRLLIST order, cursor rules and removal; INLINE_VECTOR past its room.
+#include "platform/inline_vector.h"
 #include "platform/linked_list.h"
 #include "platform/owned_ptr_array.h"
 #include "platform/ptr_array.h"
@@ -241,4 +242,30 @@ TEST(LinkedList, ClearKeepsCallback)
     EXPECT_EQ(list.count, 0);
     EXPECT_EQ(list.first, nullptr);
     EXPECT_EQ(list.remove_callback, record_delete);
+}
+
+// Filled past its inline room, shrunk, copied on either side of the spill
+// and cleared, the list holds what was pushed, in order.
+TEST(InlineVector, HoldsItsValuesInOrderOnBothSidesOfItsRoom)
+{
+    INLINE_VECTOR<int, 3> values;
+    const auto listed = [](const INLINE_VECTOR<int, 3> &list) { return std::vector<int>(list.begin(), list.end()); };
+    for (int i = 1; i <= 3; ++i)
+        values.push_back(i);
+    const INLINE_VECTOR<int, 3> inline_copy = values;
+    for (int i = 4; i <= 7; ++i)
+        values.push_back(i);
+    EXPECT_EQ(listed(values), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(listed(inline_copy), (std::vector<int>{1, 2, 3}));
+    INLINE_VECTOR<int, 3> spilled_copy;
+    spilled_copy.push_back(9);
+    spilled_copy = values;
+    values.shrink_to(2);
+    EXPECT_EQ(listed(values), (std::vector<int>{1, 2}));
+    EXPECT_EQ(spilled_copy.size(), 7u);
+    EXPECT_EQ(spilled_copy.back(), 7);
+    values.clear();
+    EXPECT_TRUE(values.empty());
+    values.push_back(8);
+    EXPECT_EQ(listed(values), (std::vector<int>{8}));
 }

@@ -8,13 +8,11 @@
 
 ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team)
 {
-    entries.reserve(3 * TEAM_ROSTER_SLOTS);
     add(team.active_roster, TEAM_ROSTER_SLOTS, ACTIVE);
     add(team.roster_40_man, TEAM_ROSTER_SLOTS, FORTY_MAN);
     // Affiliates of affiliates count too; a damaged league's slots may name
     // a team twice or close a circle, so each team is visited once.
-    std::vector<const TEAM *> teams;
-    teams.reserve(TEAM_AFFILIATE_SLOTS + 1);
+    INLINE_VECTOR<const TEAM *, TEAM_AFFILIATE_SLOTS + 1> teams;
     teams.push_back(&team);
     for (size_t next = 0; next < teams.size(); ++next) {
         add(teams[next]->disabled_list, TEAM_ROSTER_SLOTS, DISABLED);
@@ -24,30 +22,28 @@ ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team)
                 teams.push_back(affiliate);
         }
     }
-    std::sort(entries.begin(), entries.end());
+    std::sort(entries.begin(), entries.end(), [](const ENTRY &a, const ENTRY &b) { return a.id < b.id; });
     // One entry per id, holding every list it was found on.
     size_t kept = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (kept > 0 && entries[kept - 1].first == entries[i].first)
-            entries[kept - 1].second |= entries[i].second;
+        if (kept > 0 && entries[kept - 1].id == entries[i].id)
+            entries[kept - 1].lists |= entries[i].lists;
         else
             entries[kept++] = entries[i];
     }
-    entries.resize(kept);
+    entries.shrink_to(kept);
 }
 
 uint8_t ROSTER_ID_SET::lists_of(int32_t player_id) const
 {
     const auto found = std::lower_bound(entries.begin(), entries.end(), player_id,
-                                        [](const std::pair<int32_t, uint8_t> &entry, int32_t id) {
-                                            return entry.first < id;
-                                        });
-    return found != entries.end() && found->first == player_id ? found->second : 0;
+                                        [](const ENTRY &entry, int32_t id) { return entry.id < id; });
+    return found != entries.end() && found->id == player_id ? found->lists : 0;
 }
 
 void ROSTER_ID_SET::add(const int32_t *ids, int count, uint8_t list)
 {
     for (int i = 0; i < count; ++i)
         if (ids[i] > 0)
-            entries.emplace_back(ids[i], list);
+            entries.push_back(ENTRY{ids[i], list});
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
+
+#include "platform/inline_vector.h"
 
 class TEAM;
 
@@ -25,9 +25,16 @@ public:
     uint8_t lists_of(int32_t player_id) const;
 
 private:
+    struct ENTRY {
+        int32_t id;
+        uint8_t lists;
+    };
+
     void add(const int32_t *ids, int count, uint8_t list);
 
-    std::vector<std::pair<int32_t, uint8_t>> entries;   // by id, each once
+    // By id, each once. Made daily for every team: the usual organisation's
+    // lists fit in the set itself.
+    INLINE_VECTOR<ENTRY, 256> entries;
 };
 
 // One roster list's ids, sorted once, for a pass that asks of many players.
@@ -35,8 +42,6 @@ class SORTED_ROSTER_IDS {
 public:
     template <size_t N> explicit SORTED_ROSTER_IDS(const int32_t (&list)[N])
     {
-        // Counted first: one block, made daily for every team's lists.
-        ids.reserve(static_cast<size_t>(std::count_if(list, list + N, [](int32_t id) { return id > 0; })));
         for (int32_t id : list)
             if (id > 0)
                 ids.push_back(id);
@@ -46,5 +51,5 @@ public:
     bool holds(int32_t player_id) const { return std::binary_search(ids.begin(), ids.end(), player_id); }
 
 private:
-    std::vector<int32_t> ids;
+    INLINE_VECTOR<int32_t, 200> ids;   // a whole roster list, made daily for every team, fits
 };

@@ -21,6 +21,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/inline_vector.h"
 #include "utilities/program_log.h"
 
 namespace {
@@ -28,10 +29,13 @@ namespace {
 constexpr int MONDAY = 2;
 constexpr int PICK_PRESSURE_HERE = -1;
 
-std::vector<TEAM *> existing_affiliates(const TEAM &team)
+// Asked for every team every day, and again for each affiliate: no heap
+// block each.
+using AFFILIATES = INLINE_VECTOR<TEAM *, TEAM_AFFILIATE_SLOTS>;
+
+AFFILIATES existing_affiliates(const TEAM &team)
 {
-    std::vector<TEAM *> affiliates;
-    affiliates.reserve(std::size(team.affiliate_team_ids));
+    AFFILIATES affiliates;
     for (int32_t id : team.affiliate_team_ids)
         if (TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr)
             affiliates.push_back(affiliate);
@@ -150,7 +154,7 @@ void manage_roster(TEAM *team, bool automatic, bool only_when_needed, bool even_
 {
     if (!team || team->deleted || (team->prevent_any_moves && !is_ai_override_on()))
         return;
-    const std::vector<TEAM *> affiliates = existing_affiliates(*team);
+    const AFFILIATES affiliates = existing_affiliates(*team);
     drop_missing_players(*team);
     for (TEAM *affiliate : affiliates) {
         drop_missing_players(*affiliate);

@@ -56,7 +56,8 @@ VOND_STRING player_move_label(const PLAYER &player)
 
 VOND_STRING level_and_link(const TEAM &team)
 {
-    VOND_STRING text(get_league_level_name(team.level, true));
+    // Room for the link from the start: asked for every line of a move.
+    VOND_STRING text(get_league_level_name(team.level, true), 192);
     text.append(" ");
     text.append(team.get_html_link(false));
     return text;

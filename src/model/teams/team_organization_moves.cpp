@@ -15,10 +15,13 @@ constexpr int EVENT_DEMOTED_FROM_TOP = 22;
 constexpr int EVENT_CHANGED_LEVEL = 23;
 constexpr int ORGANIZATION_MOVES_EVENT_DESIGNATED = 24;
 constexpr int ALL_OPTIONS_USED = 3;
+// Room for a whole line with its links from the start: one heap block for
+// each line of every move, not one for each piece appended.
+constexpr int32_t MOVE_LINE_ROOM = 320;
 
 VOND_STRING organization_move_line(const char *word, const VOND_STRING &label, const char *link_word, const TEAM &team)
 {
-    VOND_STRING text(word);
+    VOND_STRING text(word, MOVE_LINE_ROOM);
     text.append(label);
     text.append(link_word);
     text.append(level_and_link(team));
@@ -44,7 +47,7 @@ const char *demotion_word(const TEAM &from, const PLAYER &player)
 
 VOND_STRING mail_line(const char *word, const PLAYER &player, const char *link_word, const TEAM &team)
 {
-    VOND_STRING text(word);
+    VOND_STRING text(word, MOVE_LINE_ROOM);
     text.append(roster_position_abbreviation(player));
     text.append(" ");
     text.append(player.get_link_tag());

@@ -10,10 +10,14 @@
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/world/database.h"
+#include "platform/inline_vector.h"
 
 namespace {
 
 using ROSTER_LIST = int32_t[TEAM_ROSTER_SLOTS];
+// The usual organisation fits in the list itself: asked many times a day
+// for every team, with no heap block each.
+using ORGANIZATION_TEAMS = INLINE_VECTOR<const TEAM *, TEAM_AFFILIATE_SLOTS + 1>;
 
 const DATABASE *rosters_main_database()
 {
@@ -83,10 +87,9 @@ int16_t count_occupied(const ROSTER_LIST &list)
 // The team and every team reachable through affiliate slots, each once
 // even when a damaged league's slots name the team itself or close a
 // circle; ids that name no team are skipped.
-std::vector<const TEAM *> rosters_organization_of(const TEAM &team)
+ORGANIZATION_TEAMS rosters_organization_of(const TEAM &team)
 {
-    std::vector<const TEAM *> teams;
-    teams.reserve(TEAM_AFFILIATE_SLOTS + 1);   // one block for the usual organisation
+    ORGANIZATION_TEAMS teams;
     teams.push_back(&team);
     for (size_t next = 0; next < teams.size(); ++next) {
         for (int32_t id : teams[next]->affiliate_team_ids) {
@@ -103,7 +106,7 @@ std::vector<const TEAM *> rosters_organization_of(const TEAM &team)
     return teams;
 }
 
-bool on_any_disabled_list(const std::vector<const TEAM *> &teams, int32_t id)
+bool on_any_disabled_list(const ORGANIZATION_TEAMS &teams, int32_t id)
 {
     for (const TEAM *member : teams)
         if (list_holds(member->disabled_list, id))
@@ -125,8 +128,7 @@ template <typename VISIT> void for_each_reserve_player(const TEAM &team, VISIT v
 {
     // The active and disabled ids sorted once, not every roster slot held
     // against every list slot.
-    std::vector<int32_t> taken;
-    taken.reserve(std::size(team.active_roster));
+    INLINE_VECTOR<int32_t, 2 * TEAM_ROSTER_SLOTS> taken;
     const auto take = [&taken](const ROSTER_LIST &list) {
         for (int32_t id : list)
             if (id > 0)
@@ -181,7 +183,7 @@ bool TEAM::is_on_disabled_list(int32_t player_id, bool own_list_only) const
 std::vector<int32_t> TEAM::get_organization_disabled_ids() const
 {
     std::vector<int32_t> ids;
-    const std::vector<const TEAM *> organization = rosters_organization_of(*this);
+    const ORGANIZATION_TEAMS organization = rosters_organization_of(*this);
     size_t listed = 0;
     for (const TEAM *member : organization)
         listed += static_cast<size_t>(count_occupied(member->disabled_list));

@@ -4,6 +4,7 @@
 #include "model/teams/team.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/app_state.h"
@@ -51,12 +52,17 @@ void texts_append_line(VOND_STRING &buffer, const char *text)
     buffer.append("\n");
 }
 
-// The team's anchor with its nickname, ": " and the text.
-VOND_STRING league_line(const TEAM &team, const char *text)
+// The team's anchor with its nickname, ": " and the text, in one heap
+// block: a line for every move of every team.
+std::string league_line(const TEAM &team, const char *text)
 {
-    VOND_STRING line(team.get_html_link(true));
+    const VOND_STRING &link = team.get_html_link(true);
+    const size_t text_length = std::strlen(text);
+    std::string line;
+    line.reserve(static_cast<size_t>(link.length()) + 2 + text_length);
+    line.append(link.c_str());
     line.append(": ");
-    line.append(text);
+    line.append(text, text_length);
     return line;
 }
 
@@ -78,7 +84,7 @@ bool TEAM::add_transaction_line(const char *text, bool major, bool to_league)
     texts_append_line(day_all_transactions_text, line_text);
     if (!to_league)
         return true;
-    const VOND_STRING line = league_line(*this, line_text);
+    const std::string line = league_line(*this, line_text);
     if (const LEAGUE *league = texts_league_of(*this)) {
         texts_append_line(day_league_all_transactions_text, line.c_str());
         if (major) {
@@ -157,18 +163,14 @@ const char *TEAM::get_html_file_name() const
 
 // The names are escaped: other managers of an online league choose them,
 // and the anchor goes onto the league's pages.
+// Written straight into the shared buffer: asked for every move line.
 void TEAM::make_html_link(bool with_nickname) const
 {
-    VOND_STRING anchor("<a href=\"../teams/");
-    anchor.append(get_html_file_name());
-    anchor.append("\">");
-    anchor.append(html_escape_text(name.c_str()));
-    if (with_nickname && !nickname.is_empty()) {
-        anchor.append(" ");
-        anchor.append(html_escape_text(nickname.c_str()));
-    }
-    anchor.append("</a>");
-    std::snprintf(shared_url_buffer, SHARED_URL_BUFFER_SIZE, "%s", anchor.c_str());
+    const bool nicknamed = with_nickname && !nickname.is_empty();
+    const char *escaped_name = html_escape_text(name.c_str());
+    const char *escaped_nickname = nicknamed ? html_escape_text(nickname.c_str()) : "";
+    std::snprintf(shared_url_buffer, SHARED_URL_BUFFER_SIZE, "<a href=\"../teams/team_%d.html\">%s%s%s</a>",
+                  static_cast<int>(team_id), escaped_name, nicknamed ? " " : "", escaped_nickname);
 }
 
 const VOND_STRING &TEAM::get_html_link(bool with_nickname) const

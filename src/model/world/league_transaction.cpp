@@ -124,6 +124,71 @@ bool move_outgoing_aside(const FOLDER &league, const FOLDER &staging, const SAVE
     return list_moved;
 }
 
+std::string ascii_lower(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The names one folder of the staged save holds, in ASCII lower case (as
+// a file's name is found there), listed once: the committed list names
+// every message text of the league, the staging folder only those this
+// save wrote, and a look for each of thousands of absent files would cost
+// more than the moves.
+class STAGED_NAMES {
+public:
+    explicit STAGED_NAMES(const FOLDER &staging) : staging(staging) {}
+
+    // False for a file the staging folder surely does not hold; true when
+    // it may (its folder could not be listed: then it is looked for).
+    bool may_hold(const std::string &name)
+    {
+        const size_t slash = name.find('/');
+        const std::string folder_name = slash == std::string::npos ? std::string() : name.substr(0, slash);
+        auto found = std::find_if(folders.begin(), folders.end(),
+                                  [&folder_name](const LISTED &listed) { return listed.name == folder_name; });
+        if (found == folders.end()) {
+            folders.push_back(list(folder_name));
+            found = folders.end() - 1;
+        }
+        if (!found->exists)
+            return false;
+        if (!found->listed)
+            return true;
+        const std::string file_name = slash == std::string::npos ? name : name.substr(slash + 1);
+        return std::binary_search(found->lower_names.begin(), found->lower_names.end(), ascii_lower(file_name));
+    }
+
+private:
+    struct LISTED {
+        std::string name;   // "" for the staging folder itself
+        bool exists = false;
+        bool listed = false;
+        std::vector<std::string> lower_names;   // sorted
+    };
+
+    LISTED list(const std::string &folder_name) const
+    {
+        LISTED made;
+        made.name = folder_name;
+        FOLDER folder = staging;
+        made.exists = folder_name.empty() || folder.enter_subfolder(folder_name.c_str(), false);
+        if (!made.exists)
+            return made;
+        std::vector<std::string> names;
+        made.listed = list_folder_names(folder, &names);
+        for (std::string &listed_name : names)
+            made.lower_names.push_back(ascii_lower(std::move(listed_name)));
+        std::sort(made.lower_names.begin(), made.lower_names.end());
+        return made;
+    }
+
+    const FOLDER &staging;
+    std::vector<LISTED> folders;
+};
+
 // Every staged file to its name in the league folder, then the list.
 bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const SAVE_MANIFEST &incoming)
 {
@@ -131,11 +196,13 @@ bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const
     // Each sub-folder's entries reach the disk once, after all its moves,
     // and before the list that marks them done.
     std::vector<FOLDER> moved_into;
+    STAGED_NAMES staged(staging);
     for (const SAVE_MANIFEST_ENTRY &entry : incoming.files) {
         FOLDER from;
         FOLDER to;
         std::string file_name;
-        if (!place_of(staging, entry.name, false, &from, &file_name) || !from.file_exists(file_name.c_str()))
+        if (!staged.may_hold(entry.name) || !place_of(staging, entry.name, false, &from, &file_name)
+            || !from.file_exists(file_name.c_str()))
             continue;
         if (!place_of(league, entry.name, true, &to, &file_name) || !from.move_file(file_name.c_str(), to)) {
             league_transaction_log_line("Could not move the saved file into the league folder: ", entry.name);
@@ -383,20 +450,28 @@ void list_unwritten_sub_folder_files(const FOLDER &league, const SAVE_MANIFEST &
     FOLDER folder;
     if (!enter(league, sub_folder, false, &folder))
         return;
-    std::vector<FOLDER_ITEM> items;
-    list_folder_entries(folder, &items, false);
+    // The names alone: a file the last save listed is taken from its list
+    // with no look at it, so only a file new to the folder costs one.
+    std::vector<std::string> names;
+    list_folder_names(folder, &names);
     const SAVE_MANIFEST_INDEX written(*manifest);
     const SAVE_MANIFEST_INDEX known_before(previous);
     std::vector<SAVE_MANIFEST_ENTRY> unwritten;
-    for (const FOLDER_ITEM &item : items) {
+    for (const std::string &name : names) {
+        if (name[0] == '.')
+            continue;   // hidden
         SAVE_MANIFEST_ENTRY entry;
-        entry.name = std::string(sub_folder) + "/" + item.name;
+        entry.name = std::string(sub_folder) + "/" + name;
         if (!is_save_file_name(entry.name) || written.find(entry.name))
             continue;
-        if (const SAVE_MANIFEST_ENTRY *known = known_before.find(entry.name))
+        if (const SAVE_MANIFEST_ENTRY *known = known_before.find(entry.name)) {
             entry = *known;
-        else if (!read_file_size_and_crc32(folder, item.name.c_str(), &entry.size, &entry.crc))
-            continue;
+        } else {
+            FILE_INFO info;
+            if (!folder.get_file_info(name.c_str(), &info) || info.is_folder || info.hidden_or_system
+                || !read_file_size_and_crc32(folder, name.c_str(), &entry.size, &entry.crc))
+                continue;
+        }
         unwritten.push_back(entry);
     }
     // Added once the index of the written ones is done with.

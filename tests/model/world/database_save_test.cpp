@@ -104,6 +104,37 @@ TEST_F(DatabaseSaveTest, TextsCommittedWithTheSaveAreNotWrittenAgainAfterALoad)
     EXPECT_TRUE(league.get_message_by_id(2)->text_changed);
 }
 
+// A later save writes only the changed text; the others stay where they are
+// and keep their listing from the last save, a text put in the folder since
+// is listed as it is, and what is hidden or a folder is not listed at all.
+TEST_F(DatabaseSaveTest, ALaterSaveListsTheTextsItDidNotWrite)
+{
+    saved_league::post_messages(league, {"First", "Second", "Third"}, "Body\n");
+    ASSERT_TRUE(league.save_database(false));
+    const std::string texts = league.messages_folder->native_path();
+    const FOLDER_SNAPSHOT before = snapshot_folder(texts);
+    ASSERT_EQ(before.size(), 3u);
+    league.get_message_by_id(2)->set_body("Changed\n");
+    write_file_text(texts + "/message99.txt", "Put here by hand\n");
+    write_file_text(texts + "/.hidden.txt", "x");
+    std::filesystem::create_directory(texts + "/sub");
+    ASSERT_TRUE(league.save_database(false));
+
+    const FOLDER_SNAPSHOT after = snapshot_folder(texts);
+    EXPECT_EQ(after.at(message_text_file_name(1)), before.at(message_text_file_name(1)));
+    EXPECT_EQ(after.at(message_text_file_name(3)), before.at(message_text_file_name(3)));
+    EXPECT_NE(after.at(message_text_file_name(2)), before.at(message_text_file_name(2)));
+    SAVE_MANIFEST manifest;
+    ASSERT_TRUE(read_league_manifest(*league.league_folder, &manifest));
+    for (const char *name : {"messages/message99.txt", "messages/.hidden.txt", "messages/sub"})
+        EXPECT_EQ(manifest.find(name) != nullptr, name == std::string("messages/message99.txt")) << name;
+    for (int32_t id : {1, 2, 3})
+        EXPECT_TRUE(manifest.find(std::string("messages/") + message_text_file_name(id))) << id;
+    std::string problem;
+    EXPECT_TRUE(check_league_files(*league.league_folder, &problem, nullptr)) << problem;
+    EXPECT_FALSE(has_staged_save(*league.league_folder));
+}
+
 // The save is committed once its list is renamed; a move after that which
 // fails leaves the save done, with a warning, and the next open finishes it.
 TEST_F(DatabaseSaveTest, AMoveFailingAfterTheCommitIsFinishedWhenTheLeagueOpens)
