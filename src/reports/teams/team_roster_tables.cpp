@@ -265,6 +265,10 @@ void set_team_upcoming_games(TEAM_HOME_PAGE &home)
         game_line.set_token("VS_AT", home_game ? "vs" : "@");
         home.page.set_token(("UPCOMINGGAME" + std::to_string(written)).c_str(), game_line.get_template_text());
     }
+    // The table keeps a row when the schedule holds no more games (the
+    // offseason): a table of its title alone is no table.
+    if (written == 0)
+        home.page.set_token("UPCOMINGGAME1", team_page_template("team_upcoming_games_none.tpl").get_template_text());
 }
 
 void set_team_lineups(TEAM_HOME_PAGE &home)

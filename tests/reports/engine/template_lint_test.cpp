@@ -1535,6 +1535,7 @@ const char *const STAFF_AND_TEAM_PAGE_TEMPLATES[] = {
     "team_position_players_line.tpl",
     "team_position_players_table_end.tpl",
     "team_upcoming_game.tpl",
+    "team_upcoming_games_none.tpl",
     "team_lineups_overview_table_start.tpl",
     "team_lineups_overview_line.tpl",
     "team_lineups_overview_table_end.tpl",

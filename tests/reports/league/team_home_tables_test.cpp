@@ -165,6 +165,15 @@ TEST_F(TeamHomeTablesTest, UpcomingGamesCountFromTodayAndNameTheProbableStarter)
     EXPECT_EQ(block(page, "UPCOMINGGAME4"), "");
 }
 
+TEST_F(TeamHomeTablesTest, UpcomingGamesWithNoneLeftSayIt)
+{
+    // The offseason: yesterday's game is the schedule's last.
+    add_game(1, 2, -1);
+    const std::string page = home_page(1);
+    EXPECT_EQ(block(page, "UPCOMINGGAME1"), "no games");
+    EXPECT_EQ(block(page, "UPCOMINGGAME2"), "");
+}
+
 TEST_F(TeamHomeTablesTest, LineupsFollowTheDesignatedHitterRuleAndShowEmptySpots)
 {
     TEAM &own = team(1);

@@ -43,6 +43,7 @@ protected:
                                               "([%LINE]|[%PLAYER_ID]|[%POS])");
         report_templates::write_template_file("team_upcoming_game.tpl",
                                               "[%VS_AT]|[%TEAM_ID]|[%PLAYER_URL]|[%PLAYER_NAME]|[%PLAYER_INFO]");
+        report_templates::write_template_file("team_upcoming_games_none.tpl", "no games");
         report_templates::write_template_file("team_lineups_overview_table_start.tpl", "[%TITLE]:");
         report_templates::write_template_file("team_lineups_overview_table_end.tpl", "");
         report_templates::write_template_file("team_lineups_overview_line.tpl",

@@ -1,0 +1,1 @@
+<tr><td colspan="5">No games scheduled</td></tr>
