@@ -1,1 +1,0 @@
-<tr><td colspan="5">No games scheduled</td></tr>
