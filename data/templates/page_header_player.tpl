@@ -6,7 +6,7 @@
 <h1 class="page_title" id="player_[%PLAYER_ID]" title="[%FULL_NAME_NICK]">[%POSITION_SHORT] [%FULL_NAME_UPPER] [%UNIFORM_NUMBER]</h1>
 <div class="page_header_nick" title="[%FULL_NAME_NICK_UPPER]">[%NICKNAME]</div>
 <div class="page_header_facts">Age: [%AGE] - Bats: [%BATS] - Throws: [%THROWS] - Morale: [%MORALE]</div>
-<div class="page_header_stars">Current: [%STAR11][%STAR12][%STAR13][%STAR14][%STAR15] Potential: [%STAR21][%STAR22][%STAR23][%STAR24][%STAR25]</div>
+[%RATING_STARS]
 <div class="page_header_date">[%DATE]</div>
 </div>
 </div>

@@ -247,11 +247,12 @@ std::string walk_report_value(const std::string &part, const std::string &key)
     return value;
 }
 
-bool check_walk_site(const std::string &site, const std::string &shots_folder)
+bool check_walk_site(const std::string &site, const std::string &shots_folder, bool sample_links)
 {
     const std::string script = fs::path(KVRN_TEST_DATA_DIR).parent_path().string() + "/scripts/check_site";
     fs::create_directories(shots_folder);
-    const std::string command = "'" + script + "' '" + site + "' '" + shots_folder + "' 2>&1";
+    const std::string command = std::string(sample_links ? "KVRN_SITE_LINKCHECKER_SAMPLE=1 " : "") + "'" + script
+                                + "' '" + site + "' '" + shots_folder + "' 2>&1";
     FILE *pipe = popen(command.c_str(), "r");
     if (!pipe) {
         ADD_FAILURE() << "scripts/check_site could not be started";

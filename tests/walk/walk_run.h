@@ -37,5 +37,7 @@ bool walk_one_start(const XVFB_DISPLAY &display, const std::string &child_test, 
 std::string walk_report_value(const std::string &part, const std::string &key);
 
 // scripts/check_site over the site folder, its pictures into shots_folder;
-// its summary printed. True when it passed (exit 0).
-bool check_walk_site(const std::string &site, const std::string &shots_folder);
+// its summary printed. True when it passed (exit 0). sample_links: a site of
+// a standard league's thousands of player pages, linkchecker following a
+// tenth of them (and of the game logs), the pages' own check reading all.
+bool check_walk_site(const std::string &site, const std::string &shots_folder, bool sample_links = false);

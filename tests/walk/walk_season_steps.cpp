@@ -74,8 +74,10 @@ bool ask_auto_play(WALK_DRIVER *walk, const std::string &event, const std::strin
                            std::chrono::seconds(60));
     }
     // A day without games offers no Auto-Play on its scores; the upcoming
-    // schedule does.
-    walk->click({"PANEL_FRAME_TAB", "Upcoming Schedule"});
+    // schedule does. Once chosen its tab is drawn as the selected one, and
+    // the click would wait its whole limit for a tab no longer there.
+    if (!walk->find({"PANEL_FRAME_TAB_SELECTED", "Upcoming Schedule"}))
+        walk->click({"PANEL_FRAME_TAB", "Upcoming Schedule"});
     if (!find_ending(walk, event) && !walk->click({"", "AUTO-PLAY UNTIL EVENT..."}))
         return false;
     WM_SCREEN_OBJECT *entry = nullptr;

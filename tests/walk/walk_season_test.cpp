@@ -159,7 +159,7 @@ TEST(SeasonEndWalk, AFanPlaysToTheChampion)
         const std::string site_shots = walk_environment("KVRN_WALK_SHOTS").empty()
                                            ? std::string(KVRN_TEST_BINARY_DIR) + "/walk/season_site_shots"
                                            : walk_environment("KVRN_WALK_SHOTS") + "/site";
-        EXPECT_TRUE(!site.empty() && check_walk_site(site, site_shots)) << "scripts/check_site failed on " << site;
+        EXPECT_TRUE(!site.empty() && check_walk_site(site, site_shots, true)) << "scripts/check_site failed on " << site;
     }
     const auto seconds = [](auto from, auto to) {
         return std::chrono::duration_cast<std::chrono::seconds>(to - from).count();

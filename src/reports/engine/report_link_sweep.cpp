@@ -2,6 +2,7 @@
 // does not hold taken out, their text kept.
 #include "reports/engine/report_link_sweep.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -266,12 +267,16 @@ std::vector<std::string> take_report_pages()
     return pages;
 }
 
-int drop_missing_links_of_pages(const std::string &site_folder, const std::vector<std::string> &pages)
-{
-    const fs::path site = fs::path(site_folder).lexically_normal();
-    // Each folder listed once: the sweep changes no file's presence.
-    std::unordered_map<std::string, std::unordered_set<std::string>> listings;
-    const SITE_HOLDS holds = [&](const std::string &site_path) {
+namespace {
+
+// The site's files by folder, each folder listed once: a sweep changes no
+// file's presence.
+class SITE_LISTING {
+public:
+    explicit SITE_LISTING(const std::string &site_folder) : site(fs::path(site_folder).lexically_normal()) {}
+
+    bool holds(const std::string &site_path)
+    {
         const size_t slash = site_path.rfind('/');
         const std::string folder = slash == std::string::npos ? std::string() : site_path.substr(0, slash);
         auto found = listings.find(folder);
@@ -284,28 +289,107 @@ int drop_missing_links_of_pages(const std::string &site_folder, const std::vecto
             found = listings.emplace(folder, std::move(names)).first;
         }
         return found->second.count(slash == std::string::npos ? site_path : site_path.substr(slash + 1)) != 0;
+    }
+
+    // The page's text and its folder relative to the site ("" the site's
+    // own); false for a page outside the site or one that does not read.
+    bool read(const std::string &page, std::string *html, std::string *folder, fs::path *path) const
+    {
+        *path = fs::path(page).lexically_normal();
+        const fs::path relative = path->parent_path().lexically_relative(site);
+        if (relative.empty() || *relative.begin() == "..")
+            return false;
+        std::ifstream in(*path, std::ios::binary | std::ios::ate);
+        if (!in)
+            return false;
+        const std::streamoff size = in.tellg();
+        if (size < 0)
+            return false;
+        html->resize(static_cast<size_t>(size));
+        in.seekg(0);
+        if (!in.read(html->data(), size))
+            return false;
+        *folder = relative == "." ? std::string() : relative.generic_string();
+        return true;
+    }
+
+private:
+    fs::path site;
+    std::unordered_map<std::string, std::unordered_set<std::string>> listings;
+};
+
+} // namespace
+
+std::vector<std::string> missing_link_targets_of_pages(const std::string &site_folder,
+                                                       const std::vector<std::string> &pages)
+{
+    SITE_LISTING listing(site_folder);
+    std::vector<std::string> missing;
+    std::unordered_set<std::string> seen;
+    const SITE_HOLDS holds = [&](const std::string &site_path) {
+        if (listing.holds(site_path))
+            return true;
+        if (seen.insert(site_path).second)
+            missing.push_back(site_path);
+        return false;
     };
     std::unordered_map<std::string, DEAD_REFERENCES> known;   // by page folder
-    std::string html;
-    int dropped = 0;
-    for (const std::string &page : pages) {
-        const fs::path path = fs::path(page).lexically_normal();
-        const fs::path relative = path.parent_path().lexically_relative(site);
-        if (relative.empty() || *relative.begin() == "..")
+    std::string html, folder;
+    fs::path path;
+    for (const std::string &page : pages)
+        if (listing.read(page, &html, &folder, &path))
+            drop_links(&html, folder, holds, &known[folder]);
+    return missing;
+}
+
+std::vector<std::string> site_pages_written_outside(const std::string &site_folder,
+                                                    const std::vector<std::string> &run_pages,
+                                                    const char *stamp_name)
+{
+    const fs::path site = fs::path(site_folder).lexically_normal();
+    const fs::path stamp = site / stamp_name;
+    std::error_code error;
+    std::optional<fs::file_time_type> since;
+    if (const fs::file_time_type stamped = fs::last_write_time(stamp, error); !error)
+        since = stamped;
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    std::unordered_set<std::string> of_run;
+    for (const std::string &page : run_pages)
+        of_run.insert(fs::path(page).lexically_normal().string());
+    std::vector<std::string> pages;
+    for (fs::recursive_directory_iterator entry(site, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code file_error;
+        if (!entry->is_regular_file(file_error) || entry->path().extension() != ".html")
             continue;
-        {
-            std::ifstream in(path, std::ios::binary | std::ios::ate);
-            if (!in)
-                continue;
-            const std::streamoff size = in.tellg();
-            if (size < 0)
-                continue;
-            html.resize(static_cast<size_t>(size));
-            in.seekg(0);
-            if (!in.read(html.data(), size))
+        const std::string path = entry->path().lexically_normal().string();
+        if (of_run.count(path))
+            continue;
+        if (since) {
+            const fs::file_time_type written = entry->last_write_time(file_error);
+            if (file_error || written < *since)
                 continue;
         }
-        const std::string folder = relative == "." ? std::string() : relative.generic_string();
+        pages.push_back(path);
+    }
+    std::sort(pages.begin(), pages.end());
+    {
+        std::ofstream touch(stamp, std::ios::binary | std::ios::trunc);
+    }
+    fs::last_write_time(stamp, now, error);
+    return pages;
+}
+
+int drop_missing_links_of_pages(const std::string &site_folder, const std::vector<std::string> &pages)
+{
+    SITE_LISTING listing(site_folder);
+    const SITE_HOLDS holds = [&](const std::string &site_path) { return listing.holds(site_path); };
+    std::unordered_map<std::string, DEAD_REFERENCES> known;   // by page folder
+    std::string html, folder;
+    fs::path path;
+    int dropped = 0;
+    for (const std::string &page : pages) {
+        if (!listing.read(page, &html, &folder, &path))
+            continue;
         const int count = drop_links(&html, folder, holds, &known[folder]);
         if (count == 0)
             continue;

@@ -30,6 +30,21 @@ int drop_links_to_missing_files(std::string *html, const std::string &page_folde
 // links taken out; a page that cannot be read or written is left as it is.
 int drop_missing_links_of_pages(const std::string &site_folder, const std::vector<std::string> &pages);
 
+// The site paths the pages link that the site does not hold, each once, in
+// the order met. No page is changed.
+std::vector<std::string> missing_link_targets_of_pages(const std::string &site_folder,
+                                                       const std::vector<std::string> &pages);
+
+// The html pages under the site's folder that the game wrote outside the run
+// (box scores saved as their games ended, pages its browser opened): each
+// file not among run_pages whose last write is not before the stamp's. The
+// stamp (a file of the site's folder) is then set to now, so the next run
+// reads only the pages written since; without a stamp every such page is
+// listed.
+std::vector<std::string> site_pages_written_outside(const std::string &site_folder,
+                                                    const std::vector<std::string> &run_pages,
+                                                    const char *stamp_name);
+
 // The pages a run writes, kept from record_report_pages(true) until
 // record_report_pages(false): each html file opened for writing (its path)
 // noted once; outside a record nothing is kept.

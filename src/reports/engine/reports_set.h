@@ -151,6 +151,9 @@ private:
     // in this run.
     bool list_file(char code, const std::string &name);
     bool list_folder_files(char code, const CALENDAR_DATE *changed_since, bool images_only);
+    // The run's last step: its pages and the game's own pages of the site
+    // link only files the site holds.
+    void sweep_site_links(const std::string &site_folder);
 
     void home_and_league_pages();
     void league_pages(const REPORTS_SET_ITEM &item);

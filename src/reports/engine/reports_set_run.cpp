@@ -4,6 +4,8 @@
 #include "reports/engine/reports_set.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -41,6 +43,23 @@
 #include "utilities/txt_file_cache.h"
 
 namespace {
+
+// In the site's folder: when the last sweep listed the game's own pages.
+constexpr const char *LINK_SWEEP_STAMP = ".link_sweep";
+
+// The id of a player's page ("players/player_12.html").
+bool player_page_id(const std::string &site_path, int32_t *player_id)
+{
+    constexpr std::string_view PREFIX = "players/player_", SUFFIX = ".html";
+    if (site_path.size() <= PREFIX.size() + SUFFIX.size() || site_path.compare(0, PREFIX.size(), PREFIX) != 0
+        || site_path.compare(site_path.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) != 0)
+        return false;
+    const std::string digits = site_path.substr(PREFIX.size(), site_path.size() - PREFIX.size() - SUFFIX.size());
+    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    *player_id = std::stoi(digits);
+    return *player_id > 0;
+}
 
 constexpr const char *RUN_LOG_TAG = "REPORTS_SET::create_reports";
 constexpr const char *DEFAULT_TITLE = "Generating reports... (Hit ESC to cancel)";
@@ -248,10 +267,38 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE *changed_since, VOND_STRING
         log_step("Checking links");
         step_text.set("Checking links...");
         show_progress();
-        drop_missing_links_of_pages(league->html_folder->native_path(), take_report_pages());
+        sweep_site_links(league->html_folder->native_path());
     }
     close_run();
     return running && !listing_failed;
+}
+
+void REPORTS_SET::sweep_site_links(const std::string &site_folder)
+{
+    std::vector<std::string> pages = take_report_pages();
+    // The game's own pages of the site are swept too: a box score saved as
+    // its game ended, a page its browser opened (the draft log's rounds).
+    const std::vector<std::string> outside = site_pages_written_outside(site_folder, pages, LINK_SWEEP_STAMP);
+    // A box score names a player the run left out (a minor leaguer of a
+    // spring game who retired since): his page is written while the league
+    // still holds him; one it no longer holds loses the link.
+    const DATABASE *league_data = app_state.database;
+    for (const std::string &target : missing_link_targets_of_pages(site_folder, outside)) {
+        int32_t player_id = 0;
+        if (!league_data || !player_page_id(target, &player_id))
+            continue;
+        const PLAYER *player = league_data->get_player(player_id);
+        if (!player || player->deleted || player->hidden || player->player_id != player_id)
+            continue;
+        REPORT_PAGE_REQUEST request;
+        request.key = REPORT_KEY_PLAYER_REPORT;
+        request.person_id = player_id;
+        page_step(request, 'd');
+    }
+    for (std::string &page : take_report_pages())
+        pages.push_back(std::move(page));
+    pages.insert(pages.end(), outside.begin(), outside.end());
+    drop_missing_links_of_pages(site_folder, pages);
 }
 
 bool REPORTS_SET::list_folder_files(char code, const CALENDAR_DATE *changed_since, bool images_only)

@@ -100,10 +100,17 @@ std::string fill_page_header(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &header)
     header.set_token("DATE", get_date_text(2, subject.world.current_date).c_str());
     if (const char *nick = player.get_nick_name(); nick && *nick)
         header.set_token("NICKNAME", (std::string("&quot;") + html_escape_text(nick) + "&quot;").c_str());
+    // The stars' line, captions and all, only where the league shows stars:
+    // with scouting, or ratings shown otherwise, it would be captions alone.
+    std::string stars_line;
     if (subject.world.overall_rating_display == 0 && !subject.world.use_scouts) {
-        set_rating_stars(header, 1, rating_to_stars(player.get_ability_rating(0, true)));
-        set_rating_stars(header, 2, rating_to_stars(player.get_ability_rating(0, false)));
+        TEMPLATES_ENGINE &stars = player_page_template("page_header_player_stars.tpl");
+        stars.clear_token_values();
+        set_rating_stars(stars, 1, rating_to_stars(player.get_ability_rating(0, true)));
+        set_rating_stars(stars, 2, rating_to_stars(player.get_ability_rating(0, false)));
+        stars_line = stars.get_template_text();
     }
+    header.set_token("RATING_STARS", stars_line.c_str());
     header.set_token("TEAM_STATUS", subject.team ? person_team_status_text(*subject.team).c_str() : "");
     return long_title + " - Age: " + short_to_text(player.age) + " - Bats: " + bats + " - Throws: " + throws
            + " - Morale: " + morale;

@@ -236,7 +236,9 @@ void set_team_position_players(TEAM_HOME_PAGE &home)
 
 void set_team_upcoming_games(TEAM_HOME_PAGE &home)
 {
+    TEMPLATES_ENGINE &table = team_page_template("team_upcoming_games.tpl");
     TEMPLATES_ENGINE &game_line = team_page_template("team_upcoming_game.tpl");
+    table.clear_token_values();
     const TEAM &team = home.team;
     const CALENDAR_DATE &today = home.world.current_date;
     int written = 0;
@@ -263,8 +265,11 @@ void set_team_upcoming_games(TEAM_HOME_PAGE &home)
         // A game later today is no day ahead.
         set_probable_starter(home.database, *opponent, std::max(0, date.days_between(today)), game_line);
         game_line.set_token("VS_AT", home_game ? "vs" : "@");
-        home.page.set_token(("UPCOMINGGAME" + std::to_string(written)).c_str(), game_line.get_template_text());
+        table.set_token(("UPCOMINGGAME" + std::to_string(written)).c_str(), game_line.get_template_text());
     }
+    // With no game left (the offseason) the table is left out: a title row
+    // alone is no table.
+    home.page.set_token("UPCOMING_GAMES", written > 0 ? table.get_template_text() : "");
 }
 
 void set_team_lineups(TEAM_HOME_PAGE &home)

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/file_contents.h"
 
@@ -100,6 +102,33 @@ TEST(ReportLinkSweepTest, ThePagesOfARunAreWrittenAgainOnlyWhenALinkWentMissing)
     EXPECT_EQ(file_text(outside), R"(<a href="gone.html">Gone</a>)");
     EXPECT_FALSE(fs::exists(home + ".links"));
     fs::remove_all(root);
+}
+
+TEST(ReportLinkSweepTest, TheGamesOwnPagesAreThoseWrittenSinceTheLastSweepAndTheirMissingTargetsListed)
+{
+    namespace fs = std::filesystem;
+    std::string made = (fs::temp_directory_path() / "link_sweep_XXXXXX").string();
+    ASSERT_NE(mkdtemp(made.data()), nullptr);
+    const std::string site = made;
+    for (const char *folder : {"box_scores", "leagues"})
+        fs::create_directories(fs::path(site) / folder);
+    const std::string run_page = site + "/leagues/league_1_home.html";
+    const std::string old_box = site + "/box_scores/game_box_1.html";
+    const std::string new_box = site + "/box_scores/game_box_2.html";
+    write_file_text(run_page, R"(<a href="../players/player_3.html">run</a>)");
+    write_file_text(old_box, R"(<a href="../players/player_7.html">A</a><a href="../leagues/league_1_home.html">L</a>)");
+    write_file_text(site + "/box_scores/notes.txt", "not a page");
+    // Without a stamp every page of the game's is listed, the run's are not.
+    EXPECT_EQ(site_pages_written_outside(site, {run_page}, ".stamp"), std::vector<std::string>{old_box});
+    EXPECT_TRUE(fs::exists(site + "/.stamp"));
+    // Then only what was written since.
+    fs::last_write_time(old_box, fs::last_write_time(site + "/.stamp") - std::chrono::seconds(5));
+    write_file_text(new_box, R"(<a href="../players/player_7.html">A</a><a href="../players/player_8.html">B</a>)");
+    EXPECT_EQ(site_pages_written_outside(site, {run_page}, ".stamp"), std::vector<std::string>{new_box});
+    EXPECT_EQ(missing_link_targets_of_pages(site, {old_box, new_box, run_page}),
+              (std::vector<std::string>{"players/player_7.html", "players/player_8.html", "players/player_3.html"}));
+    EXPECT_EQ(file_text(new_box), R"(<a href="../players/player_7.html">A</a><a href="../players/player_8.html">B</a>)");
+    fs::remove_all(site);
 }
 
 TEST(ReportLinkSweepTest, OnlyARecordKeepsThePagesOpened)

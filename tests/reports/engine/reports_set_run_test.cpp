@@ -444,3 +444,37 @@ TEST_F(ReportsSetRunTest, APageOfTheRunLinksOnlyWhatTheSiteHolds)
     EXPECT_NE(file_text(league.html_leagues_folder->native_path("league_1_home.html")).find("coach_9.html"),
               std::string::npos);
 }
+
+// The game's own pages of the site, written outside the run (a box score as
+// its game ended, a draft log round its browser opened), are swept as well;
+// a player a box score names whom the run left out gets his page while the
+// league holds him.
+TEST_F(ReportsSetRunTest, TheGamesOwnPagesLinkOnlyWhatTheSiteHolds)
+{
+    PLAYER *retired = league.get_player(2);
+    ASSERT_NE(retired, nullptr);
+    retired->retired = 1;
+    retired->league_id = 0;
+    retired->team_id = 0;
+    for (int32_t i = retired->batting_lines.count() - 1; i >= 0; --i)
+        if (retired->batting_lines.get(i)->year == league_fixture::SEASON_YEAR)
+            retired->batting_lines.remove(i);
+    for (int32_t i = retired->pitching_lines.count() - 1; i >= 0; --i)
+        if (retired->pitching_lines.get(i)->year == league_fixture::SEASON_YEAR)
+            retired->pitching_lines.remove(i);
+    set.options->set_value(REPORT_KEY_RETIRED_PLAYERS, 0);
+    for (int32_t key : {52, static_cast<int32_t>(REPORT_KEY_PLAYER_REPORT)})
+        report_page_writers.by_key[key] = linking_page;
+    const int32_t game = add_played_game(7, 1);
+    const std::string box = league.box_scores_folder->native_path(("game_box_" + std::to_string(game) + ".html").c_str());
+    write_file_text(box, "<a href=\"../players/player_2.html\">retired</a>|"
+                         "<a href=\"../players/player_99999.html\">gone</a>|"
+                         "<a href=\"../teams/team_1.html\">team</a>");
+    const std::string log = league.html_leagues_folder->native_path("league_1_draft_log_3.html");
+    write_file_text(log, "<a href=\"league_1_draft_log_1.html\">R10-R19</a>");
+    ASSERT_TRUE(run());
+    EXPECT_EQ(file_text(box), "<a href=\"../players/player_2.html\">retired</a>|gone|"
+                              "<a href=\"../teams/team_1.html\">team</a>");
+    EXPECT_EQ(file_text(league.html_players_folder->native_path("player_2.html")), "<p>player</p>");
+    EXPECT_EQ(file_text(log), "R10-R19");
+}

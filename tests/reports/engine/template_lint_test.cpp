@@ -937,6 +937,7 @@ const char *const PLAYER_PAGE_TEMPLATES[] = {
     "player_report_page_start.tpl",
     "player_report_page_end.tpl",
     "page_header_player.tpl",
+    "page_header_player_stars.tpl",
     "star_gold.tpl",
     "star_half_gold.tpl",
     "star_silver.tpl",
@@ -1357,9 +1358,9 @@ TEST_F(TemplateLintTest, ThePlayerPageWriterAndItsTemplatesAgreeOnTheirTokens)
         ASSERT_TRUE(league.html_players_folder->file_exists(name.c_str())) << name.c_str();
     }
     // Five stars of both kinds, which the fixture's players need not have.
-    TEMPLATES_ENGINE *header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_PLAYER);
-    set_rating_stars(*header, 1, 5.0);
-    set_rating_stars(*header, 2, 5.0);
+    TEMPLATES_ENGINE &stars = player_page_template("page_header_player_stars.tpl");
+    set_rating_stars(stars, 1, 5.0);
+    set_rating_stars(stars, 2, 5.0);
     check_filled_templates(PLAYER_PAGE_TEMPLATES, player_page_unshown_tokens());
 }
 
@@ -1556,6 +1557,7 @@ const char *const STAFF_AND_TEAM_PAGE_TEMPLATES[] = {
     "team_position_players_table_start.tpl",
     "team_position_players_line.tpl",
     "team_position_players_table_end.tpl",
+    "team_upcoming_games.tpl",
     "team_upcoming_game.tpl",
     "team_lineups_overview_table_start.tpl",
     "team_lineups_overview_line.tpl",

@@ -25,8 +25,9 @@ protected:
                     {"TITLE", "PLAYER_NAME", "LONG_TITLE", "PAGE_HEADER_PLAYER", "PLAYER_DATA1", "PLAYER_DATA4",
                      "GAMELOGLAST10GAMES"},
                     "\n");
-        show_tokens("page_header_player.tpl", {"TEAMNAME", "UNIFORM_NUMBER", "TEAM_STATUS", "TEAM_LOGO_50", "STAR11",
-                                               "STAR21", "NICKNAME"});
+        show_tokens("page_header_player.tpl",
+                    {"TEAMNAME", "UNIFORM_NUMBER", "TEAM_STATUS", "TEAM_LOGO_50", "RATING_STARS", "NICKNAME"});
+        show_tokens("page_header_player_stars.tpl", {"STAR11", "STAR21"}, ";");
         for (const auto &[name, text] : {std::pair{"star_gold.tpl", "G"}, {"star_half_gold.tpl", "g"},
                                          {"star_silver.tpl", "S"}, {"star_half_silver.tpl", "s"}})
             report_templates::write_template_file(name, text);
@@ -82,13 +83,16 @@ TEST_F(PlayerReportPageTest, StarsAreWholeThenOneHalfAndShowOnlyWithoutScoutingA
     EXPECT_EQ(header.get_template_text(), std::string("GGGGG|Ss"));
 
     PLAYER &player = add_player("Ada", "Stone", 6);
-    EXPECT_NE(token_in(page_of(player), "STAR11"), "") << "stars drawn with scouting off";
+    const std::string drawn = page_of(player);
+    EXPECT_NE(token_in(drawn, "STAR11"), "") << "stars drawn with scouting off";
+    EXPECT_NE(token_in(drawn, "STAR21"), "<missing STAR21>");
+    // Without stars the line goes, its captions with it.
     for (const auto &[use_scouts, display] : {std::pair{1, 0}, {0, 1}, {0, 2}}) {
         league.world->use_scouts = static_cast<uint8_t>(use_scouts);
         league.world->overall_rating_display = static_cast<uint8_t>(display);
         const std::string page = page_of(player);
-        EXPECT_EQ(token_in(page, "STAR11"), "") << use_scouts << display;
-        EXPECT_EQ(token_in(page, "STAR21"), "") << use_scouts << display;
+        EXPECT_EQ(token_in(page, "RATING_STARS"), "") << use_scouts << display;
+        EXPECT_EQ(page.find("STAR11"), std::string::npos) << use_scouts << display;
     }
 }
 

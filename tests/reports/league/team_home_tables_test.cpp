@@ -165,6 +165,15 @@ TEST_F(TeamHomeTablesTest, UpcomingGamesCountFromTodayAndNameTheProbableStarter)
     EXPECT_EQ(block(page, "UPCOMINGGAME4"), "");
 }
 
+TEST_F(TeamHomeTablesTest, UpcomingGamesWithNoneLeftLeaveTheTableOut)
+{
+    add_game(1, 2, 1);
+    EXPECT_EQ(block(home_page(1), "UPCOMINGGAME1").rfind("vs|2|", 0), 0u);
+    // The offseason: the schedule's last game is behind, the table goes.
+    league.world->current_date.add_days(2);
+    EXPECT_EQ(block(home_page(1), "UPCOMING_GAMES"), "");
+}
+
 TEST_F(TeamHomeTablesTest, LineupsFollowTheDesignatedHitterRuleAndShowEmptySpots)
 {
     TEAM &own = team(1);

@@ -16,10 +16,13 @@ protected:
         std::string page;
         for (const char *token : {"LEADERBOX_FRAME", "WHOS_HOT_WHOS_NOT", "BOX_1", "BOX_2", "BOX_3", "BOX_4",
                                   "BOX_5", "BOX_6", "BOX_7", "INJURIES", "CATCHERS", "INFIELDERS", "OUTFIELDERS",
-                                  "UPCOMINGGAME1", "UPCOMINGGAME2", "UPCOMINGGAME3", "UPCOMINGGAME4",
-                                  "UPCOMINGGAME5", "LINEUP1", "LINEUP2", "PITCHING_STAFF"})
+                                  "UPCOMING_GAMES", "LINEUP1", "LINEUP2", "PITCHING_STAFF"})
             page += std::string("<") + token + ">[%" + token + "]</" + token + ">\n";
         report_templates::write_template_file("team_report_page.tpl", page);
+        std::string upcoming;
+        for (const char *token : {"UPCOMINGGAME1", "UPCOMINGGAME2", "UPCOMINGGAME3", "UPCOMINGGAME4", "UPCOMINGGAME5"})
+            upcoming += std::string("<") + token + ">[%" + token + "]</" + token + ">\n";
+        report_templates::write_template_file("team_upcoming_games.tpl", upcoming);
         report_templates::write_template_file("page_header_team.tpl", "");
         report_templates::write_template_file("team_report_leaderbox_frame.tpl",
                                               "1=[%LEADER1];2=[%LEADER2];3=[%LEADER3];4=[%LEADER4];"
