@@ -10,11 +10,13 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "engine/game.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/league/league_schedule_page.h"
+#include "pages/live_game/game_page.h"
 #include "ui/toolkit/button.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
@@ -410,7 +412,7 @@ bool schedule_page(WALK_DRIVER *walk)
     walk->shot("schedule_page");
     // A day without games offers no Auto-Play on its scores; the upcoming
     // schedule does.
-    walk->click({"PANEL_FRAME_TAB", "Upcoming Schedule"});
+    walk->select_tab("Upcoming Schedule");
     if (WM_SCREEN_OBJECT *events = walk->wait_for({"", "AUTO-PLAY UNTIL EVENT..."}, std::chrono::seconds(10))) {
         event_menu_x = middle_x(events);
         event_menu_y = middle_y(events);
@@ -477,7 +479,7 @@ bool play_to_opening_day(WALK_DRIVER *walk)
         // Stopped short: the event menu again, opening day again.
         walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
                            std::chrono::seconds(20));
-        walk->click({"PANEL_FRAME_TAB", "Upcoming Schedule"});
+        walk->select_tab("Upcoming Schedule");
         // A long day may still be running: the menu is there once it is over.
         if ((!walk->click({"", "AUTO-PLAY UNTIL EVENT..."}) || !walk->click({"", "04/01/2012: OPENING DAY"}))
             && !opening_day() && ++retries > 3) {
@@ -527,7 +529,7 @@ bool open_schedule(WALK_DRIVER *walk, const std::string &tab, const std::string 
         walk->fail(step, "the schedule page never opened");
         return false;
     }
-    walk->click({"PANEL_FRAME_TAB", tab});
+    walk->select_tab(tab);
     walk->frames(10);
     return true;
 }
@@ -653,61 +655,51 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
     const int32_t down_id = static_cast<int32_t>(down->drag_id);
     WM_BUTTON *first_minor = rows.minors.front();
     walk->drag(middle_x(down), middle_y(down), middle_x(first_minor), middle_y(first_minor));
-    walk->frames(10);
-    if (team->is_on_active_roster(down_id)) {
+    if (!walk->frames_until([&] { return !team->is_on_active_roster(down_id); }, std::chrono::seconds(30))) {
         walk->fail("player_dragged_down", "the dragged player stays on the active roster");
         return false;
     }
+    walk->frames(10);
     walk->shot("player_dragged_down");
     // Up: a minor leaguer on the 40-man roster, another than the one just
-    // sent down when the list shows one. The minor leagues' lists show only
+    // sent down when the lists show one. The minor leagues' lists show only
     // their first rows, so the 40-man list beside them is searched too: it
-    // names the organisation's minor leaguers on it.
-    label = active_roster_label(walk, *team);
-    rows = roster_rows(walk, *team, *label, width * 2);
-    WM_BUTTON *up = nullptr;
-    for (WM_BUTTON *row : rows.minors) {
-        const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(row->drag_id));
-        if (player->is_on_secondary && (!up || up->drag_id == down_id))
-            up = row;
+    // names the organisation's minor leaguers on it, and it is scrolled down
+    // as a person scrolls it until one shows.
+    const auto choose_up = [&] {
+        label = active_roster_label(walk, *team);
+        WM_BUTTON *chosen = nullptr;
+        if (!label)
+            return chosen;
+        for (WM_BUTTON *row : roster_rows(walk, *team, *label, width * 2).minors) {
+            const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(row->drag_id));
+            if (player->is_on_secondary && (!chosen || chosen->drag_id == down_id))
+                chosen = row;
+        }
+        return chosen;
+    };
+    WM_BUTTON *up = choose_up();
+    WM_SCREEN_OBJECT *secondary = walk->find({"", std::string(team->name.c_str()) + " 40-Man Roster (*"});
+    for (int notch = 0; secondary && notch < 16 && (!up || up->drag_id == down_id); ++notch) {
+        walk->wheel(secondary->x + 200, secondary->y + 120, -1);
+        walk->frames(5);
+        if (WM_BUTTON *other = choose_up(); other && (!up || other->drag_id != down_id))
+            up = other;
     }
     if (!up) {
-        walk->fail(step, "no other player in the minors to bring up");
+        walk->fail(step, "no player of the 40-man roster in the minors to bring up");
         return false;
     }
     const int32_t up_id = static_cast<int32_t>(up->drag_id);
     const std::string up_name = shown_text(*up);
-    PLAYER *promoted = app_state.database->get_player(up_id);
-    if (!promoted->is_on_secondary) {
-        WM_SCREEN_OBJECT *secondary = walk->find({"", std::string(team->name.c_str()) + " 40-Man Roster (*"});
-        if (!secondary) {
-            walk->fail("player_added_to_the_40_man_roster", "the overview shows no 40-man roster");
-            return false;
-        }
-        walk->drag(middle_x(up), middle_y(up), secondary->x + 120, secondary->y + 80);
-        walk->frames(10);
-        if (!promoted->is_on_secondary) {
-            walk->fail("player_added_to_the_40_man_roster", up_name + " is not on the 40-man roster");
-            return false;
-        }
-        walk->shot("player_added_to_the_40_man_roster");
-        label = active_roster_label(walk, *team);
-        rows = roster_rows(walk, *team, *label, width);
-        up = nullptr;
-        for (WM_BUTTON *row : rows.minors)
-            if (row->drag_id == up_id)
-                up = row;
-        if (!up) {
-            walk->fail(step, up_name + " is no longer listed in the minors");
-            return false;
-        }
-    }
+    walk->report("bringing up " + up_name + (up_id == down_id ? " (the one sent down)" : ""));
     walk->drag(middle_x(up), middle_y(up), label->x + 120, label->y + 80);
-    walk->frames(10);
-    if (!team->is_on_active_roster(up_id)) {
+    if (!walk->frames_until([&] { return team->is_on_active_roster(up_id); }, std::chrono::seconds(30))) {
         walk->fail(step, "the dragged player " + up_name + " is not on the active roster");
         return false;
     }
+    walk->frames_until([&] { return walk->find({"", up_name}) != nullptr; }, std::chrono::seconds(20));
+    walk->frames(10);
     walk->report("dragged up " + up_name + ", active " + std::to_string(active_players(*team)));
     walk->must_show("", up_name);
     walk->shot(step);
@@ -793,7 +785,11 @@ bool lineup_changed(WALK_DRIVER *walk, int width)
         return false;
     TEAM *team = managed_team_record();
     const int32_t first = team->lineups[0][0].player_id, second = team->lineups[0][1].player_id;
-    std::vector<WM_BUTTON *> cells = lineup_cells(walk, *team, width);
+    std::vector<WM_BUTTON *> cells;
+    walk->frames_until([&] {
+        cells = lineup_cells(walk, *team, width);
+        return cells[0] && cells[1];
+    }, std::chrono::seconds(30));
     if (first == 0 || second == 0 || !cells[0] || !cells[1]) {
         walk->fail(step, "the lineup shows no first and second batter");
         return false;
@@ -801,6 +797,8 @@ bool lineup_changed(WALK_DRIVER *walk, int width)
     walk->must_show(cells[0]->skin_name, shown_text(*cells[0]));
     walk->shot("lineup_before_the_change");
     walk->drag(middle_x(cells[0]), middle_y(cells[0]), middle_x(cells[1]), middle_y(cells[1]));
+    walk->frames_until([&] { return team->lineups[0][0].player_id == second && team->lineups[0][1].player_id == first; },
+                       std::chrono::seconds(30));
     walk->frames(20);
     walk->report("lineup changed: " + lineup_ids(*team));
     std::string why;
@@ -973,33 +971,52 @@ bool live_game(WALK_DRIVER *walk)
     walk->must_show("", "START GAME");
     walk->shot(step);
     walk->answer_modal_boxes("live_game");
-    walk->click({"", "START GAME"});
-    answer_boxes(walk, "live_game_start", 3);
+    // The game has started once its Start Game has gone; a click a loaded
+    // machine drops is made again.
+    const auto started = [&] { return !walk->find({"", "START GAME"}); };
+    for (int attempt = 0; attempt < 3 && !started(); ++attempt) {
+        walk->click({"", "START GAME"});
+        if (!answer_boxes(walk, "live_game_start", 3))
+            return false;
+        walk->frames_until(started, std::chrono::seconds(60));
+    }
+    if (!started()) {
+        walk->fail("live_game_started", "the live game did not start");
+        return false;
+    }
     walk->frames(30);
     walk->shot("live_game_started");
     // A pitch on the broadcast (the first opens with the announcer's
     // welcome), another on the webcast.
     if (!play_by_play_shown(walk, "live_game_broadcast_play_by_play", "1 - *"))
         return false;
-    if (!walk->click({"PANEL_FRAME_TAB", "RUV Webcast"})) {
+    if (!walk->select_tab("RUV Webcast")) {
         walk->fail("live_game_webcast_play_by_play", "the live game has no webcast tab");
         return false;
     }
     walk->frames(20);
     if (!play_by_play_shown(walk, "live_game_webcast_play_by_play", "1 - *"))
         return false;
-    walk->click({"PANEL_FRAME_TAB", "RUV Broadcast"});
-    walk->frames(20);
-    const std::string inning = first_shown(walk, {"INNING", "Inning"});
+    walk->select_tab("RUV Broadcast");
+    std::string inning;
+    walk->frames_until([&] { return !(inning = first_shown(walk, {"INNING", "Inning"})).empty(); },
+                       std::chrono::seconds(60));
     if (inning.empty() || !walk->click({"", inning})) {
         walk->fail("live_game_first_inning", "the live game offers no Inning");
         return false;
     }
-    walk->frames(60);
+    // The top of the first is over once the home side has come to bat.
+    bool home_batted = false;
+    walk->frames_until([&] {
+        const GAME_PAGE *page = current_game_page(app_state.page_manager.get());
+        home_batted = home_batted || (page && page->game && page->game->batting_side == 1);
+        return home_batted;
+    }, std::chrono::seconds(120));
+    walk->frames(30);
     walk->shot("live_game_first_inning");
     // The inning's plays on the screen's game log, the page of the log
     // written so far: the inning's title and its plays.
-    if (!walk->click({"PANEL_FRAME_TAB", "Game Log"})) {
+    if (!walk->select_tab("Game Log")) {
         walk->fail("live_game_game_log", "the live game has no Game Log tab");
         return false;
     }
@@ -1017,11 +1034,11 @@ bool live_game(WALK_DRIVER *walk)
     walk->frames(20);
     walk->must_show(log_title->skin_name, shown_text(*log_title));
     walk->shot("live_game_game_log");
-    if (walk->click({"PANEL_FRAME_TAB", "RUV Webcast"})) {
+    if (walk->select_tab("RUV Webcast")) {
         walk->frames(30);
         walk->shot("live_game_ruv_webcast");
     }
-    walk->click({"", "RUV Broadcast"});
+    walk->select_tab("RUV Broadcast");
     walk->frames(10);
     if (!walk->click({"", "GAME"})) {
         walk->fail("live_game_final", "the live game offers no GAME");
@@ -1249,7 +1266,7 @@ bool sign_free_agent(WALK_DRIVER *walk, int width)
             // Stopped on a day (its own notice read): Auto-Play again.
             walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
                                std::chrono::seconds(20));
-            walk->click({"PANEL_FRAME_TAB", "Scores"});
+            walk->select_tab("Scores");
             if (walk->click({"", "AUTO-PLAY..."}))
                 walk->click({"", "... until next Week"});
         }
