@@ -680,7 +680,8 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
     };
     WM_BUTTON *up = choose_up();
     WM_SCREEN_OBJECT *secondary = walk->find({"", std::string(team->name.c_str()) + " 40-Man Roster (*"});
-    for (int notch = 0; secondary && notch < 16 && (!up || up->drag_id == down_id); ++notch) {
+    int notches = 0;
+    for (; secondary && notches < 16 && (!up || up->drag_id == down_id); ++notches) {
         walk->wheel(secondary->x + 200, secondary->y + 120, -1);
         walk->frames(5);
         if (WM_BUTTON *other = choose_up(); other && (!up || other->drag_id != down_id))
@@ -692,7 +693,8 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
     }
     const int32_t up_id = static_cast<int32_t>(up->drag_id);
     const std::string up_name = shown_text(*up);
-    walk->report("bringing up " + up_name + (up_id == down_id ? " (the one sent down)" : ""));
+    walk->report("bringing up " + up_name + (up_id == down_id ? " (the one sent down)" : "") + " after "
+                 + std::to_string(notches) + " notches of the 40-man list");
     walk->drag(middle_x(up), middle_y(up), label->x + 120, label->y + 80);
     if (!walk->frames_until([&] { return team->is_on_active_roster(up_id); }, std::chrono::seconds(30))) {
         walk->fail(step, "the dragged player " + up_name + " is not on the active roster");
