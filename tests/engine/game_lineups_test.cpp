@@ -261,6 +261,39 @@ TEST_F(PreGame, AHumanSidesTiredStarterStaysAndAnInjuredOneIsReplaced)
     EXPECT_NE(t.position_player[1], &starter);
 }
 
+// The stored lineup names a catcher whose short injury left him on the
+// active roster: out for the game, a fit player takes his place; only
+// day to day, he keeps it.
+TEST_F(PreGame, AHumanSidesInjuredRegularGivesHisPlaceToAFitPlayer)
+{
+    options.human_managed[0] = 1;
+    TEAM &t = team(AWAY_TEAM);
+    int stored_slot = -1;
+    for (int slot = 0; slot < LINEUP_SPOTS; ++slot)
+        if (t.lineups[0][slot].position == GP_CATCHER)
+            stored_slot = slot;
+    ASSERT_GE(stored_slot, 0);
+    PLAYER &catcher = *database.get_player(t.lineups[0][stored_slot].player_id);
+    for (const bool day_to_day : {false, true}) {
+        SCOPED_TRACE(day_to_day);
+        catcher.injury_is_injured = 1;
+        catcher.injury_dtd_injury = day_to_day ? 1 : 0;
+        GAME &g = make();
+        set_starting_pitcher(&g, 0);
+        build_game_lineup(&g, 0);
+        check_manager_lineup(&g, 0);
+        EXPECT_EQ(first_unfilled_position(&g, 0), 0);
+        const PLAYER *behind_the_plate = nullptr;
+        for (const LINEUP_SPOT &spot : t.batting_order)
+            if (spot.position == GP_CATCHER)
+                behind_the_plate = database.get_player(spot.player_id);
+        ASSERT_NE(behind_the_plate, nullptr);
+        EXPECT_EQ(behind_the_plate == &catcher, day_to_day);
+        EXPECT_TRUE(behind_the_plate == &catcher || !behind_the_plate->injury_is_injured);
+        EXPECT_EQ(t.batting_order[stored_slot].position, GP_CATCHER);
+    }
+}
+
 TEST_F(PreGame, ADayLineupIsUsedWithAtMostThreeEmptySlots)
 {
     TEAM &t = team(AWAY_TEAM);

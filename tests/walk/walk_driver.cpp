@@ -1,6 +1,7 @@
 // walk_driver.cpp - the walk's input queue, frames and step reports.
 #include "walk_driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -267,6 +268,40 @@ void WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
     backend->queue(release);
     frames_until([&] { return !backend->has_queued(); });
     frames(3);
+}
+
+void WALK_DRIVER::wheel(int x, int y, int notches)
+{
+    move_to(x, y);
+    INPUT_EVENT event;
+    event.kind = INPUT_EVENT_KIND::WHEEL;
+    event.x = x;
+    event.y = y;
+    event.wheel_delta = 120 * notches;
+    backend->queue(event);
+    frames_until([&] { return !backend->has_queued(); });
+    frames(2);
+}
+
+bool WALK_DRIVER::select_tab(const std::string &caption, std::chrono::milliseconds limit)
+{
+    const WIDGET_QUERY chosen{"PANEL_FRAME_TAB_SELECTED", caption};
+    const WIDGET_QUERY other{"PANEL_FRAME_TAB", caption};
+    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto left = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    };
+    // A click a loaded machine drops is made again while time is left.
+    while (!find(chosen)) {
+        if (!frames_until([&] { return find(chosen) || find(other); }, left()))
+            return false;
+        if (find(chosen))
+            break;
+        if (!click(other))
+            continue;
+        frames_until([&] { return find(chosen) != nullptr; }, std::min(left(), std::chrono::milliseconds(10000)));
+    }
+    return true;
 }
 
 void WALK_DRIVER::key(int key_code, bool ctrl, bool alt, bool shift)

@@ -103,6 +103,12 @@ public:
     bool close_box(const WIDGET_QUERY &button);
     void double_click_at(int x, int y);
     void drag(int from_x, int from_y, int to_x, int to_y);
+    // The mouse wheel turned over a point, notches away from the user
+    // (negative: towards him, the list scrolls down).
+    void wheel(int x, int y, int notches);
+    // The frame tab of that caption chosen: clicked unless it is the
+    // chosen one already, then waited for until it shows as chosen.
+    bool select_tab(const std::string &caption, std::chrono::milliseconds limit = std::chrono::seconds(60));
     void key(int key_code, bool ctrl = false, bool alt = false, bool shift = false);
     void type(const std::string &text_1252);
 

@@ -1,6 +1,7 @@
 // walk_steps.cpp - the walk's steps, each ending in its picture.
 #include "walk_steps.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -9,11 +10,13 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "engine/game.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/league/league_schedule_page.h"
+#include "pages/live_game/game_page.h"
 #include "ui/toolkit/button.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
@@ -409,7 +412,7 @@ bool schedule_page(WALK_DRIVER *walk)
     walk->shot("schedule_page");
     // A day without games offers no Auto-Play on its scores; the upcoming
     // schedule does.
-    walk->click({"PANEL_FRAME_TAB", "Upcoming Schedule"});
+    walk->select_tab("Upcoming Schedule");
     if (WM_SCREEN_OBJECT *events = walk->wait_for({"", "AUTO-PLAY UNTIL EVENT..."}, std::chrono::seconds(10))) {
         event_menu_x = middle_x(events);
         event_menu_y = middle_y(events);
@@ -476,7 +479,7 @@ bool play_to_opening_day(WALK_DRIVER *walk)
         // Stopped short: the event menu again, opening day again.
         walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
                            std::chrono::seconds(20));
-        walk->click({"PANEL_FRAME_TAB", "Upcoming Schedule"});
+        walk->select_tab("Upcoming Schedule");
         // A long day may still be running: the menu is there once it is over.
         if ((!walk->click({"", "AUTO-PLAY UNTIL EVENT..."}) || !walk->click({"", "04/01/2012: OPENING DAY"}))
             && !opening_day() && ++retries > 3) {
@@ -526,7 +529,7 @@ bool open_schedule(WALK_DRIVER *walk, const std::string &tab, const std::string 
         walk->fail(step, "the schedule page never opened");
         return false;
     }
-    walk->click({"PANEL_FRAME_TAB", tab});
+    walk->select_tab(tab);
     walk->frames(10);
     return true;
 }
@@ -652,63 +655,194 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
     const int32_t down_id = static_cast<int32_t>(down->drag_id);
     WM_BUTTON *first_minor = rows.minors.front();
     walk->drag(middle_x(down), middle_y(down), middle_x(first_minor), middle_y(first_minor));
-    walk->frames(10);
-    if (team->is_on_active_roster(down_id)) {
+    if (!walk->frames_until([&] { return !team->is_on_active_roster(down_id); }, std::chrono::seconds(30))) {
         walk->fail("player_dragged_down", "the dragged player stays on the active roster");
         return false;
     }
+    walk->frames(10);
     walk->shot("player_dragged_down");
     // Up: a minor leaguer on the 40-man roster, another than the one just
-    // sent down when the list shows one. The minor leagues' lists show only
+    // sent down when the lists show one. The minor leagues' lists show only
     // their first rows, so the 40-man list beside them is searched too: it
-    // names the organisation's minor leaguers on it.
-    label = active_roster_label(walk, *team);
-    rows = roster_rows(walk, *team, *label, width * 2);
-    WM_BUTTON *up = nullptr;
-    for (WM_BUTTON *row : rows.minors) {
-        const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(row->drag_id));
-        if (player->is_on_secondary && (!up || up->drag_id == down_id))
-            up = row;
+    // names the organisation's minor leaguers on it, and it is scrolled down
+    // as a person scrolls it until one shows.
+    const auto choose_up = [&] {
+        label = active_roster_label(walk, *team);
+        WM_BUTTON *chosen = nullptr;
+        if (!label)
+            return chosen;
+        for (WM_BUTTON *row : roster_rows(walk, *team, *label, width * 2).minors) {
+            const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(row->drag_id));
+            if (player->is_on_secondary && (!chosen || chosen->drag_id == down_id))
+                chosen = row;
+        }
+        return chosen;
+    };
+    WM_BUTTON *up = choose_up();
+    WM_SCREEN_OBJECT *secondary = walk->find({"", std::string(team->name.c_str()) + " 40-Man Roster (*"});
+    int notches = 0;
+    for (; secondary && notches < 16 && (!up || up->drag_id == down_id); ++notches) {
+        walk->wheel(secondary->x + 200, secondary->y + 120, -1);
+        walk->frames(5);
+        if (WM_BUTTON *other = choose_up(); other && (!up || other->drag_id != down_id))
+            up = other;
     }
     if (!up) {
-        walk->fail(step, "no other player in the minors to bring up");
+        walk->fail(step, "no player of the 40-man roster in the minors to bring up");
         return false;
     }
     const int32_t up_id = static_cast<int32_t>(up->drag_id);
     const std::string up_name = shown_text(*up);
-    PLAYER *promoted = app_state.database->get_player(up_id);
-    if (!promoted->is_on_secondary) {
-        WM_SCREEN_OBJECT *secondary = walk->find({"", std::string(team->name.c_str()) + " 40-Man Roster (*"});
-        if (!secondary) {
-            walk->fail("player_added_to_the_40_man_roster", "the overview shows no 40-man roster");
-            return false;
-        }
-        walk->drag(middle_x(up), middle_y(up), secondary->x + 120, secondary->y + 80);
-        walk->frames(10);
-        if (!promoted->is_on_secondary) {
-            walk->fail("player_added_to_the_40_man_roster", up_name + " is not on the 40-man roster");
-            return false;
-        }
-        walk->shot("player_added_to_the_40_man_roster");
-        label = active_roster_label(walk, *team);
-        rows = roster_rows(walk, *team, *label, width);
-        up = nullptr;
-        for (WM_BUTTON *row : rows.minors)
-            if (row->drag_id == up_id)
-                up = row;
-        if (!up) {
-            walk->fail(step, up_name + " is no longer listed in the minors");
-            return false;
-        }
-    }
+    walk->report("bringing up " + up_name + (up_id == down_id ? " (the one sent down)" : "") + " after "
+                 + std::to_string(notches) + " notches of the 40-man list");
     walk->drag(middle_x(up), middle_y(up), label->x + 120, label->y + 80);
-    walk->frames(10);
-    if (!team->is_on_active_roster(up_id)) {
+    if (!walk->frames_until([&] { return team->is_on_active_roster(up_id); }, std::chrono::seconds(30))) {
         walk->fail(step, "the dragged player " + up_name + " is not on the active roster");
         return false;
     }
+    walk->frames_until([&] { return walk->find({"", up_name}) != nullptr; }, std::chrono::seconds(20));
+    walk->frames(10);
     walk->report("dragged up " + up_name + ", active " + std::to_string(active_players(*team)));
     walk->must_show("", up_name);
+    walk->shot(step);
+    return true;
+}
+
+// The name buttons of the lineup versus right-handed pitchers on the team
+// page's Lineups tab, slot by slot (null for a slot not shown): the left
+// grid of the bottom strip, below the team's list, which names the same
+// players.
+std::vector<WM_BUTTON *> lineup_cells(WALK_DRIVER *walk, const TEAM &team, int width)
+{
+    std::vector<WM_BUTTON *> cells(LINEUP_SPOTS, nullptr);
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
+        auto *button = dynamic_cast<WM_BUTTON *>(object);
+        if (!button || button->drag_id <= 0 || button->width <= 0 || button->x > width / 4)
+            continue;
+        for (int slot = 0; slot < LINEUP_SPOTS; ++slot)
+            if (team.lineups[0][slot].player_id == static_cast<int32_t>(button->drag_id)
+                && (!cells[slot] || button->y > cells[slot]->y))
+                cells[slot] = button;
+    }
+    return cells;
+}
+
+// The lineup versus right-handed pitchers, as the team page shows it.
+bool open_first_lineup(WALK_DRIVER *walk, const std::string &step)
+{
+    if (!open_managed_team_page(walk, step) || !walk->click({"", "Lineups"})) {
+        walk->fail(step, "the team page has no Lineups tab");
+        return false;
+    }
+    walk->click({"", "Versus RHP"});
+    walk->frames(20);
+    return true;
+}
+
+// Where the changed lineup is kept for the next start to find again.
+std::string lineup_path()
+{
+    const char *home = std::getenv("KVRN_WALK_HOME");
+    return std::string(home ? home : "/tmp") + "/walk_lineup.txt";
+}
+
+// The lineup's players, slot by slot, as one line of ids.
+std::string lineup_ids(const TEAM &team)
+{
+    std::string ids;
+    for (int slot = 0; slot < LINEUP_SPOTS; ++slot)
+        ids += std::to_string(team.lineups[0][slot].player_id) + " ";
+    return ids;
+}
+
+// The screen's order of the lineup: each slot's button below the one
+// before it, showing its player's name.
+bool lineup_shown_in_order(WALK_DRIVER *walk, const TEAM &team, int width, std::string *why)
+{
+    const std::vector<WM_BUTTON *> cells = lineup_cells(walk, team, width);
+    const WM_BUTTON *above = nullptr;
+    for (int slot = 0; slot < 2; ++slot) {
+        const WM_BUTTON *cell = cells[slot];
+        const PLAYER *player = app_state.database->get_player(team.lineups[0][slot].player_id);
+        if (!cell || !player || shown_text(*cell) != player->get_full_name().c_str()) {
+            *why = "slot " + std::to_string(slot + 1) + " does not show its player";
+            return false;
+        }
+        if (above && cell->y <= above->y) {
+            *why = "slot " + std::to_string(slot + 1) + " is not below slot " + std::to_string(slot);
+            return false;
+        }
+        above = cell;
+    }
+    return true;
+}
+
+// The lineup changed as a person changes it: the leadoff man dragged onto
+// the second slot of the lineup, the two trading places. Kept for the next
+// start, which must find it so.
+bool lineup_changed(WALK_DRIVER *walk, int width)
+{
+    const char *step = "lineup_changed";
+    if (!open_first_lineup(walk, step))
+        return false;
+    TEAM *team = managed_team_record();
+    const int32_t first = team->lineups[0][0].player_id, second = team->lineups[0][1].player_id;
+    std::vector<WM_BUTTON *> cells;
+    walk->frames_until([&] {
+        cells = lineup_cells(walk, *team, width);
+        return cells[0] && cells[1];
+    }, std::chrono::seconds(30));
+    if (first == 0 || second == 0 || !cells[0] || !cells[1]) {
+        walk->fail(step, "the lineup shows no first and second batter");
+        return false;
+    }
+    walk->must_show(cells[0]->skin_name, shown_text(*cells[0]));
+    walk->shot("lineup_before_the_change");
+    walk->drag(middle_x(cells[0]), middle_y(cells[0]), middle_x(cells[1]), middle_y(cells[1]));
+    walk->frames_until([&] { return team->lineups[0][0].player_id == second && team->lineups[0][1].player_id == first; },
+                       std::chrono::seconds(30));
+    walk->frames(20);
+    walk->report("lineup changed: " + lineup_ids(*team));
+    std::string why;
+    if (team->lineups[0][0].player_id != second || team->lineups[0][1].player_id != first) {
+        walk->fail(step, "the dragged leadoff man did not trade places with the second batter");
+        return false;
+    }
+    if (!lineup_shown_in_order(walk, *team, width, &why)) {
+        walk->fail(step, "the changed lineup is not shown: " + why);
+        return false;
+    }
+    std::ofstream(lineup_path()) << lineup_ids(*team) << "\n";
+    cells = lineup_cells(walk, *team, width);
+    walk->must_show(cells[0]->skin_name, shown_text(*cells[0]));
+    walk->must_show(cells[1]->skin_name, shown_text(*cells[1]));
+    walk->shot(step);
+    return true;
+}
+
+// After the save and a new start, the lineup as it was changed.
+bool lineup_held(WALK_DRIVER *walk, int width)
+{
+    const char *step = "lineup_after_loading";
+    if (!open_first_lineup(walk, step))
+        return false;
+    TEAM *team = managed_team_record();
+    std::ifstream kept(lineup_path());
+    std::string saved;
+    std::getline(kept, saved);
+    walk->report("lineup saved " + saved + "; loaded " + lineup_ids(*team));
+    std::string why;
+    if (saved.empty() || saved != lineup_ids(*team)) {
+        walk->fail(step, "the loaded lineup is not the one changed before the save");
+        return false;
+    }
+    if (!lineup_shown_in_order(walk, *team, width, &why)) {
+        walk->fail(step, "the loaded lineup is not shown: " + why);
+        return false;
+    }
+    const std::vector<WM_BUTTON *> cells = lineup_cells(walk, *team, width);
+    walk->must_show(cells[0]->skin_name, shown_text(*cells[0]));
+    walk->must_show(cells[1]->skin_name, shown_text(*cells[1]));
     walk->shot(step);
     return true;
 }
@@ -759,6 +893,65 @@ bool player_page(WALK_DRIVER *walk, int width)
     return true;
 }
 
+// The title of the play-by-play box over the controls, while it shows
+// ("Live Play-by-Play" on the broadcast, "Play-by-Play" on the webcast).
+WM_SCREEN_OBJECT *play_by_play_title(WALK_DRIVER *walk)
+{
+    const std::string ending = "Play-by-Play";
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
+        const std::string text = shown_text(*object);
+        if (!dynamic_cast<WM_BUTTON *>(object) && text.size() >= ending.size()
+            && text.compare(text.size() - ending.size(), ending.size(), ending) == 0)
+            return object;
+    }
+    return nullptr;
+}
+
+// The box's lines: its texts below its title.
+std::vector<std::string> play_by_play_lines(WALK_DRIVER *walk)
+{
+    std::vector<std::string> lines;
+    const WM_SCREEN_OBJECT *title = play_by_play_title(walk);
+    if (!title)
+        return lines;
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (object != title && !dynamic_cast<WM_BUTTON *>(object) && object->x >= title->x - 8
+            && object->y >= title->y + 16 && object->y < title->y + 240 && !shown_text(*object).empty())
+            lines.push_back(shown_text(*object));
+    return lines;
+}
+
+// The play-by-play of the play going on, after the command that starts it
+// when one is named ("1 - Pitch" in the field, "1 - Swing Away" at bat):
+// its lines run in the box over the controls, which waits for a click.
+bool play_by_play_shown(WALK_DRIVER *walk, const std::string &step, const char *command)
+{
+    if (command && !walk->click({"", command})) {
+        walk->fail(step, std::string("the live game's controls offer no ") + command);
+        return false;
+    }
+    std::vector<std::string> lines;
+    walk->frames_until([&] { return !(lines = play_by_play_lines(walk)).empty(); }, std::chrono::seconds(30));
+    // The lines come one by one; the prompt shows once the last is in.
+    walk->frames_until([&] { return walk->find({"", "Hit any key*"}) != nullptr; }, std::chrono::seconds(60));
+    walk->frames(10);
+    lines = play_by_play_lines(walk);
+    walk->report(step + ": " + std::to_string(lines.size()) + " play-by-play lines"
+                 + (lines.empty() ? std::string() : ", first \"" + lines.front() + "\""));
+    const WM_SCREEN_OBJECT *title = play_by_play_title(walk);
+    if (lines.empty() || !title) {
+        walk->fail(step, "the play-by-play shows no text");
+        return false;
+    }
+    walk->must_show(title->skin_name, shown_text(*title));
+    walk->must_show("", lines.front());
+    walk->shot(step);
+    // A click in the box goes on.
+    walk->click_at(title->x + 200, title->y + 60);
+    walk->frames_until([&] { return !play_by_play_title(walk); }, std::chrono::seconds(20));
+    return true;
+}
+
 // The managed team's game of the day on the live game screen: the field,
 // the pitches and the play-by-play of its first inning, then simulated to
 // its end.
@@ -780,31 +973,93 @@ bool live_game(WALK_DRIVER *walk)
     walk->must_show("", "START GAME");
     walk->shot(step);
     walk->answer_modal_boxes("live_game");
-    walk->click({"", "START GAME"});
-    answer_boxes(walk, "live_game_start", 3);
+    // The game has started once its Start Game has gone; a click a loaded
+    // machine drops is made again.
+    const auto started = [&] { return !walk->find({"", "START GAME"}); };
+    for (int attempt = 0; attempt < 3 && !started(); ++attempt) {
+        walk->click({"", "START GAME"});
+        if (!answer_boxes(walk, "live_game_start", 3))
+            return false;
+        walk->frames_until(started, std::chrono::seconds(60));
+    }
+    if (!started()) {
+        walk->fail("live_game_started", "the live game did not start");
+        return false;
+    }
     walk->frames(30);
     walk->shot("live_game_started");
-    const std::string inning = first_shown(walk, {"INNING", "Inning"});
+    // A pitch on the broadcast (the first opens with the announcer's
+    // welcome), another on the webcast.
+    if (!play_by_play_shown(walk, "live_game_broadcast_play_by_play", "1 - *"))
+        return false;
+    if (!walk->select_tab("RUV Webcast")) {
+        walk->fail("live_game_webcast_play_by_play", "the live game has no webcast tab");
+        return false;
+    }
+    walk->frames(20);
+    if (!play_by_play_shown(walk, "live_game_webcast_play_by_play", "1 - *"))
+        return false;
+    walk->select_tab("RUV Broadcast");
+    std::string inning;
+    walk->frames_until([&] { return !(inning = first_shown(walk, {"INNING", "Inning"})).empty(); },
+                       std::chrono::seconds(60));
     if (inning.empty() || !walk->click({"", inning})) {
         walk->fail("live_game_first_inning", "the live game offers no Inning");
         return false;
     }
-    walk->frames(60);
+    // The top of the first is over once the home side has come to bat.
+    bool home_batted = false;
+    walk->frames_until([&] {
+        const GAME_PAGE *page = current_game_page(app_state.page_manager.get());
+        home_batted = home_batted || (page && page->game && page->game->batting_side == 1);
+        return home_batted;
+    }, std::chrono::seconds(120));
+    walk->frames(30);
     walk->shot("live_game_first_inning");
-    // The play-by-play of the inning, on the screen's game log and its
-    // webcast.
-    for (const char *tab : {"Game Log", "RUV Webcast"})
-        if (walk->click({"", tab})) {
-            walk->frames(30);
-            walk->shot("live_game_" + file_word(tab));
-        }
-    walk->click({"", "RUV Broadcast"});
+    // The inning's plays on the screen's game log, the page of the log
+    // written so far: the inning's title and its plays.
+    if (!walk->select_tab("Game Log")) {
+        walk->fail("live_game_game_log", "the live game has no Game Log tab");
+        return false;
+    }
+    WM_SCREEN_OBJECT *log_title = nullptr;
+    walk->frames_until([&] {
+        for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+            if (shown_text(*object).find("OF THE 1ST") != std::string::npos)
+                return (log_title = object) != nullptr;
+        return false;
+    }, std::chrono::seconds(20));
+    if (!log_title) {
+        walk->fail("live_game_game_log", "the game log shows no first inning");
+        return false;
+    }
+    walk->frames(20);
+    walk->must_show(log_title->skin_name, shown_text(*log_title));
+    walk->shot("live_game_game_log");
+    if (walk->select_tab("RUV Webcast")) {
+        walk->frames(30);
+        walk->shot("live_game_ruv_webcast");
+    }
+    walk->select_tab("RUV Broadcast");
     walk->frames(10);
     if (!walk->click({"", "GAME"})) {
         walk->fail("live_game_final", "the live game offers no GAME");
         return false;
     }
-    if (!walk->wait_for({"", "LEAVE GAME*"}, std::chrono::minutes(3))) {
+    // The rest simulated. A play still waiting for its click, or a game
+    // that stopped for the manager's next command, is helped on as a
+    // person would: the click, then GAME again.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (!walk->find({"", "LEAVE GAME*"}) && std::chrono::steady_clock::now() < until && !walk->program_ended()) {
+        walk->frames_until([&] { return walk->find({"", "LEAVE GAME*"}) != nullptr; }, std::chrono::seconds(20));
+        if (walk->find({"", "LEAVE GAME*"}))
+            break;
+        if (const WM_SCREEN_OBJECT *title = play_by_play_title(walk))
+            walk->click_at(title->x + 200, title->y + 60);
+        else if (walk->find({"", "GAME"}))
+            walk->click({"", "GAME"});
+    }
+    if (!walk->find({"", "LEAVE GAME*"})) {
         walk->fail("live_game_final", "the game never ended");
         return false;
     }
@@ -890,14 +1145,13 @@ std::vector<WM_BUTTON *> free_agent_rows(WALK_DRIVER *walk)
     return rows;
 }
 
-// A free agent signed: the league's transactions page, reached from a
-// player's action menu (Shop Player), its Free Agents tab, a free agent's
-// page, Offer Contract, and his demand met on the contract page.
-bool sign_free_agent(WALK_DRIVER *walk, int width)
+// The league's free agents on its transactions page, reached from a
+// player's action menu (Shop Player) and its Free Agents tab: their rows,
+// empty when the list never showed (the failure reported).
+std::vector<WM_BUTTON *> open_free_agents(WALK_DRIVER *walk, int width, const std::string &step)
 {
-    const char *step = "free_agents";
     if (!open_managed_team_page(walk, step))
-        return false;
+        return {};
     walk->click({"", "Transactions"});
     walk->click({"", "Overview"});
     TEAM *team = managed_team_record();
@@ -905,29 +1159,39 @@ bool sign_free_agent(WALK_DRIVER *walk, int width)
     const ROSTER_ROWS rows = label ? roster_rows(walk, *team, *label, width) : ROSTER_ROWS{};
     if (rows.active.empty()) {
         walk->fail(step, "the overview lists no active player");
-        return false;
+        return {};
     }
     walk->click_at(middle_x(rows.active.front()), middle_y(rows.active.front()), 2);
     if (!walk->click({"", "Shop Player"})) {
         walk->fail(step, "a player's action menu has no Shop Player");
-        return false;
+        return {};
     }
     if (!walk->frames_until([&] { return walk->content_page_id() == TRANSACTIONS_PAGE_ID; },
                             std::chrono::seconds(30))) {
         walk->fail(step, "Shop Player opened no transactions page");
-        return false;
+        return {};
     }
     if (!walk->click({"", "Free Agents"})) {
         walk->fail(step, "the transactions page has no Free Agents tab");
-        return false;
+        return {};
     }
     std::vector<WM_BUTTON *> agents;
     walk->frames_until([&] { return !(agents = free_agent_rows(walk)).empty(); }, std::chrono::seconds(30));
     walk->report("free agents listed: " + std::to_string(agents.size()));
-    if (agents.empty()) {
+    if (agents.empty())
         walk->fail(step, "the Free Agents tab lists no free agent");
+    return agents;
+}
+
+// A free agent signed: the Free Agents list, a free agent's page, Offer
+// Contract, and his demand met on the contract page.
+bool sign_free_agent(WALK_DRIVER *walk, int width)
+{
+    const char *step = "free_agents";
+    std::vector<WM_BUTTON *> agents = open_free_agents(walk, width, step);
+    if (agents.empty())
         return false;
-    }
+    TEAM *team = managed_team_record();
     walk->must_show(agents.front()->skin_name, shown_text(*agents.front()));
     walk->shot(step);
     // The best listed free agent, his demand met.
@@ -1004,7 +1268,7 @@ bool sign_free_agent(WALK_DRIVER *walk, int width)
             // Stopped on a day (its own notice read): Auto-Play again.
             walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
                                std::chrono::seconds(20));
-            walk->click({"PANEL_FRAME_TAB", "Scores"});
+            walk->select_tab("Scores");
             if (walk->click({"", "AUTO-PLAY..."}))
                 walk->click({"", "... until next Week"});
         }
@@ -1020,6 +1284,93 @@ bool sign_free_agent(WALK_DRIVER *walk, int width)
     return true;
 }
 
+// The row's cell under a column heading: the shown text at the row's
+// height within the heading's width.
+WM_SCREEN_OBJECT *cell_under(WALK_DRIVER *walk, const WM_SCREEN_OBJECT &heading, const WM_SCREEN_OBJECT &row)
+{
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects())
+        if (object != &heading && std::abs(middle_y(object) - middle_y(&row)) <= 3
+            && middle_x(object) >= heading.x && middle_x(object) < heading.x + heading.width
+            && !shown_text(*object).empty())
+            return object;
+    return nullptr;
+}
+
+// The free agents' demands: each listed free agent's asking salary
+// towards the managed team, stored as the list is built; the Demand
+// column shows it as money, "-" for one who asks only for a minor league
+// contract. The list sorted by its Demand heading puts the highest first.
+bool free_agent_demands(WALK_DRIVER *walk, int width)
+{
+    const char *step = "free_agents_by_demand";
+    // The week's last notices (a personal message) are read first.
+    if (!answer_boxes(walk, step))
+        return false;
+    std::vector<WM_BUTTON *> agents = open_free_agents(walk, width, step);
+    if (agents.empty())
+        return false;
+    TEAM *team = managed_team_record();
+    int asking = 0, listed = 0;
+    int32_t highest = 0;
+    for (const PLAYER *player : app_state.database->active_players)
+        if (player && player->free_agent && !player->retired) {
+            ++listed;
+            asking += player->draft_bonus_demand > 0 ? 1 : 0;
+            highest = std::max(highest, player->draft_bonus_demand);
+        }
+    WM_SCREEN_OBJECT *heading = walk->find({"", "Demand"});
+    if (!heading) {
+        walk->fail(step, "the free agents' list has no Demand column");
+        return false;
+    }
+    // A heading's click sorts by it; a second click turns the order.
+    auto first_demand = [&] {
+        agents = free_agent_rows(walk);
+        const PLAYER *first = agents.empty() ? nullptr
+                                             : app_state.database->get_player(static_cast<int32_t>(agents.front()->drag_id));
+        return first ? first->draft_bonus_demand : -1;
+    };
+    for (int click = 0; click < 2 && first_demand() != highest; ++click) {
+        walk->click_at(middle_x(heading), middle_y(heading));
+        walk->frames(20);
+        heading = walk->find({"", "Demand"});
+        if (!heading)
+            break;
+    }
+    if (!heading || agents.empty()) {
+        walk->fail(step, "the list lost its Demand column or its rows when sorted");
+        return false;
+    }
+    // Every shown row: his stored demand is his asking salary now, and
+    // the cell shows it.
+    int shown_money = 0;
+    for (WM_BUTTON *row : agents) {
+        PLAYER *player = app_state.database->get_player(static_cast<int32_t>(row->drag_id));
+        const int32_t demand = player->draft_bonus_demand;
+        const WM_SCREEN_OBJECT *cell = cell_under(walk, *heading, *row);
+        const std::string wanted = demand > 0 ? std::string(app_state.database->format_money(demand).c_str()) : "-";
+        if (demand != player->get_asking_salary(team->team_id) || !cell || shown_text(*cell) != wanted) {
+            walk->fail(step, shown_text(*row) + "'s demand cell shows \"" + (cell ? shown_text(*cell) : "") + "\", not "
+                                 + wanted + " (asking " + std::to_string(player->get_asking_salary(team->team_id))
+                                 + ")");
+            return false;
+        }
+        shown_money += demand > 0 ? 1 : 0;
+    }
+    walk->report("free agent demands: " + std::to_string(asking) + " of " + std::to_string(listed)
+                 + " ask a salary, the highest " + std::to_string(highest) + "; " + std::to_string(shown_money)
+                 + " shown as money");
+    if (first_demand() != highest) {
+        walk->fail(step, "sorted by Demand, the list does not open with the highest demand");
+        return false;
+    }
+    if (const WM_SCREEN_OBJECT *cell = cell_under(walk, *heading, *agents.front()))
+        walk->must_show(cell->skin_name, shown_text(*cell));
+    walk->must_show(heading->skin_name, "Demand");
+    walk->shot(step);
+    return true;
+}
+
 } // namespace
 
 void run_walk_part(WALK_DRIVER *walk, const std::string &part)
@@ -1029,11 +1380,11 @@ void run_walk_part(WALK_DRIVER *walk, const std::string &part)
             && save_and_quit(walk);
     } else if (part == "second") {
         load_game(walk, SECOND_START) && schedule_page(walk) && play_to_opening_day(walk)
-            && save_and_quit(walk, "opening_day_");
+            && lineup_changed(walk, walk->window_width()) && save_and_quit(walk, "opening_day_");
     } else if (part == "third") {
         const int width = walk->window_width();
-        load_game(walk, THIRD_START) && set_up_opening_day_roster(walk) && drag_player_from_the_minors(walk, width)
+        load_game(walk, THIRD_START) && lineup_held(walk, width) && set_up_opening_day_roster(walk) && drag_player_from_the_minors(walk, width)
             && team_lineups(walk) && live_game(walk) && day_played_and_box_score(walk) && player_page(walk, width)
-            && league_home(walk) && sign_free_agent(walk, width);
+            && league_home(walk) && sign_free_agent(walk, width) && free_agent_demands(walk, width);
     }
 }

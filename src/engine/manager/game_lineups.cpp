@@ -710,7 +710,28 @@ void check_manager_lineup(GAME *game, int side)
     TEAM *team = game->teams[side];
     if (!team)
         return;
+    // A short injury keeps a regular on the active roster, and the lineups
+    // the computer sets for the manager's team still name him: his place
+    // goes to the player the computer would choose for his position (the
+    // depth chart's backups first), or the game would not start for want
+    // of that position. The manager may still change it before the start.
+    uint8_t hurt_positions[GAME_LINEUP_SLOTS] = {};
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const LINEUP_SPOT &spot = team->batting_order[slot];
+        const PLAYER *player = player_by_id(spot.player_id);
+        if (slot != game->pitcher_batting_slot[side] && player && is_out_injured(player)
+            && spot.position >= GP_CATCHER && spot.position <= GP_DESIGNATED_HITTER)
+            hurt_positions[slot] = spot.position;
+    }
     clear_unfit_slots(game, side, true);
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const int position = hurt_positions[slot];
+        if (position == 0 || team->batting_order[slot].player_id != 0
+            || (position == GP_DESIGNATED_HITTER && !game->dh_in_use[side]))
+            continue;
+        if (const PLAYER *replacement = find_player_for_position(game, side, position))
+            team->batting_order[slot] = {replacement->player_id, static_cast<uint8_t>(position)};
+    }
     if (!depth_starts_allowed(game, side) || game->historical_lineup)
         return;
     const int16_t type = game->scheduled_game->game_type;

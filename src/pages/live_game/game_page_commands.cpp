@@ -144,8 +144,13 @@ int simulate(GAME_PAGE &page, int32_t command)
     };
     // A human side's player who left during the run (hurt, ejected) leaves
     // his slot to the manager: the run stops there for him to fill it.
-    while (!game.game_over && !stop() && !human_side_has_hole(game))
+    while (!game.game_over && !stop() && !human_side_has_hole(game)) {
+        // Each skipped play's lines are dropped before the next: a runner
+        // question in a later play would first show every one of them at
+        // the live delay.
+        flush_play_queues(&game);
         step_game(&game, 0);
+    }
     if (to_inning)
         game.runner_order_in_progress = 1;
     if (whole_game) {

@@ -8,15 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "app/dialog_help.h"
 #include "dialogs/game/widget_dialog.h"
+#include "engine/commentary/install_commentary.h"
 #include "engine/game_replay.h"
 #include "engine/game_step.h"
 #include "engine/links/reports.h"
+#include "engine/links/commentary.h"
 #include "engine/manager.h"
+#include "engine/play_parts.h"
 #include "engine/replay_recording.h"
 #include "game_page_fixture.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -229,6 +233,36 @@ TEST_F(GamePageTest, TheSimulateButtonsStopWhereTheySay)
         }
         shown->game.reset();
     }
+}
+
+// A runner question in the middle of a simulated run (send him?) first
+// shows the lines of the play it stops, not every skipped play's before it.
+TEST_F(GamePageTest, AQuestionInASimulatedRunShowsOnlyItsOwnPlaysLines)
+{
+    install_commentary();   // the plays' lines
+    static int asked = 0, most_lines = 0;
+    asked = most_lines = 0;
+    PLAY_PARTS parts = play_parts();
+    parts.ask_manager_question = [](GAME *g, const char *) {
+        ++asked;
+        most_lines = std::max(most_lines, static_cast<int>(g->play_pbp_lines.count()));
+        return true;
+    };
+    set_play_parts(parts);
+    hold_live_loop = true;
+    GAME *played = show_page(GAME_VIEW_BROADCAST, 0, true, [](GAME *g) {
+        game_page_commands_humans(g);
+        for (int side = 0; side < GAME_SIDES; ++side)
+            g->human_baserunning[side] = 1;
+    });
+    ASSERT_NE(played, nullptr);
+    page()->phase = 3;
+    page()->handle(nullptr, GAME_COMMAND_QUICK_GAME, 0);
+    set_play_parts(default_play_parts());
+    set_commentary_link(COMMENTARY_LINK());
+    EXPECT_EQ(played->game_over, 1);
+    ASSERT_GT(asked, 0) << "the run asked the manager about a runner";
+    EXPECT_LT(most_lines, 40) << "a question saw " << most_lines << " lines: the skipped plays' too";
 }
 
 // A human side's fielder left his slot (hurt on a play, the manager not yet

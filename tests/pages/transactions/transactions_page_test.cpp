@@ -380,6 +380,25 @@ TEST_F(TransactionsPageTest, TheCommissionerDeletesTheFreeAgentsAndCreatesNoScou
     EXPECT_EQ(database->coaches.count(), coaches + 1);
 }
 
+TEST_F(TransactionsPageTest, TheFreeAgentsDemandColumnShowsEachOnesAskingSalary)
+{
+    PLAYER *player = free_agent("Asking");
+    player->draft_bonus_demand = 12345;   // an old figure, stale by now
+    database->rebuild_active_players();
+    add_manager(false);
+    const int32_t asking = player->get_asking_salary(0);
+    ASSERT_GT(asking, 0) << "a free agent of this league asks a major league salary";
+    LEAGUE_TRANSACTIONS_PAGE *page = show(TT_FREE_AGENTS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(player->draft_bonus_demand, asking) << "the list stores his asking salary towards the user's team";
+    const std::string wanted = database->format_money(asking).c_str();
+    bool shown = false;
+    for (const std::string &row : grid_rows(page))
+        if (row.find(player->get_full_name().c_str()) != std::string::npos)
+            shown = ("|" + row + "|").find("|" + wanted + "|") != std::string::npos;
+    EXPECT_TRUE(shown) << "his row's Demand reads " << wanted;
+}
+
 TEST_F(TransactionsPageTest, WithdrawingSparesUnsubmittedPlayerOffersAndDeletesPersonOffers)
 {
     HUMAN_MANAGER *user = add_manager(false);
