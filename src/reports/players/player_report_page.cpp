@@ -264,7 +264,9 @@ enum class LOGGED_GAME { MISSING, OPPONENT_WITH_PAGE, OPPONENT_WITHOUT_PAGE };
 LOGGED_GAME set_game_tokens(const DATABASE &database, int32_t game_id, int32_t team_id, TEMPLATES_ENGINE &line)
 {
     const SCHEDULED_GAME *game = database.get_scheduled_game(game_id);
-    if (!game)
+    // A game not played (nor being played) is not his: a deleted game's id
+    // goes to the next game added.
+    if (!game || (!game->played && !game->in_progress))
         return LOGGED_GAME::MISSING;
     const bool all_star = game->game_type == GT_ALLSTAR;
     if (all_star) {
