@@ -456,6 +456,18 @@ void LEAGUE::select_allstar_teams(bool announce)
     }
 }
 
+int32_t LEAGUE::allstar_team_of_club(int32_t club_id) const
+{
+    PTRARRAY teams;
+    for (int side = 0; side < 2; ++side) {
+        side_teams(*this, side, &teams);
+        for (int32_t t = 0; t < teams.count(); ++t)
+            if (const TEAM *team = teams.get_as<TEAM>(t); team && team->team_id == club_id)
+                return side == 0 ? allstar_team_id0 : allstar_team_id1;
+    }
+    return 0;
+}
+
 void LEAGUE::clear_allstar_rosters()
 {
     DATABASE *database = app_state.database;

@@ -958,6 +958,9 @@ public:
     void schedule_allstar_game();
     void select_allstar_teams(bool announce);
     void clear_allstar_rosters();
+    // The All-Star team a club sends its players to (0: the club is on
+    // neither side); a game line of the game names his club, not this team.
+    int32_t allstar_team_of_club(int32_t club_id) const;
     // The two sides' announced rosters, one line a player; run time.
     VOND_STRING allstar_selection_texts[2];
     // Empties the career record book and fills it from the list builders.

@@ -254,14 +254,27 @@ void set_personal_block(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &page)
     page.set_token("PLAYER_DATA4", block.get_template_text());
 }
 
+// What a log line's game gave its row.
+enum class LOGGED_GAME { MISSING, OPPONENT_WITH_PAGE, OPPONENT_WITHOUT_PAGE };
+
 // The game tokens of a log line: date, opponent and result, from his
 // team's side; empty when the game is missing or his team played neither
-// side of it (false then).
-bool set_game_tokens(const DATABASE &database, int32_t game_id, int32_t team_id, TEMPLATES_ENGINE &line)
+// side of it. In the All-Star Game his line names his club, and his side is
+// the All-Star team his club sends players to; those teams have no pages.
+LOGGED_GAME set_game_tokens(const DATABASE &database, int32_t game_id, int32_t team_id, TEMPLATES_ENGINE &line)
 {
     const SCHEDULED_GAME *game = database.get_scheduled_game(game_id);
-    if (!game || (team_id != game->home_team && team_id != game->away_team))
-        return false;
+    // A game not played (nor being played) is not his: a deleted game's id
+    // goes to the next game added.
+    if (!game || (!game->played && !game->in_progress))
+        return LOGGED_GAME::MISSING;
+    const bool all_star = game->game_type == GT_ALLSTAR;
+    if (all_star) {
+        const LEAGUE *league = database.get_league(game->league_id);
+        team_id = league ? league->allstar_team_of_club(team_id) : 0;
+    }
+    if (team_id == 0 || (team_id != game->home_team && team_id != game->away_team))
+        return LOGGED_GAME::MISSING;
     const bool home = team_id == game->home_team;
     const int32_t opponent = home ? game->away_team : game->home_team;
     const int own_runs = home ? game->runs1 : game->runs0;
@@ -276,7 +289,7 @@ bool set_game_tokens(const DATABASE &database, int32_t game_id, int32_t team_id,
     const std::string result = std::string(own_runs > their_runs ? "Win" : "Loss") + ", "
                                + int_text_ring(own_runs).c_str() + "-" + int_text_ring(their_runs).c_str();
     line.set_token("Result", result.c_str());
-    return true;
+    return all_star ? LOGGED_GAME::OPPONENT_WITHOUT_PAGE : LOGGED_GAME::OPPONENT_WITH_PAGE;
 }
 
 void set_batting_game_values(const BASIC_BATTING_STATS &game, TEMPLATES_ENGINE &line)
@@ -319,12 +332,12 @@ void append_game_log(const DATABASE &database, const OWNED_PTRARRAY<LINE> &games
         if (!game)
             continue;
         line.clear_token_values();
-        const bool known = set_game_tokens(database, game->game_id, game->team_id, line);
+        const LOGGED_GAME logged = set_game_tokens(database, game->game_id, game->team_id, line);
         values(*game, line);
         line.set_token("CLASS", next_row_class(&shade));
         std::string text = line.get_template_text();
         // Without its game the line names no opponent to link.
-        if (!known)
+        if (logged != LOGGED_GAME::OPPONENT_WITH_PAGE)
             drop_first_link(&text);
         log += text;
         ++written;

@@ -62,6 +62,7 @@ protected:
         SCHEDULED_GAME &game = add_game(home ? 1 : 2, home ? 2 : 1, -30 + day);
         game.runs1 = static_cast<uint8_t>(home ? own_runs : their_runs);
         game.runs0 = static_cast<uint8_t>(home ? their_runs : own_runs);
+        game.played = 1;
         return game.game_id;
     }
 };
@@ -258,10 +259,64 @@ TEST_F(PlayerReportPageTest, GameLogListsTheLastGamesNewestFirstFromTheTeamsSide
         line->s = day == 3 ? 1 : 0;
         pitcher.game_pitching_lines.add(std::move(line));
     }
+    // The id of a game deleted and given to a game not yet played.
+    auto unplayed = std::make_unique<BASIC_PITCHING_STATS>();
+    unplayed->game_id = add_game(1, 2, 5).game_id;
+    unplayed->team_id = 1;
+    pitcher.game_pitching_lines.insert(0, std::move(unplayed));
     const std::string page = page_of(pitcher);
     const size_t start = page.find("<log>");
     EXPECT_EQ(page.substr(start, page.find("</log>") - start),
               "<log>CLASS=;Date=06/04/2031;Opponent_Prefix=@;Opponent_Abbr=EAS;Result=Loss, 1-4;H=3;Dec=Save;|"
               "CLASS=g;Date=06/03/2031;Opponent_Prefix=@;Opponent_Abbr=EAS;Result=Loss, 3-3;H=2;Dec= ;|"
-              "CLASS=;Date=06/02/2031;Opponent_Prefix= ;Opponent_Abbr=EAS;Result=Win, 5-2;H=1;Dec=Win;|");
+              "CLASS=;Date=06/02/2031;Opponent_Prefix= ;Opponent_Abbr=EAS;Result=Win, 5-2;H=1;Dec=Win;|"
+              "CLASS=g;Date=;Opponent_Prefix=;Opponent_Abbr=;Result=;H=0;Dec= ;|");
+}
+
+// The All-Star Game's line names his club; the row shows the game from the
+// All-Star side his club sends players to, its opponent without a link
+// (those teams have no pages); a club on neither side gives no game.
+TEST_F(PlayerReportPageTest, GameLogShowsTheAllStarGameFromHisClubsSide)
+{
+    LEAGUE &fixture = fixture_league();
+    SUB_LEAGUE &only = *fixture.sub_leagues.get(0);
+    DIVISION &first = *only.get_division(0);
+    auto second = std::make_unique<DIVISION>();
+    second->division_id = 1;
+    for (int32_t i = first.team_count() - 1; i >= 0; --i)
+        if (first.get_team_id(i) == 2) {
+            first.team_ids.remove(i);
+            second->add_team_id(2);
+        }
+    only.divisions.add(std::move(second));
+    for (const char *abbr : {"AS1", "AS2"}) {
+        auto team = std::make_unique<TEAM>("Stars", abbr, "Stars");
+        team->league_id = 1;
+        team->allstar_team = 1;
+        TEAM *added = team.get();
+        league.add_team(std::move(team));
+        (fixture.allstar_team_id0 == 0 ? fixture.allstar_team_id0 : fixture.allstar_team_id1) = added->team_id;
+    }
+    SCHEDULED_GAME &game = add_game(fixture.allstar_team_id1, fixture.allstar_team_id0, -10, GT_ALLSTAR);
+    game.runs0 = 4;
+    game.runs1 = 2;
+    game.played = 1;
+    report_templates::write_template_file("player_report_pitching_game_log_line.tpl",
+                                          "[%Date];[%Opponent_Prefix]<a href=\"../teams/team_[%Opponent_ID].html\">"
+                                          "[%Opponent_Abbr]</a>;[%Result]|");
+
+    const struct {
+        int32_t club;
+        const char *row;
+    } cases[] = {{1, "06/21/2031;@AS2;Win, 4-2|"}, {2, "06/21/2031; AS1;Loss, 2-4|"}, {99, ";;|"}};
+    for (const auto &[club, row] : cases) {
+        PLAYER &pitcher = add_player("Ben", "Reed", 1, club);
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->game_id = game.game_id;
+        line->team_id = club;
+        pitcher.game_pitching_lines.add(std::move(line));
+        const std::string page = page_of(pitcher);
+        const size_t start = page.find("<log>") + 5;
+        EXPECT_EQ(page.substr(start, page.find("</log>") - start), row) << "club " << club;
+    }
 }
