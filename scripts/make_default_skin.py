@@ -386,8 +386,10 @@ def player_list_styles():
     styles = {
         'TABLE_CELL': cell, 'TABLE_CELL_HIGHLIGHTED': lit,
         'TABLE_CELL_BUTTON': button, 'TABLE_CELL_HIGHLIGHTED_BUTTON': lit_button,
-        'TABLE_CELL_WITH_ICON': dict(cell, flags=['icon_left']),
-        'TABLE_CELL_WITH_ICON_HIGHLIGHTED': dict(lit, flags=['icon_left']),
+        # The text starts after the icon (a flag before a nation's code), so
+        # a narrow column never draws one over the other.
+        'TABLE_CELL_WITH_ICON': dict(cell, flags=['left_justify_text', 'icon_left']),
+        'TABLE_CELL_WITH_ICON_HIGHLIGHTED': dict(lit, flags=['left_justify_text', 'icon_left']),
         'MASS_SELECT_CHECK_BOX': dict(fg=TEXT, font=SANS, size=(13, 15), image='check_box',
                                       flags=['icon_left', 'left_justify_text']),
         'BLUE_BACKGROUND': dict(fg=TEXT, bg=PANEL, font=SANS, size=(13, 15)),

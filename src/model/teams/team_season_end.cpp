@@ -59,12 +59,12 @@ const char *bracket_sentence(int32_t score)
         "A fantastic score indeed, well done %m.",
         "%m, this is a great score, congratulations!",
         "What a fantastic score! You can be proud %m.",
-        "This is an astronomical score, you are an KVRN genius %m!",
+        "This is an astronomical score, you are a KVRN genius %m!",
     };
     if (score <= 0)
         return "This is the worst score possible, what a shame %m.";
     if (score >= 100)
-        return "THIS IS THE PERFECT SCORE! YOU ARE AN KVRN GOD!";
+        return "THIS IS THE PERFECT SCORE! YOU ARE A KVRN GOD!";
     return SENTENCES[score / 10];
 }
 

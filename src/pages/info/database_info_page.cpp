@@ -53,7 +53,7 @@ constexpr const char *PURGE_TEXT =
     "YOU START THIS ROUTINE! +++";
 constexpr const char *REORGANIZE_TEXT =
     "This function moves the image files from /news/html/images into the sub folders which we introduced in KVRN "
-    "13. It's automatically called during the import of an KVRN 12 league, but it might be necessary to call it "
+    "13. It's automatically called during the import of a KVRN 12 league, but it might be necessary to call it "
     "again if you copied files manually after the import.";
 constexpr const char *REPLACE_NAMES_TEXT =
     "This function replaces certain names, for example if they include typos. To use it, place a text file "

@@ -123,6 +123,7 @@ void GAME_PAGE::show_last_play_again()
         pbp_grid->clear_rows(true);
         for (int32_t i = 0; i < game->queued_play_items.count(); ++i)
             pbp_grid->set_cell_text(0, i, game->queued_play_items.get(i)->text.c_str(), &pbp_style);
+        pbp_grid->scroll_to_bottom();   // the play's last line in view
     }
     if (pbp_panel && !pbp_panel->visible)
         pbp_panel->show(true);

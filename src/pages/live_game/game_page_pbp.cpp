@@ -138,6 +138,8 @@ bool game_page_pbp_step(GAME_PAGE *page, bool interactive)
                 frame_idle_hook();
             return false;
         }
+        // The box follows the newest line unless the user scrolled up.
+        const bool follow = page->pbp_grid && page->pbp_grid->is_scrolled_to_bottom();
         if (page->pbp_line_delay > 0) {
             show_line(*page, page->pbp_line_index);
             sound_line(*page, *game.play_pbp_lines.get(page->pbp_line_index));
@@ -145,7 +147,8 @@ bool game_page_pbp_step(GAME_PAGE *page, bool interactive)
             show_all_lines(*page);
         }
         if (page->pbp_grid) {
-            page->pbp_grid->scroll_to_row(0);
+            if (follow)
+                page->pbp_grid->scroll_to_bottom();
             if (page->pbp_grid->visible)
                 page->pbp_grid->update_visible_rows();
         }

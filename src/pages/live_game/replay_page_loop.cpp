@@ -163,12 +163,15 @@ void REPLAY_PAGE::play_lines()
         }
         return;
     }
+    // The box follows the newest line unless the user scrolled up.
+    const bool follow = pbp_grid && pbp_grid->is_scrolled_to_bottom();
     if (line_delay_ms == 0)
         show_lines_at_once();
     else
         show_one_line();
     if (pbp_grid) {
-        pbp_grid->scroll_to_row(0);
+        if (follow)
+            pbp_grid->scroll_to_bottom();
         if (pbp_grid->visible)
             pbp_grid->update_visible_rows();
     }

@@ -2,8 +2,10 @@
 // kind and view, the title row and each player's cells.
 #include "panels/small_player_list/small_player_list_panel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "ui/toolkit/grid_values.h"
 #include "ui/toolkit/image_widget.h"
 #include "ui/toolkit/script.h"
+#include "ui/toolkit/widget_drawing.h"
 #include "utilities/date_text.h"
 #include "utilities/game_random.h"
 #include "utilities/game_value_text.h"
@@ -87,6 +90,64 @@ std::vector<COLUMN> columns_of(LAYOUT layout, bool statistics)
 WM_SCRIPT *text_cell(const std::string &text, const char *style_name = "GRID_ENTRY")
 {
     return new WM_SCRIPT(skin_style_set(style_name), 0, 0, 0, 0, text.c_str());
+}
+
+// The grid of a list, its title row filled (the first title holding
+// first_title_child when given) and rows_below rows under it.
+std::unique_ptr<WM_GRID> make_titled_grid(const std::vector<COLUMN> &columns, const std::vector<int16_t> &widths,
+                                          int w, int h, int rows_below,
+                                          WM_SCREEN_OBJECT *first_title_child = nullptr)
+{
+    std::unique_ptr<WM_GRID> grid = WM_GRID::WM_GRID_simple(
+        skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"), 4, 22, w - 4, h - 24, static_cast<int>(widths.size()),
+        widths.data(), static_cast<int16_t>((h - 46) / 20), skin_style_set("TABLE_SCROLLBAR"));
+    if (!grid)
+        return grid;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        auto *title = new WM_SCRIPT(skin_style_set(columns[i].title_style), 0, 0, 0, 0, columns[i].title);
+        if (i == 0 && first_title_child)
+            title->add_child(first_title_child, true);
+        grid->set_cell(static_cast<int>(i), 0, title);
+    }
+    if (rows_below > 0)
+        grid->set_cell(0, rows_below, text_cell(" "));
+    return grid;
+}
+
+// The layout's widths with every title whole: a title its width leaves too
+// narrow (the ratings' "Pow/Mov" in a list half a 1024 window wide) gets the
+// fixed width its text needs, and the share columns left (the name's) give
+// up the pixels. A probe grid of the same size and row count measures the
+// columns as the list will show them (with or without a scroll bar); a
+// window wide enough for every title keeps the layout's widths.
+std::vector<int16_t> widths_fitting_titles(const std::vector<COLUMN> &columns, std::vector<int16_t> widths, int w,
+                                           int h, int rows_below)
+{
+    for (size_t pass = 0; pass < widths.size(); ++pass) {
+        const std::unique_ptr<WM_GRID> probe = make_titled_grid(columns, widths, w, h, rows_below);
+        if (!probe)
+            break;
+        int shares = 0;
+        for (const int16_t width : widths)
+            shares += width > 0 ? 1 : 0;
+        bool widened = false;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const WM_SCREEN_OBJECT *title = probe->get_cell_object(0, static_cast<int>(i));
+            if (!title || !*columns[i].title || (widths[i] > 0 && shares <= 1))
+                continue;
+            int needed = 0;
+            measure_text(skin_style_set(columns[i].title_style), columns[i].title, &needed, nullptr);
+            if (needed <= title->width)
+                continue;
+            if (widths[i] > 0)
+                --shares;
+            widths[i] = static_cast<int16_t>(-std::max<int>(needed, -widths[i]));
+            widened = true;
+        }
+        if (!widened)
+            break;
+    }
+    return widths;
 }
 
 std::string team_text(const PLAYER &player)
@@ -250,21 +311,19 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
     std::vector<int16_t> widths;
     for (const COLUMN &column : columns)
         widths.push_back(column.width);
-    grid = WM_GRID::WM_GRID_simple(skin_style_set("GRID_DEFAULT_ROW_HIGHLIGHT"), 4, 22, w - 4, h - 24,
-                                   static_cast<int>(widths.size()), widths.data(),
-                                   static_cast<int16_t>((h - 46) / 20), skin_style_set("TABLE_SCROLLBAR"))
-               .release();
-    if (!grid)
+    // The disabled list's parting row counts as a row.
+    const int rows_below = players.count() + (layout == LAYOUT::DISABLED ? 1 : 0);
+    widths = widths_fitting_titles(columns, widths, w, h, rows_below);
+    WM_CHECK_BOX *box = nullptr;
+    if (selectable) {
+        box = new WM_CHECK_BOX(reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
+                               skin_style_set("MASS_SELECT_CHECK_BOX"), "", SMALL_LIST_TITLE_BOX);
+        box->set_checked(mass_selected != 0);
+    }
+    grid = make_titled_grid(columns, widths, w, h, 0, box).release();
+    if (!grid) {
+        delete box;
         return;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        auto *title = new WM_SCRIPT(skin_style_set(columns[i].title_style), 0, 0, 0, 0, columns[i].title);
-        if (selectable && i == 0) {
-            auto *box = new WM_CHECK_BOX(reinterpret_cast<intptr_t>(this), handle_callback, 0, 0,
-                                         skin_style_set("MASS_SELECT_CHECK_BOX"), "", SMALL_LIST_TITLE_BOX);
-            box->set_checked(mass_selected != 0);
-            title->add_child(box, true);
-        }
-        grid->set_cell(static_cast<int>(i), 0, title);
     }
     // Names dragged from the team page's 7-day lineups carry no list kind.
     const intptr_t drag_source = state->is_lineups_tab ? 0 : state->kind;

@@ -131,6 +131,9 @@ public:
     // Scrolling.
     void set_parameter(int32_t value);
     void scroll_to_bottom();
+    // Nothing is scrolled out below the view: a list that follows its newest
+    // row keeps following while this holds, and stops once the user scrolls up.
+    bool is_scrolled_to_bottom() const { return scroll_value() <= 0; }
     void scroll_to_row(int row);
     void update_visible_rows();
     static int32_t get_scroll_step(WM_SCROLLBAR *bar, int step_type);

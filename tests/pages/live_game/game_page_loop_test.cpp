@@ -92,9 +92,9 @@ protected:
     HEADLESS_BACKEND *headless() { return static_cast<HEADLESS_BACKEND *>(platform_backend()); }
 
     // The page with a play's lines queued, none shown yet.
-    GAME_PAGE *playing(void (*adjust)(GAME *) = computer_sides)
+    GAME_PAGE *playing(void (*adjust)(GAME *) = computer_sides, int32_t view = GAME_VIEW_BROADCAST)
     {
-        GAME *played = show_page(GAME_VIEW_BROADCAST, 0, true, adjust);
+        GAME *played = show_page(view, 0, true, adjust);
         GAME_PAGE *shown = page();
         EXPECT_NE(shown, nullptr);
         if (!shown)
@@ -286,6 +286,44 @@ TEST_F(GameLoopTest, LinesFollowTheDelayPerCharacterAndTheFirstShowsAtOnce)
     game_page_pbp_step(shown, true);
     EXPECT_EQ(shown->pbp_line_index, 1);
     EXPECT_EQ(shown->pbp_line_delay, 1200);
+}
+
+TEST_F(GameLoopTest, TheBoxFollowsTheNewestLineUntilTheUserScrollsUp)
+{
+    app_state.local_user.pbp_delay_per_character = 0;
+    app_state.local_user.pbp_delay_ms = 10;
+    for (const int32_t view : {GAME_VIEW_BROADCAST, GAME_VIEW_WEBCAST}) {
+        SCOPED_TRACE(view);
+        GAME_PAGE *shown = playing(computer_sides, view);
+        ASSERT_NE(shown, nullptr);
+        WM_GRID *box = shown->pbp_grid;
+        ASSERT_NE(box, nullptr);
+        const int lines = box->rows_per_view * 3;
+        for (int i = 0; i < lines; ++i)
+            add_line(shown->game.get(), "line " + std::to_string(i));
+        headless()->set_present_advance_ms(0);
+        auto next_line = [&] {
+            headless()->advance_clock(11);
+            game_page_pbp_step(shown, true);
+            return shown->pbp_line_index;
+        };
+        game_page_pbp_step(shown, true);
+        // Past the first view's worth the newest line stays in view, at the bottom.
+        while (shown->pbp_line_index < box->rows_per_view * 2) {
+            const int newest = next_line();
+            ASSERT_TRUE(box->is_scrolled_to_bottom()) << newest;
+            EXPECT_EQ(box->get_last_shown_row(), newest);
+        }
+        EXPECT_GT(box->get_first_shown_row(), 0);
+        // Scrolled up to the first line: new lines leave the view where it is.
+        box->set_parameter(box->scroll_range());
+        const int newest = next_line();
+        EXPECT_EQ(box->get_first_shown_row(), 0);
+        EXPECT_LT(box->get_last_shown_row(), newest);
+        // Back at the bottom, it follows again.
+        box->scroll_to_bottom();
+        EXPECT_EQ(box->get_last_shown_row(), next_line());
+    }
 }
 
 TEST_F(GameLoopTest, InstantShowsThePlayInOneFrameWithTheBallWhereItLanded)

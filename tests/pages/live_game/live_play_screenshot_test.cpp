@@ -29,6 +29,7 @@
 #include "platform/font.h"
 #include "platform/main_window.h"
 #include "support/engine_league.h"
+#include "support/screen_tree_report.h"
 #include "support/screenshot_report.h"
 #include "support/shared_x_server.h"
 #include "support/source_data.h"
@@ -124,6 +125,28 @@ TEST_F(LivePlayWindow, ChildPlaysTheGame)
             manager.frame();
             pump_messages();
         };
+        // Play until a play has more lines than the box holds (the first,
+        // with its welcome): the box has followed them down to the newest.
+        bool longer = false;
+        for (const auto end = std::chrono::steady_clock::now() + WINDOW_TEST_LIMIT;
+             !longer && std::chrono::steady_clock::now() < end;) {
+            frame();
+            page = current_game_page(&manager);
+            ASSERT_NE(page, nullptr);
+            longer = page->showing_play_lines && page->pbp_grid && page->pbp_line_index >= 0
+                     && page->pbp_line_index < played->play_pbp_lines.count()
+                     && page->pbp_line_index >= page->pbp_grid->rows_per_view;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(longer);
+        page->question_open = 1;
+        for (int i = 0; i < 3; ++i)
+            frame();
+        report(screen_tree_lines("follow", page->pbp_panel));
+        report("newest " + std::string(played->play_pbp_lines.get(page->pbp_line_index)->text.c_str()));
+        report("ready_follow");
+        seen("seen_follow");
+        page->question_open = 0;
         // Play until a batted ball flies with its lines on screen: the play
         // goes at its real-time pace, about nine seconds alone.
         bool flying = false;
@@ -248,7 +271,11 @@ TEST(LivePlayScreenshot, AsTheUserSeesIt)
     ASSERT_GE(child, 0);
     report.watch(child);
     int left = -1, top = -1;
-    const bool playing = report.wait_for("ready") && server.window_origin(LIVE_PLAY_SCREENSHOT_WINDOW_TITLE, &left, &top);
+    const bool following = report.wait_for("ready_follow")
+                           && server.window_origin(LIVE_PLAY_SCREENSHOT_WINDOW_TITLE, &left, &top);
+    const std::vector<uint32_t> follow_shot = SCREENSHOT_REPORT::shot_when(following, server);
+    report.tell("seen_follow");
+    const bool playing = following && report.wait_for("ready");
     const std::vector<uint32_t> play_shot = SCREENSHOT_REPORT::shot_when(playing, server);
     report.tell("seen");
     const bool all_widgets = playing && report.wait_for("ready3");
@@ -262,6 +289,14 @@ TEST(LivePlayScreenshot, AsTheUserSeesIt)
     report.tell("seen2");
     const int status = report.end_child();
     const std::string lines = report.lines();
+    // The box follows its lines: a play longer than the box shows its newest.
+    ASSERT_TRUE(following) << lines;
+    const SCREENSHOT_CHECK follow(follow_shot, server.width(), left, top, WIDTH, HEIGHT, lines, "follow");
+    EXPECT_FALSE(follow.save("follow").empty());
+    const size_t newest_at = lines.find("\nnewest ");
+    ASSERT_NE(newest_at, std::string::npos) << lines;
+    const std::string newest = lines.substr(newest_at + 8, lines.find('\n', newest_at + 1) - newest_at - 8);
+    EXPECT_TRUE(follow.shows("", newest)) << newest;
     ASSERT_TRUE(playing) << lines;
     ASSERT_FALSE(play_shot.empty());
     save_window_png(play_shot, server.width(), left, top, WIDTH, HEIGHT, "live_play.png");

@@ -250,6 +250,32 @@ TEST_F(ReplayPageTest, LinesArePacedAsTheUserAsks)
     }
 }
 
+TEST_F(ReplayPageTest, TheBoxFollowsTheNewestLineUntilTheUserScrollsUp)
+{
+    app_state.local_user.pbp_delay_ms = 10;
+    app_state.local_user.pbp_delay_per_character = 0;
+    auto replay = make_replay({{1, 0, 0}, {1, 0, 0}});
+    for (int i = 0; i < 40; ++i)
+        replay_page_fixture_line(replay->entries.get(0), "line " + std::to_string(i));
+    REPLAY_PAGE *page = show(std::move(replay));
+    ASSERT_NE(page, nullptr);
+    settle_code(page->handle_page(nullptr, REPLAY_COMMAND_AT_BAT, 0));
+    page = shown();
+    ASSERT_TRUE(page->playing_play);
+    WM_GRID *box = page->pbp_grid;
+    ASSERT_NE(box, nullptr);
+    // Three lines past the first that did not fit, the newest is the last shown.
+    ASSERT_TRUE(run_until([&] { return box->is_scrollable(); }, 1, 5000));
+    const int32_t first_below = page->line_index;
+    ASSERT_TRUE(run_until([&] { return page->line_index >= first_below + 3; }, 1, 5000));
+    EXPECT_EQ(box->get_last_shown_row(), page->line_index);
+    EXPECT_GT(box->get_first_shown_row(), 0);
+    box->set_parameter(box->scroll_range());   // the user scrolls to the first line
+    const int32_t scrolled_at = page->line_index;
+    ASSERT_TRUE(run_until([&] { return page->line_index > scrolled_at + 2; }, 1, 5000));
+    EXPECT_EQ(box->get_first_shown_row(), 0);
+}
+
 TEST_F(ReplayPageTest, InstantShowsThePlayInOneFrameWithTheBallAtItsEnd)
 {
     LOCAL_USER &user = app_state.local_user;

@@ -46,7 +46,10 @@
 #include "ui/game/skin_names.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/grid_row.h"
+#include "ui/toolkit/script.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace fs = std::filesystem;
 
@@ -109,6 +112,27 @@ void open_stage_menu(TEAM_PAGE *page, ROSTER_SHOT_MENU menu)
     mouse_x = static_cast<int16_t>(panel->x + 60);
     mouse_y = static_cast<int16_t>(panel->y + 60);
     open_player_action_menu(panel->players.get_as<PLAYER>(0)->player_id);
+}
+
+// "title_cut <stage> <text> <needed> <width>" for every list title that is
+// narrower than its text needs in its style (the text is clipped).
+void report_cut_titles(const std::string &stage, TEAM_PAGE *page)
+{
+    for (SMALL_PLAYER_LIST_PANEL *panel : page->roster_panels) {
+        if (!panel || !panel->grid || panel->grid->get_row_count() == 0)
+            continue;
+        const GRID_ROW *titles = panel->grid->get_row(0);
+        for (size_t column = 0; titles && column < titles->cells.size(); ++column) {
+            const auto *title = dynamic_cast<const WM_SCRIPT *>(titles->cell(static_cast<int>(column)));
+            if (!title || !title->get_text() || !*title->get_text())
+                continue;
+            int needed = 0;
+            measure_text(skin_style_set(title->skin_name.c_str()), title->get_text(), &needed, nullptr);
+            if (needed > title->width)
+                roster_shot_report("title_cut " + stage + " " + title->get_text() + " " + std::to_string(needed)
+                                   + " " + std::to_string(title->width));
+        }
+    }
 }
 
 TEST(RosterListsScreenshot, ChildShowsTheRosterTabs)
@@ -183,6 +207,7 @@ TEST(RosterListsScreenshot, ChildShowsTheRosterTabs)
             for (SMALL_PLAYER_LIST_PANEL *panel : page->roster_panels)
                 panels += panel ? 1 : 0;
             roster_shot_report(name + "_panels " + std::to_string(panels));
+            report_cut_titles(name, page);
             roster_shot_report(screen_tree_lines(name, manager.areas[AREA_CONTENT].root.get()));
             roster_shot_report(name);
             wait_for_parent_line(roster_shot_report_path, (name + " seen").c_str(), [&] { frames(1); });
@@ -252,6 +277,8 @@ void check_roster_tabs(const XVFB_DISPLAY &server, int size_index)
         for (const auto &[skin_name, text] : must_show[n])
             EXPECT_TRUE(check.shows(skin_name, text)) << text;
     }
+    // Every list title shows whole: none is narrower than its text.
+    EXPECT_EQ(lines.find("title_cut "), std::string::npos) << lines.substr(lines.find("title_cut "), 400);
     // The Overview's lists: 2 by 2 at 1024 x 768; the playoff message alone.
     EXPECT_NE(lines.find(size_index == 0 ? "overview_panels 4\n" : "overview_panels 4\n"), std::string::npos)
         << lines;

@@ -11,6 +11,8 @@ font_x_sz
 	13
 font_y_sz
 	15
+ssf_left_justify_text
+	1
 ssf_icon_left
 	1
 border_left_gap
