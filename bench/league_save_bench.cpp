@@ -163,20 +163,41 @@ void BM_LoadLeague(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
+// The bench league opened as a user opens it, the current league while it
+// lives; it is let go without a save on the way out.
+class OPENED_LEAGUE {
+public:
+    OPENED_LEAGUE()
+    {
+        save_bench_league();
+        database = std::make_unique<DATABASE>(FOLDER_NAME);
+        app_state.database = database.get();
+        if (!database->load_database(true))
+            std::abort();
+    }
+    ~OPENED_LEAGUE()
+    {
+        database->initialized = 0;
+        database.reset();
+        app_state.database = nullptr;
+    }
+    OPENED_LEAGUE(const OPENED_LEAGUE &) = delete;
+    OPENED_LEAGUE &operator=(const OPENED_LEAGUE &) = delete;
+
+    DATABASE *operator->() const { return database.get(); }
+    DATABASE &operator*() const { return *database; }
+
+private:
+    std::unique_ptr<DATABASE> database;
+};
+
 void BM_SaveLeague(benchmark::State &state)
 {
-    save_bench_league();
-    auto database = std::make_unique<DATABASE>(FOLDER_NAME);
-    app_state.database = database.get();
-    if (!database->load_database(true))
-        std::abort();
+    const OPENED_LEAGUE database;
     for (auto _ : state)
         if (!database->save_database(false))
             state.SkipWithError("save failed");
     state.SetBytesProcessed(state.iterations() * dat_bytes(*database));
-    database->initialized = 0;
-    database.reset();
-    app_state.database = nullptr;
 }
 
 constexpr int32_t MESSAGE_TEXTS = 3000;
@@ -184,11 +205,7 @@ constexpr int32_t CHANGED_TEXTS = 100;
 
 void BM_SaveLeagueWithChangedTexts(benchmark::State &state)
 {
-    save_bench_league();
-    auto database = std::make_unique<DATABASE>(FOLDER_NAME);
-    app_state.database = database.get();
-    if (!database->load_database(true))
-        std::abort();
+    const OPENED_LEAGUE database;
     for (int32_t i = 0; i < MESSAGE_TEXTS; ++i) {
         auto message = std::make_unique<MAIL_MESSAGE>();
         message->delivery = 3;
@@ -210,9 +227,6 @@ void BM_SaveLeagueWithChangedTexts(benchmark::State &state)
         if (!database->save_database(false))
             state.SkipWithError("save failed");
     }
-    database->initialized = 0;
-    database.reset();
-    app_state.database = nullptr;
 }
 
 }   // namespace
