@@ -857,6 +857,20 @@ bool sync_folder(const FOLDER &folder)
     return sync_through_folder_descriptor(folder, fsync);
 }
 
+bool sync_file_by_name(const FOLDER &folder, const char *name)
+{
+    if (file_call_fails(FILE_CALL::FLUSH))
+        return false;
+    const int descriptor = open(folder.native_path(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = fsync(descriptor) == 0;
+    const int sync_error = errno;
+    close(descriptor);
+    errno = sync_error;
+    return synced;
+}
+
 bool sync_file_system(const FOLDER &folder)
 {
     return sync_through_folder_descriptor(folder, syncfs);
