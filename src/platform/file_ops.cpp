@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <strings.h>
 #include <sys/stat.h>
@@ -881,7 +882,10 @@ bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *s
     FILE *file = folder.open_file("rb", name);
     if (!file)
         return false;
-    std::vector<unsigned char> buffer(1 << 16);
+    // Not cleared first: a check of thousands of small texts would spend
+    // more time clearing the buffer than reading them.
+    constexpr size_t BUFFER_SIZE = 1 << 16;
+    const std::unique_ptr<unsigned char[]> buffer(new unsigned char[BUFFER_SIZE]);
     uLong sum = crc32(0L, Z_NULL, 0);
     int64_t total = 0;
     bool ok = true;
@@ -890,10 +894,10 @@ bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *s
             ok = false;
             break;
         }
-        const size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
-        sum = crc32(sum, buffer.data(), static_cast<uInt>(got));
+        const size_t got = std::fread(buffer.get(), 1, BUFFER_SIZE, file);
+        sum = crc32(sum, buffer.get(), static_cast<uInt>(got));
         total += static_cast<int64_t>(got);
-        if (got < buffer.size()) {
+        if (got < BUFFER_SIZE) {
             ok = !std::ferror(file);
             break;
         }
