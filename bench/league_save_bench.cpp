@@ -4,6 +4,7 @@
 // league's ".dat" files; both should grow linearly with the league. Then a
 // save of the league holding 3,000 message texts, 100 of them changed since
 // the last save: it should cost about what the 100 cost, not the 3,000.
+// Last, the league with its texts opened again.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -163,39 +164,61 @@ void BM_LoadLeague(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
+// The bench league opened as a user opens it, the current league while it
+// lives; it is let go without a save on the way out.
+class OPENED_LEAGUE {
+public:
+    OPENED_LEAGUE()
+    {
+        save_bench_league();
+        database = std::make_unique<DATABASE>(FOLDER_NAME);
+        app_state.database = database.get();
+        if (!database->load_database(true))
+            std::abort();
+    }
+    ~OPENED_LEAGUE()
+    {
+        database->initialized = 0;
+        database.reset();
+        app_state.database = nullptr;
+    }
+    OPENED_LEAGUE(const OPENED_LEAGUE &) = delete;
+    OPENED_LEAGUE &operator=(const OPENED_LEAGUE &) = delete;
+
+    DATABASE *operator->() const { return database.get(); }
+    DATABASE &operator*() const { return *database; }
+
+private:
+    std::unique_ptr<DATABASE> database;
+};
+
 void BM_SaveLeague(benchmark::State &state)
 {
-    save_bench_league();
-    auto database = std::make_unique<DATABASE>(FOLDER_NAME);
-    app_state.database = database.get();
-    if (!database->load_database(true))
-        std::abort();
+    const OPENED_LEAGUE database;
     for (auto _ : state)
         if (!database->save_database(false))
             state.SkipWithError("save failed");
     state.SetBytesProcessed(state.iterations() * dat_bytes(*database));
-    database->initialized = 0;
-    database.reset();
-    app_state.database = nullptr;
 }
 
 constexpr int32_t MESSAGE_TEXTS = 3000;
 constexpr int32_t CHANGED_TEXTS = 100;
 
-void BM_SaveLeagueWithChangedTexts(benchmark::State &state)
+void post_texts(DATABASE &database)
 {
-    save_bench_league();
-    auto database = std::make_unique<DATABASE>(FOLDER_NAME);
-    app_state.database = database.get();
-    if (!database->load_database(true))
-        std::abort();
     for (int32_t i = 0; i < MESSAGE_TEXTS; ++i) {
         auto message = std::make_unique<MAIL_MESSAGE>();
         message->delivery = 3;
         message->set_subject("Scouting report");
         message->set_body("The scouts have seen the player twice this week.\n");
-        database->post_message(std::move(message), false);
+        database.post_message(std::move(message), false);
     }
+}
+
+void BM_SaveLeagueWithChangedTexts(benchmark::State &state)
+{
+    const OPENED_LEAGUE database;
+    post_texts(*database);
     if (!database->save_database(false))
         std::abort();
     int32_t round = 0;
@@ -210,9 +233,23 @@ void BM_SaveLeagueWithChangedTexts(benchmark::State &state)
         if (!database->save_database(false))
             state.SkipWithError("save failed");
     }
-    database->initialized = 0;
-    database.reset();
-    app_state.database = nullptr;
+}
+
+// The league with 3,000 texts (as BM_SaveLeagueWithChangedTexts leaves it,
+// or posted here) opened again: the open checks each text against the
+// save's list, so a text should cost about a small file's read.
+void BM_LoadLeagueWithTexts(benchmark::State &state)
+{
+    static const bool texts_saved = [] {
+        const OPENED_LEAGUE database;
+        if (database->messages.count() >= MESSAGE_TEXTS)
+            return true;
+        post_texts(*database);
+        return database->save_database(false);
+    }();
+    if (!texts_saved)
+        std::abort();
+    BM_LoadLeague(state);
 }
 
 }   // namespace
@@ -221,3 +258,4 @@ BENCHMARK(BM_SaveLeague)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadLeague)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Last: it leaves the texts in the league folder.
 BENCHMARK(BM_SaveLeagueWithChangedTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_LoadLeagueWithTexts)->Unit(benchmark::kMillisecond)->UseRealTime();

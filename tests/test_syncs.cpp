@@ -50,3 +50,11 @@ extern "C" int syncfs(int fd)
 {
     return sync_call(SYS_syncfs, fd);
 }
+
+// Starts a write-back only, but on a loaded disk even that can wait.
+extern "C" int sync_file_range(int fd, off64_t offset, off64_t nbytes, unsigned int flags)
+{
+    if (syncs_skipped())
+        return fcntl(fd, F_GETFD) == -1 ? -1 : 0;
+    return static_cast<int>(syscall(SYS_sync_file_range, fd, offset, nbytes, flags));
+}

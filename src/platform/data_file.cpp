@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/types.h>
 #include <unistd.h>
@@ -335,6 +336,17 @@ bool DATA_FILE::sync()
         return !write_error;
     if (!flush() || std::fflush(file) != 0 || fsync(fileno(file)) != 0 || file_call_fails(FILE_CALL::FLUSH))
         write_error = true;
+    return !write_error;
+}
+
+bool DATA_FILE::start_write_back()
+{
+    if (!file)
+        return !write_error;
+    if (!flush() || std::fflush(file) != 0)
+        write_error = true;
+    else
+        sync_file_range(fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);   // a hint: the later sync answers
     return !write_error;
 }
 

@@ -48,6 +48,10 @@ public:
     // Flushes, then waits until the system has the bytes on the disk; false
     // (and a write error) when it could not.
     bool sync();
+    // Flushes, then asks the system to start putting the bytes on the disk
+    // without waiting for them: a later sync_file_by_name finds them on
+    // their way. False (and a write error) when they did not reach the file.
+    bool start_write_back();
     // Flushes and closes; false when any byte written in the file's life
     // failed to reach it, so a full disk cannot pass for a good save.
     bool close();

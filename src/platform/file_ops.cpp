@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <strings.h>
 #include <sys/stat.h>
@@ -857,6 +858,20 @@ bool sync_folder(const FOLDER &folder)
     return sync_through_folder_descriptor(folder, fsync);
 }
 
+bool sync_file_by_name(const FOLDER &folder, const char *name)
+{
+    if (file_call_fails(FILE_CALL::FLUSH))
+        return false;
+    const int descriptor = open(folder.native_path(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = fsync(descriptor) == 0;
+    const int sync_error = errno;
+    close(descriptor);
+    errno = sync_error;
+    return synced;
+}
+
 bool sync_file_system(const FOLDER &folder)
 {
     return sync_through_folder_descriptor(folder, syncfs);
@@ -867,7 +882,10 @@ bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *s
     FILE *file = folder.open_file("rb", name);
     if (!file)
         return false;
-    std::vector<unsigned char> buffer(1 << 16);
+    // Not cleared first: a check of thousands of small texts would spend
+    // more time clearing the buffer than reading them.
+    constexpr size_t BUFFER_SIZE = 1 << 16;
+    const std::unique_ptr<unsigned char[]> buffer(new unsigned char[BUFFER_SIZE]);
     uLong sum = crc32(0L, Z_NULL, 0);
     int64_t total = 0;
     bool ok = true;
@@ -876,10 +894,10 @@ bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *s
             ok = false;
             break;
         }
-        const size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
-        sum = crc32(sum, buffer.data(), static_cast<uInt>(got));
+        const size_t got = std::fread(buffer.get(), 1, BUFFER_SIZE, file);
+        sum = crc32(sum, buffer.get(), static_cast<uInt>(got));
         total += static_cast<int64_t>(got);
-        if (got < buffer.size()) {
+        if (got < BUFFER_SIZE) {
             ok = !std::ferror(file);
             break;
         }

@@ -95,6 +95,11 @@ std::string unused_name_beside(const FOLDER &folder, const char *name);
 // file made, renamed or deleted), on the disk; false when it could not.
 bool sync_file(FILE *file);
 bool sync_folder(const FOLDER &folder);
+// The same wait for a file of the folder written and closed before: its
+// bytes, from every handle it had, on the disk. Files synced in turn after
+// all were written wait about once, where a sync as each is closed waits
+// for each.
+bool sync_file_by_name(const FOLDER &folder, const char *name);
 // Waits until everything written to the file system that holds the folder
 // is on the disk: one wait for a whole tree of copies, where a wait per
 // file would cost a disk flush each. False when it could not.

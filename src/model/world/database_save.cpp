@@ -228,8 +228,13 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
     read_league_manifest(league, &previous);
     database_save_log_line(CRITICAL_TAG, "Transaction starts, writing the .dat files into the folder 'saving'");
     LEAGUE_SAVE_WRITER writer(&staging, false);
+    // Nothing counts before the commit, so the record files wait for the
+    // disk together just before it.
+    writer.defer_disk_waits();
     const RECORD_FILE_WRITER *failed = write_record_files(database, writer);
     const char *failure = failed ? failed->failure : nullptr;
+    if (!failure && !writer.sync_finished_files())
+        failure = COULD_NOT_SAVE;
     std::string reason = writer.failure_reason();
     if (!failure) {
         SAVE_MANIFEST manifest = list_of_save(league, previous, writer);

@@ -59,11 +59,38 @@ bool LEAGUE_SAVE_WRITER::finish_file(std::unique_ptr<DATA_FILE> &file, bool writ
     open_names.erase(found);
     const FOLDER folder = file->folder();
     const std::string file_name = file->name();
+    if (defers_disk_waits) {
+        const bool on_its_way = writes_succeeded && file->start_write_back() && !file->has_write_error();
+        if (!close_data_file(file) || !on_its_way) {
+            leave_out(name, folder, file_name);
+            return false;
+        }
+        if (!list_written(name, folder, file_name))
+            return false;
+        unwaited.push_back(UNSYNCED_FILE{name, folder, file_name});
+        return true;
+    }
     if (!finish_record_file(file, writes_succeeded)) {
         leave_out(name, folder, file_name);
         return false;
     }
     return list_written(name, folder, file_name);
+}
+
+bool LEAGUE_SAVE_WRITER::sync_finished_files()
+{
+    bool all_synced = true;
+    for (const UNSYNCED_FILE &made : unwaited) {
+        if (sync_file_by_name(made.folder, made.file_name.c_str()))
+            continue;
+        all_synced = false;
+        leave_out(made.name, made.folder, made.file_name);
+        listed.erase(std::remove_if(listed.begin(), listed.end(),
+                                    [&made](const SAVE_MANIFEST_ENTRY &entry) { return entry.name == made.name; }),
+                     listed.end());
+    }
+    unwaited.clear();
+    return all_synced;
 }
 
 void LEAGUE_SAVE_WRITER::leave_out(const std::string &name, const FOLDER &folder, const std::string &file_name)

@@ -51,11 +51,22 @@ public:
     std::unique_ptr<DATA_FILE> open_file(const char *name, int byte_order = BYTE_ORDER_HEADER);
 
     // Ends a file open_file gave (and nulls the pointer): waits until its
-    // bytes are on the disk and closes it. When writes_succeeded and every
+    // bytes are on the disk (unless defer_disk_waits) and closes it. When writes_succeeded and every
     // byte reached the disk, the file is listed in the save and true is
     // answered; otherwise it is left out of the save (and, in the staging
     // folder, deleted) and false is answered.
     bool finish_file(std::unique_ptr<DATA_FILE> &file, bool writes_succeeded);
+
+    // From here on finish_file does not wait for the disk: it lists the file
+    // once its bytes reached the file, starts them on their way, and leaves
+    // the wait to sync_finished_files, where the files of a whole save wait
+    // about as long as one. For a writer whose files count only once that
+    // call answered (a save's staging folder).
+    void defer_disk_waits() { defers_disk_waits = true; }
+    // Waits, file by file, until every file finish_file ended since the last
+    // call is on the disk; one that is not is left out as finish_file leaves
+    // one out. False when any was.
+    bool sync_finished_files();
 
     // A whole file of plain bytes (a message text), written and closed
     // without waiting for the disk: it joins the save only through
@@ -97,6 +108,8 @@ private:
         std::string file_name;
     };
     std::vector<UNSYNCED_FILE> unsynced;
+    bool defers_disk_waits = false;
+    std::vector<UNSYNCED_FILE> unwaited;   // finished, listed, not yet synced
     std::string failed_name;
     int failed_error = 0;
 };

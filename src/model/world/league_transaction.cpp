@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_state.h"
@@ -422,16 +423,37 @@ bool check_league_files(const FOLDER &league, std::string *problem, std::vector<
         league_transaction_log_line("The list of the league's saved files is damaged; its copy is used: ",
                                     SAVE_MANIFEST_FILE_NAME);
     problem->clear();
-    for (const SAVE_MANIFEST_ENTRY &entry : manifest.files) {
+    // Thousands of message texts share one sub-folder: it is entered once.
+    struct SUB_FOLDER {
+        std::string name;
+        bool exists = false;   // when not, its files are missing
         FOLDER folder;
-        std::string file_name;
+    };
+    std::vector<SUB_FOLDER> sub_folders;
+    for (const SAVE_MANIFEST_ENTRY &entry : manifest.files) {
+        const size_t slash = entry.name.find('/');
+        const FOLDER *folder = &league;
+        if (slash != std::string::npos) {
+            const std::string_view folder_name(entry.name.data(), slash);
+            auto entered = std::find_if(sub_folders.begin(), sub_folders.end(),
+                                        [folder_name](const SUB_FOLDER &kept) { return kept.name == folder_name; });
+            if (entered == sub_folders.end()) {
+                SUB_FOLDER made{std::string(folder_name), false, league};
+                made.exists = made.folder.enter_subfolder(made.name.c_str(), false);
+                sub_folders.push_back(std::move(made));
+                entered = sub_folders.end() - 1;
+            }
+            folder = entered->exists ? &entered->folder : nullptr;
+        }
+        const char *file_name = entry.name.c_str() + (slash == std::string::npos ? 0 : slash + 1);
         int64_t size = 0;
         uint32_t crc = 0;
         std::string found;
-        if (!place_of(league, entry.name, false, &folder, &file_name) || !folder.file_exists(file_name.c_str()))
+        // A file read whole is there; only one that does not read is looked for.
+        const bool read = folder && read_file_size_and_crc32(*folder, file_name, &size, &crc);
+        if (!read && (!folder || !folder->file_exists(file_name)))
             found = "The file " + entry.name + " of the last save is missing.";
-        else if (!read_file_size_and_crc32(folder, file_name.c_str(), &size, &crc) || size != entry.size
-                 || crc != entry.crc)
+        else if (!read || size != entry.size || crc != entry.crc)
             found = "The file " + entry.name + " is damaged: it is not the file the last save wrote.";
         if (found.empty())
             continue;

@@ -194,16 +194,33 @@ TEST_F(LeagueSaveWriterTest, NamesOutsideTheLeagueFolderOpenNothing)
 
 // A file whose write, close or wait for the disk fails, or that the saver
 // itself gave up, is left out of the save: deleted when it was made beside the league's
-// files, left where it is when it was written over them.
+// files, left where it is when it was written over them. A record file whose
+// wait comes at the end of the save is left out then, as at once.
 TEST_F(LeagueSaveWriterTest, AFileThatDidNotReachTheDiskIsLeftOut)
 {
     const FOLDER target = folder();
-    for (const bool in_place : {false, true})
+    struct WAY {
+        const char *name;
+        bool in_place;
+        bool waits_at_the_end;
+    };
+    for (const WAY way : {WAY{"staged", false, false}, WAY{"in place", true, false},
+                          WAY{"staged, waiting at the end", false, true}})
         for (const FILE_CALL failing : {FILE_CALL::OPEN, FILE_CALL::WRITE, FILE_CALL::CLOSE, FILE_CALL::FLUSH}) {
-            SCOPED_TRACE(std::string(file_call_name(failing)) + (in_place ? ", in place" : ", staged"));
+            SCOPED_TRACE(std::string(file_call_name(failing)) + ", " + way.name);
+            const bool in_place = way.in_place;
             std::remove(path("trades.dat").c_str());
-            const auto write_and_sync = [](LEAGUE_SAVE_WRITER &to) {
-                return to.write_file("trades.dat", "12345", 5) && to.sync_written_files().empty();
+            const auto write_and_sync = [&way](LEAGUE_SAVE_WRITER &to) {
+                if (!way.waits_at_the_end)
+                    return to.write_file("trades.dat", "12345", 5) && to.sync_written_files().empty();
+                to.defer_disk_waits();
+                std::unique_ptr<DATA_FILE> file = to.open_file("trades.dat", 0);
+                const bool written = file && file->write("12345", 5) == 5;
+                const bool finished = file && to.finish_file(file, written);
+                // Listed at once, and only until its wait fails.
+                if (finished && to.files().size() != 1)
+                    return false;
+                return to.sync_finished_files() && finished;
             };
             LEAGUE_SAVE_WRITER writer(&target, in_place);
             count_file_calls();
