@@ -10,7 +10,6 @@
 #include "model/people/player_values.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
-#include "model/world/database.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
 
@@ -75,8 +74,8 @@ PLAYER::KEPT_VIEW *kept_view_of(PLAYER &player, int32_t evaluator_id, const FAVO
 }
 
 // Keeps a computation that left the player unchanged: the slot of the same
-// evaluator or one gone stale, else the next in turn. Returns the slot.
-const PLAYER::KEPT_VIEW &keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
+// evaluator or one gone stale, else the next in turn.
+void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
 {
     PLAYER::KEPT_VIEW *slot = nullptr;
     for (PLAYER::KEPT_VIEW &kept : player.gm_views_kept)
@@ -93,11 +92,9 @@ const PLAYER::KEPT_VIEW &keep_view(PLAYER &player, int32_t evaluator_id, const F
     slot->stats_mod = player.values.stats_mod;
     slot->stats_value_valid = player.stats_value_valid;
     slot->pitching_stats_value_valid = player.pitching_stats_value_valid;
-    return *slot;
 }
 
-void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player,
-                                      KEPT_VIEWS_TABLE *table = nullptr)
+void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
 {
     const int32_t evaluator_id = evaluator ? staff_id : 0;
     PLAYER::SEEN_VALUES &seen = player->gm_values_seen;
@@ -109,12 +106,7 @@ void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, 
     }
     // Another evaluator's view came between: this evaluator's kept block
     // is what a computation into gm_values would write now.
-    const PLAYER::KEPT_VIEW *kept = kept_view_of(*player, evaluator_id, favors);
-    if (!kept && table)
-        if (const PLAYER::KEPT_VIEW *held = table->find(*player, evaluator_id);
-            held && still_holds(held->seen, *player, evaluator_id, favors) && reads_same_parts(*held, *player))
-            kept = held;
-    if (kept) {
+    if (const PLAYER::KEPT_VIEW *kept = kept_view_of(*player, evaluator_id, favors)) {
         copy_computed_values(kept->seen.block, player->position == POSITION_PITCHER, &player->gm_values);
         note_seen(seen, *player, evaluator_id, favors);
         return;
@@ -124,11 +116,8 @@ void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, 
     // Read after the computation: a first blend with his statistics marks
     // his values changed.
     note_seen(seen, *player, evaluator_id, favors);
-    if (player->value_revision == revision) {
-        const PLAYER::KEPT_VIEW &slot = keep_view(*player, evaluator_id, favors);
-        if (table)
-            table->keep(*player, slot);
-    }
+    if (player->value_revision == revision)
+        keep_view(*player, evaluator_id, favors);
 }
 
 }   // namespace
@@ -142,40 +131,6 @@ void compute_player_values_seen_by(int32_t staff_id, PLAYER *player)
 {
     if (player)
         compute_values_seen_by_evaluator(evaluator_of(staff_id), staff_id, player);
-}
-
-constexpr size_t KEPT_VIEWS_TABLE_MOST = size_t{1} << 17;
-
-bool KEPT_VIEWS_TABLE::holds_for_table()
-{
-    const DATABASE *loaded = get_loaded_database();
-    const uint64_t stamp = loaded ? loaded->player_slots_stamp : 0;
-    if (loaded != database || stamp != slots_stamp || views.size() >= KEPT_VIEWS_TABLE_MOST) {
-        views.clear();
-        database = loaded;
-        slots_stamp = stamp;
-    }
-    return loaded != nullptr;
-}
-
-const PLAYER::KEPT_VIEW *KEPT_VIEWS_TABLE::find(const PLAYER &player, int32_t evaluator_id)
-{
-    if (!holds_for_table())
-        return nullptr;
-    const auto it = views.find(KEY{&player, evaluator_id});
-    return it != views.end() ? &it->second : nullptr;
-}
-
-void KEPT_VIEWS_TABLE::keep(const PLAYER &player, const PLAYER::KEPT_VIEW &view)
-{
-    if (holds_for_table())
-        views[KEY{&player, view.seen.evaluator_id}] = view;
-}
-
-void compute_player_values_seen_by(int32_t staff_id, PLAYER *player, KEPT_VIEWS_TABLE *table)
-{
-    if (player)
-        compute_values_seen_by_evaluator(evaluator_of(staff_id), staff_id, player, table);
 }
 
 void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *team)

@@ -197,9 +197,6 @@ SELECTION_POOL counting_pool;
 // the kept pool.
 uint64_t judgements_made = 0;
 uint64_t gatherings_made = 0;
-// The waiver pass's candidates as each team's evaluator sees them: every
-// team judges the same players on the wire, day after day.
-KEPT_VIEWS_TABLE wire_views;
 
 // Each working-list player valued for the team and, unless out for 30
 // days or more, put in projection_pool_players.
@@ -313,7 +310,7 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     const int32_t evaluator_id = get_team_evaluator_id(*team);
     if (!organization_stands)
         compute_values_seen_by(evaluator_id, nullptr, team);
-    compute_player_values_seen_by(evaluator_id, candidate, kept ? &wire_views : nullptr);
+    compute_player_values_seen_by(evaluator_id, candidate);
 
     const LISTED_IDS &active = kept_active_ids.of(team->active_roster);
     const LISTED_IDS &forty_man = kept_forty_man_ids.of(team->roster_40_man);

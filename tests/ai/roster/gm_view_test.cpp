@@ -5,7 +5,6 @@
 #include "ai/roster/gm_view.h"
 
 #include <cstring>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -179,55 +178,6 @@ TEST_F(GmView, EvaluatorsTakingTurnsEachSeeWhatAComputationWouldGive)
             // The turn after: the last view stands as it did before.
             compute_player_values_seen_by(first->player_id, player);
             EXPECT_EQ(player->gm_values, expected);
-        }
-    }
-}
-
-// A table's blocks serve evaluators past the three a player keeps, as his
-// own would: each while the revision and the statistics parts hold, none
-// once a slot of the player table gets another record. A change the
-// revision does not show (ratings not marked changed) is what tells a kept
-// block from a fresh one.
-TEST_F(GmView, ATablesBlocksServeMoreEvaluatorsThanAPlayerKeeps)
-{
-    std::vector<const COACH *> evaluators;
-    for (int i = 0; i < 6; ++i)
-        evaluators.push_back(evaluator(10 * i - 25));
-    for (const uint8_t position : {POSITION_PITCHER, uint8_t{6}}) {
-        SCOPED_TRACE(int{position});
-        PLAYER *player = rated(top, 100, position);
-        PLAYER *untabled = rated(top, 100, position);
-        // The first blend with his statistics, which moves the revision.
-        fresh_values(player);
-        fresh_values(untabled);
-        KEPT_VIEWS_TABLE table;
-        std::vector<PLAYER_VALUES> first_round;
-        for (const COACH *coach : evaluators) {
-            compute_player_values_seen_by(coach->player_id, player, &table);
-            compute_player_values_seen_by(coach->player_id, untabled);
-            first_round.push_back(player->gm_values);
-            EXPECT_EQ(player->gm_values, fresh_values(player, coach));
-        }
-        for (PLAYER *p : {player, untabled})
-            rate(p, 130);   // not marked changed
-        for (size_t i = 0; i < evaluators.size(); ++i) {
-            compute_player_values_seen_by(evaluators[i]->player_id, player, &table);
-            EXPECT_EQ(player->gm_values, first_round[i]) << i;
-            compute_player_values_seen_by(evaluators[i]->player_id, untabled);
-            EXPECT_EQ(untabled->gm_values, fresh_values(untabled, evaluators[i])) << i;
-        }
-        // Marked changed, or the player table's slots changed: afresh.
-        player->mark_values_changed();
-        for (const COACH *coach : evaluators) {
-            compute_player_values_seen_by(coach->player_id, player, &table);
-            EXPECT_EQ(player->gm_values, fresh_values(player, coach));
-        }
-        rate(player, 70);
-        add_player("Another", 7);
-        // The first three are no longer among his own.
-        for (size_t i = 0; i < 3; ++i) {
-            compute_player_values_seen_by(evaluators[i]->player_id, player, &table);
-            EXPECT_EQ(player->gm_values, fresh_values(player, evaluators[i])) << i;
         }
     }
 }
