@@ -406,6 +406,56 @@ void BM_MakeWaiverClaims(benchmark::State &state)
 }
 BENCHMARK(BM_MakeWaiverClaims)->Unit(benchmark::kMicrosecond);
 
+// Every team's claims in turn on one wire of 300 young free agents, each
+// worth a claim off the active roster (the league's yardsticks emptied for
+// the run), so that the teams' 40-man dry runs run for nearly all of them,
+// as on the days the wire holds thousands. Claims are taken back between
+// runs (not timed).
+void BM_MakeWaiverClaimsEveryTeam(benchmark::State &state)
+{
+    constexpr size_t WIRE = 300;
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    int16_t yardsticks[LEAGUE_VALUE_TABLE_SIZE];
+    std::copy(std::begin(league.value_table_b), std::end(league.value_table_b), std::begin(yardsticks));
+    const auto forty_man_limit = league.rules_secondary_roster_limit;
+    const auto waiver_period = league.rules_waiver_period_length;
+    std::fill(std::begin(league.value_table_b), std::end(league.value_table_b), int16_t{0});
+    league.rules_secondary_roster_limit = 30;
+    league.rules_waiver_period_length = 3;
+    std::vector<std::pair<PLAYER *, int16_t>> ages;
+    league.waiver_wire.clear_elements();
+    for (size_t i = 0; i < WIRE && i < bench.free_agents.size(); ++i) {
+        PLAYER *player = bench.free_agents[i];
+        ages.emplace_back(player, player->age);
+        player->age = 22;
+        player->is_on_waivers = 1;
+        player->days_on_waivers_left = 3;
+        league.waiver_wire.add(player);
+    }
+    int claims = 0;
+    for (auto _ : state) {
+        for (size_t t = 0; t < bench.league.team_ids.size(); ++t)
+            claims += make_waiver_claims(bench.top_team(static_cast<int>(t))) ? 1 : 0;
+        state.PauseTiming();
+        for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
+            league.waiver_wire.get_as<PLAYER>(i)->claimed_team_id = 0;
+        state.ResumeTiming();
+    }
+    for (const auto &[player, age] : ages) {
+        player->clear_waiver_status();
+        player->age = age;
+    }
+    league.waiver_wire.clear_elements();
+    std::copy(std::begin(yardsticks), std::end(yardsticks), std::begin(league.value_table_b));
+    league.rules_secondary_roster_limit = forty_man_limit;
+    league.rules_waiver_period_length = waiver_period;
+    state.counters["teams"] = static_cast<double>(bench.league.team_ids.size());
+    state.counters["wire"] = static_cast<double>(ages.size());
+    state.counters["claiming_teams"] = benchmark::Counter(claims, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MakeWaiverClaimsEveryTeam)->Unit(benchmark::kMillisecond);
+
 }   // namespace
 
 namespace {

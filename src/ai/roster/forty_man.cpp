@@ -72,15 +72,47 @@ bool is_candidate(const TEAM &team, const LEAGUE &league, const PLAYER &player, 
     return !(league.historical_league && league.block_fictional_players && player.historical_id.is_empty());
 }
 
-// The 40-man roster chosen from the organisation in the team's working
-// list: the sure places first, then the candidates. The players off the
-// sure places stay in 'rest', in list order.
-std::vector<int32_t> forty_man_choose(TEAM &team, const LEAGUE &league, const FORTY_MAN_CHOICE &choice,
-                            std::vector<PLAYER *> *rest)
+// One candidate's working fields for the choice: his place, and the
+// shares that order him.
+void take_shares(PLAYER &player, const FORTY_MAN_CHOICE &choice)
+{
+    player.roster_slot = player.get_best_position(false);
+    player.gm_scratch_value = player.gm_values.overall_value;
+    double share =
+        player.was_on_secondary || (player.designated_for_assignment && !player.is_on_waivers) ? FORTY_MAN_KEPT_SHARE : 0;
+    if (player.newly_acquired)
+        share += ACQUIRED_SHARE;
+    if (&player == choice.tested)
+        share += CLAIM_HANDICAP;
+    PLAYER_VALUES &values = player.gm_values;
+    values.talent_value = apply_share(values.talent_value, share);
+    values.overall_value = apply_share(values.overall_value, share);
+    values.offensive_value = apply_share(values.offensive_value, share);
+    values.pitching_value = apply_share(values.pitching_value, share);
+    // A dry run leaves the roster flags alone: a signing it cleared
+    // would go unnoticed by the next day's roster work.
+    if (!choice.is_dry_run) {
+        player.just_signed = 0;
+        player.is_on_secondary = 0;
+    }
+}
+
+bool ranks_before(const PLAYER *a, const PLAYER *b)
+{
+    if (a->gm_values.talent_value != b->gm_values.talent_value)
+        return a->gm_values.talent_value > b->gm_values.talent_value;
+    return a->player_id > b->player_id;
+}
+
+// The sure places of the 40-man roster from the organisation in the team's
+// working list (into chosen), and the candidates for the rest with their
+// shares taken, in the choice's order. The players off the sure places
+// stay in 'rest', in list order.
+std::vector<PLAYER *> forty_man_candidates(TEAM &team, const LEAGUE &league, const FORTY_MAN_CHOICE &choice,
+                                           std::vector<int32_t> *chosen, std::vector<PLAYER *> *rest)
 {
     const int limit = league.rules_secondary_roster_limit;
-    std::vector<int32_t> chosen;
-    chosen.reserve(static_cast<size_t>(std::max(limit, 0)));
+    chosen->reserve(static_cast<size_t>(std::max(limit, 0)));
     rest->clear();
     rest->reserve(static_cast<size_t>(team.players.count()));
     const SORTED_ROSTER_IDS active(team.active_roster);
@@ -90,9 +122,9 @@ std::vector<int32_t> forty_man_choose(TEAM &team, const LEAGUE &league, const FO
         if (!player)
             continue;
         const int32_t id = player->player_id;
-        if (static_cast<int>(chosen.size()) < limit
+        if (static_cast<int>(chosen->size()) < limit
             && (active.holds(id) || (!player->is_on_dl60 && disabled.holds(id))))
-            chosen.push_back(id);
+            chosen->push_back(id);
         else
             rest->push_back(player);
     }
@@ -107,51 +139,119 @@ std::vector<int32_t> forty_man_choose(TEAM &team, const LEAGUE &league, const FO
     }
     if (choice.tested && std::find(candidates.begin(), candidates.end(), choice.tested) == candidates.end())
         candidates.push_back(choice.tested);
+    for (PLAYER *player : candidates)
+        take_shares(*player, choice);
+    std::sort(candidates.begin(), candidates.end(), ranks_before);
+    return candidates;
+}
 
-    for (PLAYER *player : candidates) {
-        player->roster_slot = player->get_best_position(false);
-        player->gm_scratch_value = player->gm_values.overall_value;
-        double share = player->was_on_secondary || (player->designated_for_assignment && !player->is_on_waivers)
-                           ? FORTY_MAN_KEPT_SHARE
-                           : 0;
-        if (player->newly_acquired)
-            share += ACQUIRED_SHARE;
-        if (player == choice.tested)
-            share += CLAIM_HANDICAP;
-        PLAYER_VALUES &values = player->gm_values;
-        values.talent_value = apply_share(values.talent_value, share);
-        values.overall_value = apply_share(values.overall_value, share);
-        values.offensive_value = apply_share(values.offensive_value, share);
-        values.pitching_value = apply_share(values.pitching_value, share);
-        // A dry run leaves the roster flags alone: a signing it cleared
-        // would go unnoticed by the next day's roster work.
-        if (!choice.is_dry_run) {
-            player->just_signed = 0;
-            player->is_on_secondary = 0;
-        }
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const PLAYER *a, const PLAYER *b) {
-        if (a->gm_values.talent_value != b->gm_values.talent_value)
-            return a->gm_values.talent_value > b->gm_values.talent_value;
-        return a->player_id > b->player_id;
-    });
+int ranked_prospects(const LEAGUE &league)
+{
+    return PROSPECTS_PER_TEAM * league.count_teams(-1);
+}
 
-    const int ranked = PROSPECTS_PER_TEAM * league.count_teams(-1);
+// A listed top prospect takes his place before the others, whatever his
+// talent.
+bool is_listed_prospect(const PLAYER &player, const FORTY_MAN_CHOICE &choice, const SORTED_ROSTER_IDS &forty_man,
+                        int ranked)
+{
+    const bool listed =
+        choice.is_dry_run ? forty_man.holds(player.player_id) : player.was_on_secondary || player.newly_acquired;
+    return listed && player.prospect_rank >= 1 && player.prospect_rank <= ranked;
+}
+
+// The 40-man roster chosen from the organisation in the team's working
+// list: the sure places first, then the candidates. The players off the
+// sure places stay in 'rest', in list order.
+std::vector<int32_t> forty_man_choose(TEAM &team, const LEAGUE &league, const FORTY_MAN_CHOICE &choice,
+                                      std::vector<PLAYER *> *rest)
+{
+    const int limit = league.rules_secondary_roster_limit;
+    std::vector<int32_t> chosen;
+    const std::vector<PLAYER *> candidates = forty_man_candidates(team, league, choice, &chosen, rest);
+    const int ranked = ranked_prospects(league);
     const SORTED_ROSTER_IDS forty_man(team.roster_40_man);
     std::vector<uint8_t> taken(candidates.size(), 0);
-    for (size_t i = 0; i < candidates.size() && static_cast<int>(chosen.size()) < limit; ++i) {
-        const PLAYER &player = *candidates[i];
-        const bool listed = choice.is_dry_run ? forty_man.holds(player.player_id)
-                                              : player.was_on_secondary || player.newly_acquired;
-        if (listed && player.prospect_rank >= 1 && player.prospect_rank <= ranked) {
-            chosen.push_back(player.player_id);
+    for (size_t i = 0; i < candidates.size() && static_cast<int>(chosen.size()) < limit; ++i)
+        if (is_listed_prospect(*candidates[i], choice, forty_man, ranked)) {
+            chosen.push_back(candidates[i]->player_id);
             taken[i] = 1;
         }
-    }
     for (size_t i = 0; i < candidates.size() && static_cast<int>(chosen.size()) < limit; ++i)
         if (!taken[i])
             chosen.push_back(candidates[i]->player_id);
     return chosen;
+}
+
+FORTY_MAN_DRY_RUNS::FIELDS fields_of(PLAYER &player)
+{
+    const PLAYER_VALUES &values = player.gm_values;
+    return {&player,
+            player.roster_slot,
+            player.best_position_cache,
+            player.gm_scratch_value,
+            values.talent_value,
+            values.overall_value,
+            values.offensive_value,
+            values.pitching_value,
+            player.position};
+}
+
+void put_fields(const FORTY_MAN_DRY_RUNS::FIELDS &fields)
+{
+    PLAYER &player = *fields.player;
+    PLAYER_VALUES &values = player.gm_values;
+    player.roster_slot = fields.roster_slot;
+    player.best_position_cache = fields.best_position_cache;
+    player.gm_scratch_value = fields.scratch;
+    values.talent_value = fields.talent;
+    values.overall_value = fields.overall;
+    values.offensive_value = fields.offence;
+    values.pitching_value = fields.pitching;
+    player.position = fields.position;
+}
+
+bool key_ranks_before(const FORTY_MAN_DRY_RUNS::KEY &a, const FORTY_MAN_DRY_RUNS::KEY &b)
+{
+    return a.talent != b.talent ? a.talent > b.talent : a.player_id > b.player_id;
+}
+
+// The organisation's part of a dry run, made with the fields its candidates
+// would be given; the fields are then put back as they were and owed.
+void make_kept_part(TEAM &team, const LEAGUE &league, FORTY_MAN_DRY_RUNS *kept)
+{
+    kept->order.clear();
+    kept->listed_before.assign(1, 0);
+    kept->written.clear();
+    kept->saved.clear();
+    kept->owes_fields = false;
+    kept->is_empty = team.players.count() == 0;
+    kept->limit = league.rules_secondary_roster_limit;
+    kept->sure = 0;
+    if (kept->is_empty)
+        return;
+    for (int32_t i = 0; i < team.players.count(); ++i)
+        if (PLAYER *player = team.players.get_as<PLAYER>(i))
+            kept->saved.push_back(fields_of(*player));
+    const FORTY_MAN_CHOICE choice{true, nullptr};
+    std::vector<int32_t> chosen;
+    std::vector<PLAYER *> rest;
+    const std::vector<PLAYER *> candidates = forty_man_candidates(team, league, choice, &chosen, &rest);
+    kept->sure = static_cast<int>(chosen.size());
+    const int ranked = ranked_prospects(league);
+    const SORTED_ROSTER_IDS forty_man(team.roster_40_man);
+    kept->order.reserve(candidates.size());
+    kept->listed_before.reserve(candidates.size() + 1);
+    for (const PLAYER *player : candidates) {
+        kept->order.push_back({player->gm_values.talent_value, player->player_id});
+        kept->listed_before.push_back(kept->listed_before.back()
+                                      + (is_listed_prospect(*player, choice, forty_man, ranked) ? 1 : 0));
+    }
+    for (const FORTY_MAN_DRY_RUNS::FIELDS &fields : kept->saved)
+        kept->written.push_back(fields_of(*fields.player));
+    // Back to front: a player listed twice gets his first fields back.
+    for (auto it = kept->saved.rbegin(); it != kept->saved.rend(); ++it)
+        put_fields(*it);
 }
 
 void forty_man_write_line(TEAM &team, const PLAYER &player, const char *text)
@@ -216,4 +316,62 @@ bool would_keep_in_organization(TEAM *team, PLAYER *player)
     std::vector<PLAYER *> rest;
     const std::vector<int32_t> chosen = forty_man_choose(*team, *league, FORTY_MAN_CHOICE{true, player}, &rest);
     return std::find(chosen.begin(), chosen.end(), player->player_id) != chosen.end();
+}
+
+bool would_keep_in_organization(TEAM *team, PLAYER *player, uint64_t standing, FORTY_MAN_DRY_RUNS *kept)
+{
+    LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
+    if (!league || !player)
+        return false;
+    if (standing == 0 || kept->made_on != standing || kept->team != team) {
+        // Owed fields of an organisation gathered again since are written
+        // over already.
+        kept->owes_fields = false;
+        kept->made_on = 0;
+        if (standing == 0) {
+            kept->organization_stands = false;
+            return would_keep_in_organization(team, player);
+        }
+        team->get_organization_roster();
+        make_kept_part(*team, *league, kept);
+        kept->made_on = standing;
+        kept->team = team;
+    }
+    kept->organization_stands = true;
+    if (kept->is_empty)
+        return true;
+    // One of the working list's own is placed among the others as a
+    // candidate of theirs: that is a dry run of its own.
+    const bool in_list = std::any_of(kept->written.begin(), kept->written.end(),
+                                     [player](const FORTY_MAN_DRY_RUNS::FIELDS &fields) { return fields.player == player; });
+    if (in_list) {
+        // The fields a dry run owes are the ones this run writes first.
+        kept->owes_fields = false;
+        kept->made_on = 0;
+        kept->organization_stands = false;
+        return would_keep_in_organization(team, player);
+    }
+    const FORTY_MAN_CHOICE choice{true, player};
+    take_shares(*player, choice);
+    kept->owes_fields = true;
+    const FORTY_MAN_DRY_RUNS::KEY key{player->gm_values.talent_value, player->player_id};
+    const auto before = static_cast<size_t>(
+        std::lower_bound(kept->order.begin(), kept->order.end(), key, key_ranks_before) - kept->order.begin());
+    // The listed top prospects go first, up to the places the sure ones
+    // leave; then the rest in order.
+    const int open = std::max(0, kept->limit - kept->sure);
+    const int listed_ahead = kept->listed_before[before];
+    if (is_listed_prospect(*player, choice, SORTED_ROSTER_IDS(team->roster_40_man), ranked_prospects(*league)))
+        return listed_ahead < open;
+    const int listed_taken = std::min(kept->listed_before.back(), open);
+    const int others_ahead = static_cast<int>(before) - std::min(listed_ahead, open);
+    return kept->sure + listed_taken + others_ahead < kept->limit;
+}
+
+void write_owed_dry_run_fields(FORTY_MAN_DRY_RUNS *kept, uint64_t standing)
+{
+    if (kept->owes_fields && standing != 0 && kept->made_on == standing)
+        for (const FORTY_MAN_DRY_RUNS::FIELDS &fields : kept->written)
+            put_fields(fields);
+    kept->owes_fields = false;
 }

@@ -196,6 +196,7 @@ SELECTION_POOL counting_pool;
 // Judgements made so far: another made since a pass's last has replaced
 // the kept pool.
 uint64_t judgements_made = 0;
+uint64_t gatherings_made = 0;
 
 // Each working-list player valued for the team and, unless out for 30
 // days or more, put in projection_pool_players.
@@ -334,6 +335,8 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
             context.day = world->current_date.day;
         }
         refresh_kept_pool(context, entries);
+        if (kept)
+            kept->gathering = ++gatherings_made;
     }
     ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(*team, roster_size));
     // A waiver pass judges many candidates against one pool: the pool's own
@@ -353,6 +356,12 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         kept->judgement = judgements_made;
     }
     return makes_it;
+}
+
+uint64_t standing_organization(const CLAIM_JUDGEMENTS &kept, const TEAM &team)
+{
+    return kept.organization_stands && kept.judged_for == &team && kept.judgement == judgements_made ? kept.gathering
+                                                                                                      : 0;
 }
 
 void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], TEAM *team, bool healthy_only)

@@ -35,10 +35,16 @@ struct CLAIM_JUDGEMENTS {
     std::vector<PLAYER *> team_claims;
     const TEAM *judged_for = nullptr;
     uint64_t judgement = 0;   // the pass's last: it stands only if it was the last of all
+    uint64_t gathering = 0;   // the organisation's last gathering for the pass
     bool organization_stands = false;
 };
 bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organization, bool as_claim,
                               CLAIM_JUDGEMENTS *kept = nullptr);
+
+// While the pass's last judgement for the team stands (the last of all,
+// and nothing owned up to since), the number of the organisation's
+// gathering it stands on, the same for every judgement on it; else 0.
+uint64_t standing_organization(const CLAIM_JUDGEMENTS &kept, const TEAM &team);
 
 // Codes 2..10 field positions and designated hitter, 11 starters, 12
 // relievers, 13 closers.

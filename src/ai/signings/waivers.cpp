@@ -66,16 +66,22 @@ int claim_yardstick(const LEAGUE &league, const PLAYER &player)
 }
 
 // The tests a claim must pass when he would not make the active roster.
-// Past the first two the team's players may be valued again, so the kept
-// judgement no longer stands.
-bool is_worth_a_claim(TEAM &team, const LEAGUE &league, PLAYER &player, CLAIM_JUDGEMENTS *judgements)
+// Neither refusal reads or writes the organisation's working fields, and
+// the kept dry runs leave them standing but when they say otherwise.
+bool is_worth_a_claim(TEAM &team, const LEAGUE &league, PLAYER &player, CLAIM_JUDGEMENTS *judgements,
+                      FORTY_MAN_DRY_RUNS *dry_runs)
 {
     if (player.values.talent_value <= round_to_int(CLAIM_TALENT * claim_yardstick(league, player))
         || player.last_organization_id == team.team_id)
         return false;
-    judgements->organization_stands = false;
-    return !player.declines_assignment(team.team_id) && player.age < CLAIM_AGE
-           && (league.rules_secondary_roster_limit == 0 || would_keep_in_organization(&team, &player));
+    if (player.declines_assignment(team.team_id) || player.age >= CLAIM_AGE)
+        return false;
+    if (league.rules_secondary_roster_limit == 0)
+        return true;
+    const bool keeps = would_keep_in_organization(&team, &player, standing_organization(*judgements, team), dry_runs);
+    if (!dry_runs->organization_stands)
+        judgements->organization_stands = false;
+    return keeps;
 }
 
 bool is_overpaid(PLAYER &player, const LEAGUE &league)
@@ -150,13 +156,18 @@ bool make_waiver_claims(TEAM *team)
                 judgements.team_claims.push_back(player);
     };
     note_claims();
+    // The organisation's fields the kept dry runs owe, written before
+    // anything but the next judgement may read them.
+    FORTY_MAN_DRY_RUNS dry_runs;
+    const auto settle_dry_runs = [&] { write_owed_dry_run_fields(&dry_runs, standing_organization(judgements, *team)); };
     for (PLAYER *player : wire) {
         if (!player->is_on_waivers || !league->can_sign_player(player->player_id, team->team_id, false, false)
             || player->organization_id == team->team_id || player->claimed_team_id == team->team_id)
             continue;
         if (!would_make_active_roster(team, player, true, true, &judgements)
-            && !is_worth_a_claim(*team, *league, *player, &judgements))
+            && !is_worth_a_claim(*team, *league, *player, &judgements, &dry_runs))
             continue;
+        settle_dry_runs();
         judgements.organization_stands = false;
         if (is_in_pending_trade(*team, *player) || is_overpaid(*player, *league))
             continue;
@@ -167,5 +178,6 @@ bool make_waiver_claims(TEAM *team)
             note_claims();
         }
     }
+    settle_dry_runs();
     return claimed;
 }

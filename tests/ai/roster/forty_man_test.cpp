@@ -1,10 +1,13 @@
 // forty_man_test.cpp - the 40-man roster on paper for a waiver claim: the
 // sure places, the claim's handicap, the Rule 5 Draft day's prospects, the
-// listed top prospects first, and nothing changed on any list.
+// listed top prospects first, nothing changed on any list, and a pass's
+// kept dry runs answering and writing as fresh ones.
 #include "ai/roster/forty_man.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <tuple>
 #include <vector>
 
 #include "ai/roster/gm_view.h"
@@ -139,6 +142,137 @@ TEST_F(FortyMan, TheDryRunChangesNoListAndNoRosterFlag)
     const STATE before = state();
     would_keep_in_organization(top, waiver_player(100));
     EXPECT_TRUE(state() == before);
+}
+
+// What a dry run reads and writes of a player.
+auto working_fields(const PLAYER *player)
+{
+    return std::tuple(player->gm_values, player->roster_slot, player->gm_scratch_value, player->best_position_cache,
+                      player->position, player->just_signed, player->is_on_secondary);
+}
+
+// Random organisations (sure places, equal talents, listed top prospects,
+// prospects new to the list on and off a Rule 5 Draft day, hurt players)
+// and waiver players (some listed and ranked, some with the talent of an
+// organisation player once handicapped, now and then one of the
+// organisation's own): each kept dry run answers as a fresh one on the
+// organisation as it stood (the pass gathers it again after each), and
+// once the owed fields are written every player's working fields are as
+// the fresh runs left them.
+TEST_F(FortyMan, KeptDryRunsAnswerAndWriteAsFreshOnes)
+{
+    std::mt19937 random(207);
+    const auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int ranked = 4 * major->count_teams(-1);
+    major->potential_grade_table[8] = 100;
+    std::vector<PLAYER *> organization;
+    FORTY_MAN_DRY_RUNS kept;
+    uint64_t standing = 0;
+    int turned_down = 0;
+    int kept_answers = 0;
+    for (int trial = 0; trial < 120; ++trial) {
+        SCOPED_TRACE(trial);
+        loaded.world->league_events.clear();
+        if (draw(0, 1))
+            loaded.world->add_league_event(loaded.world->current_date, LE_RULE5_DRAFT, minor->league_id, nullptr);
+        for (int i = draw(0, 3); i > 0; --i)
+            organization.push_back(rated(draw(0, 1) ? top : farm, 50, static_cast<uint8_t>(draw(2, 9)), draw(0, 9) == 0));
+        const int players = static_cast<int>(organization.size());
+        major->rules_secondary_roster_limit = draw(players / 8, players / 3 + 4);
+        std::fill(std::begin(top->roster_40_man), std::end(top->roster_40_man), 0);
+        std::fill(std::begin(top->disabled_list), std::end(top->disabled_list), 0);
+        const auto fill = [&](PLAYER *player) {
+            const int16_t talents[] = {60, 80, 100, 110, 300};
+            player->gm_values.talent_value = talents[draw(0, 4)];
+            player->gm_values.overall_value = static_cast<int16_t>(draw(0, 400));
+            player->gm_values.offensive_value = static_cast<int16_t>(draw(0, 400));
+            player->gm_values.pitching_value = static_cast<int16_t>(draw(0, 400));
+            player->gm_scratch_value = static_cast<int16_t>(draw(0, 400));
+            player->values.talent_value = static_cast<int16_t>(draw(0, 3) * 50);
+            player->contract.is_major = draw(0, 2) != 0;
+            player->was_on_secondary = draw(0, 2) == 0;
+            player->newly_acquired = draw(0, 6) == 0;
+            player->designated_for_assignment = draw(0, 6) == 0;
+            player->pro_service_years = static_cast<uint8_t>(draw(0, 5));
+            player->years_protected_from_rule_5 = static_cast<int16_t>(draw(0, 6));
+            player->injury_left = static_cast<int16_t>(draw(0, 5) == 0 ? 10 : 0);
+            player->prospect_rank = static_cast<uint16_t>(draw(0, 2) == 0 ? draw(1, 2 * ranked) : 0);
+            if (draw(0, 3) == 0)
+                put(top->roster_40_man, player->player_id);
+        };
+        for (PLAYER *player : organization) {
+            fill(player);
+            if (draw(0, 15) == 0)
+                put(top->disabled_list, player->player_id);
+        }
+        std::vector<PLAYER *> wire;
+        for (int i = 0; i < 10; ++i) {
+            PLAYER *player = draw(0, 12) == 0 && !organization.empty()
+                                 ? organization[static_cast<size_t>(draw(0, static_cast<int>(organization.size()) - 1))]
+                                 : waiver_player(0);
+            if (player->team_id == rival->team_id) {
+                fill(player);
+                const int16_t talents[] = {80, 100, 118, 130, 400};
+                player->gm_values.talent_value = talents[draw(0, 4)];
+            }
+            wire.push_back(player);
+        }
+        top->get_organization_roster();
+        std::vector<decltype(working_fields(nullptr))> start;
+        std::vector<PLAYER *> everyone = organization;
+        for (PLAYER *player : wire)
+            if (player->team_id == rival->team_id)
+                everyone.push_back(player);
+        for (const PLAYER *player : everyone)
+            start.push_back(working_fields(player));
+        const auto gather_again = [&] {
+            for (size_t i = 0; i < organization.size(); ++i)
+                std::tie(everyone[i]->gm_values, everyone[i]->roster_slot, everyone[i]->gm_scratch_value,
+                         everyone[i]->best_position_cache, everyone[i]->position, everyone[i]->just_signed,
+                         everyone[i]->is_on_secondary) = start[i];
+        };
+        const auto put_back_all = [&] {
+            for (size_t i = everyone.size(); i-- > 0;)
+                std::tie(everyone[i]->gm_values, everyone[i]->roster_slot, everyone[i]->gm_scratch_value,
+                         everyone[i]->best_position_cache, everyone[i]->position, everyone[i]->just_signed,
+                         everyone[i]->is_on_secondary) = start[i];
+        };
+
+        std::vector<bool> fresh;
+        std::vector<bool> own;
+        for (PLAYER *player : wire) {
+            gather_again();
+            own.push_back(player->team_id != rival->team_id);
+            fresh.push_back(would_keep_in_organization(top, player));
+        }
+        std::vector<decltype(working_fields(nullptr))> fresh_after;
+        for (const PLAYER *player : everyone)
+            fresh_after.push_back(working_fields(player));
+
+        put_back_all();
+        ++standing;
+        for (size_t i = 0; i < wire.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (i > 0 && own[i - 1]) {
+                gather_again();
+                ++standing;
+            }
+            EXPECT_EQ(would_keep_in_organization(top, wire[i], standing, &kept), fresh[i]);
+            EXPECT_EQ(kept.organization_stands, !own[i]);
+            turned_down += fresh[i] ? 0 : 1;
+            kept_answers += own[i] ? 0 : 1;
+        }
+        write_owed_dry_run_fields(&kept, standing);
+        for (size_t i = 0; i < everyone.size(); ++i)
+            EXPECT_TRUE(working_fields(everyone[i]) == fresh_after[i]) << "player " << i;
+        for (PLAYER *player : wire)
+            if (player->team_id == rival->team_id)
+                rival->remove_player(player->player_id);
+    }
+    // Both answers, and most of them from the kept part.
+    EXPECT_GT(turned_down, 200);
+    EXPECT_LT(turned_down, 1000);
+    EXPECT_GT(kept_answers, 1000);
 }
 
 }   // namespace
