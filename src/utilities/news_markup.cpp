@@ -57,21 +57,93 @@ std::string unescape_html_label(std::string label)
     return label;
 }
 
+void append_escaped(std::string *out, char c)
+{
+    switch (c) {
+    case '&': *out += "&amp;"; break;
+    case '<': *out += "&lt;"; break;
+    case '>': *out += "&gt;"; break;
+    case '"': *out += "&quot;"; break;
+    default: *out += c; break;
+    }
+}
+
+// The anchor of a known kind starting at "at", written again with its label
+// escaped; the length it takes, or 0 when none starts there.
+size_t known_anchor_at(const std::string &text, size_t at, std::string *anchor)
+{
+    for (const LINK_KIND &kind : LINK_KINDS) {
+        if (!kind.folder)
+            continue;
+        const std::string start_text = link_start(kind);
+        if (text.compare(at, start_text.size(), start_text) != 0)
+            continue;
+        const size_t id_at = at + start_text.size();
+        const size_t middle = text.find(LINK_MIDDLE, id_at);
+        if (middle == std::string::npos)
+            return 0;
+        const size_t label_at = middle + std::strlen(LINK_MIDDLE);
+        const size_t end = text.find(LINK_END, label_at);
+        if (end == std::string::npos)
+            return 0;
+        const std::string id = text.substr(id_at, middle - id_at);
+        const std::string raw_label = text.substr(label_at, end - label_at);
+        // A label holding a tag is no label the game writes.
+        if (!markup_all_digits(id) || raw_label.empty() || raw_label.find_first_of("<>") != std::string::npos)
+            return 0;
+        *anchor = start_text + id + LINK_MIDDLE + escape_html_label(unescape_html_label(raw_label)) + LINK_END;
+        return end + std::strlen(LINK_END) - at;
+    }
+    return 0;
+}
+
+// "&name;" or "&#123;" at "at".
+bool entity_at(const std::string &text, size_t at)
+{
+    constexpr size_t LONGEST_NAME = 10;
+    size_t c = at + 1;
+    const bool numeric = c < text.size() && text[c] == '#';
+    if (numeric)
+        ++c;
+    const size_t first = c;
+    while (c < text.size() && c - first < LONGEST_NAME
+           && (numeric ? (text[c] >= '0' && text[c] <= '9')
+                       : ((text[c] >= 'a' && text[c] <= 'z') || (text[c] >= 'A' && text[c] <= 'Z'))))
+        ++c;
+    return c > first && c < text.size() && text[c] == ';';
+}
+
 }  // namespace
+
+std::string escape_html_keeping_links(const char *text)
+{
+    const std::string work = text ? text : "";
+    std::string out;
+    out.reserve(work.size());
+    std::string anchor;
+    for (size_t at = 0; at < work.size();) {
+        if (work[at] == '<') {
+            if (const size_t length = known_anchor_at(work, at, &anchor); length != 0) {
+                out += anchor;
+                at += length;
+                continue;
+            }
+        }
+        if (work[at] == '&' && entity_at(work, at))
+            out += '&';
+        else
+            append_escaped(&out, work[at]);
+        ++at;
+    }
+    return out;
+}
 
 std::string escape_html_label(const std::string &label)
 {
     std::string out;
     out.reserve(label.size());
-    for (const char c : label) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
-        }
-    }
+    for (const char c : label)
+        append_escaped(&out, c);
     return out;
 }
 

@@ -18,6 +18,13 @@ void convert_news_markup_to_html(VOND_STRING *text);
 // digits, or whose label would break the markup, stays as it is.
 void convert_html_links_to_markup(VOND_STRING *text);
 
+// A text the game wrote as a piece of HTML (a history or news line: words
+// with anchors to player, team, coach and help pages), made safe to stand in
+// a page: each such anchor stays a link, its label escaped again; every other
+// "<", ">", "&" and double quote becomes an entity, so markup a person typed
+// or a stray tag shows as the words it is. An entity already written stays.
+std::string escape_html_keeping_links(const char *text);
+
 // "&", "<", ">" and the double quote as entities: for labels written into
 // an anchor.
 std::string escape_html_label(const std::string &label);

@@ -105,3 +105,28 @@ TEST(NewsMarkup, ANameHoldingMarkupCharactersStillMakesOneLink)
     const std::string html = to_html(line.c_str());
     EXPECT_EQ(html, "goes 4-6 against the <a href=\"../teams/team_1.html\">Team 1 (b)Bold(/b)</a>, with 6 RBI");
 }
+
+TEST(NewsMarkup, HtmlTextKeepsTheGamesAnchorsAndEscapesTheRest)
+{
+    struct CASE {
+        const char *text;
+        const char *html;
+    };
+    const CASE cases[] = {
+        {"by the <a href=\"../teams/team_3.html\">Reds</a>.", "by the <a href=\"../teams/team_3.html\">Reds</a>."},
+        {"<a href=\"../coaches/coach_9.html\">Bo &amp; Al</a>", "<a href=\"../coaches/coach_9.html\">Bo &amp; Al</a>"},
+        {"<a href=\"../players/player_1.html\">A \"B\"</a>", "<a href=\"../players/player_1.html\">A &quot;B&quot;</a>"},
+        // Not the game's anchors: an outside address, a bad id, a tag in
+        // the label, no end.
+        {"<a href=\"http://x/\">x</a>", "&lt;a href=&quot;http://x/&quot;&gt;x&lt;/a&gt;"},
+        {"<a href=\"../teams/team_x.html\">R</a>", "&lt;a href=&quot;../teams/team_x.html&quot;&gt;R&lt;/a&gt;"},
+        {"<a href=\"../teams/team_3.html\"><b>R</b></a>",
+         "&lt;a href=&quot;../teams/team_3.html&quot;&gt;&lt;b&gt;R&lt;/b&gt;&lt;/a&gt;"},
+        {"<a href=\"../teams/team_3.html\">R", "&lt;a href=&quot;../teams/team_3.html&quot;&gt;R"},
+        {"1 < 2 && &#38; &amp &lt;", "1 &lt; 2 &amp;&amp; &#38; &amp;amp &lt;"},
+        {"", ""},
+    };
+    for (const CASE &c : cases)
+        EXPECT_EQ(escape_html_keeping_links(c.text), c.html) << c.text;
+    EXPECT_EQ(escape_html_keeping_links(nullptr), "");
+}

@@ -2,7 +2,6 @@
 // lists of a browser page, each placed at its parent's cursor like a run.
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "app/app_framework.h"
 #include "app/links/global_commands.h"
@@ -21,32 +20,14 @@
 #include "platform/image.h"
 #include "ui/game/fixed_size_script.h"
 #include "ui/toolkit/style_set.h"
+#include "utilities/page_link_id.h"
 #include "utilities/program_log.h"
 
 using T = HTML_NODE_TYPE;
 
 constexpr uint32_t HTML_LINK_DEFAULT_COLOUR = 0xFF0000FF;
 
-int32_t html_link_id(const char *prefix, const char *file_name)
-{
-    if (!prefix || !file_name)
-        return 0;
-    const char *found = std::strstr(file_name, prefix);
-    if (!found)
-        return 0;
-    int32_t id = 0;
-    for (const char *c = found + std::strlen(prefix); *c >= '0' && *c <= '9'; ++c)
-        id = id * 10 + (*c - '0');
-    return id;
-}
-
 namespace {
-
-std::string after_last_separator(const std::string &path)
-{
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 void open_action_menu(HTML_LINK *link, intptr_t command, int32_t id)
 {
@@ -65,22 +46,21 @@ void set_link_target(HTML_LINK *link, const HTML_ELEMENT_NODE *element)
     link->data_command = HTML_LINK_OPEN_ADDRESS;
     link->address.set(address.c_str());
     // The file name of the address: a fragment names no other file.
-    const std::string file = after_last_separator(address);
+    const std::string file = std::string(page_file_name(address));
     const bool titled = !element->title.empty();
-    if (const int32_t player = html_link_id("player_", file.c_str()); player > 0) {
+    if (const int32_t player = page_link_id(file, "player_", ".html"); player > 0) {
         link->data_command = HTML_LINK_PLAYER_PAGE;
         link->data = player;
         open_action_menu(link, COMMAND_OPEN_PLAYER_ACTION_MENU, player);
         if (!titled)
             link->set_tooltip("Right-click to open player action-menu");
-    } else if (const int32_t coach = html_link_id("coach_", file.c_str()); coach > 0) {
+    } else if (const int32_t coach = page_link_id(file, "coach_", ".html"); coach > 0) {
         link->data_command = HTML_LINK_COACH_PAGE;
         link->data = coach;
         open_action_menu(link, COMMAND_OPEN_COACH_ACTION_MENU, coach);
         if (!titled)
             link->set_tooltip("Right-click to open coach action-menu");
-    } else if (const int32_t team = html_link_id("team_", file.c_str());
-               team > 0 && strcasecmp(file.c_str(), ("team_" + std::to_string(team) + ".html").c_str()) == 0) {
+    } else if (const int32_t team = page_link_id(file, "team_", ".html"); team > 0) {
         link->data_command = HTML_LINK_TEAM_PAGE;
         link->data = team;
     }
@@ -132,7 +112,7 @@ void make_sort_piece(HTML_ELEMENT_NODE *element, const std::string &piece, int32
         link->set_tooltip(element->title.c_str());
     else if (element->parent && !element->parent->title.empty())
         link->set_tooltip(element->parent->title.c_str());
-    const int32_t player = html_link_id("player_", after_last_separator(element->url).c_str());
+    const int32_t player = page_link_id(page_file_name(element->url), "player_", ".html");
     if (player > 0)
         open_action_menu(link, COMMAND_OPEN_PLAYER_ACTION_MENU, player);
     *width = link->width;
@@ -163,7 +143,7 @@ bool load_person_picture_by_name(const std::string &file, IMAGE *picture)
     } persons[] = {{"player_", 1}, {"coach_", 2}, {"manager_", 3}};
     for (const auto &person : persons)
         if (file.rfind(person.prefix, 0) == 0) {
-            const int32_t id = html_link_id(person.prefix, file.c_str());
+            const int32_t id = page_link_id(file, person.prefix, ".png");
             return id >= 1 && get_person_from_picture_file_name(person.kind, file.c_str(), picture, id);
         }
     return false;
@@ -178,7 +158,7 @@ bool load_page_picture(const HTML_ELEMENT_NODE *element, const std::string &url,
 {
     if (url.empty() || !element->page_folder)
         return false;
-    const std::string file = after_last_separator(url);
+    const std::string file = std::string(page_file_name(url));
     const size_t dot = file.rfind('.');
     const std::string extension = dot == std::string::npos ? "" : file.substr(dot + 1);
     if (extension != "jpg" && extension != "png")

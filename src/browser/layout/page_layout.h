@@ -14,9 +14,6 @@ class WM_STYLE_SET;
 // layout, less the body's side paddings; the limit of a table without width.
 extern int32_t html_page_available_width;
 
-// The number after the first prefix in the file name, 0 without one.
-int32_t html_link_id(const char *prefix, const char *file_name);
-
 // What one page's layout made, for the browser's counts.
 struct PAGE_LAYOUT_COUNTS {
     int32_t panels = 0, pictures = 0, border_panels = 0;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -38,6 +37,7 @@
 #include "reports/league/positional_strength_pages.h"
 #include "reports/league/scores_page.h"
 #include "ui/game/progress_dialog.h"
+#include "utilities/page_link_id.h"
 #include "utilities/performance_profiler.h"
 #include "utilities/program_log.h"
 #include "utilities/txt_file_cache.h"
@@ -46,20 +46,6 @@ namespace {
 
 // In the site's folder: when the last sweep listed the game's own pages.
 constexpr const char *LINK_SWEEP_STAMP = ".link_sweep";
-
-// The id of a player's page ("players/player_12.html").
-bool player_page_id(const std::string &site_path, int32_t *player_id)
-{
-    constexpr std::string_view PREFIX = "players/player_", SUFFIX = ".html";
-    if (site_path.size() <= PREFIX.size() + SUFFIX.size() || site_path.compare(0, PREFIX.size(), PREFIX) != 0
-        || site_path.compare(site_path.size() - SUFFIX.size(), SUFFIX.size(), SUFFIX) != 0)
-        return false;
-    const std::string digits = site_path.substr(PREFIX.size(), site_path.size() - PREFIX.size() - SUFFIX.size());
-    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    *player_id = std::stoi(digits);
-    return *player_id > 0;
-}
 
 constexpr const char *RUN_LOG_TAG = "REPORTS_SET::create_reports";
 constexpr const char *DEFAULT_TITLE = "Generating reports... (Hit ESC to cancel)";
@@ -284,8 +270,8 @@ void REPORTS_SET::sweep_site_links(const std::string &site_folder)
     // still holds him; one it no longer holds loses the link.
     const DATABASE *league_data = app_state.database;
     for (const std::string &target : missing_link_targets_of_pages(site_folder, outside)) {
-        int32_t player_id = 0;
-        if (!league_data || !player_page_id(target, &player_id))
+        const int32_t player_id = page_link_id(target, "players/player_", ".html");
+        if (!league_data || player_id == 0)
             continue;
         const PLAYER *player = league_data->get_player(player_id);
         if (!player || player->deleted || player->hidden || player->player_id != player_id)

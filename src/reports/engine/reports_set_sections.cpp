@@ -76,11 +76,9 @@ void REPORTS_SET::player_pages()
             PLAYER *player = league_data->players_by_id.get(p);
             if (!player || player->deleted || player->hidden)
                 continue;
-            // A player who retired after playing in the league this season
-            // keeps his page: the season's box scores, saved as the games
-            // ended, name him.
-            if (player->retired && !with_retired && !player->played_in_league_this_season(league_id, false)
-                && !player->played_spring_training_in_league(league_id))
+            // A retiree whom a saved box score names gets his page from the
+            // run's link check.
+            if (player->retired && !with_retired)
                 continue;
             // A draft prospect made for the league's draft is its own before
             // any team has him: its draft pages link his page.

@@ -18,6 +18,7 @@
 #include "utilities/calendar_date.h"
 #include "utilities/date_text.h"
 #include "utilities/game_random.h"
+#include "utilities/news_markup.h"
 #include "utilities/number_text.h"
 #include "utilities/txt_file_cache.h"
 
@@ -116,7 +117,10 @@ void write_player_history_block(int32_t player_id, DATA_FILE &file)
         const bool marked = length > 11 && line[9] == '[' && line[11] == ']';
         row.clear_token_values();
         row.set_token("Date", history_line_date(line).c_str());
-        row.set_text_token("Text", line + (marked ? 12 : 9));
+        // The game writes its lines with anchors to the pages they name;
+        // those stay links (the run's link check drops any to a page the
+        // site lacks) and any other markup shows as text.
+        row.set_token("Text", escape_html_keeping_links(line + (marked ? 12 : 9)).c_str());
         row.set_token("CLASS", next_row_class(&shade));
         row.write_template(&file);
     }

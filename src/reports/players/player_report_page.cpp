@@ -257,17 +257,36 @@ void set_personal_block(PAGE_SUBJECT &subject, TEMPLATES_ENGINE &page)
 // What a log line's game gave its row.
 enum class LOGGED_GAME { MISSING, OPPONENT_WITH_PAGE, OPPONENT_WITHOUT_PAGE };
 
+// The game a log line names; null when the id now names another game: a
+// deleted game's id goes to the next game added, so the id of a game of a
+// season gone by (last season's All-Star Game, deleted when this season's
+// is scheduled) may name one of this season's, played or not.
+template <typename LINE> const SCHEDULED_GAME *logged_game(const DATABASE &database, const LINE &logged)
+{
+    const SCHEDULED_GAME *game = database.get_scheduled_game(logged.game_id);
+    if (!game || (!game->played && !game->in_progress) || game->league_id != logged.league_id
+        || game->year < logged.year)
+        return nullptr;
+    // A line of a season gone by names no game of a later year (a game of a
+    // season run into the next year is left out then, never shown wrong).
+    const LEAGUE *league = database.get_league(logged.league_id);
+    if ((!league || logged.year < league->season_year) && game->year > logged.year)
+        return nullptr;
+    return game;
+}
+
 // The game tokens of a log line: date, opponent and result, from his
-// team's side; empty when the game is missing or his team played neither
+// team's side; none when the game is not his or his team played neither
 // side of it. In the All-Star Game his line names his club, and his side is
 // the All-Star team his club sends players to; those teams have no pages.
-LOGGED_GAME set_game_tokens(const DATABASE &database, int32_t game_id, int32_t team_id, TEMPLATES_ENGINE &line)
+template <typename LINE>
+LOGGED_GAME set_game_tokens(const DATABASE &database, const LINE &logged, TEMPLATES_ENGINE &line)
 {
-    const SCHEDULED_GAME *game = database.get_scheduled_game(game_id);
-    // A game not played (nor being played) is not his: a deleted game's id
-    // goes to the next game added.
-    if (!game || (!game->played && !game->in_progress))
+    const SCHEDULED_GAME *game = logged_game(database, logged);
+    if (!game)
         return LOGGED_GAME::MISSING;
+    const int32_t game_id = logged.game_id;
+    int32_t team_id = logged.team_id;
     const bool all_star = game->game_type == GT_ALLSTAR;
     if (all_star) {
         const LEAGUE *league = database.get_league(game->league_id);
@@ -332,11 +351,14 @@ void append_game_log(const DATABASE &database, const OWNED_PTRARRAY<LINE> &games
         if (!game)
             continue;
         line.clear_token_values();
-        const LOGGED_GAME logged = set_game_tokens(database, game->game_id, game->team_id, line);
+        const LOGGED_GAME logged = set_game_tokens(database, *game, line);
+        // A line whose game is gone gives no row: it has no date to show.
+        if (logged == LOGGED_GAME::MISSING)
+            continue;
         values(*game, line);
         line.set_token("CLASS", next_row_class(&shade));
         std::string text = line.get_template_text();
-        // Without its game the line names no opponent to link.
+        // An All-Star opponent has no page to link.
         if (logged != LOGGED_GAME::OPPONENT_WITH_PAGE)
             drop_first_link(&text);
         log += text;

@@ -4,7 +4,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <strings.h>
+
+#include "utilities/page_link_id.h"
 
 namespace {
 
@@ -79,24 +82,18 @@ size_t parse_anchor(const char *start, std::string *label, TAGGED_LINK *link)
     if (!close)
         return 0;
     *label = unescape_html(std::string(words, static_cast<size_t>(close - words)));
-    const std::string page(address, static_cast<size_t>(address_end - address));
-    const size_t slash = page.rfind('/');
-    const std::string file = slash == std::string::npos ? page : page.substr(slash + 1);
+    const std::string_view file
+        = page_file_name(std::string_view(address, static_cast<size_t>(address_end - address)));
     static const struct {
         const char *prefix;
         const char *kind;
     } kinds[] = {{"team_", "team"}, {"player_", "player"}, {"coach_", "coach"}};
     for (const auto &k : kinds) {
-        const size_t length = std::strlen(k.prefix);
-        if (file.compare(0, length, k.prefix) != 0 || file.size() <= length + 5
-            || file.compare(file.size() - 5, 5, ".html") != 0)
-            continue;
-        const std::string digits = file.substr(length, file.size() - length - 5);
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        if (const int32_t number = page_link_id(file, k.prefix, ".html"); number > 0) {
+            link->kind = k.kind;
+            link->number = number;
             break;
-        link->kind = k.kind;
-        link->number = static_cast<int32_t>(std::strtol(digits.c_str(), nullptr, 10));
-        break;
+        }
     }
     return static_cast<size_t>(close + 4 - start);
 }

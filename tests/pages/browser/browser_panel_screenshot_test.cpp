@@ -3,11 +3,13 @@
 // on a sort header reorders the career rows with the header and totals rows
 // in place; after the page is scrolled, another page opened and Back taken
 // through the main page history, the player page shows again scrolled where
-// it was left. Skipped where Xvfb or the X tools are missing.
+// it was left; at its end his history shows a trade's clubs as links.
+// Skipped where Xvfb or the X tools are missing.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -105,8 +107,14 @@ TEST(BrowserPanelScreenshot, ChildShowsThePlayerPage)
         ASSERT_TRUE(shipped.set_from_existing_path((source_data_folder() + "/templates").c_str()));
         ASSERT_TRUE(shipped.copy_file("styles_Default.css", *league.database.html_folder, "styles.css"));
         ASSERT_FALSE(league.database.active_players.empty());
+        // His history names both clubs of a trade as the game writes it.
+        const int32_t player_id = league.database.active_players.front()->player_id;
+        write_file_text(league.database.player_news_folder->native_path(
+                            ("player_" + std::to_string(player_id) + "_history.txt").c_str()),
+                        "20310412\t[G]Was traded by the <a href=\"../teams/team_1.html\">Chicago Coyotes</a> to the "
+                        "<a href=\"../teams/team_2.html\">Texas Nomads</a>.\n");
         VOND_STRING name;
-        make_player_report_page(league.database.active_players.front()->player_id, &name);
+        make_player_report_page(player_id, &name);
         const FOLDER &players = *league.database.html_players_folder;
 
         install_browser_panel_links();
@@ -168,6 +176,18 @@ TEST(BrowserPanelScreenshot, ChildShowsThePlayerPage)
         browser_shot_report(screen_tree_lines("back", root));
         browser_shot_report("back");
         wait_for_parent_line(browser_shot_report_path, "back seen", [&] { frames(1); });
+
+        // Down to the history at the page's end (the grid counts what is
+        // left below).
+        browser->page_grid()->set_parameter(0);
+        frames(2);
+        for (LLIST_NODE *node = browser->get_page_script()->child_list().first; node; node = node->next)
+            if (auto *link = dynamic_cast<HTML_LINK *>(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node))))
+                browser_shot_report("link " + std::to_string(link->data_command) + " " + std::to_string(link->data)
+                                    + " " + link->get_caption());
+        browser_shot_report(screen_tree_lines("history", root));
+        browser_shot_report("history");
+        wait_for_parent_line(browser_shot_report_path, "history seen", [&] { frames(1); });
         root->remove_child(panel, true, false);
         reset_browser_navigation();
         install_browser_view_link({});
@@ -198,9 +218,12 @@ TEST(BrowserPanelScreenshot, PlayerPageAsTheUserSeesIt)
     const bool back = sorted && report.wait_for("back");
     const std::vector<uint32_t> back_shot = SCREENSHOT_REPORT::shot_when(back, *server);
     report.tell("back seen");
+    const bool history = back && report.wait_for("history");
+    const std::vector<uint32_t> history_shot = SCREENSHOT_REPORT::shot_when(history, *server);
+    report.tell("history seen");
     const int status = report.end_child();
     const std::string lines = report.lines();
-    ASSERT_TRUE(shown && sorted && back) << lines;
+    ASSERT_TRUE(shown && sorted && back && history) << lines;
 
     const SCREENSHOT_CHECK player(player_shot, server->width(), left, top, SHOT_WIDTH, SHOT_HEIGHT, lines, "player");
     EXPECT_FALSE(player.save("player").empty());
@@ -212,6 +235,9 @@ TEST(BrowserPanelScreenshot, PlayerPageAsTheUserSeesIt)
     EXPECT_FALSE(sorted_page.save("sorted").empty());
     const SCREENSHOT_CHECK back_page(back_shot, server->width(), left, top, SHOT_WIDTH, SHOT_HEIGHT, lines, "back");
     EXPECT_FALSE(back_page.save("back").empty());
+    const SCREENSHOT_CHECK history_page(history_shot, server->width(), left, top, SHOT_WIDTH, SHOT_HEIGHT, lines,
+                                        "history");
+    EXPECT_FALSE(history_page.save("history").empty());
 
     // Back shows the player page again, scrolled where it was left.
     std::istringstream in(lines.substr(lines.find("left at ")));
@@ -238,6 +264,19 @@ TEST(BrowserPanelScreenshot, PlayerPageAsTheUserSeesIt)
                          lines.find("back player_")),
               std::string::npos)
         << lines;
+    // The history at the page's end: the trade's clubs are links to their
+    // pages, no markup shows as words.
+    // The tree places the page's pieces unscrolled, so the picture proves
+    // them in view and the tree their words.
+    for (const char *words : {"PLAYER HISTORY", "Was traded by the ", "Chicago Coyotes", "Texas Nomads"})
+        EXPECT_TRUE(std::any_of(history_page.tree().begin(), history_page.tree().end(),
+                                [&](const SHOWN_WIDGET &widget) { return widget.text == words; }))
+            << words;
+    for (const char *club : {"1 Chicago Coyotes", "2 Texas Nomads"})
+        EXPECT_NE(lines.find("link " + std::to_string(HTML_LINK_TEAM_PAGE) + " " + club + "\n"), std::string::npos)
+            << club << "\n" << lines;
+    for (const SHOWN_WIDGET &widget : history_page.tree())
+        EXPECT_EQ(widget.text.find("href"), std::string::npos) << widget.text;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 

@@ -170,41 +170,6 @@ TEST_F(ReportsSetRunTest, APlayerMadeForTheLeaguesDraftGetsHisPage)
     EXPECT_FALSE(has_page(other));
 }
 
-// Retired players get pages only when the set includes them, except one
-// who played in the league this season: its box scores name him.
-TEST_F(ReportsSetRunTest, ARetiredPlayerOfThisSeasonKeepsHisPage)
-{
-    PLAYER *this_season = league.get_player(1);
-    PLAYER *last_season = league.get_player(2);
-    ASSERT_NE(this_season, nullptr);
-    ASSERT_NE(last_season, nullptr);
-    for (PLAYER *player : {this_season, last_season}) {
-        player->retired = 1;
-        player->league_id = 0;
-        player->team_id = 0;
-    }
-    for (int32_t i = last_season->batting_lines.count() - 1; i >= 0; --i)
-        if (last_season->batting_lines.get(i)->year == league_fixture::SEASON_YEAR)
-            last_season->batting_lines.remove(i);
-    for (int32_t i = last_season->pitching_lines.count() - 1; i >= 0; --i)
-        if (last_season->pitching_lines.get(i)->year == league_fixture::SEASON_YEAR)
-            last_season->pitching_lines.remove(i);
-    auto has_page = [&](int32_t player_id) {
-        return std::any_of(script().requests.begin(), script().requests.end(), [&](const REPORT_PAGE_REQUEST &request) {
-            return request.key == REPORT_KEY_PLAYER_REPORT && request.person_id == player_id;
-        });
-    };
-    set.options->set_value(REPORT_KEY_RETIRED_PLAYERS, 0);
-    ASSERT_TRUE(run());
-    EXPECT_TRUE(has_page(1));
-    EXPECT_FALSE(has_page(2));
-    script().requests.clear();
-    set.options->set_value(REPORT_KEY_RETIRED_PLAYERS, 1);
-    ASSERT_TRUE(run());
-    EXPECT_TRUE(has_page(1));
-    EXPECT_TRUE(has_page(2));
-}
-
 // A draft pool of three blocks of batters and one of pitchers.
 std::string draft_pool_blocks(const REPORT_PAGE_REQUEST &request)
 {
@@ -477,4 +442,54 @@ TEST_F(ReportsSetRunTest, TheGamesOwnPagesLinkOnlyWhatTheSiteHolds)
                               "<a href=\"../teams/team_1.html\">team</a>");
     EXPECT_EQ(file_text(league.html_players_folder->native_path("player_2.html")), "<p>player</p>");
     EXPECT_EQ(file_text(log), "R10-R19");
+}
+
+// Retired players get pages only when the set includes them; one whom a
+// saved box score names (he played this season) gets his from the link
+// check, one no page names gets none.
+TEST_F(ReportsSetRunTest, ARetiredPlayerHasAPageWhenIncludedOrWhenABoxScoreNamesHim)
+{
+    PLAYER *this_season = league.get_player(1);
+    PLAYER *last_season = league.get_player(2);
+    ASSERT_NE(this_season, nullptr);
+    ASSERT_NE(last_season, nullptr);
+    for (PLAYER *player : {this_season, last_season}) {
+        player->retired = 1;
+        player->league_id = 0;
+        player->team_id = 0;
+    }
+    for (int32_t i = last_season->batting_lines.count() - 1; i >= 0; --i)
+        if (last_season->batting_lines.get(i)->year == league_fixture::SEASON_YEAR)
+            last_season->batting_lines.remove(i);
+    for (int32_t i = last_season->pitching_lines.count() - 1; i >= 0; --i)
+        if (last_season->pitching_lines.get(i)->year == league_fixture::SEASON_YEAR)
+            last_season->pitching_lines.remove(i);
+    auto has_page = [&](int32_t player_id) {
+        return std::any_of(script().requests.begin(), script().requests.end(), [&](const REPORT_PAGE_REQUEST &request) {
+            return request.key == REPORT_KEY_PLAYER_REPORT && request.person_id == player_id;
+        });
+    };
+    report_page_writers.by_key[REPORT_KEY_PLAYER_REPORT] = [](const REPORT_PAGE_REQUEST &request) {
+        script().requests.push_back(request);
+        return linking_page(request);
+    };
+    set.options->set_value(REPORT_KEY_RETIRED_PLAYERS, 0);
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(has_page(1)) << "no page names him";
+    EXPECT_FALSE(has_page(2));
+
+    script().requests.clear();
+    const int32_t game = add_played_game(7, 1);
+    const std::string box = league.box_scores_folder->native_path(("game_box_" + std::to_string(game) + ".html").c_str());
+    write_file_text(box, "<a href=\"../players/player_1.html\">this season</a>");
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(has_page(1));
+    EXPECT_FALSE(has_page(2));
+    EXPECT_EQ(file_text(box), "<a href=\"../players/player_1.html\">this season</a>");
+
+    script().requests.clear();
+    set.options->set_value(REPORT_KEY_RETIRED_PLAYERS, 1);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(has_page(1));
+    EXPECT_TRUE(has_page(2));
 }

@@ -1323,6 +1323,7 @@ TEST_F(TemplateLintTest, ThePlayerPageWriterAndItsTemplatesAgreeOnTheirTokens)
         game->day = 1;
         game->month = 6;
         game->year = league_fixture::SEASON_YEAR;
+        game->played = 1;   // the log shows only games played
         const int32_t game_id = league.world->add_scheduled_game(std::move(game))->game_id;
         const auto add_game_line = [&]<typename LINE>(OWNED_PTRARRAY<LINE> &lines) {
             auto line = std::make_unique<LINE>();

@@ -67,6 +67,29 @@ TEST_F(PlayerHistoryBlockTest, HistoryLinesDropTheirMarkerAndKeepBadDates)
     EXPECT_EQ(page.find("not a line"), std::string::npos);
 }
 
+// The game writes its history lines with anchors to the pages they name
+// (a trade names both clubs): those stay links, anything else shows as text.
+TEST_F(PlayerHistoryBlockTest, TheGamesAnchorsStayLinksAndOtherMarkupShowsAsText)
+{
+    PLAYER &player = add_player("Ada", "Stone", 6);
+    write_file_text(league.player_news_folder->native_path(
+                        ("player_" + std::to_string(player.player_id) + "_history.txt").c_str()),
+                    "20300412\t[G]Was traded by the <a href=\"../teams/team_3.html\">Chicago Coyotes</a> to the "
+                    "<a href=\"../teams/team_4.html\">Texas &amp; Nomads</a> for "
+                    "<a href=\"../players/player_9.html\">Bo Day</a>.\n"
+                    "20300413\tSaid <b>\"hi\"</b> & <a href=\"http://x.example/\">left</a>\n");
+    const std::string page = page_of(player);
+    const size_t start = page.find("<history>");
+    ASSERT_NE(start, std::string::npos) << page;
+    EXPECT_EQ(page.substr(start, page.find("</history>") - start),
+              "<history>\n"
+              "CLASS=;Date=04/12/2030;Text=Was traded by the <a href=\"../teams/team_3.html\">Chicago Coyotes</a> to "
+              "the <a href=\"../teams/team_4.html\">Texas &amp; Nomads</a> for "
+              "<a href=\"../players/player_9.html\">Bo Day</a>.;\n"
+              "CLASS=g;Date=04/13/2030;Text=Said &lt;b&gt;&quot;hi&quot;&lt;/b&gt; &amp; "
+              "&lt;a href=&quot;http://x.example/&quot;&gt;left&lt;/a&gt;;\n");
+}
+
 TEST_F(PlayerHistoryBlockTest, SixCategoriesFillOneRowOfFiveAndStartAnother)
 {
     PLAYER &player = add_player("Ada", "Stone", 6);

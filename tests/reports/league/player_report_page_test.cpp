@@ -245,37 +245,58 @@ TEST_F(PlayerReportPageTest, GameLogListsTheLastGamesNewestFirstFromTheTeamsSide
     const std::string empty = page_of(pitcher);
     EXPECT_NE(empty.find("GAMELOGLAST10GAMES=<log></log>;"), std::string::npos) << empty;
 
+    auto add_line = [&](int32_t game_id, int year, int32_t league_id, int16_t hits, int32_t at = -1) {
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->game_id = game_id;
+        line->team_id = 1;
+        line->year = static_cast<int16_t>(year);
+        line->league_id = league_id;
+        line->ha = hits;
+        BASIC_PITCHING_STATS &added = *line;
+        if (at < 0)
+            pitcher.game_pitching_lines.add(std::move(line));
+        else
+            pitcher.game_pitching_lines.insert(at, std::move(line));
+        return &added;
+    };
+    const int year = league_fixture::SEASON_YEAR;
     const struct {
         int day;
         bool home;
         int own, their;
     } games[] = {{1, true, 5, 2}, {2, false, 3, 3}, {3, false, 1, 4}};
     for (const auto &[day, home, own, their] : games) {
-        auto line = std::make_unique<BASIC_PITCHING_STATS>();
-        line->game_id = played_game(day, home, own, their);
-        line->team_id = 1;
-        line->ha = static_cast<int16_t>(day);
+        BASIC_PITCHING_STATS *line = add_line(played_game(day, home, own, their), year, 1, static_cast<int16_t>(day));
         line->w = day == 1 ? 1 : 0;
         line->s = day == 3 ? 1 : 0;
-        pitcher.game_pitching_lines.add(std::move(line));
     }
-    // The id of a game deleted and given to a game not yet played.
-    auto unplayed = std::make_unique<BASIC_PITCHING_STATS>();
-    unplayed->game_id = add_game(1, 2, 5).game_id;
-    unplayed->team_id = 1;
-    pitcher.game_pitching_lines.insert(0, std::move(unplayed));
+    // Lines whose game was deleted and its id given to another game: one
+    // not yet played, one of this season played by his club (a line of last
+    // season), one naming another league; and a line of this season, whose
+    // game was played in the next year, still shown.
+    add_line(add_game(1, 2, 5).game_id, year, 1, 7, 0);
+    add_line(played_game(4, true, 9, 0), year - 1, 1, 8, 0);
+    add_line(played_game(5, true, 9, 1), year, 2, 9, 0);
+    SCHEDULED_GAME &winter = add_game(1, 2, -24);
+    winter.year = static_cast<uint16_t>(year + 1);
+    winter.month = 1;
+    winter.day = 10;
+    winter.runs1 = 2;
+    winter.runs0 = 1;
+    winter.played = 1;
+    add_line(winter.game_id, year, 1, 6);
     const std::string page = page_of(pitcher);
     const size_t start = page.find("<log>");
     EXPECT_EQ(page.substr(start, page.find("</log>") - start),
-              "<log>CLASS=;Date=06/04/2031;Opponent_Prefix=@;Opponent_Abbr=EAS;Result=Loss, 1-4;H=3;Dec=Save;|"
-              "CLASS=g;Date=06/03/2031;Opponent_Prefix=@;Opponent_Abbr=EAS;Result=Loss, 3-3;H=2;Dec= ;|"
-              "CLASS=;Date=06/02/2031;Opponent_Prefix= ;Opponent_Abbr=EAS;Result=Win, 5-2;H=1;Dec=Win;|"
-              "CLASS=g;Date=;Opponent_Prefix=;Opponent_Abbr=;Result=;H=0;Dec= ;|");
+              "<log>CLASS=;Date=01/10/2032;Opponent_Prefix= ;Opponent_Abbr=EAS;Result=Win, 2-1;H=6;Dec= ;|"
+              "CLASS=g;Date=06/04/2031;Opponent_Prefix=@;Opponent_Abbr=EAS;Result=Loss, 1-4;H=3;Dec=Save;|"
+              "CLASS=;Date=06/03/2031;Opponent_Prefix=@;Opponent_Abbr=EAS;Result=Loss, 3-3;H=2;Dec= ;|"
+              "CLASS=g;Date=06/02/2031;Opponent_Prefix= ;Opponent_Abbr=EAS;Result=Win, 5-2;H=1;Dec=Win;|");
 }
 
 // The All-Star Game's line names his club; the row shows the game from the
 // All-Star side his club sends players to, its opponent without a link
-// (those teams have no pages); a club on neither side gives no game.
+// (those teams have no pages); a club on neither side gives no row.
 TEST_F(PlayerReportPageTest, GameLogShowsTheAllStarGameFromHisClubsSide)
 {
     LEAGUE &fixture = fixture_league();
@@ -308,12 +329,14 @@ TEST_F(PlayerReportPageTest, GameLogShowsTheAllStarGameFromHisClubsSide)
     const struct {
         int32_t club;
         const char *row;
-    } cases[] = {{1, "06/21/2031;@AS2;Win, 4-2|"}, {2, "06/21/2031; AS1;Loss, 2-4|"}, {99, ";;|"}};
+    } cases[] = {{1, "06/21/2031;@AS2;Win, 4-2|"}, {2, "06/21/2031; AS1;Loss, 2-4|"}, {99, ""}};
     for (const auto &[club, row] : cases) {
         PLAYER &pitcher = add_player("Ben", "Reed", 1, club);
         auto line = std::make_unique<BASIC_PITCHING_STATS>();
         line->game_id = game.game_id;
         line->team_id = club;
+        line->year = static_cast<int16_t>(league_fixture::SEASON_YEAR);
+        line->league_id = 1;
         pitcher.game_pitching_lines.add(std::move(line));
         const std::string page = page_of(pitcher);
         const size_t start = page.find("<log>") + 5;
