@@ -59,7 +59,12 @@ void run_days(benchmark::State &state, bool cache_templates)
     auto league = std::make_unique<SEASON_LEAGUE>(SEASON_LEAGUE_SHAPE{.seed = 1901}, "BoxScoreBench.lg");
     league->make_folder();
     league->world().save_box_scores_from = SAVE_ALL_LEAGUES;
-    league->play_day();   // warm: the first pages load the templates and size the texts
+    // Warm: the first pages load the templates and size the texts. The
+    // league's first day may play no game, so days are played until one
+    // has written its pages.
+    page_times = PAGE_TIMES();
+    for (int day = 0; day < 5 && page_times.pages == 0; ++day)
+        league->play_day();
     for (auto _ : state) {
         page_times = PAGE_TIMES();
         league->play_day();

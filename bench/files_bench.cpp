@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "allocation_counter.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/file_ops.h"
@@ -129,17 +130,21 @@ void BM_NewFileEachTick(benchmark::State &state)
     const int64_t files = state.range(0);
     fill_folder(&folder, "growing_", "old_", files);
     int64_t written = 0;
+    int64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const std::string name = "game_" + std::to_string(written++) + ".txt";
+        const int64_t allocations_before = allocations_so_far();
         state.ResumeTiming();
         const std::string part = unused_name_beside(folder, name.c_str());
         std::unique_ptr<DATA_FILE> file = open_data_file(folder, part.c_str(), DATA_FILE_WRITE, 0);
         file->put_int32(1);
         benchmark::DoNotOptimize(close_data_file(file));
         benchmark::DoNotOptimize(folder.move_file(part.c_str(), folder, name.c_str()));
+        allocations += allocations_so_far() - allocations_before;
     }
+    state.counters["allocations_per_file"] = static_cast<double>(allocations) / static_cast<double>(written);
 }
 BENCHMARK(BM_NewFileEachTick)->Arg(0)->Arg(10000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 

@@ -44,18 +44,44 @@ template <typename USE> auto with_native_path(const std::string &path, USE use)
     return use(converted.c_str());
 }
 
-// The names of a folder in the program's text, sorted; false when the
-// folder cannot be read.
+// Calls use with the native path of a name in a folder, joined as join_path
+// joins them in a buffer kept per thread: a look at a file (the checks of
+// every file written) makes no string of its own. use must not come back
+// here.
+template <typename USE> auto with_file_native_path(const char *folder_path, const char *name, USE use)
+{
+    thread_local std::string joined;
+    joined.clear();
+    if (std::strcmp(folder_path, "/") != 0)
+        joined.append(folder_path);
+    joined.push_back('/');
+    joined.append(name);
+    return with_native_path(joined, use);
+}
+
+// The names of a folder in the program's text, sorted, in place of what the
+// list held; false when the folder cannot be read. The names are written
+// over the list's own entries, so that a list read again and again (a
+// large folder checked as it fills) keeps their room.
 bool read_folder_names(const std::string &path, std::vector<std::string> *names)
 {
     DIR *dir = with_native_path(path, [](const char *native) { return opendir(native); });
     if (!dir)
         return false;
+    size_t count = 0;
     while (const dirent *entry = readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names->push_back(internal_from_utf8(entry->d_name));
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (count == names->size())
+            names->emplace_back();
+        std::string &name = (*names)[count++];
+        if (is_plain_ascii(entry->d_name))
+            name.assign(entry->d_name);
+        else
+            name = internal_from_utf8(entry->d_name);
     }
     closedir(dir);
+    names->resize(count);
     std::sort(names->begin(), names->end(), ascii_less_ignoring_case);
     return true;
 }
@@ -133,7 +159,7 @@ public:
         const bool kept_through_own_changes = entry != folders.end() && entry->second.stamp == stamp
             && !entry->second.settled && is_past(stamp, now) && is_due_a_check(entry->second);
         if (entry == folders.end() || !(entry->second.stamp == stamp) || kept_through_own_changes) {
-            std::vector<std::string> listed;
+            std::vector<std::string> &listed = listing;   // under the lock
             if (!read_folder_names(folder_path, &listed))
                 return {};
             FOLDER_STAMP after;
@@ -189,7 +215,7 @@ public:
         if (removed && removed[0]) {
             const auto group = kept.names.find(ascii_lower_name(removed));
             if (group != kept.names.end()) {
-                std::erase(group->second, std::string(removed));
+                std::erase_if(group->second, [removed](const std::string &kept) { return kept == removed; });
                 if (group->second.empty())
                     kept.names.erase(group);
             }
@@ -275,8 +301,13 @@ private:
             kept += group.second.size();
         if (kept != listed.size())
             return false;
+        std::string lower;   // one room for every name's lower case
         for (const std::string &listed_name : listed) {
-            const auto group = names.find(ascii_lower_name(listed_name.c_str()));
+            lower.assign(listed_name);
+            for (char &c : lower)
+                if (c >= 'A' && c <= 'Z')
+                    c = static_cast<char>(c - 'A' + 'a');
+            const auto group = names.find(lower);
             if (group == names.end() || !std::binary_search(group->second.begin(), group->second.end(), listed_name))
                 return false;
         }
@@ -290,6 +321,7 @@ private:
     }
 
     std::mutex mutex;
+    std::vector<std::string> listing;   // the last listing read, its room kept
     std::atomic<bool> keeping{true};
     std::unordered_map<std::string, FOLDER_NAMES> folders;
 };
@@ -435,7 +467,8 @@ std::string FOLDER::existing_name(const char *name) const
     if (!name || !name[0] || std::strchr(name, '/'))
         return name ? name : "";
     struct stat status;
-    if (lstat(native_path(name).c_str(), &status) == 0)
+    const auto look = [&status](const char *path) { return lstat(path, &status); };
+    if (with_file_native_path(folder_path.c_str(), name, look) == 0)
         return name;
     std::string found = name_cache().find(folder_path, name);
     return found.empty() ? std::string(name) : found;
@@ -474,8 +507,10 @@ std::string unused_name_beside(const FOLDER &folder, const char *name)
     // lstat: a link, even a dangling one, is taken, never written through.
     const auto is_taken = [&folder](const std::string &wanted) {
         struct stat status;
-        return lstat(folder.native_path(folder.existing_name(wanted.c_str()).c_str()).c_str(),
-                     &status) == 0;
+        const std::string existing = folder.existing_name(wanted.c_str());
+        return with_file_native_path(folder.path(), existing.c_str(),
+                                     [&status](const char *path) { return lstat(path, &status); })
+            == 0;
     };
     for (int number = 2; is_taken(candidate); ++number)
         candidate = base + std::to_string(number);
@@ -487,7 +522,10 @@ bool FOLDER::file_exists(const char *name) const
     if (!name || !name[0])
         return false;
     struct stat status;
-    return stat(native_path(existing_name(name).c_str()).c_str(), &status) == 0;
+    const std::string existing = existing_name(name);
+    return with_file_native_path(folder_path.c_str(), existing.c_str(),
+                                 [&status](const char *path) { return stat(path, &status); })
+        == 0;
 }
 
 bool FOLDER::delete_file(const char *name) const

@@ -216,8 +216,11 @@ std::string FOLDER::native_path(const char *name) const
     if (!name)
         return utf8_path(folder_path.c_str());
     std::string path = join_path(folder_path, name);
-    // A plain path is its own native form: no second copy for each file.
-    return is_plain_ascii(path) ? path : utf8_path(path.c_str());
+    // A plain path is its own native form: handed back as it is, with no
+    // second copy for each file (a conditional expression would copy it).
+    if (is_plain_ascii(path))
+        return path;
+    return utf8_path(path.c_str());
 }
 
 // Linux file systems tell case apart, so two paths differing in case are

@@ -149,7 +149,21 @@ void PTRARRAY::sort(COMPARE compare, intptr_t user_value)
 {
     if (element_count < 2)
         return;
-    std::stable_sort(data, data + element_count, [&](const void *a, const void *b) {
-        return compare(a, b, user_value) < 0;
-    });
+    const auto less = [&](const void *a, const void *b) { return compare(a, b, user_value) < 0; };
+    // A short list is sorted in place, stably, with no buffer: a stable
+    // order is the one order its comparison gives, and std::stable_sort
+    // takes a heap block for every call (the standings of each day, the
+    // many small lists of the daily passes).
+    constexpr int32_t IN_PLACE_LIMIT = 16;
+    if (element_count <= IN_PLACE_LIMIT) {
+        for (int32_t i = 1; i < element_count; ++i) {
+            void *moving = data[i];
+            int32_t at = i;
+            for (; at > 0 && less(moving, data[at - 1]); --at)
+                data[at] = data[at - 1];
+            data[at] = moving;
+        }
+        return;
+    }
+    std::stable_sort(data, data + element_count, less);
 }

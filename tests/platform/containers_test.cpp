@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +152,47 @@ TEST(PtrArray, SortIsStable)
     for (int i = 0; i < array.count(); ++i)
         seen.push_back(array.get_as<PAIR>(i)->order);
     EXPECT_EQ(seen, (std::vector<int>{3, 1, 4, 0, 2, 5}));
+}
+
+// Short lists are sorted in place, longer ones by the library: on both
+// sides of the limit, with many equal keys either way round, the order is
+// the library's stable order.
+TEST(PtrArray, SortOfEveryLengthGivesTheStableOrder)
+{
+    struct PAIR {
+        int key;
+        int order;
+    };
+    const auto compare = [](const void *a, const void *b, intptr_t descending) -> int16_t {
+        const int left = static_cast<const PAIR *>(a)->key;
+        const int right = static_cast<const PAIR *>(b)->key;
+        const int order = left < right ? -1 : (left > right ? 1 : 0);
+        return static_cast<int16_t>(descending ? -order : order);
+    };
+    uint32_t state = 2026;
+    for (int length = 2; length <= 40; ++length) {
+        for (const intptr_t descending : {0, 1}) {
+            std::vector<PAIR> pairs;
+            for (int i = 0; i < length; ++i) {
+                state = state * 1103515245u + 12345u;
+                pairs.push_back({static_cast<int>((state >> 16) % 5), i});
+            }
+            PTRARRAY array;
+            for (PAIR &pair : pairs)
+                array.add(&pair);
+            array.sort(compare, descending);
+            std::vector<PAIR *> expected;
+            for (PAIR &pair : pairs)
+                expected.push_back(&pair);
+            std::stable_sort(expected.begin(), expected.end(), [&](const PAIR *a, const PAIR *b) {
+                return compare(a, b, descending) < 0;
+            });
+            ASSERT_EQ(array.count(), length);
+            for (int i = 0; i < length; ++i)
+                ASSERT_EQ(array.get_as<PAIR>(i), expected[static_cast<size_t>(i)])
+                    << "length " << length << ", descending " << descending << ", place " << i;
+        }
+    }
 }
 
 TEST(LinkedList, InsertGoesBeforeCursorOrAtTheEnd)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
@@ -312,6 +313,31 @@ TEST_F(FileOps, LargeFoldersShowAnOutsideFileOfTheSameTickSomeChangesLater)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     write_file(work, "Late.TXT", "x");
     EXPECT_EQ(work.existing_name("late.txt"), "Late.TXT");
+}
+
+// The listings of folders read one after another hold each folder's own
+// names: a folder beside a larger one, and a folder read again after files
+// went from outside, show none of the names they do not hold.
+TEST_F(FileOps, EachListingHoldsOnlyItsFoldersNames)
+{
+    FOLDER small = work;
+    ASSERT_TRUE(small.enter_subfolder("small", true));
+    write_file(small, "Only.TXT", "x");
+    for (int i = 0; i < 40; ++i)
+        write_file(work, ("Big" + std::to_string(i) + ".TXT").c_str(), "x");
+    EXPECT_FALSE(work.file_exists("missing.txt"));   // its 41 names are listed
+    EXPECT_EQ(work.existing_name("big39.txt"), "Big39.TXT");
+    EXPECT_EQ(small.existing_name("big0.txt"), "big0.txt");
+    EXPECT_EQ(small.existing_name("only.txt"), "Only.TXT");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 10; i < 40; ++i)
+        std::filesystem::remove(work.native_path(("Big" + std::to_string(i) + ".TXT").c_str()));
+    EXPECT_EQ(work.existing_name("big39.txt"), "big39.txt");
+    EXPECT_EQ(work.existing_name("big9.txt"), "Big9.TXT");
+    const std::vector<std::string> names = listed_names(work, ".TXT", MATCH_ENDS_WITH, true, false);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string &name) { return name.starts_with("Big"); }),
+              10);
 }
 
 // Without kept listings every lookup reads the folder, so a change from

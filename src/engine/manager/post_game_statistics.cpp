@@ -26,6 +26,7 @@
 #include "model/world/database.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "platform/inline_vector.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 
@@ -596,18 +597,22 @@ void POSTING::post_team_totals()
     const int32_t year = game->league->season_year;
     for (int side = 0; side < GAME_SIDES; ++side) {
         TEAM *team = game->teams[side];
-        std::vector<TEAM_HISTORY *> rows;
+        // At most a human manager's row and his coach's: held in place.
+        INLINE_VECTOR<TEAM_HISTORY *, 2> rows;
+        const auto add_row = [&rows](TEAM_HISTORY *row) {
+            if (row)
+                rows.push_back(row);
+        };
         if (database && team->human_team && team->human_id > 0) {
             if (HUMAN_MANAGER *manager = database->get_human_manager(team->human_id))
-                rows.push_back(manager->get_history_entry(team->team_id, year, true));
+                add_row(manager->get_history_entry(team->team_id, year, true));
             if (team->parent_team_id == 0 && team->manager > 0)
                 if (COACH *coach = database->get_coach(team->manager))
-                    rows.push_back(coach->get_history_entry(year, team->team_id, true));
+                    add_row(coach->get_history_entry(year, team->team_id, true));
         } else if (database && team->manager > 0) {
             if (COACH *coach = database->get_coach(team->manager))
-                rows.push_back(coach->get_history_entry(year, team->team_id, true));
+                add_row(coach->get_history_entry(year, team->team_id, true));
         }
-        rows.erase(std::remove(rows.begin(), rows.end(), nullptr), rows.end());
         TEAM_STAT_SET &stats = team->season_stats;
         // Games, double and triple plays and shutouts count once a game:
         // the players' lines would count a double play once per fielder
@@ -620,7 +625,7 @@ void POSTING::post_team_totals()
             return COUNTS{batting.g, fielding.dp, fielding.tp, pitching.sho};
         };
         const COUNTS team_counts = counts_of(stats.batting, stats.pitching, stats.fielding);
-        std::vector<COUNTS> row_counts;
+        INLINE_VECTOR<COUNTS, 2> row_counts;
         for (const TEAM_HISTORY *row : rows)
             row_counts.push_back(counts_of(row->batting, row->pitching, row->fielding));
         for (int32_t i = 0; i < team->game_players.count(); ++i) {

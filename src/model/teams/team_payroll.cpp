@@ -4,12 +4,12 @@
 #include "model/teams/team.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "model/links/ai_finances.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "platform/inline_vector.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
 
@@ -22,7 +22,9 @@ int32_t clamp_to_int32(int64_t sum)
 
 int64_t own_staff_salaries(const TEAM &team)
 {
-    PTRARRAY staff;
+    // Kept with its block: each game's gate asks for both sides.
+    thread_local PTRARRAY staff;
+    staff.clear_elements();
     team.get_staff(&staff);
     int64_t sum = 0;
     for (int32_t i = 0; i < staff.count(); ++i)
@@ -33,7 +35,9 @@ int64_t own_staff_salaries(const TEAM &team)
 
 // Each team of the organization once, so that a damaged league whose
 // affiliates list each other ends.
-void add_staff_salaries(const TEAM &team, std::vector<int32_t> *seen, int64_t *sum)
+using SEEN_TEAMS = INLINE_VECTOR<int32_t, 8>;
+
+void add_staff_salaries(const TEAM &team, SEEN_TEAMS *seen, int64_t *sum)
 {
     for (const int32_t id : *seen)
         if (id == team.team_id)
@@ -62,7 +66,7 @@ int32_t plain_payroll(TEAM *team, bool, bool, const PTRARRAY *list)
 
 int32_t plain_staff_payroll(const TEAM *team)
 {
-    std::vector<int32_t> seen;
+    SEEN_TEAMS seen;
     int64_t sum = 0;
     add_staff_salaries(*team, &seen, &sum);
     return clamp_to_int32(sum);

@@ -53,6 +53,15 @@ std::string number(long value)
     return std::to_string(value);
 }
 
+// A token's name put together from its pieces, in a buffer of its own:
+// the names are short and fixed, so none needs a string made for it.
+const char *token_name(const char *first, const char *second, const char *third = "")
+{
+    static thread_local char name[64];
+    std::snprintf(name, sizeof name, "%s%s%s", first, second, third);
+    return name;
+}
+
 std::string name_with_nickname(const TEAM &team)
 {
     std::string name = team.name.c_str();
@@ -106,6 +115,7 @@ private:
     const LEAGUE &league;
     TEMPLATES_ENGINE &page;
     CALENDAR_DATE today;
+    std::string weekday_date;
     std::string subtitle;
     std::string header_title;
     static PAGE_TEXTS texts;
@@ -146,13 +156,14 @@ void BOX_SCORE_WRITER::fill_page()
 void BOX_SCORE_WRITER::set_header_tokens()
 {
     const std::string game_id = number(scheduled.game_id);
-    subtitle = "Game ID: " + game_id + " - " + get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, today).c_str();
+    weekday_date = get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, today).c_str();
+    subtitle = "Game ID: " + game_id + " - " + weekday_date;
     header_title = name_with_nickname(team(SIDE_VISITOR)) + " at " + name_with_nickname(team(SIDE_HOME));
     const std::string date = get_date_text(DATE_STYLE_MONTH_DAY_YEAR, today).c_str();
     const std::string title = std::string(league.abbr.c_str()) + " Box Scores, " + header_title + ", " + date;
     const auto put_with_upper = [&](const char *token, const std::string &value) {
         page.set_text_token(token, value.c_str());
-        page.set_text_token((std::string(token) + "_UPPER").c_str(), report_upper_case(value.c_str()).c_str());
+        page.set_text_token(token_name(token, "_UPPER"), report_upper_case(value.c_str()).c_str());
     };
     put_with_upper("SUBTITLE", subtitle);
     page.set_token("GAME_ID", game_id.c_str());
@@ -171,7 +182,7 @@ void BOX_SCORE_WRITER::set_scoreboard()
     TEMPLATES_ENGINE *board = basic(BT_SCOREBOARD);
     if (!board)
         return;
-    board->set_text_token("DATE", get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, today).c_str());
+    board->set_text_token("DATE", weekday_date.c_str());
     board->set_text_token("Subtitle", subtitle.c_str());
     board->set_text_token("SUBTITLE_UPPER", report_upper_case(subtitle.c_str()).c_str());
     board->set_token("GAME_ID", number(scheduled.game_id).c_str());
@@ -201,14 +212,14 @@ void BOX_SCORE_WRITER::set_scoreboard()
         {BT_SCOREBOARD_TEAM_NAME_HOME, BT_SCOREBOARD_TEAM_NAME_HOME_LEADING}};
     const int value_pieces[GAME_SIDES] = {BT_SCOREBOARD_VALUE_VISITOR, BT_SCOREBOARD_VALUE_HOME};
     for (int side : {SIDE_VISITOR, SIDE_HOME}) {
-        const std::string side_name = SIDE_NAMES[side];
+        const char *const side_name = SIDE_NAMES[side];
         const bool leading = runs(side) > runs(1 - side);
         text.clear();
         TEMPLATES_ENGINE *name = basic(name_pieces[side][leading ? 1 : 0]);
         if (name)
             name->set_text_token("TEAM_NAME", name_with_nickname(team(side)).c_str());
         append_filled_piece(name, &text);
-        board->set_token(("NAME_" + side_name + "_TEAM").c_str(), text.c_str());
+        board->set_token(token_name("NAME_", side_name, "_TEAM"), text.c_str());
         text.clear();
         TEMPLATES_ENGINE *value = basic(value_pieces[side]);
         for (int inning = 1; inning <= innings; ++inning) {
@@ -220,10 +231,10 @@ void BOX_SCORE_WRITER::set_scoreboard()
                 value->set_token("VALUE", not_batted ? "X" : number(scored).c_str());
             append_filled_piece(value, &text);
         }
-        board->set_token(("COLUMNS_" + side_name + "_TEAM").c_str(), text.c_str());
-        board->set_token((side_name + "_R").c_str(), number(runs(side)).c_str());
-        board->set_token((side_name + "_H").c_str(), number(hits(side)).c_str());
-        board->set_token((side_name + "_E").c_str(), number(errors(side)).c_str());
+        board->set_token(token_name("COLUMNS_", side_name, "_TEAM"), text.c_str());
+        board->set_token(token_name(side_name, "_R"), number(runs(side)).c_str());
+        board->set_token(token_name(side_name, "_H"), number(hits(side)).c_str());
+        board->set_token(token_name(side_name, "_E"), number(errors(side)).c_str());
     }
     std::string board_text = board->get_template_text();
     // The All-Star teams have no team pages.

@@ -135,6 +135,7 @@ std::vector<PLAYER *> roster_of(const TEAM *team)
     std::vector<PLAYER *> players;
     if (!team)
         return players;
+    players.reserve(static_cast<size_t>(team->game_players.count()));
     for (int32_t i = 0; i < team->game_players.count(); ++i)
         if (PLAYER *player = team->game_players.get_as<PLAYER>(i))
             players.push_back(player);
@@ -444,6 +445,7 @@ void write_fielding(SUMMARY_WRITER &writer, const GAME &game, int side, const st
 std::vector<PLAYER *> pitchers_of(const GAME &game, int side)
 {
     std::vector<PLAYER *> pitchers;
+    pitchers.reserve(static_cast<size_t>(game.pitchers_used[side].count()));
     for (int32_t i = 0; i < game.pitchers_used[side].count(); ++i)
         if (PLAYER *pitcher = game.pitchers_used[side].get_as<PLAYER>(i))
             pitchers.push_back(pitcher);

@@ -200,7 +200,10 @@ std::string report_colour_text(uint32_t colour)
 
 std::string report_upper_case(const char *text)
 {
-    VOND_STRING upper(text);
+    // Kept between calls: a page asks for several, and only the text
+    // handed back is made afresh.
+    static thread_local VOND_STRING upper;
+    upper.set(text);
     upper.to_upper();
     return upper.c_str();
 }
