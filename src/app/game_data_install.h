@@ -8,7 +8,7 @@
 // The program's data version: raise it when the shipped data gains or
 // changes files, so that the next start copies what is new. "app.cfg"
 // keeps the version last installed.
-constexpr int32_t GAME_DATA_VERSION = 43;
+constexpr int32_t GAME_DATA_VERSION = 44;
 constexpr const char *INSTALLED_DATA_VERSION_SETTING = "installed_data_version";
 
 // The installed-files list in "$MYCUSTDATA": the name and zlib CRC-32 of
