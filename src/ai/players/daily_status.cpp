@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "ai/organization/roster_flags.h"
 #include "ai/organization/roster_id_set.h"
@@ -15,6 +14,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "platform/inline_vector.h"
 #include "utilities/game_value_text.h"
 
 namespace {
@@ -154,9 +154,9 @@ void update_daily_player_status(TEAM *team)
         return;
     const bool spring_training_begins = has_open_event_today(team->league_id, SPRING_TRAINING_BEGINS);
     STATUS_DAY day(*team, *governing);
-    // The rehab returns change the working list, so walk a copy.
-    std::vector<PLAYER *> players;
-    players.reserve(static_cast<size_t>(team->players.count()));
+    // The rehab returns change the working list, so walk a copy (held in
+    // place: this runs daily for every team).
+    INLINE_VECTOR<PLAYER *, 64> players;
     for (int32_t i = 0; i < team->players.count(); ++i)
         if (PLAYER *player = team->players.get_as<PLAYER>(i))
             players.push_back(player);

@@ -21,6 +21,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/inline_vector.h"
 #include "utilities/game_random.h"
 #include "utilities/game_value_text.h"
 
@@ -358,10 +359,9 @@ void update_player_morale(TEAM *team)
                                           || day.league->league_state == LEAGUE_STATE_PLAYOFFS);
 
     // Before anything moves, each player's morale, by his place on list 1.
-    std::vector<PLAYER *> players;
-    std::vector<int> before;
-    players.reserve(static_cast<size_t>(team->count_roster()));
-    before.reserve(players.capacity());
+    // Held in place: this runs daily for every team.
+    INLINE_VECTOR<PLAYER *, 64> players;
+    INLINE_VECTOR<int, 64> before;
     for (int32_t id : team->roster) {
         PLAYER *player = id > 0 ? database->get_player(id) : nullptr;
         if (!player)

@@ -47,6 +47,9 @@ void LEAGUE::get_teams(PTRARRAY *list, bool clear) const
 {
     if (clear)
         list->clear_elements();
+    // One block for the whole league: the daily passes list it many times a
+    // day, and growing by the array's step took a block for every ten teams.
+    list->reserve(list->count() + count_teams(-1));
     for (int32_t s = 0; s < sub_league_count(); ++s)
         list_sub_league_teams(*get_sub_league(s), app_state.database, list);
 }

@@ -538,13 +538,18 @@ void PLAYER::decide_on_contract_offers(TEAM *asking_team)
         remove_from_list(&offers, offer);
     };
 
-    // Clean-up: answers he gave long ago, and offers of no team.
-    for (CONTRACT_OFFER *offer : std::vector<CONTRACT_OFFER *>(offers))
-        if (offer
-            && ((offer->answered && offer->response != RESPONSE_BEST
-                 && days_since(offer->offer_date) > ANSWERED_OFFER_DAYS)
-                || !get_loaded_team(offer->contract_team_id)))
-            withdraw(offer);
+    // Clean-up: answers he gave long ago, and offers of no team. The walk
+    // over a copy only when one goes: this runs daily for every player.
+    const auto is_stale = [](const CONTRACT_OFFER *offer) {
+        return offer
+               && ((offer->answered && offer->response != RESPONSE_BEST
+                    && days_since(offer->offer_date) > ANSWERED_OFFER_DAYS)
+                   || !get_loaded_team(offer->contract_team_id));
+    };
+    if (std::any_of(offers.begin(), offers.end(), is_stale))
+        for (CONTRACT_OFFER *offer : std::vector<CONTRACT_OFFER *>(offers))
+            if (is_stale(offer))
+                withdraw(offer);
     // Nothing to decide without a standing offer: most players have none,
     // and the ability tier below is the dear part of their quiet day.
     if (best_contract_offer_id == 0

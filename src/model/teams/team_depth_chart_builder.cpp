@@ -79,15 +79,50 @@ int most_played_this_season(const PLAYER &player, int32_t league_id, int32_t sea
     return best;
 }
 
+// The candidate lists kept between builds: every team builds four charts a
+// day and more in its games, and lists kept at their size cost no block.
+struct CHART_SCRATCH {
+    std::vector<CANDIDATE> candidates;
+    std::vector<CANDIDATE *> order;
+    bool lent = false;
+};
+
+// The kept lists while no other build holds them, else this build's own.
+class CHART_SCRATCH_LOAN {
+public:
+    explicit CHART_SCRATCH_LOAN(CHART_SCRATCH &kept) : lends(!kept.lent), held(lends ? kept : own)
+    {
+        held.lent = true;
+        held.candidates.clear();
+        held.order.clear();
+    }
+    ~CHART_SCRATCH_LOAN()
+    {
+        if (lends)
+            held.lent = false;
+    }
+    CHART_SCRATCH_LOAN(const CHART_SCRATCH_LOAN &) = delete;
+    CHART_SCRATCH_LOAN &operator=(const CHART_SCRATCH_LOAN &) = delete;
+
+    CHART_SCRATCH &get() { return held; }
+
+private:
+    CHART_SCRATCH own;
+    bool lends;
+    CHART_SCRATCH &held;
+};
+
 class DEPTH_CHART_BUILDER {
 public:
-    DEPTH_CHART_BUILDER(TEAM &team, int kind, bool from_lineup, DEPTH_CHART_ENTRY *target)
+    DEPTH_CHART_BUILDER(TEAM &team, int kind, bool from_lineup, DEPTH_CHART_ENTRY *target, CHART_SCRATCH &scratch)
         : team(team)
         , kind(kind)
         , last_position(kind >= 2 ? DH : DEPTH_CHART_BUILDER_RIGHT_FIELD)
         , is_from_lineup(from_lineup)
         , has_target(target != nullptr)
         , chart(target ? target : team.depth_chart[kind])
+        , candidates(scratch.candidates)
+        , order(scratch.order)
     {
         const DATABASE *database = depth_chart_builder_main_database();
         league = database ? database->get_league(team.league_id) : nullptr;
@@ -156,8 +191,9 @@ private:
     bool is_computer_team = false;
     bool is_primary_kind = false;
     bool may_stay_empty = false;
-    std::vector<CANDIDATE> candidates;
-    std::vector<CANDIDATE *> order;
+    // Empty at the start; order points into candidates once they are all in.
+    std::vector<CANDIDATE> &candidates;
+    std::vector<CANDIDATE *> &order;
 };
 
 void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
@@ -640,6 +676,8 @@ void TEAM::compute_best_lineup(int kind, bool from_lineup, DEPTH_CHART_ENTRY *ta
 {
     if (kind < 0 || kind >= LINEUP_KINDS)
         return;
-    DEPTH_CHART_BUILDER builder(*this, kind, from_lineup, target);
+    static CHART_SCRATCH kept_scratch;
+    CHART_SCRATCH_LOAN loan(kept_scratch);
+    DEPTH_CHART_BUILDER builder(*this, kind, from_lineup, target, loan.get());
     builder.run(extra_player);
 }

@@ -199,6 +199,8 @@ void WORLD::run_computer_managers()
     if (!database)
         return;
     PTRARRAY remembered;
+    // One block: growing by the array's step took one for every ten teams.
+    remembered.reserve(database->teams.count());
     const bool not_first_of_month = current_date.day != 1;
     for (int32_t i = 0; i < database->teams.count(); ++i) {
         TEAM *team = database->teams.get(i);

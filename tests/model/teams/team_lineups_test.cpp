@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 
 #include "model/people/contract_offer.h"
@@ -304,4 +306,46 @@ TEST_F(TeamLineups, FreeAgentsHoldingTheTeamsOfferJoinBesideAnExtraPlayer)
         club().compute_best_lineup(0, false, nullptr, test.extra ? &extra : nullptr);
         EXPECT_EQ(test.joins, starter(0, 6) == free_agent.player_id) << test.what;
     }
+}
+
+// The builder keeps its candidate lists between builds: a build after a
+// larger one must choose as a first build does, starters, backups and
+// their starts alike.
+TEST_F(TeamLineups, ABuildAfterALargerOneChoosesAsTheFirst)
+{
+    fielder(6, {4, 6}, 90);
+    fielder(4, {4, 5}, 70);
+    specialists({2, 3, 5, 7, 8, 9});
+    fielder(7, {7, 8, 9}, 45, 150, true);
+    DEPTH_CHART_ENTRY first[DEPTH_CHART_POSITIONS];
+    club().compute_best_lineup(2, false, first, nullptr);
+    club().compute_best_lineup(2, false, nullptr, nullptr);
+    DEPTH_CHART_ENTRY full_first[DEPTH_CHART_POSITIONS];
+    std::copy(std::begin(club().depth_chart[2]), std::end(club().depth_chart[2]), std::begin(full_first));
+
+    const int32_t kept = club().players.count();
+    for (int i = 0; i < 30; ++i)
+        fielder(static_cast<uint8_t>(2 + i % 8), {2 + i % 8, 3 + i % 7}, static_cast<int16_t>(95 - i));
+    club().compute_best_lineup(2, false, nullptr, nullptr);
+    ASSERT_NE(club().depth_chart[2][6].starter, full_first[6].starter);   // the larger build chose others
+    while (club().players.count() > kept)
+        club().players.remove(club().players.count() - 1);
+
+    DEPTH_CHART_ENTRY second[DEPTH_CHART_POSITIONS];
+    club().compute_best_lineup(2, false, second, nullptr);
+    club().compute_best_lineup(2, false, nullptr, nullptr);
+    const auto same = [](const DEPTH_CHART_ENTRY (&a)[DEPTH_CHART_POSITIONS],
+                         const DEPTH_CHART_ENTRY (&b)[DEPTH_CHART_POSITIONS]) {
+        for (int p = 0; p < DEPTH_CHART_POSITIONS; ++p) {
+            if (a[p].starter != b[p].starter)
+                return false;
+            for (int k = 0; k < DEPTH_CHART_BACKUPS; ++k)
+                if (a[p].backups[k].player_id != b[p].backups[k].player_id
+                    || a[p].backups[k].starts != b[p].backups[k].starts)
+                    return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(same(first, second));
+    EXPECT_TRUE(same(full_first, club().depth_chart[2]));
 }
