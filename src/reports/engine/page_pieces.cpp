@@ -61,6 +61,18 @@ void drop_links_to(std::string *text, const std::string &address)
     }
 }
 
+void name_clubless_header_line(std::string *header)
+{
+    static const std::string OPEN = "<div class=\"page_header_league\">";
+    const size_t from = header->find(OPEN);
+    if (from == std::string::npos)
+        return;
+    const size_t text_from = from + OPEN.size();
+    const size_t to = header->find("</div>", text_from);
+    if (to != std::string::npos)
+        header->replace(text_from, to - text_from, "Free Agent");
+}
+
 namespace {
 
 // Set only while a report run that leaves out some leagues' history runs.

@@ -30,6 +30,10 @@ void drop_first_link(std::string *text);
 // Every link to the address taken out, each one's own text kept: the
 // links a template makes from an empty id ("../teams/team_.html").
 void drop_links_to(std::string *text, const std::string &address);
+// A page header's club line ("League (ABBR) - Team, record") for a person
+// with no club: its names would be empty ("() - ,"), so it says what he
+// is instead.
+void name_clubless_header_line(std::string *header);
 
 // Whether the pages written now may link the league's history section.
 // Outside a report run they may: the game's browser writes a history page

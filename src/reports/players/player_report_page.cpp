@@ -409,20 +409,6 @@ void write_page_end(DATA_FILE &file)
     end.write_template(&file);
 }
 
-// Without a club the header's club line would read "() - ," with its
-// names empty: it says what he is instead.
-void name_free_agent_club_line(std::string *header)
-{
-    static const std::string OPEN = "<div class=\"page_header_league\">";
-    const size_t from = header->find(OPEN);
-    if (from == std::string::npos)
-        return;
-    const size_t text_from = from + OPEN.size();
-    const size_t to = header->find("</div>", text_from);
-    if (to != std::string::npos)
-        header->replace(text_from, to - text_from, "Free Agent");
-}
-
 bool write_player_page(PAGE_SUBJECT &subject, const char *file_name)
 {
     PLAYER &player = subject.player;
@@ -452,7 +438,7 @@ bool write_player_page(PAGE_SUBJECT &subject, const char *file_name)
     if (subject.league && !report_league_pages_written(subject.league->league_id))
         drop_links_to(&header_text, "../leagues/league_" + std::to_string(subject.league->league_id) + "_home.html");
     if (!subject.team)
-        name_free_agent_club_line(&header_text);
+        name_clubless_header_line(&header_text);
     page.set_token("PAGE_HEADER_PLAYER", header_text.c_str());
     page.set_text_token("LONG_TITLE", long_title.c_str());
     page.set_text_token("LONG_TITLE_UPPER", report_upper_case(long_title.c_str()).c_str());

@@ -103,6 +103,28 @@ TEST_F(CoachReportPageTest, TheHeaderShowsTheStaffJobOnlyForACoachOfAKind)
     }
 }
 
+TEST_F(CoachReportPageTest, AClublessCoachsHeaderNamesHimAFreeAgent)
+{
+    report_templates::write_template_file(
+        "page_header_coach.tpl",
+        "<div class=\"page_header_league\"><span>[%LEAGUENAME]</span> ([%LEAGUE_ABBR]) - <span>[%TEAMNAME]</span>, "
+        "<span title=\"[%TEAMNICK]\">[%TEAM_STATUS]</span></div><h1>[%FULL_NAME]</h1>");
+    COACH &coach = *league.get_coach(1);
+    coach.team_id = 1;
+    coach.league_id = 1;
+    VOND_STRING name;
+    ASSERT_TRUE(write_coach_report_page(1, &name));
+    const std::string hired = coaches_page(name.c_str());
+    EXPECT_EQ(hired.find("Free Agent"), std::string::npos) << hired;
+    EXPECT_NE(hired.find("</span>, <span title="), std::string::npos) << hired;
+    coach.team_id = 0;
+    coach.league_id = 0;
+    ASSERT_TRUE(write_coach_report_page(1, &name));
+    const std::string alone = coaches_page(name.c_str());
+    EXPECT_NE(alone.find("<div class=\"page_header_league\">Free Agent</div><h1>"), std::string::npos) << alone;
+    EXPECT_EQ(alone.find("() - ,"), std::string::npos) << alone;
+}
+
 TEST_F(CoachReportPageTest, HistoryRowsReadTheBestOfTheirPostSeasonFlags)
 {
     COACH &coach = *league.get_coach(1);
