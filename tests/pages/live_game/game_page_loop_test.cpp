@@ -322,7 +322,8 @@ TEST_F(GameLoopTest, TheBoxFollowsTheNewestLineUntilTheUserScrollsUp)
         EXPECT_LT(box->get_last_shown_row(), newest);
         // Back at the bottom, it follows again.
         box->scroll_to_bottom();
-        EXPECT_EQ(box->get_last_shown_row(), next_line());
+        const int after_return = next_line();   // before the row is read: arguments have no order
+        EXPECT_EQ(box->get_last_shown_row(), after_return);
     }
 }
 
