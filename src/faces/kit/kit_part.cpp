@@ -310,7 +310,8 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
             for (int channel = 0; channel < 3; ++channel) {
                 const float sample = upper[at + channel] * (1 - fy) + lower[at + channel] * fy;
                 const float value = (mean[channel] + sample) * (1.0f + detail);
-                pixel[channel] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
+                // std::clamp's value for every number, without its branches.
+                pixel[channel] = static_cast<uint8_t>(std::min(std::max(value, 0.0f), 255.0f));
             }
             pixel[3] = mean[3];
         }
