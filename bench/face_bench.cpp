@@ -3,7 +3,9 @@
 // at each detail level; whole pictures per second (built, drawn, read back
 // and written) at each level, and the first view of a 40-player roster
 // whose players have no pictures yet; a picture batch of 200 players and
-// 50 baseball cards of the shipped template set.
+// 50 baseball cards of the shipped template set; and the picture steps of
+// every face and card alone: the generated face texture, its mip levels,
+// a recoloured mask and its copy into a kit picture.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,7 +23,15 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/image.h"
+#include "faces/face/face_creation.h"
+#include "faces/face_model_part.h"
 #include "faces/face_startup.h"
+#include "faces/fg_image_copy.h"
+#include "faces/kit/kit_controls.h"
+#include "faces/kit/kit_model.h"
+#include "faces/kit/kit_part.h"
+#include "faces/picture_files.h"
+#include "platform/platform_random.h"
 #include "faces/face_system.h"
 #include "faces/opengl/offscreen_gl.h"
 #include "face_frame.h"
@@ -242,5 +252,88 @@ void BM_BaseballCards(benchmark::State &state)
     stop_face_system();
 }
 BENCHMARK(BM_BaseballCards)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A kit picture of a fixed pattern, every channel varying.
+FG_IMAGE patterned_picture(int32_t width, int32_t height, uint32_t state)
+{
+    FG_IMAGE picture;
+    picture.resize(width, height);
+    for (uint8_t &byte : picture.pixels) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(state >> 16);
+    }
+    return picture;
+}
+
+FOLDER kit_folder()
+{
+    FOLDER folder;
+    folder.set_from_existing_path((installed_data_folder() + "/faces/little_endian").c_str());
+    return folder;
+}
+
+// The face part's generated texture of one random face (512 x 512, with a
+// detail map), drawn again each time.
+void BM_GeneratedFaceTexture(benchmark::State &state)
+{
+    prepare_kit();
+    FACE_KIT_CONTROLS controls;
+    FACE_KIT_PART part;
+    if (!controls.load(kit_folder(), "controls.kfc")
+        || !part.load(patterned_picture(512, 512, 5), kit_folder(), "facehi.kmesh", "facehi.kshape", "facehi.ktexb",
+                      "facehi.kdetail")) {
+        state.SkipWithError("the face kit did not load");
+        return;
+    }
+    FACE_KIT_MODEL model(&controls);
+    RANDOM_GENERATOR generator;
+    seed_random_generator(&generator, 31);
+    model.random_face(3, &generator);
+    part.prepare_detail_modulation(2.0f);
+    part.set_detail_texture(patterned_picture(256, 256, 9));
+    FG_IMAGE texture;
+    for (auto _ : state) {
+        part.regenerate_texture(model.face(), 1.0f, &texture);
+        benchmark::DoNotOptimize(texture.pixels.data());
+    }
+}
+BENCHMARK(BM_GeneratedFaceTexture)->Unit(benchmark::kMillisecond);
+
+// The mip levels of a 512 x 512 texture.
+void BM_FaceMipLevels(benchmark::State &state)
+{
+    prepare_kit();
+    FACE_MODEL_PART part;
+    part.texture = patterned_picture(512, 512, 3);
+    for (auto _ : state) {
+        build_mip_levels(&part);
+        benchmark::DoNotOptimize(part.mip_levels.back().pixels.data());
+    }
+}
+BENCHMARK(BM_FaceMipLevels)->Unit(benchmark::kMillisecond);
+
+// The shipped jacket mask recoloured in a team's colours and copied into a
+// kit picture, as each uniformed face's jacket is.
+void BM_RecolouredMask(benchmark::State &state)
+{
+    prepare_kit();
+    FOLDER faces;
+    IMAGE mask;
+    if (!faces.set_from_existing_path((installed_data_folder() + "/faces").c_str())
+        || !read_png_picture(faces, "jacket.png", &mask)) {
+        state.SkipWithError("no jacket mask");
+        return;
+    }
+    state.counters["pixels"] = static_cast<double>(mask.width) * mask.height;
+    IMAGE picture;
+    FG_IMAGE texture;
+    for (auto _ : state) {
+        picture.copy(&mask);
+        picture.apply_colour_filter(0xFF203080u, 0xFFC0C0C0u, 0xFF801010u, false);
+        copy_image_to_fg_image(&texture, picture);
+        benchmark::DoNotOptimize(texture.pixels.data());
+    }
+}
+BENCHMARK(BM_RecolouredMask)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/app_state.h"
 #include "faces/face_system.h"
@@ -248,9 +249,15 @@ bool apply_jersey_style(TEAM *team, FACE_SYSTEM *, int32_t style_id)
         team->uniform_picture = std::make_unique<TEAM_FACE_PICTURE>();
         const size_t size = static_cast<size_t>(picture.width) * picture.height;
         team->uniform_picture->pixels.reserve(size);
-        for (int16_t y = 0; y < picture.height; ++y)
+        std::vector<uint32_t> &pixels = team->uniform_picture->pixels;
+        for (int16_t y = 0; y < picture.height; ++y) {
+            if (const uint32_t *row = picture.whole_row(y)) {
+                pixels.insert(pixels.end(), row, row + picture.width);
+                continue;
+            }
             for (int16_t x = 0; x < picture.width; ++x)
-                team->uniform_picture->pixels.push_back(picture.get_pixel(x, y));
+                pixels.push_back(picture.get_pixel(x, y));
+        }
         return true;
     }
     return false;

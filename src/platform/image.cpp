@@ -380,10 +380,19 @@ void IMAGE::apply_colour_filter(uint32_t colour1, uint32_t colour2, uint32_t col
                                 bool keep_alpha)
 {
     const uint32_t colours[3] = {colour1, colour2, colour3};
-    for_each_clipped_pixel([&colours, keep_alpha](uint32_t p) {
+    // Masks come in runs of one colour: a pixel like the one before reuses
+    // its result.
+    bool has_last = false;
+    uint32_t last_pixel = 0, last_result = 0;
+    for_each_clipped_pixel([&](uint32_t p) {
+        if (has_last && p == last_pixel)
+            return last_result;
         uint32_t result = apply_channel_colours(colours, p);
         if (keep_alpha)
             result = (result & 0xFFFFFF) | ((p >> 24) * (result >> 24) / 255) << 24;
+        has_last = true;
+        last_pixel = p;
+        last_result = result;
         return result;
     });
 }

@@ -90,6 +90,17 @@ public:
     {
         return pixels + static_cast<intptr_t>(y - this->y) * row_length + (x - this->x);
     }
+    // Row py of the picture, pixels 0 to width - 1, when the clip rectangle
+    // takes in the whole picture, so the row reads and writes what get_pixel
+    // and set_pixel would; null otherwise (or without pixels), and the caller
+    // goes pixel by pixel.
+    uint32_t *whole_row(int py) const
+    {
+        if (!pixels || py < 0 || py >= height || clip_left != 0 || clip_top != 0 || clip_right < width - 1
+            || clip_bottom < height - 1)
+            return nullptr;
+        return pixel_address(0, py);
+    }
     // COLOUR_INVISIBLE outside the clip rectangle or without pixels.
     uint32_t get_pixel(int16_t px, int16_t py) const;
     void set_pixel(int16_t px, int16_t py, uint32_t colour);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "platform/colour.h"
+
 namespace {
 
 struct IMAGE_RECT {
@@ -109,6 +113,31 @@ TEST(ImageClip, SetNarrowAndPixelAccess)
     EXPECT_TRUE(image.clip_is_empty());
     image.reset_clip_rect();
     EXPECT_EQ(clip_of(image), (IMAGE_RECT{0, 0, 9, 7}));
+}
+
+TEST(ImageClip, WholeRowsOnlyWhileTheClipTakesInThePicture)
+{
+    IMAGE image(4, 3);
+    fill_with_positions(&image);
+    for (int y = 0; y < 3; ++y) {
+        const uint32_t *row = image.whole_row(y);
+        ASSERT_NE(row, nullptr) << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(row[x], image.get_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y)));
+    }
+    EXPECT_EQ(image.whole_row(-1), nullptr);
+    EXPECT_EQ(image.whole_row(3), nullptr);
+    // Any narrower clip, on any side, and an empty one: pixel by pixel.
+    const IMAGE_RECT narrower[] = {{1, 0, 3, 2}, {0, 1, 3, 2}, {0, 0, 2, 2}, {0, 0, 3, 1}};
+    for (const IMAGE_RECT &clip : narrower) {
+        image.set_clip_rect(static_cast<int16_t>(clip.left), static_cast<int16_t>(clip.top),
+                            static_cast<int16_t>(clip.right), static_cast<int16_t>(clip.bottom));
+        EXPECT_EQ(image.whole_row(1), nullptr) << clip;
+        image.reset_clip_rect();
+    }
+    image.narrow_clip_rect(9, 9, 12, 12);
+    EXPECT_EQ(image.whole_row(0), nullptr);
+    EXPECT_EQ(IMAGE().whole_row(0), nullptr);
 }
 
 TEST(ImageClip, DirtyRectangleGrowsByUnion)
@@ -286,6 +315,32 @@ TEST(ImageColours, PassesStayInsideTheClip)
     EXPECT_EQ(*image.pixel_address(0, 0), 0x800000FFu);
     image.tint(0xFF00FF00);
     EXPECT_EQ(*image.pixel_address(0, 0), 0x8000FF00u);
+}
+
+// The filter reuses a result along a run of one colour: every pixel must
+// still get its own colour's result, runs broken and colours met again.
+TEST(ImageColours, ColourFilterGivesEachPixelItsOwnColoursResult)
+{
+    const uint32_t colours[3] = {0xFF2040C0u, 0x80FFFFFFu, 0xC0102030u};
+    const uint32_t row[] = {0xFFFF0000u, 0xFFFF0000u, 0x80FF0000u, 0xFFFF0000u, 0xFF00FF00u,
+                            0xFF00FF00u, 0xFF0000FFu, 0x00000000u, 0x40808080u, 0x40808080u,
+                            0xFFFF0000u, 0xFF7F3F1Fu};
+    const int width = static_cast<int>(std::size(row));
+    for (bool keep_alpha : {false, true}) {
+        IMAGE image(static_cast<int16_t>(width), 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < width; ++x)   // the second row starts where the first ended
+                *image.pixel_address(x, y) = row[(x + y * (width - 1)) % width];
+        image.apply_colour_filter(colours[0], colours[1], colours[2], keep_alpha);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = row[(x + y * (width - 1)) % width];
+                uint32_t expected = apply_channel_colours(colours, p);
+                if (keep_alpha)
+                    expected = (expected & 0xFFFFFF) | ((p >> 24) * (expected >> 24) / 255) << 24;
+                EXPECT_EQ(*image.pixel_address(x, y), expected) << x << "," << y << " keep " << keep_alpha;
+            }
+    }
 }
 
 TEST(ImageColours, MirrorReversesColumns)

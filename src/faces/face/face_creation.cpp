@@ -98,9 +98,14 @@ void store_team_texture(IMAGE *picture, std::vector<uint32_t> *pixels)
         picture->scale(OVERLAY_SIDE, OVERLAY_SIDE);
     pixels->clear();
     pixels->reserve(static_cast<size_t>(picture->width) * picture->height);
-    for (int16_t y = 0; y < picture->height; ++y)
+    for (int16_t y = 0; y < picture->height; ++y) {
+        if (const uint32_t *row = picture->whole_row(y)) {
+            pixels->insert(pixels->end(), row, row + picture->width);
+            continue;
+        }
         for (int16_t x = 0; x < picture->width; ++x)
             pixels->push_back(picture->get_pixel(x, y));
+    }
 }
 
 TEAM_FACE_PICTURE *team_pictures(TEAM *team)
@@ -142,19 +147,29 @@ bool load_logo_file(const FOLDER &league_folder, const char *shared_name, const 
 
 void draw_blended(IMAGE *target, const IMAGE &logo, int left, int top)
 {
-    for (int16_t y = 0; y < logo.height; ++y)
+    for (int16_t y = 0; y < logo.height; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= target->height)
+            continue;
+        const uint32_t *from = logo.whole_row(y);
+        uint32_t *to = target->whole_row(ty);
         for (int16_t x = 0; x < logo.width; ++x) {
-            const int tx = left + x, ty = top + y;
-            if (tx < 0 || ty < 0 || tx >= target->width || ty >= target->height)
+            const int tx = left + x;
+            if (tx < 0 || tx >= target->width)
                 continue;
-            const uint32_t colour = logo.get_pixel(x, y);
+            const uint32_t colour = from ? from[x] : logo.get_pixel(x, y);
             const uint32_t alpha = colour >> 24;
             if (alpha == 0)
                 continue;
-            const uint32_t under = target->get_pixel(static_cast<int16_t>(tx), static_cast<int16_t>(ty));
-            target->set_pixel(static_cast<int16_t>(tx), static_cast<int16_t>(ty),
-                              (under & 0xFF000000u) | (blend_pixel(colour, under, static_cast<uint8_t>(alpha)) & 0xFFFFFF));
+            const uint32_t under = to ? to[tx] : target->get_pixel(static_cast<int16_t>(tx), static_cast<int16_t>(ty));
+            const uint32_t blended
+                = (under & 0xFF000000u) | (blend_pixel(colour, under, static_cast<uint8_t>(alpha)) & 0xFFFFFF);
+            if (to)
+                to[tx] = blended;
+            else
+                target->set_pixel(static_cast<int16_t>(tx), static_cast<int16_t>(ty), blended);
         }
+    }
 }
 
 // A face picture's mask recoloured into the target.
@@ -650,13 +665,18 @@ bool copy_fg_image_to_image(const FG_IMAGE &fg_image, IMAGE *image)
 {
     if (image->width != fg_image.width || image->height != fg_image.height || !image->has_pixels())
         image->create(static_cast<int16_t>(fg_image.width), static_cast<int16_t>(fg_image.height));
-    for (int32_t y = 0; y < fg_image.height; ++y)
-        for (int32_t x = 0; x < fg_image.width; ++x) {
-            const uint8_t *p = fg_image.pixel(x, y);
-            image->set_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y),
-                             static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16
-                                 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
+    for (int32_t y = 0; y < fg_image.height; ++y) {
+        uint32_t *row = image->whole_row(y);
+        const uint8_t *p = fg_image.pixel(0, y);
+        for (int32_t x = 0; x < fg_image.width; ++x, p += 4) {
+            const uint32_t colour = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16
+                                  | static_cast<uint32_t>(p[1]) << 8 | p[2];
+            if (row)
+                row[x] = colour;
+            else
+                image->set_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
         }
+    }
     return true;
 }
 
@@ -687,17 +707,28 @@ void build_mip_levels(FACE_MODEL_PART *part)
         if (level.width != lw || level.height != lh)
             level.resize(lw, lh);
         // Each texel the mean of its four below, by row pointers: a side of
-        // one repeats its only column or row.
+        // one repeats its only column or row. The four bytes of a texel are
+        // summed at once in two words of 16-bit lanes (four bytes sum to at
+        // most 1020), which floors each channel's mean as byte sums would.
         const size_t second_column = below.width > 1 ? 4 : 0;
+        const auto word = [](const uint8_t *at) {
+            uint32_t value;
+            std::memcpy(&value, at, sizeof value);
+            return value;
+        };
+        constexpr uint32_t LANES = 0x00FF00FFu;
         for (int32_t y = 0; y < lh; ++y) {
             const uint8_t *top = below.pixel(0, std::min(y * 2, below.height - 1));
             const uint8_t *bottom = below.pixel(0, std::min(y * 2 + 1, below.height - 1));
             uint8_t *out = level.pixel(0, y);
-            for (size_t at = 0; at < static_cast<size_t>(lw) * 8; at += 8, out += 4)
-                for (size_t c = 0; c < 4; ++c)
-                    out[c] = static_cast<uint8_t>((top[at + c] + top[at + second_column + c] + bottom[at + c]
-                                                   + bottom[at + second_column + c])
-                                                  / 4);
+            for (size_t at = 0; at < static_cast<size_t>(lw) * 8; at += 8, out += 4) {
+                const uint32_t a = word(top + at), b = word(top + at + second_column), c = word(bottom + at),
+                               d = word(bottom + at + second_column);
+                const uint32_t even = (a & LANES) + (b & LANES) + (c & LANES) + (d & LANES);
+                const uint32_t odd = (a >> 8 & LANES) + (b >> 8 & LANES) + (c >> 8 & LANES) + (d >> 8 & LANES);
+                const uint32_t mean = (even >> 2 & LANES) | (odd >> 2 & LANES) << 8;
+                std::memcpy(out, &mean, sizeof mean);
+            }
         }
     }
     part->flags.mip_levels_ready = true;

@@ -92,16 +92,6 @@ GRID_STEP grid_step(float at, uint32_t cells)
     return {first, std::min(first + 1, cells - 1), x - first};
 }
 
-// The grid value bilinear between cell centres, the steps worked out once
-// per column and row of the texture.
-float sample_grid(const float *grid, uint32_t width, const GRID_STEP &across, const GRID_STEP &down, int channel)
-{
-    const uint32_t x0 = across.first, x1 = across.second, y0 = down.first, y1 = down.second;
-    const float fx = across.share, fy = down.share;
-    auto at = [&](uint32_t cx, uint32_t cy) { return grid[(cy * width + cx) * 3 + channel]; };
-    return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) + (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
-}
-
 } // namespace
 
 bool FACE_KIT_PART::load(const FG_IMAGE &texture, const FOLDER &folder, const char *mesh_name,
@@ -248,38 +238,64 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         || face.texture.size() != texture_basis.deltas.size() || texture_basis.deltas.empty())
         return false;
     const uint32_t grid_width = texture_basis.grid_width, grid_height = texture_basis.grid_height;
-    std::vector<float> grid(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
+    // Scratch kept between faces: the blocks are large enough that a fresh
+    // one a face costs its page faults.
+    thread_local std::vector<float> grid, across;
+    grid.assign(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
     for (size_t i = 0; i < face.texture.size(); ++i)
         for (size_t cell = 0; cell < grid.size(); ++cell)
             grid[cell] += face.texture[i] * texture_basis.deltas[i][cell];
     const bool has_detail = !detail_texture.is_empty() && !modulation.empty();
-    FG_IMAGE result = mean_texture;
+    const int32_t width = mean_texture.width, height = mean_texture.height;
     // Everything that depends on the column alone, worked out once.
     struct COLUMN {
         GRID_STEP step;
         int32_t detail_x;
         size_t detail_cell;
     };
-    std::vector<COLUMN> columns(static_cast<size_t>(std::max(result.width, 0)));
-    for (int32_t x = 0; x < result.width; ++x) {
-        const float u = (x + 0.5f) / result.width;
+    std::vector<COLUMN> columns(static_cast<size_t>(std::max(width, 0)));
+    for (int32_t x = 0; x < width; ++x) {
+        const float u = (x + 0.5f) / width;
         columns[static_cast<size_t>(x)] = {grid_step(u, grid_width), static_cast<int32_t>(u * detail_texture.width),
                                            static_cast<size_t>(u * detail_width)};
     }
+    // The grid value is bilinear between cell centres: each grid row blended
+    // across once for every column, so a pixel only blends its two rows
+    // (across first, then down, as the picture has always been made).
+    const size_t row_values = static_cast<size_t>(width) * 3;
+    across.resize(row_values * grid_height);
+    for (uint32_t grid_row = 0; grid_row < grid_height; ++grid_row) {
+        const float *cells = grid.data() + static_cast<size_t>(grid_row) * grid_width * 3;
+        float *values = across.data() + row_values * grid_row;
+        for (int32_t x = 0; x < width; ++x) {
+            const GRID_STEP &step = columns[static_cast<size_t>(x)].step;
+            const float fx = step.share;
+            for (uint32_t channel = 0; channel < 3; ++channel)
+                values[static_cast<size_t>(x) * 3 + channel]
+                    = cells[step.first * 3 + channel] * (1 - fx) + cells[step.second * 3 + channel] * fx;
+        }
+    }
+    if (!texture->resize(width, height))
+        return false;
     // Plain pointers and sides: the byte stores below may alias anything a
     // vector or a picture holds, which would make every one be read again.
-    const float *grid_cells = grid.data();
+    const float *across_values = across.data();
     const COLUMN *column_steps = columns.data();
     const float *modulation_cells = modulation.data();
     const uint8_t *detail_pixels = detail_texture.pixels.data();
     const int32_t detail_side = detail_texture.width;
-    const int32_t width = result.width;
-    for (int32_t y = 0; y < result.height; ++y) {
-        const float v = (y + 0.5f) / result.height;
+    const uint8_t *mean_pixels = mean_texture.pixels.data();
+    uint8_t *out_pixels = texture->pixels.data();
+    for (int32_t y = 0; y < height; ++y) {
+        const float v = (y + 0.5f) / height;
         const GRID_STEP down = grid_step(v, grid_height);
+        const float fy = down.share;
+        const float *upper = across_values + row_values * down.first;
+        const float *lower = across_values + row_values * down.second;
         const int32_t detail_y = static_cast<int32_t>(v * detail_texture.height);
         const size_t detail_row = static_cast<size_t>(v * detail_height) * detail_width;
-        uint8_t *row = result.pixel(0, y);
+        const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;
+        uint8_t *row = out_pixels + static_cast<size_t>(y) * width * 4;
         for (int32_t x = 0; x < width; ++x) {
             const COLUMN &column = column_steps[x];
             float detail = 0;
@@ -288,15 +304,18 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
                 const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
                 detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
             }
+            const uint8_t *mean = mean_row + static_cast<size_t>(x) * 4;
             uint8_t *pixel = row + static_cast<size_t>(x) * 4;
+            const size_t at = static_cast<size_t>(x) * 3;
             for (int channel = 0; channel < 3; ++channel) {
-                const float value = (pixel[channel] + sample_grid(grid_cells, grid_width, column.step, down, channel))
-                                  * (1.0f + detail);
-                pixel[channel] = static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f));
+                const float sample = upper[at + channel] * (1 - fy) + lower[at + channel] * fy;
+                const float value = (mean[channel] + sample) * (1.0f + detail);
+                // std::clamp's value for every number, without its branches.
+                pixel[channel] = static_cast<uint8_t>(std::min(std::max(value, 0.0f), 255.0f));
             }
+            pixel[3] = mean[3];
         }
     }
-    *texture = std::move(result);
     return true;
 }
 

@@ -264,26 +264,34 @@ void release_face_textures(FACE_SYSTEM *faces)
 void blend_face_over_background(const IMAGE &face, IMAGE *composed)
 {
     const int16_t width = std::min(face.width, composed->width), height = std::min(face.height, composed->height);
-    for (int16_t y = 0; y < height; ++y)
+    for (int16_t y = 0; y < height; ++y) {
+        // Whole rows when both clips take in the pictures, pixel by pixel otherwise.
+        const uint32_t *from = face.whole_row(y);
+        uint32_t *to = composed->whole_row(y);
         for (int16_t x = 0; x < width; ++x) {
-            const uint32_t pixel = face.get_pixel(x, y);
+            const uint32_t pixel = from ? from[x] : face.get_pixel(x, y);
             const uint32_t a = pixel >> 24;
             if (a == 0)
                 continue;
+            uint32_t result;
             if (a < FACE_OPAQUE_ALPHA) {
-                const uint32_t under = composed->get_pixel(x, y);
-                uint32_t mixed = under & 0xFF000000u;
+                const uint32_t under = to ? to[x] : composed->get_pixel(x, y);
+                result = under & 0xFF000000u;
                 for (int shift = 0; shift <= 16; shift += 8) {
                     const uint32_t f = pixel >> shift & 0xFF, c = under >> shift & 0xFF;
-                    mixed |= ((f * a + c * (255 - a)) >> 8) << shift;
+                    result |= ((f * a + c * (255 - a)) >> 8) << shift;
                 }
-                composed->set_pixel(x, y, mixed);
             } else if (a == FACE_OPAQUE_ALPHA) {
-                composed->set_pixel(x, y, pixel);
+                result = pixel;
             } else {
-                composed->set_pixel(x, y, pixel | 0xFF000000u);
+                result = pixel | 0xFF000000u;
             }
+            if (to)
+                to[x] = result;
+            else
+                composed->set_pixel(x, y, result);
         }
+    }
 }
 
 bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, const IMAGE *background, int width,

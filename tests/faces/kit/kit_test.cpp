@@ -54,6 +54,26 @@ FG_IMAGE solid_picture(int width, int height, uint8_t value)
     return picture;
 }
 
+// Bytes of a fixed pattern, every channel (alpha too) varying.
+FG_IMAGE patterned_picture(int width, int height, uint32_t state)
+{
+    FG_IMAGE picture;
+    picture.resize(width, height);
+    for (uint8_t &byte : picture.pixels) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(state >> 16);
+    }
+    return picture;
+}
+
+uint64_t fnv1a(const std::vector<uint8_t> &bytes)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t byte : bytes)
+        hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
 } // namespace
 
 TEST(FaceKitPixels, LogarithmAndBlendAndSizes)
@@ -282,6 +302,38 @@ TEST_F(FaceKitPartTest, TextureRegeneratesTheSameFromOneSeed)
         EXPECT_EQ(unchanged.width, 1);
     }
     EXPECT_FALSE(part.regenerate_texture(sample_face(), 1.0f, &unchanged));
+}
+
+// The generated texture byte for byte as it has always been made: the
+// faces of saved leagues and their baseball cards must not change when the
+// drawing is made faster.
+TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
+{
+    struct CASE {
+        uint32_t seed;
+        float factor;
+        bool detail;
+        uint64_t hash;
+    };
+    FACE_KIT_PART part;
+    ASSERT_TRUE(part.load(patterned_picture(512, 512, 5), shipped_kit_folder(), "facehi.kmesh", "facehi.kshape",
+                          "facehi.ktexb", "facehi.kdetail"));
+    FG_IMAGE texture = solid_picture(512, 512, 1);   // a picture of the same size is drawn over
+    for (const CASE &c : {CASE{31, 1.0f, true, 2961956831168223815ull}, CASE{32, 1.0f, true, 12956895939660456107ull},
+                          CASE{31, 0.5f, true, 8362554289470324535ull}, CASE{77, 1.0f, false, 9220779266740393176ull},
+                          CASE{78, 0.0f, true, 15359520540995080784ull}}) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + ", factor " + std::to_string(c.factor));
+        FACE_KIT_MODEL model(&shipped_controls());
+        RANDOM_GENERATOR generator;
+        seed_random_generator(&generator, c.seed);
+        ASSERT_TRUE(model.random_face(3, &generator));
+        part.prepare_detail_modulation(c.detail ? 2.0f : 0.0f);
+        part.set_detail_texture(c.detail ? patterned_picture(256, 256, c.seed) : FG_IMAGE());
+        ASSERT_TRUE(part.regenerate_texture(model.face(), c.factor, &texture));
+        ASSERT_EQ(texture.width, 512);
+        ASSERT_EQ(texture.height, 512);
+        EXPECT_EQ(fnv1a(texture.pixels), c.hash);
+    }
 }
 
 TEST(FaceKitPart, EveryCutOfAMeshFails)
