@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/roster/selection.h"
+#include "platform/scratch_loan.h"
 
 struct SIGNING_SCRATCH {
     SELECTION_POOL pool;
@@ -17,27 +18,6 @@ struct SIGNING_SCRATCH {
 };
 
 // The kept scratch while no other use holds it, else one of this use's own
-// (a pass that ran inside another). Whatever the last use left in it is
-// replaced by the next: the pool is assigned, the marks and the selection
-// are filled afresh.
-class SIGNING_SCRATCH_LOAN {
-public:
-    explicit SIGNING_SCRATCH_LOAN(SIGNING_SCRATCH &kept) : lends(!kept.lent), held(lends ? kept : own)
-    {
-        held.lent = true;
-    }
-    ~SIGNING_SCRATCH_LOAN()
-    {
-        if (lends)
-            held.lent = false;
-    }
-    SIGNING_SCRATCH_LOAN(const SIGNING_SCRATCH_LOAN &) = delete;
-    SIGNING_SCRATCH_LOAN &operator=(const SIGNING_SCRATCH_LOAN &) = delete;
-
-    SIGNING_SCRATCH &get() { return held; }
-
-private:
-    SIGNING_SCRATCH own;
-    bool lends;
-    SIGNING_SCRATCH &held;
-};
+// (a pass that ran inside another): the pool is assigned, the marks and the
+// selection are filled afresh by each use.
+using SIGNING_SCRATCH_LOAN = SCRATCH_LOAN<SIGNING_SCRATCH>;

@@ -14,6 +14,7 @@
 #include "model/people/player_comparisons.h"
 #include "model/teams/alignment_search.h"
 #include "model/world/database.h"
+#include "platform/scratch_loan.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -85,31 +86,6 @@ struct CHART_SCRATCH {
     std::vector<CANDIDATE> candidates;
     std::vector<CANDIDATE *> order;
     bool lent = false;
-};
-
-// The kept lists while no other build holds them, else this build's own.
-class CHART_SCRATCH_LOAN {
-public:
-    explicit CHART_SCRATCH_LOAN(CHART_SCRATCH &kept) : lends(!kept.lent), held(lends ? kept : own)
-    {
-        held.lent = true;
-        held.candidates.clear();
-        held.order.clear();
-    }
-    ~CHART_SCRATCH_LOAN()
-    {
-        if (lends)
-            held.lent = false;
-    }
-    CHART_SCRATCH_LOAN(const CHART_SCRATCH_LOAN &) = delete;
-    CHART_SCRATCH_LOAN &operator=(const CHART_SCRATCH_LOAN &) = delete;
-
-    CHART_SCRATCH &get() { return held; }
-
-private:
-    CHART_SCRATCH own;
-    bool lends;
-    CHART_SCRATCH &held;
 };
 
 class DEPTH_CHART_BUILDER {
@@ -677,7 +653,9 @@ void TEAM::compute_best_lineup(int kind, bool from_lineup, DEPTH_CHART_ENTRY *ta
     if (kind < 0 || kind >= LINEUP_KINDS)
         return;
     static CHART_SCRATCH kept_scratch;
-    CHART_SCRATCH_LOAN loan(kept_scratch);
+    SCRATCH_LOAN<CHART_SCRATCH> loan(kept_scratch);   // the kept lists, else this build's own
+    loan.get().candidates.clear();
+    loan.get().order.clear();
     DEPTH_CHART_BUILDER builder(*this, kind, from_lineup, target, loan.get());
     builder.run(extra_player);
 }
