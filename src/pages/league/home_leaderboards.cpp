@@ -123,9 +123,20 @@ void put_picture(WM_GRID *grid, int row, WM_IMAGE *picture)
         delete picture;
 }
 
+// Whether the button shows its whole caption in its width.
+bool caption_fits(const WM_BUTTON &button)
+{
+    const WIDGET_FONT font = resolve_widget_font(button.font_id, button.font_x_size, button.font_y_size);
+    return std::max<int>(0, button.left_gap) + widget_text_width(font, button.get_caption())
+               + std::max<int>(0, button.right_gap) + 1
+           <= button.width;
+}
+
 // The name's button ends short of the figure, so a long name is cut at its
-// own edge instead of running under the figure.
-void add_category_line(WM_SCRIPT *area, int j, int line_height, WM_BUTTON *button, const std::string &value)
+// own edge instead of running under the figure; a club's name that would
+// be cut there ("Los Angeles Dodge") shows its nickname alone.
+void add_category_line(WM_SCRIPT *area, int j, int line_height, WM_BUTTON *button, const std::string &value,
+                       const char *short_caption = nullptr)
 {
     const WM_STYLE_SET *style = skin_style_set("GRID_ENTRY_LEFT");
     const int value_width =
@@ -133,6 +144,8 @@ void add_category_line(WM_SCRIPT *area, int j, int line_height, WM_BUTTON *butto
               : area->width / 3;
     const int figure_left = std::max(area->width / 2, area->width - 8 - value_width);
     button->resize(std::max(1, figure_left - 4), button->height, false);
+    if (short_caption && *short_caption && !caption_fits(*button))
+        button->set_caption(short_caption);
     area->add_child(button, true);
     auto *figure = new WM_SCRIPT(style, figure_left, j * line_height + 4, area->width - 4, -1, value.c_str());
     set_script_text_flags(figure, LABEL_RIGHT);
@@ -241,7 +254,7 @@ void LEAGUE_HOME_PAGE::create_leaderboards(LEAGUE &league, int left_column, int 
                                                                                                       : button_style,
                                                  team->get_name_copy(true).c_str(), nullptr, team->team_id,
                                                  BUTTON_ON_PRESS | BUTTON_ON_RELEASE);
-                    add_category_line(area, j, 16, button, team_figure_text(*team, category));
+                    add_category_line(area, j, 16, button, team_figure_text(*team, category), team->nickname.c_str());
                 } else {
                     PLAYER *player = list.get_as<PLAYER>(j - 1);
                     if (j == 1) {

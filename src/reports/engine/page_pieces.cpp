@@ -73,6 +73,25 @@ void name_clubless_header_line(std::string *header)
         header->replace(text_from, to - text_from, "Free Agent");
 }
 
+void drop_header_logo(std::string *header)
+{
+    const size_t mark = header->find("class=\"page_header_logo");
+    const size_t open = mark == std::string::npos ? mark : header->rfind('<', mark);
+    if (open == std::string::npos)
+        return;
+    const size_t name_end = header->find_first_of(" >", open + 1);
+    if (name_end == std::string::npos)
+        return;
+    const std::string close = "</" + header->substr(open + 1, name_end - open - 1) + ">";
+    const size_t end = header->find(close, mark);
+    if (end == std::string::npos)
+        return;
+    size_t erase_to = end + close.size();
+    if (erase_to < header->size() && (*header)[erase_to] == '\n')
+        ++erase_to;
+    header->erase(open, erase_to - open);
+}
+
 namespace {
 
 // Set only while a report run that leaves out some leagues' history runs.

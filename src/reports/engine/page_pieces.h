@@ -34,6 +34,10 @@ void drop_links_to(std::string *text, const std::string &address);
 // with no club: its names would be empty ("() - ,"), so it says what he
 // is instead.
 void name_clubless_header_line(std::string *header);
+// The header's club logo element (class "page_header_logo") taken out
+// whole: for a person with no club it would be a blank square linking
+// nowhere. The photo and text beside it keep their places in the row.
+void drop_header_logo(std::string *header);
 
 // Whether the pages written now may link the league's history section.
 // Outside a report run they may: the game's browser writes a history page

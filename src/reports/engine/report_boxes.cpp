@@ -178,6 +178,23 @@ std::string leader_name(const PLAYER &player, bool league_box)
     return league_box ? player.get_full_name().c_str() : box_score_short_name(&player);
 }
 
+// A leader no longer with a club (released since) has none to name: the
+// link to club 0 and the dash before it go, so his line does not end in
+// " - ".
+void drop_missing_club(std::string *text)
+{
+    static const std::string LINK = "<a href=\"../teams/team_0.html\">";
+    static const std::string DASH = " - ";
+    const size_t open = text->find(LINK);
+    const size_t close = open == std::string::npos ? open : text->find("</a>", open);
+    if (close == std::string::npos)
+        return;
+    size_t from = open;
+    if (from >= DASH.size() && text->compare(from - DASH.size(), DASH.size(), DASH) == 0)
+        from -= DASH.size();
+    text->erase(from, close + 4 - from);
+}
+
 std::string tie_text(int count, const char *words)
 {
     return std::to_string(count) + words;
@@ -290,9 +307,9 @@ bool write_leader_box(const PTRARRAY &list, bool league_box, int type, const TEA
         first->clear_token_values();
         first->set_token("PLAYER1ID", std::to_string(leader.player->player_id).c_str());
         first->set_text_token("PLAYER1NAME", leader_name(*leader.player, league_box).c_str());
+        const TEAM *team = league_box ? team_of(*leader.player) : box_team;
         if (league_box) {
-            first->set_token("Delim", " - ");
-            const TEAM *team = team_of(*leader.player);
+            first->set_token("Delim", team ? " - " : "");
             first->set_token("TEAM1ID", std::to_string(team ? team->team_id : 0).c_str());
             first->set_text_token("TEAM1NAME", team ? team->abbr.c_str() : "");
         }
@@ -300,6 +317,8 @@ bool write_leader_box(const PTRARRAY &list, bool league_box, int type, const TEA
         const char *picture = faces_person_link.get_default_picture_file_name(leader.player);
         start->set_text_token("IMAGE", person_picture_address(picture, "default_player_photo.png").c_str());
         append_filled_piece(first, &line_text);
+        if (league_box && !team)
+            drop_missing_club(&line_text);
         next = 1;
     } else {
         TEMPLATES_ENGINE *first = pieces.first_line_tie;
@@ -349,6 +368,8 @@ bool write_leader_box(const PTRARRAY &list, bool league_box, int type, const TEA
             line->set_token("TEAM2ID", std::to_string(team ? team->team_id : 0).c_str());
             line->set_text_token("TEAM2NAME", team ? team->abbr.c_str() : "");
             append_filled_piece(line, &line_text);
+            if (!team)
+                drop_missing_club(&line_text);
         }
         start->set_token(token.c_str(), line_text.c_str());
     }

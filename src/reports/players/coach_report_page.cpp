@@ -180,8 +180,10 @@ bool write_staff_page(STAFF_SUBJECT &subject, int32_t id, const char *template_n
     // A team whose pages the report run leaves out is named, not linked.
     if (subject.team && !report_team_pages_written(subject.team->league_id))
         drop_links_to(&header_text, "../teams/team_" + std::to_string(subject.team->team_id) + ".html");
-    if (!subject.team)
+    if (!subject.team) {
+        drop_header_logo(&header_text);
         name_clubless_header_line(&header_text);
+    }
     page.set_token("PAGE_HEADER_COACH", header_text.c_str());
     if (subject.coach)
         set_team_block(subject, picture, page);

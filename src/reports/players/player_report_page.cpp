@@ -429,6 +429,8 @@ bool write_player_page(PAGE_SUBJECT &subject, const char *file_name)
     const std::string long_title = fill_page_header(subject, *header);
     // A free agent's header has no team or league page to link.
     std::string header_text = header->get_template_text();
+    if (!subject.team)
+        drop_header_logo(&header_text);
     drop_links_to(&header_text, "../teams/team_.html");
     drop_links_to(&header_text, "../leagues/league__home.html");
     // Nor one whose pages the report run leaves out (a minor league's row

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +44,7 @@
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/page_manager.h"
 #include "ui/toolkit/skin.h"
+#include "ui/toolkit/widget_drawing.h"
 
 namespace fs = std::filesystem;
 
@@ -87,8 +89,10 @@ TEST(LeagueHomeScreenshot, ChildShowsTheLeaguePages)
         world.add_home_tab_content();
         // A name as long as the longest clubs' leads the team batting board.
         for (TEAM *team : world.teams)
-            if (std::string(team->name.c_str()) == "Kansas")
-                team->name.set("Kansas City Diamondbacks");
+            if (std::string(team->name.c_str()) == "Kansas") {
+                team->name.set("Kansas City");
+                team->nickname.set("Diamondbacks");
+            }
         // The newest article names a club as the report pages link it.
         const std::string anchor = "<a href=\"../teams/team_" + std::to_string(world.teams[1]->team_id)
                                    + ".html\">Toronto Club</a>";
@@ -157,6 +161,27 @@ TEST(LeagueHomeScreenshot, ChildShowsTheLeaguePages)
                     }
                 }
             league_shot_report(name + "_leader_overlaps " + std::to_string(overlaps));
+            // And shows whole: a caption wider than its button is cut.
+            int names_cut = 0;
+            for (WM_GRID *board : page->leaderboard_grids)
+                for (int row = 0; board && row < board->get_row_count(); ++row) {
+                    const WM_SCREEN_OBJECT *area = board->get_cell_object(row, 2);
+                    for (LLIST_NODE *node = area ? area->child_list().first : nullptr; node; node = node->next) {
+                        const auto *button = dynamic_cast<const WM_BUTTON *>(
+                            static_cast<const WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)));
+                        if (!button)
+                            continue;
+                        const WIDGET_FONT font =
+                            resolve_widget_font(button->font_id, button->font_x_size, button->font_y_size);
+                        if (std::max<int>(0, button->left_gap) + widget_text_width(font, button->get_caption())
+                                + std::max<int>(0, button->right_gap) + 1
+                            > button->width) {
+                            ++names_cut;
+                            league_shot_report(name + "_name_cut " + button->get_caption());
+                        }
+                    }
+                }
+            league_shot_report(name + "_names_cut " + std::to_string(names_cut));
             if (page->tab_grid)
                 league_shot_report(name + "_panel_bottom " + std::to_string(page->tab_grid->y + page->tab_grid->height));
             const std::string tree = screen_tree_lines(stage.stage, manager.areas[AREA_CONTENT].root.get());
@@ -253,7 +278,7 @@ TEST(LeagueHomeScreenshot, PagesAsTheUserSeesThem)
 TEST(LeagueHomeScreenshot, TheSmallWindowShowsTheSamePage)
 {
     check_league_pages(LEAGUE_SHOT_TITLE, "LeagueHomeScreenshot.ChildShowsTheLeaguePages", 1024, 768, {"standings"}, {{"standings", STANDINGS_WIDGETS}},
-                       {"standings_strip 2000\n", "standings_leader_overlaps 0\n",
+                       {"standings_strip 2000\n", "standings_leader_overlaps 0\n", "standings_names_cut 0\n",
                         "standings_markup none\n"});
 }
 

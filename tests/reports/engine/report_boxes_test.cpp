@@ -195,6 +195,27 @@ TEST_F(LeaderBoxTest, TheBoxHeadAndTheTeamBox)
                                          + box_name(2) + " .333 1 HAR\n4 # &#160; &#160;\n5 # &#160; &#160;");
 }
 
+TEST_F(LeaderBoxTest, ALeaderWithoutAClubNamesNone)
+{
+    write_template_file("box_leaders_first_line.tpl",
+                        "<a href=\"../players/player_[%PLAYER1ID].html\">[%PLAYER1NAME]</a>[%Delim]<a "
+                        "href=\"../teams/team_[%TEAM1ID].html\">[%TEAM1NAME]</a>|[%VALUE1]");
+    write_template_file("box_leaders_line.tpl",
+                        "<a href=\"../players/player_[%PLAYER2ID].html\">[%PLAYER2NAME]</a> - <a "
+                        "href=\"../teams/team_[%TEAM2ID].html\">[%TEAM2NAME]</a>|[%VALUE2]");
+    rank({9, 4, 2});
+    league.get_player(1)->team_id = 0;
+    league.get_player(3)->team_id = 0;
+    ASSERT_TRUE(write_leader_box(list, true, LEADER_HR, nullptr));
+    const std::string box = report_piece_buffer();
+    EXPECT_NE(box.find("\n1 <a href=\"../players/player_1.html\">" + name(1) + "</a>|9\n"), std::string::npos) << box;
+    EXPECT_NE(box.find("\n2 <a href=\"../players/player_2.html\">" + name(2) + "</a> - <a href=\"../teams/team_"),
+              std::string::npos)
+        << box;
+    EXPECT_NE(box.find("\n3 <a href=\"../players/player_3.html\">" + name(3) + "</a>|2\n"), std::string::npos) << box;
+    EXPECT_EQ(box.find("team_0.html"), std::string::npos);
+}
+
 TEST_F(LeaderBoxTest, WhatCannotBeShownIsFalse)
 {
     rank({9});

@@ -107,6 +107,7 @@ TEST_F(CoachReportPageTest, AClublessCoachsHeaderNamesHimAFreeAgent)
 {
     report_templates::write_template_file(
         "page_header_coach.tpl",
+        "<span class=\"page_header_logo\" id=\"team_logo_[%TEAM_ID]\"><img src=\"[%TEAM_LOGO_50]\" alt=\"\"></span>\n"
         "<div class=\"page_header_league\"><span>[%LEAGUENAME]</span> ([%LEAGUE_ABBR]) - <span>[%TEAMNAME]</span>, "
         "<span title=\"[%TEAMNICK]\">[%TEAM_STATUS]</span></div><h1>[%FULL_NAME]</h1>");
     COACH &coach = *league.get_coach(1);
@@ -117,12 +118,14 @@ TEST_F(CoachReportPageTest, AClublessCoachsHeaderNamesHimAFreeAgent)
     const std::string hired = coaches_page(name.c_str());
     EXPECT_EQ(hired.find("Free Agent"), std::string::npos) << hired;
     EXPECT_NE(hired.find("</span>, <span title="), std::string::npos) << hired;
+    EXPECT_NE(hired.find("<span class=\"page_header_logo\" id=\"team_logo_1\"><img src="), std::string::npos);
     coach.team_id = 0;
     coach.league_id = 0;
     ASSERT_TRUE(write_coach_report_page(1, &name));
     const std::string alone = coaches_page(name.c_str());
-    EXPECT_NE(alone.find("<div class=\"page_header_league\">Free Agent</div><h1>"), std::string::npos) << alone;
+    EXPECT_NE(alone.find("=<div class=\"page_header_league\">Free Agent</div><h1>"), std::string::npos) << alone;
     EXPECT_EQ(alone.find("() - ,"), std::string::npos) << alone;
+    EXPECT_EQ(alone.find("page_header_logo"), std::string::npos) << alone;
 }
 
 TEST_F(CoachReportPageTest, HistoryRowsReadTheBestOfTheirPostSeasonFlags)

@@ -129,15 +129,19 @@ TEST_F(PlayerReportPageTest, FreeAgentsClubLineNamesHimAFreeAgent)
 {
     report_templates::write_template_file(
         "page_header_player.tpl",
-        "<div class=\"page_header_league\"><a href=\"../leagues/league_[%LEAGUE_ID]_home.html\">[%LEAGUENAME]</a>"
+        "<a class=\"page_header_logo\" href=\"../teams/team_[%TEAM_ID].html\"><img src=\"[%TEAM_LOGO_50]\" "
+        "width=\"50\" height=\"50\" alt=\"\"></a>\n<div class=\"page_header_league\"><a href=\"../leagues/league_[%LEAGUE_ID]_home.html\">[%LEAGUENAME]</a>"
         " ([%LEAGUE_ABBR]) - <a href=\"../teams/team_[%TEAM_ID].html\">[%TEAMNAME]</a>, <span "
         "title=\"[%TEAMNICK]\">[%TEAM_STATUS]</span></div><h1>[%FULL_NAME]</h1>");
     const std::string signed_up = page_of(add_player("Ada", "Stone", 6));
     EXPECT_NE(signed_up.find("Harbourton Gulls</a>, <span"), std::string::npos) << signed_up;
+    EXPECT_NE(signed_up.find("<a class=\"page_header_logo\" href=\"../teams/team_1.html\"><img src="), std::string::npos);
     const std::string alone = page_of(add_player("Ben", "Reed", 3, 0));
-    EXPECT_NE(alone.find("<div class=\"page_header_league\">Free Agent</div><h1>Ben Reed</h1>"), std::string::npos)
+    // No logo at all: a blank picture would show as an empty square.
+    EXPECT_NE(alone.find("=<div class=\"page_header_league\">Free Agent</div><h1>Ben Reed</h1>"), std::string::npos)
         << alone;
     EXPECT_EQ(alone.find("() - ,"), std::string::npos);
+    EXPECT_EQ(alone.find("pixel.gif"), std::string::npos);
 }
 
 TEST_F(PlayerReportPageTest, NamesWithMarkupShowAsText)
