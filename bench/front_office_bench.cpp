@@ -370,6 +370,27 @@ void BM_SignFreeAgentsInSeasonDay(benchmark::State &state)
 }
 BENCHMARK(BM_SignFreeAgentsInSeasonDay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The league's free-agent listing, which the signing pass makes before and
+// after the teams' calls: every active player walked, each free agent asked
+// whether the league may take him (his lines of this season among it).
+// After the signing benches, so that it makes no players of its own before
+// them.
+void BM_ListLeagueFreeAgents(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    list_free_agents(bench, 2000);
+    PTRARRAY listed;
+    for (auto _ : state) {
+        league.get_free_agents(&listed);
+        benchmark::DoNotOptimize(listed.count());
+    }
+    league.free_agent_pool.clear_elements();
+    state.counters["listed"] = listed.count();
+    state.counters["active_players"] = static_cast<double>(bench.league.database.active_players.size());
+}
+BENCHMARK(BM_ListLeagueFreeAgents)->Unit(benchmark::kMicrosecond);
+
 // One team's claims on a wire of fifty other teams' players; the claims
 // are taken back between runs (not timed).
 void BM_MakeWaiverClaims(benchmark::State &state)

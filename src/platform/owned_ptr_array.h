@@ -59,7 +59,12 @@ public:
     // Null outside 0..count-1.
     bool reserve(int32_t slots) { return array.reserve(slots); }
     // Exchanges the two lists' storage and elements.
-    void swap_elements(OWNED_PTRARRAY &other) noexcept { array.swap_elements(other.array); }
+    void swap_elements(OWNED_PTRARRAY &other) noexcept
+    {
+        array.swap_elements(other.array);
+        ++changes;
+        ++other.changes;
+    }
     T *get(int32_t index) const { return array.get_as<T>(index); }
     int32_t count() const { return array.count(); }
     int32_t capacity() const { return array.capacity(); }

@@ -670,6 +670,15 @@ public:
     bool holds_game_split_batting_lines() const;
     mutable uint32_t game_split_batting_revision = 0;
     mutable int8_t game_split_batting_known = -1;   // -1 not known, else 0 or 1
+    // Whether batting_lines and pitching_lines both go by year ascending,
+    // known as of both lists' revisions: a year's question may then stop at
+    // the first older line instead of walking the whole career. Every line
+    // takes its year before it is listed; a year changed in a listed line is
+    // not seen.
+    bool season_lines_go_by_year() const;
+    mutable uint32_t lines_by_year_batting_revision = 0;
+    mutable uint32_t lines_by_year_pitching_revision = 0;
+    mutable int8_t lines_by_year_known = -1;   // -1 not known, else 0 or 1
     OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> batter_vs_pitcher_lines;
     OWNED_PTRARRAY<SHORT_BATTING_STATS> at_bat_lines;
     OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines;

@@ -2,6 +2,8 @@
 // at a level or in a year, and the first and last years of his lines.
 #include "model/people/player.h"
 
+#include <cstdint>
+
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/involvement_cache.h"
@@ -30,6 +32,37 @@ template <typename LINE, typename TEST> const LINE *find_oldest(const OWNED_PTRA
             return line;
     }
     return nullptr;
+}
+
+// Newest line first, as find_newest; with by_year (the list goes by year
+// ascending) the walk ends at the first line older than year.
+template <typename LINE, typename TEST>
+const LINE *find_newest_in_year(const OWNED_PTRARRAY<LINE> &lines, int32_t year, bool by_year, TEST test)
+{
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        const LINE *line = lines.get(i);
+        if (!line)
+            continue;
+        if (by_year && line->year < year)
+            return nullptr;
+        if (test(*line))
+            return line;
+    }
+    return nullptr;
+}
+
+template <typename LINE> bool goes_by_year(const OWNED_PTRARRAY<LINE> &lines)
+{
+    int32_t previous = INT32_MIN;
+    for (int32_t i = 0; i < lines.count(); ++i) {
+        const LINE *line = lines.get(i);
+        if (!line)
+            continue;
+        if (line->year < previous)
+            return false;
+        previous = line->year;
+    }
+    return true;
 }
 
 // The batting list, then the pitching list.
@@ -90,10 +123,23 @@ bool PLAYER::has_line_with_team_in_year(int32_t year, int32_t team_id) const
                     [&](const auto &line) { return line.year == year && line.team_id == team_id; });
 }
 
+bool PLAYER::season_lines_go_by_year() const
+{
+    if (lines_by_year_known >= 0 && lines_by_year_batting_revision == batting_lines.revision()
+        && lines_by_year_pitching_revision == pitching_lines.revision())
+        return lines_by_year_known != 0;
+    const bool by_year = goes_by_year(batting_lines) && goes_by_year(pitching_lines);
+    lines_by_year_batting_revision = batting_lines.revision();
+    lines_by_year_pitching_revision = pitching_lines.revision();
+    lines_by_year_known = by_year ? 1 : 0;
+    return by_year;
+}
+
 bool PLAYER::played_in_league_this_season(int32_t league_id, bool with_affiliates) const
 {
     const int32_t year = stats_league_year(league_id);
-    return any_line(batting_lines, pitching_lines, [&](const auto &line) {
+    const bool by_year = season_lines_go_by_year();
+    const auto of_league = [&](const auto &line) {
         if (line.year != year)
             return false;
         if (line.league_id == league_id)
@@ -102,7 +148,9 @@ bool PLAYER::played_in_league_this_season(int32_t league_id, bool with_affiliate
             return false;
         const LEAGUE *league = stats_league(line.league_id);
         return league && league->parent_league_id == league_id;
-    });
+    };
+    return find_newest_in_year(batting_lines, year, by_year, of_league)
+           || find_newest_in_year(pitching_lines, year, by_year, of_league);
 }
 
 bool PLAYER::played_in_league_cached(const LEAGUE *league) const
@@ -223,11 +271,14 @@ int32_t PLAYER::get_last_year_played() const
 
 bool PLAYER::has_batting_stats_for_year(int32_t year, int32_t sub_league, int32_t league_id) const
 {
-    return any_line(batting_lines, pitching_lines, [&](const auto &line) {
+    const bool by_year = season_lines_go_by_year();
+    const auto of_year = [&](const auto &line) {
         if (line.year != year || (league_id != 0 && line.league_id != league_id))
             return false;
         return sub_league == -1 || stats_team_sub_league(line.team_id) == sub_league;
-    });
+    };
+    return find_newest_in_year(batting_lines, year, by_year, of_year)
+           || find_newest_in_year(pitching_lines, year, by_year, of_year);
 }
 
 int32_t PLAYER::get_team_in_league(int32_t league_id, int32_t sub_league) const

@@ -286,6 +286,40 @@ TEST_F(PlayerQueries, MostPlayedPositionAndTeamsInALeague)
     EXPECT_TRUE(player.has_top_level_line());
 }
 
+// A year's question stops at the first older line only while both lists
+// go by year: a line listed out of order since the last question, or a
+// pitching list out of order beside a batting list in order, is still seen.
+TEST_F(PlayerQueries, YearQuestionsSeeEveryLineWhateverTheOrderOfTheLists)
+{
+    PLAYER &player = add_player();
+    bat(player, 2005, TRIPLE_A_HAWKS, 100);
+    bat(player, 2006, HAWKS, 300);
+    bat(player, 2007, HAWKS, 300);
+    EXPECT_FALSE(player.has_batting_stats_for_year(2004, -1, MINOR_LEAGUE));
+    EXPECT_FALSE(player.played_in_league_this_season(MAJOR_LEAGUE, false));
+    EXPECT_TRUE(player.has_batting_stats_for_year(2005, -1, 0));
+
+    // Each newer line now sits behind an older one.
+    bat(player, 2004, TRIPLE_A_OWLS, 50);
+    bat(player, SEASON, OWLS, 10);
+    bat(player, 2002, HAWKS, 10);
+    pitch(player, SEASON - 1, TRIPLE_A_HAWKS, 5);
+    pitch(player, 2003, HAWKS, 5);
+    const struct {
+        int32_t year;
+        int32_t league_id;
+        bool has_line;
+    } cases[] = {{2004, MINOR_LEAGUE, true},       {2004, MAJOR_LEAGUE, false},  {2005, 0, true},
+                 {2003, MAJOR_LEAGUE, true},       {SEASON - 1, MINOR_LEAGUE, true}, {SEASON, MAJOR_LEAGUE, true},
+                 {SEASON, MINOR_LEAGUE, false},    {2001, 0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << " in league " << c.league_id);
+        EXPECT_EQ(player.has_batting_stats_for_year(c.year, -1, c.league_id), c.has_line);
+    }
+    EXPECT_TRUE(player.played_in_league_this_season(MAJOR_LEAGUE, false));
+    EXPECT_FALSE(player.played_in_league_this_season(MINOR_LEAGUE, false));
+}
+
 TEST_F(PlayerQueries, OpponentsAndSpringTrainingComeFromTheGameLines)
 {
     PLAYER &player = add_player();
