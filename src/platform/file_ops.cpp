@@ -917,13 +917,24 @@ bool sync_file_system(const FOLDER &folder)
 
 bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *size, uint32_t *crc)
 {
-    FILE *file = folder.open_file("rb", name);
-    if (!file)
+    // A league's check reads thousands of small texts: a plain descriptor
+    // and a kept buffer, with the name looked up ignoring case only when it
+    // does not open as given, cost a third of the calls stdio's do.
+    if (!name || !name[0] || file_call_fails(FILE_CALL::OPEN))
         return false;
-    // Not cleared first: a check of thousands of small texts would spend
-    // more time clearing the buffer than reading them.
+    const auto open_for_reading = [](const char *path) { return open(path, O_RDONLY | O_CLOEXEC); };
+    int descriptor = with_file_native_path(folder.path(), name, open_for_reading);
+    if (descriptor < 0 && errno == ENOENT && !std::strchr(name, '/')) {
+        const std::string found = folder.existing_name(name);
+        if (found != name)
+            descriptor = with_file_native_path(folder.path(), found.c_str(), open_for_reading);
+    }
+    if (descriptor < 0)
+        return false;
+    // Not cleared: a check of thousands of small texts would spend more
+    // time clearing the buffer than reading them.
     constexpr size_t BUFFER_SIZE = 1 << 16;
-    const std::unique_ptr<unsigned char[]> buffer(new unsigned char[BUFFER_SIZE]);
+    thread_local const std::unique_ptr<unsigned char[]> buffer(new unsigned char[BUFFER_SIZE]);
     uLong sum = crc32(0L, Z_NULL, 0);
     int64_t total = 0;
     bool ok = true;
@@ -932,15 +943,24 @@ bool read_file_size_and_crc32(const FOLDER &folder, const char *name, int64_t *s
             ok = false;
             break;
         }
-        const size_t got = std::fread(buffer.get(), 1, BUFFER_SIZE, file);
+        // A whole buffer unless the file ends first, as one fread gives it.
+        size_t got = 0;
+        while (got < BUFFER_SIZE) {
+            const ssize_t read_now = read(descriptor, buffer.get() + got, BUFFER_SIZE - got);
+            if (read_now < 0 && errno == EINTR)
+                continue;
+            if (read_now < 0)
+                ok = false;
+            if (read_now <= 0)
+                break;
+            got += static_cast<size_t>(read_now);
+        }
         sum = crc32(sum, buffer.get(), static_cast<uInt>(got));
         total += static_cast<int64_t>(got);
-        if (got < BUFFER_SIZE) {
-            ok = !std::ferror(file);
+        if (!ok || got < BUFFER_SIZE)
             break;
-        }
     }
-    std::fclose(file);
+    close(descriptor);
     if (ok) {
         *size = total;
         *crc = static_cast<uint32_t>(sum);

@@ -586,7 +586,7 @@ bool TEAM_COLOR_DIALOG::load_picture_file(intptr_t button, const FOLDER &folder,
     // sized files are of the one it replaced.
     const FOLDER &logos = *database->team_logos_folder;
     delete_sized_logo_files(target.c_str(), logos);
-    team->logo_images.clear();
+    team->clear_logo_images();
     team->logo_file.set(target.c_str());
     team->create_logo(logos, false);
     update_picture(0, false, true, false);
@@ -713,7 +713,7 @@ bool TEAM_COLOR_DIALOG::delete_picture_file(intptr_t button)
     if (button == TEAM_COLOR_REGENERATE_LOGO) {
         // The sized copies and the cache are of the deleted logo.
         delete_sized_logo_files(name.c_str(), *folder);
-        team->logo_images.clear();
+        team->clear_logo_images();
     }
     return true;
 }

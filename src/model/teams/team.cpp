@@ -53,7 +53,7 @@ TEAM::~TEAM()
     clear_draft_lists();
     clear_scouted_nations();
     record_book.clear();
-    logo_images.clear();
+    clear_logo_images();
     free_uniform_image();
     free_logo_picture();
     leader_cache.reset();

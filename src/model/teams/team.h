@@ -309,6 +309,8 @@ public:
     // 150 x 150 logo and saved beside it. Null for other shapes or without
     // a logo.
     IMAGE *get_logo_image(int16_t width, int16_t height);
+    // Empties the cache; the logo file is read again only by create_logo.
+    void clear_logo_images();
     // The last png of the folder whose name begins with the team's cap (or
     // jersey) logo name; colours read from the names, the last match's per
     // place.
@@ -608,6 +610,8 @@ public:
     VOND_STRING day_league_transactions_text;
     int32_t gender = 0;
     OWNED_PTRARRAY<IMAGE> logo_images;   // run time: the logo at the sizes asked for
+    // Run time: logo_file holds the 150 x 150 picture, not read yet.
+    bool logo_waits_on_disk = false;
     uint32_t background_color_id = 1;    // colours: 1, 2 and 0 mean not chosen yet
     uint32_t third_color_id = 2;
     uint32_t text_color_id = 0;

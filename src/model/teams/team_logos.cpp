@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 #include "model/links/setup.h"
+#include "model/teams/logo_sizes.h"
 #include "model/teams/team_uniform_logos.h"
 #include "model/world/database.h"
 #include "platform/file_ops.h"
@@ -63,6 +64,38 @@ std::string logos_sized_logo_file_name(const char *logo_file, int16_t size, cons
     return base + "_" + std::to_string(size) + "." + extension;
 }
 
+// A png whose header says it holds a 150 x 150 picture: its signature and
+// the IHDR chunk's size, read from the first 24 bytes.
+bool is_full_size_png(const FOLDER &folder, const char *name)
+{
+    if (strcasecmp(get_file_extension(name), "png") != 0)
+        return false;
+    FILE *file = folder.open_file("rb", name);
+    if (!file)
+        return false;
+    uint8_t head[24];
+    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    static constexpr uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13,
+                                            'I', 'H', 'D', 'R'};
+    auto big_endian = [&head](int at) {
+        return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) |
+               uint32_t{head[at + 3]};
+    };
+    return read && std::memcmp(head, SIGNATURE, sizeof SIGNATURE) == 0 && big_endian(16) == LOGOS_FULL_LOGO_SIZE &&
+           big_endian(20) == LOGOS_FULL_LOGO_SIZE;
+}
+
+// Every sized copy of the logo file stands beside it.
+bool has_every_sized_copy(const FOLDER &folder, const char *logo_file)
+{
+    const char *extension = get_file_extension(logo_file);
+    for (int16_t size : LOGO_SIZED_COPY_SIZES)
+        if (!folder.file_exists(logos_sized_logo_file_name(logo_file, size, extension).c_str()))
+            return false;
+    return true;
+}
+
 bool read_logo(IMAGE *picture, const FOLDER &folder, const char *name)
 {
     if (!folder.file_exists(name))
@@ -110,12 +143,20 @@ void TEAM::add_logo_image(std::unique_ptr<IMAGE> image)
 {
     if (!image || image->width <= 0 || image->height <= 0)
         return;
+    if (image->width == LOGOS_FULL_LOGO_SIZE && image->height == LOGOS_FULL_LOGO_SIZE)
+        logo_waits_on_disk = false;
     for (int32_t i = logo_images.count() - 1; i >= 0; --i) {
         const IMAGE *cached = logo_images.get(i);
         if (cached->width == image->width && cached->height == image->height)
             logo_images.remove(i);
     }
     logo_images.add(std::move(image));
+}
+
+void TEAM::clear_logo_images()
+{
+    logo_images.clear();
+    logo_waits_on_disk = false;
 }
 
 IMAGE *TEAM::get_logo_image(int16_t width, int16_t height)
@@ -128,6 +169,16 @@ IMAGE *TEAM::get_logo_image(int16_t width, int16_t height)
     const FOLDER *folder = team_logos_folder();
     if (width != height || width <= 0 || !folder || !is_safe_logo_name(logo_file))
         return nullptr;
+    if (width == LOGOS_FULL_LOGO_SIZE && logo_waits_on_disk) {
+        // The open left the picture on the disk; it is read the first time
+        // it is drawn.
+        logo_waits_on_disk = false;
+        auto picture = std::make_unique<IMAGE>();
+        if (!read_logo(picture.get(), *folder, logo_file.c_str()))
+            return nullptr;
+        add_logo_image(std::move(picture));
+        return get_logo_image(width, height);
+    }
 
     const char *extension = get_file_extension(logo_file.c_str());
     const std::string file_name = logos_sized_logo_file_name(logo_file.c_str(), width, extension);
@@ -156,6 +207,14 @@ void TEAM::create_logo(const FOLDER &folder, bool generate)
 {
     if (deleted)
         return;
+    // A full-size png with all its sized copies needs nothing written: its
+    // picture is read when first drawn, not on every open of the league.
+    const FOLDER *drawn_from = team_logos_folder();
+    if (drawn_from && drawn_from->native_path() == folder.native_path() && is_safe_logo_name(logo_file) &&
+        is_full_size_png(folder, logo_file.c_str()) && has_every_sized_copy(folder, logo_file.c_str())) {
+        logo_waits_on_disk = true;
+        return;
+    }
     auto picture = std::make_unique<IMAGE>();
     if (is_safe_logo_name(logo_file) && read_logo(picture.get(), folder, logo_file.c_str())) {
         add_logo_image(std::move(picture));

@@ -126,7 +126,7 @@ void randomize_uniform_colors(TEAM *team)
         return;
     team->jersey_style = static_cast<int16_t>(get_random_number(3) == 1 ? get_first_jersey_style()
                                                                         : get_random_jersey_style());
-    team->logo_images.clear();   // made again from the new colours
+    team->clear_logo_images();   // made again from the new colours
     const uint32_t b = team->background_color_id;
     const uint32_t t = team->text_color_id;
     const UNIFORM_ROW rows[] = {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/teams/logo_sizes.h"
 #include "platform/owned_ptr_array.h"
 
 class DATABASE;
@@ -15,7 +16,7 @@ class TEAM;
 class VOND_STRING;
 
 constexpr int16_t LOGO_SIZE = 150;
-inline constexpr int16_t LOGO_SIZES[] = {110, 90, 60, 50, 40, 25, 16};
+inline constexpr const auto &LOGO_SIZES = LOGO_SIZED_COPY_SIZES;
 
 // "riverton_hawks" for Riverton Hawks (".png" with the extension): name and
 // nickname, dots removed, blanks as "_", in small letters.

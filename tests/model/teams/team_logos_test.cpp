@@ -12,6 +12,7 @@
 
 #include "model/leagues/league.h"
 #include "model/links/setup.h"
+#include "model/teams/logo_sizes.h"
 #include "model/teams/team_uniform_logos.h"
 #include "platform/file_fault_seam.h"
 #include "platform/image.h"
@@ -270,6 +271,59 @@ TEST_F(TeamLogoFiles, LoadAsksFinderThenGeneratorOnlyWhenGenerationIsOn)
     generated.create_logo(*loaded.team_logos_folder, true);
     ASSERT_NE(generated.get_logo_image(150, 150), nullptr);
     EXPECT_EQ(generated.get_logo_image(150, 150)->get_pixel(0, 0), 0xFF00FF00u);
+}
+
+TEST_F(TeamLogoFiles, FullSizeLogoWithEveryCopyIsReadWhenFirstDrawn)
+{
+    SETUP_TEAM_IDENTITY_LINK link{};
+    link.find_team_logo = recording_find;
+    link.create_random_team_logo = recording_generate;
+    install_setup_team_identity_link(&link);
+    const FOLDER &folder = *loaded.team_logos_folder;
+    IMAGE full(150, 150);
+    full.fill(0xFF224466, true);
+    ASSERT_TRUE(full.save_png_file(folder, "owls.png"));
+    ASSERT_TRUE(full.save_png_file(folder, "wide.png"));
+    save_picture(folder, "big.png", 200);
+    write_file_text(folder.native_path("junk.png"), "not a picture at all, 24 bytes or more");
+    for (const char *base : {"owls", "wide", "big", "junk"}) {
+        for (int16_t size : LOGO_SIZED_COPY_SIZES) {
+            if (std::string(base) != "wide" || size != 16)   // one copy missing
+                save_picture(folder, (std::string(base) + "_" + std::to_string(size) + ".png").c_str(), size);
+        }
+    }
+
+    // The picture is left on the disk only when nothing has to be made from
+    // it (a missing copy, another size); a damaged file still goes to the
+    // finder at once.
+    struct CASE {
+        const char *logo_file;
+        int cached_after_open;
+        int finds;
+        bool has_full_logo;
+    };
+    const CASE cases[] = {
+        {"owls.png", 0, 0, true}, {"wide.png", 1, 0, true}, {"big.png", 1, 0, false}, {"junk.png", 0, 1, false}};
+    for (const CASE &c : cases) {
+        logo_calls = {};
+        TEAM loading("Riverton", "RIV", "Owls");
+        loading.logo_file.set(c.logo_file);
+        loading.create_logo(folder, true);
+        EXPECT_EQ(loading.logo_images.count(), c.cached_after_open) << c.logo_file;
+        EXPECT_EQ(logo_calls.finds, c.finds) << c.logo_file;
+        const IMAGE *drawn = loading.get_logo_image(150, 150);
+        ASSERT_EQ(drawn != nullptr, c.has_full_logo) << c.logo_file;
+        if (drawn) {
+            EXPECT_EQ(drawn->get_pixel(7, 7), 0xFF224466u) << c.logo_file;
+        }
+    }
+
+    // A cleared cache forgets the waiting picture as it forgets a read one.
+    TEAM cleared("Riverton", "RIV", "Owls");
+    cleared.logo_file.set("owls.png");
+    cleared.create_logo(folder, false);
+    cleared.clear_logo_images();
+    EXPECT_EQ(cleared.get_logo_image(150, 150), nullptr);
 }
 
 TEST_F(TeamLogoFiles, LoadedLeagueMakesOnlyChosenColoursOpaque)
