@@ -6,7 +6,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/utility_functions.h"
@@ -302,6 +306,53 @@ bool is_plain_file_name(const std::string &name)
         && name.find("..") == std::string::npos;
 }
 
+// A card's template images, decoded once a run: every card of a set draws
+// the same backgrounds and frames. A file whose size or time of writing
+// changed is read again; a file that cannot be looked at is read each time.
+struct KEPT_TEMPLATE_IMAGE {
+    std::string path;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    std::unique_ptr<IMAGE> picture;
+};
+
+bool load_template_image(const FOLDER &folder, const char *name, IMAGE *image)
+{
+    constexpr size_t MOST_KEPT = 64;
+    static std::vector<KEPT_TEMPLATE_IMAGE> kept;
+    std::string path = folder.native_path(name);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::filesystem::file_time_type written = error ? std::filesystem::file_time_type()
+                                                          : std::filesystem::last_write_time(path, error);
+    if (error)
+        return image->load_file(folder, name);
+    for (KEPT_TEMPLATE_IMAGE &entry : kept)
+        if (entry.path == path) {
+            if (entry.size == size && entry.written == written) {
+                image->copy(entry.picture.get());
+                return true;
+            }
+            entry.picture = std::make_unique<IMAGE>();
+            if (!entry.picture->load_file(folder, name)) {
+                entry.path.clear();
+                return false;
+            }
+            entry.size = size;
+            entry.written = written;
+            image->copy(entry.picture.get());
+            return true;
+        }
+    auto picture = std::make_unique<IMAGE>();
+    if (!picture->load_file(folder, name))
+        return false;
+    image->copy(picture.get());
+    if (kept.size() >= MOST_KEPT)
+        kept.clear();
+    kept.push_back({std::move(path), size, written, std::move(picture)});
+    return true;
+}
+
 bool log_problem(PICTURE_BUILDER *builder, const std::string &message)
 {
     builder->error_text = message;
@@ -487,7 +538,7 @@ bool load_numbered_logo(const std::string &content, const char *prefix, const VO
         log_problem(builder, "File not found: " + name);
         return false;
     }
-    if (image->load_file(*folder, name.c_str()))
+    if (load_template_image(*folder, name.c_str(), image))
         return true;
     log_problem(builder, "Could not load image file: " + name);
     return false;
@@ -530,7 +581,7 @@ bool load_element_image(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element
     }
     const FOLDER &folder = builder->images_folder;
     if (folder.file_exists(content.c_str())) {
-        if (image->load_file(folder, content.c_str()))
+        if (load_template_image(folder, content.c_str(), image))
             return true;
         log_problem(builder, "Could not load image file: " + content);
         return false;
@@ -538,7 +589,7 @@ bool load_element_image(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element
     log_problem(builder, "File not found: " + content);
     if (!is_plain_file_name(element.default_content) || !folder.file_exists(element.default_content.c_str()))
         return false;
-    if (image->load_file(folder, element.default_content.c_str()))
+    if (load_template_image(folder, element.default_content.c_str(), image))
         return true;
     log_problem(builder, "Could not load default image file: " + element.default_content);
     return false;
