@@ -3,9 +3,9 @@
 // at each detail level; whole pictures per second (built, drawn, read back
 // and written) at each level, and the first view of a 40-player roster
 // whose players have no pictures yet; a picture batch of 200 players and
-// 50 baseball cards of the shipped template set; and the picture steps of
-// every face and card alone: the generated face texture, its mip levels,
-// a recoloured mask and its copy into a kit picture.
+// 50 baseball cards of the shipped template set, one whole warm card; and
+// the picture steps of every face and card alone: the generated face
+// texture, its mip levels, a recoloured mask and its copy into a kit picture.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -252,6 +252,43 @@ void BM_BaseballCards(benchmark::State &state)
     stop_face_system();
 }
 BENCHMARK(BM_BaseballCards)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// One whole warm card of the shipped set: the players have their faces
+// already, as the season's All-Stars and award winners do, so each card is
+// the face drawn once at the card's size and the card composed and written.
+void BM_WholeCard(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    {
+        namespace fs = std::filesystem;
+        const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+        fs::create_directories(custom + "/bb_cards/templates");
+        fs::create_directories(custom + "/bench_whole_cards");
+        if (!fs::exists(custom + "/bb_cards/templates/kvrn13"))
+            fs::copy(installed_data_folder() + "/bb_cards/templates/kvrn13", custom + "/bb_cards/templates/kvrn13",
+                     fs::copy_options::recursive);
+        constexpr int PLAYERS = 10;
+        PICTURE_LEAGUE league(PLAYERS);
+        league.database.bb_cards_folder = std::make_unique<FOLDER>();
+        league.database.bb_cards_folder->set_from_existing_path((custom + "/bench_whole_cards").c_str());
+        auto card = [&](int id) {
+            create_bb_card(2031, league.database.get_player(id), nullptr, nullptr, "All-Star", "all_star", nullptr,
+                           false, nullptr, nullptr);
+        };
+        for (int id = 1; id <= PLAYERS; ++id)
+            card(id);
+        int id = 0;
+        for (auto _ : state)
+            card(1 + id++ % PLAYERS);
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_WholeCard)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A kit picture of a fixed pattern, every channel varying.
 FG_IMAGE patterned_picture(int32_t width, int32_t height, uint32_t state)

@@ -94,6 +94,7 @@ FACE_SYSTEM::~FACE_SYSTEM()
     parts.clear();
     model = nullptr;
     models.clear();
+    fitted_backgrounds.clear();
     backgrounds.clear();
     add_to_log_file(FACE_SYSTEM_LOG_TAG, "face system object deleted");
 }

@@ -104,6 +104,14 @@ public:
     std::vector<std::unique_ptr<FACE_MODEL_PART>> parts;
     std::vector<std::unique_ptr<FACE_KIT_MODEL>> models;
     std::vector<std::unique_ptr<IMAGE>> backgrounds;
+    // Backgrounds resized to a picture's crop, each size made once: the
+    // filtered resize of the whole backdrop is most of a picture's export.
+    struct FITTED_BACKGROUND {
+        const IMAGE *source = nullptr;
+        int width = 0, height = 0;
+        std::unique_ptr<IMAGE> picture;
+    };
+    std::vector<FITTED_BACKGROUND> fitted_backgrounds;
     TEAM *team = nullptr;
     std::unique_ptr<FG_IMAGE> default_cap_texture;
     std::unique_ptr<FG_IMAGE> default_body_texture;

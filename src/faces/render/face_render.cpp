@@ -101,6 +101,24 @@ void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<u
     face_gl.End();
 }
 
+// The background at the crop's size; the same pixels as resizing a copy
+// each time, since the resize depends on nothing else.
+const IMAGE &fitted_background(FACE_SYSTEM *faces, const IMAGE &background, int width, int height)
+{
+    constexpr size_t MOST_KEPT = 64;
+    for (const FACE_SYSTEM::FITTED_BACKGROUND &fitted : faces->fitted_backgrounds)
+        if (fitted.source == &background && fitted.width == width && fitted.height == height)
+            return *fitted.picture;
+    if (faces->fitted_backgrounds.size() >= MOST_KEPT)
+        faces->fitted_backgrounds.clear();
+    auto picture = std::make_unique<IMAGE>();
+    picture->copy(&background);
+    if (picture->width != width || picture->height != height)
+        picture->resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
+    faces->fitted_backgrounds.push_back({&background, width, height, std::move(picture)});
+    return *faces->fitted_backgrounds.back().picture;
+}
+
 } // namespace
 
 FACE_CROP face_crop(int zoom, bool profile, int picture_width, int picture_height)
@@ -322,10 +340,7 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
     }
     IMAGE &composed = buffers.composed;
     if (background && background->has_pixels()) {
-        composed.create(background->width, background->height);
-        composed.blit(0, 0, background, 0, 0, background->width, background->height, BLIT_COPY);
-        if (composed.width != crop.width || composed.height != crop.height)
-            composed.resize(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height), true);
+        composed.copy(&fitted_background(faces, *background, crop.width, crop.height));
     } else {
         // Cleared: at an unchanged size the block keeps the last picture,
         // which would show through the face's soft edges.

@@ -225,6 +225,36 @@ TEST_F(BbCardsTest, ElementsDrawInZorderByTeamFilterAndSafeImageNames)
     EXPECT_EQ(player->bb_card_count, 1);
 }
 
+// Template images are kept decoded between cards; a file rewritten, even at
+// once and to the same size, or spoilt, is what the next card shows.
+TEST_F(BbCardsTest, TemplateImagesKeptBetweenCardsFollowTheirFiles)
+{
+    builder.player = add_player("Ann", "Bell");
+    write_template("t.xml", R"(<PICTURE width="20" height="10">
+        <ELEMENT type="image" content="block.png" x="0" y="0"/>
+        <ELEMENT type="image" content="BLOCK2.PNG" x="10" y="0"/>
+        </PICTURE>)");
+    const struct {
+        uint32_t first, second;   // 0: the file is spoilt
+        uint32_t shown_first, shown_second;
+    } cases[] = {{CARD_RED, CARD_BLUE, CARD_RED, CARD_BLUE},
+                 {CARD_RED, CARD_BLUE, CARD_RED, CARD_BLUE},
+                 {CARD_GREEN, CARD_BLUE, CARD_GREEN, CARD_BLUE},
+                 {0, CARD_RED, 0, CARD_RED},
+                 {CARD_BLUE, CARD_GREEN, CARD_BLUE, CARD_GREEN}};
+    for (const auto &c : cases) {
+        if (c.first)
+            write_block("block.png", c.first);
+        else
+            std::ofstream(builder.images_folder.native_path("block.png"), std::ios::trunc) << "not a picture";
+        write_block("BLOCK2.PNG", c.second);
+        builder.template_file_name = "t.xml";
+        ASSERT_TRUE(builder.build_picture(nullptr, nullptr)) << builder.error_text;
+        EXPECT_EQ(pixel(5, 5), c.shown_first);
+        EXPECT_EQ(pixel(15, 5), c.shown_second);
+    }
+}
+
 TEST_F(BbCardsTest, TokensOfTheDateTheSeasonsAndThePerson)
 {
     PLAYER *batter = add_player("Ann", "Bell");
