@@ -112,16 +112,6 @@ bool read_folder_stamp(const std::string &path, FOLDER_STAMP *stamp)
     return true;
 }
 
-std::string ascii_lower_name(const char *name)
-{
-    std::string lower(name);
-    for (char &c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 // The names of recently searched folders by their lower-case form, so that
 // looking up a missing name (every new file) costs a stat of the folder
 // rather than a listing of it. A folder whose stamp has moved is listed
@@ -213,7 +203,7 @@ public:
         }
         FOLDER_NAMES &kept = entry->second;
         if (removed && removed[0]) {
-            const auto group = kept.names.find(ascii_lower_name(removed));
+            const auto group = kept.names.find(lower_case_of(removed));
             if (group != kept.names.end()) {
                 std::erase_if(group->second, [removed](const std::string &kept) { return kept == removed; });
                 if (group->second.empty())
@@ -277,19 +267,35 @@ private:
     }
     static constexpr size_t MAX_FOLDERS = 32;
 
-    static void insert(NAMES *names, const std::string &name)
+    // The name's lower case in a kept room: every file opened for writing
+    // notes its name, most of them names already kept.
+    static const std::string &lower_case_of(const char *name)
     {
-        std::vector<std::string> &group = (*names)[ascii_lower_name(name.c_str())];
-        const auto at = std::lower_bound(group.begin(), group.end(), name);
-        if (at == group.end() || *at != name)
-            group.insert(at, name);
+        thread_local std::string lower;
+        lower.assign(name);
+        for (char &c : lower)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return lower;
+    }
+
+    static void insert(NAMES *names, const char *name)
+    {
+        const std::string &lower = lower_case_of(name);
+        auto group = names->find(lower);
+        if (group == names->end())
+            group = names->emplace(lower, std::vector<std::string>()).first;
+        std::vector<std::string> &same = group->second;
+        const auto at = std::lower_bound(same.begin(), same.end(), name);
+        if (at == same.end() || *at != name)
+            same.emplace(at, name);
     }
 
     static NAMES names_of(const std::vector<std::string> &listed)
     {
         NAMES names;
         for (const std::string &listed_name : listed)
-            insert(&names, listed_name);
+            insert(&names, listed_name.c_str());
         return names;
     }
 
@@ -316,7 +322,7 @@ private:
 
     static std::string first_of(const NAMES &names, const char *name)
     {
-        const auto group = names.find(ascii_lower_name(name));
+        const auto group = names.find(lower_case_of(name));
         return group == names.end() ? std::string() : group->second.front();
     }
 
