@@ -486,22 +486,34 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
         return nullptr;
     if (file_call_fails(FILE_CALL::OPEN))
         return nullptr;
-    const std::string real_name = existing_name(name);
-    const std::string path = native_path(real_name.c_str());
+    // A name there as given (most opens) is looked at and opened through the
+    // kept path room, with no string made; only another is looked up.
+    struct stat status;
+    const auto look = [&status](const char *path) { return lstat(path, &status); };
+    std::string looked_up;
+    const char *real_name = name;
+    if (with_file_native_path(folder_path.c_str(), name, look) != 0) {
+        looked_up = existing_name(name);
+        real_name = looked_up.c_str();
+    }
     const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
     const bool listing_current = may_create && name_cache().is_current(folder_path);
     // "e": no descriptor leaks into programs the game starts.
-    FILE *file = std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
-    // Update modes create a missing file, and only a missing one: retrying
-    // after any other failure would empty a file that exists.
-    if (!file && errno == ENOENT) {
-        if (std::strcmp(mode, "r+b") == 0)
-            file = std::fopen(path.c_str(), "wbe");
-        else if (std::strcmp(mode, "r+") == 0)
-            file = std::fopen(path.c_str(), "we");
-    }
+    const std::string open_mode = std::string(mode) + "e";
+    FILE *file = with_file_native_path(folder_path.c_str(), real_name, [&](const char *path) {
+        FILE *opened = std::fopen(path, open_mode.c_str());
+        // Update modes create a missing file, and only a missing one:
+        // retrying after any other failure would empty a file that exists.
+        if (!opened && errno == ENOENT) {
+            if (std::strcmp(mode, "r+b") == 0)
+                opened = std::fopen(path, "wbe");
+            else if (std::strcmp(mode, "r+") == 0)
+                opened = std::fopen(path, "we");
+        }
+        return opened;
+    });
     if (file && may_create)
-        name_cache().note_change(folder_path, listing_current, real_name.c_str(), nullptr);
+        name_cache().note_change(folder_path, listing_current, real_name, nullptr);
     // Names beginning with "." are hidden by themselves on Linux.
     return file;
 }
