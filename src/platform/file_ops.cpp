@@ -112,16 +112,6 @@ bool read_folder_stamp(const std::string &path, FOLDER_STAMP *stamp)
     return true;
 }
 
-std::string ascii_lower_name(const char *name)
-{
-    std::string lower(name);
-    for (char &c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 // The names of recently searched folders by their lower-case form, so that
 // looking up a missing name (every new file) costs a stat of the folder
 // rather than a listing of it. A folder whose stamp has moved is listed
@@ -213,7 +203,7 @@ public:
         }
         FOLDER_NAMES &kept = entry->second;
         if (removed && removed[0]) {
-            const auto group = kept.names.find(ascii_lower_name(removed));
+            const auto group = kept.names.find(lower_case_of(removed));
             if (group != kept.names.end()) {
                 std::erase_if(group->second, [removed](const std::string &kept) { return kept == removed; });
                 if (group->second.empty())
@@ -277,19 +267,35 @@ private:
     }
     static constexpr size_t MAX_FOLDERS = 32;
 
-    static void insert(NAMES *names, const std::string &name)
+    // The name's lower case in a kept room: every file opened for writing
+    // notes its name, most of them names already kept.
+    static const std::string &lower_case_of(const char *name)
     {
-        std::vector<std::string> &group = (*names)[ascii_lower_name(name.c_str())];
-        const auto at = std::lower_bound(group.begin(), group.end(), name);
-        if (at == group.end() || *at != name)
-            group.insert(at, name);
+        thread_local std::string lower;
+        lower.assign(name);
+        for (char &c : lower)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return lower;
+    }
+
+    static void insert(NAMES *names, const char *name)
+    {
+        const std::string &lower = lower_case_of(name);
+        auto group = names->find(lower);
+        if (group == names->end())
+            group = names->emplace(lower, std::vector<std::string>()).first;
+        std::vector<std::string> &same = group->second;
+        const auto at = std::lower_bound(same.begin(), same.end(), name);
+        if (at == same.end() || *at != name)
+            same.emplace(at, name);
     }
 
     static NAMES names_of(const std::vector<std::string> &listed)
     {
         NAMES names;
         for (const std::string &listed_name : listed)
-            insert(&names, listed_name);
+            insert(&names, listed_name.c_str());
         return names;
     }
 
@@ -316,7 +322,7 @@ private:
 
     static std::string first_of(const NAMES &names, const char *name)
     {
-        const auto group = names.find(ascii_lower_name(name));
+        const auto group = names.find(lower_case_of(name));
         return group == names.end() ? std::string() : group->second.front();
     }
 
@@ -480,22 +486,34 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
         return nullptr;
     if (file_call_fails(FILE_CALL::OPEN))
         return nullptr;
-    const std::string real_name = existing_name(name);
-    const std::string path = native_path(real_name.c_str());
+    // A name there as given (most opens) is looked at and opened through the
+    // kept path room, with no string made; only another is looked up.
+    struct stat status;
+    const auto look = [&status](const char *path) { return lstat(path, &status); };
+    std::string looked_up;
+    const char *real_name = name;
+    if (with_file_native_path(folder_path.c_str(), name, look) != 0) {
+        looked_up = existing_name(name);
+        real_name = looked_up.c_str();
+    }
     const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
     const bool listing_current = may_create && name_cache().is_current(folder_path);
     // "e": no descriptor leaks into programs the game starts.
-    FILE *file = std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
-    // Update modes create a missing file, and only a missing one: retrying
-    // after any other failure would empty a file that exists.
-    if (!file && errno == ENOENT) {
-        if (std::strcmp(mode, "r+b") == 0)
-            file = std::fopen(path.c_str(), "wbe");
-        else if (std::strcmp(mode, "r+") == 0)
-            file = std::fopen(path.c_str(), "we");
-    }
+    const std::string open_mode = std::string(mode) + "e";
+    FILE *file = with_file_native_path(folder_path.c_str(), real_name, [&](const char *path) {
+        FILE *opened = std::fopen(path, open_mode.c_str());
+        // Update modes create a missing file, and only a missing one:
+        // retrying after any other failure would empty a file that exists.
+        if (!opened && errno == ENOENT) {
+            if (std::strcmp(mode, "r+b") == 0)
+                opened = std::fopen(path, "wbe");
+            else if (std::strcmp(mode, "r+") == 0)
+                opened = std::fopen(path, "we");
+        }
+        return opened;
+    });
     if (file && may_create)
-        name_cache().note_change(folder_path, listing_current, real_name.c_str(), nullptr);
+        name_cache().note_change(folder_path, listing_current, real_name, nullptr);
     // Names beginning with "." are hidden by themselves on Linux.
     return file;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -222,6 +223,23 @@ bool TXT_FILE_CACHE::has_unknown_type() const
     return false;
 }
 
+// The three folders of a flush, each asked of the provider once, when a file
+// of it is first written (not once a file).
+struct TXT_FILE_CACHE::FLUSH_FOLDERS {
+    std::optional<FOLDER> folders[3];   // by TXT_FILE_FOLDER
+    bool found[3] = {};
+
+    const FOLDER *get(TXT_FILE_FOLDER which)
+    {
+        const auto at = static_cast<size_t>(which);
+        if (!folders[at]) {
+            folders[at].emplace();
+            found[at] = get_txt_file_folder(which, &*folders[at]);
+        }
+        return found[at] ? &*folders[at] : nullptr;
+    }
+};
+
 void TXT_FILE_CACHE::flush_txt_file_cache()
 {
     if (next_free < 0)
@@ -251,28 +269,28 @@ void TXT_FILE_CACHE::flush_txt_file_cache()
         if (at == 0 || same_file_before(order[at - 1], order[at]))
             files.emplace_back(order[at], at);
     std::sort(files.begin(), files.end());
+    FLUSH_FOLDERS folders;
     for (const auto &[first, start] : files) {
         size_t end = start + 1;
         while (end < order.size() && !same_file_before(order[start], order[end]))
             ++end;
-        write_group(order.data() + start, order.data() + end);
+        write_group(order.data() + start, order.data() + end, folders);
     }
     reset_items();
 }
 
 // Appends the lines (of one file, in their order) through one open of the
 // file, and marks them written.
-void TXT_FILE_CACHE::write_group(const int32_t *lines, const int32_t *lines_end)
+void TXT_FILE_CACHE::write_group(const int32_t *lines, const int32_t *lines_end, FLUSH_FOLDERS &folders)
 {
     const int32_t type = items[*lines].file_type;
     const int32_t owner = items[*lines].owner_id;
     char name[TXT_FILE_NAME_SIZE];
     TXT_FILE_FOLDER which = TXT_FILE_FOLDER::LEAGUES;
     get_txt_file_name(type, owner, 0, name, &which);
-    FOLDER folder;
     std::unique_ptr<DATA_FILE> file;
-    if (get_txt_file_folder(which, &folder))
-        file = open_data_file_savely(DATA_FILE_UPDATE, folder, name, true, 0);
+    if (const FOLDER *folder = folders.get(which))
+        file = open_data_file_savely(DATA_FILE_UPDATE, *folder, name, true, 0);
     if (!file)
         silent_error_msg(
             (std::string("TXT_FILE_CACHE::flush_txt_file_cache - could not open target file for "

@@ -95,8 +95,9 @@ public:
     const TXT_FILE_CACHE_ITEM *item(int32_t index) const;
 
 private:
+    struct FLUSH_FOLDERS;
     bool has_unknown_type() const;
-    void write_group(const int32_t *lines, const int32_t *lines_end);
+    void write_group(const int32_t *lines, const int32_t *lines_end, FLUSH_FOLDERS &folders);
     void reset_items();
 
     int32_t item_capacity = 0;

@@ -109,7 +109,7 @@ struct CACHE_CASE {
     int32_t next_index;
     std::vector<std::string> shown;  // boxes
     int64_t opens;                   // counted through the fault seam
-    std::vector<TXT_FILE_FOLDER> asked;
+    std::vector<TXT_FILE_FOLDER> asked;   // of the provider: each folder once a flush
 };
 
 } // namespace
@@ -141,7 +141,7 @@ TEST_F(TxtFileCacheTest, BuffersLinesAndAppendsThemByFile)
          {},
          2,
          {TXT_FILE_FOLDER::TEAMS, TXT_FILE_FOLDER::LEAGUES}},
-        {"interleaved files: each opened once in its first line's turn, its lines in order",
+        {"interleaved files: each opened once in its first line's turn, its lines in order, each folder asked once",
          10,
          {},
          {{"p1", 14, 42, true}, {"t1", 11, 5, true}, {"l1", 6, 1, true}, {"t2", 11, 3, true},
@@ -157,7 +157,7 @@ TEST_F(TxtFileCacheTest, BuffersLinesAndAppendsThemByFile)
          -1,
          {},
          4,
-         {TXT_FILE_FOLDER::PLAYERS, TXT_FILE_FOLDER::TEAMS, TXT_FILE_FOLDER::LEAGUES, TXT_FILE_FOLDER::TEAMS}},
+         {TXT_FILE_FOLDER::PLAYERS, TXT_FILE_FOLDER::TEAMS, TXT_FILE_FOLDER::LEAGUES}},
         {"lines are appended to what the file holds",
          10,
          {{"players/", ""}, {"players/player_42_history.txt", "20240101\t[GOld\n"}},

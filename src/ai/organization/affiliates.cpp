@@ -3,7 +3,6 @@
 #include "ai/organization/affiliates.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/leagues/season_events.h"
@@ -14,6 +13,7 @@
 #include "model/world/database.h"
 #include "model/world/league_event.h"
 #include "model/world/world.h"
+#include "platform/inline_vector.h"
 #include "platform/ptr_array.h"
 
 namespace {
@@ -101,13 +101,15 @@ void get_affiliates_by_level(const TEAM *team, PTRARRAY *list)
     list->clear_elements();
     if (!team)
         return;
-    std::vector<TEAM *> affiliates;
+    // Asked for every team many times a day: a list on the stack, and a
+    // sort with no buffer (the order is total, so any sort gives it).
+    INLINE_VECTOR<TEAM *, 16> affiliates;
     for (int32_t id : team->affiliate_team_ids)
         if (TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr) {
             affiliate->sort_value = league_strength(*affiliate);
             affiliates.push_back(affiliate);
         }
-    std::stable_sort(affiliates.begin(), affiliates.end(), [](const TEAM *a, const TEAM *b) {
+    std::sort(affiliates.begin(), affiliates.end(), [](const TEAM *a, const TEAM *b) {
         if (a->level != b->level)
             return a->level < b->level;
         if (a->sort_value != b->sort_value)

@@ -344,6 +344,7 @@ struct LEVEL_WORK {
         placed_here += count_short_injuries(affiliate, roster_template);
 
         pool.clear();
+        pool.reserve(candidates.size());   // room for all at once, kept for the next level
         std::vector<size_t> pool_index;
         pool_index.reserve(candidates.size());
         const SELECTION_POLICY &policy = ghost_mode ? AFFILIATE_GHOST_SELECTION : AFFILIATE_SELECTION;

@@ -39,6 +39,40 @@ constexpr int16_t SELECTION_ENTRY::*ORDER_KEYS[SELECTION_POOL::ORDER_COUNT] = {
     &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
     &SELECTION_ENTRY::hitting_key};
 
+// A stable sort through a kept buffer (std::stable_sort takes a new one each
+// call): runs of 16 by insertion, then merged pairwise. Any stable sort gives
+// the one stable order.
+void stable_sort_kept(std::vector<uint32_t> &order, std::vector<uint32_t> &buffer, const ORDER_BEFORE &before)
+{
+    constexpr size_t RUN = 16;
+    const size_t n = order.size();
+    for (size_t start = 0; start < n; start += RUN) {
+        const size_t end = std::min(n, start + RUN);
+        for (size_t i = start + 1; i < end; ++i) {
+            const uint32_t moving = order[i];
+            size_t at = i;
+            for (; at > start && before(moving, order[at - 1]); --at)
+                order[at] = order[at - 1];
+            order[at] = moving;
+        }
+    }
+    if (n <= RUN)
+        return;
+    buffer.resize(n);
+    uint32_t *from = order.data();
+    uint32_t *to = buffer.data();
+    for (size_t width = RUN; width < n; width *= 2) {
+        for (size_t low = 0; low < n; low += 2 * width) {
+            const size_t middle = std::min(n, low + width);
+            const size_t high = std::min(n, low + 2 * width);
+            std::merge(from + low, from + middle, from + middle, from + high, to + low, before);
+        }
+        std::swap(from, to);
+    }
+    if (from != order.data())
+        std::copy(from, from + n, order.data());
+}
+
 }   // namespace
 
 const SELECTION_POLICY FREE_AGENT_SELECTION{
@@ -230,7 +264,7 @@ void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
 void SELECTION_POOL::sort()
 {
     for (int kind = 0; kind < ORDER_COUNT; ++kind)
-        std::stable_sort(orders[kind].begin(), orders[kind].end(), ORDER_BEFORE{entries, ORDER_KEYS[kind]});
+        stable_sort_kept(orders[kind], sort_buffer, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
     is_sorted = true;
     is_last_added_known = false;
 }

@@ -221,6 +221,7 @@ bool trim_organization(TEAM *team)
         team->get_reserve_roster();
     }
     TRIM trim{*team, *league, pool_league, affiliate_mode, {}, {}, {}};
+    trim.pool.reserve(static_cast<size_t>(team->players.count()));
     for (int32_t i = 0; i < team->players.count(); ++i)
         if (PLAYER *player = team->players.get_as<PLAYER>(i))
             trim.pool.push_back(player);

@@ -464,15 +464,26 @@ struct TRADE_STRENGTH_WORK::STATE {
         }
     }
 
+    static constexpr size_t FEW_ARRIVING = 8;
+
     static void sort_orders(MODE_POOL &pool, int mode, uint32_t first)
     {
         for (int order = 0; order < ORDER_COUNT; ++order) {
             std::vector<uint32_t> &list = pool.orders[order];
             const size_t sorted = list.size();
+            const ORDER_LESS less{&pool.players, order};
+            // The few players a trade brings go in one by one, each after
+            // its equals, as the stable sort and merge below place them,
+            // with no buffer (a trade is judged many times a day).
+            if (sorted > 0 && pool.players.size() - first <= FEW_ARRIVING) {
+                for (uint32_t i = first; i < pool.players.size(); ++i)
+                    if (belongs_in(pool.players[i], order, mode))
+                        list.insert(std::upper_bound(list.begin(), list.end(), i, less), i);
+                continue;
+            }
             for (uint32_t i = first; i < pool.players.size(); ++i)
                 if (belongs_in(pool.players[i], order, mode))
                     list.push_back(i);
-            const ORDER_LESS less{&pool.players, order};
             std::stable_sort(list.begin() + static_cast<std::ptrdiff_t>(sorted), list.end(), less);
             std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(sorted), list.end(), less);
         }

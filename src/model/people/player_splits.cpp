@@ -8,13 +8,29 @@
 #include "model/people/stat_splits.h"
 #include "model/people/stats_league.h"
 #include "model/world/world.h"
+#include "platform/scratch_loan.h"
 #include "utilities/calendar_date.h"
 
 namespace {
 
-template <typename LINE> std::vector<LINE *> copy_of(const OWNED_PTRARRAY<LINE> &lines)
+// The lines a split is filtered from, kept per thread: the week's awards and
+// every box score ask the splits of many players.
+template <typename LINE> struct SPLIT_LINE_SCRATCH {
+    std::vector<LINE *> lines;
+    bool lent = false;
+};
+
+template <typename LINE> SPLIT_LINE_SCRATCH<LINE> &kept_split_lines()
 {
-    std::vector<LINE *> copy;
+    thread_local SPLIT_LINE_SCRATCH<LINE> kept;
+    return kept;
+}
+
+template <typename LINE>
+std::vector<LINE *> &copy_of(const OWNED_PTRARRAY<LINE> &lines, SCRATCH_LOAN<SPLIT_LINE_SCRATCH<LINE>> &loan)
+{
+    std::vector<LINE *> &copy = loan.get().lines;
+    copy.clear();
     copy.reserve(static_cast<size_t>(lines.count()));
     for (int32_t i = 0; i < lines.count(); ++i)
         if (LINE *line = lines.get(i))
@@ -52,7 +68,8 @@ void PLAYER::get_batting_stats_by_type(int split, int32_t league_id, int level, 
         return;
     }
     if (needs_plate_appearances(split, second_split)) {
-        std::vector<SHORT_BATTING_STATS *> lines = copy_of(at_bat_lines);
+        SCRATCH_LOAN<SPLIT_LINE_SCRATCH<SHORT_BATTING_STATS>> loan(kept_split_lines<SHORT_BATTING_STATS>());
+        std::vector<SHORT_BATTING_STATS *> &lines = copy_of(at_bat_lines, loan);
         filter_plate_appearances_by_league(&lines, league_id, level, team_id);
         filter_plate_appearances_by_split(&lines, split, second_split);
         if (second_split > SPLIT_OVERALL)
@@ -61,7 +78,8 @@ void PLAYER::get_batting_stats_by_type(int split, int32_t league_id, int level, 
             add_plate_appearance_to_batting_line(batting_totals, *line);
         return;
     }
-    std::vector<BASIC_BATTING_STATS *> lines = copy_of(game_batting_lines);
+    SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_BATTING_STATS>> loan(kept_split_lines<BASIC_BATTING_STATS>());
+    std::vector<BASIC_BATTING_STATS *> &lines = copy_of(game_batting_lines, loan);
     filter_game_lines_by_league(&lines, team_id, league_id, level);
     filter_game_batting_lines_by_period(split, &lines);
     for (const BASIC_BATTING_STATS *line : lines)
@@ -82,7 +100,8 @@ void PLAYER::get_pitching_stats_by_type(int split, int32_t league_id, int level,
     // A pitcher's game lines hold no hand and no situation: those stay empty.
     if (split > SPLIT_AS_RELIEVER || split == SPLIT_VERSUS_LEFT || split == SPLIT_VERSUS_RIGHT)
         return;
-    std::vector<BASIC_PITCHING_STATS *> lines = copy_of(game_pitching_lines);
+    SCRATCH_LOAN<SPLIT_LINE_SCRATCH<BASIC_PITCHING_STATS>> loan(kept_split_lines<BASIC_PITCHING_STATS>());
+    std::vector<BASIC_PITCHING_STATS *> &lines = copy_of(game_pitching_lines, loan);
     filter_game_lines_by_league(&lines, team_id, league_id, level);
     filter_game_pitching_lines_by_period(&lines, split, second_split);
     if (second_split > SPLIT_OVERALL)

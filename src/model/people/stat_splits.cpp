@@ -3,6 +3,7 @@
 #include "model/people/stat_splits.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 #include "model/leagues/league.h"
@@ -139,18 +140,25 @@ template <typename LINE, typename KEEP> void keep_only(std::vector<LINE *> *list
 
 // Newest first, the lines of last week's games: the walk starts at the
 // first such line and stops at the next line outside that week.
+// The week's lines are one run of the list, so they are turned round where
+// they stand (asked every week of every player: no second list).
 template <typename LINE> void keep_last_week(std::vector<LINE *> *list)
 {
     const int last_week = current_week() - 1;
-    std::vector<LINE *> collected;
-    for (auto line = list->rbegin(); line != list->rend(); ++line) {
-        const SCHEDULED_GAME *game = *line ? stats_game((*line)->game_id) : nullptr;
-        if (game && week_of_game(*game) == last_week)
-            collected.push_back(*line);
-        else if (!collected.empty())
-            break;
-    }
-    *list = std::move(collected);
+    const auto in_last_week = [last_week](const LINE *line) {
+        const SCHEDULED_GAME *game = line ? stats_game(line->game_id) : nullptr;
+        return game && week_of_game(*game) == last_week;
+    };
+    std::vector<LINE *> &lines = *list;
+    size_t high = lines.size();   // past the newest line of the week
+    while (high > 0 && !in_last_week(lines[high - 1]))
+        --high;
+    size_t low = high;            // its oldest line
+    while (low > 0 && in_last_week(lines[low - 1]))
+        --low;
+    std::reverse(lines.begin() + static_cast<std::ptrdiff_t>(low), lines.begin() + static_cast<std::ptrdiff_t>(high));
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(high), lines.end());
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(low));
 }
 
 template <typename LINE> void filter_game_lines_by_period(std::vector<LINE *> *list, int split, int second_split)

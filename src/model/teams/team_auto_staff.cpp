@@ -128,6 +128,7 @@ void STAFF_BUILDER::run()
 
 void STAFF_BUILDER::collect_pitchers()
 {
+    pitchers.reserve(static_cast<size_t>(team.players.count()));   // one block, not one a doubling
     for (int32_t i = 0; i < team.players.count(); ++i) {
         PLAYER *player = team.players.get_as<PLAYER>(i);
         if (!player || player->deleted || player->position != POSITION_PITCHER)

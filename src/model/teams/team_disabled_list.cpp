@@ -18,6 +18,7 @@
 #include "model/world/database.h"
 #include "model/world/league_event.h"
 #include "model/world/world.h"
+#include "platform/inline_vector.h"
 #include "utilities/date_text.h"
 
 namespace {
@@ -275,8 +276,7 @@ void TEAM::update_disabled_list()
     if (!league)
         return;
     const int length = league->rules_disabled_list_length != 0 ? league->rules_disabled_list_length : DEFAULT_LIST_LENGTH;
-    std::vector<PLAYER *> walk;
-    walk.reserve(static_cast<size_t>(players.count()));
+    INLINE_VECTOR<PLAYER *, 64> walk;   // a team's list fits: asked for every team every day
     for (int32_t i = 0; i < players.count(); ++i)
         walk.push_back(players.get_as<PLAYER>(i));
     const bool replacements = league->postseason_roster_rules

@@ -3,11 +3,11 @@
 #include "model/teams/team_position_queries.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "model/people/player.h"
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
+#include "platform/inline_vector.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -28,11 +28,12 @@ bool fits_code(const PLAYER &player, int code, int32_t league_id)
     return !pitcher && player.position == code;
 }
 
+using RANKED = INLINE_VECTOR<PLAYER *, 64>;   // a team's list fits: asked daily, no allocation
+
 // The list's players of the code, best first.
-std::vector<PLAYER *> ranked(const TEAM &team, int code, bool spares_only)
+RANKED ranked(const TEAM &team, int code, bool spares_only)
 {
-    std::vector<PLAYER *> found;
-    found.reserve(static_cast<size_t>(team.players.count()));
+    RANKED found;
     for (int32_t i = 0; i < team.players.count(); ++i) {
         PLAYER *player = team.players.get_as<PLAYER>(i);
         if (player && (!spares_only || player->age >= SPARE_MINIMUM_AGE) && fits_code(*player, code, team.league_id))
@@ -46,7 +47,7 @@ std::vector<PLAYER *> ranked(const TEAM &team, int code, bool spares_only)
     return found;
 }
 
-PLAYER *position_queries_nth(const std::vector<PLAYER *> &players, int place)
+PLAYER *position_queries_nth(const RANKED &players, int place)
 {
     return place >= 1 && place <= static_cast<int>(players.size()) ? players[static_cast<size_t>(place - 1)]
                                                                    : nullptr;
@@ -56,14 +57,14 @@ PLAYER *position_queries_nth(const std::vector<PLAYER *> &players, int place)
 
 PLAYER *get_top_player_at_position(const TEAM &team, int code)
 {
-    const std::vector<PLAYER *> players = ranked(team, code, false);
+    const RANKED players = ranked(team, code, false);
     const int place = code == 11 || code == 12 ? get_random_in_range(1, 3) : 1;
     return position_queries_nth(players, place);
 }
 
 PLAYER *get_spare_player_at_position(const TEAM &team, int code)
 {
-    const std::vector<PLAYER *> players = ranked(team, code, true);
+    const RANKED players = ranked(team, code, true);
     const int place = code == 11 || code == 12 ? get_random_in_range(3, 4) : 2;
     return position_queries_nth(players, place);
 }

@@ -52,13 +52,15 @@ void texts_append_line(VOND_STRING &buffer, const char *text)
     buffer.append("\n");
 }
 
-// The team's anchor with its nickname, ": " and the text, in one heap
-// block: a line for every move of every team.
-std::string league_line(const TEAM &team, const char *text)
+// The team's anchor with its nickname, ": " and the text, in a room kept
+// per thread: a line for every move of every team. Valid until the next
+// call; the writes it is handed to make none.
+const std::string &league_line(const TEAM &team, const char *text)
 {
     const VOND_STRING &link = team.get_html_link(true);
     const size_t text_length = std::strlen(text);
-    std::string line;
+    thread_local std::string line;
+    line.clear();
     line.reserve(static_cast<size_t>(link.length()) + 2 + text_length);
     line.append(link.c_str());
     line.append(": ");
@@ -84,7 +86,7 @@ bool TEAM::add_transaction_line(const char *text, bool major, bool to_league)
     texts_append_line(day_all_transactions_text, line_text);
     if (!to_league)
         return true;
-    const std::string line = league_line(*this, line_text);
+    const std::string &line = league_line(*this, line_text);
     if (const LEAGUE *league = texts_league_of(*this)) {
         texts_append_line(day_league_all_transactions_text, line.c_str());
         if (major) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <random>
@@ -252,6 +253,45 @@ TEST(SelectionPool, AMergedPlayerTakesHisPlaceAndLeavesAgain)
     unsorted.remove_last();
     EXPECT_EQ(unsorted.size(), 1u);
     EXPECT_EQ(unsorted.order(SELECTION_POOL::BY_PITCHING), (std::vector<uint32_t>{0}));
+}
+
+// Each order is the stable one: descending keys, the higher id first, and a
+// player listed twice in the order he was added; one pool sorted again and
+// again at sizes around its merge runs, larger and smaller than the last.
+TEST(SelectionPool, EverySizeSortsAsAStableSort)
+{
+    std::mt19937 random(207);
+    SELECTION_POOL pool;
+    for (const size_t size : {0, 1, 2, 15, 16, 17, 31, 32, 33, 100, 47, 3, 64, 65, 200, 9}) {
+        pool.clear();
+        std::vector<SELECTION_ENTRY> entries;
+        for (size_t i = 0; i < size; ++i) {
+            // Few keys and ids, so ties on both are common.
+            SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 12), SLOT_CATCHER,
+                                           static_cast<int16_t>(random() % 5));
+            entry.pitching_key = static_cast<int16_t>(random() % 3);
+            entry.vs_left_key = static_cast<int16_t>(random() % 40);
+            entry.hitting_key = 7;
+            entries.push_back(entry);
+            pool.add(entry);
+        }
+        pool.sort();
+        const int16_t SELECTION_ENTRY::*keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
+                                                  &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
+        for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+            std::vector<uint32_t> expected(size);
+            for (size_t i = 0; i < size; ++i)
+                expected[i] = static_cast<uint32_t>(i);
+            const auto key = keys[kind];
+            std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) {
+                if (entries[a].*key != entries[b].*key)
+                    return entries[a].*key > entries[b].*key;
+                return entries[a].player_id > entries[b].player_id;
+            });
+            EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), expected)
+                << "size " << size << ", order " << kind;
+        }
+    }
 }
 
 class SelectionEntries : public OrganizationFixture {};

@@ -217,3 +217,34 @@ TEST_F(TradeStrength, TheStartersThatRoundOutTheRotationCountNinetyPercent)
         EXPECT_LE(std::abs(with_all - with_fewer - expected), 1.0) << with_all - with_fewer << " vs " << expected;
     }
 }
+
+// A trade weighed against the kept base comes to the strengths of the
+// organisation as it would be, whether a few players arrive or many, and
+// with arrivals whose values equal those already there.
+TEST_F(TradeStrength, AfterATradeTheKeptBaseGivesTheStrengthsOfTheNewOrganisation)
+{
+    std::vector<PLAYER *> organization;
+    for (int i = 0; i < 12; ++i)
+        organization.push_back(hitter(static_cast<int16_t>(40 + (i % 4) * 5), 50, static_cast<uint8_t>(2 + i % 8)));
+    for (int i = 0; i < 10; ++i)
+        organization.push_back(pitcher(static_cast<int16_t>(45 + (i % 3) * 5), i % 2 == 0));
+    for (const int arriving_count : {1, 3, 8, 9, 14}) {
+        SCOPED_TRACE(arriving_count);
+        TRADE_STRENGTH_WORK work(*top);
+        work.base_strengths(organization);
+        const std::vector<int32_t> leaving = {organization[1]->player_id, organization[14]->player_id};
+        std::vector<PLAYER *> arriving;
+        for (int i = 0; i < arriving_count; ++i)
+            arriving.push_back(i % 2 == 0 ? hitter(static_cast<int16_t>(40 + (i % 4) * 5), 50, 6)
+                                          : pitcher(static_cast<int16_t>(45 + (i % 3) * 5), true));
+        int32_t strengths[TRADE_STRENGTH_MODES] = {};
+        work.after_trade(leaving, arriving, strengths);
+        std::vector<PLAYER *> after;
+        for (PLAYER *player : organization)
+            if (player != organization[1] && player != organization[14])
+                after.push_back(player);
+        after.insert(after.end(), arriving.begin(), arriving.end());
+        for (int mode = 0; mode < TRADE_STRENGTH_MODES; ++mode)
+            EXPECT_EQ(strengths[mode], TRADE_STRENGTH_WORK(*top).strength_in_mode(after, mode)) << "mode " << mode;
+    }
+}
