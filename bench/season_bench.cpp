@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,9 +72,19 @@ double seconds_since(CLOCK::time_point start)
     return std::chrono::duration<double>(CLOCK::now() - start).count();
 }
 
+// This thread's processor time: unlike the wall time it does not follow the
+// machine's load, so a run beside others' work still compares.
+double thread_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct RUN {
     double build_s = 0;
     double season_s = 0;
+    double season_cpu_s = 0;
     double games_per_s = 0;
     double pa_per_s = 0;
     double pitches_per_s = 0;
@@ -229,6 +240,7 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
     if (site_path && !app_state.txt_file_cache)
         app_state.txt_file_cache = std::make_unique<TXT_FILE_CACHE>(3000);
     const auto season_start = CLOCK::now();
+    const double season_cpu_start = thread_seconds();
     // The site gets the box score pages of every game of its first days;
     // the rest of the season is played as the figures' runs are.
     const uint8_t box_score_scope = league->world().save_box_scores_from;
@@ -263,6 +275,7 @@ RUN run_season(uint32_t seed, int record_scope = DEFAULT_SCOPE, const char *site
     league->play_season();
     const int64_t allocations = allocations_so_far() - allocations_before;
     run.season_s = seconds_since(season_start);
+    run.season_cpu_s = thread_seconds() - season_cpu_start;
 
     const int32_t games = league->games_played();
     run.totals = league->totals();
@@ -320,6 +333,7 @@ const MODIFIER CALIBRATED_MODIFIERS[] = {
 // a new league's is, then its measured season played.
 struct CALIBRATED_RUN {
     double seconds = 0;
+    double cpu_seconds = 0;
     std::vector<double> modifiers;   // CALIBRATED_MODIFIERS' values after it
     SEASON_LEAGUE::TOTALS totals;
 };
@@ -330,8 +344,10 @@ CALIBRATED_RUN run_calibrated_season(uint32_t seed)
     SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.seed = seed});
     install_season_test_link();
     const auto start = CLOCK::now();
+    const double cpu_start = thread_seconds();
     adjust_total_modifiers(&league.league(), true);
     run.seconds = seconds_since(start);
+    run.cpu_seconds = thread_seconds() - cpu_start;
     install_setup_test_season_link(nullptr);
     for (const MODIFIER &modifier : CALIBRATED_MODIFIERS)
         run.modifiers.push_back(league.league().*modifier.field);
@@ -387,6 +403,10 @@ void print_calibrated_totals(const std::vector<uint32_t> &seeds)
     std::printf("%-36s", "calibration, 3 test seasons (s)");
     for (const CALIBRATED_RUN &run : runs)
         std::printf("%10.3f", run.seconds);
+    std::printf("%10s\n", "-");
+    std::printf("%-36s", "calibration, processor time (s)");
+    for (const CALIBRATED_RUN &run : runs)
+        std::printf("%10.3f", run.cpu_seconds);
     std::printf("%10s\n", "-");
 
     print_seed_heading("calibrated modifiers", seeds, "");
@@ -445,6 +465,7 @@ int main(int argc, char **argv)
     const FIGURE figures[] = {
         {"build the league (s)", &RUN::build_s, "%10.3f"},
         {"regular season wall time (s)", &RUN::season_s, "%10.3f"},
+        {"regular season processor time (s)", &RUN::season_cpu_s, "%10.3f"},
         {"games per second", &RUN::games_per_s, "%10.0f"},
         {"plate appearances per second", &RUN::pa_per_s, "%10.0f"},
         {"pitches per second", &RUN::pitches_per_s, "%10.0f"},

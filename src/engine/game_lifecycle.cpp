@@ -127,17 +127,27 @@ void advance_rotation(TEAM *team)
         staff.next_starter = 1;
 }
 
+// The list owns its lines, so a line is in it once: the search from the
+// newest end stops at it (a player with years of game lines pays for one
+// game's, not for all of them, after every game of a test season).
+template <typename LINES, typename LINE> void remove_game_line(LINES &lines, const LINE *line)
+{
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        if (lines.get(i) != line)
+            continue;
+        lines.remove(i);
+        if (line)
+            return;
+    }
+}
+
 // The player's game lines and block go; his batting and pitching lines of
 // this game too when the league keeps no game statistics.
 void end_player_game(PLAYER *player, int32_t stats_detail)
 {
     if (stats_detail <= 0) {
-        for (int32_t i = player->game_batting_lines.count() - 1; i >= 0; --i)
-            if (player->game_batting_lines.get(i) == player->cur_game_batting_line)
-                player->game_batting_lines.remove(i);
-        for (int32_t i = player->game_pitching_lines.count() - 1; i >= 0; --i)
-            if (player->game_pitching_lines.get(i) == player->cur_game_pitching_line)
-                player->game_pitching_lines.remove(i);
+        remove_game_line(player->game_batting_lines, player->cur_game_batting_line);
+        remove_game_line(player->game_pitching_lines, player->cur_game_pitching_line);
     }
     player->end_game_lines();
     player->clear_game_block();

@@ -1,12 +1,20 @@
 // game_lifecycle_test.cpp - preparing, starting and finishing games: the
 // drivers, the timed totals, suspensions, restored fatigue, allowances by
-// temperature, the crowd and the scopes of replays and logs.
+// temperature, the crowd, the scopes of replays and logs and the game lines
+// an unkept game leaves.
 #include "engine/game_lifecycle.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/game.h"
 #include "engine/game_step.h"
+#include "model/people/batting_lines.h"
+#include "model/people/pitching_lines.h"
+#include "model/people/player.h"
+#include "model/teams/team.h"
 #include "support/engine_league.h"
 #include "support/scripted_plays.h"
 #include "utilities/game_random.h"
@@ -200,6 +208,70 @@ TEST_F(GameLifecycle, ReplaysAndLogsFollowTheScopes)
     made.statistics_only = 1;
     start_game(&made);
     EXPECT_EQ(made.keep_game_log, 0);
+}
+
+// Counts the player's game lines of one game.
+template <typename LINES> int lines_of_game(const LINES &lines, int32_t game_id)
+{
+    int found = 0;
+    for (int32_t i = 0; i < lines.count(); ++i)
+        found += lines.get(i)->game_id == game_id ? 1 : 0;
+    return found;
+}
+
+// A league that keeps no game statistics drops this game's lines and only
+// them: the earlier games' lines stay; one that keeps them keeps all.
+TEST_F(GameLifecycle, UnkeptGameLinesGoAndEarlierOnesStay)
+{
+    constexpr int32_t EARLIER[] = {9001, 9002, 9003};
+    for (int32_t detail : {0, 1}) {
+        SCOPED_TRACE(detail);
+        SCHEDULED_GAME &scheduled = add_game(GT_REGULAR, 5, 10 + detail);
+        GAME made(&scheduled, &options);
+        ASSERT_TRUE(prepare_game(&made));
+        made.stats_detail = detail;
+        std::vector<PLAYER *> players;
+        for (TEAM *side : made.teams)
+            for (int32_t i = 0; i < side->game_players.count(); ++i)
+                players.push_back(side->game_players.get_as<PLAYER>(i));
+        for (PLAYER *player : players) {
+            player->game_batting_lines.clear();
+            player->game_pitching_lines.clear();
+            for (int32_t id : EARLIER) {
+                auto batting = std::make_unique<BASIC_BATTING_STATS>();
+                batting->game_id = id;
+                player->game_batting_lines.add(std::move(batting));
+                auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
+                pitching->game_id = id;
+                player->game_pitching_lines.add(std::move(pitching));
+            }
+        }
+        start_game(&made);
+        plays.script().outcomes = {PA_HOME_RUN};
+        while (!made.game_over)
+            step_game(&made, 0);
+        int batted = 0;
+        int pitched = 0;
+        for (const PLAYER *player : players) {
+            batted += lines_of_game(player->game_batting_lines, scheduled.game_id);
+            pitched += lines_of_game(player->game_pitching_lines, scheduled.game_id);
+        }
+        ASSERT_GT(batted, 0);
+        ASSERT_GT(pitched, 0);
+        finish_game(&made);
+        int batted_after = 0;
+        int pitched_after = 0;
+        for (const PLAYER *player : players) {
+            batted_after += lines_of_game(player->game_batting_lines, scheduled.game_id);
+            pitched_after += lines_of_game(player->game_pitching_lines, scheduled.game_id);
+            for (int32_t id : EARLIER) {
+                EXPECT_EQ(lines_of_game(player->game_batting_lines, id), 1) << id;
+                EXPECT_EQ(lines_of_game(player->game_pitching_lines, id), 1) << id;
+            }
+        }
+        EXPECT_EQ(batted_after, detail ? batted : 0);
+        EXPECT_EQ(pitched_after, detail ? pitched : 0);
+    }
 }
 
 }   // namespace
