@@ -70,7 +70,30 @@ PLAYER::KEPT_VIEW *kept_view_of(PLAYER &player, int32_t evaluator_id, const FAVO
     for (PLAYER::KEPT_VIEW &kept : player.gm_views_kept)
         if (still_holds(kept.seen, player, evaluator_id, favors) && reads_same_parts(kept, player))
             return &kept;
+    for (PLAYER::KEPT_VIEW &kept : player.gm_views_more)
+        if (still_holds(kept.seen, player, evaluator_id, favors) && reads_same_parts(kept, player))
+            return &kept;
     return nullptr;
+}
+
+// A kept view about to give way while still current goes beside the kept
+// ones: in place of one gone stale or of the same evaluator, else in a new
+// place up to the limit, else in place of the next in turn.
+void keep_aside(PLAYER &player, const PLAYER::KEPT_VIEW &view)
+{
+    std::vector<PLAYER::KEPT_VIEW> &more = player.gm_views_more;
+    for (PLAYER::KEPT_VIEW &kept : more)
+        if (!kept.seen.is_valid || kept.seen.evaluator_id == view.seen.evaluator_id
+            || kept.seen.revision != player.value_revision) {
+            kept = view;
+            return;
+        }
+    if (more.size() < PLAYER::GM_VIEWS_MORE_LIMIT) {
+        more.push_back(view);
+        return;
+    }
+    more[player.gm_views_more_next % more.size()] = view;
+    player.gm_views_more_next = static_cast<uint8_t>((player.gm_views_more_next + 1) % more.size());
 }
 
 // Keeps a computation that left the player unchanged: the slot of the same
@@ -85,6 +108,7 @@ void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
     if (!slot) {
         slot = &player.gm_views_kept[player.gm_views_next];
         player.gm_views_next = static_cast<uint8_t>((player.gm_views_next + 1) % PLAYER::GM_VIEWS_KEPT);
+        keep_aside(player, *slot);
     }
     note_seen(slot->seen, player, evaluator_id, favors);
     slot->stats_value = player.values.stats_value;

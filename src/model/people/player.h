@@ -538,6 +538,12 @@ public:
     static constexpr int GM_VIEWS_KEPT = 3;
     KEPT_VIEW gm_views_kept[GM_VIEWS_KEPT];
     uint8_t gm_views_next = 0;   // the kept view a new one replaces when none is stale
+    // The views the kept ones gave way to while still current: a player on
+    // the waiver wire or in the free-agent pool is judged by every team's
+    // evaluator each day, more than the kept views hold. Empty for most.
+    static constexpr size_t GM_VIEWS_MORE_LIMIT = 40;
+    std::vector<KEPT_VIEW> gm_views_more;
+    uint8_t gm_views_more_next = 0;   // the one a new view replaces when all are current
     // ---- end of the front office's working fields
     // Not stored: a stand-by made for one game or a roster emergency, who
     // keeps no history.

@@ -182,6 +182,53 @@ TEST_F(GmView, EvaluatorsTakingTurnsEachSeeWhatAComputationWouldGive)
     }
 }
 
+// A free agent judged by every team's evaluator in turn, more than the
+// kept views hold: each turn after the first stands in for all of them
+// (a change nobody marked shows it), a marked change makes each compute
+// again, and the views put aside stay within their limit.
+TEST_F(GmView, ManyEvaluatorsInTurnKeepTheirViewsWhileNothingChanged)
+{
+    constexpr int EVALUATORS = 24;
+    std::vector<const COACH *> coaches;
+    for (int i = 0; i < EVALUATORS; ++i)
+        coaches.push_back(evaluator(i * 4 - 40));
+    PLAYER *player = rated(nullptr, 100, 6);
+    fresh_values(player);
+    std::vector<PLAYER_VALUES> seen;
+    for (const COACH *coach : coaches) {
+        compute_player_values_seen_by(coach->player_id, player);
+        EXPECT_EQ(player->gm_values, fresh_values(player, coach));
+        seen.push_back(player->gm_values);
+    }
+    // Unmarked, so only a computation sees it.
+    player->true_batting_ratings.overall.power = 160;
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < EVALUATORS; ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", evaluator " << i);
+            compute_player_values_seen_by(coaches[i]->player_id, player);
+            EXPECT_EQ(player->gm_values, seen[i]);
+            EXPECT_NE(player->gm_values, fresh_values(player, coaches[i]));
+        }
+    player->mark_values_changed();
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < EVALUATORS; ++i) {
+            SCOPED_TRACE(testing::Message() << "after the change, round " << round << ", evaluator " << i);
+            compute_player_values_seen_by(coaches[i]->player_id, player);
+            EXPECT_EQ(player->gm_values, fresh_values(player, coaches[i]));
+        }
+    // More evaluators than the limit: each still sees what a computation gives.
+    for (int i = 0; i < 2 * static_cast<int>(PLAYER::GM_VIEWS_MORE_LIMIT); ++i) {
+        const COACH *coach = evaluator(i - 50);
+        compute_player_values_seen_by(coach->player_id, player);
+        EXPECT_EQ(player->gm_values, fresh_values(player, coach));
+    }
+    EXPECT_LE(player->gm_views_more.size(), PLAYER::GM_VIEWS_MORE_LIMIT);
+    for (const COACH *coach : coaches) {
+        compute_player_values_seen_by(coach->player_id, player);
+        EXPECT_EQ(player->gm_values, fresh_values(player, coach));
+    }
+}
+
 TEST(GmShare, HalfAwayFromZeroHeldTo16Bits)
 {
     struct CASE {
