@@ -8,6 +8,7 @@
 #include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/people/player_values.h"
+#include "model/people/value_inputs.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "platform/ptr_array.h"
@@ -70,30 +71,7 @@ PLAYER::KEPT_VIEW *kept_view_of(PLAYER &player, int32_t evaluator_id, const FAVO
     for (PLAYER::KEPT_VIEW &kept : player.gm_views_kept)
         if (still_holds(kept.seen, player, evaluator_id, favors) && reads_same_parts(kept, player))
             return &kept;
-    for (PLAYER::KEPT_VIEW &kept : player.gm_views_more)
-        if (still_holds(kept.seen, player, evaluator_id, favors) && reads_same_parts(kept, player))
-            return &kept;
     return nullptr;
-}
-
-// A kept view about to give way while still current goes beside the kept
-// ones: in place of one gone stale or of the same evaluator, else in a new
-// place up to the limit, else in place of the next in turn.
-void keep_aside(PLAYER &player, const PLAYER::KEPT_VIEW &view)
-{
-    std::vector<PLAYER::KEPT_VIEW> &more = player.gm_views_more;
-    for (PLAYER::KEPT_VIEW &kept : more)
-        if (!kept.seen.is_valid || kept.seen.evaluator_id == view.seen.evaluator_id
-            || kept.seen.revision != player.value_revision) {
-            kept = view;
-            return;
-        }
-    if (more.size() < PLAYER::GM_VIEWS_MORE_LIMIT) {
-        more.push_back(view);
-        return;
-    }
-    more[player.gm_views_more_next % more.size()] = view;
-    player.gm_views_more_next = static_cast<uint8_t>((player.gm_views_more_next + 1) % more.size());
 }
 
 // Keeps a computation that left the player unchanged: the slot of the same
@@ -108,7 +86,6 @@ void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
     if (!slot) {
         slot = &player.gm_views_kept[player.gm_views_next];
         player.gm_views_next = static_cast<uint8_t>((player.gm_views_next + 1) % PLAYER::GM_VIEWS_KEPT);
-        keep_aside(player, *slot);
     }
     note_seen(slot->seen, player, evaluator_id, favors);
     slot->stats_value = player.values.stats_value;
@@ -116,6 +93,39 @@ void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
     slot->stats_mod = player.values.stats_mod;
     slot->stats_value_valid = player.stats_value_valid;
     slot->pitching_stats_value_valid = player.pitching_stats_value_valid;
+}
+
+bool same_favors(const PLAYER::SEEN_VALUES &seen, const FAVORS &favors)
+{
+    return std::equal(std::begin(favors), std::end(favors), std::begin(seen.favors));
+}
+
+// The evaluator's view put aside from the same inputs, if any.
+const PLAYER::VIEW_ASIDE *view_aside_of(const PLAYER &player, int32_t evaluator_id, const FAVORS &favors,
+                                        const VALUE_INPUTS &inputs)
+{
+    for (const PLAYER::VIEW_ASIDE &aside : player.gm_views_aside)
+        if (aside.seen.evaluator_id == evaluator_id && same_favors(aside.seen, favors) && aside.inputs == inputs)
+            return &aside;
+    return nullptr;
+}
+
+// Puts the view just computed aside: in place of the evaluator's last, else
+// in a new place up to the limit, else in place of the next in turn.
+void put_view_aside(PLAYER &player, const PLAYER::SEEN_VALUES &seen, const VALUE_INPUTS &inputs)
+{
+    std::vector<PLAYER::VIEW_ASIDE> &aside = player.gm_views_aside;
+    for (PLAYER::VIEW_ASIDE &kept : aside)
+        if (kept.seen.evaluator_id == seen.evaluator_id) {
+            kept = {seen, inputs};
+            return;
+        }
+    if (aside.size() < PLAYER::GM_VIEWS_ASIDE_LIMIT) {
+        aside.push_back({seen, inputs});
+        return;
+    }
+    aside[player.gm_views_aside_next % aside.size()] = {seen, inputs};
+    player.gm_views_aside_next = static_cast<uint8_t>((player.gm_views_aside_next + 1) % aside.size());
 }
 
 void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
@@ -135,13 +145,23 @@ void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, 
         note_seen(seen, *player, evaluator_id, favors);
         return;
     }
+    // The day's upkeep moved his revision, but not what the view is made of.
+    const VALUE_INPUTS inputs = value_inputs_of(*player);
+    if (const PLAYER::VIEW_ASIDE *aside = view_aside_of(*player, evaluator_id, favors, inputs)) {
+        copy_computed_values(aside->seen.block, player->position == POSITION_PITCHER, &player->gm_values);
+        note_seen(seen, *player, evaluator_id, favors);
+        keep_view(*player, evaluator_id, favors);
+        return;
+    }
     const uint32_t revision = player->value_revision;
     player->compute_values(evaluator, &player->gm_values);
     // Read after the computation: a first blend with his statistics marks
     // his values changed.
     note_seen(seen, *player, evaluator_id, favors);
-    if (player->value_revision == revision)
+    if (player->value_revision == revision) {
         keep_view(*player, evaluator_id, favors);
+        put_view_aside(*player, seen, inputs);
+    }
 }
 
 }   // namespace
