@@ -8,7 +8,6 @@
 #include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/people/player_values.h"
-#include "model/people/value_inputs.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "platform/ptr_array.h"
@@ -95,39 +94,6 @@ void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
     slot->pitching_stats_value_valid = player.pitching_stats_value_valid;
 }
 
-bool same_favors(const PLAYER::SEEN_VALUES &seen, const FAVORS &favors)
-{
-    return std::equal(std::begin(favors), std::end(favors), std::begin(seen.favors));
-}
-
-// The evaluator's view put aside from the same inputs, if any.
-const PLAYER::VIEW_ASIDE *view_aside_of(const PLAYER &player, int32_t evaluator_id, const FAVORS &favors,
-                                        const VALUE_INPUTS &inputs)
-{
-    for (const PLAYER::VIEW_ASIDE &aside : player.gm_views_aside)
-        if (aside.seen.evaluator_id == evaluator_id && same_favors(aside.seen, favors) && aside.inputs == inputs)
-            return &aside;
-    return nullptr;
-}
-
-// Puts the view just computed aside: in place of the evaluator's last, else
-// in a new place up to the limit, else in place of the next in turn.
-void put_view_aside(PLAYER &player, const PLAYER::SEEN_VALUES &seen, const VALUE_INPUTS &inputs)
-{
-    std::vector<PLAYER::VIEW_ASIDE> &aside = player.gm_views_aside;
-    for (PLAYER::VIEW_ASIDE &kept : aside)
-        if (kept.seen.evaluator_id == seen.evaluator_id) {
-            kept = {seen, inputs};
-            return;
-        }
-    if (aside.size() < PLAYER::GM_VIEWS_ASIDE_LIMIT) {
-        aside.push_back({seen, inputs});
-        return;
-    }
-    aside[player.gm_views_aside_next % aside.size()] = {seen, inputs};
-    player.gm_views_aside_next = static_cast<uint8_t>((player.gm_views_aside_next + 1) % aside.size());
-}
-
 void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
 {
     const int32_t evaluator_id = evaluator ? staff_id : 0;
@@ -145,23 +111,13 @@ void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, 
         note_seen(seen, *player, evaluator_id, favors);
         return;
     }
-    // The day's upkeep moved his revision, but not what the view is made of.
-    const VALUE_INPUTS inputs = value_inputs_of(*player);
-    if (const PLAYER::VIEW_ASIDE *aside = view_aside_of(*player, evaluator_id, favors, inputs)) {
-        copy_computed_values(aside->seen.block, player->position == POSITION_PITCHER, &player->gm_values);
-        note_seen(seen, *player, evaluator_id, favors);
-        keep_view(*player, evaluator_id, favors);
-        return;
-    }
     const uint32_t revision = player->value_revision;
     player->compute_values(evaluator, &player->gm_values);
     // Read after the computation: a first blend with his statistics marks
     // his values changed.
     note_seen(seen, *player, evaluator_id, favors);
-    if (player->value_revision == revision) {
+    if (player->value_revision == revision)
         keep_view(*player, evaluator_id, favors);
-        put_view_aside(*player, seen, inputs);
-    }
 }
 
 }   // namespace

@@ -538,18 +538,6 @@ public:
     static constexpr int GM_VIEWS_KEPT = 3;
     KEPT_VIEW gm_views_kept[GM_VIEWS_KEPT];
     uint8_t gm_views_next = 0;   // the kept view a new one replaces when none is stale
-    // Each evaluator's last view with all it was computed from: the value
-    // revision moves with every day's upkeep, while a view computed from
-    // the same inputs is the view a computation would give. Kept only for
-    // a computation that left the player as it found him; a player judged
-    // by many evaluators keeps up to the limit.
-    struct VIEW_ASIDE {
-        SEEN_VALUES seen;
-        VALUE_INPUTS inputs;
-    };
-    static constexpr size_t GM_VIEWS_ASIDE_LIMIT = 40;
-    std::vector<VIEW_ASIDE> gm_views_aside;
-    uint8_t gm_views_aside_next = 0;   // the one a new view replaces at the limit
     // ---- end of the front office's working fields
     // Not stored: a stand-by made for one game or a roster emergency, who
     // keeps no history.

@@ -182,48 +182,6 @@ TEST_F(GmView, EvaluatorsTakingTurnsEachSeeWhatAComputationWouldGive)
     }
 }
 
-// A free agent judged by every team's evaluator in turn, more than the
-// kept views hold, over days whose upkeep moves his revision: each view is
-// what a computation gives, also after his ratings changed and changed
-// back (the views put aside stand by his inputs, not his revision), and the
-// views put aside stay within their limit.
-TEST_F(GmView, ManyEvaluatorsInTurnOverDaysOfUpkeepSeeWhatAComputationGives)
-{
-    constexpr int EVALUATORS = 24;
-    std::vector<const COACH *> coaches;
-    for (int i = 0; i < EVALUATORS; ++i)
-        coaches.push_back(evaluator(i * 4 - 40));
-    for (const uint8_t position : {POSITION_PITCHER, uint8_t{6}}) {
-        PLAYER *player = rated(nullptr, 100, position);
-        fresh_values(player);
-        const auto each_sees_a_computation = [&](const char *when) {
-            for (int round = 0; round < 2; ++round)
-                for (int i = 0; i < EVALUATORS; ++i) {
-                    SCOPED_TRACE(testing::Message() << when << ", position " << int{position} << ", round " << round
-                                                    << ", evaluator " << i);
-                    compute_player_values_seen_by(coaches[i]->player_id, player);
-                    EXPECT_EQ(player->gm_values, fresh_values(player, coaches[i]));
-                }
-        };
-        each_sees_a_computation("first");
-        player->compute_values(nullptr, nullptr);   // the day's upkeep of his own block
-        each_sees_a_computation("the next day");
-        rate(player, 140);
-        player->mark_values_changed();
-        each_sees_a_computation("ratings changed");
-        rate(player, 100);
-        player->mark_values_changed();
-        each_sees_a_computation("ratings back");
-        for (int i = 0; i < 2 * static_cast<int>(PLAYER::GM_VIEWS_ASIDE_LIMIT); ++i) {
-            const COACH *coach = evaluator(i - 50);
-            compute_player_values_seen_by(coach->player_id, player);
-            EXPECT_EQ(player->gm_values, fresh_values(player, coach));
-        }
-        EXPECT_LE(player->gm_views_aside.size(), PLAYER::GM_VIEWS_ASIDE_LIMIT);
-        each_sees_a_computation("after many more");
-    }
-}
-
 TEST(GmShare, HalfAwayFromZeroHeldTo16Bits)
 {
     struct CASE {
