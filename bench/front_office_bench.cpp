@@ -431,7 +431,9 @@ BENCHMARK(BM_MakeWaiverClaims)->Unit(benchmark::kMicrosecond);
 // worth a claim off the active roster (the league's yardsticks emptied for
 // the run), so that the teams' 40-man dry runs run for nearly all of them,
 // as on the days the wire holds thousands. Claims are taken back between
-// runs (not timed).
+// runs (not timed). With argument 1 each run is a new day: between runs
+// every player's own block is computed again, as the day's upkeep does,
+// which moves his value revision though nothing he is valued by changed.
 void BM_MakeWaiverClaimsEveryTeam(benchmark::State &state)
 {
     constexpr size_t WIRE = 300;
@@ -461,6 +463,9 @@ void BM_MakeWaiverClaimsEveryTeam(benchmark::State &state)
         state.PauseTiming();
         for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
             league.waiver_wire.get_as<PLAYER>(i)->claimed_team_id = 0;
+        if (state.range(0) != 0)
+            for (PLAYER *player : bench.league.database.active_players)
+                player->compute_values(nullptr, nullptr);
         state.ResumeTiming();
     }
     for (const auto &[player, age] : ages) {
@@ -475,7 +480,7 @@ void BM_MakeWaiverClaimsEveryTeam(benchmark::State &state)
     state.counters["wire"] = static_cast<double>(ages.size());
     state.counters["claiming_teams"] = benchmark::Counter(claims, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MakeWaiverClaimsEveryTeam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeWaiverClaimsEveryTeam)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 }   // namespace
 
