@@ -1,8 +1,9 @@
 // standard_day_bench.cpp - two of the daily passes of the standard preset
 // (the major league and its minor leagues), timed through the year's first
 // DAYS days as the day step runs them: every computer team's waiver claims,
-// and the signing pass's calls for each team (free agents, offseason and
-// minor-league signings). The league is made and played headless in a
+// the signing pass's calls for each team (free agents, offseason and
+// minor-league signings), and the computer managers' roster work (each
+// organisation's manage_roster call with its affiliates'). The league is made and played headless in a
 // fresh scratch home, the same for a seed every run, so two builds measure
 // the same work; the counts of claims and signings are printed beside the
 // times for that comparison. Each pass prints its total, its average day
@@ -23,6 +24,7 @@
 #include "app/app_state.h"
 #include "installed_home.h"
 #include "model/leagues/league.h"
+#include "model/links/ai.h"
 #include "model/links/league_passes.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
@@ -38,6 +40,8 @@ namespace {
 // standard preset's 20 s year leaves for everything.
 constexpr double WAIVER_DAY_TARGET_MS = 2.5;
 constexpr double SIGNING_DAY_TARGET_MS = 2.5;
+// The computer managers had 8.8 s of the 51 s year: a tenth of 50 ms a day.
+constexpr double MANAGERS_DAY_TARGET_MS = 5.0;
 
 // One pass's time, its calls' results and its worst day.
 struct PASS_TIME {
@@ -80,6 +84,7 @@ int64_t thread_cpu_ns()
 
 PASS_TIME waiver_claims;
 PASS_TIME signings;
+PASS_TIME managers;
 
 // A wrapper in place of a link member: times its calls into the pass.
 template <auto MEMBER, PASS_TIME *PASS, typename... ARGUMENTS> struct TIMED {
@@ -99,6 +104,32 @@ template <auto MEMBER, PASS_TIME *PASS, typename... ARGUMENTS> struct TIMED {
     {
         original = ai_passes_link.*MEMBER;
         ai_passes_link.*MEMBER = &call;
+    }
+};
+
+// The roster link's member returns nothing: timed on its own.
+struct TIMED_ROSTER_WORK {
+    inline static void (*original)(TEAM *, bool, int, int) = nullptr;
+    inline static int depth = 0;
+    static void call(TEAM *team, bool automatic, int only_when_needed, int even_if_eliminated)
+    {
+        if (depth > 0) {   // asked from inside a timed call: counted there
+            original(team, automatic, only_when_needed, even_if_eliminated);
+            return;
+        }
+        ++depth;
+        const int64_t cpu_before = thread_cpu_ns();
+        const int64_t before = performance_counter();
+        original(team, automatic, only_when_needed, even_if_eliminated);
+        managers.day_ns += performance_counter() - before;
+        managers.cpu_ns += thread_cpu_ns() - cpu_before;
+        ++managers.calls;
+        --depth;
+    }
+    static void install()
+    {
+        original = ai_roster_moves_link.manage_roster;
+        ai_roster_moves_link.manage_roster = &call;
     }
 };
 
@@ -122,6 +153,7 @@ int main(int argc, char **argv)
     TIMED<&AI_PASSES_LINK::sign_free_agents, &signings, int>::install();
     TIMED<&AI_PASSES_LINK::sign_offseason_free_agents, &signings>::install();
     TIMED<&AI_PASSES_LINK::sign_minor_league_free_agents, &signings>::install();
+    TIMED_ROSTER_WORK::install();
 
     PLAY_YEAR_OPTIONS year;
     year.preset = "standard";
@@ -134,11 +166,13 @@ int main(int argc, char **argv)
         const std::string date = database && database->world ? date_of(database->world->current_date) : "";
         waiver_claims.end_day(date);
         signings.end_day(date);
+        managers.end_day(date);
     };
     static FILE *quiet = std::fopen("/dev/null", "w");
     play_year(year, quiet ? quiet : stdout, stderr);
     std::printf("standard preset, seed %u, its first %d days:\n", seed, days);
     waiver_claims.print("waiver claims", WAIVER_DAY_TARGET_MS, days);
     signings.print("signing pass (team calls)", SIGNING_DAY_TARGET_MS, days);
+    managers.print("computer managers", MANAGERS_DAY_TARGET_MS, days);
     return 0;
 }

@@ -49,12 +49,22 @@ void drop_missing_players(TEAM &team)
     const DATABASE *database = get_loaded_database();
     if (!database)
         return;
+    const auto report = [&team] {
+        silent_error_msg("A roster list named a player who does not exist; he was taken off it:",
+                         team.get_name(false).c_str());
+    };
+    // The roster is written only where an id goes: a write gives it a new
+    // stamp, and the organisation's kept list would be made again each day.
+    for (size_t slot = 0; slot < team.roster.size(); ++slot)
+        if (const int32_t id = team.roster[slot]; id != 0 && !database->get_player(id)) {
+            report();
+            team.roster.set(slot, 0);
+        }
     for (int32_t(*list)[TEAM_ROSTER_SLOTS] :
-         {&team.roster.edit(), &team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster})
+         {&team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster})
         for (int32_t &id : *list)
             if (id != 0 && !database->get_player(id)) {
-                silent_error_msg("A roster list named a player who does not exist; he was taken off it:",
-                                 team.get_name(false).c_str());
+                report();
                 id = 0;
             }
 }
@@ -79,6 +89,9 @@ int sorted_distinct_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS], int32_t (&ids)
 // not count. Asked for every team every day, so it works on the stack.
 bool active_roster_changed(const TEAM &team)
 {
+    // Most days nothing moved: the same slots hold the same ids.
+    if (std::equal(std::begin(team.active_roster), std::end(team.active_roster), std::begin(team.active_snapshot)))
+        return false;
     int32_t now[TEAM_ROSTER_SLOTS];
     int32_t before[TEAM_ROSTER_SLOTS];
     const int now_count = sorted_distinct_ids(team.active_roster, now);

@@ -63,10 +63,11 @@ int apply_command_bonus(const PLAYER &player, const LEAGUE &main_league, bool po
 {
     const PITCHING_RATINGS &ratings = player.true_pitching_ratings;
     const PITCHING_RATING_SET &set = potential ? ratings.talent : ratings.overall;
-    const bool varied = player.count_pitches(false) > 2 || ratings.pitches_talent[PITCH::KNUCKLEBALL] > 0;
     const int own_sum = set.control + set.movement;
     const int league_sum = main_league.avg_rating_movement + main_league.avg_rating_control;
-    if (varied && set.stuff < main_league.avg_rating_stuff && own_sum > league_sum && league_sum > 50)
+    // The pitches are counted last: most pitchers fail the plain tests.
+    if (set.stuff < main_league.avg_rating_stuff && own_sum > league_sum && league_sum > 50
+        && (ratings.pitches_talent[PITCH::KNUCKLEBALL] > 0 || player.count_pitches(false) > 2))
         return round_to_int(threshold / (static_cast<double>(own_sum) / league_sum));
     return threshold;
 }

@@ -112,6 +112,17 @@ TEST_F(ManageRoster, AnIdNamingNoPlayerLeavesItsListAndTheWorkGoesOn)
     EXPECT_TRUE(has_lineup());
 }
 
+TEST_F(ManageRoster, AQuietDayLeavesTheRostersUnwrittenSoTheKeptOrganizationListStands)
+{
+    manage_roster(top, true, false, false);
+    set_day(11);
+    const uint64_t top_stamp = top->roster.stamp();
+    const uint64_t farm_stamp = farm->roster.stamp();
+    manage_roster(top, true, true, false);
+    EXPECT_EQ(top->roster.stamp(), top_stamp);
+    EXPECT_EQ(farm->roster.stamp(), farm_stamp);
+}
+
 TEST_F(ManageRoster, AQuietDayKeepsTheLineupsAMondayRefreshesThem)
 {
     manage_roster(top, true, false, false);
