@@ -363,8 +363,7 @@ bool league_qualifies(const LEAGUE &league, CAREER_TABLE table)
 
 // One career table: its rows in career order with a total row after each
 // year the player spent with more than one club at one level, then one
-// totals row per league. Every row shows its OPS+ or ERA+; a year's total
-// weighs its clubs' figures by playing time, as the league totals do.
+// totals row per league.
 template <typename KIND> void write_career_table(PLAYER &player, CAREER_TABLE table, DATA_FILE &file)
 {
     using FULL = typename KIND::FULL;
@@ -382,26 +381,29 @@ template <typename KIND> void write_career_table(PLAYER &player, CAREER_TABLE ta
         std::vector<BASIC *> lines;
         get_table_lines<KIND>(player, table, &lines);
         bool shade = true;
-        // The year's clubs so far, each added with its own plus figure, so
-        // the total row weighs them as the league totals row does.
-        FULL group_total;
-        int group_size = 0;
-        const BASIC *previous = nullptr;
-        const auto close_group = [&]() {
-            if (group_size > 1) {
-                group_total.year = previous->year;
-                group_total.team_id = 0;
-                group_total.war = table == CAREER_TABLE::MAJOR
-                                      ? kind_war<KIND>(player, previous->year, previous->league_id, 0)
-                                      : 0.0;
-                KIND::WRITE_LINE(player, group_total, row, file, &shade, minor);
-            }
-            group_total = FULL();
-            group_size = 0;
+        std::vector<const BASIC *> group;
+        const auto write_group_total = [&]() {
+            if (group.empty())
+                return;
+            FULL total;
+            for (const BASIC *line : group)
+                total.add_basic_stats(*line);
+            total.year = group.back()->year;
+            total.team_id = 0;
+            if (table == CAREER_TABLE::MAJOR)
+                total.war = kind_war<KIND>(player, total.year, group.back()->league_id, 0);
+            KIND::WRITE_LINE(player, total, row, file, &shade, minor);
+            group.clear();
         };
+        const BASIC *previous = nullptr;
         for (const BASIC *line : lines) {
-            if (!previous || previous->year != line->year || previous->level_id != line->level_id)
-                close_group();
+            if (previous && previous->year == line->year && previous->level_id == line->level_id) {
+                if (group.empty())
+                    group.push_back(previous);
+                group.push_back(line);
+            } else {
+                write_group_total();
+            }
             previous = line;
             const double war = table == CAREER_TABLE::MAJOR
                                    ? kind_war<KIND>(player, line->year, line->league_id, line->team_id)
@@ -410,14 +412,11 @@ template <typename KIND> void write_career_table(PLAYER &player, CAREER_TABLE ta
             own = FULL();
             own.add_basic_stats(*line);
             own.war = war;
-            // Postseason lines too, against their league's season, as that
-            // table's totals rows are.
-            (own.*KIND::PLUS)();
+            if (table != CAREER_TABLE::POSTSEASON)
+                (own.*KIND::PLUS)();
             KIND::WRITE_LINE(player, own, row, file, &shade, minor);
-            group_total.add_stats(own);
-            ++group_size;
         }
-        close_group();
+        write_group_total();
     }
 
     TEMPLATES_ENGINE &totals = player_page_template((prefix + "totals.tpl").c_str());

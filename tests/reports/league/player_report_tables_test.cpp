@@ -26,7 +26,7 @@ protected:
             show_tokens((prefix + "start.tpl").c_str(), {"Title"}, "\n");
             show_tokens((prefix + "line.tpl").c_str(), {"CLASS", "Year", "Team_Abbr", "Link", "League", "G", "H", "OPSP",
                                                         "ERAP", "WAR"}, "\n");
-            show_tokens((prefix + "totals.tpl").c_str(), {"Total", "TtG", "TtOPSP", "TtERAP", "TtWAR"}, "\n");
+            show_tokens((prefix + "totals.tpl").c_str(), {"Total", "TtG", "TtWAR"}, "\n");
             report_templates::write_template_file((prefix + "end.tpl").c_str(), "<end>\n");
         }
         show_tokens("player_report_batting_stats1.tpl", {"Title", "Ov1G"}, "\n");
@@ -86,120 +86,29 @@ TEST_F(PlayerReportTablesTest, CareerRowsGroupATradedYearAndTotalEachLeague)
               "ERAP=;WAR=0.0;\n"
               "CLASS=g;Year=2029;Team_Abbr=Easton;Link=../history/team_year_2_2029.html;League=FL;G=20;H=6;OPSP=100;"
               "ERAP=;WAR=0.0;\n"
-              "CLASS=;Year=2029;Team_Abbr=Total;Link=../history/league_1_index.html;League=FL;G=30;H=10;OPSP=100;ERAP=;"
+              "CLASS=;Year=2029;Team_Abbr=Total;Link=../history/league_1_index.html;League=FL;G=30;H=10;OPSP=0;ERAP=;"
               "WAR=0.0;\n"
               "CLASS=g;Year=2030;Team_Abbr=Millbrook;Link=../history/team_year_3_2030.html;League=IC;G=5;H=0;OPSP=100;"
               "ERAP=;WAR=0.0;\n"
               "CLASS=;Year=2030;Team_Abbr=Easton;Link=../history/team_year_2_2030.html;League=FL;G=30;H=9;OPSP=100;"
               "ERAP=;WAR=0.0;\n"
-              "Total=Total FL;TtG=60;TtOPSP=100;TtERAP=;TtWAR=0.0;\n"
-              "Total=Total IC;TtG=5;TtOPSP=0;TtERAP=;TtWAR=0.0;\n")
+              "Total=Total FL;TtG=60;TtWAR=0.0;\n"
+              "Total=Total IC;TtG=5;TtWAR=0.0;\n")
         << page;
     EXPECT_EQ(between(page, "Title=Career Minor", "<end>"),
               "Title=Career Minor League Batting Stats;\n"
               "CLASS=;Year=2030;Team_Abbr=Stonefield;Link=../history/team_year_4_2030.html;League=Triple A;G=7;H=0;"
               "OPSP=100;ERAP=;WAR=0.0;\n"
-              "Total=Total TAL;TtG=7;TtOPSP=0;TtERAP=;TtWAR=;\n");
+              "Total=Total TAL;TtG=7;TtWAR=;\n");
     EXPECT_EQ(page.find("Postseason"), std::string::npos) << "no postseason games, no table";
 
     add_batting(batter, 2030, 2, 1, 21).g = 3;
     const std::string with_playoffs = page_of(batter);
     EXPECT_EQ(between(with_playoffs, "Title=Career Postseason", "<end>"),
               "Title=Career Postseason Batting Stats;\n"
-              "CLASS=;Year=2030;Team_Abbr=Easton;Link=../history/team_year_2_2030.html;League=FL;G=3;H=0;OPSP=100;"
+              "CLASS=;Year=2030;Team_Abbr=Easton;Link=../history/team_year_2_2030.html;League=FL;G=3;H=0;OPSP=0;"
               "ERAP=;WAR=0.0;\n"
-              "Total=Total FL;TtG=3;TtOPSP=0;TtERAP=;TtWAR=;\n");
-}
-
-// The figure a row shows for the token ("OPSP=123;" gives "123"), taken
-// from the row that begins with the start text.
-std::string row_figure(const std::string &table, const std::string &row_start, const std::string &token)
-{
-    const size_t row = table.find(row_start);
-    const size_t at = row == std::string::npos ? row : table.find(token + "=", row);
-    if (at == std::string::npos)
-        return "<no " + token + " in " + row_start + ">";
-    const size_t from = at + token.size() + 1;
-    return table.substr(from, table.find(';', from) - from);
-}
-
-TEST_F(PlayerReportTablesTest, ATradedYearsTotalRowWeighsEachClubsPlusFigureAsTheLeagueTotalDoes)
-{
-    for (int32_t i = 0; i < league.world->leagues.count(); ++i) {
-        LEAGUE *each = league.world->leagues.get(i);
-        each->league_batting_stats[0].obp = 0.320;
-        each->league_batting_stats[0].slg = 0.400;
-        each->league_pitching_stats.era = 4.00;
-    }
-    // Two clubs a year, far apart, so a figure of the summed line (126 at
-    // bat, 89 on the mound) differs from the weighed one (123, 111).
-    struct CLUB_YEAR {
-        int32_t team_id;
-        int16_t ab, h, hr, bb, ip, er;
-    };
-    constexpr CLUB_YEAR FIRST_CLUB{1, 100, 30, 0, 10, 30, 10};
-    constexpr CLUB_YEAR SECOND_CLUB{2, 50, 20, 5, 0, 10, 10};
-    const struct {
-        const char *title;   // before "Batting" or "Pitching"
-        uint8_t level;
-        int32_t league_id;
-    } tables[] = {{"Title=Career ", 1, 1}, {"Title=Career Minor League ", 2, 3}};
-    for (const auto &table : tables) {
-        SCOPED_TRACE(table.title);
-        PLAYER &batter = add_player("Ada", "Stone", 6);
-        PLAYER &pitcher = add_player("Ben", "Reed", 1);
-        uint8_t stint = 0;
-        for (const CLUB_YEAR &club : {FIRST_CLUB, SECOND_CLUB}) {
-            BASIC_BATTING_STATS &line = add_batting(batter, 2030, club.team_id, table.level, 1, table.league_id);
-            line.stint = stint;
-            line.g = 30;
-            line.ab = club.ab;
-            line.h = club.h;
-            line.hr = club.hr;
-            line.bb = club.bb;
-            line.pa = static_cast<int16_t>(club.ab + club.bb);
-            auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
-            pitching->year = 2030;
-            pitching->team_id = club.team_id;
-            pitching->league_id = table.league_id;
-            pitching->level_id = table.level;
-            pitching->split_id = 1;
-            pitching->stint = stint++;
-            pitching->g = 10;
-            pitching->ip = club.ip;
-            pitching->er = club.er;
-            pitcher.pitching_lines.add(std::move(pitching));
-        }
-        const std::string batting = between(page_of(batter), std::string(table.title) + "Batting", "<end>");
-        EXPECT_EQ(row_figure(batting, "Team_Abbr=Harbourton", "OPSP"), "89") << batting;
-        EXPECT_EQ(row_figure(batting, "Team_Abbr=Easton", "OPSP"), "200");
-        EXPECT_EQ(row_figure(batting, "Team_Abbr=Total", "OPSP"), "123");
-        EXPECT_EQ(row_figure(batting, "Total=Total", "TtOPSP"), "123");
-
-        const std::string pitching = between(page_of(pitcher), std::string(table.title) + "Pitching", "<end>");
-        EXPECT_EQ(row_figure(pitching, "Team_Abbr=Harbourton", "ERAP"), "133") << pitching;
-        EXPECT_EQ(row_figure(pitching, "Team_Abbr=Easton", "ERAP"), "44");
-        EXPECT_EQ(row_figure(pitching, "Team_Abbr=Total", "ERAP"), "111");
-        // The career table rounds its league total, the others keep a decimal.
-        EXPECT_EQ(row_figure(pitching, "Total=Total", "TtERAP"), table.level == 1 ? "111" : "111.1");
-    }
-}
-
-TEST_F(PlayerReportTablesTest, APostseasonRowShowsItsFigureAgainstTheLeaguesSeason)
-{
-    LEAGUE &first = *league.get_league(1);
-    first.league_batting_stats[0].obp = 0.320;
-    first.league_batting_stats[0].slg = 0.400;
-    PLAYER &batter = add_player("Ada", "Stone", 6);
-    BASIC_BATTING_STATS &line = add_batting(batter, 2030, 2, 1, 21);
-    line.g = 5;
-    line.ab = 20;
-    line.h = 8;
-    line.pa = 20;
-    const std::string table = between(page_of(batter), "Title=Career Postseason", "<end>");
-    // .400 / .320 + .400 / .400 - 1
-    EXPECT_EQ(row_figure(table, "Team_Abbr=Easton", "OPSP"), "125") << table;
-    EXPECT_EQ(row_figure(table, "Total=Total FL", "TtOPSP"), "125");
+              "Total=Total FL;TtG=3;TtWAR=;\n");
 }
 
 TEST_F(PlayerReportTablesTest, SeasonSplitsLeaveOutEmptyRowsAndShowNoGamesAsABlank)
