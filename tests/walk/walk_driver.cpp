@@ -16,6 +16,7 @@
 #include "ui/game/message_box.h"
 #include "ui/toolkit/button.h"
 #include "ui/toolkit/page_manager.h"
+#include "ui/toolkit/progress_bar_dialog.h"
 #include "ui/toolkit/screen_object.h"
 
 bool WALK_BACKEND::open_window(const WINDOW_REQUEST &request)
@@ -339,6 +340,17 @@ bool WALK_DRIVER::has_dialog() const
         if (dialog->visible)
             return true;
     return false;
+}
+
+bool WALK_DRIVER::wait_out_progress_box(std::chrono::milliseconds limit)
+{
+    const auto progress_shown = [] {
+        for (const WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+            if (dialog->visible && dynamic_cast<const WM_PROGRESS_BAR_DIALOG *>(dialog))
+                return true;
+        return false;
+    };
+    return frames_until([&] { return !progress_shown(); }, limit);
 }
 
 void WALK_DRIVER::report(const std::string &line) const

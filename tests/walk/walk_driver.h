@@ -82,6 +82,10 @@ public:
     bool frames_until(const std::function<bool()> &condition,
                       std::chrono::milliseconds limit = std::chrono::seconds(120));
     bool program_ended() const { return has_ended; }
+    // A progress box (a save under way between frames) has no button and
+    // closes by itself: the frames run until none is shown, as a person
+    // waits; a loaded machine saves slowly. False after limit.
+    bool wait_out_progress_box(std::chrono::milliseconds limit = std::chrono::minutes(5));
 
     // Every shown object of the screen (areas, then dialogs and menus, top last).
     std::vector<WM_SCREEN_OBJECT *> shown_objects() const;

@@ -101,6 +101,7 @@ bool answer_boxes(WALK_DRIVER *walk, const std::string &prefix)
 {
     for (int box = 0; box < 8; ++box) {
         walk->frames(10);
+        walk->wait_out_progress_box();
         if (!walk->has_dialog())
             return true;
         walk->shot(prefix + "_box_" + std::to_string(box));

@@ -208,6 +208,7 @@ bool answer_boxes(WALK_DRIVER *walk, const std::string &prefix, int most = 8)
 {
     for (int box = 0; box < most; ++box) {
         walk->frames(10);
+        walk->wait_out_progress_box();
         if (!walk->has_dialog())
             return true;
         walk->shot(prefix + "_box_" + std::to_string(box));
