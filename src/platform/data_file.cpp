@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
+#include <string>
 #include <sys/types.h>
 #include <unistd.h>
 #include <utility>
@@ -19,8 +21,18 @@ namespace {
 
 struct CACHE_SLOT {
     std::unique_ptr<uint8_t[]> idle_buffer;   // null while lent or never made
+    // The folder and name rooms of the slot's last file; empty while lent.
+    std::optional<FOLDER> idle_folder;
+    std::string idle_name;
     bool in_use = false;
 };
+
+void lend_rooms(CACHE_SLOT &slot, std::optional<FOLDER> *folder, std::string *name)
+{
+    folder->swap(slot.idle_folder);
+    name->swap(slot.idle_name);
+    name->clear();
+}
 
 struct DATA_FILE_CACHE {
     std::vector<CACHE_SLOT> slots = std::vector<CACHE_SLOT>(DATA_FILE_CACHE_SLOTS);
@@ -57,6 +69,7 @@ DATA_FILE::DATA_FILE()
             buffer = std::move(candidate.idle_buffer);
             candidate.in_use = true;
             slot = static_cast<int>(i);
+            lend_rooms(candidate, &file_folder, &file_name);
             break;
         }
         if (empty_slot < 0)
@@ -69,6 +82,7 @@ DATA_FILE::DATA_FILE()
         if (empty_slot >= 0) {
             state.slots[empty_slot].in_use = true;
             slot = empty_slot;
+            lend_rooms(state.slots[empty_slot], &file_folder, &file_name);
         }
     }
     cache_generation = state.generation;
@@ -81,6 +95,8 @@ DATA_FILE::~DATA_FILE()
     DATA_FILE_CACHE &state = cache();
     if (slot >= 0 && cache_generation == state.generation) {
         state.slots[slot].idle_buffer = std::move(buffer);
+        state.slots[slot].idle_folder.swap(file_folder);
+        state.slots[slot].idle_name.swap(file_name);
         state.slots[slot].in_use = false;
     }   // a private buffer goes with the file
 }
@@ -208,10 +224,22 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
         return false;
     }
     mode = open_mode;
-    file_folder = folder;
-    file_name = name;
+    if (file_folder)
+        file_folder->assign(folder);
+    else
+        file_folder.emplace(folder);
+    file_name.assign(name);
+    opened = true;
     lend_window();
     return true;
+}
+
+const FOLDER &DATA_FILE::folder() const
+{
+    if (opened)
+        return *file_folder;
+    static const FOLDER never_opened;
+    return never_opened;
 }
 
 int32_t DATA_FILE::tell()

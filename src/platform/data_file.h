@@ -1,10 +1,12 @@
 // data_file.h - DATA_FILE, the buffered disk file behind every record file,
-// and the process-wide cache that lends its 512 KB buffers.
+// and the process-wide cache that lends its 512 KB buffers (with the rooms
+// for a file's folder and name).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/data_device.h"
@@ -58,7 +60,8 @@ public:
 
     bool is_open() const { return file != nullptr; }
     bool has_write_error() const { return write_error; }
-    const FOLDER &folder() const { return file_folder; }
+    // Where the file was opened; the program folder and "" before an open.
+    const FOLDER &folder() const;
     const char *name() const { return file_name.c_str(); }
     // The cache slot lending the buffer; -1 for a private buffer.
     int cache_slot() const { return slot; }
@@ -91,8 +94,12 @@ private:
     bool has_header = false;
     bool dirty = false;
     bool write_error = false;
-    FOLDER file_folder;
+    // Lent by the cache slot with the buffer, so that an open copies the
+    // folder and the name into rooms an earlier file grew; empty until the
+    // first open for a file without a slot.
+    std::optional<FOLDER> file_folder;
     std::string file_name;
+    bool opened = false;
     int64_t high_water = 0;
     int64_t buffer_start = 0;
     int slot = -1;

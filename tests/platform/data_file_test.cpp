@@ -305,3 +305,36 @@ TEST_F(DataFile, TheCacheLendsTenBuffersAndTakesThemBack)
     close_data_file(after);
     set_data_file_cache_size(DATA_FILE_CACHE_SLOTS);
 }
+
+// The slot lends its last file's folder and name rooms with the buffer: a
+// file made after another tells only where it was itself opened.
+TEST_F(DataFile, AFileInALentSlotKnowsOnlyItsOwnFolderAndName)
+{
+    set_data_file_cache_size(1);
+    FOLDER deeper;
+    ASSERT_TRUE(deeper.set_path("$USERDATA/files/a folder with a long name inside", true));
+    const auto check_file = [this](int expected_slot) {
+        DATA_FILE file;
+        EXPECT_EQ(file.cache_slot(), expected_slot);
+        EXPECT_STREQ(file.name(), "");
+        EXPECT_TRUE(file.folder().same_path(FOLDER()));
+        EXPECT_FALSE(file.open(folder, "missing.dat", DATA_FILE_READ, 0));
+        EXPECT_STREQ(file.name(), "");
+        ASSERT_TRUE(file.open(folder, "b.dat", DATA_FILE_WRITE, 0));
+        EXPECT_STREQ(file.name(), "b.dat");
+        EXPECT_STREQ(file.folder().path(), folder.path());
+        EXPECT_TRUE(file.close());
+    };
+    for (const int slots : {1, 0}) {   // a lent slot, then a file with its own buffer
+        SCOPED_TRACE(slots);
+        set_data_file_cache_size(slots);
+        std::unique_ptr<DATA_FILE> first =
+            open_data_file(deeper, "a file name longer than a short string.dat", DATA_FILE_WRITE, 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_STREQ(first->folder().path(), deeper.path());
+        ASSERT_TRUE(close_data_file(first));
+        check_file(slots - 1);
+        check_file(slots - 1);   // the rooms the first check's file gave back
+    }
+    set_data_file_cache_size(DATA_FILE_CACHE_SLOTS);
+}
