@@ -44,16 +44,19 @@ int16_t compared_value(const PLAYER &player, int slot)
     return slot == 1 ? player.gm_values.pitching_value : player.gm_values.overall_value;
 }
 
-struct IN_SEASON {
-    IN_SEASON(TEAM &of_team, bool only_injured) : team(of_team), injured_only(only_injured) {}
+SIGNING_RUN_LISTS kept_in_season_lists;
 
+struct IN_SEASON {
+    IN_SEASON(TEAM &of_team, bool only_injured) : team(of_team), injured_only(only_injured) { lists.get().clear(); }
+
+    SIGNING_RUN_LISTS_LOAN lists{kept_in_season_lists};
     TEAM &team;
     bool injured_only;
     LEAGUE *league = nullptr;   // the team's
     LEAGUE *top = nullptr;
     int32_t evaluator = 0;
-    std::vector<PLAYER *> pool;
-    std::vector<int32_t> pooled_ids;   // sorted after the own pool and the pending free agents
+    std::vector<PLAYER *> &pool = lists.get().pool;
+    std::vector<int32_t> &pooled_ids = lists.get().pooled_ids;   // sorted after the own pool and the pending free agents
     PLAYER *weakest[WEAKEST_SLOTS] = {};
     int32_t counts[PROJECTED_POSITION_CODES] = {};
     int pitchers = 0;
@@ -248,7 +251,8 @@ struct IN_SEASON {
         return free_agent_salary_grade(player, top_team ? *top_team : team) == SALARY_GRADE_MINOR;
     }
 
-    std::vector<PLAYER *> choose(int32_t money)
+    // The chosen players, in the run's kept list.
+    const std::vector<PLAYER *> &choose(int32_t money)
     {
         pooled_ids.clear();
         pooled_ids.reserve(pool.size());
@@ -279,7 +283,8 @@ struct IN_SEASON {
         for (PLAYER *player : pool)
             if (!regular_season || player->injury_left < MAX_INJURY_DAYS)
                 selection_pool.add(context.make_entry(*player, FREE_AGENT_SELECTION));
-        std::vector<PLAYER *> chosen;
+        std::vector<PLAYER *> &chosen = lists.get().chosen;
+        chosen.clear();
         for (const SELECTION_CHOICE &choice :
              scratch.selection.run(selection_pool, &roster_template, FREE_AGENT_SELECTION, context.limits()))
             chosen.push_back(selection_pool.entry(choice.entry).player);

@@ -11,6 +11,7 @@
 #include "ai/roster/template.h"
 #include "ai/signings/free_agent_market.h"
 #include "ai/signings/signing_common.h"
+#include "ai/signings/signing_scratch.h"
 #include "ai/signings/signings.h"
 #include "model/leagues/league.h"
 #include "model/links/ai.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr int MINOR_LEAGUE_YOUNG = 27;
 constexpr int MAX_INTEREST_DRAW = 500;
+
+SIGNING_SCRATCH kept_minor_league_scratch;
+SIGNING_RUN_LISTS kept_minor_league_lists;
 
 bool minor_league_is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &player)
 {
@@ -42,7 +46,10 @@ bool sign_minor_league_free_agents(TEAM *team)
     if (league->league_state == LEAGUE_STATE_PLAYOFFS && team->is_still_playing())
         return false;
 
-    std::vector<PLAYER *> pool;
+    SIGNING_RUN_LISTS_LOAN lists_loan(kept_minor_league_lists);
+    SIGNING_RUN_LISTS &lists = lists_loan.get();
+    lists.clear();
+    std::vector<PLAYER *> &pool = lists.pool;
     for (int32_t i = 0; i < league->free_agent_pool.count(); ++i) {
         PLAYER *player = league->free_agent_pool.get_as<PLAYER>(i);
         if (!player || !minor_league_is_candidate(*league, *team, *player))
@@ -67,13 +74,15 @@ bool sign_minor_league_free_agents(TEAM *team)
 
     ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(*team, template_roster_size(*team)));
     const SELECTION_CONTEXT context(*team);
-    SELECTION_POOL selection_pool;
+    SIGNING_SCRATCH_LOAN scratch_loan(kept_minor_league_scratch);
+    SELECTION_POOL &selection_pool = scratch_loan.get().pool;
+    selection_pool.clear();
     selection_pool.reserve(pool.size());
     for (PLAYER *player : pool)
         selection_pool.add(context.make_entry(*player, MINOR_LEAGUE_SELECTION));
     selection_pool.sort();
-    ROSTER_SELECTION selection;
-    std::vector<PLAYER *> chosen;
+    ROSTER_SELECTION &selection = scratch_loan.get().selection;
+    std::vector<PLAYER *> &chosen = lists.chosen;
     for (const SELECTION_CHOICE &choice :
          selection.run(selection_pool, &roster_template, MINOR_LEAGUE_SELECTION, context.limits()))
         chosen.push_back(pool[choice.entry]);

@@ -84,15 +84,18 @@ int32_t average_pay(const CONTRACT_OFFER &offer)
 
 bool is_pitcher_slot(int slot) { return slot == 1 || slot == 11; }
 
-struct OFFSEASON {
-    OFFSEASON(TEAM &of_team, LEAGUE &of_league) : team(of_team), league(of_league) {}
+SIGNING_RUN_LISTS kept_offseason_lists;
 
+struct OFFSEASON {
+    OFFSEASON(TEAM &of_team, LEAGUE &of_league) : team(of_team), league(of_league) { lists.get().clear(); }
+
+    SIGNING_RUN_LISTS_LOAN lists{kept_offseason_lists};
     TEAM &team;
     LEAGUE &league;
     int32_t evaluator = 0;
     int days_to_opening = 0;
-    std::vector<PLAYER *> pool;
-    std::vector<int32_t> pooled_ids;
+    std::vector<PLAYER *> &pool = lists.get().pool;
+    std::vector<int32_t> &pooled_ids = lists.get().pooled_ids;
     PLAYER *weakest[SLOTS] = {};
     int slot_counts[SLOTS] = {};
     int starters = 0;
@@ -224,7 +227,8 @@ struct OFFSEASON {
                || player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
     }
 
-    std::vector<PLAYER *> choose()
+    // The chosen players, in the run's kept list.
+    const std::vector<PLAYER *> &choose()
     {
         pooled_ids.clear();
         for (const PLAYER *player : pool)
@@ -245,7 +249,8 @@ struct OFFSEASON {
         selection_pool.assign_sorted_subset(market, keep, context);
         for (PLAYER *player : pool)
             selection_pool.add(context.make_entry(*player, OFFSEASON_SELECTION));
-        std::vector<PLAYER *> chosen;
+        std::vector<PLAYER *> &chosen = lists.get().chosen;
+        chosen.clear();
         for (const SELECTION_CHOICE &choice :
              scratch.selection.run(selection_pool, &roster_template, OFFSEASON_SELECTION, context.limits()))
             chosen.push_back(selection_pool.entry(choice.entry).player);

@@ -192,9 +192,10 @@ void STAFF_MARKET::build(const DATABASE &database, const LEAGUE &league)
         LEAGUE::get_free_agent_coaches(&own_pool);
         pool = &own_pool;
     }
+    std::vector<const COACH *> coaches;   // one list for the six orders
+    coaches.reserve(static_cast<size_t>(pool->count()));
     for (int index = 0; index < 6; ++index) {
-        std::vector<const COACH *> coaches;
-        coaches.reserve(static_cast<size_t>(pool->count()));
+        coaches.clear();
         for (int32_t i = 0; i < pool->count(); ++i)
             if (const COACH *coach = pool->get_as<COACH>(i); coach && coach->position != COACH_OWNER)
                 coaches.push_back(coach);

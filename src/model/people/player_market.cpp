@@ -12,6 +12,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
 #include "model/world/world.h"
+#include "platform/inline_vector.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -82,10 +83,14 @@ double player_market_award_factor(const PLAYER &player, const LEAGUE &league)
     return factor;
 }
 
-// The leagues whose markets bid for him: his own first.
-std::vector<const LEAGUE *> comparison_leagues(const PLAYER &player, const LEAGUE &own, bool own_league_only)
+// The leagues whose markets bid for him: his own first. A world has few
+// top leagues, so the list stays on the stack.
+using MARKET_LEAGUES = INLINE_VECTOR<const LEAGUE *, 8>;
+
+MARKET_LEAGUES comparison_leagues(const PLAYER &player, const LEAGUE &own, bool own_league_only)
 {
-    std::vector<const LEAGUE *> leagues{&own};
+    MARKET_LEAGUES leagues;
+    leagues.push_back(&own);
     const WORLD *world = own_league_only || initial_contracts_being_created() ? nullptr : own.world;
     if (!world)
         return leagues;
@@ -254,7 +259,7 @@ void PLAYER::compute_market_demand(int32_t in_league_id, bool own_league_only, i
     const LEAGUE *league = get_loaded_parent_league(in_league_id);
     if (!league)
         return;
-    const std::vector<const LEAGUE *> leagues = comparison_leagues(*this, *league, own_league_only);
+    const MARKET_LEAGUES leagues = comparison_leagues(*this, *league, own_league_only);
 
     const int position_class = contract_lookup_class(determine_role(league->league_id));
     const PRICED_AS priced(*this, position_class);

@@ -388,8 +388,9 @@ public:
     // affiliates of affiliates included; each team is visited once.
     bool is_on_disabled_list(int32_t player_id, bool own_list_only) const;
     // The ids of is_on_disabled_list(id, false), sorted, for a walk that
-    // asks of many players.
-    std::vector<int32_t> get_organization_disabled_ids() const;
+    // asks of many players: into the caller's list (emptied first), which a
+    // daily walk keeps.
+    void get_organization_disabled_ids(std::vector<int32_t> *ids) const;
 
     int16_t count_roster() const;   // the team roster (list 1)
     int16_t count_active_roster() const;

@@ -19,9 +19,16 @@
 #include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "platform/inline_vector.h"
+#include "platform/scratch_loan.h"
 #include "utilities/date_text.h"
 
 namespace {
+
+struct DISABLED_IDS_SCRATCH {
+    std::vector<int32_t> ids;
+    bool lent = false;
+};
+using DISABLED_IDS_LOAN = SCRATCH_LOAN<DISABLED_IDS_SCRATCH>;
 
 constexpr int SIXTY_DAYS = 60;
 constexpr int DEFAULT_LIST_LENGTH = 15;
@@ -276,7 +283,7 @@ void TEAM::update_disabled_list()
     if (!league)
         return;
     const int length = league->rules_disabled_list_length != 0 ? league->rules_disabled_list_length : DEFAULT_LIST_LENGTH;
-    INLINE_VECTOR<PLAYER *, 64> walk;   // a team's list fits: asked for every team every day
+    INLINE_VECTOR<PLAYER *, 128> walk;   // an organisation's list fits: asked for every team every day
     for (int32_t i = 0; i < players.count(); ++i)
         walk.push_back(players.get_as<PLAYER>(i));
     const bool replacements = league->postseason_roster_rules
@@ -284,7 +291,11 @@ void TEAM::update_disabled_list()
             || (league->league_state == LEAGUE_STATE_REGULAR_SEASON && league->rosters_expanded));
     // Each player's place on the organisation's disabled lists changes only
     // when the walk reaches him, so one look before the walk answers for all.
-    const std::vector<int32_t> disabled = get_organization_disabled_ids();
+    // Kept between the days' walks; a walk inside a walk gets its own.
+    static DISABLED_IDS_SCRATCH kept_disabled_ids;
+    DISABLED_IDS_LOAN loan(kept_disabled_ids);
+    std::vector<int32_t> &disabled = loan.get().ids;
+    get_organization_disabled_ids(&disabled);
     const auto was_disabled = [&disabled](const PLAYER &player) {
         return std::binary_search(disabled.begin(), disabled.end(), player.player_id);
     };

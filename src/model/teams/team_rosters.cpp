@@ -180,20 +180,19 @@ bool TEAM::is_on_disabled_list(int32_t player_id, bool own_list_only) const
     return !own_list_only && on_any_disabled_list(rosters_organization_of(*this), player_id);
 }
 
-std::vector<int32_t> TEAM::get_organization_disabled_ids() const
+void TEAM::get_organization_disabled_ids(std::vector<int32_t> *ids) const
 {
-    std::vector<int32_t> ids;
+    ids->clear();
     const ORGANIZATION_TEAMS organization = rosters_organization_of(*this);
     size_t listed = 0;
     for (const TEAM *member : organization)
         listed += static_cast<size_t>(count_occupied(member->disabled_list));
-    ids.reserve(listed);
+    ids->reserve(listed);
     for (const TEAM *member : organization)
         for (int32_t id : member->disabled_list)
             if (id > 0)
-                ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
-    return ids;
+                ids->push_back(id);
+    std::sort(ids->begin(), ids->end());
 }
 
 int16_t TEAM::count_roster() const

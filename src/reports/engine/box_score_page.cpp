@@ -318,7 +318,7 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
             if (!line_piece)
                 continue;
             line_piece->set_token("Spacer", spacer.c_str());
-            line_piece->set_text_token("Player_URL", box_score_player_page(player).c_str());
+            line_piece->set_text_token("Player_URL", box_score_player_page_name(player));
             line_piece->set_text_token("Player_Name", box_score_short_name(player).c_str());
             line_piece->set_token("Player_Position", positions.c_str());
             const char *const names[7] = {"AB", "R", "H", "RBI", "BB", "K", "LOB"};
@@ -374,7 +374,7 @@ void BOX_SCORE_WRITER::write_pitching_lines(int side)
         static const BASIC_PITCHING_STATS NO_LINE;
         const BASIC_PITCHING_STATS &line = pitcher->cur_game_pitching_line ? *pitcher->cur_game_pitching_line : NO_LINE;
         line_piece->set_token("Spacer", "");
-        line_piece->set_text_token("Player_URL", box_score_player_page(pitcher).c_str());
+        line_piece->set_text_token("Player_URL", box_score_player_page_name(pitcher));
         line_piece->set_text_token("Player_Name", box_score_short_name(pitcher).c_str());
         line_piece->set_text_token("Player_Result", pitcher_result(*pitcher).c_str());
         line_piece->set_token("IP", (number(line.ip) + "." + number(line.ipf)).c_str());
@@ -439,7 +439,7 @@ void BOX_SCORE_WRITER::set_game_notes()
         }
         if (TEMPLATES_ENGINE *name = basic(BT_GAME_NOTES_PLAYERNAME)) {
             name->set_text_token("Player_Name", star->get_full_name(false).c_str());
-            name->set_text_token("Player_URL", box_score_player_page(star).c_str());
+            name->set_text_token("Player_URL", box_score_player_page_name(star));
             append_filled_piece(name, &notes);
         }
         notes += BREAK;

@@ -27,6 +27,11 @@ std::string box_score_short_name(const PLAYER *player)
 
 std::string box_score_player_page(const PLAYER *player)
 {
+    return box_score_player_page_name(player);
+}
+
+const char *box_score_player_page_name(const PLAYER *player)
+{
     if (!player)
         return "";
     player->make_html_file_name();

@@ -16,6 +16,9 @@ void append_filled_piece(TEMPLATES_ENGINE *piece, std::string *out);
 std::string box_score_short_name(const PLAYER *player);
 // "player_<id>.html"; empty for a null player.
 std::string box_score_player_page(const PLAYER *player);
+// The same name without a copy: valid until the next page name is made
+// (a token set from it copies it at once).
+const char *box_score_player_page_name(const PLAYER *player);
 
 // "P", "C", "1B" ... "DH", "PH", "PR" for 1..12; "-" for any other code.
 const char *position_code_text(int code);

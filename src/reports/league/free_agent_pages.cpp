@@ -90,7 +90,7 @@ void set_running(TEMPLATES_ENGINE &line, const PLAYER &player)
 void set_player_tokens(TEMPLATES_ENGINE &line, const PLAYER &player, int32_t index, bool marked)
 {
     line.set_token("LINE", stripe_line(index));
-    line.set_token("PLAYER_URL", box_score_player_page(&player).c_str());
+    line.set_token("PLAYER_URL", box_score_player_page_name(&player));
     std::string name = player.get_full_name(false).c_str();
     if (marked)
         name += " *";

@@ -179,7 +179,7 @@ std::string salary_text(const PLAYER &player)
 void set_player_line_tokens(TEMPLATES_ENGINE &line, const PLAYER &player)
 {
     const DATABASE &database = *app_state.database;
-    line.set_token("PLAYER_URL", box_score_player_page(&player).c_str());
+    line.set_token("PLAYER_URL", box_score_player_page_name(&player));
     line.set_text_token("PLAYER_NAME",
                         (std::string(player.get_last_name()) + ", " + player.get_first_name()).c_str());
     line.set_token("Pos", get_position_name(player.position == 1 ? player.role : player.position, false, false).c_str());
