@@ -221,6 +221,22 @@ void BM_PictureBatch(benchmark::State &state)
 }
 BENCHMARK(BM_PictureBatch)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The shipped card templates copied into the custom data folder, where
+// cards look for them, and the league's cards written into a folder of
+// their own there.
+void write_cards_into(PICTURE_LEAGUE &league, const char *folder_name)
+{
+    namespace fs = std::filesystem;
+    const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+    fs::create_directories(custom + "/bb_cards/templates");
+    fs::create_directories(custom + "/" + folder_name);
+    if (!fs::exists(custom + "/bb_cards/templates/kvrn13"))
+        fs::copy(installed_data_folder() + "/bb_cards/templates/kvrn13", custom + "/bb_cards/templates/kvrn13",
+                 fs::copy_options::recursive);
+    league.database.bb_cards_folder = std::make_unique<FOLDER>();
+    league.database.bb_cards_folder->set_from_existing_path((custom + "/" + folder_name).c_str());
+}
+
 // 50 all-star cards of the shipped set, each with the season and career
 // tokens of every text and a face picture.
 void BM_BaseballCards(benchmark::State &state)
@@ -232,16 +248,8 @@ void BM_BaseballCards(benchmark::State &state)
         return;
     }
     {
-        namespace fs = std::filesystem;
-        const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
-        fs::create_directories(custom + "/bb_cards/templates");
-        fs::create_directories(custom + "/bench_cards");
-        if (!fs::exists(custom + "/bb_cards/templates/kvrn13"))
-            fs::copy(installed_data_folder() + "/bb_cards/templates/kvrn13", custom + "/bb_cards/templates/kvrn13",
-                     fs::copy_options::recursive);
         PICTURE_LEAGUE league(50);
-        league.database.bb_cards_folder = std::make_unique<FOLDER>();
-        league.database.bb_cards_folder->set_from_existing_path((custom + "/bench_cards").c_str());
+        write_cards_into(league, "bench_cards");
         for (auto _ : state)
             for (int id = 1; id <= 50; ++id)
                 create_bb_card(2031, league.database.get_player(id), nullptr, nullptr, "All-Star", "all_star",
@@ -265,17 +273,9 @@ void BM_WholeCard(benchmark::State &state)
         return;
     }
     {
-        namespace fs = std::filesystem;
-        const std::string custom = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
-        fs::create_directories(custom + "/bb_cards/templates");
-        fs::create_directories(custom + "/bench_whole_cards");
-        if (!fs::exists(custom + "/bb_cards/templates/kvrn13"))
-            fs::copy(installed_data_folder() + "/bb_cards/templates/kvrn13", custom + "/bb_cards/templates/kvrn13",
-                     fs::copy_options::recursive);
         constexpr int PLAYERS = 10;
         PICTURE_LEAGUE league(PLAYERS);
-        league.database.bb_cards_folder = std::make_unique<FOLDER>();
-        league.database.bb_cards_folder->set_from_existing_path((custom + "/bench_whole_cards").c_str());
+        write_cards_into(league, "bench_whole_cards");
         auto card = [&](int id) {
             create_bb_card(2031, league.database.get_player(id), nullptr, nullptr, "All-Star", "all_star", nullptr,
                            false, nullptr, nullptr);
