@@ -270,13 +270,22 @@ bool draw_face_model(FACE_SYSTEM *faces)
     return true;
 }
 
+void unbind_face_textures()
+{
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    face_gl.Enable(GL_TEXTURE_2D);
+    face_gl.BindTexture(GL_TEXTURE_2D, 0);
+}
+
 void release_face_textures(FACE_SYSTEM *faces)
 {
     const FACE_GL_DRIVER_SCOPE driver_calls;
     face_gl.Enable(GL_TEXTURE_2D);
     for (const std::unique_ptr<FACE_MODEL_PART> &part : faces->parts)
-        if (part->texture_name != 0)
+        if (part->texture_name != 0) {
             face_gl.DeleteTextures(1, &part->texture_name);
+            part->texture_name = 0;
+        }
 }
 
 void blend_face_over_background(const IMAGE &face, IMAGE *composed)
