@@ -25,6 +25,8 @@ struct FACE_MODEL_PART {
     FACE_KIT_PART kit;
     FG_IMAGE texture;
     uint32_t texture_name = 0;        // the GL texture, 0 when none
+    uint32_t texture_context = 0;     // fg_opengl_context_serial of texture_name
+    bool texture_holds_mip_levels = false;   // uploaded since mip_levels last changed
     std::vector<float> normals;       // x, y, z per vertex
     std::vector<FG_IMAGE> mip_levels;  // level 0 first
     FACE_MODEL_PART_FLAGS flags;

@@ -649,3 +649,35 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
         }
     }
 }
+
+// A cap and jersey kept in the last context's textures are sent again to a
+// context made after it: the picture is the one the old context drew.
+TEST_F(FacePicturesTest, KeptTexturesAreSentAgainToANewContext)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    PLAYER *player = add_player(28, 1, 1, 0, "Red");
+    for (int n = 0; n < 3; ++n)   // the uniform painted, then kept
+        ASSERT_FALSE(make_photo(face_system.get(), PHOTO_REQUEST{.person = player}).empty());
+    const auto draw = [&](IMAGE *picture) {
+        set_game_random_seed(77);
+        PHOTO_REQUEST request{.person = player, .folder = database.person_pictures_folder.get(), .file_name = "temp",
+                              .temporary = true, .background_mode = 1, .picture = picture};
+        EXPECT_EQ(make_photo(face_system.get(), request), "temp.png");
+    };
+    // The first temporary picture after the standard ones settles the
+    // model; the next ones of the same draws are alike.
+    IMAGE settle, first, again;
+    draw(&settle);
+    draw(&first);
+    fg_opengl_shutdown();
+    ASSERT_TRUE(fg_opengl_init());
+    draw(&again);
+    ASSERT_EQ(again.width, first.width);
+    ASSERT_EQ(again.height, first.height);
+    int differing = 0;
+    for (int16_t y = 0; y < first.height; ++y)
+        for (int16_t x = 0; x < first.width; ++x)
+            differing += first.get_pixel(x, y) != again.get_pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}

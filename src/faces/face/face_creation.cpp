@@ -724,6 +724,7 @@ void flip_fg_image(const FG_IMAGE &source, FG_IMAGE *destination)
 void build_mip_levels(FACE_MODEL_PART *part)
 {
     const int32_t w = part->texture.width, h = part->texture.height;
+    part->texture_holds_mip_levels = false;
     if (w <= 0 || h <= 0 || (part->kit.vertex_count() > 0 && !part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs())) {
         part->mip_levels.clear();
         return;
@@ -807,8 +808,10 @@ void compute_vertex_normals(FACE_MODEL_PART *part)
             for (int axis = 0; axis < 3; ++axis)
                 n[axis] /= length;
     }
-    if (!part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs())
+    if (!part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs()) {
         part->mip_levels.clear();
+        part->texture_holds_mip_levels = false;
+    }
 }
 
 bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
