@@ -25,6 +25,8 @@ struct FACE_MODEL_PART {
     FACE_KIT_PART kit;
     FG_IMAGE texture;
     uint32_t texture_name = 0;        // the GL texture, 0 when none
+    uint32_t texture_context = 0;     // fg_opengl_context_serial of texture_name
+    bool texture_holds_mip_levels = false;   // uploaded since mip_levels last changed
     std::vector<float> normals;       // x, y, z per vertex
     std::vector<FG_IMAGE> mip_levels;  // level 0 first
     FACE_MODEL_PART_FLAGS flags;
@@ -32,4 +34,10 @@ struct FACE_MODEL_PART {
     int16_t part_number = 0;
     int16_t default_part_number = 0;
     int clothing_slot = CLOTHING_SLOT_ALWAYS;
+    // The team's uniform pixels the cap or jersey texture was last converted
+    // from; while team_texture_current, texture and mip_levels are what that
+    // conversion and build_mip_levels give, so the next picture in the same
+    // uniform needs neither made again.
+    std::vector<uint32_t> team_source;
+    bool team_texture_current = false;
 };

@@ -11,6 +11,7 @@
 #include "faces/face_styles.h"
 #include "faces/face_system.h"
 #include "faces/opengl/offscreen_gl.h"
+#include "faces/render/face_render.h"
 #include "platform/backend.h"
 #include "platform/folder.h"
 #include "utilities/program_log.h"
@@ -157,6 +158,9 @@ void start_face_system(int argument_count, char **arguments)
 
 void stop_face_system()
 {
+    // The pictures' textures live as long as the face system.
+    if (face_system && fg_opengl_has_context())
+        release_face_textures(face_system.get());
     log_stop("Running fg_opengl_shutdown()");
     fg_opengl_shutdown();
     if (face_system) {

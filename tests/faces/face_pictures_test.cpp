@@ -599,3 +599,85 @@ TEST_F(FacePicturesTest, DefaultsTheTeamLogosMiddleAndTheLowerCaseStemFirst)
     ASSERT_TRUE(small.save_png_file(photos, "_lee.png"));
     EXPECT_EQ(find_person_picture_path(player, photos, player), "_lee.png");
 }
+
+// A cap or jersey kept from the last picture stands only while its team's
+// uniform pixels are the same: another team, or the same team after its
+// uniform was rewritten in place, gets the texture and the levels made from
+// the pixels the team holds then.
+TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    FACE_SYSTEM *faces = face_system.get();
+    PLAYER *red = add_player(28, 1, 1, 0, "Red");
+    PLAYER *blue = add_player(28, 1, 2, 0, "Blue");
+    constexpr size_t CAP = 3, BODY = 4;   // the parts' places in the kit
+    // A team's first pictures paint its jersey and cap; from the third on,
+    // both are converted from the pixels the team keeps.
+    for (PLAYER *player : {red, red, blue, blue})
+        ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = player}).empty());
+    const auto rewrite_in_place = [&] {
+        TEAM_FACE_PICTURE &uniform = *database.get_team(1)->uniform_picture;
+        uniform.pixels[uniform.pixels.size() / 2] ^= 0x00FFFFFFu;
+        uniform.mask_pixels[uniform.mask_pixels.size() / 2] ^= 0x00FFFFFFu;
+    };
+    const struct {
+        const char *step;
+        PLAYER *player;
+        bool rewrite_first;
+    } steps[] = {{"red", red, false},          {"red again", red, false},
+                 {"blue", blue, false},        {"red after blue", red, false},
+                 {"red rewritten", red, true}, {"red rewritten again", red, true}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        if (step.rewrite_first)
+            rewrite_in_place();
+        ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = step.player}).empty());
+        const TEAM *team = database.get_team(step.player->team_id);
+        for (const size_t at : {CAP, BODY}) {
+            SCOPED_TRACE(at == CAP ? "cap" : "jersey");
+            FACE_MODEL_PART made;
+            ASSERT_TRUE(at == CAP ? get_team_cap_texture(team, &made.texture)
+                                  : get_team_jersey_texture(team, &made.texture));
+            build_mip_levels(&made);
+            const FACE_MODEL_PART &part = *faces->parts[at];
+            EXPECT_TRUE(part.texture.pixels == made.texture.pixels);
+            ASSERT_EQ(part.mip_levels.size(), made.mip_levels.size());
+            for (size_t level = 0; level < made.mip_levels.size(); ++level)
+                EXPECT_TRUE(part.mip_levels[level].pixels == made.mip_levels[level].pixels)
+                    << "level " << level;
+        }
+    }
+}
+
+// A cap and jersey kept in the last context's textures are sent again to a
+// context made after it: the picture is the one the old context drew.
+TEST_F(FacePicturesTest, KeptTexturesAreSentAgainToANewContext)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    PLAYER *player = add_player(28, 1, 1, 0, "Red");
+    for (int n = 0; n < 3; ++n)   // the uniform painted, then kept
+        ASSERT_FALSE(make_photo(face_system.get(), PHOTO_REQUEST{.person = player}).empty());
+    const auto draw = [&](IMAGE *picture) {
+        set_game_random_seed(77);
+        PHOTO_REQUEST request{.person = player, .folder = database.person_pictures_folder.get(), .file_name = "temp",
+                              .temporary = true, .background_mode = 1, .picture = picture};
+        EXPECT_EQ(make_photo(face_system.get(), request), "temp.png");
+    };
+    // The first temporary picture after the standard ones settles the
+    // model; the next ones of the same draws are alike.
+    IMAGE settle, first, again;
+    draw(&settle);
+    draw(&first);
+    fg_opengl_shutdown();
+    ASSERT_TRUE(fg_opengl_init());
+    draw(&again);
+    ASSERT_EQ(again.width, first.width);
+    ASSERT_EQ(again.height, first.height);
+    int differing = 0;
+    for (int16_t y = 0; y < first.height; ++y)
+        for (int16_t x = 0; x < first.width; ++x)
+            differing += first.get_pixel(x, y) != again.get_pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}

@@ -342,15 +342,33 @@ bool apply_morphs(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool 
     return true;
 }
 
+// The part's texture and mip levels were made from exactly these uniform
+// pixels: comparing them costs less than converting them and building the
+// levels again.
+bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_t> &pixels)
+{
+    return part.team_texture_current && !pixels.empty() && part.team_source == pixels;
+}
+
 // Step 7.7: the part's texture for the cap, the jersey or the jacket; false
-// for a part that keeps its own.
-bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position)
+// for a part that keeps its own. kept: the part already holds the team's
+// texture and its levels.
+bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool *kept)
 {
     FG_IMAGE chosen;
     TEAM *team = faces->team;
+    // The uniform pixels chosen was converted from, if it was.
+    const std::vector<uint32_t> *source = nullptr;
+    *kept = false;
     if (position == PART_CAP) {
         if (team) {
-            if (!get_team_cap_texture(team, &chosen)) {
+            if (team->uniform_picture && team_texture_is_kept(*part, team->uniform_picture->mask_pixels)) {
+                *kept = true;
+                return true;
+            }
+            if (get_team_cap_texture(team, &chosen)) {
+                source = &team->uniform_picture->mask_pixels;
+            } else {
                 FG_IMAGE made;
                 if (make_cap_overlay(faces, team, &made))
                     chosen = std::move(made);
@@ -366,11 +384,17 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position)
         if (team) {
             // The kept jersey is converted once; only a team without one
             // loads or paints it first.
+            if (team->uniform_picture && team_texture_is_kept(*part, team->uniform_picture->pixels)) {
+                *kept = true;
+                return true;
+            }
             if (!get_team_jersey_texture(team, &chosen)) {
                 if (!load_team_jersey_texture(team))
                     apply_jersey_style(team, faces, team->jersey_style > 0 ? team->jersey_style : 0);
                 get_team_jersey_texture(team, &chosen);
             }
+            if (!chosen.is_empty())
+                source = &team->uniform_picture->pixels;
         } else {
             if (!faces->default_body_texture)
                 make_body_texture(faces);
@@ -384,8 +408,15 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position)
     } else {
         return false;
     }
-    if (!chosen.is_empty())
+    if (!chosen.is_empty()) {
         part->texture = std::move(chosen);
+        // Current again only once the levels are built from it.
+        part->team_texture_current = false;
+        if (source)
+            part->team_source = *source;
+        else
+            part->team_source.clear();
+    }
     return true;
 }
 
@@ -693,6 +724,7 @@ void flip_fg_image(const FG_IMAGE &source, FG_IMAGE *destination)
 void build_mip_levels(FACE_MODEL_PART *part)
 {
     const int32_t w = part->texture.width, h = part->texture.height;
+    part->texture_holds_mip_levels = false;
     if (w <= 0 || h <= 0 || (part->kit.vertex_count() > 0 && !part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs())) {
         part->mip_levels.clear();
         return;
@@ -776,8 +808,10 @@ void compute_vertex_normals(FACE_MODEL_PART *part)
             for (int axis = 0; axis < 3; ++axis)
                 n[axis] /= length;
     }
-    if (!part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs())
+    if (!part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs()) {
         part->mip_levels.clear();
+        part->texture_holds_mip_levels = false;
+    }
 }
 
 bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
@@ -824,10 +858,15 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             apply_hair_overlay(&part->texture, faces);
             apply_beard_overlay(&part->texture, faces);
         }
-        const bool retextured = retexture_part(faces, part, at);
+        bool kept = false;
+        const bool retextured = retexture_part(faces, part, at, &kept);
         if (success) {
-            if (part->flags.generated_texture || !part->flags.mip_levels_ready || retextured)
+            // A kept uniform texture has its levels: building them again
+            // from the same texture gives the same levels.
+            if (!kept && (part->flags.generated_texture || !part->flags.mip_levels_ready || retextured)) {
                 build_mip_levels(part);
+                part->team_texture_current = !part->team_source.empty();
+            }
             compute_vertex_normals(part);
         }
     }

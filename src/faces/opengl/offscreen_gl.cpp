@@ -28,6 +28,16 @@
 #endif
 
 int fg_opengl_mode = FACE_GL_OSMESA;
+
+namespace {
+// Moves on with every shutdown: what a context held is gone with it.
+uint32_t context_serial = 1;
+} // namespace
+
+uint32_t fg_opengl_context_serial()
+{
+    return context_serial;
+}
 bool fg_opengl_without_display = false;
 
 namespace {
@@ -305,6 +315,7 @@ bool fg_opengl_shutdown()
 {
     clear_face_gl();
     gl.is_current = false;
+    ++context_serial;
     if (gl.osmesa_context) {
         gl.osmesa.destroy_context(gl.osmesa_context);
         gl.osmesa_context = nullptr;

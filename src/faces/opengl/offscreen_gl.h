@@ -38,6 +38,9 @@ bool fg_opengl_init_hidden_window();
 bool fg_opengl_shutdown();
 // A context of one of the variants is current.
 bool fg_opengl_has_context();
+// Names the contexts apart: another number after every shutdown, so that
+// a texture kept in a context that is gone is not taken for one.
+uint32_t fg_opengl_context_serial();
 
 // While one lives, what the GL driver allocates is left out of the leak
 // check of the sanitizer builds: Mesa keeps state it sets up for a context

@@ -54,13 +54,28 @@ EXPORT_BUFFERS &export_buffers()
     return buffers;
 }
 
+// The texture of a part for this context: a name kept from a context that
+// is gone is made again.
+void bind_part_texture(FACE_MODEL_PART *part)
+{
+    const uint32_t context = fg_opengl_context_serial();
+    if (part->texture_name == 0 || part->texture_context != context) {
+        face_gl.GenTextures(1, &part->texture_name);
+        part->texture_context = context;
+        part->texture_holds_mip_levels = false;
+    }
+    face_gl.BindTexture(GL_TEXTURE_2D, part->texture_name);
+}
+
+// The levels are sent only when they changed since they were last sent: a
+// cap or jersey kept from the last picture is in the texture already.
 void upload_texture(FACE_MODEL_PART *part, GLint max_size)
 {
     if (part->mip_levels.empty())
         return;
-    if (part->texture_name == 0)
-        face_gl.GenTextures(1, &part->texture_name);
-    face_gl.BindTexture(GL_TEXTURE_2D, part->texture_name);
+    bind_part_texture(part);
+    if (part->texture_holds_mip_levels)
+        return;
     GLint level = 0;
     for (const FG_IMAGE &mip : part->mip_levels) {
         if (std::max(mip.width, mip.height) > max_size && level == 0)
@@ -68,6 +83,7 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
         face_gl.TexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                            mip.pixels.data());
     }
+    part->texture_holds_mip_levels = true;
 }
 
 void send_corner(const FACE_MODEL_PART &part, uint32_t vertex, const uint32_t *uv_index)
@@ -206,11 +222,8 @@ bool setup_face_render(FACE_SYSTEM *faces)
             continue;
         face_gl.Enable(GL_TEXTURE_2D);
         face_gl.PixelStorei(GL_UNPACK_ALIGNMENT, 8);
-        if (!part->mip_levels.empty()) {
-            if (part->texture_name == 0)
-                face_gl.GenTextures(1, &part->texture_name);
-            face_gl.BindTexture(GL_TEXTURE_2D, part->texture_name);
-        }
+        if (!part->mip_levels.empty())
+            bind_part_texture(part.get());
         face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         face_gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -270,13 +283,23 @@ bool draw_face_model(FACE_SYSTEM *faces)
     return true;
 }
 
+void unbind_face_textures()
+{
+    const FACE_GL_DRIVER_SCOPE driver_calls;
+    face_gl.Enable(GL_TEXTURE_2D);
+    face_gl.BindTexture(GL_TEXTURE_2D, 0);
+}
+
 void release_face_textures(FACE_SYSTEM *faces)
 {
     const FACE_GL_DRIVER_SCOPE driver_calls;
     face_gl.Enable(GL_TEXTURE_2D);
     for (const std::unique_ptr<FACE_MODEL_PART> &part : faces->parts)
-        if (part->texture_name != 0)
+        if (part->texture_name != 0) {
             face_gl.DeleteTextures(1, &part->texture_name);
+            part->texture_name = 0;
+            part->texture_holds_mip_levels = false;
+        }
 }
 
 void blend_face_over_background(const IMAGE &face, IMAGE *composed)

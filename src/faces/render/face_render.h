@@ -22,6 +22,11 @@ FACE_CROP face_crop(int zoom, bool profile, int picture_width, int picture_heigh
 
 bool setup_face_render(FACE_SYSTEM *faces);
 bool draw_face_model(FACE_SYSTEM *faces);
+// The parts' textures stay with the context between pictures: a texture
+// given the same sizes again keeps its storage, which a deleted one would
+// have freed and the driver cleared and faulted in afresh. After a picture
+// none is bound, as after a release.
+void unbind_face_textures();
 void release_face_textures(FACE_SYSTEM *faces);
 // name has no extension; ".png" is added. False when nothing was written.
 // With picture set the finished picture is handed back there and no file is

@@ -100,7 +100,7 @@ bool make_pass(FACE_SYSTEM *faces, PERSON *person, const PASS &pass, std::string
     else
         exported = export_image(faces, pass.folder, pass.name.c_str(), background, pass.width, pass.height,
                                 pass.profile, pass.picture);
-    release_face_textures(faces);
+    unbind_face_textures();
     if (!exported)
         return false;
     *written = pass.name + ".png";
