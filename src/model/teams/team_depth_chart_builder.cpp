@@ -80,6 +80,38 @@ int most_played_this_season(const PLAYER &player, int32_t league_id, int32_t sea
     return best;
 }
 
+// A player's defensive ratings as last weighed, with what they were weighed
+// from: they depend on his true fielding ratings and experience alone, which
+// move seldom, while every team builds four charts a day and more in its
+// games. Slots by id; a slot whose inputs differ is weighed again.
+constexpr uint32_t CHART_DEFENSE_MEMO_SLOTS = 4096;
+
+struct CHART_DEFENSE_MEMO {
+    int32_t player_id = 0;
+    FIELDING_RATING_SET ratings;
+    uint8_t experience[FIELDING_POSITION_COUNT] = {};
+    int16_t scaled[FIELDING_POSITION_COUNT] = {};
+    int16_t unscaled[FIELDING_POSITION_COUNT] = {};
+};
+
+const CHART_DEFENSE_MEMO &chart_defensive_ratings(const PLAYER &player)
+{
+    static std::vector<CHART_DEFENSE_MEMO> memos(CHART_DEFENSE_MEMO_SLOTS);
+    CHART_DEFENSE_MEMO &memo = memos[static_cast<uint32_t>(player.player_id) % CHART_DEFENSE_MEMO_SLOTS];
+    const bool held = memo.player_id == player.player_id && player.player_id != 0
+                      && memo.ratings == player.true_fielding_ratings
+                      && std::equal(std::begin(memo.experience), std::end(memo.experience),
+                                    std::begin(player.fielding_experience));
+    if (!held) {
+        memo.player_id = player.player_id;
+        memo.ratings = player.true_fielding_ratings;
+        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+                  std::begin(memo.experience));
+        player.get_defensive_ratings(memo.scaled, memo.unscaled);
+    }
+    return memo;
+}
+
 // The candidate lists kept between builds: every team builds four charts a
 // day and more in its games, and lists kept at their size cost no block.
 struct CHART_SCRATCH {
@@ -245,10 +277,11 @@ void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
     CANDIDATE &candidate = candidates.emplace_back();
     candidate.player = player;
     player->value_block_copy = player->values;
+    const CHART_DEFENSE_MEMO &defense = chart_defensive_ratings(*player);
     for (int position = POSITION_PITCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
-        candidate.unscaled[position] = player->get_defensive_rating(false, false, position);
+        candidate.unscaled[position] = defense.unscaled[position];
         if (!is_affiliate)
-            candidate.rating[position] = player->get_defensive_rating(false, true, position);
+            candidate.rating[position] = defense.scaled[position];
         else if (player->fielding_experience[position] > 0)
             candidate.rating[position] = candidate.unscaled[position];
     }
