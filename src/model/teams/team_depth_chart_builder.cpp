@@ -12,6 +12,7 @@
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/ratings/kept_defensive_ratings.h"
 #include "model/teams/alignment_search.h"
 #include "model/world/database.h"
 #include "platform/scratch_loan.h"
@@ -78,38 +79,6 @@ int most_played_this_season(const PLAYER &player, int32_t league_id, int32_t sea
         if (games[position] > (best ? games[best] : 0))
             best = position;
     return best;
-}
-
-// A player's defensive ratings as last weighed, with what they were weighed
-// from: they depend on his true fielding ratings and experience alone, which
-// move seldom, while every team builds four charts a day and more in its
-// games. Slots by id; a slot whose inputs differ is weighed again.
-constexpr uint32_t CHART_DEFENSE_MEMO_SLOTS = 4096;
-
-struct CHART_DEFENSE_MEMO {
-    int32_t player_id = 0;
-    FIELDING_RATING_SET ratings;
-    uint8_t experience[FIELDING_POSITION_COUNT] = {};
-    int16_t scaled[FIELDING_POSITION_COUNT] = {};
-    int16_t unscaled[FIELDING_POSITION_COUNT] = {};
-};
-
-const CHART_DEFENSE_MEMO &chart_defensive_ratings(const PLAYER &player)
-{
-    static std::vector<CHART_DEFENSE_MEMO> memos(CHART_DEFENSE_MEMO_SLOTS);
-    CHART_DEFENSE_MEMO &memo = memos[static_cast<uint32_t>(player.player_id) % CHART_DEFENSE_MEMO_SLOTS];
-    const bool held = memo.player_id == player.player_id && player.player_id != 0
-                      && memo.ratings == player.true_fielding_ratings
-                      && std::equal(std::begin(memo.experience), std::end(memo.experience),
-                                    std::begin(player.fielding_experience));
-    if (!held) {
-        memo.player_id = player.player_id;
-        memo.ratings = player.true_fielding_ratings;
-        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
-                  std::begin(memo.experience));
-        player.get_defensive_ratings(memo.scaled, memo.unscaled);
-    }
-    return memo;
 }
 
 // The candidate lists kept between builds: every team builds four charts a
@@ -277,7 +246,7 @@ void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
     CANDIDATE &candidate = candidates.emplace_back();
     candidate.player = player;
     player->value_block_copy = player->values;
-    const CHART_DEFENSE_MEMO &defense = chart_defensive_ratings(*player);
+    const KEPT_DEFENSIVE_RATINGS &defense = kept_defensive_ratings(*player);
     for (int position = POSITION_PITCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
         candidate.unscaled[position] = defense.unscaled[position];
         if (!is_affiliate)
@@ -315,7 +284,10 @@ void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
         position = player.get_best_position(is_affiliate);
     candidate.lineup_position = position;
 
-    if (is_computer_team && is_primary_kind && player.get_defensive_rating(false, true, player.position) <= 1)
+    const auto rating_where_listed = [&player] {
+        return player.position < KEPT_DEFENSE_POSITIONS ? kept_defensive_ratings(player).scaled[player.position] : 0;
+    };
+    if (is_computer_team && is_primary_kind && rating_where_listed() <= 1)
         player.position = static_cast<uint8_t>(player.get_best_position(is_affiliate));
 }
 
