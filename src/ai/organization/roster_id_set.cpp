@@ -6,22 +6,31 @@
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 
-ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team)
+ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team, uint8_t gathered)
 {
-    add(team.active_roster, TEAM_ROSTER_SLOTS, ACTIVE);
-    add(team.roster_40_man, TEAM_ROSTER_SLOTS, FORTY_MAN);
-    // Affiliates of affiliates count too; a damaged league's slots may name
-    // a team twice or close a circle, so each team is visited once.
-    INLINE_VECTOR<const TEAM *, TEAM_AFFILIATE_SLOTS + 1> teams;
-    teams.push_back(&team);
-    for (size_t next = 0; next < teams.size(); ++next) {
-        add(teams[next]->disabled_list, TEAM_ROSTER_SLOTS, DISABLED);
-        for (int32_t id : teams[next]->affiliate_team_ids) {
-            const TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr;
-            if (affiliate && std::find(teams.begin(), teams.end(), affiliate) == teams.end())
-                teams.push_back(affiliate);
+    if (gathered & ACTIVE)
+        add(team.active_roster, TEAM_ROSTER_SLOTS, ACTIVE);
+    if (gathered & FORTY_MAN)
+        add(team.roster_40_man, TEAM_ROSTER_SLOTS, FORTY_MAN);
+    if (gathered & DISABLED) {
+        // Affiliates of affiliates count too; a damaged league's slots may
+        // name a team twice or close a circle, so each team is visited once.
+        INLINE_VECTOR<const TEAM *, TEAM_AFFILIATE_SLOTS + 1> teams;
+        teams.push_back(&team);
+        for (size_t next = 0; next < teams.size(); ++next) {
+            add(teams[next]->disabled_list, TEAM_ROSTER_SLOTS, DISABLED);
+            for (int32_t id : teams[next]->affiliate_team_ids) {
+                const TEAM *affiliate = id > 0 ? get_loaded_team(id) : nullptr;
+                if (affiliate && std::find(teams.begin(), teams.end(), affiliate) == teams.end())
+                    teams.push_back(affiliate);
+            }
         }
     }
+    finish();
+}
+
+void ROSTER_ID_SET::finish()
+{
     std::sort(entries.begin(), entries.end(), [](const ENTRY &a, const ENTRY &b) { return a.id < b.id; });
     // One entry per id, holding every list it was found on.
     size_t kept = 0;

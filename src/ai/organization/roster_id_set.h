@@ -18,8 +18,9 @@ public:
     static constexpr uint8_t DISABLED = 4;    // a disabled list of the organisation
 
     // The team's active and 40-man rosters and the disabled lists of the
-    // team and of every team below it, each team once.
-    explicit ROSTER_ID_SET(const TEAM &team);
+    // team and of every team below it, each team once; only the kinds named
+    // in gathered (a pass that asks of one kind sorts no other).
+    explicit ROSTER_ID_SET(const TEAM &team, uint8_t gathered = ACTIVE | FORTY_MAN | DISABLED);
 
     bool holds(int32_t player_id, uint8_t list) const { return (lists_of(player_id) & list) != 0; }
     uint8_t lists_of(int32_t player_id) const;
@@ -31,6 +32,7 @@ private:
     };
 
     void add(const int32_t *ids, int count, uint8_t list);
+    void finish();   // sorted by id, one entry an id
 
     // By id, each once. Made daily for every team: the usual organisation's
     // lists fit in the set itself.

@@ -70,7 +70,7 @@ void fill_affiliate(TEAM &team)
         player->is_active = 0;
     }
     const TEAM *top = get_loaded_team(team.parent_team_id);
-    const ROSTER_ID_SET lists(top ? *top : team);
+    const ROSTER_ID_SET lists(top ? *top : team, ROSTER_ID_SET::DISABLED);
     const SORTED_ROSTER_IDS own_disabled(team.disabled_list);   // also when the parent does not list the team
     const LEAGUE *league = get_loaded_league(team.league_id);
     const int limit = league && league->league_state == LEAGUE_STATE_REGULAR_SEASON

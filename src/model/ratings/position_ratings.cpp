@@ -3,7 +3,12 @@
 // Called in every lineup and sort: reads bytes only, allocates nothing.
 #include "model/people/player.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "model/ratings/kept_defensive_ratings.h"
 
 #include "utilities/game_random.h"
 
@@ -178,6 +183,39 @@ void PLAYER::get_defensive_ratings(int16_t scaled[FIELDING_POSITION_COUNT],
     }
 }
 
+namespace {
+
+// Slots by id; a slot whose inputs differ from the player's is weighed again.
+constexpr uint32_t KEPT_DEFENSE_SLOTS = 4096;
+
+struct KEPT_DEFENSE_SLOT {
+    int32_t player_id = 0;
+    FIELDING_RATING_SET ratings;
+    uint8_t experience[FIELDING_POSITION_COUNT] = {};
+    KEPT_DEFENSIVE_RATINGS kept;
+};
+
+} // namespace
+
+const KEPT_DEFENSIVE_RATINGS &kept_defensive_ratings(const PLAYER &player)
+{
+    static_assert(KEPT_DEFENSE_POSITIONS == FIELDING_POSITION_COUNT);
+    static std::vector<KEPT_DEFENSE_SLOT> slots(KEPT_DEFENSE_SLOTS);
+    KEPT_DEFENSE_SLOT &slot = slots[static_cast<uint32_t>(player.player_id) % KEPT_DEFENSE_SLOTS];
+    const bool held = slot.player_id == player.player_id && player.player_id != 0
+                      && slot.ratings == player.true_fielding_ratings
+                      && std::equal(std::begin(slot.experience), std::end(slot.experience),
+                                    std::begin(player.fielding_experience));
+    if (!held) {
+        slot.player_id = player.player_id;
+        slot.ratings = player.true_fielding_ratings;
+        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+                  std::begin(slot.experience));
+        player.get_defensive_ratings(slot.kept.scaled, slot.kept.unscaled);
+    }
+    return slot.kept;
+}
+
 int16_t PLAYER::get_position_rating(int at_position, bool scale_by_experience) const
 {
     if (at_position < 1 || at_position > 9)
@@ -195,13 +233,14 @@ int PLAYER::get_best_position(bool experienced_only)
     if (position == 0)
         position = POSITION_RATINGS_POSITION_FIRST_BASE;
 
+    const KEPT_DEFENSIVE_RATINGS &ratings = kept_defensive_ratings(*this);
     int values[FIELDING_POSITION_COUNT] = {};
     int best = POSITION_RATINGS_POSITION_CATCHER;
     for (int at = POSITION_RATINGS_POSITION_CATCHER; at <= 9; ++at) {
         if (experienced_only)
-            values[at] = fielding_experience[at] == 0 ? 0 : get_defensive_rating(false, false, at);
+            values[at] = fielding_experience[at] == 0 ? 0 : ratings.unscaled[at];
         else
-            values[at] = get_defensive_rating(false, true, at);
+            values[at] = ratings.scaled[at];
         if (values[at] > values[best])
             best = at;
     }

@@ -12,6 +12,7 @@
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
+#include "model/ratings/kept_defensive_ratings.h"
 #include "model/teams/alignment_search.h"
 #include "model/world/database.h"
 #include "platform/scratch_loan.h"
@@ -245,10 +246,11 @@ void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
     CANDIDATE &candidate = candidates.emplace_back();
     candidate.player = player;
     player->value_block_copy = player->values;
+    const KEPT_DEFENSIVE_RATINGS &defense = kept_defensive_ratings(*player);
     for (int position = POSITION_PITCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
-        candidate.unscaled[position] = player->get_defensive_rating(false, false, position);
+        candidate.unscaled[position] = defense.unscaled[position];
         if (!is_affiliate)
-            candidate.rating[position] = player->get_defensive_rating(false, true, position);
+            candidate.rating[position] = defense.scaled[position];
         else if (player->fielding_experience[position] > 0)
             candidate.rating[position] = candidate.unscaled[position];
     }
@@ -282,7 +284,10 @@ void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
         position = player.get_best_position(is_affiliate);
     candidate.lineup_position = position;
 
-    if (is_computer_team && is_primary_kind && player.get_defensive_rating(false, true, player.position) <= 1)
+    const auto rating_where_listed = [&player] {
+        return player.position < KEPT_DEFENSE_POSITIONS ? kept_defensive_ratings(player).scaled[player.position] : 0;
+    };
+    if (is_computer_team && is_primary_kind && rating_where_listed() <= 1)
         player.position = static_cast<uint8_t>(player.get_best_position(is_affiliate));
 }
 

@@ -1,6 +1,7 @@
 // position_ratings_test.cpp - ratings at each position by the table, the
 // minimums and the experience rules, and the best position with its cache.
 #include "model/people/player.h"
+#include "model/ratings/kept_defensive_ratings.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,9 @@ TEST(PositionRatings, TableEdgeCases)
 }
 
 // The game set-up takes both forms at once: they must be the one-by-one
-// values, through the catcher's experience rule and the floor of 1.
+// values, through the catcher's experience rule and the floor of 1. The
+// kept form too, for one player id whose ratings and experience change
+// between every ask.
 TEST(PositionRatings, AllPositionsAtOnceMatchOneByOne)
 {
     FIELDING_RATING_SET mixed{100, 50, 80, 0, 10, 45, 120, 150, 35};
@@ -86,16 +89,20 @@ TEST(PositionRatings, AllPositionsAtOnceMatchOneByOne)
         for (int experience : experiences) {
             SCOPED_TRACE(experience);
             PLAYER player;
+            player.player_id = 7;
             set_fielding(&player, ratings);
             for (int at = 0; at < FIELDING_POSITION_COUNT; ++at)
                 player.fielding_experience[at] = static_cast<uint8_t>((experience + 7 * at) % 201);
             int16_t scaled[FIELDING_POSITION_COUNT];
             int16_t unscaled[FIELDING_POSITION_COUNT];
             player.get_defensive_ratings(scaled, unscaled);
+            const KEPT_DEFENSIVE_RATINGS &kept = kept_defensive_ratings(player);
             for (int at = 0; at < FIELDING_POSITION_COUNT; ++at) {
                 SCOPED_TRACE(at);
                 EXPECT_EQ(scaled[at], player.get_defensive_rating(false, true, at));
                 EXPECT_EQ(unscaled[at], player.get_defensive_rating(false, false, at));
+                EXPECT_EQ(kept.scaled[at], scaled[at]);
+                EXPECT_EQ(kept.unscaled[at], unscaled[at]);
             }
         }
     }

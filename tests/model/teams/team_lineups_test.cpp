@@ -105,6 +105,36 @@ TEST_F(TeamLineups, TheAlignmentGivesTheFieldersTheirBestWeightedSum)
     EXPECT_EQ(starter(0, 6), shortstop.player_id);
 }
 
+// The builder keeps each player's defensive ratings between builds: a
+// change to his experience or to his true fielding ratings counts at once.
+TEST_F(TeamLineups, ChangedExperienceAndFieldingRatingsCountAtTheNextBuild)
+{
+    club().human_team = 1;
+    PLAYER &first_baseman = fielder(3, {3, 6}, 90);
+    PLAYER &shortstop = fielder(6, {3, 6}, 85);
+    shortstop.fielding_experience[3] = 50;
+    shortstop.fielding_experience[6] = 100;
+    specialists({2, 4, 5, 7, 8, 9});
+    const struct {
+        const char *change;
+        void (*apply)(PLAYER &first_baseman, PLAYER &shortstop);
+        bool first_baseman_at_short;
+    } steps[] = {
+        {"as made", [](PLAYER &, PLAYER &) {}, false},
+        {"no experience at first", [](PLAYER &first, PLAYER &) { first.fielding_experience[3] = 0; }, true},
+        {"experience at first again", [](PLAYER &first, PLAYER &) { first.fielding_experience[3] = 200; }, false},
+        {"too little range for short",
+         [](PLAYER &, PLAYER &short_stop) { short_stop.true_fielding_ratings.infield_range = 60; }, true},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply(first_baseman, shortstop);
+        club().compute_best_lineup(0, false, nullptr, nullptr);
+        EXPECT_EQ(starter(0, 6), step.first_baseman_at_short ? first_baseman.player_id : shortstop.player_id);
+        EXPECT_EQ(starter(0, 3), step.first_baseman_at_short ? shortstop.player_id : first_baseman.player_id);
+    }
+}
+
 TEST_F(TeamLineups, UtilityStartsFollowTheValueRatio)
 {
     PLAYER &regular = fielder(6, {6}, 100);
