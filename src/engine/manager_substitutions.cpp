@@ -194,9 +194,13 @@ bool pitcher_pinch_hit_wanted(GAME *game, int side, const PLAYER *pitcher)
 
 }   // namespace
 
+// A player who has not been in this game has the fatigue he started it
+// with: only the pitcher on the mound gains pitches, and the points come at
+// the end. So his tiredness is the one taken at set-up, not worked out again.
 bool player_fit(const PLAYER *player)
 {
-    return player && !player->game_block.in_game && player->is_available_to_play(true) && not_suspended(player);
+    return player && !player->game_block.in_game && !player->game_block.tired_at_start
+           && player->is_available_to_play(false) && not_suspended(player);
 }
 
 bool player_available(const PLAYER *player)

@@ -7,9 +7,11 @@
 
 #include "platform/vond_string.h"
 
-namespace {
+namespace game_random_detail {
+uint32_t state = 1;
+}
 
-uint32_t game_random_state = 1;
+namespace {
 
 // trunc(u * range) + offset, never above limit (u = 1 would pass it).
 int scaled_draw(double range, int offset, int limit)
@@ -22,30 +24,12 @@ int scaled_draw(double range, int offset, int limit)
 
 void set_game_random_seed(uint32_t seed)
 {
-    game_random_state = seed;
+    game_random_detail::state = seed;
 }
 
 uint32_t get_game_random_state()
 {
-    return game_random_state;
-}
-
-int game_rand()
-{
-    game_random_state = game_random_state * 214013u + 2531011u;
-    return static_cast<int>((game_random_state >> 16) & 0x7FFF);
-}
-
-double game_random_unit()
-{
-    return game_rand() / static_cast<double>(GAME_RAND_MAX);
-}
-
-int get_random_number(int n)
-{
-    if (n <= 0)
-        return 0;
-    return scaled_draw(n, 1, n);
+    return game_random_detail::state;
 }
 
 int get_random_in_range(int low, int high)
@@ -68,22 +52,6 @@ bool chance_in_100(int n)
 bool coin_flip()
 {
     return chance_in_100(50);
-}
-
-bool one_in(int n)
-{
-    return get_random_number(n) == 1;
-}
-
-bool random_chance_percent(int value, int range, int percent)
-{
-    const double x = static_cast<double>(static_cast<int64_t>(value) * percent) / 100;
-    const int threshold = range <= 0 ? 0 : scaled_draw(range, 1, range);
-    // round_to_int saturates where trunc(x +- 0.5) leaves the int range, and
-    // a saturated value compares with any threshold as the unsaturated one.
-    if (x != 0)
-        return round_to_int(x) >= threshold;
-    return threshold <= 0;
 }
 
 int pick_weighted_random_index(double (&weights)[20])

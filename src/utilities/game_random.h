@@ -13,17 +13,46 @@ constexpr int GAME_RAND_MAX = 32767;
 
 void set_game_random_seed(uint32_t seed);
 uint32_t get_game_random_state();   // the state the next draw steps from
-int game_rand();                    // one raw draw, 0..GAME_RAND_MAX
-double game_random_unit();          // game_rand() / 32767.0: 0..1, both ends included
 
-int get_random_number(int n);                 // 1..n; 0 when n <= 0
+// The generator's state, read and stepped only by the draws below: they are
+// in line because the engine draws several times a pitch.
+namespace game_random_detail {
+extern uint32_t state;
+}
+
+// One raw draw, 0..GAME_RAND_MAX.
+inline int game_rand()
+{
+    game_random_detail::state = game_random_detail::state * 214013u + 2531011u;
+    return static_cast<int>((game_random_detail::state >> 16) & 0x7FFF);
+}
+
+// game_rand() / 32767.0: 0..1, both ends included.
+inline double game_random_unit()
+{
+    return game_rand() / static_cast<double>(GAME_RAND_MAX);
+}
+
+// 1..n; 0 when n <= 0.
+inline int get_random_number(int n)
+{
+    if (n <= 0)
+        return 0;
+    // trunc(u * n) + 1, never above n (u = 1 would pass it).
+    const int value = static_cast<int>(game_random_unit() * n) + 1;
+    return value > n ? n : value;
+}
+
 int get_random_in_range(int low, int high);   // low..high inclusive
 // True when the whole part of 100 * draw / 32767 is below n: n in 100, never
 // for n <= 0, always for n > 100.
 bool chance_in_100(int n);
 bool coin_flip();                             // chance_in_100(50)
-bool one_in(int n);                           // get_random_number(n) gives 1
-bool random_chance_percent(int value, int range, int percent);
+// get_random_number(n) gives 1.
+inline bool one_in(int n)
+{
+    return get_random_number(n) == 1;
+}
 // Writes weight * 100 back into the table; returns 1..200, its tens bucket
 // drawn in proportion to the weights.
 int pick_weighted_random_index(double (&weights)[20]);
@@ -45,6 +74,18 @@ inline int round_to_int(double value)
         return shifted <= -2147483648.0 ? INT32_MIN : static_cast<int>(shifted);
     }
     return 0;   // zero and NaN
+}
+// True when round(value * percent / 100) reaches a draw of 1..range; with
+// value * percent 0, only for range <= 0.
+inline bool random_chance_percent(int value, int range, int percent)
+{
+    const double x = static_cast<double>(static_cast<int64_t>(value) * percent) / 100;
+    const int threshold = get_random_number(range);
+    // round_to_int saturates where trunc(x +- 0.5) leaves the int range, and
+    // a saturated value compares with any threshold as the unsaturated one.
+    if (x != 0)
+        return round_to_int(x) >= threshold;
+    return threshold <= 0;
 }
 int two_to_the_power(int n);      // 2 for n < 2
 bool is_power_of_two(int n);

@@ -345,6 +345,26 @@ TEST_F(Manager, TheBenchsSecondBestWaitsForABiggerMoment)
     EXPECT_EQ(find_substitute(made.get(), side, GP_PINCH_HITTER, true), roster(batting(), FIRST_RESERVE));
 }
 
+TEST_F(Manager, AReserveTiredWhenTheGameBeganStaysOnTheBench)
+{
+    int value = 400;
+    for (int slot = FIRST_RESERVE; slot < FIRST_RESERVE + 4; ++slot) {
+        PLAYER *player = roster(batting(), slot);
+        player->values.overall_value_vsl = player->values.overall_value_vsr = static_cast<int16_t>(value);
+        player->position = GP_LEFT_FIELD;
+        value -= 100;
+    }
+    PLAYER *best = roster(batting(), FIRST_RESERVE);
+    best->fatigue_points = 1000;   // far past any position player's limit
+    made.reset();
+    start();
+    ASSERT_TRUE(best->game_block.tired_at_start);
+    set_score(0, 6);
+    set_inning(9);
+    EXPECT_EQ(find_substitute(made.get(), made->batting_side, GP_PINCH_HITTER, true),
+              roster(batting(), FIRST_RESERVE + 1));
+}
+
 TEST_F(Manager, ADesignatedHitterLeavingAHumanSideLeavesHisSlotEmpty)
 {
     options.uses_dh = 1;
