@@ -625,10 +625,13 @@ void for_each_leader_candidate(LEAGUE &league, const DATABASE &database, const L
                                bool current_season, VISIT visit)
 {
     if (current_season && held_season_candidates && held_season_candidates->database == &database
-        && request.sub_league == LEAGUE_LIST_ALL_SUB_LEAGUES && request.split != SPLIT_SPRING_TRAINING
-        && league.league_id != 0) {
+        && request.split != SPLIT_SPRING_TRAINING && league.league_id != 0) {
+        // A line in a sub league is a line in the league: the held
+        // candidates hold every player a sub league's list would take.
+        const bool every_sub_league = request.sub_league == LEAGUE_LIST_ALL_SUB_LEAGUES;
         for (PLAYER *player : held_season_candidates->of(request.year, league.league_id))
-            visit(*player);
+            if (every_sub_league || player->has_batting_stats_for_year(request.year, request.sub_league, league.league_id))
+                visit(*player);
         return;
     }
     for_each_pool_player(database, current_season, [&](PLAYER &player) {
