@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/league.h"
@@ -147,6 +149,38 @@ void BM_LeagueLeaderList(benchmark::State &state)
         benchmark::Counter(static_cast<double>(state.iterations()) * PLAYER_COUNT, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LeagueLeaderList)->Arg(526)->Arg(511)->Arg(634)->Unit(benchmark::kMicrosecond);
+
+// The weekly columns' average list of seventeen leagues (the fixture's and
+// sixteen with no players), each list walking the active players (0) or
+// every list taking its candidates from one held walk (1).
+void BM_SeventeenLeaguesSeasonLists(benchmark::State &state)
+{
+    LISTS_LEAGUE &fixture = lists_league();
+    std::vector<std::unique_ptr<LEAGUE>> others;
+    for (int32_t id = 2; id <= 17; ++id) {
+        auto other = std::make_unique<LEAGUE>();
+        other->league_id = id;
+        other->season_year = SEASON;
+        other->rules_schedule_games_per_team = GAMES_PER_TEAM;
+        other->world = fixture.database.world.get();
+        others.push_back(std::move(other));
+    }
+    const bool held = state.range(0) != 0;
+    PTRARRAY list;
+    int64_t listed = 0;
+    for (auto _ : state) {
+        std::optional<SEASON_CANDIDATES_SCOPE> candidates;
+        if (held)
+            candidates.emplace(fixture.database);
+        fixture.league->build_leader_list(&list, 526, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, 0, false, 1);
+        listed = list.count();
+        for (const auto &other : others)
+            other->build_leader_list(&list, 526, LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 0, 0, false, 1);
+        benchmark::DoNotOptimize(list.count());
+    }
+    state.counters["listed"] = static_cast<double>(listed);
+}
+BENCHMARK(BM_SeventeenLeaguesSeasonLists)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Both sides: 390 candidates each, scored, ranked and picked, then the
 // depth charts, lineups and staff of the two teams.

@@ -2,6 +2,7 @@
 // among the top five of their sub-league, for the commentary.
 #include <algorithm>
 
+#include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/manager/post_game.h"
 #include "model/leagues/league.h"
@@ -46,6 +47,10 @@ void mark_league_leaders(GAME *game)
     const int32_t first = std::min(game->teams[0]->sub_league_id, game->teams[1]->sub_league_id);
     const int32_t last = std::max(game->teams[0]->sub_league_id, game->teams[1]->sub_league_id);
     PTRARRAY list;
+    if (!app_state.database)
+        return;
+    // The lists only read the season's lines: one walk for all of them.
+    const SEASON_CANDIDATES_SCOPE candidates(*app_state.database);
     for (int32_t sub_league = first; sub_league <= last; ++sub_league) {
         for (int category = 0; category < LEADER_CATEGORIES; ++category) {
             list.clear_elements();

@@ -570,11 +570,70 @@ LEADER_REQUEST leader_request(LEAGUE &league, const DATABASE &database, int code
     return request;
 }
 
+// The active players with a line of one season, by league, in the order
+// of the active players: what has_batting_stats_for_year(year, -1, league)
+// accepts, for every league from one walk.
+struct SEASON_CANDIDATES {
+    const DATABASE *database = nullptr;
+    std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<PLAYER *>>> by_year;
+
+    const std::vector<PLAYER *> &of(int32_t year, int32_t league_id);
+};
+
+SEASON_CANDIDATES *held_season_candidates = nullptr;
+
+template <typename LINE>
+void add_season_leagues(const OWNED_PTRARRAY<LINE> &lines, int32_t year, bool by_year, std::vector<int32_t> *leagues)
+{
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
+        const LINE *line = lines.get(i);
+        if (!line)
+            continue;
+        if (by_year && line->year < year)
+            return;
+        if (line->year == year && line->league_id != 0
+            && std::find(leagues->begin(), leagues->end(), line->league_id) == leagues->end())
+            leagues->push_back(line->league_id);
+    }
+}
+
+const std::vector<PLAYER *> &SEASON_CANDIDATES::of(int32_t year, int32_t league_id)
+{
+    auto found = by_year.find(year);
+    if (found == by_year.end()) {
+        found = by_year.emplace(year, std::unordered_map<int32_t, std::vector<PLAYER *>>()).first;
+        std::vector<int32_t> leagues;
+        for (PLAYER *player : database->active_players) {
+            if (!player)
+                continue;
+            leagues.clear();
+            const bool ordered = player->season_lines_go_by_year();
+            add_season_leagues(player->batting_lines, year, ordered, &leagues);
+            add_season_leagues(player->pitching_lines, year, ordered, &leagues);
+            for (int32_t id : leagues)
+                found->second[id].push_back(player);
+        }
+    }
+    static const std::vector<PLAYER *> none;
+    const auto players = found->second.find(league_id);
+    return players != found->second.end() ? players->second : none;
+}
+
 // The players of the request's season in the league (and sub league).
 template <typename VISIT>
 void for_each_leader_candidate(LEAGUE &league, const DATABASE &database, const LEADER_REQUEST &request,
                                bool current_season, VISIT visit)
 {
+    if (current_season && held_season_candidates && held_season_candidates->database == &database
+        && request.split != SPLIT_SPRING_TRAINING && league.league_id != 0) {
+        // A line in a sub league is a line in the league: the held
+        // candidates hold every player a sub league's list would take.
+        const bool every_sub_league = request.sub_league == LEAGUE_LIST_ALL_SUB_LEAGUES;
+        for (PLAYER *player : held_season_candidates->of(request.year, league.league_id))
+            if (every_sub_league || player->has_batting_stats_for_year(request.year, request.sub_league, league.league_id))
+                visit(*player);
+        return;
+    }
     for_each_pool_player(database, current_season, [&](PLAYER &player) {
         const bool has_line = player.has_batting_stats_for_year(request.year, request.sub_league, league.league_id);
         if (has_line || (request.split == SPLIT_SPRING_TRAINING && organization_plays_in(player, request, database)))
@@ -583,6 +642,24 @@ void for_each_leader_candidate(LEAGUE &league, const DATABASE &database, const L
 }
 
 }   // namespace
+
+SEASON_CANDIDATES_SCOPE::SEASON_CANDIDATES_SCOPE(const DATABASE &database)
+{
+    // Scopes do not nest: an inner one would only repeat the walk.
+    if (!held_season_candidates) {
+        held_season_candidates = new SEASON_CANDIDATES;
+        held_season_candidates->database = &database;
+        owner = true;
+    }
+}
+
+SEASON_CANDIDATES_SCOPE::~SEASON_CANDIDATES_SCOPE()
+{
+    if (owner) {
+        delete held_season_candidates;
+        held_season_candidates = nullptr;
+    }
+}
 
 void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int position, int kind, int32_t year,
                                bool projected, int split)

@@ -24,3 +24,22 @@ struct TEAM_SEASON_ENTRY {
 // The leader code of each of the 60 leader categories, in category order.
 int season_leader_category_code(int category);
 constexpr int SEASON_LEADER_CATEGORY_COUNT = 60;
+
+struct DATABASE;
+
+// While one is held, the leader lists of a current season take their
+// candidates (the active players with a line of the season in the league)
+// from one walk of the active players made for every league at once, not
+// one walk a list. Hold it only where no season line is added or removed
+// and the active players stay as they are (the weekly columns of every
+// league, the season's leaders).
+class SEASON_CANDIDATES_SCOPE {
+public:
+    explicit SEASON_CANDIDATES_SCOPE(const DATABASE &database);
+    ~SEASON_CANDIDATES_SCOPE();
+    SEASON_CANDIDATES_SCOPE(const SEASON_CANDIDATES_SCOPE &) = delete;
+    SEASON_CANDIDATES_SCOPE &operator=(const SEASON_CANDIDATES_SCOPE &) = delete;
+
+private:
+    bool owner = false;
+};

@@ -115,6 +115,8 @@ void LEAGUE::record_season_leaders()
     std::unordered_map<int32_t, int> triple_crown_categories_led;
     std::vector<SUB_LEAGUE_LEADERS> leaders(static_cast<size_t>(league.sub_league_count()));
     PTRARRAY list;
+    // The lists only read the season's lines: one walk for all of them.
+    const SEASON_CANDIDATES_SCOPE candidates(*database);
     for (int32_t s = 0; s < league.sub_league_count(); ++s) {
         for (int category = 0; category < SEASON_LEADER_CATEGORY_COUNT; ++category) {
             const int code = CATEGORY_CODES[static_cast<size_t>(category)];

@@ -3,10 +3,12 @@
 #include "model/world/world.h"
 #include "model/world/ksa_scouting_line.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/leagues/league.h"
+#include "model/leagues/league_leader_lists.h"
 #include "model/leagues/league_trans.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/leagues/season_events.h"
@@ -76,6 +78,11 @@ void WORLD::update_power_rankings()
 
 void WORLD::send_weekly_stats_news()
 {
+    // The columns only read the season's lines: one walk of the active
+    // players finds every league's candidates.
+    std::optional<SEASON_CANDIDATES_SCOPE> candidates;
+    if (database)
+        candidates.emplace(*database);
     for (int32_t i = 0; i < leagues.count(); ++i)
         if (LEAGUE *league = leagues.get(i); is_active(league) && league->league_state != LEAGUE_STATE_PRESEASON)
             news_day_link.send_ruv_stats_message(league);

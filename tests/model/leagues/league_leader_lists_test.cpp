@@ -193,6 +193,49 @@ TEST_F(LeagueLeaderLists, SeveralBattingListsAtOnceAreEachTheListOfItsCode)
     EXPECT_LT(qualified.count(), everyone.count()) << "the rate minimum is tested";
 }
 
+TEST_F(LeagueLeaderLists, SeasonListsFromHeldCandidatesEqualTheWalkedOnes)
+{
+    team(EAST_TEAM).g = 20;
+    for (int i = 0; i < 10; ++i)
+        batter(i % 4 == 0 ? PAST : SEASON, 60 + 5 * i, 15 + (i * 7) % 13, i % 3);
+    // Lines in another league too, out of year order, and pitching only.
+    PLAYER &moved = batter(SEASON, 90, 30, 2);
+    moved.batting_lines.get(0)->league_id = LEAGUE_ID + 1;
+    add_batting(moved, SEASON, 70, 25, 1);
+    PLAYER &unordered = batter(SEASON, 80, 28, 3);
+    add_batting(unordered, PAST, 500, 150, 9);
+    PLAYER &elsewhere = batter(SEASON, 80, 40);
+    elsewhere.batting_lines.get(0)->league_id = LEAGUE_ID + 1;
+    // The other sub league's team, for one batter and one pitcher.
+    batter(SEASON, 85, 27, 4).batting_lines.get(0)->team_id = WEST_TEAM;
+    pitcher(SEASON, 40, 10);
+    pitcher(SEASON, 30, 12).pitching_lines.get(0)->team_id = WEST_TEAM;
+    pitcher(PAST, 200, 60);
+    team(WEST_TEAM).g = 20;
+    const auto lists = [&] {
+        std::vector<IDS> all;
+        for (const int32_t sub_league : {LEAGUE_LIST_ALL_SUB_LEAGUES, 0, 1})
+            for (const int code : {AVERAGE_CODE, HOME_RUNS_CODE, ERA_CODE, 607})
+                for (const int kind : {0, 2})
+                    for (const int32_t year : {0, static_cast<int32_t>(PAST)}) {
+                        PTRARRAY list;
+                        league->build_leader_list(&list, code, sub_league, 0, kind, year, false, 1);
+                        all.push_back(ids(list));
+                    }
+        return all;
+    };
+    const std::vector<IDS> walked = lists();
+    ASSERT_EQ(walked[0].size(), 10U) << "this season's batters of the league, the moved and unordered ones among them";
+    ASSERT_EQ(walked[16].size(), 9U) << "the first sub league's batters";
+    ASSERT_EQ(walked[32].size(), 1U) << "the second sub league's batter";
+    SEASON_CANDIDATES_SCOPE held(*app_state.database);
+    {
+        SEASON_CANDIDATES_SCOPE inner(*app_state.database);
+        EXPECT_EQ(lists(), walked);
+    }
+    EXPECT_EQ(lists(), walked) << "the inner scope leaves the outer one's candidates";
+}
+
 TEST_F(LeagueLeaderLists, StreaksOfYearZeroRankEveryStreakRunningFirstOnTies)
 {
     PLAYER &ended = batter(PAST, 10, 3);
