@@ -190,9 +190,6 @@ struct CLOSINGS_RUN {
 };
 CLOSINGS_RUN pool_closings;
 uint64_t pools_made = 0;
-// The starter grades and defensive ratings of every pool: each team's pool
-// is made again every day, its players' ratings move about once a week.
-ENTRY_RATINGS_KEPT entry_ratings;
 // The counting pool of count_projected_roster_positions, asked for every
 // team the signing pass looks at; kept for its storage only.
 SELECTION_POOL counting_pool;
@@ -257,7 +254,7 @@ void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entr
     projection_kept.pool.clear();
     projection_kept.pool.reserve(projection_pool_players.size() + 1);
     for (PLAYER *player : projection_pool_players)
-        projection_kept.pool.add(entries.make_entry(*player, policy, &entry_ratings));
+        projection_kept.pool.add(entries.make_entry(*player, policy));
     projection_kept.pool.sort();
     projection_kept.inputs.swap(pool_inputs);
     projection_kept.context = context;
@@ -346,7 +343,7 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     // run turns most of them down.
     bool makes_it = false;
     if (!kept || might_make_kept_pool(roster_template, entries, *candidate)) {
-        projection_kept.pool.add(entries.make_entry(*candidate, PROJECTED_ROSTER_SELECTION, &entry_ratings));
+        projection_kept.pool.add(entries.make_entry(*candidate, PROJECTED_ROSTER_SELECTION));
         const auto candidate_entry = static_cast<uint32_t>(projection_kept.pool.size() - 1);
         projection_selection.run(projection_kept.pool, &roster_template, PROJECTED_ROSTER_SELECTION,
                                  entries.limits());
@@ -380,7 +377,7 @@ void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], 
     for (int32_t i = 0; i < team->players.count(); ++i) {
         PLAYER *player = team->players.get_as<PLAYER>(i);
         if (player && (!healthy_only || player->injury_left < HEALTHY_INJURY_DAYS))
-            pool.add(entries.make_entry(*player, policy, &entry_ratings));
+            pool.add(entries.make_entry(*player, policy));
     }
     pool.sort();
     ROSTER_TEMPLATE_SETTINGS settings =

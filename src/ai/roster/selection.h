@@ -14,7 +14,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -130,26 +129,6 @@ struct SELECTION_ENTRY {
     bool must_be_active = false;
 };
 
-// The parts of entries that take working out (a pitcher's starter grade, a
-// hitter's defensive ratings), kept per player with all they were worked out
-// from: a pool made again every day works them out again only for players
-// whose ratings, experience or grading league moved (development moves a
-// player's ratings about once a week).
-class ENTRY_RATINGS_KEPT {
-public:
-    ENTRY_RATINGS_KEPT();
-    ~ENTRY_RATINGS_KEPT();
-    ENTRY_RATINGS_KEPT(const ENTRY_RATINGS_KEPT &) = delete;
-    ENTRY_RATINGS_KEPT &operator=(const ENTRY_RATINGS_KEPT &) = delete;
-
-    struct PARTS;
-    struct STORE;
-    STORE &store() { return *parts; }
-
-private:
-    std::unique_ptr<STORE> parts;
-};
-
 // What a roster build reads of its team once: its league for the starter
 // grade and the counting rule, its top league's foreigner rule and limits.
 class SELECTION_CONTEXT {
@@ -159,10 +138,7 @@ public:
 
     // The player's entry under the policy, from his roster_slot and the
     // policy's keys.
-    // With kept, the starter grade and the defensive ratings come from it
-    // while their inputs hold.
-    SELECTION_ENTRY make_entry(PLAYER &player, const SELECTION_POLICY &policy,
-                               ENTRY_RATINGS_KEPT *kept = nullptr) const;
+    SELECTION_ENTRY make_entry(PLAYER &player, const SELECTION_POLICY &policy) const;
     // The entry without what takes working out (the starter grade, the
     // defensive ratings, the starter test and the foreigner test): enough
     // for ROSTER_SELECTION::might_choose.

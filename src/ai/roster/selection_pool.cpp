@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -208,112 +207,14 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_key_entry(PLAYER &player, const SELECTIO
     return entry;
 }
 
-// Everything the starter grade and the defensive ratings read: the true
-// ratings, the experience by position, and the leagues' figures as
-// PLAYER::get_starting_pitcher_grade finds them.
-struct ENTRY_RATINGS_INPUTS {
-    bool is_pitcher = false;
-    bool scales_defense = false;
-    PITCHING_RATINGS pitching;
-    FIELDING_RATING_SET fielding;
-    uint8_t experience[FIELDING_POSITION_COUNT] = {};
-    bool has_main_league = false;
-    bool graded_by_main_league = false;
-    int32_t main_average_stuff = 0;
-    int32_t main_average_movement = 0;
-    int32_t main_average_control = 0;
-    double main_stuff_modifier = 0;
-    double grading_strikeout_equivalency = 0;
-    int32_t grading_level = 0;
-
-    bool operator==(const ENTRY_RATINGS_INPUTS &other) const = default;
-};
-
-struct ENTRY_RATINGS_KEPT::PARTS {
-    bool is_made = false;
-    ENTRY_RATINGS_INPUTS inputs;
-    int8_t starter_grade = 0;
-    int16_t defense[SLOT_RIGHT_FIELD + 1] = {};
-};
-
-// By player id: a slot a player, found without a search.
-struct ENTRY_RATINGS_KEPT::STORE {
-    std::vector<PARTS> by_player_id;
-
-    PARTS *of(const PLAYER &player)
-    {
-        constexpr int32_t MOST_IDS = 1 << 22;
-        if (player.player_id <= 0 || player.player_id >= MOST_IDS)
-            return nullptr;
-        const auto id = static_cast<size_t>(player.player_id);
-        if (id >= by_player_id.size())
-            by_player_id.resize(std::max(id + 1, by_player_id.size() * 2));
-        return &by_player_id[id];
-    }
-};
-
-ENTRY_RATINGS_KEPT::ENTRY_RATINGS_KEPT() : parts(std::make_unique<STORE>()) {}
-ENTRY_RATINGS_KEPT::~ENTRY_RATINGS_KEPT() = default;
-
-namespace {
-
-ENTRY_RATINGS_INPUTS entry_ratings_inputs(const PLAYER &player, bool is_pitcher, int32_t league_id,
-                                          bool scales_defense)
-{
-    ENTRY_RATINGS_INPUTS inputs;
-    inputs.is_pitcher = is_pitcher;
-    if (!is_pitcher) {
-        inputs.scales_defense = scales_defense;
-        inputs.fielding = player.true_fielding_ratings;
-        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
-                  std::begin(inputs.experience));
-        return inputs;
-    }
-    inputs.pitching = player.true_pitching_ratings;
-    const LEAGUE *main_league = get_loaded_main_league();
-    if (!main_league)
-        return inputs;
-    const LEAGUE *grading = get_loaded_league(league_id ? league_id : player.league_id);
-    if (!grading)
-        grading = main_league;
-    inputs.has_main_league = true;
-    inputs.graded_by_main_league = grading == main_league;
-    inputs.main_average_stuff = main_league->avg_rating_stuff;
-    inputs.main_average_movement = main_league->avg_rating_movement;
-    inputs.main_average_control = main_league->avg_rating_control;
-    inputs.main_stuff_modifier = main_league->player_creation_modifier_stuff;
-    inputs.grading_strikeout_equivalency = grading->ml_equivalencies_k;
-    inputs.grading_level = grading->league_level;
-    return inputs;
-}
-
-}   // namespace
-
-SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_POLICY &policy,
-                                              ENTRY_RATINGS_KEPT *kept) const
+SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_POLICY &policy) const
 {
     SELECTION_ENTRY entry = make_key_entry(player, policy);
-    const auto work_out = [&](int8_t *starter_grade, int16_t (&defense)[SLOT_RIGHT_FIELD + 1]) {
-        if (entry.is_pitcher) {
-            *starter_grade = static_cast<int8_t>(player.get_starting_pitcher_grade(league_id, false));
-        } else {
-            for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position)
-                defense[position] = player.get_defensive_rating(false, scales_defense, position);
-        }
-    };
-    if (ENTRY_RATINGS_KEPT::PARTS *kept_parts = kept ? kept->store().of(player) : nullptr) {
-        ENTRY_RATINGS_KEPT::PARTS &parts = *kept_parts;
-        const ENTRY_RATINGS_INPUTS inputs = entry_ratings_inputs(player, entry.is_pitcher, league_id, scales_defense);
-        if (!parts.is_made || !(parts.inputs == inputs)) {
-            parts = {};
-            parts.inputs = inputs;
-            parts.is_made = true;
-            work_out(&parts.starter_grade, parts.defense);
-        }
-        entry.starter_grade = parts.starter_grade;
-        std::copy(std::begin(parts.defense), std::end(parts.defense), std::begin(entry.defense));
+    if (entry.is_pitcher) {
+        entry.starter_grade = static_cast<int8_t>(player.get_starting_pitcher_grade(league_id, false));
     } else {
-        work_out(&entry.starter_grade, entry.defense);
+        for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position)
+            entry.defense[position] = player.get_defensive_rating(false, scales_defense, position);
     }
     entry.starts_as_keeper = entry.starter_grade >= STARTER_GRADE
                              || (policy.keeper_role_starts && player.role == ROLE_STARTER);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "support/organization_league.h"
-#include "model/ratings/loaded_league.h"
 
 namespace {
 
@@ -346,76 +345,6 @@ TEST_F(SelectionEntries, KeysComeFromTheGmViewOrTheOwnBlock)
     EXPECT_EQ(entry.hitting_key, 14);
     EXPECT_EQ(entry.vs_left_key, 0);
     EXPECT_EQ(entry.slot, 7);
-}
-
-// Kept starter grades and defensive ratings are worked out again whenever
-// anything they read moves: each change below moves the fresh answer, and
-// the kept one must follow it.
-TEST_F(SelectionEntries, KeptRatingsFollowEveryInputTheyReadFrom)
-{
-    PLAYER *pitcher = player_on(top, "Arm", POSITION_PITCHER);
-    PITCHING_RATINGS &arm = pitcher->true_pitching_ratings;
-    arm.misc.stamina = 80;
-    arm.misc.velocity = 9;
-    arm.overall = {.stuff = 60, .control = 60, .movement = 60};
-    arm.pitches[PITCH::FASTBALL] = 70;
-    arm.pitches[PITCH::SLIDER] = 70;
-    arm.pitches[PITCH::CHANGEUP] = 70;
-    LEAGUE &main_league = *get_loaded_main_league();
-    main_league.avg_rating_stuff = 100;
-    minor->league_level = LEAGUE_LEVEL_ROOKIE;
-    PLAYER *hitter = player_on(top, "Glove", 6);
-    hitter->true_fielding_ratings = {.infield_range = 90, .infield_arm = 90, .turn_doubleplay = 90,
-                                     .outfield_range = 90, .outfield_arm = 90, .catcher_arm = 90,
-                                     .catcher_ability = 90, .infield_error = 90, .outfield_error = 90};
-    for (uint8_t &experience : hitter->fielding_experience)
-        experience = 100;
-    ENTRY_RATINGS_KEPT kept;
-    struct CASE {
-        const char *name;
-        PLAYER *player;
-        void (*change)(PLAYER &, LEAGUE &);
-        bool unscaled = false;
-        bool graded_below = false;   // for the affiliate, in its league
-    };
-    const auto nothing = [](PLAYER &, LEAGUE &) {};
-    const CASE cases[] = {
-        {"a pitch's rating", pitcher, [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 20; }},
-        {"the velocity", pitcher, [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.velocity = 2; }},
-        {"the stamina", pitcher, [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.stamina = 40; }},
-        {"back to a starter", pitcher, [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.stamina = 80; }},
-        {"the main league's stuff", pitcher, [](PLAYER &, LEAGUE &l) { l.avg_rating_stuff = 40; }},
-        {"graded in the affiliate's league", pitcher, nothing, false, true},
-        {"the main league's stuff back", pitcher, [](PLAYER &, LEAGUE &l) { l.avg_rating_stuff = 100; }},
-        {"a fielding rating", hitter, [](PLAYER &p, LEAGUE &) { p.true_fielding_ratings.infield_range = 50; }},
-        {"the experience at a position", hitter, [](PLAYER &p, LEAGUE &) { p.fielding_experience[2] = 10; }},
-        {"not scaled by experience", hitter, nothing, true},
-        {"scaled again", hitter, nothing},
-    };
-    const auto parts = [](const SELECTION_ENTRY &entry) {
-        std::vector<int> figures{entry.starter_grade};
-        figures.insert(figures.end(), std::begin(entry.defense), std::end(entry.defense));
-        return figures;
-    };
-    const auto entry_of = [&](PLAYER &player, const CASE &c, ENTRY_RATINGS_KEPT *from) {
-        return SELECTION_CONTEXT(c.graded_below ? *farm : *top, !c.unscaled)
-            .make_entry(player, PROJECTED_ROSTER_SELECTION, from);
-    };
-    std::vector<int> last[2];
-    for (int i = 0; i < 2; ++i) {
-        PLAYER &player = i == 0 ? *pitcher : *hitter;
-        last[i] = parts(entry_of(player, CASE{}, nullptr));
-        EXPECT_EQ(parts(entry_of(player, CASE{}, &kept)), last[i]);
-    }
-    for (const CASE &c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<int> &before = last[c.player == pitcher ? 0 : 1];
-        c.change(*c.player, main_league);
-        const std::vector<int> fresh = parts(entry_of(*c.player, c, nullptr));
-        EXPECT_NE(fresh, before) << "the case moves nothing";
-        EXPECT_EQ(parts(entry_of(*c.player, c, &kept)), fresh);
-        before = fresh;
-    }
 }
 
 }   // namespace
