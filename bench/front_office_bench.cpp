@@ -28,6 +28,7 @@
 #include "ai/roster/gm_view.h"
 #include "ai/roster/manage_roster.h"
 #include "ai/roster/projection.h"
+#include "ai/roster/selection.h"
 #include "ai/roster/strength.h"
 #include "ai/roster/trim.h"
 #include "ai/signings/signings.h"
@@ -110,6 +111,32 @@ void BM_WouldMakeActiveRosterPerCandidate(benchmark::State &state)
     state.counters["organization"] = team->players.count();
 }
 BENCHMARK(BM_WouldMakeActiveRosterPerCandidate)->Unit(benchmark::kMicrosecond);
+
+// A projection pool of one organisation made and sorted in its four orders,
+// as each team's first waiver judgement of a day does: the organisation's
+// players with the values its evaluator sees.
+void BM_SortOrganizationPool(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    TEAM *team = bench.top_team(1);
+    team->get_organization_roster();
+    compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
+    const SELECTION_CONTEXT context(*team);
+    std::vector<SELECTION_ENTRY> entries;
+    for (int32_t i = 0; i < team->players.count(); ++i)
+        if (PLAYER *player = team->players.get_as<PLAYER>(i))
+            entries.push_back(context.make_entry(*player, PROJECTED_ROSTER_SELECTION));
+    SELECTION_POOL pool;
+    for (auto _ : state) {
+        pool.clear();
+        for (const SELECTION_ENTRY &entry : entries)
+            pool.add(entry);
+        pool.sort();
+        benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
+    }
+    state.counters["organization"] = static_cast<double>(entries.size());
+}
+BENCHMARK(BM_SortOrganizationPool)->Unit(benchmark::kMicrosecond);
 
 void values_seen_by_organization(benchmark::State &state, bool afresh)
 {

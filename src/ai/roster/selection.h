@@ -190,9 +190,10 @@ private:
     // assign_sorted_subset's map from the source's entries to these, kept
     // with the pool's storage.
     std::vector<uint32_t> subset_index;
-    // sort's merge room, kept: the kept pools are sorted for every team
-    // every day.
+    // sort's room (the order so far, its numbers), kept: the kept pools are
+    // sorted for every team every day.
     std::vector<uint32_t> sort_buffer;
+    std::vector<uint64_t> sort_numbers;
 };
 
 // One player chosen: his pool entry, the slot whose place he took (0 for

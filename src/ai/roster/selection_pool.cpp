@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -39,38 +41,33 @@ constexpr int16_t SELECTION_ENTRY::*ORDER_KEYS[SELECTION_POOL::ORDER_COUNT] = {
     &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
     &SELECTION_ENTRY::hitting_key};
 
-// A stable sort through a kept buffer (std::stable_sort takes a new one each
-// call): runs of 16 by insertion, then merged pairwise. Any stable sort gives
-// the one stable order.
-void stable_sort_kept(std::vector<uint32_t> &order, std::vector<uint32_t> &buffer, const ORDER_BEFORE &before)
+// The stable order by one key: each entry of the order becomes one number
+// that sorts descending as the order must, its key, then its id, then its
+// place in the order so far (earlier first), so that a plain sort of the
+// numbers, with no look into the entries, gives the one stable order. The
+// places fit 16 bits; a larger pool is sorted by the entries.
+void stable_sort_kept(std::vector<uint32_t> &order, std::vector<uint32_t> &buffer, std::vector<uint64_t> &numbers,
+                      const ORDER_BEFORE &before)
 {
-    constexpr size_t RUN = 16;
+    constexpr size_t MOST_PLACES = size_t{1} << 16;
     const size_t n = order.size();
-    for (size_t start = 0; start < n; start += RUN) {
-        const size_t end = std::min(n, start + RUN);
-        for (size_t i = start + 1; i < end; ++i) {
-            const uint32_t moving = order[i];
-            size_t at = i;
-            for (; at > start && before(moving, order[at - 1]); --at)
-                order[at] = order[at - 1];
-            order[at] = moving;
-        }
-    }
-    if (n <= RUN)
+    if (n < 2)
         return;
-    buffer.resize(n);
-    uint32_t *from = order.data();
-    uint32_t *to = buffer.data();
-    for (size_t width = RUN; width < n; width *= 2) {
-        for (size_t low = 0; low < n; low += 2 * width) {
-            const size_t middle = std::min(n, low + width);
-            const size_t high = std::min(n, low + 2 * width);
-            std::merge(from + low, from + middle, from + middle, from + high, to + low, before);
-        }
-        std::swap(from, to);
+    if (n > MOST_PLACES) {
+        std::stable_sort(order.begin(), order.end(), before);
+        return;
     }
-    if (from != order.data())
-        std::copy(from, from + n, order.data());
+    buffer.assign(order.begin(), order.end());
+    numbers.resize(n);
+    for (size_t place = 0; place < n; ++place) {
+        const SELECTION_ENTRY &entry = before.entries[order[place]];
+        const auto key = static_cast<uint64_t>(static_cast<int32_t>(entry.*before.key) + 32768);
+        const auto id = static_cast<uint64_t>(static_cast<uint32_t>(entry.player_id) ^ 0x80000000u);
+        numbers[place] = key << 48 | id << 16 | (MOST_PLACES - 1 - place);
+    }
+    std::sort(numbers.begin(), numbers.end(), std::greater<>());
+    for (size_t i = 0; i < n; ++i)
+        order[i] = buffer[MOST_PLACES - 1 - (numbers[i] & (MOST_PLACES - 1))];
 }
 
 }   // namespace
@@ -264,7 +261,7 @@ void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
 void SELECTION_POOL::sort()
 {
     for (int kind = 0; kind < ORDER_COUNT; ++kind)
-        stable_sort_kept(orders[kind], sort_buffer, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
+        stable_sort_kept(orders[kind], sort_buffer, sort_numbers, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
     is_sorted = true;
     is_last_added_known = false;
 }

@@ -270,7 +270,7 @@ TEST(SelectionPool, EverySizeSortsAsAStableSort)
             SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 12), SLOT_CATCHER,
                                            static_cast<int16_t>(random() % 5));
             entry.pitching_key = static_cast<int16_t>(random() % 3);
-            entry.vs_left_key = static_cast<int16_t>(random() % 40);
+            entry.vs_left_key = static_cast<int16_t>(static_cast<int>(random() % 40) - 20);
             entry.hitting_key = 7;
             entries.push_back(entry);
             pool.add(entry);
