@@ -1,7 +1,9 @@
 // player_values_bench.cpp - what a player's value block costs a hitter and a
 // pitcher (with valid stats caches, as on most days), what the engine pays
 // for a fatigue state, and what the value upkeep of a 1st of the month
-// (both caches refreshed) costs 8,000 players; with the allocations of each.
+// (both caches refreshed) costs 8,000 players, of three seasons each or of
+// long careers half of them ended (then also on another day); with the
+// allocations of each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -188,5 +190,87 @@ void BM_FirstOfMonthValueUpkeep(benchmark::State &state)
     state.counters["allocations_per_upkeep"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_FirstOfMonthValueUpkeep)->Unit(benchmark::kMillisecond);
+
+// A long career: the seasons before the three the blend reads, each with
+// its lines vs left and right beside the overall one, as the years leave
+// them.
+void add_career(PLAYER *player, int seed, int16_t last_year)
+{
+    for (int16_t year = 2008; year <= last_year; ++year)
+        for (uint8_t split = 1; split <= 3; ++split) {
+            if (player->position == POSITION_PITCHER) {
+                auto line = std::make_unique<BASIC_PITCHING_STATS>();
+                line->year = year;
+                line->league_id = 1;
+                line->team_id = 1;
+                line->split_id = split;
+                line->level_id = static_cast<uint8_t>(1 + (year + seed) % 3);
+                line->ip = static_cast<int16_t>(40 + (seed + year) % 120);
+                line->er = static_cast<int16_t>(line->ip / 2);
+                line->ha = line->ip;
+                line->bf = static_cast<int16_t>(line->ip * 4);
+                player->pitching_lines.add(std::move(line));
+            } else {
+                auto line = std::make_unique<BASIC_BATTING_STATS>();
+                line->year = year;
+                line->league_id = 1;
+                line->team_id = 1;
+                line->split_id = split;
+                line->level_id = static_cast<uint8_t>(1 + (year + seed) % 3);
+                line->pa = static_cast<int16_t>(150 + (seed + year) % 400);
+                line->ab = static_cast<int16_t>(line->pa * 9 / 10);
+                line->h = static_cast<int16_t>(line->ab / 4);
+                line->bb = static_cast<int16_t>(line->pa - line->ab);
+                player->batting_lines.add(std::move(line));
+            }
+        }
+}
+
+// The world's players as the day step finds them: a long career for each,
+// every other one's ending before last season (the retired, the released,
+// the unsigned), then each day the daily update's clearing of the best
+// position and the value upkeep, on the 1st of the month (the blend of both
+// caches) or on another day (the season performance and the block).
+void bench_career_upkeep(benchmark::State &state, int day)
+{
+    BENCH_LEAGUE league;
+    league.database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(day));
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int i = 0; i < PLAYER_COUNT; ++i) {
+        auto player = make_player(i, i % 2 == 1);
+        player->batting_lines.clear();
+        player->pitching_lines.clear();
+        add_career(player.get(), i, i % 4 < 2 ? 2020 : 2017);
+        players.push_back(std::move(player));
+    }
+    for (const std::unique_ptr<PLAYER> &player : players)
+        player->update_values();
+
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = allocations_so_far();
+        for (const std::unique_ptr<PLAYER> &player : players) {
+            player->best_position_cache = 0;
+            player->update_values();
+        }
+        allocations = allocations_so_far() - before;
+    }
+    state.counters["players"] = PLAYER_COUNT;
+    state.counters["players_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * PLAYER_COUNT, benchmark::Counter::kIsRate);
+    state.counters["allocations_per_upkeep"] = static_cast<double>(allocations);
+}
+
+void BM_CareerValueUpkeepFirstOfMonth(benchmark::State &state)
+{
+    bench_career_upkeep(state, 1);
+}
+BENCHMARK(BM_CareerValueUpkeepFirstOfMonth)->Unit(benchmark::kMillisecond);
+
+void BM_CareerValueUpkeepOtherDay(benchmark::State &state)
+{
+    bench_career_upkeep(state, 2);
+}
+BENCHMARK(BM_CareerValueUpkeepOtherDay)->Unit(benchmark::kMillisecond);
 
 }   // namespace

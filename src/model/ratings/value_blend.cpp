@@ -3,9 +3,11 @@
 // the blend, and the day step's upkeep of the value block.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/people/stat_splits.h"
 #include "model/people/value_inputs.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
@@ -99,10 +101,36 @@ double level_value(int average, double rate)
     return round_to_int(round_to_int(0.75 * average) * (1 + std::clamp(rate, -50.0, 100.0) / 100));
 }
 
-LEVEL_WORTH batting_level_worth(PLAYER &player, int year, int level, int position_class)
+// A player's overall lines of the blend's seasons summed by season and
+// level in one walk: what calc_*_stats_for_year gives for each of them,
+// each sum taking its lines in the same order (newest first). The blend
+// asks for all of them twice a month for every player. Lines that go by
+// year end the walk at the first one older than the seasons.
+template <typename TOTALS> struct SEASON_LEVEL_TOTALS {
+    TOTALS totals[SEASONS][LEVELS]{};
+
+    template <typename LINE> SEASON_LEVEL_TOTALS(const OWNED_PTRARRAY<LINE> &lines, int year, bool by_year)
+    {
+        for (int32_t i = lines.count() - 1; i >= 0; --i) {
+            const LINE *line = lines.get(i);
+            if (!line)
+                continue;
+            const int h = year - line->year;
+            if (by_year && h >= SEASONS)
+                break;
+            if (line->split_id != SPLIT_OVERALL && line->split_id != 0)
+                continue;
+            if (h >= 0 && h < SEASONS && line->level_id >= 1 && line->level_id <= LEVELS)
+                totals[h][line->level_id - 1].add_basic_stats(*line);
+        }
+    }
+};
+
+// Year 0 selects every year: the walk by season cannot stand in for it.
+bool blend_seasons_have_years(int year) { return year - (SEASONS - 1) > 0; }
+
+LEVEL_WORTH batting_worth_of(const BATTING_STATS &totals, int level, int position_class)
 {
-    player.calc_batting_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, static_cast<uint8_t>(level));
-    const BATTING_STATS &totals = player.batting_totals;
     LEVEL_WORTH worth;
     worth.playing_time = totals.pa;
     if (totals.pa <= 0)
@@ -115,10 +143,8 @@ LEVEL_WORTH batting_level_worth(PLAYER &player, int year, int level, int positio
     return worth;
 }
 
-LEVEL_WORTH pitching_level_worth(PLAYER &player, int year, int level, bool starter, bool overall_kind)
+LEVEL_WORTH pitching_worth_of(const PITCHING_STATS &totals, int level, bool starter, bool overall_kind)
 {
-    player.calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, static_cast<uint8_t>(level));
-    const PITCHING_STATS &totals = player.pitching_totals;
     LEVEL_WORTH worth;
     worth.playing_time = totals.ip + 0.3333 * totals.ipf;
     if (worth.playing_time <= 0)
@@ -166,15 +192,40 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
     if (pitcher && !starter)
         threshold = round_to_int(0.75 * threshold);
 
+    // The sums by season and level, each as calc_*_stats_for_year leaves it
+    // in the totals; the last one asked stays there, as it did.
+    std::optional<SEASON_LEVEL_TOTALS<BATTING_STATS>> batting_walk;
+    std::optional<SEASON_LEVEL_TOTALS<PITCHING_STATS>> pitching_walk;
+    if (blend_seasons_have_years(context.year)) {
+        const bool by_year = season_lines_go_by_year();
+        if (pitcher)
+            pitching_walk.emplace(pitching_lines, context.year, by_year);
+        else
+            batting_walk.emplace(batting_lines, context.year, by_year);
+    }
+    int last_season_summed = -1;
+
     double stats_part = 0;
     for (int h = 0; h < SEASONS; ++h) {
         if (weights.season[h] < 1)
             continue;
+        last_season_summed = h;
         LEVEL_WORTH worth[LEVELS];
         double playing_time = 0;
         for (int level = 1; level <= LEVELS; ++level) {
-            worth[level - 1] = pitcher ? pitching_level_worth(*this, context.year - h, level, starter, overall_kind)
-                                       : batting_level_worth(*this, context.year - h, level, best);
+            const int year = context.year - h;
+            const auto chosen_level = static_cast<uint8_t>(level);
+            if (pitcher) {
+                if (!pitching_walk)
+                    calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
+                const PITCHING_STATS &totals = pitching_walk ? pitching_walk->totals[h][level - 1] : pitching_totals;
+                worth[level - 1] = pitching_worth_of(totals, level, starter, overall_kind);
+            } else {
+                if (!batting_walk)
+                    calc_batting_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
+                const BATTING_STATS &totals = batting_walk ? batting_walk->totals[h][level - 1] : batting_totals;
+                worth[level - 1] = batting_worth_of(totals, level, best);
+            }
             playing_time += worth[level - 1].playing_time;
         }
         double season_value = 0;
@@ -190,6 +241,13 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
             (h + 1 < SEASONS ? weights.season[h + 1] : weights.ratings) += moved;
         }
         stats_part += round_to_int(season_value * weights.season[h] / 100);
+    }
+
+    if (last_season_summed >= 0) {
+        if (pitching_walk)
+            pitching_totals = pitching_walk->totals[last_season_summed][LEVELS - 1];
+        if (batting_walk)
+            batting_totals = batting_walk->totals[last_season_summed][LEVELS - 1];
     }
 
     values.stats_mod = static_cast<int16_t>(weights.season[0] + weights.season[1] + weights.season[2]);

@@ -144,6 +144,41 @@ TEST_F(ValueBlend, LevelsShareASeasonByPlayingTime)
     EXPECT_EQ(hitter.blend_value_with_stats(0, true, true), 380);
 }
 
+// The seasons' sums come from one walk of the lines, which may stop at the
+// first older line only while the lines go by year: listed out of order,
+// the same lines (other splits, a later year and old seasons among them)
+// give the same blend.
+TEST_F(ValueBlend, LinesOutOfYearOrderCountTheSame)
+{
+    struct LINE {
+        int16_t year;
+        uint8_t level;
+        int16_t plate_appearances;
+        double vorp;
+        uint8_t split;
+    };
+    const std::vector<LINE> by_year = {{2014, 1, 600, 30, 1}, {2017, 1, 600, 30, 1}, {2018, 2, 400, 8, 1},
+                                       {2019, 1, 500, 12, 1}, {2019, 1, 500, 40, 2}, {2020, 1, 200, 2, 0},
+                                       {2020, 3, 300, 9, 1},  {2021, 1, 600, 50, 1}};
+    PLAYER in_order;
+    PLAYER out_of_order;
+    in_order.position = out_of_order.position = 6;
+    for (const LINE &line : by_year) {
+        add_batting_line(&in_order, line.year, line.level, line.plate_appearances, line.vorp);
+        in_order.batting_lines.get(in_order.batting_lines.count() - 1)->split_id = line.split;
+    }
+    for (size_t order : {3u, 0u, 6u, 1u, 7u, 2u, 5u, 4u}) {
+        const LINE &line = by_year[order];
+        add_batting_line(&out_of_order, line.year, line.level, line.plate_appearances, line.vorp);
+        out_of_order.batting_lines.get(out_of_order.batting_lines.count() - 1)->split_id = line.split;
+    }
+    const int16_t blended = in_order.blend_value_with_stats(1000, true, true);
+    EXPECT_NE(blended, 1000) << "the seasons count";
+    EXPECT_EQ(out_of_order.blend_value_with_stats(1000, true, true), blended);
+    EXPECT_EQ(out_of_order.values.stats_value, in_order.values.stats_value);
+    EXPECT_EQ(out_of_order.values.stats_mod, in_order.values.stats_mod);
+}
+
 TEST_F(ValueBlend, WorldWeightsAreNormalised)
 {
     add_batting_line(&hitter, 2020, 1, 600, 20);
