@@ -4,6 +4,7 @@
 #include "model/leagues/league.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"
@@ -33,6 +34,37 @@ bool in_draft_pool(const PLAYER &player, int32_t league_id)
     return !player.retired && !player.deleted && player.draft_league_id == league_id;
 }
 
+// The free agents among the active players, in their order, kept while
+// neither the list of active players nor any person's free-agent flag has
+// changed since (every new person moves the flags' revision too, so a
+// record made where an old one lay is not taken for it). The other tests
+// of the listing are made afresh on every call: they read fields the
+// day changes without a revision.
+struct KEPT_FREE_AGENTS {
+    std::vector<PLAYER *> active_players;
+    std::vector<PLAYER *> free_agents;
+    uint64_t flags_revision = 0;
+    bool held = false;
+};
+
+KEPT_FREE_AGENTS kept_free_agents;
+
+const std::vector<PLAYER *> &free_agents_among(const std::vector<PLAYER *> &active_players)
+{
+    KEPT_FREE_AGENTS &kept = kept_free_agents;
+    const uint64_t revision = FREE_AGENT_FLAG::revision();
+    if (kept.held && kept.flags_revision == revision && kept.active_players == active_players)
+        return kept.free_agents;
+    kept.free_agents.clear();
+    for (PLAYER *player : active_players)
+        if (player->free_agent)
+            kept.free_agents.push_back(player);
+    kept.active_players = active_players;
+    kept.flags_revision = revision;
+    kept.held = true;
+    return kept.free_agents;
+}
+
 } // namespace
 
 void LEAGUE::get_free_agents(PTRARRAY *list) const
@@ -41,10 +73,8 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
     const DATABASE *database = app_state.database;
     if (!database)
         return;
-    // The record's own flags first, free agency among them: most players
-    // are no free agents, and the other fields lie on further cache lines.
-    for (PLAYER *player : database->active_players) {
-        if (!player->free_agent || player->retired || player->deleted || player->draft_eligible || player->hidden
+    for (PLAYER *player : free_agents_among(database->active_players)) {
+        if (player->retired || player->deleted || player->draft_eligible || player->hidden
             || player->discovered_days != 0 || player->injury_career_ending
             || !player->is_available_to_league(league_id)
             || !can_sign_player(player->player_id, 0, false, false))
