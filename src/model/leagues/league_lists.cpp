@@ -29,6 +29,28 @@ int16_t compare_by_value(const void *element_a, const void *element_b, intptr_t)
     return 0;
 }
 
+// One listed free agent with his sorting keys read once from his record:
+// compare_by_value's order, then the order of the walk (a stable sort's order, which this makes a total one, so the
+// unstable sort below gives it exactly).
+struct LISTED_FREE_AGENT {
+    int16_t value;
+    int32_t id;
+    int32_t walked;
+    PLAYER *player;
+};
+
+bool listed_before(const LISTED_FREE_AGENT &a, const LISTED_FREE_AGENT &b)
+{
+    if (a.value != b.value)
+        return a.value > b.value;
+    if (a.id != b.id)
+        return a.id > b.id;
+    return a.walked < b.walked;
+}
+
+// Kept between calls so that a listing takes no block of its own.
+std::vector<LISTED_FREE_AGENT> listed_free_agents;
+
 bool in_draft_pool(const PLAYER &player, int32_t league_id)
 {
     return !player.retired && !player.deleted && player.draft_league_id == league_id;
@@ -73,6 +95,8 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
     const DATABASE *database = app_state.database;
     if (!database)
         return;
+    std::vector<LISTED_FREE_AGENT> &listed = listed_free_agents;
+    listed.clear();
     for (PLAYER *player : free_agents_among(database->active_players)) {
         if (player->retired || player->deleted || player->draft_eligible || player->hidden
             || player->discovered_days != 0 || player->injury_career_ending
@@ -80,9 +104,11 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
             || !can_sign_player(player->player_id, 0, false, false))
             continue;
         player->best_position_cache = player->get_best_position(false);
-        list->add(player);
+        listed.push_back({player->values.overall_value, player->player_id, static_cast<int32_t>(listed.size()), player});
     }
-    list->sort(compare_by_value, 0);
+    std::sort(listed.begin(), listed.end(), listed_before);
+    for (const LISTED_FREE_AGENT &entry : listed)
+        list->add(entry.player);
 }
 
 void LEAGUE::get_free_agent_coaches(PTRARRAY *list)
