@@ -56,12 +56,12 @@ bool in_draft_pool(const PLAYER &player, int32_t league_id)
     return !player.retired && !player.deleted && player.draft_league_id == league_id;
 }
 
-// The free agents among the active players, in their order, kept while
-// neither the list of active players nor any person's free-agent flag has
-// changed since (every new person moves the flags' revision too, so a
-// record made where an old one lay is not taken for it). The other tests
-// of the listing are made afresh on every call: they read fields the
-// day changes without a revision.
+// The free agents among the active players, in their order, neither draft
+// eligible nor hidden: kept while neither the list of active players nor
+// any of those flags of a person has changed since (every new person moves
+// the flags' revision too, so a record made where an old one lay is not
+// taken for it). The other tests of the listing are made afresh on every
+// call: they read fields the day changes without a revision.
 struct KEPT_FREE_AGENTS {
     std::vector<PLAYER *> active_players;
     std::vector<PLAYER *> free_agents;
@@ -74,12 +74,12 @@ KEPT_FREE_AGENTS kept_free_agents;
 const std::vector<PLAYER *> &free_agents_among(const std::vector<PLAYER *> &active_players)
 {
     KEPT_FREE_AGENTS &kept = kept_free_agents;
-    const uint64_t revision = FREE_AGENT_FLAG::revision();
+    const uint64_t revision = COUNTED_FLAG::revision();
     if (kept.held && kept.flags_revision == revision && kept.active_players == active_players)
         return kept.free_agents;
     kept.free_agents.clear();
     for (PLAYER *player : active_players)
-        if (player->free_agent)
+        if (player->free_agent && !player->draft_eligible && !player->hidden)
             kept.free_agents.push_back(player);
     kept.active_players = active_players;
     kept.flags_revision = revision;
@@ -98,8 +98,7 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
     std::vector<LISTED_FREE_AGENT> &listed = listed_free_agents;
     listed.clear();
     for (PLAYER *player : free_agents_among(database->active_players)) {
-        if (player->retired || player->deleted || player->draft_eligible || player->hidden
-            || player->discovered_days != 0 || player->injury_career_ending
+        if (player->retired || player->deleted || player->discovered_days != 0 || player->injury_career_ending
             || !player->is_available_to_league(league_id)
             || !can_sign_player(player->player_id, 0, false, false))
             continue;

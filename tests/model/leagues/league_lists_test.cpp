@@ -70,7 +70,7 @@ TEST_F(LeagueLists, FreeAgentsLeaveOutWhomNoTeamMaySignAndComeInValueOrder)
 }
 
 // The listing keeps the free agents among the active players between
-// calls: after each way a player comes into free agency or leaves it, the
+// calls: after each way a player comes into the listing or leaves it, the
 // kept answer must be the one a walk of every player gives (a new person
 // moves the flags' revision, so the second listing walks afresh).
 TEST_F(LeagueLists, KeptFreeAgentsFollowEveryWayInAndOutOfFreeAgency)
@@ -118,6 +118,8 @@ TEST_F(LeagueLists, KeptFreeAgentsFollowEveryWayInAndOutOfFreeAgency)
         {"flag cleared", [&] { other_agent->free_agent = 0; }, {signed_player, agent}},
         {"flag copied", [&] { other_agent->free_agent = agent->free_agent; }, {other_agent, signed_player, agent}},
         {"hidden", [&] { agent->hidden = 1; }, {other_agent, signed_player}},
+        {"no longer hidden", [&] { agent->hidden = 0; }, {other_agent, signed_player, agent}},
+        {"made draft eligible", [&] { agent->draft_eligible = 1; }, {other_agent, signed_player}},
         {"retired", [&] { other_agent->retired = 1; }, {signed_player}},
         {"joined the active list", [&] { loaded.active_players.push_back(newcomer); }, {newcomer, signed_player}},
         {"left the active list", [&] { loaded.active_players.pop_back(); }, {signed_player}},
