@@ -30,8 +30,8 @@ int16_t compare_by_value(const void *element_a, const void *element_b, intptr_t)
 }
 
 // One listed free agent with his sorting keys read once from his record:
-// compare_by_value's order, then the order of the walk (a stable sort's order, which this makes a total one, so the
-// unstable sort below gives it exactly).
+// compare_by_value's order, then the order of the walk (the stable sort's
+// order, made a total one, so the unstable sort below gives it exactly).
 struct LISTED_FREE_AGENT {
     int16_t value;
     int32_t id;
@@ -103,7 +103,8 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
             || !can_sign_player(player->player_id, 0, false, false))
             continue;
         player->best_position_cache = player->get_best_position(false);
-        listed.push_back({player->values.overall_value, player->player_id, static_cast<int32_t>(listed.size()), player});
+        const auto walked = static_cast<int32_t>(listed.size());
+        listed.push_back({player->values.overall_value, player->player_id, walked, player});
     }
     std::sort(listed.begin(), listed.end(), listed_before);
     for (const LISTED_FREE_AGENT &entry : listed)
