@@ -398,7 +398,8 @@ void BM_SignFreeAgentsInSeasonDay(benchmark::State &state)
 BENCHMARK(BM_SignFreeAgentsInSeasonDay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The league's free-agent listing, which the signing pass makes before and
-// after the teams' calls: every active player walked, each free agent asked
+// after the teams' calls: the free agents among the active players (kept
+// while no flag and no active player changed), each asked
 // whether the league may take him (his lines of this season among it).
 // After the signing benches, so that it makes no players of its own before
 // them.
@@ -417,6 +418,26 @@ void BM_ListLeagueFreeAgents(benchmark::State &state)
     state.counters["active_players"] = static_cast<double>(bench.league.database.active_players.size());
 }
 BENCHMARK(BM_ListLeagueFreeAgents)->Unit(benchmark::kMicrosecond);
+
+// The same listing after a free agent's flag changed (a signing taken back):
+// the kept free agents are walked for again from every active player.
+void BM_ListLeagueFreeAgentsAfterAFlagChange(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    list_free_agents(bench, 2000);
+    PTRARRAY listed;
+    PLAYER *changing = bench.free_agents.front();
+    for (auto _ : state) {
+        changing->free_agent = 0;
+        changing->free_agent = 1;
+        league.get_free_agents(&listed);
+        benchmark::DoNotOptimize(listed.count());
+    }
+    league.free_agent_pool.clear_elements();
+    state.counters["listed"] = listed.count();
+}
+BENCHMARK(BM_ListLeagueFreeAgentsAfterAFlagChange)->Unit(benchmark::kMicrosecond);
 
 // One team's claims on a wire of fifty other teams' players; the claims
 // are taken back between runs (not timed).

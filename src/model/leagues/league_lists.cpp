@@ -4,6 +4,7 @@
 #include "model/leagues/league.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"
@@ -28,9 +29,62 @@ int16_t compare_by_value(const void *element_a, const void *element_b, intptr_t)
     return 0;
 }
 
+// One listed free agent with his sorting keys read once from his record:
+// compare_by_value's order, then the order of the walk (the stable sort's
+// order, made a total one, so the unstable sort below gives it exactly).
+struct LISTED_FREE_AGENT {
+    int16_t value;
+    int32_t id;
+    int32_t walked;
+    PLAYER *player;
+};
+
+bool listed_before(const LISTED_FREE_AGENT &a, const LISTED_FREE_AGENT &b)
+{
+    if (a.value != b.value)
+        return a.value > b.value;
+    if (a.id != b.id)
+        return a.id > b.id;
+    return a.walked < b.walked;
+}
+
+// Kept between calls so that a listing takes no block of its own.
+std::vector<LISTED_FREE_AGENT> listed_free_agents;
+
 bool in_draft_pool(const PLAYER &player, int32_t league_id)
 {
     return !player.retired && !player.deleted && player.draft_league_id == league_id;
+}
+
+// The free agents among the active players, in their order, neither draft
+// eligible nor hidden: kept while neither the list of active players nor
+// any of those flags of a person has changed since (every new person moves
+// the flags' revision too, so a record made where an old one lay is not
+// taken for it). The other tests of the listing are made afresh on every
+// call: they read fields the day changes without a revision.
+struct KEPT_FREE_AGENTS {
+    std::vector<PLAYER *> active_players;
+    std::vector<PLAYER *> free_agents;
+    uint64_t flags_revision = 0;
+    bool held = false;
+};
+
+KEPT_FREE_AGENTS kept_free_agents;
+
+const std::vector<PLAYER *> &free_agents_among(const std::vector<PLAYER *> &active_players)
+{
+    KEPT_FREE_AGENTS &kept = kept_free_agents;
+    const uint64_t revision = COUNTED_FLAG::revision();
+    if (kept.held && kept.flags_revision == revision && kept.active_players == active_players)
+        return kept.free_agents;
+    kept.free_agents.clear();
+    for (PLAYER *player : active_players)
+        if (player->free_agent && !player->draft_eligible && !player->hidden)
+            kept.free_agents.push_back(player);
+    kept.active_players = active_players;
+    kept.flags_revision = revision;
+    kept.held = true;
+    return kept.free_agents;
 }
 
 } // namespace
@@ -41,18 +95,20 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
     const DATABASE *database = app_state.database;
     if (!database)
         return;
-    // The record's own flags first, free agency among them: most players
-    // are no free agents, and the other fields lie on further cache lines.
-    for (PLAYER *player : database->active_players) {
-        if (!player->free_agent || player->retired || player->deleted || player->draft_eligible || player->hidden
-            || player->discovered_days != 0 || player->injury_career_ending
+    std::vector<LISTED_FREE_AGENT> &listed = listed_free_agents;
+    listed.clear();
+    for (PLAYER *player : free_agents_among(database->active_players)) {
+        if (player->retired || player->deleted || player->discovered_days != 0 || player->injury_career_ending
             || !player->is_available_to_league(league_id)
             || !can_sign_player(player->player_id, 0, false, false))
             continue;
         player->best_position_cache = player->get_best_position(false);
-        list->add(player);
+        const auto walked = static_cast<int32_t>(listed.size());
+        listed.push_back({player->values.overall_value, player->player_id, walked, player});
     }
-    list->sort(compare_by_value, 0);
+    std::sort(listed.begin(), listed.end(), listed_before);
+    for (const LISTED_FREE_AGENT &entry : listed)
+        list->add(entry.player);
 }
 
 void LEAGUE::get_free_agent_coaches(PTRARRAY *list)

@@ -124,7 +124,7 @@ template <typename MOVE> bool COACH::move_team_file_fields(MOVE &move, DATA_DEVI
         && move(last_organization_id)
         && move(league_id)
         && move(last_league_id)
-        && move(free_agent)
+        && move_counted_flag(move, free_agent)
         && move(contract_extension_salary)
         && move(contract_extension_years)
         && move(contract_salary)

@@ -35,6 +35,44 @@ constexpr int PERSON_VERSION_PICTURE_FIXED = 6;
 void set_new_persons_female(bool female);
 bool new_persons_are_female();
 
+// A person's flag that the free-agent listing depends on (free agency, and
+// a player's draft eligibility and hiddenness). Every change of one, and
+// every new one, moves one revision shared by all persons, so that the
+// list kept of the free agents among the players (LEAGUE::get_free_agents)
+// knows when it still holds. Assignment is the only way to change the
+// flag: there is no reference to its byte to write through.
+class COUNTED_FLAG {
+public:
+    COUNTED_FLAG() { ++changes; }
+    COUNTED_FLAG(const COUNTED_FLAG &) = delete;
+    COUNTED_FLAG &operator=(const COUNTED_FLAG &other) { return *this = other.flag; }
+    COUNTED_FLAG &operator=(uint8_t value)
+    {
+        if (flag != value) {
+            flag = value;
+            ++changes;
+        }
+        return *this;
+    }
+    operator uint8_t() const { return flag; }
+    static uint64_t revision() { return changes; }
+
+private:
+    uint8_t flag = 0;
+    static inline uint64_t changes = 0;
+};
+
+// The flag through a stored form's field list (STORED_FIELD_READER or
+// _WRITER): a read assigns it, so its revision sees a loaded change.
+template <typename MOVE> bool move_counted_flag(MOVE &move, COUNTED_FLAG &flag)
+{
+    uint8_t stored = flag;
+    if (!move(stored))
+        return false;
+    flag = stored;
+    return true;
+}
+
 // Stored form (one per line, P the PERSON slot's version):
 //   player_id; team_id, last_team_id, organization_id, last_organization_id,
 //   league_id, last_league_id (int32 each); deleted, retired, free_agent (u8);
@@ -159,7 +197,7 @@ public:
     int32_t gender = 0;   // 1 female
     CALENDAR_DATE date_of_birth;
     uint8_t retired = 0;
-    uint8_t free_agent = 0;
+    COUNTED_FLAG free_agent;
     uint8_t changed = 1;   // raised by every change of team or history
     uint8_t deceased = 0;  // run time: the stored form has no byte for it
     // Run time as well: the number of the person's cards in the league's

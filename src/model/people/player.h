@@ -550,8 +550,8 @@ public:
     uint8_t draft_round = 0;
     uint8_t draft_pick = 0;
     uint8_t draft_supplemental = 0;
-    uint8_t draft_eligible = 0;
-    uint8_t hidden = 0;
+    COUNTED_FLAG draft_eligible;   // counted: the free-agent listing keeps by them
+    COUNTED_FLAG hidden;
     uint8_t recent_form_a = 0;
     uint8_t recent_form_b = 0;
     int32_t draft_league_id = 0;

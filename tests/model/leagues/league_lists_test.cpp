@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "model/links/league_passes.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "support/loaded_league.h"
+#include "support/memory_device.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -62,6 +67,69 @@ TEST_F(LeagueLists, FreeAgentsLeaveOutWhomNoTeamMaySignAndComeInValueOrder)
     EXPECT_EQ(list.get(0), high);
     EXPECT_EQ(list.get(1), tied);
     EXPECT_EQ(list.get(2), low);
+}
+
+// The listing keeps the free agents among the active players between
+// calls: after each way a player comes into the listing or leaves it, the
+// kept answer must be the one a walk of every player gives (a new person
+// moves the flags' revision, so the second listing walks afresh).
+TEST_F(LeagueLists, KeptFreeAgentsFollowEveryWayInAndOutOfFreeAgency)
+{
+    PLAYER *signed_player = add_player();
+    signed_player->set_team(team->team_id, team->team_id, league->league_id);
+    PLAYER *agent = free_agent(50);
+    PLAYER *other_agent = free_agent(60);
+    PLAYER *newcomer = free_agent(70);   // joins the active list later
+    loaded.active_players.pop_back();
+    MEMORY_DEVICE stored;   // his person part, stored while he is free
+    ASSERT_TRUE(agent->PERSON::put_to_data_device(&stored));
+    const std::vector<uint8_t> agent_as_free = stored.contents();
+    PTRARRAY kept;
+    PTRARRAY walked;
+    const auto listing = [&] {
+        league->get_free_agents(&kept);
+        { PLAYER new_person; }
+        league->get_free_agents(&walked);
+        std::vector<void *> order;
+        for (int32_t i = 0; i < kept.count(); ++i)
+            order.push_back(kept.get(i));
+        for (int32_t i = 0; i < std::max(kept.count(), walked.count()); ++i)
+            EXPECT_EQ(kept.get(i), walked.get(i)) << "at " << i;
+        return order;
+    };
+    const std::vector<void *> before = listing();
+    ASSERT_EQ(before, (std::vector<void *>{other_agent, agent}));
+
+    struct CHANGE {
+        const char *name;
+        std::function<void()> make;
+        std::vector<void *> listed;
+    };
+    const std::vector<CHANGE> changes = {
+        {"released", [&] { signed_player->values.overall_value = 55; signed_player->make_free_agent(); },
+         {other_agent, signed_player, agent}},
+        {"signed", [&] { agent->set_team(other->team_id, other->team_id, league->league_id); },
+         {other_agent, signed_player}},
+        {"loaded as a free agent", [&] {
+             MEMORY_DEVICE device(agent_as_free);
+             ASSERT_TRUE(agent->PERSON::get_from_data_device(&device));
+         },
+         {other_agent, signed_player, agent}},
+        {"flag cleared", [&] { other_agent->free_agent = 0; }, {signed_player, agent}},
+        {"flag copied", [&] { other_agent->free_agent = agent->free_agent; }, {other_agent, signed_player, agent}},
+        {"hidden", [&] { agent->hidden = 1; }, {other_agent, signed_player}},
+        {"no longer hidden", [&] { agent->hidden = 0; }, {other_agent, signed_player, agent}},
+        {"made draft eligible", [&] { agent->draft_eligible = 1; }, {other_agent, signed_player}},
+        {"retired", [&] { other_agent->retired = 1; }, {signed_player}},
+        {"joined the active list", [&] { loaded.active_players.push_back(newcomer); }, {newcomer, signed_player}},
+        {"left the active list", [&] { loaded.active_players.pop_back(); }, {signed_player}},
+    };
+    for (const CHANGE &change : changes) {
+        SCOPED_TRACE(change.name);
+        league->get_free_agents(&kept);   // kept as of before the change
+        change.make();
+        EXPECT_EQ(listing(), change.listed);
+    }
 }
 
 TEST_F(LeagueLists, WaiverWireHoldsPlayersWithWaiverDaysLeft)
