@@ -3,7 +3,9 @@
 // its regular players and their average age.
 #include "model/leagues/league.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "app/app_state.h"
@@ -242,5 +244,14 @@ void LEAGUE::compute_average_ratings()
         count_player(player, group, *this, sums, today);
     }
     write_tables(*this, sums);
+    const int32_t averages_before[] = {avg_rating_stuff, avg_rating_movement, avg_rating_control, avg_rating_overall};
     write_rating_averages(*this, sums);
+    // A pitcher's starter grade reads the main league's averages, and the
+    // overall one picks the main league: when they move, the players valued
+    // here are valued anew, and every copy of their values made before
+    // goes with them.
+    const int32_t averages_after[] = {avg_rating_stuff, avg_rating_movement, avg_rating_control, avg_rating_overall};
+    if (!std::equal(std::begin(averages_before), std::end(averages_before), std::begin(averages_after)))
+        for (int32_t i = 0; i < candidates.count(); ++i)
+            candidates.get_as<PLAYER>(i)->mark_values_changed();
 }

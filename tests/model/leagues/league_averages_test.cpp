@@ -113,6 +113,31 @@ TEST_F(LeagueAverages, EntriesByRole)
     EXPECT_EQ(league->avg_rating_overall, (50 + 60) / 7);
 }
 
+// The starter grades read the averages: a pass that moves them marks the
+// values of every player it valued changed, one that finds them as they
+// were leaves every revision where it was.
+TEST_F(LeagueAverages, MovedAveragesMarkTheValuedPlayersChanged)
+{
+    PLAYER &shortstop = fielder(6, 60);
+    PLAYER &starter = pitcher(11, true);
+    // The first pass moves the averages from nothing, the second values the
+    // players from what that left.
+    league->compute_average_ratings();
+    league->compute_average_ratings();
+    const uint32_t shortstop_revision = shortstop.value_revision;
+    const uint32_t starter_revision = starter.value_revision;
+
+    league->compute_average_ratings();
+    EXPECT_EQ(shortstop.value_revision, shortstop_revision);
+    EXPECT_EQ(starter.value_revision, starter_revision);
+
+    shortstop.true_batting_ratings.overall.contact = 80;   // the contact average moves
+    league->compute_average_ratings();
+    EXPECT_EQ(league->avg_rating_contact, 80);
+    EXPECT_NE(starter.value_revision, starter_revision);
+    EXPECT_NE(shortstop.value_revision, shortstop_revision);
+}
+
 TEST_F(LeagueAverages, AgeCountsTheDaysSinceTheBirthday)
 {
     world().current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(SEASON), CALENDAR_DAY(1));
