@@ -166,6 +166,26 @@ void BM_ComputeValuesSeenByOrganizationKept(benchmark::State &state)
 }
 BENCHMARK(BM_ComputeValuesSeenByOrganizationKept)->Unit(benchmark::kMicrosecond);
 
+// The organisation's own blocks valued again with nothing changed (as the
+// trade search's roster grades and the league averages ask, several times a
+// day), then judged by its evaluator: his kept views stand, since only a
+// change of a block moves its revision.
+void BM_ComputeValuesSeenByOrganizationAfterOwnValuations(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    TEAM *team = bench.top_team(1);
+    team->get_organization_roster();
+    const int32_t evaluator_id = get_team_evaluator_id(*team);
+    for (auto _ : state) {
+        for (int32_t i = 0; i < team->players.count(); ++i)
+            team->players.get_as<PLAYER>(i)->compute_values();
+        compute_values_seen_by(evaluator_id, nullptr, team);
+    }
+    state.SetItemsProcessed(state.iterations() * team->players.count());
+    state.counters["organization"] = team->players.count();
+}
+BENCHMARK(BM_ComputeValuesSeenByOrganizationAfterOwnValuations)->Unit(benchmark::kMicrosecond);
+
 // The organisation judged by its own evaluator and another in turn, as the
 // day's passes do (an affiliate's general manager, the trade search, the
 // waiver claims): nothing changes between the turns, so each evaluator's

@@ -191,6 +191,28 @@ void write_rating_averages(LEAGUE &league, const AVERAGE_SUMS &sums)
                                 / 7;
 }
 
+// The main league's averages a starter grade reads, and which league it is.
+struct STARTER_GRADE_AVERAGES {
+    const LEAGUE *main_league = nullptr;
+    int32_t stuff = 0;
+    int32_t movement = 0;
+    int32_t control = 0;
+    bool operator==(const STARTER_GRADE_AVERAGES &other) const = default;
+};
+
+STARTER_GRADE_AVERAGES starter_grade_averages()
+{
+    STARTER_GRADE_AVERAGES averages;
+    if (const DATABASE *database = app_state.database)
+        averages.main_league = database->get_main_league();
+    if (averages.main_league) {
+        averages.stuff = averages.main_league->avg_rating_stuff;
+        averages.movement = averages.main_league->avg_rating_movement;
+        averages.control = averages.main_league->avg_rating_control;
+    }
+    return averages;
+}
+
 } // namespace
 
 void LEAGUE::clear_value_lists()
@@ -242,5 +264,13 @@ void LEAGUE::compute_average_ratings()
         count_player(player, group, *this, sums, today);
     }
     write_tables(*this, sums);
+    const STARTER_GRADE_AVERAGES before = starter_grade_averages();
     write_rating_averages(*this, sums);
+    // A pitcher's starter grade reads the main league's averages (and the
+    // overall averages pick the main league): when they move, the players
+    // valued here are valued anew, and every copy of their values made
+    // before goes with them.
+    if (!(starter_grade_averages() == before))
+        for (int32_t i = 0; i < candidates.count(); ++i)
+            candidates.get_as<PLAYER>(i)->mark_values_changed();
 }

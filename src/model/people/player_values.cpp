@@ -312,18 +312,14 @@ bool PLAYER::own_values_hold(const VALUE_INPUTS &inputs) const
 void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool displayed, bool role_as_set)
 {
     // His own block from the true ratings, computed from the same inputs
-    // and untouched since, is the block a new computation would give.
-    // Its revision moves all the same: a caller takes a computation of his
-    // own block as a change of it.
+    // and untouched since, is the block a new computation would give: it
+    // stays, and so does its revision and every copy keyed by it.
     const bool own_plain_block = !evaluator && !output && !displayed && !role_as_set;
     VALUE_INPUTS inputs;
     if (own_plain_block) {
         inputs = value_inputs_of(*this);
-        if (own_values_hold(inputs)) {
-            mark_values_changed();
-            own_value_inputs_revision = value_revision;
+        if (own_values_hold(inputs))
             return;
-        }
     }
     PLAYER_VALUES *block = output ? output : &values;
     if (position == POSITION_PITCHER) {

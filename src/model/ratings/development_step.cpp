@@ -3,6 +3,7 @@
 #include "model/ratings/development_step.h"
 
 #include "model/people/player.h"
+#include "model/people/value_inputs.h"
 #include "model/ratings/batting_development.h"
 #include "model/ratings/development_ceilings.h"
 #include "model/ratings/development_context.h"
@@ -11,17 +12,13 @@
 #include "model/ratings/talent_drift.h"
 #include "utilities/game_random.h"
 
-namespace {
-
-
-} // namespace
-
 void player_development_step()
 {
     const DEVELOPMENT_CONTEXT &context = development_context();
     PLAYER *player = context.player;
     if (!player)
         return;
+    const VALUE_INPUTS before = value_inputs_of(*player);
     if (player->age <= context.growth_age_limit) {
         develop_pitching_growth(DEVELOPMENT_MODE::NORMAL);
         develop_batting_growth(DEVELOPMENT_MODE::NORMAL);
@@ -42,5 +39,8 @@ void player_development_step()
     if (get_random_number(100) == 33)
         player->hidden_number_6 = get_random_in_range(1, HIDDEN_NUMBER_MAX);
     check_breakout_and_bust();
-    player->mark_values_changed();
+    // A step that left everything his values are computed from as it was
+    // (a week of no movement) leaves them, and every copy of them, standing.
+    if (!(value_inputs_of(*player) == before))
+        player->mark_values_changed();
 }

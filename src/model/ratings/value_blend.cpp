@@ -250,10 +250,15 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
             batting_totals = batting_walk->totals[last_season_summed][LEVELS - 1];
     }
 
-    values.stats_mod = static_cast<int16_t>(weights.season[0] + weights.season[1] + weights.season[2]);
-    cached = value_blend_to_value(1.1 * stats_part);
+    // A blend that finds the parts as they were changes nothing: the
+    // twice-monthly refresh of an idle player keeps his revision.
+    const int16_t stats_mod = static_cast<int16_t>(weights.season[0] + weights.season[1] + weights.season[2]);
+    const int16_t part = value_blend_to_value(1.1 * stats_part);
+    if (!valid || values.stats_mod != stats_mod || cached != part)
+        mark_values_changed();
+    values.stats_mod = stats_mod;
+    cached = part;
     valid = 1;
-    mark_values_changed();
     return value_blend_to_value(round_to_int(ratings_value * weights.ratings / 100) + stats_part);
 }
 

@@ -113,6 +113,37 @@ TEST_F(LeagueAverages, EntriesByRole)
     EXPECT_EQ(league->avg_rating_overall, (50 + 60) / 7);
 }
 
+// The starter grades read the main league's pitching averages: a pass that
+// moves them marks the values of every player it valued changed, one that
+// moves none of them leaves the revisions of the unchanged players.
+TEST_F(LeagueAverages, MovedPitchingAveragesMarkTheValuedPlayersChanged)
+{
+    PLAYER &shortstop = fielder(6, 60);
+    PLAYER &starter = pitcher(11, true);
+    // The first pass moves the averages from nothing, the second values the
+    // players from what that left.
+    league->compute_average_ratings();
+    league->compute_average_ratings();
+    ASSERT_EQ(database.get_main_league(), league);
+    const uint32_t shortstop_revision = shortstop.value_revision;
+    const uint32_t starter_revision = starter.value_revision;
+    league->compute_average_ratings();
+    EXPECT_EQ(shortstop.value_revision, shortstop_revision);
+    EXPECT_EQ(starter.value_revision, starter_revision);
+
+    shortstop.true_batting_ratings.overall.contact = 80;   // the contact average moves
+    league->compute_average_ratings();
+    EXPECT_EQ(league->avg_rating_contact, 80);
+    EXPECT_EQ(starter.value_revision, starter_revision);
+    const uint32_t shortstop_valued = shortstop.value_revision;
+    EXPECT_NE(shortstop_valued, shortstop_revision);   // his own ratings moved
+
+    starter.true_pitching_ratings.overall.stuff = 90;   // and now the stuff average
+    league->compute_average_ratings();
+    EXPECT_EQ(league->avg_rating_stuff, 90);
+    EXPECT_NE(shortstop.value_revision, shortstop_valued);
+}
+
 TEST_F(LeagueAverages, AgeCountsTheDaysSinceTheBirthday)
 {
     world().current_date.set_date(CALENDAR_MONTH(1), CALENDAR_YEAR(SEASON), CALENDAR_DAY(1));

@@ -393,6 +393,41 @@ TEST_F(Values, DailyUpkeepRefreshesCachesOnThe1stAnd15th)
     EXPECT_EQ(hitter.values.overall_value, 0);   // retired players are left alone
 }
 
+// The revision counts changes of the block, not computations of it: the kept
+// views of every evaluator are keyed by it.
+TEST_F(Values, AValuationThatFindsNothingNewKeepsTheRevision)
+{
+    add_batting_line(&hitter, 2020, 1, 600, 40);
+    for (PLAYER *player : {&hitter, &pitcher}) {
+        SCOPED_TRACE(player == &hitter ? "hitter" : "pitcher");
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+        player->update_values();
+        const PLAYER_VALUES block = player->values;
+        const uint32_t revision = player->value_revision;
+
+        player->compute_values();   // as the trade and league passes ask
+        EXPECT_EQ(player->value_revision, revision);
+        EXPECT_EQ(player->values, block);
+
+        // The 1st's refresh of the statistics parts finds them as they were.
+        world().current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2020), CALENDAR_DAY(1));
+        player->update_values();
+        EXPECT_EQ(player->value_revision, revision);
+        PLAYER_VALUES fresh = player->values;
+        player->compute_values(nullptr, &fresh);
+        EXPECT_EQ(player->values, fresh);
+    }
+
+    // A season line more: the 15th's refresh moves the parts and the block.
+    const uint32_t revision = hitter.value_revision;
+    const int16_t stats_value = hitter.values.stats_value;
+    add_batting_line(&hitter, 2020, 1, 200, 30);
+    world().current_date.set_date(CALENDAR_MONTH(7), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+    hitter.update_values();
+    EXPECT_NE(hitter.values.stats_value, stats_value);
+    EXPECT_NE(hitter.value_revision, revision);
+}
+
 }   // namespace
 
 namespace {
