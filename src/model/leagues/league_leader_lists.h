@@ -25,7 +25,7 @@ struct TEAM_SEASON_ENTRY {
 int season_leader_category_code(int category);
 constexpr int SEASON_LEADER_CATEGORY_COUNT = 60;
 
-struct DATABASE;
+class DATABASE;
 
 // While one is held, the leader lists of a current season take their
 // candidates (the active players with a line of the season in the league)
