@@ -12,6 +12,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -352,7 +355,14 @@ std::vector<std::string> site_pages_written_outside(const std::string &site_fold
     std::optional<fs::file_time_type> since;
     if (const fs::file_time_type stamped = fs::last_write_time(stamp, error); !error)
         since = stamped;
-    const fs::file_time_type now = fs::file_time_type::clock::now();
+    // The new stamp is set before the walk, by the file system's own clock:
+    // the one that stamps the pages. A time read from the program's clock
+    // runs up to a tick ahead of it, and a page written within that tick
+    // after the sweep would look older than the stamp and be missed.
+    {
+        std::ofstream touch(stamp, std::ios::binary | std::ios::trunc);
+    }
+    ::utimensat(AT_FDCWD, stamp.c_str(), nullptr, 0);
     std::unordered_set<std::string> of_run;
     for (const std::string &page : run_pages)
         of_run.insert(fs::path(page).lexically_normal().string());
@@ -372,10 +382,6 @@ std::vector<std::string> site_pages_written_outside(const std::string &site_fold
         pages.push_back(path);
     }
     std::sort(pages.begin(), pages.end());
-    {
-        std::ofstream touch(stamp, std::ios::binary | std::ios::trunc);
-    }
-    fs::last_write_time(stamp, now, error);
     return pages;
 }
 

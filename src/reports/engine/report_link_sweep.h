@@ -38,9 +38,9 @@ std::vector<std::string> missing_link_targets_of_pages(const std::string &site_f
 // The html pages under the site's folder that the game wrote outside the run
 // (box scores saved as their games ended, pages its browser opened): each
 // file not among run_pages whose last write is not before the stamp's. The
-// stamp (a file of the site's folder) is then set to now, so the next run
-// reads only the pages written since; without a stamp every such page is
-// listed.
+// stamp (a file of the site's folder) is set anew as the walk begins, so the
+// next run reads only the pages written since; without a stamp every such
+// page is listed.
 std::vector<std::string> site_pages_written_outside(const std::string &site_folder,
                                                     const std::vector<std::string> &run_pages,
                                                     const char *stamp_name);
