@@ -168,26 +168,39 @@ void BM_FatigueState(benchmark::State &state)
 }
 BENCHMARK(BM_FatigueState);
 
-void BM_FirstOfMonthValueUpkeep(benchmark::State &state)
+// The value upkeep of every player, once to warm the caches and then once
+// an iteration, with its allocations; the daily update clears a fielder's
+// best position before it where the caller says so.
+void measure_upkeep(benchmark::State &state, const std::vector<std::unique_ptr<PLAYER>> &players,
+                    bool clear_best_position)
 {
-    BENCH_LEAGUE league;
-    std::vector<std::unique_ptr<PLAYER>> players;
-    for (int i = 0; i < PLAYER_COUNT; ++i)
-        players.push_back(make_player(i, i % 2 == 1));
     for (const std::unique_ptr<PLAYER> &player : players)
         player->update_values();
 
     int64_t allocations = 0;
     for (auto _ : state) {
         const int64_t before = allocations_so_far();
-        for (const std::unique_ptr<PLAYER> &player : players)
+        for (const std::unique_ptr<PLAYER> &player : players) {
+            if (clear_best_position)
+                player->best_position_cache = 0;
             player->update_values();
+        }
         allocations = allocations_so_far() - before;
     }
-    state.counters["players"] = PLAYER_COUNT;
-    state.counters["players_per_second"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * PLAYER_COUNT, benchmark::Counter::kIsRate);
+    const auto count = static_cast<double>(players.size());
+    state.counters["players"] = count;
+    state.counters["players_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate);
     state.counters["allocations_per_upkeep"] = static_cast<double>(allocations);
+}
+
+void BM_FirstOfMonthValueUpkeep(benchmark::State &state)
+{
+    BENCH_LEAGUE league;
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int i = 0; i < PLAYER_COUNT; ++i)
+        players.push_back(make_player(i, i % 2 == 1));
+    measure_upkeep(state, players, false);
 }
 BENCHMARK(BM_FirstOfMonthValueUpkeep)->Unit(benchmark::kMillisecond);
 
@@ -243,22 +256,7 @@ void bench_career_upkeep(benchmark::State &state, int day)
         add_career(player.get(), i, i % 4 < 2 ? 2020 : 2017);
         players.push_back(std::move(player));
     }
-    for (const std::unique_ptr<PLAYER> &player : players)
-        player->update_values();
-
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        const int64_t before = allocations_so_far();
-        for (const std::unique_ptr<PLAYER> &player : players) {
-            player->best_position_cache = 0;
-            player->update_values();
-        }
-        allocations = allocations_so_far() - before;
-    }
-    state.counters["players"] = PLAYER_COUNT;
-    state.counters["players_per_second"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * PLAYER_COUNT, benchmark::Counter::kIsRate);
-    state.counters["allocations_per_upkeep"] = static_cast<double>(allocations);
+    measure_upkeep(state, players, true);
 }
 
 void BM_CareerValueUpkeepFirstOfMonth(benchmark::State &state)

@@ -18,6 +18,7 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "model/ratings/fatigue.h"
+#include "model/ratings/kept_defensive_ratings.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/pitch_repertoire.h"
 #include "model/teams/team.h"
@@ -75,19 +76,12 @@ bool outcome_needs_no_ball(int32_t outcome)
 namespace {
 
 // The set-up asks every roster player, in every game, for figures that are
-// pure functions of ratings which seldom change: his defensive ratings and
-// his stuff. Each is kept from his last game in one slot per player id
-// (modulo the table) with the inputs it came from, and reused while those
-// are unchanged; a clash of ids only recomputes.
+// pure functions of ratings which seldom change. His stuff is kept from his
+// last game in one slot per player id (modulo the table) with the inputs it
+// came from, and reused while those are unchanged; a clash of ids only
+// recomputes. His defensive ratings come from the model's kept table, which
+// the lineups and best positions read too.
 constexpr uint32_t SET_UP_MEMO_SLOTS = 4096;
-
-struct DEFENSE_MEMO {
-    int32_t player_id = 0;
-    FIELDING_RATING_SET ratings;
-    uint8_t experience[FIELDING_POSITION_COUNT] = {};
-    int16_t scaled[FIELDING_POSITION_COUNT] = {};
-    int16_t unscaled[FIELDING_POSITION_COUNT] = {};
-};
 
 struct STUFF_MEMO {
     int32_t player_id = 0;
@@ -105,21 +99,10 @@ template <typename MEMO> MEMO &memo_slot(std::vector<MEMO> &memos, const PLAYER 
 
 void take_defensive_ratings(const PLAYER &player, PLAYER_GAME_BLOCK *block)
 {
-    static_assert(GAME_BLOCK_POSITIONS == FIELDING_POSITION_COUNT);
-    static std::vector<DEFENSE_MEMO> memos;
-    DEFENSE_MEMO &memo = memo_slot(memos, player);
-    const bool held = memo.player_id == player.player_id && memo.ratings == player.true_fielding_ratings
-                      && std::equal(std::begin(memo.experience), std::end(memo.experience),
-                                    std::begin(player.fielding_experience));
-    if (!held) {
-        memo.player_id = player.player_id;
-        memo.ratings = player.true_fielding_ratings;
-        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
-                  std::begin(memo.experience));
-        player.get_defensive_ratings(memo.scaled, memo.unscaled);
-    }
-    std::copy(std::begin(memo.scaled), std::end(memo.scaled), std::begin(block->defense_scaled));
-    std::copy(std::begin(memo.unscaled), std::end(memo.unscaled), std::begin(block->defense_unscaled));
+    static_assert(GAME_BLOCK_POSITIONS == KEPT_DEFENSE_POSITIONS);
+    const KEPT_DEFENSIVE_RATINGS &kept = kept_defensive_ratings(player);
+    std::copy(std::begin(kept.scaled), std::end(kept.scaled), std::begin(block->defense_scaled));
+    std::copy(std::begin(kept.unscaled), std::end(kept.unscaled), std::begin(block->defense_unscaled));
 }
 
 int16_t starting_stuff(const PLAYER &player, const PITCH_SET &pitches)

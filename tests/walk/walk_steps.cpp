@@ -17,6 +17,7 @@
 #include "model/world/database.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/substitutions_drop.h"
 #include "ui/toolkit/button.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
@@ -953,6 +954,84 @@ bool play_by_play_shown(WALK_DRIVER *walk, const std::string &step, const char *
     return true;
 }
 
+// The screen's word when a player of the managed side had to go during the
+// game (hurt on a play, thrown out) and left his slot to the manager.
+constexpr const char *INCOMPLETE_LINEUP = "You have an incomplete lineup*";
+
+// A name of the substitutions view's roster list for the row: one who may
+// still enter the game, a pitcher for the pitcher's row, else a fielder.
+WM_BUTTON *substitute_for(WALK_DRIVER *walk, const GAME &game, int row, const WM_SCREEN_OBJECT &open)
+{
+    for (WM_SCREEN_OBJECT *object : walk->shown_objects()) {
+        auto *button = dynamic_cast<WM_BUTTON *>(object);
+        if (!button || button->drag_id <= 0 || button->width <= 0 || button->x >= open.x)
+            continue;
+        const PLAYER *player = app_state.database->get_player(static_cast<int32_t>(button->drag_id));
+        if (player && player->in_lineup == 0 && may_enter_game(&game, player)
+            && (player->position == POSITION_PITCHER) == (row == SUBSTITUTION_PITCHER_ROW))
+            return button;
+    }
+    return nullptr;
+}
+
+// The box over the game, answered as a person answers it: its OK, then on
+// the side's substitutions, which the screen shows, a bench player dragged
+// onto each open row; then back to the broadcast. True when there was no
+// box or every hole was filled.
+bool fill_open_lineup_slots(WALK_DRIVER *walk, const std::string &step)
+{
+    if (!walk->find({"", INCOMPLETE_LINEUP}))
+        return true;
+    walk->report(step + ": the managed side's lineup has a hole");
+    walk->shot(step + "_incomplete_lineup");
+    if (!walk->click({"DIALOG_BUTTON_POSITIVE_ACTION", ""}) && !walk->click({"", "OK"})) {
+        walk->fail(step + "_incomplete_lineup", "the lineup box cannot be closed");
+        return false;
+    }
+    walk->frames(10);
+    for (int filled = 0; filled < GAME_PAGE::LINEUP_ROWS; ++filled) {
+        WM_SCREEN_OBJECT *open = walk->wait_for({"", OPEN_ROW_CAPTION}, std::chrono::seconds(5));
+        GAME_PAGE *page = current_game_page(app_state.page_manager.get());
+        if (!open)
+            break;
+        if (!page || !page->game) {
+            walk->fail(step + "_incomplete_lineup", "the live game is gone");
+            return false;
+        }
+        int row = -1;
+        for (int k = 0; k < GAME_PAGE::LINEUP_ROWS; ++k)
+            if (page->lineup_player_buttons[k] == open)
+                row = k;
+        WM_BUTTON *bench = substitute_for(walk, *page->game, row, *open);
+        if (row < 0 || !bench) {
+            walk->fail(step + "_incomplete_lineup", "no bench player to fill row " + std::to_string(row + 1));
+            return false;
+        }
+        const int32_t id = static_cast<int32_t>(bench->drag_id);
+        walk->drag(middle_x(bench), middle_y(bench), middle_x(open), middle_y(open));
+        GAME *game = page->game.get();
+        const auto entered = [&] {
+            const TEAM *team = game->teams[page->substitution_side];
+            return row == SUBSTITUTION_PITCHER_ROW
+                       ? team->position_player[GP_PITCHER] && team->position_player[GP_PITCHER]->player_id == id
+                       : team->batting_order[row].player_id == id;
+        };
+        if (!walk->frames_until(entered, std::chrono::seconds(20))) {
+            walk->fail(step + "_incomplete_lineup", "the dragged bench player did not fill row " + std::to_string(row + 1));
+            return false;
+        }
+        walk->frames(10);
+    }
+    walk->shot(step + "_lineup_filled");
+    walk->select_tab("RUV Broadcast");
+    walk->frames(10);
+    if (walk->find({"", INCOMPLETE_LINEUP})) {
+        walk->fail(step + "_incomplete_lineup", "the lineup still has a hole");
+        return false;
+    }
+    return true;
+}
+
 // The managed team's game of the day on the live game screen: the field,
 // the pitches and the play-by-play of its first inning, then simulated to
 // its end.
@@ -1008,14 +1087,26 @@ bool live_game(WALK_DRIVER *walk)
         walk->fail("live_game_first_inning", "the live game offers no Inning");
         return false;
     }
-    // The top of the first is over once the home side has come to bat.
+    // The top of the first is over once the home side has come to bat. A
+    // hole in the managed side's lineup stops the inning: filled, the
+    // inning is played on.
     bool home_batted = false;
-    walk->frames_until([&] {
-        const GAME_PAGE *page = current_game_page(app_state.page_manager.get());
-        home_batted = home_batted || (page && page->game && page->game->batting_side == 1);
-        return home_batted;
-    }, std::chrono::seconds(120));
+    for (int attempt = 0; attempt < 3 && !home_batted; ++attempt) {
+        if (attempt > 0 && !walk->click({"", inning})) {
+            walk->fail("live_game_first_inning", "the live game offers no Inning after the lineup was filled");
+            return false;
+        }
+        walk->frames_until([&] {
+            const GAME_PAGE *page = current_game_page(app_state.page_manager.get());
+            home_batted = home_batted || (page && page->game && page->game->batting_side == 1);
+            return home_batted || walk->find({"", INCOMPLETE_LINEUP}) != nullptr;
+        }, std::chrono::seconds(120));
+        if (!fill_open_lineup_slots(walk, "live_game_first_inning"))
+            return false;
+    }
     walk->frames(30);
+    if (!fill_open_lineup_slots(walk, "live_game_first_inning"))
+        return false;
     walk->shot("live_game_first_inning");
     // The inning's plays on the screen's game log, the page of the log
     // written so far: the inning's title and its plays.
@@ -1055,7 +1146,11 @@ bool live_game(WALK_DRIVER *walk)
         walk->frames_until([&] { return walk->find({"", "LEAVE GAME*"}) != nullptr; }, std::chrono::seconds(20));
         if (walk->find({"", "LEAVE GAME*"}))
             break;
-        if (const WM_SCREEN_OBJECT *title = play_by_play_title(walk))
+        if (walk->find({"", INCOMPLETE_LINEUP})) {
+            if (!fill_open_lineup_slots(walk, "live_game_final"))
+                return false;
+            walk->click({"", "GAME"});
+        } else if (const WM_SCREEN_OBJECT *title = play_by_play_title(walk))
             walk->click_at(title->x + 200, title->y + 60);
         else if (walk->find({"", "GAME"}))
             walk->click({"", "GAME"});

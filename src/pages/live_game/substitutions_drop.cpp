@@ -42,6 +42,17 @@ PLAYER *row_holder(GAME *game, int side, int row)
     return lineup_player(game, side, row);
 }
 
+// The position of the player who last left the slot during the game, for
+// his newcomer: the engine clears it with his id when he has to go.
+int departed_position(const GAME *game, int side, int row)
+{
+    const PTRARRAY &holders = game->lineup_slot_players[side][row];
+    const PLAYER *departed = holders.count() > 0 ? holders.get_as<PLAYER>(holders.count() - 1) : nullptr;
+    if (!departed || departed->game_position < GP_CATCHER || departed->game_position > GP_DESIGNATED_HITTER)
+        return GP_NONE;
+    return departed->game_position;
+}
+
 int done(GAME_PAGE *page)
 {
     asked = {};
@@ -94,7 +105,11 @@ bool apply_substitution_drop(GAME *game, int side, PLAYER *player, int row)
             return true;
         }
     }
-    insert_player_lineup(player, game, side, row, target.position);
+    // A name dropped on a slot a player left open takes up his position.
+    const int position = !game->pregame && !holder && target.position == GP_NONE
+                             ? departed_position(game, side, row)
+                             : target.position;
+    insert_player_lineup(player, game, side, row, position);
     if (!game->pregame && holder)
         holder->removed_from_game = 1;
     return true;

@@ -14,6 +14,8 @@ class WM_SCREEN_OBJECT;
 
 // The rows a drop may land on: 0..8 the lineup slots, this one the pitcher.
 constexpr int SUBSTITUTION_PITCHER_ROW = 9;
+// The caption of a row that names nobody on the manager's side.
+constexpr const char *OPEN_ROW_CAPTION = "(open slot)";
 // The "Confirm Substitutions" check box, and the OK of the "Replace ...
 // with ...?" question.
 constexpr int32_t GAME_COMMAND_CONFIRM_SUBSTITUTIONS_BOX = 260;
@@ -29,7 +31,8 @@ bool may_enter_game(const GAME *game, const PLAYER *player);
 // The drop of the player on a row, done: before the game a lineup player
 // trades slots with the slot's holder and anyone else takes the slot's
 // position; during it he replaces the slot's holder (or becomes the
-// pitcher). False when nothing changed.
+// pitcher), and on a slot left open takes up the position of the player
+// who left it. False when nothing changed.
 bool apply_substitution_drop(GAME *game, int side, PLAYER *player, int row);
 
 // The page's drop on views 4 and 5: the row is found among the page's

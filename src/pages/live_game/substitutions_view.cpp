@@ -63,6 +63,18 @@ WM_BUTTON *add_name_button(WM_SCREEN_OBJECT *parent, int left, int top, const st
     return button;
 }
 
+// A row left open (a player hurt or ejected, the manager to fill his slot):
+// only a place to drop a name on, naming nobody.
+WM_BUTTON *add_open_row(WM_SCREEN_OBJECT *parent, int left, int top)
+{
+    auto *button = new WM_BUTTON(GAME_COMMAND_OPEN_PLAYER, page_owner_callback, left, top,
+                                 left + NAME_WIDTH - 1, top + ROW_HEIGHT - 3,
+                                 get_style_set(nullptr, NAME_STYLE), OPEN_ROW_CAPTION);
+    button->button_flags |= BUTTON_CAPTION_LEFT;
+    parent->add_child(button, true);
+    return button;
+}
+
 const char *runner_label(const GAME &game, const PLAYER *player)
 {
     static const char *const BASES[] = {"1st", "2nd", "3rd"};
@@ -152,8 +164,15 @@ void GAME_PAGE::create_substitutions_view(int side)
     for (int slot = 0; slot < GAME_LINEUP_SLOTS && slot < LINEUP_ROWS - 1; ++slot) {
         const int top = SUBSTITUTIONS_LINEUP_TOP + ROW_HEIGHT * (slot + 1);
         PLAYER *player = lineup_player(game.get(), side, slot);
-        if (!player)
-            continue;   // a slot naming nobody stays an empty row
+        if (!player) {
+            // A slot naming nobody is an empty row (before the game the
+            // pitcher's, or one Start Game reports); during it the manager's
+            // own side takes a name dropped on it, or he could not fill the
+            // hole a departed player left.
+            if (!pregame && game->human_substitutions[side])
+                lineup_player_buttons[slot] = add_open_row(content, left + 44, top);
+            continue;
+        }
         player->in_lineup = 1;
         add_label(content, TEXT_STYLE, left, top, left + 20, top + ROW_HEIGHT,
                   std::to_string(slot + 1).c_str());
@@ -200,6 +219,8 @@ void GAME_PAGE::create_substitutions_view(int side)
         add_figures(content, TEXT_STYLE, figures_left, top,
                     {std::to_string(p.gs), std::to_string(p.w), std::to_string(p.l),
                      double_to_text_2(p.era)});
+    } else if (!pregame && game->human_substitutions[side]) {
+        lineup_player_buttons[SUBSTITUTION_PITCHER_ROW] = add_open_row(content, left + 44, top);
     }
 
     // The bullpen, during the game under the warm-up rule.

@@ -256,3 +256,47 @@ TEST_F(SubstitutionsTest, BeforeTheGameADropReordersWithoutAQuestion)
     EXPECT_EQ(lineup_player(game, 0, 0), fourth);
     EXPECT_FALSE(first->game_block.in_game);
 }
+
+// A player of the manager's side who has to go (hurt on a play) leaves his
+// slot open for the manager: the row takes a name dropped on it, which
+// takes up the departed player's position; the pitcher's row likewise. A
+// computer-run side's rows name its players only.
+TEST_F(SubstitutionsTest, ASlotLeftOpenDuringTheGameTakesADroppedName)
+{
+    app_state.local_user.confirm_substitutions = 1;   // nobody to replace: no question
+    GAME *game = show_page(GAME_VIEW_AWAY_LINEUP, 0, true, [](GAME *g) {
+        g->human_substitutions[0] = 1;
+        replace_departing_player(g, 0, lineup_player(g, 0, 3));
+        replace_departing_pitcher(g, 0);
+    });
+    ASSERT_NE(game, nullptr);
+    TEAM &team = *game->teams[0];
+    ASSERT_EQ(lineup_player(game, 0, 3), nullptr);
+    ASSERT_EQ(team.position_player[GP_PITCHER], nullptr);
+    const int left_position = game->lineup_slot_players[0][3].get_as<PLAYER>(0)->game_position;
+    ASSERT_GE(left_position, GP_CATCHER);
+    EXPECT_EQ(team.batting_order[3].position, GP_NONE) << "the engine cleared the slot";
+    for (const int row : {3, SUBSTITUTION_PITCHER_ROW}) {
+        ASSERT_NE(page()->lineup_player_buttons[row], nullptr) << row;
+        EXPECT_STREQ(page()->lineup_player_buttons[row]->get_caption(), OPEN_ROW_CAPTION);
+    }
+
+    PLAYER *bench = bench_player(game);
+    ASSERT_NE(bench, nullptr);
+    settle(drop(bench, 3));
+    EXPECT_EQ(lineup_player(game, 0, 3), bench);
+    EXPECT_EQ(team.batting_order[3].position, left_position);
+    EXPECT_TRUE(bench->game_block.in_game);
+    PLAYER *reliever = bench_player(game);
+    ASSERT_NE(reliever, nullptr);
+    settle(drop(reliever, SUBSTITUTION_PITCHER_ROW));
+    EXPECT_EQ(team.position_player[GP_PITCHER], reliever);
+
+    game = show_page(GAME_VIEW_AWAY_LINEUP, 0, true, [](GAME *g) {
+        g->human_substitutions[0] = 0;
+        TEAM &computer = *g->teams[0];
+        computer.batting_order[3] = {};
+    });
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(page()->lineup_player_buttons[3], nullptr) << "the computer fills its own";
+}
