@@ -118,7 +118,7 @@ void charge_pitcher(GAME *game, bool balk)
         line.wp = 1;
     pitcher->record_game_pitching(line, *game->scheduled_game, game->batter_bats_left != 0);
     if (regular_season(game) && game->league)
-        game->league->league_pitching_stats.add_basic_stats(line);
+        game->league->add_to_pitching_totals(line);
 }
 
 // Every runner moves up one base, the runner on third first (he scores

@@ -98,7 +98,7 @@ void record_out(GAME *game)
         out.ipf = 1;
         game->pitcher->record_game_pitching(out, *game->scheduled_game, game->batter_bats_left != 0);
         if (fielding_credits_regular_season(game) && game->league)
-            game->league->league_pitching_stats.add_basic_stats(out);
+            game->league->add_to_pitching_totals(out);
     }
     for (int position = 1; position <= 9; ++position)
         credit(game, position, [](auto &line) { add_third(line); });
@@ -183,7 +183,7 @@ void credit_steal_attempt(GAME *game, PLAYER *runner, bool caught)
     if (!caught)
         check_game_records(game, runner, game->teams[game->batting_side], RK_STOLEN_BASE);
     if (fielding_credits_regular_season(game) && game->league)
-        game->league->league_batting_stats[0].add_basic_stats(steal);
+        game->league->add_to_batting_totals(0, steal);
 }
 
 void credit_fielder_plays_by_outcome(GAME *game, bool changed)

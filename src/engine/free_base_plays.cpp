@@ -183,7 +183,7 @@ bool dropped_third_strike(GAME *game)
             line.wp = 1;
             pitcher->record_game_pitching(line, *game->scheduled_game, game->batter_bats_left != 0);
             if (free_base_regular_season(game) && game->league)
-                game->league->league_pitching_stats.add_basic_stats(line);
+                game->league->add_to_pitching_totals(line);
         }
         count_event(EE_WILD_PITCHES);
         add_play_summary(game, PA_STRIKEOUT, 1);

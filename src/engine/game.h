@@ -148,6 +148,10 @@ public:
     uint8_t statistics_only = 0;       // a calibration game: no log, box score or lineups
     uint8_t restore_fatigue = 0;       // the game does not count for fatigue
     uint8_t final_box_score_written = 0;
+    // play_to_the_end's steps follow one another with nothing read between
+    // them: the league's totals are settled at the game's end, not after
+    // each step.
+    uint8_t playing_to_the_end = 0;
     uint8_t joined_in_progress = 0;
     uint8_t sides_changed = 0;
     uint8_t half_inning_start = 1;

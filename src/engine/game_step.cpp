@@ -160,6 +160,9 @@ void open_call(GAME *game)
 
 bool close_call(GAME *game, bool show)
 {
+    // Between steps the league's totals read as added one by one.
+    if (game->league && (game->game_over || !game->playing_to_the_end))
+        game->league->settle_total_rates();
     if (!show && game->held_batting_call == BO_BUNT && game->strikes == 2)
         show = true;
     if (game->game_over && !game->results_posted) {

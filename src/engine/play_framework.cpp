@@ -143,10 +143,10 @@ void add_league_totals(GAME *game, const BASIC_BATTING_STATS &batting, const BAS
         return;
     const int32_t position = game->batter->game_position;
     if (position < LEAGUE_BATTING_LINES)
-        game->league->league_batting_stats[position].add_basic_stats(batting);
+        game->league->add_to_batting_totals(position, batting);
     if (position != 0)
-        game->league->league_batting_stats[0].add_basic_stats(batting);
-    game->league->league_pitching_stats.add_basic_stats(pitching);
+        game->league->add_to_batting_totals(0, batting);
+    game->league->add_to_pitching_totals(pitching);
 }
 
 }   // namespace

@@ -296,7 +296,7 @@ void score_runners(GAME *game)
         if (runner->cur_plate_appearance_line)
             ++runner->cur_plate_appearance_line->r;
         if (regular && game->league)
-            game->league->league_batting_stats[0].add_basic_stats(run);
+            game->league->add_to_batting_totals(0, run);
         check_game_records(game, runner, batting_team, RK_RUN);
 
         if (batter && !(game->no_rbi_first_run && i == 0)) {
@@ -307,7 +307,7 @@ void score_runners(GAME *game)
             if (batter->cur_plate_appearance_line)
                 ++batter->cur_plate_appearance_line->rbi;
             if (regular && game->league)
-                game->league->league_batting_stats[0].add_basic_stats(batted_in);
+                game->league->add_to_batting_totals(0, batted_in);
             check_game_records(game, batter, batting_team, RK_RUN_BATTED_IN);
         }
 
@@ -337,7 +337,7 @@ void score_runners(GAME *game)
         if (charged != game->pitcher && game->pitcher)
             ++game->pitcher->game_block.inherited_runners_scored;
         if (regular && game->league)
-            game->league->league_pitching_stats.add_basic_stats(allowed);
+            game->league->add_to_pitching_totals(allowed);
 
         if (game->pitcher_batting_slot[game->batting_side] >= 0 && game->pitchers_used[game->batting_side].count() == 1) {
             PLAYER *own_pitcher = game->pitchers_used[game->batting_side].get_as<PLAYER>(0);
@@ -389,7 +389,7 @@ void credit_delayed_earned_runs(GAME *game, int bases)
         if (PLAYER *catcher = game->get_fielder_at(2); catcher && catcher->cur_game_fielding_line)
             ++catcher->cur_game_fielding_line->er;
         if (play_processing_regular_season(game) && game->league)
-            game->league->league_pitching_stats.add_basic_stats(earned);
+            game->league->add_to_pitching_totals(earned);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/links/commentary.h"
+#include "model/people/batting_lines.h"
+#include "model/people/pitching_lines.h"
 #include "support/engine_league.h"
 #include "support/scripted_plays.h"
 
@@ -105,6 +107,67 @@ TEST_F(GameStep, SteppingAfterTheEndPostsNothingAgain)
     EXPECT_EQ(plays.script().statistics_posted, 1);
     EXPECT_EQ(plays.script().plate_appearances, plate_appearances);
     EXPECT_EQ(made->results_posted, 1);
+}
+
+// The league's totals take their rates at once from a step's adds when the
+// game is stepped, at the end when it is played to the end: either way the
+// rates read outside the engine are those of the counts.
+TEST_F(GameStep, LeagueTotalsAreSettledBetweenStepsAndAtTheEnd)
+{
+    const auto expect_settled = [this] {
+        BATTING_STATS batting = league->league_batting_stats[0];
+        PITCHING_STATS pitching = league->league_pitching_stats;
+        batting.settle_rates();
+        pitching.settle_rates();
+        EXPECT_EQ(batting.avg, league->league_batting_stats[0].avg);
+        EXPECT_EQ(batting.ops, league->league_batting_stats[0].ops);
+        EXPECT_EQ(pitching.era, league->league_pitching_stats.era);
+        EXPECT_EQ(pitching.ops, league->league_pitching_stats.ops);
+    };
+    plays.script().outcomes = {PA_SINGLE, PA_HOME_RUN, PA_STRIKEOUT, PA_WALK, PA_DOUBLE};
+    GAME &playing = started_game();
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        step_game(&playing, 0);
+        expect_settled();
+    }
+    EXPECT_GT(league->league_batting_stats[0].h, 0);
+
+    const int32_t hits = league->league_batting_stats[0].h;
+    plays.script().outcomes = {PA_TRIPLE, PA_HOME_RUN};
+    started_game();
+    ::play_to_the_end(made.get());
+    EXPECT_GT(league->league_batting_stats[0].h, hits);
+    expect_settled();
+}
+
+// Inside a step the record checks figure OPS+ and ERA+ against totals the
+// step has added to: those readers settle the totals first.
+TEST_F(GameStep, FiguresAgainstTheLeagueSettleItsTotalsFirst)
+{
+    BASIC_BATTING_STATS batted;
+    batted.pa = batted.ab = 4;
+    batted.h = 1;
+    league->add_to_batting_totals(0, batted);
+    BASIC_PITCHING_STATS pitched;
+    pitched.ip = 9;
+    pitched.er = 4;
+    league->add_to_pitching_totals(pitched);
+
+    BATTING_STATS hitter;
+    batted.h = 2;
+    hitter.add_basic_stats(batted);
+    hitter.league_id = LEAGUE_ID;   // after the add, which takes the added line's keys
+    hitter.year = league->season_year;
+    hitter.calc_ops_plus();
+    EXPECT_DOUBLE_EQ(hitter.ops_plus, 300);   // twice the league's obp and slg
+    PITCHING_STATS pitcher;
+    pitched.er = 2;
+    pitcher.add_basic_stats(pitched);
+    pitcher.league_id = LEAGUE_ID;
+    pitcher.year = league->season_year;
+    pitcher.calc_era_plus();
+    EXPECT_NEAR(pitcher.era_plus, 200, 1e-9);
 }
 
 TEST_F(GameStep, OnlyPitchAroundHoldRunnersAndHitBatterDecideAgain)

@@ -705,5 +705,7 @@ void POSTING::run()
 
 void post_game_statistics(GAME *game)
 {
+    if (game->league)
+        game->league->settle_total_rates();   // the lines' values read the season's totals
     POSTING(game).run();
 }

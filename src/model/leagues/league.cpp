@@ -1,4 +1,5 @@
-// league.cpp - a new league's defaults, its destruction and its accessors.
+// league.cpp - a new league's defaults, its destruction, its accessors and
+// the engine's adds to its season totals.
 #include "model/leagues/league.h"
 
 #include "platform/image.h"
@@ -58,4 +59,37 @@ void LEAGUE::enable_all_evolution()
     evolution_enabled = 1;
     for (uint8_t &flag : evolution_flags)
         flag = 1;
+}
+
+namespace {
+
+constexpr uint32_t UNSETTLED_PITCHING = 1u << LEAGUE_BATTING_LINES;
+static_assert(LEAGUE_BATTING_LINES < 31);
+
+}   // namespace
+
+void LEAGUE::add_to_batting_totals(int line, const BASIC_BATTING_STATS &added)
+{
+    if (line < 0 || line >= LEAGUE_BATTING_LINES)
+        return;
+    league_batting_stats[line].add_basic_counts(added);
+    unsettled_totals |= 1u << line;
+}
+
+void LEAGUE::add_to_pitching_totals(const BASIC_PITCHING_STATS &added)
+{
+    league_pitching_stats.add_basic_counts(added);
+    unsettled_totals |= UNSETTLED_PITCHING;
+}
+
+void LEAGUE::settle_total_rates() const
+{
+    if (unsettled_totals == 0)
+        return;
+    for (int line = 0; line < LEAGUE_BATTING_LINES; ++line)
+        if (unsettled_totals & (1u << line))
+            league_batting_stats[line].settle_rates();
+    if (unsettled_totals & UNSETTLED_PITCHING)
+        league_pitching_stats.settle_rates();
+    unsettled_totals = 0;
 }

@@ -516,9 +516,19 @@ public:
     int32_t evolution_values[LEAGUE_EVOLUTION_ITEMS] = {};
     void enable_all_evolution();
 
-    // Statistics kept in the league, and run-time work lines.
-    BATTING_STATS league_batting_stats[LEAGUE_BATTING_LINES];
-    PITCHING_STATS league_pitching_stats;
+    // Statistics kept in the league, and run-time work lines. A game adds
+    // to the batting and pitching totals several times a plate appearance
+    // through add_to_batting_totals and add_to_pitching_totals, which sum
+    // the counts at once and leave the rates (derived from the counts) for
+    // settle_total_rates: the game settles them at the end of each step,
+    // and a reader inside a step settles them first. Mutable: settling
+    // changes only what the counts already determine.
+    mutable BATTING_STATS league_batting_stats[LEAGUE_BATTING_LINES];
+    mutable PITCHING_STATS league_pitching_stats;
+    void add_to_batting_totals(int line, const BASIC_BATTING_STATS &added);
+    void add_to_pitching_totals(const BASIC_PITCHING_STATS &added);
+    void settle_total_rates() const;
+    void forget_unsettled_totals() { unsettled_totals = 0; }   // the lines were replaced
     FIELDING_STATS league_fielding_stats[LEAGUE_FIELDING_POSITIONS];
     BATTING_STATS work_batting_stats;
     PITCHING_STATS work_pitching_stats[2];
@@ -969,6 +979,9 @@ public:
 
 private:
     mutable std::unique_ptr<SUPER_TWO_CLASS> super_two_class;
+    // A bit for each total line whose rates wait for settle_total_rates:
+    // the batting lines by index, then the pitching line.
+    mutable uint32_t unsettled_totals = 0;
     void choose_position_from_stats(PLAYER *player) const;
     // The batting set rated from his lines, when the import gives a rate set.
     bool rate_from_stats(PLAYER *player, BATTING_RATING_SET *ratings);

@@ -403,6 +403,7 @@ bool LEAGUE::get_from_data_device(DATA_DEVICE *device)
     if (!world)
         world = get_world_being_loaded();
     STORED_FIELD_READER read(device);
+    forget_unsettled_totals();   // the totals read carry their own rates
     if (!move_head(read, device, *this, version))
         return false;
     repair_head(*this);
@@ -428,6 +429,7 @@ bool LEAGUE::get_from_data_device(DATA_DEVICE *device)
 bool LEAGUE::put_to_data_device(DATA_DEVICE *device)
 {
     tell_drafts_league(*this);
+    settle_total_rates();
     STORED_FIELD_WRITER write(device);
     return move_head(write, device, *this, current_record_version(RECORD_KIND::LEAGUE))
         && move_season_setup(write, *this) && move_body(write, device, *this)

@@ -95,14 +95,35 @@ template <typename LINE> void sum_counters(BATTING_STATS &line, const LINE &othe
     line.vorp += other.vorp;
 }
 
+void settle_line_rates(BATTING_STATS &line)
+{
+    derive_hit_counts(line);
+    compute_rates(line);
+    compute_stolen_base_rate(line);
+}
+
 template <typename LINE> BATTING_STATS &add_line(BATTING_STATS &line, const LINE &other)
 {
     take_line_keys(line, other);
     sum_counters(line, other);
-    derive_hit_counts(line);
-    compute_rates(line);
-    compute_stolen_base_rate(line);
+    settle_line_rates(line);
     return line;
+}
+
+// Whether adding the other line may take away a condition under which
+// compute_rates or compute_stolen_base_rate sets a rate (a rate whose
+// condition fails keeps its value). The conditions are on sums of counts,
+// which an add of counts of none below zero only raises, but for the outs
+// of rc27: a hit counted before its at bat lowers them.
+bool add_drops_a_condition(const BATTING_STATS &line, const BASIC_BATTING_STATS &other)
+{
+    if ((other.ab | other.pa | other.bb | other.sf | other.hp | other.sb | other.cs | other.gdp | other.sh) < 0)
+        return true;
+    const int32_t out_change = other.cs + other.gdp + other.sh + other.sf + other.ab - other.h;
+    if (out_change >= 0 || line.ab <= 0)
+        return false;
+    const int32_t outs = line.cs + line.gdp + line.sh + line.sf + line.ab - line.h;
+    return outs > 0 && outs + out_change <= 0;
 }
 
 // Every counter and vorp of a compact line. The sign is a constant so that
@@ -152,6 +173,21 @@ void BASIC_BATTING_STATS::subtract(const BASIC_BATTING_STATS &other)
 BATTING_STATS &BATTING_STATS::add_basic_stats(const BASIC_BATTING_STATS &other)
 {
     return add_line(*this, other);
+}
+
+BATTING_STATS &BATTING_STATS::add_basic_counts(const BASIC_BATTING_STATS &other)
+{
+    if (add_drops_a_condition(*this, other))
+        settle_line_rates(*this);   // the rates of the last add that held the condition
+    take_line_keys(*this, other);
+    sum_counters(*this, other);
+    return *this;
+}
+
+BATTING_STATS &BATTING_STATS::settle_rates()
+{
+    settle_line_rates(*this);
+    return *this;
 }
 
 BATTING_STATS &BATTING_STATS::add_stats(const BATTING_STATS &other)

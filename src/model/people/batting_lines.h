@@ -147,6 +147,13 @@ public:
     // and allocate nothing. A rate needing at-bats keeps its value without
     // them.
     BATTING_STATS &add_basic_stats(const BASIC_BATTING_STATS &other);
+    // The counters and keys alone, for a line added to many times between
+    // reads: settle_rates then gives every figure add_basic_stats would have
+    // left after the last add. An add that would take away the condition a
+    // rate needs (a hit counted before its at bat leaves no outs) settles
+    // the rates first, so that the rate keeps the value it had.
+    BATTING_STATS &add_basic_counts(const BASIC_BATTING_STATS &other);
+    BATTING_STATS &settle_rates();   // s, tb, ebh and the rates from the counters
     // Also ops_plus as the plate-appearance weighted mean, war summed.
     BATTING_STATS &add_stats(const BATTING_STATS &other);
     // One plate appearance by its result code; the keys stay and sbp is

@@ -151,16 +151,39 @@ template <int SIGN = 1, typename TARGET, typename SOURCE> void sum_counters(TARG
     line.vorp += SIGN * other.vorp;
 }
 
+void settle_line_rates(PITCHING_STATS &line)
+{
+    derive_total_bases(line);
+    compute_per_nine_rates(line);
+    compute_ratios(line, RATIO_SET{});
+    compute_opponent_rates(line);
+}
+
 template <typename LINE> PITCHING_STATS &add_line(PITCHING_STATS &line, const LINE &other)
 {
     take_line_keys(line, other);
     add_innings(line.ip, line.ipf, other.ip, other.ipf);
     sum_counters(line, other);
-    derive_total_bases(line);
-    compute_per_nine_rates(line);
-    compute_ratios(line, RATIO_SET{});
-    compute_opponent_rates(line);
+    settle_line_rates(line);
     return line;
+}
+
+// Whether adding the other line may take away a condition under which the
+// rates above set a rate (a rate whose condition fails keeps its value).
+// The conditions are on the innings and on sums of counts, which an add of
+// counts of none below zero only raises, but for the balls in play of
+// babip: a strikeout counted before its at bat lowers them.
+bool add_drops_a_condition(const PITCHING_STATS &line, const BASIC_PITCHING_STATS &other)
+{
+    if ((other.ip | other.ipf | other.bb | other.g | other.gs | other.gb | other.fb | other.ab | other.sf | other.hp
+         | other.w | other.l | other.s | other.bs | other.svo)
+        < 0)
+        return true;
+    const int32_t in_play_change = other.ab - other.k - other.hra;
+    if (in_play_change >= 0 || line.ab <= 0)
+        return false;
+    const int32_t balls_in_play = line.ab - line.k - line.hra;
+    return balls_in_play > 0 && balls_in_play + in_play_change <= 0;
 }
 
 } // namespace
@@ -182,6 +205,22 @@ void BASIC_PITCHING_STATS::subtract(const BASIC_PITCHING_STATS &other)
 PITCHING_STATS &PITCHING_STATS::add_basic_stats(const BASIC_PITCHING_STATS &other)
 {
     return add_line(*this, other);
+}
+
+PITCHING_STATS &PITCHING_STATS::add_basic_counts(const BASIC_PITCHING_STATS &other)
+{
+    if (add_drops_a_condition(*this, other))
+        settle_line_rates(*this);   // the rates of the last add that held the condition
+    take_line_keys(*this, other);
+    add_innings(ip, ipf, other.ip, other.ipf);
+    sum_counters(*this, other);
+    return *this;
+}
+
+PITCHING_STATS &PITCHING_STATS::settle_rates()
+{
+    settle_line_rates(*this);
+    return *this;
 }
 
 PITCHING_STATS &PITCHING_STATS::add_stats(const PITCHING_STATS &other)

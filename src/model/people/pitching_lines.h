@@ -196,6 +196,14 @@ public:
     // the rates over ip + 0.333 ipf, take the keys of the line added and
     // allocate nothing. ws and gfp are never touched.
     PITCHING_STATS &add_basic_stats(const BASIC_PITCHING_STATS &other);
+    // The innings, counters and keys alone, for a line added to many times
+    // between reads: settle_rates then gives every figure add_basic_stats
+    // would have left after the last add. An add that would take away the
+    // condition a rate needs (a strikeout counted before its at bat leaves
+    // no ball in play) settles the rates first, so that the rate keeps the
+    // value it had.
+    PITCHING_STATS &add_basic_counts(const BASIC_PITCHING_STATS &other);
+    PITCHING_STATS &settle_rates();   // tb and the rates from the counters
     // Also era_plus as the innings-weighted mean, war summed.
     PITCHING_STATS &add_stats(const PITCHING_STATS &other);
     // A projected rate set: the whole innings, the fraction as outs, the

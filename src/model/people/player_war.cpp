@@ -59,6 +59,7 @@ double run_level(const LEAGUE *league, const TEAM *team, int32_t year, int32_t s
     if (!league)
         return DEFAULT_RUN_LEVEL;
     double level = DEFAULT_RUN_LEVEL;
+    league->settle_total_rates();   // a game's step may ask
     const PITCHING_STATS &totals = league->league_pitching_stats;
     if (year == league->season_year && totals.er >= 1) {
         level = static_cast<double>(totals.r) / totals.er * totals.era;
@@ -226,6 +227,7 @@ void PLAYER::calc_recent_form(int32_t league_id)
     FORM_ZONE zone = FORM_ZONE::NONE;
     int32_t ending_game_id = 0;
     bool found = false;
+    league->settle_total_rates();
     if (position == POSITION_PITCHER) {
         const double league_era = league->league_pitching_stats.era;
         found = find_streak(

@@ -397,3 +397,100 @@ TEST(StatLineAdds, EdgeCasesOfTheAdds)
         c.check();
     }
 }
+
+namespace {
+
+// Every figure the adds derive, to compare two lines whole.
+std::vector<double> batting_figures(const BATTING_STATS &line)
+{
+    return {static_cast<double>(line.pa), static_cast<double>(line.ab), static_cast<double>(line.h),
+            static_cast<double>(line.s), static_cast<double>(line.tb), static_cast<double>(line.ebh),
+            line.avg, line.slg, line.obp, line.rc, line.rc27, line.woba, line.iso, line.ops, line.sbp};
+}
+
+std::vector<double> pitching_figures(const PITCHING_STATS &line)
+{
+    return {static_cast<double>(line.ip), static_cast<double>(line.ipf), static_cast<double>(line.tb),
+            line.era, line.h9, line.hr9, line.bb9, line.k9, line.r9, line.fip, line.whip, line.kbb, line.pig,
+            line.qsp, line.cgp, line.rsg, line.gbfbp, line.avg, line.slg, line.babip, line.obp, line.ops,
+            line.winp, line.svp, line.bsvp};
+}
+
+BASIC_BATTING_STATS batting_add(int pa, int ab, int h, int hr = 0, int bb = 0, int sb = 0, int cs = 0)
+{
+    BASIC_BATTING_STATS line;
+    line.pa = static_cast<int16_t>(pa);
+    line.ab = static_cast<int16_t>(ab);
+    line.h = static_cast<int16_t>(h);
+    line.hr = static_cast<int16_t>(hr);
+    line.bb = static_cast<int16_t>(bb);
+    line.sb = static_cast<int16_t>(sb);
+    line.cs = static_cast<int16_t>(cs);
+    return line;
+}
+
+BASIC_PITCHING_STATS pitching_add(int outs, int ab, int ha, int k, int er = 0, int bb = 0)
+{
+    BASIC_PITCHING_STATS line;
+    line.ip = static_cast<int16_t>(outs / 3);
+    line.ipf = static_cast<uint8_t>(outs % 3);
+    line.ab = static_cast<int16_t>(ab);
+    line.ha = static_cast<int16_t>(ha);
+    line.k = static_cast<int16_t>(k);
+    line.er = static_cast<int16_t>(er);
+    line.bb = static_cast<int16_t>(bb);
+    return line;
+}
+
+} // namespace
+
+// Counted adds settled once give what an add with its rates gives after
+// each, also where an add takes away the condition of a rate: the rate
+// keeps the value of the last add that held it.
+TEST(StatLineAdds, CountedAddsSettleToTheRatesOfEveryAdd)
+{
+    struct BATTING_CASE {
+        const char *name;
+        std::vector<BASIC_BATTING_STATS> adds;
+    };
+    const std::vector<BATTING_CASE> batting_cases = {
+        {"a season's mixed appearances", {batting_add(1, 1, 1, 1), batting_add(1, 1, 0), batting_add(1, 0, 0, 0, 1),
+                                          batting_add(0, 0, 0, 0, 0, 1), batting_add(1, 1, 1), batting_add(0, 0, 0, 0, 0, 0, 1)}},
+        {"a hit counted before its at bat takes the last out", {batting_add(1, 1, 1), batting_add(1, 1, 0), batting_add(0, 0, 1)}},
+        {"an appearance taken back leaves no at bats", {batting_add(1, 1, 1), batting_add(-1, -1, -1)}},
+        {"a stolen base taken back", {batting_add(0, 0, 0, 0, 0, 1), batting_add(0, 0, 0, 0, 0, -1)}},
+    };
+    for (const BATTING_CASE &c : batting_cases) {
+        SCOPED_TRACE(c.name);
+        BATTING_STATS each;
+        BATTING_STATS counted;
+        for (const BASIC_BATTING_STATS &add : c.adds) {
+            each.add_basic_stats(add);
+            counted.add_basic_counts(add);
+        }
+        counted.settle_rates();
+        EXPECT_EQ(batting_figures(counted), batting_figures(each));
+    }
+
+    struct PITCHING_CASE {
+        const char *name;
+        std::vector<BASIC_PITCHING_STATS> adds;
+    };
+    const std::vector<PITCHING_CASE> pitching_cases = {
+        {"outs carried into innings", {pitching_add(2, 3, 1, 1, 1), pitching_add(2, 2, 1, 0, 0, 1), pitching_add(1, 1, 0, 1)}},
+        {"strikeouts counted before their at bats leave no ball in play",
+         {pitching_add(0, 2, 1, 0), pitching_add(0, 0, 0, 1), pitching_add(0, 0, 0, 1)}},
+        {"an inning taken back leaves none", {pitching_add(3, 3, 1, 0, 1), pitching_add(-3, -3, 0, 0)}},
+    };
+    for (const PITCHING_CASE &c : pitching_cases) {
+        SCOPED_TRACE(c.name);
+        PITCHING_STATS each;
+        PITCHING_STATS counted;
+        for (const BASIC_PITCHING_STATS &add : c.adds) {
+            each.add_basic_stats(add);
+            counted.add_basic_counts(add);
+        }
+        counted.settle_rates();
+        EXPECT_EQ(pitching_figures(counted), pitching_figures(each));
+    }
+}
