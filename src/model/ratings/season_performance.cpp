@@ -1,7 +1,8 @@
 // season_performance.cpp - how far a player's regular-season lines run above
 // or below his league at his position, per playing time, and the share of a
-// full season he played. Runs daily for every active player: it walks his
-// lines of the season once and allocates nothing.
+// full season he played. Runs daily for every active player: it reads the
+// lines that count, found again only when his list or the season moves,
+// and allocates nothing.
 #include <algorithm>
 #include <cstdint>
 
@@ -149,7 +150,8 @@ bool counts_in(int16_t line_year, uint8_t line_split, uint8_t line_level, int ye
     return line_year == year && line_split == SPLIT_OVERALL && (level == 0 || line_level == level);
 }
 
-// The lines from the newest back to the first one older than oldest_year.
+// The lines from the newest back to the first one older than oldest_year,
+// each with its slot.
 template <typename LINE, typename VISIT>
 void visit_lines_back_to(const OWNED_PTRARRAY<LINE> &lines, int oldest_year, VISIT visit)
 {
@@ -159,7 +161,7 @@ void visit_lines_back_to(const OWNED_PTRARRAY<LINE> &lines, int oldest_year, VIS
             continue;
         if (line->year < oldest_year)
             break;
-        visit(*line);
+        visit(*line, i);
     }
 }
 
@@ -167,15 +169,15 @@ void visit_lines_back_to(const OWNED_PTRARRAY<LINE> &lines, int oldest_year, VIS
 template <typename LINE, typename VISIT>
 void visit_season_lines(const OWNED_PTRARRAY<LINE> &lines, int year, int level, VISIT visit)
 {
-    visit_lines_back_to(lines, year, [&](const LINE &line) {
+    visit_lines_back_to(lines, year, [&](const LINE &line, int32_t) {
         if (counts_in(line.year, line.split_id, line.level_id, year, level))
             visit(line);
     });
 }
 
-// The lines of two seasons in one walk, newest first: each season's lines
-// as visit_season_lines gives them (up to the first line older than that
-// season), the later season's to visit_later, the earlier's to
+// The slots of two seasons' lines in one walk, newest first: each season's
+// lines as visit_season_lines gives them (up to the first line older than
+// that season), the later season's to visit_later, the earlier's to
 // visit_earlier.
 template <typename LINE, typename VISIT_LATER, typename VISIT_EARLIER>
 void visit_two_seasons(const OWNED_PTRARRAY<LINE> &lines, int later_year, VISIT_LATER visit_later,
@@ -183,13 +185,61 @@ void visit_two_seasons(const OWNED_PTRARRAY<LINE> &lines, int later_year, VISIT_
 {
     const int earlier_year = later_year - 1;
     bool later_open = true;
-    visit_lines_back_to(lines, earlier_year, [&](const LINE &line) {
+    visit_lines_back_to(lines, earlier_year, [&](const LINE &line, int32_t slot) {
         later_open = later_open && line.year >= later_year;
         if (later_open && counts_in(line.year, line.split_id, line.level_id, later_year, 0))
-            visit_later(line);
+            visit_later(slot);
         if (counts_in(line.year, line.split_id, line.level_id, earlier_year, 0))
-            visit_earlier(line);
+            visit_earlier(slot);
     });
+}
+
+using SEASON_PERFORMANCE_LINES = PLAYER::SEASON_PERFORMANCE_LINES;
+
+// Finds the slots of the two seasons' lines again when the list or the
+// season moved since they were found.
+template <typename LINE>
+void find_season_performance_lines(const OWNED_PTRARRAY<LINE> &lines, int year, bool pitching,
+                                   SEASON_PERFORMANCE_LINES *found)
+{
+    if (found->known && found->pitching == pitching && found->revision == lines.revision() && found->year == year)
+        return;
+    found->count = 0;
+    found->last_season = 0;
+    const auto keep = [&](int32_t slot, bool last_season) {
+        if (found->count < SEASON_PERFORMANCE_LINES::CAPACITY) {
+            found->slot[found->count] = slot;
+            if (last_season)
+                found->last_season = static_cast<uint8_t>(found->last_season | 1U << found->count);
+        }
+        if (found->count <= SEASON_PERFORMANCE_LINES::CAPACITY)
+            ++found->count;
+    };
+    visit_two_seasons(
+        lines, year, [&](int32_t slot) { keep(slot, false); }, [&](int32_t slot) { keep(slot, true); });
+    found->known = true;
+    found->pitching = pitching;
+    found->revision = lines.revision();
+    found->year = year;
+}
+
+// The sums of this season's and last season's contributions, each season's
+// lines newest first: from the found slots, or by a walk when there were
+// too many to keep.
+template <typename LINE, typename CONTRIBUTION>
+void sum_two_seasons(const OWNED_PTRARRAY<LINE> &lines, const SEASON_PERFORMANCE_LINES &found, int year,
+                     CONTRIBUTION contribution, double *this_season, double *last_season)
+{
+    if (found.count > SEASON_PERFORMANCE_LINES::CAPACITY) {
+        visit_two_seasons(
+            lines, year, [&](int32_t slot) { *this_season += contribution(*lines.get(slot)); },
+            [&](int32_t slot) { *last_season += contribution(*lines.get(slot)); });
+        return;
+    }
+    for (int i = 0; i < found.count; ++i) {
+        const LINE &line = *lines.get(found.slot[i]);
+        (found.last_season >> i & 1U ? *last_season : *this_season) += contribution(line);
+    }
 }
 
 }   // namespace
@@ -222,22 +272,27 @@ double PLAYER::get_current_stats_value()
 
 void PLAYER::update_season_performance()
 {
-    // compute_stats_value of this season and the last, in one walk of the
-    // lines: this runs daily for every active player.
+    // compute_stats_value of this season and the last: this runs daily for
+    // every active player, so it reads only the lines that count, found
+    // once for the list as it stands.
     const int year = get_current_season_year();
     const int position_class = comparison_class(*this);
+    const bool pitching = position == POSITION_PITCHER;
     double this_season = 0;
     double last_season = 0;
-    if (position == POSITION_PITCHER)
-        visit_two_seasons(
-            pitching_lines, year,
-            [&](const BASIC_PITCHING_STATS &line) { this_season += pitching_contribution(*this, line, position_class); },
-            [&](const BASIC_PITCHING_STATS &line) { last_season += pitching_contribution(*this, line, position_class); });
-    else
-        visit_two_seasons(
-            batting_lines, year,
-            [&](const BASIC_BATTING_STATS &line) { this_season += batting_contribution(*this, line, position_class); },
-            [&](const BASIC_BATTING_STATS &line) { last_season += batting_contribution(*this, line, position_class); });
+    if (pitching) {
+        find_season_performance_lines(pitching_lines, year, true, &season_performance_lines);
+        sum_two_seasons(
+            pitching_lines, season_performance_lines, year,
+            [&](const BASIC_PITCHING_STATS &line) { return pitching_contribution(*this, line, position_class); },
+            &this_season, &last_season);
+    } else {
+        find_season_performance_lines(batting_lines, year, false, &season_performance_lines);
+        sum_two_seasons(
+            batting_lines, season_performance_lines, year,
+            [&](const BASIC_BATTING_STATS &line) { return batting_contribution(*this, line, position_class); },
+            &this_season, &last_season);
+    }
     const double blended = (last_season + 2 * this_season) / 3;
     if (blended > PERFORMANCE_DEAD_ZONE)
         values.season_performance = blended - PERFORMANCE_DEAD_ZONE;
