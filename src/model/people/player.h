@@ -680,16 +680,17 @@ public:
     mutable uint32_t lines_by_year_pitching_revision = 0;
     mutable int8_t lines_by_year_known = -1;   // -1 not known, else 0 or 1
     // Where the daily season performance finds the regular-season lines of
-    // this season and the last: their slots in batting_lines or
+    // this season and the last: the lines of batting_lines or
     // pitching_lines in the order its walk reads them, known as of that
-    // list's revision and the season. The day's judgement then reads those
-    // lines alone (their counts and leagues as they are now) instead of
-    // walking every split of both seasons. As above, a line takes its year
-    // and split before it is listed.
+    // list's revision (which moves whenever an element comes or goes) and
+    // the season. The day's judgement then reads those lines alone (their
+    // counts and leagues as they are now) instead of walking every split of
+    // both seasons. As above, a line takes its year and split before it is
+    // listed.
     struct SEASON_PERFORMANCE_LINES {
         static constexpr int CAPACITY = 8;
-        int32_t slot[CAPACITY] = {};
-        uint8_t last_season = 0;   // bit i: slot[i] is last season's line
+        const void *line[CAPACITY] = {};   // a BASIC_PITCHING_STATS when pitching, else BASIC_BATTING_STATS
+        uint8_t last_season = 0;           // bit i: line[i] is last season's
         uint8_t count = 0;         // above CAPACITY: too many, walk them all
         bool known = false;
         bool pitching = false;

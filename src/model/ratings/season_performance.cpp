@@ -150,8 +150,7 @@ bool counts_in(int16_t line_year, uint8_t line_split, uint8_t line_level, int ye
     return line_year == year && line_split == SPLIT_OVERALL && (level == 0 || line_level == level);
 }
 
-// The lines from the newest back to the first one older than oldest_year,
-// each with its slot.
+// The lines from the newest back to the first one older than oldest_year.
 template <typename LINE, typename VISIT>
 void visit_lines_back_to(const OWNED_PTRARRAY<LINE> &lines, int oldest_year, VISIT visit)
 {
@@ -161,7 +160,7 @@ void visit_lines_back_to(const OWNED_PTRARRAY<LINE> &lines, int oldest_year, VIS
             continue;
         if (line->year < oldest_year)
             break;
-        visit(*line, i);
+        visit(*line);
     }
 }
 
@@ -169,15 +168,15 @@ void visit_lines_back_to(const OWNED_PTRARRAY<LINE> &lines, int oldest_year, VIS
 template <typename LINE, typename VISIT>
 void visit_season_lines(const OWNED_PTRARRAY<LINE> &lines, int year, int level, VISIT visit)
 {
-    visit_lines_back_to(lines, year, [&](const LINE &line, int32_t) {
+    visit_lines_back_to(lines, year, [&](const LINE &line) {
         if (counts_in(line.year, line.split_id, line.level_id, year, level))
             visit(line);
     });
 }
 
-// The slots of two seasons' lines in one walk, newest first: each season's
-// lines as visit_season_lines gives them (up to the first line older than
-// that season), the later season's to visit_later, the earlier's to
+// The lines of two seasons in one walk, newest first: each season's lines
+// as visit_season_lines gives them (up to the first line older than that
+// season), the later season's to visit_later, the earlier's to
 // visit_earlier.
 template <typename LINE, typename VISIT_LATER, typename VISIT_EARLIER>
 void visit_two_seasons(const OWNED_PTRARRAY<LINE> &lines, int later_year, VISIT_LATER visit_later,
@@ -185,19 +184,19 @@ void visit_two_seasons(const OWNED_PTRARRAY<LINE> &lines, int later_year, VISIT_
 {
     const int earlier_year = later_year - 1;
     bool later_open = true;
-    visit_lines_back_to(lines, earlier_year, [&](const LINE &line, int32_t slot) {
+    visit_lines_back_to(lines, earlier_year, [&](const LINE &line) {
         later_open = later_open && line.year >= later_year;
         if (later_open && counts_in(line.year, line.split_id, line.level_id, later_year, 0))
-            visit_later(slot);
+            visit_later(line);
         if (counts_in(line.year, line.split_id, line.level_id, earlier_year, 0))
-            visit_earlier(slot);
+            visit_earlier(line);
     });
 }
 
 using SEASON_PERFORMANCE_LINES = PLAYER::SEASON_PERFORMANCE_LINES;
 
-// Finds the slots of the two seasons' lines again when the list or the
-// season moved since they were found.
+// Finds the two seasons' lines again when the list or the season moved
+// since they were found: the list still owns the lines found until then.
 template <typename LINE>
 void find_season_performance_lines(const OWNED_PTRARRAY<LINE> &lines, int year, bool pitching,
                                    SEASON_PERFORMANCE_LINES *found)
@@ -206,9 +205,9 @@ void find_season_performance_lines(const OWNED_PTRARRAY<LINE> &lines, int year, 
         return;
     found->count = 0;
     found->last_season = 0;
-    const auto keep = [&](int32_t slot, bool last_season) {
+    const auto keep = [&](const LINE &line, bool last_season) {
         if (found->count < SEASON_PERFORMANCE_LINES::CAPACITY) {
-            found->slot[found->count] = slot;
+            found->line[found->count] = &line;
             if (last_season)
                 found->last_season = static_cast<uint8_t>(found->last_season | 1U << found->count);
         }
@@ -216,7 +215,7 @@ void find_season_performance_lines(const OWNED_PTRARRAY<LINE> &lines, int year, 
             ++found->count;
     };
     visit_two_seasons(
-        lines, year, [&](int32_t slot) { keep(slot, false); }, [&](int32_t slot) { keep(slot, true); });
+        lines, year, [&](const LINE &line) { keep(line, false); }, [&](const LINE &line) { keep(line, true); });
     found->known = true;
     found->pitching = pitching;
     found->revision = lines.revision();
@@ -224,7 +223,7 @@ void find_season_performance_lines(const OWNED_PTRARRAY<LINE> &lines, int year, 
 }
 
 // The sums of this season's and last season's contributions, each season's
-// lines newest first: from the found slots, or by a walk when there were
+// lines newest first: from the lines found, or by a walk when there were
 // too many to keep.
 template <typename LINE, typename CONTRIBUTION>
 void sum_two_seasons(const OWNED_PTRARRAY<LINE> &lines, const SEASON_PERFORMANCE_LINES &found, int year,
@@ -232,12 +231,12 @@ void sum_two_seasons(const OWNED_PTRARRAY<LINE> &lines, const SEASON_PERFORMANCE
 {
     if (found.count > SEASON_PERFORMANCE_LINES::CAPACITY) {
         visit_two_seasons(
-            lines, year, [&](int32_t slot) { *this_season += contribution(*lines.get(slot)); },
-            [&](int32_t slot) { *last_season += contribution(*lines.get(slot)); });
+            lines, year, [&](const LINE &line) { *this_season += contribution(line); },
+            [&](const LINE &line) { *last_season += contribution(line); });
         return;
     }
     for (int i = 0; i < found.count; ++i) {
-        const LINE &line = *lines.get(found.slot[i]);
+        const LINE &line = *static_cast<const LINE *>(found.line[i]);
         (found.last_season >> i & 1U ? *last_season : *this_season) += contribution(line);
     }
 }
