@@ -1,7 +1,8 @@
 // daily_update_bench.cpp - one day's daily update over 8,000 and 30,000
 // players of 30 leagues in season, in microseconds per player, with the
 // allocations of that day; and the quiet path alone (no injuries, no
-// suspensions, no offers), which must allocate nothing.
+// suspensions, no offers), which must allocate nothing; and the day's
+// season performance of players with careers on record.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,7 +10,9 @@
 
 #include "allocation_counter.h"
 #include "bench_world.h"
+#include "model/people/batting_lines.h"
 #include "model/people/injury.h"
+#include "model/people/pitching_lines.h"
 #include "model/world/world.h"
 #include "utilities/game_random.h"
 
@@ -97,5 +100,84 @@ void BM_DailyUpdateQuietPath(benchmark::State &state)
     time_days(state, bench);
 }
 BENCHMARK(BM_DailyUpdateQuietPath)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// Eight seasons of lines for every player, this one's included, each
+// season's overall line with its lines against left- and right-handers as
+// a season's games leave them; made a season at a time across the players,
+// so that one player's lines lie apart in memory as a year's play leaves
+// them.
+void add_careers(DAILY_WORLD &bench)
+{
+    for (int32_t l = 0; l < bench.database.world->leagues.count(); ++l) {
+        LEAGUE *league = bench.database.world->leagues.get(l);
+        league->season_year = 2031;
+        for (BATTING_STATS &line : league->league_batting_stats)
+            line.ops = 0.72;
+        league->league_pitching_stats.era = 4.1;
+    }
+    for (int16_t year = 2024; year <= 2031; ++year)
+        for (uint8_t split = 1; split <= 3; ++split) {
+            int p = 0;
+            for (PLAYER *player : bench.database.active_players) {
+                const int seed = p++ + year;
+                if (player->position == POSITION_PITCHER) {
+                    auto line = std::make_unique<BASIC_PITCHING_STATS>();
+                    line->year = year;
+                    line->team_id = player->team_id;
+                    line->league_id = player->league_id;
+                    line->split_id = split;
+                    line->level_id = 1;
+                    line->ip = static_cast<int16_t>(20 + seed % 150);
+                    line->bf = static_cast<int16_t>(line->ip * 4);
+                    line->ab = static_cast<int16_t>(line->ip * 3);
+                    line->ha = static_cast<int16_t>(line->ip - 5 + seed % 20);
+                    line->k = static_cast<int16_t>(line->ip * 7 / 9);
+                    line->bb = static_cast<int16_t>(line->ip / 3);
+                    line->w = static_cast<uint8_t>(seed % 15);
+                    line->l = static_cast<uint8_t>(seed % 11);
+                    player->pitching_lines.add(std::move(line));
+                } else {
+                    auto line = std::make_unique<BASIC_BATTING_STATS>();
+                    line->year = year;
+                    line->team_id = player->team_id;
+                    line->league_id = player->league_id;
+                    line->split_id = split;
+                    line->level_id = 1;
+                    line->pa = static_cast<int16_t>(50 + seed % 550);
+                    line->ab = static_cast<int16_t>(line->pa * 9 / 10);
+                    line->h = static_cast<int16_t>(line->ab / 4 + seed % 30);
+                    line->hr = static_cast<uint8_t>(seed % 35);
+                    line->bb = static_cast<int16_t>(line->pa - line->ab);
+                    player->batting_lines.add(std::move(line));
+                }
+            }
+        }
+}
+
+// Every player's season performance, as the day step judges it each day,
+// in microseconds per player.
+void BM_SeasonPerformance(benchmark::State &state)
+{
+    DAILY_WORLD bench(static_cast<int>(state.range(0)));
+    // Half pitchers, the others at the field positions in turn.
+    int p = 0;
+    for (PLAYER *player : bench.database.active_players) {
+        player->position = static_cast<uint8_t>(p % 2 == 0 ? POSITION_PITCHER : p / 2 % 8 + 2);
+        ++p;
+    }
+    add_careers(bench);
+    double elapsed_us = 0;
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = allocations_so_far();
+        const auto start = std::chrono::steady_clock::now();
+        for (PLAYER *player : bench.database.active_players)
+            player->update_season_performance();
+        elapsed_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        allocations += allocations_so_far() - before;
+    }
+    report(state, elapsed_us, allocations);
+}
+BENCHMARK(BM_SeasonPerformance)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace

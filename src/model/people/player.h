@@ -679,6 +679,25 @@ public:
     mutable uint32_t lines_by_year_batting_revision = 0;
     mutable uint32_t lines_by_year_pitching_revision = 0;
     mutable int8_t lines_by_year_known = -1;   // -1 not known, else 0 or 1
+    // Where the daily season performance finds the regular-season lines of
+    // this season and the last: the lines of batting_lines or
+    // pitching_lines in the order its walk reads them, known as of that
+    // list's revision (which moves whenever an element comes or goes) and
+    // the season. The day's judgement then reads those lines alone (their
+    // counts and leagues as they are now) instead of walking every split of
+    // both seasons. As above, a line takes its year and split before it is
+    // listed.
+    struct SEASON_PERFORMANCE_LINES {
+        static constexpr int CAPACITY = 8;
+        const void *line[CAPACITY] = {};   // a BASIC_PITCHING_STATS when pitching, else BASIC_BATTING_STATS
+        uint8_t last_season = 0;           // bit i: line[i] is last season's
+        uint8_t count = 0;         // above CAPACITY: too many, walk them all
+        bool known = false;
+        bool pitching = false;
+        int32_t year = 0;
+        uint32_t revision = 0;
+    };
+    SEASON_PERFORMANCE_LINES season_performance_lines;
     OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> batter_vs_pitcher_lines;
     OWNED_PTRARRAY<SHORT_BATTING_STATS> at_bat_lines;
     OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines;

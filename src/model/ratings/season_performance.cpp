@@ -1,7 +1,8 @@
 // season_performance.cpp - how far a player's regular-season lines run above
 // or below his league at his position, per playing time, and the share of a
-// full season he played. Runs daily for every active player: it walks his
-// lines of the season once and allocates nothing.
+// full season he played. Runs daily for every active player: it reads the
+// lines that count, found again only when his list or the season moves,
+// and allocates nothing.
 #include <algorithm>
 #include <cstdint>
 
@@ -192,6 +193,54 @@ void visit_two_seasons(const OWNED_PTRARRAY<LINE> &lines, int later_year, VISIT_
     });
 }
 
+using SEASON_PERFORMANCE_LINES = PLAYER::SEASON_PERFORMANCE_LINES;
+
+// Finds the two seasons' lines again when the list or the season moved
+// since they were found: the list still owns the lines found until then.
+template <typename LINE>
+void find_season_performance_lines(const OWNED_PTRARRAY<LINE> &lines, int year, bool pitching,
+                                   SEASON_PERFORMANCE_LINES *found)
+{
+    if (found->known && found->pitching == pitching && found->revision == lines.revision() && found->year == year)
+        return;
+    found->count = 0;
+    found->last_season = 0;
+    const auto keep = [&](const LINE &line, bool last_season) {
+        if (found->count < SEASON_PERFORMANCE_LINES::CAPACITY) {
+            found->line[found->count] = &line;
+            if (last_season)
+                found->last_season = static_cast<uint8_t>(found->last_season | 1U << found->count);
+        }
+        if (found->count <= SEASON_PERFORMANCE_LINES::CAPACITY)
+            ++found->count;
+    };
+    visit_two_seasons(
+        lines, year, [&](const LINE &line) { keep(line, false); }, [&](const LINE &line) { keep(line, true); });
+    found->known = true;
+    found->pitching = pitching;
+    found->revision = lines.revision();
+    found->year = year;
+}
+
+// The sums of this season's and last season's contributions, each season's
+// lines newest first: from the lines found, or by a walk when there were
+// too many to keep.
+template <typename LINE, typename CONTRIBUTION>
+void sum_two_seasons(const OWNED_PTRARRAY<LINE> &lines, const SEASON_PERFORMANCE_LINES &found, int year,
+                     CONTRIBUTION contribution, double *this_season, double *last_season)
+{
+    if (found.count > SEASON_PERFORMANCE_LINES::CAPACITY) {
+        visit_two_seasons(
+            lines, year, [&](const LINE &line) { *this_season += contribution(line); },
+            [&](const LINE &line) { *last_season += contribution(line); });
+        return;
+    }
+    for (int i = 0; i < found.count; ++i) {
+        const LINE &line = *static_cast<const LINE *>(found.line[i]);
+        (found.last_season >> i & 1U ? *last_season : *this_season) += contribution(line);
+    }
+}
+
 }   // namespace
 
 double PLAYER::compute_stats_value(int year, int level)
@@ -222,22 +271,27 @@ double PLAYER::get_current_stats_value()
 
 void PLAYER::update_season_performance()
 {
-    // compute_stats_value of this season and the last, in one walk of the
-    // lines: this runs daily for every active player.
+    // compute_stats_value of this season and the last: this runs daily for
+    // every active player, so it reads only the lines that count, found
+    // once for the list as it stands.
     const int year = get_current_season_year();
     const int position_class = comparison_class(*this);
+    const bool pitching = position == POSITION_PITCHER;
     double this_season = 0;
     double last_season = 0;
-    if (position == POSITION_PITCHER)
-        visit_two_seasons(
-            pitching_lines, year,
-            [&](const BASIC_PITCHING_STATS &line) { this_season += pitching_contribution(*this, line, position_class); },
-            [&](const BASIC_PITCHING_STATS &line) { last_season += pitching_contribution(*this, line, position_class); });
-    else
-        visit_two_seasons(
-            batting_lines, year,
-            [&](const BASIC_BATTING_STATS &line) { this_season += batting_contribution(*this, line, position_class); },
-            [&](const BASIC_BATTING_STATS &line) { last_season += batting_contribution(*this, line, position_class); });
+    if (pitching) {
+        find_season_performance_lines(pitching_lines, year, true, &season_performance_lines);
+        sum_two_seasons(
+            pitching_lines, season_performance_lines, year,
+            [&](const BASIC_PITCHING_STATS &line) { return pitching_contribution(*this, line, position_class); },
+            &this_season, &last_season);
+    } else {
+        find_season_performance_lines(batting_lines, year, false, &season_performance_lines);
+        sum_two_seasons(
+            batting_lines, season_performance_lines, year,
+            [&](const BASIC_BATTING_STATS &line) { return batting_contribution(*this, line, position_class); },
+            &this_season, &last_season);
+    }
     const double blended = (last_season + 2 * this_season) / 3;
     if (blended > PERFORMANCE_DEAD_ZONE)
         values.season_performance = blended - PERFORMANCE_DEAD_ZONE;

@@ -187,6 +187,87 @@ TEST_F(SeasonPerformance, StoredPerformanceBlendsTwoSeasonsAsEachIsReadAlone)
     }
 }
 
+// The stored figure as the two seasons read alone give it.
+double season_performance_expected(PLAYER &player, int year)
+{
+    const double blended = (player.compute_stats_value(year - 1, 0) + 2 * player.compute_stats_value(year, 0)) / 3;
+    return blended > 3 ? blended - 3 : blended < -3 ? blended + 3 : 0;
+}
+
+// A player judged once, then changed: the next judgement reads him as he
+// is now, whichever list, line, league figure or season moved.
+TEST_F(SeasonPerformance, StoredPerformanceFollowsEveryChangeAfterAJudgement)
+{
+    league->league_batting_stats[1].ops = 0.6;   // a pitcher batting
+    struct CASE {
+        const char *what;
+        void (*change)(PLAYER *player, LEAGUE *league);
+    };
+    const std::vector<CASE> cases = {
+        {"a line of this season added",
+         [](PLAYER *player, LEAGUE *) { season_performance_add_batting_line(player, 2020, 1, 400); }},
+        {"this season's line taken away",
+         [](PLAYER *player, LEAGUE *) { player->batting_lines.remove(2); }},
+        {"last season's line taken away, the slots moving down",
+         [](PLAYER *player, LEAGUE *) { player->batting_lines.remove(0); }},
+        {"the lines put in another order",
+         [](PLAYER *player, LEAGUE *) { player->batting_lines.swap(0, 2); }},
+        {"this season's counts grown",
+         [](PLAYER *player, LEAGUE *) { player->batting_lines.get(2)->pa = 600; }},
+        {"his league's figures moved", [](PLAYER *, LEAGUE *league) { league->league_batting_stats[6].ops = 1.2; }},
+        {"the next season begun", [](PLAYER *, LEAGUE *league) { league->season_year = 2021; }},
+        {"made a pitcher",
+         [](PLAYER *player, LEAGUE *) {
+             player->position = POSITION_PITCHER;
+             player->role = 11;
+         }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        league->league_batting_stats[6].ops = 0.9;
+        league->season_year = 2020;
+        PLAYER player;
+        player.position = 6;
+        player.league_id = 1;
+        // Batting: last season's line, then this season's against left-
+        // handers and overall. Pitching: as many lines, so that the two
+        // lists stand at the same revision, this season's overall first.
+        season_performance_add_batting_line(&player, 2019, 1, 648);
+        season_performance_add_batting_line(&player, 2020, 1, 300, 2);
+        season_performance_add_batting_line(&player, 2020, 1, 200);
+        add_pitching_line(&player, 1, 120);
+        add_pitching_line(&player, 1, 40).split_id = 2;
+        add_pitching_line(&player, 1, 30).split_id = 3;
+        player.update_season_performance();
+        ASSERT_DOUBLE_EQ(player.values.season_performance, season_performance_expected(player, 2020));
+        const double before = player.values.season_performance;
+
+        c.change(&player, league);
+        const double expected = season_performance_expected(player, player.get_current_season_year());
+        ASSERT_NE(expected, before) << "the change must move the figure";
+        player.update_season_performance();
+        EXPECT_DOUBLE_EQ(player.values.season_performance, expected);
+    }
+}
+
+// A player with more stints in the two seasons than the lines kept for his
+// judgement is read in full.
+TEST_F(SeasonPerformance, StoredPerformanceReadsEveryStintOfABusySeason)
+{
+    for (int stints : {8, 9, 12}) {
+        SCOPED_TRACE(stints);
+        PLAYER player;
+        player.position = 6;
+        player.league_id = 1;
+        season_performance_add_batting_line(&player, 2019, 1, 100);
+        for (int s = 0; s < stints - 1; ++s)
+            season_performance_add_batting_line(&player, 2020, 1, static_cast<int16_t>(60 + 10 * s));
+        player.update_season_performance();
+        player.update_season_performance();   // the second reads what the first found
+        EXPECT_DOUBLE_EQ(player.values.season_performance, season_performance_expected(player, 2020));
+    }
+}
+
 TEST_F(SeasonPerformance, CurrentSeasonIsTheLeagues)
 {
     add_league(LEAGUE_LEVEL_TRIPLE_A, 1).season_year = 2019;
