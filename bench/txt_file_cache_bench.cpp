@@ -123,6 +123,42 @@ void BM_FlushManyFiles(benchmark::State &state)
 }
 BENCHMARK(BM_FlushManyFiles)->Unit(benchmark::kMillisecond);
 
+// The same lines onto files that are there already, as most of a season's
+// flushes find them: the cost of an append to a file that exists.
+void BM_FlushOntoExistingFiles(benchmark::State &state)
+{
+    use_scratch_folder();
+    TXT_FILE_CACHE cache(3000);
+    constexpr int FILES = 1000;
+    const auto buffer_all = [&cache] {
+        for (int i = 0; i < cache.capacity(); ++i)
+            cache.add_line_to_txt_file(LINE, TXT_FILE_PLAYER_HISTORY, i % FILES + 1, nullptr);
+    };
+    buffer_all();
+    cache.flush_txt_file_cache();
+    int flushes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer_all();
+        state.ResumeTiming();
+        cache.flush_txt_file_cache();
+        // The files made afresh now and then, so their size stays that of a
+        // season's.
+        if (++flushes % 50 == 0) {
+            state.PauseTiming();
+            for (int player = 1; player <= FILES; ++player)
+                delete_txt_file(TXT_FILE_PLAYER_HISTORY, player, 0);
+            buffer_all();
+            cache.flush_txt_file_cache();
+            state.ResumeTiming();
+        }
+    }
+    for (int player = 1; player <= FILES; ++player)
+        delete_txt_file(TXT_FILE_PLAYER_HISTORY, player, 0);
+    state.SetItemsProcessed(state.iterations() * cache.capacity());
+}
+BENCHMARK(BM_FlushOntoExistingFiles)->Unit(benchmark::kMillisecond);
+
 // 5,000 lines over the 180 days of a season, written whole on one page
 // with the shipped templates.
 void BM_SeasonNewsFilePage(benchmark::State &state)

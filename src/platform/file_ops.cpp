@@ -535,6 +535,44 @@ std::string unused_name_beside(const FOLDER &folder, const char *name)
     return candidate;
 }
 
+bool FOLDER::append_to_existing_file(const char *name, const void *bytes, size_t length, bool *complete) const
+{
+    *complete = false;
+    if (!name || !name[0])
+        return false;
+    // Read and write, as the update open it stands for: a file that one
+    // refuses, the other refuses too. Never created here, so the folder and
+    // its kept listing stay as they were.
+    const int fd = with_file_native_path(folder_path.c_str(), name, [](const char *path) {
+        return ::open(path, O_RDWR | O_APPEND | O_CLOEXEC);
+    });
+    if (fd < 0)
+        return false;
+    // A refused open leaves the file to the usual way, which meets the seam
+    // again.
+    if (file_call_fails(FILE_CALL::OPEN)) {
+        ::close(fd);
+        return false;
+    }
+    bool ok = !file_call_fails(FILE_CALL::WRITE);
+    const char *at = static_cast<const char *>(bytes);
+    for (size_t left = length; ok && left > 0;) {
+        const ssize_t wrote = ::write(fd, at, left);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            ok = false;
+            break;
+        }
+        at += wrote;
+        left -= static_cast<size_t>(wrote);
+    }
+    if (::close(fd) != 0 || file_call_fails(FILE_CALL::CLOSE))
+        ok = false;
+    *complete = ok;
+    return true;
+}
+
 bool FOLDER::file_exists(const char *name) const
 {
     if (!name || !name[0])

@@ -96,6 +96,15 @@ public:
     // names inside the folder; a name missing in the exact case is looked up
     // ignoring case, since stored names come from a case-blind system.
     FILE *open_file(const char *mode, const char *name) const;
+    // Appends the bytes to the file of exactly this name, when there is
+    // one, through a descriptor of its own: no name lookup, folder listing
+    // or buffer (a news flush appends to hundreds of files). False, having
+    // written nothing, when the file cannot be opened so (missing, there in
+    // another case, not a file, refused): the caller goes the usual way.
+    // True once opened, *complete telling whether every byte and the close
+    // went through. Its calls meet the fault seam as an open, a write and a
+    // close.
+    bool append_to_existing_file(const char *name, const void *bytes, size_t length, bool *complete) const;
     bool file_exists(const char *name) const;
     bool delete_file(const char *name) const;
     // A null new_name keeps the name.

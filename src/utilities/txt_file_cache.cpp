@@ -288,8 +288,32 @@ void TXT_FILE_CACHE::write_group(const int32_t *lines, const int32_t *lines_end,
     char name[TXT_FILE_NAME_SIZE];
     TXT_FILE_FOLDER which = TXT_FILE_FOLDER::LEAGUES;
     get_txt_file_name(type, owner, 0, name, &which);
+    const FOLDER *folder = folders.get(which);
+    // A file there already takes its lines in one write through a plain
+    // descriptor: most of a flush's files are, and the data file's open
+    // (name checks, a folder listing's upkeep, its buffer) cost several
+    // times the append. What reaches the file, and the line logged when it
+    // does not, are the data file's; a group as large as its buffer would be
+    // written in parts and logged a line each, so it goes that way.
+    if (folder) {
+        group_text.clear();
+        for (const int32_t *line = lines; line != lines_end; ++line)
+            group_text.append(items[*line].line_buffer.get());
+        bool complete = false;
+        if (group_text.size() < static_cast<size_t>(DATA_FILE_BUFFER_SIZE)
+            && folder->append_to_existing_file(name, group_text.data(), group_text.size(), &complete)) {
+            for (const int32_t *line = lines; line != lines_end; ++line)
+                items[*line].written = true;
+            if (!complete)
+                silent_error_msg((std::string("TXT_FILE_CACHE::flush_txt_file_cache - could not write line "
+                                              "to target file: ")
+                                  + name)
+                                     .c_str());
+            return;
+        }
+    }
     std::unique_ptr<DATA_FILE> file;
-    if (const FOLDER *folder = folders.get(which))
+    if (folder)
         file = open_data_file_savely(DATA_FILE_UPDATE, *folder, name, true, 0);
     if (!file)
         silent_error_msg(

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CALENDAR_DATE;
 class FOLDER;
@@ -103,6 +104,7 @@ private:
     int32_t item_capacity = 0;
     int32_t next_free = -1;
     std::unique_ptr<TXT_FILE_CACHE_ITEM[]> items;
+    std::string group_text;   // one file's lines of a flush, its room kept
 };
 
 // Deletes the file of the type (an archive for a non-zero number) when it

@@ -169,6 +169,16 @@ TEST_F(TxtFileCacheTest, BuffersLinesAndAppendsThemByFile)
          {},
          1,
          {TXT_FILE_FOLDER::PLAYERS}},
+        {"a file there under another case takes the lines: no second file is made",
+         10,
+         {{"teams/", ""}, {"teams/Team_5_News.txt", "20240101\tOld\n"}},
+         {{"Signed", 11, 5, true}, {"Released", 11, 5, true}},
+         true,
+         {{"teams/", ""}, {"teams/Team_5_News.txt", "20240101\tOld\n" + dated + "Signed\n" + dated + "Released\n"}},
+         -1,
+         {},
+         1,
+         {TXT_FILE_FOLDER::TEAMS}},
         {"an undated line begins with a TAB",
          10,
          {},
@@ -317,6 +327,34 @@ TEST_F(TxtFileCacheTest, AFileThatCannotOpenDropsOnlyItsLines)
                   prefix + "could not open target file for writing: league_9_news.txt",
                   prefix + "target file has not been opened for writing: league_9_news.txt"}));
     EXPECT_EQ(cache.next_index(), -1);
+    EXPECT_TRUE(txt_file_cache_boxes.empty());
+}
+
+TEST_F(TxtFileCacheTest, AFailedAppendIsLoggedOnceAndLeavesTheFile)
+{
+    // The file is there: its open, the write of its lines and the close.
+    FOLDER teams = txt_file_cache_scratch;
+    ASSERT_TRUE(teams.enter_subfolder("teams", true));
+    write_file_text(path("teams/team_7_news.txt"), "\tOld\n");
+    TXT_FILE_CACHE cache(10);
+    cache.add_line_to_txt_file("one", 11, 7, nullptr);
+    cache.add_line_to_txt_file("two", 11, 7, nullptr);
+    for (const int64_t failing : {2, 3}) {
+        SCOPED_TRACE(failing == 2 ? "the write fails" : "the close fails");
+        if (failing == 3)
+            for (const char *text : {"one", "two"})
+                cache.add_line_to_txt_file(text, 11, 7, nullptr);
+        fail_file_call(failing);
+        const std::vector<std::string> log = log_of([&] { cache.flush_txt_file_cache(); });
+        EXPECT_TRUE(file_fault_fired());
+        disarm_file_fault_seam();
+        EXPECT_EQ(log, (std::vector<std::string>{"ERROR: TXT_FILE_CACHE::flush_txt_file_cache - could not write "
+                                                 "line to target file: team_7_news.txt"}));
+        EXPECT_EQ(cache.next_index(), -1);
+    }
+    // A failed write leaves the file as it was; a failed close after the
+    // write has the lines in it.
+    EXPECT_EQ(file_text(path("teams/team_7_news.txt")), "\tOld\n\tone\n\ttwo\n");
     EXPECT_TRUE(txt_file_cache_boxes.empty());
 }
 
