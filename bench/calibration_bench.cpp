@@ -2,22 +2,50 @@
 // the league options page: the shared thirty-team league's major league
 // calibrated to its own totals by up to three test seasons, played pitch by
 // pitch as the page plays them. One figure per seed and their median.
+// With --other-leagues N the world's schedule also holds N other leagues'
+// copies of the season, as a world of minor leagues does: the test seasons
+// then pick the league's games of each day out of a long schedule.
 //
-// calibration_bench [seeds...]: 1901 1902 1903 by default.
+// calibration_bench [--other-leagues N] [seeds...]: 1901 1902 1903 by
+// default, no other league.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "dialogs/game/season_test_simulation.h"
 #include "engine/engine_link.h"
 #include "game_data.h"
 #include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/world.h"
 #include "scratch_home.h"
 #include "season_league.h"
 #include "setup/historical/total_modifier_adjustment.h"
 #include "setup/links/test_season.h"
+
+namespace {
+
+// Each of the league's games again for every other league, between teams
+// the database does not know.
+void add_other_leagues(SEASON_LEAGUE &league, int other_leagues)
+{
+    WORLD &world = league.world();
+    const int32_t own = world.schedule.count();
+    for (int other = 1; other <= other_leagues; ++other)
+        for (int32_t i = 0; i < own; ++i) {
+            auto copy = std::make_unique<SCHEDULED_GAME>(*world.schedule.get(i));
+            copy->league_id = SEASON_LEAGUE::LEAGUE_ID + 100 * other;
+            copy->home_team += 10000 * other;
+            copy->away_team += 10000 * other;
+            world.add_scheduled_game(std::move(copy));
+        }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -25,13 +53,18 @@ int main(int argc, char **argv)
     install_shipped_game_data();
     install_game_engine();
     std::vector<uint32_t> seeds;
+    int other_leagues = 0;
     for (int i = 1; i < argc; ++i)
-        seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
+        if (std::string(argv[i]) == "--other-leagues" && i + 1 < argc)
+            other_leagues = std::atoi(argv[++i]);
+        else
+            seeds.push_back(static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10)));
     if (seeds.empty())
         seeds = {1901, 1902, 1903};
     std::vector<double> seconds;
     for (uint32_t seed : seeds) {
         SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.seed = seed});
+        add_other_leagues(league, other_leagues);
         install_season_test_link();
         const auto start = std::chrono::steady_clock::now();
         adjust_total_modifiers(&league.league(), true);

@@ -2,8 +2,10 @@
 // regular-season games, its preparation and its restore.
 #include "dialogs/game/season_test_simulation.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "dialogs/game/exhibition_state.h"
 #include "dialogs/game/simulation_module_run.h"
@@ -83,6 +85,35 @@ bool play_work_game(SCHEDULED_GAME *work, int32_t stats_detail)
     return true;
 }
 
+// Ordered as the dates are (the parts are far below 256).
+int64_t day_key(int64_t year, int64_t month, int64_t day)
+{
+    return (year * 256 + month) * 256 + day;
+}
+
+int64_t game_day_key(const SCHEDULED_GAME &game)
+{
+    return day_key(game.year, game.month, game.day);
+}
+
+// The schedule's games of the league that are not deleted, by day and in
+// schedule order within a day: what the world's list of the league's games
+// on each day gives, day after day, without a walk of the whole world's
+// schedule for every day of the run.
+std::vector<const SCHEDULED_GAME *> league_games_by_day(const WORLD &world, int32_t league_id)
+{
+    std::vector<const SCHEDULED_GAME *> games;
+    for (int32_t i = 0; i < world.schedule.count(); ++i) {
+        const SCHEDULED_GAME *game = world.schedule.get(i);
+        if (!game->deleted && world.game_belongs_to_league(*game, league_id))
+            games.push_back(game);
+    }
+    std::stable_sort(games.begin(), games.end(), [](const SCHEDULED_GAME *a, const SCHEDULED_GAME *b) {
+        return game_day_key(*a) < game_day_key(*b);
+    });
+    return games;
+}
+
 void rest_teams_one_day(const PTRARRAY &teams)
 {
     for (int32_t i = 0; i < teams.count(); ++i) {
@@ -117,12 +148,18 @@ bool play_rest_of_season(int32_t league_id, int32_t stats_detail)
         return false;
     state.add_run_game(work->game_id);
 
+    // The league's games listed once by day, each day's in schedule order:
+    // a run adds no game to the schedule and moves none, and a game deleted
+    // or played meanwhile is still passed over below.
+    const std::vector<const SCHEDULED_GAME *> games = league_games_by_day(*world, league_id);
+    size_t next = 0;
     bool complete = true;
-    PTRARRAY day_games;
     while (complete && !end_date.is_before(run_date)) {
-        world->get_scheduled_games_on_date(&day_games, league_id, run_date);
-        for (int32_t i = 0; i < day_games.count() && complete; ++i) {
-            const SCHEDULED_GAME *real = day_games.get_as<SCHEDULED_GAME>(i);
+        const int64_t today = day_key(run_date.year, run_date.month, run_date.day);
+        while (next < games.size() && game_day_key(*games[next]) < today)
+            ++next;
+        for (; next < games.size() && game_day_key(*games[next]) == today && complete; ++next) {
+            const SCHEDULED_GAME *real = games[next];
             if (real == work || real->deleted || real->played || real->game_type != GT_REGULAR)
                 continue;
             copy_into_work_game(*real, work);

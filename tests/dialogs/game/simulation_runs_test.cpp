@@ -333,6 +333,53 @@ TEST_F(SimulationRunTest, ATestSeasonLeavesTheScheduleAndFreesItsWorkGame)
     EXPECT_EQ(simulation_module_settings()->first_league, RUN_LEAGUE);
 }
 
+// The run's games from today on, however the schedule holds them: out of
+// date order, beside another league's games and games deleted or played.
+TEST_F(SimulationRunTest, ATestSeasonPlaysEveryOpenGameOfTheLeagueFromTodayOn)
+{
+    OWNED_PTRARRAY<SCHEDULED_GAME> &schedule = league.world().schedule;
+    CALENDAR_DATE start = league.last_game_date();
+    const CALENDAR_DATE last = start;
+    start.add_days(-3);
+    league.world().current_date = start;
+    auto in_run = [&](const SCHEDULED_GAME &game) {
+        const CALENDAR_DATE day = game.get_date();
+        return !day.is_before(start) && !last.is_before(day);
+    };
+    // The opening game moved to the last day stays first in the schedule.
+    SCHEDULED_GAME &moved = *schedule.get(0);
+    moved.day = static_cast<uint8_t>(last.day);
+    moved.month = static_cast<uint8_t>(last.month);
+    moved.year = static_cast<uint16_t>(last.year);
+    int32_t marked = 0;
+    for (int32_t i = 1; i < schedule.count() && marked < 2; ++i)
+        if (SCHEDULED_GAME &game = *schedule.get(i); !game.deleted && in_run(game))
+            (marked++ == 0 ? game.deleted : game.played) = 1;
+    ASSERT_EQ(marked, 2);
+    auto other = std::make_unique<SCHEDULED_GAME>(moved);
+    other->league_id = RUN_LEAGUE + 1;
+    other->home_team = 9001;
+    other->away_team = 9002;
+    league.world().add_scheduled_game(std::move(other));
+
+    int32_t open = 0;
+    for (int32_t i = 0; i < schedule.count(); ++i) {
+        const SCHEDULED_GAME &game = *schedule.get(i);
+        open += !game.deleted && !game.played && game.game_type == GT_REGULAR && game.league_id == RUN_LEAGUE
+                        && in_run(game)
+                    ? 1
+                    : 0;
+    }
+    ASSERT_GT(open, 2);
+
+    ASSERT_TRUE(simulate_league_season_test(RUN_LEAGUE)) << "another league's game is not the run's";
+    int32_t exhibition_games = 0;
+    for (int index = 0; index < 4; ++index)
+        exhibition_games += team(index).exhibition_record.g;
+    EXPECT_EQ(exhibition_games, 2 * open);
+    restore_exhibition_state(RUN_LEAGUE);
+}
+
 TEST_F(SimulationRunTest, ThePredictionSequenceAddsItsRunsAndRestoresOnce)
 {
     league.world().current_date = league.last_game_date();
