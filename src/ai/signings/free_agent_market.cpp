@@ -1,6 +1,7 @@
 // free_agent_market.cpp - the kept, sorted free-agent entries of a league.
 #include "ai/signings/free_agent_market.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -31,12 +32,12 @@ struct MEMBER {
     uint8_t role;
     uint8_t throws;
     uint8_t was_on_active;
-    bool holds_for(const PLAYER &of) const
+    bool operator==(const MEMBER &other) const
     {
-        return player == &of && player_id == of.player_id && revision == of.value_revision
-               && injury_left == of.injury_left && position == of.position && role == of.role
-               && throws == of.throws && was_on_active == of.was_on_active
-               && values == of.values;   // by field: the copy need not carry the padding
+        return player == other.player && player_id == other.player_id && revision == other.revision
+               && injury_left == other.injury_left && position == other.position && role == other.role
+               && throws == other.throws && was_on_active == other.was_on_active
+               && std::memcmp(&values, &other.values, sizeof values) == 0;
     }
 };
 
@@ -71,20 +72,6 @@ void list_members(const LEAGUE &league, std::vector<MEMBER> *members)
             members->push_back({player, player->player_id, player->value_revision, player->values,
                                 player->injury_left, player->position, player->role, player->throws,
                                 player->was_on_active});
-}
-
-// Whether the list's players are still the members, read in place: most
-// teams' calls find the market of the day unchanged.
-bool holds_members(const LEAGUE &league, const std::vector<MEMBER> &members)
-{
-    size_t at = 0;
-    for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
-        if (const PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i)) {
-            if (at == members.size() || !members[at].holds_for(*player))
-                return false;
-            ++at;
-        }
-    return at == members.size();
 }
 
 bool in_view(const PLAYER *player, const FREE_AGENT_VIEW &view)
@@ -259,6 +246,8 @@ int free_agent_salary_grade(PLAYER &player, const TEAM &top_team)
 const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
                                         const FREE_AGENT_VIEW &view)
 {
+    static std::vector<MEMBER> members;
+    list_members(list_league, &members);
     const int32_t yardstick_id = view.farm_yardstick ? view.farm_yardstick->league_id : 0;
     const int64_t day = today();
     MARKET *market = nullptr;
@@ -277,15 +266,13 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
         market->policy = view.policy;
         market->max_injury_days = view.max_injury_days;
         market->yardstick_id = yardstick_id;
-    } else if (kept_markets && market->day == day && holds_members(list_league, market->members)) {
+    } else if (kept_markets && market->day == day && market->members == members) {
         retake_view(list_league, view);
         return market->pool;
     }
-    // Listed before the build, which may give a player without a position
-    // his first base.
-    list_members(list_league, &market->members);
     free_agent_market_build(*market, list_league, context, view);
     market->day = day;
+    market->members = members;
     return market->pool;
 }
 

@@ -153,11 +153,8 @@ bool PLAYER::refuses_team(int32_t from_team_id)
         return true;
     const TEAM *team = get_loaded_team(from_team_id);
     const LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
-    // Few free agents played for the team this season: that test, which
-    // stops at his first older line, goes before the career count of the
-    // loyalty.
     return free_agent && league && league->league_state == LEAGUE_STATE_REGULAR_SEASON
-           && played_for_team_in_year(0, from_team_id) && get_loyalty_to_team(from_team_id) < 50;
+           && get_loyalty_to_team(from_team_id) < 50 && played_for_team_in_year(0, from_team_id);
 }
 
 bool PLAYER::best_offer_is_from(int32_t from_team_id) const
