@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "ai/front_office.h"
 #include "ai/money/affordability.h"
@@ -161,6 +163,71 @@ TEST_F(SeededMarket, TheSharedFreeAgentListSignsAndOffersAsAFreshOne)
     set_free_agent_market_kept(true);
     EXPECT_FALSE(shared.offers.empty());
     EXPECT_TRUE(shared == fresh);
+}
+
+// What a market offers, in its general order.
+std::vector<std::pair<int32_t, int16_t>> market_keys(LEAGUE &league, const TEAM &team)
+{
+    const SELECTION_CONTEXT context(team);
+    const FREE_AGENT_VIEW view{&FREE_AGENT_SELECTION, 29, nullptr};
+    const SELECTION_POOL &pool = free_agent_market(league, team, context, view);
+    std::vector<std::pair<int32_t, int16_t>> keys;
+    for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL))
+        keys.emplace_back(pool.entry(index).player_id, pool.entry(index).general_key);
+    return keys;
+}
+
+// The market kept for the day is made again when one of its members
+// changes what the entries read, his value revision unmoved or not: each
+// change leaves it as a fresh market would be.
+TEST_F(SeededMarket, TheKeptMarketOfTheDayFollowsEachChangeOfItsMembers)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 2,
+                                             .games_per_team = 162, .seed = 1114});
+    LEAGUE &major = league.league();
+    set_game_random_seed(1114);
+    std::vector<PLAYER *> free_agents;
+    while (free_agents.size() < 12) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
+        ASSERT_NE(created, nullptr);
+        free_agents.push_back(created.get());
+        created->free_agent = 1;
+        major.free_agent_pool.add(created.get());
+        league.database.add_player(std::move(created));
+    }
+    const TEAM &team = *league.database.get_team(league.team_ids[0]);
+    struct CHANGE {
+        const char *name;
+        void (*apply)(LEAGUE &, PLAYER &);
+    };
+    const CHANGE changes[] = {
+        {"overall value, same revision", [](LEAGUE &, PLAYER &p) { p.values.overall_value += 37; }},
+        {"season performance only", [](LEAGUE &, PLAYER &p) { p.values.season_performance += 1; }},
+        {"value revision", [](LEAGUE &, PLAYER &p) { ++p.value_revision; p.values.overall_value -= 11; }},
+        {"hurt past the view", [](LEAGUE &, PLAYER &p) { p.injury_left = 45; }},
+        {"off the list",
+         [](LEAGUE &l, PLAYER &p) {
+             for (int32_t at = 0; at < l.free_agent_pool.count(); ++at)
+                 if (l.free_agent_pool.get(at) == &p)
+                     l.free_agent_pool.remove(at);
+         }},
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(changes[i].name);
+        PLAYER &player = *free_agents[i];
+        const auto before = market_keys(major, team);
+        EXPECT_EQ(before, market_keys(major, team));   // kept, unchanged
+        changes[i].apply(major, player);
+        const auto kept = market_keys(major, team);
+        set_free_agent_market_kept(false);
+        const auto fresh = market_keys(major, team);
+        set_free_agent_market_kept(true);
+        EXPECT_EQ(kept, fresh);
+        if (i != 1) {
+            EXPECT_NE(before, fresh);   // the change shows
+        }
+    }
 }
 
 }   // namespace
