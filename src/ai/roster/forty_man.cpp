@@ -150,6 +150,11 @@ int ranked_prospects(const LEAGUE &league)
     return PROSPECTS_PER_TEAM * league.count_teams(-1);
 }
 
+bool is_ranked_prospect(const PLAYER &player, int ranked)
+{
+    return player.prospect_rank >= 1 && player.prospect_rank <= ranked;
+}
+
 // A listed top prospect takes his place before the others, whatever his
 // talent.
 bool is_listed_prospect(const PLAYER &player, const FORTY_MAN_CHOICE &choice, const SORTED_ROSTER_IDS &forty_man,
@@ -157,7 +162,7 @@ bool is_listed_prospect(const PLAYER &player, const FORTY_MAN_CHOICE &choice, co
 {
     const bool listed =
         choice.is_dry_run ? forty_man.holds(player.player_id) : player.was_on_secondary || player.newly_acquired;
-    return listed && player.prospect_rank >= 1 && player.prospect_rank <= ranked;
+    return listed && is_ranked_prospect(player, ranked);
 }
 
 // The 40-man roster chosen from the organisation in the team's working
@@ -230,6 +235,8 @@ void make_kept_part(TEAM &team, const LEAGUE &league, FORTY_MAN_DRY_RUNS *kept)
     kept->sure = 0;
     if (kept->is_empty)
         return;
+    kept->saved.reserve(static_cast<size_t>(team.players.count()));
+    kept->written.reserve(static_cast<size_t>(team.players.count()));
     for (int32_t i = 0; i < team.players.count(); ++i)
         if (PLAYER *player = team.players.get_as<PLAYER>(i))
             kept->saved.push_back(fields_of(*player));
@@ -361,7 +368,10 @@ bool would_keep_in_organization(TEAM *team, PLAYER *player, uint64_t standing, F
     // leave; then the rest in order.
     const int open = std::max(0, kept->limit - kept->sure);
     const int listed_ahead = kept->listed_before[before];
-    if (is_listed_prospect(*player, choice, SORTED_ROSTER_IDS(team->roster_40_man), ranked_prospects(*league)))
+    // The 40-man list is sorted for a ranked prospect only.
+    const int ranked = ranked_prospects(*league);
+    if (is_ranked_prospect(*player, ranked)
+        && is_listed_prospect(*player, choice, SORTED_ROSTER_IDS(team->roster_40_man), ranked))
         return listed_ahead < open;
     const int listed_taken = std::min(kept->listed_before.back(), open);
     const int others_ahead = static_cast<int>(before) - std::min(listed_ahead, open);

@@ -9,6 +9,7 @@
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/ratings/kept_defensive_ratings.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
@@ -210,8 +211,12 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
     if (entry.is_pitcher) {
         entry.starter_grade = static_cast<int8_t>(player.get_starting_pitcher_grade(league_id, false));
     } else {
-        for (int position = SLOT_CATCHER; position <= SLOT_RIGHT_FIELD; ++position)
-            entry.defense[position] = player.get_defensive_rating(false, scales_defense, position);
+        // Kept while his fielding ratings and experience stand: the day's
+        // pools and lineups weigh the same players again and again.
+        const KEPT_DEFENSIVE_RATINGS &kept = kept_defensive_ratings(player);
+        const int16_t *ratings = scales_defense ? kept.scaled : kept.unscaled;
+        static_assert(SLOT_RIGHT_FIELD < KEPT_DEFENSE_POSITIONS);
+        std::copy(ratings + SLOT_CATCHER, ratings + SLOT_RIGHT_FIELD + 1, entry.defense + SLOT_CATCHER);
     }
     entry.starts_as_keeper = entry.starter_grade >= STARTER_GRADE
                              || (policy.keeper_role_starts && player.role == ROLE_STARTER);

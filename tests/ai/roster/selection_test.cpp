@@ -473,6 +473,37 @@ SELECTION_ENTRY random_entry(std::mt19937 &random, int32_t id)
     return entry;
 }
 
+// An entry's defence is the player's rating at each field slot in the
+// context's form, and follows a change of what the ratings are weighed
+// from between one entry of his and the next.
+TEST_F(SelectionEntries, DefenceFollowsTheFieldingRatingsAndExperience)
+{
+    PLAYER *player = player_on(top, "Glove", 6);
+    const auto expect_defence = [&](const char *name) {
+        SCOPED_TRACE(name);
+        for (const bool scaled : {true, false}) {
+            const SELECTION_ENTRY entry = SELECTION_CONTEXT(*top, scaled).make_entry(*player, ACTIVE_ROSTER_SELECTION);
+            for (int slot = SLOT_CATCHER; slot <= SLOT_RIGHT_FIELD; ++slot)
+                EXPECT_EQ(entry.defense[slot], player->get_defensive_rating(false, scaled, slot))
+                    << (scaled ? "scaled" : "unscaled") << " at " << slot;
+        }
+    };
+    const auto set_ratings = [&](int value) {
+        const auto v = static_cast<uint8_t>(value);
+        player->true_fielding_ratings = FIELDING_RATING_SET{v, v, v, v, v, v, v, v, v};
+    };
+    set_ratings(120);
+    for (int at = 1; at < FIELDING_POSITION_COUNT; ++at)
+        player->fielding_experience[at] = static_cast<uint8_t>(20 * (at % 5));
+    expect_defence("half experienced");
+    ASSERT_NE(SELECTION_CONTEXT(*top, true).make_entry(*player, ACTIVE_ROSTER_SELECTION).defense[SLOT_RIGHT_FIELD],
+              SELECTION_CONTEXT(*top, false).make_entry(*player, ACTIVE_ROSTER_SELECTION).defense[SLOT_RIGHT_FIELD]);
+    set_ratings(40);
+    expect_defence("weaker ratings");
+    std::fill(std::begin(player->fielding_experience), std::end(player->fielding_experience), uint8_t{200});
+    expect_defence("fully experienced");
+}
+
 }   // namespace
 
 // The closings of a run over a pool turn a candidate down only when a run
