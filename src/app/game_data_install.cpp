@@ -33,6 +33,7 @@
 namespace {
 
 constexpr const char *INSTALL_LOG_TAG = "install_game_files";
+constexpr const char *INSTALLED_DATABASE_FOLDER = "database";
 constexpr const char *READ_IN_PLACE_FOLDERS[] = {"skins", "fonts", "text"};
 constexpr auto COUNT_SHOW_INTERVAL = std::chrono::milliseconds(100);
 constexpr const char *LIST_FIRST_LINE = "KVRN installed game files 1";
@@ -377,6 +378,19 @@ int32_t install_game_files(std::string *failure)
                                     + custom.path() + "\nlies inside the installed data folder\n" + installed.path()
                                     + "\nNothing was copied. Start the program where it was installed, or keep"
                                       " its home folder outside that folder.";
+        add_to_log_file(INSTALL_LOG_TAG, message.c_str(), true);
+        error_msgbox(message.c_str());
+        if (failure)
+            *failure = message;
+        return 0;
+    }
+    // Without its database folder every new league would be made from
+    // defaults, smaller than the one the data describes: named and refused.
+    if (FOLDER database = installed; !database.enter_subfolder(INSTALLED_DATABASE_FOLDER, false)) {
+        const std::string message = std::string("The game data was not found: the installed data folder\n")
+                                    + installed.path() + "\nholds no folder \"" + INSTALLED_DATABASE_FOLDER
+                                    + "\". The program reads its data from a folder \"data\" beside it or above"
+                                      " it, else from share/kvrn13 beside its bin folder. Nothing was copied.";
         add_to_log_file(INSTALL_LOG_TAG, message.c_str(), true);
         error_msgbox(message.c_str());
         if (failure)

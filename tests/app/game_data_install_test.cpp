@@ -410,6 +410,22 @@ TEST_F(GameDataInstallTest, ACustomFolderInsideTheInstalledDataIsRefusedAndNothi
     EXPECT_NE(recorded_version(), std::to_string(GAME_DATA_VERSION));
 }
 
+// A program copied away from its data takes its own folder for the
+// installed data: without a database folder there, every league would be
+// made from defaults. It is refused, named, and nothing is copied.
+TEST_F(GameDataInstallTest, InstalledDataWithoutItsDatabaseFolderIsRefusedAndNamed)
+{
+    fs::remove_all(installed + "/database");
+    std::string failure;
+    EXPECT_EQ(install_game_files(&failure), 0);
+    ASSERT_EQ(headless->message_boxes().size(), 1u);
+    EXPECT_EQ(headless->message_boxes().back().text_utf8, failure);
+    for (const std::string &named : {std::string("holds no folder \"database\""), installed})
+        EXPECT_NE(failure.find(named), std::string::npos) << named << "\n" << failure;
+    EXPECT_FALSE(in_custom("ballcaps/cap.png"));
+    EXPECT_NE(recorded_version(), std::to_string(GAME_DATA_VERSION));
+}
+
 TEST(GameDataFolders, TheSkinsFontsAndTextsAreReadWhereInstalled)
 {
     for (const char *name : {"skins", "fonts", "text", "Skins", "TEXT"})

@@ -646,6 +646,12 @@ public:
     // folder's copy of the text file, else the installed one.
     bool load_injuries();
     bool load_off_field_injuries();
+    // A saved league's load of the two tables: one found neither in the
+    // league folder nor in the installed data leaves the league without
+    // those injuries (logged), as a league made without that data played,
+    // so its save still opens; an unreadable file fails.
+    bool load_saved_injuries();
+    bool load_saved_off_field_injuries();
     void clear_injuries();
     void clear_off_field_injuries();
     INJURY *get_injury(int32_t injury_id) const;   // this database's table

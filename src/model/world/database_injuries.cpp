@@ -40,6 +40,19 @@ bool open_injury_file(const DATABASE &database, const char *name, TEXT_FILE *fil
     return true;
 }
 
+bool injury_file_found(const DATABASE &database, const char *name)
+{
+    return (database.league_folder && database.league_folder->file_exists(name))
+        || find_installed_data_file("database", name, nullptr);
+}
+
+void log_missing_injury_file(const char *tag, const char *name)
+{
+    const std::string message = std::string("Error, database/") + name
+        + " is neither in the league folder nor in the installed data: the league has none of its injuries";
+    add_to_log_file(tag, message.c_str(), true);
+}
+
 // The comma-separated fields of a line, quotes dropped, the first tab of
 // each removed; empty for a comment (an empty first field or one that
 // begins with "/").
@@ -158,6 +171,24 @@ bool DATABASE::load_off_field_injuries()
             "Loaded " + std::to_string(off_field_injury_types.count()) + " off field injuries from " + path;
         add_to_log_file("off_field_injuries", message.c_str());
     }
+    return true;
+}
+
+bool DATABASE::load_saved_injuries()
+{
+    if (injury_file_found(*this, INJURIES_FILE))
+        return load_injuries();
+    clear_injuries();
+    log_missing_injury_file("load_injuries", INJURIES_FILE);
+    return true;
+}
+
+bool DATABASE::load_saved_off_field_injuries()
+{
+    if (injury_file_found(*this, OFF_FIELD_INJURIES_FILE))
+        return load_off_field_injuries();
+    clear_off_field_injuries();
+    log_missing_injury_file("load_off_field_injuries", OFF_FIELD_INJURIES_FILE);
     return true;
 }
 

@@ -102,6 +102,29 @@ TEST_F(DatabaseLoadTest, ALoadAndASaveKeepEveryByte)
     }));
 }
 
+// A league made where the installed injury tables were not found played
+// without injuries and saved; it opens again, still without them, and a
+// table that turns up later is read at the next load.
+TEST_F(DatabaseLoadTest, ALeagueWithoutInjuryTablesAnywhereStillOpens)
+{
+    FOLDER installed("$MYCUSTDATA/no_installed_data", true);
+    set_custom_folder_root("$MYAPPDATA", installed);
+    for (const char *name : {"injuries.txt", "off_field_injuries.txt"})
+        std::remove((folder() + "/" + name).c_str());
+    ASSERT_TRUE(league.save_database(false));
+    boxes_seen.clear();
+    EXPECT_TRUE(open_league([](DATABASE &opened) {
+        EXPECT_EQ(opened.injury_types.count(), 0);
+        EXPECT_EQ(opened.off_field_injury_types.count(), 0);
+        EXPECT_EQ(opened.players_by_id.count(), league_fixture::PLAYER_COUNT);
+    }));
+    for (const std::string &box : boxes_seen)
+        EXPECT_EQ(box.find("error occurred while loading"), std::string::npos) << box;
+
+    write_file_text(folder() + "/injuries.txt", "header\n1,30,0,0,1,0,0,0,0,1,strain,,5\n");
+    EXPECT_TRUE(open_league([](DATABASE &opened) { EXPECT_EQ(opened.injury_types.count(), 1); }));
+}
+
 // A league of an earlier version: no list of its saved files tells a world
 // file of another generation from a damaged one.
 TEST_F(DatabaseLoadTest, WorldFileMissingOrOfAnotherGenerationIsRefusedBeforeAnyRead)
