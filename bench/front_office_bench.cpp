@@ -39,10 +39,13 @@
 #include "engine/engine_link.h"
 #include "model/links/league_passes.h"
 #include "model/links/trade.h"
+#include "model/leagues/league.h"
 #include "model/people/coach.h"
+#include "model/people/player.h"
 #include "model/people/player_creation.h"
 #include "model/ratings/coach_creation.h"
 #include "model/ratings/creation_state.h"
+#include "model/ratings/loaded_league.h"
 #include "farm_levels.h"
 #include "scratch_home.h"
 #include "season_league.h"
@@ -205,6 +208,56 @@ void BM_ComputeValuesSeenByOrganizationTwoEvaluators(benchmark::State &state)
     state.counters["evaluators differ"] = own != other ? 1 : 0;
 }
 BENCHMARK(BM_ComputeValuesSeenByOrganizationTwoEvaluators)->Unit(benchmark::kMicrosecond);
+
+// The main league's pitching averages moved, as the league averages find
+// them on many days: every player they valued is marked changed, though a
+// hitter's view reads none of them. Then the organisation judged.
+void BM_ComputeValuesSeenByOrganizationAfterLeagueAverages(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    TEAM *team = bench.top_team(1);
+    team->get_organization_roster();
+    const int32_t evaluator_id = get_team_evaluator_id(*team);
+    LEAGUE *main_league = get_loaded_main_league();
+    if (!main_league) {
+        state.SkipWithError("no main league");
+        return;
+    }
+    const int32_t stuff = main_league->avg_rating_stuff;
+    int pitchers = 0;
+    for (int32_t i = 0; i < team->players.count(); ++i)
+        pitchers += team->players.get_as<PLAYER>(i)->position == POSITION_PITCHER;
+    int turn = 0;
+    for (auto _ : state) {
+        main_league->avg_rating_stuff = stuff + (++turn % 2);
+        for (int32_t i = 0; i < team->players.count(); ++i)
+            team->players.get_as<PLAYER>(i)->mark_values_changed();
+        compute_values_seen_by(evaluator_id, nullptr, team);
+    }
+    main_league->avg_rating_stuff = stuff;
+    state.SetItemsProcessed(state.iterations() * team->players.count());
+    state.counters["organization"] = team->players.count();
+    state.counters["pitchers"] = pitchers;
+}
+BENCHMARK(BM_ComputeValuesSeenByOrganizationAfterLeagueAverages)->Unit(benchmark::kMicrosecond);
+
+// The organisation judged by the evaluators of six teams in turn, as a
+// day's trade searches and claims judge a player: nothing changes between
+// the turns.
+void BM_ComputeValuesSeenByOrganizationSixEvaluators(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    TEAM *team = bench.top_team(1);
+    team->get_organization_roster();
+    int32_t evaluators[6] = {};
+    for (int t = 0; t < 6; ++t)
+        evaluators[t] = get_team_evaluator_id(*bench.top_team(1 + t));
+    for (auto _ : state)
+        for (const int32_t evaluator_id : evaluators)
+            compute_values_seen_by(evaluator_id, nullptr, team);
+    state.SetItemsProcessed(state.iterations() * 6 * team->players.count());
+}
+BENCHMARK(BM_ComputeValuesSeenByOrganizationSixEvaluators)->Unit(benchmark::kMicrosecond);
 
 // Every organisation's roster listed, as the daily passes ask for it many
 // times a day: the list is only resolved ids, so it costs a pass over the
