@@ -128,6 +128,9 @@ struct PICTURE_LEAGUE {
         for (int n = 0; n < player_count; ++n) {
             auto player = std::make_unique<PLAYER>();
             player->age = static_cast<int16_t>(20 + n % 18);
+            // Born in spring, so a card's age is the player's own, as in a
+            // league: the card's face is then the standard picture's.
+            player->date_of_birth.set_date(CALENDAR_MONTH(3), CALENDAR_YEAR(2031 - player->age), CALENDAR_DAY(10));
             player->facial_type = n % 6;
             player->team_id = 1;
             player->weight = 190;

@@ -40,4 +40,11 @@ struct FACE_MODEL_PART {
     // uniform needs neither made again.
     std::vector<uint32_t> team_source;
     bool team_texture_current = false;
+    // The face's texture coefficients and the detail texture a generated
+    // texture was last made from, and that texture before any overlay: a
+    // face drawn again (a card's picture right after the standard one) takes
+    // the copy in place of making it anew.
+    std::vector<float> generated_from;
+    FG_IMAGE generated_detail;
+    FG_IMAGE generated_texture;
 };

@@ -1,5 +1,6 @@
 // face_mip_levels_test.cpp - each mip level is the mean of the four texels
-// below it, sides of one and odd sides included.
+// below it, sides of one and odd sides included; a face part's kept
+// generated texture and its levels stand only for what they were made from.
 #include "faces/face/face_creation.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,12 @@
 #include <string>
 
 #include "faces/face_model_part.h"
+#include "faces/kit/kit_controls.h"
+#include "faces/kit/kit_face.h"
+#include "faces/kit/kit_model.h"
+#include "platform/folder.h"
+#include "platform/platform_random.h"
+#include "support/source_data.h"
 
 namespace {
 
@@ -68,4 +75,94 @@ TEST(FaceMipLevels, EachLevelIsTheMeanOfTheFourTexelsBelow)
             EXPECT_EQ(level.pixels, expected.pixels) << "level " << k;
         }
     }
+}
+
+namespace {
+
+FOLDER shipped_face_kit_folder()
+{
+    FOLDER folder;
+    EXPECT_TRUE(folder.set_from_existing_path((source_data_folder() + "/faces/little_endian").c_str()));
+    return folder;
+}
+
+bool load_face_kit_part(FACE_KIT_PART *part)
+{
+    if (!part->load(patterned(512, 512), shipped_face_kit_folder(), "facehi.kmesh", "facehi.kshape", "facehi.ktexb",
+                    "facehi.kdetail"))
+        return false;
+    part->prepare_detail_modulation(2.0f);
+    return true;
+}
+
+}   // namespace
+
+// Each texture handed back is the one made afresh from its face and detail,
+// whatever was drawn before it and whatever the overlays then painted on
+// the part's texture.
+TEST(FaceTextureKeeping, AKeptTextureStandsOnlyForItsFaceAndDetail)
+{
+    FACE_KIT_CONTROLS controls;
+    ASSERT_TRUE(controls.load(shipped_face_kit_folder(), "controls.kfc"));
+    auto random_face = [&](uint32_t seed) {
+        FACE_KIT_MODEL model(&controls);
+        RANDOM_GENERATOR generator;
+        seed_random_generator(&generator, seed);
+        EXPECT_TRUE(model.random_face(3, &generator));
+        return model.face();
+    };
+    const FACE_KIT_FACE first = random_face(31), second = random_face(32);
+    FACE_KIT_FACE nudged = first;
+    nudged.texture.back() += 0.25f;
+    const FG_IMAGE detail = patterned(256, 256);
+    FG_IMAGE touched = detail;
+    touched.pixels[4 * (256 * 128 + 128)] ^= 0x40;
+    FACE_KIT_PART fresh;
+    FACE_MODEL_PART part;
+    ASSERT_TRUE(load_face_kit_part(&fresh));
+    ASSERT_TRUE(load_face_kit_part(&part.kit));
+    struct DRAW {
+        const char *what;
+        const FACE_KIT_FACE &face;
+        const FG_IMAGE &detail;
+    };
+    for (const DRAW &draw : {DRAW{"first", first, detail}, DRAW{"first again", first, detail},
+                             DRAW{"another face", second, detail}, DRAW{"the first once more", first, detail},
+                             DRAW{"one coefficient moved", nudged, detail}, DRAW{"the first", first, detail},
+                             DRAW{"one detail texel changed", first, touched}, DRAW{"that again", first, touched},
+                             DRAW{"the first detail", first, detail}}) {
+        SCOPED_TRACE(draw.what);
+        ASSERT_TRUE(regenerate_face_texture(&part, draw.face, draw.detail));
+        fresh.set_detail_texture(draw.detail);
+        FG_IMAGE expected;
+        ASSERT_TRUE(fresh.regenerate_texture(draw.face, 1.0f, &expected));
+        EXPECT_EQ(part.texture.width, expected.width);
+        EXPECT_EQ(part.texture.pixels, expected.pixels);
+        std::fill(part.texture.pixels.begin(), part.texture.pixels.begin() + 4096, uint8_t{0xEE});   // an overlay
+    }
+
+    // A face the part cannot make fails, and keeps nothing for the next.
+    FACE_KIT_FACE wrong = first;
+    wrong.texture.pop_back();
+    EXPECT_FALSE(regenerate_face_texture(&part, wrong, detail));
+    ASSERT_TRUE(regenerate_face_texture(&part, second, detail));
+    FG_IMAGE expected;
+    fresh.set_detail_texture(detail);
+    ASSERT_TRUE(fresh.regenerate_texture(second, 1.0f, &expected));
+    EXPECT_EQ(part.texture.pixels, expected.pixels);
+}
+
+TEST(FaceTextureKeeping, MipLevelsHoldOnlyForTheTextureTheyWereBuiltFrom)
+{
+    FACE_MODEL_PART part;
+    EXPECT_FALSE(mip_levels_hold(part));   // none built
+    part.texture = patterned(64, 32);
+    build_mip_levels(&part);
+    EXPECT_TRUE(mip_levels_hold(part));
+    part.texture.pixels[4 * 100 + 2] ^= 1;   // one texel's blue
+    EXPECT_FALSE(mip_levels_hold(part));
+    build_mip_levels(&part);
+    EXPECT_TRUE(mip_levels_hold(part));
+    part.texture = patterned(32, 64);   // the same bytes, other sides
+    EXPECT_FALSE(mip_levels_hold(part));
 }

@@ -814,6 +814,39 @@ void compute_vertex_normals(FACE_MODEL_PART *part)
     }
 }
 
+bool regenerate_face_texture(FACE_MODEL_PART *part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
+{
+    // The texture is a function of the coefficients, the detail texture and
+    // what the part loaded (its mean texture and detail map, fixed while the
+    // part lives); the modulation is prepared with the same value each time.
+    if (!part->generated_texture.is_empty() && part->generated_from == kit_face.texture
+        && part->generated_detail.width == detail.width && part->generated_detail.height == detail.height
+        && part->generated_detail.pixels == detail.pixels) {
+        part->texture = part->generated_texture;
+        return true;
+    }
+    part->kit.set_detail_texture(detail);
+    part->generated_texture = FG_IMAGE{};
+    if (!part->kit.regenerate_texture(kit_face, 1.0f, &part->texture))
+        return false;
+    part->generated_from = kit_face.texture;
+    part->generated_detail = detail;
+    part->generated_texture = part->texture;
+    return true;
+}
+
+bool mip_levels_hold(const FACE_MODEL_PART &part)
+{
+    // Only build_mip_levels fills the levels, level 0 a copy of the texture
+    // and every other one made from it: the same texture gives the same
+    // levels, and the GL texture that holds them holds them still.
+    if (part.mip_levels.empty())
+        return false;
+    const FG_IMAGE &level = part.mip_levels[0];
+    return level.width == part.texture.width && level.height == part.texture.height
+        && level.pixels == part.texture.pixels;
+}
+
 bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
 {
     PERSON *person = faces->person;
@@ -848,8 +881,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
         if (part->flags.shape_morphs && !part->kit.morph_by_face(kit_face))
             success = false;
         if (at == PART_FACE && part->flags.generated_texture && detail) {
-            part->kit.set_detail_texture(*detail);
-            if (!part->kit.regenerate_texture(kit_face, 1.0f, &part->texture))
+            if (!regenerate_face_texture(part, kit_face, *detail))
                 success = false;
         }
         if (!apply_morphs(faces, part, at, photofit))
@@ -864,7 +896,10 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             // A kept uniform texture has its levels: building them again
             // from the same texture gives the same levels.
             if (!kept && (part->flags.generated_texture || !part->flags.mip_levels_ready || retextured)) {
-                build_mip_levels(part);
+                if (mip_levels_hold(*part))
+                    part->flags.mip_levels_ready = true;
+                else
+                    build_mip_levels(part);
                 part->team_texture_current = !part->team_source.empty();
             }
             compute_vertex_normals(part);
