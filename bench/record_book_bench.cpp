@@ -1,9 +1,12 @@
 // record_book_bench.cpp - what entering a game performance into a full
 // record-book list costs, per entry, with a count of allocations (there
-// should be none: the entry takes the place of the one that falls off).
+// should be none: the entry takes the place of the one that falls off), and
+// what turning one away below a full list's last costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "allocation_counter.h"
 #include "model/leagues/record_book.h"
@@ -49,5 +52,42 @@ void BM_PerformanceIntoAFullList(benchmark::State &state)
         state.SkipWithError("entering into a full list allocated");
 }
 BENCHMARK(BM_PerformanceIntoAFullList);
+
+// The common answer in a game: a performance below a full list's last, in
+// one of many books (a league's teams and sub-leagues), each asked about
+// each statistic in turn, so the books are not all in the cache.
+void BM_PerformancesBelowFullLists(benchmark::State &state)
+{
+    constexpr int BOOKS = 32;
+    std::vector<std::unique_ptr<RECORD_BOOK>> books;
+    PLAYER player;
+    player.team_id = 3;
+    SCHEDULED_GAME game;
+    game.game_type = GT_REGULAR;
+    game.innings = 9;
+    bool record = false;
+    bool tie = false;
+    for (int b = 0; b < BOOKS; ++b) {
+        books.push_back(std::make_unique<RECORD_BOOK>());
+        for (int statistic = 0; statistic < RECORD_BOOK_STATISTICS; ++statistic)
+            for (int32_t entry = 0; entry < RECORD_BOOK_LIST_LIMIT; ++entry) {
+                player.player_id = 1 + entry;
+                game.game_id = 1 + entry;
+                books.back()->add_performance(player, static_cast<RECORD_STATISTIC>(statistic), 5, game, &record,
+                                              &tie);
+            }
+    }
+    game.game_id = 1000;
+    int64_t asked = 0;
+    for (auto _ : state) {
+        for (int statistic = 0; statistic < RECORD_BOOK_STATISTICS; ++statistic)
+            for (const std::unique_ptr<RECORD_BOOK> &book : books)
+                benchmark::DoNotOptimize(book->add_performance(player, static_cast<RECORD_STATISTIC>(statistic), 3,
+                                                               game, &record, &tie));
+        asked += RECORD_BOOK_STATISTICS * BOOKS;
+    }
+    state.SetItemsProcessed(asked);
+}
+BENCHMARK(BM_PerformancesBelowFullLists);
 
 } // namespace

@@ -219,6 +219,10 @@ void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
     block.record_bases_taken = static_cast<uint8_t>(block.record_bases_taken | bit);
     const int first = pitching ? RL_WINS : RL_HITS;
     const int last = pitching ? RL_SAVES : RL_STOLEN_BASES;
+    // The sums below leave the game's lines as they are.
+    int32_t line[RL_SAVES + 1] = {};
+    for (int list = first; list <= last; ++list)
+        line[list] = game_line_value(*player, list);
     if (pitching)
         player->calc_season_pitching_stats(league_id, 0, 0, 1, -1);
     else
@@ -226,7 +230,7 @@ void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
     for (int list = first; list <= last; ++list)
         block.season_record_base[list] = (pitching ? pitching_total(player->pitching_totals, list)
                                                    : batting_total(player->batting_totals, list))
-                                         - game_line_value(*player, list);
+                                         - line[list];
     if (pitching)
         player->calc_career_pitching_stats(league_id, 1, 0, 0);
     else
@@ -234,7 +238,7 @@ void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
     for (int list = first; list <= last; ++list)
         block.career_record_base[list] = (pitching ? pitching_total(player->pitching_totals, list)
                                                    : batting_total(player->batting_totals, list))
-                                         - game_line_value(*player, list);
+                                         - line[list];
 }
 
 void check_list(GAME *game, PLAYER *player, int list)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/game_step.h"
 #include "engine/links/post_game_news.h"
 #include "model/leagues/league_history.h"
@@ -122,9 +124,24 @@ TEST_F(GameRecords, RunningTotalsEqualAFullRecount)
                 PLAYER *player = database.get_player(spot.player_id);
                 if (!player || !(player->game_block.record_bases_taken & 1) || !player->cur_game_batting_line)
                     continue;
-                const int32_t running = player->game_block.season_record_base[0] + player->cur_game_batting_line->h;
+                // The season lists 0..7 in order: hits, doubles, triples,
+                // home runs, walks, runs, runs batted in, stolen bases.
+                const BASIC_BATTING_STATS &line = *player->cur_game_batting_line;
+                const int32_t in_game[] = {line.h, line.d, line.t, line.hr, line.bb, line.r, line.rbi, line.sb};
+                const auto totals = [&] {
+                    const BATTING_STATS &t = player->batting_totals;
+                    return std::vector<int32_t>{t.h, t.d, t.t, t.hr, t.bb, t.r, t.rbi, t.sb};
+                };
                 player->calc_season_batting_stats(LEAGUE_ID, 0, 0, 1, -1);
-                EXPECT_EQ(running, player->batting_totals.h) << "day " << day;
+                const std::vector<int32_t> season = totals();
+                player->calc_career_batting_stats(LEAGUE_ID, 1, 0, 0, 0);
+                const std::vector<int32_t> career = totals();
+                for (int list = 0; list < 8; ++list) {
+                    EXPECT_EQ(player->game_block.season_record_base[list] + in_game[list], season[list])
+                        << "day " << day << " list " << list;
+                    EXPECT_EQ(player->game_block.career_record_base[list] + in_game[list], career[list])
+                        << "day " << day << " list " << list;
+                }
                 ++checked;
             }
         EXPECT_GT(checked, 0);

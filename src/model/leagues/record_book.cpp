@@ -1,6 +1,8 @@
 // record_book.cpp - the record book's lists and the order of their entries.
 #include "model/leagues/record_book.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 int compare_record_book_entries(const RECORD_BOOK_ENTRY *a, const RECORD_BOOK_ENTRY *b)
@@ -67,12 +69,18 @@ int32_t place_in_full_record_book_list(RECORD_BOOK_LIST *list, const RECORD_BOOK
     return index;
 }
 
+RECORD_BOOK::RECORD_BOOK()
+{
+    std::fill(std::begin(bars), std::end(bars), NO_BAR);
+}
+
 RECORD_BOOK_LIST *RECORD_BOOK::get_list(int list_number)
 {
     if (list_number < 0 || list_number >= RECORD_BOOK_LISTS)
         return nullptr;
     if (kept)
         kept[list_number].is_current = false;
+    bars[list_number] = NO_BAR;
     return &lists[list_number];
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "platform/data_device.h"
@@ -80,7 +81,7 @@ class SCHEDULED_GAME;
 // read past. A world without the lists keeps only the leading value.
 class RECORD_BOOK : public DATA_DEVICE_CLIENT {
 public:
-    RECORD_BOOK() = default;
+    RECORD_BOOK();
     RECORD_BOOK(const RECORD_BOOK &) = delete;
     RECORD_BOOK &operator=(const RECORD_BOOK &) = delete;
 
@@ -117,6 +118,9 @@ private:
     struct KEPT_LIST {
         bool is_current = false;
         uint8_t count = 0;
+        // No entry's game id is above it: a performance of a later game
+        // has no entry to update, and is not looked for.
+        int32_t game_id_bound = 0;
         int16_t values[RECORD_BOOK_LIST_LIMIT] = {};
         int32_t player_ids[RECORD_BOOK_LIST_LIMIT] = {};
         int32_t game_ids[RECORD_BOOK_LIST_LIMIT] = {};
@@ -124,11 +128,18 @@ private:
     };
 
     KEPT_LIST *kept_list(int list_number);   // null when it cannot be kept
+    void set_bar(int list_number, const KEPT_LIST &keys);
     void forget_kept_lists();
     bool add_to_list(RECORD_BOOK_LIST *list, const RECORD_BOOK_ENTRY &performance, int32_t *index_out);
     bool add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, const RECORD_BOOK_ENTRY &performance,
                           int32_t *index_out);
 
+    static constexpr int16_t NO_BAR = std::numeric_limits<int16_t>::min();
+
     RECORD_BOOK_LIST lists[RECORD_BOOK_LISTS];
     std::unique_ptr<KEPT_LIST[]> kept;   // made at the book's first performance
+    // A current kept list's last value when it is full, otherwise NO_BAR:
+    // the common answer (below the bar, not entered) reads these 144 bytes
+    // and not the list's own block.
+    int16_t bars[RECORD_BOOK_LISTS];
 };

@@ -2,6 +2,10 @@
 // game performance and the renumbering of its ids.
 #include "model/leagues/record_book.h"
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
 #include "app/app_state.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/links/id_change_table.h"
@@ -120,6 +124,8 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
     const int list_number = static_cast<int>(statistic) * RECORD_BOOK_SLOTS + slot;
     if (list_number < 0 || list_number >= RECORD_BOOK_LISTS)
         return false;
+    if (value < bars[list_number])
+        return false;
     RECORD_BOOK_LIST *list = &lists[list_number];
     KEPT_LIST *keys = kept_list(list_number);
     const int32_t count = keys ? keys->count : list->count();
@@ -137,6 +143,8 @@ bool RECORD_BOOK::add_performance(const PLAYER &player, RECORD_STATISTIC statist
     int32_t index = -1;
     if (!(keys ? add_to_kept_list(list, keys, performance, &index) : add_to_list(list, performance, &index)))
         return false;
+    if (keys)
+        set_bar(list_number, *keys);
     const int32_t held = keys ? keys->count : list->count();
     const auto value_at = [&](int32_t i) { return keys ? keys->values[i] : list->get(i)->value; };
 
@@ -233,9 +241,10 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
     const int16_t value = performance.value;
     const int32_t day = day_number(performance.date);
     int32_t from = -1;
-    for (int32_t i = 0; i < count && from < 0; ++i)
-        if (kept->player_ids[i] == performance.player_id && kept->game_ids[i] == performance.game_id)
-            from = i;
+    if (performance.game_id <= kept->game_id_bound)
+        for (int32_t i = 0; i < count && from < 0; ++i)
+            if (kept->game_ids[i] == performance.game_id && kept->player_ids[i] == performance.player_id)
+                from = i;
     int32_t to = -1;   // found below when the list's entry is yet to move
     if (from < 0 && count == RECORD_BOOK_LIST_LIMIT) {
         to = count;
@@ -261,6 +270,7 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
     kept->player_ids[from] = performance.player_id;
     kept->game_ids[from] = performance.game_id;
     kept->days[from] = day;
+    kept->game_id_bound = std::max(kept->game_id_bound, performance.game_id);
     if (to < 0) {
         to = from;
         while (to > 0 && kept_order(value, day, kept->values[to - 1], kept->days[to - 1]) < 0)
@@ -288,15 +298,23 @@ RECORD_BOOK::KEPT_LIST *RECORD_BOOK::kept_list(int list_number)
     if (list.count() > RECORD_BOOK_LIST_LIMIT)
         return nullptr;
     keys.count = static_cast<uint8_t>(list.count());
+    keys.game_id_bound = std::numeric_limits<int32_t>::min();
     for (int32_t i = 0; i < list.count(); ++i) {
         const RECORD_BOOK_ENTRY *entry = list.get(i);
         keys.values[i] = entry->value;
         keys.player_ids[i] = entry->player_id;
         keys.game_ids[i] = entry->game_id;
         keys.days[i] = day_number(entry->date);
+        keys.game_id_bound = std::max(keys.game_id_bound, entry->game_id);
     }
     keys.is_current = true;
+    set_bar(list_number, keys);
     return &keys;
+}
+
+void RECORD_BOOK::set_bar(int list_number, const KEPT_LIST &keys)
+{
+    bars[list_number] = keys.count >= RECORD_BOOK_LIST_LIMIT ? keys.values[keys.count - 1] : NO_BAR;
 }
 
 void RECORD_BOOK::forget_kept_lists()
@@ -304,6 +322,7 @@ void RECORD_BOOK::forget_kept_lists()
     if (kept)
         for (int list_number = 0; list_number < RECORD_BOOK_LISTS; ++list_number)
             kept[list_number].is_current = false;
+    std::fill(std::begin(bars), std::end(bars), NO_BAR);
 }
 
 void RECORD_BOOK::renumber_ids(const ID_CHANGE_TABLE *table)

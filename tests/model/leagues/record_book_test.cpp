@@ -250,6 +250,42 @@ TEST_F(RecordBookTest, KeptListsAnswerAsListsReadAfresh)
     EXPECT_EQ(list_contents(kept), list_contents(afresh));
 }
 
+// A full list turns away what is below its last without reading the list;
+// that bar and the search for the same player and game must follow every
+// change the performances make: a tie of the last on its day stays out, an
+// earlier game is still found and updated, a tie on a later day gets in.
+TEST_F(RecordBookTest, AFullListsBarFollowsItsPerformances)
+{
+    RECORD_BOOK book;
+    RECORD_BOOK_LIST *list = book.get_list(RECORD_STATISTIC::RUNS, RECORD_SLOT_REGULAR);
+    for (int32_t player = 1; player <= RECORD_BOOK_LIST_LIMIT; ++player)
+        enter(&book, player, RECORD_STATISTIC::RUNS, 4, game_of(GT_REGULAR, 9, player));
+    ASSERT_EQ(list->count(), RECORD_BOOK_LIST_LIMIT);
+    const auto holds = [&](int32_t player_id) {
+        int found = 0;
+        for (int32_t i = 0; i < list->count(); ++i)
+            found += list->get(i)->player_id == player_id ? 1 : 0;
+        return found;
+    };
+
+    enter(&book, 40, RECORD_STATISTIC::RUNS, 4, game_of(GT_REGULAR, 9, 40));
+    EXPECT_EQ(holds(40), 0);
+    enter(&book, 3, RECORD_STATISTIC::RUNS, 6, game_of(GT_REGULAR, 9, 3));
+    EXPECT_EQ(holds(3), 1);
+    EXPECT_EQ(list->get(0)->player_id, 3);
+    // Below the last, even the same player and game stay out.
+    enter(&book, 3, RECORD_STATISTIC::RUNS, 2, game_of(GT_REGULAR, 9, 3));
+    EXPECT_EQ(list->get(0)->value, 6);
+    enter(&book, 41, RECORD_STATISTIC::RUNS, 3, game_of(GT_REGULAR, 9, 41));
+    EXPECT_EQ(holds(41), 0);
+
+    loaded.world->current_date.set_date_time(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(13), 19, 5, 0);
+    enter(&book, 42, RECORD_STATISTIC::RUNS, 4, game_of(GT_REGULAR, 9, 42));
+    EXPECT_EQ(list->get(1)->player_id, 42);   // after the 6, before the 4s of the day before
+    EXPECT_EQ(holds(25), 0);
+    EXPECT_EQ(list->count(), RECORD_BOOK_LIST_LIMIT);
+}
+
 // What is changed through a handed-out list, and what a read brings, counts
 // at the next performance.
 TEST_F(RecordBookTest, ListsChangedByHandOrReadAreSeenByTheNextPerformance)
