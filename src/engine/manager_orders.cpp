@@ -21,6 +21,18 @@ constexpr int32_t NO_SLIDERS[STRATEGY_ENTRY_VALUES] = {};
 constexpr int SCORE_SITUATIONS = 9;
 constexpr int PULL_HITTER = 2;
 
+// The strategy record's entry for an inning and the side's lead: four
+// inning ranges (1-3, 4-6, 7-8, 9 on) of nine scores (tied, behind by 1 to
+// 4 or more, ahead by 1 to 4 or more).
+const int32_t *sliders_for(const TEAM *team, int inning, int lead)
+{
+    if (!team)
+        return NO_SLIDERS;
+    const int range = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
+    const int situation = lead == 0 ? 0 : lead < 0 ? std::min(-lead, 4) : 4 + std::min(lead, 4);
+    return team->player_strategy[range * SCORE_SITUATIONS + situation];
+}
+
 int32_t bunting_factor()
 {
     return app_state.engine_factors.get(ENGINE_FACTOR::GAME_BUNTING_SUCCESS);
@@ -148,12 +160,15 @@ struct BATTING_CALL {
     GAME *game;
     const PLAYER *batter;
     const LEAGUE::STRATEGY_TENDENCIES &league;
-    const int32_t *sliders;   // the batting side's, for this inning and score
+    const TEAM *team;   // the batting side's
     int inning;
     int lead;   // the batting side's
     int slot;   // the batter's, 1..9
     int runners;
 
+    // The batting side's sliders for this inning and score: looked up where
+    // a check needs them, as most calls end before any does.
+    const int32_t *sliders() const { return sliders_for(team, inning, lead); }
     bool margin_within(int n) const { return (lead < 0 ? -lead : lead) <= n; }
     bool lead_at_least(int n) const { return lead != 0 && (lead < 0 ? -lead : lead) >= n; }
 };
@@ -163,7 +178,7 @@ struct BATTING_CALL {
 int32_t runner_setting(const BATTING_CALL &c, const PLAYER *runner)
 {
     const int32_t own = runner->strategy_stealing;
-    return runner->strategy_override_team ? own : own + c.sliders[SS_STEALING];
+    return runner->strategy_override_team ? own : own + c.sliders()[SS_STEALING];
 }
 
 // Late in a close game a trailing side does not run.
@@ -193,7 +208,7 @@ bool hit_and_run(const BATTING_CALL &c)
     const int t = late_close ? 10 : 1;
     int64_t a = late_close ? 500 : 5000;
     if (!batter->strategy_override_team)
-        a += 1000 * c.sliders[SS_HIT_AND_RUN] / t;
+        a += 1000 * c.sliders()[SS_HIT_AND_RUN] / t;
     const int64_t v = a + 2500 * c.league.strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
     const int value = round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
     const LEAGUE *league = game->league;
@@ -343,10 +358,11 @@ bool manager_orders_squeeze(const BATTING_CALL &c)
     const PLAYER *batter = c.batter;
     const int b = c.league.strategy_bunting;
     const int lead = c.lead;
-    if (bunting_factor() < 2 || c.inning < 6 - b || batter->strategy_sac_bunt < 0 || !game->runner[2]
-        || game->runner[0] || game->runner[1] || game->outs != 1 || !(lead == 0 || lead == -1))
+    // The bases and the outs first: they end nearly every call.
+    if (!game->runner[2] || game->runner[0] || game->runner[1] || game->outs != 1 || bunting_factor() < 2
+        || c.inning < 6 - b || batter->strategy_sac_bunt < 0 || !(lead == 0 || lead == -1))
         return false;
-    const int32_t s13 = c.sliders[SS_SQUEEZE];
+    const int32_t s13 = c.sliders()[SS_SQUEEZE];
     const int rating = batter->true_batting_ratings.misc.bunt;
     const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
     int value = round_to_int((s13 != 0 ? 0.2 * s13 + 1 : 1) * modifier * 5 * (rating - 75));
@@ -394,10 +410,14 @@ void manager_orders_bunt_for_hit(const BATTING_CALL &c, int b)
     const int rating = batter->true_batting_ratings.misc.bunt_for_hit;
     int32_t s = batter->strategy_bunt_for_hit;
     if (!batter->strategy_override_team)
-        s += c.sliders[SS_BUNT_FOR_HIT];
+        s += c.sliders()[SS_BUNT_FOR_HIT];
     int v = 5 * rating - 375;
     if (rating < 77 && batter->strategy_bunt_for_hit > 0)
         v = 10;
+    // Without a positive base no chance below reaches 1: a slider of -4 or
+    // more makes both factors positive, and one of -5 or less zeroes it.
+    if (v <= 0 && b > -5)
+        return;
     int e = round_to_int((0.2 * s + 1) * (0.2 * b + 1) * v);
     if (game->outs == 1) e = round_to_int(e * 0.5);
     if (game->outs == 2) e = round_to_int(e * 0.25);
@@ -435,7 +455,7 @@ void sacrifice_bunt(const BATTING_CALL &c, int b)
         return;
     int32_t s = batter->strategy_sac_bunt;
     if (!batter->strategy_override_team)
-        s += c.sliders[SS_SACRIFICE_BUNT];
+        s += c.sliders()[SS_SACRIFICE_BUNT];
     int g = 2 * batter->true_batting_ratings.misc.bunt - (b == 2 ? 0 : 150);
     const int slot = c.slot;
     if (slot == 3) g /= 5;
@@ -555,13 +575,7 @@ int second_rating_at(const PLAYER *player, int position)
 const int32_t *team_strategy(const GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
-    if (!team)
-        return NO_SLIDERS;
-    const int inning = game_inning(game);
-    const int range = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
-    const int d = side_lead(game, side);
-    const int situation = d == 0 ? 0 : d < 0 ? std::min(-d, 4) : 4 + std::min(d, 4);
-    return team->player_strategy[range * SCORE_SITUATIONS + situation];
+    return team ? sliders_for(team, game_inning(game), side_lead(game, side)) : NO_SLIDERS;
 }
 
 PLAYER *following_batter(const GAME *game, int side)
@@ -731,7 +745,7 @@ void decide_batting_order(GAME *game)
     const BATTING_CALL c{game,
                          batter,
                          tendencies(game),
-                         team_strategy(game, game->batting_side),
+                         game->teams[game->batting_side],
                          game_inning(game),
                          side_lead(game, game->batting_side),
                          batter_slot(game),
