@@ -227,6 +227,53 @@ TEST_F(Manager, TheSqueezeComesWithOneOutAndARunnerOnThirdOnly)
     EXPECT_EQ(count_calls(300, BO_SQUEEZE_BUNT) + count_calls(300, BO_SAFETY_SQUEEZE_BUNT), 0);
 }
 
+// The batting side's slider of the inning range and the score it leads or
+// trails by, and none other, decides a strong bunter's bunt for a hit.
+TEST_F(Manager, ABuntForAHitReadsTheBattingSidesEntryOfTheInningAndScore)
+{
+    PLAYER *batter = up(0);
+    batter->strategy_override_team = false;
+    batter->true_batting_ratings.misc.bunt_for_hit = 200;
+    made->infield_alignment = IF_NORMAL;
+    TEAM &team = batting();   // the away side
+    struct CASE {
+        int inning, away, home, entry;
+    };
+    const CASE cases[] = {{2, 0, 0, 0}, {5, 1, 3, 9 + 2}, {8, 2, 3, 18 + 1}, {8, 3, 2, 18 + 5}, {10, 9, 1, 27 + 8}};
+    set_game_random_seed(17);
+    for (const CASE &c : cases) {
+        set_inning(c.inning);
+        set_score(c.away, c.home);
+        for (int entry = 0; entry < STRATEGY_ENTRIES; ++entry)
+            team.player_strategy[entry][SS_BUNT_FOR_HIT] = entry == c.entry ? -5 : 0;
+        EXPECT_EQ(count_calls(400, BO_BUNT), 0) << c.inning << " " << c.away << "-" << c.home;
+        for (int entry = 0; entry < STRATEGY_ENTRIES; ++entry)
+            team.player_strategy[entry][SS_BUNT_FOR_HIT] = entry == c.entry ? 0 : -5;
+        EXPECT_GT(count_calls(400, BO_BUNT), 0) << c.inning << " " << c.away << "-" << c.home;
+    }
+}
+
+// A bunt rating below 75 gives no bunt for a hit, unless the batter is told
+// to try or the league's bunting setting below -4 turns the chance around.
+TEST_F(Manager, AWeakBunterBuntsForAHitOnlyWhenToldOrByTheLeaguesSetting)
+{
+    PLAYER *batter = up(0);
+    batter->strategy_override_team = false;
+    batter->true_batting_ratings.misc.bunt_for_hit = 50;
+    made->infield_alignment = IF_NORMAL;
+    set_slider(batting(), SS_BUNT_FOR_HIT, 0);
+    set_game_random_seed(23);
+    EXPECT_EQ(count_calls(3000, BO_BUNT), 0);
+    batter->strategy_bunt_for_hit = 1;
+    EXPECT_GT(count_calls(3000, BO_BUNT), 0);
+    batter->strategy_bunt_for_hit = 0;
+    int16_t &bunting = made->league->strategy.strategy_bunting;
+    const int16_t kept = bunting;
+    bunting = -6;
+    EXPECT_GT(count_calls(3000, BO_BUNT), 0);
+    bunting = kept;
+}
+
 // ---- substitutions
 
 TEST_F(Manager, OnlyAnInjuredBatterIsReplacedAfterTheFirstPitch)
