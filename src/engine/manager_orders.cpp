@@ -612,8 +612,9 @@ bool intentional_walk_wanted(const GAME *game)
         return true;
     if (game->balls < game->strikes || (game->strikes == 2 && game->balls < 3))
         return false;
-    int c = team_strategy(game, game->fielding_side)[SS_INTENTIONAL_WALK];
-    if (c < -4)
+    // The checks without the slider come before its look-up: most pitches
+    // end in them.
+    if (game->runner[0] || runners == 0)
         return false;
     const bool next_is_pitcher_slot = next_slot(game, game->batting_side) == game->pitcher_batting_slot[game->batting_side];
     if (game->outs <= 1 && runners == 1 && next_is_pitcher_slot)
@@ -623,10 +624,12 @@ bool intentional_walk_wanted(const GAME *game)
     const int fielding_lead = side_lead(game, game->fielding_side);
     if (fielding_lead > runners)
         return false;
+    int c = team_strategy(game, game->fielding_side)[SS_INTENTIONAL_WALK];
+    if (c < -4)
+        return false;
     if (next_is_pitcher_slot)
         c += 4;
-    if (game->runner[0] || runners == 0 || (game->outs == 2 && c <= 1 && !next_is_pitcher_slot)
-        || !game_margin_within(game, c / 2 + 4))
+    if ((game->outs == 2 && c <= 1 && !next_is_pitcher_slot) || !game_margin_within(game, c / 2 + 4))
         return false;
     if (fielding_lead > 0 && fielding_lead - runners <= 2 && !next_is_pitcher_slot)
         return false;
@@ -635,20 +638,23 @@ bool intentional_walk_wanted(const GAME *game)
 
 bool pitch_around_wanted(const GAME *game)
 {
+    if (game->runner[0])
+        return false;
+    // The bases and the score before the slider's look-up: most pitches end
+    // in them.
+    const LEAGUE *league = game->league;
+    const bool historical = league && league->historical_league && league->season_year <= 2010;
+    if (historical ? game->bases_empty() || !game_margin_within(game, 1)
+                   : !(game->runner[1] || game->runner[2]) || !game_margin_within(game, 2))
+        return false;
     int a = team_strategy(game, game->fielding_side)[SS_PITCH_AROUND];
-    if (a < -4 || game->runner[0])
+    if (a < -4)
         return false;
     int limit = 6;
-    const LEAGUE *league = game->league;
-    if (league && league->historical_league && league->season_year <= 2010) {
-        if (game->bases_empty() || !game_margin_within(game, 1))
-            return false;
+    if (historical)
         limit = 7;
-    } else {
-        if (!(game->runner[1] || game->runner[2]) || !game_margin_within(game, 2))
-            return false;
+    else
         a -= 2;
-    }
     return game_inning(game) >= limit - round_to_int(a / 1.5) && walk_test(game, a);
 }
 
