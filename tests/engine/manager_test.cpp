@@ -154,6 +154,35 @@ TEST_F(Manager, TheWalkOffRuleWalksWhateverTheSliderAndMinusFiveLeavesOnlyIt)
     EXPECT_NE(made->pitching_order, PO_WALK_BATTER);
 }
 
+// With first base taken the fielding side neither walks the batter nor
+// pitches around him, whatever its sliders; with it open and a runner in
+// scoring position a keen side does both.
+TEST_F(Manager, TheWalkAndThePitchAroundWaitForFirstBaseOpen)
+{
+    set_inning(8);
+    set_score(2, 2);
+    PLAYER *batter = up(3);
+    batter->values.offensive_value_vsl = batter->values.offensive_value_vsr = 100;
+    PLAYER *next = hitter(4);
+    next->game_position = GP_FIRST_BASE;
+    next->values.offensive_value_vsl = next->values.offensive_value_vsr = 10;
+    made->outs = 1;
+    set_slider(fielding(), SS_INTENTIONAL_WALK, 5);
+    set_slider(fielding(), SS_PITCH_AROUND, 5);
+    struct CASE {
+        bool first, second, third, wanted;
+    };
+    const CASE cases[] = {{false, true, false, true}, {false, true, true, true}, {true, true, false, false},
+                          {true, false, false, false}, {true, true, true, false}, {false, false, false, false}};
+    for (const CASE &c : cases) {
+        made->runner[0] = c.first ? hitter(0) : nullptr;
+        made->runner[1] = c.second ? hitter(1) : nullptr;
+        made->runner[2] = c.third ? hitter(2) : nullptr;
+        EXPECT_EQ(intentional_walk_wanted(made.get()), c.wanted) << c.first << c.second << c.third;
+        EXPECT_EQ(pitch_around_wanted(made.get()), c.wanted) << c.first << c.second << c.third;
+    }
+}
+
 TEST_F(Manager, ALeftHandedPullHitterIsShiftedFromTheSlidersInning)
 {
     PLAYER *batter = up(2);   // batting third
