@@ -21,6 +21,18 @@ constexpr int32_t NO_SLIDERS[STRATEGY_ENTRY_VALUES] = {};
 constexpr int SCORE_SITUATIONS = 9;
 constexpr int PULL_HITTER = 2;
 
+// The strategy record's entry for an inning and the side's lead: four
+// inning ranges (1-3, 4-6, 7-8, 9 on) of nine scores (tied, behind by 1 to
+// 4 or more, ahead by 1 to 4 or more).
+const int32_t *sliders_for(const TEAM *team, int inning, int lead)
+{
+    if (!team)
+        return NO_SLIDERS;
+    const int range = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
+    const int situation = lead == 0 ? 0 : lead < 0 ? std::min(-lead, 4) : 4 + std::min(lead, 4);
+    return team->player_strategy[range * SCORE_SITUATIONS + situation];
+}
+
 int32_t bunting_factor()
 {
     return app_state.engine_factors.get(ENGINE_FACTOR::GAME_BUNTING_SUCCESS);
@@ -29,27 +41,6 @@ int32_t bunting_factor()
 bool count_is(const GAME *game, int balls, int strikes)
 {
     return game->balls == balls && game->strikes == strikes;
-}
-
-// The runner's own stealing setting with the team's slider, or alone when
-// he overrides the team.
-int32_t runner_setting(const GAME *game, const PLAYER *runner)
-{
-    const int32_t own = runner->strategy_stealing;
-    return runner->strategy_override_team ? own : own + team_strategy(game, game->batting_side)[SS_STEALING];
-}
-
-// Late in a close game a trailing side does not run.
-int32_t late_trailing_cut(const GAME *game, int32_t q)
-{
-    const int side = game->batting_side;
-    if (game_inning(game) > 7) {
-        if (side_trails_within(game, side, 3) && q < 4)
-            return -5;
-        if (-side_lead(game, side) >= count_runners_on_base(game) + 1)
-            return -5;
-    }
-    return q;
 }
 
 int catcher_arm(const GAME *game)
@@ -161,8 +152,51 @@ void throw_over(GAME *game)
 
 // ---- decide_batting_order
 
-bool hit_and_run(GAME *game, const PLAYER *batter)
+// What one call of decide_batting_order reads again and again. The call
+// writes only the order and draws numbers: the inning, the score, the bases,
+// the count, the batter and the order stay as they are through it, so each
+// is read once at its start.
+struct BATTING_CALL {
+    GAME *game;
+    const PLAYER *batter;
+    const LEAGUE::STRATEGY_TENDENCIES &league;
+    const TEAM *team;   // the batting side's
+    int inning;
+    int lead;   // the batting side's
+    int slot;   // the batter's, 1..9
+    int runners;
+
+    // The batting side's sliders for this inning and score: looked up where
+    // a check needs them, as most calls end before any does.
+    const int32_t *sliders() const { return sliders_for(team, inning, lead); }
+    bool margin_within(int n) const { return (lead < 0 ? -lead : lead) <= n; }
+    bool lead_at_least(int n) const { return lead != 0 && (lead < 0 ? -lead : lead) >= n; }
+};
+
+// The runner's own stealing setting with the team's slider, or alone when
+// he overrides the team.
+int32_t runner_setting(const BATTING_CALL &c, const PLAYER *runner)
 {
+    const int32_t own = runner->strategy_stealing;
+    return runner->strategy_override_team ? own : own + c.sliders()[SS_STEALING];
+}
+
+// Late in a close game a trailing side does not run.
+int32_t late_trailing_cut(const BATTING_CALL &c, int32_t q)
+{
+    if (c.inning > 7) {
+        if (c.lead <= -1 && c.lead >= -3 && q < 4)
+            return -5;
+        if (-c.lead >= c.runners + 1)
+            return -5;
+    }
+    return q;
+}
+
+bool hit_and_run(const BATTING_CALL &c)
+{
+    GAME *game = c.game;
+    const PLAYER *batter = c.batter;
     const PLAYER *runner = game->runner[0];
     if (game->outs >= 2 || !runner || game->runner[1] || game->runner[2])
         return false;
@@ -170,20 +204,19 @@ bool hit_and_run(GAME *game, const PLAYER *batter)
                             || count_is(game, 1, 1) || count_is(game, 2, 1);
     if (!count_fits)
         return false;
-    const bool late_close = game_margin_within(game, 1) && game_inning(game) > 6;
+    const bool late_close = c.margin_within(1) && c.inning > 6;
     const int t = late_close ? 10 : 1;
     int64_t a = late_close ? 500 : 5000;
     if (!batter->strategy_override_team)
-        a += 1000 * team_strategy(game, game->batting_side)[SS_HIT_AND_RUN] / t;
-    const int64_t v = a + 2500 * tendencies(game).strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
+        a += 1000 * c.sliders()[SS_HIT_AND_RUN] / t;
+    const int64_t v = a + 2500 * c.league.strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
     const int value = round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
     const LEAGUE *league = game->league;
     const int stealing = runner->running_ratings.stealing;
     if (value <= 0 || !batter_beats_league_contact(game, batter) || stealing <= 50
         || runner->running_ratings.speed + stealing >= 280 || batting_set(batter).power >= (league ? league->avg_rating_power : 0))
         return false;
-    const int slot = batter_slot(game);
-    if (slot >= 3 && slot <= 5 && batter->strategy_hit_run < 1)
+    if (c.slot >= 3 && c.slot <= 5 && batter->strategy_hit_run < 1)
         return false;
     if (!random_chance_percent(value, 20000, 100))
         return false;
@@ -205,17 +238,18 @@ double steal_second_speed(int speed)
     return 1.4 + over;
 }
 
-bool steal_second(GAME *game, const PLAYER *batter)
+bool steal_second(const BATTING_CALL &c)
 {
+    GAME *game = c.game;
     const PLAYER *runner = game->runner[0];
     if (!runner || game->runner[1] || count_is(game, 3, 0))
         return false;
-    const int32_t q = late_trailing_cut(game, runner_setting(game, runner));
+    const int32_t q = late_trailing_cut(c, runner_setting(c, runner));
     if (runner->strategy_stealing < -4 || q < -4)
         return false;
     const int arm = catcher_arm(game);
     const int speed = runner->running_ratings.speed;
-    const int s = tendencies(game).strategy_stealing;
+    const int s = c.league.strategy_stealing;
     int a = 2 * runner->running_ratings.stealing - arm + 150;
     if (s == 1) a += 100;
     if (s == 2) a += 200;
@@ -234,7 +268,7 @@ bool steal_second(GAME *game, const PLAYER *batter)
         return false;
     game->batting_order_call = BO_STEAL_2ND;
     if (!game->runner[2]) {
-        if (game->strikes == 2 || (batter_beats_league_contact(game, batter) && get_random_number(10) == 1))
+        if (game->strikes == 2 || (batter_beats_league_contact(game, c.batter) && get_random_number(10) == 1))
             game->batting_order_call = BO_RUN_AND_HIT_CALL;
     } else if (game->strikes == 2) {
         game->batting_order_call = BO_SEND_RUNNERS;
@@ -255,17 +289,18 @@ double steal_third_speed(int speed, double x)
     return x + 1.6 + over;
 }
 
-bool steal_third(GAME *game)
+bool steal_third(const BATTING_CALL &c)
 {
+    GAME *game = c.game;
     const PLAYER *runner = game->runner[1];
     if (!runner || game->runner[2] || game->strikes >= 2 || count_is(game, 3, 0))
         return false;
-    const int32_t r = late_trailing_cut(game, runner_setting(game, runner));
+    const int32_t r = late_trailing_cut(c, runner_setting(c, runner));
     if (runner->strategy_stealing < -4 || r < -4)
         return false;
     const int arm = catcher_arm(game);
     const int speed = runner->running_ratings.speed;
-    const int s = tendencies(game).strategy_stealing;
+    const int s = c.league.strategy_stealing;
     int a = 2 * runner->running_ratings.stealing - arm;
     if (s == 1) a += 25;
     if (s == 2) a += 50;
@@ -275,7 +310,7 @@ bool steal_third(GAME *game)
     x *= 1 + 0.3 * s;
     if (game->outs == 1) {
         x *= 2;
-    } else if ((game->outs == 2 && side_lead(game, game->batting_side) <= 0) || speed < 150) {
+    } else if ((game->outs == 2 && c.lead <= 0) || speed < 150) {
         x = 0;
     }
     if (game->outs == 2)
@@ -294,36 +329,40 @@ bool steal_third(GAME *game)
     return true;
 }
 
-bool manager_orders_steal_home(GAME *game, const PLAYER *batter)
+bool manager_orders_steal_home(const BATTING_CALL &c)
 {
+    GAME *game = c.game;
     const PLAYER *runner = game->runner[2];
     if (!runner || game->runner[0] || game->runner[1] || game->outs < 1 || game->strikes >= 2
-        || count_is(game, 3, 0) || !game->pitcher || game->pitcher->throws != 2 || game_margin_within(game, 1))
+        || count_is(game, 3, 0) || !game->pitcher || game->pitcher->throws != 2 || c.margin_within(1))
         return false;
-    const int32_t r = late_trailing_cut(game, runner_setting(game, runner));
+    const int32_t r = late_trailing_cut(c, runner_setting(c, runner));
     if (game->outs == 2 && get_random_number(3) != 1)
         return false;
     const int speed = runner->running_ratings.speed;
     const int avg_contact = game->league ? game->league->avg_rating_contact : 0;
     if (runner->strategy_stealing < -4 || r < -4 || speed + runner->running_ratings.stealing <= 300
-        || batting_set(batter).contact >= avg_contact)
+        || batting_set(c.batter).contact >= avg_contact)
         return false;
-    const int c = round_to_int((0.15 * r + 1) * speed / 10);
-    if (get_random_number(130) >= c)
+    const int chance = round_to_int((0.15 * r + 1) * speed / 10);
+    if (get_random_number(130) >= chance)
         return false;
     game->batting_order_call = BO_STEAL_HOME_PLATE;
     return true;
 }
 
 // The squeeze with one out and a runner on third only.
-bool manager_orders_squeeze(GAME *game, const PLAYER *batter)
+bool manager_orders_squeeze(const BATTING_CALL &c)
 {
-    const int b = tendencies(game).strategy_bunting;
-    const int lead = side_lead(game, game->batting_side);
-    if (bunting_factor() < 2 || game_inning(game) < 6 - b || batter->strategy_sac_bunt < 0 || !game->runner[2]
-        || game->runner[0] || game->runner[1] || game->outs != 1 || !(lead == 0 || lead == -1))
+    GAME *game = c.game;
+    const PLAYER *batter = c.batter;
+    const int b = c.league.strategy_bunting;
+    const int lead = c.lead;
+    // The bases and the outs first: they end nearly every call.
+    if (!game->runner[2] || game->runner[0] || game->runner[1] || game->outs != 1 || bunting_factor() < 2
+        || c.inning < 6 - b || batter->strategy_sac_bunt < 0 || !(lead == 0 || lead == -1))
         return false;
-    const int32_t s13 = team_strategy(game, game->batting_side)[SS_SQUEEZE];
+    const int32_t s13 = c.sliders()[SS_SQUEEZE];
     const int rating = batter->true_batting_ratings.misc.bunt;
     const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
     int value = round_to_int((s13 != 0 ? 0.2 * s13 + 1 : 1) * modifier * 5 * (rating - 75));
@@ -335,62 +374,71 @@ bool manager_orders_squeeze(GAME *game, const PLAYER *batter)
     return true;
 }
 
-void send_runners(GAME *game, const PLAYER *batter)
+void send_runners(const BATTING_CALL &c)
 {
+    GAME *game = c.game;
     if (!count_is(game, 3, 2) || !game->runner[0] || game->runner[2])
         return;
-    const int inning = game_inning(game);
-    const bool batting_trails = side_lead(game, game->batting_side) < 0;
+    const int inning = c.inning;
+    const bool batting_trails = c.lead < 0;
     if (const PLAYER *second = game->runner[1]) {
         const int stealing = second->running_ratings.stealing;
         if (second->running_ratings.speed + stealing <= 200 || get_random_number(700) >= stealing)
             return;
-        if (inning > 6 && game_lead_at_least(game, 2) && batting_trails)
+        if (inning > 6 && c.lead_at_least(2) && batting_trails)
             return;
     } else {
         const PLAYER *first = game->runner[0];
         const int stealing = first->running_ratings.stealing;
         if (first->running_ratings.speed + stealing <= 150 || get_random_number(700) >= 2 * stealing)
             return;
-        if (inning > 7 && game_lead_at_least(game, 1) && batting_trails)
+        if (inning > 7 && c.lead_at_least(1) && batting_trails)
             return;
     }
-    const int speed = batter->running_ratings.speed;
+    const int speed = c.batter->running_ratings.speed;
     if (speed < 75 || (get_random_number(3) == 1 && !(game->runner[1] && speed > 109)))
         game->batting_order_call = BO_SEND_RUNNERS;
 }
 
-void manager_orders_bunt_for_hit(GAME *game, const PLAYER *batter, int b)
+void manager_orders_bunt_for_hit(const BATTING_CALL &c, int b)
 {
+    GAME *game = c.game;
+    const PLAYER *batter = c.batter;
     const int32_t alignment = game->infield_alignment;
     if (alignment == IF_IN || alignment == IF_CORNERS_IN || alignment == IF_THIRD_BASEMAN_IN)
         return;
     const int rating = batter->true_batting_ratings.misc.bunt_for_hit;
     int32_t s = batter->strategy_bunt_for_hit;
     if (!batter->strategy_override_team)
-        s += team_strategy(game, game->batting_side)[SS_BUNT_FOR_HIT];
+        s += c.sliders()[SS_BUNT_FOR_HIT];
     int v = 5 * rating - 375;
     if (rating < 77 && batter->strategy_bunt_for_hit > 0)
         v = 10;
+    // Without a positive base no chance below reaches 1: a slider of -4 or
+    // more makes both factors positive, and one of -5 or less zeroes it.
+    if (v <= 0 && b > -5)
+        return;
     int e = round_to_int((0.2 * s + 1) * (0.2 * b + 1) * v);
     if (game->outs == 1) e = round_to_int(e * 0.5);
     if (game->outs == 2) e = round_to_int(e * 0.25);
-    const int lead = side_lead(game, game->batting_side);
+    const int lead = c.lead;
     if (lead >= 3)
         e /= lead;
     if (s < -4)
         e = 0;
-    if (game_inning(game) > 6 && rating < 150 && game_lead_at_least(game, 2))
+    if (c.inning > 6 && rating < 150 && c.lead_at_least(2))
         return;
     if (e >= 1 && random_chance_percent(e, 3000, 100))
         game->batting_order_call = BO_BUNT;
 }
 
-void sacrifice_bunt(GAME *game, const PLAYER *batter, int b)
+void sacrifice_bunt(const BATTING_CALL &c, int b)
 {
-    const int inning = game_inning(game);
-    const int runners = count_runners_on_base(game);
-    const int lead = side_lead(game, game->batting_side);
+    GAME *game = c.game;
+    const PLAYER *batter = c.batter;
+    const int inning = c.inning;
+    const int runners = c.runners;
+    const int lead = c.lead;
     const bool pitcher = manager_orders_is_pitcher(batter);
     const bool only_first = game->runner[0] && !game->runner[1] && !game->runner[2];
     const bool only_second = !game->runner[0] && game->runner[1] && !game->runner[2];
@@ -402,14 +450,14 @@ void sacrifice_bunt(GAME *game, const PLAYER *batter, int b)
         return;
     if (inning >= 9 && -lead > runners)
         return;
-    if (lead != 0 && ((inning < 9 && game_lead_at_least(game, 3)) || inning >= 9) && b < 1 && modifier <= 2
+    if (lead != 0 && ((inning < 9 && c.lead_at_least(3)) || inning >= 9) && b < 1 && modifier <= 2
         && !(lead == -1 || (lead == -runners && game->outs == 0) || pitcher))
         return;
     int32_t s = batter->strategy_sac_bunt;
     if (!batter->strategy_override_team)
-        s += team_strategy(game, game->batting_side)[SS_SACRIFICE_BUNT];
+        s += c.sliders()[SS_SACRIFICE_BUNT];
     int g = 2 * batter->true_batting_ratings.misc.bunt - (b == 2 ? 0 : 150);
-    const int slot = batter_slot(game);
+    const int slot = c.slot;
     if (slot == 3) g /= 5;
     if (slot == 4) g /= 3;
     if (slot == 5) g /= 2;
@@ -456,10 +504,12 @@ void sacrifice_bunt(GAME *game, const PLAYER *batter, int b)
         game->batting_order_call = BO_BUNT;
 }
 
-void bunts(GAME *game, const PLAYER *batter)
+void bunts(const BATTING_CALL &c)
 {
-    const int b = tendencies(game).strategy_bunting;
-    const int slot = batter_slot(game);
+    GAME *game = c.game;
+    const PLAYER *batter = c.batter;
+    const int b = c.league.strategy_bunting;
+    const int slot = c.slot;
     if (bunting_factor() < 2 || game->batting_order_call != BO_SWING_AWAY)
         return;
     if ((b < 1 && slot >= 3 && slot <= 5) || (game->runner[1] && game->runner[2])
@@ -468,9 +518,9 @@ void bunts(GAME *game, const PLAYER *batter)
     const bool considered =
         game->bases_empty() || (batter->true_batting_ratings.misc.bunt_for_hit > 150 && get_random_number(10) == 1);
     if (considered)
-        manager_orders_bunt_for_hit(game, batter, b);
+        manager_orders_bunt_for_hit(c, b);
     else
-        sacrifice_bunt(game, batter, b);
+        sacrifice_bunt(c, b);
 }
 
 }   // namespace
@@ -525,13 +575,7 @@ int second_rating_at(const PLAYER *player, int position)
 const int32_t *team_strategy(const GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
-    if (!team)
-        return NO_SLIDERS;
-    const int inning = game_inning(game);
-    const int range = inning <= 3 ? 0 : inning <= 6 ? 1 : inning <= 8 ? 2 : 3;
-    const int d = side_lead(game, side);
-    const int situation = d == 0 ? 0 : d < 0 ? std::min(-d, 4) : 4 + std::min(d, 4);
-    return team->player_strategy[range * SCORE_SITUATIONS + situation];
+    return team ? sliders_for(team, game_inning(game), side_lead(game, side)) : NO_SLIDERS;
 }
 
 PLAYER *following_batter(const GAME *game, int side)
@@ -568,8 +612,9 @@ bool intentional_walk_wanted(const GAME *game)
         return true;
     if (game->balls < game->strikes || (game->strikes == 2 && game->balls < 3))
         return false;
-    int c = team_strategy(game, game->fielding_side)[SS_INTENTIONAL_WALK];
-    if (c < -4)
+    // The checks without the slider come before its look-up: most pitches
+    // end in them.
+    if (game->runner[0] || runners == 0)
         return false;
     const bool next_is_pitcher_slot = next_slot(game, game->batting_side) == game->pitcher_batting_slot[game->batting_side];
     if (game->outs <= 1 && runners == 1 && next_is_pitcher_slot)
@@ -579,10 +624,12 @@ bool intentional_walk_wanted(const GAME *game)
     const int fielding_lead = side_lead(game, game->fielding_side);
     if (fielding_lead > runners)
         return false;
+    int c = team_strategy(game, game->fielding_side)[SS_INTENTIONAL_WALK];
+    if (c < -4)
+        return false;
     if (next_is_pitcher_slot)
         c += 4;
-    if (game->runner[0] || runners == 0 || (game->outs == 2 && c <= 1 && !next_is_pitcher_slot)
-        || !game_margin_within(game, c / 2 + 4))
+    if ((game->outs == 2 && c <= 1 && !next_is_pitcher_slot) || !game_margin_within(game, c / 2 + 4))
         return false;
     if (fielding_lead > 0 && fielding_lead - runners <= 2 && !next_is_pitcher_slot)
         return false;
@@ -591,20 +638,23 @@ bool intentional_walk_wanted(const GAME *game)
 
 bool pitch_around_wanted(const GAME *game)
 {
+    if (game->runner[0])
+        return false;
+    // The bases and the score before the slider's look-up: most pitches end
+    // in them.
+    const LEAGUE *league = game->league;
+    const bool historical = league && league->historical_league && league->season_year <= 2010;
+    if (historical ? game->bases_empty() || !game_margin_within(game, 1)
+                   : !(game->runner[1] || game->runner[2]) || !game_margin_within(game, 2))
+        return false;
     int a = team_strategy(game, game->fielding_side)[SS_PITCH_AROUND];
-    if (a < -4 || game->runner[0])
+    if (a < -4)
         return false;
     int limit = 6;
-    const LEAGUE *league = game->league;
-    if (league && league->historical_league && league->season_year <= 2010) {
-        if (game->bases_empty() || !game_margin_within(game, 1))
-            return false;
+    if (historical)
         limit = 7;
-    } else {
-        if (!(game->runner[1] || game->runner[2]) || !game_margin_within(game, 2))
-            return false;
+    else
         a -= 2;
-    }
     return game_inning(game) >= limit - round_to_int(a / 1.5) && walk_test(game, a);
 }
 
@@ -698,9 +748,17 @@ void decide_batting_order(GAME *game)
         game->batting_order_call = BO_SEND_RUNNERS;
         return;
     }
-    if (!hit_and_run(game, batter) && !steal_second(game, batter) && !steal_third(game) && !manager_orders_steal_home(game, batter))
-        manager_orders_squeeze(game, batter);
+    const BATTING_CALL c{game,
+                         batter,
+                         tendencies(game),
+                         game->teams[game->batting_side],
+                         game_inning(game),
+                         side_lead(game, game->batting_side),
+                         batter_slot(game),
+                         count_runners_on_base(game)};
+    if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
+        manager_orders_squeeze(c);
     if (game->batting_order_call == BO_SWING_AWAY)
-        send_runners(game, batter);
-    bunts(game, batter);
+        send_runners(c);
+    bunts(c);
 }

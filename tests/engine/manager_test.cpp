@@ -154,6 +154,35 @@ TEST_F(Manager, TheWalkOffRuleWalksWhateverTheSliderAndMinusFiveLeavesOnlyIt)
     EXPECT_NE(made->pitching_order, PO_WALK_BATTER);
 }
 
+// With first base taken the fielding side neither walks the batter nor
+// pitches around him, whatever its sliders; with it open and a runner in
+// scoring position a keen side does both.
+TEST_F(Manager, TheWalkAndThePitchAroundWaitForFirstBaseOpen)
+{
+    set_inning(8);
+    set_score(2, 2);
+    PLAYER *batter = up(3);
+    batter->values.offensive_value_vsl = batter->values.offensive_value_vsr = 100;
+    PLAYER *next = hitter(4);
+    next->game_position = GP_FIRST_BASE;
+    next->values.offensive_value_vsl = next->values.offensive_value_vsr = 10;
+    made->outs = 1;
+    set_slider(fielding(), SS_INTENTIONAL_WALK, 5);
+    set_slider(fielding(), SS_PITCH_AROUND, 5);
+    struct CASE {
+        bool first, second, third, wanted;
+    };
+    const CASE cases[] = {{false, true, false, true}, {false, true, true, true}, {true, true, false, false},
+                          {true, false, false, false}, {true, true, true, false}, {false, false, false, false}};
+    for (const CASE &c : cases) {
+        made->runner[0] = c.first ? hitter(0) : nullptr;
+        made->runner[1] = c.second ? hitter(1) : nullptr;
+        made->runner[2] = c.third ? hitter(2) : nullptr;
+        EXPECT_EQ(intentional_walk_wanted(made.get()), c.wanted) << c.first << c.second << c.third;
+        EXPECT_EQ(pitch_around_wanted(made.get()), c.wanted) << c.first << c.second << c.third;
+    }
+}
+
 TEST_F(Manager, ALeftHandedPullHitterIsShiftedFromTheSlidersInning)
 {
     PLAYER *batter = up(2);   // batting third
@@ -225,6 +254,53 @@ TEST_F(Manager, TheSqueezeComesWithOneOutAndARunnerOnThirdOnly)
     EXPECT_GT(count_calls(300, BO_SAFETY_SQUEEZE_BUNT), 5);
     made->outs = 2;
     EXPECT_EQ(count_calls(300, BO_SQUEEZE_BUNT) + count_calls(300, BO_SAFETY_SQUEEZE_BUNT), 0);
+}
+
+// The batting side's slider of the inning range and the score it leads or
+// trails by, and none other, decides a strong bunter's bunt for a hit.
+TEST_F(Manager, ABuntForAHitReadsTheBattingSidesEntryOfTheInningAndScore)
+{
+    PLAYER *batter = up(0);
+    batter->strategy_override_team = false;
+    batter->true_batting_ratings.misc.bunt_for_hit = 200;
+    made->infield_alignment = IF_NORMAL;
+    TEAM &team = batting();   // the away side
+    struct CASE {
+        int inning, away, home, entry;
+    };
+    const CASE cases[] = {{2, 0, 0, 0}, {5, 1, 3, 9 + 2}, {8, 2, 3, 18 + 1}, {8, 3, 2, 18 + 5}, {10, 9, 1, 27 + 8}};
+    set_game_random_seed(17);
+    for (const CASE &c : cases) {
+        set_inning(c.inning);
+        set_score(c.away, c.home);
+        for (int entry = 0; entry < STRATEGY_ENTRIES; ++entry)
+            team.player_strategy[entry][SS_BUNT_FOR_HIT] = entry == c.entry ? -5 : 0;
+        EXPECT_EQ(count_calls(400, BO_BUNT), 0) << c.inning << " " << c.away << "-" << c.home;
+        for (int entry = 0; entry < STRATEGY_ENTRIES; ++entry)
+            team.player_strategy[entry][SS_BUNT_FOR_HIT] = entry == c.entry ? 0 : -5;
+        EXPECT_GT(count_calls(400, BO_BUNT), 0) << c.inning << " " << c.away << "-" << c.home;
+    }
+}
+
+// A bunt rating below 75 gives no bunt for a hit, unless the batter is told
+// to try or the league's bunting setting below -4 turns the chance around.
+TEST_F(Manager, AWeakBunterBuntsForAHitOnlyWhenToldOrByTheLeaguesSetting)
+{
+    PLAYER *batter = up(0);
+    batter->strategy_override_team = false;
+    batter->true_batting_ratings.misc.bunt_for_hit = 50;
+    made->infield_alignment = IF_NORMAL;
+    set_slider(batting(), SS_BUNT_FOR_HIT, 0);
+    set_game_random_seed(23);
+    EXPECT_EQ(count_calls(3000, BO_BUNT), 0);
+    batter->strategy_bunt_for_hit = 1;
+    EXPECT_GT(count_calls(3000, BO_BUNT), 0);
+    batter->strategy_bunt_for_hit = 0;
+    int16_t &bunting = made->league->strategy.strategy_bunting;
+    const int16_t kept = bunting;
+    bunting = -6;
+    EXPECT_GT(count_calls(3000, BO_BUNT), 0);
+    bunting = kept;
 }
 
 // ---- substitutions
