@@ -11,6 +11,27 @@
 
 class TEAM;
 
+// Calls take(id) for every id above 0 of the list, in slot order. A roster
+// list is mostly empty slots: a block of eight passes with one test.
+template <typename TAKE> void for_each_listed_id(const int32_t *ids, size_t count, TAKE take)
+{
+    constexpr size_t BLOCK = 8;
+    size_t i = 0;
+    for (; i + BLOCK <= count; i += BLOCK) {
+        int32_t any = 0;
+        for (size_t j = 0; j < BLOCK; ++j)
+            any |= ids[i + j];
+        if (any == 0)
+            continue;
+        for (size_t j = 0; j < BLOCK; ++j)
+            if (ids[i + j] > 0)
+                take(ids[i + j]);
+    }
+    for (; i < count; ++i)
+        if (ids[i] > 0)
+            take(ids[i]);
+}
+
 class ROSTER_ID_SET {
 public:
     static constexpr uint8_t ACTIVE = 1;      // the team's active roster
@@ -44,9 +65,7 @@ class SORTED_ROSTER_IDS {
 public:
     template <size_t N> explicit SORTED_ROSTER_IDS(const int32_t (&list)[N])
     {
-        for (int32_t id : list)
-            if (id > 0)
-                ids.push_back(id);
+        for_each_listed_id(list, N, [this](int32_t id) { ids.push_back(id); });
         std::sort(ids.begin(), ids.end());
     }
 
