@@ -1,5 +1,6 @@
 // roster_id_set_test.cpp - a roster list's walk passes over empty blocks
-// yet finds every id above 0, in slot order, wherever it sits.
+// yet finds every filled slot (and every id above 0), in slot order,
+// wherever it sits.
 #include "ai/organization/roster_id_set.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ struct LISTED_CASE {
     std::vector<std::pair<size_t, int32_t>> set;  // slot, id
 };
 
-TEST(ForEachListedId, FindsEveryIdAboveZeroInSlotOrder)
+TEST(ForEachListedId, FindsEveryFilledSlotAndIdAboveZeroInSlotOrder)
 {
     const LISTED_CASE cases[] = {
         {"empty list", TEAM_ROSTER_SLOTS, {}},
@@ -31,14 +32,21 @@ TEST(ForEachListedId, FindsEveryIdAboveZeroInSlotOrder)
         SCOPED_TRACE(c.name);
         int32_t list[TEAM_ROSTER_SLOTS] = {};
         std::vector<int32_t> expected;
+        std::vector<std::pair<size_t, int32_t>> expected_filled;
         for (const auto &[slot, id] : c.set)
             list[slot] = id;
-        for (size_t slot = 0; slot < c.count; ++slot)
+        for (size_t slot = 0; slot < c.count; ++slot) {
             if (list[slot] > 0)
                 expected.push_back(list[slot]);
+            if (list[slot] != 0)
+                expected_filled.emplace_back(slot, list[slot]);
+        }
         std::vector<int32_t> found;
         for_each_listed_id(list, c.count, [&found](int32_t id) { found.push_back(id); });
         EXPECT_EQ(found, expected);
+        std::vector<std::pair<size_t, int32_t>> filled;   // a negative id is a filled slot too
+        for_each_filled_slot(list, c.count, [&filled](size_t slot, int32_t id) { filled.emplace_back(slot, id); });
+        EXPECT_EQ(filled, expected_filled);
     }
 }
 
