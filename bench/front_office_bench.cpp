@@ -22,6 +22,7 @@
 #include "ai/drafts/rule5.h"
 #include "ai/front_office.h"
 #include "ai/organization/affiliates.h"
+#include "ai/organization/roster_id_set.h"
 #include "ai/players/daily_status.h"
 #include "ai/players/morale.h"
 #include "ai/roster/active_roster.h"
@@ -318,6 +319,46 @@ void BM_ChooseOrganizationRostersAllTeams(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_ChooseOrganizationRostersAllTeams)->Unit(benchmark::kMillisecond);
+
+// The organisation's roster lists as id sets, as the daily roster work
+// gathers them: the top team's three kinds once, and its disabled lists
+// again for each affiliate's fill.
+void BM_OrganizationRosterIdSetsAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    int held = 0;
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i) {
+            const TEAM &top = *bench.top_team(i);
+            const ROSTER_ID_SET all(top);
+            held += all.lists_of(top.roster[0]);
+            for (int32_t id : top.affiliate_team_ids)
+                if (id > 0) {
+                    const ROSTER_ID_SET disabled(top, ROSTER_ID_SET::DISABLED);
+                    held += disabled.holds(id, ROSTER_ID_SET::DISABLED);
+                }
+        }
+    benchmark::DoNotOptimize(held);
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_OrganizationRosterIdSetsAllTeams)->Unit(benchmark::kMicrosecond);
+
+// Every affiliate's active roster filled from its roster list.
+void BM_FillAffiliateRostersAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    std::vector<TEAM *> affiliates;
+    for (size_t i = 0; i < bench.league.team_ids.size(); ++i)
+        for (int32_t id : bench.top_team(static_cast<int>(i))->affiliate_team_ids)
+            if (TEAM *affiliate = id > 0 ? bench.league.database.get_team(id) : nullptr)
+                affiliates.push_back(affiliate);
+    for (auto _ : state)
+        for (TEAM *affiliate : affiliates)
+            build_active_roster(affiliate, false);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(affiliates.size()));
+}
+BENCHMARK(BM_FillAffiliateRostersAllTeams)->Unit(benchmark::kMicrosecond);
 
 // The second daily pass on a quiet day in season (no signing, neither a
 // Monday nor the 1st): every organisation's roster work with only what is

@@ -52,7 +52,5 @@ uint8_t ROSTER_ID_SET::lists_of(int32_t player_id) const
 
 void ROSTER_ID_SET::add(const int32_t *ids, int count, uint8_t list)
 {
-    for (int i = 0; i < count; ++i)
-        if (ids[i] > 0)
-            entries.push_back(ENTRY{ids[i], list});
+    for_each_listed_id(ids, static_cast<size_t>(count), [this, list](int32_t id) { entries.push_back(ENTRY{id, list}); });
 }

@@ -9,6 +9,7 @@
 #include "ai/organization/control_switches.h"
 #include "ai/organization/major_league_contracts.h"
 #include "ai/organization/roster_flags.h"
+#include "ai/organization/roster_id_set.h"
 #include "ai/roster/active_roster.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/levels.h"
@@ -55,18 +56,20 @@ void drop_missing_players(TEAM &team)
     };
     // The roster is written only where an id goes: a write gives it a new
     // stamp, and the organisation's kept list would be made again each day.
-    for (size_t slot = 0; slot < team.roster.size(); ++slot)
-        if (const int32_t id = team.roster[slot]; id != 0 && !database->get_player(id)) {
+    for_each_filled_slot(team.roster.read(), team.roster.size(), [&](size_t slot, int32_t id) {
+        if (!database->get_player(id)) {
             report();
             team.roster.set(slot, 0);
         }
+    });
     for (int32_t(*list)[TEAM_ROSTER_SLOTS] :
          {&team.active_roster, &team.roster_40_man, &team.disabled_list, &team.playoff_roster})
-        for (int32_t &id : *list)
-            if (id != 0 && !database->get_player(id)) {
+        for_each_filled_slot(*list, TEAM_ROSTER_SLOTS, [&](size_t slot, int32_t id) {
+            if (!database->get_player(id)) {
                 report();
-                id = 0;
+                (*list)[slot] = 0;
             }
+        });
 }
 
 void take_snapshot(TEAM &team)
