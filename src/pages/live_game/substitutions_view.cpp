@@ -169,8 +169,11 @@ void GAME_PAGE::create_substitutions_view(int side)
             // pitcher's, or one Start Game reports); during it the manager's
             // own side takes a name dropped on it, or he could not fill the
             // hole a departed player left.
-            if (!pregame && game->human_substitutions[side])
+            if (!pregame && game->human_substitutions[side]) {
+                add_label(content, TEXT_STYLE, left, top, left + 20, top + ROW_HEIGHT,
+                          std::to_string(slot + 1).c_str());
                 lineup_player_buttons[slot] = add_open_row(content, left + 44, top);
+            }
             continue;
         }
         player->in_lineup = 1;

@@ -20,6 +20,7 @@
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
+#include "engine/manager.h"
 #include "model/world/game_in_progress.h"
 #include "model/world/score_update.h"
 #include "pages/live_game/game_page.h"
@@ -82,6 +83,7 @@ protected:
     GamePageWindow() : EngineLeagueFixture(4) {}
     void run();
     void show_network(PAGE_MANAGER &manager, GAME_PAGE *page);
+    void show_open_slot(PAGE_MANAGER &manager);
     void wait_for_parent(PAGE_MANAGER &manager, const char *line);
     void show(PAGE_MANAGER &manager, OWNED_GAME made, int32_t view);
 };
@@ -162,6 +164,7 @@ void GamePageWindow::run()
     game_page_screenshot_report("stats ready");
     wait_for_parent(manager, "third seen");
     show_network(manager, page);
+    show_open_slot(manager);
     game_page_screenshot_report("end");
 }
 
@@ -228,6 +231,23 @@ void GamePageWindow::show_network(PAGE_MANAGER &manager, GAME_PAGE *page)
     world().games_in_progress.clear();
 }
 
+// The visitors' substitutions during a game in which their cleanup hitter
+// left and the manager has not yet filled his slot.
+void GamePageWindow::show_open_slot(PAGE_MANAGER &manager)
+{
+    OWNED_GAME running(create_interactive_game(&add_game(GT_REGULAR, 6, 17)));
+    ASSERT_NE(running, nullptr);
+    start_game(running.get());
+    running->human_substitutions[0] = 1;
+    replace_departing_player(running.get(), 0, lineup_player(running.get(), 0, 3));
+    show(manager, std::move(running), GAME_VIEW_AWAY_LINEUP);
+    GAME_PAGE *page = current_game_page(&manager);
+    ASSERT_NE(page, nullptr);
+    game_page_screenshot_report(screen_tree_lines("open_slot", manager.areas[AREA_LIVE_GAME].root.get()));
+    game_page_screenshot_report("open slot ready");
+    wait_for_parent(manager, "fifth seen");
+}
+
 TEST_F(GamePageWindow, ChildRunsTheGamePage)
 {
     const char *path = std::getenv("KVRN_GAME_PAGE_TEST_REPORT");
@@ -288,6 +308,9 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
     const std::vector<uint32_t> network =
         report.shot_when(is_ready && report.wait_for("network ready"), server);
     report.tell("fourth seen");
+    const std::vector<uint32_t> open_slot =
+        report.shot_when(is_ready && report.wait_for("open slot ready"), server);
+    report.tell("fifth seen");
     const int status = report.end_child();
     const std::string lines = report.lines();
     ASSERT_TRUE(is_ready) << lines;
@@ -299,7 +322,7 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
         const std::pair<std::string, const std::vector<uint32_t> *> shots[] = {
             {dump, &in_game}, {std::string(dump) + ".pregame.ppm", &pre_game},
             {std::string(dump) + ".stats.ppm", &team_stats},
-            {std::string(dump) + ".network.ppm", &network}};
+            {std::string(dump) + ".network.ppm", &network}, {std::string(dump) + ".open_slot.ppm", &open_slot}};
         for (const auto &[name, shot] : shots)
             save_window_ppm(*shot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, name);
     }
@@ -438,6 +461,15 @@ TEST(GamePageScreenshot, AsTheUserSeesIt)
         EXPECT_GT(pixels_unlike(network, card, at(network, card.x + 200, card.y + 150)), 800);
     }
     EXPECT_EQ(final_card.x - live.x, 480 + 8);   // the 8-pixel column between
+
+    // A slot the visitors' manager must fill shows a row that takes a name.
+    ASSERT_FALSE(open_slot.empty());
+    const SCREENSHOT_CHECK substitutions(open_slot, server.width(), left, top, WINDOW_WIDTH, WINDOW_HEIGHT, lines,
+                                         "open_slot");
+    EXPECT_FALSE(substitutions.save("open_slot").empty());
+    EXPECT_TRUE(substitutions.shows("PANEL_FRAME_TAB_SELECTED", "AWY Substitutions"));
+    EXPECT_TRUE(substitutions.shows("VERDANA_BLUE", "(open slot)"));
+    EXPECT_TRUE(substitutions.shows("", "4")) << "the open row keeps its slot's number";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << lines << " status " << status;
 }
 
