@@ -37,6 +37,16 @@ constexpr const char *INSTALLED_DATABASE_FOLDER = "database";
 constexpr const char *READ_IN_PLACE_FOLDERS[] = {"skins", "fonts", "text"};
 constexpr auto COUNT_SHOW_INTERVAL = std::chrono::milliseconds(100);
 constexpr const char *LIST_FIRST_LINE = "KVRN installed game files 1";
+
+// An install refused: logged, shown and handed to the caller; nothing copied.
+int32_t refuse_install(const std::string &message, std::string *failure)
+{
+    add_to_log_file(INSTALL_LOG_TAG, message.c_str(), true);
+    error_msgbox(message.c_str());
+    if (failure)
+        *failure = message;
+    return 0;
+}
 constexpr size_t LIST_TEXT_LIMIT = 8u << 20;
 // Replacements are copied here whole before any is renamed into place; a
 // hidden name, so no listing shows it, and removed again at each install.
@@ -378,11 +388,7 @@ int32_t install_game_files(std::string *failure)
                                     + custom.path() + "\nlies inside the installed data folder\n" + installed.path()
                                     + "\nNothing was copied. Start the program where it was installed, or keep"
                                       " its home folder outside that folder.";
-        add_to_log_file(INSTALL_LOG_TAG, message.c_str(), true);
-        error_msgbox(message.c_str());
-        if (failure)
-            *failure = message;
-        return 0;
+        return refuse_install(message, failure);
     }
     // Without its database folder every new league would be made from
     // defaults, smaller than the one the data describes: named and refused.
@@ -391,11 +397,7 @@ int32_t install_game_files(std::string *failure)
                                     + installed.path() + "\nholds no folder \"" + INSTALLED_DATABASE_FOLDER
                                     + "\". The program reads its data from a folder \"data\" beside it or above"
                                       " it, else from share/kvrn13 beside its bin folder. Nothing was copied.";
-        add_to_log_file(INSTALL_LOG_TAG, message.c_str(), true);
-        error_msgbox(message.c_str());
-        if (failure)
-            *failure = message;
-        return 0;
+        return refuse_install(message, failure);
     }
     std::vector<std::string> files_made;
     INSTALLED_LIST old_list;

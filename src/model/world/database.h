@@ -652,6 +652,7 @@ public:
     // so its save still opens; an unreadable file fails.
     bool load_saved_injuries();
     bool load_saved_off_field_injuries();
+    bool load_saved_table(const char *name, const char *tag, bool (DATABASE::*load)(), void (DATABASE::*clear)());
     void clear_injuries();
     void clear_off_field_injuries();
     INJURY *get_injury(int32_t injury_id) const;   // this database's table

@@ -174,22 +174,25 @@ bool DATABASE::load_off_field_injuries()
     return true;
 }
 
+bool DATABASE::load_saved_table(const char *name, const char *tag, bool (DATABASE::*load)(),
+                                void (DATABASE::*clear)())
+{
+    if (injury_file_found(*this, name))
+        return (this->*load)();
+    (this->*clear)();
+    log_missing_injury_file(tag, name);
+    return true;
+}
+
 bool DATABASE::load_saved_injuries()
 {
-    if (injury_file_found(*this, INJURIES_FILE))
-        return load_injuries();
-    clear_injuries();
-    log_missing_injury_file("load_injuries", INJURIES_FILE);
-    return true;
+    return load_saved_table(INJURIES_FILE, "load_injuries", &DATABASE::load_injuries, &DATABASE::clear_injuries);
 }
 
 bool DATABASE::load_saved_off_field_injuries()
 {
-    if (injury_file_found(*this, OFF_FIELD_INJURIES_FILE))
-        return load_off_field_injuries();
-    clear_off_field_injuries();
-    log_missing_injury_file("load_off_field_injuries", OFF_FIELD_INJURIES_FILE);
-    return true;
+    return load_saved_table(OFF_FIELD_INJURIES_FILE, "load_off_field_injuries", &DATABASE::load_off_field_injuries,
+                            &DATABASE::clear_off_field_injuries);
 }
 
 void DATABASE::clear_injuries()
