@@ -1,8 +1,9 @@
 // daily_update_bench.cpp - one day's daily update over 8,000 and 30,000
 // players of 30 leagues in season, in microseconds per player, with the
 // allocations of that day; and the quiet path alone (no injuries, no
-// suspensions, no offers), which must allocate nothing; and the day's
-// season performance of players with careers on record.
+// suspensions, no offers), which must allocate nothing; the day's season
+// performance of players with careers on record; and the whole day's pass
+// of the world over those players (update, development slice, values).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -179,5 +180,32 @@ void BM_SeasonPerformance(benchmark::State &state)
     report(state, elapsed_us, allocations);
 }
 BENCHMARK(BM_SeasonPerformance)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// WORLD::develop_players as the day step runs it: each player's daily
+// update, the weekday's development slice and the value upkeep, over
+// players with careers on record, in microseconds per player.
+void BM_DayDevelopmentPass(benchmark::State &state)
+{
+    DAILY_WORLD bench(static_cast<int>(state.range(0)));
+    int p = 0;
+    for (PLAYER *player : bench.database.active_players) {
+        player->position = static_cast<uint8_t>(p % 2 == 0 ? POSITION_PITCHER : p / 2 % 8 + 2);
+        ++p;
+    }
+    add_careers(bench);
+    WORLD &world = *bench.database.world;
+    world.current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(11));
+    double elapsed_us = 0;
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = allocations_so_far();
+        const auto start = std::chrono::steady_clock::now();
+        world.develop_players();
+        elapsed_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        allocations += allocations_so_far() - before;
+    }
+    report(state, elapsed_us, allocations);
+}
+BENCHMARK(BM_DayDevelopmentPass)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -494,8 +494,9 @@ public:
     VALUE_INPUTS own_value_inputs;
     uint32_t own_value_inputs_revision = 0;
     bool own_value_inputs_held = false;
-    // His own block was computed from these inputs and has not changed since.
-    bool own_values_hold(const VALUE_INPUTS &inputs) const;
+    // His own block was computed from the inputs he has now and has not
+    // changed since.
+    bool own_values_hold() const;
 
     // ---- The front office's working fields, never stored. gm_values is
     // his value block as a team's evaluator sees him, which the roster

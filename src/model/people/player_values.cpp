@@ -304,9 +304,10 @@ void copy_computed_values(const PLAYER_VALUES &computed, bool pitcher, PLAYER_VA
     *into = copy;
 }
 
-bool PLAYER::own_values_hold(const VALUE_INPUTS &inputs) const
+bool PLAYER::own_values_hold() const
 {
-    return own_value_inputs_held && own_value_inputs_revision == value_revision && own_value_inputs == inputs;
+    return own_value_inputs_held && own_value_inputs_revision == value_revision
+           && value_inputs_stand(*this, own_value_inputs);
 }
 
 void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool displayed, bool role_as_set)
@@ -317,9 +318,9 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
     const bool own_plain_block = !evaluator && !output && !displayed && !role_as_set;
     VALUE_INPUTS inputs;
     if (own_plain_block) {
-        inputs = value_inputs_of(*this);
-        if (own_values_hold(inputs))
+        if (own_values_hold())
             return;
+        inputs = value_inputs_of(*this);
     }
     PLAYER_VALUES *block = output ? output : &values;
     if (position == POSITION_PITCHER) {

@@ -44,3 +44,7 @@ struct VALUE_INPUTS {
 };
 
 VALUE_INPUTS value_inputs_of(const PLAYER &player);
+
+// value_inputs_of(player) == inputs, read in place: the day step asks it of
+// every player every day, and most stand.
+bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs);

@@ -41,6 +41,6 @@ void player_development_step()
     check_breakout_and_bust();
     // A step that left everything his values are computed from as it was
     // (a week of no movement) leaves them, and every copy of them, standing.
-    if (!(value_inputs_of(*player) == before))
+    if (!value_inputs_stand(*player, before))
         player->mark_values_changed();
 }

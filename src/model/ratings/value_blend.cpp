@@ -275,7 +275,7 @@ void PLAYER::update_values()
     }
     // The day step's valuation of an unchanged player keeps his block and
     // its revision, and so every evaluator's copy keyed by it.
-    if (own_values_hold(value_inputs_of(*this)))
+    if (own_values_hold())
         return;
     const int16_t overall_before = values.overall_value;
     const int16_t talent_before = values.talent_value;

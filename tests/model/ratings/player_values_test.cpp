@@ -11,6 +11,7 @@
 
 #include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/people/value_inputs.h"
 #include "model/ratings/split_ratios.h"
 #include "values_league.h"
 
@@ -489,6 +490,100 @@ TEST_F(Values, DailyUpkeepKeepsABlockOnlyWhileItsInputsHold)
             EXPECT_NE(player.value_revision, revision);
         }
     }
+}
+
+}   // namespace
+
+namespace {
+
+// The inputs read in place say what gathering them anew and comparing says,
+// each one changed on its own: a field the reading skips keeps a stale
+// block standing.
+TEST_F(Values, InputsReadInPlaceAgreeWithTheGatheredOnes)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    LEAGUE &minor = add_league(LEAGUE_LEVEL_TRIPLE_A, main_league.league_id);
+    struct CASE {
+        const char *name;
+        bool pitcher;
+        bool in_minor;
+        std::function<void(PLAYER &, LEAGUE &, LEAGUE &)> change;
+    };
+    using P = PLAYER &;
+    using L = LEAGUE &;
+    const std::vector<CASE> cases = {
+        {"nothing", false, false, [](P, L, L) {}},
+        {"nothing, a pitcher in the minors", true, true, [](P, L, L) {}},
+        {"batting talent power", false, false, [](P p, L, L) { p.true_batting_ratings.talent.power = 7; }},
+        {"a bunting rating", false, false, [](P p, L, L) { p.true_batting_ratings.misc.bunt = 9; }},
+        {"control vs left", true, false, [](P p, L, L) { p.true_pitching_ratings.vsl.control = 9; }},
+        {"a pitch's talent", true, false,
+         [](P p, L, L) { p.true_pitching_ratings.pitches_talent[PITCH::KNUCKLECURVE] = 9; }},
+        {"holding runners", true, false, [](P p, L, L) { p.true_pitching_ratings.misc.hold = 9; }},
+        {"catcher's arm", false, false, [](P p, L, L) { p.true_fielding_ratings.catcher_arm = 9; }},
+        {"baserunning", false, false, [](P p, L, L) { p.running_ratings.baserunning = 9; }},
+        {"the triples share", false, false, [](P p, L, L) { p.rating_factors[TRIPLES_RATIO] = 0.3; }},
+        {"to the minors", false, false, [](P p, L, L m) { p.league_id = m.league_id; }},
+        {"to a league not loaded", false, false, [](P p, L, L) { p.league_id = 99; }},
+        {"age", false, false, [](P p, L, L) { p.age = 30; }},
+        {"height", true, false, [](P p, L, L) { p.height = 200; }},
+        {"position", false, false, [](P p, L, L) { p.position = 4; }},
+        {"role", true, false, [](P p, L, L) { p.role = 12; }},
+        {"the hand", true, false, [](P p, L, L) { p.throws = 2; }},
+        {"the statistics value", false, false, [](P p, L, L) { p.values.stats_value = 321; }},
+        {"the pitching statistics value", true, false, [](P p, L, L) { p.values.pitching_stats_value = 321; }},
+        {"the statistics weight", false, false, [](P p, L, L) { p.values.stats_mod = 11; }},
+        {"the statistics part's mark", false, false, [](P p, L, L) { p.stats_value_valid = 0; }},
+        {"the pitching part's mark", true, false, [](P p, L, L) { p.pitching_stats_value_valid = 0; }},
+        {"main average stuff", true, false, [](P, L l, L) { l.avg_rating_stuff = 120; }},
+        {"main average movement", true, false, [](P, L l, L) { l.avg_rating_movement = 120; }},
+        {"main average control", true, false, [](P, L l, L) { l.avg_rating_control = 120; }},
+        {"main stuff modifier", true, true, [](P, L l, L) { l.player_creation_modifier_stuff = 1.2; }},
+        {"his league's strikeouts", true, true, [](P, L, L m) { m.ml_equivalencies_k = 0.8; }},
+        {"his league's level", true, true, [](P, L, L m) { m.league_level = LEAGUE_LEVEL_DOUBLE_A; }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        main_league.avg_rating_stuff = 100;
+        main_league.avg_rating_movement = main_league.avg_rating_control = 0;
+        main_league.player_creation_modifier_stuff = 1.0;
+        minor.ml_equivalencies_k = 1.0;
+        minor.league_level = LEAGUE_LEVEL_TRIPLE_A;
+        PLAYER player;
+        if (c.pitcher)
+            player_values_make_pitcher(&player, 100);
+        else
+            make_hitter(&player, 100);
+        player.league_id = c.in_minor ? minor.league_id : main_league.league_id;
+        player.stats_value_valid = player.pitching_stats_value_valid = 1;
+        const VALUE_INPUTS kept = value_inputs_of(player);
+        EXPECT_TRUE(value_inputs_stand(player, kept));
+
+        c.change(player, main_league, minor);
+        const bool unchanged = std::string(c.name).rfind("nothing", 0) == 0;
+        EXPECT_EQ(value_inputs_of(player) == kept, unchanged);
+        EXPECT_EQ(value_inputs_stand(player, kept), unchanged);
+    }
+}
+
+// Without a main league the league figures keep their defaults: a main
+// league coming or going moves the inputs.
+TEST_F(ValuesLeague, InputsReadInPlaceWithoutAMainLeague)
+{
+    PLAYER pitcher;
+    player_values_make_pitcher(&pitcher, 100);
+    const VALUE_INPUTS without = value_inputs_of(pitcher);
+    ASSERT_FALSE(without.has_main_league);
+    EXPECT_TRUE(value_inputs_stand(pitcher, without));
+
+    LEAGUE &main_league = add_league(LEAGUE_LEVEL_MAJOR);
+    EXPECT_FALSE(value_inputs_of(pitcher) == without);
+    EXPECT_FALSE(value_inputs_stand(pitcher, without));
+
+    const VALUE_INPUTS with = value_inputs_of(pitcher);
+    main_league.league_inactive = 1;
+    ASSERT_FALSE(value_inputs_of(pitcher) == with);
+    EXPECT_FALSE(value_inputs_stand(pitcher, with));
 }
 
 }   // namespace
