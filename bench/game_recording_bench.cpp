@@ -2,7 +2,9 @@
 // season of plate appearances (set-up, appearance, fielding, each plate
 // appearance into his lines, his tally against the pitcher and a kept
 // plate-appearance line) for a player carrying 1 and 15 seasons of lines.
-// The events per second must not fall with the seasons carried.
+// The events per second must not fall with the seasons carried. Then a
+// season of a starter's pitching deltas, each added to his season, split
+// and game lines, and the bare compact adds a plate appearance makes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -185,5 +187,117 @@ void BM_RecordSeasonOfPlateAppearances(benchmark::State &state)
         events > 0 ? static_cast<double>(allocations) / static_cast<double>(events) : 0.0;
 }
 BENCHMARK(BM_RecordSeasonOfPlateAppearances)->Arg(1)->Arg(15);
+
+// The deltas of one batter faced, as the engine records them: the closing
+// of the appearance, its outcome's counts and the out's innings.
+struct BATTER_FACED {
+    BASIC_PITCHING_STATS close;
+    BASIC_PITCHING_STATS outcome;
+    BASIC_PITCHING_STATS out;
+};
+
+std::vector<BATTER_FACED> batters_faced_in_a_game()
+{
+    constexpr int BATTERS = 27;
+    std::vector<BATTER_FACED> batters(BATTERS);
+    for (int i = 0; i < BATTERS; ++i) {
+        BATTER_FACED &faced = batters[i];
+        faced.close.ab = 1;
+        faced.close.bf = 1;
+        faced.close.gb = static_cast<int16_t>(i % 3 == 0);
+        faced.close.pi = 4;
+        if (i % 4 == 0) {
+            faced.outcome.ha = 1;
+            faced.outcome.sa = 1;
+        } else {
+            faced.outcome.k = static_cast<int16_t>(i % 4 == 1);
+            faced.out.ipf = 1;
+        }
+    }
+    return batters;
+}
+
+// A starter's season, each batter faced recorded into his lines; returns
+// the deltas recorded.
+int64_t record_pitching_season(BENCH_LEAGUE &league, PLAYER &pitcher, const std::vector<BATTER_FACED> &batters)
+{
+    int64_t deltas = 0;
+    for (int game_index = 0; game_index < SEASON_GAMES; ++game_index) {
+        const SCHEDULED_GAME &game = *league.games[game_index];
+        pitcher.prepare_game_lines(game);
+        pitcher.game_started = 1;
+        pitcher.record_pitching_appearance(game, true);
+        for (size_t i = 0; i < batters.size(); ++i) {
+            const bool bats_left = i % 3 == 0;
+            pitcher.record_game_pitching(batters[i].close, game, bats_left);
+            pitcher.record_game_pitching(batters[i].outcome, game, bats_left);
+            pitcher.record_game_pitching(batters[i].out, game, bats_left);
+            deltas += 3;
+        }
+        pitcher.end_game_lines();
+    }
+    return deltas;
+}
+
+void BM_RecordSeasonOfPitchingDeltas(benchmark::State &state)
+{
+    BENCH_LEAGUE &league = bench_league();
+    const std::vector<BATTER_FACED> batters = batters_faced_in_a_game();
+    int64_t deltas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pitcher = std::make_unique<PLAYER>();
+        pitcher->team_id = 1;
+        pitcher->position = 1;
+        state.ResumeTiming();
+        deltas += record_pitching_season(league, *pitcher, batters);
+        state.PauseTiming();
+        pitcher.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(deltas);
+}
+BENCHMARK(BM_RecordSeasonOfPitchingDeltas);
+
+// The compact adds alone: a plate appearance's pitching and batting
+// deltas into four lines each (season, split, game and the league's
+// total), taken back again so the lines stay small.
+void BM_CompactLineAdds(benchmark::State &state)
+{
+    const std::vector<BATTER_FACED> batters = batters_faced_in_a_game();
+    BASIC_BATTING_STATS hit;
+    hit.pa = 1;
+    hit.ab = 1;
+    hit.h = 1;
+    hit.d = 1;
+    BASIC_PITCHING_STATS pitching_lines[4];
+    BASIC_BATTING_STATS batting_lines[4];
+    int64_t adds = 0;
+    for (auto _ : state) {
+        for (const BATTER_FACED &faced : batters) {
+            for (BASIC_PITCHING_STATS &line : pitching_lines) {
+                line.add(faced.close);
+                line.add(faced.outcome);
+                line.add(faced.out);
+            }
+            for (BASIC_BATTING_STATS &line : batting_lines)
+                line.add(hit);
+            adds += 16;
+        }
+        for (const BATTER_FACED &faced : batters)
+            for (BASIC_PITCHING_STATS &line : pitching_lines) {
+                line.subtract(faced.close);
+                line.subtract(faced.outcome);
+                line.subtract(faced.out);
+            }
+        for (BASIC_BATTING_STATS &line : batting_lines)
+            for (size_t i = 0; i < batters.size(); ++i)
+                line.subtract(hit);
+        benchmark::DoNotOptimize(pitching_lines);
+        benchmark::DoNotOptimize(batting_lines);
+    }
+    state.SetItemsProcessed(adds);
+}
+BENCHMARK(BM_CompactLineAdds);
 
 } // namespace

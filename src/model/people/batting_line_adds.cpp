@@ -3,9 +3,10 @@
 // counts.
 #include "model/people/batting_lines.h"
 
-#include <type_traits>
+#include <cstddef>
 
 #include "model/people/at_bat_lines.h"
+#include "model/people/counter_lanes.h"
 #include "model/people/line_keys.h"
 #include "model/ratings/rates.h"
 #include "utilities/game_random.h"
@@ -126,36 +127,30 @@ bool add_drops_a_condition(const BATTING_STATS &line, const BASIC_BATTING_STATS 
     return outs > 0 && outs + out_change <= 0;
 }
 
-// Every counter and vorp of a compact line. The sign is a constant so that
-// adding, done on every plate appearance, multiplies nothing.
+// The compact line's counters lie in two rows, the int16 counters ab..gs
+// and the uint8 counters d..ci, which its adds take as lanes: no gap in
+// either (offsetof of a class with a virtual table is gcc's, exact for a
+// class without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr std::size_t BATTING_WIDE_COUNTERS = 11;     // ab..gs
+constexpr std::size_t BATTING_NARROW_COUNTERS = 10;   // d..ci
+static_assert(offsetof(BASIC_BATTING_STATS, gs)
+              == offsetof(BASIC_BATTING_STATS, ab) + (BATTING_WIDE_COUNTERS - 1) * sizeof(int16_t));
+static_assert(offsetof(BASIC_BATTING_STATS, d) == offsetof(BASIC_BATTING_STATS, gs) + sizeof(int16_t));
+static_assert(offsetof(BASIC_BATTING_STATS, ci) == offsetof(BASIC_BATTING_STATS, d) + BATTING_NARROW_COUNTERS - 1);
+#pragma GCC diagnostic pop
+
+// Every counter and vorp of a compact line, each counter wrapping in its
+// own width.
 template <int SIGN> void add_compact_line(BASIC_BATTING_STATS &line, const BASIC_BATTING_STATS &other)
 {
-    static_assert(SIGN == 1 || SIGN == -1);
-    auto add = [](auto &field, int value) {
-        field = static_cast<std::remove_reference_t<decltype(field)>>(field + SIGN * value);
-    };
-    add(line.ab, other.ab);
-    add(line.h, other.h);
-    add(line.k, other.k);
-    add(line.pa, other.pa);
-    add(line.pitches_seen, other.pitches_seen);
-    add(line.r, other.r);
-    add(line.rbi, other.rbi);
-    add(line.bb, other.bb);
-    add(line.sb, other.sb);
-    add(line.g, other.g);
-    add(line.gs, other.gs);
-    add(line.d, other.d);
-    add(line.t, other.t);
-    add(line.hr, other.hr);
-    add(line.cs, other.cs);
-    add(line.ibb, other.ibb);
-    add(line.gdp, other.gdp);
-    add(line.sh, other.sh);
-    add(line.sf, other.sf);
-    add(line.hp, other.hp);
-    add(line.ci, other.ci);
-    line.vorp += SIGN * other.vorp;
+    add_counter_lanes<SIGN, BATTING_WIDE_COUNTERS>(line.ab, other.ab);
+    add_counter_lanes<SIGN, BATTING_NARROW_COUNTERS>(line.d, other.d);
+    if constexpr (SIGN > 0)
+        line.vorp += other.vorp;
+    else
+        line.vorp -= other.vorp;
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 #include "model/people/pitching_lines.h"
 
 #include <cmath>
-#include <type_traits>
+#include <cstddef>
 
+#include "model/people/counter_lanes.h"
 #include "model/people/line_keys.h"
 #include "model/ratings/rates.h"
 #include "utilities/game_random.h"
@@ -101,54 +102,49 @@ void derive_total_bases(PITCHING_STATS &line)
     line.tb = line.ha + line.da + 2 * line.ta + 3 * line.hra;
 }
 
-// Every counter but the innings, in either kind of line. The sign is a
-// constant so that adding, done on every plate appearance, multiplies nothing.
-template <int SIGN = 1, typename TARGET, typename SOURCE> void sum_counters(TARGET &line, const SOURCE &other)
+// Every counter but the innings, into a full-width line.
+template <typename SOURCE> void sum_counters(PITCHING_STATS &line, const SOURCE &other)
 {
-    static_assert(SIGN == 1 || SIGN == -1);
-    auto add = [](auto &field, int value) {
-        field = static_cast<std::remove_reference_t<decltype(field)>>(field + SIGN * value);
-    };
-    add(line.ab, other.ab);
-    add(line.bf, other.bf);
-    add(line.tb, other.tb);
-    add(line.ha, other.ha);
-    add(line.k, other.k);
-    add(line.rs, other.rs);
-    add(line.bb, other.bb);
-    add(line.r, other.r);
-    add(line.er, other.er);
-    add(line.gb, other.gb);
-    add(line.fb, other.fb);
-    add(line.pi, other.pi);
-    add(line.g, other.g);
-    add(line.gs, other.gs);
-    add(line.w, other.w);
-    add(line.l, other.l);
-    add(line.s, other.s);
-    add(line.sa, other.sa);
-    add(line.da, other.da);
-    add(line.sh, other.sh);
-    add(line.sf, other.sf);
-    add(line.ta, other.ta);
-    add(line.hra, other.hra);
-    add(line.bk, other.bk);
-    add(line.ci, other.ci);
-    add(line.iw, other.iw);
-    add(line.wp, other.wp);
-    add(line.hp, other.hp);
-    add(line.gf, other.gf);
-    add(line.dp, other.dp);
-    add(line.qs, other.qs);
-    add(line.svo, other.svo);
-    add(line.bs, other.bs);
-    add(line.ra, other.ra);
-    add(line.cg, other.cg);
-    add(line.sho, other.sho);
-    add(line.sb, other.sb);
-    add(line.cs, other.cs);
-    add(line.hld, other.hld);
-    line.vorp += SIGN * other.vorp;
+    line.ab += other.ab;
+    line.bf += other.bf;
+    line.tb += other.tb;
+    line.ha += other.ha;
+    line.k += other.k;
+    line.rs += other.rs;
+    line.bb += other.bb;
+    line.r += other.r;
+    line.er += other.er;
+    line.gb += other.gb;
+    line.fb += other.fb;
+    line.pi += other.pi;
+    line.g += other.g;
+    line.gs += other.gs;
+    line.w += other.w;
+    line.l += other.l;
+    line.s += other.s;
+    line.sa += other.sa;
+    line.da += other.da;
+    line.sh += other.sh;
+    line.sf += other.sf;
+    line.ta += other.ta;
+    line.hra += other.hra;
+    line.bk += other.bk;
+    line.ci += other.ci;
+    line.iw += other.iw;
+    line.wp += other.wp;
+    line.hp += other.hp;
+    line.gf += other.gf;
+    line.dp += other.dp;
+    line.qs += other.qs;
+    line.svo += other.svo;
+    line.bs += other.bs;
+    line.ra += other.ra;
+    line.cg += other.cg;
+    line.sho += other.sho;
+    line.sb += other.sb;
+    line.cs += other.cs;
+    line.hld += other.hld;
+    line.vorp += other.vorp;
 }
 
 void settle_line_rates(PITCHING_STATS &line)
@@ -186,12 +182,35 @@ bool add_drops_a_condition(const PITCHING_STATS &line, const BASIC_PITCHING_STAT
     return balls_in_play > 0 && balls_in_play + in_play_change <= 0;
 }
 
+// The compact line's counters lie in two rows, ip and the int16 counters
+// ab..pi, then ipf and the uint8 counters g..hld, which its adds take as
+// lanes: no gap in either (offsetof of a class with a virtual table is
+// gcc's, exact for a class without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr std::size_t PITCHING_WIDE_COUNTERS = 12;     // ab..pi
+constexpr std::size_t PITCHING_NARROW_COUNTERS = 27;   // g..hld
+static_assert(offsetof(BASIC_PITCHING_STATS, ab) == offsetof(BASIC_PITCHING_STATS, ip) + sizeof(int16_t));
+static_assert(offsetof(BASIC_PITCHING_STATS, pi)
+              == offsetof(BASIC_PITCHING_STATS, ab) + (PITCHING_WIDE_COUNTERS - 1) * sizeof(int16_t));
+static_assert(offsetof(BASIC_PITCHING_STATS, ipf) == offsetof(BASIC_PITCHING_STATS, pi) + sizeof(int16_t));
+static_assert(offsetof(BASIC_PITCHING_STATS, g) == offsetof(BASIC_PITCHING_STATS, ipf) + 1);
+static_assert(offsetof(BASIC_PITCHING_STATS, hld) == offsetof(BASIC_PITCHING_STATS, g) + PITCHING_NARROW_COUNTERS - 1);
+#pragma GCC diagnostic pop
+
 } // namespace
 
 void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS &other)
 {
-    add_innings(ip, ipf, other.ip, other.ipf);
-    sum_counters(*this, other);
+    // The innings ride in the rows, each wrapping as add_innings sums them;
+    // its one carry of the further outs follows.
+    add_counter_lanes<1, 1 + PITCHING_WIDE_COUNTERS>(ip, other.ip);
+    add_counter_lanes<1, 1 + PITCHING_NARROW_COUNTERS>(ipf, other.ipf);
+    if (ipf > 2) {
+        ip = static_cast<int16_t>(ip + 1);
+        ipf = static_cast<uint8_t>(ipf - 3);
+    }
+    vorp += other.vorp;
 }
 
 void BASIC_PITCHING_STATS::subtract(const BASIC_PITCHING_STATS &other)
@@ -199,7 +218,9 @@ void BASIC_PITCHING_STATS::subtract(const BASIC_PITCHING_STATS &other)
     const int outs = (ip - other.ip) * 3 + ipf - other.ipf;
     ip = static_cast<int16_t>(outs / 3);
     ipf = static_cast<uint8_t>(outs % 3);
-    sum_counters<-1>(*this, other);
+    add_counter_lanes<-1, PITCHING_WIDE_COUNTERS>(ab, other.ab);
+    add_counter_lanes<-1, PITCHING_NARROW_COUNTERS>(g, other.g);
+    vorp -= other.vorp;
 }
 
 PITCHING_STATS &PITCHING_STATS::add_basic_stats(const BASIC_PITCHING_STATS &other)

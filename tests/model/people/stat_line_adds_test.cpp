@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
+#include <random>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -492,5 +495,153 @@ TEST(StatLineAdds, CountedAddsSettleToTheRatesOfEveryAdd)
         }
         counted.settle_rates();
         EXPECT_EQ(pitching_figures(counted), pitching_figures(each));
+    }
+}
+
+namespace {
+
+// A compact line's fields by kind, for the field-by-field form of its adds.
+template <typename LINE> struct COMPACT_FIELDS;
+
+template <> struct COMPACT_FIELDS<BASIC_PITCHING_STATS> {
+    using LINE = BASIC_PITCHING_STATS;
+    static constexpr int16_t LINE::*wide[] = {&LINE::ab, &LINE::tb, &LINE::ha, &LINE::k,  &LINE::bf, &LINE::rs,
+                                              &LINE::bb, &LINE::r,  &LINE::er, &LINE::gb, &LINE::fb, &LINE::pi};
+    static constexpr uint8_t LINE::*narrow[] = {
+        &LINE::g,  &LINE::gs, &LINE::w,  &LINE::l,  &LINE::s,  &LINE::sa,  &LINE::da, &LINE::sh, &LINE::sf,
+        &LINE::ta, &LINE::hra, &LINE::bk, &LINE::ci, &LINE::iw, &LINE::wp, &LINE::hp, &LINE::gf, &LINE::dp,
+        &LINE::qs, &LINE::svo, &LINE::bs, &LINE::ra, &LINE::cg, &LINE::sho, &LINE::sb, &LINE::cs, &LINE::hld};
+    static constexpr int16_t LINE::*wide_keys[] = {&LINE::year};
+    static constexpr uint8_t LINE::*narrow_keys[] = {&LINE::level_id, &LINE::split_id, &LINE::stint};
+};
+
+template <> struct COMPACT_FIELDS<BASIC_BATTING_STATS> {
+    using LINE = BASIC_BATTING_STATS;
+    static constexpr int16_t LINE::*wide[] = {&LINE::ab, &LINE::h,  &LINE::k,  &LINE::pa, &LINE::pitches_seen, &LINE::r,
+                                              &LINE::rbi, &LINE::bb, &LINE::sb, &LINE::g, &LINE::gs};
+    static constexpr uint8_t LINE::*narrow[] = {&LINE::d,   &LINE::t,  &LINE::hr, &LINE::cs, &LINE::ibb,
+                                                &LINE::gdp, &LINE::sh, &LINE::sf, &LINE::hp, &LINE::ci};
+    static constexpr int16_t LINE::*wide_keys[] = {&LINE::year};
+    static constexpr uint8_t LINE::*narrow_keys[] = {&LINE::level_id, &LINE::split_id, &LINE::position,
+                                                     &LINE::stint};
+};
+
+// Every field of a line that is not a key, ip and ipf first for a pitching
+// line, then the counters and vorp's bits.
+template <typename LINE> std::vector<int64_t> compact_counts(const LINE &line)
+{
+    std::vector<int64_t> counts;
+    if constexpr (std::is_same_v<LINE, BASIC_PITCHING_STATS>)
+        counts = {line.ip, line.ipf};
+    for (auto field : COMPACT_FIELDS<LINE>::wide)
+        counts.push_back(line.*field);
+    for (auto field : COMPACT_FIELDS<LINE>::narrow)
+        counts.push_back(line.*field);
+    counts.push_back(std::bit_cast<int64_t>(line.vorp));
+    return counts;
+}
+
+template <typename LINE> std::vector<int64_t> compact_keys(const LINE &line)
+{
+    std::vector<int64_t> keys = {line.team_id, line.game_id, line.league_id};
+    for (auto field : COMPACT_FIELDS<LINE>::wide_keys)
+        keys.push_back(line.*field);
+    for (auto field : COMPACT_FIELDS<LINE>::narrow_keys)
+        keys.push_back(line.*field);
+    return keys;
+}
+
+// A line of random fields: its counters from the draw given, its keys and
+// vorp from the whole range.
+template <typename LINE> LINE random_compact_line(std::mt19937 &random, const std::function<int(std::mt19937 &)> &draw)
+{
+    LINE line;
+    for (auto field : COMPACT_FIELDS<LINE>::wide)
+        line.*field = static_cast<int16_t>(draw(random));
+    for (auto field : COMPACT_FIELDS<LINE>::narrow)
+        line.*field = static_cast<uint8_t>(draw(random));
+    for (auto field : COMPACT_FIELDS<LINE>::wide_keys)
+        line.*field = static_cast<int16_t>(random());
+    for (auto field : COMPACT_FIELDS<LINE>::narrow_keys)
+        line.*field = static_cast<uint8_t>(random());
+    line.team_id = static_cast<int32_t>(random());
+    line.game_id = static_cast<int32_t>(random());
+    line.league_id = static_cast<int32_t>(random());
+    if constexpr (std::is_same_v<LINE, BASIC_PITCHING_STATS>) {
+        line.ip = static_cast<int16_t>(draw(random));
+        line.ipf = static_cast<uint8_t>(draw(random));
+    }
+    line.vorp = std::uniform_real_distribution<double>(-50, 50)(random);
+    return line;
+}
+
+// The field-by-field form of a compact add (SIGN 1) or subtract (-1):
+// each counter's sum cast back to its width, the innings of an add with
+// one carry, of a subtract by their outs.
+template <int SIGN, typename LINE> LINE field_by_field(LINE line, const LINE &other)
+{
+    for (auto field : COMPACT_FIELDS<LINE>::wide)
+        line.*field = static_cast<int16_t>(line.*field + SIGN * other.*field);
+    for (auto field : COMPACT_FIELDS<LINE>::narrow)
+        line.*field = static_cast<uint8_t>(line.*field + SIGN * other.*field);
+    if constexpr (std::is_same_v<LINE, BASIC_PITCHING_STATS>) {
+        if (SIGN > 0) {
+            line.ip = static_cast<int16_t>(line.ip + other.ip);
+            line.ipf = static_cast<uint8_t>(line.ipf + other.ipf);
+            if (line.ipf > 2) {
+                line.ip = static_cast<int16_t>(line.ip + 1);
+                line.ipf = static_cast<uint8_t>(line.ipf - 3);
+            }
+        } else {
+            const int outs = (line.ip - other.ip) * 3 + line.ipf - other.ipf;
+            line.ip = static_cast<int16_t>(outs / 3);
+            line.ipf = static_cast<uint8_t>(outs % 3);
+        }
+    }
+    line.vorp += SIGN * other.vorp;
+    return line;
+}
+
+template <typename LINE> void check_compact_adds(const std::function<int(std::mt19937 &)> &draw)
+{
+    std::mt19937 random(1901);
+    for (int pair = 0; pair < 200; ++pair) {
+        const LINE line = random_compact_line<LINE>(random, draw);
+        const LINE other = random_compact_line<LINE>(random, draw);
+        LINE added = line;
+        added.add(other);
+        EXPECT_EQ(compact_counts(added), compact_counts(field_by_field<1>(line, other))) << "add " << pair;
+        EXPECT_EQ(compact_keys(added), compact_keys(line)) << "add " << pair;
+        LINE taken = line;
+        taken.subtract(other);
+        EXPECT_EQ(compact_counts(taken), compact_counts(field_by_field<-1>(line, other))) << "subtract " << pair;
+        EXPECT_EQ(compact_keys(taken), compact_keys(line)) << "subtract " << pair;
+    }
+}
+
+} // namespace
+
+// The compact adds against their field-by-field form: each counter wraps
+// in its own width and no carry reaches its neighbour, the keys stay and
+// the innings carry as before.
+TEST(StatLineAdds, CompactAddsWrapEachCounterInItsOwnWidth)
+{
+    struct DRAW_CASE {
+        const char *name;
+        std::function<int(std::mt19937 &)> draw;
+    };
+    const DRAW_CASE cases[] = {
+        {"a game's small counts", [](std::mt19937 &random) { return static_cast<int>(random() % 4); }},
+        {"small counts taken back", [](std::mt19937 &random) { return -static_cast<int>(random() % 4); }},
+        {"counts at the top of their width", [](std::mt19937 &random) {
+             const int tops[] = {127, 128, 254, 255, 32766, 32767, -32768, -1};
+             return tops[random() % 8];
+         }},
+        {"any bits", [](std::mt19937 &random) { return static_cast<int>(random() & 0xffff); }},
+    };
+    for (const DRAW_CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        check_compact_adds<BASIC_PITCHING_STATS>(c.draw);
+        check_compact_adds<BASIC_BATTING_STATS>(c.draw);
     }
 }
