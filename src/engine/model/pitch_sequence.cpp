@@ -89,10 +89,11 @@ bool pitchers_count(const GAME *game)
     return game->strikes == 2 && game->balls < 3;
 }
 
+// The commentary dump as the game took it at its construction, as its
+// commentary does: read by name, the setting cost a search every pitch.
 bool pitch_is_seen(const GAME *game)
 {
-    return !game->automatic || game->auto_decide || game->detailed
-        || app_state.config.is_on("dump_in_game_commentary_to_file");
+    return !game->automatic || game->auto_decide || game->detailed || game->commentary_dump;
 }
 
 // The hit and run: contact puts the ball in play; an outcome without a
