@@ -1,6 +1,7 @@
 // templates_bench.cpp - the report engine's hot paths: a 14-token table
 // line filled and rebuilt, as a page of a few hundred rows does (no
-// allocation once warm), and the load of a 50 KB page template.
+// allocation once warm), the load of a 50 KB page template, and a box
+// score's filled page made into the UTF-8 text of its file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "allocation_counter.h"
 #include "app/app_state.h"
 #include "platform/folder.h"
+#include "reports/engine/page_encoding.h"
 #include "reports/engine/templates_engine.h"
 #include "scratch_home.h"
 
@@ -79,5 +81,22 @@ void BM_LoadFiftyKilobyteTemplate(benchmark::State &state)
     app_state.compress_report_html = true;
 }
 BENCHMARK(BM_LoadFiftyKilobyteTemplate)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// About 30 KB of table rows, a few names with letters beyond ASCII and an
+// old declaration of the 8-bit encoding, as a filled box score page is.
+void BM_BoxScorePageFileText(benchmark::State &state)
+{
+    std::string page = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">"
+                       "</head><body><table class=\"data\" width=\"100%\">";
+    for (int row = 0; page.size() < 30 * 1024; ++row)
+        page += "<tr><td class=\"dl\"><a href=\"../players/player_" + std::to_string(1000 + row) + ".html\">"
+              + (row % 9 == 0 ? "J. Pe\xF1" "a" : "T. Smith") + "</a> SS</td><td class=\"dc\">" + std::to_string(row % 5)
+              + "</td><td class=\"dc\">.287</td></tr>";
+    page += "</table></body></html>";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(page_file_text(page));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_BoxScorePageFileText)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -492,9 +492,11 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
     const auto look = [&status](const char *path) { return lstat(path, &status); };
     std::string looked_up;
     const char *real_name = name;
-    if (with_file_native_path(folder_path.c_str(), name, look) != 0) {
-        looked_up = existing_name(name);
-        real_name = looked_up.c_str();
+    // existing_name's own look at the name as given is the one just made.
+    if (with_file_native_path(folder_path.c_str(), name, look) != 0 && !std::strchr(name, '/')) {
+        looked_up = name_cache().find(folder_path, name);
+        if (!looked_up.empty())
+            real_name = looked_up.c_str();
     }
     const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
     const bool listing_current = may_create && name_cache().is_current(folder_path);

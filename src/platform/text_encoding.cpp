@@ -1,6 +1,8 @@
 // text_encoding.cpp - Windows-1252 <-> UTF-8 / UTF-16 conversion.
 #include "platform/text_encoding.h"
 
+#include <cstring>
+
 namespace {
 
 // Unicode characters of the bytes 0x80-0x9F; 0 marks the undefined ones.
@@ -169,16 +171,60 @@ bool is_plain_ascii(std::string_view text)
     return true;
 }
 
+namespace {
+
+bool is_plain_byte(char c)
+{
+    return static_cast<uint8_t>(c) < 0x80 && c != RUN_MARK;
+}
+
+// Where the runs beginning at the opening mark at start end: past the
+// closing mark of the last of them. Runs that touch are walked as one, as
+// a surrogate pair may be split between them.
+size_t end_of_touching_runs(std::string_view text, size_t start)
+{
+    size_t close = text.find(RUN_MARK, start + 1);
+    while (close != std::string_view::npos && close + 1 < text.size() && text[close + 1] == RUN_MARK)
+        close = text.find(RUN_MARK, close + 2);
+    return close == std::string_view::npos ? text.size() : close + 1;
+}
+
+}   // namespace
+
 std::string utf8_from_internal(std::string_view text)
 {
-    if (is_plain_ascii(text))
+    size_t at = 0;
+    while (at < text.size() && is_plain_byte(text[at]))
+        ++at;
+    if (at == text.size())
         return std::string(text);
     // Written through a pointer into room enough for the longest form: a
     // character takes at most three bytes for each byte it is stored in
     // (a group of five for a surrogate's three, a pair of ten for four).
+    // A page is mostly plain bytes: they are copied a stretch at a time,
+    // and only runs go through the walk of characters.
     std::string out(text.size() * 3, '\0');
     char *end = out.data();
-    for_each_internal_character(text, [&end](uint32_t code_point) { end = put_utf8(end, code_point); });
+    std::memcpy(end, text.data(), at);
+    end += at;
+    const auto put = [&end](uint32_t code_point) { end = put_utf8(end, code_point); };
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == RUN_MARK) {
+            const size_t after = end_of_touching_runs(text, at);
+            for_each_internal_character(text.substr(at, after - at), put);
+            at = after;
+        } else if (!is_plain_byte(c)) {
+            put(unicode_from_cp1252(static_cast<uint8_t>(c)));
+            ++at;
+        } else {
+            const size_t start = at;
+            while (at < text.size() && is_plain_byte(text[at]))
+                ++at;
+            std::memcpy(end, text.data() + start, at - start);
+            end += at - start;
+        }
+    }
     out.resize(static_cast<size_t>(end - out.data()));
     return out;
 }

@@ -82,3 +82,24 @@ TEST(TextEncoding, Utf16UsesSurrogatePairsAboveTheBasicPlane)
     EXPECT_EQ(internal_from_utf16(lone), "\x01,D800\x01x");
     EXPECT_EQ(utf8_from_internal("\x01,D800\x01"), "\xEF\xBF\xBD");   // no UTF-8 form
 }
+
+TEST(TextEncoding, Utf8OfMixedTextsEqualsTheCharacterWalk)
+{
+    // Plain stretches, high bytes and runs side by side: a pair split
+    // between touching runs, a high surrogate left open before plain text,
+    // a broken group, a run that never closes.
+    const std::string texts[] = {
+        "box \xE9t\xE9 \x80",
+        "a\x01,D83D\x01\x01,DE00\x01z",
+        "a\x01,D83D\x01,b\x01,DE00\x01",
+        "\x01,D83D\x01\xE9\x01,DE00\x01\x01",
+        "x\x01,4E2\x01y\x01,00E9,D800",
+        "plain then \x01,4E2D",
+    };
+    for (const std::string &text : texts) {
+        SCOPED_TRACE(text);
+        std::string walked;
+        for_each_internal_character(text, [&walked](uint32_t code_point) { append_utf8(walked, code_point); });
+        EXPECT_EQ(utf8_from_internal(text), walked);
+    }
+}

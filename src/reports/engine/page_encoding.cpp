@@ -19,12 +19,26 @@ bool starts_without_case(std::string_view text, size_t at, std::string_view word
     return text.size() - at >= word.size() && strncasecmp(text.data() + at, word.data(), word.size()) == 0;
 }
 
+// Where the next "charset=" (any case) begins at or after from; npos when
+// none does. Looked for by its "=", far rarer in a page than its first letter.
+size_t find_charset(const std::string &page, size_t from)
+{
+    const size_t sign = CHARSET.size() - 1;
+    for (size_t at = from + sign; at < page.size();) {
+        const void *found = std::memchr(page.data() + at, '=', page.size() - at);
+        if (!found)
+            return std::string::npos;
+        at = static_cast<size_t>(static_cast<const char *>(found) - page.data());
+        if (starts_without_case(page, at - sign, CHARSET))
+            return at - sign;
+        ++at;
+    }
+    return std::string::npos;
+}
+
 void declare_utf8(std::string &page)
 {
-    for (size_t at = 0; at + CHARSET.size() <= page.size(); ++at) {
-        // Most bytes of a page are not the word's first letter.
-        if ((page[at] | 0x20) != CHARSET[0] || !starts_without_case(page, at, CHARSET))
-            continue;
+    for (size_t at = find_charset(page, 0); at != std::string::npos; at = find_charset(page, at + 1)) {
         size_t value = at + CHARSET.size();
         if (value < page.size() && (page[value] == '"' || page[value] == '\''))
             ++value;

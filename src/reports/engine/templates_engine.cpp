@@ -312,8 +312,12 @@ bool TEMPLATES_ENGINE::set_token(const char *name, const char *value)
 
 bool TEMPLATES_ENGINE::set_text_token(const char *name, const char *value)
 {
+    static_assert(RUN_MARK == '\x01', "the plain test below names the run mark");
     if (!name || !value)
         return false;
+    // Most names and numbers hold nothing to escape: they go in as they stand.
+    if (!std::strpbrk(value, "\"%&'<>\x01"))
+        return set_token(name, value);
     escape_scratch.set(value);
     escape_scratch.escape_html();
     write_runs_as_references(&escape_scratch);

@@ -36,6 +36,9 @@ TEST(PageEncoding, TheOldDeclarationsBecomeUtf8)
         {"<meta charset=iso-8859-15>", "<meta charset=iso-8859-15>"},   // not ours to judge
         {"charset=", "charset="},
         {"the charset=cp1252", "the charset=utf-8"},
+        // The word's own value is never read as a second declaration.
+        {"charset=charset=latin1", "charset=charset=latin1"},
+        {"a=1 CharSet=\"cp1252\" b=2;charset=latin1=", "a=1 CharSet=\"utf-8\" b=2;charset=utf-8="},
     };
     for (const auto &entry : cases) {
         SCOPED_TRACE(entry.page);

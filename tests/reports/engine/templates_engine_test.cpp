@@ -147,6 +147,23 @@ TEST_F(TemplatesEngineTest, TextTokensAreEscapedAndRawTokensAreNot)
     EXPECT_FALSE(engine.set_text_token("NAME", nullptr));
 }
 
+TEST_F(TemplatesEngineTest, EachCharacterATextTokenEscapesIsEscapedAlone)
+{
+    const std::string text = "[%NAME]";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+    const std::pair<std::string, const char *> cases[] = {
+        {"Bo Smith 12", "Bo Smith 12"}, {"a\"b", "a&quot;b"}, {"50%", "50&#37;"}, {"O'Day", "O&#39;Day"},
+        {"a&b", "a&amp;b"},        {"<", "&lt;"},        {">", "&gt;"},    {"", ""},
+        {internal_from_utf8("\xC5\x81\xC3\xB3" "dz"), "&#321;\xF3" "dz"},   // a run and nothing else
+    };
+    for (const auto &[value, filled] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_TRUE(engine.set_text_token("NAME", value.c_str()));
+        EXPECT_STREQ(engine.get_template_text(), filled);
+    }
+}
+
 TEST_F(TemplatesEngineTest, PictureTokensGetTheFileOfTheirSize)
 {
     struct CASE {
