@@ -1,6 +1,8 @@
 // standard_day_bench.cpp - two of the daily passes of the standard preset
 // (the major league and its minor leagues), timed through the year's first
-// DAYS days as the day step runs them: every computer team's waiver claims,
+// DAYS days as the day step runs them: every team's daily update (its
+// players' status and morale, less the roster work a return from rehab
+// asks for, which counts with the managers), every computer team's waiver claims,
 // the signing pass's calls for each team (free agents, offseason and
 // minor-league signings), and the computer managers' roster work (each
 // organisation's manage_roster call with its affiliates'). The league is made and played headless in a
@@ -40,6 +42,8 @@ namespace {
 // standard preset's 20 s year leaves for everything.
 constexpr double WAIVER_DAY_TARGET_MS = 2.5;
 constexpr double SIGNING_DAY_TARGET_MS = 2.5;
+// The teams' daily update had 1.8 s of the 35 s year under the profiler.
+constexpr double DAILY_UPDATE_DAY_TARGET_MS = 2.5;
 // The computer managers had 8.8 s of the 51 s year: a tenth of 50 ms a day.
 constexpr double MANAGERS_DAY_TARGET_MS = 5.0;
 
@@ -82,6 +86,7 @@ int64_t thread_cpu_ns()
     return int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
 }
 
+PASS_TIME daily_update;
 PASS_TIME waiver_claims;
 PASS_TIME signings;
 PASS_TIME managers;
@@ -99,6 +104,28 @@ template <auto MEMBER, PASS_TIME *PASS, typename... ARGUMENTS> struct TIMED {
         ++PASS->calls;
         PASS->acted += acted ? 1 : 0;
         return acted;
+    }
+    static void install()
+    {
+        original = ai_passes_link.*MEMBER;
+        ai_passes_link.*MEMBER = &call;
+    }
+};
+
+// A daily update member returns nothing; the roster work it asks for is
+// timed as the managers' and taken out of its time.
+template <void (*AI_PASSES_LINK::*MEMBER)(TEAM *)> struct TIMED_DAILY {
+    inline static void (*original)(TEAM *) = nullptr;
+    static void call(TEAM *team)
+    {
+        const int64_t managers_before = managers.day_ns;
+        const int64_t managers_cpu_before = managers.cpu_ns;
+        const int64_t cpu_before = thread_cpu_ns();
+        const int64_t before = performance_counter();
+        original(team);
+        daily_update.day_ns += performance_counter() - before - (managers.day_ns - managers_before);
+        daily_update.cpu_ns += thread_cpu_ns() - cpu_before - (managers.cpu_ns - managers_cpu_before);
+        ++daily_update.calls;
     }
     static void install()
     {
@@ -149,6 +176,8 @@ int main(int argc, char **argv)
     install_all_links();
     start_in_fresh_home();
 
+    TIMED_DAILY<&AI_PASSES_LINK::update_daily_player_status>::install();
+    TIMED_DAILY<&AI_PASSES_LINK::update_player_morale>::install();
     TIMED<&AI_PASSES_LINK::make_waiver_claims, &waiver_claims>::install();
     TIMED<&AI_PASSES_LINK::sign_free_agents, &signings, int>::install();
     TIMED<&AI_PASSES_LINK::sign_offseason_free_agents, &signings>::install();
@@ -164,6 +193,7 @@ int main(int argc, char **argv)
     year.after_day = [] {
         const DATABASE *database = app_state.database;
         const std::string date = database && database->world ? date_of(database->world->current_date) : "";
+        daily_update.end_day(date);
         waiver_claims.end_day(date);
         signings.end_day(date);
         managers.end_day(date);
@@ -171,6 +201,7 @@ int main(int argc, char **argv)
     static FILE *quiet = std::fopen("/dev/null", "w");
     play_year(year, quiet ? quiet : stdout, stderr);
     std::printf("standard preset, seed %u, its first %d days:\n", seed, days);
+    daily_update.print("teams' daily update", DAILY_UPDATE_DAY_TARGET_MS, days);
     waiver_claims.print("waiver claims", WAIVER_DAY_TARGET_MS, days);
     signings.print("signing pass (team calls)", SIGNING_DAY_TARGET_MS, days);
     managers.print("computer managers", MANAGERS_DAY_TARGET_MS, days);

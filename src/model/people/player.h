@@ -713,6 +713,14 @@ public:
     OWNED_PTRARRAY<PLAYER_STREAK> streaks;
     OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> league_leaders;
     OWNED_PTRARRAY<PLAYER_EVENT> events;
+    // Not stored: the events' morale values summed, known as of the list's
+    // revision. The list is only added to between clears and an event's
+    // value is fixed before it is listed; a roster's morale is asked daily
+    // while a veteran's list is long.
+    int32_t events_morale_sum() const;
+    mutable uint32_t events_morale_revision = 0;
+    mutable int32_t events_morale_kept = 0;
+    mutable bool events_morale_known = false;
     OWNED_PTRARRAY<SCOUTING_REPORT> scouting_reports;
     std::vector<PITCH_MIX_ENTRY> pitch_mix;   // rebuilt by the ratings code; not stored
 

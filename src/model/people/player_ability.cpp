@@ -215,6 +215,20 @@ int PLAYER::get_loyalty_to_team(int32_t team_id) const
     return std::clamp(round_to_int(personality_loyalty * (count_seasons_with_team(team_id) + 1) / 20.0), 0, 100);
 }
 
+int32_t PLAYER::events_morale_sum() const
+{
+    if (!events_morale_known || events_morale_revision != events.revision()) {
+        int32_t sum = 0;
+        for (int32_t i = 0; i < events.count(); ++i)
+            if (const PLAYER_EVENT *event = events.get(i))
+                sum += event->morale_value;
+        events_morale_kept = sum;
+        events_morale_revision = events.revision();
+        events_morale_known = true;
+    }
+    return events_morale_kept;
+}
+
 int PLAYER::compute_morale()
 {
     const auto cut = [](int16_t *component, int limit) {
@@ -224,15 +238,15 @@ int PLAYER::compute_morale()
     cut(&morale_team_performance, TRANSACTION_LIMIT);
     cut(&morale_player_performance, TRANSACTION_LIMIT);
     cut(&morale_player_role, ROLE_LIMIT);
-    double sum = 500 + morale + morale_team_transactions + morale_team_performance + morale_player_performance
-                 + morale_player_role / 10.0;
-    for (int32_t i = 0; i < events.count(); ++i)
-        if (const PLAYER_EVENT *event = events.get(i))
-            sum += event->morale_value;
-    const double level = sum / 10;
-    if (level < 1)
+    // The level is (500 + the parts + role / 10) / 10, counted in hundredths
+    // so that it is exact: the role's tenths keep it off whole levels but
+    // when they are whole themselves.
+    const int64_t hundredths = 10 * (int64_t{500} + morale + morale_team_transactions + morale_team_performance
+                                     + morale_player_performance + events_morale_sum())
+                               + morale_player_role;
+    if (hundredths < 100)
         return 1;
-    if (level > 100)
+    if (hundredths > 10000)
         return 100;
-    return static_cast<int>(level);
+    return static_cast<int>(hundredths / 100);
 }

@@ -163,3 +163,46 @@ TEST_F(PlayerAbility, MoraleSumsEventsAndComponentsWithinTheirLimits)
     player->morale = 900;
     EXPECT_EQ(100, player->compute_morale());
 }
+
+// The role's tenths decide a level only off a whole one: just below a
+// whole level counts as the one beneath.
+TEST_F(PlayerAbility, MoraleLevelsAtTheirEdges)
+{
+    struct CASE {
+        int16_t morale;
+        int16_t role;
+        int level;
+    };
+    const CASE cases[] = {
+        {-190, 0, 31},  {-190, -1, 30},  {-190, 9, 31},   {-191, 9, 30},  {-200, 100, 31},
+        {0, -5, 49},    {0, 5, 50},      {-490, 0, 1},    {-491, 9, 1},   {-480, -1, 1},
+        {-479, -1, 2},  {500, 0, 100},   {500, 1, 100},   {499, 9, 99},   {-1000, 0, 1},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.morale << " " << c.role);
+        player->morale = c.morale;
+        player->morale_player_role = c.role;
+        EXPECT_EQ(player->compute_morale(), c.level);
+    }
+}
+
+// The events' sum is kept between calls: every change of the list is seen.
+TEST_F(PlayerAbility, MoraleFollowsEveryChangeOfTheEvents)
+{
+    const auto event_of = [](int16_t value) {
+        auto event = std::make_unique<PLAYER_EVENT>();
+        event->morale_value = value;
+        return event;
+    };
+    EXPECT_EQ(player->compute_morale(), 50);
+    player->events.add(event_of(-100));
+    EXPECT_EQ(player->compute_morale(), 40);
+    player->events.add(event_of(30));
+    EXPECT_EQ(player->compute_morale(), 43);
+    player->events.replace(0, event_of(-200));
+    EXPECT_EQ(player->compute_morale(), 33);
+    player->events.remove(1);
+    EXPECT_EQ(player->compute_morale(), 30);
+    player->clear_events();
+    EXPECT_EQ(player->compute_morale(), 50);
+}
