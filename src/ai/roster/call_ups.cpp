@@ -1,8 +1,6 @@
 // call_ups.cpp - the moves that carry out a top-level team's active roster.
 #include "ai/roster/call_ups.h"
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "ai/organization/affiliates.h"
@@ -105,27 +103,13 @@ void designate(TEAM &team, const LEAGUE &league, std::vector<PLAYER *> &organiza
     organization.resize(kept);
 }
 
-// The event of the league (or of every league) starts today and is open.
-bool is_open_today(const LEAGUE_EVENT &event, int32_t league_id, const CALENDAR_DATE &today)
-{
-    return !event.deleted && !event.event_over && (event.league_id == league_id || event.league_id == 0)
-           && event.start_date.same_day(today);
-}
-
 bool is_full_review_day(const TEAM &team)
 {
-    const WORLD *world = get_loaded_world();
-    if (!world)
-        return false;
-    // One look at each event for all the kinds.
-    for (int32_t i = 0; i < world->league_events.count(); ++i) {
-        const LEAGUE_EVENT *event = world->league_events.get(i);
-        if (event && std::find(std::begin(FULL_REVIEW_EVENTS), std::end(FULL_REVIEW_EVENTS), event->type)
-                         != std::end(FULL_REVIEW_EVENTS)
-            && is_open_today(*event, team.league_id, world->current_date))
+    for (int type : FULL_REVIEW_EVENTS)
+        if (has_open_event_today(team.league_id, type))
             return true;
-    }
-    return world->current_date.day == 1 && is_organization_in_season(team);
+    const WORLD *world = get_loaded_world();
+    return world && world->current_date.day == 1 && is_organization_in_season(team);
 }
 
 bool plays_in_a_series(const TEAM &team, const LEAGUE &league)
@@ -147,7 +131,9 @@ bool has_open_event_today(int32_t league_id, int type)
         return false;
     for (int32_t i = 0; i < world->league_events.count(); ++i) {
         const LEAGUE_EVENT *event = world->league_events.get(i);
-        if (event && event->type == type && is_open_today(*event, league_id, world->current_date))
+        if (event && event->type == type && !event->deleted && !event->event_over
+            && (event->league_id == league_id || event->league_id == 0)
+            && event->start_date.same_day(world->current_date))
             return true;
     }
     return false;

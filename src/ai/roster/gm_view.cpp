@@ -94,11 +94,12 @@ void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
     slot->pitching_stats_value_valid = player.pitching_stats_value_valid;
 }
 
-// favors: the evaluator's, as read_favors gives them.
-void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, const FAVORS &favors, PLAYER *player)
+void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
 {
     const int32_t evaluator_id = evaluator ? staff_id : 0;
     PLAYER::SEEN_VALUES &seen = player->gm_values_seen;
+    FAVORS favors = {};
+    read_favors(evaluator, favors);
     if (still_holds(seen, *player, evaluator_id, favors)) {
         player->gm_values = seen.block;
         return;
@@ -128,12 +129,8 @@ int32_t get_team_evaluator_id(const TEAM &team)
 
 void compute_player_values_seen_by(int32_t staff_id, PLAYER *player)
 {
-    if (!player)
-        return;
-    const COACH *evaluator = evaluator_of(staff_id);
-    FAVORS favors = {};
-    read_favors(evaluator, favors);
-    compute_values_seen_by_evaluator(evaluator, staff_id, favors, player);
+    if (player)
+        compute_values_seen_by_evaluator(evaluator_of(staff_id), staff_id, player);
 }
 
 void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *team)
@@ -141,14 +138,11 @@ void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *tea
     const PTRARRAY *list = players ? players : team ? &team->players : nullptr;
     if (!list)
         return;
-    // One evaluator and one reading of his leanings for the whole list:
-    // nothing of a valuation changes him.
+    // One evaluator for the whole list: nothing of a valuation changes him.
     const COACH *evaluator = evaluator_of(staff_id);
-    FAVORS favors = {};
-    read_favors(evaluator, favors);
     for (int32_t i = 0; i < list->count(); ++i)
         if (PLAYER *player = list->get_as<PLAYER>(i))
-            compute_values_seen_by_evaluator(evaluator, staff_id, favors, player);
+            compute_values_seen_by_evaluator(evaluator, staff_id, player);
 }
 
 int16_t apply_share(int16_t value, double share)
