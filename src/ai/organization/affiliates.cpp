@@ -131,14 +131,23 @@ bool is_organization_opening_day(const TEAM &team)
     const WORLD *world = get_loaded_world();
     if (!world)
         return false;
-    return any_organization_league(team, [world](const LEAGUE &league) {
-        for (int32_t i = 0; i < world->league_events.count(); ++i) {
-            const LEAGUE_EVENT *event = world->league_events.get(i);
-            if (event && event->type == LE_OPENING_DAY && !event->event_over && !event->deleted
-                && (event->league_id == league.league_id || event->league_id == 0)
-                && event->start_date.same_day(world->current_date))
-                return true;
-        }
+    // Asked for every team every day: the events are read once for the
+    // leagues opening today (0 for all of them), and most days none do.
+    INLINE_VECTOR<int32_t, 16> opening;
+    bool every_league = false;
+    for (int32_t i = 0; i < world->league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = world->league_events.get(i);
+        if (!event || event->type != LE_OPENING_DAY || event->event_over || event->deleted
+            || !event->start_date.same_day(world->current_date))
+            continue;
+        if (event->league_id == 0)
+            every_league = true;
+        else if (std::find(opening.begin(), opening.end(), event->league_id) == opening.end())
+            opening.push_back(event->league_id);
+    }
+    if (!every_league && opening.empty())
         return false;
+    return any_organization_league(team, [&](const LEAGUE &league) {
+        return every_league || std::find(opening.begin(), opening.end(), league.league_id) != opening.end();
     });
 }

@@ -15,6 +15,8 @@
 #include "model/leagues/season_events.h"
 #include "model/ratings/loaded_league.h"
 #include "model/world/database.h"
+#include "model/world/league_event.h"
+#include "model/world/world.h"
 #include "rated_organization.h"
 
 namespace {
@@ -41,9 +43,9 @@ protected:
         weak->contract.salary[0] = 500000;
         return weak;
     }
-    void event_today(int type)
+    LEAGUE_EVENT *event_today(int type)
     {
-        loaded.world->add_league_event(loaded.world->current_date, type, major->league_id, nullptr);
+        return loaded.world->add_league_event(loaded.world->current_date, type, major->league_id, nullptr);
     }
     // The 40-man rebuild on its own, the review flags set as the active
     // roster's choice sets them.
@@ -224,10 +226,15 @@ TEST_F(CallUps, WhileAMassUpdateRunsTheListsAreRebuiltAndNobodyIsToldOrMoved)
 
 TEST_F(CallUps, TheDaysOfAFullReview)
 {
+    constexpr int32_t OWN = -1;           // the event is the team's league's
+    constexpr int32_t ELSEWHERE = 9999;   // another league's
     struct CASE {
         const char *name;
         int type;
         bool full;
+        int32_t league_id = OWN;   // 0: every league's
+        bool over = false;
+        bool deleted = false;
     };
     const CASE cases[] = {
         {"an ordinary day", LE_TRADING_DEADLINE, false},
@@ -236,6 +243,10 @@ TEST_F(CallUps, TheDaysOfAFullReview)
         {"the inaugural draft", LE_INAUGURAL_DRAFT, true},
         {"the playoffs begin", LE_PLAYOFFS, true},
         {"the first-year player draft", LE_FIRST_YEAR_DRAFT, true},
+        {"every league's opening day", LE_OPENING_DAY, true, 0},
+        {"another league's opening day", LE_OPENING_DAY, false, ELSEWHERE},
+        {"an opening day that is over", LE_OPENING_DAY, false, OWN, true},
+        {"deleted playoffs", LE_PLAYOFFS, false, OWN, false, true},
     };
     // Out of season an "as needed" review keeps each affiliate's players;
     // a full one sends the better one up.
@@ -250,7 +261,11 @@ TEST_F(CallUps, TheDaysOfAFullReview)
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
         loaded.world->league_events.clear();
-        event_today(c.type);
+        LEAGUE_EVENT *event = event_today(c.type);
+        if (c.league_id != OWN)
+            event->league_id = c.league_id;
+        event->event_over = c.over ? 1 : 0;
+        event->deleted = c.deleted ? 1 : 0;
         for (TEAM *team : {farm, low})
             team->roster.clear();
         PLAYER *weak = rated(farm, 20, 8, false);
