@@ -138,8 +138,10 @@ public:
     // Brings the world's other real-time games up to this game's clock.
     void sync_real_time_clock();
 
-    bool bases_empty() const;
-    bool bases_loaded() const;
+    // In line, as count_runners_on_base: the manager asks them several
+    // times on every pitch.
+    bool bases_empty() const { return !runner[0] && !runner[1] && !runner[2]; }
+    bool bases_loaded() const { return runner[0] && runner[1] && runner[2]; }
     // The fielding side's player at defensive position 0..9; null above 9.
     PLAYER *get_fielder_at(int position) const;
     // The fielding side's player at the play's fielder; null above 9.
@@ -403,7 +405,12 @@ public:
 };
 
 // Small queries on the game state; none changes anything.
-int count_runners_on_base(const GAME *game);
+// Spelt out and in line: the manager asks it several times on every pitch.
+inline int count_runners_on_base(const GAME *game)
+{
+    static_assert(GAME_BASES == 3);
+    return (game->runner[0] ? 1 : 0) + (game->runner[1] ? 1 : 0) + (game->runner[2] ? 1 : 0);
+}
 // The score is tied or the lead is at most n runs.
 bool game_margin_within(const GAME *game, int n);
 bool game_lead_at_least(const GAME *game, int n);

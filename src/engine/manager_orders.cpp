@@ -605,6 +605,10 @@ bool walk_test(const GAME *game, int slider)
 
 bool intentional_walk_wanted(const GAME *game)
 {
+    // Every walk wants first base open and a runner on second or third:
+    // most pitches end here, before the inning and the score are read.
+    if (game->runner[0] || (!game->runner[1] && !game->runner[2]))
+        return false;
     const int inning = game_inning(game);
     const int runners = count_runners_on_base(game);
     const bool tied = side_lead(game, 0) == 0;
@@ -612,10 +616,7 @@ bool intentional_walk_wanted(const GAME *game)
         return true;
     if (game->balls < game->strikes || (game->strikes == 2 && game->balls < 3))
         return false;
-    // The checks without the slider come before its look-up: most pitches
-    // end in them.
-    if (game->runner[0] || runners == 0)
-        return false;
+    // The checks without the slider come before its look-up.
     const bool next_is_pitcher_slot = next_slot(game, game->batting_side) == game->pitcher_batting_slot[game->batting_side];
     if (game->outs <= 1 && runners == 1 && next_is_pitcher_slot)
         return false;
