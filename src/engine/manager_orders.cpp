@@ -204,6 +204,15 @@ bool hit_and_run(const BATTING_CALL &c)
                             || count_is(game, 1, 1) || count_is(game, 2, 1);
     if (!count_fits)
         return false;
+    // The batter and the runner before the value and its slider: the checks
+    // are free of side effects, and most calls end in them.
+    const LEAGUE *league = game->league;
+    const int stealing = runner->running_ratings.stealing;
+    if (!batter_beats_league_contact(game, batter) || stealing <= 50 || runner->running_ratings.speed + stealing >= 280
+        || batting_set(batter).power >= (league ? league->avg_rating_power : 0))
+        return false;
+    if (c.slot >= 3 && c.slot <= 5 && batter->strategy_hit_run < 1)
+        return false;
     const bool late_close = c.margin_within(1) && c.inning > 6;
     const int t = late_close ? 10 : 1;
     int64_t a = late_close ? 500 : 5000;
@@ -211,14 +220,7 @@ bool hit_and_run(const BATTING_CALL &c)
         a += 1000 * c.sliders()[SS_HIT_AND_RUN] / t;
     const int64_t v = a + 2500 * c.league.strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
     const int value = round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
-    const LEAGUE *league = game->league;
-    const int stealing = runner->running_ratings.stealing;
-    if (value <= 0 || !batter_beats_league_contact(game, batter) || stealing <= 50
-        || runner->running_ratings.speed + stealing >= 280 || batting_set(batter).power >= (league ? league->avg_rating_power : 0))
-        return false;
-    if (c.slot >= 3 && c.slot <= 5 && batter->strategy_hit_run < 1)
-        return false;
-    if (!random_chance_percent(value, 20000, 100))
+    if (value <= 0 || !random_chance_percent(value, 20000, 100))
         return false;
     game->batting_order_call = BO_HIT_AND_RUN_CALL;
     return true;
@@ -408,16 +410,17 @@ void manager_orders_bunt_for_hit(const BATTING_CALL &c, int b)
     if (alignment == IF_IN || alignment == IF_CORNERS_IN || alignment == IF_THIRD_BASEMAN_IN)
         return;
     const int rating = batter->true_batting_ratings.misc.bunt_for_hit;
-    int32_t s = batter->strategy_bunt_for_hit;
-    if (!batter->strategy_override_team)
-        s += c.sliders()[SS_BUNT_FOR_HIT];
     int v = 5 * rating - 375;
     if (rating < 77 && batter->strategy_bunt_for_hit > 0)
         v = 10;
     // Without a positive base no chance below reaches 1: a slider of -4 or
     // more makes both factors positive, and one of -5 or less zeroes it.
+    // The team's slider is looked up only past this.
     if (v <= 0 && b > -5)
         return;
+    int32_t s = batter->strategy_bunt_for_hit;
+    if (!batter->strategy_override_team)
+        s += c.sliders()[SS_BUNT_FOR_HIT];
     int e = round_to_int((0.2 * s + 1) * (0.2 * b + 1) * v);
     if (game->outs == 1) e = round_to_int(e * 0.5);
     if (game->outs == 2) e = round_to_int(e * 0.25);
