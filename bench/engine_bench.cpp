@@ -19,6 +19,7 @@
 #include "engine/foul_balls.h"
 #include "engine/game_parts.h"
 #include "engine/game_step.h"
+#include "engine/manager.h"
 #include "engine/model/pa_outcome.h"
 #include "engine/model/pitch_sequence.h"
 #include "model/leagues/league.h"
@@ -239,5 +240,50 @@ void BM_FoulBalls(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
 }
 BENCHMARK(BM_FoulBalls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The computer manager's calls before a pitch, as a step makes them in a
+// background game (the pitching order, the alignment, the bench search's
+// batting call and the step's own, which keeps the first where it drew
+// nothing), over every arrangement of the bases, count and outs for each
+// slot of the order, two innings and three scores: situations per second.
+void BM_PrePitchDecisions(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    GAME_OPTIONS options;
+    auto game = started_game(bench, &options, 83);
+    GAME *made = game.get();
+    constexpr int SCORES[][2] = {{0, 0}, {2, 1}, {1, 5}};
+    int64_t situations = 0;
+    for (auto _ : state) {
+        for (int inning : {3, 8})
+            for (const auto &score : SCORES)
+                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+                    for (int bases = 0; bases < 8; ++bases)
+                        for (int count = 0; count < 12; ++count)
+                            for (int16_t outs = 0; outs < 3; ++outs) {
+                                made->scheduled_game->innings = static_cast<uint8_t>(inning);
+                                made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
+                                made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
+                                made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
+                                made->batter = lineup_player(made, made->batting_side, slot);
+                                for (int base = 0; base < GAME_BASES; ++base)
+                                    made->runner[base] = (bases >> base) & 1
+                                                             ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
+                                                             : nullptr;
+                                made->balls = static_cast<int16_t>(count / 3);
+                                made->strikes = static_cast<int16_t>(count % 3);
+                                made->outs = outs;
+                                decide_pitching_order(made);
+                                decide_alignment(made);
+                                decide_batting_order_before_changes(made);
+                                if (!take_kept_batting_call(made))
+                                    decide_batting_order(made);
+                                ++situations;
+                            }
+    }
+    state.counters["situations_per_second"] =
+        benchmark::Counter(static_cast<double>(situations), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PrePitchDecisions)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

@@ -321,16 +321,6 @@ GAME::~GAME()
     }
 }
 
-bool GAME::bases_empty() const
-{
-    return !runner[0] && !runner[1] && !runner[2];
-}
-
-bool GAME::bases_loaded() const
-{
-    return runner[0] && runner[1] && runner[2];
-}
-
 PLAYER *GAME::get_fielder_at(int position) const
 {
     const TEAM *team = teams[fielding_side];
@@ -342,14 +332,6 @@ PLAYER *GAME::get_fielder_at(int position) const
 PLAYER *GAME::get_ball_fielder() const
 {
     return fielder > 9 ? nullptr : get_fielder_at(fielder);
-}
-
-int count_runners_on_base(const GAME *game)
-{
-    // Spelt out: the manager asks it several times on every pitch, and the
-    // compiler kept the three-step loop.
-    static_assert(GAME_BASES == 3);
-    return (game->runner[0] ? 1 : 0) + (game->runner[1] ? 1 : 0) + (game->runner[2] ? 1 : 0);
 }
 
 namespace {

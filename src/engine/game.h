@@ -91,6 +91,24 @@ enum SAVE_SCOPE : uint8_t {
     SAVE_NONE = 5,
 };
 
+// What a batting call reads of the game that a step's work between the
+// bench search's call and the step's own could move (the score and the
+// inning move only in the pitch's play).
+struct BATTING_CALL_READING {
+    const PLAYER *batter = nullptr;
+    const PLAYER *runner[GAME_BASES] = {};
+    const PLAYER *pitcher = nullptr;
+    int32_t infield_alignment = 0;
+    int16_t batting_side = 0;
+    int16_t order_pos = 0;
+    int16_t outs = 0;
+    int16_t balls = 0;
+    int16_t strikes = 0;
+    uint8_t bunt_attempted = 0;
+
+    bool operator==(const BATTING_CALL_READING &) const = default;
+};
+
 // One game. It refers to its scheduled game, league, teams, park and
 // players and owns none of them; its options belong to whoever made it.
 // It owns its lists' storage, its pitches, its texts and its replay.
@@ -120,8 +138,10 @@ public:
     // Brings the world's other real-time games up to this game's clock.
     void sync_real_time_clock();
 
-    bool bases_empty() const;
-    bool bases_loaded() const;
+    // In line, as count_runners_on_base: the manager asks them several
+    // times on every pitch.
+    bool bases_empty() const { return !runner[0] && !runner[1] && !runner[2]; }
+    bool bases_loaded() const { return runner[0] && runner[1] && runner[2]; }
     // The fielding side's player at defensive position 0..9; null above 9.
     PLAYER *get_fielder_at(int position) const;
     // The fielding side's player at the play's fielder; null above 9.
@@ -300,6 +320,11 @@ public:
     int32_t held_pitching_order = -1;  // -1 unused
     int32_t held_batting_call = -1;
     uint8_t hold_orders = 0;
+    // The bench search's batting call of this step when it drew no number,
+    // with the game as it read it: the step's own call takes it while that
+    // stands (manager_orders.cpp). 0 none; not kept in the game file.
+    int32_t kept_batting_call = 0;
+    BATTING_CALL_READING kept_call_reading;
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;
@@ -380,7 +405,12 @@ public:
 };
 
 // Small queries on the game state; none changes anything.
-int count_runners_on_base(const GAME *game);
+// Spelt out and in line: the manager asks it several times on every pitch.
+inline int count_runners_on_base(const GAME *game)
+{
+    static_assert(GAME_BASES == 3);
+    return (game->runner[0] ? 1 : 0) + (game->runner[1] ? 1 : 0) + (game->runner[2] ? 1 : 0);
+}
 // The score is tied or the lead is at most n runs.
 bool game_margin_within(const GAME *game, int n);
 bool game_lead_at_least(const GAME *game, int n);

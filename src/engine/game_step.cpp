@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/game_parts.h"
 #include "engine/links/commentary.h"
+#include "engine/manager.h"
 #include "engine/play_framework.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/teams/team.h"
@@ -150,6 +151,7 @@ void after_pitch(GAME *game)
 void open_call(GAME *game)
 {
     game->sides_changed = 0;
+    game->kept_batting_call = 0;   // a call is kept only within one step
     if (!game->hold_orders)
         return;
     if (game->held_pitching_order != -1)
@@ -224,7 +226,8 @@ bool step_game(GAME *game, int phase)
             parts.decide_alignment(game);
     }
     begin_plate_appearance(game);
-    if (runs_phase(phase, 4) && computer_decides(game, game->human_offense[game->batting_side]))
+    if (runs_phase(phase, 4) && computer_decides(game, game->human_offense[game->batting_side])
+        && !(parts.decide_batting_order == decide_batting_order && take_kept_batting_call(game)))
         parts.decide_batting_order(game);
     if (runs_phase(phase, 5)) {
         show = throw_pitch(game);

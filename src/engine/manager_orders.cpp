@@ -204,6 +204,15 @@ bool hit_and_run(const BATTING_CALL &c)
                             || count_is(game, 1, 1) || count_is(game, 2, 1);
     if (!count_fits)
         return false;
+    // The batter and the runner before the value and its slider: the checks
+    // are free of side effects, and most calls end in them.
+    const LEAGUE *league = game->league;
+    const int stealing = runner->running_ratings.stealing;
+    if (!batter_beats_league_contact(game, batter) || stealing <= 50 || runner->running_ratings.speed + stealing >= 280
+        || batting_set(batter).power >= (league ? league->avg_rating_power : 0))
+        return false;
+    if (c.slot >= 3 && c.slot <= 5 && batter->strategy_hit_run < 1)
+        return false;
     const bool late_close = c.margin_within(1) && c.inning > 6;
     const int t = late_close ? 10 : 1;
     int64_t a = late_close ? 500 : 5000;
@@ -211,14 +220,7 @@ bool hit_and_run(const BATTING_CALL &c)
         a += 1000 * c.sliders()[SS_HIT_AND_RUN] / t;
     const int64_t v = a + 2500 * c.league.strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
     const int value = round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
-    const LEAGUE *league = game->league;
-    const int stealing = runner->running_ratings.stealing;
-    if (value <= 0 || !batter_beats_league_contact(game, batter) || stealing <= 50
-        || runner->running_ratings.speed + stealing >= 280 || batting_set(batter).power >= (league ? league->avg_rating_power : 0))
-        return false;
-    if (c.slot >= 3 && c.slot <= 5 && batter->strategy_hit_run < 1)
-        return false;
-    if (!random_chance_percent(value, 20000, 100))
+    if (value <= 0 || !random_chance_percent(value, 20000, 100))
         return false;
     game->batting_order_call = BO_HIT_AND_RUN_CALL;
     return true;
@@ -408,16 +410,17 @@ void manager_orders_bunt_for_hit(const BATTING_CALL &c, int b)
     if (alignment == IF_IN || alignment == IF_CORNERS_IN || alignment == IF_THIRD_BASEMAN_IN)
         return;
     const int rating = batter->true_batting_ratings.misc.bunt_for_hit;
-    int32_t s = batter->strategy_bunt_for_hit;
-    if (!batter->strategy_override_team)
-        s += c.sliders()[SS_BUNT_FOR_HIT];
     int v = 5 * rating - 375;
     if (rating < 77 && batter->strategy_bunt_for_hit > 0)
         v = 10;
     // Without a positive base no chance below reaches 1: a slider of -4 or
     // more makes both factors positive, and one of -5 or less zeroes it.
+    // The team's slider is looked up only past this.
     if (v <= 0 && b > -5)
         return;
+    int32_t s = batter->strategy_bunt_for_hit;
+    if (!batter->strategy_override_team)
+        s += c.sliders()[SS_BUNT_FOR_HIT];
     int e = round_to_int((0.2 * s + 1) * (0.2 * b + 1) * v);
     if (game->outs == 1) e = round_to_int(e * 0.5);
     if (game->outs == 2) e = round_to_int(e * 0.25);
@@ -605,6 +608,10 @@ bool walk_test(const GAME *game, int slider)
 
 bool intentional_walk_wanted(const GAME *game)
 {
+    // Every walk wants first base open and a runner on second or third:
+    // most pitches end here, before the inning and the score are read.
+    if (game->runner[0] || (!game->runner[1] && !game->runner[2]))
+        return false;
     const int inning = game_inning(game);
     const int runners = count_runners_on_base(game);
     const bool tied = side_lead(game, 0) == 0;
@@ -612,10 +619,7 @@ bool intentional_walk_wanted(const GAME *game)
         return true;
     if (game->balls < game->strikes || (game->strikes == 2 && game->balls < 3))
         return false;
-    // The checks without the slider come before its look-up: most pitches
-    // end in them.
-    if (game->runner[0] || runners == 0)
-        return false;
+    // The checks without the slider come before its look-up.
     const bool next_is_pitcher_slot = next_slot(game, game->batting_side) == game->pitcher_batting_slot[game->batting_side];
     if (game->outs <= 1 && runners == 1 && next_is_pitcher_slot)
         return false;
@@ -685,6 +689,69 @@ void decide_pitching_order(GAME *game)
         game->pitching_order = PO_THROW_TO_THIRD;
 }
 
+namespace {
+
+// The alignments with fewer than two out, in the order a later one
+// overrides an earlier: the corners in against a bunt, the third baseman in
+// against a bunt for a hit, either against a bunt tried, the shift, the
+// lines guarded, the infield in, the outfield in or deep. Every check is
+// free of side effects, so a slider is looked up only where the bases and
+// the batter leave its alignment open: most pitches end before any is.
+void align_with_outs_to_spare(GAME *game, const PLAYER *batter, bool bunt_tried)
+{
+    const int fielding = game->fielding_side;
+    const int inning = game_inning(game);
+    const int slot = batter_slot(game);
+    const int runners = count_runners_on_base(game);
+    const bool empty = runners == 0;
+    const BATTING_MISC_RATINGS &misc = batter->true_batting_ratings.misc;
+    const auto slider = [&](int which) { return team_strategy(game, fielding)[which]; };
+    if (manager_orders_is_pitcher(batter) && runners > 0 && !(game->runner[1] && game->runner[2])
+        && (game->runner[0] || game->runner[1]))
+        game->infield_alignment = IF_CORNERS_IN;
+    if (game->runner[0] && !game->runner[2] && bottom_of_order_or_top(slot) && misc.bunt >= 81
+        && game_margin_within(game, 1) && inning >= 6 - round_to_int(slider(SS_CORNERS_IN) / 1.5))
+        game->infield_alignment = IF_CORNERS_IN;
+    if (empty && bottom_of_order_or_top(slot) && misc.bunt_for_hit >= 151 && game_margin_within(game, 3)
+        && inning >= 5 - slider(SS_CORNERS_IN) - (misc.bunt_for_hit - 150) / 8)
+        game->infield_alignment = IF_THIRD_BASEMAN_IN;
+    if (bunt_tried)
+        game->infield_alignment = empty ? IF_THIRD_BASEMAN_IN : IF_CORNERS_IN;
+    if (empty && slot >= 3 && slot <= 5 && misc.hitter_type == PULL_HITTER && game_margin_within(game, 2)) {
+        const int32_t e = slider(SS_INFIELD_SHIFT);
+        const int avg_power = game->league ? game->league->avg_rating_power : 0;
+        if (round_to_int(batting_set(batter).power / (1.75 + 0.05 * e)) > avg_power && inning >= 6 - round_to_int(e / 1.5))
+            game->infield_alignment = game->batter_bats_left ? IF_SHIFT_RIGHT : IF_SHIFT_LEFT;
+    }
+    if (empty)
+        return;   // every alignment below wants a runner
+    const bool first_with_one_out = game->runner[0] && game->outs == 1;
+    if (game->runner[1] && !first_with_one_out && side_lead(game, fielding) == runners) {
+        const int32_t f = slider(SS_GUARD_LINES);
+        const int m = f == 5 ? 3 : f >= 2 ? 2 : 1;
+        if (game_margin_within(game, m) && inning >= 7 - round_to_int(f / 1.5))
+            game->infield_alignment = IF_GUARD_LINES;
+    }
+    if (game->runner[2]) {
+        if (!first_with_one_out) {
+            const int32_t g = slider(SS_INFIELD_IN);
+            const int n = g == 5 ? 3 : g >= 2 ? 2 : 1;
+            if (game_margin_within(game, n) && inning >= 6 - round_to_int(g / 1.5))
+                game->infield_alignment = IF_IN;
+        }
+        if (inning >= 9 && game_margin_within(game, 1))
+            game->infield_alignment = first_with_one_out && !game->bases_loaded() ? IF_CORNERS_IN : IF_IN;
+    }
+    if (game->batting_side == 1 && inning >= 9) {
+        if (game->runner[2] && side_lead(game, 0) == 0)
+            game->outfield_alignment = OF_IN;
+        if (game->runner[0] && side_lead(game, 0) == runners)
+            game->outfield_alignment = OF_DEEP;
+    }
+}
+
+}   // namespace
+
 void decide_alignment(GAME *game)
 {
     game->infield_alignment = IF_NORMAL;
@@ -692,50 +759,13 @@ void decide_alignment(GAME *game)
     const PLAYER *batter = game->batter;
     if (!batter)
         return;
-    const int32_t *sliders = team_strategy(game, game->fielding_side);
-    const int inning = game_inning(game);
-    const int slot = batter_slot(game);
-    const int runners = count_runners_on_base(game);
-    const bool second_and_third = game->runner[1] && game->runner[2];
-    if (game->outs < 2 && manager_orders_is_pitcher(batter) && runners > 0 && !second_and_third && (game->runner[0] || game->runner[1]))
-        game->infield_alignment = IF_CORNERS_IN;
-    const int32_t d = sliders[SS_CORNERS_IN];
-    const BATTING_MISC_RATINGS &misc = batter->true_batting_ratings.misc;
-    if (game->runner[0] && !game->runner[2] && game->outs < 2 && game_margin_within(game, 1)
-        && bottom_of_order_or_top(slot) && misc.bunt >= 81 && inning >= 6 - round_to_int(d / 1.5))
-        game->infield_alignment = IF_CORNERS_IN;
-    if (game->bases_empty() && game->outs < 2 && game_margin_within(game, 3) && bottom_of_order_or_top(slot)
-        && misc.bunt_for_hit >= 151 && inning >= 5 - d - (misc.bunt_for_hit - 150) / 8)
-        game->infield_alignment = IF_THIRD_BASEMAN_IN;
-    if (game->bunt_attempted && game->strikes < 2)
+    // A bunt tried before two strikes brings the corners or the third
+    // baseman in.
+    const bool bunt_tried = game->bunt_attempted && game->strikes < 2;
+    if (game->outs < 2)
+        align_with_outs_to_spare(game, batter, bunt_tried);
+    else if (bunt_tried)   // with two out only a bunt already tried moves the infield
         game->infield_alignment = game->bases_empty() ? IF_THIRD_BASEMAN_IN : IF_CORNERS_IN;
-    const int32_t e = sliders[SS_INFIELD_SHIFT];
-    const int avg_power = game->league ? game->league->avg_rating_power : 0;
-    if (game->bases_empty() && game->outs < 2 && game_margin_within(game, 2) && slot >= 3 && slot <= 5
-        && misc.hitter_type == PULL_HITTER && round_to_int(batting_set(batter).power / (1.75 + 0.05 * e)) > avg_power
-        && inning >= 6 - round_to_int(e / 1.5))
-        game->infield_alignment = game->batter_bats_left ? IF_SHIFT_RIGHT : IF_SHIFT_LEFT;
-    const int fielding_lead = side_lead(game, game->fielding_side);
-    const bool first_with_one_out = game->runner[0] && game->outs == 1;
-    const int32_t f = sliders[SS_GUARD_LINES];
-    const int m = f == 5 ? 3 : f >= 2 ? 2 : 1;
-    if (game->runner[1] && fielding_lead == runners && game->outs < 2 && !first_with_one_out
-        && game_margin_within(game, m) && inning >= 7 - round_to_int(f / 1.5))
-        game->infield_alignment = IF_GUARD_LINES;
-    const int32_t g = sliders[SS_INFIELD_IN];
-    const int n = g == 5 ? 3 : g >= 2 ? 2 : 1;
-    if (game->runner[2]) {
-        if (game->outs < 2 && !first_with_one_out && game_margin_within(game, n) && inning >= 6 - round_to_int(g / 1.5))
-            game->infield_alignment = IF_IN;
-        if (inning >= 9 && game->outs < 2 && game_margin_within(game, 1))
-            game->infield_alignment = first_with_one_out && !game->bases_loaded() ? IF_CORNERS_IN : IF_IN;
-    }
-    if (game->batting_side == 1 && game->outs < 2 && inning >= 9) {
-        if (game->runner[2] && side_lead(game, 0) == 0)
-            game->outfield_alignment = OF_IN;
-        if (game->runner[0] && side_lead(game, 0) == runners)
-            game->outfield_alignment = OF_DEEP;
-    }
 }
 
 void decide_batting_order(GAME *game)
@@ -761,4 +791,45 @@ void decide_batting_order(GAME *game)
     if (game->batting_order_call == BO_SWING_AWAY)
         send_runners(c);
     bunts(c);
+}
+
+namespace {
+
+BATTING_CALL_READING read_for_batting_call(const GAME *game)
+{
+    BATTING_CALL_READING reading;
+    reading.batter = game->batter;
+    for (int base = 0; base < GAME_BASES; ++base)
+        reading.runner[base] = game->runner[base];
+    reading.pitcher = game->pitcher;
+    reading.infield_alignment = game->infield_alignment;
+    reading.batting_side = game->batting_side;
+    reading.order_pos = game->batting_order_pos[game->batting_side];
+    reading.outs = game->outs;
+    reading.balls = game->balls;
+    reading.strikes = game->strikes;
+    reading.bunt_attempted = game->bunt_attempted;
+    return reading;
+}
+
+}   // namespace
+
+void decide_batting_order_before_changes(GAME *game)
+{
+    // The generator's state is unchanged only when no number was drawn.
+    const uint32_t state = get_game_random_state();
+    decide_batting_order(game);
+    game->kept_batting_call = get_game_random_state() == state ? game->batting_order_call : 0;
+    if (game->kept_batting_call)
+        game->kept_call_reading = read_for_batting_call(game);
+}
+
+bool take_kept_batting_call(GAME *game)
+{
+    const int32_t call = game->kept_batting_call;
+    game->kept_batting_call = 0;
+    if (!call || !(read_for_batting_call(game) == game->kept_call_reading))
+        return false;
+    game->batting_order_call = call;
+    return true;
 }

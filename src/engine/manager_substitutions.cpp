@@ -255,16 +255,19 @@ void batting_side_substitutions(GAME *game)
     const int side = game->batting_side;
     if (!game->teams[side] || !game->batter)
         return;
-    decide_batting_order(game);
+    decide_batting_order_before_changes(game);
     if (pinch_hit_wanted(game, side)) {
         PLAYER *hitter = game->planned_substitute;
         game->planned_substitute = nullptr;
         if (!hitter)
             hitter = find_substitute(game, side, GP_PINCH_HITTER, true);
-        if (hitter)
+        if (hitter) {
             insert_player_lineup(hitter, game, side, game->batting_order_pos[side], GP_PINCH_HITTER);
+            game->kept_batting_call = 0;   // a new batter is called for afresh
+        }
     }
-    pinch_run(game, side);
+    if (pinch_run(game, side))
+        game->kept_batting_call = 0;
     if (game->balls == 0 && game->strikes == 0 && game->batter)
         game->batter->game_block.last_pa_inning = static_cast<int16_t>(game_inning(game));
 }
@@ -327,11 +330,14 @@ bool substitute_available(GAME *game, int side, int position)
         return false;
     }
     if (position == GP_PITCHER) {
+        // The staff role last: its search of the staff groups costs the
+        // most, and the checks are free of side effects.
         auto reliever = [&](const PLAYER *player) {
-            return manager_substitutions_is_pitcher(player) && team->get_pitching_staff_role(player->player_id) != 1 && player_available(player);
+            return manager_substitutions_is_pitcher(player) && player_available(player)
+                   && team->get_pitching_staff_role(player->player_id) != STAFF_GROUP_ROTATION;
         };
         for (int32_t i = 0; i < roster.count(); ++i)
-            if (const PLAYER *player = roster.get_as<PLAYER>(i); reliever(player) && !player->game_block.tired_at_start)
+            if (const PLAYER *player = roster.get_as<PLAYER>(i); !player->game_block.tired_at_start && reliever(player))
                 return true;
         const PLAYER *current = team->position_player[GP_PITCHER];
         if (!current)
@@ -514,10 +520,13 @@ bool pinch_run(GAME *game, int side)
     const TEAM *team = game->teams[side];
     if (!team)
         return false;
+    // The count and the bases before the slider's look-up: most pitches end
+    // in them.
+    if (game->balls != 0 || game->strikes != 0 || !game->runner[0])
+        return false;
     const int s = team_strategy(game, side)[SS_USE_PINCH_RUNNERS];
     const int inning = game_inning(game);
-    if (game->balls != 0 || game->strikes != 0 || game->bases_empty() || s <= -5 || inning <= 6 - s / 2
-        || !game->runner[0])
+    if (s <= -5 || inning <= 6 - s / 2)
         return false;
     const int lead = side_lead(game, side);
     int base = -1;

@@ -205,6 +205,36 @@ TEST_F(Manager, ALeftHandedPullHitterIsShiftedFromTheSlidersInning)
     EXPECT_EQ(made->infield_alignment, IF_SHIFT_LEFT);
 }
 
+// With two out only a bunt tried before two strikes moves the infield; the
+// same late, tied game with fewer out brings the infield and outfield in.
+TEST_F(Manager, WithTwoOutOnlyABuntTriedMovesTheFielders)
+{
+    home_bats();
+    set_inning(9);
+    set_score(2, 2);
+    up(4);
+    struct CASE {
+        int outs, strikes;
+        bool third, bunt_tried;
+        int32_t infield, outfield;
+    };
+    const CASE cases[] = {
+        {1, 0, true, false, IF_IN, OF_IN},          {2, 0, true, false, IF_NORMAL, OF_NORMAL},
+        {2, 1, true, true, IF_CORNERS_IN, OF_NORMAL}, {2, 1, false, true, IF_THIRD_BASEMAN_IN, OF_NORMAL},
+        {2, 2, false, true, IF_NORMAL, OF_NORMAL},  {0, 2, false, true, IF_NORMAL, OF_NORMAL},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outs << " out, " << c.strikes << " strikes, third " << c.third);
+        made->outs = static_cast<int16_t>(c.outs);
+        made->strikes = static_cast<int16_t>(c.strikes);
+        made->runner[2] = c.third ? hitter(1) : nullptr;
+        made->bunt_attempted = c.bunt_tried ? 1 : 0;
+        decide_alignment(made.get());
+        EXPECT_EQ(made->infield_alignment, c.infield);
+        EXPECT_EQ(made->outfield_alignment, c.outfield);
+    }
+}
+
 TEST_F(Manager, NoBuntsAtAllWhenBuntingSuccessIsBelowTwo)
 {
     // A weak-hitting pitcher up with a runner on first and nobody out.
@@ -301,6 +331,35 @@ TEST_F(Manager, AWeakBunterBuntsForAHitOnlyWhenToldOrByTheLeaguesSetting)
     bunting = -6;
     EXPECT_GT(count_calls(3000, BO_BUNT), 0);
     bunting = kept;
+}
+
+// The bench search's call is kept only when it drew no number, and the step
+// takes it only while the infield it read (moved by the step's alignment
+// in between) is the same: a third baseman in stops a bunt for a hit
+// without a draw, a normal infield lets it be drawn.
+TEST_F(Manager, AKeptBattingCallStandsWhileTheInfieldItReadStays)
+{
+    PLAYER *batter = up(0);
+    batter->strategy_override_team = false;
+    batter->true_batting_ratings.misc.bunt_for_hit = 200;
+    set_slider(batting(), SS_BUNT_FOR_HIT, 0);
+    set_game_random_seed(29);
+    made->infield_alignment = IF_THIRD_BASEMAN_IN;
+    decide_batting_order_before_changes(made.get());
+    EXPECT_EQ(made->kept_batting_call, BO_SWING_AWAY);
+    made->batting_order_call = BO_BUNT;
+    EXPECT_TRUE(take_kept_batting_call(made.get()));
+    EXPECT_EQ(made->batting_order_call, BO_SWING_AWAY);
+    EXPECT_FALSE(take_kept_batting_call(made.get()));   // taken once
+
+    decide_batting_order_before_changes(made.get());
+    made->infield_alignment = IF_NORMAL;
+    EXPECT_FALSE(take_kept_batting_call(made.get()));
+
+    const uint32_t state = get_game_random_state();
+    decide_batting_order_before_changes(made.get());
+    EXPECT_NE(get_game_random_state(), state);
+    EXPECT_EQ(made->kept_batting_call, 0);
 }
 
 // ---- substitutions

@@ -1,6 +1,7 @@
 // whole_game_test.cpp - complete automatic games of the fixture league: the
 // line score, the outs of each half inning, the sides' hits, errors and
-// runs against their players' lines, and the same game from the same seed.
+// runs against their players' lines, the same game from the same seed, and
+// the step's kept batting call against the call decided afresh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
+#include "engine/game_parts.h"
 #include "engine/game_step.h"
+#include "engine/manager.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "support/started_game.h"
@@ -129,6 +132,46 @@ TEST(WholeGames, TheSameSeedPlaysTheSameGame)
     }
     EXPECT_EQ(first, second);
     std::printf("%s", first.c_str());
+}
+
+// The step's batting call made afresh every time, beside the call the step
+// would have kept from its bench search: where it would, the two agree and
+// the fresh one draws no number.
+int kept_calls_checked = 0;
+
+void decide_afresh_beside_kept(GAME *game)
+{
+    const uint32_t state = get_game_random_state();
+    const bool kept = take_kept_batting_call(game);
+    const int32_t kept_call = game->batting_order_call;
+    decide_batting_order(game);
+    if (kept) {
+        ++kept_calls_checked;
+        EXPECT_EQ(game->batting_order_call, kept_call);
+        EXPECT_EQ(get_game_random_state(), state);
+    }
+}
+
+TEST(WholeGames, AKeptBattingCallIsTheCallDecidedAfresh)
+{
+    for (uint32_t seed : {31u, 32u, 33u, 34u}) {
+        SCOPED_TRACE(seed);
+        std::string kept, afresh;
+        {
+            WholeGame fixture;
+            kept = fixture.play(seed);
+        }
+        GAME_PARTS parts = default_game_parts();
+        parts.decide_batting_order = decide_afresh_beside_kept;
+        set_game_parts(parts);
+        {
+            WholeGame fixture;
+            afresh = fixture.play(seed);
+        }
+        set_game_parts(default_game_parts());
+        EXPECT_EQ(kept, afresh);
+    }
+    EXPECT_GT(kept_calls_checked, 100);
 }
 
 }   // namespace
