@@ -579,8 +579,9 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
             return true;
         }
     }
+    // Every team's cap is painted from this one pattern.
     if (!faces->folder.file_exists("baseball_cap_base.png")
-        || !read_png_picture(faces->folder, "baseball_cap_base.png", &picture))
+        || !read_kept_png_picture(faces->folder, "baseball_cap_base.png", &picture))
         return false;
     if (cap_texture) {
         picture.apply_colour_filter(main, 0xFFC0C0C0u, visor, false);
