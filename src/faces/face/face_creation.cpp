@@ -172,11 +172,12 @@ void draw_blended(IMAGE *target, const IMAGE &logo, int left, int top)
     }
 }
 
-// A face picture's mask recoloured into the target.
+// A face picture's mask recoloured into the target: every coach's jacket
+// is painted from the one mask, so its decoding is kept.
 bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first, uint32_t second, uint32_t third,
                      IMAGE *picture)
 {
-    if (!faces->folder.file_exists(name) || !read_png_picture(faces->folder, name, picture))
+    if (!faces->folder.file_exists(name) || !read_kept_png_picture(faces->folder, name, picture))
         return false;
     picture->apply_colour_filter(first, second, third, false);
     return true;
