@@ -5,7 +5,8 @@
 // whose players have no pictures yet; a picture batch of 200 players and
 // 50 baseball cards of the shipped template set, one whole warm card; and
 // the picture steps of every face and card alone: the generated face
-// texture, its mip levels, a recoloured mask and its copy into a kit picture.
+// texture, its mip levels, a recoloured mask and its copy into a kit picture;
+// the caps of 30 teams painted from the cap pattern.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -375,5 +376,34 @@ void BM_RecolouredMask(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RecolouredMask)->Unit(benchmark::kMillisecond);
+
+// The caps of a new game's 30 teams, each painted in its colours from the
+// shipped cap pattern, as the team logos pass does for every team.
+void BM_TeamCaps(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    {
+        constexpr int TEAMS = 30;
+        PICTURE_LEAGUE league(0);
+        for (int n = 1; n < TEAMS; ++n)
+            league.database.add_team(std::make_unique<TEAM>("Team", "TM", "Nine"));
+        FG_IMAGE cap;
+        for (auto _ : state)
+            for (int id = 1; id <= TEAMS; ++id)
+                if (!make_cap_overlay(face_system.get(), league.database.get_team(id), &cap)) {
+                    state.SkipWithError("no cap made");
+                    break;
+                }
+        state.counters["caps_per_second"] =
+            benchmark::Counter(TEAMS * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_TeamCaps)->Unit(benchmark::kMillisecond);
 
 } // namespace

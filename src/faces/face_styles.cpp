@@ -239,7 +239,7 @@ bool apply_jersey_style(TEAM *team, FACE_SYSTEM *, int32_t style_id)
     for (const std::unique_ptr<JERSEY_STYLE> &style : jersey_styles) {
         IMAGE picture;
         if ((style_id != 0 && style->id != style_id) || !jerseys.file_exists(style->file_name.c_str())
-            || !read_png_picture(jerseys, style->file_name.c_str(), &picture))
+            || !read_kept_png_picture(jerseys, style->file_name.c_str(), &picture))
             continue;
         picture.apply_colour_filter(pin_stripes, main, secondary, false);
         if (!save_png_file_packed(&picture, *database->jerseys_folder, name.c_str(), PNG_PACKING_FAST))

@@ -2,8 +2,22 @@
 // system reads them.
 #pragma once
 
+#include <cstddef>
+
 class FOLDER;
 class IMAGE;
 
 // False when the file is missing or is no readable PNG.
 bool read_png_picture(const FOLDER &folder, const char *name, IMAGE *picture);
+
+// The same picture as read_png_picture gives, for the files read again and
+// again (a card set's template images, the cap and jersey patterns every
+// team's uniform is painted from): the decoded picture is kept and copied
+// while the file holds the same bytes. Each read still reads the whole file
+// and compares it with the bytes the picture was decoded from, so a file
+// rewritten in any way (at once, to the same size) is decoded afresh; the
+// decoding depends on the bytes alone. A large file is decoded each time.
+bool read_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *picture);
+// How many decodings read_kept_png_picture has done, for the tests that a
+// file is read again.
+size_t kept_png_decodings();

@@ -1,16 +1,21 @@
 // team_texture_test.cpp - a team's kept jersey and cap pixels (ARGB words)
 // become a face texture in R, G, B, A bytes; a kept picture that is not
-// square, or none at all, gives none.
+// square, or none at all, gives none; caps follow their pattern file.
 #include "faces/face/face_creation.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "faces/face_system.h"
 #include "faces/kit/fg_image.h"
 #include "model/teams/team.h"
+#include "platform/image.h"
+#include "support/test_home.h"
 
 TEST(TeamTexture, KeptPixelsBecomeRgbaBytes)
 {
@@ -36,4 +41,33 @@ TEST(TeamTexture, KeptPixelsBecomeRgbaBytes)
     EXPECT_FALSE(get_team_jersey_texture(&team, &texture));
     team.uniform_picture->mask_pixels.clear();
     EXPECT_FALSE(get_team_cap_texture(&team, &texture));
+}
+
+// Every cap is painted from the face folder's one pattern, its decoding kept
+// between caps: a pattern rewritten at once to the same size is what the
+// next cap shows, and the first pattern again gives the first cap again.
+class CapPatternTest : public TestHomeFixture {};
+
+TEST_F(CapPatternTest, CapsFollowTheirPatternFile)
+{
+    const std::string faces_path = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("") + "/faces";
+    std::filesystem::create_directories(faces_path + "/little_endian");
+    FACE_SYSTEM faces;
+    ASSERT_FALSE(faces.delete_face_system_object);
+    auto write_pattern = [&](uint32_t colour) {
+        IMAGE pattern(8, 8);
+        pattern.fill(colour, true);
+        ASSERT_TRUE(pattern.save_png_file(faces.folder, "baseball_cap_base.png"));
+    };
+    auto cap_of = [&](uint32_t colour) {
+        write_pattern(colour);
+        FG_IMAGE cap;
+        EXPECT_TRUE(make_cap_overlay(&faces, nullptr, &cap));
+        return cap.pixels;
+    };
+    const std::vector<uint8_t> red = cap_of(0xFFFF0000u);
+    EXPECT_EQ(red, cap_of(0xFFFF0000u));
+    const std::vector<uint8_t> blue = cap_of(0xFF0000FFu);
+    EXPECT_NE(blue, red) << "the rewritten pattern is read again";
+    EXPECT_EQ(cap_of(0xFFFF0000u), red);
 }

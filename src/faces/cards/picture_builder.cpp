@@ -6,12 +6,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string_view>
 #include <strings.h>
-#include <system_error>
 #include <vector>
 
 #include "app/app_state.h"
@@ -309,57 +306,16 @@ bool is_plain_file_name(const std::string &name)
         && name.find("..") == std::string::npos;
 }
 
-// A card's template images, decoded once a run: every card of a set draws
-// the same backgrounds and frames. The kept picture stands for the file only
-// while its bytes are the same (reading a small file costs far less than
-// decoding it, and a time of writing can miss a quick rewrite); a file that
-// cannot be read here or is large is decoded each time.
-struct KEPT_TEMPLATE_IMAGE {
-    std::string path;
-    std::string bytes;
-    std::unique_ptr<IMAGE> picture;
-};
-
-bool read_whole_file(const std::string &path, std::string *bytes)
-{
-    constexpr std::uintmax_t LARGEST_KEPT = 4u << 20;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > LARGEST_KEPT)
-        return false;
-    std::ifstream file(path, std::ios::binary);
-    bytes->assign(static_cast<size_t>(size), '\0');
-    const auto count = static_cast<std::streamsize>(size);
-    return file && file.read(bytes->data(), count) && file.peek() == std::char_traits<char>::eof();
-}
-
+// A card's template images are decoded once a run while their files stay
+// the same: every card of a set draws the same backgrounds and frames. Only
+// a PNG name read as the file itself is kept: that is load_file's first try,
+// while its other tries may read other files.
 bool load_template_image(const FOLDER &folder, const char *name, IMAGE *image)
 {
-    constexpr size_t MOST_KEPT = 64;
-    static std::vector<KEPT_TEMPLATE_IMAGE> kept;
-    // Only a PNG name decoded as the file itself is kept: that is load_file's
-    // first try, while its other tries may read other files.
     const size_t length = std::strlen(name);
-    std::string path = folder.native_path(name);
-    std::string bytes;
-    if (length < 5 || strcasecmp(name + length - 4, ".png") != 0 || !read_whole_file(path, &bytes))
-        return image->load_file(folder, name);
-    auto entry =
-        std::find_if(kept.begin(), kept.end(), [&](const KEPT_TEMPLATE_IMAGE &kept_image) { return kept_image.path == path; });
-    if (entry != kept.end() && entry->bytes == bytes) {
-        image->copy(entry->picture.get());
+    if (length >= 5 && strcasecmp(name + length - 4, ".png") == 0 && read_kept_png_picture(folder, name, image))
         return true;
-    }
-    if (entry != kept.end())
-        kept.erase(entry);
-    auto picture = std::make_unique<IMAGE>();
-    if (!read_png_picture(folder, name, picture.get()))
-        return image->load_file(folder, name);
-    image->copy(picture.get());
-    if (kept.size() >= MOST_KEPT)
-        kept.clear();
-    kept.push_back({std::move(path), std::move(bytes), std::move(picture)});
-    return true;
+    return image->load_file(folder, name);
 }
 
 bool log_problem(PICTURE_BUILDER *builder, const std::string &message)

@@ -172,11 +172,12 @@ void draw_blended(IMAGE *target, const IMAGE &logo, int left, int top)
     }
 }
 
-// A face picture's mask recoloured into the target.
+// A face picture's mask recoloured into the target: every coach's jacket
+// is painted from the one mask, so its decoding is kept.
 bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first, uint32_t second, uint32_t third,
                      IMAGE *picture)
 {
-    if (!faces->folder.file_exists(name) || !read_png_picture(faces->folder, name, picture))
+    if (!faces->folder.file_exists(name) || !read_kept_png_picture(faces->folder, name, picture))
         return false;
     picture->apply_colour_filter(first, second, third, false);
     return true;
@@ -579,8 +580,9 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
             return true;
         }
     }
+    // Every team's cap is painted from this one pattern.
     if (!faces->folder.file_exists("baseball_cap_base.png")
-        || !read_png_picture(faces->folder, "baseball_cap_base.png", &picture))
+        || !read_kept_png_picture(faces->folder, "baseball_cap_base.png", &picture))
         return false;
     if (cap_texture) {
         picture.apply_colour_filter(main, 0xFFC0C0C0u, visor, false);

@@ -1,0 +1,104 @@
+// picture_files_test.cpp - a kept PNG decoding gives what a fresh read of the
+// file gives, whatever became of the file since, and decodes only when the
+// file's bytes changed.
+#include "faces/picture_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/image.h"
+#include "support/test_home.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What became of the file before a read.
+enum class FILE_STEP { RED, SAME_RED, BLUE, WIDE_BLUE, SPOILT, REMOVED, RED_AGAIN, REWRITTEN_RED };
+
+class KeptPngTest : public TestHomeFixture {
+protected:
+    void SetUp() override
+    {
+        const std::string root = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("");
+        for (FOLDER *folder : {&first, &second}) {
+            const std::string path = root + (folder == &first ? "/first" : "/second");
+            fs::create_directories(path);
+            ASSERT_TRUE(folder->set_from_existing_path(path.c_str()));
+        }
+    }
+    static void write_picture(const FOLDER &folder, uint32_t colour, int width)
+    {
+        IMAGE picture(static_cast<int16_t>(width), 4);
+        picture.fill(colour, true);
+        // A pixel of its own shows a picture read shifted or cut.
+        picture.set_pixel(1, 2, 0x80123456u);
+        ASSERT_TRUE(picture.save_png_file(folder, "pattern.png"));
+    }
+    // The kept read against a fresh one: the same answer and the same
+    // pixels, every one.
+    static void expect_as_fresh(const FOLDER &folder, const char *what)
+    {
+        IMAGE kept, fresh;
+        const bool kept_read = read_kept_png_picture(folder, "pattern.png", &kept);
+        ASSERT_EQ(kept_read, read_png_picture(folder, "pattern.png", &fresh)) << what;
+        if (!kept_read)
+            return;
+        ASSERT_EQ(kept.width, fresh.width) << what;
+        ASSERT_EQ(kept.height, fresh.height) << what;
+        for (int16_t y = 0; y < fresh.height; ++y)
+            for (int16_t x = 0; x < fresh.width; ++x)
+                ASSERT_EQ(kept.get_pixel(x, y), fresh.get_pixel(x, y)) << what << " at " << x << "," << y;
+    }
+
+    FOLDER first, second;
+};
+
+TEST_F(KeptPngTest, ReadsAsTheFileIsAndDecodesOnlyChangedBytes)
+{
+    const struct {
+        FILE_STEP step;
+        bool decoded;
+        const char *what;
+    } cases[] = {
+        {FILE_STEP::RED, true, "a new file"},
+        {FILE_STEP::SAME_RED, false, "the same bytes again"},
+        {FILE_STEP::BLUE, true, "rewritten at once to the same size"},
+        {FILE_STEP::WIDE_BLUE, true, "rewritten to another size"},
+        {FILE_STEP::SPOILT, true, "no picture any more"},
+        {FILE_STEP::REMOVED, false, "gone"},
+        {FILE_STEP::RED_AGAIN, true, "back to its first bytes"},
+        {FILE_STEP::REWRITTEN_RED, false, "written again with the same bytes"},
+    };
+    const std::string path = first.native_path("pattern.png");
+    for (const auto &c : cases) {
+        switch (c.step) {
+        case FILE_STEP::RED:
+        case FILE_STEP::RED_AGAIN:
+        case FILE_STEP::REWRITTEN_RED: write_picture(first, 0xFFD02020u, 6); break;
+        case FILE_STEP::SAME_RED: break;
+        case FILE_STEP::BLUE: write_picture(first, 0xFF2040D0u, 6); break;
+        case FILE_STEP::WIDE_BLUE: write_picture(first, 0xFF2040D0u, 9); break;
+        case FILE_STEP::SPOILT: std::ofstream(path, std::ios::trunc) << "not a picture"; break;
+        case FILE_STEP::REMOVED: fs::remove(path); break;
+        }
+        const size_t before = kept_png_decodings();
+        expect_as_fresh(first, c.what);
+        EXPECT_EQ(kept_png_decodings() > before, c.decoded) << c.what;
+    }
+    // A file of the same name in another folder is its own file, kept
+    // beside the first.
+    write_picture(first, 0xFFD02020u, 6);
+    write_picture(second, 0xFF20A040u, 6);
+    expect_as_fresh(second, "the other folder's file");
+    const size_t before = kept_png_decodings();
+    expect_as_fresh(first, "the first folder's file once more");
+    expect_as_fresh(second, "the other folder's file once more");
+    EXPECT_EQ(kept_png_decodings(), before);
+}
+
+} // namespace
