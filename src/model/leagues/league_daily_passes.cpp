@@ -316,9 +316,8 @@ void LEAGUE::run_computer_trades()
         const int rounds = count_trade_search_rounds();
         AI_TRADE_SEARCH search;
         // The deadline day is the busiest trading day of the season, so the
-        // search runs then too. A day of no rounds sets nothing up: the set-up
-        // grades and values every partner's players for offers never made.
-        if (rounds > 0 && ai_passes_link.init_ai_trade_search(&search, league_id))
+        // search runs then too.
+        if (ai_passes_link.init_ai_trade_search(&search, league_id))
             for (int round = 0; round < rounds; ++round)
                 for (int step = 1; step <= TRADE_OFFER_STEPS; ++step)
                     ai_passes_link.run_offer_step(&search, step);

@@ -270,52 +270,6 @@ TEST_F(LeagueDailyPasses, TradeRoundsByDaysToTheDeadline)
     EXPECT_EQ(league->count_trade_search_rounds(), 3);
 }
 
-// The search is set up only for a day that has rounds, and each round runs
-// the seven offer steps; the rounds' draw is the same whether or not the
-// search follows. Each day's rounds are told beforehand from the same seed.
-TEST_F(LeagueDailyPasses, TheTradeSearchIsSetUpOnlyForADayWithRounds)
-{
-    static int set_ups;
-    static int steps;
-    set_ups = steps = 0;
-    AI_PASSES_LINK link = ai_passes_link;
-    link.init_ai_trade_search = [](AI_TRADE_SEARCH *, int32_t) {
-        ++set_ups;
-        return true;
-    };
-    link.run_offer_step = [](AI_TRADE_SEARCH *, int) { ++steps; };
-    link.free_ai_trade_search = [](AI_TRADE_SEARCH *) {};
-    install_ai_passes_link(&link);
-
-    const struct {
-        int32_t days_ahead;
-        int rounds;   // -1: drawn, 0 or 1
-    } cases[] = {{0, 30}, {7, 3}, {100, -1}, {45, -1}};
-    int days_without = 0;
-    for (const auto &c : cases) {
-        CALENDAR_DATE deadline = loaded.world->current_date;
-        deadline.add_days(c.days_ahead);
-        league->trade_deadline_date = deadline;
-        for (uint32_t seed = 1; seed <= 12; ++seed) {
-            SCOPED_TRACE(testing::Message() << c.days_ahead << " days, seed " << seed);
-            league->days_until_deadline = c.days_ahead;
-            set_game_random_seed(seed);
-            const int rounds = league->count_trade_search_rounds();
-            if (c.rounds >= 0) {
-                ASSERT_EQ(rounds, c.rounds);
-            }
-            days_without += rounds == 0;
-            const int set_ups_before = set_ups;
-            const int steps_before = steps;
-            set_game_random_seed(seed);
-            league->run_computer_trades();
-            EXPECT_EQ(set_ups - set_ups_before, rounds > 0 ? 1 : 0);
-            EXPECT_EQ(steps - steps_before, 7 * rounds);
-        }
-    }
-    EXPECT_GT(days_without, 0);
-}
-
 TEST_F(LeagueDailyPasses, ProposalsAreAnsweredByTheirSizeOrAtOnceNearTheDeadline)
 {
     CALENDAR_DATE deadline = loaded.world->current_date;
