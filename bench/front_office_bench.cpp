@@ -794,6 +794,21 @@ void BM_TradeSearchDayAtVeryHigh(benchmark::State &state)
 }
 BENCHMARK(BM_TradeSearchDayAtVeryHigh)->Unit(benchmark::kMillisecond);
 
+// The search's set-up and release alone: every partner's slots graded and
+// players valued, the work a day whose rounds come out none no longer does.
+void BM_TradeSearchSetUpAndRelease(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    league.rules_trading = 1;
+    for (auto _ : state) {
+        AI_TRADE_SEARCH search;
+        benchmark::DoNotOptimize(init_ai_trade_search(&search, league.league_id));
+        free_ai_trade_search(&search);
+    }
+}
+BENCHMARK(BM_TradeSearchSetUpAndRelease)->Unit(benchmark::kMillisecond);
+
 }   // namespace
 
 // A regular-season day of the staff pass for every league of the world:
