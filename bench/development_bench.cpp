@@ -1,6 +1,8 @@
 // development_bench.cpp - what one day's development slice costs: the
 // weekly step of a seventh of 30,000 generated players of every age, each
-// after his development context, with the allocations of the slice.
+// after his development context, with the allocations of the slice; then
+// the same with two seasons of split lines each, judged once before the
+// slice as the day's update judges them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include "model/leagues/league.h"
 #include "model/people/player.h"
 #include "model/people/player_creation.h"
+#include "model/people/stat_splits.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/development_step.h"
@@ -25,8 +28,45 @@ namespace {
 constexpr int PLAYER_COUNT = 30000;
 constexpr int SLICE = PLAYER_COUNT / 7;
 
+// Last season's overall and handedness lines, then this season's splits
+// from overall to the summer months, as a season in June holds them.
+void add_two_seasons_of_lines(PLAYER *player)
+{
+    const auto add = [player](int16_t year, int split) {
+        if (player->position == POSITION_PITCHER) {
+            auto line = std::make_unique<BASIC_PITCHING_STATS>();
+            line->year = year;
+            line->league_id = 1;
+            line->level_id = 1;
+            line->split_id = static_cast<uint8_t>(split);
+            line->ip = 60;
+            line->k = 50;
+            line->bb = 20;
+            line->hra = 6;
+            player->pitching_lines.add(std::move(line));
+        } else {
+            auto line = std::make_unique<BASIC_BATTING_STATS>();
+            line->year = year;
+            line->league_id = 1;
+            line->level_id = 1;
+            line->split_id = static_cast<uint8_t>(split);
+            line->pa = 250;
+            line->ab = 225;
+            line->h = 60;
+            line->bb = 25;
+            line->hr = 8;
+            player->batting_lines.add(std::move(line));
+        }
+    };
+    for (int split : {SPLIT_OVERALL, SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT})
+        add(2025, split);
+    for (int split = SPLIT_OVERALL; split <= SPLIT_JANUARY + 6; ++split)
+        add(2026, split);
+}
+
 void BM_OneDaysDevelopmentSlice(benchmark::State &state)
 {
+    const bool with_lines = state.range(0) != 0;
     DATABASE database("Bench League.lg");
     database.world = std::make_unique<WORLD>(&database);
     database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(1));
@@ -52,15 +92,23 @@ void BM_OneDaysDevelopmentSlice(benchmark::State &state)
         players.push_back(
             create_player(0, &database, static_cast<uint8_t>(1 + i % 3), made_for, nullptr, false, false, false, false));
         players.back()->team_id = 1;
+        if (with_lines) {
+            add_two_seasons_of_lines(players.back().get());
+            players.back()->update_season_performance();
+        }
     }
     creation_state = CREATION_STATE{};
 
     int64_t allocations = 0;
     std::chrono::steady_clock::duration spent{};
+    int day = 0;
     for (auto _ : state) {
+        // With lines, each day takes the next seventh, as the week does: the
+        // lines are then as cold as a day finds them.
+        const int first = with_lines ? SLICE * (day++ % 7) : 0;
         const int64_t before = allocations_so_far();
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < SLICE; ++i) {
+        for (int i = first; i < first + SLICE; ++i) {
             compute_coaching_influence(players[i].get());
             player_development_step();
         }
@@ -73,6 +121,6 @@ void BM_OneDaysDevelopmentSlice(benchmark::State &state)
     state.counters["allocations_per_slice"] = static_cast<double>(allocations);
     app_state.database = nullptr;
 }
-BENCHMARK(BM_OneDaysDevelopmentSlice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneDaysDevelopmentSlice)->ArgName("season_lines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -241,20 +241,45 @@ void sum_two_seasons(const OWNED_PTRARRAY<LINE> &lines, const SEASON_PERFORMANCE
     }
 }
 
+// A season's sum over every level from the lines the daily judgement found,
+// when they were found in this list as it stands and for this season: its
+// walk reads the later season's lines as visit_season_lines does, in the
+// same order, so the sum is the same to the bit. False (nothing added) when
+// they were not, or were too many to keep.
+template <typename LINE, typename CONTRIBUTION>
+bool sum_found_season(const OWNED_PTRARRAY<LINE> &lines, const SEASON_PERFORMANCE_LINES &found, int year,
+                      bool pitching, CONTRIBUTION contribution, double *total)
+{
+    if (!found.known || found.pitching != pitching || found.revision != lines.revision() || found.year != year
+        || found.count > SEASON_PERFORMANCE_LINES::CAPACITY)
+        return false;
+    for (int i = 0; i < found.count; ++i)
+        if ((found.last_season >> i & 1U) == 0)
+            *total += contribution(*static_cast<const LINE *>(found.line[i]));
+    return true;
+}
+
 }   // namespace
 
 double PLAYER::compute_stats_value(int year, int level)
 {
     const int position_class = comparison_class(*this);
     double total = 0;
-    if (position == POSITION_PITCHER)
-        visit_season_lines(pitching_lines, year, level, [&](const BASIC_PITCHING_STATS &line) {
-            total += pitching_contribution(*this, line, position_class);
-        });
-    else
-        visit_season_lines(batting_lines, year, level, [&](const BASIC_BATTING_STATS &line) {
-            total += batting_contribution(*this, line, position_class);
-        });
+    if (position == POSITION_PITCHER) {
+        const auto contribution = [&](const BASIC_PITCHING_STATS &line) {
+            return pitching_contribution(*this, line, position_class);
+        };
+        if (level != 0 || !sum_found_season(pitching_lines, season_performance_lines, year, true, contribution, &total))
+            visit_season_lines(pitching_lines, year, level,
+                               [&](const BASIC_PITCHING_STATS &line) { total += contribution(line); });
+    } else {
+        const auto contribution = [&](const BASIC_BATTING_STATS &line) {
+            return batting_contribution(*this, line, position_class);
+        };
+        if (level != 0 || !sum_found_season(batting_lines, season_performance_lines, year, false, contribution, &total))
+            visit_season_lines(batting_lines, year, level,
+                               [&](const BASIC_BATTING_STATS &line) { total += contribution(line); });
+    }
     return total;
 }
 

@@ -268,6 +268,68 @@ TEST_F(SeasonPerformance, StoredPerformanceReadsEveryStintOfABusySeason)
     }
 }
 
+// A season's value asked after a judgement, as a twin never judged gives
+// it: the lines the judgement found serve only that list as it stands,
+// that season, every level and the list of his position.
+TEST_F(SeasonPerformance, SeasonValueAfterAJudgementIsTheWalksValue)
+{
+    league->league_batting_stats[1].ops = 0.6;   // a pitcher batting
+    league->league_batting_stats[6].ops = 0.9;
+    struct CASE {
+        const char *what;
+        int year;
+        int level;
+        void (*change)(PLAYER *player);
+    };
+    const std::vector<CASE> cases = {
+        {"as judged", 2020, 0, [](PLAYER *) {}},
+        {"this season's counts grown", 2020, 0, [](PLAYER *player) { player->batting_lines.get(2)->pa = 600; }},
+        {"last season", 2019, 0, [](PLAYER *) {}},
+        {"one level", 2020, 3, [](PLAYER *) {}},
+        {"a line of this season added", 2020, 0,
+         [](PLAYER *player) { season_performance_add_batting_line(player, 2020, 1, 400); }},
+        {"made a pitcher", 2020, 0,
+         [](PLAYER *player) {
+             player->position = POSITION_PITCHER;
+             player->role = 11;
+         }},
+        {"more stints than are kept", 2020, 0,
+         [](PLAYER *player) {
+             for (int s = 0; s < 8; ++s)
+                 season_performance_add_batting_line(player, 2020, 1, static_cast<int16_t>(20 + 10 * s));
+         }},
+    };
+    // As in the test above, both lists stand at the same revision.
+    const auto make = [](PLAYER *player) {
+        player->position = 6;
+        player->league_id = 1;
+        season_performance_add_batting_line(player, 2019, 1, 648);
+        season_performance_add_batting_line(player, 2020, 1, 300, 2);
+        season_performance_add_batting_line(player, 2020, 1, 200);
+        season_performance_add_batting_line(player, 2020, 1, 100, 1, 3);
+        add_pitching_line(player, 1, 120);
+        add_pitching_line(player, 1, 40).split_id = 2;
+        add_pitching_line(player, 1, 30);
+        add_pitching_line(player, 1, 20).split_id = 3;
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER judged;
+        PLAYER twin;
+        make(&judged);
+        make(&twin);
+        judged.update_season_performance();
+        const double as_judged = judged.compute_stats_value(2020, 0);
+        c.change(&judged);
+        c.change(&twin);
+        const double expected = twin.compute_stats_value(c.year, c.level);
+        if (&c != &cases[0]) {
+            ASSERT_NE(expected, as_judged) << "the case must move the value";
+        }
+        EXPECT_EQ(judged.compute_stats_value(c.year, c.level), expected);   // the same sum, to the bit
+    }
+}
+
 TEST_F(SeasonPerformance, CurrentSeasonIsTheLeagues)
 {
     add_league(LEAGUE_LEVEL_TRIPLE_A, 1).season_year = 2019;
