@@ -686,8 +686,9 @@ public:
     // list's revision (which moves whenever an element comes or goes) and
     // the season. The day's judgement then reads those lines alone (their
     // counts and leagues as they are now) instead of walking every split of
-    // both seasons. As above, a line takes its year and split before it is
-    // listed.
+    // both seasons; the development pass's statistics value of this season
+    // reads this season's of them the same way. As above, a line takes its
+    // year and split before it is listed.
     struct SEASON_PERFORMANCE_LINES {
         static constexpr int CAPACITY = 8;
         const void *line[CAPACITY] = {};   // a BASIC_PITCHING_STATS when pitching, else BASIC_BATTING_STATS
