@@ -191,21 +191,24 @@ struct IN_SEASON {
                 found = true;
                 continue;
             }
-            if (!is_open_candidate(*player))
-                continue;
+            // The value test before the candidate test: it is cheap and
+            // turns most away, and the candidate test only reads.
             if (slot == 1) {
-                if (incumbent->gm_values.pitching_value < round_to_int(IMPROVEMENT * player->values.pitching_value))
+                if (incumbent->gm_values.pitching_value < round_to_int(IMPROVEMENT * player->values.pitching_value)
+                    && is_open_candidate(*player))
                     return true;
                 continue;
             }
             if (slot == 10) {
                 if (league->sub_league_uses_dh(team.sub_league_id)
                     && incumbent->gm_values.offensive_value
-                           < round_to_int(IMPROVEMENT * player->values.offensive_value))
+                           < round_to_int(IMPROVEMENT * player->values.offensive_value)
+                    && is_open_candidate(*player))
                     return true;
                 continue;
             }
-            if (incumbent->gm_values.overall_value >= round_to_int(IMPROVEMENT * player->values.overall_value))
+            if (incumbent->gm_values.overall_value >= round_to_int(IMPROVEMENT * player->values.overall_value)
+                || !is_open_candidate(*player))
                 continue;
             compute_player_values_seen_by(evaluator, player);
             return incumbent->gm_values.overall_value < player->gm_values.overall_value;

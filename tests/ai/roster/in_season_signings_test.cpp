@@ -151,6 +151,43 @@ TEST_F(InSeason, AnOfferUpToOneAndAHalfTimesTheMinimumIsMadeEvenWhenUnaffordable
     EXPECT_TRUE(player->has_offer_from_team(CONTRACT_OFFER::KIND_NEW, rival->team_id));
 }
 
+// A full team with no hole signs only when some open free agent beats its
+// weakest player by a tenth. The strong one refuses the team; the other is
+// better than the weakest reliever, yet not by a tenth: when the refusal is
+// overlooked, the selection that follows takes the lesser one.
+TEST_F(InSeason, AFullTeamLooksAtTheMarketOnlyForAnOpenFreeAgentATenthBetter)
+{
+    rival->pitching_staff.rotation_size = 1;
+    const uint8_t hitter_positions[] = {2, 2, 3, 3, 4, 4, 5, 6, 6, 7, 7, 8, 9, 9};
+    for (uint8_t position : hitter_positions)
+        rated(rival, 50, position);
+    for (int i = 0; i < 12; ++i)
+        rated(rival, 70, POSITION_PITCHER);
+    const int32_t weakest = fresh_values(rated(nullptr, 70, POSITION_PITCHER)).pitching_value;
+    uint8_t lesser_level = 70;
+    while (fresh_values(rated(nullptr, lesser_level, POSITION_PITCHER)).pitching_value < weakest * 1.04)
+        ++lesser_level;
+    struct CASE {
+        const char *name;
+        bool refuses;
+        bool signs;
+    };
+    for (const CASE &c : {CASE{"the strong one refuses", true, false}, CASE{"the strong one is open", false, true}}) {
+        SCOPED_TRACE(c.name);
+        major->free_agent_pool.clear_elements();
+        PLAYER *lesser = free_agent(lesser_level);
+        ASSERT_GT(weakest, round_to_int(0.9 * lesser->values.pitching_value));
+        PLAYER *strong = free_agent(99);
+        strong->last_organization_id = rival->team_id;
+        strong->was_released = c.refuses ? 1 : 0;
+        EXPECT_EQ(sign_free_agents(rival, false), c.signs);
+        if (c.refuses) {
+            EXPECT_EQ(lesser->team_id, 0);
+        }
+        EXPECT_EQ(strong->team_id == rival->team_id, c.signs);
+    }
+}
+
 TEST_F(InSeason, ARejectedOfferIsRaisedTwoPercentDownToTheSalaryStep)
 {
     struct CASE {
