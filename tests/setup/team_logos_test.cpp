@@ -65,6 +65,13 @@ protected:
         ASSERT_TRUE(picture.save_png_file(folder, name));
     }
 
+    static void save_picture_filled(const FOLDER &folder, const char *name, uint32_t colour)
+    {
+        IMAGE picture(LOGO_SIZE, LOGO_SIZE);
+        picture.fill(colour, true);
+        ASSERT_TRUE(picture.save_png_file(folder, name));
+    }
+
     static FOLDER custom() { return FOLDER("$MYCUSTDATA/logos", true); }
 
     static int16_t stored_width(const FOLDER &folder, const char *name)
@@ -195,6 +202,33 @@ TEST_F(TeamLogos, GeneratedLogosWithTemplatesAndFonts)
         team.text_color_id = 0xFF000000;
         ASSERT_TRUE(create_random_team_logo(&loaded, &team));
     }
+}
+
+// The template's decoding is kept between teams: each logo recolours its
+// own copy, and a template rewritten is read as it now is.
+TEST_F(TeamLogos, TemplateReadAsTheFileIsForEveryLogo)
+{
+    load_default_skin();
+    const FOLDER templates("$MYCUSTDATA/logo_templates", true);
+    team.background_color_id = 0xFF102080;
+    team.text_color_id = 0xFF000000;
+    const auto logo_with = [&](uint32_t template_colour, IMAGE *logo) {
+        if (template_colour != 0)
+            save_picture_filled(templates, "team_logo_only.png", template_colour);
+        set_game_random_seed(139);
+        EXPECT_TRUE(create_random_team_logo(&loaded, &team));
+        EXPECT_TRUE(logo->load_file(*loaded.team_logos_folder, "riverton_hawks.png"));
+    };
+    IMAGE first, again, rewritten;
+    logo_with(0xFFFF0000, &first);
+    logo_with(0, &again);
+    ASSERT_EQ(first.width, again.width);
+    ASSERT_EQ(first.height, again.height);
+    for (int16_t y = 0; y < first.height; ++y)
+        for (int16_t x = 0; x < first.width; ++x)
+            ASSERT_EQ(first.get_pixel(x, y), again.get_pixel(x, y)) << "at " << x << "," << y;
+    logo_with(0xFF0000FF, &rewritten);
+    EXPECT_NE(first.get_pixel(0, 0), rewritten.get_pixel(0, 0));
 }
 
 TEST_F(TeamLogos, WriteProtectedLogoKeepsTheOldFile)

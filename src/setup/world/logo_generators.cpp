@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "faces/picture_files.h"
 #include "model/leagues/league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -50,13 +51,16 @@ int width_of(uint8_t font, int size, const char *text)
 }
 
 // The template picture of the kind recoloured, or false when there is none
-// that reads.
+// that reads. Every team of a new world reads one of the same few templates,
+// so the decoding is kept (a copy is recoloured); a file that does not read
+// so goes through load_file's other names as before.
 bool read_template(const char *prefix, uint32_t red, uint32_t green, uint32_t blue, IMAGE *picture)
 {
     const FOLDER templates("$MYCUSTDATA/logo_templates", true);
     VOND_STRING name;
     pick_random_png_file(prefix, templates, &name);
-    if (name.is_empty() || !picture->load_file(templates, name.c_str()))
+    if (name.is_empty()
+        || (!read_kept_png_picture(templates, name.c_str(), picture) && !picture->load_file(templates, name.c_str())))
         return false;
     picture->apply_colour_filter(red, green, blue, true);
     return true;
