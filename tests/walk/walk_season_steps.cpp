@@ -37,15 +37,19 @@ std::string bar_date(WALK_DRIVER *walk)
 }
 
 // An entry of one of the top bar's menus; a menu left open offers its
-// entries at once.
-bool menu_command(WALK_DRIVER *walk, const std::string &menu, const std::string &entry, const std::string &step)
+// entries at once. A try the caller may repeat (must false) fails quietly:
+// while a long day runs the bar may not offer its menus yet.
+bool menu_command(WALK_DRIVER *walk, const std::string &menu, const std::string &entry, const std::string &step,
+                  bool must = true)
 {
     if (!walk->find({"", entry}) && !walk->click({"PANEL_BUTTON_MENU", menu})) {
-        walk->fail(step, "the top bar has no " + menu + " menu");
+        if (must)
+            walk->fail(step, "the top bar has no " + menu + " menu");
         return false;
     }
     if (!walk->click({"", entry})) {
-        walk->fail(step, "the " + menu + " menu has no " + entry);
+        if (must)
+            walk->fail(step, "the " + menu + " menu has no " + entry);
         return false;
     }
     return true;
@@ -68,7 +72,8 @@ WM_SCREEN_OBJECT *find_ending(WALK_DRIVER *walk, const std::string &tail)
 bool ask_auto_play(WALK_DRIVER *walk, const std::string &event, const std::string &step, bool picture)
 {
     if (walk->content_page_id() != LEAGUE_SCHEDULE_PAGE_ID) {
-        if (!menu_command(walk, "League", "Schedule", step))
+        // Only the first ask (the one pictured) must find the menu.
+        if (!menu_command(walk, "League", "Schedule", step, picture))
             return false;
         walk->frames_until([&] { return walk->content_page_id() == LEAGUE_SCHEDULE_PAGE_ID; },
                            std::chrono::seconds(60));
