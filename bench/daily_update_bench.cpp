@@ -71,15 +71,16 @@ void report(benchmark::State &state, double elapsed_us, int64_t allocations)
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
-// One day over every player, its time and allocations added up.
-void time_days(benchmark::State &state, DAILY_WORLD &bench)
+// One run of the day's pass an iteration, its time and allocations added
+// up: the one way these benches time a day.
+template <typename PASS> void time_days(benchmark::State &state, PASS pass)
 {
     double elapsed_us = 0;
     int64_t allocations = 0;
     for (auto _ : state) {
         const int64_t before = allocations_so_far();
         const auto start = std::chrono::steady_clock::now();
-        bench.run_day();
+        pass();
         elapsed_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         allocations += allocations_so_far() - before;
     }
@@ -89,7 +90,7 @@ void time_days(benchmark::State &state, DAILY_WORLD &bench)
 void BM_DailyUpdate(benchmark::State &state)
 {
     DAILY_WORLD bench(static_cast<int>(state.range(0)));
-    time_days(state, bench);
+    time_days(state, [&bench] { bench.run_day(); });
 }
 BENCHMARK(BM_DailyUpdate)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
@@ -98,7 +99,7 @@ void BM_DailyUpdateQuietPath(benchmark::State &state)
     DAILY_WORLD bench(static_cast<int>(state.range(0)));
     bench.database.world->injuries_enabled = 0;
     bench.database.world->drug_suspensions_enabled = 0;
-    time_days(state, bench);
+    time_days(state, [&bench] { bench.run_day(); });
 }
 BENCHMARK(BM_DailyUpdateQuietPath)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
@@ -167,17 +168,10 @@ void BM_SeasonPerformance(benchmark::State &state)
         ++p;
     }
     add_careers(bench);
-    double elapsed_us = 0;
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        const int64_t before = allocations_so_far();
-        const auto start = std::chrono::steady_clock::now();
+    time_days(state, [&bench] {
         for (PLAYER *player : bench.database.active_players)
             player->update_season_performance();
-        elapsed_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        allocations += allocations_so_far() - before;
-    }
-    report(state, elapsed_us, allocations);
+    });
 }
 BENCHMARK(BM_SeasonPerformance)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
@@ -195,16 +189,7 @@ void BM_DayDevelopmentPass(benchmark::State &state)
     add_careers(bench);
     WORLD &world = *bench.database.world;
     world.current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(11));
-    double elapsed_us = 0;
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        const int64_t before = allocations_so_far();
-        const auto start = std::chrono::steady_clock::now();
-        world.develop_players();
-        elapsed_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        allocations += allocations_so_far() - before;
-    }
-    report(state, elapsed_us, allocations);
+    time_days(state, [&world] { world.develop_players(); });
 }
 BENCHMARK(BM_DayDevelopmentPass)->Arg(30000)->Unit(benchmark::kMillisecond);
 

@@ -795,7 +795,8 @@ void BM_TradeSearchDayAtVeryHigh(benchmark::State &state)
 BENCHMARK(BM_TradeSearchDayAtVeryHigh)->Unit(benchmark::kMillisecond);
 
 // The search's set-up and release alone: every partner's slots graded and
-// players valued, the work a day whose rounds come out none no longer does.
+// players valued by his evaluator; with the argument 1, as a day whose
+// rounds come out none makes it, only the partners' own values kept up.
 void BM_TradeSearchSetUpAndRelease(benchmark::State &state)
 {
     FRONT_OFFICE_LEAGUE &bench = bench_league();
@@ -803,11 +804,12 @@ void BM_TradeSearchSetUpAndRelease(benchmark::State &state)
     league.rules_trading = 1;
     for (auto _ : state) {
         AI_TRADE_SEARCH search;
+        search.values_only = state.range(0) == 1;
         benchmark::DoNotOptimize(init_ai_trade_search(&search, league.league_id));
         free_ai_trade_search(&search);
     }
 }
-BENCHMARK(BM_TradeSearchSetUpAndRelease)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TradeSearchSetUpAndRelease)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }   // namespace
 

@@ -87,6 +87,30 @@ int32_t salaries_of_side(const DATABASE &database, const TRADE &trade, int side)
     return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, INT32_MAX));
 }
 
+// A partner on a day of no rounds, left as the full set-up leaves him for
+// what reads his players before the next day's value upkeep (the next
+// day's games, a playoff staff chosen before the upkeep): every active
+// player's own values afresh, in the same order, and the working list as
+// his organisation. His evaluator's view is left out, since every pass that
+// reads gm_values takes the view of the players it reads first; only a
+// player whose statistics parts are still to be worked out takes it here,
+// because working them out for the view moves his own block's inputs.
+void value_partner_without_rounds(TEAM &team)
+{
+    team.get_active_roster(false);
+    for (int32_t i = 0; i < team.players.count(); ++i)
+        if (PLAYER *player = team.players.get_as<PLAYER>(i))
+            player->compute_values();
+    team.get_organization_roster();
+    const int32_t evaluator_id = get_team_evaluator_id(team);
+    for (int32_t i = 0; i < team.players.count(); ++i) {
+        PLAYER *player = team.players.get_as<PLAYER>(i);
+        if (player && (!player->stats_value_valid
+                       || (player->position == POSITION_PITCHER && !player->pitching_stats_value_valid)))
+            compute_player_values_seen_by(evaluator_id, player);
+    }
+}
+
 }   // namespace
 
 int trade_search_attempts(int trading_frequency)
@@ -131,6 +155,10 @@ bool init_ai_trade_search(AI_TRADE_SEARCH *search, int32_t league_id)
         TEAM *team = database->teams.get(i);
         if (!team || !may_be_asked(*database, *league, *team))
             continue;
+        if (search->values_only) {
+            value_partner_without_rounds(*team);
+            continue;
+        }
         search->partner_teams.add(team);
         TRADE_SEARCH_GRADES grades;
         grades.team_id = team->team_id;
@@ -141,6 +169,10 @@ bool init_ai_trade_search(AI_TRADE_SEARCH *search, int32_t league_id)
         TRADE_SEARCH_COUNTS counts;
         count_positions(*team, counts);
         state->counts.push_back(counts);
+    }
+    if (search->values_only) {
+        free_ai_trade_search(search);
+        return false;
     }
     for (TRADE_SEARCH_GRADES &grades : state->grades)
         search->partner_values.add(&grades);

@@ -45,7 +45,8 @@ struct AI_TRADE_SEARCH_STATE {
 int trade_search_attempts(int trading_frequency);
 
 // Fills the search for the league (releasing what it held); false when no
-// team of the league may propose.
+// team of the league may propose, and for a search made values_only, which
+// only values the partners' players and holds nothing.
 bool init_ai_trade_search(AI_TRADE_SEARCH *search, int32_t league_id);
 void free_ai_trade_search(AI_TRADE_SEARCH *search);
 

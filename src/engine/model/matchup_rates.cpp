@@ -51,30 +51,14 @@ bool morale_counts()
     return world && world->morale_system;
 }
 
-// A game played to its end in one go runs no transaction, event or daily
-// pass between its plate appearances (the post-game step, which moves
-// morale, comes after the last one), so the level its first plate
-// appearance read holds for the rest of it: the sum over the player's
-// events is not taken again at every plate appearance. A game stepped in
-// real time reads it afresh each time.
-int morale_level(const GAME *game, PLAYER *player)
-{
-    if (!game->playing_to_the_end)
-        return player->compute_morale();
-    int16_t &kept = player->game_block.morale_this_game;
-    if (kept == 0)
-        kept = static_cast<int16_t>(player->compute_morale());
-    return kept;
-}
-
 // The stored morale is one component of it, not the level 1..100: read
 // as the level, every newly signed player (component 100) played in top
 // form.
-double morale_change(const GAME *game, PLAYER *player)
+double morale_change(PLAYER *player)
 {
     if (!morale_counts())
         return 0;
-    const int morale = morale_level(game, player);
+    const int morale = player->compute_morale();
     if (morale >= 91)
         return morale / 2000.0;
     if (morale < 30)
@@ -298,7 +282,7 @@ void apply_pitcher_day_form(GAME *game)
         form -= (block.pitches_today - block.pitch_limit_today) / 50.0;
         form = std::max(form, 0.3);
     }
-    form += morale_change(game, pitcher) + injury_change(pitcher);
+    form += morale_change(pitcher) + injury_change(pitcher);
     form = std::max(form, 0.2);
     if (form != 1.0) {
         scale(&ratings.stuff, form);
@@ -342,7 +326,7 @@ void apply_batter_day_form(GAME *game)
     if (rest < 90)
         form -= (90 - rest) / 200;
     form -= batter->rust / 100.0;
-    form += morale_change(game, batter) + injury_change(batter);
+    form += morale_change(batter) + injury_change(batter);
     form = std::max(form, 0.2);
     if (form != 1.0) {
         scale(&game->batter_ratings.strikeouts, form);

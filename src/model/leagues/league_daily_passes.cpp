@@ -315,6 +315,7 @@ void LEAGUE::run_computer_trades()
     if (league_state != LEAGUE_STATE_PLAYOFFS && (!trading_deadline || rules_waiver_period_length > 0)) {
         const int rounds = count_trade_search_rounds();
         AI_TRADE_SEARCH search;
+        search.values_only = rounds == 0;
         // The deadline day is the busiest trading day of the season, so the
         // search runs then too.
         if (ai_passes_link.init_ai_trade_search(&search, league_id))

@@ -29,6 +29,10 @@ struct AI_TRADE_SEARCH {
     PTRARRAY partner_teams;
     PTRARRAY partner_values;
     AI_TRADE_SEARCH_STATE *state = nullptr;
+    // Set by the caller for a day whose rounds come out none: the set-up
+    // then leaves the partners' players as a full one would for later
+    // passes, grades nothing, holds nothing and answers false.
+    bool values_only = false;
 };
 
 // ---- The computer managers' decisions.

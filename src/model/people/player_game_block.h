@@ -75,10 +75,6 @@ struct PLAYER_GAME_BLOCK {
     uint8_t save_line_due = 0;
     uint8_t starter_grade = 0;
     int16_t repertoire_stuff = 0;
-    // His morale level as the first plate appearance of a game played to
-    // its end in one go read it (0 not yet): nothing changes it before the
-    // last out. Not in the game file.
-    int16_t morale_this_game = 0;
     uint8_t defense_moves[GAME_BLOCK_DEFENSE_MOVES] = {};
     uint8_t defense_move_count = 0;
     int16_t bases_to_earn = 0;

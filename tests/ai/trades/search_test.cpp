@@ -1,9 +1,11 @@
 // search_test.cpp - the computer trade search: who proposes and who is
-// asked, the position queries, the shared likeness tests and a search day
-// without a partner.
+// asked, the position queries, the shared likeness tests, a search day
+// without a partner and a day of no rounds.
 #include "ai/trades/search.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "ai/trades/strategies.h"
 #include "model/links/league_passes.h"
@@ -253,4 +255,43 @@ TEST_F(TradeSearch, TheStarForProspectsOfferNeedsFinances)
         make_trade_star_prospect_offer(search);
     EXPECT_EQ(loaded.season_log_counters.trade_star_prospect, before);
     EXPECT_EQ(loaded.trades.count(), 0);
+}
+
+// A day of no rounds grades nothing, but leaves the partners' players as a
+// full set-up would for what reads them before the next day's upkeep: the
+// active players' own values afresh, the working list as the organisation,
+// and the evaluator's view of a player whose statistics parts were still to
+// be worked out (working them out moves his own block's inputs). Nobody
+// else's view is taken.
+TEST_F(TradeSearch, ADayOfNoRoundsLeavesThePartnersAsAFullSetUpDoes)
+{
+    PLAYER *active = player_on(rival, "Active", 6);
+    rate(active, 80);
+    active->true_batting_ratings.overall.power = 150;   // his block now stale
+    ASSERT_FALSE(active->own_values_hold());
+    PLAYER *farmhand = player_on(farm, "Farmhand", 6);   // of the top team's organisation, not its active roster
+    farmhand->stats_value_valid = 0;
+    PLAYER *settled = player_on(farm, "Settled", 6);
+    rate(settled, 70);
+    ASSERT_TRUE(settled->stats_value_valid);
+    settled->gm_values.overall_value = -7;
+
+    search.values_only = true;
+    EXPECT_FALSE(init_ai_trade_search(&search, major->league_id));
+    EXPECT_EQ(search.state, nullptr);
+    EXPECT_EQ(search.partner_teams.count(), 0);
+
+    EXPECT_TRUE(active->own_values_hold());
+    std::vector<void *> left;
+    for (int32_t i = 0; i < top->players.count(); ++i)
+        left.push_back(top->players.get(i));
+    top->get_organization_roster();
+    std::vector<void *> organization;
+    for (int32_t i = 0; i < top->players.count(); ++i)
+        organization.push_back(top->players.get(i));
+    EXPECT_EQ(left, organization);
+    EXPECT_EQ(left.size(), 2U);
+    EXPECT_TRUE(farmhand->stats_value_valid);
+    EXPECT_TRUE(farmhand->gm_values_seen.is_valid);
+    EXPECT_EQ(settled->gm_values.overall_value, -7);
 }

@@ -108,28 +108,6 @@ TEST_F(MatchupRates, MoraleCountsByItsLevelNotItsStoredComponent)
     }
 }
 
-// A game played to its end in one go reads a player's morale level once,
-// at his first plate appearance; his next game reads it afresh.
-TEST_F(MatchupRates, AGamePlayedToTheEndKeepsTheLevelItsFirstAppearanceRead)
-{
-    world().morale_system = 1;
-    PLAYER *batter = made->batter;
-    const auto power_read = [&](int16_t performance) {
-        batter->morale = 0;
-        batter->morale_player_performance = performance;
-        made->batter_ratings.power = 100;
-        apply_batter_day_form(made.get());
-        return static_cast<int>(made->batter_ratings.power);
-    };
-    made->playing_to_the_end = 1;
-    EXPECT_EQ(power_read(450), 105);   // level 95
-    EXPECT_EQ(power_read(-300), 105);  // the same game: still 95
-    batter->clear_game_block();        // his next game
-    EXPECT_EQ(power_read(-300), 98);   // level 20
-    made->playing_to_the_end = 0;
-    EXPECT_EQ(power_read(450), 105);   // stepped: read every time
-}
-
 TEST_F(MatchupRates, TiredPitcherByHisPitchesOverTheLimit)
 {
     const struct {
