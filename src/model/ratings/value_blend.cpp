@@ -178,17 +178,24 @@ namespace {
 
 // The sums by season and level of one player's blend, walked at its first
 // use: the twice-monthly pair of blends (of both kinds) reads the same lines
-// of the same seasons, and nothing between the two writes a line.
+// of the same seasons, and nothing between the two writes a line. Asked for
+// another season or side, it walks again.
 struct BLEND_WALK {
     bool walked = false;
+    int year = 0;
+    bool pitcher = false;
     std::optional<SEASON_LEVEL_TOTALS<BATTING_STATS>> batting;
     std::optional<SEASON_LEVEL_TOTALS<PITCHING_STATS>> pitching;
 
-    void walk(const PLAYER &player, int year, bool pitcher)
+    void walk(const PLAYER &player, int of_year, bool of_pitcher)
     {
-        if (walked)
+        if (walked && year == of_year && pitcher == of_pitcher)
             return;
         walked = true;
+        year = of_year;
+        pitcher = of_pitcher;
+        batting.reset();
+        pitching.reset();
         if (!blend_seasons_have_years(year))
             return;
         const bool by_year = player.season_lines_go_by_year();
