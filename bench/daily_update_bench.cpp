@@ -177,7 +177,9 @@ BENCHMARK(BM_SeasonPerformance)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillise
 
 // WORLD::develop_players as the day step runs it: each player's daily
 // update, the weekday's development slice and the value upkeep, over
-// players with careers on record, in microseconds per player.
+// players with careers on record, in microseconds per player; on the 11th
+// of June, and on the 15th, when the upkeep blends both kinds of the
+// statistics parts again.
 void BM_DayDevelopmentPass(benchmark::State &state)
 {
     DAILY_WORLD bench(static_cast<int>(state.range(0)));
@@ -188,9 +190,9 @@ void BM_DayDevelopmentPass(benchmark::State &state)
     }
     add_careers(bench);
     WORLD &world = *bench.database.world;
-    world.current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(11));
+    world.current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(state.range(1)));
     time_days(state, [&world] { world.develop_players(); });
 }
-BENCHMARK(BM_DayDevelopmentPass)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayDevelopmentPass)->Args({30000, 11})->Args({30000, 15})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,8 @@
 // weekly step of a seventh of 30,000 generated players of every age, each
 // after his development context, with the allocations of the slice; then
 // the same with two seasons of split lines each, judged once before the
-// slice as the day's update judges them.
+// slice as the day's update judges them (season_lines:1), and with eight
+// earlier seasons of a veteran's career before them (season_lines:2).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -64,9 +65,38 @@ void add_two_seasons_of_lines(PLAYER *player)
         add(2026, split);
 }
 
+// A veteran's career before those: eight seasons of overall and
+// handedness lines.
+void add_earlier_seasons_of_lines(PLAYER *player)
+{
+    for (int16_t year = 2017; year <= 2024; ++year)
+        for (int split : {SPLIT_OVERALL, SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT}) {
+            if (player->position == POSITION_PITCHER) {
+                auto line = std::make_unique<BASIC_PITCHING_STATS>();
+                line->year = year;
+                line->league_id = 1;
+                line->level_id = 1;
+                line->split_id = static_cast<uint8_t>(split);
+                line->g = 30;
+                line->ip = 150;
+                player->pitching_lines.add(std::move(line));
+            } else {
+                auto line = std::make_unique<BASIC_BATTING_STATS>();
+                line->year = year;
+                line->league_id = 1;
+                line->level_id = 1;
+                line->split_id = static_cast<uint8_t>(split);
+                line->g = 140;
+                line->pa = 550;
+                player->batting_lines.add(std::move(line));
+            }
+        }
+}
+
 void BM_OneDaysDevelopmentSlice(benchmark::State &state)
 {
     const bool with_lines = state.range(0) != 0;
+    const bool with_career = state.range(0) == 2;
     DATABASE database("Bench League.lg");
     database.world = std::make_unique<WORLD>(&database);
     database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2026), CALENDAR_DAY(1));
@@ -93,6 +123,8 @@ void BM_OneDaysDevelopmentSlice(benchmark::State &state)
             create_player(0, &database, static_cast<uint8_t>(1 + i % 3), made_for, nullptr, false, false, false, false));
         players.back()->team_id = 1;
         if (with_lines) {
+            if (with_career)
+                add_earlier_seasons_of_lines(players.back().get());
             add_two_seasons_of_lines(players.back().get());
             players.back()->update_season_performance();
         }
@@ -121,6 +153,6 @@ void BM_OneDaysDevelopmentSlice(benchmark::State &state)
     state.counters["allocations_per_slice"] = static_cast<double>(allocations);
     app_state.database = nullptr;
 }
-BENCHMARK(BM_OneDaysDevelopmentSlice)->ArgName("season_lines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneDaysDevelopmentSlice)->ArgName("season_lines")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -32,17 +32,17 @@ void count_day(int16_t *this_year, int16_t *total, int limit)
         ++*total;
 }
 
+// A player's active and 40-man marks come from update_roster_flags, which
+// has just read them off the same two lists: only the disabled mark is the
+// team's own list here, where the flags take the organisation's.
 struct STATUS_DAY {
     TEAM &team;
     const LEAGUE &league;   // the governing one
-    SORTED_ROSTER_IDS active;
-    SORTED_ROSTER_IDS forty_man;
     SORTED_ROSTER_IDS disabled;
     bool roster_changed = false;
 
     STATUS_DAY(TEAM &in_team, const LEAGUE &in_league)
-        : team(in_team), league(in_league), active(in_team.active_roster), forty_man(in_team.roster_40_man),
-          disabled(in_team.disabled_list)
+        : team(in_team), league(in_league), disabled(in_team.disabled_list)
     {
     }
 
@@ -125,8 +125,6 @@ struct STATUS_DAY {
 
     void update(PLAYER &player, bool spring_training_begins)
     {
-        player.is_active = active.holds(player.player_id);
-        player.is_on_secondary = forty_man.holds(player.player_id);
         if (player.is_on_secondary)
             player.waivers_cleared = 0;
         player.is_on_dl = disabled.holds(player.player_id);

@@ -87,12 +87,22 @@ void compute_coaching_scores(const PLAYER &player)
     context.coaching = std::max(context.coaching, 0);
 }
 
-template <typename LINE> int recent_games(const OWNED_PTRARRAY<LINE> &lines, int season_year)
+// The games of his lines below college from last season on. Lines that go
+// by year are walked from the newest and the walk stops at the first older
+// one: a veteran's career holds dozens of split lines, each its own block.
+template <typename LINE> int recent_games(const OWNED_PTRARRAY<LINE> &lines, int season_year, bool by_year)
 {
     int games = 0;
-    for (int32_t i = 0; i < lines.count(); ++i) {
+    for (int32_t i = lines.count() - 1; i >= 0; --i) {
         const LINE *line = lines.get(i);
-        if (line && line->level_id < COLLEGE_LEVEL && line->year >= season_year - 1)
+        if (!line)
+            continue;
+        if (line->year < season_year - 1) {
+            if (by_year)
+                break;
+            continue;
+        }
+        if (line->level_id < COLLEGE_LEVEL)
             games += line->g;
     }
     return games;
@@ -103,8 +113,9 @@ template <typename LINE> int recent_games(const OWNED_PTRARRAY<LINE> &lines, int
 void apply_recent_usage(PLAYER *player)
 {
     const int year = context.season_year;
-    const int batting_games = recent_games(player->batting_lines, year);
-    const int pitching_games = recent_games(player->pitching_lines, year);
+    const bool by_year = player->season_lines_go_by_year();
+    const int batting_games = recent_games(player->batting_lines, year, by_year);
+    const int pitching_games = recent_games(player->pitching_lines, year, by_year);
     const bool settled = year > player->draft_year + 2;
     if (player->position == POSITION_PITCHER && batting_games == 0 && pitching_games >= 11 && settled) {
         for (int at = 2; at <= 9; ++at)

@@ -174,18 +174,49 @@ double compute_batting_runs_value(const BATTING_STATS &totals)
     return (4131 * t + 20.365388352373227) * totals.pa / 650 + 0.3 * (totals.sb - 2 * totals.cs);
 }
 
-int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, bool overall_kind)
-{
-    uint8_t &valid = overall_kind ? stats_value_valid : pitching_stats_value_valid;
-    int16_t &cached = overall_kind ? values.stats_value : values.pitching_stats_value;
-    if (!recompute && valid)
-        return value_blend_to_value(cached + ratings_value * (100 - values.stats_mod) / 100);
+namespace {
 
+// The sums by season and level of one player's blend, walked at its first
+// use: the twice-monthly pair of blends (of both kinds) reads the same lines
+// of the same seasons, and nothing between the two writes a line. Asked for
+// another season or side, it walks again.
+struct BLEND_WALK {
+    bool walked = false;
+    int year = 0;
+    bool pitcher = false;
+    std::optional<SEASON_LEVEL_TOTALS<BATTING_STATS>> batting;
+    std::optional<SEASON_LEVEL_TOTALS<PITCHING_STATS>> pitching;
+
+    void walk(const PLAYER &player, int of_year, bool of_pitcher)
+    {
+        if (walked && year == of_year && pitcher == of_pitcher)
+            return;
+        walked = true;
+        year = of_year;
+        pitcher = of_pitcher;
+        batting.reset();
+        pitching.reset();
+        if (!blend_seasons_have_years(year))
+            return;
+        const bool by_year = player.season_lines_go_by_year();
+        if (pitcher)
+            pitching.emplace(player.pitching_lines, year, by_year);
+        else
+            batting.emplace(player.batting_lines, year, by_year);
+    }
+};
+
+// The blend of blend_value_with_stats, recomputed, with the sums of walk
+// (walked here when they are not yet).
+int16_t blend_with_walk(PLAYER &player, double ratings_value, bool overall_kind, BLEND_WALK *walk)
+{
+    uint8_t &valid = overall_kind ? player.stats_value_valid : player.pitching_stats_value_valid;
+    int16_t &cached = overall_kind ? player.values.stats_value : player.values.pitching_stats_value;
     VALUE_WEIGHTS weights = read_value_weights();
-    const SEASON_CONTEXT context = season_context(*this);
-    const bool pitcher = position == POSITION_PITCHER;
-    const bool starter = pitcher && get_starting_pitcher_grade(0, !overall_kind) >= 3;
-    int best = pitcher ? POSITION_PITCHER : get_best_position(false);
+    const SEASON_CONTEXT context = season_context(player);
+    const bool pitcher = player.position == POSITION_PITCHER;
+    const bool starter = pitcher && player.get_starting_pitcher_grade(0, !overall_kind) >= 3;
+    int best = pitcher ? POSITION_PITCHER : player.get_best_position(false);
     if (best == VALUE_BLEND_POSITION_DESIGNATED_HITTER)
         best = VALUE_BLEND_POSITION_FIRST_BASE;
     int threshold = pitcher ? context.games : context.batter_threshold;
@@ -194,15 +225,9 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
 
     // The sums by season and level, each as calc_*_stats_for_year leaves it
     // in the totals; the last one asked stays there, as it did.
-    std::optional<SEASON_LEVEL_TOTALS<BATTING_STATS>> batting_walk;
-    std::optional<SEASON_LEVEL_TOTALS<PITCHING_STATS>> pitching_walk;
-    if (blend_seasons_have_years(context.year)) {
-        const bool by_year = season_lines_go_by_year();
-        if (pitcher)
-            pitching_walk.emplace(pitching_lines, context.year, by_year);
-        else
-            batting_walk.emplace(batting_lines, context.year, by_year);
-    }
+    walk->walk(player, context.year, pitcher);
+    const std::optional<SEASON_LEVEL_TOTALS<BATTING_STATS>> &batting_walk = walk->batting;
+    const std::optional<SEASON_LEVEL_TOTALS<PITCHING_STATS>> &pitching_walk = walk->pitching;
     int last_season_summed = -1;
 
     double stats_part = 0;
@@ -217,13 +242,14 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
             const auto chosen_level = static_cast<uint8_t>(level);
             if (pitcher) {
                 if (!pitching_walk)
-                    calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
-                const PITCHING_STATS &totals = pitching_walk ? pitching_walk->totals[h][level - 1] : pitching_totals;
+                    player.calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
+                const PITCHING_STATS &totals =
+                    pitching_walk ? pitching_walk->totals[h][level - 1] : player.pitching_totals;
                 worth[level - 1] = pitching_worth_of(totals, level, starter, overall_kind);
             } else {
                 if (!batting_walk)
-                    calc_batting_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
-                const BATTING_STATS &totals = batting_walk ? batting_walk->totals[h][level - 1] : batting_totals;
+                    player.calc_batting_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
+                const BATTING_STATS &totals = batting_walk ? batting_walk->totals[h][level - 1] : player.batting_totals;
                 worth[level - 1] = batting_worth_of(totals, level, best);
             }
             playing_time += worth[level - 1].playing_time;
@@ -245,21 +271,34 @@ int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, boo
 
     if (last_season_summed >= 0) {
         if (pitching_walk)
-            pitching_totals = pitching_walk->totals[last_season_summed][LEVELS - 1];
+            player.pitching_totals = pitching_walk->totals[last_season_summed][LEVELS - 1];
         if (batting_walk)
-            batting_totals = batting_walk->totals[last_season_summed][LEVELS - 1];
+            player.batting_totals = batting_walk->totals[last_season_summed][LEVELS - 1];
     }
 
     // A blend that finds the parts as they were changes nothing: the
     // twice-monthly refresh of an idle player keeps his revision.
     const int16_t stats_mod = static_cast<int16_t>(weights.season[0] + weights.season[1] + weights.season[2]);
     const int16_t part = value_blend_to_value(1.1 * stats_part);
-    if (!valid || values.stats_mod != stats_mod || cached != part)
-        mark_values_changed();
-    values.stats_mod = stats_mod;
+    if (!valid || player.values.stats_mod != stats_mod || cached != part)
+        player.mark_values_changed();
+    player.values.stats_mod = stats_mod;
     cached = part;
     valid = 1;
     return value_blend_to_value(round_to_int(ratings_value * weights.ratings / 100) + stats_part);
+}
+
+}   // namespace
+
+int16_t PLAYER::blend_value_with_stats(double ratings_value, bool recompute, bool overall_kind)
+{
+    const uint8_t valid = overall_kind ? stats_value_valid : pitching_stats_value_valid;
+    if (!recompute && valid) {
+        const int16_t cached = overall_kind ? values.stats_value : values.pitching_stats_value;
+        return value_blend_to_value(cached + ratings_value * (100 - values.stats_mod) / 100);
+    }
+    BLEND_WALK walk;
+    return blend_with_walk(*this, ratings_value, overall_kind, &walk);
 }
 
 void PLAYER::update_values()
@@ -270,8 +309,9 @@ void PLAYER::update_values()
     const WORLD *world = get_loaded_world();
     const int day = world ? world->current_date.day : 0;
     if (day == 1 || day == 15) {
-        blend_value_with_stats(0, true, true);
-        blend_value_with_stats(0, true, false);
+        BLEND_WALK walk;
+        blend_with_walk(*this, 0, true, &walk);
+        blend_with_walk(*this, 0, false, &walk);
     }
     // The day step's valuation of an unchanged player keeps his block and
     // its revision, and so every evaluator's copy keyed by it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ai/front_office.h"
 #include "support/organization_league.h"
@@ -80,6 +81,57 @@ TEST_F(DailyStatus, RehabStopsAtOneDayForAHumanTeamAndEndsInThePlayoffs)
     EXPECT_TRUE(holds(top->roster, rehab->player_id));
     EXPECT_NE(major_lines(top).find(rehab->get_html_link().c_str() + std::string(" returns from his rehab assignment.")),
               std::string::npos);
+}
+
+// The day's marks follow the lists whatever the marks were: active and
+// 40-man from the team's own lists, the disabled mark from the team's own
+// disabled list alone (not the farm's), and the service counted by them.
+TEST_F(DailyStatus, TheMarksFollowTheTeamsListsAndCountTheService)
+{
+    struct CASE {
+        const char *name;
+        TEAM *team;
+        bool forty_man;
+        bool disabled;   // on the holding team's disabled list instead of its active roster
+        bool active_after;
+        bool secondary_after;
+        bool dl_after;
+        int mlb_days;
+        int secondary_days;
+    };
+    const CASE cases[] = {
+        {"a regular", top, true, false, true, true, false, 1, 1},
+        {"a farmhand on the 40-man", farm, true, false, false, true, false, 0, 1},
+        {"hurt on the team's disabled list", top, false, true, false, false, true, 1, 0},
+        {"hurt on the farm's disabled list", farm, false, true, false, false, false, 0, 0},
+        {"a farmhand", farm, false, false, false, false, false, 0, 0},
+    };
+    std::vector<PLAYER *> players;
+    for (const CASE &c : cases) {
+        PLAYER *player = player_on(c.team, c.name);
+        if (c.forty_man)
+            put(top->roster_40_man, player->player_id);
+        if (c.disabled) {
+            remove_id(c.team->active_roster, player->player_id);
+            put(c.team->disabled_list, player->player_id);
+        }
+        // Marks from another day, each the opposite of what the lists say.
+        player->is_active = !c.active_after;
+        player->is_on_secondary = !c.secondary_after;
+        player->is_on_dl = !c.dl_after;
+        players.push_back(player);
+    }
+    update_daily_player_status(top);
+    for (size_t i = 0; i < players.size(); ++i) {
+        const CASE &c = cases[i];
+        const PLAYER &player = *players[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(player.is_active != 0, c.active_after);
+        EXPECT_EQ(player.is_on_secondary != 0, c.secondary_after);
+        EXPECT_EQ(player.is_on_dl != 0, c.dl_after);
+        EXPECT_EQ(player.mlb_service_days_this_year, c.mlb_days);
+        EXPECT_EQ(player.secondary_service_days_this_year, c.secondary_days);
+    }
 }
 
 TEST_F(DailyStatus, AnAffiliateAndAFeedingLeaguesTeamAreSkipped)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "model/people/player.h"
 #include "utilities/game_random.h"
@@ -252,6 +253,54 @@ TEST_F(DevelopmentContext, SettledRegularsLoseTheOtherSidesExperience)
     compute_coaching_influence(&hitter);
     EXPECT_EQ(hitter.fielding_experience[1], 0);
     EXPECT_TRUE(development_context().develop_batting);
+}
+
+// What he played lately is his games from last season on below college,
+// whatever order his lines stand in: a hitter's pitching develops only
+// when his pitching games weigh enough against the rest.
+TEST_F(DevelopmentContext, RecentUsageCountsLastSeasonOnInAnyOrderOfLines)
+{
+    struct LINE {
+        int16_t year;
+        uint8_t level;
+        uint8_t games;
+    };
+    struct CASE {
+        const char *name;
+        std::vector<LINE> batting;
+        std::vector<LINE> pitching;
+        bool develops_pitching;
+    };
+    const CASE cases[] = {
+        {"a recent line listed before an older one", {}, {{2020, 1, 12}, {2012, 1, 1}}, true},
+        {"a batting line out of order", {{2019, 1, 30}, {2011, 1, 0}}, {{2020, 1, 6}}, false},
+        {"a long career's old games count for nothing",
+         {{2012, 1, 150}, {2016, 1, 150}, {2020, 1, 10}},
+         {{2008, 1, 200}, {2014, 1, 200}, {2019, 1, 2}},
+         false},
+        {"last season and this one add up", {{2019, 1, 20}}, {{2018, 1, 90}, {2019, 1, 2}, {2020, 2, 4}}, true},
+        {"college lines do not count", {}, {{2019, 9, 40}, {2020, 9, 40}}, false},
+    };
+    for (const CASE &c : cases) {
+        PLAYER hitter;
+        hitter.position = 6;
+        for (const LINE &l : c.batting) {
+            auto line = std::make_unique<BASIC_BATTING_STATS>();
+            line->year = l.year;
+            line->level_id = l.level;
+            line->g = l.games;
+            hitter.batting_lines.add(std::move(line));
+        }
+        for (const LINE &l : c.pitching) {
+            auto line = std::make_unique<BASIC_PITCHING_STATS>();
+            line->year = l.year;
+            line->level_id = l.level;
+            line->g = l.games;
+            hitter.pitching_lines.add(std::move(line));
+        }
+        compute_coaching_influence(&hitter);
+        EXPECT_EQ(development_context().develop_pitching, c.develops_pitching) << c.name;
+    }
 }
 
 TEST_F(DevelopmentContext, CoachIsOnlyRecorded)

@@ -429,6 +429,66 @@ TEST_F(Values, AValuationThatFindsNothingNewKeepsTheRevision)
     EXPECT_NE(hitter.value_revision, revision);
 }
 
+// The 15th's refresh blends both kinds from one walk of the lines: each
+// player, one after another, ends as two blends of his own leave him.
+TEST_F(Values, TheTwiceMonthlyRefreshBlendsBothKindsAsTwoBlendsDo)
+{
+    world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+    const auto add_pitching_line = [](PLAYER *player, int16_t year, uint8_t level, int16_t innings, int16_t runs) {
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        line->year = year;
+        line->split_id = 1;
+        line->level_id = level;
+        line->ip = innings;
+        line->er = runs;
+        line->g = 20;
+        player->pitching_lines.add(std::move(line));
+    };
+    // Three players of other careers: a hitter of three seasons at two
+    // levels, a starter and a reliever with older and later seasons.
+    const std::function<void(PLAYER *)> careers[] = {
+        [](PLAYER *player) {
+            make_hitter(player, 100);
+            add_batting_line(player, 2018, 2, 500, 5);
+            add_batting_line(player, 2019, 1, 300, 12);
+            add_batting_line(player, 2019, 3, 250, 20);
+            add_batting_line(player, 2020, 1, 200, 9);
+        },
+        [&](PLAYER *player) {
+            player_values_make_pitcher(player, 100);
+            add_pitching_line(player, 2017, 1, 190, 60);
+            add_pitching_line(player, 2019, 1, 170, 70);
+            add_pitching_line(player, 2020, 1, 80, 20);
+        },
+        [&](PLAYER *player) {
+            player_values_make_pitcher(player, 70);
+            add_pitching_line(player, 2019, 2, 60, 20);
+            add_pitching_line(player, 2020, 1, 30, 18);
+            add_pitching_line(player, 2020, 4, 25, 5);
+        },
+    };
+    std::vector<std::unique_ptr<PLAYER>> refreshed;
+    for (const auto &career : careers) {
+        refreshed.push_back(std::make_unique<PLAYER>());
+        career(refreshed.back().get());
+        refreshed.back()->update_values();
+    }
+    for (size_t i = 0; i < refreshed.size(); ++i) {
+        SCOPED_TRACE(i);
+        PLAYER blended;
+        careers[i](&blended);
+        blended.blend_value_with_stats(0, true, true);
+        blended.blend_value_with_stats(0, true, false);
+        const PLAYER &player = *refreshed[i];
+        EXPECT_NE(player.values.stats_value, 0);
+        EXPECT_EQ(player.values.stats_value, blended.values.stats_value);
+        EXPECT_EQ(player.values.pitching_stats_value, blended.values.pitching_stats_value);
+        EXPECT_EQ(player.values.stats_mod, blended.values.stats_mod);
+        EXPECT_EQ(player.batting_totals.pa, blended.batting_totals.pa);
+        EXPECT_EQ(player.pitching_totals.ip, blended.pitching_totals.ip);
+    }
+}
+
 }   // namespace
 
 namespace {
