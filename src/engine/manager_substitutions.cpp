@@ -576,19 +576,34 @@ bool pinch_run(GAME *game, int side)
     return true;
 }
 
+namespace {
+
+// An empty spot, or (unless strict) one whose player has no place in the
+// field: a pinch hitter or runner not yet placed. Branch-free, so that the
+// spots of an order are read as one run.
+bool spot_is_hole(const LINEUP_SPOT &spot, bool strict)
+{
+    const bool unplaced = static_cast<uint8_t>(spot.position - GP_PITCHER) > GP_DESIGNATED_HITTER - GP_PITCHER;
+    return (spot.player_id == 0) | (!strict & unplaced);
+}
+
+}   // namespace
+
 bool lineup_has_hole(GAME *game, int side, bool strict)
 {
     TEAM *team = game->teams[side];
     if (!team)
         return false;
+    // Asked before every pitch and nearly always answered no: the spots are
+    // read in one pass, and written only once a hole is found.
     bool hole = false;
-    for (LINEUP_SPOT &spot : team->batting_order) {
-        const bool empty = spot.player_id == 0;
-        if (empty || (!strict && (spot.position < GP_PITCHER || spot.position > GP_DESIGNATED_HITTER))) {
-            spot.position = GP_NONE;
-            hole = true;
-        }
-    }
+#pragma GCC unroll 9
+    for (const LINEUP_SPOT &spot : team->batting_order)
+        hole |= spot_is_hole(spot, strict);
+    if (hole)
+        for (LINEUP_SPOT &spot : team->batting_order)
+            if (spot_is_hole(spot, strict))
+                spot.position = GP_NONE;
     return hole || !team->position_player[GP_PITCHER];
 }
 
