@@ -411,10 +411,11 @@ void steal_with_throw(GAME *game, bool strike_three)
 
 }   // namespace
 
-void introduce_players(GAME *game)
+namespace {
+
+// introduce_players in a game someone follows.
+[[gnu::noinline]] void introduce_players_followed(GAME *game)
 {
-    if (game->automatic && !game->keep_game_log && !game->order_in_progress && !game->detailed)
-        return;
     if (!game->welcomed) {
         game->welcomed = 1;
         write_commentary_event(game, CC_WELCOME);
@@ -442,10 +443,22 @@ void introduce_players(GAME *game)
     }
 }
 
-void introduce_players_in_log(GAME *game)
+}   // namespace
+
+void introduce_players(GAME *game)
 {
-    if (game->automatic && !game->keep_game_log)
+    // A background game that keeps no log introduces nobody: it ends here,
+    // in line, on every pitch.
+    if (game->automatic && !game->keep_game_log && !game->order_in_progress && !game->detailed)
         return;
+    introduce_players_followed(game);
+}
+
+namespace {
+
+// introduce_players_in_log in a game with a log or someone following it.
+[[gnu::noinline]] void introduce_players_in_log_kept(GAME *game)
+{
     const COMMENTARY_LINK &commentary = commentary_link();
     const auto log = [&](int code, const PLAY_EVENT &event) {
         if (game->keep_game_log && commentary.write_game_log_values)
@@ -474,6 +487,17 @@ void introduce_players_in_log(GAME *game)
     }
 }
 
+}   // namespace
+
+void introduce_players_in_log(GAME *game)
+{
+    // In line, as introduce_players: a background game without a log ends
+    // here.
+    if (game->automatic && !game->keep_game_log)
+        return;
+    introduce_players_in_log_kept(game);
+}
+
 void mark_players_introduced(GAME *game)
 {
     game->welcomed = 1;
@@ -496,9 +520,20 @@ void mark_players_introduced(GAME *game)
             player->game_block.introduced = player->game_block.logged = 1;
 }
 
-bool check_balk_and_pickoff(GAME *game)
+namespace {
+
+[[gnu::noinline]] bool balk_or_pickoff(GAME *game)
 {
     return balk(game) || pickoff_throw(game);
+}
+
+}   // namespace
+
+bool check_balk_and_pickoff(GAME *game)
+{
+    // With the bases empty neither can happen, and neither draws or counts
+    // anything before it finds so: most pitches end here, in line.
+    return !game->bases_empty() && balk_or_pickoff(game);
 }
 
 bool attempt_steals(GAME *game, bool strike_three)
