@@ -536,15 +536,11 @@ bool check_balk_and_pickoff(GAME *game)
     return !game->bases_empty() && balk_or_pickoff(game);
 }
 
-bool attempt_steals(GAME *game, bool strike_three)
+namespace {
+
+// attempt_steals once a runner is going.
+[[gnu::noinline]] bool attempt_steals_of_runners_going(GAME *game, bool strike_three)
 {
-    if (game->outs >= 3 || (game->pitch && game->pitch->result == PR_FOUL))
-        return false;
-    bool any = false;
-    for (int base = 0; base < GAME_BASES; ++base)
-        any = any || (game->runner[base] && (game->runner_going[base] || game->runner_stealing[base]));
-    if (!any)
-        return false;
     const int32_t call = game->batting_order_call;
     if (call >= BO_STEAL_SECOND && call <= BO_STEAL_HOME && game->runner[call - BO_STEAL_SECOND]
         && runner_holds(game, call - BO_STEAL_SECOND))
@@ -559,15 +555,30 @@ bool attempt_steals(GAME *game, bool strike_three)
     return true;
 }
 
+}   // namespace
+
+bool attempt_steals(GAME *game, bool strike_three)
+{
+    // Most pitches have no runner going: they end here, in line.
+    if (game->outs >= 3 || (game->pitch && game->pitch->result == PR_FOUL))
+        return false;
+    bool any = false;
+    for (int base = 0; base < GAME_BASES; ++base)
+        any = any || (game->runner[base] && (game->runner_going[base] || game->runner_stealing[base]));
+    return any && attempt_steals_of_runners_going(game, strike_three);
+}
+
 bool play_steal(GAME *game)
 {
     return attempt_steals(game, false);
 }
 
-bool check_wild_pitch(GAME *game)
+namespace {
+
+// check_wild_pitch for a pitch not fouled off, with a runner on and fewer
+// than three out.
+[[gnu::noinline]] bool check_wild_pitch_with_runners(GAME *game)
 {
-    if (game->outs >= 3 || !game->pitch || game->pitch->result == PR_FOUL || game->bases_empty())
-        return false;
     const int32_t result = game->pitch->result;
     PLAYER *pitcher = game->pitcher;
     if (result == PR_BALL && pitcher) {
@@ -643,4 +654,14 @@ bool check_wild_pitch(GAME *game)
         add_seconds(game, 30);
     }
     return true;
+}
+
+}   // namespace
+
+bool check_wild_pitch(GAME *game)
+{
+    // In line, as attempt_steals: most pitches end here.
+    if (game->outs >= 3 || !game->pitch || game->pitch->result == PR_FOUL || game->bases_empty())
+        return false;
+    return check_wild_pitch_with_runners(game);
 }
