@@ -674,6 +674,11 @@ bool pitch_around_wanted(const GAME *game)
 void decide_pitching_order(GAME *game)
 {
     game->pitching_order = PO_PITCH;
+    // With the bases empty there is nobody to walk on purpose, pitch around,
+    // hold, throw over to or pitch out against, and none of the tests below
+    // draws a number before it finds so: most pitches end here.
+    if (game->bases_empty())
+        return;
     if (intentional_walk_wanted(game))
         game->pitching_order = PO_WALK_BATTER;
     else if (pitch_around_wanted(game))

@@ -180,6 +180,23 @@ TEST_F(Manager, TheWalkAndThePitchAroundWaitForFirstBaseOpen)
         made->runner[2] = c.third ? hitter(2) : nullptr;
         EXPECT_EQ(intentional_walk_wanted(made.get()), c.wanted) << c.first << c.second << c.third;
         EXPECT_EQ(pitch_around_wanted(made.get()), c.wanted) << c.first << c.second << c.third;
+        // The order follows, and with the bases empty it is to pitch, at
+        // every count, with nothing drawn.
+        for (int count = 0; count < 12; ++count) {
+            made->balls = static_cast<int16_t>(count / 3);
+            made->strikes = static_cast<int16_t>(count % 3);
+            made->pitching_order = PO_PITCHOUT;
+            const uint32_t state = get_game_random_state();
+            decide_pitching_order(made.get());
+            if (c.wanted && made->balls >= made->strikes && !(made->strikes == 2 && made->balls < 3)) {
+                EXPECT_EQ(made->pitching_order, PO_WALK_BATTER) << c.first << c.second << c.third << count;
+            }
+            if (!c.first && !c.second && !c.third) {
+                EXPECT_EQ(made->pitching_order, PO_PITCH) << count;
+                EXPECT_EQ(get_game_random_state(), state) << count;
+            }
+        }
+        made->balls = made->strikes = 0;
     }
 }
 
