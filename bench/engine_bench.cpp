@@ -4,24 +4,31 @@
 // processing and the simple plays of the parts not built yet; the plate
 // appearances per second of the outcome and its pitches; the balls in play
 // per second; the foul balls per second, in a background game and on the
-// live screen (the plate appearance's ball drawn again after each); and the allocations of each (which should be none once the
+// live screen (the plate appearance's ball drawn again after each); the
+// manager's decisions before a pitch and the questions around it that are
+// nearly always answered no; and the allocations of each (which should be none once the
 // game's stores have grown and the players have their season lines).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "allocation_counter.h"
 #include "bench_league.h"
 #include "app/app_state.h"
+#include "engine/between_pitch.h"
 #include "engine/game.h"
 #include "engine/game_batted_ball.h"
 #include "engine/game_lifecycle.h"
 #include "engine/foul_balls.h"
 #include "engine/game_parts.h"
 #include "engine/game_step.h"
+#include "engine/links/commentary.h"
 #include "engine/manager.h"
 #include "engine/model/pa_outcome.h"
 #include "engine/model/pitch_sequence.h"
+#include "engine/play_framework.h"
+#include "engine/play_processing.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -285,5 +292,63 @@ void BM_PrePitchDecisions(benchmark::State &state)
         benchmark::Counter(static_cast<double>(situations), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PrePitchDecisions)->Unit(benchmark::kMicrosecond);
+
+// The questions a step asks before and after every pitch whose answer is
+// nearly always no, over the same situations: the fielding side's pitching
+// change and lineup hole, the batting side's pinch hitter and runner, a
+// balk or pick-off with the order to pitch, steals and a wild pitch of a
+// called ball with nobody going, an event nobody hears, runs with nobody
+// scored: situations per second.
+void BM_BetweenPitchQuestions(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    GAME_OPTIONS options;
+    auto game = started_game(bench, &options, 84);
+    GAME *made = game.get();
+    GAME_PITCH ball;
+    ball.result = PR_BALL;
+    constexpr int SCORES[][2] = {{0, 0}, {2, 1}, {1, 5}};
+    int64_t situations = 0;
+    int64_t yes = 0;
+    for (auto _ : state) {
+        for (int inning : {3, 8})
+            for (const auto &score : SCORES)
+                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+                    for (int bases = 0; bases < 8; ++bases)
+                        for (int count = 0; count < 12; ++count)
+                            for (int16_t outs = 0; outs < 3; ++outs) {
+                                made->scheduled_game->innings = static_cast<uint8_t>(inning);
+                                made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
+                                made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
+                                made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
+                                made->batter = lineup_player(made, made->batting_side, slot);
+                                for (int base = 0; base < GAME_BASES; ++base)
+                                    made->runner[base] = (bases >> base) & 1
+                                                             ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
+                                                             : nullptr;
+                                made->balls = static_cast<int16_t>(count / 3);
+                                made->strikes = static_cast<int16_t>(count % 3);
+                                made->outs = outs;
+                                made->pitching_order = PO_PITCH;
+                                made->pitch = &ball;
+                                yes += pitching_change_wanted(made, made->fielding_side);
+                                yes += lineup_has_hole(made, made->fielding_side, false);
+                                yes += pinch_hit_wanted(made, made->batting_side);
+                                yes += pinch_run(made, made->batting_side);
+                                yes += check_balk_and_pickoff(made);
+                                yes += attempt_steals(made, false);
+                                yes += check_wild_pitch(made);
+                                write_commentary_event(made, CC_BALL);
+                                score_runners(made);
+                                made->planned_substitute = nullptr;
+                                made->pitch = nullptr;
+                                ++situations;
+                            }
+    }
+    state.counters["situations_per_second"] =
+        benchmark::Counter(static_cast<double>(situations), benchmark::Counter::kIsRate);
+    state.counters["yes_per_situation"] = static_cast<double>(yes) / static_cast<double>(std::max<int64_t>(1, situations));
+}
+BENCHMARK(BM_BetweenPitchQuestions)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

@@ -411,10 +411,11 @@ void steal_with_throw(GAME *game, bool strike_three)
 
 }   // namespace
 
-void introduce_players(GAME *game)
+namespace {
+
+// introduce_players in a game someone follows.
+[[gnu::noinline]] void introduce_players_followed(GAME *game)
 {
-    if (game->automatic && !game->keep_game_log && !game->order_in_progress && !game->detailed)
-        return;
     if (!game->welcomed) {
         game->welcomed = 1;
         write_commentary_event(game, CC_WELCOME);
@@ -442,10 +443,22 @@ void introduce_players(GAME *game)
     }
 }
 
-void introduce_players_in_log(GAME *game)
+}   // namespace
+
+void introduce_players(GAME *game)
 {
-    if (game->automatic && !game->keep_game_log)
+    // A background game that keeps no log introduces nobody: it ends here,
+    // in line, on every pitch.
+    if (game->automatic && !game->keep_game_log && !game->order_in_progress && !game->detailed)
         return;
+    introduce_players_followed(game);
+}
+
+namespace {
+
+// introduce_players_in_log in a game with a log or someone following it.
+[[gnu::noinline]] void introduce_players_in_log_kept(GAME *game)
+{
     const COMMENTARY_LINK &commentary = commentary_link();
     const auto log = [&](int code, const PLAY_EVENT &event) {
         if (game->keep_game_log && commentary.write_game_log_values)
@@ -474,6 +487,17 @@ void introduce_players_in_log(GAME *game)
     }
 }
 
+}   // namespace
+
+void introduce_players_in_log(GAME *game)
+{
+    // In line, as introduce_players: a background game without a log ends
+    // here.
+    if (game->automatic && !game->keep_game_log)
+        return;
+    introduce_players_in_log_kept(game);
+}
+
 void mark_players_introduced(GAME *game)
 {
     game->welcomed = 1;
@@ -496,20 +520,27 @@ void mark_players_introduced(GAME *game)
             player->game_block.introduced = player->game_block.logged = 1;
 }
 
-bool check_balk_and_pickoff(GAME *game)
+namespace {
+
+[[gnu::noinline]] bool balk_or_pickoff(GAME *game)
 {
     return balk(game) || pickoff_throw(game);
 }
 
-bool attempt_steals(GAME *game, bool strike_three)
+}   // namespace
+
+bool check_balk_and_pickoff(GAME *game)
 {
-    if (game->outs >= 3 || (game->pitch && game->pitch->result == PR_FOUL))
-        return false;
-    bool any = false;
-    for (int base = 0; base < GAME_BASES; ++base)
-        any = any || (game->runner[base] && (game->runner_going[base] || game->runner_stealing[base]));
-    if (!any)
-        return false;
+    // With the bases empty neither can happen, and neither draws or counts
+    // anything before it finds so: most pitches end here, in line.
+    return !game->bases_empty() && balk_or_pickoff(game);
+}
+
+namespace {
+
+// attempt_steals once a runner is going.
+[[gnu::noinline]] bool attempt_steals_of_runners_going(GAME *game, bool strike_three)
+{
     const int32_t call = game->batting_order_call;
     if (call >= BO_STEAL_SECOND && call <= BO_STEAL_HOME && game->runner[call - BO_STEAL_SECOND]
         && runner_holds(game, call - BO_STEAL_SECOND))
@@ -524,15 +555,30 @@ bool attempt_steals(GAME *game, bool strike_three)
     return true;
 }
 
+}   // namespace
+
+bool attempt_steals(GAME *game, bool strike_three)
+{
+    // Most pitches have no runner going: they end here, in line.
+    if (game->outs >= 3 || (game->pitch && game->pitch->result == PR_FOUL))
+        return false;
+    bool any = false;
+    for (int base = 0; base < GAME_BASES; ++base)
+        any = any || (game->runner[base] && (game->runner_going[base] || game->runner_stealing[base]));
+    return any && attempt_steals_of_runners_going(game, strike_three);
+}
+
 bool play_steal(GAME *game)
 {
     return attempt_steals(game, false);
 }
 
-bool check_wild_pitch(GAME *game)
+namespace {
+
+// check_wild_pitch for a pitch not fouled off, with a runner on and fewer
+// than three out.
+[[gnu::noinline]] bool check_wild_pitch_with_runners(GAME *game)
 {
-    if (game->outs >= 3 || !game->pitch || game->pitch->result == PR_FOUL || game->bases_empty())
-        return false;
     const int32_t result = game->pitch->result;
     PLAYER *pitcher = game->pitcher;
     if (result == PR_BALL && pitcher) {
@@ -608,4 +654,14 @@ bool check_wild_pitch(GAME *game)
         add_seconds(game, 30);
     }
     return true;
+}
+
+}   // namespace
+
+bool check_wild_pitch(GAME *game)
+{
+    // In line, as attempt_steals: most pitches end here.
+    if (game->outs >= 3 || !game->pitch || game->pitch->result == PR_FOUL || game->bases_empty())
+        return false;
+    return check_wild_pitch_with_runners(game);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int32_t PITCH_STORE_START = 16;   // most plate appearances need fewer
+constexpr uint32_t PITCH_STORE_START = 16;   // most plate appearances need fewer
 
 using PITCH_BLOCKS = std::vector<std::unique_ptr<GAME_PITCH[]>>;
 
@@ -41,12 +41,12 @@ GAME_PITCH_STORE::GAME_PITCH_STORE()
 {
     if (PITCH_BLOCKS &spare = spare_pitch_blocks(); !spare.empty()) {
         blocks.swap(spare);
-        room = static_cast<int32_t>(blocks.size()) * PITCH_STORE_START;
+        room = static_cast<int32_t>(blocks.size() * PITCH_STORE_START);
         return;
     }
     blocks.reserve(4);
     blocks.push_back(std::make_unique<GAME_PITCH[]>(PITCH_STORE_START));
-    room = PITCH_STORE_START;
+    room = static_cast<int32_t>(PITCH_STORE_START);
 }
 
 GAME_PITCH_STORE::~GAME_PITCH_STORE()
@@ -57,15 +57,25 @@ GAME_PITCH_STORE::~GAME_PITCH_STORE()
 
 GAME_PITCH *GAME_PITCH_STORE::acquire()
 {
-    if (used == room) {
-        std::unique_ptr<GAME_PITCH[]> added(new (std::nothrow) GAME_PITCH[PITCH_STORE_START]);
-        if (!added)
-            return nullptr;
-        blocks.push_back(std::move(added));
-        room += PITCH_STORE_START;
-    }
-    GAME_PITCH *pitch = &blocks[static_cast<size_t>(used / PITCH_STORE_START)][used % PITCH_STORE_START];
+    if (used == room && !grow())
+        return nullptr;
+    // used is never negative: unsigned, the block and place are a shift
+    // and a mask.
+    const auto at = static_cast<uint32_t>(used);
+    GAME_PITCH *pitch = &blocks[at / PITCH_STORE_START][at % PITCH_STORE_START];
     ++used;
     *pitch = GAME_PITCH();
     return pitch;
+}
+
+// Apart from acquire, which every pitch calls: its quick way then keeps no
+// registers for the allocation.
+bool GAME_PITCH_STORE::grow()
+{
+    std::unique_ptr<GAME_PITCH[]> added(new (std::nothrow) GAME_PITCH[PITCH_STORE_START]);
+    if (!added)
+        return false;
+    blocks.push_back(std::move(added));
+    room += static_cast<int32_t>(PITCH_STORE_START);
+    return true;
 }

@@ -53,6 +53,8 @@ public:
     int32_t count_in_use() const { return used; }
 
 private:
+    [[gnu::noinline]] bool grow();   // one block more; false when memory runs out
+
     // Blocks of pitches, each block one allocation; a pitch never moves.
     std::vector<std::unique_ptr<GAME_PITCH[]>> blocks;
     int32_t room = 0;

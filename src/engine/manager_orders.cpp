@@ -606,12 +606,12 @@ bool walk_test(const GAME *game, int slider)
     return round_to_int(x * next->values.offensive_value_vsr) < batter->values.offensive_value_vsr;
 }
 
-bool intentional_walk_wanted(const GAME *game)
+namespace {
+
+// intentional_walk_wanted past its test of the bases: apart, so that the
+// test, where most pitches end, is made in line and saves no registers.
+[[gnu::noinline]] bool walk_wanted_with_first_open(const GAME *game)
 {
-    // Every walk wants first base open and a runner on second or third:
-    // most pitches end here, before the inning and the score are read.
-    if (game->runner[0] || (!game->runner[1] && !game->runner[2]))
-        return false;
     const int inning = game_inning(game);
     const int runners = count_runners_on_base(game);
     const bool tied = side_lead(game, 0) == 0;
@@ -640,6 +640,15 @@ bool intentional_walk_wanted(const GAME *game)
     return inning >= 6 - round_to_int(c / 1.5) && walk_test(game, c);
 }
 
+}   // namespace
+
+bool intentional_walk_wanted(const GAME *game)
+{
+    // Every walk wants first base open and a runner on second or third:
+    // most pitches end here, before the inning and the score are read.
+    return !game->runner[0] && (game->runner[1] || game->runner[2]) && walk_wanted_with_first_open(game);
+}
+
 bool pitch_around_wanted(const GAME *game)
 {
     if (game->runner[0])
@@ -665,6 +674,11 @@ bool pitch_around_wanted(const GAME *game)
 void decide_pitching_order(GAME *game)
 {
     game->pitching_order = PO_PITCH;
+    // With the bases empty there is nobody to walk on purpose, pitch around,
+    // hold, throw over to or pitch out against, and none of the tests below
+    // draws a number before it finds so: most pitches end here.
+    if (game->bases_empty())
+        return;
     if (intentional_walk_wanted(game))
         game->pitching_order = PO_WALK_BATTER;
     else if (pitch_around_wanted(game))

@@ -352,17 +352,12 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
     return line->r >= runs_limit || line->er >= earned_limit;
 }
 
-bool pitching_change_wanted(GAME *game, int side)
+namespace {
+
+// pitching_change_wanted for a sound pitcher at a fresh count, no walk
+// ordered.
+[[gnu::noinline]] bool pitching_change_wanted_at_first_pitch(GAME *game, int side, PLAYER *pitcher)
 {
-    if (game->pitching_change_due[side])
-        return true;
-    PLAYER *pitcher = current_pitcher(game, side);
-    if (!pitcher)
-        return false;
-    if (pitcher->injury_is_injured && !pitcher->injury_dtd_injury)
-        return true;
-    if (game->balls != 0 || game->strikes != 0 || intentional_walk_wanted(game))
-        return false;
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
     const int pitches = block.pitches_today;
     const int limit = block.pitch_limit_today;
@@ -431,6 +426,23 @@ bool pitching_change_wanted(GAME *game, int side)
         return false;
     game->planned_substitute = setup;
     return true;
+}
+
+}   // namespace
+
+bool pitching_change_wanted(GAME *game, int side)
+{
+    if (game->pitching_change_due[side])
+        return true;
+    PLAYER *pitcher = current_pitcher(game, side);
+    if (!pitcher)
+        return false;
+    if (pitcher->injury_is_injured && !pitcher->injury_dtd_injury)
+        return true;
+    // Most pitches end here, in line; the rest is apart.
+    if (game->balls != 0 || game->strikes != 0 || intentional_walk_wanted(game))
+        return false;
+    return pitching_change_wanted_at_first_pitch(game, side, pitcher);
 }
 
 void warm_up_tick(GAME *game, bool long_warm_up)

@@ -434,18 +434,15 @@ PLAYER *find_substitute(GAME *game, int side, int position, bool must)
     return found.count == 1 || big_moment ? found.players[0] : found.players[1];
 }
 
-bool pinch_hit_wanted(GAME *game, int side)
+namespace {
+
+// pinch_hit_wanted for a sound batter at a fresh count, one who may be
+// hit for.
+[[gnu::noinline]] bool pinch_hit_wanted_at_first_pitch(GAME *game, int side)
 {
     PLAYER *batter = game->batter;
     const TEAM *team = game->teams[side];
-    if (!batter || !team)
-        return false;
-    if (batter->injury_is_injured && !batter->injury_dtd_injury)
-        return true;
     const int position = batter->game_position;
-    if (game->balls != 0 || game->strikes != 0 || batter->strategy_never_pinch_hit || position == GP_DESIGNATED_HITTER
-        || position == GP_PINCH_HITTER || (position != GP_PITCHER && game->batting_order_call == BO_BUNT))
-        return false;
     const int inning = game_inning(game);
     const bool exhibition_rest = (all_star_game(game) || spring_training(game)) && game_pa(batter) >= 3 && inning >= 4;
     const bool position_player = game->batting_order_pos[side] != game->pitcher_batting_slot[side];
@@ -476,6 +473,23 @@ bool pinch_hit_wanted(GAME *game, int side)
         return false;
     }
     return pitcher_pinch_hit_wanted(game, side, team->position_player[GP_PITCHER]);
+}
+
+}   // namespace
+
+bool pinch_hit_wanted(GAME *game, int side)
+{
+    const PLAYER *batter = game->batter;
+    if (!batter || !game->teams[side])
+        return false;
+    if (batter->injury_is_injured && !batter->injury_dtd_injury)
+        return true;
+    // Most pitches end in these tests, made here in line; the rest is apart.
+    const int position = batter->game_position;
+    if (game->balls != 0 || game->strikes != 0 || batter->strategy_never_pinch_hit || position == GP_DESIGNATED_HITTER
+        || position == GP_PINCH_HITTER || (position != GP_PITCHER && game->batting_order_call == BO_BUNT))
+        return false;
+    return pinch_hit_wanted_at_first_pitch(game, side);
 }
 
 PLAYER *pinch_hitter_for_position_player(GAME *game, int side)
@@ -515,15 +529,12 @@ PLAYER *pinch_hitter_for_position_player(GAME *game, int side)
     return nullptr;
 }
 
-bool pinch_run(GAME *game, int side)
+namespace {
+
+// pinch_run at a fresh count with a runner on first.
+[[gnu::noinline]] bool pinch_run_at_first_pitch(GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
-    if (!team)
-        return false;
-    // The count and the bases before the slider's look-up: most pitches end
-    // in them.
-    if (game->balls != 0 || game->strikes != 0 || !game->runner[0])
-        return false;
     const int s = team_strategy(game, side)[SS_USE_PINCH_RUNNERS];
     const int inning = game_inning(game);
     if (s <= -5 || inning <= 6 - s / 2)
@@ -576,19 +587,46 @@ bool pinch_run(GAME *game, int side)
     return true;
 }
 
+}   // namespace
+
+bool pinch_run(GAME *game, int side)
+{
+    // The count and the bases before the slider's look-up: most pitches end
+    // in them, here in line, the rest apart saving its registers only when
+    // reached.
+    if (!game->teams[side] || game->balls != 0 || game->strikes != 0 || !game->runner[0])
+        return false;
+    return pinch_run_at_first_pitch(game, side);
+}
+
+namespace {
+
+// An empty spot, or (unless strict) one whose player has no place in the
+// field: a pinch hitter or runner not yet placed. Branch-free, so that the
+// spots of an order are read as one run.
+bool spot_is_hole(const LINEUP_SPOT &spot, bool strict)
+{
+    const bool unplaced = static_cast<uint8_t>(spot.position - GP_PITCHER) > GP_DESIGNATED_HITTER - GP_PITCHER;
+    return (spot.player_id == 0) | (!strict & unplaced);
+}
+
+}   // namespace
+
 bool lineup_has_hole(GAME *game, int side, bool strict)
 {
     TEAM *team = game->teams[side];
     if (!team)
         return false;
+    // Asked before every pitch and nearly always answered no: the spots are
+    // read in one pass, and written only once a hole is found.
     bool hole = false;
-    for (LINEUP_SPOT &spot : team->batting_order) {
-        const bool empty = spot.player_id == 0;
-        if (empty || (!strict && (spot.position < GP_PITCHER || spot.position > GP_DESIGNATED_HITTER))) {
-            spot.position = GP_NONE;
-            hole = true;
-        }
-    }
+#pragma GCC unroll 9
+    for (const LINEUP_SPOT &spot : team->batting_order)
+        hole |= spot_is_hole(spot, strict);
+    if (hole)
+        for (LINEUP_SPOT &spot : team->batting_order)
+            if (spot_is_hole(spot, strict))
+                spot.position = GP_NONE;
     return hole || !team->position_player[GP_PITCHER];
 }
 

@@ -95,14 +95,12 @@ void announce_play_event(GAME *game, int code, const PLAY_EVENT &event)
     write_commentary_event(game, COMMENTARY_CODE_BASE + code, event);
 }
 
-void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event)
+namespace {
+
+// The log line and the announcement of an event someone hears.
+[[gnu::noinline]] void write_heard_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event)
 {
     const int code = commentary_code - COMMENTARY_CODE_BASE;
-    if (code < 0 || commentary_code > CC_LAST)
-        return;
-    // The half inning's summary counts the runs of the play that ended it.
-    if (commentary_code == CC_HALF_INNING_OVER)
-        game->inning_runs = static_cast<int16_t>(game->inning_runs + game->runners_scored.count());
     const COMMENTARY_LINK &commentary = commentary_link();
     const bool writes_log = code <= GLC_LAST && (code < FIRST_INTRODUCTION_CODE || code > LAST_INTRODUCTION_CODE);
     if (writes_log && game->keep_game_log && commentary.write_game_log_values)
@@ -120,6 +118,22 @@ void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &e
         commentary.comment_play_event(game, commentary_code, event);
     }
     end_announcement(game);
+}
+
+}   // namespace
+
+void write_commentary_event(GAME *game, int commentary_code, const PLAY_EVENT &event)
+{
+    const int code = commentary_code - COMMENTARY_CODE_BASE;
+    if (code < 0 || commentary_code > CC_LAST)
+        return;
+    // The half inning's summary counts the runs of the play that ended it.
+    if (commentary_code == CC_HALF_INNING_OVER)
+        game->inning_runs = static_cast<int16_t>(game->inning_runs + game->runners_scored.count());
+    // A background game that keeps no log hears none of it: most events of
+    // the year end here, in a few instructions.
+    if (game->keep_game_log || announcement_runs(game))
+        write_heard_commentary_event(game, commentary_code, event);
 }
 
 PLAY_EVENT play_event(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e)

@@ -265,13 +265,12 @@ bool process_play(GAME *game)
     return book_plate_appearance(game);
 }
 
-void score_runners(GAME *game)
+namespace {
+
+// score_runners once a runner has scored.
+[[gnu::noinline]] void score_scored_runners(GAME *game)
 {
     const int32_t scored = game->runners_scored.count();
-    if (scored == 0) {
-        game->no_rbi_first_run = 0;
-        return;
-    }
     SCHEDULED_GAME *scheduled = game->scheduled_game;
     const bool regular = play_processing_regular_season(game);
     PLAYER *batter = game->batter;
@@ -348,6 +347,18 @@ void score_runners(GAME *game)
     game->no_rbi_first_run = 0;
     update_pitchers_of_record(game);
     game->runners_scored.clear_elements();
+}
+
+}   // namespace
+
+void score_runners(GAME *game)
+{
+    // Most pitches score nobody: they end here, in line.
+    if (game->runners_scored.count() == 0) {
+        game->no_rbi_first_run = 0;
+        return;
+    }
+    score_scored_runners(game);
 }
 
 void add_bases_to_earn(GAME *game, int bases)

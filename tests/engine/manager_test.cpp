@@ -180,6 +180,23 @@ TEST_F(Manager, TheWalkAndThePitchAroundWaitForFirstBaseOpen)
         made->runner[2] = c.third ? hitter(2) : nullptr;
         EXPECT_EQ(intentional_walk_wanted(made.get()), c.wanted) << c.first << c.second << c.third;
         EXPECT_EQ(pitch_around_wanted(made.get()), c.wanted) << c.first << c.second << c.third;
+        // The order follows, and with the bases empty it is to pitch, at
+        // every count, with nothing drawn.
+        for (int count = 0; count < 12; ++count) {
+            made->balls = static_cast<int16_t>(count / 3);
+            made->strikes = static_cast<int16_t>(count % 3);
+            made->pitching_order = PO_PITCHOUT;
+            const uint32_t state = get_game_random_state();
+            decide_pitching_order(made.get());
+            if (c.wanted && made->balls >= made->strikes && !(made->strikes == 2 && made->balls < 3)) {
+                EXPECT_EQ(made->pitching_order, PO_WALK_BATTER) << c.first << c.second << c.third << count;
+            }
+            if (!c.first && !c.second && !c.third) {
+                EXPECT_EQ(made->pitching_order, PO_PITCH) << count;
+                EXPECT_EQ(get_game_random_state(), state) << count;
+            }
+        }
+        made->balls = made->strikes = 0;
     }
 }
 
@@ -665,6 +682,58 @@ TEST_F(Manager, OrderDefenseGivesTwoOpenPositionsToTwoFreeSlots)
         held.insert(spot.position);
     for (int position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position)
         EXPECT_EQ(held.count(position), 1u) << position;
+}
+
+// Each spot of the order, the first and the last too: a spot is a hole
+// when empty, or (unless strict) when its position is none of pitcher to
+// designated hitter; only a hole's position is cleared, and a side without
+// a pitcher has a hole whatever its order.
+TEST_F(Manager, ALineupHoleIsAnEmptySpotOrOneWithoutAFieldingPosition)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    LINEUP_SPOT before[GAME_LINEUP_SLOTS];
+    std::copy(std::begin(team.batting_order), std::end(team.batting_order), before);
+    struct CASE {
+        int32_t player_id;   // -1 keeps the spot's player
+        int position;
+        bool hole, strict_hole;
+    };
+    const CASE cases[] = {
+        {-1, GP_PITCHER, false, false},          {-1, GP_DESIGNATED_HITTER, false, false},
+        {-1, GP_NONE, true, false},              {-1, GP_PINCH_HITTER, true, false},
+        {-1, GP_PINCH_RUNNER, true, false},      {-1, 255, true, false},
+        {0, GP_CENTER_FIELD, true, true},
+    };
+    EXPECT_FALSE(lineup_has_hole(made.get(), side, false));
+    EXPECT_FALSE(lineup_has_hole(made.get(), side, true));
+    for (const CASE &c : cases)
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+            for (const bool strict : {false, true}) {
+                std::copy(std::begin(before), std::end(before), team.batting_order);
+                LINEUP_SPOT &spot = team.batting_order[slot];
+                if (c.player_id >= 0)
+                    spot.player_id = c.player_id;
+                spot.position = static_cast<uint8_t>(c.position);
+                const bool hole = strict ? c.strict_hole : c.hole;
+                const std::string at = std::to_string(c.position) + " in slot " + std::to_string(slot)
+                                       + (strict ? " strict" : "");
+                EXPECT_EQ(lineup_has_hole(made.get(), side, strict), hole) << at;
+                EXPECT_EQ(spot.position, hole ? GP_NONE : c.position) << at;
+                for (int other = 0; other < GAME_LINEUP_SLOTS; ++other) {
+                    if (other != slot) {
+                        EXPECT_EQ(team.batting_order[other].position, before[other].position) << at;
+                    }
+                }
+            }
+    std::copy(std::begin(before), std::end(before), team.batting_order);
+    PLAYER *pitcher = team.position_player[GP_PITCHER];
+    team.position_player[GP_PITCHER] = nullptr;
+    EXPECT_TRUE(lineup_has_hole(made.get(), side, true));
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        EXPECT_EQ(team.batting_order[slot].position, before[slot].position);
+    }
+    team.position_player[GP_PITCHER] = pitcher;
 }
 
 TEST_F(Manager, EditsOfABadSlotOrAnEmptyOneShowTheirBoxAndChangeNothing)
