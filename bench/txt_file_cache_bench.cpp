@@ -159,6 +159,82 @@ void BM_FlushOntoExistingFiles(benchmark::State &state)
 }
 BENCHMARK(BM_FlushOntoExistingFiles)->Unit(benchmark::kMillisecond);
 
+// A flush of the standard preset's year: 3000 lines over about 470 files in
+// a saved league's three text folders, at their depth below the home (a
+// file opened by its whole path walks every level), some 70 of the files
+// new (the players' history files a flush begins). The folders are made
+// afresh now and then, so the files' sizes stay those of a season.
+void BM_FlushASeasonFlush(benchmark::State &state)
+{
+    use_scratch_folder();
+    static FOLDER folders[3];
+    static constexpr const char *NAMES[] = {"leagues", "teams", "players"};
+    const std::filesystem::path tree = std::filesystem::path(scratch_path) / "data";
+    // The three folders made empty, outside the timed flushes.
+    const auto make_folders = [&] {
+        std::filesystem::remove_all(tree);
+        for (int which = 0; which < 3; ++which) {
+            folders[which] = bench_folder;
+            for (const char *level : {"data", "kvrn13", "saved_games", "Year 1901.lg", "news", "txt", NAMES[which]})
+                if (!folders[which].enter_subfolder(level, true))
+                    return false;
+        }
+        return true;
+    };
+    if (!make_folders()) {
+        state.SkipWithError("the league's text folders could not be made");
+        return;
+    }
+    install_txt_file_folder_provider({[](TXT_FILE_FOLDER which, FOLDER *folder) {
+        *folder = folders[static_cast<int>(which)];
+        return true;
+    }});
+    constexpr int TEAMS = 50;
+    constexpr int LEAGUES = 5;
+    constexpr int PLAYERS = 250;      // a flush's history files
+    constexpr int NEW_PLAYERS = 70;   // of them begun by the flush
+    constexpr int32_t TEAM_TYPES[] = {TXT_FILE_TEAM_TRANSACTIONS, TXT_FILE_TEAM_ALL_TRANSACTIONS,
+                                      TXT_FILE_TEAM_NEWS, TXT_FILE_TEAM_INJURIES};
+    constexpr int32_t LEAGUE_TYPES[] = {TXT_FILE_LEAGUE_TRANSACTIONS, TXT_FILE_LEAGUE_ALL_TRANSACTIONS,
+                                        TXT_FILE_LEAGUE_NEWS, TXT_FILE_LEAGUE_INJURIES};
+    TXT_FILE_CACHE cache(3000);
+    CALENDAR_DATE date;
+    date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2025), CALENDAR_DAY(14));
+    int32_t first_player = 1;
+    // 2400 team lines over 200 files, 200 league lines over 20, 400 history
+    // lines over 250 players, the last 70 of them new.
+    const auto buffer_a_flush = [&] {
+        for (int i = 0; i < 2400; ++i)
+            cache.add_line_to_txt_file(LINE, TEAM_TYPES[i % 4], i / 4 % TEAMS + 1, &date);
+        for (int i = 0; i < 200; ++i)
+            cache.add_line_to_txt_file(LINE, LEAGUE_TYPES[i % 4], i / 4 % LEAGUES + 1, &date);
+        for (int i = 0; i < 400; ++i)
+            cache.add_line_to_txt_file(LINE, TXT_FILE_PLAYER_HISTORY, first_player + i % PLAYERS, &date);
+        first_player += NEW_PLAYERS;
+    };
+    buffer_a_flush();
+    cache.flush_txt_file_cache();
+    int flushes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer_a_flush();
+        state.ResumeTiming();
+        cache.flush_txt_file_cache();
+        if (++flushes % 50 == 0) {
+            state.PauseTiming();
+            make_folders();
+            first_player = 1;
+            buffer_a_flush();
+            cache.flush_txt_file_cache();
+            state.ResumeTiming();
+        }
+    }
+    std::filesystem::remove_all(tree);
+    install_txt_file_folder_provider({bench_txt_folder});
+    state.SetItemsProcessed(state.iterations() * cache.capacity());
+}
+BENCHMARK(BM_FlushASeasonFlush)->Unit(benchmark::kMillisecond);
+
 // 5,000 lines over the 180 days of a season, written whole on one page
 // with the shipped templates.
 void BM_SeasonNewsFilePage(benchmark::State &state)

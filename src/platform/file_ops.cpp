@@ -537,25 +537,57 @@ std::string unused_name_beside(const FOLDER &folder, const char *name)
     return candidate;
 }
 
-bool FOLDER::append_to_existing_file(const char *name, const void *bytes, size_t length, bool *complete) const
+FOLDER_APPENDS::FOLDER_APPENDS(const FOLDER &folder) : folder_path(folder.path())
+{
+    folder_fd = ::open(folder.native_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+FOLDER_APPENDS::~FOLDER_APPENDS()
+{
+    if (folder_fd >= 0)
+        ::close(folder_fd);
+}
+
+// The descriptor of the file, made when it is missing under every case of
+// its name; -1 when the usual way must take it.
+int FOLDER_APPENDS::open_or_make(const char *name)
+{
+    // Read and write, as the update open it stands for: a file that one
+    // refuses, the other refuses too.
+    const int fd = ::openat(folder_fd, name, O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd >= 0) {
+        // A refused open leaves the file to the usual way, which meets the
+        // seam again.
+        if (file_call_fails(FILE_CALL::OPEN)) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    if (errno != ENOENT)
+        return -1;
+    // What open_file does for a name not there as given: another case of it
+    // (or an entry of the name that cannot be opened, a dangling link) goes
+    // the usual way, asking nothing of the seam; a name missing in every
+    // case is made, the kept listing told.
+    if (!name_cache().find(folder_path, name).empty() || file_call_fails(FILE_CALL::OPEN))
+        return -1;
+    const bool listing_current = name_cache().is_current(folder_path);
+    // No O_TRUNC: a file made by another in between keeps its bytes.
+    const int made = ::openat(folder_fd, name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (made >= 0)
+        name_cache().note_change(folder_path, listing_current, name, nullptr);
+    return made;
+}
+
+bool FOLDER_APPENDS::append(const char *name, const void *bytes, size_t length, bool *complete)
 {
     *complete = false;
-    if (!name || !name[0])
+    if (folder_fd < 0 || !name || !name[0] || std::strchr(name, '/') || !is_plain_ascii(name))
         return false;
-    // Read and write, as the update open it stands for: a file that one
-    // refuses, the other refuses too. Never created here, so the folder and
-    // its kept listing stay as they were.
-    const int fd = with_file_native_path(folder_path.c_str(), name, [](const char *path) {
-        return ::open(path, O_RDWR | O_APPEND | O_CLOEXEC);
-    });
+    const int fd = open_or_make(name);
     if (fd < 0)
         return false;
-    // A refused open leaves the file to the usual way, which meets the seam
-    // again.
-    if (file_call_fails(FILE_CALL::OPEN)) {
-        ::close(fd);
-        return false;
-    }
     bool ok = !file_call_fails(FILE_CALL::WRITE);
     const char *at = static_cast<const char *>(bytes);
     for (size_t left = length; ok && left > 0;) {

@@ -96,15 +96,6 @@ public:
     // names inside the folder; a name missing in the exact case is looked up
     // ignoring case, since stored names come from a case-blind system.
     FILE *open_file(const char *mode, const char *name) const;
-    // Appends the bytes to the file of exactly this name, when there is
-    // one, through a descriptor of its own: no name lookup, folder listing
-    // or buffer (a news flush appends to hundreds of files). False, having
-    // written nothing, when the file cannot be opened so (missing, there in
-    // another case, not a file, refused): the caller goes the usual way.
-    // True once opened, *complete telling whether every byte and the close
-    // went through. Its calls meet the fault seam as an open, a write and a
-    // close.
-    bool append_to_existing_file(const char *name, const void *bytes, size_t length, bool *complete) const;
     bool file_exists(const char *name) const;
     bool delete_file(const char *name) const;
     // A null new_name keeps the name.
@@ -127,6 +118,35 @@ private:
     bool set_checked(const char *root, FOLDER_LOOKUP lookup, const FOLDER *here, bool *unknown);
 
     std::string folder_path;
+};
+
+// A folder held open for a run of appends to its files (a news flush's
+// hundreds): each file is opened by its name inside the held folder, not by
+// its whole path, through a descriptor of its own, with no buffer. Opened at
+// construction and closed with the object; one that could not be opened
+// refuses every append.
+class FOLDER_APPENDS {
+public:
+    explicit FOLDER_APPENDS(const FOLDER &folder);
+    ~FOLDER_APPENDS();
+    FOLDER_APPENDS(const FOLDER_APPENDS &) = delete;
+    FOLDER_APPENDS &operator=(const FOLDER_APPENDS &) = delete;
+
+    // Appends the bytes to the file of exactly this name. A file missing
+    // under the name and every other case of it is made, as an update open
+    // makes it (the kept listing told). False, having written nothing, when
+    // the file cannot be opened or made so (there in another case, not a
+    // file, refused, a name beyond ASCII): the caller goes the usual way.
+    // True once opened, *complete telling whether every byte and the close
+    // went through. Its calls meet the fault seam as an open, a write and a
+    // close.
+    bool append(const char *name, const void *bytes, size_t length, bool *complete);
+
+private:
+    int open_or_make(const char *name);
+
+    std::string folder_path;
+    int folder_fd = -1;
 };
 
 // Adds a custom root (compared exactly), or replaces the folder of one.

@@ -224,9 +224,11 @@ bool TXT_FILE_CACHE::has_unknown_type() const
 }
 
 // The three folders of a flush, each asked of the provider once, when a file
-// of it is first written (not once a file).
+// of it is first written (not once a file), and held open for the flush's
+// appends.
 struct TXT_FILE_CACHE::FLUSH_FOLDERS {
     std::optional<FOLDER> folders[3];   // by TXT_FILE_FOLDER
+    std::optional<FOLDER_APPENDS> appends[3];
     bool found[3] = {};
 
     const FOLDER *get(TXT_FILE_FOLDER which)
@@ -235,9 +237,12 @@ struct TXT_FILE_CACHE::FLUSH_FOLDERS {
         if (!folders[at]) {
             folders[at].emplace();
             found[at] = get_txt_file_folder(which, &*folders[at]);
+            if (found[at])
+                appends[at].emplace(*folders[at]);
         }
         return found[at] ? &*folders[at] : nullptr;
     }
+    FOLDER_APPENDS &appends_of(TXT_FILE_FOLDER which) { return *appends[static_cast<size_t>(which)]; }
 };
 
 void TXT_FILE_CACHE::flush_txt_file_cache()
@@ -289,19 +294,21 @@ void TXT_FILE_CACHE::write_group(const int32_t *lines, const int32_t *lines_end,
     TXT_FILE_FOLDER which = TXT_FILE_FOLDER::LEAGUES;
     get_txt_file_name(type, owner, 0, name, &which);
     const FOLDER *folder = folders.get(which);
-    // A file there already takes its lines in one write through a plain
-    // descriptor: most of a flush's files are, and the data file's open
-    // (name checks, a folder listing's upkeep, its buffer) cost several
-    // times the append. What reaches the file, and the line logged when it
-    // does not, are the data file's; a group as large as its buffer would be
-    // written in parts and logged a line each, so it goes that way.
+    // A file takes its lines in one write through a plain descriptor opened
+    // in the held folder, and a missing one is made so: the data file's open
+    // (the whole path walked for each look, name checks, a folder listing's
+    // upkeep, its buffer) cost several times the append. What reaches the
+    // file, and the line logged when it does not, are the data file's; a
+    // group as large as its buffer would be written in parts and logged a
+    // line each, and a file there under another case of its name is found
+    // by the data file's open, so those go that way.
     if (folder) {
         group_text.clear();
         for (const int32_t *line = lines; line != lines_end; ++line)
             group_text.append(items[*line].line_buffer.get());
         bool complete = false;
         if (group_text.size() < static_cast<size_t>(DATA_FILE_BUFFER_SIZE)
-            && folder->append_to_existing_file(name, group_text.data(), group_text.size(), &complete)) {
+            && folders.appends_of(which).append(name, group_text.data(), group_text.size(), &complete)) {
             for (const int32_t *line = lines; line != lines_end; ++line)
                 items[*line].written = true;
             if (!complete)

@@ -330,31 +330,50 @@ TEST_F(TxtFileCacheTest, AFileThatCannotOpenDropsOnlyItsLines)
     EXPECT_TRUE(txt_file_cache_boxes.empty());
 }
 
-TEST_F(TxtFileCacheTest, AFailedAppendIsLoggedOnceAndLeavesTheFile)
+TEST_F(TxtFileCacheTest, AFailedFileCallLosesOnlyWhatItRefusedAndIsLoggedOnce)
 {
-    // The file is there: its open, the write of its lines and the close.
+    // A file's calls are its open, the write of its lines and the close,
+    // whether the file is there or the flush makes it.
+    struct FAULT_CASE {
+        const char *name;
+        bool there;
+        int64_t failing;
+        const char *after;   // the file's text; null: no file
+        bool logged;
+    };
+    const FAULT_CASE cases[] = {
+        {"there, the open refused: the usual way opens it again", true, 1, "\tOld\n\tone\n\ttwo\n", false},
+        {"there, the write fails: the file stays as it was", true, 2, "\tOld\n", true},
+        {"there, the close fails after the write", true, 3, "\tOld\n\tone\n\ttwo\n", true},
+        {"new, the open refused: the usual way makes it", false, 1, "\tone\n\ttwo\n", false},
+        {"new, the write fails: the file is made empty", false, 2, "", true},
+        {"new, the close fails after the write", false, 3, "\tone\n\ttwo\n", true},
+    };
     FOLDER teams = txt_file_cache_scratch;
     ASSERT_TRUE(teams.enter_subfolder("teams", true));
-    write_file_text(path("teams/team_7_news.txt"), "\tOld\n");
-    TXT_FILE_CACHE cache(10);
-    cache.add_line_to_txt_file("one", 11, 7, nullptr);
-    cache.add_line_to_txt_file("two", 11, 7, nullptr);
-    for (const int64_t failing : {2, 3}) {
-        SCOPED_TRACE(failing == 2 ? "the write fails" : "the close fails");
-        if (failing == 3)
-            for (const char *text : {"one", "two"})
-                cache.add_line_to_txt_file(text, 11, 7, nullptr);
-        fail_file_call(failing);
+    for (const FAULT_CASE &test : cases) {
+        SCOPED_TRACE(test.name);
+        std::remove(path("teams/team_7_news.txt").c_str());
+        if (test.there)
+            write_file_text(path("teams/team_7_news.txt"), "\tOld\n");
+        TXT_FILE_CACHE cache(10);
+        for (const char *text : {"one", "two"})
+            cache.add_line_to_txt_file(text, 11, 7, nullptr);
+        fail_file_call(test.failing);
         const std::vector<std::string> log = log_of([&] { cache.flush_txt_file_cache(); });
         EXPECT_TRUE(file_fault_fired());
         disarm_file_fault_seam();
-        EXPECT_EQ(log, (std::vector<std::string>{"ERROR: TXT_FILE_CACHE::flush_txt_file_cache - could not write "
-                                                 "line to target file: team_7_news.txt"}));
+        EXPECT_EQ(log, test.logged ? std::vector<std::string>{"ERROR: TXT_FILE_CACHE::flush_txt_file_cache - could not "
+                                                              "write line to target file: team_7_news.txt"}
+                                   : std::vector<std::string>{});
         EXPECT_EQ(cache.next_index(), -1);
+        const FOLDER_SNAPSHOT after = files();
+        const auto file = after.find("teams/team_7_news.txt");
+        ASSERT_EQ(file != after.end(), test.after != nullptr);
+        if (test.after) {
+            EXPECT_EQ(file->second, test.after);
+        }
     }
-    // A failed write leaves the file as it was; a failed close after the
-    // write has the lines in it.
-    EXPECT_EQ(file_text(path("teams/team_7_news.txt")), "\tOld\n\tone\n\ttwo\n");
     EXPECT_TRUE(txt_file_cache_boxes.empty());
 }
 
