@@ -4,7 +4,6 @@
 // season totals.
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -425,19 +424,10 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
         milestone(player, MILESTONE_HITTING_STREAK, running);
         player->morale_player_performance = static_cast<int16_t>(player->morale_player_performance - 50);
     }
-    // The scoring streak moves before the news of a long hitting streak,
-    // which reads only the hitting streak.
-    using MOVE = PLAYER::STREAK_MOVE;
-    if (line.ab == 0) {
-        player->update_streak(STREAK_SCORING, league_id, line.r > 0);
-    } else {
-        const MOVE moves[] = {{STREAK_HITTING, line.h > 0},
-                              {STREAK_HOME_RUN, line.hr > 0},
-                              {STREAK_RBI, line.rbi > 0},
-                              {STREAK_SCORING, line.r > 0}};
-        int answers[std::size(moves)] = {};
-        player->update_streaks(league_id, moves, static_cast<int>(std::size(moves)), answers);
-        const int streak = answers[0];
+    if (line.ab > 0) {
+        const int streak = player->update_streak(STREAK_HITTING, league_id, line.h > 0);
+        player->update_streak(STREAK_HOME_RUN, league_id, line.hr > 0);
+        player->update_streak(STREAK_RBI, league_id, line.rbi > 0);
         if (line.h > 0 && streak > LONG_STREAK) {
             highlight(side, post_game_filled("%n extends hitting streak to %w games.", {{"%n", name()}, {"%w", number(streak)}}));
             // The twentieth game makes a news line but no message yet.
@@ -454,6 +444,7 @@ void POSTING::post_career_batting(PLAYER *player, const TEAM *opponent)
             }
         }
     }
+    player->update_streak(STREAK_SCORING, league_id, line.r > 0);
 }
 
 void POSTING::post_pitching_streaks(PLAYER *player)
@@ -461,25 +452,19 @@ void POSTING::post_pitching_streaks(PLAYER *player)
     const BASIC_PITCHING_STATS *line = player->cur_game_pitching_line;
     if (!line || line->bf == 0)
         return;
-    PLAYER::STREAK_MOVE moves[4];
-    int count = 0;
-    const auto move = [&](uint8_t kind, bool continues) { moves[count++] = {kind, continues}; };
     if (credits && player == winner) {
-        move(STREAK_WINNING, true);
-        move(STREAK_LOSING, false);
+        player->update_streak(STREAK_WINNING, league_id, true);
+        player->update_streak(STREAK_LOSING, league_id, false);
     } else if (credits && player == loser) {
-        move(STREAK_WINNING, false);
-        move(STREAK_LOSING, true);
+        player->update_streak(STREAK_WINNING, league_id, false);
+        player->update_streak(STREAK_LOSING, league_id, true);
     }
     if (player->game_block.started)
-        move(STREAK_UNDEFEATED, !(credits && player == loser));
+        player->update_streak(STREAK_UNDEFEATED, league_id, !(credits && player == loser));
     if (player == game->game_save_pitcher)
-        move(STREAK_SAVES, true);
+        player->update_streak(STREAK_SAVES, league_id, true);
     else if (line->bs > 0)
-        move(STREAK_SAVES, false);
-    int answers[std::size(moves)] = {};
-    if (count > 0)
-        player->update_streaks(league_id, moves, count, answers);
+        player->update_streak(STREAK_SAVES, league_id, false);
 }
 
 void POSTING::post_player(int side, PLAYER *player)

@@ -260,16 +260,6 @@ public:
     // league null: his team's league (any league without a team).
     int get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) const;
     int update_streak(uint8_t kind, int32_t league_id, bool continues);
-    // A game's moves of several kinds of streak in one league, in the order
-    // given, each as update_streak makes it, from one walk of the list (a
-    // move finds only streaks of its own kind, and adds or removes only
-    // those). answers[i] gets update_streak's answer for moves[i]. Kinds
-    // given twice are moved one by one.
-    struct STREAK_MOVE {
-        uint8_t kind = 0;
-        bool continues = false;
-    };
-    void update_streaks(int32_t league_id, const STREAK_MOVE *moves, int count, int *answers);
     int get_running_streak(int32_t league_id) const;
     int get_longest_streak_length(int32_t league_id, uint8_t kind, int32_t year);
     PLAYER_STREAK *get_longest_streak(int32_t league_id, uint8_t kind, int32_t year) const;

@@ -204,12 +204,22 @@ int PLAYER::get_next_stint(const LEAGUE *league, int32_t year, uint8_t split) co
     return highest + 1;
 }
 
-namespace {
-
-// update_streak's step once its running and ended streaks are found.
-int move_streak(PLAYER &player, uint8_t kind, int32_t league_id, bool continues, PLAYER_STREAK *running,
-                PLAYER_STREAK *ended)
+int PLAYER::update_streak(uint8_t kind, int32_t league_id, bool continues)
 {
+    PLAYER_STREAK *running = nullptr;
+    int32_t running_index = -1;
+    int32_t ended_index = -1;
+    for (int32_t i = 0; i < streaks.count(); ++i) {
+        PLAYER_STREAK *streak = streaks.get(i);
+        if (!streak || streak->league_id != league_id || streak->streak_id != kind)
+            continue;
+        if (!streak->has_ended && !running) {
+            running = streak;
+            running_index = i;
+        } else if (streak->has_ended && ended_index < 0) {
+            ended_index = i;
+        }
+    }
     if (running && continues) {
         running->value = static_cast<uint8_t>(running->value + 1);
         return running->value;
@@ -220,13 +230,9 @@ int move_streak(PLAYER &player, uint8_t kind, int32_t league_id, bool continues,
         running->has_ended = 1;
         // One ended streak per league and kind: the longer stays, the one
         // just broken on a tie.
-        if (ended) {
-            const PLAYER_STREAK *gone = ended->value > running->value ? running : ended;
-            for (int32_t i = 0; i < player.streaks.count(); ++i)
-                if (player.streaks.get(i) == gone) {
-                    player.streaks.remove(i);
-                    break;
-                }
+        if (ended_index >= 0) {
+            const PLAYER_STREAK *ended = streaks.get(ended_index);
+            streaks.remove(ended->value > running->value ? running_index : ended_index);
         }
         return length;
     }
@@ -236,62 +242,9 @@ int move_streak(PLAYER &player, uint8_t kind, int32_t league_id, bool continues,
         streak->streak_id = kind;
         streak->value = 1;
         streak->started = stats_today();
-        player.streaks.add(std::move(streak));
+        streaks.add(std::move(streak));
     }
     return 0;
-}
-
-} // namespace
-
-int PLAYER::update_streak(uint8_t kind, int32_t league_id, bool continues)
-{
-    PLAYER_STREAK *running = nullptr;
-    PLAYER_STREAK *ended = nullptr;
-    for (int32_t i = 0; i < streaks.count(); ++i) {
-        PLAYER_STREAK *streak = streaks.get(i);
-        if (!streak || streak->league_id != league_id || streak->streak_id != kind)
-            continue;
-        if (!streak->has_ended && !running)
-            running = streak;
-        else if (streak->has_ended && !ended)
-            ended = streak;
-    }
-    return move_streak(*this, kind, league_id, continues, running, ended);
-}
-
-void PLAYER::update_streaks(int32_t league_id, const STREAK_MOVE *moves, int count, int *answers)
-{
-    constexpr int MOST_MOVES = 8;
-    bool one_walk = count <= MOST_MOVES;
-    for (int a = 0; a < count && one_walk; ++a)
-        for (int b = a + 1; b < count && one_walk; ++b)
-            one_walk = moves[a].kind != moves[b].kind;
-    if (!one_walk) {
-        for (int m = 0; m < count; ++m)
-            answers[m] = update_streak(moves[m].kind, league_id, moves[m].continues);
-        return;
-    }
-    // The first running and the first ended streak of each kind: a move
-    // leaves other kinds' streaks where they are, so the later moves find
-    // what a walk of their own would find.
-    PLAYER_STREAK *running[MOST_MOVES] = {};
-    PLAYER_STREAK *ended[MOST_MOVES] = {};
-    for (int32_t i = 0; i < streaks.count(); ++i) {
-        PLAYER_STREAK *streak = streaks.get(i);
-        if (!streak || streak->league_id != league_id)
-            continue;
-        for (int m = 0; m < count; ++m) {
-            if (streak->streak_id != moves[m].kind)
-                continue;
-            if (!streak->has_ended && !running[m])
-                running[m] = streak;
-            else if (streak->has_ended && !ended[m])
-                ended[m] = streak;
-            break;
-        }
-    }
-    for (int m = 0; m < count; ++m)
-        answers[m] = move_streak(*this, moves[m].kind, league_id, moves[m].continues, running[m], ended[m]);
 }
 
 int PLAYER::get_running_streak(int32_t league_id) const

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
 #include <vector>
 
 #include "support/recording_league.h"
@@ -97,78 +95,6 @@ TEST_F(PlayerStreaks, OnlyTheLongerEndedStreakOfAKindStays)
     EXPECT_EQ(player.longest_streak_running, 1);
     EXPECT_EQ(player.get_longest_streak_length(LEAGUE_ID, 1, SEASON), 0);
     EXPECT_EQ(player.longest_streak_running, 0);
-}
-
-// A game's moves from one walk leave the list as the moves made one by one
-// do: random lists of two leagues' streaks of several kinds (a running and
-// an ended one of a kind, two running ones, null slots, a length at the top
-// of its byte), moved in random orders of distinct kinds, and a kind given
-// twice.
-TEST_F(PlayerStreaks, MovesFromOneWalkEqualTheMovesOneByOne)
-{
-    struct SHAPE {
-        int32_t league_id;
-        uint8_t kind, value, has_ended;
-        int16_t started_year;
-        bool null_slot;
-    };
-    const auto fill = [](PLAYER &player, const std::vector<SHAPE> &shapes) {
-        player.streaks.clear_elements();
-        for (const SHAPE &shape : shapes) {
-            if (shape.null_slot) {
-                player.streaks.add(nullptr);
-                continue;
-            }
-            auto streak = std::make_unique<PLAYER_STREAK>();
-            streak->league_id = shape.league_id;
-            streak->streak_id = shape.kind;
-            streak->value = shape.value;
-            streak->has_ended = shape.has_ended;
-            streak->started.year = shape.started_year;   // tells the streaks apart
-            player.streaks.add(std::move(streak));
-        }
-    };
-    const auto listing = [](const PLAYER &player) {
-        std::vector<std::vector<int>> rows;
-        for (int32_t i = 0; i < player.streaks.count(); ++i) {
-            const PLAYER_STREAK *streak = player.streaks.get(i);
-            if (!streak)
-                rows.push_back({-1});
-            else
-                rows.push_back({streak->league_id, streak->streak_id, streak->value, streak->has_ended,
-                                streak->started.year, streak->ended.year, streak->started.month});
-        }
-        return rows;
-    };
-    PLAYER &one_walk = add_player(EAST_TEAM, 6);
-    PLAYER &one_by_one = add_player(EAST_TEAM, 7);
-    std::mt19937 random(1877);
-    const auto pick = [&random](int below) { return static_cast<int>(random() % static_cast<uint32_t>(below)); };
-    for (int round = 0; round < 400; ++round) {
-        std::vector<SHAPE> shapes;
-        const int size = pick(12);
-        for (int i = 0; i < size; ++i) {
-            const uint8_t value = pick(6) == 0 ? 255 : static_cast<uint8_t>(1 + pick(30));
-            shapes.push_back({pick(4) == 0 ? LEAGUE_ID + 1 : LEAGUE_ID, static_cast<uint8_t>(pick(5)), value,
-                              static_cast<uint8_t>(pick(2)), static_cast<int16_t>(1900 + i), pick(10) == 0});
-        }
-        std::vector<PLAYER::STREAK_MOVE> moves;
-        std::vector<uint8_t> kinds = {0, 1, 2, 3, 4};
-        std::shuffle(kinds.begin(), kinds.end(), random);
-        const int moved = 1 + pick(4);
-        for (int m = 0; m < moved; ++m)
-            moves.push_back({kinds[m], pick(2) == 0});
-        if (round % 10 == 0)
-            moves.push_back({moves.front().kind, !moves.front().continues});
-        fill(one_walk, shapes);
-        fill(one_by_one, shapes);
-        std::vector<int> answers(moves.size(), -1);
-        one_walk.update_streaks(LEAGUE_ID, moves.data(), static_cast<int>(moves.size()), answers.data());
-        for (size_t m = 0; m < moves.size(); ++m)
-            EXPECT_EQ(answers[m], one_by_one.update_streak(moves[m].kind, LEAGUE_ID, moves[m].continues))
-                << "round " << round << " move " << m;
-        ASSERT_EQ(listing(one_walk), listing(one_by_one)) << "round " << round;
-    }
 }
 
 TEST_F(PlayerStreaks, GameSetUpBindsTheLinesOfThisGame)
