@@ -57,4 +57,21 @@ void BM_AddDays(benchmark::State &state)
 }
 BENCHMARK(BM_AddDays)->Arg(1)->Arg(365 * 40);
 
+// A season walked a day at a time, 1 April to 30 September, as the counts
+// of a team's game days since a date walk it.
+void BM_SeasonDayByDay(benchmark::State &state)
+{
+    CALENDAR_DATE first;
+    first.set_date(CALENDAR_MONTH(4), CALENDAR_YEAR(2026), CALENDAR_DAY(1));
+    CALENDAR_DATE last;
+    last.set_date(CALENDAR_MONTH(9), CALENDAR_YEAR(2026), CALENDAR_DAY(30));
+    for (auto _ : state) {
+        CALENDAR_DATE day = first;
+        while (day.is_before(last))
+            day.add_days(1);
+        benchmark::DoNotOptimize(day);
+    }
+}
+BENCHMARK(BM_SeasonDayByDay);
+
 } // namespace

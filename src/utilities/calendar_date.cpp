@@ -237,6 +237,12 @@ void CALENDAR_DATE::add_days(int count)
     }
     if (count == 0)
         return;
+    // A step that stays in the month (most of the day-by-day walks) is the
+    // day number's own answer without the trip through it.
+    if (count < 31 && day + count <= get_days_in_month(CALENDAR_YEAR(year), CALENDAR_MONTH(month))) {
+        day = static_cast<int8_t>(day + count);
+        return;
+    }
     const int64_t target = day_number(year, month, day) + count;
     if (target <= last_day_number()) {
         date_from_day_number(target, this);

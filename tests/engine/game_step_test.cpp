@@ -170,6 +170,39 @@ TEST_F(GameStep, FiguresAgainstTheLeagueSettleItsTotalsFirst)
     EXPECT_NEAR(pitcher.era_plus, 200, 1e-9);
 }
 
+// A reader settles only the line it reads: the lines it leaves still
+// settle, with the same rates, for the next reader or the step's end.
+TEST_F(GameStep, AReaderOfOneTotalLineLeavesTheOthersToSettle)
+{
+    BASIC_BATTING_STATS batted;
+    batted.pa = batted.ab = 4;
+    batted.h = 1;
+    league->add_to_batting_totals(0, batted);
+    batted.h = 2;
+    league->add_to_batting_totals(6, batted);
+    BASIC_PITCHING_STATS pitched;
+    pitched.ip = 9;
+    pitched.er = 3;
+    league->add_to_pitching_totals(pitched);
+
+    BATTING_STATS hitter;
+    hitter.add_basic_stats(batted);
+    hitter.league_id = LEAGUE_ID;
+    hitter.year = league->season_year;
+    hitter.calc_ops_plus();
+    EXPECT_DOUBLE_EQ(league->league_batting_stats[0].avg, 0.25);
+    PITCHING_STATS pitcher;
+    pitched.er = 1;
+    pitcher.add_basic_stats(pitched);
+    pitcher.league_id = LEAGUE_ID;
+    pitcher.year = league->season_year;
+    pitcher.calc_era_plus();
+    EXPECT_NEAR(pitcher.era_plus, 300, 1e-9);   // the league's 3.00 against his 1.00
+    league->settle_total_rates();
+    EXPECT_DOUBLE_EQ(league->league_batting_stats[6].avg, 0.5);
+    EXPECT_DOUBLE_EQ(league->league_pitching_stats.era, 3);
+}
+
 TEST_F(GameStep, OnlyPitchAroundHoldRunnersAndHitBatterDecideAgain)
 {
     const struct {

@@ -433,6 +433,78 @@ TEST_F(Posting, AGameWithoutPitchersOfRecordStillPostsEverythingElse)
     EXPECT_NE(g.player_of_the_game, nullptr);
 }
 
+// A team's season batting and pitching lines take the game's lines as
+// full adds of each would: the same rates after a second game, one of whose
+// lines has a hit counted with no at bat (an add that takes away a rate's
+// condition), and the pitchers' per-game rate of the summed games.
+TEST_F(Posting, TheTeamSeasonRatesAreThoseOfEachLineAddedInFull)
+{
+    const auto give_lines = [this](int seed) {
+        for (int side = 0; side < 2; ++side) {
+            for (int slot = 0; slot < 9; ++slot) {
+                BASIC_BATTING_STATS &line = *hitter_of(side, slot)->cur_game_batting_line;
+                const int n = seed + 3 * side + slot;
+                line.ab = static_cast<int16_t>(n % 5);
+                line.pa = static_cast<int16_t>(line.ab + n % 2);
+                line.h = static_cast<int16_t>(n % 3);
+                line.d = static_cast<uint8_t>(n % 2);
+                line.hr = static_cast<uint8_t>(slot == 3);
+                line.bb = static_cast<uint8_t>(n % 2);
+                line.sb = static_cast<uint8_t>(slot == 1);
+                line.sf = static_cast<uint8_t>(slot == 7);
+                line.gdp = static_cast<uint8_t>(slot == 5);
+            }
+            pitched(starter(side), 6 + seed, side, 4 + seed, side + seed);
+            starter(side)->cur_game_pitching_line->k = static_cast<int16_t>(5 + side);
+            starter(side)->cur_game_pitching_line->pi = static_cast<int16_t>(95 + seed);
+            pitched(relieve(side), 2, 1, 1, 0);
+        }
+    };
+    started(5, 3);
+    give_lines(0);
+    post();
+    GAME &second = started(2, 6);
+    give_lines(1);
+    BASIC_BATTING_STATS &no_at_bat = *hitter_of(0, 2)->cur_game_batting_line;
+    no_at_bat.ab = 0;
+    no_at_bat.h = 1;
+    struct EXPECTED {
+        BATTING_STATS batting;
+        PITCHING_STATS pitching;
+    };
+    EXPECTED expected[2];
+    for (int side = 0; side < 2; ++side) {
+        TEAM &t = *second.teams[side];
+        expected[side] = {t.season_stats.batting, t.season_stats.pitching};
+        for (int32_t i = 0; i < t.game_players.count(); ++i) {
+            const PLAYER *player = t.game_players.get_as<PLAYER>(i);
+            if (player->cur_game_batting_line)
+                expected[side].batting.add_basic_stats(*player->cur_game_batting_line);
+            if (player->cur_game_pitching_line)
+                expected[side].pitching.add_basic_stats(*player->cur_game_pitching_line);
+        }
+    }
+    post();
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        const BATTING_STATS &batting = second.teams[side]->season_stats.batting;
+        const BATTING_STATS &b = expected[side].batting;
+        EXPECT_EQ(batting.g, 2);
+        EXPECT_EQ(batting.h, b.h);
+        for (auto rate : {&BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg, &BATTING_STATS::rc,
+                          &BATTING_STATS::rc27, &BATTING_STATS::iso, &BATTING_STATS::woba, &BATTING_STATS::ops,
+                          &BATTING_STATS::sbp})
+            EXPECT_DOUBLE_EQ(batting.*rate, b.*rate);
+        const PITCHING_STATS &pitching = second.teams[side]->season_stats.pitching;
+        const PITCHING_STATS &p = expected[side].pitching;
+        EXPECT_EQ(pitching.g, 2);
+        EXPECT_GT(p.g, 2);   // the summed games the per-game rate is of
+        for (auto rate : {&PITCHING_STATS::era, &PITCHING_STATS::whip, &PITCHING_STATS::k9, &PITCHING_STATS::h9,
+                          &PITCHING_STATS::avg, &PITCHING_STATS::babip, &PITCHING_STATS::fip, &PITCHING_STATS::pig})
+            EXPECT_DOUBLE_EQ(pitching.*rate, p.*rate);
+    }
+}
+
 TEST_F(Posting, AWinningStreakGrowsAndALongOneDoublesThePlayersWinningEvent)
 {
     struct CASE {

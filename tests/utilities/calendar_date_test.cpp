@@ -134,6 +134,24 @@ TEST(CalendarDate, DayStepsOverLongSpansLandOnTheReferenceDay)
     }
 }
 
+// Short steps, most within their month and some across its end, as the
+// day-by-day walks make them.
+TEST(CalendarDate, ShortDayStepsLandOnTheReferenceDay)
+{
+    SAMPLER sampler;
+    for (int i = 0; i < 20000; ++i) {
+        const int64_t start = sampler.in_range(static_cast<int>(FIRST_DAY), static_cast<int>(LAST_DAY) - 40);
+        const int count = sampler.in_range(1, 40);
+        CALENDAR_DATE date = date_of_reference_day(start);
+        date.minute = 30;
+        date.add_days(count);
+        ASSERT_EQ(reference_day(date), start + count) << "start " << start << " + " << count;
+        ASSERT_LE(date.day, get_days_in_month(CALENDAR_YEAR(date.year), CALENDAR_MONTH(date.month)))
+            << "start " << start << " + " << count;
+        EXPECT_EQ(date.minute, 30);
+    }
+}
+
 TEST(CalendarDate, DayStepsAcrossMonthAndYearEnds)
 {
     struct CASE {

@@ -581,14 +581,17 @@ void POSTING::post_values()
     }
 }
 
-void add_lines_to(TEAM_HISTORY *row, const PLAYER *player)
+// The batting and pitching counts alone: their rates are settled once all
+// the game's lines are in (the fielding add keeps a running mean, so it
+// adds in full).
+void add_lines_to(BATTING_STATS &batting, PITCHING_STATS &pitching, FIELDING_STATS &fielding, const PLAYER *player)
 {
     if (player->cur_game_batting_line)
-        row->batting.add_basic_stats(*player->cur_game_batting_line);
+        batting.add_basic_counts(*player->cur_game_batting_line);
     if (player->cur_game_pitching_line)
-        row->pitching.add_basic_stats(*player->cur_game_pitching_line);
+        pitching.add_basic_counts(*player->cur_game_pitching_line);
     if (player->cur_game_fielding_line)
-        row->fielding.add_basic_stats(*player->cur_game_fielding_line);
+        fielding.add_basic_stats(*player->cur_game_fielding_line);
 }
 
 void POSTING::post_team_totals()
@@ -628,20 +631,26 @@ void POSTING::post_team_totals()
         INLINE_VECTOR<COUNTS, 2> row_counts;
         for (const TEAM_HISTORY *row : rows)
             row_counts.push_back(counts_of(row->batting, row->pitching, row->fielding));
+        bool batted = false;
+        bool pitched = false;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             const PLAYER *player = team->game_players.get_as<PLAYER>(i);
-            if (player->cur_game_batting_line)
-                stats.batting.add_basic_stats(*player->cur_game_batting_line);
-            if (player->cur_game_pitching_line)
-                stats.pitching.add_basic_stats(*player->cur_game_pitching_line);
-            if (player->cur_game_fielding_line)
-                stats.fielding.add_basic_stats(*player->cur_game_fielding_line);
+            batted = batted || player->cur_game_batting_line;
+            pitched = pitched || player->cur_game_pitching_line;
+            add_lines_to(stats.batting, stats.pitching, stats.fielding, player);
             for (TEAM_HISTORY *row : rows)
-                add_lines_to(row, player);
+                add_lines_to(row->batting, row->pitching, row->fielding, player);
         }
         const bool shutout = runs_of(1 - side) == 0;
+        // The rates as the last line's add left them (a line nothing was
+        // added to keeps its own), before the counts of the game as a
+        // whole replace the summed ones.
         auto close = [&](BATTING_STATS &batting, PITCHING_STATS &pitching, FIELDING_STATS &fielding,
                          const COUNTS &before) {
+            if (batted)
+                batting.settle_rates();
+            if (pitched)
+                pitching.settle_rates();
             batting.g = pitching.g = fielding.g = before.games + 1;
             fielding.dp = before.dp + game->double_plays_turned[side];
             fielding.tp = before.tp + game->triple_plays_turned[side];

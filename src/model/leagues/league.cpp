@@ -93,3 +93,19 @@ void LEAGUE::settle_total_rates() const
         league_pitching_stats.settle_rates();
     unsettled_totals = 0;
 }
+
+void LEAGUE::settle_total_batting_rates(int line) const
+{
+    if (line < 0 || line >= LEAGUE_BATTING_LINES || !(unsettled_totals & (1u << line)))
+        return;
+    league_batting_stats[line].settle_rates();
+    unsettled_totals &= ~(1u << line);
+}
+
+void LEAGUE::settle_total_pitching_rates() const
+{
+    if (!(unsettled_totals & UNSETTLED_PITCHING))
+        return;
+    league_pitching_stats.settle_rates();
+    unsettled_totals &= ~UNSETTLED_PITCHING;
+}

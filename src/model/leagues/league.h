@@ -528,6 +528,10 @@ public:
     void add_to_batting_totals(int line, const BASIC_BATTING_STATS &added);
     void add_to_pitching_totals(const BASIC_PITCHING_STATS &added);
     void settle_total_rates() const;
+    // One line's rates alone, for a reader of that line: the others wait
+    // for their own readers or the step's end.
+    void settle_total_batting_rates(int line) const;
+    void settle_total_pitching_rates() const;
     void forget_unsettled_totals() { unsettled_totals = 0; }   // the lines were replaced
     FIELDING_STATS league_fielding_stats[LEAGUE_FIELDING_POSITIONS];
     BATTING_STATS work_batting_stats;

@@ -70,7 +70,9 @@ void BATTING_STATS::calc_ops_plus()
     const LEAGUE *league = stats_league(league_id);
     if (!league)
         return;
-    league->settle_total_rates();   // read inside a game's step by its record checks
+    // Read inside a game's step by its record checks: the one line read is
+    // settled (the record checks read it every play).
+    league->settle_total_batting_rates(0);
     const BATTING_STATS *league_line = &league->league_batting_stats[0];
     if (const LEAGUE_HISTORY *history = league->find_league_history(year))
         league_line = &history->batting_stats[history_slot(team_id)];
@@ -84,7 +86,7 @@ void PITCHING_STATS::calc_era_plus()
     const LEAGUE *league = stats_league(league_id);
     if (!league)
         return;
-    league->settle_total_rates();
+    league->settle_total_pitching_rates();
     double league_era = league->league_pitching_stats.era;
     if (const LEAGUE_HISTORY *history = league->find_league_history(year))
         league_era = history->pitching_stats[history_slot(team_id)].era;
