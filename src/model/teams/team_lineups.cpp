@@ -146,11 +146,13 @@ int lineups_blended(int versus_right, int versus_left, bool right)
 
 // The lines build_lineups projected, by batter and pitcher hand: the kinds
 // with the designated hitter face the hands the kinds without him face,
-// mostly with the same starters. A projection reads his ratings, throws,
-// position and league and that league's averages and totals, and resets
-// and fills his totals whole; building the four lineups writes none of
-// what it reads (the lineups, and in compute_values his value block, its
-// marks and his totals), so a kept line is the line projecting again gives.
+// mostly with the same starters. A projection reads his true batting,
+// running and pitching ratings, rating factors, throws, height, historical
+// id, position and league, and that league's averages and totals; it
+// resets and fills his totals whole. Building the four lineups writes none
+// of what it reads (it writes the lineups, and compute_values his value
+// block, its marks, his best position's cache and his totals), so a kept
+// line is the line projecting again would give.
 struct KEPT_PROJECTIONS {
     struct LINE {
         const PLAYER *player = nullptr;
