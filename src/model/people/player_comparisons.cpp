@@ -321,6 +321,14 @@ int compare_players_by_value(const PLAYER *a, const PLAYER *b, PLAYER_VALUE_FIEL
     return order != 0 ? order : compare_values(a->organization_id, b->organization_id, false);
 }
 
+uint64_t player_value_sort_key(const PLAYER &player, PLAYER_VALUE_FIELD field)
+{
+    // Each part turned so that the larger value gives the lower number.
+    const uint64_t value = static_cast<uint64_t>(INT16_MAX - int32_t{value_field(player.value_block_copy, field)});
+    const uint64_t organization = static_cast<uint64_t>(int64_t{INT32_MAX} - player.organization_id);
+    return value << 32 | organization;
+}
+
 PTRARRAY::COMPARE get_player_value_comparator(PLAYER_VALUE_FIELD field)
 {
     switch (field) {

@@ -1,83 +1,64 @@
-// alignment_search.cpp - a depth-first walk over the permutations in
-// lexicographic order; a branch that cannot beat the best score so far is
-// cut, which keeps the first best assignment because only a strictly
-// higher score replaces it. The bound of a branch is each remaining
-// player's best score among the positions still free.
+// alignment_search.cpp - the most each set of taken positions leaves the
+// players after it to add, from the full set back (the players place in
+// order, so a set's size says whose turn it is); then from the first player
+// on, each takes the lowest free position that still reaches the best. That
+// is the first best assignment in lexicographic order, in 2^n sets of at
+// most n steps: a walk over the permutations cut by a bound took twice the
+// time on the tables the computer managers build.
 #include "model/teams/alignment_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 namespace {
 
-struct SEARCH {
-    const ALIGNMENT_TABLE &table;
-    int8_t current[ALIGNMENT_MAX_PLAYERS] = {};
-    int8_t best[ALIGNMENT_MAX_PLAYERS] = {};
-    int best_score = 0;
-    // Each row's columns from its highest score down: a row's best free
-    // score is its first free column there, not a look at every column.
-    int8_t by_score[ALIGNMENT_MAX_PLAYERS][ALIGNMENT_MAX_PLAYERS] = {};
-
-    explicit SEARCH(const ALIGNMENT_TABLE &searched) : table(searched)
-    {
-        for (int r = 0; r < table.count; ++r) {
-            int8_t *order = by_score[r];
-            for (int column = 0; column < table.count; ++column)
-                order[column] = static_cast<int8_t>(column);
-            // Eight at most, sorted in place (stable_sort would take a heap block).
-            const int16_t *scores = table.scores[r];
-            for (int k = 1; k < table.count; ++k) {
-                const int8_t column = order[k];
-                int at = k;
-                for (; at > 0 && scores[order[at - 1]] < scores[column]; --at)
-                    order[at] = order[at - 1];
-                order[at] = column;
-            }
-        }
-    }
-
-    int bound(int row, unsigned used) const
-    {
-        int sum = 0;
-        for (int r = row; r < table.count; ++r)
-            for (int k = 0; k < table.count; ++k)
-                if (const int column = by_score[r][k]; !(used & (1u << column))) {
-                    sum += std::max<int>(0, table.scores[r][column]);
-                    break;
-                }
-        return sum;
-    }
-
-    void walk(int row, unsigned used, int score)
-    {
-        if (row == table.count) {
-            if (score > best_score) {
-                best_score = score;
-                std::copy(current, current + table.count, best);
-            }
-            return;
-        }
-        if (score + bound(row, used) <= best_score)
-            return;
-        for (int column = 0; column < table.count; ++column) {
-            const int16_t value = table.scores[row][column];
-            if ((used & (1u << column)) || value == ALIGNMENT_NOT_ALLOWED)
-                continue;
-            current[row] = static_cast<int8_t>(column);
-            walk(row + 1, used | (1u << column), score + value);
-        }
-    }
-};
+// A position not allowed costs more than eight players can ever add
+// (8 * 32767 < 2^23), so a sum with one in it can never equal the best of
+// an assignment that is allowed, and no sum of eight overflows: the search
+// needs no test of its own for it.
+constexpr int NOT_ALLOWED_COST = -(1 << 24);
 
 } // namespace
 
 int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
 {
-    if (table.count <= 0 || table.count > ALIGNMENT_MAX_PLAYERS)
+    const int count = table.count;
+    if (count <= 0 || count > ALIGNMENT_MAX_PLAYERS)
         return 0;
-    SEARCH search(table);
-    search.walk(0, 0, 0);
-    if (search.best_score > 0)
-        std::copy(search.best, search.best + table.count, positions);
-    return search.best_score;
+    int scores[ALIGNMENT_MAX_PLAYERS][ALIGNMENT_MAX_PLAYERS];
+    for (int row = 0; row < count; ++row)
+        for (int column = 0; column < count; ++column)
+            scores[row][column] = table.scores[row][column] == ALIGNMENT_NOT_ALLOWED ? NOT_ALLOWED_COST
+                                                                                   : table.scores[row][column];
+    const unsigned all = (1u << count) - 1;
+    // rest[taken]: the most the players from popcount(taken) on can add with
+    // the positions in taken filled.
+    int rest[1u << ALIGNMENT_MAX_PLAYERS];
+    rest[all] = 0;
+    for (unsigned taken = all; taken-- > 0;) {
+        const int *row = scores[std::popcount(taken)];
+        int best = std::numeric_limits<int>::min();
+        for (unsigned free = ~taken & all; free != 0; free &= free - 1) {
+            const int column = std::countr_zero(free);
+            best = std::max(best, row[column] + rest[taken | (1u << column)]);
+        }
+        rest[taken] = best;
+    }
+    const int best_score = rest[0];
+    if (best_score <= 0)
+        return 0;   // also when no assignment is allowed
+    unsigned taken = 0;
+    int left = best_score;
+    for (int row = 0; row < count; ++row)
+        for (int column = 0; column < count; ++column) {
+            const unsigned bit = 1u << column;
+            if (!(taken & bit) && scores[row][column] + rest[taken | bit] == left) {
+                positions[row] = static_cast<int8_t>(column);
+                taken |= bit;
+                left -= scores[row][column];
+                break;
+            }
+        }
+    return best_score;
 }

@@ -39,6 +39,7 @@ struct CANDIDATE {
     int16_t unscaled[DH + 1] = {};
     int lineup_position = 0;
     int rank = 0;
+    uint64_t sort_key = 0;          // the sorted field's order (player_value_sort_key)
     size_t place_before_sort = 0;   // settles ties, keeping the sort stable
     bool is_claimed = false;
 };
@@ -292,14 +293,16 @@ void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
 }
 
 // Ties go by the order before the sort: the stable order, without the
-// working buffer a stable sort allocates at every call.
+// working buffer a stable sort allocates at every call. Each candidate's
+// field is read once, not at each comparison.
 void DEPTH_CHART_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
-    for (size_t i = 0; i < order.size(); ++i)
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i]->sort_key = player_value_sort_key(*order[i]->player, field);
         order[i]->place_before_sort = i;
-    std::sort(order.begin(), order.end(), [field](const CANDIDATE *a, const CANDIDATE *b) {
-        const int compared = compare_players_by_value(a->player, b->player, field, false);
-        return compared != 0 ? compared < 0 : a->place_before_sort < b->place_before_sort;
+    }
+    std::sort(order.begin(), order.end(), [](const CANDIDATE *a, const CANDIDATE *b) {
+        return a->sort_key != b->sort_key ? a->sort_key < b->sort_key : a->place_before_sort < b->place_before_sort;
     });
 }
 

@@ -3,6 +3,8 @@
 #include "model/teams/team.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "app/app_state.h"
 #include "model/people/player.h"
@@ -142,6 +144,41 @@ int lineups_blended(int versus_right, int versus_left, bool right)
     return right ? (3 * versus_right + versus_left) / 4 : (versus_right + versus_left) / 2;
 }
 
+// The lines build_lineups projected, by batter and pitcher hand: the kinds
+// with the designated hitter face the hands the kinds without him face,
+// mostly with the same starters. A projection reads his true batting,
+// running and pitching ratings, rating factors, throws, height, historical
+// id, position and league, and that league's averages and totals; it
+// resets and fills his totals whole. Building the four lineups writes none
+// of what it reads (it writes the lineups, and compute_values his value
+// block, its marks, his best position's cache and his totals), so a kept
+// line is the line projecting again would give.
+struct KEPT_PROJECTIONS {
+    struct LINE {
+        const PLAYER *player = nullptr;
+        bool right = false;
+        BATTING_STATS totals;
+    };
+    LINE lines[LINEUP_KINDS * LINEUP_SPOTS];
+    int count = 0;
+};
+
+KEPT_PROJECTIONS *kept_projections = nullptr;   // set while build_lineups runs
+
+void project_for_lineup(PLAYER &player, bool right, bool traditional)
+{
+    KEPT_PROJECTIONS *kept = kept_projections;
+    if (kept)
+        for (int i = 0; i < kept->count; ++i)
+            if (kept->lines[i].player == &player && kept->lines[i].right == right) {
+                player.batting_totals = kept->lines[i].totals;
+                return;
+            }
+    player.project_batting_line(right ? PITCHER_HAND_RIGHT : PITCHER_HAND_LEFT, traditional);
+    if (kept && kept->count < static_cast<int>(std::size(kept->lines)))
+        kept->lines[kept->count++] = {&player, right, player.batting_totals};
+}
+
 } // namespace
 
 bool TEAM::build_lineup(int kind, bool traditional)
@@ -157,7 +194,7 @@ bool TEAM::build_lineup(int kind, bool traditional)
         PLAYER *player = lineup_player(depth_chart[kind][position].starter);
         if (!player)
             continue;
-        player->project_batting_line(right ? PITCHER_HAND_RIGHT : PITCHER_HAND_LEFT, traditional);
+        project_for_lineup(*player, right, traditional);
         const PLAYER_VALUES &v = player->values;
         BATTER &batter = pool[count++];
         batter.player = player;
@@ -203,9 +240,12 @@ bool TEAM::build_lineups()
 {
     const DATABASE *database = app_state.database;
     const bool traditional = !database || !database->world || database->world->lineup_selection == TRADITIONAL_SELECTION;
+    KEPT_PROJECTIONS kept;
+    KEPT_PROJECTIONS *const outer = std::exchange(kept_projections, &kept);
     bool all_built = true;
     for (int kind = 0; kind < LINEUP_KINDS; ++kind)
         all_built = build_lineup(kind, traditional) && all_built;
+    kept_projections = outer;
     return all_built;
 }
 

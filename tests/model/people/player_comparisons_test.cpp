@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,6 +182,31 @@ TEST_F(PlayerComparisons, ValuesStreaksAndLeaderEntries)
     EXPECT_GT(compare_leader_entries(&high, &low, true), 0);
     EXPECT_EQ(compare_leader_entries(&low, &same, false), 0);
     EXPECT_EQ(compare_leader_entries(&low, nullptr, false), 0);
+}
+
+// The one-number key orders every pair as the comparison does, larger
+// first: both ends of the value and of the organization id included.
+TEST_F(PlayerComparisons, TheValueKeyOrdersAsTheValueComparison)
+{
+    const int16_t values[] = {INT16_MIN, -1, 0, 1, 40, INT16_MAX};
+    const int32_t organizations[] = {INT32_MIN, -3, 0, 7, INT32_MAX};
+    int32_t id = 1;
+    for (int16_t value : values)
+        for (int32_t organization : organizations) {
+            PLAYER &player = add("Al", "Ames", id++);
+            player.value_block_copy.overall_value_vsl = value;
+            player.value_block_copy.talent_value = static_cast<int16_t>(-value / 2);
+            player.organization_id = organization;
+        }
+    for (PLAYER_VALUE_FIELD field : {PLAYER_VALUE_FIELD::OVERALL_VALUE_VSL, PLAYER_VALUE_FIELD::TALENT_VALUE})
+        for (const auto &a : players)
+            for (const auto &b : players) {
+                const int compared = compare_players_by_value(a.get(), b.get(), field, false);
+                const uint64_t key_a = player_value_sort_key(*a, field);
+                const uint64_t key_b = player_value_sort_key(*b, field);
+                EXPECT_EQ(compared < 0, key_a < key_b) << a->player_id << " against " << b->player_id;
+                EXPECT_EQ(compared == 0, key_a == key_b) << a->player_id << " against " << b->player_id;
+            }
 }
 
 TEST_F(PlayerComparisons, NameOrdersFoldAndEndInTheLargerId)

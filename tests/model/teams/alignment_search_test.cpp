@@ -43,11 +43,15 @@ TEST(AlignmentSearch, AgreesWithTryingEveryPermutation)
         SCOPED_TRACE(set);
         ALIGNMENT_TABLE table;
         table.count = set % 3 == 0 ? 7 : 8;
-        // Few distinct scores, so that equal best scores are common.
+        // Few distinct scores, so that equal best scores are common; every
+        // fourth set spans the whole range, losses and the largest gains
+        // too, where a position not allowed must still lose to any allowed.
+        const bool whole_range = set % 4 == 3;
         const int top = set % 2 == 0 ? 4 : 120;
         for (int i = 0; i < table.count; ++i)
             for (int j = 0; j < table.count; ++j)
                 table.scores[i][j] = generator() % 4 == 0 ? ALIGNMENT_NOT_ALLOWED
+                                     : whole_range        ? static_cast<int16_t>(generator() % 65536 - 32768)
                                                           : static_cast<int16_t>(generator() % (top + 1));
         if (set % 5 == 0) {   // a forced player allowed at one position only
             const int forced = static_cast<int>(generator() % table.count);

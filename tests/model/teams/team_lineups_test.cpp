@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "model/people/contract_offer.h"
 #include "support/recording_league.h"
@@ -288,6 +289,50 @@ TEST_F(TeamLineups, BattingOrdersComeFromTheChartsStarters)
     }
     // Without a designated hitter in its chart a DH kind runs out.
     EXPECT_FALSE(club().build_lineup(2, false));
+}
+
+// The four orders built together are the orders each kind built alone
+// gives, in both selections: each batter's line is projected for the hand
+// the kind faces, whichever kind projected him before, and his totals end
+// as the last kind left them.
+TEST_F(TeamLineups, TheFourOrdersAreTheOrdersOfEachKindAlone)
+{
+    std::vector<PLAYER *> batters;
+    for (int position = 2; position <= 10; ++position) {
+        const int listed = position == 10 ? 3 : position;
+        PLAYER &player = fielder(static_cast<uint8_t>(listed), {listed}, static_cast<int16_t>(60 + position));
+        // Power against right-handers rises along the list, against
+        // left-handers it falls: the slugging order turns with the hand.
+        player.true_batting_ratings.vsr.power = static_cast<int16_t>(20 + 15 * position);
+        player.true_batting_ratings.vsl.power = static_cast<int16_t>(200 - 15 * position);
+        player.true_batting_ratings.vsl.contact = static_cast<uint8_t>(40 + 10 * position);
+        player.compute_values();   // as the builds leave the leadoff and second batters
+        batters.push_back(&player);
+    }
+    for (uint8_t selection : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(selection);
+        world().lineup_selection = selection;
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            club().compute_best_lineup(kind, false, nullptr, nullptr);
+        ASSERT_TRUE(club().build_lineups());
+        LINEUP_SPOT together[LINEUP_KINDS][LINEUP_SPOTS];
+        std::copy(&club().lineups[0][0], &club().lineups[0][0] + LINEUP_KINDS * LINEUP_SPOTS, &together[0][0]);
+        std::vector<BATTING_STATS> totals;
+        for (const PLAYER *player : batters)
+            totals.push_back(player->batting_totals);
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            ASSERT_TRUE(club().build_lineup(kind, selection == 1));
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            for (int spot = 0; spot < LINEUP_SPOTS; ++spot) {
+                EXPECT_EQ(together[kind][spot].player_id, club().lineups[kind][spot].player_id) << kind << " " << spot;
+                EXPECT_EQ(together[kind][spot].position, club().lineups[kind][spot].position) << kind << " " << spot;
+            }
+        for (size_t i = 0; i < batters.size(); ++i) {
+            EXPECT_EQ(totals[i].h, batters[i]->batting_totals.h) << i;
+            EXPECT_EQ(totals[i].hr, batters[i]->batting_totals.hr) << i;
+            EXPECT_DOUBLE_EQ(totals[i].slg, batters[i]->batting_totals.slg) << i;
+        }
+    }
 }
 
 } // namespace
