@@ -127,8 +127,7 @@ void reset_condition(PLAYER *player, const CALENDAR_DATE &today)
     player->values.stats_value = 0;
     player->values.stats_mod = 0;
     player->values.pitching_stats_value = 0;
-    player->stats_value_valid = 0;
-    player->pitching_stats_value_valid = 0;
+    player->forget_stats_value_parts();
 }
 
 void fix_numbers_and_contract(PLAYER *player, int32_t main_league_id)

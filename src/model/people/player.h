@@ -488,6 +488,14 @@ public:
     // block computed earlier can tell whether it still holds.
     uint32_t value_revision = 0;
     void mark_values_changed() { ++value_revision; }
+    // His statistics parts are to be worked out again (their lines erased,
+    // the weights changed): a view made from them no longer holds.
+    void forget_stats_value_parts()
+    {
+        stats_value_valid = 0;
+        pitching_stats_value_valid = 0;
+        mark_values_changed();
+    }
     // Not stored: what his own block was last computed from (true ratings,
     // no evaluator) and the revision it left, so that an unchanged player
     // keeps his block and every copy made from it.

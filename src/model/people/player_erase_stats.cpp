@@ -29,7 +29,6 @@ void PLAYER::erase_career_stats(int32_t league_id)
         erase_lines(*lines, league_id);
     for (auto *lines : {&fielding_lines, &fielding_lines_2, &fielding_lines_3})
         erase_lines(*lines, league_id);
-    stats_value_valid = 0;
-    pitching_stats_value_valid = 0;
+    forget_stats_value_parts();
     changed = 1;
 }

@@ -424,10 +424,8 @@ constexpr SETUP_OPTION_EFFECT GLOBAL_EFFECTS[] = {
 void clear_player_value_caches(DATABASE &database)
 {
     for (int32_t i = 0; i < database.players_by_id.count(); ++i)
-        if (PLAYER *player = database.players_by_id.get(i)) {
-            player->stats_value_valid = 0;
-            player->pitching_stats_value_valid = 0;
-        }
+        if (PLAYER *player = database.players_by_id.get(i))
+            player->forget_stats_value_parts();
 }
 
 void apply_value_weights_now(WORLD &world)

@@ -14,6 +14,10 @@ int suggest_roster_level_change(PLAYER *player)
     const DATABASE *base = app_state.database;
     if (!player || !base || !base->world)
         return 0;
+    // His evaluator's value is not saved: until a pass has judged him since
+    // the league was read, there is nothing to place him by.
+    if (!player->gm_values_seen.is_valid)
+        return 0;
     LEAGUE *league = base->get_league(player->league_id);
     if (league && league->parent_league_id > 0)
         if (LEAGUE *parent = base->get_league(league->parent_league_id))

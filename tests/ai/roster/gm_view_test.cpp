@@ -5,12 +5,16 @@
 #include "ai/roster/gm_view.h"
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/engine_link.h"
+#include "model/people/batting_lines.h"
 #include "model/people/player_values.h"
 #include "model/world/game_engine_link.h"
+#include "model/world/world.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/development_step.h"
 #include "rated_organization.h"
@@ -179,6 +183,56 @@ TEST_F(GmView, EvaluatorsTakingTurnsEachSeeWhatAComputationWouldGive)
             compute_player_values_seen_by(first->player_id, player);
             EXPECT_EQ(player->gm_values, expected);
         }
+    }
+}
+
+// A reset of his statistics parts (his lines erased, the value weights
+// changed) leaves no view of the same evaluator standing: asked again, the
+// view is what a computation gives then, the parts worked out anew.
+TEST_F(GmView, AResetOfHisStatisticsPartsEndsTheLastView)
+{
+    const COACH *coach = evaluator(20);
+    struct CASE {
+        const char *name;
+        std::function<void(PLAYER *)> reset;
+    };
+    const CASE cases[] = {
+        {"every league's lines erased", [](PLAYER *p) { p->erase_career_stats(0); }},
+        {"his league's lines erased", [this](PLAYER *p) { p->erase_career_stats(major->league_id); }},
+        {"the value weights changed",
+         [this](PLAYER *p) {
+             WORLD &world = *loaded.world;
+             world.eval_ratings_weight = 10;
+             world.eval_current_year_weight = 90;
+             world.eval_previous_year_weight = world.eval_two_years_ago_weight = 0;
+             p->forget_stats_value_parts();
+         }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        WORLD &world = *loaded.world;
+        world.eval_ratings_weight = world.eval_current_year_weight = 40;
+        world.eval_previous_year_weight = 15;
+        world.eval_two_years_ago_weight = 5;
+        PLAYER *player = rated(top, 100, 6);
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        line->year = 2025;
+        line->split_id = 1;
+        line->level_id = 1;
+        line->league_id = major->league_id;
+        line->pa = line->ab = 600;
+        line->vorp = 60;
+        player->batting_lines.add(std::move(line));
+        compute_player_values_seen_by(coach->player_id, player);
+        const PLAYER_VALUES before = player->gm_values;
+        c.reset(player);
+        compute_player_values_seen_by(coach->player_id, player);
+        // A first blend answers otherwise than its cache: the fresh
+        // computation finds the parts as the reset left them too.
+        player->stats_value_valid = 0;
+        const PLAYER_VALUES fresh = fresh_values(player, coach);
+        EXPECT_EQ(player->gm_values, fresh);
+        EXPECT_NE(fresh, before);   // the reset moved his value
     }
 }
 

@@ -261,10 +261,12 @@ TEST_F(GlobalOptionsTest, WeightsClearTheValueCachesAndApplyNowRescalesThem)
         player = database->players_by_id.get(i);
     ASSERT_NE(player, nullptr);
     player->stats_value_valid = player->pitching_stats_value_valid = 1;
+    const uint32_t revision = player->value_revision;
     for (int32_t id : {4072, 4073, 4074, 4075})
         type(id, "0");
     EXPECT_EQ(player->stats_value_valid, 0);
     EXPECT_EQ(player->pitching_stats_value_valid, 0);
+    EXPECT_NE(player->value_revision, revision);   // no evaluator's view of him stands
     add_league(0, 1);
     const size_t boxes = headless->message_boxes().size();
     command(4093);

@@ -118,6 +118,7 @@ struct ORGANISATION {
             // The affiliate's marks: one promotion (a good season at a
             // level below his), one demotion, a rehab, a lock, a 40-man mark.
             added->gm_values.overall_value = added->gm_values.pitching_value = 60;
+            added->gm_values_seen.is_valid = true;   // judged by a pass since the league was read
             if (i == 4) {
                 added->gm_values.overall_value = 95;
                 add_good_season(added);

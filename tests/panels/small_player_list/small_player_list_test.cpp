@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/roster/gm_view.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
 #include "model/people/human_manager.h"
@@ -106,6 +107,13 @@ protected:
                 slot = id;
                 return;
             }
+    }
+    // Seen by a pass's evaluator, whose roster routines then left the value
+    // given.
+    static void judged(PLAYER *player, int value)
+    {
+        compute_player_values_seen_by(0, player);
+        player->gm_values.overall_value = static_cast<int16_t>(value);
     }
     PLAYER *player(const char *first, const char *last, TEAM *team, uint8_t position = 2)
     {
@@ -421,7 +429,7 @@ TEST_F(SmallPlayerListTest, RosterNamesCarryTheirMarksAndOneIconEach)
         if (c.rival_organisation)
             minor_leaguer->set_team(owls->team_id, rivals->team_id, owls->league_id);
         minor_leaguer->rehab_days = static_cast<int16_t>(c.rehab);
-        minor_leaguer->gm_values.overall_value = c.value;
+        judged(minor_leaguer, c.value);
         const char *mark = farm->row_mark_name(minor_leaguer);
         EXPECT_STREQ(mark ? mark : "(none)", c.mark ? c.mark : "(none)");
     }
@@ -450,11 +458,16 @@ TEST_F(SmallPlayerListTest, LevelHintsSpareTheLowestAffiliate)
     struct CASE {
         TEAM *team;
         int value, hint;
+        bool judged = true;
     };
-    for (const CASE &c : {CASE{owls, 0, -1}, CASE{larks, 0, 0}, CASE{larks, 95, 1}, CASE{owls, 60, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.team->abbr.c_str() << " value " << c.value);
+    for (const CASE &c : {CASE{owls, 0, -1}, CASE{larks, 0, 0}, CASE{larks, 95, 1}, CASE{owls, 60, 0},
+                          CASE{owls, 0, 0, false}}) {   // read from the save, not judged since
+        SCOPED_TRACE(testing::Message() << c.team->abbr.c_str() << " value " << c.value << " judged " << c.judged);
         PLAYER *listed = player("Max", "Moss", c.team);
-        listed->gm_values.overall_value = c.value;
+        if (c.judged)
+            judged(listed, c.value);
+        else
+            listed->gm_values.overall_value = static_cast<int16_t>(c.value);
         EXPECT_EQ(suggest_roster_level_change(listed), c.hint);
     }
     EXPECT_EQ(suggest_roster_level_change(nullptr), 0);
