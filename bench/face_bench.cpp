@@ -6,7 +6,8 @@
 // 50 baseball cards of the shipped template set, one whole warm card; and
 // the picture steps of every face and card alone: the generated face
 // texture, its mip levels, a recoloured mask and its copy into a kit picture;
-// the caps of 30 teams painted from the cap pattern.
+// the caps of 30 teams painted from the cap pattern, and their uniforms
+// rebuilt as a new game's colours pass does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -34,6 +35,8 @@
 #include "faces/picture_files.h"
 #include "platform/platform_random.h"
 #include "faces/face_system.h"
+#include "faces/faces_links.h"
+#include "model/links/faces.h"
 #include "faces/opengl/offscreen_gl.h"
 #include "face_frame.h"
 #include "platform/folder.h"
@@ -405,5 +408,35 @@ void BM_TeamCaps(benchmark::State &state)
     stop_face_system();
 }
 BENCHMARK(BM_TeamCaps)->Unit(benchmark::kMillisecond);
+
+// The uniforms of a new game's 30 teams rebuilt, as the team colours pass
+// does for every team: each team's kept cap painted and its jersey file
+// looked for, no face drawn.
+void BM_TeamUniforms(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    install_faces_links();
+    {
+        constexpr int TEAMS = 30;
+        PICTURE_LEAGUE league(0);
+        for (int n = 1; n < TEAMS; ++n)
+            league.database.add_team(std::make_unique<TEAM>("Team", "TM", "Nine"));
+        for (auto _ : state)
+            for (int id = 1; id <= TEAMS; ++id)
+                rebuild_team_uniform_texture(league.database.get_team(id));
+        if (!league.database.get_team(TEAMS)->uniform_picture
+            || league.database.get_team(TEAMS)->uniform_picture->mask_pixels.empty())
+            state.SkipWithError("no cap kept");
+        state.counters["teams_per_second"] =
+            benchmark::Counter(TEAMS * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_TeamUniforms)->Unit(benchmark::kMillisecond);
 
 } // namespace

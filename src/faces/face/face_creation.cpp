@@ -584,11 +584,14 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
     if (!faces->folder.file_exists("baseball_cap_base.png")
         || !read_kept_png_picture(faces->folder, "baseball_cap_base.png", &picture))
         return false;
-    if (cap_texture) {
+    // Without a kit picture only the team's kept cap is painted: the uniform
+    // rebuild of every new team keeps no face texture of its own.
+    if (cap_texture || team) {
         picture.apply_colour_filter(main, 0xFFC0C0C0u, visor, false);
         if (team)
             draw_cap_logo(team, &picture);
-        copy_image_to_fg_image(cap_texture, picture);
+        if (cap_texture)
+            copy_image_to_fg_image(cap_texture, picture);
         if (team)
             store_team_texture(&picture, &team_pictures(team)->mask_pixels);
     }
