@@ -34,6 +34,7 @@
 #include "faces/kit/kit_part.h"
 #include "faces/picture_files.h"
 #include "platform/platform_random.h"
+#include "faces/face_styles.h"
 #include "faces/face_system.h"
 #include "faces/faces_links.h"
 #include "model/links/faces.h"
@@ -342,6 +343,40 @@ void BM_GeneratedFaceTexture(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GeneratedFaceTexture)->Unit(benchmark::kMillisecond);
+
+// Every shipped hair style of every colour laid over a 512 x 512 face
+// texture, as each face with hair has its style laid over its own.
+void BM_HairOverlay(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    const FG_IMAGE face = patterned_picture(512, 512, 7);
+    FG_IMAGE texture;
+    size_t styles = 0, covered = 0;
+    for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour)
+        for (const std::unique_ptr<FACE_STYLE> &style : hair_styles[colour]) {
+            ++styles;
+            for (size_t at = 3; at < style->picture.pixels.size(); at += 4)
+                covered += style->picture.pixels[at] != 0;
+        }
+    for (auto _ : state)
+        for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour)
+            for (const std::unique_ptr<FACE_STYLE> &style : hair_styles[colour]) {
+                texture = face;
+                face_system->hair_colour = colour;
+                face_system->hair_style = static_cast<int16_t>(style->id);
+                apply_hair_overlay(&texture, face_system.get());
+                benchmark::DoNotOptimize(texture.pixels.data());
+            }
+    state.counters["styles"] = static_cast<double>(styles);
+    state.counters["covered_share"] = styles ? static_cast<double>(covered) / (styles * 512.0 * 512.0) : 0;
+    stop_face_system();
+}
+BENCHMARK(BM_HairOverlay)->Unit(benchmark::kMillisecond);
 
 // The mip levels of a 512 x 512 texture.
 void BM_FaceMipLevels(benchmark::State &state)
