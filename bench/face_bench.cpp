@@ -318,15 +318,26 @@ FOLDER kit_folder()
 }
 
 // The face part's generated texture of one random face (512 x 512, with a
-// detail map), drawn again each time.
+// detail map), drawn again each time: over a mean texture of noise (0) and
+// over the shipped one (1), whose values seldom pass the ends of a byte.
 void BM_GeneratedFaceTexture(benchmark::State &state)
 {
     prepare_kit();
     FACE_KIT_CONTROLS controls;
     FACE_KIT_PART part;
+    FG_IMAGE mean = patterned_picture(512, 512, 5);
+    if (state.range(0) == 1) {
+        FOLDER faces_folder;
+        faces_folder.set_from_existing_path((installed_data_folder() + "/faces").c_str());
+        IMAGE shipped;
+        if (!read_png_picture(faces_folder, "facehi.png", &shipped)) {
+            state.SkipWithError("no shipped face texture");
+            return;
+        }
+        copy_image_to_fg_image(&mean, shipped);
+    }
     if (!controls.load(kit_folder(), "controls.kfc")
-        || !part.load(patterned_picture(512, 512, 5), kit_folder(), "facehi.kmesh", "facehi.kshape", "facehi.ktexb",
-                      "facehi.kdetail")) {
+        || !part.load(mean, kit_folder(), "facehi.kmesh", "facehi.kshape", "facehi.ktexb", "facehi.kdetail")) {
         state.SkipWithError("the face kit did not load");
         return;
     }
@@ -342,7 +353,7 @@ void BM_GeneratedFaceTexture(benchmark::State &state)
         benchmark::DoNotOptimize(texture.pixels.data());
     }
 }
-BENCHMARK(BM_GeneratedFaceTexture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneratedFaceTexture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every shipped hair style of every colour laid over a 512 x 512 face
 // texture, as each face with hair has its style laid over its own.

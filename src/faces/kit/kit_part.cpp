@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "faces/kit/kit_face.h"
 #include "faces/kit/kit_file.h"
@@ -297,55 +296,14 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         const size_t detail_row = static_cast<size_t>(v * detail_height) * detail_width;
         const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;
         uint8_t *row = out_pixels + static_cast<size_t>(y) * width * 4;
-        const auto detail_of = [&](int32_t x) {
-            if (!has_detail)
-                return 0.0f;
+        for (int32_t x = 0; x < width; ++x) {
             const COLUMN &column = column_steps[x];
-            const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
-            const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
-            return luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
-        };
-        int32_t x = 0;
-        // Four pixels at a time: their twelve channel values in three vectors
-        // of four, each value worked with the same operations in the same
-        // order as one at a time, and the clamp without branches.
-        for (; x + 4 <= width; x += 4) {
-            using FLOATS = float __attribute__((vector_size(16)));
-            using INTS = int32_t __attribute__((vector_size(16)));
-            float shares[4];
-            for (int p = 0; p < 4; ++p)
-                shares[p] = 1.0f + detail_of(x + p);
-            const uint8_t *mean = mean_row + static_cast<size_t>(x) * 4;
-            uint8_t *pixel = row + static_cast<size_t>(x) * 4;
-            const size_t at = static_cast<size_t>(x) * 3;
-            // Lanes in the order of the values: R, G, B of the first pixel, R
-            // of the second, and so on.
-            const FLOATS means[3] = {{float(mean[0]), float(mean[1]), float(mean[2]), float(mean[4])},
-                                     {float(mean[5]), float(mean[6]), float(mean[8]), float(mean[9])},
-                                     {float(mean[10]), float(mean[12]), float(mean[13]), float(mean[14])}};
-            const FLOATS scales[3] = {{shares[0], shares[0], shares[0], shares[1]},
-                                      {shares[1], shares[1], shares[2], shares[2]},
-                                      {shares[2], shares[3], shares[3], shares[3]}};
-            INTS bytes[3];
-            for (int k = 0; k < 3; ++k) {
-                FLOATS up, down;
-                std::memcpy(&up, upper + at + 4 * k, sizeof up);
-                std::memcpy(&down, lower + at + 4 * k, sizeof down);
-                const FLOATS sample = up * (1 - fy) + down * fy;
-                const FLOATS value = (means[k] + sample) * scales[k];
-                // std::max(value, 0.0f), then std::min(..., 255.0f).
-                const FLOATS low = value < 0.0f ? FLOATS{} : value;
-                const FLOATS high = 255.0f < low ? FLOATS{} + 255.0f : low;
-                bytes[k] = __builtin_convertvector(high, INTS);
+            float detail = 0;
+            if (has_detail) {
+                const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
+                const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
+                detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
             }
-            const uint8_t out[16] = {uint8_t(bytes[0][0]), uint8_t(bytes[0][1]), uint8_t(bytes[0][2]), mean[3],
-                                     uint8_t(bytes[0][3]), uint8_t(bytes[1][0]), uint8_t(bytes[1][1]), mean[7],
-                                     uint8_t(bytes[1][2]), uint8_t(bytes[1][3]), uint8_t(bytes[2][0]), mean[11],
-                                     uint8_t(bytes[2][1]), uint8_t(bytes[2][2]), uint8_t(bytes[2][3]), mean[15]};
-            std::memcpy(pixel, out, sizeof out);
-        }
-        for (; x < width; ++x) {
-            const float detail = detail_of(x);
             const uint8_t *mean = mean_row + static_cast<size_t>(x) * 4;
             uint8_t *pixel = row + static_cast<size_t>(x) * 4;
             const size_t at = static_cast<size_t>(x) * 3;
