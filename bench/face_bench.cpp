@@ -6,7 +6,8 @@
 // 50 baseball cards of the shipped template set, one whole warm card; and
 // the picture steps of every face and card alone: the generated face
 // texture, its mip levels, a recoloured mask and its copy into a kit picture;
-// the caps of 30 teams painted from the cap pattern.
+// the caps of 30 teams painted from the cap pattern, and their uniforms
+// rebuilt as a new game's colours pass does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -33,7 +34,10 @@
 #include "faces/kit/kit_part.h"
 #include "faces/picture_files.h"
 #include "platform/platform_random.h"
+#include "faces/face_styles.h"
 #include "faces/face_system.h"
+#include "faces/faces_links.h"
+#include "model/links/faces.h"
 #include "faces/opengl/offscreen_gl.h"
 #include "face_frame.h"
 #include "platform/folder.h"
@@ -314,15 +318,26 @@ FOLDER kit_folder()
 }
 
 // The face part's generated texture of one random face (512 x 512, with a
-// detail map), drawn again each time.
+// detail map), drawn again each time: over a mean texture of noise (0) and
+// over the shipped one (1), whose values seldom pass the ends of a byte.
 void BM_GeneratedFaceTexture(benchmark::State &state)
 {
     prepare_kit();
     FACE_KIT_CONTROLS controls;
     FACE_KIT_PART part;
+    FG_IMAGE mean = patterned_picture(512, 512, 5);
+    if (state.range(0) == 1) {
+        FOLDER faces_folder;
+        faces_folder.set_from_existing_path((installed_data_folder() + "/faces").c_str());
+        IMAGE shipped;
+        if (!read_png_picture(faces_folder, "facehi.png", &shipped)) {
+            state.SkipWithError("no shipped face texture");
+            return;
+        }
+        copy_image_to_fg_image(&mean, shipped);
+    }
     if (!controls.load(kit_folder(), "controls.kfc")
-        || !part.load(patterned_picture(512, 512, 5), kit_folder(), "facehi.kmesh", "facehi.kshape", "facehi.ktexb",
-                      "facehi.kdetail")) {
+        || !part.load(mean, kit_folder(), "facehi.kmesh", "facehi.kshape", "facehi.ktexb", "facehi.kdetail")) {
         state.SkipWithError("the face kit did not load");
         return;
     }
@@ -338,7 +353,41 @@ void BM_GeneratedFaceTexture(benchmark::State &state)
         benchmark::DoNotOptimize(texture.pixels.data());
     }
 }
-BENCHMARK(BM_GeneratedFaceTexture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneratedFaceTexture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Every shipped hair style of every colour laid over a 512 x 512 face
+// texture, as each face with hair has its style laid over its own.
+void BM_HairOverlay(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    const FG_IMAGE face = patterned_picture(512, 512, 7);
+    FG_IMAGE texture;
+    size_t styles = 0, covered = 0;
+    for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour)
+        for (const std::unique_ptr<FACE_STYLE> &style : hair_styles[colour]) {
+            ++styles;
+            for (size_t at = 3; at < style->picture.pixels.size(); at += 4)
+                covered += style->picture.pixels[at] != 0;
+        }
+    for (auto _ : state)
+        for (int colour = 1; colour <= FACE_HAIR_COLOURS; ++colour)
+            for (const std::unique_ptr<FACE_STYLE> &style : hair_styles[colour]) {
+                texture = face;
+                face_system->hair_colour = colour;
+                face_system->hair_style = static_cast<int16_t>(style->id);
+                apply_hair_overlay(&texture, face_system.get());
+                benchmark::DoNotOptimize(texture.pixels.data());
+            }
+    state.counters["styles"] = static_cast<double>(styles);
+    state.counters["covered_share"] = styles ? static_cast<double>(covered) / (styles * 512.0 * 512.0) : 0;
+    stop_face_system();
+}
+BENCHMARK(BM_HairOverlay)->Unit(benchmark::kMillisecond);
 
 // The mip levels of a 512 x 512 texture.
 void BM_FaceMipLevels(benchmark::State &state)
@@ -405,5 +454,35 @@ void BM_TeamCaps(benchmark::State &state)
     stop_face_system();
 }
 BENCHMARK(BM_TeamCaps)->Unit(benchmark::kMillisecond);
+
+// The uniforms of a new game's 30 teams rebuilt, as the team colours pass
+// does for every team: each team's kept cap painted and its jersey file
+// looked for, no face drawn.
+void BM_TeamUniforms(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    install_faces_links();
+    {
+        constexpr int TEAMS = 30;
+        PICTURE_LEAGUE league(0);
+        for (int n = 1; n < TEAMS; ++n)
+            league.database.add_team(std::make_unique<TEAM>("Team", "TM", "Nine"));
+        for (auto _ : state)
+            for (int id = 1; id <= TEAMS; ++id)
+                rebuild_team_uniform_texture(league.database.get_team(id));
+        if (!league.database.get_team(TEAMS)->uniform_picture
+            || league.database.get_team(TEAMS)->uniform_picture->mask_pixels.empty())
+            state.SkipWithError("no cap kept");
+        state.counters["teams_per_second"] =
+            benchmark::Counter(TEAMS * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_TeamUniforms)->Unit(benchmark::kMillisecond);
 
 } // namespace

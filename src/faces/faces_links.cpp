@@ -93,8 +93,7 @@ void install_faces_links()
         if (!team || !face_system)
             return;
         team->free_uniform_image();
-        FG_IMAGE cap;
-        make_cap_overlay(face_system.get(), team, &cap);
+        make_cap_overlay(face_system.get(), team, nullptr);
         load_team_jersey_texture(team);
     };
     get_random_jersey_style = [] { return static_cast<int>(random_jersey_style_id()); };

@@ -1,6 +1,7 @@
 // team_texture_test.cpp - a team's kept jersey and cap pixels (ARGB words)
 // become a face texture in R, G, B, A bytes; a kept picture that is not
-// square, or none at all, gives none; caps follow their pattern file.
+// square, or none at all, gives none; caps follow their pattern file, and a
+// team's cap kept without a face is the cap its faces wear.
 #include "faces/face/face_creation.h"
 
 #include <gtest/gtest.h>
@@ -70,4 +71,39 @@ TEST_F(CapPatternTest, CapsFollowTheirPatternFile)
     const std::vector<uint8_t> blue = cap_of(0xFF0000FFu);
     EXPECT_NE(blue, red) << "the rewritten pattern is read again";
     EXPECT_EQ(cap_of(0xFFFF0000u), red);
+}
+
+// A team's uniform rebuilt without a face keeps the same cap a face's kit
+// picture is painted with: the face's next cap is converted from it.
+TEST_F(CapPatternTest, CapKeptWithoutKitPictureIsTheFacesCap)
+{
+    const std::string faces_path = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("") + "/faces";
+    std::filesystem::create_directories(faces_path + "/little_endian");
+    FACE_SYSTEM faces;
+    ASSERT_FALSE(faces.delete_face_system_object);
+    // Each channel of the pattern picks one of the filter's colours.
+    IMAGE pattern(8, 8);
+    for (int16_t y = 0; y < 8; ++y)
+        for (int16_t x = 0; x < 8; ++x)
+            pattern.set_pixel(x, y, 0xFF000000u | static_cast<uint32_t>(x * 32) << 16 | static_cast<uint32_t>(y * 32) << 8
+                                        | static_cast<uint32_t>((x + y) * 16));
+    ASSERT_TRUE(pattern.save_png_file(faces.folder, "baseball_cap_base.png"));
+    auto coloured = [](TEAM *team) {
+        team->ballcaps_main_color_id = 0xFF2050A0u;
+        team->ballcaps_visor_color_id = 0xFFC03010u;
+    };
+    TEAM with_face, without_face;
+    coloured(&with_face);
+    coloured(&without_face);
+    FG_IMAGE cap;
+    ASSERT_TRUE(make_cap_overlay(&faces, &with_face, &cap));
+    ASSERT_TRUE(make_cap_overlay(&faces, &without_face, nullptr));
+    ASSERT_TRUE(without_face.uniform_picture);
+    EXPECT_EQ(without_face.uniform_picture->mask_pixels, with_face.uniform_picture->mask_pixels);
+    FG_IMAGE kept;
+    ASSERT_TRUE(get_team_cap_texture(&without_face, &kept));
+    EXPECT_EQ(kept.pixels, cap.pixels);
+    FG_IMAGE plain;
+    ASSERT_TRUE(make_cap_overlay(&faces, nullptr, &plain));
+    EXPECT_NE(plain.pixels, cap.pixels) << "the team's colours are painted";
 }

@@ -183,6 +183,33 @@ bool recoloured_mask(const FACE_SYSTEM *faces, const char *name, uint32_t first,
     return true;
 }
 
+// Four pixels of 4 bytes each, R, G, B, A in memory, blended at once in
+// 16-bit lanes; their A the top byte of each little-endian word. Each byte
+// is (t * (255 - a) + s * a) / 255, the division by shifts: exact for every
+// sum up to 65534, and a blend is at most 255 * 255. A clear pixel blends
+// to the texture's own colour and keeps its alpha, as if skipped; any other
+// gets alpha 255.
+void blend_four_pixels(const uint8_t *source, uint8_t *target)
+{
+    using BYTES = uint8_t __attribute__((vector_size(16)));
+    using WORDS = uint32_t __attribute__((vector_size(16)));
+    using LANES = uint16_t __attribute__((vector_size(32)));
+    WORDS over, under;
+    std::memcpy(&over, source, sizeof over);
+    std::memcpy(&under, target, sizeof under);
+    const WORDS alpha = over >> 24;
+    const WORDS alphas = alpha * 0x01010101u;   // the pixel's alpha in each of its bytes
+    const LANES a = __builtin_convertvector((BYTES)alphas, LANES);
+    const LANES s = __builtin_convertvector((BYTES)over, LANES);
+    const LANES t = __builtin_convertvector((BYTES)under, LANES);
+    const LANES v = t * (255 - a) + s * a;
+    const BYTES mixed = __builtin_convertvector((v + 1 + (v >> 8)) >> 8, BYTES);
+    const WORDS covered = (WORDS)(alpha != 0);   // every bit set where the pixel is not clear
+    const WORDS result = ((WORDS)mixed & 0x00FFFFFFu)
+                       | (covered & 0xFF000000u) | (~covered & under & 0xFF000000u);
+    std::memcpy(target, &result, sizeof result);
+}
+
 void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture)
 {
     // Only the part over the texture; row pointers, since a byte store may
@@ -192,7 +219,17 @@ void blend_overlay(const FG_IMAGE &overlay, int left, int top, FG_IMAGE *texture
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t *source = overlay.pixel(0, y);
         uint8_t *target = texture->pixel(left, top + y);
-        for (int32_t x = 0; x < width; ++x, source += 4, target += 4) {
+        int32_t x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; x + 4 <= width; x += 4, source += 16, target += 16) {
+                uint64_t halves[2];
+                std::memcpy(halves, source, sizeof halves);
+                // Four clear pixels leave the texture as it is.
+                if (((halves[0] | halves[1]) & 0xFF000000FF000000u) != 0)
+                    blend_four_pixels(source, target);
+            }
+        }
+        for (; x < width; ++x, source += 4, target += 4) {
             const uint32_t a = source[3];
             if (a == 0)
                 continue;
@@ -584,11 +621,14 @@ bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture)
     if (!faces->folder.file_exists("baseball_cap_base.png")
         || !read_kept_png_picture(faces->folder, "baseball_cap_base.png", &picture))
         return false;
-    if (cap_texture) {
+    // Without a kit picture only the team's kept cap is painted: the uniform
+    // rebuild of every new team keeps no face texture of its own.
+    if (cap_texture || team) {
         picture.apply_colour_filter(main, 0xFFC0C0C0u, visor, false);
         if (team)
             draw_cap_logo(team, &picture);
-        copy_image_to_fg_image(cap_texture, picture);
+        if (cap_texture)
+            copy_image_to_fg_image(cap_texture, picture);
         if (team)
             store_team_texture(&picture, &team_pictures(team)->mask_pixels);
     }

@@ -37,7 +37,9 @@ int gaze_morph(float yaw, float *weight);
 bool apply_hair_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces);
 bool apply_beard_overlay(FG_IMAGE *face_texture, const FACE_SYSTEM *faces);
 
-// The cap texture of the team, or the default cap without one.
+// The cap texture of the team, or the default cap without one; a team's cap
+// is kept in its uniform pictures too. A null cap_texture paints only the
+// team's kept cap.
 bool make_cap_overlay(FACE_SYSTEM *faces, TEAM *team, FG_IMAGE *cap_texture);
 bool draw_cap_logo(TEAM *team, IMAGE *cap);
 bool draw_jersey_logo(TEAM *team, IMAGE *jersey);

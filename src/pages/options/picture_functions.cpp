@@ -193,9 +193,8 @@ void rebuild_team_picture(DATABASE &database, TEAM *team, int32_t command, const
     case 5104: {
         // The cap is drawn on the face system's base picture: none without it.
         team->free_uniform_image();
-        FG_IMAGE cap;
         if (face_system)
-            make_cap_overlay(face_system.get(), team, &cap);
+            make_cap_overlay(face_system.get(), team, nullptr);
         break;
     }
     default:

@@ -334,6 +334,23 @@ TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
         ASSERT_EQ(texture.height, 512);
         EXPECT_EQ(fnv1a(texture.pixels), c.hash);
     }
+    // A bright mean and a dark one, so that the values pass both ends of
+    // the byte and are clamped.
+    for (const auto &[mean, hash] : {std::pair<uint8_t, uint64_t>{250, 12543515710413372030ull},
+                                    std::pair<uint8_t, uint64_t>{4, 6568076225350201634ull}}) {
+        SCOPED_TRACE("mean " + std::to_string(mean));
+        FACE_KIT_PART plain;
+        ASSERT_TRUE(plain.load(solid_picture(512, 512, mean), shipped_kit_folder(), "facehi.kmesh", "facehi.kshape",
+                               "facehi.ktexb", "facehi.kdetail"));
+        FACE_KIT_MODEL model(&shipped_controls());
+        RANDOM_GENERATOR generator;
+        seed_random_generator(&generator, 33);
+        ASSERT_TRUE(model.random_face(3, &generator));
+        plain.prepare_detail_modulation(2.0f);
+        plain.set_detail_texture(patterned_picture(256, 256, 33));
+        ASSERT_TRUE(plain.regenerate_texture(model.face(), 2.0f, &texture));
+        EXPECT_EQ(fnv1a(texture.pixels), hash);
+    }
 }
 
 TEST(FaceKitPart, EveryCutOfAMeshFails)
