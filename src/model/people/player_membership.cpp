@@ -98,8 +98,12 @@ bool PLAYER::played_for_team_in_year(int32_t year, int32_t team_id) const
         const TEAM *team = stats_team(team_id);
         year = stats_league_year(team ? team->league_id : 0);
     }
+    // The signing passes ask this of every free agent for every team: the
+    // walk stops at the first older line while the lists go by year.
+    const bool by_year = season_lines_go_by_year();
     const auto of_year_and_team = [&](const auto &line) { return line.year == year && line.team_id == team_id; };
-    if (any_line(batting_lines, pitching_lines, of_year_and_team))
+    if (find_newest_in_year(batting_lines, year, by_year, of_year_and_team)
+        || find_newest_in_year(pitching_lines, year, by_year, of_year_and_team))
         return true;
     if (!this_season)
         return false;

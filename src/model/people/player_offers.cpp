@@ -153,8 +153,10 @@ bool PLAYER::refuses_team(int32_t from_team_id)
         return true;
     const TEAM *team = get_loaded_team(from_team_id);
     const LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
+    // This season's lines before the loyalty: few free agents played for the
+    // asking team this season, and the loyalty counts the whole career.
     return free_agent && league && league->league_state == LEAGUE_STATE_REGULAR_SEASON
-           && get_loyalty_to_team(from_team_id) < 50 && played_for_team_in_year(0, from_team_id);
+           && played_for_team_in_year(0, from_team_id) && get_loyalty_to_team(from_team_id) < 50;
 }
 
 bool PLAYER::best_offer_is_from(int32_t from_team_id) const

@@ -318,6 +318,16 @@ TEST_F(PlayerQueries, YearQuestionsSeeEveryLineWhateverTheOrderOfTheLists)
     }
     EXPECT_TRUE(player.played_in_league_this_season(MAJOR_LEAGUE, false));
     EXPECT_FALSE(player.played_in_league_this_season(MINOR_LEAGUE, false));
+    const struct {
+        int32_t year;
+        int32_t team_id;
+        bool played;
+    } teams[] = {{2004, TRIPLE_A_OWLS, true}, {2002, HAWKS, true},  {2003, HAWKS, true}, {2006, HAWKS, true},
+                 {2004, HAWKS, false},        {0, OWLS, true},      {0, HAWKS, false},   {SEASON - 1, TRIPLE_A_HAWKS, true}};
+    for (const auto &c : teams) {
+        SCOPED_TRACE(testing::Message() << c.year << " for team " << c.team_id);
+        EXPECT_EQ(player.played_for_team_in_year(c.year, c.team_id), c.played);
+    }
 }
 
 TEST_F(PlayerQueries, OpponentsAndSpringTrainingComeFromTheGameLines)
