@@ -168,12 +168,12 @@ void DATA_FILE::lend_window()
     }
 }
 
-bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, int byte_order)
+bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, int byte_order, FOLDER::NAME given)
 {
     static constexpr const char *MODES[] = {"rb", "wb", "r+b"};
     if (file || !name || !name[0] || open_mode < DATA_FILE_READ || open_mode > DATA_FILE_UPDATE)
         return false;
-    file = folder.open_file(MODES[open_mode], name);
+    file = folder.open_file(MODES[open_mode], name, given);
     if (!file)
         return false;
     // Our own buffer does the buffering; stdio's would only copy twice.
