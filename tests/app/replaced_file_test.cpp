@@ -64,7 +64,8 @@ TEST_F(ReplacedFile, ThePartFileTakesNoNameInUseInAnyWay)
 }
 
 // Replacing a log beside another case's part name: each failed call leaves
-// the folder as it was, and the run that succeeds changes only the log.
+// the folder as it was (bar the part, once the disk has gone), and the run
+// that succeeds changes only the log.
 TEST_F(ReplacedFile, EveryFailedCallKeepsTheOldFileAndLeavesNoPart)
 {
     FOLDER_SNAPSHOT before;
@@ -75,11 +76,15 @@ TEST_F(ReplacedFile, EveryFailedCallKeepsTheOldFileAndLeavesNoPart)
         write_file_text(path + "LOG_7.TXT.PART", "not ours");
         before = snapshot_folder(path);
     };
-    const auto promise = [&](bool ok, const FILE_FAULT &) {
+    const auto promise = [&](bool ok, const FILE_FAULT &fault) {
         FOLDER_SNAPSHOT expected = before;
         if (ok)
             expected["log_7.txt"] = "new log";
-        EXPECT_EQ(snapshot_folder(path), expected);
+        FOLDER_SNAPSHOT found = snapshot_folder(path);
+        // On a disk that has gone the part cannot be deleted either.
+        if (!ok && fault.and_after)
+            found.erase("log_7.txt.part2");
+        EXPECT_EQ(found, expected);
     };
     const int64_t calls = check_each_file_fault(
         prepare, [&] { return write_text("log_7.txt", "new log"); }, promise, true);
