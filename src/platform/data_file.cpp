@@ -178,8 +178,9 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
         return false;
     // Our own buffer does the buffering; stdio's would only copy twice.
     std::setvbuf(file, nullptr, _IONBF, 0);
+    // A write open has just emptied the file: only the others measure it.
     int64_t length = 0;
-    if (fseeko(file, 0, SEEK_END) == 0)
+    if (open_mode != DATA_FILE_WRITE && fseeko(file, 0, SEEK_END) == 0)
         length = ftello(file);
     has_header = byte_order == BYTE_ORDER_HEADER;
     swap_bytes = false;
