@@ -1,7 +1,8 @@
 // files_bench.cpp - the small typed transfers of a league save through
-// DATA_FILE, settings lookups with and without the cache, and new files
-// written into a folder that already holds many, and the file chooser's
-// listing of a folder of 20,000 files.
+// DATA_FILE, settings lookups with and without the cache, new files
+// written into a folder that already holds many, a year's game logs
+// written into one folder, and the file chooser's listing of a folder of
+// 20,000 files.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "allocation_counter.h"
+#include "app/replaced_file.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/file_ops.h"
@@ -147,6 +149,24 @@ void BM_NewFileEachTick(benchmark::State &state)
     state.counters["allocations_per_file"] = static_cast<double>(allocations) / static_cast<double>(written);
 }
 BENCHMARK(BM_NewFileEachTick)->Arg(0)->Arg(10000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// The year's game logs: each a new file of a log's size (22 KB) in one
+// folder that grows by it, written whole beside its name and renamed over
+// it, as finish_game writes them.
+void BM_GameLogsIntoOneFolder(benchmark::State &state)
+{
+    FOLDER folder = bench_folder();
+    fill_folder(&folder, "logs_", "old_", 0);
+    const std::string text(22 * 1024, 'x');
+    int64_t written = 0;
+    for (auto _ : state) {
+        const std::string name = "log_" + std::to_string(written++) + ".txt";
+        benchmark::DoNotOptimize(write_replacing_file(folder, name.c_str(), [&text](DATA_DEVICE *device) {
+            return device->write_exact(text.data(), static_cast<int32_t>(text.size()));
+        }));
+    }
+}
+BENCHMARK(BM_GameLogsIntoOneFolder)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 // The file chooser's listing of a folder of range(0) files: both passes
 // (folders, then files), the files stopping at the chooser's 1,000 rows.

@@ -168,18 +168,19 @@ void DATA_FILE::lend_window()
     }
 }
 
-bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, int byte_order)
+bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, int byte_order, FOLDER::NAME given)
 {
     static constexpr const char *MODES[] = {"rb", "wb", "r+b"};
     if (file || !name || !name[0] || open_mode < DATA_FILE_READ || open_mode > DATA_FILE_UPDATE)
         return false;
-    file = folder.open_file(MODES[open_mode], name);
+    file = folder.open_file(MODES[open_mode], name, given);
     if (!file)
         return false;
     // Our own buffer does the buffering; stdio's would only copy twice.
     std::setvbuf(file, nullptr, _IONBF, 0);
+    // A write open has just emptied the file: only the others measure it.
     int64_t length = 0;
-    if (fseeko(file, 0, SEEK_END) == 0)
+    if (open_mode != DATA_FILE_WRITE && fseeko(file, 0, SEEK_END) == 0)
         length = ftello(file);
     has_header = byte_order == BYTE_ORDER_HEADER;
     swap_bytes = false;

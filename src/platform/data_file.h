@@ -36,7 +36,8 @@ public:
     DATA_FILE(const DATA_FILE &) = delete;
     DATA_FILE &operator=(const DATA_FILE &) = delete;
 
-    bool open(const FOLDER &folder, const char *name, int32_t mode, int byte_order);
+    bool open(const FOLDER &folder, const char *name, int32_t mode, int byte_order,
+              FOLDER::NAME given = FOLDER::NAME::LOOKED_UP);
 
     int32_t tell() override;
     bool seek(int32_t position, bool from_end) override;

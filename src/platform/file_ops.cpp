@@ -480,7 +480,7 @@ std::string FOLDER::existing_name(const char *name) const
     return found.empty() ? std::string(name) : found;
 }
 
-FILE *FOLDER::open_file(const char *mode, const char *name) const
+FILE *FOLDER::open_file(const char *mode, const char *name, NAME given) const
 {
     if (!mode || !name || !name[0])
         return nullptr;
@@ -493,7 +493,8 @@ FILE *FOLDER::open_file(const char *mode, const char *name) const
     std::string looked_up;
     const char *real_name = name;
     // existing_name's own look at the name as given is the one just made.
-    if (with_file_native_path(folder_path.c_str(), name, look) != 0 && !std::strchr(name, '/')) {
+    if (given == NAME::LOOKED_UP && with_file_native_path(folder_path.c_str(), name, look) != 0
+        && !std::strchr(name, '/')) {
         looked_up = name_cache().find(folder_path, name);
         if (!looked_up.empty())
             real_name = looked_up.c_str();
@@ -525,12 +526,17 @@ std::string unused_name_beside(const FOLDER &folder, const char *name)
     const std::string base = std::string(name ? name : "") + ".part";
     std::string candidate = base;
     // lstat: a link, even a dangling one, is taken, never written through.
+    // The name as given is looked at once; only an entry in another case is
+    // looked at again, the kept listing being possibly stale.
     const auto is_taken = [&folder](const std::string &wanted) {
         struct stat status;
-        const std::string existing = folder.existing_name(wanted.c_str());
-        return with_file_native_path(folder.path(), existing.c_str(),
-                                     [&status](const char *path) { return lstat(path, &status); })
-            == 0;
+        const auto look = [&status](const char *path) { return lstat(path, &status); };
+        if (with_file_native_path(folder.path(), wanted.c_str(), look) == 0)
+            return true;
+        if (std::strchr(wanted.c_str(), '/'))
+            return false;
+        const std::string other = name_cache().find(folder.folder_path, wanted.c_str());
+        return !other.empty() && other != wanted && with_file_native_path(folder.path(), other.c_str(), look) == 0;
     };
     for (int number = 2; is_taken(candidate); ++number)
         candidate = base + std::to_string(number);
@@ -633,11 +639,11 @@ bool FOLDER::delete_file(const char *name) const
     return is_own_program(path);
 }
 
-bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_name) const
+bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_name, NAME given) const
 {
     if (!name || !name[0] || file_call_fails(FILE_CALL::RENAME))
         return false;
-    const std::string source_name = existing_name(name);
+    const std::string source_name = given == NAME::EXACT ? std::string(name) : existing_name(name);
     const std::string source = native_path(source_name.c_str());
     const char *target_name = new_name ? new_name : source_name.c_str();
     const std::string destination = target.native_path(target_name);

@@ -95,11 +95,16 @@ public:
     // Operations on the folder's contents (file_ops.cpp). Names are plain
     // names inside the folder; a name missing in the exact case is looked up
     // ignoring case, since stored names come from a case-blind system.
-    FILE *open_file(const char *mode, const char *name) const;
+    // EXACT skips that look-up for a name known to be the one to use: one
+    // unused_name_beside has just found free in every case, or a file the
+    // caller has just made.
+    enum class NAME : uint8_t { LOOKED_UP, EXACT };
+    FILE *open_file(const char *mode, const char *name, NAME given = NAME::LOOKED_UP) const;
     bool file_exists(const char *name) const;
     bool delete_file(const char *name) const;
     // A null new_name keeps the name.
-    bool move_file(const char *name, const FOLDER &target, const char *new_name = nullptr) const;
+    bool move_file(const char *name, const FOLDER &target, const char *new_name = nullptr,
+                   NAME given = NAME::LOOKED_UP) const;
     bool copy_file(const char *name, const FOLDER &target, const char *new_name = nullptr) const;
     bool get_file_info(const char *name, FILE_INFO *info) const;
     bool clear_file_attributes(const char *name) const;
@@ -114,6 +119,10 @@ public:
     std::string existing_name(const char *name) const;
 
 private:
+    // Asks the kept listing of the folder for another case of a name it has
+    // just found missing, not asking the system again.
+    friend std::string unused_name_beside(const FOLDER &folder, const char *name);
+
     bool set_path_checked(const char *path, FOLDER_LOOKUP lookup, const FOLDER *here);
     bool set_checked(const char *root, FOLDER_LOOKUP lookup, const FOLDER *here, bool *unknown);
 

@@ -118,6 +118,20 @@ TEST_F(DataFile, OpeningRules)
     EXPECT_TRUE(update->put_int8(uint8_t{0x0D}));   // overwrites the second byte
     ASSERT_TRUE(close_data_file(update));
     EXPECT_EQ(file_bytes(folder, "log.dat"), (std::vector<uint8_t>{0x00, 0x0A, 0x0D, 0x0C}));
+
+    // A write open starts the file again, with the header or without.
+    for (const int byte_order : {0, BYTE_ORDER_HEADER}) {
+        SCOPED_TRACE(byte_order);
+        std::unique_ptr<DATA_FILE> write = open_data_file(folder, "log.dat", DATA_FILE_WRITE, byte_order);
+        ASSERT_NE(write, nullptr);
+        EXPECT_EQ(write->size(), 0);
+        EXPECT_EQ(write->tell(), 0);
+        EXPECT_TRUE(write->put_int8(uint8_t{0x0E}));
+        ASSERT_TRUE(close_data_file(write));
+        const std::vector<uint8_t> expected =
+            byte_order ? std::vector<uint8_t>{0x00, 0x0E} : std::vector<uint8_t>{0x0E};
+        EXPECT_EQ(file_bytes(folder, "log.dat"), expected);
+    }
 }
 
 TEST_F(DataFile, ReadsAndSeeksAtTheEndAndAcrossBlocks)
