@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <functional>
-#include <utility>
 
 #include "ai/organization/affiliates.h"
 #include "ai/organization/roster_id_set.h"
@@ -151,30 +148,6 @@ struct LEVEL_WORK {
     int previous_size = DEFAULT_ROSTER_SIZE;
     SELECTION_POOL pool;
     ROSTER_SELECTION selection;
-    // by_value's numbers and order, kept for the next level.
-    std::vector<std::pair<uint64_t, size_t>> value_keys;
-    std::vector<size_t> value_order;
-
-    // The candidates by value, the higher first, equal values to the higher
-    // id. Each candidate's value and id are read once into one number that
-    // sorts as they do: a comparison reading two players' blocks was most of
-    // the sort. A list holding a player twice puts his places in either
-    // order; the passes over the order do the same for both.
-    const std::vector<size_t> &by_value(const std::vector<size_t> &candidates)
-    {
-        value_keys.clear();
-        for (size_t i : candidates) {
-            const PLAYER &player = *list[i];
-            const auto value = static_cast<uint64_t>(static_cast<int32_t>(player.gm_values.overall_value) + 32768);
-            const auto id = static_cast<uint64_t>(static_cast<uint32_t>(player.player_id) ^ 0x80000000u);
-            value_keys.emplace_back(value << 32 | id, i);
-        }
-        std::sort(value_keys.begin(), value_keys.end(), std::greater<>());
-        value_order.clear();
-        for (const auto &[key, i] : value_keys)
-            value_order.push_back(i);
-        return value_order;
-    }
 
     void drop_placed()
     {
@@ -344,7 +317,14 @@ struct LEVEL_WORK {
 
         // Players on rehab here, then the injured ones once there are many
         // or they are out long.
-        const std::vector<size_t> &order = by_value(candidates);
+        std::vector<size_t> order = candidates;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const PLAYER &x = *list[a];
+            const PLAYER &y = *list[b];
+            if (x.gm_values.overall_value != y.gm_values.overall_value)
+                return x.gm_values.overall_value > y.gm_values.overall_value;
+            return x.player_id > y.player_id;
+        });
         for (size_t i : order) {
             PLAYER &player = *list[i];
             if (player.team_id != affiliate.team_id || player.rehab_days <= 0)
