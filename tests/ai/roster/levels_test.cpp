@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ai/roster/gm_view.h"
@@ -193,6 +195,34 @@ TEST_F(Levels, OnlyTheFirstShortInjuryOfTheInfieldHoldsAPlace)
         farm->roster.clear();
         low->roster.clear();
     }
+}
+
+// Past the fourth injured player of his own (by value, the higher first,
+// equal values to the higher id) an affiliate places them before the
+// passes, in that order.
+TEST_F(Levels, InjuredPlayersPastTheFourthArePlacedInValueOrder)
+{
+    minor->rules_active_roster_limit = 10;
+    low_league->rules_active_roster_limit = 0;
+    std::vector<PLAYER *> injured;
+    for (int16_t value : {600, 500, 500, 400, 300, 300, -100}) {
+        PLAYER *player = listed(50, 7, farm);
+        player->gm_values.overall_value = value;
+        player->injury_is_injured = 1;
+        player->injury_left = 10;
+        injured.push_back(player);
+    }
+    // Out of id order in the list, so that the sort has work to do.
+    std::swap(list[4], list[6]);
+    std::swap(list[1], list[3]);
+    reorganize_levels(top, list, true);
+    std::vector<int32_t> on_farm;
+    for (int32_t id : farm->roster)
+        if (id)
+            on_farm.push_back(id);
+    ASSERT_GE(on_farm.size(), 3u);
+    EXPECT_EQ(std::vector<int32_t>(on_farm.begin(), on_farm.begin() + 3),
+              (std::vector<int32_t>{injured[5]->player_id, injured[4]->player_id, injured[6]->player_id}));
 }
 
 TEST_F(Levels, SettingUpTheMinorLeagueSystemReviewsEveryAffiliate)
