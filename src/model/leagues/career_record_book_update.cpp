@@ -41,19 +41,14 @@ bool CAREER_RECORD_BOOK::update_player_entry(const PLAYER &player, int list_numb
     *rank_out = 0;
     *shared_out = 0;
     RECORD_BOOK_LIST *list = get_list(list_number);
-    if (!list)
-        return false;
-    // Most of a game's totals stay below a full list's last: that answer
-    // changes nothing, as the missing league's does, so it is given before
-    // the world is looked into.
-    const int capacity = capacity_of(list_number);
-    const int32_t count = list->count();
-    if (count >= capacity && list->get(count - 1)->value > value)
-        return false;
     const DATABASE *database = app_state.database;
     WORLD *world = database ? database->world.get() : nullptr;
     const LEAGUE *league = world ? world->get_league(league_id) : nullptr;
-    if (!league)
+    if (!list || !league)
+        return false;
+    const int capacity = capacity_of(list_number);
+    const int32_t count = list->count();
+    if (count >= capacity && list->get(count - 1)->value > value)
         return false;
 
     int32_t old_place = 0;

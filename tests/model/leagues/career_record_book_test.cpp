@@ -153,8 +153,8 @@ TEST_F(CareerRecordBookUpdate, NewsNeedsAValueOfFiveAndEnoughHistory)
     }
 }
 
-// A full list answers a total below its last before the book's league is
-// looked for; at the last and above it the league still decides.
+// A full list of either length takes a total at or above its last, the
+// newer first; without the book's league nothing enters.
 TEST_F(CareerRecordBookUpdate, AFullListsLastBarsOnlyTotalsBelowIt)
 {
     struct CASE {
