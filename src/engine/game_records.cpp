@@ -223,14 +223,17 @@ void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
     int32_t line[RL_SAVES + 1] = {};
     for (int list = first; list <= last; ++list)
         line[list] = game_line_value(*player, list);
-    if (pitching)
-        player->calc_season_pitching_stats(league_id, 0, 0, 1, -1);
-    else
-        player->calc_season_batting_stats(league_id, 0, 0, 1, -1);
-    for (int list = first; list <= last; ++list)
-        block.season_record_base[list] = (pitching ? pitching_total(player->pitching_totals, list)
-                                                   : batting_total(player->batting_totals, list))
-                                         - line[list];
+    // The season's counts alone: the career sum below replaces the cached
+    // totals, which are left as that sum makes them.
+    if (pitching) {
+        const PITCHING_STATS season = player->season_pitching_counts(league_id, 0, 0, 1, -1);
+        for (int list = first; list <= last; ++list)
+            block.season_record_base[list] = pitching_total(season, list) - line[list];
+    } else {
+        const BATTING_STATS season = player->season_batting_counts(league_id, 0, 0, 1, -1);
+        for (int list = first; list <= last; ++list)
+            block.season_record_base[list] = batting_total(season, list) - line[list];
+    }
     if (pitching)
         player->calc_career_pitching_stats(league_id, 1, 0, 0);
     else

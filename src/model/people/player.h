@@ -295,6 +295,12 @@ public:
                                    int32_t sub_league);
     void calc_season_pitching_stats(int32_t league_id, uint8_t level, int32_t team_id, uint8_t split,
                                     int32_t sub_league);
+    // The same lines' counts, their rates not settled and the cached
+    // totals left alone: for a reader of counts only.
+    BATTING_STATS season_batting_counts(int32_t league_id, uint8_t level, int32_t team_id, uint8_t split,
+                                        int32_t sub_league) const;
+    PITCHING_STATS season_pitching_counts(int32_t league_id, uint8_t level, int32_t team_id, uint8_t split,
+                                          int32_t sub_league) const;
     void calc_current_batting_totals(int32_t league_id);
     void calc_current_pitching_totals(int32_t league_id, int32_t year);
     void calc_batting_stats_for_year(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league,

@@ -114,40 +114,62 @@ bool PLAYER::holds_game_split_batting_lines() const
     return holds;
 }
 
+namespace {
+
+// A season sum's lines, newest first: the league's current year.
+template <typename LINE, typename ADD>
+void sum_season_lines(const OWNED_PTRARRAY<LINE> &lines, int32_t league_id, uint8_t level, int32_t with_team_id,
+                      uint8_t split, int32_t sub_league, ADD add)
+{
+    LINE_SELECTION selection;
+    selection.league_id = season_league(league_id, with_team_id);
+    selection.year = stats_league_year(selection.league_id);
+    selection.year_exact = true;
+    selection.level = level;
+    selection.team_id = with_team_id;
+    selection.sub_league = sub_league;
+    sum_newest_first(
+        lines, [&](const LINE &line) { return split_matches(line, split) && keys_match(line, selection); }, add);
+}
+
+} // namespace
+
 void PLAYER::calc_season_batting_stats(int32_t league_id, uint8_t level, int32_t with_team_id, uint8_t split,
                                        int32_t sub_league)
 {
     batting_totals = BATTING_STATS();
     if (split == PLAYER_TOTALS_SPLIT_GAME && !holds_game_split_batting_lines())
         return;   // only lines of split 0 are summed
-    LINE_SELECTION selection;
-    selection.league_id = season_league(league_id, with_team_id);
-    selection.year = stats_league_year(selection.league_id);
-    selection.year_exact = true;
-    selection.level = level;
-    selection.team_id = with_team_id;
-    selection.sub_league = sub_league;
-    sum_newest_first(
-        batting_lines,
-        [&](const BASIC_BATTING_STATS &line) { return split_matches(line, split) && keys_match(line, selection); },
-        [&](const BASIC_BATTING_STATS &line) { batting_totals.add_basic_stats(line); });
+    sum_season_lines(batting_lines, league_id, level, with_team_id, split, sub_league,
+                     [&](const BASIC_BATTING_STATS &line) { batting_totals.add_basic_stats(line); });
+}
+
+BATTING_STATS PLAYER::season_batting_counts(int32_t league_id, uint8_t level, int32_t with_team_id, uint8_t split,
+                                            int32_t sub_league) const
+{
+    BATTING_STATS counts;
+    if (split == PLAYER_TOTALS_SPLIT_GAME && !holds_game_split_batting_lines())
+        return counts;
+    sum_season_lines(batting_lines, league_id, level, with_team_id, split, sub_league,
+                     [&](const BASIC_BATTING_STATS &line) { counts.add_basic_counts(line); });
+    return counts;
 }
 
 void PLAYER::calc_season_pitching_stats(int32_t league_id, uint8_t level, int32_t with_team_id, uint8_t split,
                                         int32_t sub_league)
 {
     pitching_totals = PITCHING_STATS();
-    LINE_SELECTION selection;
-    selection.league_id = season_league(league_id, with_team_id);
-    selection.year = stats_league_year(selection.league_id);
-    selection.year_exact = true;
-    selection.level = level;
-    selection.team_id = with_team_id;
-    selection.sub_league = sub_league;
-    sum_newest_first(
-        pitching_lines,
-        [&](const BASIC_PITCHING_STATS &line) { return split_matches(line, split) && keys_match(line, selection); },
-        [&](const BASIC_PITCHING_STATS &line) { pitching_totals.add_basic_stats(line); });
+    sum_season_lines(pitching_lines, league_id, level, with_team_id, split, sub_league,
+                     [&](const BASIC_PITCHING_STATS &line) { pitching_totals.add_basic_stats(line); });
+}
+
+PITCHING_STATS PLAYER::season_pitching_counts(int32_t league_id, uint8_t level, int32_t with_team_id,
+                                              uint8_t split, int32_t sub_league) const
+{
+    PITCHING_STATS counts;
+    sum_season_lines(pitching_lines, league_id, level, with_team_id, split, sub_league,
+                     [&](const BASIC_PITCHING_STATS &line) { counts.add_basic_counts(line); });
+    return counts;
 }
 
 void PLAYER::calc_current_batting_totals(int32_t league_id)

@@ -153,6 +153,47 @@ TEST_F(CareerRecordBookUpdate, NewsNeedsAValueOfFiveAndEnoughHistory)
     }
 }
 
+// A full list of either length takes a total at or above its last, the
+// newer first; without the book's league nothing enters.
+TEST_F(CareerRecordBookUpdate, AFullListsLastBarsOnlyTotalsBelowIt)
+{
+    struct CASE {
+        int list;
+        int capacity;
+        int above_last;   // the total less the last's value
+        bool with_league;
+        int rank;         // 0: left out
+    };
+    const CASE cases[] = {
+        {0, 10, -1, true, 0},   {0, 10, 0, true, 10},   {0, 10, 1, true, 10},
+        {11, 25, -1, true, 0},  {11, 25, 0, true, 25},  {11, 25, 1, true, 25},
+        {0, 10, -1, false, 0},  {0, 10, 0, false, 0},   {0, 10, 1, false, 0},
+        {11, 25, -1, false, 0}, {11, 25, 0, false, 0},  {11, 25, 1, false, 0},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE("list " + std::to_string(c.list) + ", " + std::to_string(c.above_last) + " above the last"
+                     + (c.with_league ? "" : ", no league"));
+        book->clear();
+        book->league_id = league->league_id;
+        set_today(2031, 6, 1);
+        for (int32_t p = 1; p <= c.capacity; ++p)
+            update(p, c.list, 200 - 2 * p);
+        const int32_t last = 200 - 2 * c.capacity;
+        set_today(2031, 6, 12);
+        if (!c.with_league)
+            book->league_id = 99;
+        const OUTCOME outcome = update(c.capacity + 1, c.list, last + c.above_last);
+        EXPECT_EQ(outcome.rank, c.rank);
+        EXPECT_FALSE(outcome.news);
+        const RECORD_BOOK_LIST &entries = *book->get_list(c.list);
+        ASSERT_EQ(entries.count(), c.capacity);
+        const bool entered = entries.get(c.capacity - 1)->player_id == player(c.capacity + 1)->player_id;
+        EXPECT_EQ(entered, c.rank != 0);
+        EXPECT_EQ(entries.get(c.capacity - 1)->value, entered ? last + c.above_last : last);
+    }
+    book->league_id = league->league_id;
+}
+
 TEST_F(CareerRecordBookUpdate, CareerTotalsAboveTheByteRangeStayWhole)
 {
     update(1, 11, 3000);

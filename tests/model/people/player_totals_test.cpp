@@ -83,6 +83,10 @@ TEST_F(PlayerTotals, SeasonAndYearSumsSelectTheirLines)
                                  SUM_CASE{"first sub-league", 1, 0, 0, 11},
                                  SUM_CASE{"second sub-league", 1, 0, 1, 20}}) {
         SCOPED_TRACE(test.name);
+        player.batting_totals.h = -7;
+        EXPECT_EQ(player.season_batting_counts(LEAGUE_ID, 0, test.team_id, test.split, test.sub_league).h,
+                  test.hits);
+        EXPECT_EQ(player.batting_totals.h, -7);   // the counts leave the cached totals alone
         player.calc_season_batting_stats(LEAGUE_ID, 0, test.team_id, test.split, test.sub_league);
         EXPECT_EQ(player.batting_totals.h, test.hits);
     }
@@ -115,7 +119,9 @@ TEST_F(PlayerTotals, GameSplitSumFollowsTheListedLines)
     add_batting(player, SEASON, EAST_TEAM, 1, 10);
     const auto game_split_hits = [&] {
         player.batting_totals.h = 99;
+        const int32_t counted = player.season_batting_counts(LEAGUE_ID, 0, 0, 0, -1).h;
         player.calc_season_batting_stats(LEAGUE_ID, 0, 0, 0, -1);
+        EXPECT_EQ(counted, player.batting_totals.h);
         return player.batting_totals.h;
     };
     EXPECT_EQ(game_split_hits(), 0);
@@ -130,6 +136,35 @@ TEST_F(PlayerTotals, GameSplitSumFollowsTheListedLines)
     EXPECT_EQ(game_split_hits(), 4);
     player.batting_lines.remove(2);
     EXPECT_EQ(game_split_hits(), 0);
+}
+
+// The season's pitching counts are the full sum's, from the same lines; the
+// cached totals stay as they were.
+TEST_F(PlayerTotals, SeasonPitchingCountsAreTheFullSumsCounts)
+{
+    PLAYER &player = add_player(EAST_TEAM, 1);
+    BASIC_PITCHING_STATS &first = add_pitching(player, 10, 10, 60, 1);
+    first.w = 4;
+    first.s = 1;
+    BASIC_PITCHING_STATS &second = add_pitching(player, 5, 0, 8, 2);
+    second.w = 1;
+    second.s = 6;
+    second.k = 11;
+    add_pitching(player, 3, 3, 15, 0).year = SEASON - 1;
+    add_pitching(player, 2, 2, 9, 0).split_id = 2;
+    player.pitching_totals.k = -7;
+    const PITCHING_STATS counts = player.season_pitching_counts(LEAGUE_ID, 0, 0, 1, -1);
+    EXPECT_EQ(player.pitching_totals.k, -7);
+    player.calc_season_pitching_stats(LEAGUE_ID, 0, 0, 1, -1);
+    const PITCHING_STATS &full = player.pitching_totals;
+    EXPECT_EQ(counts.w, 5);
+    EXPECT_EQ(counts.s, 7);
+    EXPECT_EQ(counts.k, 41);
+    EXPECT_EQ(counts.w, full.w);
+    EXPECT_EQ(counts.s, full.s);
+    EXPECT_EQ(counts.k, full.k);
+    EXPECT_EQ(counts.g, full.g);
+    EXPECT_EQ(counts.ip * 3 + counts.ipf, full.ip * 3 + full.ipf);
 }
 
 TEST_F(PlayerTotals, FieldingSumsSkipTheDesignatedHitterAndTakeYearZeroExactly)
