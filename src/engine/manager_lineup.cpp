@@ -335,8 +335,14 @@ void insert_player_lineup(PLAYER *player, GAME *game, int side, int slot, int po
             if (replaced)
                 player->game_block.responsible_pitcher = responsible ? responsible : game->pitcher;
         }
-        if (old && old == game->batter)
+        if (old && old == game->batter) {
+            // He takes the plate as any batter does: should he reach and
+            // score, the pitcher he faces is charged with the run.
             game->batter = player;
+            player->game_block.responsible_pitcher = game->pitcher;
+            player->game_block.reached_on_error = 0;
+            player->game_block.bases_to_earn = 0;
+        }
         update_bats_left(game);
     }
     if (position == GP_NONE || position >= GP_CATCHER) {

@@ -618,6 +618,25 @@ TEST_F(Manager, APinchHitterForThePitcherCallsForANewPitcher)
     EXPECT_TRUE(pitching_change_wanted(made.get(), side));
 }
 
+// He takes the plate as any batter does: should he reach and score after
+// a change of pitchers, the pitcher he faced is charged, not the one on the
+// mound then.
+TEST_F(Manager, APinchHitterIsChargedToThePitcherHeFaces)
+{
+    const int side = made->batting_side;
+    PLAYER *replaced = up(4);
+    PLAYER *pinch_hitter = roster(batting(), FIRST_RESERVE);
+    pinch_hitter->game_block.reached_on_error = 1;   // what a batter's turn clears
+    pinch_hitter->game_block.bases_to_earn = 2;
+    insert_player_lineup(pinch_hitter, made.get(), side, 4, GP_PINCH_HITTER);
+    ASSERT_EQ(made->batter, pinch_hitter);
+    ASSERT_NE(made->pitcher, nullptr);
+    EXPECT_EQ(pinch_hitter->game_block.responsible_pitcher, made->pitcher);
+    EXPECT_EQ(pinch_hitter->game_block.reached_on_error, 0);
+    EXPECT_EQ(pinch_hitter->game_block.bases_to_earn, 0);
+    EXPECT_NE(replaced, pinch_hitter);
+}
+
 TEST_F(Manager, APinchRunnerInAnEmptySlotTakesTheInjuredRunnersBase)
 {
     const int side = made->batting_side;
