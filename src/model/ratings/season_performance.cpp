@@ -76,9 +76,10 @@ double league_ops_at(const LEAGUE *league, int position_class)
         position = SEASON_PERFORMANCE_POSITION_FIRST_BASE;
     else if (position > SEASON_PERFORMANCE_POSITION_DESIGNATED_HITTER)
         position = POSITION_PITCHER;
-    const double ops = league && position >= 0 && position < LEAGUE_BATTING_LINES
-                           ? league->league_batting_stats[position].ops
-                           : 0;
+    if (!league || position < 0 || position >= LEAGUE_BATTING_LINES)
+        return DEFAULT_LEAGUE_OPS;
+    league->settle_total_batting_rates(position);   // read inside a game step too
+    const double ops = league->league_batting_stats[position].ops;
     return ops > 0 ? ops : DEFAULT_LEAGUE_OPS;
 }
 
@@ -118,6 +119,8 @@ double pitching_contribution(const PLAYER &player, const BASIC_PITCHING_STATS &l
     if (innings <= 0)
         return 0;
     const LEAGUE *league = get_loaded_league(line.league_id);
+    if (league)
+        league->settle_total_pitching_rates();   // read inside a game step too
     const bool reliever = position_class > CLASS_STARTER;
     double figure = league && league->league_pitching_stats.era > 0 ? league->league_pitching_stats.era + 0.3
                                                                     : DEFAULT_LEAGUE_PITCHING_FIGURE;

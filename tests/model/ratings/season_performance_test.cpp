@@ -103,6 +103,36 @@ TEST_F(SeasonPerformance, OnlyRegularSeasonLinesOfTheYearAndLevelCount)
     EXPECT_NEAR(hitter.compute_stats_value(2019, 0), 25, 1e-9);
 }
 
+// A reader of the league's totals inside a game step settles them first:
+// the game adds counts several times a plate appearance and leaves the
+// rates for their readers.
+TEST_F(SeasonPerformance, TotalsAddedInAStepAreReadSettled)
+{
+    league->league_batting_stats[6] = BATTING_STATS();
+    league->league_pitching_stats = PITCHING_STATS();
+    BASIC_BATTING_STATS batted;
+    batted.pa = batted.ab = 40;
+    batted.h = 20;
+    batted.d = 10;
+    league->add_to_batting_totals(6, batted);
+    BASIC_PITCHING_STATS pitched;
+    pitched.ip = 90;
+    pitched.er = 50;
+    league->add_to_pitching_totals(pitched);
+    season_performance_add_batting_line(&hitter, 2020, 1, 324);
+    add_pitching_line(&pitcher, 1, 100);
+
+    const double hitter_before = hitter.compute_stats_value(2020, 0);
+    const double pitcher_before = pitcher.compute_stats_value(2020, 0);
+    league->settle_total_rates();
+    EXPECT_DOUBLE_EQ(hitter_before, hitter.compute_stats_value(2020, 0));
+    EXPECT_DOUBLE_EQ(pitcher_before, pitcher.compute_stats_value(2020, 0));
+    // The rates read are the counts' own: OPS .500 + .750 (his 1.144 falls
+    // short of it, inside the contribution's bounds), ERA 5.00.
+    EXPECT_NEAR(league->league_batting_stats[6].ops, 1.25, 1e-9);
+    EXPECT_NEAR(league->league_pitching_stats.era, 5, 1e-9);
+}
+
 TEST_F(SeasonPerformance, RelieverBeyondHisFullTimeCountsOnce)
 {
     add_pitching_line(&pitcher, 1, 100);
