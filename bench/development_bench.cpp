@@ -29,35 +29,50 @@ namespace {
 constexpr int PLAYER_COUNT = 30000;
 constexpr int SLICE = PLAYER_COUNT / 7;
 
+// One line of a season's split in the bench's league, its counts filled
+// by the pitcher's or the batter's filler as the player is one or the other.
+template <typename PITCHING, typename BATTING>
+void add_season_line(PLAYER *player, int16_t year, int split, PITCHING pitching, BATTING batting)
+{
+    const auto place = [&](auto &line) {
+        line->year = year;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = static_cast<uint8_t>(split);
+    };
+    if (player->position == POSITION_PITCHER) {
+        auto line = std::make_unique<BASIC_PITCHING_STATS>();
+        place(line);
+        pitching(*line);
+        player->pitching_lines.add(std::move(line));
+    } else {
+        auto line = std::make_unique<BASIC_BATTING_STATS>();
+        place(line);
+        batting(*line);
+        player->batting_lines.add(std::move(line));
+    }
+}
+
 // Last season's overall and handedness lines, then this season's splits
 // from overall to the summer months, as a season in June holds them.
 void add_two_seasons_of_lines(PLAYER *player)
 {
     const auto add = [player](int16_t year, int split) {
-        if (player->position == POSITION_PITCHER) {
-            auto line = std::make_unique<BASIC_PITCHING_STATS>();
-            line->year = year;
-            line->league_id = 1;
-            line->level_id = 1;
-            line->split_id = static_cast<uint8_t>(split);
-            line->ip = 60;
-            line->k = 50;
-            line->bb = 20;
-            line->hra = 6;
-            player->pitching_lines.add(std::move(line));
-        } else {
-            auto line = std::make_unique<BASIC_BATTING_STATS>();
-            line->year = year;
-            line->league_id = 1;
-            line->level_id = 1;
-            line->split_id = static_cast<uint8_t>(split);
-            line->pa = 250;
-            line->ab = 225;
-            line->h = 60;
-            line->bb = 25;
-            line->hr = 8;
-            player->batting_lines.add(std::move(line));
-        }
+        add_season_line(
+            player, year, split,
+            [](BASIC_PITCHING_STATS &line) {
+                line.ip = 60;
+                line.k = 50;
+                line.bb = 20;
+                line.hra = 6;
+            },
+            [](BASIC_BATTING_STATS &line) {
+                line.pa = 250;
+                line.ab = 225;
+                line.h = 60;
+                line.bb = 25;
+                line.hr = 8;
+            });
     };
     for (int split : {SPLIT_OVERALL, SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT})
         add(2025, split);
@@ -70,27 +85,17 @@ void add_two_seasons_of_lines(PLAYER *player)
 void add_earlier_seasons_of_lines(PLAYER *player)
 {
     for (int16_t year = 2017; year <= 2024; ++year)
-        for (int split : {SPLIT_OVERALL, SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT}) {
-            if (player->position == POSITION_PITCHER) {
-                auto line = std::make_unique<BASIC_PITCHING_STATS>();
-                line->year = year;
-                line->league_id = 1;
-                line->level_id = 1;
-                line->split_id = static_cast<uint8_t>(split);
-                line->g = 30;
-                line->ip = 150;
-                player->pitching_lines.add(std::move(line));
-            } else {
-                auto line = std::make_unique<BASIC_BATTING_STATS>();
-                line->year = year;
-                line->league_id = 1;
-                line->level_id = 1;
-                line->split_id = static_cast<uint8_t>(split);
-                line->g = 140;
-                line->pa = 550;
-                player->batting_lines.add(std::move(line));
-            }
-        }
+        for (int split : {SPLIT_OVERALL, SPLIT_VERSUS_LEFT, SPLIT_VERSUS_RIGHT})
+            add_season_line(
+                player, year, split,
+                [](BASIC_PITCHING_STATS &line) {
+                    line.g = 30;
+                    line.ip = 150;
+                },
+                [](BASIC_BATTING_STATS &line) {
+                    line.g = 140;
+                    line.pa = 550;
+                });
 }
 
 void BM_OneDaysDevelopmentSlice(benchmark::State &state)

@@ -248,6 +248,34 @@ void BM_FoulBalls(benchmark::State &state)
 }
 BENCHMARK(BM_FoulBalls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Each situation of the decisions benches in turn, set on the game: both
+// halves of the game (innings 3 and 8), three scores, every slot of the
+// order, every set of runners, count and number of outs.
+template <typename BODY> void for_each_situation(GAME *made, BODY body)
+{
+    constexpr int SCORES[][2] = {{0, 0}, {2, 1}, {1, 5}};
+    for (int inning : {3, 8})
+        for (const auto &score : SCORES)
+            for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+                for (int bases = 0; bases < 8; ++bases)
+                    for (int count = 0; count < 12; ++count)
+                        for (int16_t outs = 0; outs < 3; ++outs) {
+                            made->scheduled_game->innings = static_cast<uint8_t>(inning);
+                            made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
+                            made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
+                            made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
+                            made->batter = lineup_player(made, made->batting_side, slot);
+                            for (int base = 0; base < GAME_BASES; ++base)
+                                made->runner[base] = (bases >> base) & 1
+                                                         ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
+                                                         : nullptr;
+                            made->balls = static_cast<int16_t>(count / 3);
+                            made->strikes = static_cast<int16_t>(count % 3);
+                            made->outs = outs;
+                            body();
+                        }
+}
+
 // The computer manager's calls before a pitch, as a step makes them in a
 // background game (the pitching order, the alignment, the bench search's
 // batting call and the step's own, which keeps the first where it drew
@@ -259,35 +287,16 @@ void BM_PrePitchDecisions(benchmark::State &state)
     GAME_OPTIONS options;
     auto game = started_game(bench, &options, 83);
     GAME *made = game.get();
-    constexpr int SCORES[][2] = {{0, 0}, {2, 1}, {1, 5}};
     int64_t situations = 0;
-    for (auto _ : state) {
-        for (int inning : {3, 8})
-            for (const auto &score : SCORES)
-                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
-                    for (int bases = 0; bases < 8; ++bases)
-                        for (int count = 0; count < 12; ++count)
-                            for (int16_t outs = 0; outs < 3; ++outs) {
-                                made->scheduled_game->innings = static_cast<uint8_t>(inning);
-                                made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
-                                made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
-                                made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
-                                made->batter = lineup_player(made, made->batting_side, slot);
-                                for (int base = 0; base < GAME_BASES; ++base)
-                                    made->runner[base] = (bases >> base) & 1
-                                                             ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
-                                                             : nullptr;
-                                made->balls = static_cast<int16_t>(count / 3);
-                                made->strikes = static_cast<int16_t>(count % 3);
-                                made->outs = outs;
-                                decide_pitching_order(made);
-                                decide_alignment(made);
-                                decide_batting_order_before_changes(made);
-                                if (!take_kept_batting_call(made))
-                                    decide_batting_order(made);
-                                ++situations;
-                            }
-    }
+    for (auto _ : state)
+        for_each_situation(made, [&] {
+            decide_pitching_order(made);
+            decide_alignment(made);
+            decide_batting_order_before_changes(made);
+            if (!take_kept_batting_call(made))
+                decide_batting_order(made);
+            ++situations;
+        });
     state.counters["situations_per_second"] =
         benchmark::Counter(static_cast<double>(situations), benchmark::Counter::kIsRate);
 }
@@ -307,44 +316,25 @@ void BM_BetweenPitchQuestions(benchmark::State &state)
     GAME *made = game.get();
     GAME_PITCH ball;
     ball.result = PR_BALL;
-    constexpr int SCORES[][2] = {{0, 0}, {2, 1}, {1, 5}};
     int64_t situations = 0;
     int64_t yes = 0;
-    for (auto _ : state) {
-        for (int inning : {3, 8})
-            for (const auto &score : SCORES)
-                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
-                    for (int bases = 0; bases < 8; ++bases)
-                        for (int count = 0; count < 12; ++count)
-                            for (int16_t outs = 0; outs < 3; ++outs) {
-                                made->scheduled_game->innings = static_cast<uint8_t>(inning);
-                                made->scheduled_game->runs0 = static_cast<uint8_t>(score[0]);
-                                made->scheduled_game->runs1 = static_cast<uint8_t>(score[1]);
-                                made->batting_order_pos[made->batting_side] = static_cast<int16_t>(slot);
-                                made->batter = lineup_player(made, made->batting_side, slot);
-                                for (int base = 0; base < GAME_BASES; ++base)
-                                    made->runner[base] = (bases >> base) & 1
-                                                             ? lineup_player(made, made->batting_side, (slot + 8 - base) % 9)
-                                                             : nullptr;
-                                made->balls = static_cast<int16_t>(count / 3);
-                                made->strikes = static_cast<int16_t>(count % 3);
-                                made->outs = outs;
-                                made->pitching_order = PO_PITCH;
-                                made->pitch = &ball;
-                                yes += pitching_change_wanted(made, made->fielding_side);
-                                yes += lineup_has_hole(made, made->fielding_side, false);
-                                yes += pinch_hit_wanted(made, made->batting_side);
-                                yes += pinch_run(made, made->batting_side);
-                                yes += check_balk_and_pickoff(made);
-                                yes += attempt_steals(made, false);
-                                yes += check_wild_pitch(made);
-                                write_commentary_event(made, CC_BALL);
-                                score_runners(made);
-                                made->planned_substitute = nullptr;
-                                made->pitch = nullptr;
-                                ++situations;
-                            }
-    }
+    for (auto _ : state)
+        for_each_situation(made, [&] {
+            made->pitching_order = PO_PITCH;
+            made->pitch = &ball;
+            yes += pitching_change_wanted(made, made->fielding_side);
+            yes += lineup_has_hole(made, made->fielding_side, false);
+            yes += pinch_hit_wanted(made, made->batting_side);
+            yes += pinch_run(made, made->batting_side);
+            yes += check_balk_and_pickoff(made);
+            yes += attempt_steals(made, false);
+            yes += check_wild_pitch(made);
+            write_commentary_event(made, CC_BALL);
+            score_runners(made);
+            made->planned_substitute = nullptr;
+            made->pitch = nullptr;
+            ++situations;
+        });
     state.counters["situations_per_second"] =
         benchmark::Counter(static_cast<double>(situations), benchmark::Counter::kIsRate);
     state.counters["yes_per_situation"] = static_cast<double>(yes) / static_cast<double>(std::max<int64_t>(1, situations));

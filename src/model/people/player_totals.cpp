@@ -99,7 +99,7 @@ int32_t season_league(int32_t league_id, int32_t team_id)
     return league_id;
 }
 
-} // namespace
+}   // namespace
 
 bool PLAYER::holds_game_split_batting_lines() const
 {
@@ -132,7 +132,7 @@ void sum_season_lines(const OWNED_PTRARRAY<LINE> &lines, int32_t league_id, uint
         lines, [&](const LINE &line) { return split_matches(line, split) && keys_match(line, selection); }, add);
 }
 
-} // namespace
+}   // namespace
 
 void PLAYER::calc_season_batting_stats(int32_t league_id, uint8_t level, int32_t with_team_id, uint8_t split,
                                        int32_t sub_league)
@@ -376,7 +376,7 @@ void teams_text(VOND_STRING *text, const OWNED_PTRARRAY<LINE> &lines, int32_t ye
     }
 }
 
-} // namespace
+}   // namespace
 
 void PLAYER::calc_career_batting_stats(int32_t league_id, uint8_t split, int16_t at_position, uint8_t level,
                                        int age_limit)
