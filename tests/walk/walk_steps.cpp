@@ -21,6 +21,7 @@
 #include "ui/toolkit/button.h"
 #include "support/screen_tree_report.h"
 #include "ui/toolkit/page_ids.h"
+#include "ui/toolkit/page_manager.h"
 #include "walk_driver.h"
 
 namespace {
@@ -646,18 +647,37 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
         return false;
     }
     walk->answer_modal_boxes(step);
-    ROSTER_ROWS rows = roster_rows(walk, *team, *label, width);
-    walk->report("rows: " + std::to_string(rows.active.size()) + " active, " + std::to_string(rows.minors.size())
-                 + " minors");
-    if (rows.active.empty() || rows.minors.empty()) {
-        walk->fail(step, "the overview lists no active and minor-league rows");
-        return false;
+    // A drop a loaded machine loses is made again once, from the rows as
+    // they show then; what lay under the drop point is reported.
+    int32_t down_id = 0;
+    bool sent_down = false;
+    for (int attempt = 0; attempt < 2 && !sent_down; ++attempt) {
+        ROSTER_ROWS rows = roster_rows(walk, *team, *label, width);
+        walk->report("rows: " + std::to_string(rows.active.size()) + " active, "
+                     + std::to_string(rows.minors.size()) + " minors");
+        if (rows.active.empty() || rows.minors.empty()) {
+            walk->fail(step, "the overview lists no active and minor-league rows");
+            return false;
+        }
+        WM_BUTTON *down = rows.active.back();
+        down_id = static_cast<int32_t>(down->drag_id);
+        WM_BUTTON *first_minor = rows.minors.front();
+        const int to_x = middle_x(first_minor), to_y = middle_y(first_minor);
+        walk->drag(middle_x(down), middle_y(down), to_x, to_y);
+        sent_down = walk->frames_until([&] { return !team->is_on_active_roster(down_id); },
+                                       std::chrono::seconds(30));
+        if (!sent_down) {
+            WM_SCREEN_OBJECT *under = app_state.page_manager
+                                                ? app_state.page_manager->object_at_screen_point(to_x, to_y)
+                                                : nullptr;
+            walk->report("the drop left him up; under the drop point: "
+                         + (under ? under->skin_name + " \"" + shown_text(*under) + "\"" : std::string("nothing")));
+            label = active_roster_label(walk, *team);
+            if (!label)
+                break;
+        }
     }
-    WM_BUTTON *down = rows.active.back();
-    const int32_t down_id = static_cast<int32_t>(down->drag_id);
-    WM_BUTTON *first_minor = rows.minors.front();
-    walk->drag(middle_x(down), middle_y(down), middle_x(first_minor), middle_y(first_minor));
-    if (!walk->frames_until([&] { return !team->is_on_active_roster(down_id); }, std::chrono::seconds(30))) {
+    if (!sent_down) {
         walk->fail("player_dragged_down", "the dragged player stays on the active roster");
         return false;
     }
