@@ -6,12 +6,14 @@
 // per second; the foul balls per second, in a background game and on the
 // live screen (the plate appearance's ball drawn again after each); the
 // manager's decisions before a pitch and the questions around it that are
-// nearly always answered no; and the allocations of each (which should be none once the
+// nearly always answered no; the odds-ratio rule that makes each outcome's
+// chance; and the allocations of each (which should be none once the
 // game's stores have grown and the players have their season lines).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "allocation_counter.h"
 #include "bench_league.h"
@@ -33,6 +35,7 @@
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/ratings/odds_ratio.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/park.h"
@@ -340,5 +343,26 @@ void BM_BetweenPitchQuestions(benchmark::State &state)
     state.counters["yes_per_situation"] = static_cast<double>(yes) / static_cast<double>(std::max<int64_t>(1, situations));
 }
 BENCHMARK(BM_BetweenPitchQuestions)->Unit(benchmark::kMicrosecond);
+
+// The odds-ratio rule over batter, pitcher and league rates of the range a
+// plate appearance's events take (0.005..0.4): chances per second.
+void BM_OddsRatioChance(benchmark::State &state)
+{
+    std::vector<double> rates;
+    for (double rate = 0.005; rate < 0.4; rate += 0.0137)
+        rates.push_back(rate);
+    int64_t chances = 0;
+    int64_t sum = 0;
+    for (auto _ : state)
+        for (const double a : rates)
+            for (const double b : rates)
+                for (const double c : {0.0826, 0.17, 0.3}) {
+                    sum += odds_ratio_chance(a, b, c);
+                    ++chances;
+                }
+    benchmark::DoNotOptimize(sum);
+    state.counters["chances_per_second"] = benchmark::Counter(static_cast<double>(chances), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OddsRatioChance)->Unit(benchmark::kMicrosecond);
 
 }   // namespace

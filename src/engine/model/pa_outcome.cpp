@@ -45,27 +45,29 @@ int draw_outcome_from_rates(const BATTING_RATES &batter, const PITCHING_RATES &p
                             const BATTING_RATES &league, double league_babip, double hits_modifier,
                             double doubles_modifier, double triples_modifier)
 {
+    // Each chance is worked out only once the draw before it has missed:
+    // the rule draws nothing, so the draws are those of working all first.
+    int draw = get_random_number(CHANCE_SCALE);
     const int walk = std::min(WALK_CAP, odds_ratio_chance(share(batter.walks, batter.plate_appearances),
                                                           share(pitcher.walks, pitcher.batters_faced),
                                                           share(league.walks, league.plate_appearances)));
+    if (draw <= walk)
+        return PA_WALK;
     const int hit_batter = odds_ratio_chance(share(batter.hit_by_pitch, batter.plate_appearances),
                                              share(pitcher.hit_by_pitch, pitcher.batters_faced),
                                              share(league.hit_by_pitch, league.plate_appearances));
-    int draw = get_random_number(CHANCE_SCALE);
-    if (draw <= walk)
-        return PA_WALK;
     if (draw <= walk + hit_batter)
         return PA_HIT_BY_PITCH;
 
+    draw = get_random_number(CHANCE_SCALE);
     const int strikeout = odds_ratio_chance(share(batter.strikeouts, batter.at_bats),
                                             share(pitcher.strikeouts, pitcher.at_bats),
                                             share(league.strikeouts, league.at_bats));
+    if (draw <= strikeout)
+        return PA_STRIKEOUT;
     const int home_run = odds_ratio_chance(share(batter.home_runs, batter.at_bats),
                                            share(pitcher.home_runs, pitcher.at_bats),
                                            share(league.home_runs, league.at_bats));
-    draw = get_random_number(CHANCE_SCALE);
-    if (draw <= strikeout)
-        return PA_STRIKEOUT;
     if (draw <= strikeout + home_run)
         return PA_HOME_RUN;
 
@@ -80,13 +82,13 @@ int draw_outcome_from_rates(const BATTING_RATES &batter, const PITCHING_RATES &p
 
     const double league_doubles = share(league.doubles, league.hits);
     const double league_triples = share(league.triples, league.hits);
+    draw = get_random_number(CHANCE_SCALE);
     const int doubles = odds_ratio_chance(doubles_modifier * share(batter.doubles, batter.hits), league_doubles,
                                           league_doubles);
-    const int triples = odds_ratio_chance(triples_modifier * share(batter.triples, batter.hits), league_triples,
-                                          league_triples);
-    draw = get_random_number(CHANCE_SCALE);
     if (draw <= doubles)
         return PA_DOUBLE;
+    const int triples = odds_ratio_chance(triples_modifier * share(batter.triples, batter.hits), league_triples,
+                                          league_triples);
     if (draw <= doubles + triples)
         return PA_TRIPLE;
     return PA_SINGLE;

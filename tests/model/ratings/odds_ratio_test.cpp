@@ -2,7 +2,12 @@
 // against a league-average pitcher and moves with the pitcher.
 #include "model/ratings/odds_ratio.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 TEST(OddsRatio, EqualRatesGiveThatRate)
@@ -54,4 +59,60 @@ TEST(OddsRatio, RoundsHalfAwayFromZeroAsLroundAtEveryFraction)
             EXPECT_EQ(std::lround(100000.0L * a), odds_ratio_chance(a, 0.2, 0.0));
         }
     }
+}
+
+namespace {
+
+// The rule worked in extended precision throughout, rounded half away from
+// zero: what every answer must equal, however it is worked out.
+int extended_reference(double batter, double pitcher, double league)
+{
+    const long double a = batter, b = pitcher, c = league;
+    if (std::isnan(a) || std::isnan(b) || std::isnan(c) || c <= 0 || c >= 1)
+        return static_cast<int>(std::clamp(std::lround(100000.0L * a), 0L, 100000L));
+    const long double odds = a * b / c;
+    const long double denominator = odds + (1.0L - a) * (1.0L - b) / (1.0L - c);
+    if (denominator == 0 || std::isnan(denominator))
+        return static_cast<int>(std::clamp(std::lround(100000.0L * a), 0L, 100000L));
+    const long double chance = 100000.0L * odds / denominator;
+    if (std::isnan(chance))
+        return 0;
+    return static_cast<int>(std::clamp(std::lround(chance), 0L, 100000L));
+}
+
+}   // namespace
+
+TEST(OddsRatio, EveryAnswerIsTheExtendedFigureRounded)
+{
+    // Figures that land a hair either side of a half (b == c gives a
+    // itself), rates at and past the ends of 0..1, tiny rates and products, and a sweep
+    // of the rates a game passes.
+    std::vector<std::array<double, 3>> cases;
+    for (const double half : {0.5, 1.5, 24323.5, 50000.5, 99998.5, 99999.5})
+        for (const double league : {0.27, 0.0826, 0.5})
+            for (const double toward : {0.0, 1.0}) {
+                double a = half / 100000;
+                for (int step = 0; step < 4; ++step, a = std::nextafter(a, toward))
+                    cases.push_back({a, league, league});
+            }
+    for (const double a : {0.0, 1e-300, 1e-120, 1e-100, 1e-20, 0.3, 1 - 1e-16, 1.0, 1.0000001, 1.3, -0.1})
+        for (const double b : {0.0, 1e-300, 1e-100, 0.2, 1 - 1e-16, 1.0, 1.2})
+            for (const double c : {1e-300, 1e-100, 1e-9, 0.25, 1 - 1e-16})
+                cases.push_back({a, b, c});
+    // Products in the subnormals, where few digits are left: a*b near c.
+    for (const double c : {9.9e-324, 4.4e-323, 1.3e-319})
+        cases.push_back({1e-162, 1e-162, c});
+    uint64_t state = 1901;
+    const auto next = [&state](double low, double high) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + (high - low) * static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    for (int i = 0; i < 300000; ++i)
+        cases.push_back({next(0, 0.6), next(0, 0.6), next(0.001, 0.6)});
+    int wrong = 0;
+    for (const auto &[a, b, c] : cases)
+        if (odds_ratio_chance(a, b, c) != extended_reference(a, b, c) && ++wrong <= 5)
+            ADD_FAILURE() << a << " " << b << " " << c << ": " << odds_ratio_chance(a, b, c) << " against "
+                          << extended_reference(a, b, c);
+    EXPECT_EQ(0, wrong);
 }
