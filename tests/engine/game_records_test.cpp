@@ -114,6 +114,20 @@ TEST_F(GameRecords, AFirstEntryIntoASeasonListIsNotAnnounced)
 
 TEST_F(GameRecords, RunningTotalsEqualAFullRecount)
 {
+    // A line of last year in every batter's career, so that his season and
+    // career bases differ.
+    for (int32_t team_id : {HOME_TEAM, AWAY_TEAM})
+        for (int slot = 0; slot < 26; ++slot)
+            if (PLAYER *player = database.get_player(team(team_id).active_roster[slot])) {
+                auto line = std::make_unique<BASIC_BATTING_STATS>();
+                line->league_id = LEAGUE_ID;
+                line->year = static_cast<int16_t>(SEASON - 1);
+                line->split_id = 1;
+                line->pa = line->ab = 40;
+                line->h = line->r = line->rbi = line->bb = 9;
+                line->d = line->t = line->hr = line->sb = 3;
+                player->batting_lines.add(std::move(line));
+            }
     for (int day = 1; day <= 2; ++day) {
         GAME &playing = start(&add_game(GT_REGULAR, 7, day));
         for (int steps = 0; steps < 20000 && !playing.game_over; ++steps)
