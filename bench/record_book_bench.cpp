@@ -1,7 +1,8 @@
 // record_book_bench.cpp - what entering a game performance into a full
 // record-book list costs, per entry, with a count of allocations (there
-// should be none: the entry takes the place of the one that falls off), and
-// what turning one away below a full list's last costs.
+// should be none: the entry takes the place of the one that falls off), one
+// entering at the top, and what turning one away below a full list's last
+// costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -52,6 +53,40 @@ void BM_PerformanceIntoAFullList(benchmark::State &state)
         state.SkipWithError("entering into a full list allocated");
 }
 BENCHMARK(BM_PerformanceIntoAFullList);
+
+// A performance above every entry of a full list: it goes in at the top,
+// the 24 below it move down one place and the last falls off (a player's
+// rising count in a game, or a new record, moves as far).
+void BM_PerformancesEnterAtTheTop(benchmark::State &state)
+{
+    constexpr int16_t HIGHEST = 30000;
+    RECORD_BOOK book;
+    PLAYER player;
+    player.team_id = 3;
+    SCHEDULED_GAME game;
+    game.game_type = GT_REGULAR;
+    game.innings = 9;
+    bool record = false;
+    bool tie = false;
+    int16_t value = 0;
+    int64_t entries = 0;
+    for (auto _ : state) {
+        for (int32_t i = 0; i < ENTRIES_PER_PASS; ++i) {
+            if (value == HIGHEST) {
+                book.clear();
+                value = 0;
+            }
+            ++value;
+            player.player_id = 1 + value % 40;
+            game.game_id = value;
+            benchmark::DoNotOptimize(
+                book.add_performance(player, RECORD_STATISTIC::HITS, value, game, &record, &tie));
+        }
+        entries += ENTRIES_PER_PASS;
+    }
+    state.SetItemsProcessed(entries);
+}
+BENCHMARK(BM_PerformancesEnterAtTheTop);
 
 // The common answer in a game: a performance below a full list's last, in
 // one of many books (a league's teams and sub-leagues), each asked about

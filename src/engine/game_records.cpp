@@ -9,6 +9,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/people/stats_league.h"
 #include "model/teams/team.h"
 
 namespace {
@@ -223,25 +224,34 @@ void take_record_bases(PLAYER *player, int32_t league_id, bool pitching)
     int32_t line[RL_SAVES + 1] = {};
     for (int list = first; list <= last; ++list)
         line[list] = game_line_value(*player, list);
-    // The season's counts alone: the career sum below replaces the cached
-    // totals, which are left as that sum makes them.
+    // Counts alone, the cached totals and years left as they were. The full
+    // career sum read each line's OPS+ or ERA+, which settled the league's
+    // first batting line or its pitching line: that settle is kept, as a
+    // reader that does not settle sees the rates as the last settle left them.
+    int32_t career_lines = 0;
     if (pitching) {
         const PITCHING_STATS season = player->season_pitching_counts(league_id, 0, 0, 1, -1);
-        for (int list = first; list <= last; ++list)
+        const PITCHING_STATS career = player->career_pitching_counts(league_id, 1, 0, &career_lines);
+        for (int list = first; list <= last; ++list) {
             block.season_record_base[list] = pitching_total(season, list) - line[list];
+            block.career_record_base[list] = pitching_total(career, list) - line[list];
+        }
     } else {
         const BATTING_STATS season = player->season_batting_counts(league_id, 0, 0, 1, -1);
-        for (int list = first; list <= last; ++list)
+        const BATTING_STATS career = player->career_batting_counts(league_id, 1, 0, &career_lines);
+        for (int list = first; list <= last; ++list) {
             block.season_record_base[list] = batting_total(season, list) - line[list];
+            block.career_record_base[list] = batting_total(career, list) - line[list];
+        }
     }
-    if (pitching)
-        player->calc_career_pitching_stats(league_id, 1, 0, 0);
-    else
-        player->calc_career_batting_stats(league_id, 1, 0, 0, 0);
-    for (int list = first; list <= last; ++list)
-        block.career_record_base[list] = (pitching ? pitching_total(player->pitching_totals, list)
-                                                   : batting_total(player->batting_totals, list))
-                                         - line[list];
+    if (career_lines == 0)
+        return;
+    if (const LEAGUE *league = stats_league(league_id)) {
+        if (pitching)
+            league->settle_total_pitching_rates();
+        else
+            league->settle_total_batting_rates(0);
+    }
 }
 
 void check_list(GAME *game, PLAYER *player, int list)

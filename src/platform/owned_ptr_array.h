@@ -56,6 +56,17 @@ public:
         ++changes;
         return true;
     }
+    // The element at from taken to to, those between shifted one place
+    // towards from: the order the swaps of its neighbours would leave, in
+    // one copy. False when either index is out of range.
+    bool move(int32_t from, int32_t to)
+    {
+        if (!array.move(from, to))
+            return false;
+        if (from != to)
+            ++changes;
+        return true;
+    }
     // Null outside 0..count-1.
     bool reserve(int32_t slots) { return array.reserve(slots); }
     // Exchanges the two lists' storage and elements.

@@ -40,6 +40,9 @@ public:
     void *get(int32_t index) const { return index < 0 || index >= element_count ? nullptr : data[index]; }
     // Replaces the pointer in a used slot; the old one is not deleted.
     bool set(int32_t index, void *element);
+    // The element at from taken to to, those between shifted one place
+    // towards from; false, changing nothing, when either is out of range.
+    bool move(int32_t from, int32_t to);
     template <typename T> T *get_as(int32_t index) const { return static_cast<T *>(get(index)); }
     int32_t count() const { return element_count; }
     int32_t capacity() const { return slot_count; }

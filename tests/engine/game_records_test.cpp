@@ -114,6 +114,20 @@ TEST_F(GameRecords, AFirstEntryIntoASeasonListIsNotAnnounced)
 
 TEST_F(GameRecords, RunningTotalsEqualAFullRecount)
 {
+    // A line of last year in every batter's career, so that his season and
+    // career bases differ.
+    for (int32_t team_id : {HOME_TEAM, AWAY_TEAM})
+        for (int slot = 0; slot < 26; ++slot)
+            if (PLAYER *player = database.get_player(team(team_id).active_roster[slot])) {
+                auto line = std::make_unique<BASIC_BATTING_STATS>();
+                line->league_id = LEAGUE_ID;
+                line->year = static_cast<int16_t>(SEASON - 1);
+                line->split_id = 1;
+                line->pa = line->ab = 40;
+                line->h = line->r = line->rbi = line->bb = 9;
+                line->d = line->t = line->hr = line->sb = 3;
+                player->batting_lines.add(std::move(line));
+            }
     for (int day = 1; day <= 2; ++day) {
         GAME &playing = start(&add_game(GT_REGULAR, 7, day));
         for (int steps = 0; steps < 20000 && !playing.game_over; ++steps)
@@ -146,6 +160,76 @@ TEST_F(GameRecords, RunningTotalsEqualAFullRecount)
             }
         EXPECT_GT(checked, 0);
         finish_game(&playing);
+    }
+}
+
+// The league line a career sum's OPS+ or ERA+ reads is settled by a
+// player's first record check once he has a line to sum; before his first
+// line it stays for its next reader.
+TEST_F(GameRecords, ARecordCheckSettlesTheLeagueLineItsCareerSumReads)
+{
+    start();
+    for (const bool pitching : {true, false}) {
+        SCOPED_TRACE(pitching ? "pitching" : "batting");
+        auto added = std::make_unique<PLAYER>();
+        added->team_id = HOME_TEAM;
+        added->league_id = LEAGUE_ID;
+        PLAYER *player = added.get();
+        database.add_player(std::move(added));
+        const auto league_rate = [&] {
+            return pitching ? league->league_pitching_stats.era : league->league_batting_stats[0].avg;
+        };
+        const auto add_to_league = [&] {
+            if (pitching) {
+                BASIC_PITCHING_STATS pitched;
+                pitched.ip = 9;
+                pitched.er = 3;
+                league->add_to_pitching_totals(pitched);
+            } else {
+                BASIC_BATTING_STATS batted;
+                batted.pa = batted.ab = 4;
+                batted.h = 1;
+                league->add_to_batting_totals(0, batted);
+            }
+        };
+        const auto settled_rate = [&] {
+            if (pitching) {
+                PITCHING_STATS line = league->league_pitching_stats;
+                return line.settle_rates().era;
+            }
+            BATTING_STATS line = league->league_batting_stats[0];
+            return line.settle_rates().avg;
+        };
+        const auto check = [&] {
+            player->game_block.record_bases_taken = 0;
+            check_season_records(player, made.get(), pitching ? RK_WIN : RK_SINGLE);
+        };
+
+        add_to_league();
+        const double stale = league_rate();
+        ASSERT_NE(stale, settled_rate());
+        check();
+        EXPECT_EQ(league_rate(), stale);   // no line of his summed
+
+        if (pitching) {
+            auto line = std::make_unique<BASIC_PITCHING_STATS>();
+            line->league_id = LEAGUE_ID;
+            line->year = static_cast<int16_t>(SEASON - 1);
+            line->split_id = 1;
+            line->ip = 50;
+            line->w = 3;
+            player->pitching_lines.add(std::move(line));
+        } else {
+            auto line = std::make_unique<BASIC_BATTING_STATS>();
+            line->league_id = LEAGUE_ID;
+            line->year = static_cast<int16_t>(SEASON - 1);
+            line->split_id = 1;
+            line->pa = line->ab = 40;
+            line->h = 12;
+            player->batting_lines.add(std::move(line));
+        }
+        check();
+        EXPECT_EQ(league_rate(), settled_rate());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +141,35 @@ TEST(OwnedPtrArray, InsertPlacesAtAnyIndexAndRefusesOthers)
     EXPECT_FALSE(array.insert(-1, std::make_unique<RECORD>(51)));
     EXPECT_EQ(deleted_ids, (std::vector<int>{50, 51}));   // refused ones are not leaked
     EXPECT_EQ(ids(array), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// A move leaves the order its neighbours' swaps would, at either end and
+// within; out of range it changes nothing.
+TEST(OwnedPtrArray, MoveShiftsTheElementsBetween)
+{
+    struct MOVE_CASE {
+        int32_t from;
+        int32_t to;
+        std::vector<int> order;
+    };
+    for (const MOVE_CASE &test : {MOVE_CASE{4, 0, {4, 0, 1, 2, 3}}, MOVE_CASE{0, 4, {1, 2, 3, 4, 0}},
+                                  MOVE_CASE{3, 1, {0, 3, 1, 2, 4}}, MOVE_CASE{1, 2, {0, 2, 1, 3, 4}},
+                                  MOVE_CASE{2, 2, {0, 1, 2, 3, 4}}}) {
+        SCOPED_TRACE(testing::Message() << test.from << " to " << test.to);
+        deleted_ids.clear();
+        OWNED_PTRARRAY<RECORD> array;
+        fill(&array, 5);
+        const uint32_t revision = array.revision();
+        EXPECT_TRUE(array.move(test.from, test.to));
+        EXPECT_EQ(ids(array), test.order);
+        EXPECT_EQ(array.revision() != revision, test.from != test.to);
+        EXPECT_TRUE(deleted_ids.empty());
+    }
+    OWNED_PTRARRAY<RECORD> array;
+    fill(&array, 3);
+    for (const auto &[from, to] : {std::pair{3, 0}, std::pair{0, 3}, std::pair{-1, 1}, std::pair{1, -1}})
+        EXPECT_FALSE(array.move(from, to));
+    EXPECT_EQ(ids(array), (std::vector<int>{0, 1, 2}));
 }
 
 TEST(OwnedPtrArray, SortIsStableAndTakesNullElements)

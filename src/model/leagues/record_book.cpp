@@ -44,15 +44,16 @@ void sort_record_book_list(RECORD_BOOK_LIST *list)
 
 int32_t settle_record_book_entry(RECORD_BOOK_LIST *list, int32_t index)
 {
-    while (index > 0 && compare_record_book_entries(list->get(index), list->get(index - 1)) < 0) {
-        list->swap(index, index - 1);
-        --index;
-    }
-    while (index + 1 < list->count() && compare_record_book_entries(list->get(index), list->get(index + 1)) > 0) {
-        list->swap(index, index + 1);
-        ++index;
-    }
-    return index;
+    // The compares the swaps with its neighbours would make, then one move.
+    const RECORD_BOOK_ENTRY *entry = list->get(index);
+    int32_t to = index;
+    while (to > 0 && compare_record_book_entries(entry, list->get(to - 1)) < 0)
+        --to;
+    if (to == index)
+        while (to + 1 < list->count() && compare_record_book_entries(entry, list->get(to + 1)) > 0)
+            ++to;
+    list->move(index, to);
+    return to;
 }
 
 int32_t place_in_full_record_book_list(RECORD_BOOK_LIST *list, const RECORD_BOOK_ENTRY &entry)
@@ -63,9 +64,8 @@ int32_t place_in_full_record_book_list(RECORD_BOOK_LIST *list, const RECORD_BOOK
         --index;
     if (index >= count)
         return -1;
-    std::unique_ptr<RECORD_BOOK_ENTRY> reused = list->release(count - 1);
-    *reused = entry;
-    list->insert(index, std::move(reused));
+    *list->get(count - 1) = entry;   // the entry that falls off, reused
+    list->move(count - 1, index);
     return index;
 }
 

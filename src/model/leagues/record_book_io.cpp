@@ -220,15 +220,6 @@ template <typename VALUE> void move_kept(VALUE *values, int32_t from, int32_t to
     values[to] = moved;
 }
 
-// The list's entry at from moved to to by swaps with its neighbours.
-void move_entry(RECORD_BOOK_LIST *list, int32_t from, int32_t to)
-{
-    for (; from < to; ++from)
-        list->swap(from, from + 1);
-    for (; from > to; --from)
-        list->swap(from, from - 1);
-}
-
 } // namespace
 
 // add_to_list's steps on a list no longer than the limit, its places found
@@ -255,9 +246,8 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
             return true;
         }
         // The entry that falls off is reused, so nothing is allocated.
-        std::unique_ptr<RECORD_BOOK_ENTRY> reused = list->release(count - 1);
-        *reused = performance;
-        list->insert(to, std::move(reused));
+        *list->get(count - 1) = performance;
+        list->move(count - 1, to);
         from = count - 1;
     } else if (from >= 0) {
         *list->get(from) = performance;
@@ -277,7 +267,7 @@ bool RECORD_BOOK::add_to_kept_list(RECORD_BOOK_LIST *list, KEPT_LIST *kept, cons
             --to;
         while (to + 1 < kept->count && kept_order(value, day, kept->values[to + 1], kept->days[to + 1]) > 0)
             ++to;
-        move_entry(list, from, to);
+        list->move(from, to);
     }
     move_kept(kept->values, from, to);
     move_kept(kept->player_ids, from, to);

@@ -316,6 +316,13 @@ public:
                                    int age_limit);
     void calc_career_pitching_stats(int32_t league_id, uint8_t split, uint8_t level, int age_limit);
     void calc_career_fielding_stats(int32_t league_id, int16_t at_position, int age_limit);
+    // The career sums' counts over the same lines (no age or position
+    // filter), the rates not settled and the cached totals and years left
+    // alone; lines_summed, when given, takes how many lines were added.
+    BATTING_STATS career_batting_counts(int32_t league_id, uint8_t split, uint8_t level,
+                                        int32_t *lines_summed) const;
+    PITCHING_STATS career_pitching_counts(int32_t league_id, uint8_t split, uint8_t level,
+                                          int32_t *lines_summed) const;
     void calc_team_batting_totals(int32_t team_id);
     void calc_team_pitching_totals(int32_t team_id);
     void calc_team_fielding_totals(int32_t team_id);

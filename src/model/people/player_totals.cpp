@@ -378,49 +378,83 @@ void teams_text(VOND_STRING *text, const OWNED_PTRARRAY<LINE> &lines, int32_t ye
 
 }   // namespace
 
+namespace {
+
+// A career sum's lines, oldest first: split or 0, the league and level when
+// given, and the age and main-position filters.
+template <typename LINE, typename ADD>
+void sum_career_lines(const PLAYER &player, const OWNED_PTRARRAY<LINE> &lines, int32_t league_id, uint8_t split,
+                      uint8_t level, int age_limit, int16_t at_position, ADD add)
+{
+    LINE_SELECTION selection;
+    selection.league_id = league_id;
+    selection.level = level;
+    sum_oldest_first(
+        lines,
+        [&](const LINE &line) {
+            return split_matches(line, split) && keys_match(line, selection)
+                   && career_year_counts(player, line.year, age_limit, at_position);
+        },
+        add);
+}
+
+}   // namespace
+
 void PLAYER::calc_career_batting_stats(int32_t league_id, uint8_t split, int16_t at_position, uint8_t level,
                                        int age_limit)
 {
     batting_totals = BATTING_STATS();
     YEAR_SPAN span(*this);
-    LINE_SELECTION selection;
-    selection.league_id = league_id;
-    selection.level = level;
-    sum_oldest_first(
-        batting_lines,
-        [&](const BASIC_BATTING_STATS &line) {
-            return split_matches(line, split) && keys_match(line, selection)
-                   && career_year_counts(*this, line.year, age_limit, at_position);
-        },
-        [&](const BASIC_BATTING_STATS &line) {
-            BATTING_STATS season;
-            season.add_basic_stats(line);
-            season.calc_ops_plus();
-            batting_totals.add_stats(season);
-            span.add(line.year, false);
-        });
+    sum_career_lines(*this, batting_lines, league_id, split, level, age_limit, at_position,
+                     [&](const BASIC_BATTING_STATS &line) {
+                         BATTING_STATS season;
+                         season.add_basic_stats(line);
+                         season.calc_ops_plus();
+                         batting_totals.add_stats(season);
+                         span.add(line.year, false);
+                     });
+}
+
+BATTING_STATS PLAYER::career_batting_counts(int32_t league_id, uint8_t split, uint8_t level,
+                                            int32_t *lines_summed) const
+{
+    BATTING_STATS counts;
+    int32_t summed = 0;
+    sum_career_lines(*this, batting_lines, league_id, split, level, 0, 0, [&](const BASIC_BATTING_STATS &line) {
+        counts.add_basic_counts(line);
+        ++summed;
+    });
+    if (lines_summed)
+        *lines_summed = summed;
+    return counts;
 }
 
 void PLAYER::calc_career_pitching_stats(int32_t league_id, uint8_t split, uint8_t level, int age_limit)
 {
     pitching_totals = PITCHING_STATS();
     YEAR_SPAN span(*this);
-    LINE_SELECTION selection;
-    selection.league_id = league_id;
-    selection.level = level;
-    sum_oldest_first(
-        pitching_lines,
-        [&](const BASIC_PITCHING_STATS &line) {
-            return split_matches(line, split) && keys_match(line, selection)
-                   && career_year_counts(*this, line.year, age_limit, 0);
-        },
-        [&](const BASIC_PITCHING_STATS &line) {
-            PITCHING_STATS season;
-            season.add_basic_stats(line);
-            season.calc_era_plus();
-            pitching_totals.add_stats(season);
-            span.add(line.year, false);
-        });
+    sum_career_lines(*this, pitching_lines, league_id, split, level, age_limit, 0,
+                     [&](const BASIC_PITCHING_STATS &line) {
+                         PITCHING_STATS season;
+                         season.add_basic_stats(line);
+                         season.calc_era_plus();
+                         pitching_totals.add_stats(season);
+                         span.add(line.year, false);
+                     });
+}
+
+PITCHING_STATS PLAYER::career_pitching_counts(int32_t league_id, uint8_t split, uint8_t level,
+                                              int32_t *lines_summed) const
+{
+    PITCHING_STATS counts;
+    int32_t summed = 0;
+    sum_career_lines(*this, pitching_lines, league_id, split, level, 0, 0, [&](const BASIC_PITCHING_STATS &line) {
+        counts.add_basic_counts(line);
+        ++summed;
+    });
+    if (lines_summed)
+        *lines_summed = summed;
+    return counts;
 }
 
 void PLAYER::calc_career_fielding_stats(int32_t league_id, int16_t at_position, int age_limit)

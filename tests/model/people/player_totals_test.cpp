@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "support/recording_league.h"
 
@@ -165,6 +166,93 @@ TEST_F(PlayerTotals, SeasonPitchingCountsAreTheFullSumsCounts)
     EXPECT_EQ(counts.k, full.k);
     EXPECT_EQ(counts.g, full.g);
     EXPECT_EQ(counts.ip * 3 + counts.ipf, full.ip * 3 + full.ipf);
+}
+
+// The career counts the record checks take are the full career sum's, over
+// the same lines, and leave the cached totals and years as they were.
+TEST_F(PlayerTotals, CareerCountsAreTheFullSumsCounts)
+{
+    constexpr int32_t OTHER_LEAGUE = LEAGUE_ID + 1;
+    constexpr uint8_t TRIPLE_A = 2;
+    PLAYER &player = add_player(EAST_TEAM, 1);
+    struct LINE_KEYS {
+        int32_t year;
+        int32_t league_id;
+        uint8_t level;
+        uint8_t split;
+    };
+    int16_t count = 1;
+    for (const LINE_KEYS &keys : {LINE_KEYS{SEASON - 2, LEAGUE_ID, LEAGUE_LEVEL_MAJOR, 1},
+                                  LINE_KEYS{SEASON - 1, LEAGUE_ID, TRIPLE_A, 1},
+                                  LINE_KEYS{SEASON, LEAGUE_ID, LEAGUE_LEVEL_MAJOR, 0},
+                                  LINE_KEYS{SEASON, LEAGUE_ID, LEAGUE_LEVEL_MAJOR, 1},
+                                  LINE_KEYS{SEASON, LEAGUE_ID, LEAGUE_LEVEL_MAJOR, 2},
+                                  LINE_KEYS{SEASON, OTHER_LEAGUE, LEAGUE_LEVEL_MAJOR, 1}}) {
+        // Each line its own power of two in every count, so that a line
+        // taken wrongly shows.
+        BASIC_BATTING_STATS &batted = add_batting(player, keys.year, EAST_TEAM, keys.split, count);
+        batted.league_id = keys.league_id;
+        batted.level_id = keys.level;
+        batted.d = static_cast<uint8_t>(count);
+        batted.t = static_cast<uint8_t>(count);
+        batted.hr = static_cast<uint8_t>(count);
+        batted.bb = count;
+        batted.r = count;
+        batted.rbi = count;
+        batted.sb = static_cast<uint8_t>(count);
+        BASIC_PITCHING_STATS &pitched = add_pitching(player, 5, 1, 20, 0);
+        pitched.year = static_cast<int16_t>(keys.year);
+        pitched.league_id = keys.league_id;
+        pitched.level_id = keys.level;
+        pitched.split_id = keys.split;
+        pitched.w = static_cast<uint8_t>(count);
+        pitched.s = static_cast<uint8_t>(count);
+        pitched.k = count;
+        count = static_cast<int16_t>(count * 2);
+    }
+
+    struct CAREER_CASE {
+        const char *name;
+        int32_t league_id;
+        uint8_t split;
+        uint8_t level;
+        int32_t lines;
+    };
+    for (const CAREER_CASE &test : {CAREER_CASE{"overall with split 0", LEAGUE_ID, 1, 0, 4},
+                                    CAREER_CASE{"split 0", LEAGUE_ID, 0, 0, 1},
+                                    CAREER_CASE{"split 2 with split 0", LEAGUE_ID, 2, 0, 2},
+                                    CAREER_CASE{"the other league", OTHER_LEAGUE, 1, 0, 1},
+                                    CAREER_CASE{"every league", 0, 1, 0, 5},
+                                    CAREER_CASE{"the major level", LEAGUE_ID, 1, LEAGUE_LEVEL_MAJOR, 3},
+                                    CAREER_CASE{"triple A", LEAGUE_ID, 1, TRIPLE_A, 1}}) {
+        SCOPED_TRACE(test.name);
+        player.batting_totals.h = -7;
+        player.pitching_totals.k = -7;
+        player.stats_first_year = player.stats_last_year = 1;
+        int32_t batting_lines = -1;
+        int32_t pitching_lines = -1;
+        const BATTING_STATS batted = player.career_batting_counts(test.league_id, test.split, test.level,
+                                                                  &batting_lines);
+        const PITCHING_STATS pitched = player.career_pitching_counts(test.league_id, test.split, test.level,
+                                                                     &pitching_lines);
+        EXPECT_EQ(batting_lines, test.lines);
+        EXPECT_EQ(pitching_lines, test.lines);
+        EXPECT_EQ(player.batting_totals.h, -7);
+        EXPECT_EQ(player.pitching_totals.k, -7);
+        EXPECT_EQ(player.stats_first_year, 1);
+        EXPECT_EQ(player.stats_last_year, 1);
+
+        player.calc_career_batting_stats(test.league_id, test.split, 0, test.level, 0);
+        const BATTING_STATS &full = player.batting_totals;
+        EXPECT_GT(full.h, 0);
+        EXPECT_EQ(std::vector<int32_t>({batted.h, batted.d, batted.t, batted.hr, batted.bb, batted.r, batted.rbi,
+                                        batted.sb}),
+                  std::vector<int32_t>({full.h, full.d, full.t, full.hr, full.bb, full.r, full.rbi, full.sb}));
+        player.calc_career_pitching_stats(test.league_id, test.split, test.level, 0);
+        const PITCHING_STATS &pitched_full = player.pitching_totals;
+        EXPECT_EQ(std::vector<int32_t>({pitched.w, pitched.k, pitched.s}),
+                  std::vector<int32_t>({pitched_full.w, pitched_full.k, pitched_full.s}));
+    }
 }
 
 TEST_F(PlayerTotals, FieldingSumsSkipTheDesignatedHitterAndTakeYearZeroExactly)
