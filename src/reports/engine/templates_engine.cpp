@@ -25,17 +25,34 @@ constexpr int64_t DEBUG_FRAME_LENGTH = 34;
 
 TEMPLATE_TOKEN_OBSERVER token_observer = nullptr;
 
+char ascii_lowered(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // FNV-1a of the name with ASCII letters lowered, as strcasecmp compares
-// them: equal names ignoring case hash equal, so a token is looked for
-// only among the slots of its hash.
-uint32_t token_name_hash(const char *name)
+// them (the program keeps the "C" locale): equal names ignoring case hash
+// equal, so a token is looked for only among the slots of its hash. The
+// name's length comes with it from the same pass.
+uint32_t token_name_hash(const char *name, int32_t *length)
 {
     uint32_t hash = 2166136261u;
-    for (const char *c = name; *c; ++c) {
-        const char lowered = *c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c;
-        hash = (hash ^ static_cast<unsigned char>(lowered)) * 16777619u;
-    }
+    const char *c = name;
+    for (; *c; ++c)
+        hash = (hash ^ static_cast<unsigned char>(ascii_lowered(*c))) * 16777619u;
+    *length = static_cast<int32_t>(c - name);
     return hash;
+}
+
+// strcasecmp(a, b) == 0 in the "C" locale, for two names of that length:
+// inline, as a page sets a thousand tokens and nearly every compare is of
+// a slot whose hash has already matched.
+bool same_name_ignoring_case(const char *a, const char *b, int32_t length)
+{
+    for (int32_t i = 0; i < length; ++i)
+        if (a[i] != b[i] && ascii_lowered(a[i]) != ascii_lowered(b[i]))
+            return false;
+    return true;
 }
 
 bool is_white_space(char c)
@@ -268,7 +285,7 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
     leading = text;
     leading_length = static_cast<int32_t>(std::strlen(text));
     for (TOKEN_SLOT &slot : slots) {
-        slot.name_hash = token_name_hash(slot.name);
+        slot.name_hash = token_name_hash(slot.name, &slot.name_length);
         slot.segment_length = slot.segment ? static_cast<int32_t>(std::strlen(slot.segment)) : 0;
         if (slot.segment_length == 0)
             slot.segment = nullptr;
@@ -290,10 +307,14 @@ void TEMPLATES_ENGINE::make_empty()
 bool TEMPLATES_ENGINE::fill_token(const char *name, const char *value)
 {
     bool matched = false;
-    const uint32_t hash = token_name_hash(name);
+    int32_t length = 0;
+    const uint32_t hash = token_name_hash(name, &length);
+    size_t value_length = 0;
     for (TOKEN_SLOT &slot : slots)
-        if (slot.name_hash == hash && strcasecmp(slot.name, name) == 0) {
-            slot.value.assign(value);
+        if (slot.name_hash == hash && slot.name_length == length && same_name_ignoring_case(slot.name, name, length)) {
+            if (!matched)
+                value_length = std::strlen(value);
+            slot.value.assign(value, value_length);
             matched = true;
         }
     if (matched)
@@ -435,6 +456,13 @@ const char *TEMPLATES_ENGINE::get_template_text()
     if (dirty)
         rebuild_work_buffer();
     return work_buffer.get();
+}
+
+std::string_view TEMPLATES_ENGINE::get_template_view()
+{
+    if (dirty)
+        rebuild_work_buffer();
+    return {work_buffer.get(), static_cast<size_t>(work_length)};
 }
 
 double TEMPLATES_ENGINE::buffer_size() const

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/folder.h"
@@ -75,6 +76,8 @@ public:
     void rebuild_work_buffer();
     // The filled text, valid until the template changes or goes.
     const char *get_template_text();
+    // The same text with its length, for a writer that appends it.
+    std::string_view get_template_view();
 
     // Opens the file for writing in the folder, replacing it; null (logged)
     // when it cannot be made or its name is not a plain file name.
@@ -113,6 +116,7 @@ private:
     struct TOKEN_SLOT {
         const char *name = nullptr;      // inside raw_text
         uint32_t name_hash = 0;          // of the name ignoring ASCII case
+        int32_t name_length = 0;
         std::string value;               // keeps its capacity when cleared
         const char *segment = nullptr;   // the text after the token, inside raw_text
         int32_t segment_length = 0;

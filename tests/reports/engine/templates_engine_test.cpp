@@ -59,6 +59,9 @@ TEST_F(TemplatesEngineTest, TextsFillAsTheirTokensAndLoadOptionsSay)
         {"case ignored", "<h1>[%TITLE]</h1>", false, false, {{"title", "T"}}, "<h1>T</h1>"},
         {"mixed case", "[%TiTle_2]", false, false, {{"tItLE_2", "v"}}, "v"},
         {"only ASCII letters fold", "[%\xC9T]", false, false, {{"\xE9t", "v"}}, ""},
+        {"not their neighbours", "[%A@][%A[]", false, false, {{"a`", "v"}, {"a{", "w"}}, ""},
+        {"a name's start or a longer one", "[%AB][%ab]", false, false, {{"A", "x"}, {"aBc", "y"}, {"", "z"}}, ""},
+        {"the last value set stays", "[%AB]-[%ab]", false, false, {{"Ab", "x"}, {"aB", "yy"}}, "yy-yy"},
         {"unknown name", "a[%X]b", false, false, {{"Y", "z"}}, "ab"},
         {"bracket after a token", "a[%X][b", false, false, {{"X", "v"}}, "av[b"},
         {"opening at the end", "a[%", false, false, {{"X", "v"}}, "a[%"},
@@ -82,6 +85,7 @@ TEST_F(TemplatesEngineTest, TextsFillAsTheirTokensAndLoadOptionsSay)
         for (const auto &[name, value] : c.tokens)
             EXPECT_TRUE(engine.set_token(name, value));
         EXPECT_EQ(engine.get_template_text(), c.filled);
+        EXPECT_EQ(engine.get_template_view(), c.filled);
     }
 }
 
