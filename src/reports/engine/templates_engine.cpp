@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -30,18 +31,38 @@ char ascii_lowered(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// FNV-1a of the name with ASCII letters lowered, as strcasecmp compares
+// The eight bytes of a word with the ASCII capitals among them lowered,
+// every other byte (high ones too) as it is: per byte, at least "A" and
+// not beyond "Z" in its low seven bits, and no high bit. No sum carries
+// into the next byte, as seven bits and 0x3F stay below 0x100.
+uint64_t ascii_lowered_word(uint64_t word)
+{
+    constexpr uint64_t LOW_SEVEN = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr uint64_t HIGHS = 0x8080808080808080u;
+    const uint64_t low = word & LOW_SEVEN;
+    const uint64_t from_a = low + 0x3F3F3F3F3F3F3F3Fu;        // 0x80 - 'A'
+    const uint64_t beyond_z = low + 0x2525252525252525u;      // 0x80 - 'Z' - 1
+    const uint64_t capitals = from_a & ~beyond_z & ~word & HIGHS;
+    return word | (capitals >> 2);
+}
+
+// A hash of the name with ASCII letters lowered, as strcasecmp compares
 // them (the program keeps the "C" locale): equal names ignoring case hash
-// equal, so a token is looked for only among the slots of its hash. The
-// name's length comes with it from the same pass.
+// equal, so a token is looked for only among the slots of its hash. A
+// page sets about a thousand tokens, so the name is taken eight bytes at a
+// time; its length comes with it.
 uint32_t token_name_hash(const char *name, int32_t *length)
 {
-    uint32_t hash = 2166136261u;
-    const char *c = name;
-    for (; *c; ++c)
-        hash = (hash ^ static_cast<unsigned char>(ascii_lowered(*c))) * 16777619u;
-    *length = static_cast<int32_t>(c - name);
-    return hash;
+    const size_t size = std::strlen(name);
+    uint64_t hash = 0xCBF29CE484222325u;
+    for (size_t at = 0; at < size; at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, name + at, std::min(sizeof word, size - at));
+        hash = (hash ^ ascii_lowered_word(word)) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 29;
+    }
+    *length = static_cast<int32_t>(size);
+    return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 
 // strcasecmp(a, b) == 0 in the "C" locale, for two names of that length:

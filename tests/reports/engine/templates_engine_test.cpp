@@ -61,6 +61,8 @@ TEST_F(TemplatesEngineTest, TextsFillAsTheirTokensAndLoadOptionsSay)
         {"only ASCII letters fold", "[%\xC9T]", false, false, {{"\xE9t", "v"}}, ""},
         {"not their neighbours", "[%A@][%A[]", false, false, {{"a`", "v"}, {"a{", "w"}}, ""},
         {"a name's start or a longer one", "[%AB][%ab]", false, false, {{"A", "x"}, {"aBc", "y"}, {"", "z"}}, ""},
+        {"long names in any case", "[%Linescores_Batting_Home_Team]|[%Linescores_Batting_Home_Tea]", false, false,
+         {{"LINESCORES_bATTING_HOME_TEAM", "v"}, {"linescores_batting_home_teaM", "w"}}, "w|"},
         {"the last value set stays", "[%AB]-[%ab]", false, false, {{"Ab", "x"}, {"aB", "yy"}}, "yy-yy"},
         {"unknown name", "a[%X]b", false, false, {{"Y", "z"}}, "ab"},
         {"bracket after a token", "a[%X][b", false, false, {{"X", "v"}}, "av[b"},
