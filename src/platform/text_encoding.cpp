@@ -221,16 +221,17 @@ std::string utf8_from_internal(std::string_view text)
     size_t at = plain_stretch_end(text, 0);
     if (at == text.size())
         return std::string(text);
-    // Written through a pointer into room enough for the longest form: a
-    // character takes at most three bytes for each byte it is stored in
-    // (a group of five for a surrogate's three, a pair of ten for four).
     // A page is mostly plain bytes: they are copied a stretch at a time,
-    // and only runs go through the walk of characters.
-    std::string out(text.size() * 3, '\0');
-    char *end = out.data();
-    std::memcpy(end, text.data(), at);
-    end += at;
-    const auto put = [&end](uint32_t code_point) { end = put_utf8(end, code_point); };
+    // and only runs go through the walk of characters. The room is the
+    // text's and a little more, grown as appends need it: a page zeroed at
+    // three times its size first cost more than its conversion.
+    std::string out;
+    out.reserve(text.size() + text.size() / 8 + 16);
+    out.append(text.data(), at);
+    const auto put = [&out](uint32_t code_point) {
+        char bytes[4];
+        out.append(bytes, static_cast<size_t>(put_utf8(bytes, code_point) - bytes));
+    };
     while (at < text.size()) {
         const char c = text[at];
         if (c == RUN_MARK) {
@@ -243,11 +244,9 @@ std::string utf8_from_internal(std::string_view text)
         } else {
             const size_t start = at;
             at = plain_stretch_end(text, at);
-            std::memcpy(end, text.data() + start, at - start);
-            end += at - start;
+            out.append(text.data() + start, at - start);
         }
     }
-    out.resize(static_cast<size_t>(end - out.data()));
     return out;
 }
 

@@ -3,7 +3,6 @@
 
 #include <strings.h>
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -55,21 +54,33 @@ uint32_t token_name_hash(const char *name, int32_t *length)
 {
     const size_t size = std::strlen(name);
     uint64_t hash = 0xCBF29CE484222325u;
-    for (size_t at = 0; at < size; at += sizeof(uint64_t)) {
-        uint64_t word = 0;
-        std::memcpy(&word, name + at, std::min(sizeof word, size - at));
+    const auto mix = [&hash](uint64_t word) {
         hash = (hash ^ ascii_lowered_word(word)) * 0x9E3779B97F4A7C15u;
         hash ^= hash >> 29;
+    };
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= size; at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, name + at, sizeof word);
+        mix(word);
+    }
+    if (at < size) {
+        uint64_t tail = 0;
+        for (size_t i = at; i < size; ++i)
+            tail |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * (i - at));
+        mix(tail);
     }
     *length = static_cast<int32_t>(size);
     return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 
-// strcasecmp(a, b) == 0 in the "C" locale, for two names of that length:
-// inline, as a page sets a thousand tokens and nearly every compare is of
-// a slot whose hash has already matched.
+// strcasecmp(a, b) == 0 in the "C" locale, for two names of that length.
+// A page sets about a thousand tokens and nearly every compare is of a
+// slot whose hash has matched, mostly spelt as the template spells it.
 bool same_name_ignoring_case(const char *a, const char *b, int32_t length)
 {
+    if (std::memcmp(a, b, static_cast<size_t>(length)) == 0)
+        return true;
     for (int32_t i = 0; i < length; ++i)
         if (a[i] != b[i] && ascii_lowered(a[i]) != ascii_lowered(b[i]))
             return false;
