@@ -3,7 +3,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "app/app_state.h"
@@ -179,6 +181,7 @@ TEMPLATES_ENGINE::TEMPLATES_ENGINE()
     : work_buffer(new char[TEMPLATE_WORK_BUFFER_STEP]), work_capacity(TEMPLATE_WORK_BUFFER_STEP)
 {
     work_buffer[0] = 0;
+    std::fill(std::begin(first_in_bucket), std::end(first_in_bucket), int8_t{-1});
     reset_folders();
 }
 
@@ -322,6 +325,14 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
         if (slot.segment_length == 0)
             slot.segment = nullptr;
     }
+    // Each bucket's slots in the template's order, linked from the last.
+    static_assert(TEMPLATE_TOKEN_LIMIT <= INT8_MAX, "a slot's number fits its link");
+    std::fill(std::begin(first_in_bucket), std::end(first_in_bucket), int8_t{-1});
+    for (size_t i = slots.size(); i-- > 0;) {
+        int8_t &first = first_in_bucket[slots[i].name_hash % TOKEN_BUCKETS];
+        slots[i].next_in_bucket = first;
+        first = static_cast<int8_t>(i);
+    }
     dirty = true;
     return true;
 }
@@ -329,6 +340,7 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
 void TEMPLATES_ENGINE::make_empty()
 {
     slots.clear();
+    std::fill(std::begin(first_in_bucket), std::end(first_in_bucket), int8_t{-1});
     raw_text.reset();
     raw_size = 0;
     leading = "";
@@ -342,13 +354,16 @@ bool TEMPLATES_ENGINE::fill_token(const char *name, const char *value)
     int32_t length = 0;
     const uint32_t hash = token_name_hash(name, &length);
     size_t value_length = 0;
-    for (TOKEN_SLOT &slot : slots)
+    for (int8_t i = first_in_bucket[hash % TOKEN_BUCKETS]; i >= 0;) {
+        TOKEN_SLOT &slot = slots[static_cast<size_t>(i)];
+        i = slot.next_in_bucket;
         if (slot.name_hash == hash && slot.name_length == length && same_name_ignoring_case(slot.name, name, length)) {
             if (!matched)
                 value_length = std::strlen(value);
             slot.value.assign(value, value_length);
             matched = true;
         }
+    }
     if (matched)
         dirty = true;
     return true;

@@ -91,6 +91,34 @@ TEST_F(TemplatesEngineTest, TextsFillAsTheirTokensAndLoadOptionsSay)
     }
 }
 
+TEST_F(TemplatesEngineTest, EveryTokenOfAFullTemplateIsFoundByItsName)
+{
+    // 75 names, each twice and the second time in capitals, share the
+    // lookup's buckets: every one is filled, each with its own value, and
+    // loading another text forgets the first one's names.
+    std::string text;
+    std::string filled;
+    for (int i = 0; i < 37; ++i) {
+        text += "[%n" + std::to_string(i) + "]-[%N" + std::to_string(i) + "]";
+        filled += std::to_string(i * 7) + "-" + std::to_string(i * 7);
+    }
+    text += "[%last]";
+    filled += "!";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+    ASSERT_EQ(engine.token_count(), 75);
+    for (int i = 0; i < 37; ++i)
+        engine.set_token(("n" + std::to_string(i)).c_str(), std::to_string(i * 7).c_str());
+    engine.set_token("LAST", "!");
+    EXPECT_EQ(engine.get_template_text(), filled);
+
+    const std::string other = "[%n3]+[%x]";
+    ASSERT_TRUE(engine.load_template_text("u.tpl", other.data(), other.size()));
+    engine.set_token("n5", "five");
+    engine.set_token("x", "y");
+    EXPECT_EQ(engine.get_template_text(), std::string("+y"));
+}
+
 TEST_F(TemplatesEngineTest, CompressionNeedsTheSettingAndTheTemplatesFlag)
 {
     const std::string text = "<td>\n </td>";
