@@ -3,10 +3,13 @@
 // templates kept between pages and with "cache_templates" off, and the
 // allocations per page once the writer is warm; and the broadcast's live
 // page of that day, written again and again as the refresh interval does.
+// Then each page of a day written again many times over, for a profile of
+// the page's own work with samples enough.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "allocation_counter.h"
 #include "app/app_state.h"
@@ -45,14 +48,33 @@ bool timed_write(const char *file_name, const FOLDER &folder, GAME *game)
     return written;
 }
 
-void run_days(benchmark::State &state, bool cache_templates)
+// Each page written this many times more by written_again, each time to a
+// new name, as the year's pages are new files in one growing folder.
+constexpr int PAGE_REPEATS = 200;
+
+bool written_again(const char *file_name, const FOLDER &folder, GAME *game)
+{
+    bool written = write_boxscores(file_name, folder, game);
+    const int64_t allocations_before = allocations_so_far();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < PAGE_REPEATS; ++i) {
+        const std::string name = std::to_string(i) + "_" + file_name;
+        written = write_boxscores(name.c_str(), folder, game) && written;
+    }
+    page_times.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    page_times.allocations += allocations_so_far() - allocations_before;
+    page_times.pages += PAGE_REPEATS;
+    return written;
+}
+
+void run_days(benchmark::State &state, bool cache_templates, bool (*write)(const char *, const FOLDER &, GAME *) = timed_write)
 {
     use_scratch_home();
     install_shipped_game_data();
     install_game_engine();
     install_reports();
     ENGINE_REPORTS_LINK link;
-    link.write_boxscores = timed_write;
+    link.write_boxscores = write;
     set_engine_reports_link(link);
     app_state.keep_report_templates = cache_templates;
     clear_templates();
@@ -90,6 +112,12 @@ void BM_BoxScorePagesOfADayUncached(benchmark::State &state)
     run_days(state, false);
 }
 BENCHMARK(BM_BoxScorePagesOfADayUncached)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BoxScorePagesWrittenAgain(benchmark::State &state)
+{
+    run_days(state, true, written_again);
+}
+BENCHMARK(BM_BoxScorePagesWrittenAgain)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_RealTimePageOfADay(benchmark::State &state)
 {

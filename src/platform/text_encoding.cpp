@@ -163,20 +163,45 @@ void close_internal_run(std::string &out, bool *run_open)
     }
 }
 
-bool is_plain_ascii(std::string_view text)
-{
-    for (const char c : text)
-        if (static_cast<uint8_t>(c) >= 0x80 || c == RUN_MARK)
-            return false;
-    return true;
-}
-
 namespace {
 
 bool is_plain_byte(char c)
 {
     return static_cast<uint8_t>(c) < 0x80 && c != RUN_MARK;
 }
+
+// Where the plain stretch of text starting at from ends: the first byte
+// that is high or the run mark, or the text's end. A page is tens of
+// kilobytes of mostly plain bytes, so they are tested eight at a time: a
+// word passes when no byte has its high bit and none equals the run mark
+// (the zero-byte test on the word with the mark's bytes flipped away,
+// which never misses one). A word that fails is walked byte by byte.
+size_t plain_stretch_end(std::string_view text, size_t from)
+{
+    constexpr uint64_t ONES = 0x0101010101010101u;
+    constexpr uint64_t HIGHS = 0x8080808080808080u;
+    constexpr uint64_t MARKS = ONES * static_cast<uint8_t>(RUN_MARK);
+    size_t at = from;
+    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const uint64_t unmarked = word ^ MARKS;
+        if (((word | ((unmarked - ONES) & ~unmarked)) & HIGHS) != 0)
+            break;
+    }
+    while (at < text.size() && is_plain_byte(text[at]))
+        ++at;
+    return at;
+}
+
+}   // namespace
+
+bool is_plain_ascii(std::string_view text)
+{
+    return plain_stretch_end(text, 0) == text.size();
+}
+
+namespace {
 
 // Where the runs beginning at the opening mark at start end: past the
 // closing mark of the last of them. Runs that touch are walked as one, as
@@ -193,21 +218,20 @@ size_t end_of_touching_runs(std::string_view text, size_t start)
 
 std::string utf8_from_internal(std::string_view text)
 {
-    size_t at = 0;
-    while (at < text.size() && is_plain_byte(text[at]))
-        ++at;
+    size_t at = plain_stretch_end(text, 0);
     if (at == text.size())
         return std::string(text);
-    // Written through a pointer into room enough for the longest form: a
-    // character takes at most three bytes for each byte it is stored in
-    // (a group of five for a surrogate's three, a pair of ten for four).
     // A page is mostly plain bytes: they are copied a stretch at a time,
-    // and only runs go through the walk of characters.
-    std::string out(text.size() * 3, '\0');
-    char *end = out.data();
-    std::memcpy(end, text.data(), at);
-    end += at;
-    const auto put = [&end](uint32_t code_point) { end = put_utf8(end, code_point); };
+    // and only runs go through the walk of characters. The room is the
+    // text's and a little more, grown as appends need it: a page zeroed at
+    // three times its size first cost more than its conversion.
+    std::string out;
+    out.reserve(text.size() + text.size() / 8 + 16);
+    out.append(text.data(), at);
+    const auto put = [&out](uint32_t code_point) {
+        char bytes[4];
+        out.append(bytes, static_cast<size_t>(put_utf8(bytes, code_point) - bytes));
+    };
     while (at < text.size()) {
         const char c = text[at];
         if (c == RUN_MARK) {
@@ -219,13 +243,10 @@ std::string utf8_from_internal(std::string_view text)
             ++at;
         } else {
             const size_t start = at;
-            while (at < text.size() && is_plain_byte(text[at]))
-                ++at;
-            std::memcpy(end, text.data() + start, at - start);
-            end += at - start;
+            at = plain_stretch_end(text, at);
+            out.append(text.data() + start, at - start);
         }
     }
-    out.resize(static_cast<size_t>(end - out.data()));
     return out;
 }
 

@@ -103,3 +103,28 @@ TEST(TextEncoding, Utf8OfMixedTextsEqualsTheCharacterWalk)
         EXPECT_EQ(utf8_from_internal(text), walked);
     }
 }
+
+TEST(TextEncoding, AnOddByteIsFoundAtEveryPlaceOfAPlainText)
+{
+    // Plain texts are tested a word at a time: the run mark or a high byte
+    // at any place, in texts of any length around the word's, next to the
+    // bytes that sit beside them in value (0x00, 0x02, 0x7F).
+    const char odd_bytes[] = {RUN_MARK, '\x80', '\xFF', '\xE9'};
+    const char neighbours[] = {'a', '\0', '\x02', '\x7F'};
+    for (size_t length = 1; length <= 19; ++length)
+        for (char neighbour : neighbours) {
+            const std::string plain(length, neighbour);
+            EXPECT_TRUE(is_plain_ascii(plain));
+            EXPECT_EQ(utf8_from_internal(plain), plain);
+            for (size_t at = 0; at < length; ++at)
+                for (char odd : odd_bytes) {
+                    std::string text = plain;
+                    text[at] = odd;
+                    SCOPED_TRACE(testing::Message() << length << " " << at << " " << int(odd) << " " << int(neighbour));
+                    EXPECT_FALSE(is_plain_ascii(text));
+                    std::string walked;
+                    for_each_internal_character(text, [&walked](uint32_t code_point) { append_utf8(walked, code_point); });
+                    EXPECT_EQ(utf8_from_internal(text), walked);
+                }
+        }
+}

@@ -16,7 +16,7 @@ void append_filled_piece(TEMPLATES_ENGINE *piece, std::string *out)
 {
     if (!piece)
         return;
-    out->append(piece->get_template_text());
+    out->append(piece->get_template_view());
     piece->clear_token_values();
 }
 

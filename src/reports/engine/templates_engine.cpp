@@ -3,7 +3,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "app/app_state.h"
@@ -25,17 +27,66 @@ constexpr int64_t DEBUG_FRAME_LENGTH = 34;
 
 TEMPLATE_TOKEN_OBSERVER token_observer = nullptr;
 
-// FNV-1a of the name with ASCII letters lowered, as strcasecmp compares
-// them: equal names ignoring case hash equal, so a token is looked for
-// only among the slots of its hash.
-uint32_t token_name_hash(const char *name)
+char ascii_lowered(char c)
 {
-    uint32_t hash = 2166136261u;
-    for (const char *c = name; *c; ++c) {
-        const char lowered = *c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c;
-        hash = (hash ^ static_cast<unsigned char>(lowered)) * 16777619u;
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The eight bytes of a word with the ASCII capitals among them lowered,
+// every other byte (high ones too) as it is: per byte, at least "A" and
+// not beyond "Z" in its low seven bits, and no high bit. No sum carries
+// into the next byte, as seven bits and 0x3F stay below 0x100.
+uint64_t ascii_lowered_word(uint64_t word)
+{
+    constexpr uint64_t LOW_SEVEN = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr uint64_t HIGHS = 0x8080808080808080u;
+    const uint64_t low = word & LOW_SEVEN;
+    const uint64_t from_a = low + 0x3F3F3F3F3F3F3F3Fu;        // 0x80 - 'A'
+    const uint64_t beyond_z = low + 0x2525252525252525u;      // 0x80 - 'Z' - 1
+    const uint64_t capitals = from_a & ~beyond_z & ~word & HIGHS;
+    return word | (capitals >> 2);
+}
+
+// A hash of the name with ASCII letters lowered, as strcasecmp compares
+// them (the program keeps the "C" locale): equal names ignoring case hash
+// equal, so a token is looked for only among the slots of its hash. A
+// page sets about a thousand tokens, so the name is taken eight bytes at a
+// time; its length comes with it.
+uint32_t token_name_hash(const char *name, int32_t *length)
+{
+    const size_t size = std::strlen(name);
+    uint64_t hash = 0xCBF29CE484222325u;
+    const auto mix = [&hash](uint64_t word) {
+        hash = (hash ^ ascii_lowered_word(word)) * 0x9E3779B97F4A7C15u;
+        hash ^= hash >> 29;
+    };
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= size; at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, name + at, sizeof word);
+        mix(word);
     }
-    return hash;
+    if (at < size) {
+        uint64_t tail = 0;
+        for (size_t i = at; i < size; ++i)
+            tail |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * (i - at));
+        mix(tail);
+    }
+    *length = static_cast<int32_t>(size);
+    return static_cast<uint32_t>(hash ^ (hash >> 32));
+}
+
+// strcasecmp(a, b) == 0 in the "C" locale, for two names of that length.
+// A page sets about a thousand tokens and nearly every compare is of a
+// slot whose hash has matched, mostly spelt as the template spells it.
+bool same_name_ignoring_case(const char *a, const char *b, int32_t length)
+{
+    if (std::memcmp(a, b, static_cast<size_t>(length)) == 0)
+        return true;
+    for (int32_t i = 0; i < length; ++i)
+        if (a[i] != b[i] && ascii_lowered(a[i]) != ascii_lowered(b[i]))
+            return false;
+    return true;
 }
 
 bool is_white_space(char c)
@@ -130,6 +181,7 @@ TEMPLATES_ENGINE::TEMPLATES_ENGINE()
     : work_buffer(new char[TEMPLATE_WORK_BUFFER_STEP]), work_capacity(TEMPLATE_WORK_BUFFER_STEP)
 {
     work_buffer[0] = 0;
+    std::fill(std::begin(first_in_bucket), std::end(first_in_bucket), int8_t{-1});
     reset_folders();
 }
 
@@ -268,10 +320,18 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
     leading = text;
     leading_length = static_cast<int32_t>(std::strlen(text));
     for (TOKEN_SLOT &slot : slots) {
-        slot.name_hash = token_name_hash(slot.name);
+        slot.name_hash = token_name_hash(slot.name, &slot.name_length);
         slot.segment_length = slot.segment ? static_cast<int32_t>(std::strlen(slot.segment)) : 0;
         if (slot.segment_length == 0)
             slot.segment = nullptr;
+    }
+    // Each bucket's slots in the template's order, linked from the last.
+    static_assert(TEMPLATE_TOKEN_LIMIT <= INT8_MAX, "a slot's number fits its link");
+    std::fill(std::begin(first_in_bucket), std::end(first_in_bucket), int8_t{-1});
+    for (size_t i = slots.size(); i-- > 0;) {
+        int8_t &first = first_in_bucket[slots[i].name_hash % TOKEN_BUCKETS];
+        slots[i].next_in_bucket = first;
+        first = static_cast<int8_t>(i);
     }
     dirty = true;
     return true;
@@ -280,6 +340,7 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
 void TEMPLATES_ENGINE::make_empty()
 {
     slots.clear();
+    std::fill(std::begin(first_in_bucket), std::end(first_in_bucket), int8_t{-1});
     raw_text.reset();
     raw_size = 0;
     leading = "";
@@ -290,12 +351,19 @@ void TEMPLATES_ENGINE::make_empty()
 bool TEMPLATES_ENGINE::fill_token(const char *name, const char *value)
 {
     bool matched = false;
-    const uint32_t hash = token_name_hash(name);
-    for (TOKEN_SLOT &slot : slots)
-        if (slot.name_hash == hash && strcasecmp(slot.name, name) == 0) {
-            slot.value.assign(value);
+    int32_t length = 0;
+    const uint32_t hash = token_name_hash(name, &length);
+    size_t value_length = 0;
+    for (int8_t i = first_in_bucket[hash % TOKEN_BUCKETS]; i >= 0;) {
+        TOKEN_SLOT &slot = slots[static_cast<size_t>(i)];
+        i = slot.next_in_bucket;
+        if (slot.name_hash == hash && slot.name_length == length && same_name_ignoring_case(slot.name, name, length)) {
+            if (!matched)
+                value_length = std::strlen(value);
+            slot.value.assign(value, value_length);
             matched = true;
         }
+    }
     if (matched)
         dirty = true;
     return true;
@@ -435,6 +503,13 @@ const char *TEMPLATES_ENGINE::get_template_text()
     if (dirty)
         rebuild_work_buffer();
     return work_buffer.get();
+}
+
+std::string_view TEMPLATES_ENGINE::get_template_view()
+{
+    if (dirty)
+        rebuild_work_buffer();
+    return {work_buffer.get(), static_cast<size_t>(work_length)};
 }
 
 double TEMPLATES_ENGINE::buffer_size() const

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/folder.h"
@@ -75,6 +76,8 @@ public:
     void rebuild_work_buffer();
     // The filled text, valid until the template changes or goes.
     const char *get_template_text();
+    // The same text with its length, for a writer that appends it.
+    std::string_view get_template_view();
 
     // Opens the file for writing in the folder, replacing it; null (logged)
     // when it cannot be made or its name is not a plain file name.
@@ -113,6 +116,8 @@ private:
     struct TOKEN_SLOT {
         const char *name = nullptr;      // inside raw_text
         uint32_t name_hash = 0;          // of the name ignoring ASCII case
+        int32_t name_length = 0;
+        int8_t next_in_bucket = -1;      // the next slot of the same bucket, -1 after the last
         std::string value;               // keeps its capacity when cleared
         const char *segment = nullptr;   // the text after the token, inside raw_text
         int32_t segment_length = 0;
@@ -130,6 +135,10 @@ private:
     const char *leading = "";
     int32_t leading_length = 0;
     std::vector<TOKEN_SLOT> slots;
+    // The first slot of each bucket of name hashes, -1 for none: a token is
+    // looked for along its bucket's slots, not along all of them.
+    static constexpr uint32_t TOKEN_BUCKETS = 128;
+    int8_t first_in_bucket[TOKEN_BUCKETS];
     FOLDER source_folder;
     FOLDER target_folder;
     std::unique_ptr<char[]> work_buffer;

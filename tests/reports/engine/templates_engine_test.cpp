@@ -59,6 +59,11 @@ TEST_F(TemplatesEngineTest, TextsFillAsTheirTokensAndLoadOptionsSay)
         {"case ignored", "<h1>[%TITLE]</h1>", false, false, {{"title", "T"}}, "<h1>T</h1>"},
         {"mixed case", "[%TiTle_2]", false, false, {{"tItLE_2", "v"}}, "v"},
         {"only ASCII letters fold", "[%\xC9T]", false, false, {{"\xE9t", "v"}}, ""},
+        {"not their neighbours", "[%A@][%A[]", false, false, {{"a`", "v"}, {"a{", "w"}}, ""},
+        {"a name's start or a longer one", "[%AB][%ab]", false, false, {{"A", "x"}, {"aBc", "y"}, {"", "z"}}, ""},
+        {"long names in any case", "[%Linescores_Batting_Home_Team]|[%Linescores_Batting_Home_Tea]", false, false,
+         {{"LINESCORES_bATTING_HOME_TEAM", "v"}, {"linescores_batting_home_teaM", "w"}}, "w|"},
+        {"the last value set stays", "[%AB]-[%ab]", false, false, {{"Ab", "x"}, {"aB", "yy"}}, "yy-yy"},
         {"unknown name", "a[%X]b", false, false, {{"Y", "z"}}, "ab"},
         {"bracket after a token", "a[%X][b", false, false, {{"X", "v"}}, "av[b"},
         {"opening at the end", "a[%", false, false, {{"X", "v"}}, "a[%"},
@@ -82,7 +87,36 @@ TEST_F(TemplatesEngineTest, TextsFillAsTheirTokensAndLoadOptionsSay)
         for (const auto &[name, value] : c.tokens)
             EXPECT_TRUE(engine.set_token(name, value));
         EXPECT_EQ(engine.get_template_text(), c.filled);
+        EXPECT_EQ(engine.get_template_view(), c.filled);
     }
+}
+
+TEST_F(TemplatesEngineTest, EveryTokenOfAFullTemplateIsFoundByItsName)
+{
+    // 75 names, each twice and the second time in capitals, share the
+    // lookup's buckets: every one is filled, each with its own value, and
+    // loading another text forgets the first one's names.
+    std::string text;
+    std::string filled;
+    for (int i = 0; i < 37; ++i) {
+        text += "[%n" + std::to_string(i) + "]-[%N" + std::to_string(i) + "]";
+        filled += std::to_string(i * 7) + "-" + std::to_string(i * 7);
+    }
+    text += "[%last]";
+    filled += "!";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+    ASSERT_EQ(engine.token_count(), 75);
+    for (int i = 0; i < 37; ++i)
+        engine.set_token(("n" + std::to_string(i)).c_str(), std::to_string(i * 7).c_str());
+    engine.set_token("LAST", "!");
+    EXPECT_EQ(engine.get_template_text(), filled);
+
+    const std::string other = "[%n3]+[%x]";
+    ASSERT_TRUE(engine.load_template_text("u.tpl", other.data(), other.size()));
+    engine.set_token("n5", "five");
+    engine.set_token("x", "y");
+    EXPECT_EQ(engine.get_template_text(), std::string("+y"));
 }
 
 TEST_F(TemplatesEngineTest, CompressionNeedsTheSettingAndTheTemplatesFlag)
