@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "faces/kit/kit_face.h"
 #include "faces/kit/kit_file.h"
@@ -90,6 +95,37 @@ GRID_STEP grid_step(float at, uint32_t cells)
     const float x = std::clamp(at * cells - 0.5f, 0.0f, static_cast<float>(cells - 1));
     const uint32_t first = static_cast<uint32_t>(x);
     return {first, std::min(first + 1, cells - 1), x - first};
+}
+
+using FLOATS = float __attribute__((vector_size(16)));
+using INTS = int32_t __attribute__((vector_size(16)));
+
+// Four bytes as four floats.
+FLOATS byte_floats(const uint8_t *bytes)
+{
+#if defined(__SSE2__)
+    int32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+    return reinterpret_cast<FLOATS>(_mm_cvtepi32_ps(lanes));
+#else
+    return FLOATS{static_cast<float>(bytes[0]), static_cast<float>(bytes[1]), static_cast<float>(bytes[2]),
+                  static_cast<float>(bytes[3])};
+#endif
+}
+
+// Four values of 0 to 255 as four bytes.
+void store_low_bytes(INTS values, uint8_t *bytes)
+{
+#if defined(__SSE2__)
+    const __m128i words = reinterpret_cast<__m128i>(values);
+    const int32_t packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(words, words), words));
+    std::memcpy(bytes, &packed, sizeof packed);
+#else
+    for (int lane = 0; lane < 4; ++lane)
+        bytes[lane] = static_cast<uint8_t>(values[lane]);
+#endif
 }
 
 } // namespace
@@ -263,7 +299,9 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     // across once for every column, so a pixel only blends its two rows
     // (across first, then down, as the picture has always been made).
     const size_t row_values = static_cast<size_t>(width) * 3;
-    across.resize(row_values * grid_height);
+    // One value past the last row: a pixel's three channels are read as
+    // four, the fourth unused.
+    across.resize(row_values * grid_height + 1);
     for (uint32_t grid_row = 0; grid_row < grid_height; ++grid_row) {
         const float *cells = grid.data() + static_cast<size_t>(grid_row) * grid_width * 3;
         float *values = across.data() + row_values * grid_row;
@@ -305,15 +343,22 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
                 detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
             }
             const uint8_t *mean = mean_row + static_cast<size_t>(x) * 4;
-            uint8_t *pixel = row + static_cast<size_t>(x) * 4;
             const size_t at = static_cast<size_t>(x) * 3;
-            for (int channel = 0; channel < 3; ++channel) {
-                const float sample = upper[at + channel] * (1 - fy) + lower[at + channel] * fy;
-                const float value = (mean[channel] + sample) * (1.0f + detail);
-                // std::clamp's value for every number, without its branches.
-                pixel[channel] = static_cast<uint8_t>(std::min(std::max(value, 0.0f), 255.0f));
-            }
-            pixel[3] = mean[3];
+            // The three channels at once, each lane the scalar sums in their
+            // order (no fused multiply-add: every product is rounded); the
+            // fourth lane is dropped for the mean's alpha.
+            FLOATS up, down_row;
+            std::memcpy(&up, upper + at, sizeof up);
+            std::memcpy(&down_row, lower + at, sizeof down_row);
+            const FLOATS sample = up * (1 - fy) + down_row * fy;
+            const FLOATS value = (byte_floats(mean) + sample) * (1.0f + detail);
+            // std::max(value, 0) then std::min(.., 255), lane by lane.
+            const FLOATS low = value < 0.0f ? FLOATS{} : value;
+            const FLOATS clamped = 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
+            uint8_t bytes[4];
+            store_low_bytes(__builtin_convertvector(clamped, INTS), bytes);
+            bytes[3] = mean[3];
+            std::memcpy(row + static_cast<size_t>(x) * 4, bytes, sizeof bytes);
         }
     }
     return true;
