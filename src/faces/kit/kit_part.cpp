@@ -276,7 +276,7 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const uint32_t grid_width = texture_basis.grid_width, grid_height = texture_basis.grid_height;
     // Scratch kept between faces: the blocks are large enough that a fresh
     // one a face costs its page faults.
-    thread_local std::vector<float> grid, across;
+    thread_local std::vector<float> grid, across, row_scales;
     grid.assign(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
     for (size_t i = 0; i < face.texture.size(); ++i)
         for (size_t cell = 0; cell < grid.size(); ++cell)
@@ -324,6 +324,11 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const int32_t detail_side = detail_texture.width;
     const uint8_t *mean_pixels = mean_texture.pixels.data();
     uint8_t *out_pixels = texture->pixels.data();
+    // Without detail every scale is 1 + 0.
+    row_scales.assign(static_cast<size_t>(width), 1.0f);
+    float *scales = row_scales.data();
+    int32_t scaled_detail_y = 0;
+    size_t scaled_detail_row = 0;
     for (int32_t y = 0; y < height; ++y) {
         const float v = (y + 0.5f) / height;
         const GRID_STEP down = grid_step(v, grid_height);
@@ -332,16 +337,27 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         const float *lower = across_values + row_values * down.second;
         const int32_t detail_y = static_cast<int32_t>(v * detail_texture.height);
         const size_t detail_row = static_cast<size_t>(v * detail_height) * detail_width;
+        // A pixel's detail scale depends on its detail texel and modulation
+        // cell alone: worked out once for the rows and columns sharing them.
+        if (has_detail && (y == 0 || detail_y != scaled_detail_y || detail_row != scaled_detail_row)) {
+            scaled_detail_y = detail_y;
+            scaled_detail_row = detail_row;
+            for (int32_t x = 0; x < width; ++x) {
+                const COLUMN &column = column_steps[x];
+                if (x > 0 && column.detail_x == column_steps[x - 1].detail_x
+                    && column.detail_cell == column_steps[x - 1].detail_cell) {
+                    scales[x] = scales[x - 1];
+                    continue;
+                }
+                const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
+                const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
+                const float detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
+                scales[x] = 1.0f + detail;
+            }
+        }
         const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;
         uint8_t *row = out_pixels + static_cast<size_t>(y) * width * 4;
         for (int32_t x = 0; x < width; ++x) {
-            const COLUMN &column = column_steps[x];
-            float detail = 0;
-            if (has_detail) {
-                const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
-                const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
-                detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
-            }
             const uint8_t *mean = mean_row + static_cast<size_t>(x) * 4;
             const size_t at = static_cast<size_t>(x) * 3;
             // The three channels at once, each lane the scalar sums in their
@@ -351,7 +367,7 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
             std::memcpy(&up, upper + at, sizeof up);
             std::memcpy(&down_row, lower + at, sizeof down_row);
             const FLOATS sample = up * (1 - fy) + down_row * fy;
-            const FLOATS value = (byte_floats(mean) + sample) * (1.0f + detail);
+            const FLOATS value = (byte_floats(mean) + sample) * scales[x];
             // std::max(value, 0) then std::min(.., 255), lane by lane.
             const FLOATS low = value < 0.0f ? FLOATS{} : value;
             const FLOATS clamped = 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
