@@ -90,4 +90,20 @@ void BM_Resize(benchmark::State &state)
 }
 BENCHMARK(BM_Resize)->Arg(0)->Arg(1)->ArgNames({"filter"});
 
+// A face picture's crop of the frame filtered down to the picture's size:
+// the standard 194 x 291 to 90 x 135, as every person picture and card
+// face is finished.
+void BM_PictureCropResize(benchmark::State &state)
+{
+    IMAGE source(194, 291);
+    fill_pattern(&source);
+    IMAGE image;
+    for (auto _ : state) {
+        image.copy(&source);
+        image.resize(90, 135, true);
+    }
+    state.SetItemsProcessed(state.iterations() * 194 * 291);
+}
+BENCHMARK(BM_PictureCropResize);
+
 }  // namespace

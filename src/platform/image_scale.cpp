@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Weights are fixed point with 14 fraction bits and sum to exactly 1 per
@@ -72,6 +76,56 @@ uint32_t fixed_channel(int32_t sum)
     return static_cast<uint32_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
 
+#if defined(__SSE2__)
+// The four channels of a pixel in 32-bit lanes, B, G, R, A, each as the
+// low half of its lane: a multiply-add with a weight there gives the exact
+// products. Two pixels interleaved give each lane both their products'
+// sum. Integer sums, so any order of adding gives the same totals.
+__m128i pixel_pair_lanes(uint32_t first, uint32_t second)
+{
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_unpacklo_epi8(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(first)), _mm_cvtsi32_si128(static_cast<int>(second))),
+        zero);
+}
+
+__m128i weight_pair(int32_t first, int32_t second)
+{
+    return _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(static_cast<uint16_t>(first))
+                                           | static_cast<uint32_t>(static_cast<uint16_t>(second)) << 16));
+}
+
+// fixed_channel of each lane, as the pixel B, G, R, A.
+uint32_t fixed_pixel(__m128i sums)
+{
+    const __m128i values = _mm_srai_epi32(_mm_add_epi32(sums, _mm_set1_epi32(WEIGHT_ONE / 2)), WEIGHT_BITS);
+    const __m128i words = _mm_packs_epi32(values, values);   // saturated, then 0..255: the clamp
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+}
+
+// Weights of the pair multiply-add are 16-bit: a table of larger ones
+// (none at sizes a picture takes) is summed as below.
+bool weights_fit_halves(const WEIGHT_TABLE &table)
+{
+    return std::all_of(table.weights.begin(), table.weights.end(),
+                       [](int32_t w) { return w >= INT16_MIN && w <= INT16_MAX; });
+}
+
+uint32_t paired_weighted_pixel(const uint32_t *samples, const WEIGHT_TABLE &table, int i)
+{
+    const uint32_t *p = samples + table.first[i];
+    const int32_t *w = table.weights.data() + table.offset[i];
+    const int count = table.count[i];
+    __m128i sums = _mm_setzero_si128();
+    int k = 0;
+    for (; k + 2 <= count; k += 2)
+        sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(p[k], p[k + 1]), weight_pair(w[k], w[k + 1])));
+    if (k < count)
+        sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(p[k], 0), weight_pair(w[k], 0)));
+    return fixed_pixel(sums);
+}
+#endif
+
 uint32_t weighted_pixel(const uint32_t *samples, const WEIGHT_TABLE &table, int i)
 {
     int32_t a = 0, r = 0, g = 0, b = 0;
@@ -95,6 +149,46 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
     const WEIGHT_TABLE across = filter_weights(old_width, new_width);
     const WEIGHT_TABLE down = filter_weights(old_height, new_height);
     std::vector<uint32_t> rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
+#if defined(__SSE2__)
+    if (weights_fit_halves(across) && weights_fit_halves(down)) {
+        for (int y = 0; y < old_height; ++y) {
+            const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
+            uint32_t *target = rows.data() + static_cast<size_t>(y) * new_width;
+            for (int x = 0; x < new_width; ++x)
+                target[x] = paired_weighted_pixel(source, across, x);
+        }
+        struct LANES {
+            __m128i sums;
+        };
+        std::vector<LANES> column(static_cast<size_t>(new_width));
+        for (int y = 0; y < new_height; ++y) {
+            std::fill(column.begin(), column.end(), LANES{_mm_setzero_si128()});
+            LANES *sums = column.data();
+            const int32_t *w = down.weights.data() + down.offset[y];
+            const int count = down.count[y];
+            const uint32_t *first_row = rows.data() + static_cast<size_t>(down.first[y]) * new_width;
+            int k = 0;
+            for (; k + 2 <= count; k += 2) {
+                const uint32_t *upper = first_row + static_cast<size_t>(k) * new_width;
+                const uint32_t *lower = upper + new_width;
+                const __m128i weights = weight_pair(w[k], w[k + 1]);
+                for (int x = 0; x < new_width; ++x)
+                    sums[x].sums = _mm_add_epi32(sums[x].sums,
+                                                 _mm_madd_epi16(pixel_pair_lanes(upper[x], lower[x]), weights));
+            }
+            if (k < count) {
+                const uint32_t *last = first_row + static_cast<size_t>(k) * new_width;
+                const __m128i weights = weight_pair(w[k], 0);
+                for (int x = 0; x < new_width; ++x)
+                    sums[x].sums = _mm_add_epi32(sums[x].sums, _mm_madd_epi16(pixel_pair_lanes(last[x], 0), weights));
+            }
+            uint32_t *target = image->pixel_address(image->x, image->y + y);
+            for (int x = 0; x < new_width; ++x)
+                target[x] = fixed_pixel(sums[x].sums);
+        }
+        return;
+    }
+#endif
     for (int y = 0; y < old_height; ++y) {
         const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
         uint32_t *target = rows.data() + static_cast<size_t>(y) * new_width;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +36,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/file_fault_seam.h"
+#include "support/face_frame.h"
 #include "support/headless_platform.h"
 #include "support/shipped_face_kit.h"
 #include "support/source_data.h"
@@ -203,6 +205,44 @@ TEST(FaceCrop, BlocksOfTheFrameByZoom)
         EXPECT_EQ(crop.left, c.expected.left) << c.zoom << c.profile;
         EXPECT_EQ(crop.bottom, c.expected.bottom) << c.zoom << c.profile;
     }
+}
+
+// The drawn block holds every crop export_image may read for the same
+// zoom, size and kind of picture, zoom 3's drawn crops included, and is
+// made of whole 4 x 4 blocks inside the frame.
+TEST(FaceCrop, DrawnBoundsHoldEveryCropTheZoomCanRead)
+{
+    struct CASE {
+        int zoom;
+        bool profile;
+        int width, height;
+    } cases[] = {{1, false, 90, 135}, {0, false, 90, 135}, {2, false, 90, 135}, {3, false, 90, 135},
+                 {3, false, 150, 100}, {5, false, 90, 135}, {1, true, 170, 154}, {3, true, 170, 154},
+                 {2, true, 100, 400}};
+    set_game_random_seed(11);
+    for (const CASE &c : cases) {
+        const FACE_CROP bounds = face_crop_bounds(c.zoom, c.profile, c.width, c.height);
+        EXPECT_EQ(bounds.left % 4, 0);
+        EXPECT_EQ(bounds.bottom % 4, 0);
+        EXPECT_TRUE(bounds.width % 4 == 0 || bounds.left + bounds.width == FACE_FRAME_WIDTH);
+        EXPECT_TRUE(bounds.height % 4 == 0 || bounds.bottom + bounds.height == FACE_FRAME_HEIGHT);
+        EXPECT_GE(bounds.left, 0);
+        EXPECT_GE(bounds.bottom, 0);
+        EXPECT_LE(bounds.left + bounds.width, FACE_FRAME_WIDTH);
+        EXPECT_LE(bounds.bottom + bounds.height, FACE_FRAME_HEIGHT);
+        for (int n = 0; n < 30; ++n) {
+            // The part of the crop inside the frame: the rest reads nothing drawn.
+            const FACE_CROP crop = face_crop(c.zoom, c.profile, c.width, c.height);
+            const int right = std::min(crop.left + crop.width, FACE_FRAME_WIDTH);
+            const int top = std::min(crop.bottom + crop.height, FACE_FRAME_HEIGHT);
+            EXPECT_LE(bounds.left, std::max(crop.left, 0)) << c.zoom << c.profile << c.width;
+            EXPECT_LE(bounds.bottom, std::max(crop.bottom, 0)) << c.zoom << c.profile << c.width;
+            EXPECT_GE(bounds.left + bounds.width, right) << c.zoom << c.profile << c.width;
+            EXPECT_GE(bounds.bottom + bounds.height, top) << c.zoom << c.profile << c.width;
+        }
+    }
+    // One zoom's block is that crop's own, not every zoom's.
+    EXPECT_LT(face_crop_bounds(0, false, 90, 135).width, face_crop_bounds(3, false, 90, 135).width);
 }
 
 TEST(FaceMorphs, ExpressionAndGazeWeights)
@@ -652,6 +692,50 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
 
 // A cap and jersey kept in the last context's textures are sent again to a
 // context made after it: the picture is the one the old context drew.
+// A face drawn only inside its picture's block has every pixel of that
+// block as the whole frame's draw has it; outside the block nothing is drawn.
+TEST_F(FacePicturesTest, AFaceDrawnInsideItsCropHasTheCropsPixels)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    PLAYER *player = add_player(29, 3, 2, 4, "Block");
+    ASSERT_FALSE(make_photo(face_system.get(), PHOTO_REQUEST{.person = player}).empty());
+    const FACE_CROP whole{FACE_FRAME_WIDTH, FACE_FRAME_HEIGHT, 0, 0};
+    struct CASE {
+        int zoom;
+        bool profile;
+        int width, height;
+    } cases[] = {{1, false, PICTURE_WIDTH, PICTURE_HEIGHT}, {0, false, 150, 120}, {2, true, 170, 154}};
+    for (const CASE &c : cases) {
+        const FACE_CROP bounds = face_crop_bounds(c.zoom, c.profile, c.width, c.height);
+        draw_face_model(face_system.get(), whole);
+        const std::vector<uint8_t> full = read_face_frame();
+        draw_face_model(face_system.get(), bounds);
+        const std::vector<uint8_t> inside = read_face_frame();
+        const FACE_CROP crop = face_crop(c.zoom, c.profile, c.width, c.height);
+        int differing = 0, drawn_outside = 0, drawn_inside = 0;
+        for (int y = 0; y < FACE_FRAME_HEIGHT; ++y) {
+            const int row = FACE_FRAME_HEIGHT - 1 - y;   // the frame's rows count from the bottom
+            for (int x = 0; x < FACE_FRAME_WIDTH; ++x) {
+                const size_t at = (static_cast<size_t>(row) * FACE_FRAME_WIDTH + x) * 4;
+                const bool in_crop = x >= crop.left && x < crop.left + crop.width && y >= crop.bottom
+                                  && y < crop.bottom + crop.height;
+                const bool in_bounds = x >= bounds.left && x < bounds.left + bounds.width && y >= bounds.bottom
+                                    && y < bounds.bottom + bounds.height;
+                if (in_crop) {
+                    differing += !std::equal(&full[at], &full[at] + 4, &inside[at]);
+                    drawn_inside += full[at + 3] != 0;
+                }
+                if (!in_bounds)
+                    drawn_outside += inside[at + 3] != 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.zoom << c.profile;
+        EXPECT_GT(drawn_inside, crop.width * crop.height / 4) << c.zoom << c.profile;
+        EXPECT_EQ(drawn_outside, 0) << c.zoom << c.profile;
+    }
+}
+
 TEST_F(FacePicturesTest, KeptTexturesAreSentAgainToANewContext)
 {
     if (!has_faces())

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "app/app_state.h"
 #include "faces/face_styles.h"
 #include "faces/face_system.h"
@@ -795,7 +799,26 @@ void build_mip_levels(FACE_MODEL_PART *part)
             const uint8_t *top = below.pixel(0, std::min(y * 2, below.height - 1));
             const uint8_t *bottom = below.pixel(0, std::min(y * 2 + 1, below.height - 1));
             uint8_t *out = level.pixel(0, y);
-            for (size_t at = 0; at < static_cast<size_t>(lw) * 8; at += 8, out += 4) {
+            size_t at = 0;
+#if defined(__SSE2__)
+            // Two texels at once where a row has two below each: the four
+            // texels of a row's 16 bytes set apart as the pairs' first and
+            // second in 16-bit lanes, summed, as the words below would be.
+            if (second_column != 0) {
+                const __m128i zero = _mm_setzero_si128();
+                const auto pair_sums = [&zero](const uint8_t *row) {
+                    const __m128i texels = _mm_shuffle_epi32(
+                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(row)), _MM_SHUFFLE(3, 1, 2, 0));
+                    return _mm_add_epi16(_mm_unpacklo_epi8(texels, zero), _mm_unpackhi_epi8(texels, zero));
+                };
+                for (; at + 16 <= static_cast<size_t>(lw) * 8; at += 16, out += 8) {
+                    const __m128i sums = _mm_add_epi16(pair_sums(top + at), pair_sums(bottom + at));
+                    const __m128i means = _mm_srli_epi16(sums, 2);
+                    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(means, means));
+                }
+            }
+#endif
+            for (; at < static_cast<size_t>(lw) * 8; at += 8, out += 4) {
                 const uint32_t a = word(top + at), b = word(top + at + second_column), c = word(bottom + at),
                                d = word(bottom + at + second_column);
                 const uint32_t even = (a & LANES) + (b & LANES) + (c & LANES) + (d & LANES);

@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "faces/kit/kit_face.h"
 #include "faces/kit/kit_file.h"
@@ -90,6 +95,37 @@ GRID_STEP grid_step(float at, uint32_t cells)
     const float x = std::clamp(at * cells - 0.5f, 0.0f, static_cast<float>(cells - 1));
     const uint32_t first = static_cast<uint32_t>(x);
     return {first, std::min(first + 1, cells - 1), x - first};
+}
+
+using FLOATS = float __attribute__((vector_size(16)));
+using INTS = int32_t __attribute__((vector_size(16)));
+
+// Four bytes as four floats.
+FLOATS byte_floats(const uint8_t *bytes)
+{
+#if defined(__SSE2__)
+    int32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
+    return reinterpret_cast<FLOATS>(_mm_cvtepi32_ps(lanes));
+#else
+    return FLOATS{static_cast<float>(bytes[0]), static_cast<float>(bytes[1]), static_cast<float>(bytes[2]),
+                  static_cast<float>(bytes[3])};
+#endif
+}
+
+// Four values of 0 to 255 as four bytes.
+void store_low_bytes(INTS values, uint8_t *bytes)
+{
+#if defined(__SSE2__)
+    const __m128i words = reinterpret_cast<__m128i>(values);
+    const int32_t packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(words, words), words));
+    std::memcpy(bytes, &packed, sizeof packed);
+#else
+    for (int lane = 0; lane < 4; ++lane)
+        bytes[lane] = static_cast<uint8_t>(values[lane]);
+#endif
 }
 
 } // namespace
@@ -240,7 +276,7 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const uint32_t grid_width = texture_basis.grid_width, grid_height = texture_basis.grid_height;
     // Scratch kept between faces: the blocks are large enough that a fresh
     // one a face costs its page faults.
-    thread_local std::vector<float> grid, across;
+    thread_local std::vector<float> grid, across, row_scales;
     grid.assign(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
     for (size_t i = 0; i < face.texture.size(); ++i)
         for (size_t cell = 0; cell < grid.size(); ++cell)
@@ -263,7 +299,9 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     // across once for every column, so a pixel only blends its two rows
     // (across first, then down, as the picture has always been made).
     const size_t row_values = static_cast<size_t>(width) * 3;
-    across.resize(row_values * grid_height);
+    // One value past the last row: a pixel's three channels are read as
+    // four, the fourth unused.
+    across.resize(row_values * grid_height + 1);
     for (uint32_t grid_row = 0; grid_row < grid_height; ++grid_row) {
         const float *cells = grid.data() + static_cast<size_t>(grid_row) * grid_width * 3;
         float *values = across.data() + row_values * grid_row;
@@ -286,6 +324,11 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const int32_t detail_side = detail_texture.width;
     const uint8_t *mean_pixels = mean_texture.pixels.data();
     uint8_t *out_pixels = texture->pixels.data();
+    // Without detail every scale is 1 + 0.
+    row_scales.assign(static_cast<size_t>(width), 1.0f);
+    float *scales = row_scales.data();
+    int32_t scaled_detail_y = 0;
+    size_t scaled_detail_row = 0;
     for (int32_t y = 0; y < height; ++y) {
         const float v = (y + 0.5f) / height;
         const GRID_STEP down = grid_step(v, grid_height);
@@ -294,26 +337,44 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         const float *lower = across_values + row_values * down.second;
         const int32_t detail_y = static_cast<int32_t>(v * detail_texture.height);
         const size_t detail_row = static_cast<size_t>(v * detail_height) * detail_width;
+        // A pixel's detail scale depends on its detail texel and modulation
+        // cell alone: worked out once for the rows and columns sharing them.
+        if (has_detail && (y == 0 || detail_y != scaled_detail_y || detail_row != scaled_detail_row)) {
+            scaled_detail_y = detail_y;
+            scaled_detail_row = detail_row;
+            for (int32_t x = 0; x < width; ++x) {
+                const COLUMN &column = column_steps[x];
+                if (x > 0 && column.detail_x == column_steps[x - 1].detail_x
+                    && column.detail_cell == column_steps[x - 1].detail_cell) {
+                    scales[x] = scales[x - 1];
+                    continue;
+                }
+                const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
+                const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
+                const float detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
+                scales[x] = 1.0f + detail;
+            }
+        }
         const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;
         uint8_t *row = out_pixels + static_cast<size_t>(y) * width * 4;
         for (int32_t x = 0; x < width; ++x) {
-            const COLUMN &column = column_steps[x];
-            float detail = 0;
-            if (has_detail) {
-                const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
-                const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
-                detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
-            }
             const uint8_t *mean = mean_row + static_cast<size_t>(x) * 4;
-            uint8_t *pixel = row + static_cast<size_t>(x) * 4;
             const size_t at = static_cast<size_t>(x) * 3;
-            for (int channel = 0; channel < 3; ++channel) {
-                const float sample = upper[at + channel] * (1 - fy) + lower[at + channel] * fy;
-                const float value = (mean[channel] + sample) * (1.0f + detail);
-                // std::clamp's value for every number, without its branches.
-                pixel[channel] = static_cast<uint8_t>(std::min(std::max(value, 0.0f), 255.0f));
-            }
-            pixel[3] = mean[3];
+            // The three channels at once, each lane the scalar sums in their
+            // order (no fused multiply-add: every product is rounded); the
+            // fourth lane is dropped for the mean's alpha.
+            FLOATS up, down_row;
+            std::memcpy(&up, upper + at, sizeof up);
+            std::memcpy(&down_row, lower + at, sizeof down_row);
+            const FLOATS sample = up * (1 - fy) + down_row * fy;
+            const FLOATS value = (byte_floats(mean) + sample) * scales[x];
+            // std::max(value, 0) then std::min(.., 255), lane by lane.
+            const FLOATS low = value < 0.0f ? FLOATS{} : value;
+            const FLOATS clamped = 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
+            uint8_t bytes[4];
+            store_low_bytes(__builtin_convertvector(clamped, INTS), bytes);
+            bytes[3] = mean[3];
+            std::memcpy(row + static_cast<size_t>(x) * 4, bytes, sizeof bytes);
         }
     }
     return true;

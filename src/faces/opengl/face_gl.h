@@ -11,6 +11,7 @@
     X(void, Clear, (GLbitfield))                                                           \
     X(void, ClearDepth, (GLclampd))                                                        \
     X(void, Viewport, (GLint, GLint, GLsizei, GLsizei))                                    \
+    X(void, Scissor, (GLint, GLint, GLsizei, GLsizei))                                     \
     X(void, ReadPixels, (GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, GLvoid *))        \
     X(void, ReadBuffer, (GLenum))                                                          \
     X(void, DrawBuffer, (GLenum))                                                          \

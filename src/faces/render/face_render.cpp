@@ -158,6 +158,26 @@ FACE_CROP face_crop(int zoom, bool profile, int picture_width, int picture_heigh
     return crop;
 }
 
+FACE_CROP face_crop_bounds(int zoom, bool profile, int picture_width, int picture_height)
+{
+    int left = FACE_FRAME_WIDTH, bottom = FACE_FRAME_HEIGHT, right = 0, top = 0;
+    for (int choice : {0, 1, 2}) {
+        if (zoom != 3 && choice != (zoom == 0 || zoom == 2 ? zoom : 1))
+            continue;
+        const FACE_CROP crop = face_crop(choice, profile, picture_width, picture_height);
+        left = std::min(left, crop.left);
+        bottom = std::min(bottom, crop.bottom);
+        right = std::max(right, crop.left + crop.width);
+        top = std::max(top, crop.bottom + crop.height);
+    }
+    constexpr int BLOCK = 4;
+    left = std::clamp(left / BLOCK * BLOCK, 0, FACE_FRAME_WIDTH);
+    bottom = std::clamp(bottom / BLOCK * BLOCK, 0, FACE_FRAME_HEIGHT);
+    right = std::clamp((right + BLOCK - 1) / BLOCK * BLOCK, left, FACE_FRAME_WIDTH);
+    top = std::clamp((top + BLOCK - 1) / BLOCK * BLOCK, bottom, FACE_FRAME_HEIGHT);
+    return {right - left, top - bottom, left, bottom};
+}
+
 bool setup_face_render(FACE_SYSTEM *faces)
 {
     const FACE_GL_DRIVER_SCOPE driver_calls;
@@ -240,11 +260,15 @@ bool setup_face_render(FACE_SYSTEM *faces)
     return true;
 }
 
-bool draw_face_model(FACE_SYSTEM *faces)
+bool draw_face_model(FACE_SYSTEM *faces, const FACE_CROP &drawn)
 {
     const FACE_GL_DRIVER_SCOPE driver_calls;
     const RENDER_VALUES &values = render_values;
+    // The whole frame cleared (a scissored clear is drawn, not filled), the
+    // parts only inside drawn.
     face_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    face_gl.Scissor(drawn.left, drawn.bottom, drawn.width, drawn.height);
+    face_gl.Enable(GL_SCISSOR_TEST);
     face_gl.MatrixMode(GL_MODELVIEW);
     face_gl.PushMatrix();
     const float *r = values.rotation;
@@ -279,6 +303,7 @@ bool draw_face_model(FACE_SYSTEM *faces)
         face_gl.DepthMask(GL_TRUE);
     }
     face_gl.PopMatrix();
+    face_gl.Disable(GL_SCISSOR_TEST);
     face_gl.Finish();
     return true;
 }

@@ -19,9 +19,14 @@ struct FACE_CROP {
 // zoom is the face_zoom (standard) or profile_picture_zoom (profile)
 // setting; 3 draws one of the others.
 FACE_CROP face_crop(int zoom, bool profile, int picture_width, int picture_height);
+// Every crop face_crop can give for these in one block, widened to whole
+// blocks of 4 x 4 pixels; no draw.
+FACE_CROP face_crop_bounds(int zoom, bool profile, int picture_width, int picture_height);
 
 bool setup_face_render(FACE_SYSTEM *faces);
-bool draw_face_model(FACE_SYSTEM *faces);
+// Only the pixels inside drawn are shaded: the picture reads no others, and
+// each pixel of a triangle is shaded from the triangle alone.
+bool draw_face_model(FACE_SYSTEM *faces, const FACE_CROP &drawn);
 // The parts' textures stay with the context between pictures: a texture
 // given the same sizes again keeps its storage, which a deleted one would
 // have freed and the driver cleared and faulted in afresh. After a picture

@@ -92,7 +92,9 @@ bool make_pass(FACE_SYSTEM *faces, PERSON *person, const PASS &pass, std::string
         beard = faces->beard;
     }
     setup_face_render(faces);
-    draw_face_model(faces);
+    // The crop export_image reads: its zoom may be drawn there, after the background.
+    const int zoom = app_state.config.get_int(pass.profile ? "profile_picture_zoom" : "face_zoom");
+    draw_face_model(faces, face_crop_bounds(zoom, pass.profile, pass.width, pass.height));
     const IMAGE *background = pass.background ? pick_random_background(faces) : nullptr;
     bool exported = false;
     if (pass.name.empty())
