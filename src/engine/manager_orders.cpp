@@ -808,14 +808,12 @@ void decide_batting_order(GAME *game)
                          side_lead(game, game->batting_side),
                          batter_slot(game),
                          count_runners_on_base(game)};
-    if (empty) {
-        bunts(c);
-        return;
+    if (!empty) {
+        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
+            manager_orders_squeeze(c);
+        if (game->batting_order_call == BO_SWING_AWAY)
+            send_runners(c);
     }
-    if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
-        manager_orders_squeeze(c);
-    if (game->batting_order_call == BO_SWING_AWAY)
-        send_runners(c);
     bunts(c);
 }
 
