@@ -330,6 +330,8 @@ public:
     BATTING_RATING_SET batter_ratings;
     PITCHING_RATING_SET pitcher_ratings;
     BATTING_RATES batter_rates;
+    // Its hits, average, innings and ERA are the conversion's, before the
+    // park: the outcome reads none of them.
     PITCHING_RATES pitcher_rates;
     uint8_t runner_going[GAME_BASES] = {};
     uint8_t runner_stealing[GAME_BASES] = {};

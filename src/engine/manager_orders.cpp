@@ -792,6 +792,14 @@ void decide_batting_order(GAME *game)
         game->batting_order_call = BO_SEND_RUNNERS;
         return;
     }
+    // With the bases empty nobody runs, steals, squeezes or is sent, and
+    // each of those checks finds so before it draws: only the bunts are
+    // left. Their tests below draw nothing and end most such calls before
+    // the rest of the set-up.
+    const bool empty = game->bases_empty();
+    if (empty
+        && (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)))
+        return;
     const BATTING_CALL c{game,
                          batter,
                          tendencies(game),
@@ -800,10 +808,12 @@ void decide_batting_order(GAME *game)
                          side_lead(game, game->batting_side),
                          batter_slot(game),
                          count_runners_on_base(game)};
-    if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
-        manager_orders_squeeze(c);
-    if (game->batting_order_call == BO_SWING_AWAY)
-        send_runners(c);
+    if (!empty) {
+        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
+            manager_orders_squeeze(c);
+        if (game->batting_order_call == BO_SWING_AWAY)
+            send_runners(c);
+    }
     bunts(c);
 }
 

@@ -270,6 +270,53 @@ TEST_F(Manager, NoBuntsAtAllWhenBuntingSuccessIsBelowTwo)
     factor = kept;
 }
 
+// With the bases empty the only call is a bunt for a hit, and none comes
+// with two strikes but for a pitcher, at 3-0, or from the middle of the
+// order: those end the call with nothing drawn.
+TEST_F(Manager, WithTheBasesEmptyOnlyABuntForAHitIsCalled)
+{
+    made->infield_alignment = IF_NORMAL;
+    set_slider(batting(), SS_BUNT_FOR_HIT, 0);
+    made->league->strategy.strategy_bunting = 0;
+    struct CASE {
+        int slot, balls, strikes, outs;
+        bool pitcher;
+        bool bunts;
+    };
+    const CASE cases[] = {
+        {0, 0, 0, 0, false, true},  {0, 1, 1, 1, false, true},  {7, 2, 1, 2, false, true},
+        {0, 0, 2, 0, false, false}, {0, 3, 2, 1, false, false}, {0, 0, 2, 0, true, true},
+        {0, 3, 2, 1, true, true},   {0, 3, 0, 0, false, false}, {0, 3, 0, 0, true, false},
+        {3, 0, 0, 0, false, false},
+    };
+    set_game_random_seed(29);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << " " << c.balls << "-" << c.strikes << " outs "
+                                        << c.outs << (c.pitcher ? " pitcher" : ""));
+        PLAYER *batter = up(c.slot);
+        batter->strategy_override_team = false;
+        batter->strategy_bunt_for_hit = 0;
+        batter->true_batting_ratings.misc.bunt_for_hit = 200;
+        batter->game_position = c.pitcher ? GP_PITCHER : GP_FIRST_BASE;
+        made->balls = static_cast<int16_t>(c.balls);
+        made->strikes = static_cast<int16_t>(c.strikes);
+        made->outs = static_cast<int16_t>(c.outs);
+        const uint32_t state = get_game_random_state();
+        int bunts = 0;
+        for (int i = 0; i < 400; ++i) {
+            decide_batting_order(made.get());
+            bunts += made->batting_order_call == BO_BUNT ? 1 : 0;
+            ASSERT_TRUE(made->batting_order_call == BO_BUNT || made->batting_order_call == BO_SWING_AWAY);
+        }
+        if (c.bunts) {
+            EXPECT_GT(bunts, 0);
+        } else {
+            EXPECT_EQ(bunts, 0);
+            EXPECT_EQ(get_game_random_state(), state);
+        }
+    }
+}
+
 TEST_F(Manager, TheCountAndTheOutsCutARunnersChance)
 {
     struct CASE {

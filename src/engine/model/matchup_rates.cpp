@@ -77,11 +77,11 @@ const PLAYER *fielding_catcher(const GAME *game)
     return team ? team->position_player[GP_CATCHER] : nullptr;
 }
 
-void choose_ratings(GAME *game)
+void choose_ratings(GAME *game, bool starter)
 {
     const PLAYER *batter = game->batter;
     const PLAYER *pitcher = game->pitcher;
-    const bool relief_late = !pitcher_is_starter(game) && current_inning(game) >= 5;
+    const bool relief_late = !starter && current_inning(game) >= 5;
     if (game->league && game->league->fed_league_id != 0) {
         game->batter_ratings = batter->true_batting_ratings.talent;
         game->pitcher_ratings = pitcher->true_pitching_ratings.talent;
@@ -102,9 +102,9 @@ void choose_ratings(GAME *game)
     }
 }
 
-void cap_starter_home_runs(GAME *game)
+void cap_starter_home_runs(GAME *game, bool starter)
 {
-    if (!game->league->auto_control_engine_totals && pitcher_is_starter(game) && game->pitcher_rates.home_runs > 22)
+    if (!game->league->auto_control_engine_totals && starter && game->pitcher_rates.home_runs > 22)
         game->pitcher_rates.home_runs = 22;
 }
 
@@ -134,14 +134,13 @@ void apply_home_run_floor(GAME *game)
 namespace {
 
 // Step 9: the pitcher's home runs kept within reach of the league's.
-void bound_home_runs(GAME *game)
+void bound_home_runs(GAME *game, bool starter)
 {
     const LEAGUE *league = game->league;
     PITCHING_RATES &pitcher = game->pitcher_rates;
     const double per_550 = game->league_rates.at_bats > 0
                              ? game->league_rates.home_runs / game->league_rates.at_bats * REFERENCE_AT_BATS
                              : 0;
-    const bool starter = pitcher_is_starter(game);
     if (league->historical_league && starter && !game->pitcher->historical_id.is_empty()) {
         if (pitcher.home_runs > 1.3 * per_550) {
             pitcher.home_runs = 1.3 * per_550;
@@ -240,12 +239,12 @@ void apply_batter_game(GAME *game)
     }
 }
 
-void apply_times_through_order(GAME *game)
+void apply_times_through_order(GAME *game, bool starter)
 {
     PITCHING_RATES &pitcher = game->pitcher_rates;
     const int times = game->batter->game_block.times_faced_pitcher;
     const int grade = game->pitcher->game_block.starter_grade;
-    const bool graded_starter = pitcher_is_starter(game) && grade != 4;
+    const bool graded_starter = starter && grade != 4;
     if (times == 0) {
         pitcher.home_runs *= 0.97;
         pitcher.strikeouts *= 1.05;
@@ -272,7 +271,9 @@ bool pitcher_is_starter(const GAME *game)
     return used.count() > 0 && used.get(0) == game->pitcher;
 }
 
-void apply_pitcher_day_form(GAME *game)
+namespace {
+
+void apply_pitcher_day_form(GAME *game, bool starter)
 {
     PLAYER *pitcher = game->pitcher;
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
@@ -289,7 +290,6 @@ void apply_pitcher_day_form(GAME *game)
         scale(&ratings.control, form);
     }
     const int grade = block.starter_grade;
-    const bool starter = pitcher_is_starter(game);
     if (starter && grade < 4) {
         const double factor = 0.6 + 0.1 * grade;
         scale(&ratings.stuff, factor);
@@ -307,6 +307,13 @@ void apply_pitcher_day_form(GAME *game)
         scale_and_clamp(&ratings.stuff, boost);
         scale_and_clamp(&ratings.movement, boost);
     }
+}
+
+}   // namespace
+
+void apply_pitcher_day_form(GAME *game)
+{
+    apply_pitcher_day_form(game, pitcher_is_starter(game));
 }
 
 void apply_batter_day_form(GAME *game)
@@ -336,28 +343,32 @@ void apply_batter_day_form(GAME *game)
 
 void prepare_matchup_rates(GAME *game)
 {
-    choose_ratings(game);
-    apply_pitcher_day_form(game);
+    // Asked once: no step below changes the pitcher or the side's list of
+    // pitchers used (they write only the game's ratings and rates, and the
+    // tired pitcher's allowance).
+    const bool starter = pitcher_is_starter(game);
+    choose_ratings(game, starter);
+    apply_pitcher_day_form(game, starter);
     apply_batter_day_form(game);
     const PLAYER *pitcher = game->pitcher;
     convert_batting_ratings_to_rates(*game->batter, &game->batter_rates, &game->batter_ratings,
                                      static_cast<int>(REFERENCE_AT_BATS), false);
     convert_pitching_ratings_to_rates(static_cast<int>(REFERENCE_AT_BATS), false, false, game->league_babip,
                                       game->pitcher_ratings, &game->pitcher_rates, *pitcher);
-    cap_starter_home_runs(game);
+    cap_starter_home_runs(game, starter);
     apply_tired_pitcher(game);
     if (game->batter->position != POSITION_PITCHER)
         game->batter_rates.strikeouts = std::min(game->batter_rates.strikeouts, 150.0);
     apply_home_run_floor(game);
-    bound_home_runs(game);
+    bound_home_runs(game, starter);
     if (game->park) {
         apply_park_to_batting_rates(&game->batter_rates, *game->park, game->batter_bats_left);
-        apply_park_to_pitching_rates(game->batter_bats_left, game->league_babip, *game->park, &game->pitcher_rates);
+        apply_park_to_pitching_home_runs(game->batter_bats_left, *game->park, &game->pitcher_rates);
     }
     apply_level(game);
     game->batter_rates.doubles = std::min(game->batter_rates.doubles, 48.0);
     apply_home_field(game);
     apply_orders_and_catcher(game);
     apply_batter_game(game);
-    apply_times_through_order(game);
+    apply_times_through_order(game, starter);
 }

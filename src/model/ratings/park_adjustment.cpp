@@ -104,10 +104,15 @@ void apply_park_to_batting_rates(BATTING_RATES *rates, const PARK &park, bool le
     recompute_batting_rates(rates);
 }
 
+void apply_park_to_pitching_home_runs(bool left_handed_batter, const PARK &park, PITCHING_RATES *rates)
+{
+    rates->home_runs *= half_factor(left_handed_batter ? park.hr_l : park.hr_r);
+}
+
 void apply_park_to_pitching_rates(bool left_handed_batter, double base_babip, const PARK &park,
                                   PITCHING_RATES *rates)
 {
-    rates->home_runs *= half_factor(left_handed_batter ? park.hr_l : park.hr_r);
+    apply_park_to_pitching_home_runs(left_handed_batter, park, rates);
     rates->hits = rates->home_runs + (rates->at_bats - rates->strikeouts - rates->home_runs) * base_babip;
     // Guarded as its neutralising twin is: no at-bats or no innings give 0.
     rates->average = ratio_or_zero(rates->hits, rates->at_bats);

@@ -13,6 +13,9 @@ class PLAYER;
 void apply_park_to_batting_rates(BATTING_RATES *rates, const PARK &park, bool left_handed_batter);
 void apply_park_to_pitching_rates(bool left_handed_batter, double base_babip, const PARK &park,
                                   PITCHING_RATES *rates);
+// Its first step alone, the home runs: a plate appearance's outcome reads
+// no pitcher's hits, average, innings or ERA.
+void apply_park_to_pitching_home_runs(bool left_handed_batter, const PARK &park, PITCHING_RATES *rates);
 
 // A home park taken out: half his games at home (the other seven parks of
 // eight sharing the rest for batting rates).

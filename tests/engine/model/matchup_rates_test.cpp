@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "support/engine_league.h"
@@ -145,6 +147,50 @@ TEST_F(MatchupRates, HomeRunFloorFromNineteenTwenty)
         made->pitcher_rates.home_runs = 1.5;
         apply_home_run_floor(made.get());
         EXPECT_EQ(made->pitcher_rates.home_runs, year >= 1920 ? 2.0 : 1.5);
+    }
+}
+
+// The starter is whoever his side used first, asked of the pitcher now on
+// the mound: his grade cuts his stuff, and a reliever late in the game gets
+// his repertoire's share of it instead.
+TEST_F(MatchupRates, TheGradeAndTheReliefStuffGoByWhoTheSideUsedFirst)
+{
+    PTRARRAY &used = made->pitchers_used[made->fielding_side];
+    struct CASE {
+        const char *name;
+        std::vector<PLAYER *> used;
+        bool reliever_pitches;
+        int inning;
+        int stuff;   // of 100 against this batter, 2 in 3 of the overall in the repertoire
+    };
+    const CASE cases[] = {
+        {"starter", {starter}, false, 6, 80},
+        {"nobody used yet", {}, false, 6, 67},
+        {"reliever early", {starter, reliever}, true, 3, 100},
+        {"reliever late", {starter, reliever}, true, 6, 67},
+        {"reliever listed first", {reliever, starter}, true, 6, 80},
+        {"starter after a reliever", {reliever, starter}, false, 6, 67},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        used.clear_elements();
+        for (PLAYER *p : c.used)
+            used.add(p);
+        PLAYER *pitcher = c.reliever_pitches ? reliever : starter;
+        made->pitcher = pitcher;
+        game->innings = static_cast<uint8_t>(c.inning);
+        pitcher->rust = 0;
+        pitcher->hidden_number_1 = 1;
+        pitcher->game_block.starter_grade = 2;   // 0.8 for a starter; no relief boost
+        pitcher->game_block.pitches_today = 0;
+        pitcher->game_block.pitch_limit_today = 100;
+        pitcher->game_block.repertoire_stuff = 60;
+        pitcher->true_pitching_ratings.overall.stuff = 90;
+        pitcher->true_pitching_ratings.vsl.stuff = 100;
+        pitcher->true_pitching_ratings.vsr.stuff = 100;
+        made->batter->game_block.times_faced_pitcher = 0;
+        prepare_matchup_rates(made.get());
+        EXPECT_EQ(made->pitcher_ratings.stuff, c.stuff);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
@@ -120,6 +121,36 @@ TEST(ParkAdjustment, HomeRunParkInTheGame)
                            pitching.innings -
                        0.56;
     EXPECT_NEAR(pitching.era, era, PARK_ADJUSTMENT_CLOSE);
+}
+
+// The game's pass: the batter's side of the park into the home runs alone,
+// every other rate as it was.
+TEST(ParkAdjustment, TheGamePutsTheBattersSideIntoThePitchersHomeRunsAlone)
+{
+    PARK park;
+    make_neutral(&park);
+    park.hr_l = 1.4;
+    park.hr_r = 0.8;
+    const struct {
+        bool left;
+        double home_runs;
+    } cases[] = {{true, 18 * 1.2}, {false, 18 * 0.9}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.left);
+        PITCHING_RATES rates = pitching_rates();
+        rates.innings = 150;
+        rates.era = 3.5;
+        rates.average = 0.25;
+        apply_park_to_pitching_home_runs(c.left, park, &rates);
+        EXPECT_NEAR(rates.home_runs, c.home_runs, PARK_ADJUSTMENT_CLOSE);
+        PITCHING_RATES others = rates;
+        others.home_runs = 18;
+        PITCHING_RATES expected = pitching_rates();
+        expected.innings = 150;
+        expected.era = 3.5;
+        expected.average = 0.25;
+        EXPECT_EQ(std::memcmp(&others, &expected, sizeof others), 0);
+    }
 }
 
 TEST(ParkAdjustment, EmptyPitchingRatesGiveZeroAverageAndEra)
