@@ -142,6 +142,36 @@ void BM_SortOrganizationPool(benchmark::State &state)
 }
 BENCHMARK(BM_SortOrganizationPool)->Unit(benchmark::kMicrosecond);
 
+// The same for every organisation in turn, each pool from its own players,
+// as the day's first waiver judgements sort them: no pool is still in the
+// cache from its last sort.
+void BM_SortOrganizationPoolsAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    std::vector<std::vector<SELECTION_ENTRY>> pools(static_cast<size_t>(teams));
+    for (int t = 0; t < teams; ++t) {
+        TEAM *team = bench.top_team(t);
+        team->get_organization_roster();
+        compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
+        const SELECTION_CONTEXT context(*team);
+        for (int32_t i = 0; i < team->players.count(); ++i)
+            if (PLAYER *player = team->players.get_as<PLAYER>(i))
+                pools[static_cast<size_t>(t)].push_back(context.make_entry(*player, PROJECTED_ROSTER_SELECTION));
+    }
+    SELECTION_POOL pool;
+    for (auto _ : state)
+        for (const std::vector<SELECTION_ENTRY> &entries : pools) {
+            pool.clear();
+            for (const SELECTION_ENTRY &entry : entries)
+                pool.add(entry);
+            pool.sort();
+            benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
+        }
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_SortOrganizationPoolsAllTeams)->Unit(benchmark::kMicrosecond);
+
 void values_seen_by_organization(benchmark::State &state, bool afresh)
 {
     FRONT_OFFICE_LEAGUE &bench = bench_league();

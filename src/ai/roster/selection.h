@@ -194,6 +194,10 @@ private:
     // sorted for every team every day.
     std::vector<uint32_t> sort_buffer;
     std::vector<uint64_t> sort_numbers;
+    std::vector<uint32_t> radix_numbers;
+    // sort's way for a pool in the order of its adds; false, having
+    // changed nothing, for a pool that is not.
+    bool sort_by_id_then_keys();
 };
 
 // One player chosen: his pool entry, the slot whose place he took (0 for

@@ -265,10 +265,77 @@ void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
 
 void SELECTION_POOL::sort()
 {
-    for (int kind = 0; kind < ORDER_COUNT; ++kind)
-        stable_sort_kept(orders[kind], sort_buffer, sort_numbers, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
+    // A pool not sorted before holds each order in the order of its adds:
+    // one sort by id, then each order by its key alone.
+    if (is_sorted || !sort_by_id_then_keys())
+        for (int kind = 0; kind < ORDER_COUNT; ++kind)
+            stable_sort_kept(orders[kind], sort_buffer, sort_numbers, ORDER_BEFORE{entries, ORDER_KEYS[kind]});
     is_sorted = true;
     is_last_added_known = false;
+}
+
+bool SELECTION_POOL::sort_by_id_then_keys()
+{
+    constexpr size_t MOST_PLACES = size_t{1} << 16;
+    const size_t n = entries.size();
+    if (n > MOST_PLACES)
+        return false;
+    for (const std::vector<uint32_t> &order : orders) {
+        if (order.size() != n)
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            if (order[i] != i)
+                return false;
+    }
+    if (n < 2)
+        return true;
+    // The higher id first, a player added twice in the order of his adds.
+    sort_numbers.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const auto id = static_cast<uint64_t>(static_cast<uint32_t>(entries[i].player_id) ^ 0x80000000u);
+        sort_numbers[i] = id << 32 | (UINT32_MAX - i);
+    }
+    std::sort(sort_numbers.begin(), sort_numbers.end(), std::greater<>());
+    sort_buffer.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        sort_buffer[i] = static_cast<uint32_t>(UINT32_MAX - (sort_numbers[i] & UINT32_MAX));
+    // Each order is that one sorted stably by its key, descending: each
+    // place becomes the key's ascending digit over its place in the id
+    // order, sorted in two counting passes over the digit's bytes.
+    constexpr size_t BUCKETS = 256;
+    radix_numbers.resize(2 * n);
+    uint32_t *const numbers = radix_numbers.data();
+    uint32_t *const between = numbers + n;
+    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
+        uint32_t low[BUCKETS] = {};
+        uint32_t high[BUCKETS] = {};
+        for (size_t place = 0; place < n; ++place) {
+            const int32_t value = entries[sort_buffer[place]].*key;
+            const auto digit = static_cast<uint32_t>(UINT16_MAX - (value + 32768));
+            numbers[place] = digit << 16 | static_cast<uint32_t>(place);
+            ++low[digit & 0xFF];
+            ++high[digit >> 8];
+        }
+        uint32_t low_at = 0;
+        uint32_t high_at = 0;
+        for (size_t b = 0; b < BUCKETS; ++b) {
+            const uint32_t low_count = low[b];
+            const uint32_t high_count = high[b];
+            low[b] = low_at;
+            high[b] = high_at;
+            low_at += low_count;
+            high_at += high_count;
+        }
+        for (size_t place = 0; place < n; ++place)
+            between[low[(numbers[place] >> 16) & 0xFF]++] = numbers[place];
+        std::vector<uint32_t> &order = orders[kind];
+        for (size_t place = 0; place < n; ++place) {
+            const uint32_t number = between[place];
+            order[high[number >> 24]++] = sort_buffer[number & 0xFFFF];
+        }
+    }
+    return true;
 }
 
 void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <random>
@@ -292,6 +293,54 @@ TEST(SelectionPool, EverySizeSortsAsAStableSort)
                 << "size " << size << ", order " << kind;
         }
     }
+}
+
+// The whole range of keys and ids: the ends of both, either side of zero and
+// of a byte's edge, players listed twice; a fresh pool and one sorted again
+// after a merge give the orders of the comparison.
+TEST(SelectionPool, KeysAndIdsAtTheirEndsSortAsTheComparison)
+{
+    const int16_t keys[] = {INT16_MIN, INT16_MIN + 1, -257, -256, -255, -1, 0, 1, 255, 256, 257, INT16_MAX - 1, INT16_MAX};
+    const int32_t ids[] = {INT32_MIN, INT32_MIN + 1, -65537, -1, 0, 1, 65535, 65536, INT32_MAX - 1, INT32_MAX};
+    std::mt19937 random(1901);
+    const auto any_key = [&] { return keys[random() % std::size(keys)]; };
+    std::vector<SELECTION_ENTRY> entries;
+    for (int i = 0; i < 300; ++i) {
+        SELECTION_ENTRY entry = hitter(ids[random() % std::size(ids)], SLOT_CATCHER, any_key());
+        entry.pitching_key = any_key();
+        entry.vs_left_key = any_key();
+        entry.hitting_key = any_key();
+        entries.push_back(entry);
+    }
+    const auto expect_sorted = [](const SELECTION_POOL &pool, const std::vector<SELECTION_ENTRY> &added,
+                                  const char *which) {
+        const int16_t SELECTION_ENTRY::*order_keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
+                                                        &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
+        for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+            std::vector<uint32_t> expected(added.size());
+            for (size_t i = 0; i < added.size(); ++i)
+                expected[i] = static_cast<uint32_t>(i);
+            const auto key = order_keys[kind];
+            std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) {
+                if (added[a].*key != added[b].*key)
+                    return added[a].*key > added[b].*key;
+                return added[a].player_id > added[b].player_id;
+            });
+            EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), expected) << which << ", order " << kind;
+        }
+    };
+    SELECTION_POOL pool;
+    std::vector<SELECTION_ENTRY> added(entries.begin(), entries.end() - 2);
+    for (const SELECTION_ENTRY &entry : added)
+        pool.add(entry);
+    pool.sort();
+    expect_sorted(pool, added, "fresh");
+    for (auto last = entries.end() - 2; last != entries.end(); ++last) {
+        pool.add(*last);
+        added.push_back(*last);
+    }
+    pool.sort();
+    expect_sorted(pool, added, "merged and sorted again");
 }
 
 class SelectionEntries : public OrganizationFixture {};
