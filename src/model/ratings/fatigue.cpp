@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
@@ -57,19 +60,30 @@ int starter_threshold(const LEAGUE &main_league, const LEAGUE &grading_league)
     return threshold;
 }
 
+// What a grade reads of the leagues, worked out at each ask: the key its
+// kept grade is held by, with the pitcher's true pitching ratings.
+struct GRADE_FIGURES {
+    int32_t threshold = 0;       // H before a command pitcher's bonus
+    int32_t average_stuff = 0;   // the main league's
+    int32_t command_sum = 0;     // the main league's average movement and control
+    int32_t level = 0;           // the grading league's
+
+    bool operator==(const GRADE_FIGURES &other) const = default;
+};
+
 // A command pitcher (many pitches or a knuckleball, little stuff, much
 // control and movement) needs less from each pitch.
-int apply_command_bonus(const PLAYER &player, const LEAGUE &main_league, bool potential, int threshold)
+int apply_command_bonus(const PLAYER &player, const GRADE_FIGURES &figures, bool potential)
 {
     const PITCHING_RATINGS &ratings = player.true_pitching_ratings;
     const PITCHING_RATING_SET &set = potential ? ratings.talent : ratings.overall;
     const int own_sum = set.control + set.movement;
-    const int league_sum = main_league.avg_rating_movement + main_league.avg_rating_control;
+    const int league_sum = figures.command_sum;
     // The pitches are counted last: most pitchers fail the plain tests.
-    if (set.stuff < main_league.avg_rating_stuff && own_sum > league_sum && league_sum > 50
+    if (set.stuff < figures.average_stuff && own_sum > league_sum && league_sum > 50
         && (ratings.pitches_talent[PITCH::KNUCKLEBALL] > 0 || player.count_pitches(false) > 2))
-        return round_to_int(threshold / (static_cast<double>(own_sum) / league_sum));
-    return threshold;
+        return round_to_int(figures.threshold / (static_cast<double>(own_sum) / league_sum));
+    return figures.threshold;
 }
 
 struct PITCH_COUNTS {
@@ -127,6 +141,50 @@ int grade_from_counts(const PITCH_COUNTS &counts, int threshold, int level)
         return sum < round_to_int(3.5 * threshold) ? 2 : 3;
     }
     return sum < 5.5 * threshold ? 1 : 2;
+}
+
+int work_out_grade(const PLAYER &player, const GRADE_FIGURES &figures, bool potential)
+{
+    const int threshold = apply_command_bonus(player, figures, potential);
+    return grade_from_counts(count_good_pitches(player, potential, threshold, figures.level), threshold,
+                             figures.level);
+}
+
+// The selection pools ask for every pitcher of an organisation many times a
+// day, and his grade changes only with his ratings or the leagues'. Slots by
+// id; a grade is held while the ratings' bytes and the figures it was worked
+// out from stand, so a player aliasing another's slot is graded again.
+constexpr uint32_t KEPT_GRADE_SLOTS = 16384;
+
+struct KEPT_GRADE {
+    GRADE_FIGURES figures;
+    int32_t grade = -1;   // -1 before the first
+};
+
+struct KEPT_GRADE_SLOT {
+    int32_t player_id = 0;
+    PITCHING_RATINGS ratings;
+    KEPT_GRADE kinds[2];   // actual, potential
+};
+
+int kept_grade(const PLAYER &player, const GRADE_FIGURES &figures, bool potential)
+{
+    // Ratings of bytes alone, no padding: equal bytes are equal ratings.
+    static_assert(std::has_unique_object_representations_v<PITCHING_RATINGS>);
+    static std::vector<KEPT_GRADE_SLOT> slots(KEPT_GRADE_SLOTS);
+    KEPT_GRADE_SLOT &slot = slots[static_cast<uint32_t>(player.player_id) % KEPT_GRADE_SLOTS];
+    if (slot.player_id != player.player_id
+        || std::memcmp(&slot.ratings, &player.true_pitching_ratings, sizeof(PITCHING_RATINGS)) != 0) {
+        slot.player_id = player.player_id;
+        slot.ratings = player.true_pitching_ratings;
+        slot.kinds[0].grade = slot.kinds[1].grade = -1;
+    }
+    KEPT_GRADE &kept = slot.kinds[potential ? 1 : 0];
+    if (kept.grade < 0 || !(kept.figures == figures)) {
+        kept.figures = figures;
+        kept.grade = work_out_grade(player, figures, potential);
+    }
+    return kept.grade;
 }
 
 // What the pitcher's six-day window says.
@@ -319,10 +377,12 @@ int PLAYER::get_starting_pitcher_grade(int32_t league_id, bool potential) const
     if (!grading_league)
         grading_league = main_league;
 
-    int threshold = starter_threshold(*main_league, *grading_league);
-    threshold = apply_command_bonus(*this, *main_league, potential, threshold);
-    const int level = grading_league->league_level;
-    return grade_from_counts(count_good_pitches(*this, potential, threshold, level), threshold, level);
+    GRADE_FIGURES figures;
+    figures.threshold = starter_threshold(*main_league, *grading_league);
+    figures.average_stuff = main_league->avg_rating_stuff;
+    figures.command_sum = main_league->avg_rating_movement + main_league->avg_rating_control;
+    figures.level = grading_league->league_level;
+    return kept_grade(*this, figures, potential);
 }
 
 FATIGUE_STATE *PLAYER::get_fatigue_state(FATIGUE_STATE *state, bool force_starter) const
