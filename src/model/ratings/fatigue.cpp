@@ -40,15 +40,40 @@ double pitch_quality(PITCH pitch, int rating, int velocity)
     }
 }
 
-// The good-pitch threshold H of the grading league, measured on the main one.
-int starter_threshold(const LEAGUE &main_league, const LEAGUE &grading_league)
+// What a grade reads of the leagues, read at each ask: with the pitcher's
+// true pitching ratings, the key a kept grade is held by.
+struct GRADE_FIGURES {
+    double stuff_modifier = 1.0;   // the main league's
+    double k = 1.0;                // the grading league's equivalency
+    int32_t average_stuff = 0;     // the main league's
+    int32_t command_sum = 0;       // the main league's average movement and control
+    int32_t level = 0;             // the grading league's
+    bool grading_is_main = false;
+
+    bool operator==(const GRADE_FIGURES &other) const = default;
+};
+
+GRADE_FIGURES grade_figures(const LEAGUE &main_league, const LEAGUE &grading_league)
 {
-    int threshold = round_to_int(0.65 * main_league.avg_rating_stuff);
+    GRADE_FIGURES figures;
+    figures.stuff_modifier = main_league.player_creation_modifier_stuff;
+    figures.k = grading_league.ml_equivalencies_k;
+    figures.average_stuff = main_league.avg_rating_stuff;
+    figures.command_sum = main_league.avg_rating_movement + main_league.avg_rating_control;
+    figures.level = grading_league.league_level;
+    figures.grading_is_main = &grading_league == &main_league;
+    return figures;
+}
+
+// The good-pitch threshold H of the grading league, measured on the main one.
+int starter_threshold(const GRADE_FIGURES &figures)
+{
+    int threshold = round_to_int(0.65 * figures.average_stuff);
     if (threshold == 0)
-        threshold = round_to_int(50 * main_league.player_creation_modifier_stuff);
-    if (&grading_league != &main_league)
-        threshold = round_to_int(threshold * grading_league.ml_equivalencies_k);
-    const int level = grading_league.league_level;
+        threshold = round_to_int(50 * figures.stuff_modifier);
+    if (!figures.grading_is_main)
+        threshold = round_to_int(threshold * figures.k);
+    const int level = figures.level;
     if (level > LEAGUE_LEVEL_MAJOR)
         threshold = round_to_int(0.9 * threshold);
     if (level == LEAGUE_LEVEL_SINGLE_A)
@@ -60,20 +85,9 @@ int starter_threshold(const LEAGUE &main_league, const LEAGUE &grading_league)
     return threshold;
 }
 
-// What a grade reads of the leagues, worked out at each ask: the key its
-// kept grade is held by, with the pitcher's true pitching ratings.
-struct GRADE_FIGURES {
-    int32_t threshold = 0;       // H before a command pitcher's bonus
-    int32_t average_stuff = 0;   // the main league's
-    int32_t command_sum = 0;     // the main league's average movement and control
-    int32_t level = 0;           // the grading league's
-
-    bool operator==(const GRADE_FIGURES &other) const = default;
-};
-
 // A command pitcher (many pitches or a knuckleball, little stuff, much
 // control and movement) needs less from each pitch.
-int apply_command_bonus(const PLAYER &player, const GRADE_FIGURES &figures, bool potential)
+int apply_command_bonus(const PLAYER &player, const GRADE_FIGURES &figures, bool potential, int threshold)
 {
     const PITCHING_RATINGS &ratings = player.true_pitching_ratings;
     const PITCHING_RATING_SET &set = potential ? ratings.talent : ratings.overall;
@@ -82,8 +96,8 @@ int apply_command_bonus(const PLAYER &player, const GRADE_FIGURES &figures, bool
     // The pitches are counted last: most pitchers fail the plain tests.
     if (set.stuff < figures.average_stuff && own_sum > league_sum && league_sum > 50
         && (ratings.pitches_talent[PITCH::KNUCKLEBALL] > 0 || player.count_pitches(false) > 2))
-        return round_to_int(figures.threshold / (static_cast<double>(own_sum) / league_sum));
-    return figures.threshold;
+        return round_to_int(threshold / (static_cast<double>(own_sum) / league_sum));
+    return threshold;
 }
 
 struct PITCH_COUNTS {
@@ -145,7 +159,7 @@ int grade_from_counts(const PITCH_COUNTS &counts, int threshold, int level)
 
 int work_out_grade(const PLAYER &player, const GRADE_FIGURES &figures, bool potential)
 {
-    const int threshold = apply_command_bonus(player, figures, potential);
+    const int threshold = apply_command_bonus(player, figures, potential, starter_threshold(figures));
     return grade_from_counts(count_good_pitches(player, potential, threshold, figures.level), threshold,
                              figures.level);
 }
@@ -377,12 +391,7 @@ int PLAYER::get_starting_pitcher_grade(int32_t league_id, bool potential) const
     if (!grading_league)
         grading_league = main_league;
 
-    GRADE_FIGURES figures;
-    figures.threshold = starter_threshold(*main_league, *grading_league);
-    figures.average_stuff = main_league->avg_rating_stuff;
-    figures.command_sum = main_league->avg_rating_movement + main_league->avg_rating_control;
-    figures.level = grading_league->league_level;
-    return kept_grade(*this, figures, potential);
+    return kept_grade(*this, grade_figures(*main_league, *grading_league), potential);
 }
 
 FATIGUE_STATE *PLAYER::get_fatigue_state(FATIGUE_STATE *state, bool force_starter) const
