@@ -117,6 +117,7 @@ TEST_F(StarterGrade, KeptGradeFollowsEveryInput)
         main_league->avg_rating_overall = 100;
         main_league->avg_rating_control = main_league->avg_rating_movement = 0;
         main_league->player_creation_modifier_stuff = 1.0;
+        main_league->ml_equivalencies_k = 1.0;
         other.league_level = LEAGUE_LEVEL_MAJOR;
         other.avg_rating_stuff = 60;
         other.avg_rating_overall = 50;
@@ -164,7 +165,14 @@ TEST_F(StarterGrade, KeptGradeFollowsEveryInput)
              ratings.pitches[PITCH::CURVEBALL] = 0;
          },
          [&] { other.league_level = LEAGUE_LEVEL_COLLEGE; }},
-        {"main league switched", nothing, [&] { other.avg_rating_overall = 150; }},
+        // The other league's figures are the main one's: only which is main,
+        // and so whether his league's k counts, moves.
+        {"main league switched",
+         [&] {
+             other.avg_rating_stuff = 100;
+             main_league->ml_equivalencies_k = 0.5;
+         },
+         [&] { other.avg_rating_overall = 150; }},
         {"stuff modifier with average stuff 0",
          [&] {
              main_league->avg_rating_stuff = 0;
