@@ -167,18 +167,23 @@ int work_out_grade(const PLAYER &player, const GRADE_FIGURES &figures, bool pote
 // The selection pools ask for every pitcher of an organisation many times a
 // day, and his grade changes only with his ratings or the leagues'. Slots by
 // id; a grade is held while the ratings' bytes and the figures it was worked
-// out from stand, so a player aliasing another's slot is graded again.
+// out from stand, so a player aliasing another's slot is graded again. A
+// slot holds a few grades: an affiliate's pitcher is graded in his own
+// league and in his parent's, and for his potential, all in turn.
 constexpr uint32_t KEPT_GRADE_SLOTS = 16384;
+constexpr int KEPT_GRADES_A_SLOT = 4;
 
 struct KEPT_GRADE {
     GRADE_FIGURES figures;
-    int32_t grade = -1;   // -1 before the first
+    bool potential = false;
+    int8_t grade = -1;   // -1: none kept
 };
 
 struct KEPT_GRADE_SLOT {
     int32_t player_id = 0;
     PITCHING_RATINGS ratings;
-    KEPT_GRADE kinds[2];   // actual, potential
+    uint8_t next = 0;   // the grade replaced next
+    KEPT_GRADE grades[KEPT_GRADES_A_SLOT];
 };
 
 int kept_grade(const PLAYER &player, const GRADE_FIGURES &figures, bool potential)
@@ -191,13 +196,17 @@ int kept_grade(const PLAYER &player, const GRADE_FIGURES &figures, bool potentia
         || std::memcmp(&slot.ratings, &player.true_pitching_ratings, sizeof(PITCHING_RATINGS)) != 0) {
         slot.player_id = player.player_id;
         slot.ratings = player.true_pitching_ratings;
-        slot.kinds[0].grade = slot.kinds[1].grade = -1;
+        for (KEPT_GRADE &kept : slot.grades)
+            kept.grade = -1;
     }
-    KEPT_GRADE &kept = slot.kinds[potential ? 1 : 0];
-    if (kept.grade < 0 || !(kept.figures == figures)) {
-        kept.figures = figures;
-        kept.grade = work_out_grade(player, figures, potential);
-    }
+    for (const KEPT_GRADE &kept : slot.grades)
+        if (kept.grade >= 0 && kept.potential == potential && kept.figures == figures)
+            return kept.grade;
+    KEPT_GRADE &kept = slot.grades[slot.next];
+    slot.next = static_cast<uint8_t>((slot.next + 1) % KEPT_GRADES_A_SLOT);
+    kept.figures = figures;
+    kept.potential = potential;
+    kept.grade = static_cast<int8_t>(work_out_grade(player, figures, potential));
     return kept.grade;
 }
 
