@@ -170,7 +170,9 @@ void BM_MakeSelectionEntriesAllTeams(benchmark::State &state)
 }
 BENCHMARK(BM_MakeSelectionEntriesAllTeams)->Unit(benchmark::kMicrosecond);
 
-// Every player's starter grade in his own league and his potential one.
+// Every player's starter grade in his own league and his potential one. Here
+// every player's ratings are in cache; in a year most asks first miss on the
+// player's two lines of ratings, which this does not show.
 void BM_StarterGradesAllPlayers(benchmark::State &state)
 {
     const std::vector<PLAYER *> &players = bench_league().league.database.active_players;

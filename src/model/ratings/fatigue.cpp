@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
-#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
@@ -40,40 +37,15 @@ double pitch_quality(PITCH pitch, int rating, int velocity)
     }
 }
 
-// What a grade reads of the leagues, read at each ask: with the pitcher's
-// true pitching ratings, the key a kept grade is held by.
-struct GRADE_FIGURES {
-    double stuff_modifier = 1.0;   // the main league's
-    double k = 1.0;                // the grading league's equivalency
-    int32_t average_stuff = 0;     // the main league's
-    int32_t command_sum = 0;       // the main league's average movement and control
-    int32_t level = 0;             // the grading league's
-    bool grading_is_main = false;
-
-    bool operator==(const GRADE_FIGURES &other) const = default;
-};
-
-GRADE_FIGURES grade_figures(const LEAGUE &main_league, const LEAGUE &grading_league)
-{
-    GRADE_FIGURES figures;
-    figures.stuff_modifier = main_league.player_creation_modifier_stuff;
-    figures.k = grading_league.ml_equivalencies_k;
-    figures.average_stuff = main_league.avg_rating_stuff;
-    figures.command_sum = main_league.avg_rating_movement + main_league.avg_rating_control;
-    figures.level = grading_league.league_level;
-    figures.grading_is_main = &grading_league == &main_league;
-    return figures;
-}
-
 // The good-pitch threshold H of the grading league, measured on the main one.
-int starter_threshold(const GRADE_FIGURES &figures)
+int starter_threshold(const LEAGUE &main_league, const LEAGUE &grading_league)
 {
-    int threshold = round_to_int(0.65 * figures.average_stuff);
+    int threshold = round_to_int(0.65 * main_league.avg_rating_stuff);
     if (threshold == 0)
-        threshold = round_to_int(50 * figures.stuff_modifier);
-    if (!figures.grading_is_main)
-        threshold = round_to_int(threshold * figures.k);
-    const int level = figures.level;
+        threshold = round_to_int(50 * main_league.player_creation_modifier_stuff);
+    if (&grading_league != &main_league)
+        threshold = round_to_int(threshold * grading_league.ml_equivalencies_k);
+    const int level = grading_league.league_level;
     if (level > LEAGUE_LEVEL_MAJOR)
         threshold = round_to_int(0.9 * threshold);
     if (level == LEAGUE_LEVEL_SINGLE_A)
@@ -87,14 +59,14 @@ int starter_threshold(const GRADE_FIGURES &figures)
 
 // A command pitcher (many pitches or a knuckleball, little stuff, much
 // control and movement) needs less from each pitch.
-int apply_command_bonus(const PLAYER &player, const GRADE_FIGURES &figures, bool potential, int threshold)
+int apply_command_bonus(const PLAYER &player, const LEAGUE &main_league, bool potential, int threshold)
 {
     const PITCHING_RATINGS &ratings = player.true_pitching_ratings;
     const PITCHING_RATING_SET &set = potential ? ratings.talent : ratings.overall;
     const int own_sum = set.control + set.movement;
-    const int league_sum = figures.command_sum;
+    const int league_sum = main_league.avg_rating_movement + main_league.avg_rating_control;
     // The pitches are counted last: most pitchers fail the plain tests.
-    if (set.stuff < figures.average_stuff && own_sum > league_sum && league_sum > 50
+    if (set.stuff < main_league.avg_rating_stuff && own_sum > league_sum && league_sum > 50
         && (ratings.pitches_talent[PITCH::KNUCKLEBALL] > 0 || player.count_pitches(false) > 2))
         return round_to_int(threshold / (static_cast<double>(own_sum) / league_sum));
     return threshold;
@@ -155,59 +127,6 @@ int grade_from_counts(const PITCH_COUNTS &counts, int threshold, int level)
         return sum < round_to_int(3.5 * threshold) ? 2 : 3;
     }
     return sum < 5.5 * threshold ? 1 : 2;
-}
-
-int work_out_grade(const PLAYER &player, const GRADE_FIGURES &figures, bool potential)
-{
-    const int threshold = apply_command_bonus(player, figures, potential, starter_threshold(figures));
-    return grade_from_counts(count_good_pitches(player, potential, threshold, figures.level), threshold,
-                             figures.level);
-}
-
-// The selection pools ask for every pitcher of an organisation many times a
-// day, and his grade changes only with his ratings or the leagues'. Slots by
-// id; a grade is held while the ratings' bytes and the figures it was worked
-// out from stand, so a player aliasing another's slot is graded again. A
-// slot holds a few grades: an affiliate's pitcher is graded in his own
-// league and in his parent's, and for his potential, all in turn.
-constexpr uint32_t KEPT_GRADE_SLOTS = 16384;
-constexpr int KEPT_GRADES_A_SLOT = 4;
-
-struct KEPT_GRADE {
-    GRADE_FIGURES figures;
-    bool potential = false;
-    int8_t grade = -1;   // -1: none kept
-};
-
-struct KEPT_GRADE_SLOT {
-    int32_t player_id = 0;
-    PITCHING_RATINGS ratings;
-    uint8_t next = 0;   // the grade replaced next
-    KEPT_GRADE grades[KEPT_GRADES_A_SLOT];
-};
-
-int kept_grade(const PLAYER &player, const GRADE_FIGURES &figures, bool potential)
-{
-    // Ratings of bytes alone, no padding: equal bytes are equal ratings.
-    static_assert(std::has_unique_object_representations_v<PITCHING_RATINGS>);
-    static std::vector<KEPT_GRADE_SLOT> slots(KEPT_GRADE_SLOTS);
-    KEPT_GRADE_SLOT &slot = slots[static_cast<uint32_t>(player.player_id) % KEPT_GRADE_SLOTS];
-    if (slot.player_id != player.player_id
-        || std::memcmp(&slot.ratings, &player.true_pitching_ratings, sizeof(PITCHING_RATINGS)) != 0) {
-        slot.player_id = player.player_id;
-        slot.ratings = player.true_pitching_ratings;
-        for (KEPT_GRADE &kept : slot.grades)
-            kept.grade = -1;
-    }
-    for (const KEPT_GRADE &kept : slot.grades)
-        if (kept.grade >= 0 && kept.potential == potential && kept.figures == figures)
-            return kept.grade;
-    KEPT_GRADE &kept = slot.grades[slot.next];
-    slot.next = static_cast<uint8_t>((slot.next + 1) % KEPT_GRADES_A_SLOT);
-    kept.figures = figures;
-    kept.potential = potential;
-    kept.grade = static_cast<int8_t>(work_out_grade(player, figures, potential));
-    return kept.grade;
 }
 
 // What the pitcher's six-day window says.
@@ -400,7 +319,10 @@ int PLAYER::get_starting_pitcher_grade(int32_t league_id, bool potential) const
     if (!grading_league)
         grading_league = main_league;
 
-    return kept_grade(*this, grade_figures(*main_league, *grading_league), potential);
+    int threshold = starter_threshold(*main_league, *grading_league);
+    threshold = apply_command_bonus(*this, *main_league, potential, threshold);
+    const int level = grading_league->league_level;
+    return grade_from_counts(count_good_pitches(*this, potential, threshold, level), threshold, level);
 }
 
 FATIGUE_STATE *PLAYER::get_fatigue_state(FATIGUE_STATE *state, bool force_starter) const

@@ -103,10 +103,11 @@ TEST_F(StarterGrade, CommandPitcherNeedsLessFromEachPitch)
     EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), 0);
 }
 
-// A grade is kept between asks: after a first grade, each row changes one
-// thing it reads, unmarked, and the next ask must give what a pitcher never
-// graded before gives (and the row must move the grade, to show the change).
-TEST_F(StarterGrade, KeptGradeFollowsEveryInput)
+// The grade follows every figure it reads, asked again for the same pitcher:
+// after a first grade, each row changes one of them, unmarked, and the next
+// ask must give what a pitcher never graded before gives (and the row must
+// move the grade, to show the change).
+TEST_F(StarterGrade, FollowsEveryInputBetweenAsks)
 {
     LEAGUE &other = add_league(LEAGUE_LEVEL_MAJOR);   // league 2
     PITCHING_RATINGS &ratings = pitcher.true_pitching_ratings;
