@@ -172,6 +172,51 @@ void BM_SortOrganizationPoolsAllTeams(benchmark::State &state)
 }
 BENCHMARK(BM_SortOrganizationPoolsAllTeams)->Unit(benchmark::kMicrosecond);
 
+// Every organisation's selection entries made, as the waiver claims and the
+// roster choices make them for every player many times a day: each pitcher's
+// entry asks for his starter grade in the team's league.
+void BM_MakeSelectionEntriesAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    std::vector<SELECTION_CONTEXT> contexts;
+    for (int i = 0; i < teams; ++i) {
+        TEAM *team = bench.top_team(i);
+        team->get_organization_roster();
+        compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
+        contexts.emplace_back(*team);
+    }
+    int64_t made = 0;
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i) {
+            TEAM *team = bench.top_team(i);
+            for (int32_t p = 0; p < team->players.count(); ++p)
+                if (PLAYER *player = team->players.get_as<PLAYER>(p)) {
+                    benchmark::DoNotOptimize(contexts[i].make_entry(*player, PROJECTED_ROSTER_SELECTION));
+                    ++made;
+                }
+        }
+    state.SetItemsProcessed(made);
+}
+BENCHMARK(BM_MakeSelectionEntriesAllTeams)->Unit(benchmark::kMicrosecond);
+
+// Every player's starter grade in his own league and his potential one. Here
+// every player's ratings are in cache; in a year most asks first miss on the
+// player's two lines of ratings, which this does not show.
+void BM_StarterGradesAllPlayers(benchmark::State &state)
+{
+    const std::vector<PLAYER *> &players = bench_league().league.database.active_players;
+    int64_t graded = 0;
+    for (auto _ : state)
+        for (const PLAYER *player : players) {
+            benchmark::DoNotOptimize(player->get_starting_pitcher_grade(player->league_id, false)
+                                     + player->get_starting_pitcher_grade(0, true));
+            graded += 2;
+        }
+    state.SetItemsProcessed(graded);
+}
+BENCHMARK(BM_StarterGradesAllPlayers)->Unit(benchmark::kMicrosecond);
+
 void values_seen_by_organization(benchmark::State &state, bool afresh)
 {
     FRONT_OFFICE_LEAGUE &bench = bench_league();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "model/people/player.h"
@@ -100,6 +101,103 @@ TEST_F(StarterGrade, CommandPitcherNeedsLessFromEachPitch)
     EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), 4);
     main_league->avg_rating_control = 150;   // his command is no longer above the league's
     EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, false), 0);
+}
+
+// The grade follows every figure it reads, asked again for the same pitcher:
+// after a first grade, each row changes one of them, unmarked, and the next
+// ask must give what a pitcher never graded before gives (and the row must
+// move the grade, to show the change).
+TEST_F(StarterGrade, FollowsEveryInputBetweenAsks)
+{
+    LEAGUE &other = add_league(LEAGUE_LEVEL_MAJOR);   // league 2
+    PITCHING_RATINGS &ratings = pitcher.true_pitching_ratings;
+    pitcher.player_id = 4242;
+    // Two good pitches and a decent third at H 65: grade 2.
+    const auto reset = [&] {
+        main_league->avg_rating_stuff = 100;
+        main_league->avg_rating_overall = 100;
+        main_league->avg_rating_control = main_league->avg_rating_movement = 0;
+        main_league->player_creation_modifier_stuff = 1.0;
+        main_league->ml_equivalencies_k = 1.0;
+        other.league_level = LEAGUE_LEVEL_MAJOR;
+        other.avg_rating_stuff = 60;
+        other.avg_rating_overall = 50;
+        other.ml_equivalencies_k = 1.0;
+        pitcher.league_id = 1;
+        ratings = PITCHING_RATINGS();
+        ratings.misc = {10, 80, 0, 0};
+        give_pitches(&pitcher, {{PITCH::FASTBALL, 50}, {PITCH::SLIDER, 50}, {PITCH::CURVEBALL, 20}});
+    };
+    // Qualities 60 and 58 are good only at the command pitcher's H of 33.
+    const auto command_pitcher = [&] {
+        main_league->avg_rating_control = main_league->avg_rating_movement = 50;
+        ratings.overall = {80, 100, 100, 0, 0, 0};
+        ratings.pitches = PITCH_SET();
+        ratings.pitches[PITCH::CHANGEUP] = 60;
+        ratings.pitches[PITCH::CIRCLECHANGE] = 58;
+        ratings.pitches_talent = ratings.pitches;
+    };
+    const auto nothing = [] {};
+    struct CASE {
+        const char *what;
+        std::function<void()> prepare;
+        std::function<void()> change;
+        bool potential_first = false;
+        bool potential_then = false;
+    };
+    const std::vector<CASE> cases = {
+        {"velocity", nothing, [&] { ratings.misc.velocity = 20; }},
+        {"one pitch", nothing, [&] { ratings.pitches[PITCH::CURVEBALL] = 70; }},
+        {"talent knuckleball makes a command pitcher", command_pitcher,
+         [&] { ratings.pitches_talent[PITCH::KNUCKLEBALL] = 1; }},
+        {"main average control",
+         [&] {
+             command_pitcher();
+             ratings.pitches_talent[PITCH::KNUCKLEBALL] = 1;
+         },
+         [&] { main_league->avg_rating_control = 150; }},
+        {"main average stuff", nothing, [&] { main_league->avg_rating_stuff = 60; }},
+        {"grading league's k", [&] { pitcher.league_id = 2; }, [&] { other.ml_equivalencies_k = 0.5; }},
+        // H is 1 at both levels; only the count of good pitches needed moves.
+        {"level, rookie to college",
+         [&] {
+             pitcher.league_id = 2;
+             other.league_level = LEAGUE_LEVEL_ROOKIE;
+             ratings.pitches[PITCH::CURVEBALL] = 0;
+         },
+         [&] { other.league_level = LEAGUE_LEVEL_COLLEGE; }},
+        // The other league's figures are the main one's: only which is main,
+        // and so whether his league's k counts, moves.
+        {"main league switched",
+         [&] {
+             other.avg_rating_stuff = 100;
+             main_league->ml_equivalencies_k = 0.5;
+         },
+         [&] { other.avg_rating_overall = 150; }},
+        {"stuff modifier with average stuff 0",
+         [&] {
+             main_league->avg_rating_stuff = 0;
+             main_league->player_creation_modifier_stuff = 1.3;
+         },
+         [&] { main_league->player_creation_modifier_stuff = 0.8; }},
+        {"potential after actual", [&] { ratings.pitches_talent[PITCH::SINKER] = 70; }, nothing, false, true},
+        {"actual after potential", [&] { ratings.pitches_talent[PITCH::SINKER] = 70; }, nothing, true, false},
+    };
+    int32_t never_graded_id = 900000;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        c.prepare();
+        const int first = pitcher.get_starting_pitcher_grade(0, c.potential_first);
+        c.change();
+        PLAYER fresh;
+        fresh.player_id = never_graded_id++;
+        fresh.league_id = pitcher.league_id;
+        fresh.true_pitching_ratings = ratings;
+        const int expected = fresh.get_starting_pitcher_grade(0, c.potential_then);
+        EXPECT_NE(expected, first);
+        EXPECT_EQ(pitcher.get_starting_pitcher_grade(0, c.potential_then), expected);
+    }
 }
 
 TEST(StarterGradeWithoutLeague, IsOne)
