@@ -3,6 +3,7 @@
 // league passes of the day.
 #include "model/world/world.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/leagues/daily_league_passes.h"
@@ -97,6 +98,28 @@ void develop(PLAYER *player)
 
 bool is_working(const PERSON &person) { return !person.deleted && !person.retired; }
 
+// The day's pass over the players is a chain of reads of one scattered
+// player and his scattered lines after another, each a wait on memory:
+// the pass asks for the player two ahead and the season lines of the next
+// while it works on this one.
+void prefetch_player(const PLAYER *player)
+{
+    const char *bytes = reinterpret_cast<const char *>(player);
+    for (size_t offset = 0; offset < sizeof(PLAYER); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
+void prefetch_season_lines(const PLAYER *player)
+{
+    const PLAYER::SEASON_PERFORMANCE_LINES &found = player->season_performance_lines;
+    const int count = std::min<int>(found.count, PLAYER::SEASON_PERFORMANCE_LINES::CAPACITY);
+    for (int i = 0; i < count; ++i) {
+        const char *line = static_cast<const char *>(found.line[i]);
+        __builtin_prefetch(line);
+        __builtin_prefetch(line + 63);
+    }
+}
+
 void empty_day_texts(TEAM *team)
 {
     team->day_transactions_text.set("");
@@ -153,6 +176,10 @@ void WORLD::develop_players()
     const std::vector<PLAYER *> players = database->active_players;
     for (int32_t i = 0; i < n; ++i) {
         PLAYER *player = players[static_cast<size_t>(i)];
+        if (i + 2 < n && players[static_cast<size_t>(i) + 2])
+            prefetch_player(players[static_cast<size_t>(i) + 2]);
+        if (i + 1 < n && players[static_cast<size_t>(i) + 1])
+            prefetch_season_lines(players[static_cast<size_t>(i) + 1]);
         if (!player || player->retired || player->deleted)
             continue;
         player->daily_update();
