@@ -15,6 +15,7 @@
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
+#include "model/people/player_prefetch.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/development_step.h"
 #include "model/teams/team.h"
@@ -98,17 +99,9 @@ void develop(PLAYER *player)
 
 bool is_working(const PERSON &person) { return !person.deleted && !person.retired; }
 
-// The day's pass over the players is a chain of reads of one scattered
-// player and his scattered lines after another, each a wait on memory:
-// the pass asks for the player two ahead and the season lines of the next
-// while it works on this one.
-void prefetch_player(const PLAYER *player)
-{
-    const char *bytes = reinterpret_cast<const char *>(player);
-    for (size_t offset = 0; offset < sizeof(PLAYER); offset += 64)
-        __builtin_prefetch(bytes + offset);
-}
-
+// The development pass waits on each player's season lines, found the day
+// before and far from him: they are asked for a player ahead (see
+// prefetch_player).
 void prefetch_season_lines(const PLAYER *player)
 {
     const PLAYER::SEASON_PERFORMANCE_LINES &found = player->season_performance_lines;
@@ -176,7 +169,7 @@ void WORLD::develop_players()
     const std::vector<PLAYER *> players = database->active_players;
     for (int32_t i = 0; i < n; ++i) {
         PLAYER *player = players[static_cast<size_t>(i)];
-        if (i + 2 < n && players[static_cast<size_t>(i) + 2])
+        if (i + 2 < n)
             prefetch_player(players[static_cast<size_t>(i) + 2]);
         if (i + 1 < n && players[static_cast<size_t>(i) + 1])
             prefetch_season_lines(players[static_cast<size_t>(i) + 1]);
