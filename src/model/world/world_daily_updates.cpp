@@ -12,8 +12,10 @@
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/links/setup.h"
+#include "model/people/batting_lines.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/people/pitching_lines.h"
 #include "model/people/player.h"
 #include "model/people/player_prefetch.h"
 #include "model/ratings/development_context.h"
@@ -100,17 +102,14 @@ void develop(PLAYER *player)
 bool is_working(const PERSON &person) { return !person.deleted && !person.retired; }
 
 // The development pass waits on each player's season lines, found the day
-// before and far from him: they are asked for a player ahead (see
-// prefetch_player).
-void prefetch_season_lines(const PLAYER *player)
+// before and far from him: they are asked for a player ahead.
+void prefetch_season_lines(const PLAYER &player)
 {
-    const PLAYER::SEASON_PERFORMANCE_LINES &found = player->season_performance_lines;
+    const PLAYER::SEASON_PERFORMANCE_LINES &found = player.season_performance_lines;
+    const size_t size = found.pitching ? sizeof(BASIC_PITCHING_STATS) : sizeof(BASIC_BATTING_STATS);
     const int count = std::min<int>(found.count, PLAYER::SEASON_PERFORMANCE_LINES::CAPACITY);
-    for (int i = 0; i < count; ++i) {
-        const char *line = static_cast<const char *>(found.line[i]);
-        __builtin_prefetch(line);
-        __builtin_prefetch(line + 63);
-    }
+    for (int i = 0; i < count; ++i)
+        prefetch_bytes(found.line[i], size);
 }
 
 void empty_day_texts(TEAM *team)
@@ -172,7 +171,7 @@ void WORLD::develop_players()
         if (i + 2 < n)
             prefetch_player(players[static_cast<size_t>(i) + 2]);
         if (i + 1 < n && players[static_cast<size_t>(i) + 1])
-            prefetch_season_lines(players[static_cast<size_t>(i) + 1]);
+            prefetch_season_lines(*players[static_cast<size_t>(i) + 1]);
         if (!player || player->retired || player->deleted)
             continue;
         player->daily_update();
