@@ -7,7 +7,6 @@
 #include "model/leagues/league.h"
 #include "model/links/news.h"
 #include "model/people/player.h"
-#include "model/people/player_prefetch.h"
 #include "model/people/player_contract.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
@@ -114,8 +113,6 @@ void update_roster_flags(TEAM *team)
     const CONTRACT_RULES rules(*team);
     for (int32_t index = 0; index < team->players.count();) {
         PLAYER *player = team->players.get_as<PLAYER>(index);
-        if (index + 2 < team->players.count())
-            prefetch_player(team->players.get_as<PLAYER>(index + 2));
         if (player->free_agent) {
             drop_free_agent(team, player);
             team->players.remove(index);   // the next player now stands here

@@ -13,7 +13,6 @@
 #include "model/leagues/league.h"
 #include "model/links/news.h"
 #include "model/people/player.h"
-#include "model/people/player_prefetch.h"
 #include "model/people/player_contract.h"
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
@@ -363,13 +362,12 @@ void update_player_morale(TEAM *team)
     // Held in place: this runs daily for every team.
     INLINE_VECTOR<PLAYER *, 64> players;
     INLINE_VECTOR<int, 64> before;
-    for (int32_t id : team->roster)
-        if (PLAYER *player = id > 0 ? database->get_player(id) : nullptr)
-            players.push_back(player);
-    for (size_t i = 0; i < players.size(); ++i) {
-        if (i + 2 < players.size())
-            prefetch_player(players[i + 2]);
-        before.push_back(players[i]->compute_morale());
+    for (int32_t id : team->roster) {
+        PLAYER *player = id > 0 ? database->get_player(id) : nullptr;
+        if (!player)
+            continue;
+        players.push_back(player);
+        before.push_back(player->compute_morale());
     }
 
     for (size_t i = 0; i < players.size(); ++i) {
