@@ -3,11 +3,14 @@
 // allocations of that day; and the quiet path alone (no injuries, no
 // suspensions, no offers), which must allocate nothing; the day's season
 // performance of players with careers on record; and the whole day's pass
-// of the world over those players (update, development slice, values).
+// of the world over those players (update, development slice, values),
+// walked in the order they were made and in a shuffled one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <random>
 
 #include "allocation_counter.h"
 #include "bench_world.h"
@@ -179,7 +182,10 @@ BENCHMARK(BM_SeasonPerformance)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillise
 // update, the weekday's development slice and the value upkeep, over
 // players with careers on record, in microseconds per player; on the 11th
 // of June, and on the 15th, when the upkeep blends both kinds of the
-// statistics parts again.
+// statistics parts again. The players are made one after another, so the
+// pass walks them in the order they lie in memory; with scattered 1 it
+// walks them in a shuffled order, as a league's years of signings,
+// releases and trades leave the list.
 void BM_DayDevelopmentPass(benchmark::State &state)
 {
     DAILY_WORLD bench(static_cast<int>(state.range(0)));
@@ -189,10 +195,20 @@ void BM_DayDevelopmentPass(benchmark::State &state)
         ++p;
     }
     add_careers(bench);
+    if (state.range(2) != 0) {
+        std::mt19937 order(1901);
+        std::shuffle(bench.database.active_players.begin(), bench.database.active_players.end(), order);
+    }
     WORLD &world = *bench.database.world;
     world.current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2031), CALENDAR_DAY(state.range(1)));
     time_days(state, [&world] { world.develop_players(); });
 }
-BENCHMARK(BM_DayDevelopmentPass)->Args({30000, 11})->Args({30000, 15})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayDevelopmentPass)
+    ->ArgNames({"players", "day", "scattered"})
+    ->Args({30000, 11, 0})
+    ->Args({30000, 11, 1})
+    ->Args({30000, 15, 0})
+    ->Args({30000, 15, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

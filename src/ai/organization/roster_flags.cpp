@@ -12,6 +12,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -76,6 +77,22 @@ void settle_active_contract(const TEAM &team, const CONTRACT_RULES &rules, PLAYE
     contract.salary[0] = rules.top->rules_minimum_salary;
 }
 
+// What this pass and the daily status after it read of a player: asked
+// for two players ahead, as the organisation's players lie far apart.
+void prefetch_roster_fields(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_line(&player->player_id);
+    prefetch_line(&player->free_agent);
+    prefetch_line(&player->team_id);
+    const char *status = reinterpret_cast<const char *>(&player->is_active);
+    prefetch_bytes(status, static_cast<size_t>(reinterpret_cast<const char *>(&player->designated_during_rehab + 1)
+                                               - status));
+    prefetch_line(&player->waivers_cleared);
+    prefetch_bytes(&player->contract, sizeof(player->contract));
+}
+
 void update_player_flags(const TEAM &team, const ROSTER_ID_SET &lists, const CONTRACT_RULES &rules,
                          PLAYER *player)
 {
@@ -113,6 +130,8 @@ void update_roster_flags(TEAM *team)
     const CONTRACT_RULES rules(*team);
     for (int32_t index = 0; index < team->players.count();) {
         PLAYER *player = team->players.get_as<PLAYER>(index);
+        if (index + 2 < team->players.count())
+            prefetch_roster_fields(team->players.get_as<PLAYER>(index + 2));
         if (player->free_agent) {
             drop_free_agent(team, player);
             team->players.remove(index);   // the next player now stands here

@@ -22,6 +22,7 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/inline_vector.h"
+#include "platform/prefetch.h"
 #include "utilities/game_random.h"
 #include "utilities/game_value_text.h"
 
@@ -323,6 +324,18 @@ void MORALE_DAY::in_season(PLAYER &player, int morale_before) const
         decide_retirement(player);
 }
 
+// What the day's morale reads of a player first: asked for two players
+// ahead, as a roster's players lie far apart.
+void prefetch_morale_fields(const PLAYER &player)
+{
+    prefetch_line(&player.player_id);
+    prefetch_line(&player.trade_status);
+    prefetch_line(&player.morale);
+    prefetch_line(&player.morale_player_role);
+    prefetch_line(&player.events);
+    prefetch_line(&player.events_morale_known);
+}
+
 } // namespace
 
 ROLE_CHANGE pitcher_role_change(int expectation, int staff_role)
@@ -362,12 +375,13 @@ void update_player_morale(TEAM *team)
     // Held in place: this runs daily for every team.
     INLINE_VECTOR<PLAYER *, 64> players;
     INLINE_VECTOR<int, 64> before;
-    for (int32_t id : team->roster) {
-        PLAYER *player = id > 0 ? database->get_player(id) : nullptr;
-        if (!player)
-            continue;
-        players.push_back(player);
-        before.push_back(player->compute_morale());
+    for (int32_t id : team->roster)
+        if (PLAYER *player = id > 0 ? database->get_player(id) : nullptr)
+            players.push_back(player);
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (i + 2 < players.size())
+            prefetch_morale_fields(*players[i + 2]);
+        before.push_back(players[i]->compute_morale());
     }
 
     for (size_t i = 0; i < players.size(); ++i) {

@@ -3,6 +3,7 @@
 // league passes of the day.
 #include "model/world/world.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/leagues/daily_league_passes.h"
@@ -11,9 +12,12 @@
 #include "model/links/league_passes.h"
 #include "model/links/news.h"
 #include "model/links/setup.h"
+#include "model/people/batting_lines.h"
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
+#include "model/people/pitching_lines.h"
 #include "model/people/player.h"
+#include "model/people/player_prefetch.h"
 #include "model/ratings/development_context.h"
 #include "model/ratings/development_step.h"
 #include "model/teams/team.h"
@@ -97,6 +101,17 @@ void develop(PLAYER *player)
 
 bool is_working(const PERSON &person) { return !person.deleted && !person.retired; }
 
+// The development pass waits on each player's season lines, found the day
+// before and far from him: they are asked for a player ahead.
+void prefetch_season_lines(const PLAYER &player)
+{
+    const PLAYER::SEASON_PERFORMANCE_LINES &found = player.season_performance_lines;
+    const size_t size = found.pitching ? sizeof(BASIC_PITCHING_STATS) : sizeof(BASIC_BATTING_STATS);
+    const int count = std::min<int>(found.count, PLAYER::SEASON_PERFORMANCE_LINES::CAPACITY);
+    for (int i = 0; i < count; ++i)
+        prefetch_bytes(found.line[i], size);
+}
+
 void empty_day_texts(TEAM *team)
 {
     team->day_transactions_text.set("");
@@ -153,6 +168,10 @@ void WORLD::develop_players()
     const std::vector<PLAYER *> players = database->active_players;
     for (int32_t i = 0; i < n; ++i) {
         PLAYER *player = players[static_cast<size_t>(i)];
+        if (i + 2 < n)
+            prefetch_player(players[static_cast<size_t>(i) + 2]);
+        if (i + 1 < n && players[static_cast<size_t>(i) + 1])
+            prefetch_season_lines(*players[static_cast<size_t>(i) + 1]);
         if (!player || player->retired || player->deleted)
             continue;
         player->daily_update();

@@ -1,0 +1,29 @@
+// prefetch.h - asking memory for bytes that a pass will read soon.
+#pragma once
+
+#include <cstddef>
+
+constexpr size_t CACHE_LINE_BYTES = 64;
+
+// Only a hint: nothing is read, so any address, null or stale, is harmless.
+// An asm statement on x86, as gcc drops a __builtin_prefetch it inlines
+// into a loop (it has no effect the optimiser sees).
+inline void prefetch_line(const void *address)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 (%0)" : : "r"(address));
+#else
+    __builtin_prefetch(address);
+#endif
+}
+
+// Every cache line that [start, start + size) touches.
+inline void prefetch_bytes(const void *start, size_t size)
+{
+    if (size == 0)
+        return;
+    const char *bytes = static_cast<const char *>(start);
+    for (size_t offset = 0; offset < size; offset += CACHE_LINE_BYTES)
+        prefetch_line(bytes + offset);
+    prefetch_line(bytes + size - 1);
+}
