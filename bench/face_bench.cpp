@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -484,5 +485,61 @@ void BM_TeamUniforms(benchmark::State &state)
     stop_face_system();
 }
 BENCHMARK(BM_TeamUniforms)->Unit(benchmark::kMillisecond);
+
+// Pictures of a new world's players, two for each of 10 teams and the teams
+// alternating, as a year's first cards are: a team's first picture writes
+// its jersey from its style, its second finds the cap kept since the
+// uniforms were rebuilt.
+void BM_NewTeamsPictures(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    install_faces_links();
+    {
+        constexpr int TEAMS = 10;
+        PICTURE_LEAGUE league(2 * TEAMS);
+        // Teams of their own names and colours, so each has its own files.
+        static const char *const NICKNAMES[TEAMS - 1] = {"Herons", "Otters", "Badgers", "Comets", "Millers",
+                                                         "Pilots", "Rangers", "Stags", "Tides"};
+        for (int n = 1; n < TEAMS; ++n)
+            league.database.add_team(std::make_unique<TEAM>("Team", "TM", NICKNAMES[n - 1]));
+        for (int id = 1; id <= TEAMS; ++id)
+            league.database.get_team(id)->background_color_id = 0xFF000000u | static_cast<uint32_t>(id) * 0x151B23u;
+        for (int id = 1; id <= 2 * TEAMS; ++id)
+            league.database.get_player(id)->team_id = 1 + (id - 1) % TEAMS;
+        namespace fs = std::filesystem;
+        const std::string jerseys = FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("") + "/bench_jerseys";
+        league.database.jerseys_folder = std::make_unique<FOLDER>();
+        for (auto _ : state) {
+            state.PauseTiming();
+            fs::remove_all(jerseys);
+            fs::create_directories(jerseys);
+            league.database.jerseys_folder->set_from_existing_path(jerseys.c_str());
+            for (int id = 1; id <= TEAMS; ++id)
+                rebuild_team_uniform_texture(league.database.get_team(id));
+            for (int id = 1; id <= 2 * TEAMS; ++id)
+                league.database.get_player(id)->face.reset();
+            state.ResumeTiming();
+            for (int id = 1; id <= 2 * TEAMS; ++id)
+                if (make_photo(face_system.get(), PHOTO_REQUEST{.person = league.database.get_player(id)}).empty()) {
+                    state.SkipWithError("no picture made");
+                    break;
+                }
+        }
+        // Each team's first picture writes its jersey: none written means
+        // the pictures took no jersey and the bench measures nothing of it.
+        const auto written = std::distance(fs::directory_iterator(jerseys), fs::directory_iterator());
+        if (written != TEAMS)
+            state.SkipWithError("not every team's jersey written");
+        state.counters["pictures_per_second"] =
+            benchmark::Counter(2.0 * TEAMS * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_NewTeamsPictures)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace

@@ -245,11 +245,14 @@ bool apply_jersey_style(TEAM *team, FACE_SYSTEM *, int32_t style_id)
         if (!save_png_file_packed(&picture, *database->jerseys_folder, name.c_str(), PNG_PACKING_FAST))
             return false;
         team->jersey_style = static_cast<int16_t>(style_id);
-        team->free_uniform_image();
-        team->uniform_picture = std::make_unique<TEAM_FACE_PICTURE>();
-        const size_t size = static_cast<size_t>(picture.width) * picture.height;
-        team->uniform_picture->pixels.reserve(size);
+        // Only the jersey is new: the kept cap is made from the cap colours,
+        // the caps files and the logo, none of them the jersey's, so a
+        // team's next picture takes it as it is instead of painting it again.
+        if (!team->uniform_picture)
+            team->uniform_picture = std::make_unique<TEAM_FACE_PICTURE>();
         std::vector<uint32_t> &pixels = team->uniform_picture->pixels;
+        pixels.clear();
+        pixels.reserve(static_cast<size_t>(picture.width) * picture.height);
         for (int16_t y = 0; y < picture.height; ++y) {
             if (const uint32_t *row = picture.whole_row(y)) {
                 pixels.insert(pixels.end(), row, row + picture.width);

@@ -443,8 +443,13 @@ TEST_F(FaceStylesTest, JerseyStylesAndATeamsJersey)
     fs::last_write_time(league_jerseys.native_path(name.c_str()), fs::file_time_type{});
     EXPECT_TRUE(apply_jersey_style(&team, nullptr, -1));
     EXPECT_EQ(fs::last_write_time(league_jerseys.native_path(name.c_str())), fs::file_time_type{});
+    // A new style makes the jersey only: the kept cap is none of its work.
+    team.uniform_picture->mask_pixels.assign(16, 0xFF123456u);
     ASSERT_TRUE(apply_jersey_style(&team, nullptr, 5));
     EXPECT_EQ(team.jersey_style, 5);
+    ASSERT_TRUE(team.uniform_picture);
+    EXPECT_EQ(team.uniform_picture->mask_pixels, std::vector<uint32_t>(16, 0xFF123456u));
+    EXPECT_EQ(team.uniform_picture->pixels.size(), 64u);
     EXPECT_FALSE(apply_jersey_style(&team, nullptr, 9));   // no such style
     EXPECT_FALSE(apply_jersey_style(&team, nullptr, -2));
     EXPECT_EQ(team.jersey_style, -1);
