@@ -324,4 +324,51 @@ TEST_F(MinorLeague, ActiveRosterPlayersNeverTakeACandidatesPlace)
     }
 }
 
+// Inside a signing pass the young and fit free agents are listed once, by
+// the first team; what the teams before may change (his contract, his
+// values) is still seen by each team, and a new pass lists him again.
+TEST_F(MinorLeague, EachTeamOfAPassSeesTheCandidatesAsTheyStand)
+{
+    struct CASE {
+        const char *name;
+        bool in_pass;
+        void (*before)(PLAYER *);   // before the first team
+        void (*between)(PLAYER *);  // after it
+        bool next_pass;             // the second team in a pass of its own
+    };
+    const auto healed = [](PLAYER *p) { p->injury_left = 0; };
+    const CASE cases[] = {
+        {"healed, outside a pass", false, [](PLAYER *p) { p->injury_left = 40; }, healed, false},
+        {"healed by the next pass", true, [](PLAYER *p) { p->injury_left = 40; }, healed, true},
+        {"his talent raised, outside a pass", false, [](PLAYER *p) { p->values.talent_value = 999; },
+         [](PLAYER *p) { p->values.talent_value = 1000; }, false},
+        {"his talent raised within the pass", true, [](PLAYER *p) { p->values.talent_value = 999; },
+         [](PLAYER *p) { p->values.talent_value = 1000; }, false},
+        {"a free agent again within the pass", true, [](PLAYER *p) { p->free_agent = 0; },
+         [](PLAYER *p) { p->free_agent = 1; }, false},
+    };
+    constexpr int16_t UNTOUCHED = 4321;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        major->free_agent_pool.clear_elements();
+        PLAYER *player = candidate(free_agent(40), 0);   // no interest: he never signs
+        PLAYER *old = candidate(free_agent(40), 0);
+        old->age = 27;
+        major->signing_pass = c.in_pass ? LEAGUE::next_signing_pass() : 0;
+        c.before(player);
+        player->gm_values.talent_value = UNTOUCHED;
+        sign_minor_league_free_agents(top);
+        EXPECT_EQ(player->gm_values.talent_value, UNTOUCHED);   // not a candidate yet
+        c.between(player);
+        if (c.next_pass)
+            major->signing_pass = LEAGUE::next_signing_pass();
+        old->gm_values.talent_value = UNTOUCHED;
+        sign_minor_league_free_agents(rival);
+        EXPECT_EQ(player->gm_values.talent_value, player->values.talent_value);   // taken in as a candidate
+        EXPECT_EQ(old->gm_values.talent_value, UNTOUCHED);
+        EXPECT_EQ(player->team_id, 0);
+    }
+    major->signing_pass = 0;
+}
+
 }   // namespace
