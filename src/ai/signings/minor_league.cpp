@@ -28,43 +28,12 @@ constexpr int MAX_INTEREST_DRAW = 500;
 SIGNING_SCRATCH kept_minor_league_scratch;
 SIGNING_RUN_LISTS kept_minor_league_lists;
 
-bool is_young_and_fit(const PLAYER &player)
-{
-    return player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG;
-}
-
 bool minor_league_is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &player)
 {
     return player.free_agent && player.values.talent_value >= league_average_value(league, player)
-           && league.can_sign_player(player.player_id, team.team_id, false, false) && is_young_and_fit(player)
+           && league.can_sign_player(player.player_id, team.team_id, false, false)
+           && player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
            && free_agent_salary_grade(player, team) == SALARY_GRADE_MINOR;
-}
-
-// The pool's young and fit players, listed by the pass's first team: inside
-// a signing pass neither the pool nor its players' ages and injuries change,
-// and most free agents are too old, so the other teams test only these.
-struct YOUNG_AND_FIT {
-    const LEAGUE *league = nullptr;
-    uint64_t pass = 0;
-    std::vector<PLAYER *> players;
-};
-YOUNG_AND_FIT kept_young_and_fit;
-
-// Null outside a signing pass: the whole pool is tested then.
-const std::vector<PLAYER *> *young_and_fit_of_pass(const LEAGUE &league)
-{
-    if (league.signing_pass == 0)
-        return nullptr;
-    YOUNG_AND_FIT &kept = kept_young_and_fit;
-    if (kept.league != &league || kept.pass != league.signing_pass) {
-        kept.league = &league;
-        kept.pass = league.signing_pass;
-        kept.players.clear();
-        for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
-            if (PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i); player && is_young_and_fit(*player))
-                kept.players.push_back(player);
-    }
-    return &kept.players;
 }
 
 }   // namespace
@@ -81,19 +50,14 @@ bool sign_minor_league_free_agents(TEAM *team)
     SIGNING_RUN_LISTS &lists = lists_loan.get();
     lists.clear();
     std::vector<PLAYER *> &pool = lists.pool;
-    const auto take_if_candidate = [&](PLAYER *player) {
+    for (int32_t i = 0; i < league->free_agent_pool.count(); ++i) {
+        PLAYER *player = league->free_agent_pool.get_as<PLAYER>(i);
         if (!player || !minor_league_is_candidate(*league, *team, *player))
-            return;
+            continue;
         player->roster_slot = player->get_best_position(false);
         player->gm_values = player->values;
         pool.push_back(player);
-    };
-    if (const std::vector<PLAYER *> *listed = young_and_fit_of_pass(*league))
-        for (PLAYER *player : *listed)
-            take_if_candidate(player);
-    else
-        for (int32_t i = 0; i < league->free_agent_pool.count(); ++i)
-            take_if_candidate(league->free_agent_pool.get_as<PLAYER>(i));
+    }
     if (pool.empty())
         return false;
 

@@ -586,12 +586,6 @@ public:
     PTRARRAY waiver_wire{500, 0};
     PTRARRAY free_agent_pool{1000, 0};
     PTRARRAY free_agent_staff_pool{500, 0};
-    // While run_signing_pass walks the teams, the pass's number (from
-    // next_signing_pass, unique in the run); 0 outside one. Inside a pass
-    // the free-agent pool stays as listed and its players' ages and
-    // injuries are not written, so the signing routines may list what
-    // depends on them once a pass.
-    uint64_t signing_pass = 0;
 
     // Lists the league owns.
     OWNED_PTRARRAY<SUB_LEAGUE> sub_leagues;
@@ -915,7 +909,6 @@ public:
     void process_waivers();
     void settle_waiver_trades();
     void run_signing_pass();
-    static uint64_t next_signing_pass();
     void run_staff_pass();
     void run_computer_trades();
     // The rounds of today's computer trade search, drawn on the game

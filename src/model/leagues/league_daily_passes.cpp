@@ -225,18 +225,11 @@ void LEAGUE::settle_waiver_trades()
     }
 }
 
-uint64_t LEAGUE::next_signing_pass()
-{
-    static uint64_t passes = 0;
-    return ++passes;
-}
-
 void LEAGUE::run_signing_pass()
 {
     if (feeder_for_league_id != 0)
         return;
     get_free_agents(&free_agent_pool);
-    signing_pass = next_signing_pass();
     PTRARRAY teams;
     get_teams(&teams, true);
     const bool outside_season = league_state == LEAGUE_STATE_PRESEASON || league_state == LEAGUE_STATE_SPRING_TRAINING
@@ -259,7 +252,6 @@ void LEAGUE::run_signing_pass()
         if (get_random_in_range(1, 5) == 1)
             ai_passes_link.offer_contracts_to_own_players(team, 0, 0);
     });
-    signing_pass = 0;
     get_free_agents(&free_agent_pool);
 }
 
