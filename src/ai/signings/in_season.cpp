@@ -56,7 +56,7 @@ struct IN_SEASON {
     LEAGUE *top = nullptr;
     int32_t evaluator = 0;
     std::vector<PLAYER *> &pool = lists.get().pool;
-    std::vector<int32_t> &pooled_ids = lists.get().pooled_ids;   // sorted after the own pool and the pending free agents
+    POOLED_IDS &pooled_ids = lists.get().pooled_ids;   // assigned after the own pool and the pending free agents
     PLAYER *weakest[WEAKEST_SLOTS] = {};
     int32_t counts[PROJECTED_POSITION_CODES] = {};
     int pitchers = 0;
@@ -236,15 +236,10 @@ struct IN_SEASON {
         return *short_or_hole || improvement;
     }
 
-    bool is_pooled(int32_t player_id) const
-    {
-        return std::binary_search(pooled_ids.begin(), pooled_ids.end(), player_id);
-    }
-
     // Whether a free agent of the market is a candidate for this team.
     bool is_candidate(PLAYER &player, bool has_money) const
     {
-        if (is_pooled(player.player_id) || !player.free_agent
+        if (pooled_ids.holds(player.player_id) || !player.free_agent
             || !league->can_sign_player(player.player_id, team.team_id, false, false)
             || player.refuses_team(team.team_id))
             return false;
@@ -257,11 +252,7 @@ struct IN_SEASON {
     // The chosen players, in the run's kept list.
     const std::vector<PLAYER *> &choose(int32_t money)
     {
-        pooled_ids.clear();
-        pooled_ids.reserve(pool.size());
-        for (const PLAYER *player : pool)
-            pooled_ids.push_back(player->player_id);
-        std::sort(pooled_ids.begin(), pooled_ids.end());
+        pooled_ids.assign(pool);
         const bool has_money = !has_parent() && money > team.finances.budget / 20;
         const bool regular_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
 

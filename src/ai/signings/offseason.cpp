@@ -95,7 +95,7 @@ struct OFFSEASON {
     int32_t evaluator = 0;
     int days_to_opening = 0;
     std::vector<PLAYER *> &pool = lists.get().pool;
-    std::vector<int32_t> &pooled_ids = lists.get().pooled_ids;
+    POOLED_IDS &pooled_ids = lists.get().pooled_ids;
     PLAYER *weakest[SLOTS] = {};
     int slot_counts[SLOTS] = {};
     int starters = 0;
@@ -219,7 +219,7 @@ struct OFFSEASON {
 
     bool is_candidate(PLAYER &player) const
     {
-        if (std::binary_search(pooled_ids.begin(), pooled_ids.end(), player.player_id) || !player.free_agent
+        if (pooled_ids.holds(player.player_id) || !player.free_agent
             || !league.can_sign_player(player.player_id, team.team_id, false, false)
             || player.refuses_team(team.team_id))
             return false;
@@ -230,10 +230,7 @@ struct OFFSEASON {
     // The chosen players, in the run's kept list.
     const std::vector<PLAYER *> &choose()
     {
-        pooled_ids.clear();
-        for (const PLAYER *player : pool)
-            pooled_ids.push_back(player->player_id);
-        std::sort(pooled_ids.begin(), pooled_ids.end());
+        pooled_ids.assign(pool);
         ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(team, template_roster_size(team)));
         const SELECTION_CONTEXT context(team);
         const FREE_AGENT_VIEW view{&OFFSEASON_SELECTION, MAX_INJURY_DAYS - 1, nullptr};
