@@ -170,7 +170,10 @@ int PLAYER::determine_role(int32_t league_id) const
     self.calc_pitching_stats_for_year(year, league_id, 0, ANY_SUB_LEAGUE, 0);
     if (self.pitching_totals.g == 0)
         self.calc_pitching_stats_for_year(year - 1, league_id, 0, ANY_SUB_LEAGUE, 0);
-    const PITCHING_STATS pitching = self.pitching_totals;
+    // Three of the pitching totals are read; the whole line is large.
+    const struct {
+        int32_t g, gs, s;
+    } pitching = {self.pitching_totals.g, self.pitching_totals.gs, self.pitching_totals.s};
     self.calc_batting_stats_for_year(year, league_id, 0, ANY_SUB_LEAGUE, 0);
     if (self.batting_totals.g == 0)
         self.calc_batting_stats_for_year(year - 1, league_id, 0, ANY_SUB_LEAGUE, 0);
