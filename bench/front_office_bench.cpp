@@ -1028,3 +1028,72 @@ void BM_AutoCompleteRule5Draft(benchmark::State &state)
 BENCHMARK(BM_AutoCompleteRule5Draft)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
+
+// The class the trade strength and the contract passes put a player in
+// (determine_role), for 130 players of ten seasons each: every season a
+// batting line and fielding lines at two positions in the league and one in
+// another, a pitcher's lines for every fifth. The players are made apart
+// from the bench league, once, when the bench first runs.
+namespace {
+
+constexpr int ROLE_PLAYERS = 130;
+constexpr int ROLE_SEASONS = 10;
+
+std::vector<std::unique_ptr<PLAYER>> &role_players()
+{
+    static std::vector<std::unique_ptr<PLAYER>> made = [] {
+        FRONT_OFFICE_LEAGUE &bench = bench_league();
+        const LEAGUE &league = bench.league.league();
+        std::vector<std::unique_ptr<PLAYER>> players;
+        for (int i = 0; i < ROLE_PLAYERS; ++i) {
+            auto player = std::make_unique<PLAYER>();
+            player->player_id = 900000 + i;
+            player->position = i % 5 == 0 ? POSITION_PITCHER : static_cast<int16_t>(2 + i % 8);
+            for (int season = 0; season < ROLE_SEASONS; ++season) {
+                const auto year = static_cast<int16_t>(league.season_year - ROLE_SEASONS + 1 + season);
+                auto batting = std::make_unique<BASIC_BATTING_STATS>();
+                batting->year = year;
+                batting->league_id = league.league_id;
+                batting->split_id = 1;
+                batting->g = 120;
+                player->batting_lines.add(std::move(batting));
+                for (int at : {2 + i % 8, 2 + (i + 3) % 8, 2 + (i + 5) % 8}) {
+                    auto fielding = std::make_unique<BASIC_FIELDING_STATS>();
+                    fielding->year = year;
+                    fielding->league_id = at == 2 + (i + 5) % 8 ? league.league_id + 1 : league.league_id;
+                    fielding->position = static_cast<int16_t>(at);
+                    fielding->g = static_cast<int16_t>(at == 2 + i % 8 ? 100 : 20);
+                    fielding->po = 150;
+                    player->fielding_lines.add(std::move(fielding));
+                }
+                if (player->position == POSITION_PITCHER) {
+                    auto pitching = std::make_unique<BASIC_PITCHING_STATS>();
+                    pitching->year = year;
+                    pitching->league_id = league.league_id;
+                    pitching->split_id = 1;
+                    pitching->g = 30;
+                    pitching->gs = 30;
+                    player->pitching_lines.add(std::move(pitching));
+                }
+            }
+            players.push_back(std::move(player));
+        }
+        return players;
+    }();
+    return made;
+}
+
+void BM_DetermineRoleOfVeterans(benchmark::State &state)
+{
+    const int32_t league_id = bench_league().league.league().league_id;
+    std::vector<std::unique_ptr<PLAYER>> &players = role_players();
+    int64_t classes = 0;
+    for (auto _ : state)
+        for (const std::unique_ptr<PLAYER> &player : players)
+            classes += player->determine_role(league_id);
+    benchmark::DoNotOptimize(classes);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(players.size()));
+}
+BENCHMARK(BM_DetermineRoleOfVeterans)->Unit(benchmark::kMicrosecond);
+
+}   // namespace

@@ -170,7 +170,10 @@ int PLAYER::determine_role(int32_t league_id) const
     self.calc_pitching_stats_for_year(year, league_id, 0, ANY_SUB_LEAGUE, 0);
     if (self.pitching_totals.g == 0)
         self.calc_pitching_stats_for_year(year - 1, league_id, 0, ANY_SUB_LEAGUE, 0);
-    const PITCHING_STATS pitching = self.pitching_totals;
+    // Three of the pitching totals are read; the whole line is large.
+    const struct {
+        int32_t g, gs, s;
+    } pitching = {self.pitching_totals.g, self.pitching_totals.gs, self.pitching_totals.s};
     self.calc_batting_stats_for_year(year, league_id, 0, ANY_SUB_LEAGUE, 0);
     if (self.batting_totals.g == 0)
         self.calc_batting_stats_for_year(year - 1, league_id, 0, ANY_SUB_LEAGUE, 0);
@@ -192,18 +195,34 @@ int PLAYER::determine_role(int32_t league_id) const
         role_class = 2;
     }
 
-    for (const int32_t season : {year, year - 1}) {
+    // The games at each field position of the two seasons, in one walk of
+    // the lines: the lines and sums calc_fielding_stats_for_year takes for
+    // (season, league, any team, that position, any sub-league).
+    int32_t games[2][10] = {};
+    for (int32_t i = 0; i < fielding_lines.count(); ++i) {
+        const BASIC_FIELDING_STATS *line = fielding_lines.get(i);
+        if (!line || line->position < 2 || line->position > 9 || (league_id != 0 && line->league_id != league_id))
+            continue;
+        if (line->year == year)
+            games[0][line->position] += line->g;
+        else if (line->year == year - 1)
+            games[1][line->position] += line->g;
+    }
+    for (int s = 0; s < 2; ++s) {
         int best = 0;
         int32_t most_games = 0;
-        for (int at = 2; at <= 9; ++at) {
-            self.calc_fielding_stats_for_year(season, league_id, 0, static_cast<int16_t>(at), ANY_SUB_LEAGUE);
-            if (self.fielding_totals.g > most_games) {
-                most_games = self.fielding_totals.g;
+        for (int at = 2; at <= 9; ++at)
+            if (games[s][at] > most_games) {
+                most_games = games[s][at];
                 best = at;
             }
+        if (best != 0 || s == 1) {
+            // The totals are left as the position-by-position sums left
+            // them: the season's last position summed.
+            self.calc_fielding_stats_for_year(year - s, league_id, 0, 9, ANY_SUB_LEAGUE);
+            if (best != 0)
+                return best;
         }
-        if (best != 0)
-            return best;
     }
     return role_class;
 }

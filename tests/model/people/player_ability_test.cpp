@@ -3,7 +3,9 @@
 #include "model/people/player.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "model/ratings/value_grades.h"
 #include "support/loaded_league.h"
@@ -133,6 +135,62 @@ TEST_F(PlayerAbility, ContractClassComesFromTheSeasonsLines)
         line->gs = entry.gs;
         line->s = entry.saves;
         EXPECT_EQ(entry.role_class, player->determine_role(league->league_id));
+    }
+}
+
+// A fielder's class is the position of most games this season, else last
+// season, else his best position; the fielding totals are left as summing
+// each position of those seasons in turn leaves them.
+TEST_F(PlayerAbility, FieldersClassIsThePositionOfMostGamesAsSummedPositionByPosition)
+{
+    struct LINE {
+        int16_t year;
+        bool other_league;
+        int16_t position;
+        int16_t g;
+    };
+    struct CASE {
+        const char *name;
+        std::vector<LINE> lines;
+        int role_class;
+    };
+    const int best = player->get_best_position(false);
+    const CASE cases[] = {
+        {"most games", {{2020, false, 4, 30}, {2020, false, 6, 20}}, 4},
+        {"a tie goes to the lower position", {{2020, false, 7, 15}, {2020, false, 3, 15}}, 3},
+        {"lines of a position add up", {{2020, false, 4, 10}, {2020, false, 4, 10}, {2020, false, 6, 15}}, 4},
+        {"last season when none this one", {{2019, false, 8, 12}, {2019, false, 9, 2}, {2019, false, 5, 3}}, 8},
+        {"this season over last", {{2019, false, 8, 40}, {2020, false, 2, 1}}, 2},
+        {"another league's lines do not count", {{2020, true, 2, 50}, {2020, false, 5, 1}}, 5},
+        {"nor designated hitter or pitcher lines", {{2020, false, 10, 40}, {2020, false, 1, 40}}, best},
+        {"nor older seasons", {{2018, false, 4, 99}}, best},
+        {"the right fielder's totals stay", {{2020, false, 9, 5}, {2020, false, 9, 7}, {2020, false, 2, 3}}, 9},
+    };
+    for (const CASE &entry : cases) {
+        SCOPED_TRACE(entry.name);
+        player->fielding_lines.clear();
+        for (const LINE &spec : entry.lines) {
+            BASIC_FIELDING_STATS *line = add_line(player->fielding_lines, spec.year);
+            line->league_id = spec.other_league ? league->league_id + 1000 : league->league_id;
+            line->position = spec.position;
+            line->g = spec.g;
+            line->po = static_cast<int16_t>(2 * spec.g);
+            line->a = static_cast<int16_t>(spec.g + 1);
+        }
+        // What the position-by-position sums leave: the last position of
+        // this season when it decides, else of last season.
+        const bool this_season = std::any_of(entry.lines.begin(), entry.lines.end(), [&](const LINE &line) {
+            return line.year == 2020 && !line.other_league && line.position >= 2 && line.position <= 9;
+        });
+        player->calc_fielding_stats_for_year(this_season ? 2020 : 2019, league->league_id, 0, 9, ANY_SUB_LEAGUE);
+        const FIELDING_STATS expected = player->fielding_totals;
+        player->fielding_totals.g = -1;
+        player->fielding_totals.po = -1;
+        EXPECT_EQ(entry.role_class, player->determine_role(league->league_id));
+        EXPECT_EQ(expected.g, player->fielding_totals.g);
+        EXPECT_EQ(expected.po, player->fielding_totals.po);
+        EXPECT_EQ(expected.a, player->fielding_totals.a);
+        EXPECT_EQ(expected.year, player->fielding_totals.year);
     }
 }
 
