@@ -398,6 +398,23 @@ void sum_career_lines(const PLAYER &player, const OWNED_PTRARRAY<LINE> &lines, i
         add);
 }
 
+// The counts alone over the lines a career sum takes: the kept totals and
+// years are left as they are.
+template <typename TOTALS, typename LINE>
+TOTALS career_counts(const PLAYER &player, const OWNED_PTRARRAY<LINE> &lines, int32_t league_id, uint8_t split,
+                     uint8_t level, int32_t *lines_summed)
+{
+    TOTALS counts;
+    int32_t summed = 0;
+    sum_career_lines(player, lines, league_id, split, level, 0, 0, [&](const LINE &line) {
+        counts.add_basic_counts(line);
+        ++summed;
+    });
+    if (lines_summed)
+        *lines_summed = summed;
+    return counts;
+}
+
 }   // namespace
 
 void PLAYER::calc_career_batting_stats(int32_t league_id, uint8_t split, int16_t at_position, uint8_t level,
@@ -418,15 +435,7 @@ void PLAYER::calc_career_batting_stats(int32_t league_id, uint8_t split, int16_t
 BATTING_STATS PLAYER::career_batting_counts(int32_t league_id, uint8_t split, uint8_t level,
                                             int32_t *lines_summed) const
 {
-    BATTING_STATS counts;
-    int32_t summed = 0;
-    sum_career_lines(*this, batting_lines, league_id, split, level, 0, 0, [&](const BASIC_BATTING_STATS &line) {
-        counts.add_basic_counts(line);
-        ++summed;
-    });
-    if (lines_summed)
-        *lines_summed = summed;
-    return counts;
+    return career_counts<BATTING_STATS>(*this, batting_lines, league_id, split, level, lines_summed);
 }
 
 void PLAYER::calc_career_pitching_stats(int32_t league_id, uint8_t split, uint8_t level, int age_limit)
@@ -446,15 +455,7 @@ void PLAYER::calc_career_pitching_stats(int32_t league_id, uint8_t split, uint8_
 PITCHING_STATS PLAYER::career_pitching_counts(int32_t league_id, uint8_t split, uint8_t level,
                                               int32_t *lines_summed) const
 {
-    PITCHING_STATS counts;
-    int32_t summed = 0;
-    sum_career_lines(*this, pitching_lines, league_id, split, level, 0, 0, [&](const BASIC_PITCHING_STATS &line) {
-        counts.add_basic_counts(line);
-        ++summed;
-    });
-    if (lines_summed)
-        *lines_summed = summed;
-    return counts;
+    return career_counts<PITCHING_STATS>(*this, pitching_lines, league_id, split, level, lines_summed);
 }
 
 void PLAYER::calc_career_fielding_stats(int32_t league_id, int16_t at_position, int age_limit)
