@@ -42,23 +42,13 @@ bool DATA_DEVICE::write_exact(const void *buffer, int32_t length)
 }
 
 // The small values of a lent buffer are copied in place, with their width
-// known where each is inlined.
+// known where each is inlined (the writer's twin is in the header).
 inline bool DATA_DEVICE::get_raw(void *value, int32_t width)
 {
     if (swap_bytes || read_end - read_at < width)
         return get_raw_unlent(value, width);
     std::memcpy(value, read_at, static_cast<size_t>(width));
     read_at += width;
-    failed = false;
-    return true;
-}
-
-inline bool DATA_DEVICE::put_raw(const void *value, int32_t width)
-{
-    if (swap_bytes || write_end - write_at < width)
-        return put_raw_unlent(value, width);
-    std::memcpy(write_at, value, static_cast<size_t>(width));
-    write_at += width;
     failed = false;
     return true;
 }
@@ -108,19 +98,6 @@ bool DATA_DEVICE::get_bool(bool *value)
     *value = byte != 0;
     return true;
 }
-
-bool DATA_DEVICE::put_int8(int8_t value) { return put_raw(&value, 1); }
-bool DATA_DEVICE::put_uint8(uint8_t value) { return put_raw(&value, 1); }
-bool DATA_DEVICE::put_bool(bool value) { return put_uint8(value ? 1 : 0); }
-bool DATA_DEVICE::put_int16(int16_t value) { return put_raw(&value, 2); }
-bool DATA_DEVICE::put_uint16(uint16_t value) { return put_raw(&value, 2); }
-bool DATA_DEVICE::put_int32(int32_t value) { return put_raw(&value, 4); }
-bool DATA_DEVICE::put_uint32(uint32_t value) { return put_raw(&value, 4); }
-bool DATA_DEVICE::put_int64(int64_t value) { return put_raw(&value, 8); }
-bool DATA_DEVICE::put_uint64(uint64_t value) { return put_raw(&value, 8); }
-bool DATA_DEVICE::put_float(float value) { return put_raw(&value, 4); }
-bool DATA_DEVICE::put_double(double value) { return put_raw(&value, 8); }
-bool DATA_DEVICE::put_colour(uint32_t value) { return put_raw(&value, 4); }
 
 bool DATA_DEVICE::put_bytes_with_length(const void *bytes, int32_t length)
 {

@@ -2,7 +2,9 @@
 // the typed values (integers, floats, colours, texts, nested records).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 class DATA_DEVICE;
@@ -66,18 +68,20 @@ public:
     bool get_double(double *value);
     bool get_colour(uint32_t *value);
 
-    bool put_int8(int8_t value);
-    bool put_uint8(uint8_t value);
-    bool put_bool(bool value);
-    bool put_int16(int16_t value);
-    bool put_uint16(uint16_t value);
-    bool put_int32(int32_t value);
-    bool put_uint32(uint32_t value);
-    bool put_int64(int64_t value);
-    bool put_uint64(uint64_t value);
-    bool put_float(float value);
-    bool put_double(double value);
-    bool put_colour(uint32_t value);
+    // Inlined always: a record's writer puts its fields one by one, and a
+    // call for each value cost more than the copy itself.
+    [[gnu::always_inline]] bool put_int8(int8_t value) { return put_fixed<1>(&value); }
+    [[gnu::always_inline]] bool put_uint8(uint8_t value) { return put_fixed<1>(&value); }
+    [[gnu::always_inline]] bool put_bool(bool value) { return put_uint8(value ? 1 : 0); }
+    [[gnu::always_inline]] bool put_int16(int16_t value) { return put_fixed<2>(&value); }
+    [[gnu::always_inline]] bool put_uint16(uint16_t value) { return put_fixed<2>(&value); }
+    [[gnu::always_inline]] bool put_int32(int32_t value) { return put_fixed<4>(&value); }
+    [[gnu::always_inline]] bool put_uint32(uint32_t value) { return put_fixed<4>(&value); }
+    [[gnu::always_inline]] bool put_int64(int64_t value) { return put_fixed<8>(&value); }
+    [[gnu::always_inline]] bool put_uint64(uint64_t value) { return put_fixed<8>(&value); }
+    [[gnu::always_inline]] bool put_float(float value) { return put_fixed<4>(&value); }
+    [[gnu::always_inline]] bool put_double(double value) { return put_fixed<8>(&value); }
+    [[gnu::always_inline]] bool put_colour(uint32_t value) { return put_fixed<4>(&value); }
 
     // Text form shared by every record file: int32 length n (0 for a null
     // text), then n bytes without terminator.
@@ -116,7 +120,17 @@ protected:
 
 private:
     bool get_raw(void *value, int32_t width);
-    bool put_raw(const void *value, int32_t width);
+    // The small values of a lent buffer are copied in place, with their
+    // width fixed where each is inlined (so no copy call either).
+    template <int32_t WIDTH> [[gnu::always_inline]] bool put_fixed(const void *value)
+    {
+        if (swap_bytes || write_end - write_at < WIDTH) [[unlikely]]
+            return put_raw_unlent(value, WIDTH);
+        std::memcpy(write_at, value, WIDTH);
+        write_at += WIDTH;
+        failed = false;
+        return true;
+    }
     // Through the device's own read and write, reversed when swapped.
     bool get_raw_unlent(void *value, int32_t width);
     bool put_raw_unlent(const void *value, int32_t width);

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "platform/message.h"
@@ -76,6 +79,48 @@ OUTER sample()
     return record;
 }
 
+// A device that lends a window of room bytes, as a file lends its buffer,
+// and takes what does not fit through write(): the lent bytes first, then
+// the window is closed. refuse makes write() accept nothing.
+class WINDOW_DEVICE : public DATA_DEVICE {
+public:
+    WINDOW_DEVICE(int32_t room, bool refuse) : window(static_cast<size_t>(room) + 1), refuse(refuse)
+    {
+        write_at = window.data();
+        write_end = window.data() + room;
+    }
+    int32_t tell() override { return 0; }
+    bool seek(int32_t, bool) override { return false; }
+    int32_t read(void *, int32_t) override { return 0; }
+    int32_t write(const void *buffer, int32_t length) override
+    {
+        ++unlent_writes;
+        take_back();
+        if (refuse)
+            return 0;
+        const auto *bytes = static_cast<const uint8_t *>(buffer);
+        written.insert(written.end(), bytes, bytes + length);
+        return length;
+    }
+    BYTES contents()
+    {
+        take_back();
+        return written;
+    }
+    int unlent_writes = 0;
+
+private:
+    void take_back()
+    {
+        if (write_at)
+            written.insert(written.end(), window.data(), write_at);
+        write_at = write_end = nullptr;
+    }
+    BYTES window;
+    BYTES written;
+    bool refuse;
+};
+
 } // namespace
 
 TEST(DataDevice, Int32BytesInBothOrders)
@@ -118,6 +163,58 @@ TEST(DataDevice, NullAndEmptyTextsWriteFourZeroBytes)
         EXPECT_EQ(BYTES(device.bytes(), device.bytes() + device.size()), (BYTES{0, 0, 0, 0}));
         VOND_STRING string(text);
         EXPECT_EQ(saved_bytes(string), (BYTES{0, 0, 0, 0}));
+    }
+}
+
+// Each typed put, in both orders, with the lent room ending past, at and
+// inside the value and with none left: the value lands whole in its own
+// width, through the lent bytes whenever it fits there, and a
+// refused write fails it and sets the flag.
+TEST(DataDevice, TypedPutsAtTheEndOfALentWindow)
+{
+    struct PUT {
+        int32_t width;
+        bool (*put)(DATA_DEVICE &);
+    };
+    // Each value's bytes in memory are 1, 2, .. width (little-endian).
+    const PUT puts[] = {
+        {1, [](DATA_DEVICE &out) { return out.put_int8(int8_t{1}); }},
+        {1, [](DATA_DEVICE &out) { return out.put_uint8(uint8_t{1}); }},
+        {1, [](DATA_DEVICE &out) { return out.put_bool(true); }},
+        {2, [](DATA_DEVICE &out) { return out.put_int16(int16_t{0x0201}); }},
+        {2, [](DATA_DEVICE &out) { return out.put_uint16(uint16_t{0x0201}); }},
+        {4, [](DATA_DEVICE &out) { return out.put_int32(0x04030201); }},
+        {4, [](DATA_DEVICE &out) { return out.put_uint32(0x04030201u); }},
+        {4, [](DATA_DEVICE &out) { return out.put_colour(0x04030201u); }},
+        {4, [](DATA_DEVICE &out) { return out.put_float(std::bit_cast<float>(0x04030201u)); }},
+        {8, [](DATA_DEVICE &out) { return out.put_int64(0x0807060504030201LL); }},
+        {8, [](DATA_DEVICE &out) { return out.put_uint64(0x0807060504030201ULL); }},
+        {8, [](DATA_DEVICE &out) { return out.put_double(std::bit_cast<double>(0x0807060504030201ULL)); }},
+    };
+    for (const PUT &put : puts) {
+        for (bool swapped : {false, true}) {
+            for (bool refuse : {false, true}) {
+                for (int32_t room = put.width + 1; room >= 0; --room) {
+                    SCOPED_TRACE(testing::Message() << "width " << put.width << (swapped ? " swapped" : "")
+                                                    << (refuse ? " refused" : "") << " room " << room);
+                    WINDOW_DEVICE device(room, refuse);
+                    device.swap_bytes = swapped;
+                    device.failed = true;   // a put that lands clears it
+                    const bool lent = room >= put.width;
+                    const bool ok = put.put(device);
+                    EXPECT_EQ(ok, lent || !refuse);
+                    EXPECT_EQ(device.failed, !ok);
+                    EXPECT_EQ(device.unlent_writes, lent ? 0 : 1);
+                    if (refuse)
+                        continue;
+                    BYTES expected(static_cast<size_t>(put.width));
+                    std::iota(expected.begin(), expected.end(), uint8_t{1});
+                    if (swapped)
+                        std::reverse(expected.begin(), expected.end());
+                    EXPECT_EQ(device.contents(), expected);
+                }
+            }
+        }
     }
 }
 

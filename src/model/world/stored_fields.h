@@ -76,14 +76,16 @@ class STORED_FIELD_WRITER {
 public:
     explicit STORED_FIELD_WRITER(DATA_DEVICE *device) : device(device) {}
 
-    bool operator()(int8_t &value) { return device->put_int8(value); }
-    bool operator()(uint8_t &value) { return device->put_uint8(value); }
-    bool operator()(int16_t &value) { return device->put_int16(value); }
-    bool operator()(uint16_t &value) { return device->put_uint16(value); }
-    bool operator()(int32_t &value) { return device->put_int32(value); }
-    bool operator()(uint32_t &value) { return device->put_uint32(value); }
-    bool operator()(double &value) { return device->put_double(value); }
-    bool operator()(DATA_DEVICE_CLIENT &client) { return device->put_client(&client); }
+    // Inlined always, as the device's puts are: a long record's chain of
+    // fields is otherwise left as a call for each.
+    [[gnu::always_inline]] bool operator()(int8_t &value) { return device->put_int8(value); }
+    [[gnu::always_inline]] bool operator()(uint8_t &value) { return device->put_uint8(value); }
+    [[gnu::always_inline]] bool operator()(int16_t &value) { return device->put_int16(value); }
+    [[gnu::always_inline]] bool operator()(uint16_t &value) { return device->put_uint16(value); }
+    [[gnu::always_inline]] bool operator()(int32_t &value) { return device->put_int32(value); }
+    [[gnu::always_inline]] bool operator()(uint32_t &value) { return device->put_uint32(value); }
+    [[gnu::always_inline]] bool operator()(double &value) { return device->put_double(value); }
+    [[gnu::always_inline]] bool operator()(DATA_DEVICE_CLIENT &client) { return device->put_client(&client); }
 
     bool int32_block(int32_t *values, int32_t count)
     {
