@@ -97,6 +97,8 @@ void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
 
 // The fields a view's check reads first and the block it writes: a walk
 // over an organisation or the wire otherwise waits on each player's in turn.
+// A kept view takes a few nanoseconds, so they are asked for eight ahead
+// (two ahead measured no faster).
 void prefetch_view_fields(const PLAYER *player)
 {
     if (!player)
@@ -157,8 +159,8 @@ void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *tea
     const COACH *evaluator = evaluator_of(staff_id);
     const int32_t count = list->count();
     for (int32_t i = 0; i < count; ++i) {
-        if (i + 2 < count)
-            prefetch_view_fields(list->get_as<PLAYER>(i + 2));
+        if (i + 8 < count)
+            prefetch_view_fields(list->get_as<PLAYER>(i + 8));
         if (PLAYER *player = list->get_as<PLAYER>(i))
             compute_values_seen_by_evaluator(evaluator, staff_id, player);
     }
