@@ -245,6 +245,36 @@ void BM_ComputeValuesSeenByOrganizationKept(benchmark::State &state)
 }
 BENCHMARK(BM_ComputeValuesSeenByOrganizationKept)->Unit(benchmark::kMicrosecond);
 
+// Every organisation's kept views in turn, from memory as a day's walks
+// find them: a buffer larger than the caches is swept (not timed) before
+// each round, as the day's other passes push the players out.
+void BM_ComputeValuesSeenByAllOrganizationsKeptCold(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    int64_t players = 0;
+    for (int t = 0; t < teams; ++t) {
+        TEAM *team = bench.top_team(t);
+        team->get_organization_roster();
+        compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
+        players += team->players.count();
+    }
+    std::vector<uint64_t> sweep(size_t{64} << 17);   // 64 MB
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (uint64_t &word : sweep)
+            word += 1;
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        for (int t = 0; t < teams; ++t) {
+            TEAM *team = bench.top_team(t);
+            compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * players);
+}
+BENCHMARK(BM_ComputeValuesSeenByAllOrganizationsKeptCold)->Unit(benchmark::kMicrosecond);
+
 // The organisation's own blocks valued again with nothing changed (as the
 // trade search's roster grades and the league averages ask, several times a
 // day), then judged by its evaluator: his kept views stand, since only a

@@ -10,6 +10,7 @@
 #include "model/people/player_values.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
+#include "platform/prefetch.h"
 #include "platform/ptr_array.h"
 #include "utilities/game_random.h"
 
@@ -94,6 +95,22 @@ void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
     slot->pitching_stats_value_valid = player.pitching_stats_value_valid;
 }
 
+// The fields a view's check reads first and the block it writes: a walk
+// over an organisation or the wire otherwise waits on each player's in turn.
+// A kept view takes a few nanoseconds, so they are asked for eight ahead
+// (two ahead measured no faster).
+void prefetch_view_fields(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_line(&player->value_revision);
+    prefetch_line(&player->league_id);
+    prefetch_line(&player->age);
+    prefetch_line(&player->position);
+    prefetch_bytes(&player->gm_values, sizeof player->gm_values);
+    prefetch_bytes(&player->gm_values_seen, sizeof player->gm_values_seen);
+}
+
 void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
 {
     const int32_t evaluator_id = evaluator ? staff_id : 0;
@@ -140,9 +157,13 @@ void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *tea
         return;
     // One evaluator for the whole list: nothing of a valuation changes him.
     const COACH *evaluator = evaluator_of(staff_id);
-    for (int32_t i = 0; i < list->count(); ++i)
+    const int32_t count = list->count();
+    for (int32_t i = 0; i < count; ++i) {
+        if (i + 8 < count)
+            prefetch_view_fields(list->get_as<PLAYER>(i + 8));
         if (PLAYER *player = list->get_as<PLAYER>(i))
             compute_values_seen_by_evaluator(evaluator, staff_id, player);
+    }
 }
 
 int16_t apply_share(int16_t value, double share)
