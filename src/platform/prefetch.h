@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 constexpr size_t CACHE_LINE_BYTES = 64;
 
@@ -17,13 +18,15 @@ inline void prefetch_line(const void *address)
 #endif
 }
 
-// Every cache line that [start, start + size) touches.
+// Every cache line that [start, start + size) touches. The addresses are
+// summed as integers: the range may be of no live object (null or freed),
+// where a sum of pointers is not defined.
 inline void prefetch_bytes(const void *start, size_t size)
 {
     if (size == 0)
         return;
-    const char *bytes = static_cast<const char *>(start);
+    const uintptr_t first = reinterpret_cast<uintptr_t>(start);
     for (size_t offset = 0; offset < size; offset += CACHE_LINE_BYTES)
-        prefetch_line(bytes + offset);
-    prefetch_line(bytes + size - 1);
+        prefetch_line(reinterpret_cast<const void *>(first + offset));
+    prefetch_line(reinterpret_cast<const void *>(first + size - 1));
 }
