@@ -65,7 +65,7 @@ int odds_ratio_chance(double batter_rate, double pitcher_rate, double league_rat
         const double d = a * b * (1 - c);
         const double denominator = d + (1 - a) * (1 - b) * c;
         if (denominator > 0) {
-            const double chance = 100000.0 * d / denominator;   // 0..100000
+            const double chance = static_cast<double>(ODDS_RATIO_CHANCE_SCALE) * d / denominator;
             const auto whole = static_cast<int>(chance);
             const double fraction = chance - whole;
             if (std::fabs(fraction - 0.5) > QUICK_ROUNDING_MARGIN)
