@@ -5,7 +5,6 @@
 #include "model/teams/team.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 #include "app/app_state.h"
@@ -409,6 +408,10 @@ void DEPTH_CHART_BUILDER::place_natural()
     }
 }
 
+// Without a bit count: the program is built for processors that lack its
+// instruction.
+constexpr bool at_most_one_bit(unsigned bits) { return (bits & (bits - 1)) == 0; }
+
 // A player good at other positions too yields his own unless the
 // one-position players among the first eight leave him at most one.
 bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index)
@@ -423,12 +426,12 @@ bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index
         CANDIDATE &other = *order[i];
         if (i == index || other.is_claimed)
             continue;
-        if (std::has_single_bit(other.good)) {
+        if (at_most_one_bit(other.good) && other.good != 0) {
             left &= ~unsigned{other.good};
             other.is_claimed = true;
         }
     }
-    return std::popcount(left) <= 1 || (last_position == DH && !is_dh_placed() && candidate.lineup_position == DH);
+    return at_most_one_bit(left) || (last_position == DH && !is_dh_placed() && candidate.lineup_position == DH);
 }
 
 void DEPTH_CHART_BUILDER::fill_in_order()
