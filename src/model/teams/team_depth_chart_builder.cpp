@@ -417,7 +417,8 @@ constexpr bool at_most_one_bit(unsigned bits) { return (bits & (bits - 1)) == 0;
 bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index)
 {
     const int own = candidate.lineup_position;
-    const unsigned own_bit = own >= DEPTH_CHART_BUILDER_CATCHER && own <= DEPTH_CHART_BUILDER_RIGHT_FIELD ? 1u << own : 0;
+    const bool own_fields = own >= DEPTH_CHART_BUILDER_CATCHER && own <= DEPTH_CHART_BUILDER_RIGHT_FIELD;
+    const unsigned own_bit = own_fields ? 1u << own : 0;
     if ((candidate.good & ~own_bit) == 0)
         return true;   // good at no other position
     unsigned left = candidate.good;
