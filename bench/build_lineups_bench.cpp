@@ -97,6 +97,32 @@ void BM_BuildLineupsForEveryTeam(benchmark::State &state)
 }
 BENCHMARK(BM_BuildLineupsForEveryTeam)->Unit(benchmark::kMillisecond);
 
+// The four depth charts alone, the daily lineup refresh's largest part;
+// with the argument 1 every team is built as another's affiliate (ratings
+// where experienced, talent order), as most refreshes of a day are.
+void BM_DepthChartsForEveryTeam(benchmark::State &state)
+{
+    static GENERATED_LEAGUE bench;
+    const bool as_affiliates = state.range(0) != 0;
+    for (int32_t team_id = 1; team_id <= TEAM_COUNT; ++team_id)
+        bench.database.get_team(team_id)->parent_team_id = as_affiliates ? team_id % TEAM_COUNT + 1 : 0;
+    int32_t starters = 0;
+    for (auto _ : state)
+        for (int32_t team_id = 1; team_id <= TEAM_COUNT; ++team_id) {
+            TEAM *team = bench.database.get_team(team_id);
+            for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+                team->compute_best_lineup(kind, false, nullptr, nullptr);
+            starters += team->depth_chart[0][2].starter;
+        }
+    for (int32_t team_id = 1; team_id <= TEAM_COUNT; ++team_id)
+        bench.database.get_team(team_id)->parent_team_id = 0;
+    benchmark::DoNotOptimize(starters);
+    state.counters["microseconds_per_team"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * TEAM_COUNT, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_DepthChartsForEveryTeam)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Every player may play all eight positions and every one is best at the
 // same position, so the bound on what is left overestimates most and cuts
 // least: the search's worst case.

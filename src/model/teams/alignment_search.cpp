@@ -8,7 +8,9 @@
 #include "model/teams/alignment_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -18,6 +20,16 @@ namespace {
 // an assignment that is allowed, and no sum of eight overflows: the search
 // needs no test of its own for it.
 constexpr int NOT_ALLOWED_COST = -(1 << 24);
+
+// The players placed once the set's positions are filled: its bit count,
+// read from a table, as the program's processors have no bit-count
+// instruction and std::popcount calls a library routine for every set.
+constexpr auto SET_SIZES = [] {
+    std::array<uint8_t, 1u << ALIGNMENT_MAX_PLAYERS> sizes{};
+    for (unsigned set = 1; set < sizes.size(); ++set)
+        sizes[set] = static_cast<uint8_t>(sizes[set >> 1] + (set & 1));
+    return sizes;
+}();
 
 } // namespace
 
@@ -32,12 +44,12 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
             scores[row][column] = table.scores[row][column] == ALIGNMENT_NOT_ALLOWED ? NOT_ALLOWED_COST
                                                                                    : table.scores[row][column];
     const unsigned all = (1u << count) - 1;
-    // rest[taken]: the most the players from popcount(taken) on can add with
+    // rest[taken]: the most the players from the set's size on can add with
     // the positions in taken filled.
     int rest[1u << ALIGNMENT_MAX_PLAYERS];
     rest[all] = 0;
     for (unsigned taken = all; taken-- > 0;) {
-        const int *row = scores[std::popcount(taken)];
+        const int *row = scores[SET_SIZES[taken]];
         int best = std::numeric_limits<int>::min();
         for (unsigned free = ~taken & all; free != 0; free &= free - 1) {
             const int column = std::countr_zero(free);

@@ -42,6 +42,11 @@ struct CANDIDATE {
     uint64_t sort_key = 0;          // the sorted field's order (player_value_sort_key)
     size_t place_before_sort = 0;   // settles ties, keeping the sort stable
     bool is_claimed = false;
+    // The first candidate of his id (a list may name a player twice): the
+    // copies share one count of the chart's starter entries naming the id.
+    size_t first = 0;
+    int starts = 0;        // read on the first copy only
+    uint16_t good = 0;     // bit p: rated above GOOD_RATING at fielding position p
 };
 
 const DATABASE *depth_chart_builder_main_database() { return app_state.database; }
@@ -131,13 +136,15 @@ private:
     bool is_feeder() const { return league && league->feeder_for_league_id != 0; }
     void rank_candidates();
 
-    bool is_starter(const CANDIDATE &candidate) const
-    {
-        return is_depth_chart_starter(chart, candidate.player->player_id);
-    }
+    // As is_depth_chart_starter on the chart, which is written only by
+    // make_starter: the counts follow each of its writes.
+    bool is_starter(const CANDIDATE &candidate) const { return candidates[candidate.first].starts > 0; }
     bool is_empty(int position) const { return chart[position].starter == 0; }
-    void make_starter(int position, const CANDIDATE &candidate) { chart[position].starter = candidate.player->player_id; }
+    void make_starter(int position, const CANDIDATE &candidate);
     CANDIDATE *find_candidate(int32_t player_id);
+    // find_candidate of the position's starter id.
+    CANDIDATE *starter_at(int position) { return owner[position] ? &candidates[owner[position] - 1] : nullptr; }
+    void start_counts();
     bool is_last_catcher(const CANDIDATE &candidate) const;
     bool is_dh_placed() const { return last_position == DH && !is_empty(DH); }
 
@@ -172,6 +179,9 @@ private:
     // Empty at the start; order points into candidates once they are all in.
     std::vector<CANDIDATE> &candidates;
     std::vector<CANDIDATE *> &order;
+    // Each chart position's starter id as 1 + the index of its first
+    // candidate, 0 when no candidate has the id.
+    size_t owner[DH + 1] = {};
 };
 
 void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
@@ -186,6 +196,7 @@ void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
             add_candidate(extra_player);
         add_free_agents_with_offers();
     }
+    start_counts();
     order.reserve(candidates.size());
     for (CANDIDATE &candidate : candidates)
         order.push_back(&candidate);
@@ -244,8 +255,11 @@ void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
 {
     if (!player || player->deleted || player->position == POSITION_PITCHER)
         return;
+    const CANDIDATE *same = find_candidate(player->player_id);
+    const size_t index = same ? static_cast<size_t>(same - candidates.data()) : candidates.size();
     CANDIDATE &candidate = candidates.emplace_back();
     candidate.player = player;
+    candidate.first = index;
     player->value_block_copy = player->values;
     const KEPT_DEFENSIVE_RATINGS &defense = kept_defensive_ratings(*player);
     for (int position = POSITION_PITCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
@@ -255,6 +269,31 @@ void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
         else if (player->fielding_experience[position] > 0)
             candidate.rating[position] = candidate.unscaled[position];
     }
+    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position)
+        if (candidate.rating[position] > GOOD_RATING)
+            candidate.good = static_cast<uint16_t>(candidate.good | 1u << position);
+}
+
+// The chart is empty: every starter entry holds id 0, which names a
+// candidate only in a list built by hand.
+void DEPTH_CHART_BUILDER::start_counts()
+{
+    const CANDIDATE *nobody = find_candidate(0);
+    const size_t held = nobody ? static_cast<size_t>(nobody - candidates.data()) + 1 : 0;
+    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DH; ++position) {
+        owner[position] = held;
+        if (held)
+            ++candidates[held - 1].starts;
+    }
+}
+
+void DEPTH_CHART_BUILDER::make_starter(int position, const CANDIDATE &candidate)
+{
+    if (owner[position])
+        --candidates[owner[position] - 1].starts;
+    owner[position] = candidate.first + 1;
+    ++candidates[candidate.first].starts;
+    chart[position].starter = candidate.player->player_id;
 }
 
 CANDIDATE *DEPTH_CHART_BUILDER::find_candidate(int32_t player_id)
@@ -369,38 +408,31 @@ void DEPTH_CHART_BUILDER::place_natural()
     }
 }
 
+// Without a bit count: the program is built for processors that lack its
+// instruction.
+constexpr bool at_most_one_bit(unsigned bits) { return (bits & (bits - 1)) == 0; }
+
 // A player good at other positions too yields his own unless the
 // one-position players among the first eight leave him at most one.
 bool DEPTH_CHART_BUILDER::takes_natural_position(CANDIDATE &candidate, int index)
 {
-    bool is_good[DEPTH_CHART_BUILDER_RIGHT_FIELD + 1] = {};
-    bool is_versatile = false;
-    for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
-        is_good[position] = candidate.rating[position] > GOOD_RATING;
-        is_versatile = is_versatile || (is_good[position] && position != candidate.lineup_position);
-    }
-    if (!is_versatile)
-        return true;
+    const int own = candidate.lineup_position;
+    const bool own_fields = own >= DEPTH_CHART_BUILDER_CATCHER && own <= DEPTH_CHART_BUILDER_RIGHT_FIELD;
+    const unsigned own_bit = own_fields ? 1u << own : 0;
+    if ((candidate.good & ~own_bit) == 0)
+        return true;   // good at no other position
+    unsigned left = candidate.good;
     const int count = std::min<int>(ONE_POSITION_CANDIDATES, static_cast<int>(order.size()));
     for (int i = 0; i < count; ++i) {
         CANDIDATE &other = *order[i];
         if (i == index || other.is_claimed)
             continue;
-        int only = 0;
-        int good_count = 0;
-        for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position)
-            if (other.rating[position] > GOOD_RATING) {
-                only = position;
-                ++good_count;
-            }
-        if (good_count == 1) {
-            is_good[only] = false;
+        if (at_most_one_bit(other.good) && other.good != 0) {
+            left &= ~unsigned{other.good};
             other.is_claimed = true;
         }
     }
-    const int left = static_cast<int>(
-        std::count(is_good + DEPTH_CHART_BUILDER_CATCHER, is_good + DEPTH_CHART_BUILDER_RIGHT_FIELD + 1, true));
-    return left <= 1 || (last_position == DH && !is_dh_placed() && candidate.lineup_position == DH);
+    return at_most_one_bit(left) || (last_position == DH && !is_dh_placed() && candidate.lineup_position == DH);
 }
 
 void DEPTH_CHART_BUILDER::fill_in_order()
@@ -453,7 +485,7 @@ void DEPTH_CHART_BUILDER::upgrade_starters()
 {
     rank_candidates();
     for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= DEPTH_CHART_BUILDER_RIGHT_FIELD; ++position) {
-        const CANDIDATE *starter = find_candidate(chart[position].starter);
+        const CANDIDATE *starter = starter_at(position);
         if (!starter || forced_position(*starter->player) == position)
             continue;
         for (const CANDIDATE *candidate : order) {
@@ -500,7 +532,7 @@ void DEPTH_CHART_BUILDER::align_fielders()
     const int count = last_position - DEPTH_CHART_BUILDER_FIRST_BASE + 1;
     const CANDIDATE *players[ALIGNMENT_MAX_PLAYERS] = {};
     for (int i = 0; i < count; ++i) {
-        players[i] = find_candidate(chart[DEPTH_CHART_BUILDER_FIRST_BASE + i].starter);
+        players[i] = starter_at(DEPTH_CHART_BUILDER_FIRST_BASE + i);
         if (!players[i])
             return;
     }
@@ -530,7 +562,7 @@ void DEPTH_CHART_BUILDER::upgrade_after_alignment()
     sort_by(listing_field(is_affiliate));
     rank_candidates();
     for (int position : FILL_ORDER) {
-        const CANDIDATE *starter = find_candidate(chart[position].starter);
+        const CANDIDATE *starter = starter_at(position);
         if (!starter || forced_position(*starter->player) != 0)
             continue;
         for (const CANDIDATE *candidate : order) {
@@ -560,7 +592,7 @@ void DEPTH_CHART_BUILDER::add_backups()
     for (int position = DEPTH_CHART_BUILDER_CATCHER; position <= last_position; ++position) {
         if (position == DH)
             sort_by(kind % 2 == 0 ? PLAYER_VALUE_FIELD::OVERALL_VALUE_VSR : PLAYER_VALUE_FIELD::OVERALL_VALUE_VSL);
-        const CANDIDATE *starter = find_candidate(chart[position].starter);
+        const CANDIDATE *starter = starter_at(position);
         if (!starter)
             continue;
         add_utility_players(position, *starter);

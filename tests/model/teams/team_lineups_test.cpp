@@ -76,6 +76,57 @@ TEST_F(TeamLineups, VersatilePlayerKeepsHisPositionBesideAOnePositionShortstop)
     EXPECT_EQ(starter(0, 6), 0);   // the team's own chart is untouched
 }
 
+// With nobody among the first eight good at short alone, the best of two
+// players good at second and short yields second and goes to short first.
+TEST_F(TeamLineups, VersatilePlayerYieldsWhenNoOnePositionPlayerCoversHisOther)
+{
+    club().human_team = 1;
+    const int32_t listed_at_second = fielder(4, {4, 6}, 90).player_id;
+    const int32_t listed_at_short = fielder(6, {4, 6}, 80).player_id;
+    specialists({2, 3, 5, 7, 8, 9});
+    DEPTH_CHART_ENTRY target[DEPTH_CHART_POSITIONS];
+    club().compute_best_lineup(0, false, target, nullptr);
+    EXPECT_EQ(target[6].starter, listed_at_second);
+    EXPECT_EQ(target[4].starter, listed_at_short);
+}
+
+// A better fielder yields his own position to a better player and takes a
+// lesser one's: the lesser one is free again, and backs him up.
+TEST_F(TeamLineups, AStarterMovedAsideBacksUpTheOneWhoTookHisPlace)
+{
+    club().human_team = 1;
+    const int32_t shortstop = fielder(6, {6}, 95).player_id;
+    const int32_t better = fielder(6, {3, 6}, 90).player_id;
+    const int32_t moved_aside = fielder(3, {3}, 60).player_id;
+    specialists({2, 4, 5, 7, 8, 9});
+    club().compute_best_lineup(0, false, nullptr, nullptr);
+    EXPECT_EQ(starter(0, 6), shortstop);
+    EXPECT_EQ(starter(0, 3), better);
+    EXPECT_EQ(club().depth_chart[0][3].backups[0].player_id, moved_aside);
+}
+
+// A list may name a player twice: both copies are the one player, who
+// starts at one position and backs up nobody.
+TEST_F(TeamLineups, APlayerListedTwiceStartsOnce)
+{
+    club().human_team = 1;
+    PLAYER &twice = fielder(4, {4, 6}, 90);
+    club().players.add(&twice);
+    specialists({2, 3, 5, 6, 7, 8, 9});
+    for (int kind : {0, 2}) {
+        SCOPED_TRACE(kind);
+        club().compute_best_lineup(kind, false, nullptr, nullptr);
+        int starts = 0;
+        for (int position = 2; position <= 10; ++position) {
+            const DEPTH_CHART_ENTRY &entry = club().depth_chart[kind][position];
+            starts += entry.starter == twice.player_id ? 1 : 0;
+            for (const DEPTH_CHART_BACKUP &backup : entry.backups)
+                EXPECT_NE(backup.player_id, twice.player_id) << "position " << position;
+        }
+        EXPECT_EQ(starts, 1);
+    }
+}
+
 TEST_F(TeamLineups, TheLastBenchCatcherIsKeptForTheCatcher)
 {
     club().human_team = 1;
