@@ -65,7 +65,7 @@ TEST_F(GameConstruction, ADetailedGameMarksTheLeadersTheWholeListsRank)
             line->split_id = 1;
             put(line->g, 5);
             put(line->w, i % 3);
-            put(line->s, i < 20 ? 1 : 0);
+            put(line->s, i % 4 != 3 ? 1 : 0);
             put(line->ip, 10 + i % 5);
             put(line->er, i % 4);
             put(line->k, 5 + i % 2);
@@ -86,7 +86,7 @@ TEST_F(GameConstruction, ADetailedGameMarksTheLeadersTheWholeListsRank)
             put(line->hr, i % 3);
             put(line->rbi, i % 2);
             put(line->r, 1);
-            put(line->sb, i < 18 ? 2 : 0);
+            put(line->sb, i % 3 != 2 ? 2 : 0);
             player.batting_lines.add(std::move(line));
         }
     }
