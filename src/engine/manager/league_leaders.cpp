@@ -23,6 +23,9 @@ constexpr int ERA_CATEGORY = 2;
 // The places sorted first; a list whose leaders share a place past them
 // has more sorted.
 constexpr int32_t FIRST_SORTED_PLACES = 16;
+// A sub league's players of one kind, taken in one allocation, not grown
+// ten at a time.
+constexpr int32_t LIST_ROOM = 512;
 
 // The category's figure as the list builder left it in the player's totals.
 double category_value(const PLAYER &player, int category)
@@ -87,6 +90,8 @@ void mark_league_leaders(GAME *game)
     const std::span<const int> codes(LIST_CODES);
     for (int32_t sub_league = first; sub_league <= last; ++sub_league) {
         PTRARRAY lists[LEADER_CATEGORIES];
+        for (PTRARRAY &list : lists)
+            list.set_initial_size(LIST_ROOM);
         for (const int from : {0, PITCHING_CATEGORIES}) {
             const int count = from == 0 ? PITCHING_CATEGORIES : LEADER_CATEGORIES - PITCHING_CATEGORIES;
             league->gather_leader_lists(codes.subspan(from, count), std::span(lists).subspan(from, count),
