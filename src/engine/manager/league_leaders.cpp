@@ -1,7 +1,6 @@
 // league_leaders.cpp - which players of a detailed game's two teams are
 // among the top five of their sub-league, for the commentary.
 #include <algorithm>
-#include <span>
 
 #include "app/app_state.h"
 #include "engine/game.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr int LEADER_CATEGORIES = 10;
 constexpr int LEADER_PLACES = 5;
 constexpr int LIST_CODES[LEADER_CATEGORIES] = {603, 607, 634, 625, 612, 526, 511, 514, 515, 512};
-constexpr int PITCHING_CATEGORIES = 5;   // the codes before the batting ones
 constexpr int ERA_CATEGORY = 2;
 // The places sorted first; a list whose leaders share a place past them
 // has more sorted.
@@ -84,20 +82,15 @@ void mark_league_leaders(GAME *game)
     if (!app_state.database)
         return;
     // The lists only read the season's lines: one walk for all of them,
-    // and each player's pitching and batting season summed once a sub
-    // league for its five lists.
+    // and each player's pitching and batting seasons summed once a sub
+    // league for its ten lists.
     const SEASON_CANDIDATES_SCOPE candidates(*app_state.database);
-    const std::span<const int> codes(LIST_CODES);
     for (int32_t sub_league = first; sub_league <= last; ++sub_league) {
         PTRARRAY lists[LEADER_CATEGORIES];
         for (PTRARRAY &list : lists)
             list.set_initial_size(LIST_ROOM);
-        for (const int from : {0, PITCHING_CATEGORIES}) {
-            const int count = from == 0 ? PITCHING_CATEGORIES : LEADER_CATEGORIES - PITCHING_CATEGORIES;
-            league->gather_leader_lists(codes.subspan(from, count), std::span(lists).subspan(from, count),
-                                        sub_league, 0, 0, 0, false, 1);
-            for (int category = from; category < from + count; ++category)
-                mark_category(lists[category], category);
-        }
+        league->gather_leader_lists(LIST_CODES, lists, sub_league, 0, 0, 0, false, 1);
+        for (int category = 0; category < LEADER_CATEGORIES; ++category)
+            mark_category(lists[category], category);
     }
 }

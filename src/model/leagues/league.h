@@ -936,10 +936,10 @@ public:
     // each as build_leader_list makes it, each player's season summed once.
     void build_batting_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
                                     int position, int kind, int32_t year, bool projected, int split);
-    // Those lists, or the lists of several pitching codes (the first
-    // code's kind is every code's), left in the candidates' order for the
-    // reader to sort; false, with nothing to gather, when no database or
-    // no list is given.
+    // The lists of several batting and pitching codes (no streak codes) of
+    // one request, left in the candidates' order for the reader to sort,
+    // each player's batting and pitching seasons summed once; false, with
+    // nothing gathered, when no database or no list is given.
     bool gather_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
                              int position, int kind, int32_t year, bool projected, int split);
     // Type 1 batting, 2 pitching (each with a playing-time minimum), any

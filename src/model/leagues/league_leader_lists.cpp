@@ -694,8 +694,14 @@ void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int
     sort_players_by_statistic(list, code);
 }
 
-bool LEAGUE::gather_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
-                                 int position, int kind, int32_t year, bool projected, int split)
+namespace {
+
+// The lists of several codes of one request, each as build_leader_list
+// makes it before its sort: a code is a pitching one by its number unless
+// every code is taken for a batting one. Each player's batting and
+// pitching seasons are summed once, for all the codes that read them.
+bool gather_lists(LEAGUE &league, std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
+                  int position, int kind, int32_t year, bool projected, int split, bool all_batting)
 {
     const PERFORMANCE_TIMER_SCOPE timed("build_leader_list");
     for (PTRARRAY &list : lists)
@@ -704,28 +710,43 @@ bool LEAGUE::gather_leader_lists(std::span<const int> codes, std::span<PTRARRAY>
     const size_t count = std::min(codes.size(), lists.size());
     if (!database || count == 0)
         return false;
-    const bool batting = !is_pitching_code(codes[0]);
     std::vector<LEADER_REQUEST> requests;
-    for (size_t i = 0; i < count; ++i)
-        requests.push_back(leader_request(*this, *database, codes[i], sub_league, position, kind, year, projected,
+    std::vector<bool> pitching;
+    bool any_batting = false;
+    bool any_pitching = false;
+    for (size_t i = 0; i < count; ++i) {
+        requests.push_back(leader_request(league, *database, codes[i], sub_league, position, kind, year, projected,
                                           split));
-    // The season sum is the same for every code: made once a player.
-    for_each_leader_candidate(*this, *database, requests[0], year == 0, [&](PLAYER &player) {
-        if (batting ? !sum_batting_leader_season(player, requests[0])
-                    : !sum_pitching_leader_season(player, requests[0]))
-            return;
-        for (size_t i = 0; i < count; ++i)
-            if (batting ? batting_season_qualifies(player, requests[i], *database)
-                        : pitching_season_qualifies(player, requests[i], *database))
+        pitching.push_back(!all_batting && is_pitching_code(codes[i]));
+        any_batting = any_batting || !pitching.back();
+        any_pitching = any_pitching || pitching.back();
+    }
+    // The sums read only what every request shares (the codes differ).
+    for_each_leader_candidate(league, *database, requests[0], year == 0, [&](PLAYER &player) {
+        const bool batted = any_batting && sum_batting_leader_season(player, requests[0]);
+        const bool pitched = any_pitching && sum_pitching_leader_season(player, requests[0]);
+        for (size_t i = 0; i < count; ++i) {
+            const bool listed = pitching[i] ? pitched && pitching_season_qualifies(player, requests[i], *database)
+                                            : batted && batting_season_qualifies(player, requests[i], *database);
+            if (listed)
                 lists[i].add(&player);
+        }
     });
     return true;
+}
+
+}   // namespace
+
+bool LEAGUE::gather_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
+                                 int position, int kind, int32_t year, bool projected, int split)
+{
+    return gather_lists(*this, codes, lists, sub_league, position, kind, year, projected, split, false);
 }
 
 void LEAGUE::build_batting_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
                                         int position, int kind, int32_t year, bool projected, int split)
 {
-    if (!gather_leader_lists(codes, lists, sub_league, position, kind, year, projected, split))
+    if (!gather_lists(*this, codes, lists, sub_league, position, kind, year, projected, split, true))
         return;
     const size_t count = std::min(codes.size(), lists.size());
     for (size_t i = 0; i < count; ++i)
