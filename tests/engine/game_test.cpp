@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "engine/game_parts.h"
 #include "engine/game_replay.h"
+#include "model/leagues/league.h"
+#include "model/people/player.h"
 #include "support/engine_league.h"
 
 namespace {
@@ -35,6 +39,98 @@ TEST_F(GameConstruction, LinksTeamsParkAndClearsThePositions)
     EXPECT_EQ(made.night_game, 1);
     EXPECT_EQ(made.start_seconds, 19 * 3600 + 5 * 60);
     EXPECT_EQ(made.get_fielder_at(10), nullptr);
+}
+
+template <typename FIELD> void put(FIELD &field, int value)
+{
+    field = static_cast<FIELD>(value);
+}
+
+TEST_F(GameConstruction, ADetailedGameMarksTheLeadersTheWholeListsRank)
+{
+    // Season lines with many equal figures: twenty pitchers share the lead
+    // in saves and eighteen batters in steals, past the places a list has
+    // sorted first.
+    int pitchers = 0;
+    int batters = 0;
+    for (int32_t id = 1; id <= 2 * 26; ++id) {
+        PLAYER &player = *database.get_player(id);
+        if (player.position == 1) {
+            const int i = pitchers++;
+            auto line = std::make_unique<BASIC_PITCHING_STATS>();
+            line->year = SEASON;
+            line->team_id = player.team_id;
+            line->league_id = LEAGUE_ID;
+            line->level_id = 1;
+            line->split_id = 1;
+            put(line->g, 5);
+            put(line->w, i % 3);
+            put(line->s, i % 4 != 3 ? 1 : 0);
+            put(line->ip, 10 + i % 5);
+            put(line->er, i % 4);
+            put(line->k, 5 + i % 2);
+            put(line->bf, 40);
+            player.pitching_lines.add(std::move(line));
+        } else {
+            const int i = batters++;
+            auto line = std::make_unique<BASIC_BATTING_STATS>();
+            line->year = SEASON;
+            line->team_id = player.team_id;
+            line->league_id = LEAGUE_ID;
+            line->level_id = 1;
+            line->split_id = 1;
+            put(line->g, 5);
+            put(line->pa, 20);
+            put(line->ab, 20);
+            put(line->h, 4 + i % 2);
+            put(line->hr, i % 3);
+            put(line->rbi, i % 2);
+            put(line->r, 1);
+            put(line->sb, i % 3 != 2 ? 2 : 0);
+            player.batting_lines.add(std::move(line));
+        }
+    }
+    world().save_replays_from = SAVE_ALL_LEAGUES;
+    GAME made(game, &options);
+    ASSERT_TRUE(made.detailed);
+
+    // The ranks as the whole sorted lists give them.
+    const int codes[] = {603, 607, 634, 625, 612, 526, 511, 514, 515, 512};
+    std::vector<std::vector<int>> expected(2 * 26 + 1, std::vector<int>(std::size(codes), 0));
+    for (size_t category = 0; category < std::size(codes); ++category) {
+        PTRARRAY list;
+        league->build_leader_list(&list, codes[category], 0, 0, 0, 0, false, 1);
+        const bool smaller_better = category == 2;
+        double previous = smaller_better ? 0 : 1000;
+        int rank = 0;
+        for (int32_t i = 0; i < list.count(); ++i) {
+            const PLAYER &player = *list.get_as<PLAYER>(i);
+            const double value = category == 0   ? player.pitching_totals.w
+                                 : category == 1 ? player.pitching_totals.s
+                                 : category == 2 ? player.pitching_totals.era
+                                 : category == 3 ? player.pitching_totals.k
+                                 : category == 4 ? player.pitching_totals.ip + 0.33 * player.pitching_totals.ipf
+                                 : category == 5 ? player.batting_totals.avg
+                                 : category == 6 ? player.batting_totals.hr
+                                 : category == 7 ? player.batting_totals.rbi
+                                 : category == 8 ? player.batting_totals.r
+                                                 : player.batting_totals.sb;
+            if ((smaller_better ? value > previous : value < previous) || rank == 0)
+                rank = i + 1;
+            previous = value;
+            if (rank > 5)
+                break;
+            expected[static_cast<size_t>(player.player_id)][category] = rank;
+        }
+    }
+    int marked = 0;
+    for (int32_t id = 1; id <= 2 * 26; ++id)
+        for (size_t category = 0; category < std::size(codes); ++category) {
+            const int rank = database.get_player(id)->game_block.leader_rank[category];
+            EXPECT_EQ(rank, expected[static_cast<size_t>(id)][category]) << "player " << id << " code " << codes[category];
+            marked += rank != 0;
+        }
+    EXPECT_GT(marked, 20 + 18);
 }
 
 TEST_F(GameConstruction, QueriesReadTheScore)

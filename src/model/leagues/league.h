@@ -936,6 +936,12 @@ public:
     // each as build_leader_list makes it, each player's season summed once.
     void build_batting_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
                                     int position, int kind, int32_t year, bool projected, int split);
+    // The lists of several batting and pitching codes (no streak codes) of
+    // one request, left in the candidates' order for the reader to sort,
+    // each player's batting and pitching seasons summed once; false, with
+    // nothing gathered, when no database or no list is given.
+    bool gather_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
+                             int position, int kind, int32_t year, bool projected, int split);
     // Type 1 batting, 2 pitching (each with a playing-time minimum), any
     // other type none; left unsorted.
     void build_player_stats_list(PTRARRAY *list, int type, bool rookies_only, int32_t sub_league);

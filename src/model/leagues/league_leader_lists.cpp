@@ -200,7 +200,9 @@ bool batting_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, con
     return sum_batting_leader_season(player, request) && batting_season_qualifies(player, request, database);
 }
 
-bool pitching_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, const DATABASE &database)
+// Sums the season the pitching request asks for into his cached totals;
+// false when he is not a candidate of the request at all.
+bool sum_pitching_leader_season(PLAYER &player, const LEADER_REQUEST &request)
 {
     const int32_t league_id = request.league->league_id;
     if (request.kind == KIND_EVERY_BATTER_OR_ROOKIE_PITCHERS && !player.is_rookie(league_id))
@@ -211,9 +213,14 @@ bool pitching_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, co
         player.calc_pitching_stats_for_year(request.year, league_id, 0, request.sub_league, 0);
     else
         player.get_pitching_stats_by_type(request.split, league_id, 0, 0, 0);
+    return player.pitching_totals.g > 0 || player.pitching_totals.bf > 0;
+}
+
+// Whether the summed season qualifies for the request's code.
+bool pitching_season_qualifies(PLAYER &player, const LEADER_REQUEST &request, const DATABASE &database)
+{
+    const int32_t league_id = request.league->league_id;
     const PITCHING_STATS &totals = player.pitching_totals;
-    if (totals.g <= 0 && totals.bf <= 0)
-        return false;
     if (request.code == PITCHING_WAR_CODE && !request.projected)
         player.pitching_totals.war = player.calc_pitching_war(request.year, league_id, 0, 0, request.sub_league);
     if (request.kind == KIND_EVERY_PITCHER)
@@ -236,6 +243,11 @@ bool pitching_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, co
             return false;
     }
     return !relievers || totals.gs < totals.g / 2;
+}
+
+bool pitching_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, const DATABASE &database)
+{
+    return sum_pitching_leader_season(player, request) && pitching_season_qualifies(player, request, database);
 }
 
 bool fielding_leader_qualifies(PLAYER &player, const LEADER_REQUEST &request, const DATABASE &database)
@@ -682,8 +694,14 @@ void LEAGUE::build_leader_list(PTRARRAY *list, int code, int32_t sub_league, int
     sort_players_by_statistic(list, code);
 }
 
-void LEAGUE::build_batting_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
-                                        int position, int kind, int32_t year, bool projected, int split)
+namespace {
+
+// The lists of several codes of one request, each as build_leader_list
+// makes it before its sort: a code is a pitching one by its number unless
+// every code is taken for a batting one. Each player's batting and
+// pitching seasons are summed once, for all the codes that read them.
+bool gather_lists(LEAGUE &league, std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
+                  int position, int kind, int32_t year, bool projected, int split, bool all_batting)
 {
     const PERFORMANCE_TIMER_SCOPE timed("build_leader_list");
     for (PTRARRAY &list : lists)
@@ -691,19 +709,46 @@ void LEAGUE::build_batting_leader_lists(std::span<const int> codes, std::span<PT
     const DATABASE *database = app_state.database;
     const size_t count = std::min(codes.size(), lists.size());
     if (!database || count == 0)
-        return;
+        return false;
     std::vector<LEADER_REQUEST> requests;
-    for (size_t i = 0; i < count; ++i)
-        requests.push_back(leader_request(*this, *database, codes[i], sub_league, position, kind, year, projected,
+    std::vector<bool> pitching;
+    bool any_batting = false;
+    bool any_pitching = false;
+    for (size_t i = 0; i < count; ++i) {
+        requests.push_back(leader_request(league, *database, codes[i], sub_league, position, kind, year, projected,
                                           split));
-    // The season sum is the same for every code: made once a player.
-    for_each_leader_candidate(*this, *database, requests[0], year == 0, [&](PLAYER &player) {
-        if (!sum_batting_leader_season(player, requests[0]))
-            return;
-        for (size_t i = 0; i < count; ++i)
-            if (batting_season_qualifies(player, requests[i], *database))
+        pitching.push_back(!all_batting && is_pitching_code(codes[i]));
+        any_batting = any_batting || !pitching.back();
+        any_pitching = any_pitching || pitching.back();
+    }
+    // The sums read only what every request shares (the codes differ).
+    for_each_leader_candidate(league, *database, requests[0], year == 0, [&](PLAYER &player) {
+        const bool batted = any_batting && sum_batting_leader_season(player, requests[0]);
+        const bool pitched = any_pitching && sum_pitching_leader_season(player, requests[0]);
+        for (size_t i = 0; i < count; ++i) {
+            const bool listed = pitching[i] ? pitched && pitching_season_qualifies(player, requests[i], *database)
+                                            : batted && batting_season_qualifies(player, requests[i], *database);
+            if (listed)
                 lists[i].add(&player);
+        }
     });
+    return true;
+}
+
+}   // namespace
+
+bool LEAGUE::gather_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
+                                 int position, int kind, int32_t year, bool projected, int split)
+{
+    return gather_lists(*this, codes, lists, sub_league, position, kind, year, projected, split, false);
+}
+
+void LEAGUE::build_batting_leader_lists(std::span<const int> codes, std::span<PTRARRAY> lists, int32_t sub_league,
+                                        int position, int kind, int32_t year, bool projected, int split)
+{
+    if (!gather_lists(*this, codes, lists, sub_league, position, kind, year, projected, split, true))
+        return;
+    const size_t count = std::min(codes.size(), lists.size());
     for (size_t i = 0; i < count; ++i)
         sort_players_by_statistic(&lists[i], codes[i]);
 }

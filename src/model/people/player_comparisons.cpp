@@ -2,6 +2,7 @@
 #include "model/people/player_comparisons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -256,14 +257,16 @@ PTRARRAY::COMPARE get_player_statistic_comparator(int code)
     return nullptr;
 }
 
-bool sort_players_by_statistic(PTRARRAY *players, int code)
+namespace {
+
+// The statistic is read once per player, not at every comparison: a
+// leaders board sorts a league's players for each of its boxes. The order
+// is the comparator's exactly (a player without the statistic is equal to
+// every other, as there), and the sort as stable.
+bool sort_by_statistic(PTRARRAY *players, int code, int32_t leading)
 {
     if (!get_player_statistic_comparator(code))
         return false;
-    // The statistic is read once per player, not at every comparison: a
-    // leaders board sorts a league's players for each of its boxes. The
-    // order is the comparator's exactly (a player without the statistic is
-    // equal to every other, as there), and the sort as stable.
     struct KEYED {
         void *element;
         double value;
@@ -273,15 +276,20 @@ bool sort_players_by_statistic(PTRARRAY *players, int code)
     const bool ascending = is_ascending_statistic_code(code);
     std::vector<KEYED> keyed;
     keyed.reserve(static_cast<size_t>(players->count()));
+    // Every figure known and a number: value, outs, name and id order the
+    // players totally, so the best places alone come out as the whole sort
+    // would place them.
+    bool total = true;
     for (int32_t i = 0; i < players->count(); ++i) {
         KEYED entry{players->get(i), 0.0, 0, false};
         if (const PLAYER *player = compared_player(entry.element)) {
             entry.known = player_statistic(*player, code, &entry.value);
             entry.outs = further_outs(*player, code);
         }
+        total = total && entry.element && entry.known && !std::isnan(entry.value);
         keyed.push_back(entry);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const KEYED &a, const KEYED &b) {
+    const auto before = [&](const KEYED &a, const KEYED &b) {
         if (!a.known || !b.known)
             return false;
         int order = compare_values(a.value, b.value, ascending);
@@ -290,10 +298,26 @@ bool sort_players_by_statistic(PTRARRAY *players, int code)
         if (order == 0)
             order = compare_players_by_name(compared_player(a.element), compared_player(b.element), ascending);
         return order < 0;
-    });
+    };
+    if (total && leading >= 0 && static_cast<size_t>(leading) < keyed.size())
+        std::partial_sort(keyed.begin(), keyed.begin() + leading, keyed.end(), before);
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), before);
     for (size_t i = 0; i < keyed.size(); ++i)
         players->set(static_cast<int32_t>(i), keyed[i].element);
     return true;
+}
+
+}   // namespace
+
+bool sort_players_by_statistic(PTRARRAY *players, int code)
+{
+    return sort_by_statistic(players, code, -1);
+}
+
+bool sort_leading_players_by_statistic(PTRARRAY *players, int code, int32_t leading)
+{
+    return sort_by_statistic(players, code, std::max(leading, 0));
 }
 
 int16_t compare_players_by_streak(const void *a, const void *b, intptr_t ascending)

@@ -196,6 +196,9 @@ int16_t compare_players_by_innings_played_outs(const void *a, const void *b, int
 // Sorts a list of players in the code's own direction; false, leaving the
 // list in its order, for a code that names nothing.
 bool sort_players_by_statistic(PTRARRAY *players, int code);
+// The list's first `leading` places as that sort leaves them, the rest in
+// no order: for a reader of the top of a long list.
+bool sort_leading_players_by_statistic(PTRARRAY *players, int code, int32_t leading);
 
 // The streak a streak list put in sort_value, larger first; equal: a
 // running streak (longest_streak_running) first, then the higher

@@ -75,6 +75,34 @@ TEST_F(PlayerComparisons, EqualFiguresGoByFoldedNamesThenTheHigherId)
     EXPECT_EQ(order(), (IDS{1, 2, 4, 3, 5}));   // Z to A, still the higher id first
 }
 
+TEST_F(PlayerComparisons, TheLeadingPlacesAreThoseOfTheWholeSort)
+{
+    // Equal figures, equal folded names and equal ids' neighbours: every
+    // tie-break decides somewhere among the first places.
+    const char *lasts[] = {"Baker", "baker", "Adams", "Young", "Cole"};
+    for (int32_t id = 1; id <= 23; ++id)
+        add("Al", lasts[id % 5], id).batting_totals.hr = static_cast<int16_t>((id * 7) % 4);
+    std::vector<void *> unsorted;
+    for (int32_t i = 0; i < list.count(); ++i)
+        unsorted.push_back(list.get(i));
+    ASSERT_TRUE(sort_players_by_statistic(&list, 511));
+    const IDS whole = order();
+    for (const int32_t leading : {0, 1, 2, 5, 16, 22, 23, 40}) {
+        SCOPED_TRACE(leading);
+        for (int32_t i = 0; i < static_cast<int32_t>(unsorted.size()); ++i)
+            list.set(i, unsorted[static_cast<size_t>(i)]);
+        ASSERT_TRUE(sort_leading_players_by_statistic(&list, 511, leading));
+        const IDS leaders = order();
+        const size_t shown = std::min(static_cast<size_t>(leading), whole.size());
+        EXPECT_EQ(IDS(leaders.begin(), leaders.begin() + static_cast<std::ptrdiff_t>(shown)),
+                  IDS(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(shown)));
+        IDS all = leaders;
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(all.size(), whole.size());
+        EXPECT_TRUE(std::adjacent_find(all.begin(), all.end()) == all.end()) << "each player once";
+    }
+}
+
 TEST_F(PlayerComparisons, InningsCompareTheFurtherOutsToo)
 {
     PLAYER &one_out = add("Ann", "Able", 1);
