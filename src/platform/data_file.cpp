@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <utility>
@@ -102,49 +101,23 @@ DATA_FILE::~DATA_FILE()
     }   // a private buffer goes with the file
 }
 
-// The stream is moved only when it is not where the transfer starts: a
-// file written (or read) through is one run of transfers, each beginning
-// where the last ended, and an unbuffered stream asks the system for every
-// move. Where the stream stands is known only after a whole transfer in the
-// same direction (a switch of direction must seek, as stdio requires); a
-// short or failed one, or a failed move, leaves it unknown.
-bool DATA_FILE::move_stream_to(int64_t position, STREAM_WAY way)
-{
-    if (stream_at == position && (stream_way == way || stream_way == STREAM_WAY::NONE))
-        return true;
-    stream_at = -1;
-    if (fseeko(file, position, SEEK_SET) != 0)
-        return false;
-    stream_at = position;
-    stream_way = STREAM_WAY::NONE;
-    return true;
-}
-
 bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written)
 {
     *written = 0;
-    if (!file_call_fails(FILE_CALL::WRITE) && move_stream_to(position, STREAM_WAY::WRITING))
+    if (!file_call_fails(FILE_CALL::WRITE) && fseeko(file, position, SEEK_SET) == 0)
         *written = static_cast<int64_t>(std::fwrite(bytes, 1, static_cast<size_t>(length), file));
-    stream_way = STREAM_WAY::WRITING;
     if (*written != length) {
-        stream_at = -1;
         write_error = true;
         return false;
     }
-    stream_at = position + length;
     return true;
 }
 
 int64_t DATA_FILE::read_from_disk(int64_t position, void *bytes, int64_t length)
 {
-    if (file_call_fails(FILE_CALL::READ) || !move_stream_to(position, STREAM_WAY::READING))
+    if (file_call_fails(FILE_CALL::READ) || fseeko(file, position, SEEK_SET) != 0)
         return 0;
-    const int64_t got = static_cast<int64_t>(std::fread(bytes, 1, static_cast<size_t>(length), file));
-    stream_way = STREAM_WAY::READING;
-    // At the end (or an error) the stream's flags are set: the next
-    // transfer seeks, which clears them.
-    stream_at = got == length ? position + got : -1;
-    return got;
+    return static_cast<int64_t>(std::fread(bytes, 1, static_cast<size_t>(length), file));
 }
 
 int32_t DATA_FILE::cursor_now() const
@@ -205,22 +178,10 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
         return false;
     // Our own buffer does the buffering; stdio's would only copy twice.
     std::setvbuf(file, nullptr, _IONBF, 0);
-    stream_at = 0;
-    stream_way = STREAM_WAY::NONE;
     // A write open has just emptied the file: only the others measure it.
-    // A plain file is measured where it stands, leaving the stream at its
-    // start, where the header is read; anything else by moving to its end.
     int64_t length = 0;
-    if (open_mode != DATA_FILE_WRITE) {
-        struct stat status;
-        if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
-            length = status.st_size;
-        } else {
-            stream_at = -1;
-            if (fseeko(file, 0, SEEK_END) == 0)
-                length = ftello(file);
-        }
-    }
+    if (open_mode != DATA_FILE_WRITE && fseeko(file, 0, SEEK_END) == 0)
+        length = ftello(file);
     has_header = byte_order == BYTE_ORDER_HEADER;
     swap_bytes = false;
     bool ok = true;

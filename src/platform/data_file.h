@@ -82,8 +82,6 @@ private:
     };
     int32_t cursor_now() const;
     int32_t fill_now() const;
-    enum class STREAM_WAY : uint8_t { NONE, READING, WRITING };
-    bool move_stream_to(int64_t position, STREAM_WAY way);
     bool write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written);
     int64_t read_from_disk(int64_t position, void *bytes, int64_t length);
     int64_t header_size() const { return has_header ? 1 : 0; }
@@ -105,10 +103,6 @@ private:
     bool opened = false;
     int64_t high_water = 0;
     int64_t buffer_start = 0;
-    // Where the stream stands after the last transfer, -1 when unknown, and
-    // that transfer's direction.
-    int64_t stream_at = -1;
-    STREAM_WAY stream_way = STREAM_WAY::NONE;
     int slot = -1;
     uint64_t cache_generation = 0;
 };
