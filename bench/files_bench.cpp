@@ -1,13 +1,15 @@
 // files_bench.cpp - the small typed transfers of a league save through
 // DATA_FILE, settings lookups with and without the cache, new files
 // written into a folder that already holds many, a year's game logs
-// written into one folder, and the file chooser's listing of a folder of
-// 20,000 files.
+// written into one folder, a case-blind look-up in a folder another program
+// has just changed, and the file chooser's listing of a folder of 20,000
+// files.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -167,6 +169,31 @@ void BM_GameLogsIntoOneFolder(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GameLogsIntoOneFolder)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// A name looked up ignoring case in a folder of range(0) game logs that
+// another program has just changed: the folder is listed again and its
+// names kept, as a league folder's game logs are after each change the
+// program cannot account for. The outside change is not timed.
+void BM_CaseLookupAfterAnOutsideChange(benchmark::State &state)
+{
+    FOLDER folder = bench_folder();
+    const int64_t files = state.range(0);
+    fill_folder(&folder, "relisted_", "log_", files);
+    const std::string outside = folder.native_path("outside.txt");
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Past the tick of the last listing, so that the change moves the
+        // folder's time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (std::filesystem::exists(outside))
+            std::filesystem::remove(outside);
+        else
+            std::ofstream(outside) << "x";
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(folder.existing_name("LOG_17.TXT"));
+    }
+}
+BENCHMARK(BM_CaseLookupAfterAnOutsideChange)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 // The file chooser's listing of a folder of range(0) files: both passes
 // (folders, then files), the files stopping at the chooser's 1,000 rows.

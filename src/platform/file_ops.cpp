@@ -59,11 +59,18 @@ template <typename USE> auto with_file_native_path(const char *folder_path, cons
     return with_native_path(joined, use);
 }
 
-// The names of a folder in the program's text, sorted, in place of what the
-// list held; false when the folder cannot be read. The names are written
-// over the list's own entries, so that a list read again and again (a
-// large folder checked as it fills) keeps their room.
-bool read_folder_names(const std::string &path, std::vector<std::string> *names)
+// The names of a folder in the program's text, in place of what the list
+// held; false when the folder cannot be read. The names are written over
+// the list's own entries, so that a list read again and again (a large
+// folder checked as it fills) keeps their room. Sorted ignoring case unless
+// the caller's use is blind to the order: the name cache groups the names
+// by their lower case and keeps each group in byte order itself, and a
+// folder it checks as it fills (a year's game logs) is listed a hundred
+// times over.
+enum class NAME_ORDER : uint8_t { SORTED, AS_LISTED };
+
+bool read_folder_names(const std::string &path, std::vector<std::string> *names,
+                       NAME_ORDER order = NAME_ORDER::SORTED)
 {
     DIR *dir = with_native_path(path, [](const char *native) { return opendir(native); });
     if (!dir)
@@ -82,7 +89,8 @@ bool read_folder_names(const std::string &path, std::vector<std::string> *names)
     }
     closedir(dir);
     names->resize(count);
-    std::sort(names->begin(), names->end(), ascii_less_ignoring_case);
+    if (order == NAME_ORDER::SORTED)
+        std::sort(names->begin(), names->end(), ascii_less_ignoring_case);
     return true;
 }
 
@@ -126,7 +134,7 @@ public:
     {
         if (!keeping.load(std::memory_order_relaxed)) {
             std::vector<std::string> listed;
-            if (!read_folder_names(folder_path, &listed))
+            if (!read_folder_names(folder_path, &listed, NAME_ORDER::AS_LISTED))
                 return {};
             return first_of(names_of(listed), name);
         }
@@ -150,7 +158,7 @@ public:
             && !entry->second.settled && is_past(stamp, now) && is_due_a_check(entry->second);
         if (entry == folders.end() || !(entry->second.stamp == stamp) || kept_through_own_changes) {
             std::vector<std::string> &listed = listing;   // under the lock
-            if (!read_folder_names(folder_path, &listed))
+            if (!read_folder_names(folder_path, &listed, NAME_ORDER::AS_LISTED))
                 return {};
             FOLDER_STAMP after;
             const bool unchanged = read_folder_stamp(folder_path, &after) && after == stamp;

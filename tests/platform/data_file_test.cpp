@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <numeric>
 #include <vector>
+
+#include "platform/file_fault_seam.h"
 
 #include "support/file_contents.h"
 #include "support/platform_error_catcher.h"
@@ -251,6 +254,52 @@ TEST_F(DataFile, OnlyWholeBufferBlocksBypassTheBuffer)
     EXPECT_EQ(file_bytes(folder, "held.dat").size(), block.size() - 1);
     EXPECT_EQ(out->tell(), 10);
     close_data_file(out);
+}
+
+// The stream is moved only when it does not stand where a transfer begins.
+// Where it stands must not be taken for known after a transfer that did
+// not go through, nor after one that stopped at the end of the file, nor
+// across a switch between reading and writing.
+TEST_F(DataFile, EachTransferLandsWhereItBeginsAfterAFailedShortOrOtherWayOne)
+{
+    // A flush that failed still moves the file's position on: the next
+    // bytes land after the lost ones, not over them.
+    std::unique_ptr<DATA_FILE> out = open_data_file(folder, "lost.dat", DATA_FILE_WRITE, 0);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->write("abc", 3), 3);
+    fail_file_call(1);
+    EXPECT_FALSE(out->flush());
+    disarm_file_fault_seam();
+    EXPECT_EQ(out->write("def", 3), 3);
+    EXPECT_FALSE(close_data_file(out));
+    EXPECT_EQ(file_bytes(folder, "lost.dat"), (std::vector<uint8_t>{0, 0, 0, 'd', 'e', 'f'}));
+
+    // A read that met the end sees what was added to the file since.
+    write_bytes(folder, "grows.dat", {'A', 'B'});
+    std::unique_ptr<DATA_FILE> in = open_data_file(folder, "grows.dat", DATA_FILE_READ, 0);
+    ASSERT_NE(in, nullptr);
+    char got[4] = {};
+    EXPECT_EQ(in->read(got, 4), 2);
+    std::ofstream(folder.native_path("grows.dat"), std::ios::binary | std::ios::app) << "CD";
+    EXPECT_EQ(in->read(got, 4), 2);
+    EXPECT_EQ(std::string(got, 2), "CD");
+    close_data_file(in);
+
+    // A whole block read, then written on from where the read ended.
+    const std::vector<uint8_t> blocks = pattern_bytes(DATA_FILE_BUFFER_SIZE * 2);
+    write_bytes(folder, "blocks.dat", blocks);
+    std::unique_ptr<DATA_FILE> update = open_data_file(folder, "blocks.dat", DATA_FILE_UPDATE, 0);
+    ASSERT_NE(update, nullptr);
+    ASSERT_TRUE(update->seek(0, false));
+    std::vector<uint8_t> first(DATA_FILE_BUFFER_SIZE);
+    ASSERT_EQ(update->read(first.data(), DATA_FILE_BUFFER_SIZE), DATA_FILE_BUFFER_SIZE);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), blocks.begin()));
+    const std::vector<uint8_t> over = pattern_bytes(DATA_FILE_BUFFER_SIZE + 1);
+    ASSERT_EQ(update->write(over.data() + 1, DATA_FILE_BUFFER_SIZE), DATA_FILE_BUFFER_SIZE);
+    ASSERT_TRUE(close_data_file(update));
+    std::vector<uint8_t> expected(blocks.begin(), blocks.begin() + DATA_FILE_BUFFER_SIZE);
+    expected.insert(expected.end(), over.begin() + 1, over.end());
+    EXPECT_EQ(file_bytes(folder, "blocks.dat"), expected);
 }
 
 TEST_F(DataFile, WritesToAFullDiskAreReported)

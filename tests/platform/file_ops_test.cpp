@@ -361,3 +361,25 @@ TEST_F(FileOps, NamesNotKeptShowEveryChangeAtOnce)
     write_file(work, "Late.TXT", "x");
     EXPECT_EQ(work.existing_name("LATE.txt"), "Late.TXT");
 }
+
+// Of several entries equal ignoring case, the first in byte order is the
+// one found, whatever order the system lists them in: kept listings, one
+// listed again after changes of the program's own, and listings not kept.
+TEST_F(FileOps, OfNamesEqualIgnoringCaseTheFirstInByteOrderIsFound)
+{
+    struct KEEPING_BACK {
+        ~KEEPING_BACK() { keep_folder_listings(true); }
+    } keeping_back;
+    for (const char *name : {"rePlay.dat", "replay.DAT", "Replay.dat", "rEPLAY.dat", "replaY.dat", "REPLAY.dat"})
+        write_file(work, name, name);
+    EXPECT_EQ(work.existing_name("RePlAy.DaT"), "REPLAY.dat");
+    // A file the program makes, and the folder listed again once the tick
+    // of that change is over.
+    FILE *file = work.open_file("wb", "other.dat");
+    ASSERT_NE(file, nullptr);
+    fclose(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(work.existing_name("RePlAy.DaT"), "REPLAY.dat");
+    keep_folder_listings(false);
+    EXPECT_EQ(work.existing_name("RePlAy.DaT"), "REPLAY.dat");
+}
