@@ -1,6 +1,7 @@
 // ratings_bench.cpp - what the game pays per plate appearance for the
 // batter's and pitcher's rates with the park applied (and how often that
-// allocates: never), and what rating 8,000 players at nine positions costs.
+// allocates: never), what rating 8,000 players at nine positions costs, and
+// a day's best positions of a world's players, as the day step asks them.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -101,6 +102,36 @@ void BM_DefensiveRatingsOfALeague(benchmark::State &state)
     state.counters["allocations_per_pass"] = allocations_per_pass;
 }
 BENCHMARK(BM_DefensiveRatingsOfALeague)->Unit(benchmark::kMillisecond);
+
+// Each player's best position asked once a day in id order, his cache
+// cleared first as the daily update clears it: the development pass walks
+// a whole world so, and the kept defensive ratings answer it while they
+// hold every player.
+void BM_BestPositionsOfADay(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<PLAYER>> players;
+    players.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        players.push_back(make_player(i));
+        players.back()->player_id = i + 1;
+        players.back()->position = static_cast<uint8_t>(2 + i % 8);
+    }
+    const auto ask_everyone = [&players] {
+        int64_t total = 0;
+        for (const std::unique_ptr<PLAYER> &player : players) {
+            player->best_position_cache = 0;
+            total += player->get_best_position(false);
+        }
+        return total;
+    };
+    benchmark::DoNotOptimize(ask_everyone());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ask_everyone());
+    state.counters["us_per_player"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BestPositionsOfADay)->Arg(3000)->Arg(8000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

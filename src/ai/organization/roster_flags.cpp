@@ -78,7 +78,10 @@ void settle_active_contract(const TEAM &team, const CONTRACT_RULES &rules, PLAYE
 }
 
 // What this pass and the daily status after it read of a player: asked
-// for two players ahead, as the organisation's players lie far apart.
+// for eight players ahead, as the organisation's players lie far apart and
+// the pass does little with each.
+constexpr int32_t ROSTER_PREFETCH_AHEAD = 8;
+
 void prefetch_roster_fields(const PLAYER *player)
 {
     if (!player)
@@ -128,10 +131,12 @@ void update_roster_flags(TEAM *team)
     team->get_organization_roster();
     const ROSTER_ID_SET lists(*team);
     const CONTRACT_RULES rules(*team);
+    for (int32_t index = 0; index < team->players.count() && index < ROSTER_PREFETCH_AHEAD; ++index)
+        prefetch_roster_fields(team->players.get_as<PLAYER>(index));
     for (int32_t index = 0; index < team->players.count();) {
         PLAYER *player = team->players.get_as<PLAYER>(index);
-        if (index + 2 < team->players.count())
-            prefetch_roster_fields(team->players.get_as<PLAYER>(index + 2));
+        if (index + ROSTER_PREFETCH_AHEAD < team->players.count())
+            prefetch_roster_fields(team->players.get_as<PLAYER>(index + ROSTER_PREFETCH_AHEAD));
         if (player->free_agent) {
             drop_free_agent(team, player);
             team->players.remove(index);   // the next player now stands here

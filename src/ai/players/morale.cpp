@@ -324,8 +324,11 @@ void MORALE_DAY::in_season(PLAYER &player, int morale_before) const
         decide_retirement(player);
 }
 
-// What the day's morale reads of a player first: asked for two players
-// ahead, as a roster's players lie far apart.
+// What the day's morale reads of a player first: asked for eight players
+// ahead, as a roster's players lie far apart and the first walk does little
+// with each (two ahead left it waiting on memory).
+constexpr size_t MORALE_PREFETCH_AHEAD = 8;
+
 void prefetch_morale_fields(const PLAYER &player)
 {
     prefetch_line(&player.player_id);
@@ -378,9 +381,11 @@ void update_player_morale(TEAM *team)
     for (int32_t id : team->roster)
         if (PLAYER *player = id > 0 ? database->get_player(id) : nullptr)
             players.push_back(player);
+    for (size_t i = 0; i < players.size() && i < MORALE_PREFETCH_AHEAD; ++i)
+        prefetch_morale_fields(*players[i]);
     for (size_t i = 0; i < players.size(); ++i) {
-        if (i + 2 < players.size())
-            prefetch_morale_fields(*players[i + 2]);
+        if (i + MORALE_PREFETCH_AHEAD < players.size())
+            prefetch_morale_fields(*players[i + MORALE_PREFETCH_AHEAD]);
         before.push_back(players[i]->compute_morale());
     }
 

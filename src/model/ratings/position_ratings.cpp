@@ -186,7 +186,10 @@ void PLAYER::get_defensive_ratings(int16_t scaled[FIELDING_POSITION_COUNT],
 namespace {
 
 // Slots by id; a slot whose inputs differ from the player's is weighed again.
-constexpr uint32_t KEPT_DEFENSE_SLOTS = 4096;
+// Enough for a world's players: the development pass asks every player in
+// id order each day, and with fewer slots than players each had been pushed
+// out by a slot-mate before his next day (2 MB).
+constexpr uint32_t KEPT_DEFENSE_SLOTS = 32768;
 
 struct KEPT_DEFENSE_SLOT {
     int32_t player_id = 0;

@@ -108,6 +108,51 @@ TEST(PositionRatings, AllPositionsAtOnceMatchOneByOne)
     }
 }
 
+// Players whose ids share a slot of any table up to 2^20 slots, asked in
+// turn while their ratings and experience change: each answer is the one
+// his inputs give now, never a slot-mate's or his own from before.
+TEST(PositionRatings, KeptRatingsFollowTheirPlayerAndHisInputs)
+{
+    constexpr int32_t SAME_SLOT = 1 << 20;
+    PLAYER players[3];
+    for (int i = 0; i < 3; ++i) {
+        players[i].player_id = 11 + i * SAME_SLOT;
+        set_fielding(&players[i], all_ratings(60 + 50 * i));
+        for (int at = 1; at < FIELDING_POSITION_COUNT; ++at)
+            players[i].fielding_experience[at] = static_cast<uint8_t>(40 + 40 * i);
+    }
+    struct STEP {
+        const char *change;
+        int player;
+        void (*apply)(PLAYER *);
+    };
+    const STEP steps[] = {
+        {"first asks", 0, [](PLAYER *) {}},
+        {"a slot-mate", 1, [](PLAYER *) {}},
+        {"the first again", 0, [](PLAYER *) {}},
+        {"another slot-mate", 2, [](PLAYER *) {}},
+        {"a rating moved", 2, [](PLAYER *p) { p->true_fielding_ratings.infield_range = 190; }},
+        {"experience gained", 2, [](PLAYER *p) { p->fielding_experience[6] = 200; }},
+        {"catcher's experience lost", 1, [](PLAYER *p) { p->fielding_experience[2] = 0; }},
+        {"the shown ratings alone", 0, [](PLAYER *p) { p->fielding_ratings = all_ratings(5); }},
+        {"asked twice", 0, [](PLAYER *) {}},
+    };
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.change);
+        PLAYER &player = players[step.player];
+        step.apply(&player);
+        int16_t scaled[FIELDING_POSITION_COUNT];
+        int16_t unscaled[FIELDING_POSITION_COUNT];
+        player.get_defensive_ratings(scaled, unscaled);
+        const KEPT_DEFENSIVE_RATINGS &kept = kept_defensive_ratings(player);
+        for (int at = 0; at < FIELDING_POSITION_COUNT; ++at) {
+            SCOPED_TRACE(at);
+            EXPECT_EQ(kept.scaled[at], scaled[at]);
+            EXPECT_EQ(kept.unscaled[at], unscaled[at]);
+        }
+    }
+}
+
 TEST(PositionRatings, ShownRatingsAreTheDisplayedOnes)
 {
     PLAYER player;
