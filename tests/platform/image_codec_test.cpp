@@ -372,7 +372,8 @@ TEST(PngCodec, FastPackingKeepsEveryPixel)
 // hashes are of the files libpng's own row writer made; the sizes take in
 // both sides of the 16 KB of row data below which libpng narrows deflate's
 // window, a one-pixel width (no filter), odd widths, streams of one and of
-// many IDAT chunks, and a picture whose rows sit apart in a wider block.
+// many IDAT chunks, rows longer than adler32's block and a stream whose
+// sum is cut between two chunks.
 TEST(PngCodec, FastPackingKeepsItsBytes)
 {
     const auto noise = [](IMAGE *image, uint32_t seed) {
@@ -406,6 +407,8 @@ TEST(PngCodec, FastPackingKeepsItsBytes)
         {"pattern", 131, 77, 2, 0xe8e4e5485539b461ull},
         {"clear", 300, 100, 3, 0x8035e3936206f424ull},
         {"card frame", 0, 0, 4, 0xb27fd83b082bae93ull},
+        {"rows longer than a sum block", 1500, 12, 0, 0xa12cfbe075280073ull},
+        {"the sum across two chunks", 3, 3229, 0, 0xfb9ccf60c16d1985ull},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
