@@ -1,6 +1,7 @@
 // image_png.cpp - PNG reading and writing through libpng over a DATA_DEVICE.
 #include "platform/image.h"
 #include "platform/png_packing.h"
+#include "platform/pixel_bytes.h"
 
 #include <png.h>
 
@@ -155,42 +156,25 @@ bool takes_own_rows(const IMAGE &image)
     return image.width >= 2 && row * static_cast<size_t>(image.height) > NARROW_WINDOW_ROW_DATA;
 }
 
-// A pixel's bytes red, green, blue, alpha, as png_set_bgr writes them.
-inline uint32_t red_first(uint32_t pixel)
+// The filter byte, then each pixel's bytes red first (png_set_bgr's order)
+// less those of the pixel to its left (none before the first). scratch
+// holds the row's unfiltered bytes.
+void sub_filtered_row(const uint32_t *pixels, int width, uint8_t *scratch, uint8_t *out)
 {
-    return (pixel & 0xFF00FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
-}
-
-// The filter byte, then each pixel's bytes less those of the pixel to its
-// left (none before the first).
-void sub_filtered_row(const uint32_t *pixels, int width, uint8_t *out)
-{
+    const size_t length = static_cast<size_t>(width) * 4;
+    argb_words_to_rgba_bytes(pixels, static_cast<size_t>(width), scratch);
     out[0] = SUB_FILTER;
     uint8_t *bytes = out + 1;
-    int x = 0;
-    uint32_t left = 0;
-#if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-    const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
-    const __m128i red_blue = _mm_set1_epi32(0x00FF00FF);
-    __m128i before = _mm_setzero_si128();
-    for (; x + 4 <= width; x += 4) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + x));
-        const __m128i rb = _mm_and_si128(p, red_blue);
-        const __m128i swapped = _mm_or_si128(_mm_and_si128(p, green_alpha),
-                                             _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
-        const __m128i lefts = _mm_or_si128(_mm_slli_si128(swapped, 4), _mm_srli_si128(before, 12));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + x * 4), _mm_sub_epi8(swapped, lefts));
-        before = swapped;
-    }
-    if (x > 0)
-        left = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(before, 12)));
+    std::memcpy(bytes, scratch, 4);
+    size_t at = 4;
+#if defined(__SSE2__)
+    for (; at + 16 <= length; at += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + at),
+                         _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(scratch + at)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i *>(scratch + at - 4))));
 #endif
-    for (; x < width; ++x) {
-        const uint32_t pixel = red_first(pixels[x]);
-        for (int k = 0; k < 4; ++k)
-            bytes[x * 4 + k] = static_cast<uint8_t>((pixel >> (8 * k)) - (left >> (8 * k)));
-        left = pixel;
-    }
+    for (; at < length; ++at)
+        bytes[at] = static_cast<uint8_t>(scratch[at] - scratch[at - 4]);
 }
 
 // zlib's adler32, sixteen bytes a step: for a step of bytes c0..c15 after
@@ -253,10 +237,11 @@ bool make_image_data_stream(const IMAGE &image, IMAGE_DATA_STREAM *stream)
     z.next_out = stream->bytes.get() + sizeof FAST_STREAM_HEADER;
     z.avail_out = static_cast<uInt>(capacity - sizeof FAST_STREAM_HEADER - 4);
     const auto row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+    const auto scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
     uint32_t sum = 1;
     bool ok = true;
     for (int y = 0; ok && y < image.height; ++y) {
-        sub_filtered_row(image.pixel_address(image.x, image.y + y), image.width, row.get());
+        sub_filtered_row(image.pixel_address(image.x, image.y + y), image.width, scratch.get(), row.get());
         sum = adler32_of(sum, row.get(), row_bytes);
         z.next_in = row.get();
         z.avail_in = static_cast<uInt>(row_bytes);

@@ -22,6 +22,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/image.h"
+#include "platform/pixel_bytes.h"
 #include "platform/platform_random.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
@@ -72,26 +73,7 @@ bool team_texture(const std::vector<uint32_t> &pixels, FG_IMAGE *texture)
     const auto side = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(pixels.size()))));
     if (pixels.empty() || static_cast<size_t>(side) * side != pixels.size() || !texture->resize(side, side))
         return false;
-    // Plain pointers: a byte store may alias the vectors' own fields.
-    const uint32_t *from = pixels.data();
-    uint8_t *to = texture->pixels.data();
-    if constexpr (std::endian::native == std::endian::little) {
-        // The colour's bytes lie B, G, R, A in memory: swapping the first
-        // and third gives R, G, B, A, a whole pixel at a time.
-        for (size_t i = 0, count = pixels.size(); i < count; ++i, to += 4) {
-            const uint32_t colour = from[i];
-            const uint32_t swapped = (colour & 0xFF00FF00u) | ((colour >> 16) & 0xFFu) | ((colour & 0xFFu) << 16);
-            std::memcpy(to, &swapped, sizeof swapped);
-        }
-        return true;
-    }
-    for (size_t i = 0, count = pixels.size(); i < count; ++i, to += 4) {
-        const uint32_t colour = from[i];
-        to[0] = static_cast<uint8_t>(colour >> 16);
-        to[1] = static_cast<uint8_t>(colour >> 8);
-        to[2] = static_cast<uint8_t>(colour);
-        to[3] = static_cast<uint8_t>(colour >> 24);
-    }
+    argb_words_to_rgba_bytes(pixels.data(), pixels.size(), texture->pixels.data());
     return true;
 }
 
