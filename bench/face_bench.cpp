@@ -1,7 +1,8 @@
 // face_bench.cpp - the face system's start-up load (context, kit, parts,
 // styles) and one plain off-screen draw of the face part with its read-back,
 // at each detail level; whole pictures per second (built, drawn, read back
-// and written) at each level, and the first view of a 40-player roster
+// and written) at each level, a card's face of a player just pictured,
+// and the first view of a 40-player roster
 // whose players have no pictures yet; a picture batch of 200 players and
 // 50 baseball cards of the shipped template set, one whole warm card; and
 // the picture steps of every face and card alone: the generated face
@@ -180,6 +181,46 @@ void BM_MakePhoto(benchmark::State &state)
     stop_face_system();
 }
 BENCHMARK(BM_MakePhoto)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A card's face of a player whose standard picture was just made: the same
+// face at the card's size, into memory, as each card after its player's
+// first picture draws it.
+void BM_CardFaceAgain(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    {
+        PICTURE_LEAGUE league(1);
+        PLAYER *player = league.database.get_player(1);
+        if (make_photo(face_system.get(), PHOTO_REQUEST{.person = player}).empty()) {
+            state.SkipWithError("no picture made");
+            return;
+        }
+        IMAGE picture;
+        for (auto _ : state) {
+            PHOTO_REQUEST request;
+            request.person = player;
+            request.age = player->age;
+            request.team_id = player->team_id;
+            request.folder = league.database.person_pictures_folder.get();
+            request.file_name = "card_face";
+            request.width = 150;
+            request.height = 225;
+            request.temporary = true;
+            request.picture = &picture;
+            if (make_photo(face_system.get(), request).empty()) {
+                state.SkipWithError("no card face made");
+                break;
+            }
+        }
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_CardFaceAgain)->Unit(benchmark::kMillisecond);
 
 // A roster page's first view: 40 players' pictures loaded, each made on
 // demand.

@@ -861,14 +861,35 @@ void compute_vertex_normals(FACE_MODEL_PART *part)
     }
 }
 
+namespace {
+
+// The texture is a function of the coefficients, the detail texture and
+// what the part loaded (its mean texture and detail map, fixed while the
+// part lives); the modulation is prepared with the same value each time.
+bool generated_texture_is_kept(const FACE_MODEL_PART &part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
+{
+    return !part.generated_texture.is_empty() && part.generated_from == kit_face.texture
+        && part.generated_detail.width == detail.width && part.generated_detail.height == detail.height
+        && part.generated_detail.pixels == detail.pixels;
+}
+
+// The face part's texture already is the generated one of this face and
+// detail under this hair and beard (the style pictures are fixed while the
+// face system runs): a card's picture right after the standard one.
+bool overlaid_texture_is_kept(const FACE_MODEL_PART &part, const FACE_SYSTEM &faces, const FACE_KIT_FACE &kit_face,
+                              const FG_IMAGE &detail)
+{
+    return part.overlaid_current && part.overlaid_hair_colour == faces.hair_colour
+        && part.overlaid_hair_style == faces.hair_style && part.overlaid_beard == faces.beard
+        && generated_texture_is_kept(part, kit_face, detail);
+}
+
+} // namespace
+
 bool regenerate_face_texture(FACE_MODEL_PART *part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
 {
-    // The texture is a function of the coefficients, the detail texture and
-    // what the part loaded (its mean texture and detail map, fixed while the
-    // part lives); the modulation is prepared with the same value each time.
-    if (!part->generated_texture.is_empty() && part->generated_from == kit_face.texture
-        && part->generated_detail.width == detail.width && part->generated_detail.height == detail.height
-        && part->generated_detail.pixels == detail.pixels) {
+    part->overlaid_current = false;
+    if (generated_texture_is_kept(*part, kit_face, detail)) {
         part->texture = part->generated_texture;
         return true;
     }
@@ -927,15 +948,32 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
         part->kit.prepare_detail_modulation(2.0f);
         if (part->flags.shape_morphs && !part->kit.morph_by_face(kit_face))
             success = false;
-        if (at == PART_FACE && part->flags.generated_texture && detail) {
-            if (!regenerate_face_texture(part, kit_face, *detail))
-                success = false;
+        // The face part's texture: generated, then overlaid only on success.
+        bool overlaid = false, generated = false;
+        if (at == PART_FACE && part->flags.generated_texture) {
+            overlaid = detail && overlaid_texture_is_kept(*part, *faces, kit_face, *detail);
+            part->overlaid_current = false;
+            if (detail && !overlaid) {
+                generated = regenerate_face_texture(part, kit_face, *detail);
+                if (!generated)
+                    success = false;
+            }
         }
         if (!apply_morphs(faces, part, at, photofit))
             success = false;
         if (success && at == PART_FACE && part->flags.generated_texture) {
-            apply_hair_overlay(&part->texture, faces);
-            apply_beard_overlay(&part->texture, faces);
+            if (!overlaid) {
+                apply_hair_overlay(&part->texture, faces);
+                apply_beard_overlay(&part->texture, faces);
+            }
+            if (overlaid || generated) {
+                part->overlaid_current = true;
+                part->overlaid_hair_colour = faces->hair_colour;
+                part->overlaid_hair_style = faces->hair_style;
+                part->overlaid_beard = faces->beard;
+            }
+        } else if (overlaid) {
+            part->texture = part->generated_texture;   // a failed face has no overlays
         }
         bool kept = false;
         const bool retextured = retexture_part(faces, part, at, &kept);
