@@ -11,7 +11,9 @@
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -232,7 +234,13 @@ bool make_image_data_stream(const IMAGE &image, IMAGE_DATA_STREAM *stream)
     const size_t row_bytes = static_cast<size_t>(image.width) * 4 + 1;
     const size_t capacity
         = sizeof FAST_STREAM_HEADER + deflateBound(&z, static_cast<uLong>(row_bytes * image.height)) + 4;
-    stream->bytes = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    // A stream zlib cannot be handed in one buffer, or no memory for it:
+    // libpng's rows write such a picture.
+    if (capacity > std::numeric_limits<uInt>::max()
+        || !(stream->bytes = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[capacity]))) {
+        deflateEnd(&z);
+        return false;
+    }
     std::memcpy(stream->bytes.get(), FAST_STREAM_HEADER, sizeof FAST_STREAM_HEADER);
     z.next_out = stream->bytes.get() + sizeof FAST_STREAM_HEADER;
     z.avail_out = static_cast<uInt>(capacity - sizeof FAST_STREAM_HEADER - 4);
