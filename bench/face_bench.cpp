@@ -1,13 +1,15 @@
 // face_bench.cpp - the face system's start-up load (context, kit, parts,
 // styles) and one plain off-screen draw of the face part with its read-back,
 // at each detail level; whole pictures per second (built, drawn, read back
-// and written) at each level, and the first view of a 40-player roster
+// and written) at each level, a card's face of a player just pictured,
+// and the first view of a 40-player roster
 // whose players have no pictures yet; a picture batch of 200 players and
 // 50 baseball cards of the shipped template set, one whole warm card; and
 // the picture steps of every face and card alone: the generated face
 // texture, its mip levels, a recoloured mask and its copy into a kit picture;
 // the caps of 30 teams painted from the cap pattern, and their uniforms
-// rebuilt as a new game's colours pass does.
+// rebuilt as a new game's colours pass does; a card's and a jersey's PNG
+// files packed.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -26,6 +28,8 @@
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/image.h"
+#include "platform/message.h"
+#include "platform/png_packing.h"
 #include "faces/face/face_creation.h"
 #include "faces/face_model_part.h"
 #include "faces/face_startup.h"
@@ -178,6 +182,46 @@ void BM_MakePhoto(benchmark::State &state)
 }
 BENCHMARK(BM_MakePhoto)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A card's face of a player whose standard picture was just made: the same
+// face at the card's size, into memory, as each card after its player's
+// first picture draws it.
+void BM_CardFaceAgain(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    {
+        PICTURE_LEAGUE league(1);
+        PLAYER *player = league.database.get_player(1);
+        if (make_photo(face_system.get(), PHOTO_REQUEST{.person = player}).empty()) {
+            state.SkipWithError("no picture made");
+            return;
+        }
+        IMAGE picture;
+        for (auto _ : state) {
+            PHOTO_REQUEST request;
+            request.person = player;
+            request.age = player->age;
+            request.team_id = player->team_id;
+            request.folder = league.database.person_pictures_folder.get();
+            request.file_name = "card_face";
+            request.width = 150;
+            request.height = 225;
+            request.temporary = true;
+            request.picture = &picture;
+            if (make_photo(face_system.get(), request).empty()) {
+                state.SkipWithError("no card face made");
+                break;
+            }
+        }
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_CardFaceAgain)->Unit(benchmark::kMillisecond);
+
 // A roster page's first view: 40 players' pictures loaded, each made on
 // demand.
 void BM_RosterFirstView(benchmark::State &state)
@@ -298,6 +342,45 @@ void BM_WholeCard(benchmark::State &state)
     stop_face_system();
 }
 BENCHMARK(BM_WholeCard)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The PNG files of the season's pictures packed quickly, into memory: a
+// card of the shipped set (a photograph in its frame over its background)
+// and a team's
+// jersey in its colours, as each card and each team's first picture of a
+// year write them.
+void BM_PackedPictures(benchmark::State &state)
+{
+    prepare_kit();
+    FOLDER images, jerseys, faces;
+    IMAGE card, frame, jersey, face;
+    if (!images.set_from_existing_path((installed_data_folder() + "/bb_cards/templates/kvrn13/images").c_str())
+        || !jerseys.set_from_existing_path((installed_data_folder() + "/jerseys").c_str())
+        || !faces.set_from_existing_path((installed_data_folder() + "/faces").c_str())
+        || !read_png_picture(images, "background.png", &card) || !read_png_picture(images, "frame_all_star.png", &frame)
+        || !read_png_picture(jerseys, "default_jersey_1_plain.png", &jersey)
+        || !read_png_picture(faces, "facehi.png", &face)) {
+        state.SkipWithError("no shipped card, jersey or face pictures");
+        return;
+    }
+    // A photograph where the card's face goes: the face texture at its size.
+    face.resize(150, 225, true);
+    card.blit(50, 34, &face, 0, 0, face.width, face.height, BLIT_BLEND);
+    card.blit(0, 0, &frame, 0, 0, frame.width, frame.height, BLIT_BLEND);
+    jersey.apply_colour_filter(0xFF203080u, 0xFFC0C0C0u, 0xFF801010u, false);
+    MESSAGE file;
+    int64_t bytes = 0;
+    for (auto _ : state)
+        for (IMAGE *picture : {&card, &jersey}) {
+            file.clear();
+            if (!write_png_packed(picture, &file, PNG_PACKING_FAST)) {
+                state.SkipWithError("a picture was not packed");
+                return;
+            }
+            bytes += file.size();
+        }
+    state.counters["file_bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PackedPictures)->Unit(benchmark::kMillisecond);
 
 // A kit picture of a fixed pattern, every channel varying.
 FG_IMAGE patterned_picture(int32_t width, int32_t height, uint32_t state)

@@ -47,4 +47,11 @@ struct FACE_MODEL_PART {
     std::vector<float> generated_from;
     FG_IMAGE generated_detail;
     FG_IMAGE generated_texture;
+    // While overlaid_current, texture is generated_texture with the hair and
+    // beard of these values laid over it (create_face alone writes the face
+    // part's texture, and clears this first): the same face with the same
+    // hair takes texture as it is.
+    bool overlaid_current = false;
+    int32_t overlaid_hair_colour = 0;
+    int16_t overlaid_hair_style = 0, overlaid_beard = 0;
 };

@@ -690,6 +690,52 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
     }
 }
 
+// A face drawn again takes its overlaid texture as it is only while its
+// face, hair colour, hair style and beard stay: each picture's face texture
+// is the generated one with that picture's hair and beard laid over it.
+TEST_F(FacePicturesTest, AKeptFaceTextureFollowsTheHairAndBeard)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    FACE_SYSTEM *faces = face_system.get();
+    PLAYER *first = add_player(28, 1, 1, 0, "First");
+    PLAYER *second = add_player(28, 1, 1, 0, "Second");
+    for (PLAYER *player : {first, second})
+        ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = player}).empty());
+    ASSERT_GE(hair_styles[2].size(), 2u);
+    ASSERT_GE(beard_styles[2].size(), 1u);
+    const int16_t hair_a = static_cast<int16_t>(hair_styles[2][0]->id);
+    const int16_t hair_b = static_cast<int16_t>(hair_styles[2][1]->id);
+    const int16_t beard = static_cast<int16_t>(beard_styles[2][0]->id);
+    const struct {
+        const char *step;
+        PLAYER *player;
+        int32_t hair_colour;
+        int16_t hair_style, beard;
+    } steps[] = {{"first", first, 2, hair_a, 0},          {"first again", first, 2, hair_a, 0},
+                 {"another hair style", first, 2, hair_b, 0}, {"a beard grown", first, 2, hair_b, beard},
+                 {"the beard gone", first, 2, hair_b, 0},  {"another hair colour", first, 3, hair_b, 0},
+                 {"another face", second, 3, hair_b, 0},   {"the first face", first, 3, hair_b, 0},
+                 {"and again", first, 3, hair_b, 0}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        PERSON_FACE &face = *step.player->face;
+        face.hair_colour = step.hair_colour;
+        face.hair_style = step.hair_style;
+        face.beard_style = step.beard;
+        ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = step.player}).empty());
+        ASSERT_EQ(faces->hair_style, step.hair_style);
+        ASSERT_EQ(faces->beard, step.beard);
+        const FACE_MODEL_PART &part = *faces->parts[0];
+        FG_IMAGE expected = part.generated_texture;
+        ASSERT_FALSE(expected.is_empty());
+        apply_hair_overlay(&expected, faces);
+        apply_beard_overlay(&expected, faces);
+        EXPECT_TRUE(part.texture.pixels == expected.pixels);
+        EXPECT_TRUE(mip_levels_hold(part));
+    }
+}
+
 // A cap and jersey kept in the last context's textures are sent again to a
 // context made after it: the picture is the one the old context drew.
 // A face drawn only inside its picture's block has every pixel of that

@@ -367,6 +367,68 @@ TEST(PngCodec, FastPackingKeepsEveryPixel)
     EXPECT_FALSE(write_png_packed(nullptr, &device, PNG_PACKING_FAST));
 }
 
+// The quick packing's files keep their bytes, not only their pixels: the
+// season's cards and faces are compared file by file between builds. The
+// hashes are of the files libpng's own row writer made; the sizes take in
+// both sides of the 16 KB of row data below which libpng narrows deflate's
+// window, a one-pixel width (no filter), odd widths, streams of one and of
+// many IDAT chunks, rows longer than adler32's block and a stream whose
+// sum is cut between two chunks.
+TEST(PngCodec, FastPackingKeepsItsBytes)
+{
+    const auto noise = [](IMAGE *image, uint32_t seed) {
+        for (int y = 0; y < image->height; ++y)
+            for (int x = 0; x < image->width; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                *image->pixel_address(x, y) = seed;
+            }
+    };
+    const auto hash = [](const BYTES &bytes) {
+        uint64_t value = 14695981039346656037ull;
+        for (uint8_t byte : bytes)
+            value = (value ^ byte) * 1099511628211ull;
+        return value;
+    };
+    struct CASE {
+        const char *name;
+        int16_t width, height;
+        int pattern;   // 0 noise, 1 smooth, 2 pattern, 3 clear, 4 the card frame
+        uint64_t expected;
+    };
+    const CASE cases[] = {
+        {"within the narrow window", 8, 496, 0, 0x8503a8fd9b819c24ull},
+        {"just past it", 8, 497, 0, 0xbd4526bda93c6ea7ull},
+        {"one wide", 1, 5000, 0, 0x66d2277c39e741aeull},
+        {"two wide", 2, 3000, 0, 0xde496591f7438eb3ull},
+        {"odd width", 37, 200, 1, 0xd60296026275ce7aull},
+        {"noise", 97, 61, 0, 0xa53515a36a964952ull},
+        {"card of noise", 250, 350, 0, 0x27e3b1e041382cfaull},
+        {"smooth card", 250, 350, 1, 0xc5e7d389e75507d2ull},
+        {"pattern", 131, 77, 2, 0xe8e4e5485539b461ull},
+        {"clear", 300, 100, 3, 0x8035e3936206f424ull},
+        {"card frame", 0, 0, 4, 0xb27fd83b082bae93ull},
+        {"rows longer than a sum block", 1500, 12, 0, 0xa12cfbe075280073ull},
+        {"the sum across two chunks", 3, 3229, 0, 0xfb9ccf60c16d1985ull},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        IMAGE image(c.width, c.height);
+        if (c.pattern == 0)
+            noise(&image, static_cast<uint32_t>(c.width * 7919 + c.height));
+        else if (c.pattern == 1)
+            fill_smooth(&image);
+        else if (c.pattern == 2)
+            fill_pattern(&image);
+        else if (c.pattern == 4) {
+            ASSERT_TRUE(load_png(
+                file_bytes(source_data_folder() + "/bb_cards/templates/kvrn13/images/frame_all_star.png"), &image));
+        }
+        MEMORY_DEVICE device;
+        ASSERT_TRUE(write_png_packed(&image, &device, PNG_PACKING_FAST));
+        EXPECT_EQ(hash(device.contents()), c.expected) << std::hex << hash(device.contents());
+    }
+}
+
 TEST(JpegCodec, RoundTripWithinTolerance)
 {
     IMAGE image(64, 48);

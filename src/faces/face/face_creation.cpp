@@ -22,6 +22,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/image.h"
+#include "platform/pixel_bytes.h"
 #include "platform/platform_random.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
@@ -72,26 +73,7 @@ bool team_texture(const std::vector<uint32_t> &pixels, FG_IMAGE *texture)
     const auto side = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(pixels.size()))));
     if (pixels.empty() || static_cast<size_t>(side) * side != pixels.size() || !texture->resize(side, side))
         return false;
-    // Plain pointers: a byte store may alias the vectors' own fields.
-    const uint32_t *from = pixels.data();
-    uint8_t *to = texture->pixels.data();
-    if constexpr (std::endian::native == std::endian::little) {
-        // The colour's bytes lie B, G, R, A in memory: swapping the first
-        // and third gives R, G, B, A, a whole pixel at a time.
-        for (size_t i = 0, count = pixels.size(); i < count; ++i, to += 4) {
-            const uint32_t colour = from[i];
-            const uint32_t swapped = (colour & 0xFF00FF00u) | ((colour >> 16) & 0xFFu) | ((colour & 0xFFu) << 16);
-            std::memcpy(to, &swapped, sizeof swapped);
-        }
-        return true;
-    }
-    for (size_t i = 0, count = pixels.size(); i < count; ++i, to += 4) {
-        const uint32_t colour = from[i];
-        to[0] = static_cast<uint8_t>(colour >> 16);
-        to[1] = static_cast<uint8_t>(colour >> 8);
-        to[2] = static_cast<uint8_t>(colour);
-        to[3] = static_cast<uint8_t>(colour >> 24);
-    }
+    argb_words_to_rgba_bytes(pixels.data(), pixels.size(), texture->pixels.data());
     return true;
 }
 
@@ -879,14 +861,35 @@ void compute_vertex_normals(FACE_MODEL_PART *part)
     }
 }
 
+namespace {
+
+// The texture is a function of the coefficients, the detail texture and
+// what the part loaded (its mean texture and detail map, fixed while the
+// part lives); the modulation is prepared with the same value each time.
+bool generated_texture_is_kept(const FACE_MODEL_PART &part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
+{
+    return !part.generated_texture.is_empty() && part.generated_from == kit_face.texture
+        && part.generated_detail.width == detail.width && part.generated_detail.height == detail.height
+        && part.generated_detail.pixels == detail.pixels;
+}
+
+// The face part's texture already is the generated one of this face and
+// detail under this hair and beard (the style pictures are fixed while the
+// face system runs): a card's picture right after the standard one.
+bool overlaid_texture_is_kept(const FACE_MODEL_PART &part, const FACE_SYSTEM &faces, const FACE_KIT_FACE &kit_face,
+                              const FG_IMAGE &detail)
+{
+    return part.overlaid_current && part.overlaid_hair_colour == faces.hair_colour
+        && part.overlaid_hair_style == faces.hair_style && part.overlaid_beard == faces.beard
+        && generated_texture_is_kept(part, kit_face, detail);
+}
+
+} // namespace
+
 bool regenerate_face_texture(FACE_MODEL_PART *part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
 {
-    // The texture is a function of the coefficients, the detail texture and
-    // what the part loaded (its mean texture and detail map, fixed while the
-    // part lives); the modulation is prepared with the same value each time.
-    if (!part->generated_texture.is_empty() && part->generated_from == kit_face.texture
-        && part->generated_detail.width == detail.width && part->generated_detail.height == detail.height
-        && part->generated_detail.pixels == detail.pixels) {
+    part->overlaid_current = false;
+    if (generated_texture_is_kept(*part, kit_face, detail)) {
         part->texture = part->generated_texture;
         return true;
     }
@@ -945,15 +948,32 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
         part->kit.prepare_detail_modulation(2.0f);
         if (part->flags.shape_morphs && !part->kit.morph_by_face(kit_face))
             success = false;
-        if (at == PART_FACE && part->flags.generated_texture && detail) {
-            if (!regenerate_face_texture(part, kit_face, *detail))
-                success = false;
+        // The face part's texture: generated, then overlaid only on success.
+        bool overlaid = false, generated = false;
+        if (at == PART_FACE && part->flags.generated_texture) {
+            overlaid = detail && overlaid_texture_is_kept(*part, *faces, kit_face, *detail);
+            part->overlaid_current = false;
+            if (detail && !overlaid) {
+                generated = regenerate_face_texture(part, kit_face, *detail);
+                if (!generated)
+                    success = false;
+            }
         }
         if (!apply_morphs(faces, part, at, photofit))
             success = false;
         if (success && at == PART_FACE && part->flags.generated_texture) {
-            apply_hair_overlay(&part->texture, faces);
-            apply_beard_overlay(&part->texture, faces);
+            if (!overlaid) {
+                apply_hair_overlay(&part->texture, faces);
+                apply_beard_overlay(&part->texture, faces);
+            }
+            if (overlaid || generated) {
+                part->overlaid_current = true;
+                part->overlaid_hair_colour = faces->hair_colour;
+                part->overlaid_hair_style = faces->hair_style;
+                part->overlaid_beard = faces->beard;
+            }
+        } else if (overlaid) {
+            part->texture = part->generated_texture;   // a failed face has no overlays
         }
         bool kept = false;
         const bool retextured = retexture_part(faces, part, at, &kept);

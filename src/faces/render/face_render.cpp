@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "faces/face/face_creation.h"
@@ -43,8 +44,7 @@ float hundredths(const char *key)
 
 // The picture's colour work, kept between pictures while the size stays.
 struct EXPORT_BUFFERS {
-    FG_IMAGE read_back;
-    FG_IMAGE flipped;
+    std::vector<uint32_t> read_back;   // the crop's rows bottom up, as GL gives them
     IMAGE composed;
     IMAGE face;
 };
@@ -115,6 +115,22 @@ void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<u
             send_corner(part, corners[i + c], per_corner ? &uv_indices[i + c] : nullptr);
     }
     face_gl.End();
+}
+
+// The read-back's rows turned top down into the face picture.
+void face_from_read_back(const std::vector<uint32_t> &read_back, int width, int height, IMAGE *face)
+{
+    if (face->width != width || face->height != height || !face->has_pixels())
+        face->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const uint32_t *from = read_back.data() + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width);
+        if (uint32_t *to = face->whole_row(y)) {
+            std::copy_n(from, width, to);
+            continue;
+        }
+        for (int x = 0; x < width; ++x)
+            face->set_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y), from[x]);
+    }
 }
 
 // The background at the crop's size; the same pixels as resizing a copy
@@ -378,13 +394,15 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
     EXPORT_BUFFERS &buffers = export_buffers();
     const FACE_CROP crop = face_crop(app_state.config.get_int(profile ? "profile_picture_zoom" : "face_zoom"), profile,
                                      width, height);
-    if (buffers.read_back.width != crop.width || buffers.read_back.height != crop.height)
-        buffers.read_back.resize(crop.width, crop.height);
+    buffers.read_back.resize(static_cast<size_t>(crop.width) * static_cast<size_t>(crop.height));
     {
+        // Read as the picture's own pixel words (alpha high, then red, green,
+        // blue), which the frame's format hands over as they are: no
+        // conversion in the driver and none here.
         const FACE_GL_DRIVER_SCOPE driver_calls;
         face_gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        face_gl.ReadPixels(crop.left, crop.bottom, crop.width, crop.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                           buffers.read_back.pixels.data());
+        face_gl.ReadPixels(crop.left, crop.bottom, crop.width, crop.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                           buffers.read_back.data());
     }
     IMAGE &composed = buffers.composed;
     if (background && background->has_pixels()) {
@@ -395,8 +413,7 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
         composed.create(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height));
         composed.fill(0, true);
     }
-    flip_fg_image(buffers.read_back, &buffers.flipped);
-    copy_fg_image_to_image(buffers.flipped, &buffers.face);
+    face_from_read_back(buffers.read_back, crop.width, crop.height, &buffers.face);
     blend_face_over_background(buffers.face, &composed);
     if (composed.width != width || composed.height != height)
         composed.resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);

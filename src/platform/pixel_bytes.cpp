@@ -1,0 +1,33 @@
+// pixel_bytes.cpp - pixel words to R, G, B, A bytes, four pixels a step.
+#include "platform/pixel_bytes.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *bytes)
+{
+    size_t i = 0;
+#if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // A word's bytes lie B, G, R, A in memory: swapping the first and third
+    // gives R, G, B, A.
+    const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+    const __m128i red_blue = _mm_set1_epi32(0x00FF00FF);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(words + i));
+        const __m128i rb = _mm_and_si128(p, red_blue);
+        const __m128i swapped = _mm_or_si128(_mm_and_si128(p, green_alpha),
+                                             _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes + i * 4), swapped);
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t colour = words[i];
+        bytes[i * 4] = static_cast<uint8_t>(colour >> 16);
+        bytes[i * 4 + 1] = static_cast<uint8_t>(colour >> 8);
+        bytes[i * 4 + 2] = static_cast<uint8_t>(colour);
+        bytes[i * 4 + 3] = static_cast<uint8_t>(colour >> 24);
+    }
+}

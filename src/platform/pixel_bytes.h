@@ -1,0 +1,9 @@
+// pixel_bytes.h - a picture's pixel words (0xAARRGGBB) as R, G, B, A bytes,
+// the order GL textures and PNG rows take them in.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// count words into 4 * count bytes; the two may not overlap.
+void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *bytes);
