@@ -235,6 +235,25 @@ void BM_SaveLeagueWithChangedTexts(benchmark::State &state)
     }
 }
 
+// The year's first save: every one of the 3,000 texts is new since the
+// last save, so each is written, listed and moved into place; a text
+// should cost a small file's write, whatever the count.
+void BM_SaveLeagueWithEveryTextNew(benchmark::State &state)
+{
+    const OPENED_LEAGUE database;
+    post_texts(*database);
+    int32_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        for (int32_t i = 0; i < MESSAGE_TEXTS; ++i)
+            database->messages.get(i)->set_body(("Seen again, round " + std::to_string(round) + ".\n").c_str());
+        state.ResumeTiming();
+        if (!database->save_database(false))
+            state.SkipWithError("save failed");
+    }
+}
+
 // The league with 3,000 texts (as BM_SaveLeagueWithChangedTexts leaves it,
 // or posted here) opened again: the open checks each text against the
 // save's list, so a text should cost about a small file's read.
@@ -258,4 +277,5 @@ BENCHMARK(BM_SaveLeague)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadLeague)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Last: it leaves the texts in the league folder.
 BENCHMARK(BM_SaveLeagueWithChangedTexts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_SaveLeagueWithEveryTextNew)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_LoadLeagueWithTexts)->Unit(benchmark::kMillisecond)->UseRealTime();

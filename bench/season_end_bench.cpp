@@ -1,6 +1,7 @@
 // season_end_bench.cpp - the league's season-end pass for a league of 30
 // organizations of 150 players each, with the developer log written and
-// every team's two transaction logs archived on each pass.
+// every team's two transaction logs archived on each pass: kept ("All", 3)
+// or dropped at once ("None", 0).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -116,6 +117,7 @@ public:
 void BM_SeasonEndPass(benchmark::State &state)
 {
     static SEASON_END_LEAGUE bench;
+    bench.database.world->keep_transaction_logs = static_cast<uint8_t>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         bench.write_logs();
@@ -125,6 +127,6 @@ void BM_SeasonEndPass(benchmark::State &state)
     }
     state.counters["players"] = static_cast<double>(bench.database.active_players.size());
 }
-BENCHMARK(BM_SeasonEndPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonEndPass)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ai/money/affordability.h"
+#include "ai/money/money_rules.h"
 #include "ai/organization/control_switches.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
@@ -314,12 +315,19 @@ struct OFFSEASON {
             player.submit_contract_offer(offer);
     }
 
-    void bargain(PLAYER &player, int32_t money)
+    // The money is asked only for a player the team bargains over today:
+    // nothing the draw or the offer check reads depends on it. Asked, it
+    // leaves the organisation's roster in team.players, so a player passed
+    // over leaves that too.
+    void bargain(PLAYER &player)
     {
-        if (1 + static_cast<int>(3 * game_random_unit()) != 1)
+        if (1 + static_cast<int>(3 * game_random_unit()) != 1
+            || player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team.team_id)) {
+            if (money_league(team))
+                team.get_organization_roster();
             return;
-        if (player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team.team_id))
-            return;
+        }
+        const int32_t money = available_signing_money(&team, league, league);
         const DATABASE *database = get_loaded_database();
         CONTRACT_OFFER *best = database && player.best_contract_offer_id
                                    ? database->get_contract_offer(player.best_contract_offer_id)
@@ -353,7 +361,7 @@ struct OFFSEASON {
             }
             return;
         }
-        bargain(player, available_signing_money(&team, league, league));
+        bargain(player);
     }
 };
 

@@ -295,8 +295,9 @@ TEST_F(LeagueSeasonEnd, TransactionLogsAreArchivedByTheirSetting)
         {3, true, true, true},    // "All"
     };
     for (const CASE &test : cases) {
+        // An archive of this season left from before goes under "None" too.
         for (const char *name : {"league_1_transactions_2024.txt", "league_1_transactions_2025.txt",
-                                 "team_1_all_transactions_2024.txt"})
+                                 "league_1_transactions_2026.txt", "team_1_all_transactions_2024.txt"})
             std::ofstream(league_season_end_scratch_logs().native_path(name)) << "old\n";
         std::ofstream(league_season_end_scratch_logs().native_path("league_1_transactions.txt")) << "this season\n";
         std::ofstream(league_season_end_scratch_logs().native_path("team_1_all_transactions.txt")) << "this season\n";
