@@ -207,11 +207,13 @@ public:
     bool is_rule5_draft_eligible() const;
 
     // ---- The fields every daily pass reads of each player first, kept
-    // together from here on (with PERSON's own at its end) so that a pass
-    // walking thousands of players touches few cache lines of each: the
-    // prefetches of player_prefetch.h ask for this head by its ends. Then
+    // together from here on (after PERSON's own at its end) so that a pass
+    // walking thousands of players touches few cache lines of each; then
     // the value block with what it is computed from, then the front
-    // office's views; the totals, game state and the rest behind.
+    // office's views; the totals, game state and the rest behind. The
+    // first-read range of player_prefetch.h runs from PERSON's
+    // date_of_birth to rating_factors, and its checks list the fields it
+    // must hold: a field such a pass reads of everyone belongs inside.
     uint8_t position = 0;               // 1 = pitcher
     uint8_t role = 0;                   // the pitcher's role
     uint8_t aux_3 = 0;

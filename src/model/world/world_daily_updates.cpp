@@ -169,7 +169,7 @@ void WORLD::develop_players()
     for (int32_t i = 0; i < n; ++i) {
         PLAYER *player = players[static_cast<size_t>(i)];
         if (i + 2 < n)
-            prefetch_player(players[static_cast<size_t>(i) + 2]);
+            prefetch_player_first_reads(players[static_cast<size_t>(i) + 2]);
         if (i + 1 < n && players[static_cast<size_t>(i) + 1])
             prefetch_season_lines(*players[static_cast<size_t>(i) + 1]);
         if (!player || player->retired || player->deleted)
