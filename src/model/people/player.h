@@ -417,6 +417,8 @@ public:
     PITCHING_RATINGS true_pitching_ratings;
     FIELDING_RATING_SET true_fielding_ratings;
     RUNNING_RATING_SET running_ratings;
+    // Beside the true fielding ratings: the kept defensive ratings go by both.
+    uint8_t fielding_experience[FIELDING_POSITION_COUNT] = {};
     // Development factors relating current ratings to talents (0..8, 1.0
     // after construction) and the rating-to-rate factor (9, 0).
     double rating_factors[RATING_FACTOR_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
@@ -426,7 +428,6 @@ public:
     PITCHING_RATING_SET second_pitching_talent;
     PITCH_SET second_pitches_talent;
     FIELDING_RATING_SET fielding_ratings;
-    uint8_t fielding_experience[FIELDING_POSITION_COUNT] = {};
     RUNNING_RATING_SET scouted_running_ratings;
 
     // Contracts: is_major 1 in both after construction. The stored record

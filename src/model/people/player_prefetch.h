@@ -64,7 +64,8 @@ static_assert(is_first_read<offsetof(PLAYER, offers)> && is_first_read<offsetof(
               && is_first_read<offsetof(PLAYER, true_batting_ratings)>
               && is_first_read<offsetof(PLAYER, true_pitching_ratings)>
               && is_first_read<offsetof(PLAYER, true_fielding_ratings)>
-              && is_first_read<offsetof(PLAYER, running_ratings)>);
+              && is_first_read<offsetof(PLAYER, running_ratings)>
+              && is_first_read<offsetof(PLAYER, fielding_experience)>);
 #pragma GCC diagnostic pop
 
 // The first-read bytes alone: a pass that reads little else of most players
