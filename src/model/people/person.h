@@ -195,35 +195,23 @@ public:
     int32_t last_name_id = 0;
     int32_t nick_name_id = 0;
     int32_t gender = 0;   // 1 female
-    CALENDAR_DATE date_of_birth;
-    uint8_t retired = 0;
-    COUNTED_FLAG free_agent;
-    uint8_t changed = 1;   // raised by every change of team or history
-    uint8_t deceased = 0;  // run time: the stored form has no byte for it
-    // Run time as well: the number of the person's cards in the league's
-    // card folder, kept by the card browser and the year-end card scan.
-    int16_t bb_card_count = 0;
-    int16_t extra_value = 0;   // the player's record stores it
-    int32_t league_id = 0;
     int32_t last_league_id = 0;
-    int32_t team_id = 0;
     int32_t last_team_id = 0;
-    int32_t organization_id = 0;   // the organization's top team
     int32_t last_organization_id = 0;
     int32_t nation_id = 0;
     int32_t second_nation_id = 0;
     int32_t city_of_birth_id = 0;
     int32_t language_ids[2] = {-1, -1};   // -1 an empty slot
-    int16_t age = 0;
-    uint8_t bats = 0;
-    uint8_t throws = 0;
+    // Run time: the number of the person's cards in the league's
+    // card folder, kept by the card browser and the year-end card scan.
+    int16_t bb_card_count = 0;
+    int16_t extra_value = 0;   // the player's record stores it
     int16_t weight = 0;   // pounds
-    int16_t height = 0;   // centimetres
-    uint8_t uniform_number = 0;
     int16_t experience = 0;
+    uint8_t uniform_number = 0;
+    uint8_t deceased = 0;  // run time: the stored form has no byte for it
     double sort_value = 0;       // list sorting key
     int32_t picture_state = 0;   // 0: not looked up yet
-    std::unique_ptr<PERSON_FACE> face;
     int32_t picture_type = 0;    // stored in 16 bits
     uint8_t picture_fixed = 0;   // the picture search keeps the picture
     uint8_t person_type = PERSON_TYPE_PLAYER;
@@ -241,9 +229,23 @@ public:
     uint8_t personality_byte12 = 0;
     uint8_t personality_byte13 = 0;
     uint8_t personality_byte14 = 0;
-    int32_t player_id = 0;   // id in the owner's table: slot + 1
-    uint8_t deleted = 0;
     int32_t facial_type = 0;   // 0..MAX_FACIAL_TYPE
+    // What the daily passes read of every person first, last: a player's
+    // own first-read fields follow at once (player.h).
+    CALENDAR_DATE date_of_birth;
+    std::unique_ptr<PERSON_FACE> face;
+    int32_t player_id = 0;   // id in the owner's table: slot + 1
+    int32_t league_id = 0;
+    int32_t team_id = 0;
+    int32_t organization_id = 0;   // the organization's top team
+    int16_t age = 0;
+    int16_t height = 0;   // centimetres
+    uint8_t retired = 0;
+    COUNTED_FLAG free_agent;
+    uint8_t changed = 1;   // raised by every change of team or history
+    uint8_t deleted = 0;
+    uint8_t bats = 0;
+    uint8_t throws = 0;
 
 private:
     template <typename MOVE> bool move_fields(MOVE &move, int version);

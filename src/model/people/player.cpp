@@ -45,10 +45,10 @@ void remove_exhibition_lines(OWNED_PTRARRAY<LINE> &lines, const OWNED_PTRARRAY<S
 
 PLAYER::PLAYER()
     : batting_lines(RECORDED_LINES_STEP, 0),
+      pitching_lines(RECORDED_LINES_STEP, 0),
       game_batting_lines(GAME_BATTING_LINES_STEP, 0),
       batter_vs_pitcher_lines(RECORDED_LINES_STEP, 0),
       at_bat_lines(RECORDED_LINES_STEP, 0),
-      pitching_lines(RECORDED_LINES_STEP, 0),
       game_pitching_lines(RECORDED_LINES_STEP, 0),
       fielding_lines(RECORDED_LINES_STEP, 0)
 {

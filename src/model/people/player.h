@@ -39,6 +39,7 @@
 #include "model/ratings/scouting_report.h"
 #include "model/ratings/value_grades.h"
 #include "platform/owned_ptr_array.h"
+#include "platform/prefetch.h"
 #include "platform/vond_string.h"
 #include "utilities/calendar_date.h"
 
@@ -117,7 +118,9 @@ struct PITCH_MIX_ENTRY {
 // The player table owns its players; a player owns his lists and their
 // elements, but only refers to the offers made to him, which the offer table
 // owns. Every field is 0 after construction unless its line says otherwise.
-class PLAYER : public PERSON {
+// A player starts on a cache line, so that the fields read first (the end of
+// PERSON's and the head of his own) fill the fewest lines.
+class alignas(CACHE_LINE_BYTES) PLAYER : public PERSON {
 public:
     PLAYER();
     ~PLAYER() override;
@@ -202,6 +205,281 @@ public:
     // The pitcher's role for a pitcher, else the position.
     uint8_t get_position_or_role() const;
     bool is_rule5_draft_eligible() const;
+
+    // ---- The fields every daily pass reads of each player first, kept
+    // together from here on (after PERSON's own at its end) so that a pass
+    // walking thousands of players touches few cache lines of each; then
+    // the value block with what it is computed from, then the front
+    // office's views; the totals, game state and the rest behind. The
+    // first-read range of player_prefetch.h runs from PERSON's
+    // date_of_birth to rating_factors, and its checks list the fields it
+    // must hold: a field such a pass reads of everyone belongs inside.
+    uint8_t position = 0;               // 1 = pitcher
+    uint8_t role = 0;                   // the pitcher's role
+    uint8_t aux_3 = 0;
+    uint8_t aux_4 = 0;
+    // The cached stats parts are current; not stored, set by a read (the
+    // parts themselves are stored).
+    uint8_t stats_value_valid = 0;
+    uint8_t pitching_stats_value_valid = 0;
+    // Not stored: counts every change of his ratings, of the statistics part
+    // of his values and of his own value block, so that a copy of a value
+    // block computed earlier can tell whether it still holds.
+    uint32_t value_revision = 0;
+    void mark_values_changed() { ++value_revision; }
+    // His statistics parts are to be worked out again (their lines erased,
+    // the weights changed): a view made from them no longer holds.
+    void forget_stats_value_parts()
+    {
+        stats_value_valid = 0;
+        pitching_stats_value_valid = 0;
+        mark_values_changed();
+    }
+    int32_t best_position_cache = 0;   // not stored; 0 = not computed, cleared by the daily update
+    uint8_t was_released = 0;   // not stored: released by his organization, cleared on signing
+    uint8_t daily_flag = 0;          // not stored; cleared by every daily update
+    uint8_t off_field_injured = 0;   // not stored; raised by the off-field check
+    // Counted down daily while above 0.
+    uint8_t discovered_days = 0;
+    int16_t strategy_bench_days = 0;    // counts the current day
+
+    // Popularity and morale.
+    uint8_t local_pop = 0;
+    uint8_t national_pop = 0;
+    uint8_t expectation = 0;
+    int16_t morale = 0;
+    int16_t morale_player_performance = 0;
+    int16_t morale_team_performance = 0;
+    int16_t morale_team_transactions = 0;
+    int16_t morale_player_role = 0;
+    // Not stored: the events' morale values summed, known as of the list's
+    // revision. The list is only added to between clears and an event's
+    // value is fixed before it is listed; a roster's morale is asked daily
+    // while a veteran's list is long.
+    int32_t events_morale_sum() const;
+    mutable uint32_t events_morale_revision = 0;
+    mutable int32_t events_morale_kept = 0;
+    mutable bool events_morale_known = false;
+
+    // Injury. A pending injury replaces the current one when it ends.
+    uint8_t injury_is_injured = 0;
+    uint8_t injury_dtd_injury = 0;
+    uint8_t injury_career_ending = 0;
+    uint8_t injury_dl_left = 0;
+    int16_t injury_left = 0;            // days
+    int16_t dtd_injury_effect = 0;
+    int16_t pending_injury_left = 0;
+    int32_t pending_injury_id = 0;
+    uint8_t pending_injury_career_ending = 0;
+    uint8_t pending_injury_dtd = 0;
+    int16_t pending_dtd_injury_effect = 0;
+    int16_t injury_length = 0;          // days of the current injury at its start
+    int16_t injury_setbacks = 0;
+    int32_t injury_id = 0;              // the entry of the injury table, 1-based
+    uint8_t prone_overall = 0;
+    uint8_t prone_leg = 0;
+    uint8_t prone_back = 0;
+    uint8_t prone_arm = 0;
+
+    // Fatigue.
+    uint16_t fatigue_pitches[FATIGUE_DAYS] = {};   // pitches of the last days
+    uint16_t aux_2 = 0;
+    uint16_t fatigue_points = 0;
+    uint8_t fatigue_played_today = 0;
+
+    // Roster and service status.
+    uint8_t roster_uniform_number = 0;
+    uint8_t playing_level = 0;
+    uint8_t is_active = 0;
+    uint8_t is_on_secondary = 0;        // the 40-man roster
+    uint8_t is_on_dl = 0;
+    uint8_t is_on_dl60 = 0;
+    uint8_t must_be_active = 0;
+    uint8_t just_signed = 0;
+    uint8_t was_on_active = 0;          // these three not stored
+    uint8_t was_on_secondary = 0;
+    uint8_t was_on_dl = 0;
+    uint8_t mlb_service_years = 0;
+    uint8_t secondary_service_years = 0;
+    uint8_t pro_service_years = 0;
+    int16_t mlb_service_days = 0;
+    int16_t secondary_service_days = 0;
+    int16_t pro_service_days = 0;
+    int16_t mlb_service_days_this_year = 0;
+    int16_t secondary_service_days_this_year = 0;
+    int16_t pro_service_days_this_year = 0;
+    int16_t dl_days_this_year = 0;
+    int16_t years_protected_from_rule_5 = 0;
+    int16_t aux_22 = 0;
+    uint8_t is_on_waivers = 0;
+    uint8_t designated_for_assignment = 0;
+    uint8_t irrevocable_waivers = 0;
+    uint8_t days_on_waivers = 0;
+    uint8_t days_on_waivers_left = 0;
+    uint8_t days_on_dfa_left = 0;
+    uint8_t trade_status = 0;
+    int32_t claimed_team_id = 0;
+    int16_t last_day_on_waivers = 0;
+    int16_t options_used = 0;
+    uint8_t option_used_this_year = 0;
+    uint8_t has_received_arbitration = 0;
+    uint8_t was_traded = 0;
+    uint8_t aux_7 = 0;
+    uint8_t aux_8 = 0;
+    uint8_t new_signing_days = 0;       // 90 on signing as a free agent, counted down daily
+    uint8_t is_suspended = 0;
+    int16_t suspension_games = 0;
+    int16_t drug_suspensions = 0;       // suspensions for failed drug tests
+    int32_t arbitration_offer = 0;      // the team's one-year offer; 0 while none
+    int32_t arbitration_demand = 0;
+    uint8_t aux_14 = 0;
+    uint8_t signed_major_contract = 0;
+    uint8_t cleared_irrevocable_waivers = 0;
+    uint8_t aux_18 = 0;
+    uint8_t aux_19 = 0;
+    int16_t rehab_days = 0;             // days left of a rehab assignment
+    uint8_t designated_during_rehab = 0;
+    // ---- Waiver and disabled-list requests. The team file carries the
+    // pull-back wish in aux_8; pulled_back and the DL request are not
+    // stored.
+    uint8_t &pull_back_on_claim() { return aux_8; }
+    uint8_t pulled_back = 0;   // a claim made his team take him off waivers
+    uint8_t dl_request = 0;    // put him on the disabled list at the next upkeep
+    // ---- end of the waiver requests
+    // ---- Playoff eligibility, marked by the league under post-season
+    // roster rules: may be on the playoff roster, may join it as an injury
+    // replacement. Stored in aux_18 and aux_19, so that a league saved
+    // between its roster expansion and the playoffs keeps them.
+    uint8_t &playoff_eligible() { return aux_18; }
+    uint8_t playoff_eligible() const { return aux_18; }
+    uint8_t &playoff_replacement_eligible() { return aux_19; }
+    uint8_t playoff_replacement_eligible() const { return aux_19; }
+    // ---- end of the playoff eligibility
+    // His old team has reacted to losing him already. Stored in aux_7, so
+    // that a league saved between his release and his signing elsewhere
+    // does not make the old team's fans react twice.
+    uint8_t &loss_reaction_done() { return aux_7; }
+    // ---- Not stored: he must stay on the 40-man roster (set when he is
+    // claimed off waivers on a major-league contract).
+    uint8_t must_be_on_40_man_roster = 0;
+    // ---- end of the 40-man roster mark
+    // ---- Not stored: he joined the organisation by a claim, a signing or
+    // a trade (cleared on release and on his return from rehab); his
+    // waivers ran out unclaimed by the trading deadline.
+    uint8_t newly_acquired = 0;
+    uint8_t waivers_cleared = 0;
+    // ---- end of the acquisition marks
+
+    std::vector<CONTRACT_OFFER *> offers;     // not stored; the offer table owns them
+    // The lists the day's valuation reads first; the other owned lists are
+    // further down.
+    OWNED_PTRARRAY<BASIC_BATTING_STATS> batting_lines;
+    OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines;
+    OWNED_PTRARRAY<PLAYER_EVENT> events;
+    // Where the daily season performance finds the regular-season lines of
+    // this season and the last: the lines of batting_lines or
+    // pitching_lines in the order its walk reads them, known as of that
+    // list's revision (which moves whenever an element comes or goes) and
+    // the season. The day's judgement then reads those lines alone (their
+    // counts and leagues as they are now) instead of walking every split of
+    // both seasons; the development pass's statistics value of this season
+    // reads this season's of them the same way. As above, a line takes its
+    // year and split before it is listed.
+    struct SEASON_PERFORMANCE_LINES {
+        static constexpr int CAPACITY = 8;
+        const void *line[CAPACITY] = {};   // a BASIC_PITCHING_STATS when pitching, else BASIC_BATTING_STATS
+        uint8_t last_season = 0;           // bit i: line[i] is last season's
+        uint8_t count = 0;         // above CAPACITY: too many, walk them all
+        bool known = false;
+        bool pitching = false;
+        int32_t year = 0;
+        uint32_t revision = 0;
+    };
+    SEASON_PERFORMANCE_LINES season_performance_lines;
+    // ---- end of the first-read fields
+
+    // Values: the stored block.
+    PLAYER_VALUES values;
+    // Not stored: what his own block was last computed from (true ratings,
+    // no evaluator) and the revision it left, so that an unchanged player
+    // keeps his block and every copy made from it.
+    VALUE_INPUTS own_value_inputs;
+    uint32_t own_value_inputs_revision = 0;
+    bool own_value_inputs_held = false;
+    // His own block was computed from the inputs he has now and has not
+    // changed since.
+    bool own_values_hold() const;
+    // Ratings, true and shown (as scouted). The true ones, which the value
+    // block is computed from, come first. The second talents drive the
+    // development step; of the pitching one only stuff, control and
+    // movement are used, and the batting one's hp is never stored.
+    BATTING_RATINGS true_batting_ratings;
+    PITCHING_RATINGS true_pitching_ratings;
+    FIELDING_RATING_SET true_fielding_ratings;
+    RUNNING_RATING_SET running_ratings;
+    // Beside the true fielding ratings: the kept defensive ratings go by both.
+    uint8_t fielding_experience[FIELDING_POSITION_COUNT] = {};
+    // Development factors relating current ratings to talents (0..8, 1.0
+    // after construction) and the rating-to-rate factor (9, 0).
+    double rating_factors[RATING_FACTOR_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+    BATTING_RATINGS batting_ratings;
+    BATTING_RATING_SET second_batting_talent;
+    PITCHING_RATINGS pitching_ratings;
+    PITCHING_RATING_SET second_pitching_talent;
+    PITCH_SET second_pitches_talent;
+    FIELDING_RATING_SET fielding_ratings;
+    RUNNING_RATING_SET scouted_running_ratings;
+
+    // Contracts: is_major 1 in both after construction. The stored record
+    // also keeps the id of his best offer.
+    PLAYER_CONTRACT contract;
+    PLAYER_CONTRACT contract_extension;
+    int32_t best_contract_offer_id = 0;
+
+    // ---- The front office's working fields, never stored. gm_values is
+    // his value block as a team's evaluator sees him, which the roster
+    // routines then raise or lower freely; the unadjusted overall value is
+    // kept in gm_scratch_value. roster_slot is the slot he fills in a
+    // roster template (1 pitcher, 2..9 a field position, 10 designated
+    // hitter, 11 starting pitcher); level_weight and current_level are the
+    // organisation moves' scratch.
+    PLAYER_VALUES gm_values;
+    int16_t gm_scratch_value = 0;
+    int32_t roster_slot = 0;
+    double level_weight = 0;
+    int32_t current_level = 0;
+    double trim_share = 0;   // the organisation trim's last adjustment
+    // The evaluator's block as last computed, and what it was computed
+    // from: an unchanged player seen by the same evaluator gets this copy.
+    struct SEEN_VALUES {
+        PLAYER_VALUES block;
+        bool is_valid = false;
+        int32_t evaluator_id = 0;
+        uint32_t revision = 0;
+        int32_t league_id = 0;   // the starter grade is his league's
+        int16_t age = 0;
+        uint8_t position = 0;
+        int32_t favors[5] = {};   // the evaluator's leanings
+    };
+    SEEN_VALUES gm_values_seen;
+    // Other evaluators' blocks, kept beside the last one: the teams of an
+    // organisation and the day's passes judge the same players through
+    // several evaluators in turn. Only a computation that left the player
+    // as it found him is kept, with the statistics parts its blends read.
+    struct KEPT_VIEW {
+        SEEN_VALUES seen;
+        int16_t stats_value = 0;
+        int16_t pitching_stats_value = 0;
+        int16_t stats_mod = 0;
+        uint8_t stats_value_valid = 0;
+        uint8_t pitching_stats_value_valid = 0;
+    };
+    static constexpr int GM_VIEWS_KEPT = 3;
+    KEPT_VIEW gm_views_kept[GM_VIEWS_KEPT];
+    uint8_t gm_views_next = 0;   // the kept view a new one replaces when none is stale
+    // ---- end of the front office's working fields
+    // A copy of the value block taken at construction (not stored).
+    PLAYER_VALUES value_block_copy;
 
     // Cached totals, filled by the totals computations; not stored. They
     // are shared scratch: every sum below clears one of them and refills
@@ -348,219 +626,6 @@ public:
     void calc_recent_form(int32_t league_id);
     // ---- end of the statistics operations ----
 
-    // Injury. A pending injury replaces the current one when it ends.
-    uint8_t injury_is_injured = 0;
-    uint8_t injury_dtd_injury = 0;
-    uint8_t injury_career_ending = 0;
-    uint8_t injury_dl_left = 0;
-    int16_t injury_left = 0;            // days
-    int16_t dtd_injury_effect = 0;
-    int16_t pending_injury_left = 0;
-    int32_t pending_injury_id = 0;
-    uint8_t pending_injury_career_ending = 0;
-    uint8_t pending_injury_dtd = 0;
-    int16_t pending_dtd_injury_effect = 0;
-    int16_t injury_length = 0;          // days of the current injury at its start
-    int16_t injury_setbacks = 0;
-    int32_t injury_id = 0;              // the entry of the injury table, 1-based
-    uint8_t prone_overall = 0;
-    uint8_t prone_leg = 0;
-    uint8_t prone_back = 0;
-    uint8_t prone_arm = 0;
-
-    // Fatigue.
-    uint16_t fatigue_pitches[FATIGUE_DAYS] = {};   // pitches of the last days
-    uint16_t aux_2 = 0;
-    uint16_t fatigue_points = 0;
-    uint8_t fatigue_played_today = 0;
-
-    // Roster and service status.
-    uint8_t roster_uniform_number = 0;
-    uint8_t playing_level = 0;
-    uint8_t is_active = 0;
-    uint8_t is_on_secondary = 0;        // the 40-man roster
-    uint8_t is_on_dl = 0;
-    uint8_t is_on_dl60 = 0;
-    uint8_t must_be_active = 0;
-    uint8_t just_signed = 0;
-    uint8_t was_on_active = 0;          // these three not stored
-    uint8_t was_on_secondary = 0;
-    uint8_t was_on_dl = 0;
-    uint8_t mlb_service_years = 0;
-    uint8_t secondary_service_years = 0;
-    uint8_t pro_service_years = 0;
-    int16_t mlb_service_days = 0;
-    int16_t secondary_service_days = 0;
-    int16_t pro_service_days = 0;
-    int16_t mlb_service_days_this_year = 0;
-    int16_t secondary_service_days_this_year = 0;
-    int16_t pro_service_days_this_year = 0;
-    int16_t dl_days_this_year = 0;
-    int16_t years_protected_from_rule_5 = 0;
-    int16_t aux_22 = 0;
-    uint8_t is_on_waivers = 0;
-    uint8_t designated_for_assignment = 0;
-    uint8_t irrevocable_waivers = 0;
-    uint8_t days_on_waivers = 0;
-    uint8_t days_on_waivers_left = 0;
-    uint8_t days_on_dfa_left = 0;
-    uint8_t trade_status = 0;
-    int32_t claimed_team_id = 0;
-    int16_t last_day_on_waivers = 0;
-    int16_t options_used = 0;
-    uint8_t option_used_this_year = 0;
-    uint8_t has_received_arbitration = 0;
-    uint8_t was_traded = 0;
-    uint8_t aux_7 = 0;
-    uint8_t aux_8 = 0;
-    uint8_t new_signing_days = 0;       // 90 on signing as a free agent, counted down daily
-    uint8_t is_suspended = 0;
-    int16_t suspension_games = 0;
-    int16_t drug_suspensions = 0;       // suspensions for failed drug tests
-    int32_t arbitration_offer = 0;      // the team's one-year offer; 0 while none
-    int32_t arbitration_demand = 0;
-    uint8_t aux_14 = 0;
-    uint8_t signed_major_contract = 0;
-    uint8_t cleared_irrevocable_waivers = 0;
-    uint8_t aux_18 = 0;
-    uint8_t aux_19 = 0;
-    int16_t rehab_days = 0;             // days left of a rehab assignment
-    uint8_t designated_during_rehab = 0;
-    // ---- Waiver and disabled-list requests. The team file carries the
-    // pull-back wish in aux_8; pulled_back and the DL request are not
-    // stored.
-    uint8_t &pull_back_on_claim() { return aux_8; }
-    uint8_t pulled_back = 0;   // a claim made his team take him off waivers
-    uint8_t dl_request = 0;    // put him on the disabled list at the next upkeep
-    // ---- end of the waiver requests
-    // ---- Playoff eligibility, marked by the league under post-season
-    // roster rules: may be on the playoff roster, may join it as an injury
-    // replacement. Stored in aux_18 and aux_19, so that a league saved
-    // between its roster expansion and the playoffs keeps them.
-    uint8_t &playoff_eligible() { return aux_18; }
-    uint8_t playoff_eligible() const { return aux_18; }
-    uint8_t &playoff_replacement_eligible() { return aux_19; }
-    uint8_t playoff_replacement_eligible() const { return aux_19; }
-    // ---- end of the playoff eligibility
-    // His old team has reacted to losing him already. Stored in aux_7, so
-    // that a league saved between his release and his signing elsewhere
-    // does not make the old team's fans react twice.
-    uint8_t &loss_reaction_done() { return aux_7; }
-    // ---- Not stored: he must stay on the 40-man roster (set when he is
-    // claimed off waivers on a major-league contract).
-    uint8_t must_be_on_40_man_roster = 0;
-    // ---- end of the 40-man roster mark
-    // ---- Not stored: he joined the organisation by a claim, a signing or
-    // a trade (cleared on release and on his return from rehab); his
-    // waivers ran out unclaimed by the trading deadline.
-    uint8_t newly_acquired = 0;
-    uint8_t waivers_cleared = 0;
-    // ---- end of the acquisition marks
-
-    // Contracts: is_major 1 in both after construction. The stored record
-    // also keeps the id of his best offer.
-    PLAYER_CONTRACT contract;
-    PLAYER_CONTRACT contract_extension;
-    int32_t best_contract_offer_id = 0;
-
-    // Ratings, shown (as scouted) and true. The second talents drive the
-    // development step; of the pitching one only stuff, control and
-    // movement are used, and the batting one's hp is never stored.
-    BATTING_RATINGS batting_ratings;
-    BATTING_RATINGS true_batting_ratings;
-    BATTING_RATING_SET second_batting_talent;
-    PITCHING_RATINGS pitching_ratings;
-    PITCHING_RATINGS true_pitching_ratings;
-    PITCHING_RATING_SET second_pitching_talent;
-    PITCH_SET second_pitches_talent;
-    FIELDING_RATING_SET fielding_ratings;
-    FIELDING_RATING_SET true_fielding_ratings;
-    uint8_t fielding_experience[FIELDING_POSITION_COUNT] = {};
-    RUNNING_RATING_SET scouted_running_ratings;
-    RUNNING_RATING_SET running_ratings;
-
-    // Development factors relating current ratings to talents (0..8, 1.0
-    // after construction) and the rating-to-rate factor (9, 0).
-    double rating_factors[RATING_FACTOR_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
-
-    uint8_t position = 0;               // 1 = pitcher
-    uint8_t role = 0;                   // the pitcher's role
-    uint8_t aux_3 = 0;
-    uint8_t aux_4 = 0;
-
-    // Values: the stored block, and a copy of it taken at construction
-    // (not stored).
-    PLAYER_VALUES values;
-    PLAYER_VALUES value_block_copy;
-    // The cached stats parts are current; not stored, set by a read (the
-    // parts themselves are stored).
-    uint8_t stats_value_valid = 0;
-    uint8_t pitching_stats_value_valid = 0;
-    // Not stored: counts every change of his ratings, of the statistics part
-    // of his values and of his own value block, so that a copy of a value
-    // block computed earlier can tell whether it still holds.
-    uint32_t value_revision = 0;
-    void mark_values_changed() { ++value_revision; }
-    // His statistics parts are to be worked out again (their lines erased,
-    // the weights changed): a view made from them no longer holds.
-    void forget_stats_value_parts()
-    {
-        stats_value_valid = 0;
-        pitching_stats_value_valid = 0;
-        mark_values_changed();
-    }
-    // Not stored: what his own block was last computed from (true ratings,
-    // no evaluator) and the revision it left, so that an unchanged player
-    // keeps his block and every copy made from it.
-    VALUE_INPUTS own_value_inputs;
-    uint32_t own_value_inputs_revision = 0;
-    bool own_value_inputs_held = false;
-    // His own block was computed from the inputs he has now and has not
-    // changed since.
-    bool own_values_hold() const;
-
-    // ---- The front office's working fields, never stored. gm_values is
-    // his value block as a team's evaluator sees him, which the roster
-    // routines then raise or lower freely; the unadjusted overall value is
-    // kept in gm_scratch_value. roster_slot is the slot he fills in a
-    // roster template (1 pitcher, 2..9 a field position, 10 designated
-    // hitter, 11 starting pitcher); level_weight and current_level are the
-    // organisation moves' scratch.
-    PLAYER_VALUES gm_values;
-    int16_t gm_scratch_value = 0;
-    int32_t roster_slot = 0;
-    double level_weight = 0;
-    int32_t current_level = 0;
-    double trim_share = 0;   // the organisation trim's last adjustment
-    // The evaluator's block as last computed, and what it was computed
-    // from: an unchanged player seen by the same evaluator gets this copy.
-    struct SEEN_VALUES {
-        PLAYER_VALUES block;
-        bool is_valid = false;
-        int32_t evaluator_id = 0;
-        uint32_t revision = 0;
-        int32_t league_id = 0;   // the starter grade is his league's
-        int16_t age = 0;
-        uint8_t position = 0;
-        int32_t favors[5] = {};   // the evaluator's leanings
-    };
-    SEEN_VALUES gm_values_seen;
-    // Other evaluators' blocks, kept beside the last one: the teams of an
-    // organisation and the day's passes judge the same players through
-    // several evaluators in turn. Only a computation that left the player
-    // as it found him is kept, with the statistics parts its blends read.
-    struct KEPT_VIEW {
-        SEEN_VALUES seen;
-        int16_t stats_value = 0;
-        int16_t pitching_stats_value = 0;
-        int16_t stats_mod = 0;
-        uint8_t stats_value_valid = 0;
-        uint8_t pitching_stats_value_valid = 0;
-    };
-    static constexpr int GM_VIEWS_KEPT = 3;
-    KEPT_VIEW gm_views_kept[GM_VIEWS_KEPT];
-    uint8_t gm_views_next = 0;   // the kept view a new one replaces when none is stale
-    // ---- end of the front office's working fields
     // Not stored: a stand-by made for one game or a roster emergency, who
     // keeps no history.
     uint8_t temporary_player = 0;
@@ -590,16 +655,6 @@ public:
     int16_t rust = 0;
     int16_t inducted = 0;
 
-    // Popularity and morale.
-    uint8_t local_pop = 0;
-    uint8_t national_pop = 0;
-    uint8_t expectation = 0;
-    int16_t morale = 0;
-    int16_t morale_player_performance = 0;
-    int16_t morale_team_performance = 0;
-    int16_t morale_team_transactions = 0;
-    int16_t morale_player_role = 0;
-
     // Further stored values.
     uint8_t popularity_fixed = 0;       // set in the editor: popularity left as it is
     // Set in the editor: the draft list view leaves him out of its pool while
@@ -610,7 +665,6 @@ public:
     // Run time: the live game screen told the manager once that this
     // position player pitches for his side.
     uint8_t warned_pitching_out_of_position = 0;
-    uint8_t discovered_days = 0;
     int32_t draft_bonus_demand = 0;
     uint8_t offered_arbitration = 0;
     int16_t aux_12 = 0;
@@ -648,7 +702,6 @@ public:
     uint8_t strategy_never_pinch_hit = 0;
     uint8_t strategy_defensive_sub = 0;
     uint8_t strategy_never_defensive_sub_for = 0;
-    int16_t strategy_bench_days = 0;    // counts the current day
     uint8_t strategy_force_position = 0;   // 0 none, 2..10 a position, 11..13 a pitcher's use
     uint8_t strategy_lock_to_team = 0;
 
@@ -679,8 +732,9 @@ public:
     VOND_STRING player_text_3;          // a status note such as "Missed Season IRL"
     VOND_STRING injury_text;            // the name of an injury without a table entry
 
-    // Owned lists. The _2 and _3 lines come from the historical imports.
-    OWNED_PTRARRAY<BASIC_BATTING_STATS> batting_lines;
+    // Owned lists (batting_lines, pitching_lines and events are among the
+    // first-read fields above). The _2 and _3 lines come from the
+    // historical imports.
     OWNED_PTRARRAY<BASIC_BATTING_STATS> batting_lines_2;
     OWNED_PTRARRAY<BASIC_BATTING_STATS> batting_lines_3;
     OWNED_PTRARRAY<BASIC_BATTING_STATS> game_batting_lines;   // one per game played
@@ -701,29 +755,8 @@ public:
     mutable uint32_t lines_by_year_batting_revision = 0;
     mutable uint32_t lines_by_year_pitching_revision = 0;
     mutable int8_t lines_by_year_known = -1;   // -1 not known, else 0 or 1
-    // Where the daily season performance finds the regular-season lines of
-    // this season and the last: the lines of batting_lines or
-    // pitching_lines in the order its walk reads them, known as of that
-    // list's revision (which moves whenever an element comes or goes) and
-    // the season. The day's judgement then reads those lines alone (their
-    // counts and leagues as they are now) instead of walking every split of
-    // both seasons; the development pass's statistics value of this season
-    // reads this season's of them the same way. As above, a line takes its
-    // year and split before it is listed.
-    struct SEASON_PERFORMANCE_LINES {
-        static constexpr int CAPACITY = 8;
-        const void *line[CAPACITY] = {};   // a BASIC_PITCHING_STATS when pitching, else BASIC_BATTING_STATS
-        uint8_t last_season = 0;           // bit i: line[i] is last season's
-        uint8_t count = 0;         // above CAPACITY: too many, walk them all
-        bool known = false;
-        bool pitching = false;
-        int32_t year = 0;
-        uint32_t revision = 0;
-    };
-    SEASON_PERFORMANCE_LINES season_performance_lines;
     OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> batter_vs_pitcher_lines;
     OWNED_PTRARRAY<SHORT_BATTING_STATS> at_bat_lines;
-    OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines;
     OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines_2;
     OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines_3;
     OWNED_PTRARRAY<BASIC_PITCHING_STATS> game_pitching_lines;
@@ -734,19 +767,9 @@ public:
     OWNED_PTRARRAY<PLAYER_AWARD> awards;
     OWNED_PTRARRAY<PLAYER_STREAK> streaks;
     OWNED_PTRARRAY<PLAYER_LEAGUE_LEADER> league_leaders;
-    OWNED_PTRARRAY<PLAYER_EVENT> events;
-    // Not stored: the events' morale values summed, known as of the list's
-    // revision. The list is only added to between clears and an event's
-    // value is fixed before it is listed; a roster's morale is asked daily
-    // while a veteran's list is long.
-    int32_t events_morale_sum() const;
-    mutable uint32_t events_morale_revision = 0;
-    mutable int32_t events_morale_kept = 0;
-    mutable bool events_morale_known = false;
     OWNED_PTRARRAY<SCOUTING_REPORT> scouting_reports;
     std::vector<PITCH_MIX_ENTRY> pitch_mix;   // rebuilt by the ratings code; not stored
 
-    std::vector<CONTRACT_OFFER *> offers;     // not stored; the offer table owns them
 
     // ---- Ratings operations, defined in src/model/ratings/ ----
     // Pitch repertoire and stuff (pitch_repertoire.cpp).
@@ -782,7 +805,6 @@ public:
     int16_t get_position_rating(int at_position, bool scale_by_experience) const;
     int get_best_position(bool experienced_only);
     int get_game_double_play_rating() const;
-    int32_t best_position_cache = 0;   // not stored; 0 = not computed, cleared by the daily update
     uint8_t game_position = 0;         // not stored; his position in the game being played
     // Pitcher grade, fatigue and availability (fatigue.cpp). The starter
     // grade is 0 (cannot start) .. 4, graded in the league (0: his own), or
@@ -1094,7 +1116,6 @@ public:
     // ---- The offer list (player_offers.cpp): recent offers are submitted,
     // not withdrawn and at most 30 days old; "latest" searches run from the
     // end of the list.
-    uint8_t was_released = 0;   // not stored: released by his organization, cleared on signing
     int16_t count_offering_teams() const;   // teams with a recent offer
     bool has_recent_offer() const;
     // Numbered after the team's earlier submitted offers, dated now.
@@ -1141,8 +1162,6 @@ public:
     void announce_injury(bool illness, const char *text);
     // The daily pass over his offers, with the team that asks or none.
     void decide_on_contract_offers(TEAM *asking_team);
-    uint8_t daily_flag = 0;          // not stored; cleared by every daily update
-    uint8_t off_field_injured = 0;   // not stored; raised by the off-field check
     // ---- end of the daily update block
 
     // ---- Award and All-Star scratch values (run time, never stored): the

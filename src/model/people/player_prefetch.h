@@ -1,6 +1,9 @@
 // player_prefetch.h - asking memory for a player before a pass reaches him.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "model/people/player.h"
 #include "platform/prefetch.h"
 
@@ -11,4 +14,65 @@ inline void prefetch_player(const PLAYER *player)
 {
     if (player)
         prefetch_bytes(player, sizeof(PLAYER));
+}
+
+// The bytes of a player that the day's passes read of everyone first, in
+// declaration order: PERSON's first-read fields at its end (from
+// date_of_birth), PLAYER's head up to the season performance lines, and
+// the value block with what it is computed from (values, own_value_inputs,
+// the true ratings, rating_factors): about a fifth of the whole player.
+// Offsets, not member addresses: the player asked for may be gone already
+// (offsetof of a class with a virtual table is gcc's, exact for a class
+// without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t PLAYER_FIRST_READS_BEGIN = offsetof(PLAYER, date_of_birth);
+constexpr size_t PLAYER_FIRST_READS_END = offsetof(PLAYER, rating_factors) + sizeof(PLAYER::rating_factors);
+
+// The fields the day's development and valuation, the roster flags, the
+// morale, the evaluators' kept views and the waiver and signing judgements
+// read first lie within those bytes.
+template <size_t OFFSET> constexpr bool is_first_read = OFFSET >= PLAYER_FIRST_READS_BEGIN
+                                                        && OFFSET < PLAYER_FIRST_READS_END;
+static_assert(is_first_read<offsetof(PLAYER, player_id)> && is_first_read<offsetof(PLAYER, deleted)>
+              && is_first_read<offsetof(PLAYER, retired)> && is_first_read<offsetof(PLAYER, free_agent)>
+              && is_first_read<offsetof(PLAYER, league_id)> && is_first_read<offsetof(PLAYER, team_id)>
+              && is_first_read<offsetof(PLAYER, organization_id)> && is_first_read<offsetof(PLAYER, age)>
+              && is_first_read<offsetof(PLAYER, face)> && is_first_read<offsetof(PLAYER, height)>
+              && is_first_read<offsetof(PLAYER, throws)>);
+static_assert(is_first_read<offsetof(PLAYER, position)> && is_first_read<offsetof(PLAYER, role)>
+              && is_first_read<offsetof(PLAYER, value_revision)>
+              && is_first_read<offsetof(PLAYER, best_position_cache)>
+              && is_first_read<offsetof(PLAYER, was_released)> && is_first_read<offsetof(PLAYER, daily_flag)>
+              && is_first_read<offsetof(PLAYER, strategy_bench_days)>
+              && is_first_read<offsetof(PLAYER, discovered_days)> && is_first_read<offsetof(PLAYER, morale)>
+              && is_first_read<offsetof(PLAYER, morale_player_role)>
+              && is_first_read<offsetof(PLAYER, events_morale_known)>);
+static_assert(is_first_read<offsetof(PLAYER, injury_is_injured)> && is_first_read<offsetof(PLAYER, injury_left)>
+              && is_first_read<offsetof(PLAYER, fatigue_pitches)>
+              && is_first_read<offsetof(PLAYER, fatigue_played_today)>
+              && is_first_read<offsetof(PLAYER, playing_level)> && is_first_read<offsetof(PLAYER, is_active)>
+              && is_first_read<offsetof(PLAYER, trade_status)> && is_first_read<offsetof(PLAYER, is_suspended)>
+              && is_first_read<offsetof(PLAYER, new_signing_days)>
+              && is_first_read<offsetof(PLAYER, designated_during_rehab)>
+              && is_first_read<offsetof(PLAYER, waivers_cleared)>);
+static_assert(is_first_read<offsetof(PLAYER, offers)> && is_first_read<offsetof(PLAYER, batting_lines)>
+              && is_first_read<offsetof(PLAYER, pitching_lines)> && is_first_read<offsetof(PLAYER, events)>
+              && is_first_read<offsetof(PLAYER, season_performance_lines)>
+              && is_first_read<offsetof(PLAYER, values)> && is_first_read<offsetof(PLAYER, own_value_inputs)>
+              && is_first_read<offsetof(PLAYER, own_value_inputs_held)>
+              && is_first_read<offsetof(PLAYER, true_batting_ratings)>
+              && is_first_read<offsetof(PLAYER, true_pitching_ratings)>
+              && is_first_read<offsetof(PLAYER, true_fielding_ratings)>
+              && is_first_read<offsetof(PLAYER, running_ratings)>
+              && is_first_read<offsetof(PLAYER, fielding_experience)>);
+#pragma GCC diagnostic pop
+
+// The first-read bytes alone: a pass that reads little else of most players
+// (the day's development and valuation) leaves the rest to come when asked.
+inline void prefetch_player_first_reads(const PLAYER *player)
+{
+    if (player)
+        prefetch_bytes(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(player) + PLAYER_FIRST_READS_BEGIN),
+                       PLAYER_FIRST_READS_END - PLAYER_FIRST_READS_BEGIN);
 }

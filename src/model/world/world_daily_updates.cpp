@@ -166,10 +166,18 @@ void WORLD::develop_players()
     const DEVELOPMENT_SLICE slice = development_slice(n, current_date.get_day_of_week());
     // The list can change while players are updated: walk a copy.
     const std::vector<PLAYER *> players = database->active_players;
+    // Asked for two ahead: what the day reads of every player first, but
+    // the whole player on the days his values' statistics parts are blended
+    // afresh (they read his totals and older lines too).
+    const bool blend_day = current_date.day == 1 || current_date.day == 15;
     for (int32_t i = 0; i < n; ++i) {
         PLAYER *player = players[static_cast<size_t>(i)];
-        if (i + 2 < n)
-            prefetch_player(players[static_cast<size_t>(i) + 2]);
+        if (i + 2 < n) {
+            if (blend_day)
+                prefetch_player(players[static_cast<size_t>(i) + 2]);
+            else
+                prefetch_player_first_reads(players[static_cast<size_t>(i) + 2]);
+        }
         if (i + 1 < n && players[static_cast<size_t>(i) + 1])
             prefetch_season_lines(*players[static_cast<size_t>(i) + 1]);
         if (!player || player->retired || player->deleted)

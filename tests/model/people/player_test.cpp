@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/contract_offer.h"
+#include "model/people/player_prefetch.h"
 
 namespace {
 
@@ -89,6 +91,23 @@ TEST(Player, NewPlayerStartsEmpty)
     EXPECT_EQ(player.awards.count(), 0);
     EXPECT_TRUE(player.offers.empty());
     EXPECT_TRUE(player.pitch_mix.empty());
+}
+
+// The first-read fields fill the fewest cache lines only from a line's start;
+// the prefetch of them asks for the bytes of a player that may be gone.
+TEST(Player, APlayerStartsOnACacheLineAndHisFirstReadsAreAskedForSafely)
+{
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int i = 0; i < 8; ++i) {
+        players.push_back(std::make_unique<PLAYER>());
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(players.back().get()) % CACHE_LINE_BYTES, 0u) << i;
+    }
+    EXPECT_LE(PLAYER_FIRST_READS_END, sizeof(PLAYER));
+    const PLAYER *gone = players.back().get();
+    players.pop_back();
+    prefetch_player_first_reads(nullptr);
+    prefetch_player_first_reads(gone);
+    prefetch_player_first_reads(players.front().get());
 }
 
 TEST(Player, RecordedListsGrowInTheirSteps)
