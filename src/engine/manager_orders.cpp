@@ -711,7 +711,8 @@ namespace {
 // lines guarded, the infield in, the outfield in or deep. Every check is
 // free of side effects, so a slider is looked up only where the bases and
 // the batter leave its alignment open: most pitches end before any is.
-void align_with_outs_to_spare(GAME *game, const PLAYER *batter, bool bunt_tried)
+// Apart, so that a pitch with two out saves no registers.
+[[gnu::noinline]] void align_with_outs_to_spare(GAME *game, const PLAYER *batter, bool bunt_tried)
 {
     const int fielding = game->fielding_side;
     const int inning = game_inning(game);
@@ -782,6 +783,31 @@ void decide_alignment(GAME *game)
         game->infield_alignment = game->bases_empty() ? IF_THIRD_BASEMAN_IN : IF_CORNERS_IN;
 }
 
+namespace {
+
+// decide_batting_order past its quick returns: apart, so that the returns,
+// where many calls end, save no registers.
+[[gnu::noinline]] void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty)
+{
+    const BATTING_CALL c{game,
+                         batter,
+                         tendencies(game),
+                         game->teams[game->batting_side],
+                         game_inning(game),
+                         side_lead(game, game->batting_side),
+                         batter_slot(game),
+                         count_runners_on_base(game)};
+    if (!empty) {
+        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
+            manager_orders_squeeze(c);
+        if (game->batting_order_call == BO_SWING_AWAY)
+            send_runners(c);
+    }
+    bunts(c);
+}
+
+}   // namespace
+
 void decide_batting_order(GAME *game)
 {
     game->batting_order_call = BO_SWING_AWAY;
@@ -800,21 +826,7 @@ void decide_batting_order(GAME *game)
     if (empty
         && (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)))
         return;
-    const BATTING_CALL c{game,
-                         batter,
-                         tendencies(game),
-                         game->teams[game->batting_side],
-                         game_inning(game),
-                         side_lead(game, game->batting_side),
-                         batter_slot(game),
-                         count_runners_on_base(game)};
-    if (!empty) {
-        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
-            manager_orders_squeeze(c);
-        if (game->batting_order_call == BO_SWING_AWAY)
-            send_runners(c);
-    }
-    bunts(c);
+    call_with_runners_or_bunts(game, batter, empty);
 }
 
 namespace {
