@@ -160,7 +160,8 @@ void open_call(GAME *game)
         game->batting_order_call = game->held_batting_call;
 }
 
-bool close_call(GAME *game, bool show)
+// In line in the step, which has saved its registers already.
+[[gnu::always_inline]] inline bool close_call(GAME *game, bool show)
 {
     // Between steps the league's totals read as added one by one.
     if (game->league && (game->game_over || !game->playing_to_the_end))
