@@ -671,14 +671,12 @@ bool pitch_around_wanted(const GAME *game)
     return game_inning(game) >= limit - round_to_int(a / 1.5) && walk_test(game, a);
 }
 
-void decide_pitching_order(GAME *game)
+namespace {
+
+// decide_pitching_order with a runner on: apart, so that the bases empty,
+// where most pitches end, save no registers.
+[[gnu::noinline]] void order_with_runners_on(GAME *game)
 {
-    game->pitching_order = PO_PITCH;
-    // With the bases empty there is nobody to walk on purpose, pitch around,
-    // hold, throw over to or pitch out against, and none of the tests below
-    // draws a number before it finds so: most pitches end here.
-    if (game->bases_empty())
-        return;
     if (intentional_walk_wanted(game))
         game->pitching_order = PO_WALK_BATTER;
     else if (pitch_around_wanted(game))
@@ -701,6 +699,20 @@ void decide_pitching_order(GAME *game)
     if (const PLAYER *third = game->runner[2]; third && game->outs >= 1 && third->running_ratings.speed > 150
                                                && !count_is(game, 3, 0) && get_random_number(2000) <= 3)
         game->pitching_order = PO_THROW_TO_THIRD;
+}
+
+}   // namespace
+
+void decide_pitching_order(GAME *game)
+{
+    game->pitching_order = PO_PITCH;
+    // With the bases empty there is nobody to walk on purpose, pitch around,
+    // hold, throw over to or pitch out against, and none of the tests of
+    // order_with_runners_on draws a number before it finds so: most pitches
+    // end here.
+    if (game->bases_empty())
+        return;
+    order_with_runners_on(game);
 }
 
 namespace {
