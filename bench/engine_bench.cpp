@@ -28,6 +28,7 @@
 #include "engine/links/commentary.h"
 #include "engine/manager.h"
 #include "engine/model/pa_outcome.h"
+#include "engine/model/matchup_rates.h"
 #include "engine/model/pitch_sequence.h"
 #include "engine/play_framework.h"
 #include "engine/play_processing.h"
@@ -343,6 +344,39 @@ void BM_BetweenPitchQuestions(benchmark::State &state)
     state.counters["yes_per_situation"] = static_cast<double>(yes) / static_cast<double>(std::max<int64_t>(1, situations));
 }
 BENCHMARK(BM_BetweenPitchQuestions)->Unit(benchmark::kMicrosecond);
+
+// The matchup's ratings and rates of a plate appearance, as the outcome's
+// draw asks for them: each batter of the batting side's order in turn
+// against the pitcher on the mound, from either side of the plate by turns,
+// with his pitches of the day counted on
+// by one a batter (his form fading past his allowance): matchups per second.
+void BM_MatchupRates(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    GAME_OPTIONS options;
+    auto game = started_game(bench, &options, 85);
+    GAME *made = game.get();
+    PLAYER_GAME_BLOCK &pitcher = made->pitcher->game_block;
+    const int16_t pitches = pitcher.pitches_today;
+    int64_t matchups = 0;
+    double sum = 0;
+    for (auto _ : state) {
+        pitcher.pitches_today = pitches;
+        for (int pass = 0; pass < 12; ++pass)
+            for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+                made->batter = lineup_player(made, made->batting_side, slot);
+                made->batter_bats_left = static_cast<uint8_t>(slot % 2);   // both sides of the plate
+                prepare_matchup_rates(made);
+                sum += made->pitcher_rates.strikeouts + made->batter_rates.hits;
+                ++pitcher.pitches_today;
+                ++matchups;
+            }
+    }
+    pitcher.pitches_today = pitches;
+    benchmark::DoNotOptimize(sum);
+    state.counters["matchups_per_second"] = benchmark::Counter(static_cast<double>(matchups), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MatchupRates)->Unit(benchmark::kMicrosecond);
 
 // The odds-ratio rule over batter, pitcher and league rates of the range a
 // plate appearance's events take (0.005..0.4): chances per second.

@@ -135,8 +135,9 @@ public:
 
     // The league's share of every plate appearance, once per game.
     void set_up_league_rates();
-    // Brings the world's other real-time games up to this game's clock.
-    void sync_real_time_clock();
+    // Brings the world's other real-time games up to this game's clock:
+    // nothing yet, and in line, as every pitch asks.
+    void sync_real_time_clock() {}
 
     // In line, as count_runners_on_base: the manager asks them several
     // times on every pitch.

@@ -475,5 +475,3 @@ void GAME::release_after_save()
         }
     }
 }
-
-void GAME::sync_real_time_clock() {}

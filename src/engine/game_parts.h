@@ -62,7 +62,8 @@ struct GAME_PARTS {
 };
 
 // The table in use, and the engine's own (stand-ins where a Part is not
-// built yet).
-const GAME_PARTS &game_parts();
+// built yet). The table in use is always the same one, filled anew by
+// set_game_parts: a step asks for it once however often its parts do.
+[[gnu::const]] const GAME_PARTS &game_parts();
 const GAME_PARTS &default_game_parts();
 void set_game_parts(const GAME_PARTS &parts);

@@ -12,6 +12,21 @@
 
 namespace {
 
+// check_game_over's work, in line in the step, which asks twice a pitch.
+[[gnu::always_inline]] inline void end_game_if_decided(GAME *game)
+{
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
+    if (scheduled->innings <= 8)
+        return;
+    const int lead = scheduled->runs1 - scheduled->runs0;
+    if (game->outs == 3 && game->batting_side == 1 && lead < 0)
+        game->game_over = 1;
+    else if (game->outs == 3 && game->batting_side == 0 && lead > 0)
+        game->game_over = 1;
+    else if (game->batting_side == 1 && lead > 0)
+        game->game_over = 1;
+}
+
 bool runs_phase(int phase, int which)
 {
     return phase == 0 || phase == which;
@@ -118,7 +133,7 @@ void after_pitch(GAME *game)
     parts.score_runners(game);
     if (game->step_result && !game->error_on_play)
         parts.credit_delayed_earned_runs(game);
-    check_game_over(game);
+    end_game_if_decided(game);
     if (game->game_over) {
         if (game->outs != 3)
             write_commentary_event(game, CC_GAME_OVER);   // a walk-off
@@ -130,7 +145,7 @@ void after_pitch(GAME *game)
         if (game->outs >= 3)
             parts.change_sides(game);
     }
-    check_game_over(game);
+    end_game_if_decided(game);
     game->sync_real_time_clock();
     game->pitching_order = 1;
     game->batting_order_call = 1;
@@ -160,7 +175,8 @@ void open_call(GAME *game)
         game->batting_order_call = game->held_batting_call;
 }
 
-bool close_call(GAME *game, bool show)
+// In line in the step, which has saved its registers already.
+[[gnu::always_inline]] inline bool close_call(GAME *game, bool show)
 {
     // Between steps the league's totals read as added one by one.
     if (game->league && (game->game_over || !game->playing_to_the_end))
@@ -193,16 +209,7 @@ void resolve_batted_ball(GAME *game)
 
 void check_game_over(GAME *game)
 {
-    const SCHEDULED_GAME *scheduled = game->scheduled_game;
-    if (scheduled->innings <= 8)
-        return;
-    const int lead = scheduled->runs1 - scheduled->runs0;
-    if (game->outs == 3 && game->batting_side == 1 && lead < 0)
-        game->game_over = 1;
-    else if (game->outs == 3 && game->batting_side == 0 && lead > 0)
-        game->game_over = 1;
-    else if (game->batting_side == 1 && lead > 0)
-        game->game_over = 1;
+    end_game_if_decided(game);
 }
 
 bool step_game(GAME *game, int phase)

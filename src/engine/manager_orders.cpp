@@ -671,14 +671,12 @@ bool pitch_around_wanted(const GAME *game)
     return game_inning(game) >= limit - round_to_int(a / 1.5) && walk_test(game, a);
 }
 
-void decide_pitching_order(GAME *game)
+namespace {
+
+// decide_pitching_order with a runner on: apart, so that the bases empty,
+// where most pitches end, save no registers.
+[[gnu::noinline]] void order_with_runners_on(GAME *game)
 {
-    game->pitching_order = PO_PITCH;
-    // With the bases empty there is nobody to walk on purpose, pitch around,
-    // hold, throw over to or pitch out against, and none of the tests below
-    // draws a number before it finds so: most pitches end here.
-    if (game->bases_empty())
-        return;
     if (intentional_walk_wanted(game))
         game->pitching_order = PO_WALK_BATTER;
     else if (pitch_around_wanted(game))
@@ -703,6 +701,20 @@ void decide_pitching_order(GAME *game)
         game->pitching_order = PO_THROW_TO_THIRD;
 }
 
+}   // namespace
+
+void decide_pitching_order(GAME *game)
+{
+    game->pitching_order = PO_PITCH;
+    // With the bases empty there is nobody to walk on purpose, pitch around,
+    // hold, throw over to or pitch out against, and none of the tests of
+    // order_with_runners_on draws a number before it finds so: most pitches
+    // end here.
+    if (game->bases_empty())
+        return;
+    order_with_runners_on(game);
+}
+
 namespace {
 
 // The alignments with fewer than two out, in the order a later one
@@ -711,7 +723,8 @@ namespace {
 // lines guarded, the infield in, the outfield in or deep. Every check is
 // free of side effects, so a slider is looked up only where the bases and
 // the batter leave its alignment open: most pitches end before any is.
-void align_with_outs_to_spare(GAME *game, const PLAYER *batter, bool bunt_tried)
+// Apart, so that a pitch with two out saves no registers.
+[[gnu::noinline]] void align_with_outs_to_spare(GAME *game, const PLAYER *batter, bool bunt_tried)
 {
     const int fielding = game->fielding_side;
     const int inning = game_inning(game);
@@ -782,6 +795,31 @@ void decide_alignment(GAME *game)
         game->infield_alignment = game->bases_empty() ? IF_THIRD_BASEMAN_IN : IF_CORNERS_IN;
 }
 
+namespace {
+
+// decide_batting_order past its quick returns: apart, so that the returns,
+// where many calls end, save no registers.
+[[gnu::noinline]] void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty)
+{
+    const BATTING_CALL c{game,
+                         batter,
+                         tendencies(game),
+                         game->teams[game->batting_side],
+                         game_inning(game),
+                         side_lead(game, game->batting_side),
+                         batter_slot(game),
+                         count_runners_on_base(game)};
+    if (!empty) {
+        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
+            manager_orders_squeeze(c);
+        if (game->batting_order_call == BO_SWING_AWAY)
+            send_runners(c);
+    }
+    bunts(c);
+}
+
+}   // namespace
+
 void decide_batting_order(GAME *game)
 {
     game->batting_order_call = BO_SWING_AWAY;
@@ -800,21 +838,7 @@ void decide_batting_order(GAME *game)
     if (empty
         && (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)))
         return;
-    const BATTING_CALL c{game,
-                         batter,
-                         tendencies(game),
-                         game->teams[game->batting_side],
-                         game_inning(game),
-                         side_lead(game, game->batting_side),
-                         batter_slot(game),
-                         count_runners_on_base(game)};
-    if (!empty) {
-        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
-            manager_orders_squeeze(c);
-        if (game->batting_order_call == BO_SWING_AWAY)
-            send_runners(c);
-    }
-    bunts(c);
+    call_with_runners_or_bunts(game, batter, empty);
 }
 
 namespace {

@@ -6,6 +6,9 @@
 #include "engine/manager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/game.h"
 #include "model/leagues/league.h"
@@ -610,6 +613,33 @@ bool spot_is_hole(const LINEUP_SPOT &spot, bool strict)
     return (spot.player_id == 0) | (!strict & unplaced);
 }
 
+// spot_is_hole over a whole order, two spots a vector: a spot's id fills
+// its first lane, its position the low byte of its second (the rest is
+// padding, masked off). The same tests as spot_is_hole's, lane by lane.
+bool order_has_hole(const LINEUP_SPOT (&order)[LINEUP_SPOTS], bool strict)
+{
+    using LANES = uint32_t __attribute__((vector_size(16)));
+    using TESTS = int32_t __attribute__((vector_size(16)));
+    static_assert(sizeof(LINEUP_SPOT) == 8 && offsetof(LINEUP_SPOT, player_id) == 0
+                  && offsetof(LINEUP_SPOT, position) == 4 && LINEUP_SPOTS == 9);
+    constexpr LANES FIELDS = {~0u, 0xFFu, ~0u, 0xFFu};
+    constexpr TESTS IDS = {-1, 0, -1, 0};
+    const TESTS places = strict ? TESTS{} : TESTS{0, -1, 0, -1};
+    constexpr uint32_t FIRST_PLACE = GP_PITCHER;
+    constexpr uint32_t PLACES = GP_DESIGNATED_HITTER - GP_PITCHER;
+    TESTS found = {};
+#pragma GCC unroll 4
+    for (int pair = 0; pair < LINEUP_SPOTS / 2; ++pair) {
+        LANES lanes;
+        std::memcpy(&lanes, &order[2 * pair], sizeof lanes);
+        lanes &= FIELDS;
+        found |= ((lanes == 0) & IDS) | ((lanes - FIRST_PLACE > PLACES) & places);
+    }
+    uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    return (halves[0] | halves[1]) != 0 || spot_is_hole(order[LINEUP_SPOTS - 1], strict);
+}
+
 }   // namespace
 
 bool lineup_has_hole(GAME *game, int side, bool strict)
@@ -619,10 +649,7 @@ bool lineup_has_hole(GAME *game, int side, bool strict)
         return false;
     // Asked before every pitch and nearly always answered no: the spots are
     // read in one pass, and written only once a hole is found.
-    bool hole = false;
-#pragma GCC unroll 9
-    for (const LINEUP_SPOT &spot : team->batting_order)
-        hole |= spot_is_hole(spot, strict);
+    const bool hole = order_has_hole(team->batting_order, strict);
     if (hole)
         for (LINEUP_SPOT &spot : team->batting_order)
             if (spot_is_hole(spot, strict))

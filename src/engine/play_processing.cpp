@@ -100,11 +100,15 @@ void set_runners_going(GAME *game)
             send_forced_runners(game);
         break;
     }
-    bool any_going = false;
+    // A base without a runner has nobody going or stealing. Branch-free, as
+    // every pitch asks: a base with its runner keeps what it held.
+    uint8_t any_going = 0;
+#pragma GCC unroll 3
     for (int base = 0; base < GAME_BASES; ++base) {
-        if (!game->runner[base])
-            game->runner_going[base] = game->runner_stealing[base] = 0;
-        any_going = any_going || game->runner_going[base];
+        const uint8_t held = game->runner[base] ? 0xFF : 0;
+        game->runner_going[base] &= held;
+        game->runner_stealing[base] &= held;
+        any_going |= game->runner_going[base];
     }
     if (any_going)
         game->borderline_pitch = 0;

@@ -27,11 +27,6 @@ void set_game_random_seed(uint32_t seed)
     game_random_detail::state = seed;
 }
 
-uint32_t get_game_random_state()
-{
-    return game_random_detail::state;
-}
-
 int get_random_in_range(int low, int high)
 {
     const double span = static_cast<double>(high) - low + 1;

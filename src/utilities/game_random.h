@@ -12,12 +12,18 @@ class VOND_STRING;
 constexpr int GAME_RAND_MAX = 32767;
 
 void set_game_random_seed(uint32_t seed);
-uint32_t get_game_random_state();   // the state the next draw steps from
 
 // The generator's state, read and stepped only by the draws below: they are
 // in line because the engine draws several times a pitch.
 namespace game_random_detail {
 extern uint32_t state;
+}
+
+// The state the next draw steps from; in line too, as the engine asks for it
+// around a batting call every pitch.
+inline uint32_t get_game_random_state()
+{
+    return game_random_detail::state;
 }
 
 // One raw draw, 0..GAME_RAND_MAX.

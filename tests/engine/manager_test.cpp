@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -769,14 +771,19 @@ TEST_F(Manager, ALineupHoleIsAnEmptySpotOrOneWithoutAFieldingPosition)
         {-1, GP_PITCHER, false, false},          {-1, GP_DESIGNATED_HITTER, false, false},
         {-1, GP_NONE, true, false},              {-1, GP_PINCH_HITTER, true, false},
         {-1, GP_PINCH_RUNNER, true, false},      {-1, 255, true, false},
-        {0, GP_CENTER_FIELD, true, true},
+        {0, GP_CENTER_FIELD, true, true},        {0x01000000, GP_CENTER_FIELD, false, false},
     };
+    // The bytes after a spot's position are padding: whatever they hold, the
+    // spot is judged by its id and position alone.
+    for (LINEUP_SPOT &spot : before)
+        std::memset(reinterpret_cast<unsigned char *>(&spot) + offsetof(LINEUP_SPOT, position) + 1, 0xFF,
+                    sizeof spot - offsetof(LINEUP_SPOT, position) - 1);
     EXPECT_FALSE(lineup_has_hole(made.get(), side, false));
     EXPECT_FALSE(lineup_has_hole(made.get(), side, true));
     for (const CASE &c : cases)
         for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
             for (const bool strict : {false, true}) {
-                std::copy(std::begin(before), std::end(before), team.batting_order);
+                std::memcpy(team.batting_order, before, sizeof before);   // the padding too
                 LINEUP_SPOT &spot = team.batting_order[slot];
                 if (c.player_id >= 0)
                     spot.player_id = c.player_id;

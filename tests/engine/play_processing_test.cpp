@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/manager.h"
 #include "engine/play_parts.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/world/world.h"
@@ -185,6 +186,61 @@ TEST_F(PlayProcessing, AChangeOfSidesClearsTheHalfInning)
     EXPECT_EQ(made->extra_outs, 0);
     EXPECT_EQ(made->inning_runs, 0);
     EXPECT_EQ(made->elapsed_seconds - elapsed, 150);
+}
+
+// The runners a batting call sends on a pitch not put in play, as the
+// steal play finds them: only bases with a runner go, and a runner going
+// makes the pitch no borderline one.
+TEST_F(PlayProcessing, ACallSendsOnlyTheRunnersOnBase)
+{
+    static uint8_t going[GAME_BASES];
+    static uint8_t stealing[GAME_BASES];
+    static uint8_t borderline;
+    PLAY_PARTS parts = default_play_parts();
+    parts.play_steal = [](GAME *g) {
+        for (int base = 0; base < GAME_BASES; ++base) {
+            going[base] = g->runner_going[base];
+            stealing[base] = g->runner_stealing[base];
+        }
+        borderline = g->borderline_pitch;
+        return true;   // the pitch ends here, with nothing else played
+    };
+    set_play_parts(parts);
+    struct CASE {
+        int32_t call;
+        bool on[GAME_BASES];
+        uint8_t going[GAME_BASES], stealing[GAME_BASES];
+    };
+    const CASE cases[] = {
+        {BO_DOUBLE_STEAL_CALL, {true, false, false}, {1, 0, 0}, {1, 0, 0}},
+        {BO_DOUBLE_STEAL_CALL, {false, true, false}, {0, 1, 0}, {0, 1, 0}},
+        {BO_DOUBLE_STEAL_CALL, {true, true, true}, {1, 1, 0}, {1, 1, 0}},
+        {BO_STEAL_2ND, {false, false, true}, {0, 0, 0}, {0, 0, 0}},
+        {BO_STEAL_HOME_PLATE, {true, true, false}, {0, 0, 0}, {0, 0, 0}},
+        {BO_HIT_AND_RUN_CALL, {true, false, true}, {1, 0, 0}, {0, 0, 0}},
+        {BO_HIT_AND_RUN_CALL, {false, true, true}, {0, 1, 1}, {0, 0, 0}},
+        {BO_SWING_AWAY, {true, true, true}, {0, 0, 0}, {0, 0, 0}},
+    };
+    GAME_PITCH ball;
+    ball.result = PR_BALL;
+    for (const CASE &c : cases) {
+        made->pitch = &ball;
+        made->balls = made->strikes = 0;
+        made->pitching_order = PO_PITCH;
+        made->pa_outcome = PA_OUT_IN_PLAY;
+        made->batting_order_call = c.call;
+        made->borderline_pitch = 1;
+        for (int base = 0; base < GAME_BASES; ++base)
+            made->runner[base] = c.on[base] ? hitter(base + 1) : nullptr;
+        process_play(made.get());
+        const bool any = c.going[0] || c.going[1] || c.going[2];
+        EXPECT_EQ(borderline, any ? 0 : 1) << c.call;
+        for (int base = 0; base < GAME_BASES; ++base) {
+            EXPECT_EQ(going[base], c.going[base]) << c.call << " base " << base;
+            EXPECT_EQ(stealing[base], c.stealing[base]) << c.call << " base " << base;
+        }
+    }
+    set_play_parts(default_play_parts());
 }
 
 TEST_F(PlayProcessing, NoCurrentPitchIsNothingToShow)

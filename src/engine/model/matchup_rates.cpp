@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/model/fatigue_level.h"
+#include "engine/model/kept_matchup_rates.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -350,11 +351,9 @@ void prepare_matchup_rates(GAME *game)
     choose_ratings(game, starter);
     apply_pitcher_day_form(game, starter);
     apply_batter_day_form(game);
-    const PLAYER *pitcher = game->pitcher;
     convert_batting_ratings_to_rates(*game->batter, &game->batter_rates, &game->batter_ratings,
                                      static_cast<int>(REFERENCE_AT_BATS), false);
-    convert_pitching_ratings_to_rates(static_cast<int>(REFERENCE_AT_BATS), false, false, game->league_babip,
-                                      game->pitcher_ratings, &game->pitcher_rates, *pitcher);
+    kept_pitching_rates(*game->pitcher, game->league_babip, game->pitcher_ratings, &game->pitcher_rates);
     cap_starter_home_runs(game, starter);
     apply_tired_pitcher(game);
     if (game->batter->position != POSITION_PITCHER)

@@ -1,0 +1,15 @@
+// kept_matchup_rates.h - the plate appearance's pitcher rates from his
+// ratings of the day, kept from the last conversion of the same inputs: a
+// pitcher faces each side of the plate with the same ratings batter after
+// batter, and the conversion reads only the bytes its slot holds.
+#pragma once
+
+#include "model/ratings/rates.h"
+#include "model/ratings/rating_sets.h"
+
+class PLAYER;
+
+// As convert_pitching_ratings_to_rates at REFERENCE_AT_BATS, neither plain
+// nor movement only; the two fields no conversion sets are left as they are.
+void kept_pitching_rates(const PLAYER &pitcher, double base_babip, const PITCHING_RATING_SET &ratings,
+                         PITCHING_RATES *rates);

@@ -1,0 +1,100 @@
+// kept_matchup_rates_test.cpp - the kept pitcher's rates are the
+// conversion's own, whichever of its inputs changed since the slot filled.
+#include "engine/model/kept_matchup_rates.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "model/people/player.h"
+#include "model/ratings/rate_conversions.h"
+
+namespace {
+
+PITCHING_RATES converted(const PLAYER &pitcher, double babip, const PITCHING_RATING_SET &ratings)
+{
+    PITCHING_RATES rates;
+    convert_pitching_ratings_to_rates(static_cast<int>(REFERENCE_AT_BATS), false, false, babip, ratings, &rates,
+                                      pitcher);
+    return rates;
+}
+
+bool same(const PITCHING_RATES &a, const PITCHING_RATES &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+struct INPUTS {
+    PLAYER *pitcher;
+    double *babip;
+    PITCHING_RATING_SET *ratings;
+};
+
+// Each change moves the conversion's answer; the ones to the player and the
+// league keep the slot, so only the kept inputs can tell it is stale.
+TEST(KeptMatchupRates, EveryInputOfThePitchersConversionIsFollowed)
+{
+    const struct {
+        const char *what;
+        void (*change)(const INPUTS &);
+    } cases[] = {
+        {"stuff", [](const INPUTS &in) { in.ratings->stuff = 140; }},
+        {"control", [](const INPUTS &in) { in.ratings->control = 60; }},
+        {"movement", [](const INPUTS &in) { in.ratings->movement = 130; }},
+        {"balks", [](const INPUTS &in) { in.ratings->balk = 9; }},
+        {"hit batsmen", [](const INPUTS &in) { in.ratings->hp = 20; }},
+        {"wild pitches", [](const INPUTS &in) { in.ratings->wild_pitch = 12; }},
+        {"ground/fly", [](const INPUTS &in) { in.pitcher->true_pitching_ratings.misc.ground_fly = 70; }},
+        {"a knuckleball without a fastball",
+         [](const INPUTS &in) {
+             in.pitcher->true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 80;
+             in.pitcher->true_pitching_ratings.pitches[PITCH::FASTBALL] = 0;
+         }},
+        {"the left hand", [](const INPUTS &in) { in.pitcher->throws = 2; }},
+        {"height", [](const INPUTS &in) { in.pitcher->height = 201; }},
+        {"the league's babip", [](const INPUTS &in) { *in.babip = 0.312; }},
+    };
+    for (const auto &c : cases) {
+        PLAYER pitcher;
+        pitcher.player_id = 4242;
+        pitcher.throws = 1;
+        pitcher.height = 185;
+        pitcher.true_pitching_ratings.misc.ground_fly = 50;
+        pitcher.true_pitching_ratings.pitches[PITCH::FASTBALL] = 60;
+        double babip = 0.298;
+        PITCHING_RATING_SET ratings{100, 90, 80, 3, 50, 3};
+        const PITCHING_RATES before = converted(pitcher, babip, ratings);
+        PITCHING_RATES rates;
+        kept_pitching_rates(pitcher, babip, ratings, &rates);
+        ASSERT_TRUE(same(rates, before)) << c.what;
+        c.change(INPUTS{&pitcher, &babip, &ratings});
+        const PITCHING_RATES after = converted(pitcher, babip, ratings);
+        ASSERT_FALSE(same(after, before)) << c.what << " leaves the answer as it was";
+        kept_pitching_rates(pitcher, babip, ratings, &rates);
+        EXPECT_TRUE(same(rates, after)) << c.what;
+    }
+}
+
+// Another pitcher with the same inputs is given the same answer, and the
+// fields no conversion sets keep what the game's record held.
+TEST(KeptMatchupRates, TheAnswerIsTheInputsAloneAndTheUnsetFieldsStay)
+{
+    PLAYER first;
+    first.player_id = 11;
+    first.height = 190;
+    PLAYER second;
+    second.player_id = 12;
+    second.height = 190;
+    const PITCHING_RATING_SET ratings{120, 110, 95, 2, 40, 6};
+    PITCHING_RATES rates;
+    rates.unset_1 = 1.5;
+    rates.unset_2 = -2.5;
+    kept_pitching_rates(first, 0.3, ratings, &rates);
+    kept_pitching_rates(second, 0.3, ratings, &rates);
+    PITCHING_RATES expected = converted(second, 0.3, ratings);
+    expected.unset_1 = 1.5;
+    expected.unset_2 = -2.5;
+    EXPECT_TRUE(same(rates, expected));
+}
+
+} // namespace
