@@ -41,7 +41,9 @@
 #include "model/world/world.h"
 #include "news/mail/message_composer.h"
 #include "pages/headless/link_defaults.h"
+#include "platform/backend.h"
 #include "platform/folder.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/process_end.h"
 #include "platform/text_encoding.h"
 #include "reports/engine/reports_set.h"
@@ -1204,5 +1206,10 @@ int run_headless_job(int argument_count, char **arguments)
         std::fprintf(stderr, "%s\n%s", error.c_str(), USAGE);
         return PLAY_YEAR_BAD_INPUT;
     }
+    // The program's headless back end paces its frames for an idle page
+    // server; the year's cards and dialogs would only wait for them.
+    if (has_platform_backend())
+        if (auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend()))
+            headless->set_frames_paced(false);
     return play_year(options, stdout, stderr);
 }

@@ -156,11 +156,13 @@ void HEADLESS_BACKEND::present(const uint32_t *pixels, int width, int height, in
                                const BACKEND_RECT &rect)
 {
     clock_ms += present_advance_ms;
-    if (is_real_time_on) {
+    if (is_real_time_on && are_frames_paced) {
         // Nothing shows the frames: one per frame time is enough.
         const auto next = last_real_present + std::chrono::milliseconds(present_advance_ms);
-        if (std::chrono::steady_clock::now() < next)
+        if (std::chrono::steady_clock::now() < next) {
+            ++paced_waits;
             std::this_thread::sleep_until(next);
+        }
         last_real_present = std::chrono::steady_clock::now();
     }
     ++presents;

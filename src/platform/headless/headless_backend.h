@@ -51,6 +51,11 @@ public:
     // idle run takes no processor time.
     void set_real_time(bool is_real);
     bool is_real_time() const { return is_real_time_on; }
+    // A batch job (the headless year) waits for no input, and its frames are
+    // drawn only as its work goes: a run in real time holds them back to the
+    // frame time only while they are paced.
+    void set_frames_paced(bool is_paced) { are_frames_paced = is_paced; }
+    bool frames_paced() const { return are_frames_paced; }
 
     // What was recorded.
     const std::vector<WINDOW_REQUEST> &windows_opened() const { return window_requests; }
@@ -65,6 +70,8 @@ public:
     int presented_width() const { return window_width; }
     int presented_height() const { return window_height; }
     uint64_t present_count() const { return presents; }
+    // Presents held back to the frame time (in real time only).
+    uint64_t paced_wait_count() const { return paced_waits; }
     const BACKEND_RECT &last_presented_rect() const { return last_present; }
     uint64_t virtual_time_ms() const { return clock_ms; }
 
@@ -94,6 +101,7 @@ private:
     std::deque<INPUT_EVENT> input_queue;
     uint64_t clock_ms = 0;
     bool is_real_time_on = false;
+    bool are_frames_paced = true;
     std::chrono::steady_clock::time_point real_start;
     std::chrono::steady_clock::time_point last_real_present;
     uint64_t present_advance_ms = 16;
@@ -110,6 +118,7 @@ private:
     int window_width = 0;
     int window_height = 0;
     uint64_t presents = 0;
+    uint64_t paced_waits = 0;
     BACKEND_RECT last_present;
 
     std::vector<int> cursor_shapes;

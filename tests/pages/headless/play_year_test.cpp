@@ -32,8 +32,10 @@
 #include "model/world/world.h"
 #include "pages/headless/link_defaults.h"
 #include "pages/program_links.h"
+#include "platform/backend.h"
 #include "platform/folder.h"
 #include "platform/folder_roots.h"
+#include "platform/headless/headless_backend.h"
 #include "pages/program_help.h"
 #include "platform/text_encoding.h"
 #include "support/run_program.h"
@@ -173,6 +175,28 @@ TEST_F(PlayYearTest, TheJobWordIsMatchedWhole)
     char *refused[] = {program, job, bad, nullptr};
     EXPECT_EQ(PLAY_YEAR_BAD_INPUT, run_headless_job(3, refused));
     EXPECT_TRUE(leagues_saved().empty());
+}
+
+// The program's back end paces its frames for an idle page server in real
+// time; the year's cards and dialogs are not held back by it.
+TEST_F(PlayYearTest, TheJobsFramesAreNotHeldBackToTheFrameTime)
+{
+    auto *headless = dynamic_cast<HEADLESS_BACKEND *>(platform_backend());
+    ASSERT_NE(nullptr, headless);
+    ASSERT_TRUE(headless->frames_paced());
+    char program[] = "kvrn13";
+    char job[] = "play_year";
+    char bad[] = "days=x";
+    char *refused[] = {program, job, bad, nullptr};
+    EXPECT_EQ(PLAY_YEAR_BAD_INPUT, run_headless_job(3, refused));
+    EXPECT_TRUE(headless->frames_paced());
+    char preset[] = "preset=small";
+    char days[] = "days=1";
+    char website[] = "website=0";
+    char *played[] = {program, job, preset, days, website, nullptr};
+    EXPECT_EQ(PLAY_YEAR_DONE, run_headless_job(5, played));
+    EXPECT_FALSE(headless->frames_paced());
+    headless->set_frames_paced(true);
 }
 
 // The league as a user opens it: its date, or an unset one when it does not load.
