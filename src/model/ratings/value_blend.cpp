@@ -106,8 +106,20 @@ double level_value(int average, double rate)
 // each sum taking its lines in the same order (newest first). The blend
 // asks for all of them twice a month for every player. Lines that go by
 // year end the walk at the first one older than the seasons.
+// A cell no line reaches reads as an empty sum, and only the cells a line
+// lands in are built: a player has lines in few of the 21, and building all
+// of them (a pitcher's are 13 KB) cost more than the walk.
+template <typename TOTALS> inline const TOTALS EMPTY_SEASON_LEVEL_TOTALS{};
+
 template <typename TOTALS> struct SEASON_LEVEL_TOTALS {
-    TOTALS totals[SEASONS][LEVELS]{};
+    std::optional<TOTALS> cells[SEASONS][LEVELS];
+
+    // The sum of season h (0 the newest) at level (1 to LEVELS).
+    const TOTALS &at(int h, int level) const
+    {
+        const std::optional<TOTALS> &cell = cells[h][level - 1];
+        return cell ? *cell : EMPTY_SEASON_LEVEL_TOTALS<TOTALS>;
+    }
 
     template <typename LINE> SEASON_LEVEL_TOTALS(const OWNED_PTRARRAY<LINE> &lines, int year, bool by_year)
     {
@@ -120,8 +132,12 @@ template <typename TOTALS> struct SEASON_LEVEL_TOTALS {
                 break;
             if (line->split_id != SPLIT_OVERALL && line->split_id != 0)
                 continue;
-            if (h >= 0 && h < SEASONS && line->level_id >= 1 && line->level_id <= LEVELS)
-                totals[h][line->level_id - 1].add_basic_stats(*line);
+            if (h >= 0 && h < SEASONS && line->level_id >= 1 && line->level_id <= LEVELS) {
+                std::optional<TOTALS> &cell = cells[h][line->level_id - 1];
+                if (!cell)
+                    cell.emplace();
+                cell->add_basic_stats(*line);
+            }
         }
     }
 };
@@ -244,12 +260,12 @@ int16_t blend_with_walk(PLAYER &player, double ratings_value, bool overall_kind,
                 if (!pitching_walk)
                     player.calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
                 const PITCHING_STATS &totals =
-                    pitching_walk ? pitching_walk->totals[h][level - 1] : player.pitching_totals;
+                    pitching_walk ? pitching_walk->at(h, level) : player.pitching_totals;
                 worth[level - 1] = pitching_worth_of(totals, level, starter, overall_kind);
             } else {
                 if (!batting_walk)
                     player.calc_batting_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
-                const BATTING_STATS &totals = batting_walk ? batting_walk->totals[h][level - 1] : player.batting_totals;
+                const BATTING_STATS &totals = batting_walk ? batting_walk->at(h, level) : player.batting_totals;
                 worth[level - 1] = batting_worth_of(totals, level, best);
             }
             playing_time += worth[level - 1].playing_time;
@@ -271,9 +287,9 @@ int16_t blend_with_walk(PLAYER &player, double ratings_value, bool overall_kind,
 
     if (last_season_summed >= 0) {
         if (pitching_walk)
-            player.pitching_totals = pitching_walk->totals[last_season_summed][LEVELS - 1];
+            player.pitching_totals = pitching_walk->at(last_season_summed, LEVELS);
         if (batting_walk)
-            player.batting_totals = batting_walk->totals[last_season_summed][LEVELS - 1];
+            player.batting_totals = batting_walk->at(last_season_summed, LEVELS);
     }
 
     // A blend that finds the parts as they were changes nothing: the
