@@ -41,18 +41,6 @@ bool DATA_DEVICE::write_exact(const void *buffer, int32_t length)
     return true;
 }
 
-// The small values of a lent buffer are copied in place, with their width
-// known where each is inlined (the writer's twin is in the header).
-inline bool DATA_DEVICE::get_raw(void *value, int32_t width)
-{
-    if (swap_bytes || read_end - read_at < width)
-        return get_raw_unlent(value, width);
-    std::memcpy(value, read_at, static_cast<size_t>(width));
-    read_at += width;
-    failed = false;
-    return true;
-}
-
 bool DATA_DEVICE::get_raw_unlent(void *value, int32_t width)
 {
     unsigned char bytes[8];
@@ -75,28 +63,6 @@ bool DATA_DEVICE::put_raw_unlent(const void *value, int32_t width)
     const bool ok = write_exact(bytes, width);
     failed = !ok;
     return ok;
-}
-
-bool DATA_DEVICE::get_int8(int8_t *value) { return get_raw(value, 1); }
-bool DATA_DEVICE::get_int8(uint8_t *value) { return get_raw(value, 1); }
-bool DATA_DEVICE::get_int8(char *value) { return get_raw(value, 1); }
-bool DATA_DEVICE::get_int16(int16_t *value) { return get_raw(value, 2); }
-bool DATA_DEVICE::get_uint16(uint16_t *value) { return get_raw(value, 2); }
-bool DATA_DEVICE::get_int32(int32_t *value) { return get_raw(value, 4); }
-bool DATA_DEVICE::get_uint32(uint32_t *value) { return get_raw(value, 4); }
-bool DATA_DEVICE::get_int64(int64_t *value) { return get_raw(value, 8); }
-bool DATA_DEVICE::get_uint64(uint64_t *value) { return get_raw(value, 8); }
-bool DATA_DEVICE::get_float(float *value) { return get_raw(value, 4); }
-bool DATA_DEVICE::get_double(double *value) { return get_raw(value, 8); }
-bool DATA_DEVICE::get_colour(uint32_t *value) { return get_raw(value, 4); }
-
-bool DATA_DEVICE::get_bool(bool *value)
-{
-    uint8_t byte = 0;
-    if (!get_raw(&byte, 1))
-        return false;
-    *value = byte != 0;
-    return true;
 }
 
 bool DATA_DEVICE::put_bytes_with_length(const void *bytes, int32_t length)

@@ -53,20 +53,30 @@ public:
     bool read_exact(void *buffer, int32_t length);
     bool write_exact(const void *buffer, int32_t length);
 
-    bool get_int8(int8_t *value);
-    bool get_int8(uint8_t *value);
-    bool get_int8(char *value);
-    bool get_uint8(uint8_t *value) { return get_int8(value); }
-    bool get_bool(bool *value);   // one byte, any non-zero value is true
-    bool get_int16(int16_t *value);
-    bool get_uint16(uint16_t *value);
-    bool get_int32(int32_t *value);
-    bool get_uint32(uint32_t *value);
-    bool get_int64(int64_t *value);
-    bool get_uint64(uint64_t *value);
-    bool get_float(float *value);
-    bool get_double(double *value);
-    bool get_colour(uint32_t *value);
+    // Inlined always, as the puts are: a record's reader gets its fields
+    // one by one. A get that fails leaves the caller's variable as it was.
+    [[gnu::always_inline]] bool get_int8(int8_t *value) { return get_fixed<1>(value); }
+    [[gnu::always_inline]] bool get_int8(uint8_t *value) { return get_fixed<1>(value); }
+    [[gnu::always_inline]] bool get_int8(char *value) { return get_fixed<1>(value); }
+    [[gnu::always_inline]] bool get_uint8(uint8_t *value) { return get_fixed<1>(value); }
+    // One byte, any non-zero value is true.
+    [[gnu::always_inline]] bool get_bool(bool *value)
+    {
+        uint8_t byte = 0;
+        if (!get_fixed<1>(&byte))
+            return false;
+        *value = byte != 0;
+        return true;
+    }
+    [[gnu::always_inline]] bool get_int16(int16_t *value) { return get_fixed<2>(value); }
+    [[gnu::always_inline]] bool get_uint16(uint16_t *value) { return get_fixed<2>(value); }
+    [[gnu::always_inline]] bool get_int32(int32_t *value) { return get_fixed<4>(value); }
+    [[gnu::always_inline]] bool get_uint32(uint32_t *value) { return get_fixed<4>(value); }
+    [[gnu::always_inline]] bool get_int64(int64_t *value) { return get_fixed<8>(value); }
+    [[gnu::always_inline]] bool get_uint64(uint64_t *value) { return get_fixed<8>(value); }
+    [[gnu::always_inline]] bool get_float(float *value) { return get_fixed<4>(value); }
+    [[gnu::always_inline]] bool get_double(double *value) { return get_fixed<8>(value); }
+    [[gnu::always_inline]] bool get_colour(uint32_t *value) { return get_fixed<4>(value); }
 
     // Inlined always: a record's writer puts its fields one by one, and a
     // call for each value cost more than the copy itself.
@@ -119,9 +129,17 @@ protected:
     uint8_t *write_end = nullptr;
 
 private:
-    bool get_raw(void *value, int32_t width);
     // The small values of a lent buffer are copied in place, with their
     // width fixed where each is inlined (so no copy call either).
+    template <int32_t WIDTH> [[gnu::always_inline]] bool get_fixed(void *value)
+    {
+        if (swap_bytes || read_end - read_at < WIDTH) [[unlikely]]
+            return get_raw_unlent(value, WIDTH);
+        std::memcpy(value, read_at, WIDTH);
+        read_at += WIDTH;
+        failed = false;
+        return true;
+    }
     template <int32_t WIDTH> [[gnu::always_inline]] bool put_fixed(const void *value)
     {
         if (swap_bytes || write_end - write_at < WIDTH) [[unlikely]]

@@ -121,6 +121,50 @@ private:
     bool refuse;
 };
 
+// Lends the first room bytes of its source as its read window; its own
+// read takes the position back and then gives the rest, or nothing when cut.
+class READ_WINDOW_DEVICE : public DATA_DEVICE {
+public:
+    READ_WINDOW_DEVICE(BYTES source, int32_t room, bool cut) : source(std::move(source)), cut(cut)
+    {
+        read_at = this->source.data();
+        read_end = this->source.data() + room;
+    }
+    int32_t tell() override { return 0; }
+    bool seek(int32_t, bool) override { return false; }
+    int32_t read(void *buffer, int32_t length) override
+    {
+        ++unlent_reads;
+        if (read_at)
+            position = static_cast<size_t>(read_at - source.data());
+        read_at = read_end = nullptr;
+        if (cut || position >= source.size())
+            return 0;
+        const size_t count = std::min(static_cast<size_t>(length), source.size() - position);
+        std::memcpy(buffer, source.data() + position, count);
+        position += count;
+        return static_cast<int32_t>(count);
+    }
+    int32_t write(const void *, int32_t) override { return 0; }
+    int unlent_reads = 0;
+
+private:
+    BYTES source;
+    size_t position = 0;
+    bool cut;
+};
+
+// Reads into a variable set from the bytes of value, then copies the
+// variable back there.
+template <typename T> bool get_through(DATA_DEVICE &in, uint8_t *value, bool (DATA_DEVICE::*get)(T *))
+{
+    T variable;
+    std::memcpy(&variable, value, sizeof variable);
+    const bool ok = (in.*get)(&variable);
+    std::memcpy(value, &variable, sizeof variable);
+    return ok;
+}
+
 } // namespace
 
 TEST(DataDevice, Int32BytesInBothOrders)
@@ -212,6 +256,64 @@ TEST(DataDevice, TypedPutsAtTheEndOfALentWindow)
                     if (swapped)
                         std::reverse(expected.begin(), expected.end());
                     EXPECT_EQ(device.contents(), expected);
+                }
+            }
+        }
+    }
+}
+
+// The gets' twin of the test above: each typed get, in both orders, with
+// the lent window ending past, at and inside the value and with none left.
+// A value read whole comes in its own width, from the lent bytes whenever
+// it fits there; one cut short fails, sets the flag and leaves the
+// variable as it was.
+TEST(DataDevice, TypedGetsAtTheEndOfALentWindow)
+{
+    struct GET {
+        int32_t width;
+        bool (*get)(DATA_DEVICE &, uint8_t *value);
+    };
+    const GET gets[] = {
+        {1, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, static_cast<bool (DATA_DEVICE::*)(int8_t *)>(&DATA_DEVICE::get_int8)); }},
+        {1, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, static_cast<bool (DATA_DEVICE::*)(uint8_t *)>(&DATA_DEVICE::get_int8)); }},
+        {1, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, static_cast<bool (DATA_DEVICE::*)(char *)>(&DATA_DEVICE::get_int8)); }},
+        {1, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_uint8); }},
+        {1, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_bool); }},
+        {2, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_int16); }},
+        {2, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_uint16); }},
+        {4, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_int32); }},
+        {4, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_uint32); }},
+        {4, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_colour); }},
+        {4, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_float); }},
+        {8, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_int64); }},
+        {8, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_uint64); }},
+        {8, [](DATA_DEVICE &in, uint8_t *v) { return get_through(in, v, &DATA_DEVICE::get_double); }},
+    };
+    for (const GET &get : gets) {
+        for (bool swapped : {false, true}) {
+            for (bool cut : {false, true}) {
+                for (int32_t room = get.width + 1; room >= 0; --room) {
+                    SCOPED_TRACE(testing::Message() << "width " << get.width << (swapped ? " swapped" : "")
+                                                    << (cut ? " cut" : "") << " room " << room);
+                    // The value's bytes 1, 2, .. width, then one more.
+                    BYTES source(static_cast<size_t>(get.width) + 1);
+                    std::iota(source.begin(), source.end(), uint8_t{1});
+                    READ_WINDOW_DEVICE device(source, room, cut);
+                    device.swap_bytes = swapped;
+                    const bool lent = room >= get.width;
+                    device.failed = lent || !cut;   // the opposite of what the get must leave
+                    uint8_t value[8] = {};   // as it was: all zero
+                    const bool ok = get.get(device, value);
+                    EXPECT_EQ(ok, lent || !cut);
+                    EXPECT_EQ(device.failed, !ok);
+                    EXPECT_EQ(device.unlent_reads, lent ? 0 : 1);
+                    BYTES expected(static_cast<size_t>(get.width));
+                    if (ok) {
+                        std::iota(expected.begin(), expected.end(), uint8_t{1});
+                        if (swapped)
+                            std::reverse(expected.begin(), expected.end());
+                    }
+                    EXPECT_EQ(BYTES(value, value + get.width), expected);
                 }
             }
         }

@@ -3,7 +3,7 @@
 // the blend, and the day step's upkeep of the value block.
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <new>
 
 #include "model/leagues/league.h"
 #include "model/people/player.h"
@@ -101,16 +101,72 @@ double level_value(int average, double rate)
     return round_to_int(round_to_int(0.75 * average) * (1 + std::clamp(rate, -50.0, 100.0) / 100));
 }
 
+// One sum of the walk below, built at its first line. Its storage is left
+// unset until then: a cleared std::optional (the compiler zeroes its whole
+// storage) cost more than the walk.
+template <typename TOTALS> class SUM_CELL {
+public:
+    SUM_CELL() {}
+    SUM_CELL(const SUM_CELL &) = delete;
+    SUM_CELL &operator=(const SUM_CELL &) = delete;
+    ~SUM_CELL() { clear(); }
+
+    bool built() const { return is_built; }
+    const TOTALS &sum() const { return totals; }
+    TOTALS &build()
+    {
+        if (!is_built) {
+            new (&totals) TOTALS();
+            is_built = true;
+        }
+        return totals;
+    }
+    void clear()
+    {
+        if (is_built)
+            totals.~TOTALS();
+        is_built = false;
+    }
+
+private:
+    union {
+        TOTALS totals;
+    };
+    bool is_built = false;
+};
+
+// A cell no line reaches reads as an empty sum.
+template <typename TOTALS> inline const TOTALS EMPTY_SEASON_LEVEL_TOTALS{};
+
 // A player's overall lines of the blend's seasons summed by season and
 // level in one walk: what calc_*_stats_for_year gives for each of them,
 // each sum taking its lines in the same order (newest first). The blend
 // asks for all of them twice a month for every player. Lines that go by
-// year end the walk at the first one older than the seasons.
-template <typename TOTALS> struct SEASON_LEVEL_TOTALS {
-    TOTALS totals[SEASONS][LEVELS]{};
+// year end the walk at the first one older than the seasons. Only the
+// cells a line lands in are built: a player has lines in few of the 21.
+template <typename TOTALS> class SEASON_LEVEL_TOTALS {
+public:
+    bool walked() const { return has_walked; }
 
-    template <typename LINE> SEASON_LEVEL_TOTALS(const OWNED_PTRARRAY<LINE> &lines, int year, bool by_year)
+    // The sum of season h (0 the newest) at level (1 to LEVELS).
+    const TOTALS &at(int h, int level) const
     {
+        const SUM_CELL<TOTALS> &cell = cells[h][level - 1];
+        return cell.built() ? cell.sum() : EMPTY_SEASON_LEVEL_TOTALS<TOTALS>;
+    }
+
+    void clear()
+    {
+        for (auto &season : cells)
+            for (SUM_CELL<TOTALS> &cell : season)
+                cell.clear();
+        has_walked = false;
+    }
+
+    template <typename LINE> void walk(const OWNED_PTRARRAY<LINE> &lines, int year, bool by_year)
+    {
+        clear();
+        has_walked = true;
         for (int32_t i = lines.count() - 1; i >= 0; --i) {
             const LINE *line = lines.get(i);
             if (!line)
@@ -121,9 +177,13 @@ template <typename TOTALS> struct SEASON_LEVEL_TOTALS {
             if (line->split_id != SPLIT_OVERALL && line->split_id != 0)
                 continue;
             if (h >= 0 && h < SEASONS && line->level_id >= 1 && line->level_id <= LEVELS)
-                totals[h][line->level_id - 1].add_basic_stats(*line);
+                cells[h][line->level_id - 1].build().add_basic_stats(*line);
         }
     }
+
+private:
+    SUM_CELL<TOTALS> cells[SEASONS][LEVELS];
+    bool has_walked = false;
 };
 
 // Year 0 selects every year: the walk by season cannot stand in for it.
@@ -184,8 +244,8 @@ struct BLEND_WALK {
     bool walked = false;
     int year = 0;
     bool pitcher = false;
-    std::optional<SEASON_LEVEL_TOTALS<BATTING_STATS>> batting;
-    std::optional<SEASON_LEVEL_TOTALS<PITCHING_STATS>> pitching;
+    SEASON_LEVEL_TOTALS<BATTING_STATS> batting;
+    SEASON_LEVEL_TOTALS<PITCHING_STATS> pitching;
 
     void walk(const PLAYER &player, int of_year, bool of_pitcher)
     {
@@ -194,15 +254,15 @@ struct BLEND_WALK {
         walked = true;
         year = of_year;
         pitcher = of_pitcher;
-        batting.reset();
-        pitching.reset();
+        batting.clear();
+        pitching.clear();
         if (!blend_seasons_have_years(year))
             return;
         const bool by_year = player.season_lines_go_by_year();
         if (pitcher)
-            pitching.emplace(player.pitching_lines, year, by_year);
+            pitching.walk(player.pitching_lines, year, by_year);
         else
-            batting.emplace(player.batting_lines, year, by_year);
+            batting.walk(player.batting_lines, year, by_year);
     }
 };
 
@@ -226,8 +286,8 @@ int16_t blend_with_walk(PLAYER &player, double ratings_value, bool overall_kind,
     // The sums by season and level, each as calc_*_stats_for_year leaves it
     // in the totals; the last one asked stays there, as it did.
     walk->walk(player, context.year, pitcher);
-    const std::optional<SEASON_LEVEL_TOTALS<BATTING_STATS>> &batting_walk = walk->batting;
-    const std::optional<SEASON_LEVEL_TOTALS<PITCHING_STATS>> &pitching_walk = walk->pitching;
+    const SEASON_LEVEL_TOTALS<BATTING_STATS> *batting_walk = walk->batting.walked() ? &walk->batting : nullptr;
+    const SEASON_LEVEL_TOTALS<PITCHING_STATS> *pitching_walk = walk->pitching.walked() ? &walk->pitching : nullptr;
     int last_season_summed = -1;
 
     double stats_part = 0;
@@ -244,12 +304,12 @@ int16_t blend_with_walk(PLAYER &player, double ratings_value, bool overall_kind,
                 if (!pitching_walk)
                     player.calc_pitching_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
                 const PITCHING_STATS &totals =
-                    pitching_walk ? pitching_walk->totals[h][level - 1] : player.pitching_totals;
+                    pitching_walk ? pitching_walk->at(h, level) : player.pitching_totals;
                 worth[level - 1] = pitching_worth_of(totals, level, starter, overall_kind);
             } else {
                 if (!batting_walk)
                     player.calc_batting_stats_for_year(year, 0, 0, ANY_SUB_LEAGUE, chosen_level);
-                const BATTING_STATS &totals = batting_walk ? batting_walk->totals[h][level - 1] : player.batting_totals;
+                const BATTING_STATS &totals = batting_walk ? batting_walk->at(h, level) : player.batting_totals;
                 worth[level - 1] = batting_worth_of(totals, level, best);
             }
             playing_time += worth[level - 1].playing_time;
@@ -271,9 +331,9 @@ int16_t blend_with_walk(PLAYER &player, double ratings_value, bool overall_kind,
 
     if (last_season_summed >= 0) {
         if (pitching_walk)
-            player.pitching_totals = pitching_walk->totals[last_season_summed][LEVELS - 1];
+            player.pitching_totals = pitching_walk->at(last_season_summed, LEVELS);
         if (batting_walk)
-            player.batting_totals = batting_walk->totals[last_season_summed][LEVELS - 1];
+            player.batting_totals = batting_walk->at(last_season_summed, LEVELS);
     }
 
     // A blend that finds the parts as they were changes nothing: the

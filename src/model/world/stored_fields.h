@@ -36,14 +36,15 @@ class STORED_FIELD_READER {
 public:
     explicit STORED_FIELD_READER(DATA_DEVICE *device) : device(device) {}
 
-    bool operator()(int8_t &value) { return device->get_int8(&value); }
-    bool operator()(uint8_t &value) { return device->get_uint8(&value); }
-    bool operator()(int16_t &value) { return device->get_int16(&value); }
-    bool operator()(uint16_t &value) { return device->get_uint16(&value); }
-    bool operator()(int32_t &value) { return device->get_int32(&value); }
-    bool operator()(uint32_t &value) { return device->get_uint32(&value); }
-    bool operator()(double &value) { return device->get_double(&value); }
-    bool operator()(DATA_DEVICE_CLIENT &client) { return device->get_client(&client); }
+    // Inlined always, as the writer's are.
+    [[gnu::always_inline]] bool operator()(int8_t &value) { return device->get_int8(&value); }
+    [[gnu::always_inline]] bool operator()(uint8_t &value) { return device->get_uint8(&value); }
+    [[gnu::always_inline]] bool operator()(int16_t &value) { return device->get_int16(&value); }
+    [[gnu::always_inline]] bool operator()(uint16_t &value) { return device->get_uint16(&value); }
+    [[gnu::always_inline]] bool operator()(int32_t &value) { return device->get_int32(&value); }
+    [[gnu::always_inline]] bool operator()(uint32_t &value) { return device->get_uint32(&value); }
+    [[gnu::always_inline]] bool operator()(double &value) { return device->get_double(&value); }
+    [[gnu::always_inline]] bool operator()(DATA_DEVICE_CLIENT &client) { return device->get_client(&client); }
 
     // A run of int32 values, moved as one block of bytes.
     bool int32_block(int32_t *values, int32_t count)

@@ -180,6 +180,32 @@ TEST_F(ValueBlend, LinesOutOfYearOrderCountTheSame)
     EXPECT_EQ(out_of_order.values.stats_mod, in_order.values.stats_mod);
 }
 
+// A blend leaves in the totals what the last sum it asked for gave: the
+// oldest season's lines at the last level, summed, or an empty line when
+// that season has none there (whatever the totals held before).
+TEST_F(ValueBlend, TheTotalsLeftAreTheOldestSeasonAtTheLastLevel)
+{
+    add_batting_line(&hitter, 2018, 7, 100, 4);
+    add_batting_line(&hitter, 2020, 1, 600, 20);
+    add_batting_line(&hitter, 2018, 7, 50, 1);
+    add_batting_line(&hitter, 2018, 6, 70, 1);
+    hitter.batting_totals.hr = 9;
+    hitter.blend_value_with_stats(1000, true, true);
+    EXPECT_EQ(hitter.batting_totals.pa, 150);
+    EXPECT_EQ(hitter.batting_totals.level_id, 7);
+    EXPECT_EQ(hitter.batting_totals.year, 2018);
+    EXPECT_EQ(hitter.batting_totals.hr, 0);
+
+    hitter.batting_lines.clear();
+    add_batting_line(&hitter, 2018, 6, 70, 1);
+    add_batting_line(&hitter, 2019, 7, 80, 1);
+    hitter.blend_value_with_stats(1000, true, true);
+    EXPECT_EQ(hitter.batting_totals.pa, 0);
+    EXPECT_EQ(hitter.batting_totals.level_id, 0);
+    EXPECT_EQ(hitter.batting_totals.year, 0);
+    EXPECT_EQ(hitter.batting_totals.avg, 0);
+}
+
 TEST_F(ValueBlend, WorldWeightsAreNormalised)
 {
     add_batting_line(&hitter, 2020, 1, 600, 20);
