@@ -3,9 +3,7 @@
 #include "ai/roster/gm_view.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
-#include <unordered_map>
 
 #include "model/people/coach.h"
 #include "model/people/player.h"
@@ -76,16 +74,6 @@ PLAYER::KEPT_VIEW *kept_view_of(PLAYER &player, int32_t evaluator_id, const FAVO
     return nullptr;
 }
 
-void note_kept(PLAYER::KEPT_VIEW &slot, const PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
-{
-    note_seen(slot.seen, player, evaluator_id, favors);
-    slot.stats_value = player.values.stats_value;
-    slot.pitching_stats_value = player.values.pitching_stats_value;
-    slot.stats_mod = player.values.stats_mod;
-    slot.stats_value_valid = player.stats_value_valid;
-    slot.pitching_stats_value_valid = player.pitching_stats_value_valid;
-}
-
 // Keeps a computation that left the player unchanged: the slot of the same
 // evaluator or one gone stale, else the next in turn.
 void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
@@ -99,46 +87,12 @@ void keep_view(PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
         slot = &player.gm_views_kept[player.gm_views_next];
         player.gm_views_next = static_cast<uint8_t>((player.gm_views_next + 1) % PLAYER::GM_VIEWS_KEPT);
     }
-    note_kept(*slot, player, evaluator_id, favors);
-}
-
-// The views of the players every organisation judges in turn (the waiver
-// wire's): each is judged by more evaluators a day than his own kept views
-// hold, so without these each judgement computed anew. Kept by player id
-// and evaluator, under the kept views' checks; with the player's address
-// and his own block too, since a player loaded anew may sit where an old
-// one was and start from the same revision, and emptied when another
-// database is loaded.
-struct WIDE_VIEW {
-    const PLAYER *player = nullptr;
-    PLAYER_VALUES own_values;
-    PLAYER::KEPT_VIEW kept;
-};
-
-struct WIDE_VIEWS {
-    const DATABASE *database = nullptr;
-    std::unordered_map<uint64_t, WIDE_VIEW> of;
-};
-WIDE_VIEWS wide_views;
-// About a year's wire under every evaluator; more are dropped all at once.
-constexpr size_t MOST_WIDE_VIEWS = size_t{1} << 15;
-
-WIDE_VIEW &wide_view_of(const PLAYER &player, int32_t evaluator_id)
-{
-    const DATABASE *database = get_loaded_database();
-    if (wide_views.database != database || wide_views.of.size() >= MOST_WIDE_VIEWS) {
-        wide_views.of.clear();
-        wide_views.database = database;
-    }
-    const uint64_t key = uint64_t{static_cast<uint32_t>(player.player_id)} << 32 | static_cast<uint32_t>(evaluator_id);
-    return wide_views.of[key];
-}
-
-bool wide_view_holds(const WIDE_VIEW &wide, const PLAYER &player, int32_t evaluator_id, const FAVORS &favors)
-{
-    return wide.player == &player && still_holds(wide.kept.seen, player, evaluator_id, favors)
-           && reads_same_parts(wide.kept, player)
-           && std::memcmp(&wide.own_values, &player.values, sizeof wide.own_values) == 0;
+    note_seen(slot->seen, player, evaluator_id, favors);
+    slot->stats_value = player.values.stats_value;
+    slot->pitching_stats_value = player.values.pitching_stats_value;
+    slot->stats_mod = player.values.stats_mod;
+    slot->stats_value_valid = player.stats_value_valid;
+    slot->pitching_stats_value_valid = player.pitching_stats_value_valid;
 }
 
 // The fields a view's check reads first and the block it writes: a walk
@@ -157,8 +111,7 @@ void prefetch_view_fields(const PLAYER *player)
     prefetch_bytes(&player->gm_values_seen, sizeof player->gm_values_seen);
 }
 
-void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player,
-                                      bool widely_seen = false)
+void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, PLAYER *player)
 {
     const int32_t evaluator_id = evaluator ? staff_id : 0;
     PLAYER::SEEN_VALUES &seen = player->gm_values_seen;
@@ -175,25 +128,13 @@ void compute_values_seen_by_evaluator(const COACH *evaluator, int32_t staff_id, 
         note_seen(seen, *player, evaluator_id, favors);
         return;
     }
-    WIDE_VIEW *wide = widely_seen ? &wide_view_of(*player, evaluator_id) : nullptr;
-    if (wide && wide_view_holds(*wide, *player, evaluator_id, favors)) {
-        copy_computed_values(wide->kept.seen.block, player->position == POSITION_PITCHER, &player->gm_values);
-        note_seen(seen, *player, evaluator_id, favors);
-        return;
-    }
     const uint32_t revision = player->value_revision;
     player->compute_values(evaluator, &player->gm_values);
     // Read after the computation: a first blend with his statistics marks
     // his values changed.
     note_seen(seen, *player, evaluator_id, favors);
-    if (player->value_revision != revision)
-        return;
-    keep_view(*player, evaluator_id, favors);
-    if (wide) {
-        wide->player = player;
-        wide->own_values = player->values;
-        note_kept(wide->kept, *player, evaluator_id, favors);
-    }
+    if (player->value_revision == revision)
+        keep_view(*player, evaluator_id, favors);
 }
 
 }   // namespace
@@ -207,12 +148,6 @@ void compute_player_values_seen_by(int32_t staff_id, PLAYER *player)
 {
     if (player)
         compute_values_seen_by_evaluator(evaluator_of(staff_id), staff_id, player);
-}
-
-void compute_candidate_values_seen_by(int32_t staff_id, PLAYER *player)
-{
-    if (player)
-        compute_values_seen_by_evaluator(evaluator_of(staff_id), staff_id, player, true);
 }
 
 void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *team)

@@ -18,10 +18,6 @@ int32_t get_team_evaluator_id(const TEAM &team);
 // evaluator gets that block copied back, so what a routine added to
 // gm_values is gone and nothing is worked out twice.
 void compute_player_values_seen_by(int32_t staff_id, PLAYER *player);
-// The same for a player the evaluators of every organisation judge in turn
-// (a waiver candidate), more of them than a player's own kept views hold:
-// their blocks are kept beside him, under the same checks.
-void compute_candidate_values_seen_by(int32_t staff_id, PLAYER *player);
 // The same for every player of the list, or of the team's working list
 // without one.
 void compute_values_seen_by(int32_t staff_id, const PTRARRAY *players, TEAM *team);

@@ -310,8 +310,7 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     const int32_t evaluator_id = get_team_evaluator_id(*team);
     if (!organization_stands)
         compute_values_seen_by(evaluator_id, nullptr, team);
-    // Every organisation judges the wire's players in turn.
-    compute_candidate_values_seen_by(evaluator_id, candidate);
+    compute_player_values_seen_by(evaluator_id, candidate);
 
     const LISTED_IDS &active = kept_active_ids.of(team->active_roster);
     const LISTED_IDS &forty_man = kept_forty_man_ids.of(team->roster_40_man);

@@ -98,57 +98,6 @@ TEST_F(GmView, AKeptViewStandsInOnlyWhileNothingItWasMadeFromChanged)
     }
 }
 
-// A waiver candidate is judged by every organisation's evaluator in turn,
-// more of them than his own kept views hold: each evaluator's view, asked
-// again after a change, is what a computation gives then.
-TEST_F(GmView, ACandidateJudgedByEveryEvaluatorInTurnSeesWhatAComputationWouldGive)
-{
-    constexpr int EVALUATORS = PLAYER::GM_VIEWS_KEPT + 3;
-    const COACH *coaches[EVALUATORS] = {};
-    for (int i = 0; i < EVALUATORS; ++i)
-        coaches[i] = evaluator(-30 + 10 * i);
-    struct CASE {
-        const char *name;
-        void (*change)(PLAYER *player);
-    };
-    const CASE cases[] = {
-        {"nothing: the bonuses added since are gone", [](PLAYER *) {}},
-        {"ratings, marked changed",
-         [](PLAYER *p) {
-             rate(p, 130);
-             p->mark_values_changed();
-         }},
-        {"a birthday", [](PLAYER *p) { p->age = 31; }},
-        {"a new league", [](PLAYER *p) { p->league_id = 2; }},
-        {"his statistics parts emptied", [](PLAYER *p) { p->stats_value_valid = 0; }},
-        // A player loaded anew where he was, his revision counted up to
-        // the same figure again.
-        {"other ratings at the same revision",
-         [](PLAYER *p) {
-             const uint32_t revision = p->value_revision;
-             rate(p, 60);
-             p->compute_values();
-             p->value_revision = revision;
-         }},
-    };
-    for (const uint8_t position : {POSITION_PITCHER, uint8_t{6}}) {
-        for (const CASE &c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << ", position " << int{position});
-            PLAYER *player = rated(top, 100, position);
-            fresh_values(player);   // the statistics parts filled, so that a view is kept
-            for (int round = 0; round < 2; ++round) {
-                if (round == 1)
-                    c.change(player);
-                for (const COACH *coach : coaches) {
-                    compute_candidate_values_seen_by(coach->player_id, player);
-                    EXPECT_EQ(player->gm_values, fresh_values(player, coach)) << "round " << round;
-                    player->gm_values.overall_value = static_cast<int16_t>(player->gm_values.overall_value + 500);
-                }
-            }
-        }
-    }
-}
-
 TEST_F(GmView, TheSameEvaluatorWithOtherLeaningsSeesAfresh)
 {
     COACH *coach = evaluator(20);
