@@ -11,6 +11,7 @@
 #include "model/links/league_passes.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "utilities/game_random.h"
@@ -109,6 +110,49 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
     std::sort(listed.begin(), listed.end(), listed_before);
     for (const LISTED_FREE_AGENT &entry : listed)
         list->add(entry.player);
+}
+
+bool LEAGUE::free_agent_list_is_read() const
+{
+    const DATABASE *database = app_state.database;
+    const LEAGUE *parent = parent_league_id > 0 ? get_loaded_league(parent_league_id) : nullptr;
+    if (!database || !parent)
+        return true;
+    for (int32_t i = 0; i < database->teams.count(); ++i) {
+        const TEAM *team = database->teams.get(i);
+        const LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
+        if (!league)
+            continue;
+        if (league == this && team->parent_team_id == 0)
+            return true;
+        const LEAGUE *above = league->parent_league_id > 0 ? get_loaded_league(league->parent_league_id) : nullptr;
+        if ((above ? above : league) == this)
+            return true;
+    }
+    return false;
+}
+
+void LEAGUE::note_free_agents_unlisted() const
+{
+    const DATABASE *database = app_state.database;
+    // Unloaded, the listing asks nobody further and writes nothing.
+    if (!database || !get_loaded_league(league_id))
+        return;
+    for (PLAYER *player : free_agents_among(database->active_players)) {
+        if (player->retired || player->deleted || player->discovered_days != 0 || player->injury_career_ending)
+            continue;
+        // A stored best position the listing would store again needs no
+        // test of his availability: most of them were stored by the top
+        // league's listing of the day.
+        const bool stored = player->position == POSITION_PITCHER ? player->best_position_cache == POSITION_PITCHER
+                                                                 : player->best_position_cache > 0;
+        if (stored) {
+            player->forget_unloaded_draft_league();
+            continue;
+        }
+        if (player->is_available_to_league(league_id) && can_sign_player(player->player_id, 0, false, false))
+            player->best_position_cache = player->get_best_position(false);
+    }
 }
 
 void LEAGUE::get_free_agent_coaches(PTRARRAY *list)
