@@ -14,6 +14,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -116,18 +117,33 @@ bool LEAGUE::free_agent_list_is_read() const
 {
     const DATABASE *database = app_state.database;
     const LEAGUE *parent = parent_league_id > 0 ? get_loaded_league(parent_league_id) : nullptr;
-    if (!database || !parent)
+    if (!database || !database->world || !parent)
         return true;
+    // The in-season signings, asked for any team (the engine's roster check
+    // too), read the list of the team's top league.
     for (int32_t i = 0; i < database->teams.count(); ++i) {
         const TEAM *team = database->teams.get(i);
         const LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
         if (!league)
             continue;
-        if (league == this && team->parent_team_id == 0)
-            return true;
         const LEAGUE *above = league->parent_league_id > 0 ? get_loaded_league(league->parent_league_id) : nullptr;
         if ((above ? above : league) == this)
             return true;
+    }
+    // The offseason and minor-league signings read the own league's list
+    // of a top-level team that a league's pass visits: a side of no
+    // division (an All-Star team) is visited by none.
+    PTRARRAY teams;
+    const WORLD &world = *database->world;
+    for (int32_t l = 0; l < world.leagues.count(); ++l) {
+        const LEAGUE *league = world.leagues.get(l);
+        if (!league)
+            continue;
+        league->get_teams(&teams, true);
+        for (int32_t i = 0; i < teams.count(); ++i)
+            if (const TEAM *team = teams.get_as<TEAM>(i);
+                team && team->parent_team_id == 0 && team->league_id == league_id)
+                return true;
     }
     return false;
 }

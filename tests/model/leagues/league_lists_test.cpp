@@ -144,6 +144,10 @@ TEST_F(LeagueLists, AListIsReadByTopLevelTeamsAndTheLeaguesThatSignFromIt)
     const CASE cases[] = {
         {"affiliates only", [](LEAGUE *) {}, false},
         {"a team of its own at the top", [&](LEAGUE *farm) { add_team(farm, 0, 0, "Independent"); }, true},
+        // An All-Star side: no pass visits it, and its in-season signings
+        // read the parent's list.
+        {"a top-level team of it in no division", [&](LEAGUE *farm) { add_loose_team()->league_id = farm->league_id; },
+         false},
         {"a league below it",
          [&](LEAGUE *farm) {
              LEAGUE *below = add_league();
