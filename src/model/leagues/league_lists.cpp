@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"
+#include "model/leagues/league_structure.h"
 #include "model/links/league_passes.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
@@ -119,31 +120,30 @@ bool LEAGUE::free_agent_list_is_read() const
     const LEAGUE *parent = parent_league_id > 0 ? get_loaded_league(parent_league_id) : nullptr;
     if (!database || !database->world || !parent)
         return true;
-    // The in-season signings, asked for any team (the engine's roster check
-    // too), read the list of the team's top league.
-    for (int32_t i = 0; i < database->teams.count(); ++i) {
-        const TEAM *team = database->teams.get(i);
-        const LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
-        if (!league)
-            continue;
-        const LEAGUE *above = league->parent_league_id > 0 ? get_loaded_league(league->parent_league_id) : nullptr;
-        if ((above ? above : league) == this)
-            return true;
-    }
-    // The offseason and minor-league signings read the own league's list
-    // of a top-level team that a league's pass visits: a side of no
-    // division (an All-Star team) is visited by none.
-    PTRARRAY teams;
     const WORLD &world = *database->world;
+    // The in-season signings, asked for any team (the engine's roster check
+    // too), read the list of the team's top league: here of a league's
+    // whose parent this is.
+    for (int32_t l = 0; l < world.leagues.count(); ++l)
+        if (const LEAGUE *league = world.leagues.get(l); league && league != this && league->parent_league_id == league_id)
+            return true;
+    // The offseason and minor-league signings read the own league's list
+    // of a top-level team that a league's pass visits, listed in one of its
+    // divisions: a side of no division (an All-Star team) is visited by none.
     for (int32_t l = 0; l < world.leagues.count(); ++l) {
         const LEAGUE *league = world.leagues.get(l);
-        if (!league)
-            continue;
-        league->get_teams(&teams, true);
-        for (int32_t i = 0; i < teams.count(); ++i)
-            if (const TEAM *team = teams.get_as<TEAM>(i);
-                team && team->parent_team_id == 0 && team->league_id == league_id)
-                return true;
+        for (int32_t s = 0; league && s < league->sub_league_count(); ++s) {
+            const SUB_LEAGUE &sub_league = *league->get_sub_league(s);
+            for (int32_t d = 0; d < sub_league.division_count(); ++d) {
+                const DIVISION &division = *sub_league.get_division(d);
+                for (int32_t i = 0; i < division.team_count(); ++i) {
+                    const int32_t id = division.get_team_id(i);
+                    const TEAM *team = id > 0 ? database->get_team(id) : nullptr;
+                    if (team && team->parent_team_id == 0 && team->league_id == league_id)
+                        return true;
+                }
+            }
+        }
     }
     return false;
 }
