@@ -4,6 +4,8 @@
 #include "model/leagues/league.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "app/app_state.h"
@@ -154,6 +156,10 @@ void LEAGUE::note_free_agents_unlisted() const
     // Unloaded, the listing asks nobody further and writes nothing.
     if (!database || !get_loaded_league(league_id))
         return;
+    // Draft leagues found loaded, with their parents: the walk loads and
+    // drops no league, so another player of one keeps his as well.
+    std::array<int32_t, 8> loaded_draft_leagues{};
+    size_t loaded_count = 0;
     for (PLAYER *player : free_agents_among(database->active_players)) {
         if (player->retired || player->deleted || player->discovered_days != 0 || player->injury_career_ending)
             continue;
@@ -163,7 +169,13 @@ void LEAGUE::note_free_agents_unlisted() const
         const bool stored = player->position == POSITION_PITCHER ? player->best_position_cache == POSITION_PITCHER
                                                                  : player->best_position_cache > 0;
         if (stored) {
-            player->forget_unloaded_draft_league();
+            // None (0) stays none.
+            const int32_t draft_league = player->draft_league_id;
+            const auto known_end = loaded_draft_leagues.begin() + static_cast<std::ptrdiff_t>(loaded_count);
+            if (draft_league == 0 || std::find(loaded_draft_leagues.begin(), known_end, draft_league) != known_end)
+                continue;
+            if (player->forget_unloaded_draft_league() && loaded_count < loaded_draft_leagues.size())
+                loaded_draft_leagues[loaded_count++] = draft_league;
             continue;
         }
         if (player->is_available_to_league(league_id) && can_sign_player(player->player_id, 0, false, false))

@@ -195,6 +195,8 @@ TEST_F(LeagueLists, AnUnreadListWritesIntoTheFreeAgentsWhatTheListingWould)
         {"a hitter stored", 6, farm->league_id, 4},
         {"a hitter of the top league's draft", 6, league->league_id, 0},
         {"a stored hitter of a draft league gone", 6, 77, 3},
+        {"another stored hitter of it", 6, 77, 5},
+        {"another stored pitcher of the farm's draft", POSITION_PITCHER, farm->league_id, POSITION_PITCHER},
         {"a hitter of a draft league gone", 6, 77, 0},
     };
     struct STATE {
