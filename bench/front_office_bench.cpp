@@ -658,6 +658,44 @@ void BM_ListLeagueFreeAgentsAfterAFlagChange(benchmark::State &state)
 }
 BENCHMARK(BM_ListLeagueFreeAgentsAfterAFlagChange)->Unit(benchmark::kMicrosecond);
 
+// A farm league's free-agent list, which the signing pass makes before and
+// after its teams' calls: arg 0 lists it as any league's (the walk asks
+// every free agent whether the league may take him), arg 1 as the pass
+// does now that its teams, all affiliates, sign from the parent's list
+// (no list; only what the listing writes into the free agents). The
+// parent's listing runs first, as in the day, so the best positions are
+// stored.
+void BM_ListFarmLeagueFreeAgentsForSignings(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    list_free_agents(bench, 2000);
+    LEAGUE *farm = nullptr;
+    for (int32_t i = 0; i < bench.league.world().leagues.count() && !farm; ++i)
+        if (LEAGUE *other = bench.league.world().leagues.get(i); other && other->parent_league_id == league.league_id)
+            farm = other;
+    if (!farm) {
+        state.SkipWithError("no farm league");
+        return;
+    }
+    PTRARRAY listed;
+    league.get_free_agents(&listed);
+    const bool as_the_pass = state.range(0) == 1;
+    for (auto _ : state) {
+        if (as_the_pass)
+            farm->list_free_agents_for_signings();
+        else
+            farm->get_free_agents(&farm->free_agent_pool);
+        benchmark::DoNotOptimize(farm->free_agent_pool.count());
+    }
+    state.counters["listed"] = farm->free_agent_pool.count();
+    state.counters["read"] = farm->free_agent_list_is_read() ? 1 : 0;
+    state.counters["parent_listed"] = listed.count();
+    farm->free_agent_pool.clear_elements();
+    league.free_agent_pool.clear_elements();
+}
+BENCHMARK(BM_ListFarmLeagueFreeAgentsForSignings)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // One team's claims on a wire of fifty other teams' players; the claims
 // are taken back between runs (not timed).
 void BM_MakeWaiverClaims(benchmark::State &state)

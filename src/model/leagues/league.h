@@ -892,6 +892,15 @@ public:
     // Empties the list; the free agents the league's teams may sign, in
     // value order (best_position stored on each).
     void get_free_agents(PTRARRAY *list) const;
+    // Whether a signing reads the league's free-agent list: that of the
+    // top-level teams of it a league's pass visits, and that of the teams
+    // whose top league it is (it has no loaded parent, or theirs is it).
+    // An affiliate league whose teams all sign from the parent's list is
+    // read by none.
+    bool free_agent_list_is_read() const;
+    // What get_free_agents writes into the free agents, without the list:
+    // the draft league that is gone forgotten, the best position stored.
+    void note_free_agents_unlisted() const;
     // Empties the list; free, not retired, not deleted coaches of the
     // database in table order.
     static void get_free_agent_coaches(PTRARRAY *list);
@@ -909,6 +918,7 @@ public:
     void process_waivers();
     void settle_waiver_trades();
     void run_signing_pass();
+    void list_free_agents_for_signings();
     void run_staff_pass();
     void run_computer_trades();
     // The rounds of today's computer trade search, drawn on the game

@@ -225,11 +225,23 @@ void LEAGUE::settle_waiver_trades()
     }
 }
 
+// The pass's free-agent list, none where no signing reads it; the listing's
+// writes into the free agents are made either way.
+void LEAGUE::list_free_agents_for_signings()
+{
+    if (free_agent_list_is_read()) {
+        get_free_agents(&free_agent_pool);
+        return;
+    }
+    free_agent_pool.clear_elements();
+    note_free_agents_unlisted();
+}
+
 void LEAGUE::run_signing_pass()
 {
     if (feeder_for_league_id != 0)
         return;
-    get_free_agents(&free_agent_pool);
+    list_free_agents_for_signings();
     PTRARRAY teams;
     get_teams(&teams, true);
     const bool outside_season = league_state == LEAGUE_STATE_PRESEASON || league_state == LEAGUE_STATE_SPRING_TRAINING
@@ -252,7 +264,7 @@ void LEAGUE::run_signing_pass()
         if (get_random_in_range(1, 5) == 1)
             ai_passes_link.offer_contracts_to_own_players(team, 0, 0);
     });
-    get_free_agents(&free_agent_pool);
+    list_free_agents_for_signings();
 }
 
 void LEAGUE::run_staff_pass()

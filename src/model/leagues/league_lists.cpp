@@ -4,15 +4,20 @@
 #include "model/leagues/league.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"
+#include "model/leagues/league_structure.h"
 #include "model/links/league_passes.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
+#include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
+#include "model/world/world.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -109,6 +114,73 @@ void LEAGUE::get_free_agents(PTRARRAY *list) const
     std::sort(listed.begin(), listed.end(), listed_before);
     for (const LISTED_FREE_AGENT &entry : listed)
         list->add(entry.player);
+}
+
+bool LEAGUE::free_agent_list_is_read() const
+{
+    const DATABASE *database = app_state.database;
+    const LEAGUE *parent = parent_league_id > 0 ? get_loaded_league(parent_league_id) : nullptr;
+    if (!database || !database->world || !parent)
+        return true;
+    const WORLD &world = *database->world;
+    // The in-season signings, asked for any team (the engine's roster check
+    // too), read the list of the team's top league: here of a league's
+    // whose parent this is.
+    for (int32_t l = 0; l < world.leagues.count(); ++l)
+        if (const LEAGUE *league = world.leagues.get(l); league && league != this && league->parent_league_id == league_id)
+            return true;
+    // The offseason and minor-league signings read the own league's list
+    // of a top-level team that a league's pass visits, listed in one of its
+    // divisions: a side of no division (an All-Star team) is visited by none.
+    for (int32_t l = 0; l < world.leagues.count(); ++l) {
+        const LEAGUE *league = world.leagues.get(l);
+        for (int32_t s = 0; league && s < league->sub_league_count(); ++s) {
+            const SUB_LEAGUE &sub_league = *league->get_sub_league(s);
+            for (int32_t d = 0; d < sub_league.division_count(); ++d) {
+                const DIVISION &division = *sub_league.get_division(d);
+                for (int32_t i = 0; i < division.team_count(); ++i) {
+                    const int32_t id = division.get_team_id(i);
+                    const TEAM *team = id > 0 ? database->get_team(id) : nullptr;
+                    if (team && team->parent_team_id == 0 && team->league_id == league_id)
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void LEAGUE::note_free_agents_unlisted() const
+{
+    const DATABASE *database = app_state.database;
+    // Unloaded, the listing asks nobody further and writes nothing.
+    if (!database || !get_loaded_league(league_id))
+        return;
+    // Draft leagues found loaded, with their parents: the walk loads and
+    // drops no league, so another player of one keeps his as well.
+    std::array<int32_t, 8> loaded_draft_leagues{};
+    size_t loaded_count = 0;
+    for (PLAYER *player : free_agents_among(database->active_players)) {
+        if (player->retired || player->deleted || player->discovered_days != 0 || player->injury_career_ending)
+            continue;
+        // A stored best position the listing would store again needs no
+        // test of his availability: most of them were stored by the top
+        // league's listing of the day.
+        const bool stored = player->position == POSITION_PITCHER ? player->best_position_cache == POSITION_PITCHER
+                                                                 : player->best_position_cache > 0;
+        if (stored) {
+            // None (0) stays none.
+            const int32_t draft_league = player->draft_league_id;
+            const auto known_end = loaded_draft_leagues.begin() + static_cast<std::ptrdiff_t>(loaded_count);
+            if (draft_league == 0 || std::find(loaded_draft_leagues.begin(), known_end, draft_league) != known_end)
+                continue;
+            if (player->forget_unloaded_draft_league() && loaded_count < loaded_draft_leagues.size())
+                loaded_draft_leagues[loaded_count++] = draft_league;
+            continue;
+        }
+        if (player->is_available_to_league(league_id) && can_sign_player(player->player_id, 0, false, false))
+            player->best_position_cache = player->get_best_position(false);
+    }
 }
 
 void LEAGUE::get_free_agent_coaches(PTRARRAY *list)

@@ -1112,6 +1112,9 @@ public:
     // 0 a major-league player to the team's league, 1 marginal, 2 minor only.
     int get_salary_grade_for_team(int32_t in_team_id, bool skip_affiliate_test);
     bool is_available_to_league(int32_t in_league_id);
+    // The draft league, forgotten (draft_league_id 0) when it, or its
+    // parent, is no loaded league; as is_available_to_league does first.
+    const LEAGUE *forget_unloaded_draft_league();
     VOND_STRING get_roster_status_marks() const;
     // ---- The offer list (player_offers.cpp): recent offers are submitted,
     // not withdrawn and at most 30 days old; "latest" searches run from the

@@ -201,16 +201,22 @@ int PLAYER::get_salary_grade_for_team(int32_t in_team_id, bool skip_affiliate_te
     return 2;
 }
 
-bool PLAYER::is_available_to_league(int32_t in_league_id)
+const LEAGUE *PLAYER::forget_unloaded_draft_league()
 {
-    const LEAGUE *league = get_loaded_league(in_league_id);
-    if (!league)
-        return false;
     const LEAGUE *draft_league = get_loaded_league(draft_league_id);
     if (draft_league && draft_league->parent_league_id > 0 && !get_loaded_league(draft_league->parent_league_id))
         draft_league = nullptr;
     if (!draft_league)
         draft_league_id = 0;
+    return draft_league;
+}
+
+bool PLAYER::is_available_to_league(int32_t in_league_id)
+{
+    const LEAGUE *league = get_loaded_league(in_league_id);
+    if (!league)
+        return false;
+    const LEAGUE *draft_league = forget_unloaded_draft_league();
 
     const LEAGUE *last_league = get_loaded_league(last_league_id);
     const bool takes_others = league->rules_free_agents_from_other_leagues != 0;

@@ -132,6 +132,121 @@ TEST_F(LeagueLists, KeptFreeAgentsFollowEveryWayInAndOutOfFreeAgency)
     }
 }
 
+// An affiliate league's teams sign from the parent's list: its own list
+// is read only when a team of it is at the top, or a league signs from it.
+TEST_F(LeagueLists, AListIsReadByTopLevelTeamsAndTheLeaguesThatSignFromIt)
+{
+    struct CASE {
+        const char *name;
+        std::function<void(LEAGUE *farm)> change;
+        bool read;
+    };
+    const CASE cases[] = {
+        {"affiliates only", [](LEAGUE *) {}, false},
+        {"a team of its own at the top", [&](LEAGUE *farm) { add_team(farm, 0, 0, "Independent"); }, true},
+        // An All-Star side: no pass visits it, and its in-season signings
+        // read the parent's list.
+        {"a top-level team of it in no division", [&](LEAGUE *farm) { add_loose_team()->league_id = farm->league_id; },
+         false},
+        {"a league below it",
+         [&](LEAGUE *farm) {
+             LEAGUE *below = add_league();
+             below->parent_league_id = farm->league_id;
+             add_sub_league(below, "B", "B", {"Below"});
+             add_team(below, 0, 0, "Below")->parent_team_id = team->team_id;
+         },
+         true},
+        {"its parent gone", [](LEAGUE *farm) { farm->parent_league_id = 99; }, true},
+    };
+    EXPECT_TRUE(league->free_agent_list_is_read());   // no parent
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        LEAGUE *farm = add_league();
+        farm->parent_league_id = league->league_id;
+        add_sub_league(farm, "F", "F", {"Farm"});
+        add_team(farm, 0, 0, "Farm")->parent_team_id = team->team_id;
+        c.change(farm);
+        EXPECT_EQ(farm->free_agent_list_is_read(), c.read);
+    }
+}
+
+// A league no signing reads makes no list, but what its listing writes
+// into the free agents is written the same: the best position stored (a
+// pitcher's over another), and a draft league that is gone forgotten.
+TEST_F(LeagueLists, AnUnreadListWritesIntoTheFreeAgentsWhatTheListingWould)
+{
+    LEAGUE *farm = add_league();
+    farm->parent_league_id = league->league_id;
+    farm->rules_free_agents_from_other_leagues = 0;
+    add_sub_league(farm, "F", "F", {"Farm"});
+    add_team(farm, 0, 0, "Farm")->parent_team_id = team->team_id;
+    ASSERT_FALSE(farm->free_agent_list_is_read());
+    struct CASE {
+        const char *name;
+        uint8_t position;
+        int32_t draft_league_id;
+        int32_t stored;
+    };
+    const CASE cases[] = {
+        {"a hitter of the farm's draft", 6, farm->league_id, 0},
+        {"a pitcher of the farm's draft, stored otherwise", POSITION_PITCHER, farm->league_id, 6},
+        {"a pitcher stored as one", POSITION_PITCHER, farm->league_id, POSITION_PITCHER},
+        {"a hitter of no position", 0, farm->league_id, 0},
+        {"a hitter stored", 6, farm->league_id, 4},
+        {"a hitter of the top league's draft", 6, league->league_id, 0},
+        {"a stored hitter of a draft league gone", 6, 77, 3},
+        {"another stored hitter of it", 6, 77, 5},
+        {"another stored pitcher of the farm's draft", POSITION_PITCHER, farm->league_id, POSITION_PITCHER},
+        {"a hitter of a draft league gone", 6, 77, 0},
+    };
+    struct STATE {
+        int32_t draft_league_id;
+        int32_t stored;
+        uint8_t position;
+        bool operator==(const STATE &) const = default;
+    };
+    std::vector<PLAYER *> players;
+    for (const CASE &c : cases) {
+        PLAYER *player = free_agent(50);
+        player->position = c.position;
+        player->draft_league_id = c.draft_league_id;
+        players.push_back(player);
+    }
+    const auto reset = [&] {
+        for (size_t i = 0; i < players.size(); ++i) {
+            players[i]->position = cases[i].position;
+            players[i]->draft_league_id = cases[i].draft_league_id;
+            players[i]->best_position_cache = cases[i].stored;
+        }
+    };
+    const auto states = [&] {
+        std::vector<STATE> out;
+        for (const PLAYER *player : players)
+            out.push_back({player->draft_league_id, player->best_position_cache, player->position});
+        return out;
+    };
+    reset();
+    PTRARRAY listed;
+    farm->get_free_agents(&listed);
+    const std::vector<STATE> listing = states();
+    EXPECT_GT(listed.count(), 0);
+    reset();
+    farm->free_agent_pool.add(team);
+    farm->list_free_agents_for_signings();
+    EXPECT_EQ(farm->free_agent_pool.count(), 0);
+    const std::vector<STATE> unlisted = states();
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(unlisted[i], listing[i]);
+    }
+    // The table reaches every write: stored, forgotten, and left alone.
+    EXPECT_NE(listing[0].stored, cases[0].stored);
+    EXPECT_EQ(listing[1].stored, POSITION_PITCHER);
+    EXPECT_NE(listing[3].position, cases[3].position);
+    EXPECT_EQ(listing[5].stored, 0);
+    EXPECT_EQ(listing[6].draft_league_id, 0);
+}
+
 TEST_F(LeagueLists, WaiverWireHoldsPlayersWithWaiverDaysLeft)
 {
     PLAYER *waived = add_player();
