@@ -19,7 +19,6 @@
 #include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "platform/inline_vector.h"
-#include "platform/prefetch.h"
 #include "platform/scratch_loan.h"
 #include "utilities/date_text.h"
 
@@ -116,18 +115,6 @@ VOND_STRING short_list_text(const PLAYER &player, const char *list_words, int le
         text.append(".");
     }
     return text;
-}
-
-// What the disabled list's walk reads of a healthy player, asked for two
-// players ahead: the organisation's players lie far apart.
-void prefetch_injury_fields(const PLAYER *player)
-{
-    if (!player)
-        return;
-    prefetch_line(&player->player_id);
-    prefetch_line(&player->team_id);
-    prefetch_line(&player->injury_is_injured);
-    prefetch_line(&player->injury_dl_left);
 }
 
 } // namespace
@@ -312,10 +299,7 @@ void TEAM::update_disabled_list()
     const auto was_disabled = [&disabled](const PLAYER &player) {
         return std::binary_search(disabled.begin(), disabled.end(), player.player_id);
     };
-    for (size_t at = 0; at < walk.size(); ++at) {
-        PLAYER *player = walk[at];
-        if (at + 2 < walk.size())
-            prefetch_injury_fields(walk[at + 2]);
+    for (PLAYER *player : walk) {
         if (!player)
             continue;
         const bool injured = player->injury_is_injured != 0;
