@@ -449,6 +449,33 @@ void BM_OrganizationRosterIdSetsAllTeams(benchmark::State &state)
 }
 BENCHMARK(BM_OrganizationRosterIdSetsAllTeams)->Unit(benchmark::kMicrosecond);
 
+// The status pass's question of every organisation player: which of the
+// top team's lists hold him, the set made once for the team.
+void BM_OrganizationRosterIdLookupsAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    std::vector<std::vector<int32_t>> ids(static_cast<size_t>(teams));
+    for (int i = 0; i < teams; ++i) {
+        TEAM &top = *bench.top_team(i);
+        top.get_organization_roster();
+        for (int32_t p = 0; p < top.players.count(); ++p)
+            ids[static_cast<size_t>(i)].push_back(top.players.get_as<PLAYER>(p)->player_id);
+    }
+    int held = 0;
+    size_t asked = 0;
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i) {
+            const ROSTER_ID_SET all(*bench.top_team(i));
+            for (int32_t id : ids[static_cast<size_t>(i)])
+                held += all.lists_of(id);
+            asked += ids[static_cast<size_t>(i)].size();
+        }
+    benchmark::DoNotOptimize(held);
+    state.SetItemsProcessed(static_cast<int64_t>(asked));
+}
+BENCHMARK(BM_OrganizationRosterIdLookupsAllTeams)->Unit(benchmark::kMicrosecond);
+
 // Every affiliate's active roster filled from its roster list.
 void BM_FillAffiliateRostersAllTeams(benchmark::State &state)
 {

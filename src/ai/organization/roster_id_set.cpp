@@ -1,4 +1,4 @@
-// roster_id_set.cpp - the organisation's roster lists as one sorted id set.
+// roster_id_set.cpp - the organisation's roster lists as one id set.
 #include "ai/organization/roster_id_set.h"
 
 #include <algorithm>
@@ -26,31 +26,36 @@ ROSTER_ID_SET::ROSTER_ID_SET(const TEAM &team, uint8_t gathered)
             }
         }
     }
-    finish();
 }
 
-void ROSTER_ID_SET::finish()
+void ROSTER_ID_SET::insert(int32_t id, uint8_t list)
 {
-    std::sort(entries.begin(), entries.end(), [](const ENTRY &a, const ENTRY &b) { return a.id < b.id; });
-    // One entry per id, holding every list it was found on.
-    size_t kept = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (kept > 0 && entries[kept - 1].id == entries[i].id)
-            entries[kept - 1].lists |= entries[i].lists;
-        else
-            entries[kept++] = entries[i];
+    uint32_t at = slot_of(id);
+    while (slots[at].id != 0 && slots[at].id != id)
+        at = (at + 1) & mask;
+    if (slots[at].id == id) {
+        slots[at].lists |= list;
+        return;
     }
-    entries.shrink_to(kept);
+    slots[at] = ENTRY{id, list};
+    if (++used * 2 > mask + 1)
+        grow();
 }
 
-uint8_t ROSTER_ID_SET::lists_of(int32_t player_id) const
+void ROSTER_ID_SET::grow()
 {
-    const auto found = std::lower_bound(entries.begin(), entries.end(), player_id,
-                                        [](const ENTRY &entry, int32_t id) { return entry.id < id; });
-    return found != entries.end() && found->id == player_id ? found->lists : 0;
+    std::vector<ENTRY> old(slots, slots + mask + 1);
+    heap_slots.assign(old.size() * 2, ENTRY{0, 0});
+    slots = heap_slots.data();
+    mask = static_cast<uint32_t>(heap_slots.size()) - 1;
+    --shift;
+    used = 0;
+    for (const ENTRY &entry : old)
+        if (entry.id != 0)
+            insert(entry.id, entry.lists);
 }
 
 void ROSTER_ID_SET::add(const int32_t *ids, int count, uint8_t list)
 {
-    for_each_listed_id(ids, static_cast<size_t>(count), [this, list](int32_t id) { entries.push_back(ENTRY{id, list}); });
+    for_each_listed_id(ids, static_cast<size_t>(count), [this, list](int32_t id) { insert(id, list); });
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/inline_vector.h"
 
@@ -50,11 +51,24 @@ public:
 
     // The team's active and 40-man rosters and the disabled lists of the
     // team and of every team below it, each team once; only the kinds named
-    // in gathered (a pass that asks of one kind sorts no other).
+    // in gathered (a pass that asks of one kind gathers no other).
     explicit ROSTER_ID_SET(const TEAM &team, uint8_t gathered = ACTIVE | FORTY_MAN | DISABLED);
+    ROSTER_ID_SET(const ROSTER_ID_SET &) = delete;   // slots may point into the set itself
+    ROSTER_ID_SET &operator=(const ROSTER_ID_SET &) = delete;
 
     bool holds(int32_t player_id, uint8_t list) const { return (lists_of(player_id) & list) != 0; }
-    uint8_t lists_of(int32_t player_id) const;
+    uint8_t lists_of(int32_t player_id) const
+    {
+        if (player_id <= 0)
+            return 0;   // never added: 0 marks a free slot
+        for (uint32_t at = slot_of(player_id);; at = (at + 1) & mask) {
+            const ENTRY &entry = slots[at];
+            if (entry.id == player_id)
+                return entry.lists;
+            if (entry.id == 0)
+                return 0;
+        }
+    }
 
 private:
     struct ENTRY {
@@ -63,11 +77,21 @@ private:
     };
 
     void add(const int32_t *ids, int count, uint8_t list);
-    void finish();   // sorted by id, one entry an id
+    void insert(int32_t id, uint8_t list);
+    void grow();
+    uint32_t slot_of(int32_t id) const { return (static_cast<uint32_t>(id) * 2654435769u) >> shift; }
 
-    // By id, each once. Made daily for every team: the usual organisation's
-    // lists fit in the set itself.
-    INLINE_VECTOR<ENTRY, 256> entries;
+    // An open-addressed table at most half full: a pass asks of every
+    // organisation player, and a sorted list's search cost each of them
+    // a branch missed at most of its steps. Made daily for every team:
+    // the usual organisation's lists fit in the set itself.
+    static constexpr uint32_t INLINE_BITS = 8;
+    ENTRY inline_slots[1u << INLINE_BITS] = {};
+    std::vector<ENTRY> heap_slots;   // a damaged league's lists past half the inline slots
+    ENTRY *slots = inline_slots;
+    uint32_t mask = (1u << INLINE_BITS) - 1;
+    uint32_t shift = 32 - INLINE_BITS;
+    uint32_t used = 0;
 };
 
 // One roster list's ids, sorted once, for a pass that asks of many players.

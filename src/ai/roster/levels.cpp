@@ -428,14 +428,15 @@ void reorganize_levels(TEAM *team, std::vector<PLAYER *> &list, bool full_review
     for (size_t i = 0; i < list.size(); ++i)
         by_id.emplace_back(list[i]->player_id, i);
     std::sort(by_id.begin(), by_id.end());
+    // Only the filled slots are searched: most of a disabled list is free.
     for (TEAM *affiliate : affiliates)
-        for (int32_t id : affiliate->disabled_list) {
+        for_each_listed_id(affiliate->disabled_list, TEAM_ROSTER_SLOTS, [&](int32_t id) {
             const auto found = std::lower_bound(by_id.begin(), by_id.end(), std::make_pair(id, size_t{0}));
-            if (id <= 0 || found == by_id.end() || found->first != id || work.placed[found->second])
-                continue;
+            if (found == by_id.end() || found->first != id || work.placed[found->second])
+                return;
             levels_append_to(affiliate->roster.edit(), id);
             work.placed[found->second] = 1;
-        }
+        });
     work.drop_placed();
     // Who stays where he is keeps his place on an affiliate's roster: a
     // player of the active roster not yet called up, a designated one.

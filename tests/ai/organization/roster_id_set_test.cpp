@@ -1,10 +1,13 @@
 // roster_id_set_test.cpp - a roster list's walk passes over empty blocks
 // yet finds every filled slot (and every id above 0), in slot order,
-// wherever it sits.
+// wherever it sits; the organisation's id set answers each id its lists.
 #include "ai/organization/roster_id_set.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "model/teams/team.h"
@@ -61,6 +64,78 @@ TEST(SortedRosterIds, HoldsTheIdsOfEveryBlockAndNoOther)
     EXPECT_TRUE(ids.holds(10));
     EXPECT_FALSE(ids.holds(-30));
     EXPECT_FALSE(ids.holds(0));
+}
+
+struct LISTS_CASE {
+    const char *name;
+    uint8_t gathered;
+    std::vector<int32_t> active;
+    std::vector<int32_t> forty_man;
+    std::vector<int32_t> disabled;
+};
+
+// Ids first, first + step, ... : with a step of 1 neighbours, with a large
+// one ids spread over the whole range.
+std::vector<int32_t> run_of(int count, int32_t first, int32_t step)
+{
+    std::vector<int32_t> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(first + i * step);
+    return ids;
+}
+
+std::vector<int32_t> joined(std::vector<int32_t> a, const std::vector<int32_t> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Every id listed answers each list it is on and no other, whether the set
+// holds a few or more than its own slots do; an id not listed, 0 or
+// negative answers none.
+TEST(RosterIdSet, AnswersEachListedIdItsListsAndAnyOtherIdNone)
+{
+    constexpr int32_t TOP = std::numeric_limits<int32_t>::max();
+    constexpr uint8_t ALL = ROSTER_ID_SET::ACTIVE | ROSTER_ID_SET::FORTY_MAN | ROSTER_ID_SET::DISABLED;
+    const LISTS_CASE cases[] = {
+        {"a usual organisation", ALL, joined(run_of(26, 1000, 1), {-1000, 1003}),
+         joined(run_of(20, 1000, 1), run_of(20, 5000, 7919)), {1001, 5000, 90001, 90002, -7}},
+        {"one id on every list", ALL, {42}, {42}, {42}},
+        {"ids at the top of the range", ALL, {TOP, TOP - 1}, {TOP - 256}, {TOP}},
+        {"every slot of every list filled", ALL, run_of(TEAM_ROSTER_SLOTS, 1, 256),
+         run_of(TEAM_ROSTER_SLOTS, 100000, 1), run_of(TEAM_ROSTER_SLOTS, 7, 1048573)},
+        {"only the disabled lists gathered", ROSTER_ID_SET::DISABLED, run_of(30, 1, 1), run_of(40, 1, 1),
+         {3, 70, 9000}},
+    };
+    for (const LISTS_CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        TEAM team;
+        const std::pair<int32_t(*)[TEAM_ROSTER_SLOTS], const std::vector<int32_t> *> lists[] = {
+            {&team.active_roster, &c.active}, {&team.roster_40_man, &c.forty_man}, {&team.disabled_list, &c.disabled}};
+        for (const auto &[list, ids] : lists) {
+            ASSERT_LE(ids->size(), size_t{TEAM_ROSTER_SLOTS});
+            std::copy(ids->begin(), ids->end(), *list);
+        }
+        const ROSTER_ID_SET set(team, c.gathered);
+        const auto expected = [&](int32_t id) {
+            uint8_t held = 0;
+            const uint8_t kinds[] = {ROSTER_ID_SET::ACTIVE, ROSTER_ID_SET::FORTY_MAN, ROSTER_ID_SET::DISABLED};
+            for (int kind = 0; kind < 3; ++kind)
+                if ((c.gathered & kinds[kind]) && id > 0
+                    && std::find(lists[kind].second->begin(), lists[kind].second->end(), id)
+                           != lists[kind].second->end())
+                    held |= kinds[kind];
+            return held;
+        };
+        std::vector<int32_t> asked = {0, -1, -TOP, 1, 2, TOP, TOP - 2, 999, 90003, 1000 + 26};
+        for (const auto &[list, ids] : lists)
+            for (int32_t id : *ids)
+                for (int64_t near : {int64_t{id}, int64_t{id} - 1, int64_t{id} + 1, -int64_t{id}})
+                    if (near >= -TOP && near <= TOP)
+                        asked.push_back(static_cast<int32_t>(near));
+        for (int32_t id : asked)
+            ASSERT_EQ(set.lists_of(id), expected(id)) << "id " << id;
+    }
 }
 
 }   // namespace

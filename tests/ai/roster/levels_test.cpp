@@ -225,6 +225,33 @@ TEST_F(Levels, InjuredPlayersPastTheFourthArePlacedInValueOrder)
               (std::vector<int32_t>{injured[5]->player_id, injured[4]->player_id, injured[6]->player_id}));
 }
 
+// A player of the list on an affiliate's disabled list keeps his place
+// there ahead of every pass, wherever in the list's slots he stands; the
+// list's other ids (negative, or of nobody on the list) place nobody.
+TEST_F(Levels, APlayerOnAnAffiliatesDisabledListStaysOnItsRosterFirst)
+{
+    minor->rules_active_roster_limit = 3;
+    low_league->rules_active_roster_limit = 0;
+    for (int i = 0; i < 4; ++i)
+        listed(90, 7);
+    PLAYER *elsewhere = rated(low, 20, 7, false);   // on the list of nobody here
+    PLAYER *late = listed(10, 7, farm);
+    PLAYER *last = listed(10, 2, low);
+    const PLAYER *negated = listed(10, 7, farm);
+    farm->disabled_list[0] = -negated->player_id;
+    farm->disabled_list[8] = elsewhere->player_id;
+    farm->disabled_list[150] = late->player_id;
+    farm->disabled_list[TEAM_ROSTER_SLOTS - 1] = last->player_id;   // his team is below: he joins the farm
+    reorganize_levels(top, list, true);
+    EXPECT_EQ(farm->roster[0], late->player_id);
+    EXPECT_EQ(farm->roster[1], last->player_id);
+    EXPECT_EQ(late->team_id, farm->team_id);
+    EXPECT_EQ(last->team_id, farm->team_id);
+    EXPECT_FALSE(holds(low->roster, last->player_id));
+    EXPECT_FALSE(holds(farm->roster, elsewhere->player_id));
+    EXPECT_FALSE(holds(farm->roster, -negated->player_id));
+}
+
 TEST_F(Levels, SettingUpTheMinorLeagueSystemReviewsEveryAffiliate)
 {
     minor->rules_active_roster_limit = 1;
