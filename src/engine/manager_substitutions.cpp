@@ -333,11 +333,11 @@ bool substitute_available(GAME *game, int side, int position)
         return false;
     }
     if (position == GP_PITCHER) {
-        // The staff role last: its search of the staff groups costs the
-        // most, and the checks are free of side effects.
+        // The rotation last: its search costs the most, and the checks are
+        // free of side effects.
         auto reliever = [&](const PLAYER *player) {
             return manager_substitutions_is_pitcher(player) && player_available(player)
-                   && team->get_pitching_staff_role(player->player_id) != STAFF_GROUP_ROTATION;
+                   && !team->in_rotation(player->player_id);
         };
         auto fresh_reliever = [&](int32_t i) {
             const PLAYER *player = roster.get_as<PLAYER>(i);

@@ -1019,6 +1019,10 @@ TEST_F(Manager, TheBullpenSearchFollowsEachRelieverLeavingItsAnswers)
     ASSERT_TRUE(substitute_available(made.get(), side, GP_PITCHER));
     const int32_t found = made->fresh_reliever_hint[side];
     ASSERT_EQ(team.game_players.get_as<PLAYER>(found), fresh.back());
+    const int32_t starter = team.pitching_staff.rotation[0];
+    team.pitching_staff.rotation[0] = fresh.back()->player_id;
+    EXPECT_FALSE(substitute_available(made.get(), side, GP_PITCHER)) << "moved to the rotation";
+    team.pitching_staff.rotation[0] = starter;
     std::vector<void *> kept;
     for (int32_t i = 0; i < team.game_players.count(); ++i)
         kept.push_back(team.game_players.get(i));
