@@ -236,6 +236,7 @@ public:
     uint8_t live_side_flag[GAME_SIDES] = {};
     int32_t recent_outcomes[GAME_SIDES][GAME_RECENT_OUTCOMES] = {};
     PLAYER *bullpen_warming[GAME_SIDES][2] = {};
+    int32_t fresh_reliever_hint[GAME_SIDES] = {};   // roster index the bullpen search found last: asked first, never trusted
     uint8_t team_game_days[GAME_SIDES][GAME_TEAM_DAYS][GAME_TEAM_DAY_MARKS] = {};
     uint8_t team_game_days_wanted[GAME_SIDES] = {};   // marked at their first use
     uint8_t team_game_days_marked[GAME_SIDES] = {};

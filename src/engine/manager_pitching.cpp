@@ -155,7 +155,7 @@ PLAYER *last_resort(GAME *game, const TEAM *team, RELIEVERS *found)
         for (int32_t i = 0; i < roster.count(); ++i) {
             PLAYER *player = roster.get_as<PLAYER>(i);
             if (player->position == POSITION_PITCHER && player_available(player)
-                && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION)
+                && !team->in_rotation(player->player_id))
                 found->add(player);
         }
     if (found->count == 0 && coin_flip()) {
@@ -210,7 +210,7 @@ int bullpen_shortage(GAME *game, int side)
     for (int32_t i = 0; i < team->game_players.count(); ++i) {
         const PLAYER *player = team->game_players.get_as<PLAYER>(i);
         if (player->position == POSITION_PITCHER && !player->game_block.tired_at_start
-            && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION && player_available(player))
+            && !team->in_rotation(player->player_id) && player_available(player))
             ++fresh;
     }
     if (inning < 7)
@@ -529,7 +529,7 @@ PLAYER *choose_reliever(GAME *game, int side, int level)
                 for (int32_t i = 0; i < team->game_players.count(); ++i) {
                     PLAYER *player = team->game_players.get_as<PLAYER>(i);
                     if (player->position == POSITION_PITCHER && player_fit(player)
-                        && team->get_pitching_staff_role(player->player_id) != ROLE_ROTATION
+                        && !team->in_rotation(player->player_id)
                         && !pitched_in_last_days(player, 5))
                         fresh.add(player);
                 }

@@ -333,15 +333,27 @@ bool substitute_available(GAME *game, int side, int position)
         return false;
     }
     if (position == GP_PITCHER) {
-        // The staff role last: its search of the staff groups costs the
-        // most, and the checks are free of side effects.
+        // The rotation last: its search costs the most, and the checks are
+        // free of side effects.
         auto reliever = [&](const PLAYER *player) {
             return manager_substitutions_is_pitcher(player) && player_available(player)
-                   && team->get_pitching_staff_role(player->player_id) != STAFF_GROUP_ROTATION;
+                   && !team->in_rotation(player->player_id);
         };
+        auto fresh_reliever = [&](int32_t i) {
+            const PLAYER *player = roster.get_as<PLAYER>(i);
+            return !player->game_block.tired_at_start && reliever(player);
+        };
+        // Any one fresh reliever answers, so the one found last is asked
+        // first: he mostly stays fresh over the many plate appearances
+        // between changes, and the walk past the roster before him is spared.
+        int32_t &hint = game->fresh_reliever_hint[side];
+        if (hint < roster.count() && fresh_reliever(hint))
+            return true;
         for (int32_t i = 0; i < roster.count(); ++i)
-            if (const PLAYER *player = roster.get_as<PLAYER>(i); !player->game_block.tired_at_start && reliever(player))
+            if (fresh_reliever(i)) {
+                hint = i;
                 return true;
+            }
         const PLAYER *current = team->position_player[GP_PITCHER];
         if (!current)
             return false;

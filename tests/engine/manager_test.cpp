@@ -972,6 +972,67 @@ TEST_F(Manager, TheBullpenIsNeverShortFromTheNinth)
 
 // ---- relievers
 
+// The search for a fresh reliever starts at the one it found last; each way
+// he stops being fresh must send it on to the next, and to no when none is
+// left (early in a close game the tired ones are not asked). A roster made
+// shorter than the remembered place must not be read past its end.
+TEST_F(Manager, TheBullpenSearchFollowsEachRelieverLeavingItsAnswers)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    set_inning(3);
+    std::vector<PLAYER *> fresh;
+    for (int32_t i = 0; i < team.game_players.count(); ++i) {
+        PLAYER *player = team.game_players.get_as<PLAYER>(i);
+        if (player->position == POSITION_PITCHER && !player->game_block.in_game
+            && team.get_pitching_staff_role(player->player_id) != STAFF_GROUP_ROTATION)
+            fresh.push_back(player);
+    }
+    ASSERT_GE(fresh.size(), 2u);
+    struct WAY {
+        const char *name;
+        void (*leave)(PLAYER *);
+        void (*come_back)(PLAYER *);
+    };
+    const WAY ways[] = {
+        {"in the game", [](PLAYER *p) { p->game_block.in_game = 1; }, [](PLAYER *p) { p->game_block.in_game = 0; }},
+        {"suspended", [](PLAYER *p) { p->suspension_games = 1; }, [](PLAYER *p) { p->suspension_games = 0; }},
+        {"tired at the start", [](PLAYER *p) { p->game_block.tired_at_start = 1; },
+         [](PLAYER *p) { p->game_block.tired_at_start = 0; }},
+    };
+    for (const WAY &way : ways) {
+        SCOPED_TRACE(way.name);
+        // In roster order: the one just found is always the next to leave.
+        for (size_t left = 0; left < fresh.size(); ++left) {
+            EXPECT_TRUE(substitute_available(made.get(), side, GP_PITCHER)) << left;
+            way.leave(fresh[left]);
+        }
+        EXPECT_FALSE(substitute_available(made.get(), side, GP_PITCHER));
+        way.come_back(fresh.back());
+        EXPECT_TRUE(substitute_available(made.get(), side, GP_PITCHER));
+        for (PLAYER *player : fresh)
+            way.come_back(player);
+    }
+    // The last fresh one found, and the roster cut off at him.
+    for (size_t i = 0; i + 1 < fresh.size(); ++i)
+        fresh[i]->game_block.in_game = 1;
+    ASSERT_TRUE(substitute_available(made.get(), side, GP_PITCHER));
+    const int32_t found = made->fresh_reliever_hint[side];
+    ASSERT_EQ(team.game_players.get_as<PLAYER>(found), fresh.back());
+    const int32_t starter = team.pitching_staff.rotation[0];
+    team.pitching_staff.rotation[0] = fresh.back()->player_id;
+    EXPECT_FALSE(substitute_available(made.get(), side, GP_PITCHER)) << "moved to the rotation";
+    team.pitching_staff.rotation[0] = starter;
+    std::vector<void *> kept;
+    for (int32_t i = 0; i < team.game_players.count(); ++i)
+        kept.push_back(team.game_players.get(i));
+    while (team.game_players.count() > found)
+        team.game_players.remove(team.game_players.count() - 1);
+    EXPECT_FALSE(substitute_available(made.get(), side, GP_PITCHER));
+    team.game_players.clear_elements();
+    team.game_players.add_all(kept.data(), static_cast<int32_t>(kept.size()));
+}
+
 TEST_F(Manager, WithTheWholeBullpenUnfitTheLastResortAnswers)
 {
     const int side = made->fielding_side;

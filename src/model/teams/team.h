@@ -215,6 +215,8 @@ public:
     // The first group holding him, in the order rotation, mop-up, middle,
     // setup, closer, spot starter; 0 for none.
     int get_pitching_staff_role(int32_t player_id) const;
+    // Whether his role above is the rotation, without the other groups' search.
+    bool in_rotation(int32_t player_id) const;
     void remove_from_staff_group(int group, int32_t player_id);
     void put_in_staff_slot(int group, int slot, int32_t player_id);
     // The drop of the pitcher of slot B onto slot A.

@@ -106,10 +106,15 @@ int reduced_pressure(int pressure, int games_left) { return pressure > 0 && game
 
 } // namespace
 
+bool TEAM::in_rotation(int32_t player_id) const
+{
+    return slots_hold(pitching_staff.rotation, player_id);
+}
+
 int TEAM::get_pitching_staff_role(int32_t player_id) const
 {
     const PITCHING_STAFF &staff = pitching_staff;
-    if (slots_hold(staff.rotation, player_id))
+    if (in_rotation(player_id))
         return STAFF_GROUP_ROTATION;
     if (slots_hold(staff.mopup_relievers, player_id))
         return STAFF_GROUP_MOPUP;
