@@ -15,9 +15,13 @@ WM_DLX_APP_INFO *current_skin = nullptr;
 
 namespace {
 
-// The skin init_current_skin made; current_skin points at it.
+// The skin init_current_skin made; current_skin points at it. The image
+// cache is made first, so that at an exit without the program's teardown
+// (statics go in the reverse order of their making) the skin gives its
+// images back to a cache that is still there.
 std::unique_ptr<WM_DLX_APP_INFO> &skin_in_use()
 {
+    get_image_cache();
     static std::unique_ptr<WM_DLX_APP_INFO> skin;
     return skin;
 }

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/message.h"
 #include "support/platform_error_catcher.h"
 #include "support/truncation.h"
+#include "ui/toolkit/image_cache.h"
 
 namespace {
 
@@ -200,6 +202,23 @@ TEST(SkinLifecycle, OneSkinOnlyAndFreedAtExit)
     EXPECT_EQ(PLATFORM_ERROR_CATCHER::code_raised_by([] { init_current_skin(); }), 108);
     free_current_skin();
     EXPECT_EQ(current_skin, nullptr);
+}
+
+// A program that ends without its teardown (exit() past the session's end)
+// still holds its skin: the skin gives its images back to the image cache
+// as it goes, so the cache must outlive it whichever was asked for first.
+// The child is a fresh run of this test alone: the skin is made first.
+TEST(SkinLifecycle, ASkinHeldAtExitGivesItsImagesBackToALiveCache)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            init_current_skin();
+            WM_DLX_IMAGE_INFO *info = current_skin->add_image();
+            info->image = get_image_cache()->get_image("$DATA/no_such_folder", "no_such_image.png", 0);
+            std::exit(info->image ? 0 : 2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(StyleSetCopy, TakesOverEveryAttribute)
