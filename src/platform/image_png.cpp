@@ -135,17 +135,13 @@ bool decode_png(png_structp png, png_infop info, IMAGE *image, DATA_DEVICE *devi
 // SUB filter, red first), deflated by zlib with libpng's settings and row by
 // row as libpng feeds them, and cut into IDAT chunks where libpng's 8 KB
 // buffer cuts them. Only the work around deflate is quicker: the swap and
-// filter done four pixels at once, the stream's sum by vector code. libpng
-// narrows deflate's window (and rewrites the stream's header) for 16 KB of
-// row data or less, and leaves a one-pixel row unfiltered: such pictures
-// keep libpng's own rows.
+// filter done four pixels at once. libpng narrows deflate's window (and
+// rewrites the stream's header) for 16 KB of row data or less, and leaves
+// a one-pixel row unfiltered: such pictures keep libpng's own rows.
 constexpr size_t NARROW_WINDOW_ROW_DATA = 16384;
 constexpr size_t IDAT_CHUNK_BYTES = 8192;   // PNG_ZBUF_SIZE
 constexpr int FAST_LEVEL = 1;
 constexpr uint8_t SUB_FILTER = 1;
-// Deflate, a 32 KB window, the quickest level's flags, no dictionary: what
-// zlib heads its stream with at level 1.
-constexpr uint8_t FAST_STREAM_HEADER[2] = {0x78, 0x01};
 
 struct IMAGE_DATA_STREAM {
     std::unique_ptr<uint8_t[]> bytes;
@@ -179,61 +175,16 @@ void sub_filtered_row(const uint32_t *pixels, int width, uint8_t *scratch, uint8
         bytes[at] = static_cast<uint8_t>(scratch[at] - scratch[at - 4]);
 }
 
-// zlib's adler32, sixteen bytes a step: for a step of bytes c0..c15 after
-// the sum a, b grows by 16 a + 16 c0 + 15 c1 + ... + c15 and a by the
-// bytes. A block is at most zlib's NMAX, so no total passes 32 bits.
-uint32_t adler32_of(uint32_t adler, const uint8_t *data, size_t length)
-{
-    constexpr uint32_t BASE = 65521;
-    constexpr size_t NMAX = 5552;
-    uint32_t a = adler & 0xFFFF, b = adler >> 16;
-    while (length > 0) {
-        size_t n = std::min(length, NMAX);
-        length -= n;
-#if defined(__SSE2__)
-        if (const size_t steps = n / 16) {
-            const __m128i zero = _mm_setzero_si128();
-            const __m128i first_weights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
-            const __m128i last_weights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-            __m128i sums = zero, earlier_sums = zero, weighted = zero;
-            for (size_t step = 0; step < steps; ++step, data += 16) {
-                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
-                earlier_sums = _mm_add_epi32(earlier_sums, sums);
-                sums = _mm_add_epi32(sums, _mm_sad_epu8(c, zero));
-                weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(c, zero), first_weights));
-                weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(c, zero), last_weights));
-            }
-            const auto total = [](__m128i v) {
-                v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
-                v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
-                return static_cast<uint32_t>(_mm_cvtsi128_si32(v));
-            };
-            b += 16 * static_cast<uint32_t>(steps) * a + 16 * total(earlier_sums) + total(weighted);
-            a += total(sums);
-            n -= steps * 16;
-        }
-#endif
-        for (; n > 0; --n) {
-            a += *data++;
-            b += a;
-        }
-        a %= BASE;
-        b %= BASE;
-    }
-    return b << 16 | a;
-}
-
 // The image data's zlib stream; false (nothing made) when zlib fails.
 bool make_image_data_stream(const IMAGE &image, IMAGE_DATA_STREAM *stream)
 {
     z_stream z;
     std::memset(&z, 0, sizeof z);
-    // A raw stream: the header and the sum are put around it here.
-    if (deflateInit2(&z, FAST_LEVEL, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK)
+    // zlib's own stream, its header and sum as libpng's (a 32 KB window).
+    if (deflateInit2(&z, FAST_LEVEL, Z_DEFLATED, 15, 8, Z_FILTERED) != Z_OK)
         return false;
     const size_t row_bytes = static_cast<size_t>(image.width) * 4 + 1;
-    const size_t capacity
-        = sizeof FAST_STREAM_HEADER + deflateBound(&z, static_cast<uLong>(row_bytes * image.height)) + 4;
+    const size_t capacity = deflateBound(&z, static_cast<uLong>(row_bytes * image.height));
     // A stream zlib cannot be handed in one buffer, or no memory for it:
     // libpng's rows write such a picture.
     if (capacity > std::numeric_limits<uInt>::max()
@@ -241,29 +192,21 @@ bool make_image_data_stream(const IMAGE &image, IMAGE_DATA_STREAM *stream)
         deflateEnd(&z);
         return false;
     }
-    std::memcpy(stream->bytes.get(), FAST_STREAM_HEADER, sizeof FAST_STREAM_HEADER);
-    z.next_out = stream->bytes.get() + sizeof FAST_STREAM_HEADER;
-    z.avail_out = static_cast<uInt>(capacity - sizeof FAST_STREAM_HEADER - 4);
+    z.next_out = stream->bytes.get();
+    z.avail_out = static_cast<uInt>(capacity);
     const auto row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
     const auto scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
-    uint32_t sum = 1;
     bool ok = true;
     for (int y = 0; ok && y < image.height; ++y) {
         sub_filtered_row(image.pixel_address(image.x, image.y + y), image.width, scratch.get(), row.get());
-        sum = adler32_of(sum, row.get(), row_bytes);
         z.next_in = row.get();
         z.avail_in = static_cast<uInt>(row_bytes);
         ok = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
     }
     ok = ok && deflate(&z, Z_FINISH) == Z_STREAM_END;
-    const size_t made = sizeof FAST_STREAM_HEADER + z.total_out;
+    stream->size = z.total_out;
     deflateEnd(&z);
-    if (!ok)
-        return false;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        stream->bytes[made + static_cast<size_t>(3 - shift / 8)] = static_cast<uint8_t>(sum >> shift);
-    stream->size = made + 4;
-    return true;
+    return ok;
 }
 
 bool encode_png(png_structp png, png_infop info, IMAGE *image, PNG_PACKING packing,

@@ -739,16 +739,6 @@ bool copy_fg_image_to_image(const FG_IMAGE &fg_image, IMAGE *image)
     return true;
 }
 
-void flip_fg_image(const FG_IMAGE &source, FG_IMAGE *destination)
-{
-    destination->resize(source.width, source.height);
-    const size_t row = static_cast<size_t>(source.width) * 4;
-    for (int32_t y = 0; y < source.height; ++y)
-        std::copy_n(source.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)), row,
-                    destination->pixels.begin()
-                        + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(source.height - 1 - y)));
-}
-
 void build_mip_levels(FACE_MODEL_PART *part)
 {
     const int32_t w = part->texture.width, h = part->texture.height;

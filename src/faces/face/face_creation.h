@@ -53,7 +53,6 @@ bool get_team_cap_texture(const TEAM *team, FG_IMAGE *texture);
 bool get_team_jersey_texture(const TEAM *team, FG_IMAGE *texture);
 
 bool copy_fg_image_to_image(const FG_IMAGE &fg_image, IMAGE *image);
-void flip_fg_image(const FG_IMAGE &source, FG_IMAGE *destination);
 
 void build_mip_levels(FACE_MODEL_PART *part);
 // The face part's texture from the face's coefficients and the detail
