@@ -28,7 +28,14 @@ struct FACE_MODEL_PART {
     uint32_t texture_context = 0;     // fg_opengl_context_serial of texture_name
     bool texture_holds_mip_levels = false;   // uploaded since mip_levels last changed
     std::vector<float> normals;       // x, y, z per vertex
+    // The positions normals were worked out from (the part's faces are fixed
+    // while it lives): the same positions give the same normals.
+    std::vector<float> normals_from;
     std::vector<FG_IMAGE> mip_levels;  // level 0 first
+    // The levels were built from texture, and neither has been written since:
+    // every writer of either (face_creation.cpp alone, and a part's load)
+    // clears it, so a picture need not compare the texture with level 0.
+    bool mip_levels_current = false;
     FACE_MODEL_PART_FLAGS flags;
     FACE_MODEL_PART_FLAGS default_flags;
     int16_t part_number = 0;

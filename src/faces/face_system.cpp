@@ -214,6 +214,7 @@ bool FACE_SYSTEM::load_model(FACE_MODEL_PART *part, const FACE_PART_ROW &row, co
         return false;
     }
     copy_image_to_fg_image(&part->texture, picture);
+    part->mip_levels_current = false;
     if (!part->kit.load(part->texture, endian_folder, (stem + FACE_MESH_EXTENSION).c_str(),
                         (stem + FACE_SHAPE_EXTENSION).c_str(), texture_basis.c_str(), detail_map.c_str())) {
         add_to_log_file("load_model",

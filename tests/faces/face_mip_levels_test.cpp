@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "faces/face_model_part.h"
 #include "faces/kit/kit_controls.h"
@@ -165,4 +167,31 @@ TEST(FaceTextureKeeping, MipLevelsHoldOnlyForTheTextureTheyWereBuiltFrom)
     EXPECT_TRUE(mip_levels_hold(part));
     part.texture = patterned(32, 64);   // the same bytes, other sides
     EXPECT_FALSE(mip_levels_hold(part));
+}
+
+// A part's normals are those of its positions now: worked out again after
+// any move, and the same bytes as a part that never had normals.
+TEST(FaceTextureKeeping, NormalsFollowThePositionsTheyAreOf)
+{
+    FACE_MODEL_PART part;
+    ASSERT_TRUE(load_face_kit_part(&part.kit));
+    std::vector<float> &positions = part.kit.mesh().positions;
+    const struct {
+        const char *step;
+        size_t moved;   // the coordinate moved before the normals, or none
+        float by;
+    } steps[] = {{"first", SIZE_MAX, 0}, {"again", SIZE_MAX, 0}, {"one vertex moved", 7, 0.25f},
+                 {"moved back", 7, -0.25f}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        if (step.moved != SIZE_MAX)
+            positions[step.moved] += step.by;
+        compute_vertex_normals(&part);
+        FACE_MODEL_PART fresh;
+        ASSERT_TRUE(load_face_kit_part(&fresh.kit));
+        fresh.kit.mesh().positions = positions;
+        compute_vertex_normals(&fresh);
+        ASSERT_EQ(part.normals.size(), fresh.normals.size());
+        EXPECT_EQ(0, std::memcmp(part.normals.data(), fresh.normals.data(), fresh.normals.size() * sizeof(float)));
+    }
 }

@@ -434,6 +434,7 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
     }
     if (!chosen.is_empty()) {
         part->texture = std::move(chosen);
+        part->mip_levels_current = false;
         // Current again only once the levels are built from it.
         part->team_texture_current = false;
         if (source)
@@ -743,6 +744,7 @@ void build_mip_levels(FACE_MODEL_PART *part)
 {
     const int32_t w = part->texture.width, h = part->texture.height;
     part->texture_holds_mip_levels = false;
+    part->mip_levels_current = false;
     if (w <= 0 || h <= 0 || (part->kit.vertex_count() > 0 && !part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs())) {
         part->mip_levels.clear();
         return;
@@ -801,9 +803,13 @@ void build_mip_levels(FACE_MODEL_PART *part)
         }
     }
     part->flags.mip_levels_ready = true;
+    part->mip_levels_current = true;
 }
 
-void compute_vertex_normals(FACE_MODEL_PART *part)
+namespace {
+
+// The normals of the part's current positions, and the positions they are of.
+void work_out_normals(FACE_MODEL_PART *part)
 {
     const KIT_MESH &mesh = part->kit.mesh();
     const size_t count = mesh.vertex_count();
@@ -845,8 +851,25 @@ void compute_vertex_normals(FACE_MODEL_PART *part)
             for (int axis = 0; axis < 3; ++axis)
                 n[axis] /= length;
     }
+    part->normals_from = mesh.positions;
+}
+
+} // namespace
+
+void compute_vertex_normals(FACE_MODEL_PART *part)
+{
+    const KIT_MESH &mesh = part->kit.mesh();
+    const size_t count = mesh.vertex_count();
+    // Compared as bytes: a zero's sign can reach a normal's.
+    const bool same_positions = !part->normals_from.empty() && part->normals_from.size() == mesh.positions.size()
+                             && part->normals.size() == count * 3
+                             && std::memcmp(part->normals_from.data(), mesh.positions.data(),
+                                            mesh.positions.size() * sizeof(float)) == 0;
+    if (!same_positions)
+        work_out_normals(part);
     if (!part->kit.has_vertex_uvs() && !part->kit.has_facet_uvs()) {
         part->mip_levels.clear();
+        part->mip_levels_current = false;
         part->texture_holds_mip_levels = false;
     }
 }
@@ -879,6 +902,7 @@ bool overlaid_texture_is_kept(const FACE_MODEL_PART &part, const FACE_SYSTEM &fa
 bool regenerate_face_texture(FACE_MODEL_PART *part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
 {
     part->overlaid_current = false;
+    part->mip_levels_current = false;
     if (generated_texture_is_kept(*part, kit_face, detail)) {
         part->texture = part->generated_texture;
         return true;
@@ -953,6 +977,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             success = false;
         if (success && at == PART_FACE && part->flags.generated_texture) {
             if (!overlaid) {
+                part->mip_levels_current = false;
                 apply_hair_overlay(&part->texture, faces);
                 apply_beard_overlay(&part->texture, faces);
             }
@@ -964,17 +989,21 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             }
         } else if (overlaid) {
             part->texture = part->generated_texture;   // a failed face has no overlays
+            part->mip_levels_current = false;
         }
         bool kept = false;
         const bool retextured = retexture_part(faces, part, at, &kept);
         if (success) {
             // A kept uniform texture has its levels: building them again
-            // from the same texture gives the same levels.
+            // from the same texture gives the same levels. Levels current
+            // need not be compared: no writer touched either since.
             if (!kept && (part->flags.generated_texture || !part->flags.mip_levels_ready || retextured)) {
-                if (mip_levels_hold(*part))
+                if (part->mip_levels_current || mip_levels_hold(*part)) {
                     part->flags.mip_levels_ready = true;
-                else
+                    part->mip_levels_current = true;
+                } else {
                     build_mip_levels(part);
+                }
                 part->team_texture_current = !part->team_source.empty();
             }
             compute_vertex_normals(part);

@@ -184,6 +184,7 @@ bool FACE_KIT_PART::parse_mesh(const uint8_t *bytes, size_t length)
         return false;
     base = mesh;
     current = std::move(mesh);
+    shaped_positions.clear();
     difference_morphs = std::move(differences);
     stat_morphs = std::move(stats);
     return true;
@@ -194,6 +195,7 @@ bool FACE_KIT_PART::parse_shape(const uint8_t *bytes, size_t length)
     if (length > static_cast<size_t>(KIT_FILE_MAX_BYTES))
         return false;
     MESSAGE device(bytes, static_cast<int32_t>(length));
+    shaped_positions.clear();
     return read_kit_header(&device, "KFSH")
         && get_delta_sets(&device, static_cast<uint32_t>(base.vertex_count()), &shape_basis)
         && device.remaining() == 0;
@@ -262,9 +264,17 @@ bool FACE_KIT_PART::morph_by_face(const FACE_KIT_FACE &face)
 {
     if (face.shape.size() != shape_basis.size())
         return false;
+    // Equal coefficients move alike: they differ in bits only as 0 and -0,
+    // and add_deltas skips both.
+    if (!shaped_positions.empty() && shaped_from == face.shape) {
+        current.positions = shaped_positions;
+        return true;
+    }
     current.positions = base.positions;
     for (size_t i = 0; i < shape_basis.size(); ++i)
         add_deltas(shape_basis[i], face.shape[i], &current.positions);
+    shaped_from = face.shape;
+    shaped_positions = current.positions;
     return true;
 }
 
@@ -385,7 +395,8 @@ bool FACE_KIT_PART::apply_morph_weights(const std::vector<float> &difference_wei
 {
     if (difference_weights.size() != difference_morphs.size() || stat_weights.size() != stat_morphs.size())
         return false;
-    *working = current;
+    // Only the positions move: the rest of the mesh is not copied.
+    working->positions = current.positions;
     for (size_t i = 0; i < difference_morphs.size(); ++i)
         add_deltas(difference_morphs[i], difference_weights[i], &working->positions);
     for (size_t i = 0; i < stat_morphs.size(); ++i)

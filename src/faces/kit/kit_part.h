@@ -82,14 +82,16 @@ public:
     void prepare_detail_modulation(float value);
     void set_detail_texture(const FG_IMAGE &detail) { detail_texture = detail; }
     // The mesh moved from its base by the face's shape; false when the face
-    // and the part disagree.
+    // and the part disagree. The same shape again (a card's face right after
+    // its standard picture) takes the positions it gave last time.
     bool morph_by_face(const FACE_KIT_FACE &face);
     // The part's texture made from the face's texture coefficients, with the
     // detail texture modulated by factor (0 to 4); false on a size mismatch
     // or a bad factor.
     bool regenerate_texture(const FACE_KIT_FACE &face, float factor, FG_IMAGE *texture) const;
-    // working = the current mesh moved by the weighted morphs; false unless
-    // there is one weight per morph of each kind.
+    // working's positions = the current mesh's moved by the weighted morphs
+    // (the rest of working is left as it was); false unless there is one
+    // weight per morph of each kind.
     bool apply_morph_weights(const std::vector<float> &difference_weights, const std::vector<float> &stat_weights,
                              KIT_MESH *working) const;
 
@@ -108,6 +110,11 @@ private:
     uint32_t detail_height = 0;
     std::vector<uint8_t> detail_weights;
     std::vector<float> modulation;
+    // What morph_by_face last made and from which shape coefficients; the
+    // base and the shape basis it also depends on are written only where
+    // this is dropped (a load or parse of them).
+    std::vector<float> shaped_from;
+    std::vector<float> shaped_positions;
     FG_IMAGE mean_texture;
     FG_IMAGE detail_texture;
 };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,39 @@ TEST_F(FaceKitPartTest, MeshFollowsTheFaceAndItsMorphs)
     EXPECT_FALSE(part.apply_morph_weights({1.0f}, {}, &working));
     EXPECT_FALSE(part.apply_morph_weights(differences, {0.5f}, &working));
     EXPECT_FALSE(part.morph_by_face(sample_face()));
+}
+
+// A shape morphed again gives what a part that never morphed gives for it,
+// whatever the face before it and whatever moved the mesh since (the
+// expressions move the current positions between pictures).
+TEST_F(FaceKitPartTest, AShapeMorphedAgainIsTheShapeMorphedAfresh)
+{
+    FACE_KIT_MODEL model(&shipped_controls());
+    RANDOM_GENERATOR generator;
+    seed_random_generator(&generator, 11);
+    ASSERT_TRUE(model.random_face(1, &generator));
+    const FACE_KIT_FACE first = model.face();
+    ASSERT_TRUE(model.random_face(2, &generator));
+    const FACE_KIT_FACE second = model.face();
+    FACE_KIT_FACE nudged = first;   // one coefficient apart
+    nudged.shape.back() += 0.125f;
+    const struct {
+        const char *step;
+        const FACE_KIT_FACE *face;
+    } steps[] = {{"first", &first},   {"first again", &first}, {"second", &second},
+                 {"first after", &first}, {"one apart", &nudged}, {"the average", &face}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        ASSERT_TRUE(part.morph_by_face(*step.face));
+        FACE_KIT_PART fresh;
+        ASSERT_TRUE(fresh.load(solid_picture(512, 512, 128), shipped_kit_folder(), "facehi.kmesh", "facehi.kshape",
+                               "facehi.ktexb", "facehi.kdetail"));
+        ASSERT_TRUE(fresh.morph_by_face(*step.face));
+        ASSERT_EQ(part.mesh().positions.size(), fresh.mesh().positions.size());
+        EXPECT_EQ(0, std::memcmp(part.mesh().positions.data(), fresh.mesh().positions.data(),
+                                 fresh.mesh().positions.size() * sizeof(float)));
+        part.mesh().positions[0] += 0.25f;   // as an expression moves it
+    }
 }
 
 TEST_F(FaceKitPartTest, TextureRegeneratesTheSameFromOneSeed)
