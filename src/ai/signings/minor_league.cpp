@@ -46,6 +46,8 @@ void prefetch_entry_fields(const PLAYER *player)
 {
     prefetch_bytes(&player->values, sizeof player->values);
     prefetch_bytes(&player->gm_values, sizeof player->gm_values);
+    prefetch_line(&player->true_pitching_ratings);
+    prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);
 }
 
 }   // namespace
