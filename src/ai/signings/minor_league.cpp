@@ -37,9 +37,10 @@ bool minor_league_is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &p
            && free_agent_salary_grade(player, team) == SALARY_GRADE_MINOR;
 }
 
-// The value blocks an entry reads: no walk of the organisation before the
-// entries read the player's own block, and each player waited on it in
-// turn. Asked for eight ahead, as the evaluators' walk asks for its fields.
+// What an entry reads that no walk of the organisation before it has read:
+// the two value blocks, a pitcher's ratings for his starter grade and a
+// hitter's fielding lines for his kept defence. Each player otherwise waits
+// on them in turn; asked for eight ahead, as the evaluators' walk asks.
 constexpr size_t ENTRIES_AHEAD = 8;
 
 void prefetch_entry_fields(const PLAYER *player)
