@@ -12,6 +12,7 @@
 #include "ai/money/payroll.h"
 #include "app/app_state.h"
 #include "model/leagues/league.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/coach.h"
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
@@ -145,5 +146,40 @@ void BM_CanAffordOffer(benchmark::State &state)
     state.counters["salary"] = league.probe.salary[0];
 }
 BENCHMARK(BM_CanAffordOffer)->Unit(benchmark::kMicrosecond);
+
+// A two-year offer asks for next season's projected budget too, whose home
+// games come from the world's schedule: a season's 30 x 162 games in the
+// league and as many in another, half of them played. Argument 0: no gate
+// taken yet (the preseason's and the opening days' offers), 1: the gate
+// of the games played.
+void BM_CanAffordTwoYearOffer(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &league = bench_league();
+    WORLD &world = *league.database.world;
+    if (world.schedule.count() == 0)
+        for (int32_t league_id : {1, 2})
+            for (int g = 0; g < TEAM_COUNT * 162 / 2; ++g) {
+                auto game = std::make_unique<SCHEDULED_GAME>();
+                game->league_id = league_id;
+                game->home_team = g % TEAM_COUNT + 1;
+                game->away_team = (g + 1 + g / TEAM_COUNT % (TEAM_COUNT - 1)) % TEAM_COUNT + 1;
+                game->played = g < TEAM_COUNT * 81 / 2 ? 1 : 0;
+                world.add_scheduled_game(std::move(game));
+            }
+    CONTRACT_OFFER offer = league.probe;
+    offer.years = 2;
+    offer.salary[1] = offer.salary[0];
+    TEAM_FINANCES &money = league.top->finances;
+    const TEAM_FINANCES kept = money;
+    money.gate_revenue = state.range(0) != 0 ? 30000000 : 0;
+    bool affordable = false;
+    for (auto _ : state) {
+        affordable = can_afford_offer(league.top, offer);
+        benchmark::DoNotOptimize(affordable);
+    }
+    money = kept;
+    state.counters["affordable"] = affordable ? 1 : 0;
+}
+BENCHMARK(BM_CanAffordTwoYearOffer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -34,7 +34,9 @@ int64_t projected_final_balance(TEAM *team, const LEAGUE &league)
     int64_t balance = balance_of(money);
     const bool offseason = league.league_state == LEAGUE_STATE_OFFSEASON;
     int home_games = 0;
-    if (!offseason) {
+    // The home games count only beside a gate taken: the walk over the
+    // world's whole schedule is spared before the first home game.
+    if (!offseason && money.gate_revenue != 0) {
         TEAM_SEASON_RECORD home;
         team->compute_split_record(&home, GT_REGULAR, HOME_GAMES_SPLIT, 0, nullptr);
         home_games = home.g;

@@ -18,6 +18,7 @@
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
+#include "platform/prefetch.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -34,6 +35,20 @@ bool minor_league_is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &p
            && league.can_sign_player(player.player_id, team.team_id, false, false)
            && player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
            && free_agent_salary_grade(player, team) == SALARY_GRADE_MINOR;
+}
+
+// What an entry reads that no walk of the organisation before it has read:
+// the two value blocks, a pitcher's ratings for his starter grade and a
+// hitter's fielding lines for his kept defence. Each player otherwise waits
+// on them in turn; asked for eight ahead, as the evaluators' walk asks.
+constexpr size_t ENTRIES_AHEAD = 8;
+
+void prefetch_entry_fields(const PLAYER *player)
+{
+    prefetch_bytes(&player->values, sizeof player->values);
+    prefetch_bytes(&player->gm_values, sizeof player->gm_values);
+    prefetch_line(&player->true_pitching_ratings);
+    prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);
 }
 
 }   // namespace
@@ -78,8 +93,11 @@ bool sign_minor_league_free_agents(TEAM *team)
     SELECTION_POOL &selection_pool = scratch_loan.get().pool;
     selection_pool.clear();
     selection_pool.reserve(pool.size());
-    for (PLAYER *player : pool)
-        selection_pool.add(context.make_entry(*player, MINOR_LEAGUE_SELECTION));
+    for (size_t i = 0; i < pool.size(); ++i) {
+        if (i + ENTRIES_AHEAD < pool.size())
+            prefetch_entry_fields(pool[i + ENTRIES_AHEAD]);
+        selection_pool.add(context.make_entry(*pool[i], MINOR_LEAGUE_SELECTION));
+    }
     selection_pool.sort();
     ROSTER_SELECTION &selection = scratch_loan.get().selection;
     std::vector<PLAYER *> &chosen = lists.chosen;

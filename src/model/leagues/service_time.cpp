@@ -140,14 +140,17 @@ std::unique_ptr<SUPER_TWO_CLASS> build_super_two_class(const LEAGUE &league)
 
 // The tests before the class: the calendar unless forced, and the player's
 // own service years when he exists. False means "not of the group".
+// The player's years are asked first: both tests only read, and the years
+// turn most players away without the calendar's walk over the world's
+// events.
 bool may_be_super_two(const LEAGUE &league, int32_t player_id, bool force)
 {
-    if (!force && !super_two_season_open(league))
-        return false;
     const PLAYER *player = service_time_find_player(player_id);
-    return !player
-           || static_cast<int>(player->mlb_service_years)
-                  == static_cast<int>(league.rules_salary_arbitration_minimum_years) - 1;
+    if (player
+        && static_cast<int>(player->mlb_service_years)
+               != static_cast<int>(league.rules_salary_arbitration_minimum_years) - 1)
+        return false;
+    return force || super_two_season_open(league);
 }
 
 }   // namespace

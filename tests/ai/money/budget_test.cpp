@@ -7,6 +7,8 @@
 #include "ai/money/affordability.h"
 #include "ai/money/payroll.h"
 #include "model/leagues/league_finance_formulas.h"
+#include "model/leagues/schedule/scheduled_game.h"
+#include "model/world/world.h"
 #include "support/money_league.h"
 #include "utilities/game_random.h"
 
@@ -95,6 +97,42 @@ TEST_F(Budget, TheProjectedFinalBalanceAddsTheHomeGamesToCome)
     major->league_state = LEAGUE_STATE_OFFSEASON;
     signed_player(top, 1000000);
     EXPECT_EQ(get_projected_final_balance(top), 1000000 + 10000000 - 1000000 + 50000000);
+}
+
+// The home games played so far spread the gate taken over the rest; before
+// any gate is taken last season's takings stand in, whatever was played.
+TEST_F(Budget, TheHomeGamesPlayedSpreadTheGateTakenOverTheRest)
+{
+    const auto game = [&](int32_t home, int32_t away, bool played, bool deleted = false) {
+        auto made = std::make_unique<SCHEDULED_GAME>();
+        made->league_id = major->league_id;
+        made->home_team = home;
+        made->away_team = away;
+        made->played = played ? 1 : 0;
+        made->deleted = deleted ? 1 : 0;
+        loaded.world->add_scheduled_game(std::move(made));
+    };
+    for (int i = 0; i < 20; ++i)
+        game(top->team_id, rival->team_id, true);
+    for (int i = 0; i < 5; ++i)
+        game(rival->team_id, top->team_id, true);
+    game(top->team_id, south->team_id, false);
+    game(top->team_id, south->team_id, true, true);
+    TEAM_FINANCES &money = top->finances;
+    money = TEAM_FINANCES();
+    money.cash = 1000000;
+    money.merchandising_revenue = 2000000;
+    top->last_finances.gate_revenue = 40000000;
+    top->last_finances.merchandising_revenue = 7000000;
+    struct CASE {
+        int32_t gate;
+        int64_t balance;
+    };
+    for (const CASE &c : {CASE{8000000, 1000000 + 10000000 + (81 - 20) * 10000000LL / 20},
+                          CASE{0, 1000000 + 2000000 + 47000000}}) {
+        money.gate_revenue = c.gate;
+        EXPECT_EQ(get_projected_final_balance(top), c.balance) << c.gate;
+    }
 }
 
 TEST_F(Budget, AFixedBudgetIsGrantedAsItStands)
