@@ -365,25 +365,32 @@ bool substitute_available(GAME *game, int side, int position)
                 return true;
         return false;
     }
-    const bool catchers_count = position != GP_DESIGNATED_HITTER || catcher_may_fill_in(game, side);
-    int bench = 0;
-    for (int32_t i = 0; i < roster.count(); ++i) {
-        const PLAYER *player = roster.get_as<PLAYER>(i);
-        if (!manager_substitutions_is_pitcher(player) && player_available(player) && (!is_catcher(player) || catcher_may_fill_in(game, side)))
-            ++bench;
-    }
-    if (bench == 0 || (position == GP_CATCHER && inning < 9 && game_type(game) != GT_EXHIBITION))
+    if (position == GP_CATCHER && inning < 9 && game_type(game) != GT_EXHIBITION)
         return false;
+    // Two questions of the bench in one walk: is anyone on it (a reserve
+    // catcher only when he may fill in), and does anyone answer for the
+    // position (a catcher as well, unless it is the hitter's). Every test
+    // is free of side effects, so the walk ends once both are answered.
+    const bool fill_in = catcher_may_fill_in(game, side);
+    const bool catchers_count = position != GP_DESIGNATED_HITTER || fill_in;
     const bool late_and_close = inning >= 9 && game_margin_within(game, count_runners_on_base(game) + 2);
-    for (int32_t i = 0; i < roster.count(); ++i) {
-        const PLAYER *player = roster.get_as<PLAYER>(i);
-        if (manager_substitutions_is_pitcher(player) || !player_available(player) || (is_catcher(player) && !catchers_count))
-            continue;
+    auto answers = [&](const PLAYER *player) {
         const bool rated = position == GP_DESIGNATED_HITTER || rating_at(player, position) > 0;
         if (rated && !player->game_block.tired_at_start)
             return true;
         const bool second_rated = position == GP_DESIGNATED_HITTER || second_rating_at(player, position) > 0;
-        if ((!player->strategy_no_pinch_if_rested || !player->game_block.tired_at_start) && late_and_close && second_rated)
+        return (!player->strategy_no_pinch_if_rested || !player->game_block.tired_at_start) && late_and_close && second_rated;
+    };
+    bool bench = false;
+    bool answered = false;
+    for (int32_t i = 0; i < roster.count(); ++i) {
+        const PLAYER *player = roster.get_as<PLAYER>(i);
+        if (manager_substitutions_is_pitcher(player) || !player_available(player))
+            continue;
+        const bool catcher = is_catcher(player);
+        bench = bench || !catcher || fill_in;
+        answered = answered || ((!catcher || catchers_count) && answers(player));
+        if (bench && answered)
             return true;
     }
     return false;
