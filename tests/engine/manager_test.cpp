@@ -874,6 +874,7 @@ TEST_F(Manager, ALineupHoleIsAnEmptySpotOrOneWithoutAFieldingPosition)
         {-1, GP_NONE, true, false},              {-1, GP_PINCH_HITTER, true, false},
         {-1, GP_PINCH_RUNNER, true, false},      {-1, 255, true, false},
         {0, GP_CENTER_FIELD, true, true},        {0x01000000, GP_CENTER_FIELD, false, false},
+        {0x7FFFFFFF, GP_CENTER_FIELD, false, false},
     };
     // The bytes after a spot's position are padding: whatever they hold, the
     // spot is judged by its id and position alone.
