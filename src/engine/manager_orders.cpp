@@ -402,22 +402,35 @@ void send_runners(const BATTING_CALL &c)
         game->batting_order_call = BO_SEND_RUNNERS;
 }
 
+// The bunt for a hit's base chance, from the batter alone.
+int bunt_for_hit_base(const PLAYER *batter)
+{
+    const int rating = batter->true_batting_ratings.misc.bunt_for_hit;
+    if (rating < 77 && batter->strategy_bunt_for_hit > 0)
+        return 10;
+    return 5 * rating - 375;
+}
+
+// No bunt for a hit can be called: the infield is in, or there is no
+// positive base (then a slider of -4 or more makes both factors below
+// positive, and one of -5 or less zeroes the chance). Draws nothing and
+// reads no slider.
+bool bunt_for_hit_ruled_out(const GAME *game, const PLAYER *batter, int b)
+{
+    const int32_t alignment = game->infield_alignment;
+    if (alignment == IF_IN || alignment == IF_CORNERS_IN || alignment == IF_THIRD_BASEMAN_IN)
+        return true;
+    return bunt_for_hit_base(batter) <= 0 && b > -5;
+}
+
 void manager_orders_bunt_for_hit(const BATTING_CALL &c, int b)
 {
     GAME *game = c.game;
     const PLAYER *batter = c.batter;
-    const int32_t alignment = game->infield_alignment;
-    if (alignment == IF_IN || alignment == IF_CORNERS_IN || alignment == IF_THIRD_BASEMAN_IN)
+    if (bunt_for_hit_ruled_out(game, batter, b))
         return;
     const int rating = batter->true_batting_ratings.misc.bunt_for_hit;
-    int v = 5 * rating - 375;
-    if (rating < 77 && batter->strategy_bunt_for_hit > 0)
-        v = 10;
-    // Without a positive base no chance below reaches 1: a slider of -4 or
-    // more makes both factors positive, and one of -5 or less zeroes it.
-    // The team's slider is looked up only past this.
-    if (v <= 0 && b > -5)
-        return;
+    const int v = bunt_for_hit_base(batter);
     int32_t s = batter->strategy_bunt_for_hit;
     if (!batter->strategy_override_team)
         s += c.sliders()[SS_BUNT_FOR_HIT];
@@ -832,11 +845,13 @@ void decide_batting_order(GAME *game)
     }
     // With the bases empty nobody runs, steals, squeezes or is sent, and
     // each of those checks finds so before it draws: only the bunts are
-    // left. Their tests below draw nothing and end most such calls before
-    // the rest of the set-up.
+    // left: the bunt for a hit, as no sacrifice is made with nobody on.
+    // Their tests below, the bunt for a hit's first ones among them, draw
+    // nothing and end most such calls before the rest of the set-up.
     const bool empty = game->bases_empty();
     if (empty
-        && (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)))
+        && (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)
+            || bunt_for_hit_ruled_out(game, batter, tendencies(game).strategy_bunting)))
         return;
     call_with_runners_or_bunts(game, batter, empty);
 }

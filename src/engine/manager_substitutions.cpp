@@ -365,25 +365,32 @@ bool substitute_available(GAME *game, int side, int position)
                 return true;
         return false;
     }
-    const bool catchers_count = position != GP_DESIGNATED_HITTER || catcher_may_fill_in(game, side);
-    int bench = 0;
-    for (int32_t i = 0; i < roster.count(); ++i) {
-        const PLAYER *player = roster.get_as<PLAYER>(i);
-        if (!manager_substitutions_is_pitcher(player) && player_available(player) && (!is_catcher(player) || catcher_may_fill_in(game, side)))
-            ++bench;
-    }
-    if (bench == 0 || (position == GP_CATCHER && inning < 9 && game_type(game) != GT_EXHIBITION))
+    if (position == GP_CATCHER && inning < 9 && game_type(game) != GT_EXHIBITION)
         return false;
+    // Two questions of the bench in one walk: is anyone on it (a reserve
+    // catcher only when he may fill in), and does anyone answer for the
+    // position (a catcher as well, unless it is the hitter's). Every test
+    // is free of side effects, so the walk ends once both are answered.
+    const bool fill_in = catcher_may_fill_in(game, side);
+    const bool catchers_count = position != GP_DESIGNATED_HITTER || fill_in;
     const bool late_and_close = inning >= 9 && game_margin_within(game, count_runners_on_base(game) + 2);
-    for (int32_t i = 0; i < roster.count(); ++i) {
-        const PLAYER *player = roster.get_as<PLAYER>(i);
-        if (manager_substitutions_is_pitcher(player) || !player_available(player) || (is_catcher(player) && !catchers_count))
-            continue;
+    auto answers = [&](const PLAYER *player) {
         const bool rated = position == GP_DESIGNATED_HITTER || rating_at(player, position) > 0;
         if (rated && !player->game_block.tired_at_start)
             return true;
         const bool second_rated = position == GP_DESIGNATED_HITTER || second_rating_at(player, position) > 0;
-        if ((!player->strategy_no_pinch_if_rested || !player->game_block.tired_at_start) && late_and_close && second_rated)
+        return (!player->strategy_no_pinch_if_rested || !player->game_block.tired_at_start) && late_and_close && second_rated;
+    };
+    bool bench = false;
+    bool answered = false;
+    for (int32_t i = 0; i < roster.count(); ++i) {
+        const PLAYER *player = roster.get_as<PLAYER>(i);
+        if (manager_substitutions_is_pitcher(player) || !player_available(player))
+            continue;
+        const bool catcher = is_catcher(player);
+        bench = bench || !catcher || fill_in;
+        answered = answered || ((!catcher || catchers_count) && answers(player));
+        if (bench && answered)
             return true;
     }
     return false;
@@ -627,26 +634,30 @@ bool spot_is_hole(const LINEUP_SPOT &spot, bool strict)
 
 // spot_is_hole over a whole order, two spots a vector: a spot's id fills
 // its first lane, its position the low byte of its second (the rest is
-// padding, masked off). The same tests as spot_is_hole's, lane by lane.
+// padding, masked off). The same tests as spot_is_hole's, lane by lane: a
+// position is none of pitcher (1) to designated hitter when it is 0 or
+// above the designated hitter, and no id lane can be above INT32_MAX, so
+// the zero and the above tests are gathered over the order and sorted into
+// ids and places once.
 bool order_has_hole(const LINEUP_SPOT (&order)[LINEUP_SPOTS], bool strict)
 {
-    using LANES = uint32_t __attribute__((vector_size(16)));
-    using TESTS = int32_t __attribute__((vector_size(16)));
+    using LANES = int32_t __attribute__((vector_size(16)));
     static_assert(sizeof(LINEUP_SPOT) == 8 && offsetof(LINEUP_SPOT, player_id) == 0
-                  && offsetof(LINEUP_SPOT, position) == 4 && LINEUP_SPOTS == 9);
-    constexpr LANES FIELDS = {~0u, 0xFFu, ~0u, 0xFFu};
-    constexpr TESTS IDS = {-1, 0, -1, 0};
-    const TESTS places = strict ? TESTS{} : TESTS{0, -1, 0, -1};
-    constexpr uint32_t FIRST_PLACE = GP_PITCHER;
-    constexpr uint32_t PLACES = GP_DESIGNATED_HITTER - GP_PITCHER;
-    TESTS found = {};
+                  && offsetof(LINEUP_SPOT, position) == 4 && LINEUP_SPOTS == 9 && GP_PITCHER == 1);
+    constexpr LANES FIELDS = {-1, 0xFF, -1, 0xFF};
+    constexpr LANES TOPS = {INT32_MAX, GP_DESIGNATED_HITTER, INT32_MAX, GP_DESIGNATED_HITTER};
+    constexpr LANES IDS = {-1, 0, -1, 0};
+    LANES zero = {};
+    LANES above = {};
 #pragma GCC unroll 4
     for (int pair = 0; pair < LINEUP_SPOTS / 2; ++pair) {
         LANES lanes;
         std::memcpy(&lanes, &order[2 * pair], sizeof lanes);
         lanes &= FIELDS;
-        found |= ((lanes == 0) & IDS) | ((lanes - FIRST_PLACE > PLACES) & places);
+        zero |= lanes == 0;
+        above |= lanes > TOPS;
     }
+    const LANES found = strict ? zero & IDS : zero | above;
     uint64_t halves[2];
     std::memcpy(halves, &found, sizeof halves);
     return (halves[0] | halves[1]) != 0 || spot_is_hole(order[LINEUP_SPOTS - 1], strict);

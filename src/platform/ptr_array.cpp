@@ -53,21 +53,18 @@ void PTRARRAY::set_initial_size(int32_t size)
     initial_size = clamp_initial_size(size);
 }
 
-bool PTRARRAY::add(void *element)
+bool PTRARRAY::grow_for_add()
 {
-    if (element_count == slot_count) {
-        const int32_t extra = data ? grow_step : std::max<int32_t>(grow_step, initial_size);
-        if (slot_count > INT32_MAX - extra)
-            return false;
-        const int32_t new_count = slot_count + extra;
-        void *grown = std::realloc(data, sizeof(void *) * static_cast<size_t>(new_count));
-        if (!grown)
-            return false;
-        data = static_cast<void **>(grown);
-        std::memset(data + slot_count, 0, sizeof(void *) * static_cast<size_t>(extra));
-        slot_count = new_count;
-    }
-    data[element_count++] = element;
+    const int32_t extra = data ? grow_step : std::max<int32_t>(grow_step, initial_size);
+    if (slot_count > INT32_MAX - extra)
+        return false;
+    const int32_t new_count = slot_count + extra;
+    void *grown = std::realloc(data, sizeof(void *) * static_cast<size_t>(new_count));
+    if (!grown)
+        return false;
+    data = static_cast<void **>(grown);
+    std::memset(data + slot_count, 0, sizeof(void *) * static_cast<size_t>(extra));
+    slot_count = new_count;
     return true;
 }
 

@@ -28,7 +28,15 @@ public:
     void set_initial_size(int32_t size);
     void set_delete_callback(DELETE_CALLBACK callback) { delete_callback = callback; }
 
-    bool add(void *element);
+    // In line: a game adds each pitch and each batted ball's fielders; only
+    // a full block goes to the growing apart.
+    bool add(void *element)
+    {
+        if (element_count == slot_count && !grow_for_add())
+            return false;
+        data[element_count++] = element;
+        return true;
+    }
     // Appends the count elements in one copy; false, adding none, when the
     // room cannot be had. Hands a kept list on without a call per element.
     bool add_all(void *const *elements, int32_t count);
@@ -60,6 +68,8 @@ public:
     void sort(COMPARE compare, intptr_t user_value);
 
 private:
+    [[gnu::noinline]] bool grow_for_add();   // one step more; false, changing nothing, when it cannot be had
+
     void **data = nullptr;
     int32_t slot_count = 0;
     int32_t element_count = 0;

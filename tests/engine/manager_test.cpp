@@ -319,6 +319,41 @@ TEST_F(Manager, WithTheBasesEmptyOnlyABuntForAHitIsCalled)
     }
 }
 
+// With the bases empty a call draws only where a bunt for a hit has a
+// chance: a base from the batter's rating or his own liking for it, or a
+// league so set against bunting that its factor turns the sign, and the
+// infield not in.
+TEST_F(Manager, WithTheBasesEmptyACallDrawsOnlyWhereABuntForAHitHasAChance)
+{
+    set_slider(batting(), SS_BUNT_FOR_HIT, 0);
+    struct CASE {
+        int rating, own, league;
+        int32_t alignment;
+        bool draws;
+    };
+    const CASE cases[] = {
+        {75, 0, 0, IF_NORMAL, false},  {76, 0, 0, IF_NORMAL, true},   {70, 1, 0, IF_NORMAL, true},
+        {76, 1, 0, IF_NORMAL, true},   {77, 1, 0, IF_NORMAL, true},   {70, 0, 0, IF_NORMAL, false},
+        {50, 0, -6, IF_NORMAL, true},  {50, 0, -4, IF_NORMAL, false}, {200, 0, 0, IF_IN, false},
+        {200, 0, 0, IF_CORNERS_IN, false}, {200, 0, 0, IF_THIRD_BASEMAN_IN, false}, {200, 0, 0, IF_GUARD_LINES, true},
+    };
+    set_game_random_seed(31);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "rating " << c.rating << " own " << c.own << " league " << c.league
+                                        << " alignment " << c.alignment);
+        PLAYER *batter = up(0);
+        batter->game_position = GP_FIRST_BASE;
+        batter->strategy_override_team = false;
+        batter->true_batting_ratings.misc.bunt_for_hit = static_cast<uint8_t>(c.rating);
+        batter->strategy_bunt_for_hit = c.own;
+        made->league->strategy.strategy_bunting = static_cast<int16_t>(c.league);
+        made->infield_alignment = c.alignment;
+        const uint32_t state = get_game_random_state();
+        decide_batting_order(made.get());
+        EXPECT_EQ(get_game_random_state() != state, c.draws);
+    }
+}
+
 TEST_F(Manager, TheCountAndTheOutsCutARunnersChance)
 {
     struct CASE {
@@ -500,6 +535,73 @@ TEST_F(Manager, APinchRunnerRunsForTheManOnSecondAndOnFirstOnlyTrailingByTwo)
         if (done >= 0)
             break;   // the bench is used up by one change
     }
+}
+
+// The bench search for a position asks two things of the bench: is anyone
+// on it (a reserve catcher only once he may fill in, from the ninth), and
+// does anyone answer for the position (a catcher too, unless it is the
+// hitter's). They may be answered by different players, in either order.
+TEST_F(Manager, TheBenchForAPositionNeedsSomeoneOnItAndSomeoneWhoAnswers)
+{
+    const int side = made->batting_side;
+    TEAM &team = batting();
+    PLAYER *catcher = roster(team, FIRST_RESERVE);
+    PLAYER *fielder = roster(team, FIRST_RESERVE + 1);
+    catcher->position = GP_CATCHER;
+    fielder->position = GP_SHORTSTOP;
+    for (PLAYER *player : {catcher, fielder}) {
+        player->game_block.in_game = 0;
+        player->game_block.tired_at_start = 0;
+        player->strategy_no_pinch_if_rested = false;
+    }
+    std::memset(catcher->game_block.defense_scaled, 0, sizeof catcher->game_block.defense_scaled);
+    catcher->game_block.defense_scaled[GP_FIRST_BASE] = 60;
+    std::vector<void *> kept;
+    for (int32_t i = 0; i < team.game_players.count(); ++i)
+        kept.push_back(team.game_players.get(i));
+    enum BENCH { CATCHER, CATCHER_FIELDER, FIELDER_CATCHER, FIELDER };
+    struct CASE {
+        BENCH bench;
+        int position, inning, rated, second;   // the fielder's ratings there
+        bool tired, in_game, found;
+    };
+    const CASE cases[] = {
+        {CATCHER, GP_FIRST_BASE, 5, 0, 0, false, false, false},        // nobody on the bench
+        {CATCHER, GP_FIRST_BASE, 9, 0, 0, false, false, true},         // the catcher fills in
+        {CATCHER_FIELDER, GP_FIRST_BASE, 5, 0, 0, false, false, true}, // one on it, the other answers
+        {FIELDER_CATCHER, GP_FIRST_BASE, 5, 0, 0, false, false, true},
+        {FIELDER_CATCHER, GP_FIRST_BASE, 5, 0, 0, false, true, false}, // the fielder playing already
+        {CATCHER, GP_DESIGNATED_HITTER, 5, 0, 0, false, false, false},
+        {CATCHER_FIELDER, GP_DESIGNATED_HITTER, 5, 0, 0, false, false, true},
+        {FIELDER, GP_CATCHER, 8, 50, 0, false, false, false},          // a catcher's change waits
+        {FIELDER, GP_CATCHER, 9, 50, 0, false, false, true},
+        {FIELDER, GP_SHORTSTOP, 5, 50, 0, true, false, false},         // tired
+        {FIELDER, GP_SHORTSTOP, 9, 0, 40, true, false, true},          // late and close: the second rating
+        {FIELDER, GP_SHORTSTOP, 5, 0, 40, false, false, false},
+    };
+    set_score(2, 2);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "bench " << c.bench << " position " << c.position << " inning " << c.inning);
+        team.game_players.clear_elements();
+        if (c.bench != FIELDER && c.bench != FIELDER_CATCHER)
+            team.game_players.add(catcher);
+        if (c.bench != CATCHER)
+            team.game_players.add(fielder);
+        if (c.bench == FIELDER_CATCHER)
+            team.game_players.add(catcher);
+        std::memset(fielder->game_block.defense_scaled, 0, sizeof fielder->game_block.defense_scaled);
+        std::memset(fielder->game_block.defense_unscaled, 0, sizeof fielder->game_block.defense_unscaled);
+        fielder->game_block.defense_scaled[c.position] = static_cast<int16_t>(c.rated);
+        fielder->game_block.defense_unscaled[c.position] = static_cast<int16_t>(c.second);
+        fielder->game_block.tired_at_start = c.tired ? 1 : 0;
+        fielder->game_block.in_game = c.in_game ? 1 : 0;
+        set_inning(c.inning);
+        EXPECT_EQ(substitute_available(made.get(), side, c.position), c.found);
+    }
+    fielder->game_block.in_game = 0;
+    fielder->game_block.tired_at_start = 0;
+    team.game_players.clear_elements();
+    team.game_players.add_all(kept.data(), static_cast<int32_t>(kept.size()));
 }
 
 TEST_F(Manager, DefensiveReplacementsComeWithLeadsOfThreeAndFiveButNotFour)
@@ -772,6 +874,7 @@ TEST_F(Manager, ALineupHoleIsAnEmptySpotOrOneWithoutAFieldingPosition)
         {-1, GP_NONE, true, false},              {-1, GP_PINCH_HITTER, true, false},
         {-1, GP_PINCH_RUNNER, true, false},      {-1, 255, true, false},
         {0, GP_CENTER_FIELD, true, true},        {0x01000000, GP_CENTER_FIELD, false, false},
+        {0x7FFFFFFF, GP_CENTER_FIELD, false, false},
     };
     // The bytes after a spot's position are padding: whatever they hold, the
     // spot is judged by its id and position alone.

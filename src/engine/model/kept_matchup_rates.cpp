@@ -89,3 +89,45 @@ void kept_pitching_rates(const PLAYER &pitcher, double base_babip, const PITCHIN
     rates->unset_1 = unset_1;
     rates->unset_2 = unset_2;
 }
+
+namespace {
+
+// The parts compute_morale reads and cuts.
+struct MORALE_PARTS {
+    int16_t parts[5];
+};
+static_assert(sizeof(MORALE_PARTS) == sizeof(PLAYER_GAME_BLOCK::morale_parts));
+
+MORALE_PARTS morale_parts_of(const PLAYER &player)
+{
+    return {{player.morale, player.morale_player_performance, player.morale_team_performance,
+             player.morale_team_transactions, player.morale_player_role}};
+}
+
+// Apart, so that a kept level is given without the working's register saves.
+[[gnu::noinline]] int work_morale_level(PLAYER *player)
+{
+    const int level = player->compute_morale();
+    PLAYER_GAME_BLOCK &block = player->game_block;
+    // The parts as the working left them, within their limits: equal parts
+    // later need no cutting, so the kept level stands for the whole working.
+    const MORALE_PARTS worked = morale_parts_of(*player);
+    std::memcpy(block.morale_parts, &worked, sizeof worked);
+    block.morale_events_revision = player->events.revision();
+    block.morale_level = static_cast<uint8_t>(level);
+    return level;
+}
+
+}   // namespace
+
+int kept_morale_level(PLAYER *player)
+{
+    // The level is a function of the parts and the events' sum, and the sum
+    // of the list's revision (PLAYER::events_morale_sum); it is 1..100.
+    const PLAYER_GAME_BLOCK &block = player->game_block;
+    const MORALE_PARTS now = morale_parts_of(*player);
+    if (block.morale_level != 0 && block.morale_events_revision == player->events.revision()
+        && std::memcmp(block.morale_parts, &now, sizeof now) == 0)
+        return block.morale_level;
+    return work_morale_level(player);
+}

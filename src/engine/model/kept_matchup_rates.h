@@ -13,3 +13,10 @@ class PLAYER;
 // nor movement only; the two fields no conversion sets are left as they are.
 void kept_pitching_rates(const PLAYER &pitcher, double base_babip, const PITCHING_RATING_SET &ratings,
                          PITCHING_RATES *rates);
+
+// PLAYER::compute_morale, kept in his game block: asked for the batter and
+// the pitcher of every plate appearance, and the same until a part or the
+// event list changes. The level is worked again, its parts cut to their
+// limits, whenever they or the list's revision differ from those it was
+// last worked from.
+int kept_morale_level(PLAYER *player);

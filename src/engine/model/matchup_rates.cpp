@@ -59,7 +59,7 @@ double morale_change(PLAYER *player)
 {
     if (!morale_counts())
         return 0;
-    const int morale = player->compute_morale();
+    const int morale = kept_morale_level(player);
     if (morale >= 91)
         return morale / 2000.0;
     if (morale < 30)

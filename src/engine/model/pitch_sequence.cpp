@@ -320,7 +320,9 @@ int slider_spread(int speed)
     return coin_flip() ? speed + d(4) - 2 : speed + d(2) - 1;
 }
 
-int pitch_speed(const GAME *game, int pitch_type)
+// Flattened: the base speed and the off-speed scaling, public for their
+// tests, are asked every pitch and are worth no call.
+[[gnu::flatten]] int pitch_speed(const GAME *game, int pitch_type)
 {
     const PLAYER *pitcher = game->pitcher;
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;

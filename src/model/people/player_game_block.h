@@ -79,6 +79,12 @@ struct PLAYER_GAME_BLOCK {
     uint8_t defense_move_count = 0;
     int16_t bases_to_earn = 0;
     int16_t last_pa_inning = 0;              // the inning of his latest plate appearance, 0 none
+    // His morale level as his plate appearances read it, kept by what it is
+    // worked from: the five stored parts as the working left them, and the
+    // event list's revision (kept_matchup_rates.h). Level 0: none yet.
+    int16_t morale_parts[5] = {};
+    uint32_t morale_events_revision = 0;
+    uint8_t morale_level = 0;
 
     // His season and career totals of the record lists' statistics before
     // this game, taken at his first record check (bit 1 batting, bit 2

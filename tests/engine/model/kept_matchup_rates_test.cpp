@@ -1,12 +1,15 @@
-// kept_matchup_rates_test.cpp - the kept pitcher's rates are the
-// conversion's own, whichever of its inputs changed since the slot filled.
+// kept_matchup_rates_test.cpp - the kept pitcher's rates and morale levels
+// are the workings' own, whichever of their inputs changed since they were
+// kept.
 #include "engine/model/kept_matchup_rates.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "model/people/player.h"
+#include "model/people/small_player_records.h"
 #include "model/ratings/rate_conversions.h"
 
 namespace {
@@ -95,6 +98,53 @@ TEST(KeptMatchupRates, TheAnswerIsTheInputsAloneAndTheUnsetFieldsStay)
     expected.unset_1 = 1.5;
     expected.unset_2 = -2.5;
     EXPECT_TRUE(same(rates, expected));
+}
+
+// Each part and the event list move the level; the kept level must follow
+// every one of them.
+TEST(KeptMatchupRates, EveryInputOfTheMoraleLevelIsFollowed)
+{
+    const struct {
+        const char *what;
+        void (*change)(PLAYER *);
+    } cases[] = {
+        {"morale", [](PLAYER *p) { p->morale = 200; }},
+        {"own performance", [](PLAYER *p) { p->morale_player_performance = 300; }},
+        {"team performance", [](PLAYER *p) { p->morale_team_performance = -300; }},
+        {"transactions", [](PLAYER *p) { p->morale_team_transactions = 300; }},
+        {"role", [](PLAYER *p) { p->morale_player_role = 2000; }},
+        {"an event", [](PLAYER *p) {
+             auto event = std::make_unique<PLAYER_EVENT>();
+             event->morale_value = 300;
+             p->events.add(std::move(event));
+         }},
+    };
+    for (const auto &c : cases) {
+        PLAYER player;
+        const int before = player.compute_morale();
+        ASSERT_EQ(kept_morale_level(&player), before) << c.what;
+        c.change(&player);
+        const int after = player.compute_morale();
+        ASSERT_NE(after, before) << c.what << " leaves the level as it was";
+        EXPECT_EQ(kept_morale_level(&player), after) << c.what;
+    }
+}
+
+// A part beyond its limit is cut whenever the level is worked from it, also
+// when it comes back to a value the level was once worked from.
+TEST(KeptMatchupRates, APartBeyondItsLimitIsCutEveryTime)
+{
+    PLAYER player;
+    player.morale_player_role = 30000;
+    player.morale_team_transactions = -9000;
+    const int level = kept_morale_level(&player);
+    EXPECT_EQ(player.morale_player_role, 5000);
+    EXPECT_EQ(player.morale_team_transactions, -500);
+    player.morale_player_role = 30000;
+    player.morale_team_transactions = -9000;
+    EXPECT_EQ(kept_morale_level(&player), level);
+    EXPECT_EQ(player.morale_player_role, 5000);
+    EXPECT_EQ(player.morale_team_transactions, -500);
 }
 
 } // namespace
