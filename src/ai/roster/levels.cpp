@@ -348,7 +348,10 @@ struct LEVEL_WORK {
         std::vector<size_t> pool_index;
         pool_index.reserve(candidates.size());
         const SELECTION_POLICY &policy = ghost_mode ? AFFILIATE_GHOST_SELECTION : AFFILIATE_SELECTION;
-        for (size_t i : candidates) {
+        for (size_t at = 0; at < candidates.size(); ++at) {
+            if (at + ENTRY_PREFETCH_AHEAD < candidates.size())
+                prefetch_entry_fields(list[candidates[at + ENTRY_PREFETCH_AHEAD]]);
+            const size_t i = candidates[at];
             if (placed[i])
                 continue;
             pool.add(context.make_entry(*list[i], policy));

@@ -156,6 +156,14 @@ private:
     std::optional<DOMESTIC_RULE> domestic_rule;
 };
 
+// Asks memory for what make_entry reads of a player: his keys and working
+// fields, the pitching ratings the starter grade weighs, the fielding
+// ratings and experience the kept defensive ratings are checked by. A
+// build's walk over an organisation otherwise waits on each player's lines
+// in turn; called a few players ahead, they arrive while it works.
+void prefetch_entry_fields(const PLAYER *player);
+constexpr int ENTRY_PREFETCH_AHEAD = 3;   // players ahead of the entries and the keep bonus
+
 // The pool in the passes' four orders, each descending by its key with
 // equal keys putting the higher player id first.
 class SELECTION_POOL {
