@@ -259,8 +259,7 @@ const ROSTER_SELECTION &choose_roster(TEAM &team, const std::vector<PLAYER *> &p
     into->clear();
     into->reserve(players.size());
     for (size_t i = 0; i < players.size(); ++i) {
-        if (i + ENTRY_PREFETCH_AHEAD < players.size())
-            prefetch_entry_fields(players[i + ENTRY_PREFETCH_AHEAD]);
+        prefetch_entries_ahead(i, players.size(), [&](size_t k) { return players[k]; });
         into->add(context.make_entry(*players[i], policy));
     }
     into->sort();

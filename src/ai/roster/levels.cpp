@@ -349,8 +349,7 @@ struct LEVEL_WORK {
         pool_index.reserve(candidates.size());
         const SELECTION_POLICY &policy = ghost_mode ? AFFILIATE_GHOST_SELECTION : AFFILIATE_SELECTION;
         for (size_t at = 0; at < candidates.size(); ++at) {
-            if (at + ENTRY_PREFETCH_AHEAD < candidates.size())
-                prefetch_entry_fields(list[candidates[at + ENTRY_PREFETCH_AHEAD]]);
+            prefetch_entries_ahead(at, candidates.size(), [&](size_t k) { return list[candidates[k]]; });
             const size_t i = candidates[at];
             if (placed[i])
                 continue;

@@ -239,6 +239,12 @@ void prefetch_entry_fields(const PLAYER *player)
     prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);
 }
 
+void prefetch_entry_slot(const PLAYER *player)
+{
+    if (player)
+        prefetch_kept_defensive_ratings(player->player_id);
+}
+
 bool SELECTION_CONTEXT::is_foreign(const PLAYER &player) const
 {
     return domestic_rule && domestic_rule->is_foreign(player);

@@ -109,8 +109,7 @@ struct TRIM {
         SELECTION_POOL selection_pool;
         selection_pool.reserve(pool.size());
         for (size_t i = 0; i < pool.size(); ++i) {
-            if (i + ENTRY_PREFETCH_AHEAD < pool.size())
-                prefetch_entry_fields(pool[i + ENTRY_PREFETCH_AHEAD]);
+            prefetch_entries_ahead(i, pool.size(), [&](size_t k) { return pool[k]; });
             selection_pool.add(context.make_entry(*pool[i], TRIM_SELECTION));
         }
         selection_pool.sort();
