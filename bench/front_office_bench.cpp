@@ -6,7 +6,8 @@
 // projected active roster (each candidate of a pass after the first), the
 // evaluator's view of one whole organisation (computed afresh, and as the
 // kept copies), the roster strength of every team, the choice of an
-// organisation's active roster and affiliate rosters, every organisation's
+// organisation's active roster and affiliate rosters (also with the caches
+// cold, as are the waivers' judgements of every team), every organisation's
 // roster listed, the daily roster work of every organisation on a quiet day
 // and on a day of full review, the trim of every organisation, and the
 // players' daily status and morale passes.
@@ -424,6 +425,52 @@ void BM_ChooseOrganizationRostersAllTeams(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_ChooseOrganizationRostersAllTeams)->Unit(benchmark::kMillisecond);
+
+// Every player's lines pushed out of the caches (a walk over twice the
+// last-level cache), as the day's other passes leave them before the
+// roster work reaches an organisation: the walks over its players then wait
+// on memory unless they ask for their fields ahead.
+void evict_caches()
+{
+    constexpr size_t EVICTION_BYTES = size_t{64} << 20;
+    static std::vector<unsigned char> buffer(EVICTION_BYTES);
+    for (size_t i = 0; i < buffer.size(); i += 64)
+        ++buffer[i];
+    benchmark::DoNotOptimize(buffer.data());
+}
+
+void BM_ChooseOrganizationRostersAllTeamsCold(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        evict_caches();
+        state.ResumeTiming();
+        for (int i = 0; i < teams; ++i)
+            choose_organization_rosters(bench.top_team(i));
+    }
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_ChooseOrganizationRostersAllTeamsCold)->Unit(benchmark::kMillisecond);
+
+// The waivers' judgement of one candidate by every organisation, each
+// gathering its organisation afresh, with the caches cold.
+void BM_WouldMakeActiveRosterAllTeamsCold(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    PLAYER *candidate = bench.free_agents[0];
+    for (auto _ : state) {
+        state.PauseTiming();
+        evict_caches();
+        state.ResumeTiming();
+        for (int i = 0; i < teams; ++i)
+            benchmark::DoNotOptimize(would_make_active_roster(bench.top_team(i), candidate, true, true));
+    }
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_WouldMakeActiveRosterAllTeamsCold)->Unit(benchmark::kMillisecond);
 
 // The organisation's roster lists as id sets, as the daily roster work
 // gathers them: the top team's three kinds once, and its disabled lists

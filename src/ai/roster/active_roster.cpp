@@ -189,7 +189,12 @@ void build_top_level(TEAM &team, bool full_review)
 
     const int affiliates = count_affiliates(team);
     candidates.clear();
-    for (PLAYER *player : organization_list) {
+    for (size_t i = 0; i < organization_list.size(); ++i) {
+        if (i + ENTRY_PREFETCH_AHEAD < organization_list.size()) {
+            prefetch_keep_bonus_fields(organization_list[i + ENTRY_PREFETCH_AHEAD]);
+            prefetch_entry_fields(organization_list[i + ENTRY_PREFETCH_AHEAD]);
+        }
+        PLAYER *player = organization_list[i];
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;
         raise_roster_values(*player, keep_share(team, league, *player, affiliates));
@@ -253,8 +258,10 @@ const ROSTER_SELECTION &choose_roster(TEAM &team, const std::vector<PLAYER *> &p
     const SELECTION_CONTEXT context(team);
     into->clear();
     into->reserve(players.size());
-    for (PLAYER *player : players)
-        into->add(context.make_entry(*player, policy));
+    for (size_t i = 0; i < players.size(); ++i) {
+        prefetch_entries_ahead(i, players.size(), [&](size_t k) { return players[k]; });
+        into->add(context.make_entry(*players[i], policy));
+    }
     into->sort();
     ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(team, target));
     selection.run(*into, &roster_template, policy, context.limits());

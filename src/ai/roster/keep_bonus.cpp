@@ -6,6 +6,7 @@
 #include "model/people/player.h"
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -108,6 +109,20 @@ double compute_roster_keep_bonus(LEAGUE &league, PLAYER &player)
     if (player.must_be_active)
         bonus += 0.15;
     return bonus;
+}
+
+void prefetch_keep_bonus_fields(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_line(&player->contract.is_major);
+    prefetch_bytes(&player->contract.salary, sizeof player->contract.salary);
+    prefetch_line(&player->contract.current_year);
+    prefetch_line(&player->contract_extension.salary[0]);
+    prefetch_line(&player->new_signing_days);
+    prefetch_line(&player->mlb_service_years);
+    prefetch_line(&player->options_used);
+    prefetch_line(&player->draft_year);
 }
 
 double compute_focus_bonus(const TEAM &team, const PLAYER &player)

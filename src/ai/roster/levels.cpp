@@ -348,7 +348,9 @@ struct LEVEL_WORK {
         std::vector<size_t> pool_index;
         pool_index.reserve(candidates.size());
         const SELECTION_POLICY &policy = ghost_mode ? AFFILIATE_GHOST_SELECTION : AFFILIATE_SELECTION;
-        for (size_t i : candidates) {
+        for (size_t at = 0; at < candidates.size(); ++at) {
+            prefetch_entries_ahead(at, candidates.size(), [&](size_t k) { return list[candidates[k]]; });
+            const size_t i = candidates[at];
             if (placed[i])
                 continue;
             pool.add(context.make_entry(*list[i], policy));

@@ -205,6 +205,10 @@ void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, co
 {
     const double season = season_share(league);
     for (int32_t i = 0; i < team.players.count(); ++i) {
+        if (const int32_t ahead = i + static_cast<int32_t>(ENTRY_PREFETCH_AHEAD); ahead < team.players.count()) {
+            prefetch_keep_bonus_fields(team.players.get_as<PLAYER>(ahead));
+            prefetch_entry_fields(team.players.get_as<PLAYER>(ahead));
+        }
         PLAYER *player = team.players.get_as<PLAYER>(i);
         // The candidate is judged once, as the candidate.
         if (!player || player == candidate)
@@ -253,8 +257,10 @@ void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entr
         return;
     projection_kept.pool.clear();
     projection_kept.pool.reserve(projection_pool_players.size() + 1);
-    for (PLAYER *player : projection_pool_players)
-        projection_kept.pool.add(entries.make_entry(*player, policy));
+    for (size_t i = 0; i < projection_pool_players.size(); ++i) {
+        prefetch_entries_ahead(i, projection_pool_players.size(), [](size_t k) { return projection_pool_players[k]; });
+        projection_kept.pool.add(entries.make_entry(*projection_pool_players[i], policy));
+    }
     projection_kept.pool.sort();
     projection_kept.inputs.swap(pool_inputs);
     projection_kept.context = context;
@@ -375,6 +381,8 @@ void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], 
     pool.clear();
     pool.reserve(static_cast<size_t>(team->players.count()));
     for (int32_t i = 0; i < team->players.count(); ++i) {
+        prefetch_entries_ahead(static_cast<size_t>(i), static_cast<size_t>(team->players.count()),
+                               [&](size_t k) { return team->players.get_as<PLAYER>(static_cast<int32_t>(k)); });
         PLAYER *player = team->players.get_as<PLAYER>(i);
         if (player && (!healthy_only || player->injury_left < HEALTHY_INJURY_DAYS))
             pool.add(entries.make_entry(*player, policy));

@@ -156,6 +156,28 @@ private:
     std::optional<DOMESTIC_RULE> domestic_rule;
 };
 
+// Asks memory for what make_entry reads of a player: his keys and working
+// fields, the pitching ratings the starter grade weighs, the fielding
+// ratings and experience the kept defensive ratings are checked by. A
+// build's walk over an organisation otherwise waits on each player's lines
+// in turn; called a few players ahead, they arrive while it works.
+void prefetch_entry_fields(const PLAYER *player);
+// The kept defensive ratings' slot of the player, whose id is read: for a
+// player whose fields were asked for before.
+void prefetch_entry_slot(const PLAYER *player);
+constexpr size_t ENTRY_PREFETCH_AHEAD = 3;   // players ahead of the entries and the keep bonus
+constexpr size_t ENTRY_SLOT_PREFETCH_AHEAD = 1;
+
+// In a walk making the entries of count players, player_at(k) the k-th: asks
+// for the fields of the player three ahead and the slot of the next.
+template <typename PLAYER_AT> void prefetch_entries_ahead(size_t at, size_t count, PLAYER_AT player_at)
+{
+    if (at + ENTRY_PREFETCH_AHEAD < count)
+        prefetch_entry_fields(player_at(at + ENTRY_PREFETCH_AHEAD));
+    if (at + ENTRY_SLOT_PREFETCH_AHEAD < count)
+        prefetch_entry_slot(player_at(at + ENTRY_SLOT_PREFETCH_AHEAD));
+}
+
 // The pool in the passes' four orders, each descending by its key with
 // equal keys putting the higher player id first.
 class SELECTION_POOL {

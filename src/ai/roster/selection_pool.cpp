@@ -13,6 +13,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -222,6 +223,26 @@ SELECTION_ENTRY SELECTION_CONTEXT::make_entry(PLAYER &player, const SELECTION_PO
                              || (policy.keeper_role_starts && player.role == ROLE_STARTER);
     entry.is_foreign = is_foreign(player);
     return entry;
+}
+
+void prefetch_entry_fields(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_line(&player->player_id);
+    prefetch_line(&player->position);
+    prefetch_line(&player->injury_left);
+    prefetch_bytes(&player->gm_values, sizeof player->gm_values);
+    prefetch_line(&player->roster_slot);
+    prefetch_bytes(&player->true_pitching_ratings, sizeof player->true_pitching_ratings);
+    prefetch_bytes(&player->true_fielding_ratings, sizeof player->true_fielding_ratings);
+    prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);
+}
+
+void prefetch_entry_slot(const PLAYER *player)
+{
+    if (player)
+        prefetch_kept_defensive_ratings(player->player_id);
 }
 
 bool SELECTION_CONTEXT::is_foreign(const PLAYER &player) const

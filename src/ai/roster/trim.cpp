@@ -108,8 +108,10 @@ struct TRIM {
         const SELECTION_CONTEXT context(team);
         SELECTION_POOL selection_pool;
         selection_pool.reserve(pool.size());
-        for (PLAYER *player : pool)
-            selection_pool.add(context.make_entry(*player, TRIM_SELECTION));
+        for (size_t i = 0; i < pool.size(); ++i) {
+            prefetch_entries_ahead(i, pool.size(), [&](size_t k) { return pool[k]; });
+            selection_pool.add(context.make_entry(*pool[i], TRIM_SELECTION));
+        }
         selection_pool.sort();
         ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(team, size));
         ROSTER_SELECTION selection;
@@ -227,7 +229,12 @@ bool trim_organization(TEAM *team)
             trim.pool.push_back(player);
 
     compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
-    for (PLAYER *player : trim.pool) {
+    for (size_t i = 0; i < trim.pool.size(); ++i) {
+        if (i + ENTRY_PREFETCH_AHEAD < trim.pool.size()) {
+            prefetch_keep_bonus_fields(trim.pool[i + ENTRY_PREFETCH_AHEAD]);
+            prefetch_entry_fields(trim.pool[i + ENTRY_PREFETCH_AHEAD]);
+        }
+        PLAYER *player = trim.pool[i];
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;
         const double share = trim_share_of(*team, *league, *player, affiliate_mode);

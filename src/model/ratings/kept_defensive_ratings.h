@@ -17,3 +17,6 @@ struct KEPT_DEFENSIVE_RATINGS {
 
 // Valid until the next call for another player.
 const KEPT_DEFENSIVE_RATINGS &kept_defensive_ratings(const PLAYER &player);
+// Asks memory for the kept slot of that player id: a walk over many players
+// otherwise waits on each one's slot, far from the last.
+void prefetch_kept_defensive_ratings(int32_t player_id);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/ratings/kept_defensive_ratings.h"
+#include "platform/prefetch.h"
 
 #include "utilities/game_random.h"
 
@@ -198,13 +199,28 @@ struct KEPT_DEFENSE_SLOT {
     KEPT_DEFENSIVE_RATINGS kept;
 };
 
+std::vector<KEPT_DEFENSE_SLOT> &kept_defense_slots()
+{
+    static std::vector<KEPT_DEFENSE_SLOT> slots(KEPT_DEFENSE_SLOTS);
+    return slots;
+}
+
+KEPT_DEFENSE_SLOT &kept_defense_slot(int32_t player_id)
+{
+    return kept_defense_slots()[static_cast<uint32_t>(player_id) % KEPT_DEFENSE_SLOTS];
+}
+
 } // namespace
+
+void prefetch_kept_defensive_ratings(int32_t player_id)
+{
+    prefetch_bytes(&kept_defense_slot(player_id), sizeof(KEPT_DEFENSE_SLOT));
+}
 
 const KEPT_DEFENSIVE_RATINGS &kept_defensive_ratings(const PLAYER &player)
 {
     static_assert(KEPT_DEFENSE_POSITIONS == FIELDING_POSITION_COUNT);
-    static std::vector<KEPT_DEFENSE_SLOT> slots(KEPT_DEFENSE_SLOTS);
-    KEPT_DEFENSE_SLOT &slot = slots[static_cast<uint32_t>(player.player_id) % KEPT_DEFENSE_SLOTS];
+    KEPT_DEFENSE_SLOT &slot = kept_defense_slot(player.player_id);
     const bool held = slot.player_id == player.player_id && player.player_id != 0
                       && slot.ratings == player.true_fielding_ratings
                       && std::equal(std::begin(slot.experience), std::end(slot.experience),

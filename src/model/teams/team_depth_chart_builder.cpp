@@ -15,6 +15,7 @@
 #include "model/ratings/kept_defensive_ratings.h"
 #include "model/teams/alignment_search.h"
 #include "model/world/database.h"
+#include "platform/prefetch.h"
 #include "platform/scratch_loan.h"
 #include "utilities/game_random.h"
 
@@ -184,13 +185,38 @@ private:
     size_t owner[DH + 1] = {};
 };
 
+// What add_candidate reads and writes of a player: the first build of a
+// team's day finds its players' lines cold, each far from the last. Asked
+// for a few players ahead; the next one's kept defensive slot as well.
+constexpr int32_t CANDIDATE_PREFETCH_AHEAD = 3;
+
+void prefetch_candidate_fields(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_line(&player->player_id);
+    prefetch_line(&player->deleted);
+    prefetch_line(&player->position);
+    prefetch_bytes(&player->values, sizeof player->values);
+    prefetch_bytes(&player->value_block_copy, sizeof player->value_block_copy);
+    prefetch_bytes(&player->true_fielding_ratings, sizeof player->true_fielding_ratings);
+    prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);
+}
+
 void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
 {
     for (DEPTH_CHART_ENTRY *entry = chart; entry != chart + DEPTH_CHART_POSITIONS; ++entry)
         *entry = DEPTH_CHART_ENTRY{};
     candidates.reserve(static_cast<size_t>(team.players.count()) + 1);
-    for (int32_t i = 0; i < team.players.count(); ++i)
+    const int32_t count = team.players.count();
+    for (int32_t i = 0; i < count; ++i) {
+        if (i + CANDIDATE_PREFETCH_AHEAD < count)
+            prefetch_candidate_fields(team.players.get_as<PLAYER>(i + CANDIDATE_PREFETCH_AHEAD));
+        if (i + 1 < count)
+            if (const PLAYER *next = team.players.get_as<PLAYER>(i + 1))
+                prefetch_kept_defensive_ratings(next->player_id);
         add_candidate(team.players.get_as<PLAYER>(i));
+    }
     if (extra_player) {
         if (!find_candidate(extra_player->player_id))
             add_candidate(extra_player);
