@@ -673,6 +673,49 @@ bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_n
     return true;
 }
 
+FILE *FOLDER::open_unnamed_file(int *kept) const
+{
+    *kept = -1;
+    // The file is named through its descriptor's entry in /proc, the one
+    // way open to a program without privileges.
+    static const bool descriptors_listed = access("/proc/self/fd", X_OK) == 0;
+    if (!descriptors_listed || file_call_fails(FILE_CALL::OPEN))
+        return nullptr;
+    const int fd = with_native_path(folder_path, [](const char *native) {
+        return ::open(native, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    });
+    if (fd < 0)
+        return nullptr;
+    *kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    FILE *file = *kept >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        ::close(fd);
+        if (*kept >= 0)
+            ::close(*kept);
+        *kept = -1;
+    }
+    return file;
+}
+
+bool FOLDER::name_unnamed_file(int kept, const char *name, bool *taken) const
+{
+    *taken = false;
+    if (kept < 0 || !name || !name[0] || std::strchr(name, '/') || file_call_fails(FILE_CALL::RENAME))
+        return false;
+    char link[40];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", kept);
+    const bool listing_current = name_cache().is_current(folder_path);
+    const int linked = with_file_native_path(folder_path.c_str(), name, [&link](const char *path) {
+        return linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW);
+    });
+    if (linked != 0) {
+        *taken = errno == EEXIST;
+        return false;
+    }
+    name_cache().note_change(folder_path, listing_current, name, nullptr);
+    return true;
+}
+
 namespace {
 
 bool copy_folder_file(const FOLDER &folder, const char *name, const FOLDER &target, const char *new_name,
