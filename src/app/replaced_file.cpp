@@ -40,8 +40,9 @@ bool write_replacing_file(const FOLDER &folder, const char *name,
     // given theirs whole, one entry made where a part file and its rename
     // make two and take one away.
     DATA_FILE file;
-    if (!file.open_unnamed(folder, byte_order))
-        return write_beside_and_rename(folder, name, write, byte_order);
+    bool unsupported = false;
+    if (!file.open_unnamed(folder, byte_order, &unsupported))
+        return unsupported && write_beside_and_rename(folder, name, write, byte_order);
     bool ok = write(&file);
     ok = file.close() && ok;
     if (!ok)

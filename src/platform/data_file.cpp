@@ -179,11 +179,12 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
     return file && take_stream(folder, name, open_mode, byte_order);
 }
 
-bool DATA_FILE::open_unnamed(const FOLDER &folder, int byte_order)
+bool DATA_FILE::open_unnamed(const FOLDER &folder, int byte_order, bool *unsupported)
 {
+    *unsupported = false;
     if (file || unnamed >= 0)
         return false;
-    file = folder.open_unnamed_file(&unnamed);
+    file = folder.open_unnamed_file(&unnamed, unsupported);
     return file && take_stream(folder, "", DATA_FILE_WRITE, byte_order);
 }
 

@@ -39,8 +39,9 @@ public:
     bool open(const FOLDER &folder, const char *name, int32_t mode, int byte_order,
               FOLDER::NAME given = FOLDER::NAME::LOOKED_UP);
     // Opens a file of no name yet in the folder to write
-    // (FOLDER::open_unnamed_file); false where none can be made.
-    bool open_unnamed(const FOLDER &folder, int byte_order);
+    // (FOLDER::open_unnamed_file); false where none can be made, *unsupported
+    // when the folder's system makes none.
+    bool open_unnamed(const FOLDER &folder, int byte_order, bool *unsupported);
     // Once closed with every byte written, the unnamed file takes the name
     // in its folder, whole, unless an entry has it exactly (*taken). A file
     // still unnamed when the object goes is gone.

@@ -673,19 +673,24 @@ bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_n
     return true;
 }
 
-FILE *FOLDER::open_unnamed_file(int *kept) const
+FILE *FOLDER::open_unnamed_file(int *kept, bool *unsupported) const
 {
     *kept = -1;
     // The file is named through its descriptor's entry in /proc, the one
     // way open to a program without privileges.
     static const bool descriptors_listed = access("/proc/self/fd", X_OK) == 0;
+    *unsupported = !descriptors_listed;
     if (!descriptors_listed || file_call_fails(FILE_CALL::OPEN))
         return nullptr;
     const int fd = with_native_path(folder_path, [](const char *native) {
         return ::open(native, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     });
-    if (fd < 0)
+    if (fd < 0) {
+        // A kernel that predates such files takes the flags for a folder
+        // opened to write.
+        *unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
         return nullptr;
+    }
     *kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     FILE *file = *kept >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!file) {

@@ -110,8 +110,9 @@ public:
     // *kept a second descriptor of it that outlives the stream's close: it
     // appears whole under a name given by name_unnamed_file, and a kill
     // before that leaves nothing behind. Null (and -1) where it cannot be
-    // made, the folder's system making no such files among the reasons.
-    FILE *open_unnamed_file(int *kept) const;
+    // made; *unsupported tells that the folder's system makes no such
+    // files, so that the caller can make a named one instead.
+    FILE *open_unnamed_file(int *kept, bool *unsupported) const;
     // Gives the unnamed file of kept the name, used as given, when no entry
     // has it exactly; *taken tells that one has. kept stays open. Meets the
     // fault seam as a rename.
