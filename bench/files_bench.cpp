@@ -153,8 +153,8 @@ void BM_NewFileEachTick(benchmark::State &state)
 BENCHMARK(BM_NewFileEachTick)->Arg(0)->Arg(10000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // The year's game logs: each a new file of a log's size (22 KB) in one
-// folder that grows by it, written whole beside its name and renamed over
-// it, as finish_game writes them.
+// folder that grows by it, written through write_replacing_file as
+// finish_game writes them.
 void BM_GameLogsIntoOneFolder(benchmark::State &state)
 {
     FOLDER folder = bench_folder();

@@ -7,8 +7,12 @@
 #include "platform/file_ops.h"
 #include "platform/folder.h"
 
-bool write_replacing_file(const FOLDER &folder, const char *name,
-                          const std::function<bool(DATA_DEVICE *device)> &write, int byte_order)
+namespace {
+
+// The whole file first made under a part name beside the old one, then
+// renamed over it.
+bool write_beside_and_rename(const FOLDER &folder, const char *name,
+                             const std::function<bool(DATA_DEVICE *device)> &write, int byte_order)
 {
     // The part name is free in every case, and then the file just made: it
     // is opened and moved as it stands, with no case look-up.
@@ -22,6 +26,38 @@ bool write_replacing_file(const FOLDER &folder, const char *name,
     bool ok = write(&file);
     ok = file.close() && ok;
     ok = ok && folder.move_file(part_name.c_str(), folder, name, FOLDER::NAME::EXACT);
+    if (!ok)
+        folder.delete_file(part_name.c_str());
+    return ok;
+}
+
+}   // namespace
+
+bool write_replacing_file(const FOLDER &folder, const char *name,
+                          const std::function<bool(DATA_DEVICE *device)> &write, int byte_order)
+{
+    // Most files (a year's game logs) are new: written with no name and
+    // given theirs whole, one entry made where a part file and its rename
+    // make two and take one away.
+    DATA_FILE file;
+    bool unsupported = false;
+    if (!file.open_unnamed(folder, byte_order, &unsupported))
+        return unsupported && write_beside_and_rename(folder, name, write, byte_order);
+    bool ok = write(&file);
+    ok = file.close() && ok;
+    if (!ok)
+        return false;   // the file goes unnamed with its object
+    bool taken = false;
+    if (file.give_name(name, &taken))
+        return true;
+    if (!taken)
+        return false;
+    // An old file under the name is renamed over: the new one takes a part
+    // name beside it first.
+    const std::string part_name = unused_name_beside(folder, name);
+    if (!file.give_name(part_name.c_str(), &taken))
+        return false;
+    ok = folder.move_file(part_name.c_str(), folder, name, FOLDER::NAME::EXACT);
     if (!ok)
         folder.delete_file(part_name.c_str());
     return ok;

@@ -92,6 +92,8 @@ DATA_FILE::~DATA_FILE()
 {
     if (file)
         std::fclose(file);   // unwritten bytes are lost, the handle is not
+    if (unnamed >= 0)
+        ::close(unnamed);    // a file never named goes with it
     DATA_FILE_CACHE &state = cache();
     if (slot >= 0 && cache_generation == state.generation) {
         state.slots[slot].idle_buffer = std::move(buffer);
@@ -174,8 +176,34 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
     if (file || !name || !name[0] || open_mode < DATA_FILE_READ || open_mode > DATA_FILE_UPDATE)
         return false;
     file = folder.open_file(MODES[open_mode], name, given);
-    if (!file)
+    return file && take_stream(folder, name, open_mode, byte_order);
+}
+
+bool DATA_FILE::open_unnamed(const FOLDER &folder, int byte_order, bool *unsupported)
+{
+    *unsupported = false;
+    if (file || unnamed >= 0)
         return false;
+    file = folder.open_unnamed_file(&unnamed, unsupported);
+    return file && take_stream(folder, "", DATA_FILE_WRITE, byte_order);
+}
+
+bool DATA_FILE::give_name(const char *name, bool *taken)
+{
+    *taken = false;
+    // Named only once every byte has reached it: a name never shows a part.
+    if (file || !opened || write_error || unnamed < 0)
+        return false;
+    if (!file_folder->name_unnamed_file(unnamed, name, taken))
+        return false;
+    ::close(unnamed);
+    unnamed = -1;
+    file_name.assign(name);
+    return true;
+}
+
+bool DATA_FILE::take_stream(const FOLDER &folder, const char *name, int32_t open_mode, int byte_order)
+{
     // Our own buffer does the buffering; stdio's would only copy twice.
     std::setvbuf(file, nullptr, _IONBF, 0);
     // A write open has just emptied the file: only the others measure it.
@@ -222,6 +250,9 @@ bool DATA_FILE::open(const FOLDER &folder, const char *name, int32_t open_mode, 
     if (!ok) {
         std::fclose(file);
         file = nullptr;
+        if (unnamed >= 0)
+            ::close(unnamed);
+        unnamed = -1;
         return false;
     }
     mode = open_mode;

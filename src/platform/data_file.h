@@ -38,6 +38,14 @@ public:
 
     bool open(const FOLDER &folder, const char *name, int32_t mode, int byte_order,
               FOLDER::NAME given = FOLDER::NAME::LOOKED_UP);
+    // Opens a file of no name yet in the folder to write
+    // (FOLDER::open_unnamed_file); false where none can be made, *unsupported
+    // when the folder's system makes none.
+    bool open_unnamed(const FOLDER &folder, int byte_order, bool *unsupported);
+    // Once closed with every byte written, the unnamed file takes the name
+    // in its folder, whole, unless an entry has it exactly (*taken). A file
+    // still unnamed when the object goes is gone.
+    bool give_name(const char *name, bool *taken);
 
     int32_t tell() override;
     bool seek(int32_t position, bool from_end) override;
@@ -80,6 +88,7 @@ private:
         ~WINDOW_TAKEN_BACK();
         DATA_FILE &file;
     };
+    bool take_stream(const FOLDER &folder, const char *name, int32_t open_mode, int byte_order);
     int32_t cursor_now() const;
     int32_t fill_now() const;
     bool write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written);
@@ -92,6 +101,7 @@ private:
     int32_t buffer_size = DATA_FILE_BUFFER_SIZE;
     int32_t mode = DATA_FILE_READ;
     FILE *file = nullptr;
+    int unnamed = -1;   // open_unnamed's file, kept past the close to be named
     bool has_header = false;
     bool dirty = false;
     bool write_error = false;

@@ -132,6 +132,16 @@ public:
     // as a sorted listing would give it; empty when there is none.
     std::string find(const std::string &folder_path, const char *name)
     {
+        bool current = false;
+        return find(folder_path, name, &current);
+    }
+
+    // The same, with what is_current would answer just after it: a change
+    // of the program's own that follows a look-up at once (the file made
+    // under a name found missing) need not read the folder's stamp again.
+    std::string find(const std::string &folder_path, const char *name, bool *current)
+    {
+        *current = false;
         if (!keeping.load(std::memory_order_relaxed)) {
             std::vector<std::string> listed;
             if (!read_folder_names(folder_path, &listed, NAME_ORDER::AS_LISTED))
@@ -165,6 +175,7 @@ public:
             if (unchanged && kept_through_own_changes && holds_exactly(entry->second.names, listed)) {
                 entry->second.settled = true;
                 entry->second.unchecked_changes = 0;
+                *current = true;
                 return first_of(entry->second.names, name);
             }
             NAMES names = names_of(listed);
@@ -180,6 +191,8 @@ public:
                                              FOLDER_NAMES{stamp, std::move(names), is_past(stamp, now)})
                         .first;
         }
+        // The kept stamp is the one just read, the folder unchanged since.
+        *current = true;
         return first_of(entry->second.names, name);
     }
 
@@ -500,15 +513,21 @@ FILE *FOLDER::open_file(const char *mode, const char *name, NAME given) const
     const auto look = [&status](const char *path) { return lstat(path, &status); };
     std::string looked_up;
     const char *real_name = name;
+    bool listing_current = false;
+    bool stamp_read = false;
     // existing_name's own look at the name as given is the one just made.
     if (given == NAME::LOOKED_UP && with_file_native_path(folder_path.c_str(), name, look) != 0
         && !std::strchr(name, '/')) {
-        looked_up = name_cache().find(folder_path, name);
+        looked_up = name_cache().find(folder_path, name, &listing_current);
+        stamp_read = true;
         if (!looked_up.empty())
             real_name = looked_up.c_str();
     }
     const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
-    const bool listing_current = may_create && name_cache().is_current(folder_path);
+    if (!may_create)
+        listing_current = false;
+    else if (!stamp_read)
+        listing_current = name_cache().is_current(folder_path);
     // "e": no descriptor leaks into programs the game starts.
     const std::string open_mode = std::string(mode) + "e";
     FILE *file = with_file_native_path(folder_path.c_str(), real_name, [&](const char *path) {
@@ -584,9 +603,9 @@ int FOLDER_APPENDS::open_or_make(const char *name)
     // (or an entry of the name that cannot be opened, a dangling link) goes
     // the usual way, asking nothing of the seam; a name missing in every
     // case is made, the kept listing told.
-    if (!name_cache().find(folder_path, name).empty() || file_call_fails(FILE_CALL::OPEN))
+    bool listing_current = false;
+    if (!name_cache().find(folder_path, name, &listing_current).empty() || file_call_fails(FILE_CALL::OPEN))
         return -1;
-    const bool listing_current = name_cache().is_current(folder_path);
     // No O_TRUNC: a file made by another in between keeps its bytes.
     const int made = ::openat(folder_fd, name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (made >= 0)
@@ -670,6 +689,54 @@ bool FOLDER::move_file(const char *name, const FOLDER &target, const char *new_n
         name_cache().note_change(folder_path, source_current, nullptr, source_name.c_str());
         name_cache().note_change(target.folder_path, target_current, target_name, nullptr);
     }
+    return true;
+}
+
+FILE *FOLDER::open_unnamed_file(int *kept, bool *unsupported) const
+{
+    *kept = -1;
+    // The file is named through its descriptor's entry in /proc, the one
+    // way open to a program without privileges.
+    static const bool descriptors_listed = access("/proc/self/fd", X_OK) == 0;
+    *unsupported = !descriptors_listed;
+    if (!descriptors_listed || file_call_fails(FILE_CALL::OPEN))
+        return nullptr;
+    const int fd = with_native_path(folder_path, [](const char *native) {
+        return ::open(native, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    });
+    if (fd < 0) {
+        // A kernel that predates such files takes the flags for a folder
+        // opened to write.
+        *unsupported = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL;
+        return nullptr;
+    }
+    *kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    FILE *file = *kept >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        ::close(fd);
+        if (*kept >= 0)
+            ::close(*kept);
+        *kept = -1;
+    }
+    return file;
+}
+
+bool FOLDER::name_unnamed_file(int kept, const char *name, bool *taken) const
+{
+    *taken = false;
+    if (kept < 0 || !name || !name[0] || std::strchr(name, '/') || file_call_fails(FILE_CALL::RENAME))
+        return false;
+    char link[40];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", kept);
+    const bool listing_current = name_cache().is_current(folder_path);
+    const int linked = with_file_native_path(folder_path.c_str(), name, [&link](const char *path) {
+        return linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW);
+    });
+    if (linked != 0) {
+        *taken = errno == EEXIST;
+        return false;
+    }
+    name_cache().note_change(folder_path, listing_current, name, nullptr);
     return true;
 }
 
