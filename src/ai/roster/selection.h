@@ -156,7 +156,7 @@ private:
     std::optional<DOMESTIC_RULE> domestic_rule;
 };
 
-// Asks memory for what make_entry reads of a player: his keys and working
+// Asks memory for what make_entry reads of a player: his keys, value blocks and working
 // fields, the pitching ratings the starter grade weighs, the fielding
 // ratings and experience the kept defensive ratings are checked by. A
 // build's walk over an organisation otherwise waits on each player's lines

@@ -234,6 +234,7 @@ void prefetch_entry_fields(const PLAYER *player)
     prefetch_line(&player->injury_left);
     prefetch_bytes(&player->gm_values, sizeof player->gm_values);
     prefetch_line(&player->roster_slot);
+    prefetch_bytes(&player->values, sizeof player->values);   // a value key on the player's own block
     prefetch_bytes(&player->true_pitching_ratings, sizeof player->true_pitching_ratings);
     prefetch_bytes(&player->true_fielding_ratings, sizeof player->true_fielding_ratings);
     prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);

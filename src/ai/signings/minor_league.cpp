@@ -18,7 +18,6 @@
 #include "model/people/contract_offer.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
-#include "platform/prefetch.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -35,20 +34,6 @@ bool minor_league_is_candidate(const LEAGUE &league, const TEAM &team, PLAYER &p
            && league.can_sign_player(player.player_id, team.team_id, false, false)
            && player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
            && free_agent_salary_grade(player, team) == SALARY_GRADE_MINOR;
-}
-
-// What an entry reads that no walk of the organisation before it has read:
-// the two value blocks, a pitcher's ratings for his starter grade and a
-// hitter's fielding lines for his kept defence. Each player otherwise waits
-// on them in turn; asked for eight ahead, as the evaluators' walk asks.
-constexpr size_t ENTRIES_AHEAD = 8;
-
-void prefetch_entry_fields(const PLAYER *player)
-{
-    prefetch_bytes(&player->values, sizeof player->values);
-    prefetch_bytes(&player->gm_values, sizeof player->gm_values);
-    prefetch_line(&player->true_pitching_ratings);
-    prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);
 }
 
 }   // namespace
@@ -94,8 +79,7 @@ bool sign_minor_league_free_agents(TEAM *team)
     selection_pool.clear();
     selection_pool.reserve(pool.size());
     for (size_t i = 0; i < pool.size(); ++i) {
-        if (i + ENTRIES_AHEAD < pool.size())
-            prefetch_entry_fields(pool[i + ENTRIES_AHEAD]);
+        prefetch_entries_ahead(i, pool.size(), [&pool](size_t k) { return pool[k]; });
         selection_pool.add(context.make_entry(*pool[i], MINOR_LEAGUE_SELECTION));
     }
     selection_pool.sort();
