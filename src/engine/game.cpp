@@ -289,15 +289,17 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
         if (league_allows_ghost_players(league))
             game_parts().set_up_game_roster(team);
         // Each player is far from the last, and the set-up waits on each in
-        // turn: the player two ahead is asked for, and the next one's newest
-        // lines, for the start of the game to find.
+        // turn. Asked for in steps, each a player's set-up ahead of its
+        // reader: the player two ahead, the next one's slots of his newest
+        // lines, and this one's lines, for the start of the game to find.
         prefetch_game_player(team->game_players.get_as<PLAYER>(0));
         prefetch_game_player(team->game_players.get_as<PLAYER>(1));
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             PLAYER *player = team->game_players.get_as<PLAYER>(i);
             prefetch_game_player(team->game_players.get_as<PLAYER>(i + 2));
+            prefetch_game_season_slots(team->game_players.get_as<PLAYER>(i + 1));
             set_up_game_player(this, player);
-            prefetch_game_season_lines(team->game_players.get_as<PLAYER>(i + 1));
+            prefetch_game_season_lines(player);
             if (player->position == POSITION_PITCHER)
                 ++roster_pitchers[side];
         }
