@@ -141,9 +141,8 @@ inline void prefetch_streaks(const PLAYER *player)
 // The bytes of a game-roster player that a game's set-up reads and writes
 // first: the first reads, his season totals, his kept game lines and
 // positions, the game-split mark, the head of his fielding lines and the
-// game block. A third of the whole
-// player, so that the asks of two players ahead do not crowd out the
-// reads of the one being set up.
+// game block. About two fifths of the whole player: asked for whole, two
+// players ahead, the lines crowded out the reads of the one being set up.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 static_assert(offsetof(PLAYER, game_positions_played) < offsetof(PLAYER, game_at_bat_lines)
