@@ -45,11 +45,8 @@ void STAT_LINE_POOL::add_slab()
     auto *slab = static_cast<unsigned char *>(::operator new(count * block_size));
     ++slabs;
     // Handed out from the slab's start, so a game's new lines lie in order.
-    // Nothing is written into the slab: a block is first touched by its
-    // line, not by a link read back long after the slab was threaded, when
-    // it has left the cache.
-    fresh = slab;
-    fresh_end = slab + count * block_size;
+    for (std::size_t i = count; i-- > 0;)
+        first_free = new (slab + i * block_size) FREE_BLOCK{first_free};
     free_blocks += count;
 }
 
@@ -57,15 +54,10 @@ void *STAT_LINE_POOL::take(std::size_t size)
 {
     if (!POOL_BLOCKS || size > block_size)
         return ::operator new(size);
-    if (FREE_BLOCK *block = first_free) {
-        first_free = block->next;
-        --free_blocks;
-        return block;
-    }
-    if (fresh == fresh_end)
+    if (!first_free)
         add_slab();
-    void *block = fresh;
-    fresh += block_size;
+    FREE_BLOCK *block = first_free;
+    first_free = block->next;
     --free_blocks;
     return block;
 }

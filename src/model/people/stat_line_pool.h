@@ -39,11 +39,7 @@ private:
     void add_slab();
 
     std::size_t block_size;
-    // Blocks given back, the last first; taken before the newest slab's
-    // blocks not yet handed out, which go in address order from fresh.
     FREE_BLOCK *first_free = nullptr;
-    unsigned char *fresh = nullptr;
-    unsigned char *fresh_end = nullptr;
     std::size_t free_blocks = 0;
     std::size_t slabs = 0;
 };

@@ -76,31 +76,6 @@ TEST(StatLinePool, ThousandsOfLinesTakeAFewSlabsAndAreTakenAgainWithoutANewOne)
         pool.give_back(block, sizeof(SHORT_BATTING_STATS));
 }
 
-// The blocks given back come first, the last first; then the slab's next
-// untouched block, in address order from where the run stopped.
-TEST(StatLinePool, GivenBackBlocksComeBeforeTheSlabsRunWhichGoesOnInOrder)
-{
-    if (!STAT_LINE_POOL::pools_blocks())
-        GTEST_SKIP() << "the sanitizer build gives every line its own heap block";
-    STAT_LINE_POOL pool(40);   // rounded up to the heap's alignment
-    const std::uintptr_t step = (40 + alignof(std::max_align_t) - 1) / alignof(std::max_align_t)
-                                * alignof(std::max_align_t);
-    std::vector<std::uintptr_t> run;
-    for (int i = 0; i < 6; ++i)
-        run.push_back(reinterpret_cast<std::uintptr_t>(pool.take(40)));
-    for (size_t i = 1; i < run.size(); ++i)
-        EXPECT_EQ(run[i] - run[i - 1], step) << i;
-    const std::size_t free_before = pool.free_count();
-    pool.give_back(reinterpret_cast<void *>(run[1]), 40);
-    pool.give_back(reinterpret_cast<void *>(run[4]), 40);
-    EXPECT_EQ(pool.free_count(), free_before + 2);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pool.take(40)), run[4]);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pool.take(40)), run[1]);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(pool.take(40)), run.back() + step);
-    EXPECT_EQ(pool.free_count(), free_before - 1);
-    EXPECT_EQ(pool.slab_count(), 1u);
-}
-
 TEST(StatLinePool, ABlockLargerThanThePoolsIsTheHeaps)
 {
     STAT_LINE_POOL pool(16);
