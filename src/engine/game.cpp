@@ -17,6 +17,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/people/player_prefetch.h"
 #include "model/ratings/fatigue.h"
 #include "model/ratings/kept_defensive_ratings.h"
 #include "model/ratings/loaded_league.h"
@@ -287,9 +288,18 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
         team->get_game_roster();
         if (league_allows_ghost_players(league))
             game_parts().set_up_game_roster(team);
+        // Each player is far from the last, and the set-up waits on each in
+        // turn. Asked for in steps, each a player's set-up ahead of its
+        // reader: the player two ahead, the next one's slots of his newest
+        // lines, and this one's lines, for the start of the game to find.
+        prefetch_game_player(team->game_players.get_as<PLAYER>(0));
+        prefetch_game_player(team->game_players.get_as<PLAYER>(1));
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             PLAYER *player = team->game_players.get_as<PLAYER>(i);
+            prefetch_game_player(team->game_players.get_as<PLAYER>(i + 2));
+            prefetch_game_season_slots(team->game_players.get_as<PLAYER>(i + 1));
             set_up_game_player(this, player);
+            prefetch_game_season_lines(player);
             if (player->position == POSITION_PITCHER)
                 ++roster_pitchers[side];
         }

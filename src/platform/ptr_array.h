@@ -54,6 +54,13 @@ public:
     template <typename T> T *get_as(int32_t index) const { return static_cast<T *>(get(index)); }
     int32_t count() const { return element_count; }
     int32_t capacity() const { return slot_count; }
+    // Where slot index lies, for a prefetch hint: nothing is read, and the
+    // address is summed as an integer, as it may lie past the block.
+    const void *slot_address(int32_t index) const
+    {
+        return reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(data)
+                                              + static_cast<uintptr_t>(index) * sizeof(void *));
+    }
 
     // Hands the element to the delete callback, if any; does not remove it.
     virtual void delete_element(int32_t index);

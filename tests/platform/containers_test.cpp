@@ -73,6 +73,18 @@ TEST(PtrArray, AddAllAppendsAfterTheElementsInOrder)
         EXPECT_EQ(array.get(i), i == 0 ? &item[7] : &item[i - 1]) << i;
 }
 
+// A prefetch of a list's last slots asks for the bytes that hold them,
+// wherever growth has moved the block.
+TEST(PtrArray, ASlotsAddressHoldsItsElementAcrossGrowth)
+{
+    PTRARRAY array(3, 2);
+    for (int added = 1; added <= 12; ++added) {
+        ASSERT_TRUE(array.add(&item[added % 8]));
+        for (int32_t i = 0; i < array.count(); ++i)
+            EXPECT_EQ(*static_cast<void *const *>(array.slot_address(i)), array.get(i)) << added << " " << i;
+    }
+}
+
 TEST(PtrArray, InitialSizeLimitsWidenAtStartUp)
 {
     PTRARRAY before(0, 100000);

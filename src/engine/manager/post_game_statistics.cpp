@@ -21,6 +21,7 @@
 #include "model/people/coach.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
+#include "model/people/player_prefetch.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -691,6 +692,16 @@ void POSTING::run()
         credit_loser();
         credit_finishers();
     }
+    // The streaks of everyone who played are asked for together, so that
+    // they arrive side by side rather than one player's after another's.
+    if (type == GT_REGULAR)
+        for (int side = 0; side < GAME_SIDES; ++side) {
+            const TEAM *team = game->teams[side];
+            for (int32_t i = 0; i < team->game_players.count(); ++i)
+                if (const PLAYER *player = team->game_players.get_as<PLAYER>(i);
+                    player->cur_game_batting_line || player->cur_game_pitching_line)
+                    prefetch_streaks(player);
+        }
     post_pitchers();
     for (int side = 0; side < GAME_SIDES; ++side) {
         TEAM *team = game->teams[side];

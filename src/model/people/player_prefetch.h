@@ -76,3 +76,90 @@ inline void prefetch_player_first_reads(const PLAYER *player)
         prefetch_bytes(reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(player) + PLAYER_FIRST_READS_BEGIN),
                        PLAYER_FIRST_READS_END - PLAYER_FIRST_READS_BEGIN);
 }
+
+// The slots that hold a list's last lines: the pointers alone, so that the
+// lines can be asked for a step later without waiting on them.
+template <typename LINE> inline void prefetch_newest_slots(const OWNED_PTRARRAY<LINE> &lines, int32_t newest)
+{
+    const int32_t count = lines.count();
+    if (count <= 0)
+        return;
+    prefetch_line(lines.pointers().slot_address(count > newest ? count - newest : 0));
+    prefetch_line(lines.pointers().slot_address(count - 1));
+}
+
+// The last lines of a list: a game's first finds of a player's season lines
+// read his lists newest first, and the season's lines are among the last
+// appended. The pointers are read, so the player's list heads should be
+// in cache already; each line is only asked for.
+template <typename LINE> inline void prefetch_newest_lines(const OWNED_PTRARRAY<LINE> &lines, int32_t newest)
+{
+    const int32_t count = lines.count();
+    for (int32_t i = count > newest ? count - newest : 0; i < count; ++i)
+        prefetch_line(lines.get(i));
+}
+
+// What a game's start reads of a game-roster player beyond the player
+// himself: his newest batting and fielding lines (the season's overall and
+// hand splits, the positions he played), and a pitcher's pitching lines.
+// The slots first, with the player's list heads in cache; the lines once
+// the slots are.
+constexpr int32_t GAME_NEWEST_BATTING_LINES = 3;
+constexpr int32_t GAME_NEWEST_FIELDING_LINES = 2;
+constexpr int32_t GAME_NEWEST_PITCHING_LINES = 3;
+
+inline void prefetch_game_season_slots(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_newest_slots(player->batting_lines, GAME_NEWEST_BATTING_LINES);
+    prefetch_newest_slots(player->fielding_lines, GAME_NEWEST_FIELDING_LINES);
+    if (player->position == POSITION_PITCHER)
+        prefetch_newest_slots(player->pitching_lines, GAME_NEWEST_PITCHING_LINES);
+}
+
+inline void prefetch_game_season_lines(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_newest_lines(player->batting_lines, GAME_NEWEST_BATTING_LINES);
+    prefetch_newest_lines(player->fielding_lines, GAME_NEWEST_FIELDING_LINES);
+    if (player->position == POSITION_PITCHER)
+        prefetch_newest_lines(player->pitching_lines, GAME_NEWEST_PITCHING_LINES);
+}
+
+// A player's streaks, which the end of a game walks whole for each kind it
+// moves: each is a record of its own.
+inline void prefetch_streaks(const PLAYER *player)
+{
+    if (!player)
+        return;
+    for (int32_t i = 0; i < player->streaks.count(); ++i)
+        prefetch_line(player->streaks.get(i));
+}
+
+// The bytes of a game-roster player that a game's set-up reads and writes
+// first: the first reads, his season totals, his kept game lines and
+// positions, the game-split mark, the head of his fielding lines and the
+// game block. About two fifths of the whole player: asked for whole, two
+// players ahead, the lines crowded out the reads of the one being set up.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, game_positions_played) < offsetof(PLAYER, game_at_bat_lines)
+              && offsetof(PLAYER, game_position) < offsetof(PLAYER, game_block));
+inline void prefetch_game_player(const PLAYER *player)
+{
+    if (!player)
+        return;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(player);
+    const auto range = [at](size_t begin, size_t end) {
+        prefetch_bytes(reinterpret_cast<const void *>(at + begin), end - begin);
+    };
+    range(PLAYER_FIRST_READS_BEGIN, PLAYER_FIRST_READS_END);
+    range(offsetof(PLAYER, batting_totals), offsetof(PLAYER, batting_totals) + sizeof(PLAYER::batting_totals));
+    range(offsetof(PLAYER, game_positions_played), offsetof(PLAYER, game_at_bat_lines) + sizeof(PLAYER::game_at_bat_lines));
+    prefetch_line(reinterpret_cast<const void *>(at + offsetof(PLAYER, game_split_batting_known)));
+    range(offsetof(PLAYER, fielding_lines), offsetof(PLAYER, fielding_lines) + sizeof(PLAYER::fielding_lines));
+    range(offsetof(PLAYER, game_position), offsetof(PLAYER, game_block) + sizeof(PLAYER::game_block));
+}
+#pragma GCC diagnostic pop

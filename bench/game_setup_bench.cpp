@@ -1,0 +1,77 @@
+// game_setup_bench.cpp - a game's set-up and close as a day of the year
+// meets them: every player's record cold, the day's other games and passes
+// having been through the cache since he last played. A game of the bench
+// league constructed and started, and its statistics posted, each timed
+// after a sweep of a buffer larger than the last-level cache; the pitches
+// between are not timed. Microseconds a game for each part.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "bench_league.h"
+#include "engine/game.h"
+#include "engine/game_lifecycle.h"
+#include "engine/game_parts.h"
+#include "utilities/game_random.h"
+
+namespace {
+
+using CLOCK = std::chrono::steady_clock;
+
+// Larger than the machine's last-level cache, so that after a sweep the
+// players' records come from memory as they do in the year.
+constexpr size_t SWEEP_BYTES = size_t{96} << 20;
+
+void sweep_caches()
+{
+    static std::vector<uint8_t> buffer(SWEEP_BYTES, 1);
+    uint64_t sum = 0;
+    for (size_t at = 0; at < buffer.size(); at += 64)
+        sum += buffer[at];
+    benchmark::DoNotOptimize(sum);
+}
+
+double close_seconds = 0;
+
+void post_statistics_cold(GAME *game)
+{
+    sweep_caches();
+    const CLOCK::time_point start = CLOCK::now();
+    default_game_parts().post_game_statistics(game);
+    close_seconds += std::chrono::duration<double>(CLOCK::now() - start).count();
+}
+
+void BM_ColdSetUpAndClose(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    set_game_random_seed(1886);
+    GAME_OPTIONS options;
+    GAME_PARTS parts = default_game_parts();
+    parts.post_game_statistics = post_statistics_cold;
+    set_game_parts(parts);
+    double set_up_seconds = 0;
+    close_seconds = 0;
+    for (auto _ : state) {
+        sweep_caches();
+        const CLOCK::time_point start = CLOCK::now();
+        auto game = bench.start_replay(&options);
+        prepare_game(game.get());
+        start_game(game.get());
+        const double set_up = std::chrono::duration<double>(CLOCK::now() - start).count();
+        set_up_seconds += set_up;
+        const double close_before = close_seconds;
+        play_to_the_end(game.get());
+        finish_game(game.get());
+        game.reset();
+        state.SetIterationTime(set_up + close_seconds - close_before);
+    }
+    set_game_parts(default_game_parts());
+    const double games = static_cast<double>(state.iterations());
+    state.counters["set_up_us"] = 1e6 * set_up_seconds / games;
+    state.counters["close_us"] = 1e6 * close_seconds / games;
+}
+BENCHMARK(BM_ColdSetUpAndClose)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+}   // namespace
