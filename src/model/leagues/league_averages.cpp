@@ -267,10 +267,13 @@ void LEAGUE::compute_average_ratings()
     const STARTER_GRADE_AVERAGES before = starter_grade_averages();
     write_rating_averages(*this, sums);
     // A pitcher's starter grade reads the main league's averages (and the
-    // overall averages pick the main league): when they move, the players
+    // overall averages pick the main league): when they move, the pitchers
     // valued here are valued anew, and every copy of their values made
-    // before goes with them.
+    // before goes with them. Nothing kept of a hitter by his revision reads
+    // a starter grade (his blocks, views, pool entries and salary grades),
+    // so his values and their copies stand.
     if (!(starter_grade_averages() == before))
         for (int32_t i = 0; i < candidates.count(); ++i)
-            candidates.get_as<PLAYER>(i)->mark_values_changed();
+            if (PLAYER *player = candidates.get_as<PLAYER>(i); player->position == POSITION_PITCHER)
+                player->mark_values_changed();
 }
