@@ -3,8 +3,8 @@
 // for a fatigue state, and what the value upkeep of a 1st of the month
 // (both caches refreshed) costs 8,000 players, of three seasons each or of
 // long careers half of them ended (then also on another day), and the day's
-// upkeep after the main league's stuff average moved; with the allocations
-// of each.
+// upkeep after the main league's stuff average moved, and a plain block
+// asked for elsewhere; with the allocations of each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -153,6 +153,27 @@ void BM_ComputeValuesPitcher(benchmark::State &state)
     bench_compute_values(state, true);
 }
 BENCHMARK(BM_ComputeValuesPitcher);
+
+// A plain block into another place (the ability ratings' and tiers'), his
+// own block standing, hitters and pitchers in turn over 8,000 players.
+void BM_PlainBlockElsewhere(benchmark::State &state)
+{
+    BENCH_LEAGUE league;
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int i = 0; i < PLAYER_COUNT; ++i)
+        players.push_back(make_player(i, i % 2 == 1));
+    for (const std::unique_ptr<PLAYER> &player : players)
+        player->update_values();
+    for (auto _ : state)
+        for (const std::unique_ptr<PLAYER> &player : players) {
+            PLAYER_VALUES block = player->values;
+            player->compute_values(nullptr, &block);
+            benchmark::DoNotOptimize(block.overall_value);
+        }
+    state.counters["players_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * PLAYER_COUNT, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlainBlockElsewhere)->Unit(benchmark::kMillisecond);
 
 void BM_FatigueState(benchmark::State &state)
 {
