@@ -2,8 +2,9 @@
 // pitcher (with valid stats caches, as on most days), what the engine pays
 // for a fatigue state, and what the value upkeep of a 1st of the month
 // (both caches refreshed) costs 8,000 players, of three seasons each or of
-// long careers half of them ended (then also on another day); with the
-// allocations of each.
+// long careers half of them ended (then also on another day), and the day's
+// upkeep after the main league's stuff average moved, and a plain block
+// asked for elsewhere; with the allocations of each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -153,6 +154,27 @@ void BM_ComputeValuesPitcher(benchmark::State &state)
 }
 BENCHMARK(BM_ComputeValuesPitcher);
 
+// A plain block into another place (the ability ratings' and tiers'), his
+// own block standing, hitters and pitchers in turn over 8,000 players.
+void BM_PlainBlockElsewhere(benchmark::State &state)
+{
+    BENCH_LEAGUE league;
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int i = 0; i < PLAYER_COUNT; ++i)
+        players.push_back(make_player(i, i % 2 == 1));
+    for (const std::unique_ptr<PLAYER> &player : players)
+        player->update_values();
+    for (auto _ : state)
+        for (const std::unique_ptr<PLAYER> &player : players) {
+            PLAYER_VALUES block = player->values;
+            player->compute_values(nullptr, &block);
+            benchmark::DoNotOptimize(block.overall_value);
+        }
+    state.counters["players_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * PLAYER_COUNT, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlainBlockElsewhere)->Unit(benchmark::kMillisecond);
+
 void BM_FatigueState(benchmark::State &state)
 {
     BENCH_LEAGUE league;
@@ -270,5 +292,29 @@ void BM_CareerValueUpkeepOtherDay(benchmark::State &state)
     bench_career_upkeep(state, 2);
 }
 BENCHMARK(BM_CareerValueUpkeepOtherDay)->Unit(benchmark::kMillisecond);
+
+// An ordinary day's upkeep after the main league's stuff average moved, as
+// the averages pass moves it: each iteration moves it by one and back, the
+// starter grades read it, and only the blocks that read a grade are valued
+// anew (half the players are pitchers).
+void BM_ValueUpkeepAfterTheStuffAverageMoved(benchmark::State &state)
+{
+    BENCH_LEAGUE league;
+    league.database.world->current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(2));
+    LEAGUE &main_league = *league.database.world->leagues.get(0);
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int i = 0; i < PLAYER_COUNT; ++i)
+        players.push_back(make_player(i, i % 2 == 1));
+    for (const std::unique_ptr<PLAYER> &player : players)
+        player->update_values();
+    for (auto _ : state) {
+        main_league.avg_rating_stuff = main_league.avg_rating_stuff == 100 ? 101 : 100;
+        for (const std::unique_ptr<PLAYER> &player : players)
+            player->update_values();
+    }
+    state.counters["players_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * PLAYER_COUNT, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ValueUpkeepAfterTheStuffAverageMoved)->Unit(benchmark::kMillisecond);
 
 }   // namespace

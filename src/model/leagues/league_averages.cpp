@@ -266,11 +266,14 @@ void LEAGUE::compute_average_ratings()
     write_tables(*this, sums);
     const STARTER_GRADE_AVERAGES before = starter_grade_averages();
     write_rating_averages(*this, sums);
-    // A pitcher's starter grade reads the main league's averages (and the
-    // overall averages pick the main league): when they move, the players
-    // valued here are valued anew, and every copy of their values made
-    // before goes with them.
-    if (!(starter_grade_averages() == before))
-        for (int32_t i = 0; i < candidates.count(); ++i)
-            candidates.get_as<PLAYER>(i)->mark_values_changed();
+    // Every pitcher's starter grade reads the main league's averages (and
+    // the overall averages pick the main league), whichever league he is
+    // in: when they move, the pitchers are valued anew, and every copy of
+    // their values made before goes with them. Nothing kept of a hitter by
+    // his revision reads a starter grade (his blocks, views, pool entries
+    // and salary grades), so his values and their copies stand.
+    if (database && !(starter_grade_averages() == before))
+        for (PLAYER *player : database->active_players)
+            if (player && !player->retired && player->position == POSITION_PITCHER)
+                player->mark_values_changed();
 }

@@ -316,6 +316,13 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
     // and untouched since, is the block a new computation would give: it
     // stays, and so does its revision and every copy keyed by it.
     const bool own_plain_block = !evaluator && !output && !displayed && !role_as_set;
+    // A plain block asked for elsewhere, while his own block stands: its
+    // computed fields are his own block's (the blends read cached parts,
+    // valid while it stands), and a computation would change nothing else.
+    if (!evaluator && output && output != &values && !displayed && !role_as_set && own_values_hold()) {
+        copy_computed_values(values, position == POSITION_PITCHER, output);
+        return;
+    }
     VALUE_INPUTS inputs;
     if (own_plain_block) {
         if (own_values_hold())

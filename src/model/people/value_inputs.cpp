@@ -28,7 +28,11 @@ VALUE_INPUTS value_inputs_of(const PLAYER &player)
     inputs.stats_mod = player.values.stats_mod;
     inputs.stats_value_valid = player.stats_value_valid;
     inputs.pitching_stats_value_valid = player.pitching_stats_value_valid;
-    // As PLAYER::get_starting_pitcher_grade finds them.
+    // As PLAYER::get_starting_pitcher_grade finds them. A hitter's block
+    // never asks his starter grade: his keep their defaults, and a move of
+    // the averages leaves his values standing.
+    if (player.position != POSITION_PITCHER)
+        return inputs;
     const LEAGUE *main_league = get_loaded_main_league();
     if (!main_league)
         return inputs;
@@ -72,9 +76,9 @@ bool value_inputs_stand(const PLAYER &player, const VALUE_INPUTS &inputs)
         || player.values.stats_mod != inputs.stats_mod || player.stats_value_valid != inputs.stats_value_valid
         || player.pitching_stats_value_valid != inputs.pitching_stats_value_valid)
         return false;
-    // The league figures as value_inputs_of finds them; without a main
-    // league they keep their defaults.
-    const LEAGUE *main_league = get_loaded_main_league();
+    // The league figures as value_inputs_of finds them; a hitter's, and any
+    // without a main league, keep their defaults.
+    const LEAGUE *main_league = player.position == POSITION_PITCHER ? get_loaded_main_league() : nullptr;
     if (!main_league) {
         const VALUE_INPUTS none;
         return inputs.has_main_league == none.has_main_league

@@ -10,8 +10,8 @@ class PLAYER;
 
 // What PLAYER::compute_values reads without an evaluator, from the true
 // ratings: the player's ratings and the fields beside them, the cached
-// statistics parts of his block, and the league figures his starter grade
-// is measured by. Equal inputs give an equal block.
+// statistics parts of his block, and, for a pitcher, the league figures his
+// starter grade is measured by. Equal inputs give an equal block.
 struct VALUE_INPUTS {
     BATTING_RATINGS batting;
     PITCHING_RATINGS pitching;

@@ -236,6 +236,45 @@ TEST_F(GmView, AResetOfHisStatisticsPartsEndsTheLastView)
     }
 }
 
+// A starter grade reads the main league's averages whichever league the
+// pitcher is in: a farm pitcher, whom the major league's averages pass does
+// not value, has his evaluator's view made anew when it moves them, and a
+// hitter's view stands.
+TEST_F(GmView, ViewsFollowTheMainLeaguesStarterAveragesInEveryLeague)
+{
+    const COACH *coach = evaluator(20);
+    const auto give_starters_arm = [](PLAYER *player) {
+        PITCHING_RATINGS &ratings = player->true_pitching_ratings;
+        ratings.misc.stamina = 80;
+        ratings.misc.velocity = 10;
+        ratings.pitches[PITCH::FASTBALL] = ratings.pitches_talent[PITCH::FASTBALL] = 50;
+        ratings.pitches[PITCH::SLIDER] = ratings.pitches_talent[PITCH::SLIDER] = 50;
+        ratings.pitches[PITCH::SINKER] = ratings.pitches_talent[PITCH::SINKER] = 70;
+    };
+    PLAYER *farm_pitcher = rated(farm, 50, POSITION_PITCHER);
+    give_starters_arm(farm_pitcher);
+    PLAYER *farm_hitter = rated(farm, 50, 6);
+    give_starters_arm(farm_hitter);
+    give_starters_arm(rated(top, 50, POSITION_PITCHER));
+    major->compute_average_ratings();
+    major->compute_average_ratings();
+    ASSERT_EQ(loaded.get_main_league(), major);
+    for (PLAYER *player : {farm_pitcher, farm_hitter})
+        compute_player_values_seen_by(coach->player_id, player);
+    const PLAYER_VALUES hitter_seen = farm_hitter->gm_values;
+    const int grade_before = farm_pitcher->get_starting_pitcher_grade(0, false);
+
+    for (int i = 0; i < 2; ++i)   // the stuff average climbs past the pitches
+        rated(top, 250, POSITION_PITCHER)->true_pitching_ratings.misc.stamina = 10;
+    major->compute_average_ratings();
+    ASSERT_NE(farm_pitcher->get_starting_pitcher_grade(0, false), grade_before);
+    for (PLAYER *player : {farm_pitcher, farm_hitter}) {
+        compute_player_values_seen_by(coach->player_id, player);
+        EXPECT_EQ(player->gm_values, fresh_values(player, coach));
+    }
+    EXPECT_EQ(farm_hitter->gm_values, hitter_seen);
+}
+
 TEST(GmShare, HalfAwayFromZeroHeldTo16Bits)
 {
     struct CASE {

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "model/leagues/league_log_records.h"
+#include "model/people/coach.h"
+#include "model/people/player_values.h"
 #include "support/recording_league.h"
 
 namespace {
@@ -114,9 +116,10 @@ TEST_F(LeagueAverages, EntriesByRole)
 }
 
 // The starter grades read the main league's pitching averages: a pass that
-// moves them marks the values of every player it valued changed, one that
-// moves none of them leaves the revisions of the unchanged players.
-TEST_F(LeagueAverages, MovedPitchingAveragesMarkTheValuedPlayersChanged)
+// moves them marks the values of every pitcher it valued changed, one that
+// moves none of them leaves the revisions of the unchanged players. A
+// hitter's blocks never read a starter grade, so his revision stands.
+TEST_F(LeagueAverages, MovedPitchingAveragesMarkTheValuedPitchersChanged)
 {
     PLAYER &shortstop = fielder(6, 60);
     PLAYER &starter = pitcher(11, true);
@@ -139,9 +142,49 @@ TEST_F(LeagueAverages, MovedPitchingAveragesMarkTheValuedPlayersChanged)
     EXPECT_NE(shortstop_valued, shortstop_revision);   // his own ratings moved
 
     starter.true_pitching_ratings.overall.stuff = 90;   // and now the stuff average
+    const uint32_t starter_valued = starter.value_revision;
     league->compute_average_ratings();
     EXPECT_EQ(league->avg_rating_stuff, 90);
-    EXPECT_NE(shortstop.value_revision, shortstop_valued);
+    EXPECT_NE(starter.value_revision, starter_valued);
+    EXPECT_EQ(shortstop.value_revision, shortstop_valued);
+}
+
+// Every block kept across a move of the starter-grade averages is the block
+// a computation gives after it: a pitcher's own block is valued anew (the
+// move alone changes his grade), a hitter's own block and his evaluator's
+// view stand even when he has a starter's arm.
+TEST_F(LeagueAverages, BlocksKeptAcrossMovedPitchingAveragesAreFresh)
+{
+    PLAYER &starter = pitcher(11, true);
+    PLAYER &shortstop = fielder(6, 60);
+    shortstop.true_pitching_ratings = starter.true_pitching_ratings;
+    COACH evaluator;
+    evaluator.favor_pitching_to_hitting = 20;
+    evaluator.favor_veterans_to_prospects = 2;
+    league->compute_average_ratings();
+    league->compute_average_ratings();
+    const int grade_before = starter.get_starting_pitcher_grade(0, false);
+    PLAYER_VALUES shortstop_seen;
+    shortstop.compute_values(&evaluator, &shortstop_seen);
+    const PLAYER_VALUES shortstop_before = shortstop.values;
+    const uint32_t shortstop_revision = shortstop.value_revision;
+
+    pitcher(12, false, 250);   // the stuff average climbs past the starter's pitches
+    pitcher(12, false, 250);
+    league->compute_average_ratings();
+    ASSERT_NE(starter.get_starting_pitcher_grade(0, false), grade_before);
+    for (PLAYER *player : {&shortstop, &starter}) {
+        SCOPED_TRACE(player == &starter ? "the starter" : "the shortstop");
+        player->compute_values();   // the day's upkeep: kept while it holds
+        PLAYER_VALUES fresh = player->values;
+        player->compute_values(nullptr, &fresh);
+        EXPECT_EQ(player->values, fresh);
+    }
+    EXPECT_EQ(shortstop.values, shortstop_before);
+    EXPECT_EQ(shortstop.value_revision, shortstop_revision);
+    PLAYER_VALUES seen_now;
+    shortstop.compute_values(&evaluator, &seen_now);
+    EXPECT_EQ(seen_now, shortstop_seen);
 }
 
 TEST_F(LeagueAverages, AgeCountsTheDaysSinceTheBirthday)

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -332,6 +334,57 @@ TEST_F(Values, OutputBlockKeepsStatsFieldsAndTheOwnBlock)
     PLAYER_VALUES true_again;
     hitter.compute_values(nullptr, &true_again, false, false);
     EXPECT_EQ(true_again.offensive_value, output.offensive_value);
+}
+
+// A plain block computed elsewhere writes what a full computation writes,
+// over a block of other fields, whether his own block stands (and stands in
+// for the computation) or has gone stale behind the upkeep's back.
+TEST_F(Values, APlainBlockElsewhereIsWhatAComputationWrites)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    struct CASE {
+        const char *name;
+        bool pitcher;
+        std::function<void(PLAYER &)> change;
+    };
+    const std::vector<CASE> cases = {
+        {"his block stands", false, [](PLAYER &) {}},
+        {"his block stands, a pitcher", true, [](PLAYER &) {}},
+        {"a rating moved since", false, [](PLAYER &p) { p.true_batting_ratings.overall.power = 150; }},
+        {"a pitch moved since", true, [](PLAYER &p) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 20; }},
+        {"a position taken since", false, [](PLAYER &p) { p.position = POSITION_PITCHER; }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER player;
+        if (c.pitcher)
+            player_values_make_pitcher(&player, 100);
+        else
+            make_hitter(&player, 100);
+        player.league_id = main_league.league_id;
+        add_batting_line(&player, 2020, 1, 600, 40);
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+        player.update_values();   // fills the statistics parts
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(16));
+        player.update_values();
+        c.change(player);
+
+        PLAYER_VALUES other;
+        std::fill(std::begin(other.value_list), std::end(other.value_list), int16_t{9});
+        other.stats_value = other.pitching_stats_value = other.stats_mod = 7;
+        other.season_performance = 3;
+        other.leadoff_value_vsl = other.running_value = other.stealing_value = 5;
+        other.overall_value = other.pitching_value = 1;
+        PLAYER_VALUES asked = other;
+        player.compute_values(nullptr, &asked);
+        // His own block computed in full now, its computed fields over the
+        // other block's.
+        player.own_value_inputs_held = false;
+        player.compute_values();
+        PLAYER_VALUES computed = other;
+        copy_computed_values(player.values, player.position == POSITION_PITCHER, &computed);
+        EXPECT_EQ(asked, computed);
+    }
 }
 
 TEST_F(Values, EvaluatorPreferencesMoveTheBlock)
