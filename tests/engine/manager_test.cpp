@@ -591,8 +591,10 @@ TEST_F(Manager, TheBenchForAPositionNeedsSomeoneOnItAndSomeoneWhoAnswers)
             team.game_players.add(catcher);
         std::memset(fielder->game_block.defense_scaled, 0, sizeof fielder->game_block.defense_scaled);
         std::memset(fielder->game_block.defense_unscaled, 0, sizeof fielder->game_block.defense_unscaled);
-        fielder->game_block.defense_scaled[c.position] = static_cast<int16_t>(c.rated);
-        fielder->game_block.defense_unscaled[c.position] = static_cast<int16_t>(c.second);
+        if (c.position < GAME_BLOCK_POSITIONS) {   // the designated hitter has no fielding rating
+            fielder->game_block.defense_scaled[c.position] = static_cast<int16_t>(c.rated);
+            fielder->game_block.defense_unscaled[c.position] = static_cast<int16_t>(c.second);
+        }
         fielder->game_block.tired_at_start = c.tired ? 1 : 0;
         fielder->game_block.in_game = c.in_game ? 1 : 0;
         set_inning(c.inning);
