@@ -3,7 +3,9 @@
 #include "ai/roster/projection.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "ai/roster/gm_view.h"
@@ -58,6 +60,8 @@ public:
         }
         return ids;
     }
+    // The ids as the last of() left them.
+    const LISTED_IDS &last() const { return ids; }
 
 private:
     int32_t source[TEAM_ROSTER_SLOTS] = {};
@@ -198,6 +202,25 @@ SELECTION_POOL counting_pool;
 uint64_t judgements_made = 0;
 uint64_t gatherings_made = 0;
 
+// What a pass's judgements on one gathering share, made with it: the
+// team's selection context and fresh roster template, which read only the
+// team and its leagues, and the pool's players sorted, to tell a candidate
+// of the organisation's own in a few steps. A standing organisation means
+// nothing but judgements came since, and a judgement changes neither the
+// team, its leagues, its roster lists nor the pool's players.
+struct GATHERING_SHARED {
+    uint64_t gathering = 0;   // 0: none
+    std::optional<SELECTION_CONTEXT> entries;
+    ROSTER_TEMPLATE roster_template;
+    std::vector<const PLAYER *> pool_players;
+
+    bool holds(const PLAYER *player) const
+    {
+        return std::binary_search(pool_players.begin(), pool_players.end(), player, std::less<>());
+    }
+};
+GATHERING_SHARED gathering_shared;
+
 // Each working-list player valued for the team and, unless out for 30
 // days or more, put in projection_pool_players.
 void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, const LISTED_IDS &active,
@@ -298,10 +321,16 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     const int roster_size = active_roster_size(league);
     // The organisation as the pass's last judgement left it: the same
     // gathering would give the same values and the same pool again.
-    const bool organization_stands = kept && kept->organization_stands && kept->judged_for == team
-                                     && kept->judgement == judgements_made && refresh_organization && as_claim && league && projection_kept.is_valid
-                                     && std::find(projection_pool_players.begin(), projection_pool_players.end(),
-                                                  candidate) == projection_pool_players.end();
+    bool organization_stands = kept && kept->organization_stands && kept->judged_for == team
+                               && kept->judgement == judgements_made && refresh_organization && as_claim && league
+                               && projection_kept.is_valid;
+    // What the gathering it stands on made for its judgements; a standing
+    // organisation's gathering made it unless another pass came between.
+    const bool shared_stands = organization_stands && gathering_shared.gathering == kept->gathering;
+    if (organization_stands)
+        organization_stands = shared_stands ? !gathering_shared.holds(candidate)
+                                            : std::find(projection_pool_players.begin(), projection_pool_players.end(),
+                                                        candidate) == projection_pool_players.end();
     ++judgements_made;
     if (kept)
         kept->organization_stands = false;
@@ -312,8 +341,10 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         compute_values_seen_by(evaluator_id, nullptr, team);
     compute_player_values_seen_by(evaluator_id, candidate);
 
-    const LISTED_IDS &active = kept_active_ids.of(team->active_roster);
-    const LISTED_IDS &forty_man = kept_forty_man_ids.of(team->roster_40_man);
+    // While the organisation stands its lists are the ones last sorted.
+    const bool lists_stand = organization_stands && shared_stands;
+    const LISTED_IDS &active = lists_stand ? kept_active_ids.last() : kept_active_ids.of(team->active_roster);
+    const LISTED_IDS &forty_man = lists_stand ? kept_forty_man_ids.last() : kept_forty_man_ids.of(team->roster_40_man);
     prepare(*candidate, active, forty_man);
     const bool as_waiver_player = candidate->is_on_waivers || as_claim;
     double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;
@@ -321,7 +352,10 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         share += keep_and_focus(*team, league, *candidate);
     apply_to_keys(*candidate, share);
 
-    const SELECTION_CONTEXT entries(*team);
+    std::optional<SELECTION_CONTEXT> own_entries;
+    if (!lists_stand)
+        own_entries.emplace(*team);
+    const SELECTION_CONTEXT &entries = lists_stand ? *gathering_shared.entries : *own_entries;
     if (!organization_stands) {
         projection_pool_players.clear();
         gather_organization(*team, league, candidate, active, forty_man);
@@ -335,10 +369,19 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
             context.day = world->current_date.day;
         }
         refresh_kept_pool(context, entries);
-        if (kept)
+        gathering_shared.gathering = 0;
+        if (kept) {
             kept->gathering = ++gatherings_made;
+            GATHERING_SHARED &shared = gathering_shared;
+            shared.gathering = kept->gathering;
+            shared.entries.emplace(*team);
+            shared.roster_template = make_roster_template(template_settings(*team, roster_size));
+            shared.pool_players.assign(projection_pool_players.begin(), projection_pool_players.end());
+            std::sort(shared.pool_players.begin(), shared.pool_players.end(), std::less<>());
+        }
     }
-    ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(*team, roster_size));
+    ROSTER_TEMPLATE roster_template = lists_stand ? gathering_shared.roster_template
+                                                  : make_roster_template(template_settings(*team, roster_size));
     // A waiver pass judges many candidates against one pool: the pool's own
     // run turns most of them down.
     bool makes_it = false;
