@@ -222,14 +222,18 @@ struct GATHERING_SHARED {
 GATHERING_SHARED gathering_shared;
 
 // Each working-list player valued for the team and, unless out for 30
-// days or more, put in projection_pool_players.
-void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, const LISTED_IDS &active,
+// days or more, put in projection_pool_players; true when the candidate
+// was one of them, left out.
+bool gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, const LISTED_IDS &active,
                          const LISTED_IDS &forty_man)
 {
     const double season = season_share(league);
+    bool left_out = false;
     for (int32_t i = 0; i < team.players.count(); ++i) {
         PLAYER *player = team.players.get_as<PLAYER>(i);
         // The candidate is judged once, as the candidate.
+        if (player && player == candidate)
+            left_out = true;
         if (!player || player == candidate)
             continue;
         prepare(*player, active, forty_man);
@@ -239,15 +243,20 @@ void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, co
         if (std::max<int>(player->injury_left, player->injury_dl_left) < PROJECTION_LONG_INJURY_DAYS)
             projection_pool_players.push_back(player);
     }
+    return left_out;
 }
 
 // The league's waiver claims of the team, valued by its evaluator: from
-// the caller's list of them when it keeps one, else from the whole wire.
-void gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evaluator_id, const PLAYER *candidate,
+// the caller's list of them when it keeps one, else from the whole wire;
+// true when the candidate was one of them, left out.
+bool gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evaluator_id, const PLAYER *candidate,
                           const LISTED_IDS &active, const LISTED_IDS &forty_man,
                           const std::vector<PLAYER *> *team_claims)
 {
+    bool left_out = false;
     const auto gather = [&](PLAYER *player) {
+        if (player && player == candidate && player->claimed_team_id == team.team_id)
+            left_out = true;
         if (!player || player == candidate || player->claimed_team_id != team.team_id
             || std::find(projection_pool_players.begin(), projection_pool_players.end(), player) != projection_pool_players.end())
             return;
@@ -258,10 +267,11 @@ void gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evalua
     if (team_claims) {
         for (PLAYER *player : *team_claims)
             gather(player);
-        return;
+        return left_out;
     }
     for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
         gather(league.waiver_wire.get_as<PLAYER>(i));
+    return left_out;
 }
 
 // projection_kept.pool, made again unless it was made from the same players, values
@@ -356,12 +366,16 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     if (!lists_stand)
         own_entries.emplace(*team);
     const SELECTION_CONTEXT &entries = lists_stand ? *gathering_shared.entries : *own_entries;
+    // A candidate of the pool's own is left out of it: the next candidate
+    // is judged against a pool gathered again.
+    bool candidate_left_out = false;
     if (!organization_stands) {
         projection_pool_players.clear();
-        gather_organization(*team, league, candidate, active, forty_man);
+        candidate_left_out = gather_organization(*team, league, candidate, active, forty_man);
         if (as_claim && league)
-            gather_waiver_claims(*team, *league, evaluator_id, candidate, active, forty_man,
-                                 kept ? &kept->team_claims : nullptr);
+            candidate_left_out = gather_waiver_claims(*team, *league, evaluator_id, candidate, active, forty_man,
+                                                      kept ? &kept->team_claims : nullptr)
+                                 || candidate_left_out;
         CONTEXT_KEY context{team->team_id, team->league_id, team->nation_id, roster_size, entries.limits()};
         if (const WORLD *world = get_loaded_world()) {
             context.year = world->current_date.year;
@@ -393,7 +407,7 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         makes_it = projection_selection.is_chosen(candidate_entry);
         projection_kept.pool.remove_last();
     }
-    if (kept && refresh_organization && as_claim && league) {
+    if (kept && refresh_organization && as_claim && league && !candidate_left_out) {
         kept->organization_stands = true;
         kept->judged_for = team;
         kept->judgement = judgements_made;
