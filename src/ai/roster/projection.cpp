@@ -202,12 +202,13 @@ SELECTION_POOL counting_pool;
 uint64_t judgements_made = 0;
 uint64_t gatherings_made = 0;
 
-// What a pass's judgements on one gathering share, made with it: the
-// team's selection context and fresh roster template, which read only the
-// team and its leagues, and the pool's players sorted, to tell a candidate
-// of the organisation's own in a few steps. A standing organisation means
-// nothing but judgements came since, and a judgement changes neither the
-// team, its leagues, its roster lists nor the pool's players.
+// What a pass's judgements on one gathering share, made at the first that
+// stands on it: the team's selection context and fresh roster template,
+// which read only the team and its leagues, and the pool's players sorted,
+// to tell a candidate of the organisation's own in a few steps. A standing
+// organisation means nothing but judgements came since its gathering, and
+// a judgement changes neither the team, its leagues, its roster lists nor
+// the pool's players.
 struct GATHERING_SHARED {
     uint64_t gathering = 0;   // 0: none
     std::optional<SELECTION_CONTEXT> entries;
@@ -220,6 +221,16 @@ struct GATHERING_SHARED {
     }
 };
 GATHERING_SHARED gathering_shared;
+
+void share_gathering(const TEAM &team, int roster_size, uint64_t gathering)
+{
+    GATHERING_SHARED &shared = gathering_shared;
+    shared.gathering = gathering;
+    shared.entries.emplace(team);
+    shared.roster_template = make_roster_template(template_settings(team, roster_size));
+    shared.pool_players.assign(projection_pool_players.begin(), projection_pool_players.end());
+    std::sort(shared.pool_players.begin(), shared.pool_players.end(), std::less<>());
+}
 
 // Each working-list player valued for the team and, unless out for 30
 // days or more, put in projection_pool_players; true when the candidate
@@ -334,13 +345,10 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     bool organization_stands = kept && kept->organization_stands && kept->judged_for == team
                                && kept->judgement == judgements_made && refresh_organization && as_claim && league
                                && projection_kept.is_valid;
-    // What the gathering it stands on made for its judgements; a standing
-    // organisation's gathering made it unless another pass came between.
-    const bool shared_stands = organization_stands && gathering_shared.gathering == kept->gathering;
+    if (organization_stands && gathering_shared.gathering != kept->gathering)
+        share_gathering(*team, roster_size, kept->gathering);
     if (organization_stands)
-        organization_stands = shared_stands ? !gathering_shared.holds(candidate)
-                                            : std::find(projection_pool_players.begin(), projection_pool_players.end(),
-                                                        candidate) == projection_pool_players.end();
+        organization_stands = !gathering_shared.holds(candidate);
     ++judgements_made;
     if (kept)
         kept->organization_stands = false;
@@ -352,7 +360,7 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     compute_player_values_seen_by(evaluator_id, candidate);
 
     // While the organisation stands its lists are the ones last sorted.
-    const bool lists_stand = organization_stands && shared_stands;
+    const bool lists_stand = organization_stands;
     const LISTED_IDS &active = lists_stand ? kept_active_ids.last() : kept_active_ids.of(team->active_roster);
     const LISTED_IDS &forty_man = lists_stand ? kept_forty_man_ids.last() : kept_forty_man_ids.of(team->roster_40_man);
     prepare(*candidate, active, forty_man);
@@ -384,15 +392,8 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         }
         refresh_kept_pool(context, entries);
         gathering_shared.gathering = 0;
-        if (kept) {
+        if (kept)
             kept->gathering = ++gatherings_made;
-            GATHERING_SHARED &shared = gathering_shared;
-            shared.gathering = kept->gathering;
-            shared.entries.emplace(*team);
-            shared.roster_template = make_roster_template(template_settings(*team, roster_size));
-            shared.pool_players.assign(projection_pool_players.begin(), projection_pool_players.end());
-            std::sort(shared.pool_players.begin(), shared.pool_players.end(), std::less<>());
-        }
     }
     ROSTER_TEMPLATE roster_template = lists_stand ? gathering_shared.roster_template
                                                   : make_roster_template(template_settings(*team, roster_size));
