@@ -89,6 +89,9 @@ double season_share(const LEAGUE *league)
 
 void apply_to_keys(PLAYER &player, double share)
 {
+    // No share leaves every key as it is: most of a farm system's players.
+    if (share == 0)
+        return;
     PLAYER_VALUES &values = player.gm_values;
     values.overall_value = apply_share(values.overall_value, share);
     values.offensive_value = apply_share(values.offensive_value, share);
