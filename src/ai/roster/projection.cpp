@@ -214,6 +214,7 @@ uint64_t gatherings_made = 0;
 // the pool's players.
 struct GATHERING_SHARED {
     uint64_t gathering = 0;   // 0: none
+    uint64_t first_stood_on = 0;   // a gathering one judgement stood on without them
     std::optional<SELECTION_CONTEXT> entries;
     ROSTER_TEMPLATE roster_template;
     std::vector<const PLAYER *> pool_players;
@@ -348,10 +349,19 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     bool organization_stands = kept && kept->organization_stands && kept->judged_for == team
                                && kept->judgement == judgements_made && refresh_organization && as_claim && league
                                && projection_kept.is_valid;
-    if (organization_stands && gathering_shared.gathering != kept->gathering)
+    // Made at the second judgement that stands on the gathering: a pass
+    // whose candidates mostly gather again would make them for nothing.
+    bool shared_stands = organization_stands && gathering_shared.gathering == kept->gathering;
+    if (organization_stands && !shared_stands && gathering_shared.first_stood_on == kept->gathering) {
         share_gathering(*team, roster_size, kept->gathering);
+        shared_stands = true;
+    } else if (organization_stands && !shared_stands) {
+        gathering_shared.first_stood_on = kept->gathering;
+    }
     if (organization_stands)
-        organization_stands = !gathering_shared.holds(candidate);
+        organization_stands = shared_stands ? !gathering_shared.holds(candidate)
+                                            : std::find(projection_pool_players.begin(), projection_pool_players.end(),
+                                                        candidate) == projection_pool_players.end();
     ++judgements_made;
     if (kept)
         kept->organization_stands = false;
@@ -363,7 +373,7 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     compute_player_values_seen_by(evaluator_id, candidate);
 
     // While the organisation stands its lists are the ones last sorted.
-    const bool lists_stand = organization_stands;
+    const bool lists_stand = organization_stands && shared_stands;
     const LISTED_IDS &active = lists_stand ? kept_active_ids.last() : kept_active_ids.of(team->active_roster);
     const LISTED_IDS &forty_man = lists_stand ? kept_forty_man_ids.last() : kept_forty_man_ids.of(team->roster_40_man);
     prepare(*candidate, active, forty_man);

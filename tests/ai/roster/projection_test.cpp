@@ -276,7 +276,10 @@ TEST_F(Projection, APassJudgesTheOrganizationsOwnAndItsChangedRosterAsFreshCalls
     PLAYER *newcomer = rated(nullptr, 95, POSITION_PITCHER);
     EXPECT_TRUE(would_make_active_roster(top, own, true, true));
 
+    // The outsider gathers the pool; what the judgements share is made at
+    // the second that stands on it.
     CLAIM_JUDGEMENTS kept;
+    EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
     EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
     EXPECT_TRUE(would_make_active_roster(top, own, true, true, &kept));
     EXPECT_FALSE(would_make_active_roster(top, newcomer, true, true, &kept));
@@ -286,9 +289,11 @@ TEST_F(Projection, APassJudgesTheOrganizationsOwnAndItsChangedRosterAsFreshCalls
     major->rules_active_roster_limit = 2;
     kept.organization_stands = false;
     EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
+    EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
     EXPECT_TRUE(would_make_active_roster(top, newcomer, true, true, &kept));
     put(top->active_roster, rival->player_id);
     kept.organization_stands = false;
+    EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
     EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
     EXPECT_FALSE(would_make_active_roster(top, newcomer, true, true, &kept));
     // As fresh calls judge him.
