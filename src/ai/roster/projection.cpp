@@ -247,10 +247,10 @@ bool gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, co
     for (int32_t i = 0; i < team.players.count(); ++i) {
         PLAYER *player = team.players.get_as<PLAYER>(i);
         // The candidate is judged once, as the candidate.
-        if (player && player == candidate)
-            left_out = true;
-        if (!player || player == candidate)
+        if (!player || player == candidate) {
+            left_out = left_out || player;
             continue;
+        }
         prepare(*player, active, forty_man);
         double share = player->was_on_active || player->just_signed ? KEPT_SHARE + season : 0;
         share += keep_and_focus(team, league, *player);
@@ -270,7 +270,7 @@ bool gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evalua
 {
     bool left_out = false;
     const auto gather = [&](PLAYER *player) {
-        if (player && player == candidate && player->claimed_team_id == team.team_id)
+        if (player == candidate && player && player->claimed_team_id == team.team_id)
             left_out = true;
         if (!player || player == candidate || player->claimed_team_id != team.team_id
             || std::find(projection_pool_players.begin(), projection_pool_players.end(), player) != projection_pool_players.end())
