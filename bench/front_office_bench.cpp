@@ -861,6 +861,53 @@ void BM_MakeWaiverClaimsEveryTeam(benchmark::State &state)
 }
 BENCHMARK(BM_MakeWaiverClaimsEveryTeam)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
+// Every team's claims in turn on a wire of the 100 weakest free agents,
+// made 30 (too old to be worth a claim off the active roster): as on most
+// days of a year, each team gathers its organisation once and judges the
+// rest of the wire against it. Claims are taken back between runs (not
+// timed).
+void BM_MakeWaiverClaimsOnAStandingOrganization(benchmark::State &state)
+{
+    constexpr size_t WIRE = 100;
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    const auto waiver_period = league.rules_waiver_period_length;
+    league.rules_waiver_period_length = 3;
+    std::vector<PLAYER *> weakest = bench.free_agents;
+    std::stable_sort(weakest.begin(), weakest.end(), [](const PLAYER *a, const PLAYER *b) {
+        return a->values.overall_value < b->values.overall_value;
+    });
+    std::vector<std::pair<PLAYER *, int16_t>> ages;
+    league.waiver_wire.clear_elements();
+    for (size_t i = 0; i < WIRE && i < weakest.size(); ++i) {
+        PLAYER *player = weakest[i];
+        ages.emplace_back(player, player->age);
+        player->age = 30;
+        player->is_on_waivers = 1;
+        player->days_on_waivers_left = 3;
+        league.waiver_wire.add(player);
+    }
+    int claims = 0;
+    for (auto _ : state) {
+        for (size_t t = 0; t < bench.league.team_ids.size(); ++t)
+            claims += make_waiver_claims(bench.top_team(static_cast<int>(t))) ? 1 : 0;
+        state.PauseTiming();
+        for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
+            league.waiver_wire.get_as<PLAYER>(i)->claimed_team_id = 0;
+        state.ResumeTiming();
+    }
+    for (const auto &[player, age] : ages) {
+        player->clear_waiver_status();
+        player->age = age;
+    }
+    league.waiver_wire.clear_elements();
+    league.rules_waiver_period_length = waiver_period;
+    state.counters["teams"] = static_cast<double>(bench.league.team_ids.size());
+    state.counters["wire"] = static_cast<double>(ages.size());
+    state.counters["claiming_teams"] = benchmark::Counter(claims, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MakeWaiverClaimsOnAStandingOrganization)->Unit(benchmark::kMillisecond);
+
 }   // namespace
 
 namespace {

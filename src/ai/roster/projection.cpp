@@ -3,7 +3,9 @@
 #include "ai/roster/projection.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "ai/roster/gm_view.h"
@@ -58,6 +60,8 @@ public:
         }
         return ids;
     }
+    // The ids as the last of() left them.
+    const LISTED_IDS &last() const { return ids; }
 
 private:
     int32_t source[TEAM_ROSTER_SLOTS] = {};
@@ -85,6 +89,9 @@ double season_share(const LEAGUE *league)
 
 void apply_to_keys(PLAYER &player, double share)
 {
+    // No share leaves every key as it is: most of a farm system's players.
+    if (share == 0)
+        return;
     PLAYER_VALUES &values = player.gm_values;
     values.overall_value = apply_share(values.overall_value, share);
     values.offensive_value = apply_share(values.offensive_value, share);
@@ -198,12 +205,45 @@ SELECTION_POOL counting_pool;
 uint64_t judgements_made = 0;
 uint64_t gatherings_made = 0;
 
+// What a pass's judgements on one gathering share, made at the first that
+// stands on it: the team's selection context and fresh roster template,
+// which read only the team and its leagues, and the pool's players sorted,
+// to tell a candidate of the organisation's own in a few steps. A standing
+// organisation means nothing but judgements came since its gathering, and
+// a judgement changes neither the team, its leagues, its roster lists nor
+// the pool's players.
+struct GATHERING_SHARED {
+    uint64_t gathering = 0;   // 0: none
+    uint64_t first_stood_on = 0;   // a gathering one judgement stood on without them
+    std::optional<SELECTION_CONTEXT> entries;
+    ROSTER_TEMPLATE roster_template;
+    std::vector<const PLAYER *> pool_players;
+
+    bool holds(const PLAYER *player) const
+    {
+        return std::binary_search(pool_players.begin(), pool_players.end(), player, std::less<>());
+    }
+};
+GATHERING_SHARED gathering_shared;
+
+void share_gathering(const TEAM &team, int roster_size, uint64_t gathering)
+{
+    GATHERING_SHARED &shared = gathering_shared;
+    shared.gathering = gathering;
+    shared.entries.emplace(team);
+    shared.roster_template = make_roster_template(template_settings(team, roster_size));
+    shared.pool_players.assign(projection_pool_players.begin(), projection_pool_players.end());
+    std::sort(shared.pool_players.begin(), shared.pool_players.end(), std::less<>());
+}
+
 // Each working-list player valued for the team and, unless out for 30
-// days or more, put in projection_pool_players.
-void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, const LISTED_IDS &active,
+// days or more, put in projection_pool_players; true when the candidate
+// was one of them, left out.
+bool gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, const LISTED_IDS &active,
                          const LISTED_IDS &forty_man)
 {
     const double season = season_share(league);
+    bool left_out = false;
     for (int32_t i = 0; i < team.players.count(); ++i) {
         if (const int32_t ahead = i + static_cast<int32_t>(ENTRY_PREFETCH_AHEAD); ahead < team.players.count()) {
             prefetch_keep_bonus_fields(team.players.get_as<PLAYER>(ahead));
@@ -211,8 +251,10 @@ void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, co
         }
         PLAYER *player = team.players.get_as<PLAYER>(i);
         // The candidate is judged once, as the candidate.
-        if (!player || player == candidate)
+        if (!player || player == candidate) {
+            left_out = left_out || player;
             continue;
+        }
         prepare(*player, active, forty_man);
         double share = player->was_on_active || player->just_signed ? KEPT_SHARE + season : 0;
         share += keep_and_focus(team, league, *player);
@@ -220,15 +262,20 @@ void gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, co
         if (std::max<int>(player->injury_left, player->injury_dl_left) < PROJECTION_LONG_INJURY_DAYS)
             projection_pool_players.push_back(player);
     }
+    return left_out;
 }
 
 // The league's waiver claims of the team, valued by its evaluator: from
-// the caller's list of them when it keeps one, else from the whole wire.
-void gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evaluator_id, const PLAYER *candidate,
+// the caller's list of them when it keeps one, else from the whole wire;
+// true when the candidate was one of them, left out.
+bool gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evaluator_id, const PLAYER *candidate,
                           const LISTED_IDS &active, const LISTED_IDS &forty_man,
                           const std::vector<PLAYER *> *team_claims)
 {
+    bool left_out = false;
     const auto gather = [&](PLAYER *player) {
+        if (player == candidate && player && player->claimed_team_id == team.team_id)
+            left_out = true;
         if (!player || player == candidate || player->claimed_team_id != team.team_id
             || std::find(projection_pool_players.begin(), projection_pool_players.end(), player) != projection_pool_players.end())
             return;
@@ -239,10 +286,11 @@ void gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evalua
     if (team_claims) {
         for (PLAYER *player : *team_claims)
             gather(player);
-        return;
+        return left_out;
     }
     for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
         gather(league.waiver_wire.get_as<PLAYER>(i));
+    return left_out;
 }
 
 // projection_kept.pool, made again unless it was made from the same players, values
@@ -304,10 +352,22 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     const int roster_size = active_roster_size(league);
     // The organisation as the pass's last judgement left it: the same
     // gathering would give the same values and the same pool again.
-    const bool organization_stands = kept && kept->organization_stands && kept->judged_for == team
-                                     && kept->judgement == judgements_made && refresh_organization && as_claim && league && projection_kept.is_valid
-                                     && std::find(projection_pool_players.begin(), projection_pool_players.end(),
-                                                  candidate) == projection_pool_players.end();
+    bool organization_stands = kept && kept->organization_stands && kept->judged_for == team
+                               && kept->judgement == judgements_made && refresh_organization && as_claim && league
+                               && projection_kept.is_valid;
+    // Made at the second judgement that stands on the gathering: a pass
+    // whose candidates mostly gather again would make them for nothing.
+    bool shared_stands = organization_stands && gathering_shared.gathering == kept->gathering;
+    if (organization_stands && !shared_stands && gathering_shared.first_stood_on == kept->gathering) {
+        share_gathering(*team, roster_size, kept->gathering);
+        shared_stands = true;
+    } else if (organization_stands && !shared_stands) {
+        gathering_shared.first_stood_on = kept->gathering;
+    }
+    if (organization_stands)
+        organization_stands = shared_stands ? !gathering_shared.holds(candidate)
+                                            : std::find(projection_pool_players.begin(), projection_pool_players.end(),
+                                                        candidate) == projection_pool_players.end();
     ++judgements_made;
     if (kept)
         kept->organization_stands = false;
@@ -318,8 +378,10 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         compute_values_seen_by(evaluator_id, nullptr, team);
     compute_player_values_seen_by(evaluator_id, candidate);
 
-    const LISTED_IDS &active = kept_active_ids.of(team->active_roster);
-    const LISTED_IDS &forty_man = kept_forty_man_ids.of(team->roster_40_man);
+    // While the organisation stands its lists are the ones last sorted.
+    const bool lists_stand = organization_stands && shared_stands;
+    const LISTED_IDS &active = lists_stand ? kept_active_ids.last() : kept_active_ids.of(team->active_roster);
+    const LISTED_IDS &forty_man = lists_stand ? kept_forty_man_ids.last() : kept_forty_man_ids.of(team->roster_40_man);
     prepare(*candidate, active, forty_man);
     const bool as_waiver_player = candidate->is_on_waivers || as_claim;
     double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;
@@ -327,13 +389,20 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         share += keep_and_focus(*team, league, *candidate);
     apply_to_keys(*candidate, share);
 
-    const SELECTION_CONTEXT entries(*team);
+    std::optional<SELECTION_CONTEXT> own_entries;
+    if (!lists_stand)
+        own_entries.emplace(*team);
+    const SELECTION_CONTEXT &entries = lists_stand ? *gathering_shared.entries : *own_entries;
+    // A candidate of the pool's own is left out of it: the next candidate
+    // is judged against a pool gathered again.
+    bool candidate_left_out = false;
     if (!organization_stands) {
         projection_pool_players.clear();
-        gather_organization(*team, league, candidate, active, forty_man);
+        candidate_left_out = gather_organization(*team, league, candidate, active, forty_man);
         if (as_claim && league)
-            gather_waiver_claims(*team, *league, evaluator_id, candidate, active, forty_man,
-                                 kept ? &kept->team_claims : nullptr);
+            candidate_left_out = gather_waiver_claims(*team, *league, evaluator_id, candidate, active, forty_man,
+                                                      kept ? &kept->team_claims : nullptr)
+                                 || candidate_left_out;
         CONTEXT_KEY context{team->team_id, team->league_id, team->nation_id, roster_size, entries.limits()};
         if (const WORLD *world = get_loaded_world()) {
             context.year = world->current_date.year;
@@ -341,10 +410,12 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
             context.day = world->current_date.day;
         }
         refresh_kept_pool(context, entries);
+        gathering_shared.gathering = 0;
         if (kept)
             kept->gathering = ++gatherings_made;
     }
-    ROSTER_TEMPLATE roster_template = make_roster_template(template_settings(*team, roster_size));
+    ROSTER_TEMPLATE roster_template = lists_stand ? gathering_shared.roster_template
+                                                  : make_roster_template(template_settings(*team, roster_size));
     // A waiver pass judges many candidates against one pool: the pool's own
     // run turns most of them down.
     bool makes_it = false;
@@ -356,7 +427,7 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         makes_it = projection_selection.is_chosen(candidate_entry);
         projection_kept.pool.remove_last();
     }
-    if (kept && refresh_organization && as_claim && league) {
+    if (kept && refresh_organization && as_claim && league && !candidate_left_out) {
         kept->organization_stands = true;
         kept->judged_for = team;
         kept->judgement = judgements_made;

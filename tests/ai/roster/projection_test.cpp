@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "ai/roster/gm_view.h"
@@ -259,6 +261,45 @@ TEST_F(Projection, AKeptJudgementJudgesAsAFreshOne)
     kept.organization_stands = false;
     EXPECT_TRUE(would_make_active_roster(top, candidates[4], true, true, &kept));
     major->waiver_wire.clear_elements();
+}
+
+// What a pass's judgements on one gathering share: the pool's players told
+// apart from outsiders (one of the organisation's own as the candidate is
+// in the pool once), and the team's roster size and active list, changed
+// with the pass owning up to it, read again at the next candidate.
+TEST_F(Projection, APassJudgesTheOrganizationsOwnAndItsChangedRosterAsFreshCalls)
+{
+    major->rules_active_roster_limit = 1;
+    PLAYER *rival = rated(farm, 85, POSITION_PITCHER, false);
+    PLAYER *own = rated(top, 100, POSITION_PITCHER);
+    PLAYER *outsider = rated(nullptr, 60, POSITION_PITCHER);
+    PLAYER *newcomer = rated(nullptr, 95, POSITION_PITCHER);
+    EXPECT_TRUE(would_make_active_roster(top, own, true, true));
+
+    // The outsider gathers the pool; what the judgements share is made at
+    // the second that stands on it.
+    CLAIM_JUDGEMENTS kept;
+    EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
+    EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
+    EXPECT_TRUE(would_make_active_roster(top, own, true, true, &kept));
+    EXPECT_FALSE(would_make_active_roster(top, newcomer, true, true, &kept));
+
+    // A second place: the newcomer takes it from the rival, but not once
+    // the rival is on the active list.
+    major->rules_active_roster_limit = 2;
+    kept.organization_stands = false;
+    EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
+    EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
+    EXPECT_TRUE(would_make_active_roster(top, newcomer, true, true, &kept));
+    put(top->active_roster, rival->player_id);
+    kept.organization_stands = false;
+    EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
+    EXPECT_FALSE(would_make_active_roster(top, outsider, true, true, &kept));
+    EXPECT_FALSE(would_make_active_roster(top, newcomer, true, true, &kept));
+    // As fresh calls judge him.
+    EXPECT_FALSE(would_make_active_roster(top, newcomer, true, true));
+    std::replace(std::begin(top->active_roster), std::end(top->active_roster), rival->player_id, 0);
+    EXPECT_TRUE(would_make_active_roster(top, newcomer, true, true));
 }
 
 TEST_F(Projection, CountsByPositionOfTheProjectedRoster)
