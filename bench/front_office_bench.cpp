@@ -806,6 +806,51 @@ void BM_MakeWaiverClaims(benchmark::State &state)
 }
 BENCHMARK(BM_MakeWaiverClaims)->Unit(benchmark::kMicrosecond);
 
+// Free agents put on the league's waiver wire at one age for a bench's runs
+// and taken off, their own ages given back, at its end.
+struct BENCH_WIRE {
+    LEAGUE &league;
+    std::vector<std::pair<PLAYER *, int16_t>> ages;
+
+    BENCH_WIRE(LEAGUE &of, const std::vector<PLAYER *> &players, size_t count, int16_t age) : league(of)
+    {
+        league.waiver_wire.clear_elements();
+        for (size_t i = 0; i < count && i < players.size(); ++i) {
+            PLAYER *player = players[i];
+            ages.emplace_back(player, player->age);
+            player->age = age;
+            player->is_on_waivers = 1;
+            player->days_on_waivers_left = 3;
+            league.waiver_wire.add(player);
+        }
+    }
+    ~BENCH_WIRE()
+    {
+        for (const auto &[player, age] : ages) {
+            player->clear_waiver_status();
+            player->age = age;
+        }
+        league.waiver_wire.clear_elements();
+    }
+    BENCH_WIRE(const BENCH_WIRE &) = delete;
+    BENCH_WIRE &operator=(const BENCH_WIRE &) = delete;
+
+    void take_claims_back() const
+    {
+        for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
+            league.waiver_wire.get_as<PLAYER>(i)->claimed_team_id = 0;
+    }
+};
+
+// Every team's claims in turn on the wire: how many teams claimed.
+int claims_of_every_team(FRONT_OFFICE_LEAGUE &bench)
+{
+    int claims = 0;
+    for (size_t t = 0; t < bench.league.team_ids.size(); ++t)
+        claims += make_waiver_claims(bench.top_team(static_cast<int>(t))) ? 1 : 0;
+    return claims;
+}
+
 // Every team's claims in turn on one wire of 300 young free agents, each
 // worth a claim off the active roster (the league's yardsticks emptied for
 // the run), so that the teams' 40-man dry runs run for nearly all of them,
@@ -825,38 +870,24 @@ void BM_MakeWaiverClaimsEveryTeam(benchmark::State &state)
     std::fill(std::begin(league.value_table_b), std::end(league.value_table_b), int16_t{0});
     league.rules_secondary_roster_limit = 30;
     league.rules_waiver_period_length = 3;
-    std::vector<std::pair<PLAYER *, int16_t>> ages;
-    league.waiver_wire.clear_elements();
-    for (size_t i = 0; i < WIRE && i < bench.free_agents.size(); ++i) {
-        PLAYER *player = bench.free_agents[i];
-        ages.emplace_back(player, player->age);
-        player->age = 22;
-        player->is_on_waivers = 1;
-        player->days_on_waivers_left = 3;
-        league.waiver_wire.add(player);
-    }
     int claims = 0;
-    for (auto _ : state) {
-        for (size_t t = 0; t < bench.league.team_ids.size(); ++t)
-            claims += make_waiver_claims(bench.top_team(static_cast<int>(t))) ? 1 : 0;
-        state.PauseTiming();
-        for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
-            league.waiver_wire.get_as<PLAYER>(i)->claimed_team_id = 0;
-        if (state.range(0) != 0)
-            for (PLAYER *player : bench.league.database.active_players)
-                player->compute_values(nullptr, nullptr);
-        state.ResumeTiming();
+    {
+        const BENCH_WIRE wire(league, bench.free_agents, WIRE, 22);
+        for (auto _ : state) {
+            claims += claims_of_every_team(bench);
+            state.PauseTiming();
+            wire.take_claims_back();
+            if (state.range(0) != 0)
+                for (PLAYER *player : bench.league.database.active_players)
+                    player->compute_values(nullptr, nullptr);
+            state.ResumeTiming();
+        }
+        state.counters["wire"] = static_cast<double>(wire.ages.size());
     }
-    for (const auto &[player, age] : ages) {
-        player->clear_waiver_status();
-        player->age = age;
-    }
-    league.waiver_wire.clear_elements();
     std::copy(std::begin(yardsticks), std::end(yardsticks), std::begin(league.value_table_b));
     league.rules_secondary_roster_limit = forty_man_limit;
     league.rules_waiver_period_length = waiver_period;
     state.counters["teams"] = static_cast<double>(bench.league.team_ids.size());
-    state.counters["wire"] = static_cast<double>(ages.size());
     state.counters["claiming_teams"] = benchmark::Counter(claims, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MakeWaiverClaimsEveryTeam)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
@@ -877,33 +908,19 @@ void BM_MakeWaiverClaimsOnAStandingOrganization(benchmark::State &state)
     std::stable_sort(weakest.begin(), weakest.end(), [](const PLAYER *a, const PLAYER *b) {
         return a->values.overall_value < b->values.overall_value;
     });
-    std::vector<std::pair<PLAYER *, int16_t>> ages;
-    league.waiver_wire.clear_elements();
-    for (size_t i = 0; i < WIRE && i < weakest.size(); ++i) {
-        PLAYER *player = weakest[i];
-        ages.emplace_back(player, player->age);
-        player->age = 30;
-        player->is_on_waivers = 1;
-        player->days_on_waivers_left = 3;
-        league.waiver_wire.add(player);
-    }
     int claims = 0;
-    for (auto _ : state) {
-        for (size_t t = 0; t < bench.league.team_ids.size(); ++t)
-            claims += make_waiver_claims(bench.top_team(static_cast<int>(t))) ? 1 : 0;
-        state.PauseTiming();
-        for (int32_t i = 0; i < league.waiver_wire.count(); ++i)
-            league.waiver_wire.get_as<PLAYER>(i)->claimed_team_id = 0;
-        state.ResumeTiming();
+    {
+        const BENCH_WIRE wire(league, weakest, WIRE, 30);
+        for (auto _ : state) {
+            claims += claims_of_every_team(bench);
+            state.PauseTiming();
+            wire.take_claims_back();
+            state.ResumeTiming();
+        }
+        state.counters["wire"] = static_cast<double>(wire.ages.size());
     }
-    for (const auto &[player, age] : ages) {
-        player->clear_waiver_status();
-        player->age = age;
-    }
-    league.waiver_wire.clear_elements();
     league.rules_waiver_period_length = waiver_period;
     state.counters["teams"] = static_cast<double>(bench.league.team_ids.size());
-    state.counters["wire"] = static_cast<double>(ages.size());
     state.counters["claiming_teams"] = benchmark::Counter(claims, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MakeWaiverClaimsOnAStandingOrganization)->Unit(benchmark::kMillisecond);
