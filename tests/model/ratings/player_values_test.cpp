@@ -283,6 +283,22 @@ protected:
         player_values_make_pitcher(&pitcher, 100);
     }
 
+    // A hitter or a pitcher of the league with a season's batting line,
+    // valued on two days: his statistics parts filled, his block standing.
+    void make_valued_player(PLAYER &player, bool as_pitcher, const LEAGUE &league)
+    {
+        if (as_pitcher)
+            player_values_make_pitcher(&player, 100);
+        else
+            make_hitter(&player, 100);
+        player.league_id = league.league_id;
+        add_batting_line(&player, 2020, 1, 600, 40);
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
+        player.update_values();   // fills the statistics parts
+        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(16));
+        player.update_values();
+    }
+
     PLAYER hitter;
     PLAYER pitcher;
 };
@@ -357,16 +373,7 @@ TEST_F(Values, APlainBlockElsewhereIsWhatAComputationWrites)
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
         PLAYER player;
-        if (c.pitcher)
-            player_values_make_pitcher(&player, 100);
-        else
-            make_hitter(&player, 100);
-        player.league_id = main_league.league_id;
-        add_batting_line(&player, 2020, 1, 600, 40);
-        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
-        player.update_values();   // fills the statistics parts
-        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(16));
-        player.update_values();
+        make_valued_player(player, c.pitcher, main_league);
         c.change(player);
 
         PLAYER_VALUES other;
@@ -603,16 +610,7 @@ TEST_F(Values, DailyUpkeepKeepsABlockOnlyWhileItsInputsHold)
         main_league.avg_rating_stuff = 100;
         main_league.league_level = LEAGUE_LEVEL_MAJOR;
         PLAYER player;
-        if (c.pitcher)
-            player_values_make_pitcher(&player, 100);
-        else
-            make_hitter(&player, 100);
-        player.league_id = main_league.league_id;
-        add_batting_line(&player, 2020, 1, 600, 40);
-        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(15));
-        player.update_values();   // fills the statistics parts
-        world().current_date.set_date(CALENDAR_MONTH(6), CALENDAR_YEAR(2020), CALENDAR_DAY(16));
-        player.update_values();
+        make_valued_player(player, c.pitcher, main_league);
         const PLAYER_VALUES before = player.values;
         const uint32_t revision = player.value_revision;
 
