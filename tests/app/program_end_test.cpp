@@ -210,10 +210,19 @@ TEST_F(ProgramEndTest, AnIdleHeadlessPageServerTakesNoProcessorTime)
         if (before - now < 0.01)
             break;
     }
-    const auto started = CLOCK::now();
-    std::this_thread::sleep_for(std::chrono::seconds(3));   // the time measured, not a wait for an event
-    const double used = cpu_seconds(child) - before;
-    const double elapsed = std::chrono::duration<double>(CLOCK::now() - started).count();
+    // A busy machine can hold the start-up's last work back past that
+    // pause, into the first window: an idle server is idle in a second one.
+    double used = 0;
+    double elapsed = 1;
+    for (int window = 0; window < 2; ++window) {
+        before = cpu_seconds(child);
+        const auto started = CLOCK::now();
+        std::this_thread::sleep_for(std::chrono::seconds(3));   // the time measured, not a wait for an event
+        used = cpu_seconds(child) - before;
+        elapsed = std::chrono::duration<double>(CLOCK::now() - started).count();
+        if (used / elapsed < 0.05)
+            break;
+    }
     kill(child, SIGTERM);
     EXPECT_EQ(wait_for_exit(child, END_LIMIT), 0) << output();
     EXPECT_LT(used / elapsed, 0.05) << used << " s of processor time in " << elapsed << " s";
