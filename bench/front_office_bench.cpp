@@ -48,6 +48,7 @@
 #include "model/ratings/coach_creation.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/loaded_league.h"
+#include "cache_sweep.h"
 #include "farm_levels.h"
 #include "scratch_home.h"
 #include "season_league.h"
@@ -426,18 +427,10 @@ void BM_ChooseOrganizationRostersAllTeams(benchmark::State &state)
 }
 BENCHMARK(BM_ChooseOrganizationRostersAllTeams)->Unit(benchmark::kMillisecond);
 
-// Every player's lines pushed out of the caches (a walk over twice the
-// last-level cache), as the day's other passes leave them before the
-// roster work reaches an organisation: the walks over its players then wait
-// on memory unless they ask for their fields ahead.
-void evict_caches()
-{
-    constexpr size_t EVICTION_BYTES = size_t{64} << 20;
-    static std::vector<unsigned char> buffer(EVICTION_BYTES);
-    for (size_t i = 0; i < buffer.size(); i += 64)
-        ++buffer[i];
-    benchmark::DoNotOptimize(buffer.data());
-}
+// The cold benches below sweep every player's lines out of the caches, as
+// the day's other passes leave them before the roster work reaches an
+// organisation: the walks over its players then wait on memory unless they
+// ask for their fields ahead.
 
 void BM_ChooseOrganizationRostersAllTeamsCold(benchmark::State &state)
 {
@@ -445,7 +438,7 @@ void BM_ChooseOrganizationRostersAllTeamsCold(benchmark::State &state)
     const auto teams = static_cast<int>(bench.league.team_ids.size());
     for (auto _ : state) {
         state.PauseTiming();
-        evict_caches();
+        sweep_caches();
         state.ResumeTiming();
         for (int i = 0; i < teams; ++i)
             choose_organization_rosters(bench.top_team(i));
@@ -463,7 +456,7 @@ void BM_WouldMakeActiveRosterAllTeamsCold(benchmark::State &state)
     PLAYER *candidate = bench.free_agents[0];
     for (auto _ : state) {
         state.PauseTiming();
-        evict_caches();
+        sweep_caches();
         state.ResumeTiming();
         for (int i = 0; i < teams; ++i)
             benchmark::DoNotOptimize(would_make_active_roster(bench.top_team(i), candidate, true, true));

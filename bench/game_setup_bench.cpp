@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_league.h"
+#include "cache_sweep.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_parts.h"
@@ -19,19 +20,6 @@
 namespace {
 
 using CLOCK = std::chrono::steady_clock;
-
-// Larger than the machine's last-level cache, so that after a sweep the
-// players' records come from memory as they do in the year.
-constexpr size_t SWEEP_BYTES = size_t{96} << 20;
-
-void sweep_caches()
-{
-    static std::vector<uint8_t> buffer(SWEEP_BYTES, 1);
-    uint64_t sum = 0;
-    for (size_t at = 0; at < buffer.size(); at += 64)
-        sum += buffer[at];
-    benchmark::DoNotOptimize(sum);
-}
 
 double close_seconds = 0;
 

@@ -9,6 +9,15 @@
 
 namespace {
 
+// The whole part file moved over the name; where it cannot be, it goes.
+bool rename_part_over(const FOLDER &folder, const std::string &part_name, const char *name)
+{
+    if (folder.move_file(part_name.c_str(), folder, name, FOLDER::NAME::EXACT))
+        return true;
+    folder.delete_file(part_name.c_str());
+    return false;
+}
+
 // The whole file first made under a part name beside the old one, then
 // renamed over it.
 bool write_beside_and_rename(const FOLDER &folder, const char *name,
@@ -25,10 +34,9 @@ bool write_beside_and_rename(const FOLDER &folder, const char *name,
     }
     bool ok = write(&file);
     ok = file.close() && ok;
-    ok = ok && folder.move_file(part_name.c_str(), folder, name, FOLDER::NAME::EXACT);
     if (!ok)
         folder.delete_file(part_name.c_str());
-    return ok;
+    return ok && rename_part_over(folder, part_name, name);
 }
 
 }   // namespace
@@ -55,10 +63,5 @@ bool write_replacing_file(const FOLDER &folder, const char *name,
     // An old file under the name is renamed over: the new one takes a part
     // name beside it first.
     const std::string part_name = unused_name_beside(folder, name);
-    if (!file.give_name(part_name.c_str(), &taken))
-        return false;
-    ok = folder.move_file(part_name.c_str(), folder, name, FOLDER::NAME::EXACT);
-    if (!ok)
-        folder.delete_file(part_name.c_str());
-    return ok;
+    return file.give_name(part_name.c_str(), &taken) && rename_part_over(folder, part_name, name);
 }

@@ -12,7 +12,9 @@
 
 namespace {
 
-// check_game_over's work, in line in the step, which asks twice a pitch.
+// From the 9th inning: the home side lost after batting, won after the
+// away side's three outs, or leads while it bats. In line in the step,
+// which asks twice a pitch.
 [[gnu::always_inline]] inline void end_game_if_decided(GAME *game)
 {
     const SCHEDULED_GAME *scheduled = game->scheduled_game;
@@ -205,11 +207,6 @@ void resolve_batted_ball(GAME *game)
     parts.set_ball_speed(game);
     parts.set_fielder_range(game);
     parts.assign_outfield_backup(game);
-}
-
-void check_game_over(GAME *game)
-{
-    end_game_if_decided(game);
 }
 
 bool step_game(GAME *game, int phase)

@@ -14,6 +14,3 @@ bool step_game(GAME *game, int phase);
 // fielder, its speed, the fielder's range and the outfield backup.
 void resolve_batted_ball(GAME *game);
 
-// From the 9th inning: the home side lost after batting, won after the
-// away side's three outs, or leads while it bats.
-void check_game_over(GAME *game);

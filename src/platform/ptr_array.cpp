@@ -56,16 +56,7 @@ void PTRARRAY::set_initial_size(int32_t size)
 bool PTRARRAY::grow_for_add()
 {
     const int32_t extra = data ? grow_step : std::max<int32_t>(grow_step, initial_size);
-    if (slot_count > INT32_MAX - extra)
-        return false;
-    const int32_t new_count = slot_count + extra;
-    void *grown = std::realloc(data, sizeof(void *) * static_cast<size_t>(new_count));
-    if (!grown)
-        return false;
-    data = static_cast<void **>(grown);
-    std::memset(data + slot_count, 0, sizeof(void *) * static_cast<size_t>(extra));
-    slot_count = new_count;
-    return true;
+    return slot_count <= INT32_MAX - extra && reserve(slot_count + extra);
 }
 
 bool PTRARRAY::add_all(void *const *elements, int32_t count)

@@ -190,10 +190,8 @@ void build_top_level(TEAM &team, bool full_review)
     const int affiliates = count_affiliates(team);
     candidates.clear();
     for (size_t i = 0; i < organization_list.size(); ++i) {
-        if (i + ENTRY_PREFETCH_AHEAD < organization_list.size()) {
-            prefetch_keep_bonus_fields(organization_list[i + ENTRY_PREFETCH_AHEAD]);
-            prefetch_entry_fields(organization_list[i + ENTRY_PREFETCH_AHEAD]);
-        }
+        prefetch_keep_bonus_and_entry_ahead(i, organization_list.size(),
+                                            [](size_t k) { return organization_list[k]; });
         PLAYER *player = organization_list[i];
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;

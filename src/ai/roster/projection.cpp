@@ -60,8 +60,6 @@ public:
         }
         return ids;
     }
-    // The ids as the last of() left them.
-    const LISTED_IDS &last() const { return ids; }
 
 private:
     int32_t source[TEAM_ROSTER_SLOTS] = {};
@@ -245,10 +243,8 @@ bool gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, co
     const double season = season_share(league);
     bool left_out = false;
     for (int32_t i = 0; i < team.players.count(); ++i) {
-        if (const int32_t ahead = i + static_cast<int32_t>(ENTRY_PREFETCH_AHEAD); ahead < team.players.count()) {
-            prefetch_keep_bonus_fields(team.players.get_as<PLAYER>(ahead));
-            prefetch_entry_fields(team.players.get_as<PLAYER>(ahead));
-        }
+        prefetch_keep_bonus_and_entry_ahead(static_cast<size_t>(i), static_cast<size_t>(team.players.count()),
+                                            [&team](size_t k) { return team.players.get_as<PLAYER>(static_cast<int32_t>(k)); });
         PLAYER *player = team.players.get_as<PLAYER>(i);
         // The candidate is judged once, as the candidate.
         if (!player || player == candidate) {
@@ -378,10 +374,9 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
         compute_values_seen_by(evaluator_id, nullptr, team);
     compute_player_values_seen_by(evaluator_id, candidate);
 
-    // While the organisation stands its lists are the ones last sorted.
     const bool lists_stand = organization_stands && shared_stands;
-    const LISTED_IDS &active = lists_stand ? kept_active_ids.last() : kept_active_ids.of(team->active_roster);
-    const LISTED_IDS &forty_man = lists_stand ? kept_forty_man_ids.last() : kept_forty_man_ids.of(team->roster_40_man);
+    const LISTED_IDS &active = kept_active_ids.of(team->active_roster);
+    const LISTED_IDS &forty_man = kept_forty_man_ids.of(team->roster_40_man);
     prepare(*candidate, active, forty_man);
     const bool as_waiver_player = candidate->is_on_waivers || as_claim;
     double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;

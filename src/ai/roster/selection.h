@@ -178,6 +178,17 @@ template <typename PLAYER_AT> void prefetch_entries_ahead(size_t at, size_t coun
         prefetch_entry_slot(player_at(at + ENTRY_SLOT_PREFETCH_AHEAD));
 }
 
+// The same for a walk that weighs each player's keep bonus before his
+// entry: the bonus's fields and the entry's of the player three ahead.
+template <typename PLAYER_AT> void prefetch_keep_bonus_and_entry_ahead(size_t at, size_t count, PLAYER_AT player_at)
+{
+    if (at + ENTRY_PREFETCH_AHEAD < count) {
+        const PLAYER *ahead = player_at(at + ENTRY_PREFETCH_AHEAD);
+        prefetch_keep_bonus_fields(ahead);
+        prefetch_entry_fields(ahead);
+    }
+}
+
 // The pool in the passes' four orders, each descending by its key with
 // equal keys putting the higher player id first.
 class SELECTION_POOL {

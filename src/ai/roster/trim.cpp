@@ -230,10 +230,7 @@ bool trim_organization(TEAM *team)
 
     compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
     for (size_t i = 0; i < trim.pool.size(); ++i) {
-        if (i + ENTRY_PREFETCH_AHEAD < trim.pool.size()) {
-            prefetch_keep_bonus_fields(trim.pool[i + ENTRY_PREFETCH_AHEAD]);
-            prefetch_entry_fields(trim.pool[i + ENTRY_PREFETCH_AHEAD]);
-        }
+        prefetch_keep_bonus_and_entry_ahead(i, trim.pool.size(), [&trim](size_t k) { return trim.pool[k]; });
         PLAYER *player = trim.pool[i];
         player->roster_slot = player->get_best_position(false);
         player->gm_scratch_value = player->gm_values.overall_value;

@@ -178,6 +178,8 @@ public:
     // stats parts on the 1st and 15th, then the block from the true ratings;
     // a changed overall or talent value marks him changed.
     void update_values();
+    // Whether the upkeep blends the stats parts afresh on the month's day.
+    static constexpr bool blends_values_on(int day) { return day == 1 || day == 15; }
 
     // morale = level x 10 - 500; the role, team performance and transaction
     // parts to 0, his own performance part too when asked.

@@ -368,7 +368,7 @@ void PLAYER::update_values()
     update_season_performance();
     const WORLD *world = get_loaded_world();
     const int day = world ? world->current_date.day : 0;
-    if (day == 1 || day == 15) {
+    if (blends_values_on(day)) {
         BLEND_WALK walk;
         blend_with_walk(*this, 0, true, &walk);
         blend_with_walk(*this, 0, false, &walk);

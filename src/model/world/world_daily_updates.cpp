@@ -169,7 +169,7 @@ void WORLD::develop_players()
     // Asked for two ahead: what the day reads of every player first, but
     // the whole player on the days his values' statistics parts are blended
     // afresh (they read his totals and older lines too).
-    const bool blend_day = current_date.day == 1 || current_date.day == 15;
+    const bool blend_day = PLAYER::blends_values_on(current_date.day);
     for (int32_t i = 0; i < n; ++i) {
         PLAYER *player = players[static_cast<size_t>(i)];
         if (i + 2 < n) {

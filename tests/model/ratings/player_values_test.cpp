@@ -384,12 +384,10 @@ TEST_F(Values, APlainBlockElsewhereIsWhatAComputationWrites)
         other.overall_value = other.pitching_value = 1;
         PLAYER_VALUES asked = other;
         player.compute_values(nullptr, &asked);
-        // His own block computed in full now, its computed fields over the
-        // other block's.
+        // The same block computed in full, his own block's inputs not held.
         player.own_value_inputs_held = false;
-        player.compute_values();
         PLAYER_VALUES computed = other;
-        copy_computed_values(player.values, player.position == POSITION_PITCHER, &computed);
+        player.compute_values(nullptr, &computed);
         EXPECT_EQ(asked, computed);
     }
 }
