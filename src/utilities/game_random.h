@@ -26,6 +26,20 @@ inline uint32_t get_game_random_state()
     return game_random_detail::state;
 }
 
+// Puts the generator back, when it goes, where it stood when made: for a
+// question whose answer rests on code that draws for parts it does not read,
+// so that asking moves nothing.
+class GAME_RANDOM_STATE_KEEPER {
+public:
+    GAME_RANDOM_STATE_KEEPER() : state_(get_game_random_state()) {}
+    ~GAME_RANDOM_STATE_KEEPER() { set_game_random_seed(state_); }
+    GAME_RANDOM_STATE_KEEPER(const GAME_RANDOM_STATE_KEEPER &) = delete;
+    GAME_RANDOM_STATE_KEEPER &operator=(const GAME_RANDOM_STATE_KEEPER &) = delete;
+
+private:
+    uint32_t state_;
+};
+
 // One raw draw, 0..GAME_RAND_MAX.
 inline int game_rand()
 {

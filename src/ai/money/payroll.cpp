@@ -18,6 +18,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/ptr_array.h"
+#include "utilities/game_random.h"
 
 namespace {
 
@@ -100,8 +101,13 @@ bool is_major_offer(const PLAYER_CONTRACT &contract)
     return contract.is_major || contract.ml_option;
 }
 
+// The payroll's estimates below are questions: under reserve-clause rules a
+// league contract draws for its guarantee and its years, which the first
+// year's salary never reads, and a payroll asked (by a page or a pass) must
+// not move the game's draws.
 int32_t one_year_salary(const LEAGUE &league, PLAYER *player)
 {
+    const GAME_RANDOM_STATE_KEEPER kept;
     PLAYER_CONTRACT contract;
     league.compute_one_year_contract(player, &contract, true);
     return contract.salary[0];
@@ -113,6 +119,7 @@ int32_t one_year_salary(const LEAGUE &league, PLAYER *player)
 int32_t one_year_demand(const LEAGUE &league, PLAYER *player)
 {
     if (league.reserve_clause_era) {
+        const GAME_RANDOM_STATE_KEEPER kept;
         PLAYER_CONTRACT demand;
         player->make_league_contract(&demand, league.league_id, false, true);
         return demand.salary[0];

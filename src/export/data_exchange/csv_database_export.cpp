@@ -318,14 +318,13 @@ EXPECTED_STATISTICS compute_expected_statistics(PLAYER &player, const LEVEL_ADJU
     // draws from the game's generator: both are put back, the export
     // changes nothing.
     const PITCHING_MISC_RATINGS misc = player.true_pitching_ratings.misc;
-    const uint32_t random_state = get_game_random_state();
+    const GAME_RANDOM_STATE_KEEPER kept;
     PITCHING_RATING_SET adjusted;
     PITCH_SET pitches = player.true_pitching_ratings.pitches;
     convert_pitching_rates_to_ratings(player, rates, &adjusted, &pitches);
     PITCHING_RATES result;
     convert_pitching_ratings_to_rates(volume, false, false, EXPECTED_PITCHING_BABIP, adjusted, &result, player);
     player.true_pitching_ratings.misc = misc;
-    set_game_random_seed(random_state);
     return expected_from_rates(result);
 }
 

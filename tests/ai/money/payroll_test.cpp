@@ -124,6 +124,40 @@ TEST_F(Payroll, BeforeTheExpirationsTheOffseasonCountsNextYear)
     EXPECT_EQ(payroll_of(processed, false), 600000);   // after the expirations: this season again
 }
 
+// Under reserve-clause rules the league contract behind next year's estimate
+// draws for its guarantee and its years; asking a payroll must leave the
+// game's draws where they stood, whichever estimate prices the player.
+TEST_F(Payroll, AReserveClausePayrollAskedBeforeTheExpirationsDrawsNothing)
+{
+    major->league_state = LEAGUE_STATE_OFFSEASON;
+    major->reserve_clause_era = 1;
+    major->guaranteed_contracts = 2;
+    major->multi_year_contracts = 2;
+    struct CASE {
+        const char *what;
+        uint16_t fa_minimum_years;
+        uint16_t arbitration_minimum_years;
+    };
+    const CASE cases[] = {
+        {"nobody reaches free agency: his one-year demand", 0, 0},
+        {"arbitration-eligible: his one-year award", 9, 3},
+    };
+    for (const CASE &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        major->rules_fa_minimum_years = entry.fa_minimum_years;
+        major->rules_salary_arbitration_minimum_years = entry.arbitration_minimum_years;
+        PLAYER *player = signed_player(top, 900000, 2);
+        player->contract.current_year = 1;
+        player->mlb_service_years = 5;   // past three years: the guarantee is drawn
+        set_game_random_seed(1901);
+        const int32_t cost = payroll_of(player, false);
+        EXPECT_GT(cost, 0);
+        EXPECT_EQ(get_game_random_state(), 1901u);
+        EXPECT_EQ(payroll_of(player, false), cost);
+        EXPECT_EQ(get_game_random_state(), 1901u);
+    }
+}
+
 TEST_F(Payroll, OpenOffersCountWhileThePlayerFavoursNoneOfTheTeam)
 {
     PLAYER *courted = free_agent("Courted");
