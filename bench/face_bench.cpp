@@ -625,4 +625,57 @@ void BM_NewTeamsPictures(benchmark::State &state)
 }
 BENCHMARK(BM_NewTeamsPictures)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// A card's face of a player pictured already, for his team and another in
+// turn, as a year's cards go from team to team: each face converts both
+// teams' kept cap and jersey into the parts' textures again.
+void BM_TeamSwitchCardFace(benchmark::State &state)
+{
+    prepare_kit();
+    start_at_level(3);
+    if (!face_system) {
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+        return;
+    }
+    install_faces_links();
+    {
+        PICTURE_LEAGUE league(1);
+        league.database.add_team(std::make_unique<TEAM>("Team", "TM", "Herons"));
+        league.database.get_team(2)->background_color_id = 0xFF2A4F86u;
+        namespace fs = std::filesystem;
+        const std::string jerseys =
+            FOLDER::FOLDER_from_path("$MYCUSTDATA", true).native_path("") + "/bench_switch_jerseys";
+        fs::remove_all(jerseys);
+        fs::create_directories(jerseys);
+        league.database.jerseys_folder = std::make_unique<FOLDER>();
+        league.database.jerseys_folder->set_from_existing_path(jerseys.c_str());
+        for (int id = 1; id <= 2; ++id)
+            rebuild_team_uniform_texture(league.database.get_team(id));
+        PLAYER *player = league.database.get_player(1);
+        if (make_photo(face_system.get(), PHOTO_REQUEST{.person = player}).empty()) {
+            state.SkipWithError("no picture made");
+            return;
+        }
+        IMAGE picture;
+        int turn = 0;
+        for (auto _ : state) {
+            PHOTO_REQUEST request;
+            request.person = player;
+            request.age = player->age;
+            request.team_id = 1 + turn++ % 2;
+            request.folder = league.database.person_pictures_folder.get();
+            request.file_name = "card_face";
+            request.width = 150;
+            request.height = 225;
+            request.temporary = true;
+            request.picture = &picture;
+            if (make_photo(face_system.get(), request).empty()) {
+                state.SkipWithError("no card face made");
+                break;
+            }
+        }
+    }
+    stop_face_system();
+}
+BENCHMARK(BM_TeamSwitchCardFace)->Unit(benchmark::kMillisecond);
+
 } // namespace
