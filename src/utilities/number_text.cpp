@@ -1,6 +1,8 @@
 // number_text.cpp - the shared number ring, its formatters and the value texts.
 #include "utilities/number_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -13,11 +15,39 @@ char shared_url_buffer[SHARED_URL_BUFFER_SIZE];
 
 namespace {
 
+// The text printf's "%.<digits>f" makes, made by to_chars: the standard
+// defines its fixed form with a precision as printf's in the "C" locale,
+// which the program never leaves, and it costs a third of the printf. A
+// text too long for a buffer is printf's, cut as before.
+const char *fixed_text(double value, int digits)
+{
+    char *buffer = number_text_ring.next_buffer();
+    const std::to_chars_result made =
+        std::to_chars(buffer, buffer + NUMBER_TEXT_LENGTH - 1, value, std::chars_format::fixed, digits);
+    if (made.ec != std::errc())
+        std::snprintf(buffer, NUMBER_TEXT_LENGTH, "%.*f", digits, value);
+    else
+        *made.ptr = '\0';
+    return buffer;
+}
+
+// An integer's decimal form, as "%d" or "%u" gives it; the suffix after it.
+const char *integer_text(int64_t value, const char *suffix = "")
+{
+    char *buffer = number_text_ring.next_buffer();
+    char *end = std::to_chars(buffer, buffer + NUMBER_TEXT_LENGTH - 1, value).ptr;
+    const size_t room = static_cast<size_t>(buffer + NUMBER_TEXT_LENGTH - 1 - end);
+    const size_t length = std::min(std::strlen(suffix), room);
+    std::memcpy(end, suffix, length);
+    end[length] = '\0';
+    return buffer;
+}
+
 // A value in [0, 1) whose text starts "0." loses the zero; a value that
 // rounds up to "1.000" keeps its text.
-const char *rate_text(double value, const char *format)
+const char *rate_text(double value, int digits)
 {
-    const char *text = number_text_ring.format(format, value);
+    const char *text = fixed_text(value, digits);
     if (value >= 0 && value < 1 && text[0] == '0')
         return text + 1;
     return text;
@@ -71,22 +101,22 @@ void init_number_text_ring()
     shared_url_buffer[0] = '\0';
 }
 
-const char *short_to_text(int16_t value) { return number_text_ring.format("%hd", value); }
-const char *char_to_text(int8_t value) { return number_text_ring.format("%hd", static_cast<short>(value)); }
-const char *ushort_to_text(uint16_t value) { return number_text_ring.format("%hu", value); }
-const char *uchar_to_text(uint8_t value) { return number_text_ring.format("%hu", static_cast<unsigned short>(value)); }
-const char *long_to_text(int32_t value) { return number_text_ring.format("%d", value); }
-const char *ulong_to_text(uint32_t value) { return number_text_ring.format("%u", value); }
-const char *double_to_text_0(double value) { return number_text_ring.format("%.f", value); }
-const char *double_to_text_1(double value) { return number_text_ring.format("%.1f", value); }
-const char *double_to_text_2(double value) { return number_text_ring.format("%.2f", value); }
-const char *double_to_text_3(double value) { return number_text_ring.format("%.3f", value); }
-const char *double_to_text_4(double value) { return number_text_ring.format("%.4f", value); }
-const char *double_to_text_16(double value) { return number_text_ring.format("%.16f", value); }
-const char *rate_to_text_1(double value) { return rate_text(value, "%.1f"); }
-const char *rate_to_text_2(double value) { return rate_text(value, "%.2f"); }
-const char *rate_to_text_3(double value) { return rate_text(value, "%.3f"); }
-const char *rate_to_text_4(double value) { return rate_text(value, "%.4f"); }
+const char *short_to_text(int16_t value) { return integer_text(value); }
+const char *char_to_text(int8_t value) { return integer_text(value); }
+const char *ushort_to_text(uint16_t value) { return integer_text(value); }
+const char *uchar_to_text(uint8_t value) { return integer_text(value); }
+const char *long_to_text(int32_t value) { return integer_text(value); }
+const char *ulong_to_text(uint32_t value) { return integer_text(value); }
+const char *double_to_text_0(double value) { return fixed_text(value, 0); }
+const char *double_to_text_1(double value) { return fixed_text(value, 1); }
+const char *double_to_text_2(double value) { return fixed_text(value, 2); }
+const char *double_to_text_3(double value) { return fixed_text(value, 3); }
+const char *double_to_text_4(double value) { return fixed_text(value, 4); }
+const char *double_to_text_16(double value) { return fixed_text(value, 16); }
+const char *rate_to_text_1(double value) { return rate_text(value, 1); }
+const char *rate_to_text_2(double value) { return rate_text(value, 2); }
+const char *rate_to_text_3(double value) { return rate_text(value, 3); }
+const char *rate_to_text_4(double value) { return rate_text(value, 4); }
 
 // English rule: the teens, and any number ending in 11, 12 or 13, take "th".
 // Negative numbers end in a negative remainder and so always take "th".
@@ -105,7 +135,7 @@ const char *ordinal_suffix(int32_t value)
 
 const char *long_to_ordinal_text(int32_t value)
 {
-    return number_text_ring.format("%d%s", value, ordinal_suffix(value));
+    return integer_text(value, ordinal_suffix(value));
 }
 
 const VOND_STRING &get_ordinal_text(int32_t value)

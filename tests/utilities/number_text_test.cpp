@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/vond_string.h"
 
@@ -37,6 +41,42 @@ TEST(NumberText, RatesDropTheLeadingZeroOnlyBelowOne)
     };
     for (const CASE &c : cases)
         EXPECT_STREQ(c.format(c.value), c.want) << c.value;
+}
+
+// Every fixed form is printf's to the byte, ties and the values next to
+// them, signs, zeros and the values printf spells included.
+TEST(NumberText, FixedFormsArePrintfsToTheByte)
+{
+    struct FORM { const char *(*format)(double); int digits; bool rate; };
+    const FORM forms[] = {
+        {double_to_text_0, 0, false}, {double_to_text_1, 1, false}, {double_to_text_2, 2, false},
+        {double_to_text_3, 3, false}, {double_to_text_4, 4, false}, {double_to_text_16, 16, false},
+        {rate_to_text_1, 1, true},    {rate_to_text_2, 2, true},    {rate_to_text_3, 3, true},
+        {rate_to_text_4, 4, true},
+    };
+    std::vector<double> values = {0.0, -0.0, 0.0625, 0.1875, 0.9375, 0.0005, 0.00049999999999999999,
+                                  0.9995, 0.99949999999999994, 2.5, 3.5, -2.5, 1e-300, -1e-300,
+                                  123456789.0125, 4.35, 1e21, -7.77e15, std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::quiet_NaN()};
+    // Every rate of a season's small counts, and the halves of each last digit.
+    for (int of = 1; of <= 40; ++of)
+        for (int part = -of; part <= 2 * of; ++part)
+            values.push_back(static_cast<double>(part) / of);
+    for (int step = 0; step < 2000; ++step) {
+        const double half = (step + 0.5) / 1000;
+        values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1.0), half * 10});
+    }
+    char want[512];
+    for (const FORM &form : forms)
+        for (const double value : values) {
+            std::snprintf(want, sizeof want, "%.*f", form.digits, value);
+            want[NUMBER_TEXT_LENGTH - 1] = '\0';   // a buffer's room
+            const char *expected = form.rate && value >= 0 && value < 1 && want[0] == '0' ? want + 1 : want;
+            ASSERT_STREQ(form.format(value), expected) << form.digits << " digits of " << value;
+        }
 }
 
 TEST(NumberText, RingHandsOutTwentyBuffers)

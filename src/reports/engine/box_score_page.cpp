@@ -1,7 +1,9 @@
 // box_score_page.cpp - the box score page of a finished game.
 #include "reports/engine/box_score_page.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -58,7 +60,13 @@ std::string number(long value)
 const char *token_name(const char *first, const char *second, const char *third = "")
 {
     static thread_local char name[64];
-    std::snprintf(name, sizeof name, "%s%s%s", first, second, third);
+    size_t length = 0;
+    for (const char *piece : {first, second, third}) {
+        const size_t taken = std::min(std::strlen(piece), sizeof name - 1 - length);
+        std::memcpy(name + length, piece, taken);
+        length += taken;
+    }
+    name[length] = '\0';
     return name;
 }
 

@@ -2,8 +2,8 @@
 #include "reports/engine/box_score_summaries.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -171,8 +171,8 @@ const BASIC_FIELDING_STATS &fielding_line(const PLAYER *player)
 void append_number(std::string &text, int64_t value)
 {
     char digits[24];
-    const int length = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
-    text.append(digits, static_cast<size_t>(length > 0 ? length : 0));
+    const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, static_cast<size_t>(end - digits));
 }
 
 void append_short_name(std::string &text, const PLAYER *player)

@@ -29,7 +29,10 @@ size_t find_charset(const std::string &page, size_t from)
         if (!found)
             return std::string::npos;
         at = static_cast<size_t>(static_cast<const char *>(found) - page.data());
-        if (starts_without_case(page, at - sign, CHARSET))
+        // Most signs (every attribute's) follow another letter than the
+        // word's last: those need no comparison of the whole word.
+        const char before = page[at - 1];
+        if ((before == 't' || before == 'T') && starts_without_case(page, at - sign, CHARSET))
             return at - sign;
         ++at;
     }

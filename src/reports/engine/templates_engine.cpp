@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -47,6 +48,31 @@ uint64_t ascii_lowered_word(uint64_t word)
     return word | (capitals >> 2);
 }
 
+// The bytes of name from at to its size (one to seven) as a word, the
+// first in the lowest byte and zeros above the last. Read in whole loads
+// that stay inside the name: the last eight bytes shifted down when the
+// name is as long, else two loads of a half-size that overlap, their
+// common bytes the same.
+uint64_t tail_word(const char *name, size_t at, size_t size)
+{
+    static_assert(std::endian::native == std::endian::little, "the loads put the first byte lowest");
+    const size_t count = size - at;
+    if (size >= sizeof(uint64_t)) {
+        uint64_t last;
+        std::memcpy(&last, name + size - sizeof last, sizeof last);
+        return last >> (8 * (sizeof last - count));
+    }
+    const auto load = [name](size_t from, auto word) {
+        std::memcpy(&word, name + from, sizeof word);
+        return static_cast<uint64_t>(word);
+    };
+    if (count >= 4)
+        return load(at, uint32_t{}) | (load(size - 4, uint32_t{}) << (8 * (count - 4)));
+    if (count >= 2)
+        return load(at, uint16_t{}) | (load(size - 2, uint16_t{}) << (8 * (count - 2)));
+    return load(at, uint8_t{});
+}
+
 // A hash of the name with ASCII letters lowered, as strcasecmp compares
 // them (the program keeps the "C" locale): equal names ignoring case hash
 // equal, so a token is looked for only among the slots of its hash. A
@@ -66,12 +92,8 @@ uint32_t token_name_hash(const char *name, int32_t *length)
         std::memcpy(&word, name + at, sizeof word);
         mix(word);
     }
-    if (at < size) {
-        uint64_t tail = 0;
-        for (size_t i = at; i < size; ++i)
-            tail |= static_cast<uint64_t>(static_cast<unsigned char>(name[i])) << (8 * (i - at));
-        mix(tail);
-    }
+    if (at < size)
+        mix(tail_word(name, at, size));
     *length = static_cast<int32_t>(size);
     return static_cast<uint32_t>(hash ^ (hash >> 32));
 }

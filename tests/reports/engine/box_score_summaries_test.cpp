@@ -201,6 +201,12 @@ TEST_F(BoxScoreSummaries, PitchingNotesWithTheStartersGameScore)
                               + " 101-66, " + shown(closer) + " 30-19<br>{Inherited Runners - Scored: }"
                               + shown(closer) + " 2-1<br>{WP: }" + shown(starter) + " 2<br>{HB: }" + shown(closer)
                               + "<br>");
+
+    // A starter shelled below nothing shows his score with its sign.
+    starter.cur_game_pitching_line->ha = 24;
+    starter.cur_game_pitching_line->r = starter.cur_game_pitching_line->er = 10;
+    const std::string shelled = "[PITCHING]{Game Score: }" + shown(starter) + " -8<br>{Batters Faced: }";
+    EXPECT_EQ(pitching().substr(0, shelled.size()), shelled);
 }
 
 TEST(BoxScorePieces, RunsOfBreaksCollapseAsTheyAreFoundAndOneTrailingBreakGoes)
