@@ -472,10 +472,14 @@ namespace {
     const int lead = side_lead(game, side);
     const bool late_and_close = (inning >= 7 && game_margin_within(game, runners))
                                 || (inning >= 9 && (lead == 0 || (lead < 0 && game_margin_within(game, runners + 1))));
+    // game_lead_at_least's test on the side's lead: either side's lead has
+    // the same size, and it is asked here up to four times.
+    const int margin = lead < 0 ? -lead : lead;
+    const bool blowout_late = margin >= 7 && inning >= 8;
+    const bool blowout_early = margin >= 10 && inning >= 6;
     // Most position players' turns want no change whoever sits on the
     // bench, so the bench is searched only when a change could follow.
-    if (!exhibition_rest && position_player && !late_and_close && !(game_lead_at_least(game, 7) && inning >= 8)
-        && !(game_lead_at_least(game, 10) && inning >= 6))
+    if (!exhibition_rest && position_player && !late_and_close && !blowout_late && !blowout_early)
         return false;
     if (!substitute_available(game, side, position))
         return false;
@@ -488,9 +492,9 @@ namespace {
                 return true;
             }
         }
-        if (game_lead_at_least(game, 7) && inning >= 8)
+        if (blowout_late)
             return get_random_number(20) == 1;
-        if (game_lead_at_least(game, 10) && inning >= 6)
+        if (blowout_early)
             return get_random_number(15) == 1;
         return false;
     }
