@@ -472,6 +472,12 @@ void sacrifice_bunt(const BATTING_CALL &c, int b)
     const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
     if (game->outs == 2 || runners == 0 || only_third)
         return;
+    // A position player's chance is zeroed at the end with a runner on
+    // third, with one out early in the game or well behind, and with one out
+    // and the runner on second alone: nothing is drawn then, so the call
+    // ends before the chance is worked out.
+    if (!pitcher && (game->runner[2] || (game->outs >= 1 && (-lead > 3 || inning < 7)) || (only_second && game->outs >= 1)))
+        return;
     if (inning < 7 && manager_orders_is_pitcher(following_batter(game, game->batting_side)))
         return;
     if (inning >= 9 && -lead > runners)

@@ -501,6 +501,71 @@ TEST_F(Manager, APinchHitSliderOfMinusFourWaitsForTheNinth)
     }
 }
 
+// Only a bench hitter above the mark (the batter's value with the slider's
+// margin) is sent up. With two fit hitters on the bench, early in a game,
+// the best is kept back: the second best goes if he too is above the mark.
+// Every fit hitter counts towards the two, those below the mark too, in any
+// order, a catcher only once he may fill in, and a player listed twice
+// once.
+TEST_F(Manager, APinchHitterBeatsTheMarkAndTheBestWaitsWhenTheBenchHoldsTwo)
+{
+    const int side = made->batting_side;
+    TEAM &team = batting();
+    set_slider(team, SS_PINCH_HIT_POSITION_PLAYERS, 0);
+    set_score(2, 2);
+    PLAYER *batter = up(3);
+    const PLAYER *pitcher = made->teams[made->fielding_side]->position_player[GP_PITCHER];
+    ASSERT_NE(pitcher, nullptr);
+    batter->bats = pitcher->throws;   // no platoon bonus: the mark is 1.08 * (500 * 1.05 * 1.05), 595
+    batter->values.offensive_value_vsl = batter->values.offensive_value_vsr = 500;
+    PLAYER *bench[4] = {};
+    for (int i = 0; i < 4; ++i)
+        bench[i] = roster(team, FIRST_RESERVE + i);
+    std::vector<void *> kept;
+    for (int32_t i = 0; i < team.game_players.count(); ++i)
+        kept.push_back(team.game_players.get(i));
+    struct HITTER {
+        int value;
+        bool catcher = false, in_game = false;
+    };
+    struct CASE {
+        std::vector<int> order;   // bench[] indices as listed on the game roster
+        HITTER hitters[4];
+        int inning;
+        int chosen;   // bench[] index, -1 none
+    };
+    const HITTER best{700}, good{650}, better{660}, weak{300}, weaker{301};
+    const CASE cases[] = {
+        {{0, 1}, {best, good}, 7, 1},                       // the best waits, the second goes
+        {{0, 1}, {best, good}, 9, 0},                       // not in the ninth
+        {{0}, {best}, 7, 0},                                // the only fit hitter
+        {{0, 1}, {best, weak}, 7, -1},                      // a second one below the mark
+        {{1, 0}, {best, weak}, 7, -1},
+        {{0, 0}, {best}, 7, 0},                             // listed twice, counted once
+        {{2, 3, 0, 1}, {best, good, weak, weaker}, 7, 1},   // two below the mark counted first
+        {{0, 1}, {{700, false, true}, good}, 7, 1},         // the best is playing: the second is alone
+        {{0, 1, 2}, {{700, true}, good, better}, 7, 1},     // a catcher waits for the 8th
+        {{0, 1, 2}, {{700, true}, good, better}, 8, 2},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << " inning " << c.inning);
+        set_inning(c.inning);
+        team.game_players.clear_elements();
+        for (int at : c.order) {
+            PLAYER *player = bench[at];
+            const HITTER &h = c.hitters[at];
+            player->position = h.catcher ? GP_CATCHER : GP_FIRST_BASE;
+            player->values.offensive_value_vsl = player->values.offensive_value_vsr = h.value;
+            player->game_block.in_game = h.in_game ? 1 : 0;
+            player->game_block.tired_at_start = 0;
+            team.game_players.add(player);
+        }
+        EXPECT_EQ(pinch_hitter_for_position_player(made.get(), side), c.chosen < 0 ? nullptr : bench[c.chosen]);
+    }
+    team.game_players.clear_elements();
+    team.game_players.add_all(kept.data(), static_cast<int32_t>(kept.size()));
+}
+
 TEST_F(Manager, APinchRunnerRunsForTheManOnSecondAndOnFirstOnlyTrailingByTwo)
 {
     set_slider(batting(), SS_USE_PINCH_RUNNERS, 5);
