@@ -151,10 +151,13 @@ void add_slots(const TEAM *team, RELIEVERS *found, const int32_t *ids, int count
 PLAYER *last_resort(GAME *game, const TEAM *team, RELIEVERS *found)
 {
     const PTRARRAY &roster = team->game_players;
+    // The role, a search of every staff group, only of a fit pitcher.
     for (int32_t i = 0; i < roster.count(); ++i) {
         PLAYER *player = roster.get_as<PLAYER>(i);
+        if (player->position != POSITION_PITCHER || !player_fit(player))
+            continue;
         const int role = team->get_pitching_staff_role(player->player_id);
-        if (player->position == POSITION_PITCHER && player_fit(player) && role != ROLE_ROTATION && role != MANAGER_PITCHING_ROLE_CLOSER)
+        if (role != ROLE_ROTATION && role != MANAGER_PITCHING_ROLE_CLOSER)
             found->add(player);
     }
     if (found->count == 0)
@@ -571,9 +574,10 @@ PLAYER *matchup_reliever(GAME *game, int side)
     RELIEVERS found;
     for (int32_t i = 0; i < team->game_players.count(); ++i) {
         PLAYER *player = team->game_players.get_as<PLAYER>(i);
+        if (player->position != POSITION_PITCHER || !player_fit(player))
+            continue;   // the role's search only of a fit pitcher
         const int role = team->get_pitching_staff_role(player->player_id);
-        if (player->position == POSITION_PITCHER && player_fit(player) && role != ROLE_ROTATION
-            && (role != MANAGER_PITCHING_ROLE_CLOSER || late))
+        if (role != ROLE_ROTATION && (role != MANAGER_PITCHING_ROLE_CLOSER || late))
             found.add(player);
     }
     sort_candidates(&found, [left](const PLAYER *a, const PLAYER *b) {
