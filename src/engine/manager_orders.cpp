@@ -106,6 +106,13 @@ double outs_factor(const GAME *game, int speed)
     return game->outs == 1 ? 1.6 : game->outs == 2 ? 1.8 : 1.0;
 }
 
+// count_and_outs_factor, in line in the steal and throw-over tests that
+// ask it on most pitches with a runner on.
+[[gnu::always_inline]] inline double count_times_outs(const GAME *game, int speed)
+{
+    return count_factor(game) * outs_factor(game, speed);
+}
+
 // ---- decide_pitching_order
 
 double throw_over_speed(int speed)
@@ -142,7 +149,7 @@ void throw_over(GAME *game)
     if (manager_orders_is_pitcher(target) && speed < 100)
         t = 0;
     t *= 1 + 0.3 * tendencies(game).strategy_stealing;
-    t *= count_and_outs_factor(game, speed);
+    t *= count_times_outs(game, speed);
     t *= to_second ? 0.06 : 0.95;
     t *= 2 * target->running_ratings.stealing + 150;
     const int d = std::min(1000, round_to_int(t));
@@ -167,8 +174,11 @@ struct BATTING_CALL {
     int runners;
 
     // The batting side's sliders for this inning and score: looked up where
-    // a check needs them, as most calls end before any does.
-    const int32_t *sliders() const { return sliders_for(team, inning, lead); }
+    // a check first needs them, as most calls end before any does, and kept
+    // for the call's later checks (nothing in a call writes the team's
+    // strategy, the inning or the score).
+    mutable const int32_t *slider_row = nullptr;
+    const int32_t *sliders() const { return slider_row ? slider_row : (slider_row = sliders_for(team, inning, lead)); }
     bool margin_within(int n) const { return (lead < 0 ? -lead : lead) <= n; }
     bool lead_at_least(int n) const { return lead != 0 && (lead < 0 ? -lead : lead) >= n; }
 };
@@ -261,7 +271,7 @@ bool steal_second(const BATTING_CALL &c)
     if (manager_orders_is_pitcher(runner) && speed < 100)
         x = 0;
     x *= 1 + 0.3 * s;
-    x *= count_and_outs_factor(game, speed);
+    x *= count_times_outs(game, speed);
     if (game->outs == 2 && game->runner[2])
         x *= 0.2;
     const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;
@@ -462,6 +472,12 @@ void sacrifice_bunt(const BATTING_CALL &c, int b)
     const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
     if (game->outs == 2 || runners == 0 || only_third)
         return;
+    // A position player's chance is zeroed at the end with a runner on
+    // third, with one out early in the game or well behind, and with one out
+    // and the runner on second alone: nothing is drawn then, so the call
+    // ends before the chance is worked out.
+    if (!pitcher && (game->runner[2] || (game->outs >= 1 && (-lead > 3 || inning < 7)) || (only_second && game->outs >= 1)))
+        return;
     if (inning < 7 && manager_orders_is_pitcher(following_batter(game, game->batting_side)))
         return;
     if (inning >= 9 && -lead > runners)
@@ -601,7 +617,7 @@ PLAYER *following_batter(const GAME *game, int side)
 
 double count_and_outs_factor(const GAME *game, int speed)
 {
-    return count_factor(game) * outs_factor(game, speed);
+    return count_times_outs(game, speed);
 }
 
 bool walk_test(const GAME *game, int slider)

@@ -96,6 +96,12 @@ int hook_setting(const PLAYER *pitcher, const GAME *game, int side, int slider, 
     return std::clamp(m + 5, 0, 10);
 }
 
+bool in_closer_slot(const TEAM *team, int32_t player_id)
+{
+    const int32_t *closers = team->pitching_staff.closers;
+    return closers[0] == player_id || closers[1] == player_id;
+}
+
 bool empty_with_two_outs(const GAME *game)
 {
     return game->bases_empty() && game->outs == 2;
@@ -145,10 +151,13 @@ void add_slots(const TEAM *team, RELIEVERS *found, const int32_t *ids, int count
 PLAYER *last_resort(GAME *game, const TEAM *team, RELIEVERS *found)
 {
     const PTRARRAY &roster = team->game_players;
+    // The role, a search of every staff group, only of a fit pitcher.
     for (int32_t i = 0; i < roster.count(); ++i) {
         PLAYER *player = roster.get_as<PLAYER>(i);
+        if (player->position != POSITION_PITCHER || !player_fit(player))
+            continue;
         const int role = team->get_pitching_staff_role(player->player_id);
-        if (player->position == POSITION_PITCHER && player_fit(player) && role != ROLE_ROTATION && role != MANAGER_PITCHING_ROLE_CLOSER)
+        if (role != ROLE_ROTATION && role != MANAGER_PITCHING_ROLE_CLOSER)
             found->add(player);
     }
     if (found->count == 0)
@@ -282,7 +291,10 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
         && !empty_with_two_outs(game))
         return true;
     const TEAM *team = game->teams[side];
-    if (line_ip(pitcher) >= 2 && team && team->get_pitching_staff_role(pitcher->player_id) == MANAGER_PITCHING_ROLE_CLOSER)
+    // Only a pitcher in a closer's slot can have the closer's role: the two
+    // slots are read before the role's search of every group.
+    if (line_ip(pitcher) >= 2 && team && in_closer_slot(team, pitcher->player_id)
+        && team->get_pitching_staff_role(pitcher->player_id) == MANAGER_PITCHING_ROLE_CLOSER)
         return true;
     // The limits below are at least 5 runs or 4 earned for a starter and 1
     // for a reliever: a line short of those keeps the pitcher in whatever
@@ -562,9 +574,10 @@ PLAYER *matchup_reliever(GAME *game, int side)
     RELIEVERS found;
     for (int32_t i = 0; i < team->game_players.count(); ++i) {
         PLAYER *player = team->game_players.get_as<PLAYER>(i);
+        if (player->position != POSITION_PITCHER || !player_fit(player))
+            continue;   // the role's search only of a fit pitcher
         const int role = team->get_pitching_staff_role(player->player_id);
-        if (player->position == POSITION_PITCHER && player_fit(player) && role != ROLE_ROTATION
-            && (role != MANAGER_PITCHING_ROLE_CLOSER || late))
+        if (role != ROLE_ROTATION && (role != MANAGER_PITCHING_ROLE_CLOSER || late))
             found.add(player);
     }
     sort_candidates(&found, [left](const PLAYER *a, const PLAYER *b) {

@@ -472,10 +472,14 @@ namespace {
     const int lead = side_lead(game, side);
     const bool late_and_close = (inning >= 7 && game_margin_within(game, runners))
                                 || (inning >= 9 && (lead == 0 || (lead < 0 && game_margin_within(game, runners + 1))));
+    // game_lead_at_least's test on the side's lead: either side's lead has
+    // the same size, and it is asked here up to four times.
+    const int margin = lead < 0 ? -lead : lead;
+    const bool blowout_late = margin >= 7 && inning >= 8;
+    const bool blowout_early = margin >= 10 && inning >= 6;
     // Most position players' turns want no change whoever sits on the
     // bench, so the bench is searched only when a change could follow.
-    if (!exhibition_rest && position_player && !late_and_close && !(game_lead_at_least(game, 7) && inning >= 8)
-        && !(game_lead_at_least(game, 10) && inning >= 6))
+    if (!exhibition_rest && position_player && !late_and_close && !blowout_late && !blowout_early)
         return false;
     if (!substitute_available(game, side, position))
         return false;
@@ -488,9 +492,9 @@ namespace {
                 return true;
             }
         }
-        if (game_lead_at_least(game, 7) && inning >= 8)
+        if (blowout_late)
             return get_random_number(20) == 1;
-        if (game_lead_at_least(game, 10) && inning >= 6)
+        if (blowout_early)
             return get_random_number(15) == 1;
         return false;
     }
@@ -535,16 +539,47 @@ PLAYER *pinch_hitter_for_position_player(GAME *game, int side)
     int h = round_to_int(d * 1.05 * (100 + m) / 100);
     if (game->league && game->league->strategy.strategy_pinch_hit_position_players == -2)
         h = round_to_int(1.4 * h);
+    const int needed = round_to_int(1.08 * h);
+    const PTRARRAY &roster = team->game_players;
+    const bool catchers_ok = catcher_may_fill_in(game, side);
+    auto answers = [&](const PLAYER *player) {
+        return player_fit(player) && (!is_catcher(player) || catchers_ok);
+    };
     CANDIDATES found;
-    for (int32_t i = 0; i < team->game_players.count(); ++i) {
-        PLAYER *player = team->game_players.get_as<PLAYER>(i);
-        if (!manager_substitutions_is_pitcher(player) && player_fit(player) && (!is_catcher(player) || catcher_may_fill_in(game, side)))
-            found.add(player, offensive_value_against(player, left));
+    int fit = 0;   // the fit hitters the bench holds, or at least two of them
+    if (roster.count() > MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM) {
+        // A roster beyond the list's room: the first fit hitters fill it.
+        for (int32_t i = 0; i < roster.count(); ++i)
+            if (PLAYER *player = roster.get_as<PLAYER>(i); !manager_substitutions_is_pitcher(player) && answers(player))
+                found.add(player, offensive_value_against(player, left));
+        fit = found.count;
+    } else {
+        // Only a hitter above the mark is ever chosen, and of the others it
+        // matters only whether there are two fit hitters in all (then the
+        // best is passed over early in the game): so the list holds the ones
+        // above the mark, and once two are counted a hitter below it is not
+        // tested. Every test is free of side effects.
+        const PLAYER *first_fit = nullptr;
+        for (int32_t i = 0; i < roster.count(); ++i) {
+            PLAYER *player = roster.get_as<PLAYER>(i);
+            if (manager_substitutions_is_pitcher(player))
+                continue;
+            const int key = offensive_value_against(player, left);
+            const bool above = key > needed;
+            if ((!above && fit >= 2) || !answers(player))
+                continue;
+            const bool listed = above ? std::find(found.players, found.players + found.count, player) != found.players + found.count
+                                      : player == first_fit;
+            if (listed)
+                continue;   // on the roster twice: counted once
+            if (fit++ == 0)
+                first_fit = player;
+            if (above)
+                found.add(player, key);
+        }
     }
     found.sort();
-    const bool pass_best = found.count > 1 && inning < 9
-                           && !(game_margin_within(game, 3) && count_runners_on_base(game) > 0);
-    const int needed = round_to_int(1.08 * h);
+    const bool pass_best = fit > 1 && inning < 9 && !(game_margin_within(game, 3) && count_runners_on_base(game) > 0);
     for (int i = pass_best ? 1 : 0; i < found.count; ++i)
         if (found.keys[i] > needed)
             return found.players[i];

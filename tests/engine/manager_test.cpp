@@ -372,6 +372,57 @@ TEST_F(Manager, TheCountAndTheOutsCutARunnersChance)
     }
 }
 
+// A position player's sacrifice has no chance with a runner on third, with
+// one out before the 7th, or with one out and the runner on second alone,
+// and then the call draws nothing; a pitcher's sacrifice is drawn there too.
+// The runners here never run and the batter never bunts for a hit, so the
+// sacrifice is the call's only draw.
+TEST_F(Manager, ASacrificeIsDrawnOnlyWhereItHasAChance)
+{
+    set_slider(batting(), SS_SACRIFICE_BUNT, 0);
+    made->league->strategy.strategy_bunting = 0;
+    made->league->historical_league = 0;
+    set_score(2, 2);
+    struct CASE {
+        bool first, second, third;
+        int outs, inning;
+        bool pitcher, draws;
+    };
+    const CASE cases[] = {
+        {true, false, false, 0, 5, false, true},  {true, false, false, 1, 7, false, true},
+        {true, false, false, 1, 6, false, false}, {true, false, true, 0, 5, false, false},
+        {false, true, false, 1, 8, false, false}, {false, true, false, 0, 5, false, true},
+        {true, false, false, 1, 3, true, true},   {true, false, true, 0, 5, true, true},
+        {false, true, false, 1, 8, true, true},
+    };
+    set_game_random_seed(37);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        set_inning(c.inning);
+        PLAYER *batter = up(0);
+        batter->game_position = c.pitcher ? GP_PITCHER : GP_FIRST_BASE;
+        batter->strategy_override_team = false;
+        batter->strategy_sac_bunt = 0;
+        batter->true_batting_ratings.misc.bunt = 200;
+        batter->true_batting_ratings.misc.bunt_for_hit = 100;
+        made->outs = static_cast<int16_t>(c.outs);
+        const bool on[GAME_BASES] = {c.first, c.second, c.third};
+        for (int base = 0; base < GAME_BASES; ++base) {
+            made->runner[base] = on[base] ? hitter(5 + base) : nullptr;
+            if (PLAYER *runner = made->runner[base]) {
+                runner->strategy_stealing = -5;
+                runner->running_ratings.stealing = 0;
+            }
+        }
+        const uint32_t state = get_game_random_state();
+        decide_batting_order(made.get());
+        EXPECT_EQ(get_game_random_state() != state, c.draws);
+        if (!c.draws) {
+            EXPECT_EQ(made->batting_order_call, BO_SWING_AWAY);
+        }
+    }
+}
+
 TEST_F(Manager, TheSqueezeComesWithOneOutAndARunnerOnThirdOnly)
 {
     set_inning(8);
@@ -499,6 +550,71 @@ TEST_F(Manager, APinchHitSliderOfMinusFourWaitsForTheNinth)
         EXPECT_EQ(pinch_hitter_for_position_player(made.get(), made->batting_side) != nullptr, c.found)
             << c.slider << " in " << c.inning;
     }
+}
+
+// Only a bench hitter above the mark (the batter's value with the slider's
+// margin) is sent up. With two fit hitters on the bench, early in a game,
+// the best is kept back: the second best goes if he too is above the mark.
+// Every fit hitter counts towards the two, those below the mark too, in any
+// order, a catcher only once he may fill in, and a player listed twice
+// once.
+TEST_F(Manager, APinchHitterBeatsTheMarkAndTheBestWaitsWhenTheBenchHoldsTwo)
+{
+    const int side = made->batting_side;
+    TEAM &team = batting();
+    set_slider(team, SS_PINCH_HIT_POSITION_PLAYERS, 0);
+    set_score(2, 2);
+    PLAYER *batter = up(3);
+    const PLAYER *pitcher = made->teams[made->fielding_side]->position_player[GP_PITCHER];
+    ASSERT_NE(pitcher, nullptr);
+    batter->bats = pitcher->throws;   // no platoon bonus: the mark is 1.08 * (500 * 1.05 * 1.05), 595
+    batter->values.offensive_value_vsl = batter->values.offensive_value_vsr = 500;
+    PLAYER *bench[4] = {};
+    for (int i = 0; i < 4; ++i)
+        bench[i] = roster(team, FIRST_RESERVE + i);
+    std::vector<void *> kept;
+    for (int32_t i = 0; i < team.game_players.count(); ++i)
+        kept.push_back(team.game_players.get(i));
+    struct HITTER {
+        int value;
+        bool catcher = false, in_game = false;
+    };
+    struct CASE {
+        std::vector<int> order;   // bench[] indices as listed on the game roster
+        HITTER hitters[4];
+        int inning;
+        int chosen;   // bench[] index, -1 none
+    };
+    const HITTER best{700}, good{650}, better{660}, weak{300}, weaker{301};
+    const CASE cases[] = {
+        {{0, 1}, {best, good}, 7, 1},                       // the best waits, the second goes
+        {{0, 1}, {best, good}, 9, 0},                       // not in the ninth
+        {{0}, {best}, 7, 0},                                // the only fit hitter
+        {{0, 1}, {best, weak}, 7, -1},                      // a second one below the mark
+        {{1, 0}, {best, weak}, 7, -1},
+        {{0, 0}, {best}, 7, 0},                             // listed twice, counted once
+        {{2, 3, 0, 1}, {best, good, weak, weaker}, 7, 1},   // two below the mark counted first
+        {{0, 1}, {{700, false, true}, good}, 7, 1},         // the best is playing: the second is alone
+        {{0, 1, 2}, {{700, true}, good, better}, 7, 1},     // a catcher waits for the 8th
+        {{0, 1, 2}, {{700, true}, good, better}, 8, 2},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << " inning " << c.inning);
+        set_inning(c.inning);
+        team.game_players.clear_elements();
+        for (int at : c.order) {
+            PLAYER *player = bench[at];
+            const HITTER &h = c.hitters[at];
+            player->position = h.catcher ? GP_CATCHER : GP_FIRST_BASE;
+            player->values.offensive_value_vsl = player->values.offensive_value_vsr = h.value;
+            player->game_block.in_game = h.in_game ? 1 : 0;
+            player->game_block.tired_at_start = 0;
+            team.game_players.add(player);
+        }
+        EXPECT_EQ(pinch_hitter_for_position_player(made.get(), side), c.chosen < 0 ? nullptr : bench[c.chosen]);
+    }
+    team.game_players.clear_elements();
+    team.game_players.add_all(kept.data(), static_cast<int32_t>(kept.size()));
 }
 
 TEST_F(Manager, APinchRunnerRunsForTheManOnSecondAndOnFirstOnlyTrailingByTwo)
@@ -1017,6 +1133,46 @@ TEST_F(Manager, TheHookOnRunsFollowsTheSlidersAndTheRole)
         EXPECT_EQ(hook_due(made.get(), side, c.pitcher, false), c.due)
             << (c.pitcher == starter ? "starter " : "reliever ") << c.slider << " " << c.runs << "/" << c.earned;
     }
+}
+
+// A closer comes out after two innings, whatever his line: a pitcher whose
+// staff role is the closer's, in either closer's slot; not one in a
+// closer's slot whose role is an earlier group's, nor one in no slot.
+TEST_F(Manager, AfterTwoInningsOnlyThePitcherInTheClosersRoleIsHooked)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    PLAYER *reliever = roster(team, 9);
+    reliever->record_pitching_appearance(*made->scheduled_game, false);
+    BASIC_PITCHING_STATS &line = line_of(reliever);
+    line.r = line.er = 0;
+    const int32_t id = reliever->player_id;
+    for (int group = STAFF_GROUP_ROTATION; group <= STAFF_GROUP_CLOSER; ++group)
+        team.remove_from_staff_group(group, id);
+    PITCHING_STAFF &staff = team.pitching_staff;
+    const int32_t kept_closers[2] = {staff.closers[0], staff.closers[1]};
+    const int32_t kept_setup = staff.setup_relievers[0];
+    struct CASE {
+        int32_t first, second;   // the closers' slots
+        bool setup;              // also first of the setup relievers
+        int innings;
+        bool due;
+    };
+    const CASE cases[] = {
+        {id, 0, false, 2, true}, {0, id, false, 2, true}, {0, id, false, 1, false},
+        {id, 0, true, 2, false}, {0, id, true, 3, false}, {0, 0, false, 2, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        staff.closers[0] = c.first;
+        staff.closers[1] = c.second;
+        staff.setup_relievers[0] = c.setup ? id : kept_setup;
+        line.ip = static_cast<int16_t>(c.innings);
+        EXPECT_EQ(hook_due(made.get(), side, reliever, false), c.due);
+    }
+    staff.closers[0] = kept_closers[0];
+    staff.closers[1] = kept_closers[1];
+    staff.setup_relievers[0] = kept_setup;
 }
 
 TEST_F(Manager, TripleAPitchersStopAtTheLeaguesCeiling)
