@@ -8,11 +8,13 @@
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "platform/inline_vector.h"
+#include "platform/prefetch.h"
 #include "utilities/game_random.h"
 
 namespace {
 
 constexpr int SPARE_MINIMUM_AGE = 25;
+constexpr int32_t PREFETCH_AHEAD = 4;
 
 bool is_pitcher_code(int code)
 {
@@ -52,7 +54,16 @@ using RANKED = INLINE_VECTOR<RANKED_ENTRY, 256>;
 PLAYER *ranked_at(const TEAM &team, int code, bool spares_only, int place)
 {
     RANKED found;
-    for (int32_t i = 0; i < team.players.count(); ++i) {
+    const int32_t count = team.players.count();
+    for (int32_t i = 0; i < count; ++i) {
+        // The trade day finds the players' lines cold: the walk asks for
+        // what it reads of each a few players ahead.
+        if (i + PREFETCH_AHEAD < count)
+            if (const PLAYER *ahead = team.players.get_as<PLAYER>(i + PREFETCH_AHEAD)) {
+                prefetch_line(&ahead->position);
+                prefetch_line(&ahead->age);
+                prefetch_line(&ahead->gm_values.overall_value);
+            }
         PLAYER *player = team.players.get_as<PLAYER>(i);
         if (player && (!spares_only || player->age >= SPARE_MINIMUM_AGE) && position_fits(*player, code))
             found.push_back({player->gm_values.overall_value, player->player_id, player});
