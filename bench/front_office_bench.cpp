@@ -48,6 +48,7 @@
 #include "model/ratings/coach_creation.h"
 #include "model/ratings/creation_state.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/team_position_queries.h"
 #include "cache_sweep.h"
 #include "farm_levels.h"
 #include "scratch_home.h"
@@ -464,6 +465,36 @@ void BM_WouldMakeActiveRosterAllTeamsCold(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_WouldMakeActiveRosterAllTeamsCold)->Unit(benchmark::kMillisecond);
+
+// The trade search's position queries over every organisation's list: the
+// top and the spare of each code, a field position, any hitter, the
+// starters and the relievers, with the caches cold as a trade day finds
+// them (argument 1) or warm (0).
+void BM_PositionQueriesAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    for (int i = 0; i < teams; ++i)
+        bench.top_team(i)->get_organization_roster();
+    int64_t asked = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 1) {
+            state.PauseTiming();
+            sweep_caches();
+            state.ResumeTiming();
+        }
+        for (int i = 0; i < teams; ++i) {
+            const TEAM &team = *bench.top_team(i);
+            for (int code = 2; code <= 13; ++code) {
+                benchmark::DoNotOptimize(get_top_player_at_position(team, code));
+                benchmark::DoNotOptimize(get_spare_player_at_position(team, code));
+                asked += 2;
+            }
+        }
+    }
+    state.SetItemsProcessed(asked);
+}
+BENCHMARK(BM_PositionQueriesAllTeams)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The organisation's roster lists as id sets, as the daily roster work
 // gathers them: the top team's three kinds once, and its disabled lists

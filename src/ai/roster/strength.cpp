@@ -144,8 +144,10 @@ void grade_roster_slots(TEAM *team, int16_t grades[ROSTER_GRADE_ENTRIES])
             fill(code, player->values.overall_value);
     }
     for (const PLAYER *player : roster.pitchers) {
-        if (player->get_starting_pitcher_grade(team->league_id, false) >= STARTER_GRADE
-            && used[CODE_STARTER] < capacity[CODE_STARTER])
+        // A full rotation asks no more grades: a grade reads the pitcher's
+        // cold lines and draws nothing.
+        if (used[CODE_STARTER] < capacity[CODE_STARTER]
+            && player->get_starting_pitcher_grade(team->league_id, false) >= STARTER_GRADE)
             fill(CODE_STARTER, player->values.overall_value);
         else if (used[CODE_CLOSER] < capacity[CODE_CLOSER])
             fill(CODE_CLOSER, player->values.pitching_value);

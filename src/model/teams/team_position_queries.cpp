@@ -8,63 +8,100 @@
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "platform/inline_vector.h"
+#include "platform/prefetch.h"
 #include "utilities/game_random.h"
 
 namespace {
 
 constexpr int SPARE_MINIMUM_AGE = 25;
+constexpr int32_t PREFETCH_AHEAD = 4;
 
-bool fits_code(const PLAYER &player, int code, int32_t league_id)
+bool is_pitcher_code(int code)
+{
+    return code >= 11 && code <= 13;
+}
+
+// What a code asks of the player's position alone: a pitcher code asks his
+// grade besides (graded_for).
+bool position_fits(const PLAYER &player, int code)
 {
     const bool pitcher = player.position == 1;
     if (code == 10)
         return !pitcher;
-    if (code >= 11 && code <= 13) {
-        if (!pitcher)
-            return false;
-        const bool starter = player.get_starting_pitcher_grade(league_id, false) >= STARTER_GRADE;
-        return code == 11 ? starter : !starter;
-    }
+    if (is_pitcher_code(code))
+        return pitcher;
     return !pitcher && player.position == code;
 }
 
-using RANKED = INLINE_VECTOR<PLAYER *, 64>;   // a team's list fits: asked daily, no allocation
-
-// The list's players of the code, best first.
-RANKED ranked(const TEAM &team, int code, bool spares_only)
+bool graded_for(const PLAYER &pitcher, int code, int32_t league_id)
 {
-    RANKED found;
-    for (int32_t i = 0; i < team.players.count(); ++i) {
-        PLAYER *player = team.players.get_as<PLAYER>(i);
-        if (player && (!spares_only || player->age >= SPARE_MINIMUM_AGE) && fits_code(*player, code, team.league_id))
-            found.push_back(player);
-    }
-    std::sort(found.begin(), found.end(), [](const PLAYER *a, const PLAYER *b) {
-        if (a->gm_values.overall_value != b->gm_values.overall_value)
-            return a->gm_values.overall_value > b->gm_values.overall_value;
-        return a->player_id > b->player_id;
-    });
-    return found;
+    const bool starter = pitcher.get_starting_pitcher_grade(league_id, false) >= STARTER_GRADE;
+    return code == 11 ? starter : !starter;
 }
 
-PLAYER *position_queries_nth(const RANKED &players, int place)
+struct RANKED_ENTRY {
+    int32_t value;
+    int32_t id;
+    PLAYER *player;
+};
+// An organisation's list fits: asked many times a trade day, no allocation.
+using RANKED = INLINE_VECTOR<RANKED_ENTRY, 256>;
+
+// The list's player of the code at the place (1 the best), null when there
+// are fewer. Ranked by position first and graded down the ranking only
+// until the place is reached: a grade reads two of a pitcher's cold lines,
+// and the place is at most the fourth.
+PLAYER *ranked_at(const TEAM &team, int code, bool spares_only, int place)
 {
-    return place >= 1 && place <= static_cast<int>(players.size()) ? players[static_cast<size_t>(place - 1)]
-                                                                   : nullptr;
+    RANKED found;
+    const int32_t count = team.players.count();
+    for (int32_t i = 0; i < count; ++i) {
+        // The trade day finds the players' lines cold: the walk asks for
+        // what it reads of each a few players ahead.
+        if (i + PREFETCH_AHEAD < count)
+            if (const PLAYER *ahead = team.players.get_as<PLAYER>(i + PREFETCH_AHEAD)) {
+                prefetch_line(&ahead->position);
+                prefetch_line(&ahead->age);
+                prefetch_line(&ahead->gm_values.overall_value);
+            }
+        PLAYER *player = team.players.get_as<PLAYER>(i);
+        if (player && (!spares_only || player->age >= SPARE_MINIMUM_AGE) && position_fits(*player, code))
+            found.push_back({player->gm_values.overall_value, player->player_id, player});
+    }
+    const auto better = [](const RANKED_ENTRY &a, const RANKED_ENTRY &b) {
+        if (a.value != b.value)
+            return a.value > b.value;
+        return a.id > b.id;
+    };
+    if (place < 1)
+        return nullptr;
+    if (!is_pitcher_code(code)) {
+        // Ids differ, so the order is total: the first places are those of
+        // the whole sort.
+        const size_t at = static_cast<size_t>(place);
+        if (at > found.size())
+            return nullptr;
+        std::partial_sort(found.begin(), found.begin() + at, found.end(), better);
+        return found[at - 1].player;
+    }
+    std::sort(found.begin(), found.end(), better);
+    for (const RANKED_ENTRY &entry : found)
+        if (graded_for(*entry.player, code, team.league_id) && --place == 0)
+            return entry.player;
+    return nullptr;
 }
 
 }   // namespace
 
+// The ranking draws nothing: the place is drawn before it as it was after.
 PLAYER *get_top_player_at_position(const TEAM &team, int code)
 {
-    const RANKED players = ranked(team, code, false);
     const int place = code == 11 || code == 12 ? get_random_in_range(1, 3) : 1;
-    return position_queries_nth(players, place);
+    return ranked_at(team, code, false, place);
 }
 
 PLAYER *get_spare_player_at_position(const TEAM &team, int code)
 {
-    const RANKED players = ranked(team, code, true);
     const int place = code == 11 || code == 12 ? get_random_in_range(3, 4) : 2;
-    return position_queries_nth(players, place);
+    return ranked_at(team, code, true, place);
 }

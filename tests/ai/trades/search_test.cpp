@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ai/trades/strategies.h"
@@ -117,6 +118,74 @@ TEST_F(TradeSearch, PositionQueriesRankTheWorkingListAndCountOnlyGrownSpares)
     EXPECT_EQ(get_spare_player_at_position(*top, 6), nullptr);
     EXPECT_EQ(get_top_player_at_position(*top, 10)->position, 6);
     EXPECT_EQ(get_top_player_at_position(*top, 9), nullptr);
+}
+
+// The pitcher codes against a plain reading of their rule: every pitcher of
+// the list graded, those of the code (and of 25 or more for a spare) ranked
+// by value then id, the place drawn as the query draws it. Starters and
+// relievers are mixed through the ranking, two grown relievers share a
+// value, and the spare starters run out before the fourth place.
+TEST_F(TradeSearch, PitcherQueriesGiveThePlaceOfTheGradedRanking)
+{
+    major->league_level = LEAGUE_LEVEL_MAJOR;
+    major->avg_rating_stuff = 100;   // a good pitch at 65
+    major->avg_rating_overall = 100;
+    struct ARM {
+        int16_t value;
+        int16_t age;
+        bool starter;
+    };
+    const ARM arms[] = {{150, 30, true},  {140, 24, false}, {140, 31, true}, {130, 28, false},
+                        {125, 22, true},  {120, 33, false}, {110, 29, true}, {120, 26, false},
+                        {100, 23, false}, {95, 24, true},   {90, 27, false}, {80, 30, false}};
+    for (const ARM &arm : arms) {
+        PLAYER *pitcher = valued(top, POSITION_PITCHER, arm.value, arm.age);
+        pitcher->true_pitching_ratings.misc.velocity = 10;
+        pitcher->true_pitching_ratings.misc.stamina = arm.starter ? 80 : 40;
+        for (PITCH pitch : {PITCH::FASTBALL, PITCH::SLIDER, PITCH::CURVEBALL})
+            pitcher->true_pitching_ratings.pitches[pitch] = 90;
+    }
+    valued(top, 6, 300, 30);   // a hitter above them all
+    top->get_roster();
+
+    const auto expected = [&](int code, bool spare, int place) -> PLAYER * {
+        std::vector<PLAYER *> ranked;
+        for (int32_t i = 0; i < top->players.count(); ++i) {
+            PLAYER *player = top->players.get_as<PLAYER>(i);
+            if (player->position != POSITION_PITCHER || (spare && player->age < 25))
+                continue;
+            const bool starter = player->get_starting_pitcher_grade(top->league_id, false) >= STARTER_GRADE;
+            if (starter == (code == 11))
+                ranked.push_back(player);
+        }
+        std::sort(ranked.begin(), ranked.end(), [](const PLAYER *a, const PLAYER *b) {
+            return a->gm_values.overall_value != b->gm_values.overall_value
+                       ? a->gm_values.overall_value > b->gm_values.overall_value
+                       : a->player_id > b->player_id;
+        });
+        return place <= static_cast<int>(ranked.size()) ? ranked[static_cast<size_t>(place - 1)] : nullptr;
+    };
+    ASSERT_EQ(expected(11, false, 1)->gm_values.overall_value, 150);   // the grades are what the arms say
+    ASSERT_EQ(expected(12, false, 1)->gm_values.overall_value, 140);
+    int spare_starters_missing = 0;
+    for (int code : {11, 12, 13})
+        for (bool spare : {false, true})
+            for (uint32_t k = 1; k <= 12; ++k) {
+                // Seeds far apart: a small seed's first draw is always low.
+                const uint32_t seed = k * 2654435761u;
+                set_game_random_seed(seed);
+                const int place = code == 13 ? (spare ? 2 : 1)
+                                  : spare    ? get_random_in_range(3, 4)
+                                             : get_random_in_range(1, 3);
+                PLAYER *want = expected(code, spare, place);
+                const uint32_t state_after = get_game_random_state();
+                set_game_random_seed(seed);
+                PLAYER *got = spare ? get_spare_player_at_position(*top, code) : get_top_player_at_position(*top, code);
+                EXPECT_EQ(got, want) << "code " << code << (spare ? " spare" : " top") << " seed " << seed;
+                EXPECT_EQ(get_game_random_state(), state_after) << "code " << code << " seed " << seed;
+                spare_starters_missing += code == 11 && spare && !want ? 1 : 0;
+            }
+    EXPECT_GT(spare_starters_missing, 0);   // the fourth spare starter is asked for and missing
 }
 
 TEST_F(TradeSearch, ProposersAreTheLeaguesComputerTopTeamsOutsideThePlayoffs)
