@@ -562,10 +562,13 @@ bool attempt_steals(GAME *game, bool strike_three)
     // Most pitches have no runner going: they end here, in line.
     if (game->outs >= 3 || (game->pitch && game->pitch->result == PR_FOUL))
         return false;
-    bool any = false;
+    // Branch-free over the bases: a base counts with its runner on and
+    // going or stealing.
+    uint8_t any = 0;
+#pragma GCC unroll 3
     for (int base = 0; base < GAME_BASES; ++base)
-        any = any || (game->runner[base] && (game->runner_going[base] || game->runner_stealing[base]));
-    return any && attempt_steals_of_runners_going(game, strike_three);
+        any |= static_cast<uint8_t>((game->runner[base] ? 0xFF : 0) & (game->runner_going[base] | game->runner_stealing[base]));
+    return any != 0 && attempt_steals_of_runners_going(game, strike_three);
 }
 
 bool play_steal(GAME *game)

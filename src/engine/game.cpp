@@ -353,18 +353,6 @@ int home_lead(const GAME *game)
 
 }   // namespace
 
-bool game_margin_within(const GAME *game, int n)
-{
-    const int lead = home_lead(game);
-    return lead == 0 || (lead < 0 ? -lead : lead) <= n;
-}
-
-bool game_lead_at_least(const GAME *game, int n)
-{
-    const int lead = home_lead(game);
-    return (lead < 0 ? -lead : lead) >= n && lead != 0;
-}
-
 bool side_trails_within(const GAME *game, int side, int n)
 {
     const int lead = side == 1 ? home_lead(game) : -home_lead(game);

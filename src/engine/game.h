@@ -10,6 +10,7 @@
 #include "engine/game_log_text.h"
 #include "engine/game_pitch.h"
 #include "engine/model/ball_coordinates.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
 #include "model/ratings/rates.h"
@@ -27,7 +28,6 @@ class LEAGUE;
 class LEAGUE_HISTORICAL_LINEUP;
 class PARK;
 class PLAYER;
-class SCHEDULED_GAME;
 class TEAM;
 
 constexpr int GAME_SIDES = 2;              // 0 away (bats first), 1 home
@@ -415,9 +415,18 @@ inline int count_runners_on_base(const GAME *game)
     static_assert(GAME_BASES == 3);
     return (game->runner[0] ? 1 : 0) + (game->runner[1] ? 1 : 0) + (game->runner[2] ? 1 : 0);
 }
-// The score is tied or the lead is at most n runs.
-bool game_margin_within(const GAME *game, int n);
-bool game_lead_at_least(const GAME *game, int n);
+// The score is tied or the lead is at most n runs. In line: the managers,
+// the crowd and the plays ask it hundreds of times a game.
+inline bool game_margin_within(const GAME *game, int n)
+{
+    const int lead = game->scheduled_game->runs1 - game->scheduled_game->runs0;
+    return lead == 0 || (lead < 0 ? -lead : lead) <= n;
+}
+inline bool game_lead_at_least(const GAME *game, int n)
+{
+    const int lead = game->scheduled_game->runs1 - game->scheduled_game->runs0;
+    return (lead < 0 ? -lead : lead) >= n && lead != 0;
+}
 // The side trails by 1..n runs.
 bool side_trails_within(const GAME *game, int side, int n);
 // Tied, the home side bats and the inning is above 8.

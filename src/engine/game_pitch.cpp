@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t PITCH_STORE_START = 16;   // most plate appearances need fewer
-
 using PITCH_BLOCKS = std::vector<std::unique_ptr<GAME_PITCH[]>>;
 
 // The blocks of the last store to go, taken by the next one, as the
@@ -41,12 +39,12 @@ GAME_PITCH_STORE::GAME_PITCH_STORE()
 {
     if (PITCH_BLOCKS &spare = spare_pitch_blocks(); !spare.empty()) {
         blocks.swap(spare);
-        room = static_cast<int32_t>(blocks.size() * PITCH_STORE_START);
+        room = static_cast<int32_t>(blocks.size() * BLOCK_PITCHES);
         return;
     }
     blocks.reserve(4);
-    blocks.push_back(std::make_unique<GAME_PITCH[]>(PITCH_STORE_START));
-    room = static_cast<int32_t>(PITCH_STORE_START);
+    blocks.push_back(std::make_unique<GAME_PITCH[]>(BLOCK_PITCHES));
+    room = static_cast<int32_t>(BLOCK_PITCHES);
 }
 
 GAME_PITCH_STORE::~GAME_PITCH_STORE()
@@ -55,27 +53,14 @@ GAME_PITCH_STORE::~GAME_PITCH_STORE()
         spare.swap(blocks);
 }
 
-GAME_PITCH *GAME_PITCH_STORE::acquire()
-{
-    if (used == room && !grow())
-        return nullptr;
-    // used is never negative: unsigned, the block and place are a shift
-    // and a mask.
-    const auto at = static_cast<uint32_t>(used);
-    GAME_PITCH *pitch = &blocks[at / PITCH_STORE_START][at % PITCH_STORE_START];
-    ++used;
-    *pitch = GAME_PITCH();
-    return pitch;
-}
-
 // Apart from acquire, which every pitch calls: its quick way then keeps no
 // registers for the allocation.
 bool GAME_PITCH_STORE::grow()
 {
-    std::unique_ptr<GAME_PITCH[]> added(new (std::nothrow) GAME_PITCH[PITCH_STORE_START]);
+    std::unique_ptr<GAME_PITCH[]> added(new (std::nothrow) GAME_PITCH[BLOCK_PITCHES]);
     if (!added)
         return false;
     blocks.push_back(std::move(added));
-    room += static_cast<int32_t>(PITCH_STORE_START);
+    room += static_cast<int32_t>(BLOCK_PITCHES);
     return true;
 }

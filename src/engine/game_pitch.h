@@ -47,12 +47,26 @@ public:
     GAME_PITCH_STORE &operator=(const GAME_PITCH_STORE &) = delete;
 
     // A fresh pitch (constructor values); null only when memory runs out.
-    GAME_PITCH *acquire();
+    // In line: every pitch takes one.
+    GAME_PITCH *acquire()
+    {
+        if (used == room && !grow())
+            return nullptr;
+        // used is never negative: unsigned, the block and place are a shift
+        // and a mask.
+        const auto at = static_cast<uint32_t>(used);
+        GAME_PITCH *pitch = &blocks[at / BLOCK_PITCHES][at % BLOCK_PITCHES];
+        ++used;
+        *pitch = GAME_PITCH();
+        return pitch;
+    }
     // Every pitch handed out may be used again.
     void reset() { used = 0; }
     int32_t count_in_use() const { return used; }
 
 private:
+    static constexpr uint32_t BLOCK_PITCHES = 16;   // most plate appearances need fewer
+
     [[gnu::noinline]] bool grow();   // one block more; false when memory runs out
 
     // Blocks of pitches, each block one allocation; a pitch never moves.

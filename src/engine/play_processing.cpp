@@ -80,6 +80,7 @@ void send_forced_runners(GAME *game)
         go(game, 2, false);
 }
 
+// Called with every flag cleared.
 void set_runners_going(GAME *game)
 {
     switch (game->batting_order_call) {
@@ -96,8 +97,11 @@ void set_runners_going(GAME *game)
         break;
     case PLAY_PROCESSING_BO_SEND_FORCED: send_forced_runners(game); break;
     default:
-        if (game->balls == 3 && game->strikes == 2 && game->outs == 2 && game->runner[0])
-            send_forced_runners(game);
+        // Most pitches send nobody: the flags stay as process_play cleared
+        // them, with nothing to mask.
+        if (!(game->balls == 3 && game->strikes == 2 && game->outs == 2 && game->runner[0]))
+            return;
+        send_forced_runners(game);
         break;
     }
     // A base without a runner has nobody going or stealing. Branch-free, as

@@ -121,11 +121,10 @@ bool PTRARRAY::remove(int32_t index)
     return true;
 }
 
-void PTRARRAY::clear_elements()
+void PTRARRAY::delete_and_clear_elements()
 {
-    if (delete_callback)
-        for (int32_t i = 0; i < element_count; ++i)
-            delete_element(i);
+    for (int32_t i = 0; i < element_count; ++i)
+        delete_element(i);
     if (data)
         std::memset(data, 0, sizeof(void *) * static_cast<size_t>(element_count));
     element_count = 0;

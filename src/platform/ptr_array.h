@@ -65,7 +65,19 @@ public:
     // Hands the element to the delete callback, if any; does not remove it.
     virtual void delete_element(int32_t index);
     bool remove(int32_t index);
-    void clear_elements();   // keeps the block
+    // Keeps the block. In line: a game empties its short lists of the
+    // pitches and the play on every plate appearance; only an owning
+    // array's deleting goes apart.
+    void clear_elements()
+    {
+        if (delete_callback) {
+            delete_and_clear_elements();
+            return;
+        }
+        for (int32_t i = 0; i < element_count; ++i)
+            data[i] = nullptr;
+        element_count = 0;
+    }
     void clear();            // frees the block
     // Exchanges the two arrays' blocks and elements; each keeps its own
     // step, first size and delete callback. Hands a list's storage on.
@@ -75,6 +87,7 @@ public:
     void sort(COMPARE compare, intptr_t user_value);
 
 private:
+    [[gnu::noinline]] void delete_and_clear_elements();
     [[gnu::noinline]] bool grow_for_add();   // one step more; false, changing nothing, when it cannot be had
 
     void **data = nullptr;

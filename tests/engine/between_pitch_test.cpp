@@ -1,6 +1,7 @@
 // between_pitch_test.cpp - pick-off throws in a background game and on the
 // live screen, the uncontested steal late in a tied game, the caught
-// stealing on strike three, and nothing at all with the bases empty.
+// stealing on strike three, the steal only of a runner going from his own
+// base, and nothing at all with the bases empty.
 #include "engine/between_pitch.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,23 @@ TEST_F(BetweenPitches, NothingHappensWithTheBasesEmpty)
     }
     EXPECT_EQ(made->outs, 0);
     EXPECT_EQ(made->inning_errors, 0);
+}
+
+// A steal is played only for a base whose own runner is going: a flag on
+// another base, or on a base without its runner, plays none.
+TEST_F(BetweenPitches, OnlyARunnerWhoIsGoingFromHisOwnBaseSteals)
+{
+    for (int on = 0; on < GAME_BASES; ++on)
+        for (int flagged = 0; flagged < GAME_BASES; ++flagged)
+            for (const bool also_stealing : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "runner on " << on << ", flag on " << flagged
+                                                << (also_stealing ? ", stealing" : ""));
+                place(0, on == 0 ? hitter(4) : nullptr, on == 1 ? hitter(4) : nullptr, on == 2 ? hitter(4) : nullptr);
+                made->batting_order_call = 1;
+                made->runner_going[flagged] = 1;
+                made->runner_stealing[flagged] = also_stealing ? 1 : 0;
+                EXPECT_EQ(attempt_steals(made.get(), false), on == flagged);
+            }
 }
 
 TEST_F(BetweenPitches, AWildPitchScoresTheRunnerOnThirdAndChargesThePitcher)

@@ -189,8 +189,9 @@ TEST_F(PlayProcessing, AChangeOfSidesClearsTheHalfInning)
 }
 
 // The runners a batting call sends on a pitch not put in play, as the
-// steal play finds them: only bases with a runner go, and a runner going
-// makes the pitch no borderline one.
+// steal play finds them: only bases with a runner go, a runner going makes
+// the pitch no borderline one, and nothing is left from the pitch before.
+// At 3-2 with two outs the forced runners go on any call.
 TEST_F(PlayProcessing, ACallSendsOnlyTheRunnersOnBase)
 {
     static uint8_t going[GAME_BASES];
@@ -210,6 +211,7 @@ TEST_F(PlayProcessing, ACallSendsOnlyTheRunnersOnBase)
         int32_t call;
         bool on[GAME_BASES];
         uint8_t going[GAME_BASES], stealing[GAME_BASES];
+        bool full_count_two_outs = false;
     };
     const CASE cases[] = {
         {BO_DOUBLE_STEAL_CALL, {true, false, false}, {1, 0, 0}, {1, 0, 0}},
@@ -220,18 +222,25 @@ TEST_F(PlayProcessing, ACallSendsOnlyTheRunnersOnBase)
         {BO_HIT_AND_RUN_CALL, {true, false, true}, {1, 0, 0}, {0, 0, 0}},
         {BO_HIT_AND_RUN_CALL, {false, true, true}, {0, 1, 1}, {0, 0, 0}},
         {BO_SWING_AWAY, {true, true, true}, {0, 0, 0}, {0, 0, 0}},
+        {BO_SWING_AWAY, {true, false, true}, {1, 0, 0}, {0, 0, 0}, true},
+        {BO_SWING_AWAY, {true, true, true}, {1, 1, 1}, {0, 0, 0}, true},
+        {BO_SWING_AWAY, {false, true, true}, {0, 0, 0}, {0, 0, 0}, true},
     };
     GAME_PITCH ball;
     ball.result = PR_BALL;
     for (const CASE &c : cases) {
         made->pitch = &ball;
-        made->balls = made->strikes = 0;
+        made->balls = c.full_count_two_outs ? 3 : 0;
+        made->strikes = c.full_count_two_outs ? 2 : 0;
+        made->outs = c.full_count_two_outs ? 2 : 0;
         made->pitching_order = PO_PITCH;
         made->pa_outcome = PA_OUT_IN_PLAY;
         made->batting_order_call = c.call;
         made->borderline_pitch = 1;
         for (int base = 0; base < GAME_BASES; ++base)
             made->runner[base] = c.on[base] ? hitter(base + 1) : nullptr;
+        for (int base = 0; base < GAME_BASES; ++base)
+            made->runner_going[base] = made->runner_stealing[base] = 1;   // the last pitch's
         process_play(made.get());
         const bool any = c.going[0] || c.going[1] || c.going[2];
         EXPECT_EQ(borderline, any ? 0 : 1) << c.call;

@@ -55,9 +55,9 @@ bool morale_counts()
 // The stored morale is one component of it, not the level 1..100: read
 // as the level, every newly signed player (component 100) played in top
 // form.
-double morale_change(PLAYER *player)
+double morale_change(PLAYER *player, bool counts)
 {
-    if (!morale_counts())
+    if (!counts)
         return 0;
     const int morale = kept_morale_level(player);
     if (morale >= 91)
@@ -274,7 +274,7 @@ bool pitcher_is_starter(const GAME *game)
 
 namespace {
 
-void apply_pitcher_day_form(GAME *game, bool starter)
+void apply_pitcher_day_form(GAME *game, bool starter, bool morale_matters)
 {
     PLAYER *pitcher = game->pitcher;
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
@@ -284,7 +284,7 @@ void apply_pitcher_day_form(GAME *game, bool starter)
         form -= (block.pitches_today - block.pitch_limit_today) / 50.0;
         form = std::max(form, 0.3);
     }
-    form += morale_change(pitcher) + injury_change(pitcher);
+    form += morale_change(pitcher, morale_matters) + injury_change(pitcher);
     form = std::max(form, 0.2);
     if (form != 1.0) {
         scale(&ratings.stuff, form);
@@ -310,14 +310,7 @@ void apply_pitcher_day_form(GAME *game, bool starter)
     }
 }
 
-}   // namespace
-
-void apply_pitcher_day_form(GAME *game)
-{
-    apply_pitcher_day_form(game, pitcher_is_starter(game));
-}
-
-void apply_batter_day_form(GAME *game)
+void apply_batter_day_form(GAME *game, bool morale_matters)
 {
     PLAYER *batter = game->batter;
     const int64_t sum = static_cast<int64_t>(game->pitcher->hidden_number_1) + batter->hidden_number_1;
@@ -334,12 +327,24 @@ void apply_batter_day_form(GAME *game)
     if (rest < 90)
         form -= (90 - rest) / 200;
     form -= batter->rust / 100.0;
-    form += morale_change(batter) + injury_change(batter);
+    form += morale_change(batter, morale_matters) + injury_change(batter);
     form = std::max(form, 0.2);
     if (form != 1.0) {
         scale(&game->batter_ratings.strikeouts, form);
         scale(&game->batter_ratings.power, form);
     }
+}
+
+}   // namespace
+
+void apply_pitcher_day_form(GAME *game)
+{
+    apply_pitcher_day_form(game, pitcher_is_starter(game), morale_counts());
+}
+
+void apply_batter_day_form(GAME *game)
+{
+    apply_batter_day_form(game, morale_counts());
 }
 
 void prepare_matchup_rates(GAME *game)
@@ -348,9 +353,11 @@ void prepare_matchup_rates(GAME *game)
     // pitchers used (they write only the game's ratings and rates, and the
     // tired pitcher's allowance).
     const bool starter = pitcher_is_starter(game);
+    // The world's setting, asked once for both players: no step writes it.
+    const bool morale_matters = morale_counts();
     choose_ratings(game, starter);
-    apply_pitcher_day_form(game, starter);
-    apply_batter_day_form(game);
+    apply_pitcher_day_form(game, starter, morale_matters);
+    apply_batter_day_form(game, morale_matters);
     convert_batting_ratings_to_rates(*game->batter, &game->batter_rates, &game->batter_ratings,
                                      static_cast<int>(REFERENCE_AT_BATS), false);
     kept_pitching_rates(*game->pitcher, game->league_babip, game->pitcher_ratings, &game->pitcher_rates);

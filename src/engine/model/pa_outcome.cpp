@@ -71,12 +71,11 @@ int draw_outcome_from_rates(const BATTING_RATES &batter, const PITCHING_RATES &p
     if (draw <= strikeout + home_run)
         return PA_HOME_RUN;
 
-    BATTING_RATES adjusted = batter;
-    compute_rate_babip(&adjusted);
-    const int in_play_hit = odds_ratio_chance(hits_modifier * adjusted.babip, pitcher.babip, league_babip);
+    const double batter_babip = rate_babip(batter);
+    const int in_play_hit = odds_ratio_chance(hits_modifier * batter_babip, pitcher.babip, league_babip);
     draw = get_random_number(CHANCE_SCALE);
     const bool hit = draw <= in_play_hit;
-    count_ball_in_play(in_play_hit, hit, adjusted.babip, pitcher.babip);
+    count_ball_in_play(in_play_hit, hit, batter_babip, pitcher.babip);
     if (!hit)
         return PA_OUT_IN_PLAY;
 

@@ -3,6 +3,7 @@
 #include "engine/model/pitch_sequence.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/app_state.h"
 #include "engine/game.h"
@@ -51,6 +52,42 @@ constexpr PITCH_RESULT_ROW RESULT_TABLES[PC_COUNT][4][3] = {
         {{10, {0, 0, 5, 1, 4}}, {15, {0, 0, 0, 5, 10}}, {44, {0, 0, 0, 15, 29}}},
     },
 };
+
+// Each row's range, and its widths summed in order from the ball to the
+// foul: a draw's result is how many of the sums lie below it, found with
+// no branch on the draw.
+struct RESULT_SUMS {
+    int32_t range;
+    int32_t sums[PR_IN_PLAY];
+};
+
+constexpr auto RESULT_SUMS_TABLES = [] {
+    std::array<std::array<std::array<RESULT_SUMS, 3>, 4>, PC_COUNT> tables{};
+    for (int pitch_class = 0; pitch_class < PC_COUNT; ++pitch_class)
+        for (int balls = 0; balls < 4; ++balls)
+            for (int strikes = 0; strikes < 3; ++strikes) {
+                const PITCH_RESULT_ROW &row = RESULT_TABLES[pitch_class][balls][strikes];
+                RESULT_SUMS &sums = tables[pitch_class][balls][strikes];
+                sums.range = row.range;
+                int32_t sum = 0;
+                for (int result = PR_BALL; result < PR_IN_PLAY; ++result) {
+                    sum += row.widths[result];
+                    sums.sums[result] = sum;
+                }
+            }
+    return tables;
+}();
+
+const RESULT_SUMS &result_sums(int pitch_class, int balls, int strikes)
+{
+    return RESULT_SUMS_TABLES[pitch_class][std::clamp(balls, 0, 3)][std::clamp(strikes, 0, 2)];
+}
+
+int result_of_draw(const RESULT_SUMS &row, int draw)
+{
+    static_assert(PR_BALL == 0 && PR_IN_PLAY == 4);
+    return (draw > row.sums[0]) + (draw > row.sums[1]) + (draw > row.sums[2]) + (draw > row.sums[3]);
+}
 
 constexpr int32_t BATTING_TAKE = 2;
 constexpr int32_t BATTING_HIT_AND_RUN = 12;
@@ -496,7 +533,7 @@ const PITCH_RESULT_ROW &pitch_result_row(int pitch_class, int balls, int strikes
 
 int draw_pitch_result(const GAME *game, int pitch_class)
 {
-    const PITCH_RESULT_ROW &row = pitch_result_row(pitch_class, game->balls, game->strikes);
+    const RESULT_SUMS &row = result_sums(pitch_class, game->balls, game->strikes);
     int range = row.range;
     if (game->balls == 3 && game->strikes == 0 && game->batter) {
         const BATTING_RATING_SET &hitting = game->batter->true_batting_ratings.overall;
@@ -505,14 +542,12 @@ int draw_pitch_result(const GAME *game, int pitch_class)
         else if (pitch_class == PC_HIT && (hitting.power >= 100 || hitting.contact >= 130))
             range = hitting.power >= 140 ? 870 : 770;
     }
-    const int draw = d(range);
-    int bound = 0;
-    for (int result = PR_BALL; result < PR_IN_PLAY; ++result) {
-        bound += row.widths[result];
-        if (draw <= bound)
-            return result;
-    }
-    return PR_IN_PLAY;
+    return result_of_draw(row, d(range));
+}
+
+int pitch_result_of_draw(int pitch_class, int balls, int strikes, int draw)
+{
+    return result_of_draw(result_sums(pitch_class, balls, strikes), draw);
 }
 
 void build_next_pitch(GAME *game)

@@ -31,6 +31,9 @@ const PITCH_RESULT_ROW &pitch_result_row(int pitch_class, int balls, int strikes
 // A result drawn from the row of the class and count (the 3-0 rows of
 // strong batters widened).
 int draw_pitch_result(const GAME *game, int pitch_class);
+// The result a draw gives in the row of the class and count: the first
+// whose widths summed from the ball reach the draw; in play past them all.
+int pitch_result_of_draw(int pitch_class, int balls, int strikes, int draw);
 
 // The next pitch of the plate appearance into the game's pitch; its result
 // into pitch_result. The manager's orders may change the outcome.

@@ -44,3 +44,6 @@ struct PITCHING_RATES {
 // and its BABIP is (hits - home runs) / (at-bats - strikeouts - home runs),
 // 0 for a divisor of 0.
 void compute_rate_babip(BATTING_RATES *rates);
+// That BABIP alone, the record left as it is: a plate appearance needs only
+// the figure.
+double rate_babip(const BATTING_RATES &rates);

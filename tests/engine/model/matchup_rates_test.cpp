@@ -110,6 +110,26 @@ TEST_F(MatchupRates, MoraleCountsByItsLevelNotItsStoredComponent)
     }
 }
 
+// The plate appearance asks the world's setting once for both players:
+// each one's top form counts exactly when the setting is on.
+TEST_F(MatchupRates, TheMoraleSettingReachesBothPlayersOfThePlateAppearance)
+{
+    for (PLAYER *player : {made->batter, made->pitcher}) {
+        player->morale = 0;
+        player->morale_player_performance = 450;   // level 95
+    }
+    int power[2] = {}, control[2] = {};
+    for (const uint8_t setting : {0, 1}) {
+        world().morale_system = setting;
+        prepare_matchup_rates(made.get());
+        power[setting] = made->batter_ratings.power;
+        control[setting] = made->pitcher_ratings.control;
+    }
+    world().morale_system = 0;
+    EXPECT_GT(power[1], power[0]);
+    EXPECT_GT(control[1], control[0]);
+}
+
 TEST_F(MatchupRates, TiredPitcherByHisPitchesOverTheLimit)
 {
     const struct {

@@ -94,6 +94,25 @@ TEST_F(PitchSequence, EveryRowFillsItsRangeAndFullCountsEndOnlyByTheOutcome)
             }
 }
 
+// Every draw of every row, the widened 3-0 ranges' too, and a count
+// beyond the tables, which reads its nearest row.
+TEST_F(PitchSequence, EachDrawGivesTheResultWhoseWidthItFallsIn)
+{
+    for (int pitch_class = 0; pitch_class < PC_COUNT; ++pitch_class)
+        for (int balls = -1; balls <= 4; ++balls)
+            for (int strikes = -1; strikes <= 3; ++strikes) {
+                const PITCH_RESULT_ROW &row = pitch_result_row(pitch_class, balls, strikes);
+                int expected = PR_BALL;
+                int bound = row.widths[PR_BALL];
+                for (int draw = 0; draw <= 2001; ++draw) {
+                    while (expected < PR_IN_PLAY && draw > bound)
+                        bound += row.widths[++expected];
+                    ASSERT_EQ(pitch_result_of_draw(pitch_class, balls, strikes, draw), expected)
+                        << pitch_class << " " << balls << "-" << strikes << " draw " << draw;
+                }
+            }
+}
+
 TEST_F(PitchSequence, ThreeAndOhPutsTheBallInPlayOnlyForStrongBatters)
 {
     PLAYER *batter = made->batter;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "model/people/player.h"
 #include "model/ratings/pitch_repertoire.h"
@@ -163,6 +164,30 @@ TEST(RateConversions, RateBabipCountsAtBats)
     rates.at_bats = 120;
     compute_rate_babip(&rates);
     EXPECT_EQ(rates.babip, 0);   // no balls in play
+}
+
+// The figure alone is the completed record's, bit for bit, and leaves the
+// record as it was.
+TEST(RateConversions, TheBabipAloneIsTheCompletedRecordsAndChangesNothing)
+{
+    const struct {
+        double at_bats, hits, home_runs, strikeouts;
+    } cases[] = {{0, 150, 20, 100}, {550, 150, 20, 100}, {120, 40, 20, 100}, {0, 0, 0, 550}, {0.3, 0.2, 0.1, 0.1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.at_bats);
+        BATTING_RATES rates;
+        rates.at_bats = c.at_bats;
+        rates.hits = c.hits;
+        rates.home_runs = c.home_runs;
+        rates.strikeouts = c.strikeouts;
+        rates.babip = -1;
+        BATTING_RATES completed = rates;
+        compute_rate_babip(&completed);
+        const double alone = rate_babip(rates);
+        EXPECT_EQ(std::memcmp(&alone, &completed.babip, sizeof alone), 0) << alone << " " << completed.babip;
+        EXPECT_EQ(rates.at_bats, c.at_bats);
+        EXPECT_EQ(rates.babip, -1);
+    }
 }
 
 TEST(RateConversions, BattingRoundTripOverAGrid)
