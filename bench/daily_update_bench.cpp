@@ -2,21 +2,26 @@
 // players of 30 leagues in season, in microseconds per player, with the
 // allocations of that day; and the quiet path alone (no injuries, no
 // suspensions, no offers), which must allocate nothing; the day's season
-// performance of players with careers on record; and the whole day's pass
+// performance of players with careers on record; the whole day's pass
 // of the world over those players (update, development slice, values),
-// walked in the order they were made and in a shuffled one.
+// walked in the order they were made and in a shuffled one; and every
+// team's morale upkeep of a day in season, from cold caches.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
+#include <vector>
 
+#include "ai/players/morale.h"
 #include "allocation_counter.h"
 #include "bench_world.h"
+#include "cache_sweep.h"
 #include "model/people/batting_lines.h"
 #include "model/people/injury.h"
 #include "model/people/pitching_lines.h"
+#include "model/ratings/value_grades.h"
 #include "model/world/world.h"
 #include "utilities/game_random.h"
 
@@ -210,5 +215,49 @@ BENCHMARK(BM_DayDevelopmentPass)
     ->Args({30000, 15, 0})
     ->Args({30000, 15, 1})
     ->Unit(benchmark::kMillisecond);
+
+// Every team's morale upkeep of a June day (update_player_morale, as the
+// teams' daily update calls it), its players on its roster and active list
+// with the field and staff expectations in turn and half of the hitters in
+// its lineups; the caches swept before each day, as the day's earlier
+// passes leave them. Microseconds a player.
+void BM_TeamMoraleInSeason(benchmark::State &state)
+{
+    DAILY_WORLD bench(static_cast<int>(state.range(0)));
+    bench.run_day();   // their ages
+    constexpr uint8_t EXPECTATIONS[] = {EXPECTS_STARTING_LINEUP, EXPECTS_BENCH, EXPECTS_TOP_OF_LINEUP,
+                                        EXPECTS_MIDDLE_OF_LINEUP, EXPECTS_ROTATION, EXPECTS_BULLPEN};
+    std::vector<int> filled(static_cast<size_t>(bench.database.teams.count()) + 1, 0);
+    for (PLAYER *player : bench.database.active_players) {
+        TEAM *team = bench.database.get_team(player->team_id);
+        int &slot = filled[static_cast<size_t>(player->team_id)];
+        if (!team || slot >= TEAM_ROSTER_SLOTS)
+            continue;
+        team->roster.set(static_cast<size_t>(slot), player->player_id);
+        team->active_roster[slot] = player->player_id;
+        player->expectation = EXPECTATIONS[player->player_id % 6];
+        if (slot < LINEUP_SPOTS && slot % 2 == 0)
+            for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+                team->lineups[kind][slot].player_id = player->player_id;
+        ++slot;
+    }
+    std::vector<TEAM *> teams;
+    for (int32_t t = 0; t < bench.database.teams.count(); ++t)
+        if (TEAM *team = bench.database.teams.get(t)) {
+            team->g = 60;
+            team->pct = 0.5;
+            teams.push_back(team);
+        }
+    double elapsed_us = 0;
+    for (auto _ : state) {
+        sweep_caches();
+        const auto start = std::chrono::steady_clock::now();
+        for (TEAM *team : teams)
+            update_player_morale(team);
+        elapsed_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    }
+    report(state, elapsed_us, 0);
+}
+BENCHMARK(BM_TeamMoraleInSeason)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace

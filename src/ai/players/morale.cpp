@@ -339,6 +339,16 @@ void prefetch_morale_fields(const PLAYER &player)
     prefetch_line(&player.events_morale_known);
 }
 
+// In season the role's walk reads, of every active player, his rehab days
+// and his form, and of most his loyalty, each far from the fields above:
+// asked for with them, they are in by the second walk.
+void prefetch_in_season_fields(const PLAYER &player)
+{
+    prefetch_line(&player.rehab_days);
+    prefetch_line(&player.recent_form_a);
+    prefetch_line(&player.personality_loyalty);
+}
+
 } // namespace
 
 ROLE_CHANGE pitcher_role_change(int expectation, int staff_role)
@@ -381,11 +391,16 @@ void update_player_morale(TEAM *team)
     for (int32_t id : team->roster)
         if (PLAYER *player = id > 0 ? database->get_player(id) : nullptr)
             players.push_back(player);
+    const auto prefetch = [&](const PLAYER &player) {
+        prefetch_morale_fields(player);
+        if (in_season)
+            prefetch_in_season_fields(player);
+    };
     for (size_t i = 0; i < players.size() && i < MORALE_PREFETCH_AHEAD; ++i)
-        prefetch_morale_fields(*players[i]);
+        prefetch(*players[i]);
     for (size_t i = 0; i < players.size(); ++i) {
         if (i + MORALE_PREFETCH_AHEAD < players.size())
-            prefetch_morale_fields(*players[i + MORALE_PREFETCH_AHEAD]);
+            prefetch(*players[i + MORALE_PREFETCH_AHEAD]);
         before.push_back(players[i]->compute_morale());
     }
 

@@ -105,19 +105,40 @@ template <typename FIELD> void take_when_zero(FIELD *second, FIELD true_value)
 
 // Season lists read back by year ascending; equal years keep the stored
 // order, and fielding lines of one year go by position.
+template <typename LINE> int by_year_order(const LINE *left, const LINE *right)
+{
+    if (!left || !right)
+        return 0;
+    if (left->year != right->year)
+        return left->year < right->year ? -1 : 1;
+    if constexpr (std::is_same_v<LINE, BASIC_FIELDING_STATS>) {
+        if (left->position != right->position)
+            return left->position < right->position ? -1 : 1;
+    }
+    return 0;
+}
+
+// A list of lines already in that order is left as it is, its revision too:
+// the save sorts every list twice and the load once, and a sort would make
+// every player's kept season lines be found again. The stable sort of such
+// a list is the list itself. Not with a null line: it compares equal to
+// anything, so the order about it is the sort's own.
+template <typename LINE> bool goes_by_year_order(const OWNED_PTRARRAY<LINE> &lines)
+{
+    const LINE *previous = nullptr;
+    for (int32_t i = 0; i < lines.count(); ++i) {
+        const LINE *line = lines.get(i);
+        if (!line || (previous && by_year_order(previous, line) > 0))
+            return false;
+        previous = line;
+    }
+    return true;
+}
+
 template <typename LINE> void sort_by_year(OWNED_PTRARRAY<LINE> &lines)
 {
-    lines.sort([](const LINE *left, const LINE *right) {
-        if (!left || !right)
-            return 0;
-        if (left->year != right->year)
-            return left->year < right->year ? -1 : 1;
-        if constexpr (std::is_same_v<LINE, BASIC_FIELDING_STATS>) {
-            if (left->position != right->position)
-                return left->position < right->position ? -1 : 1;
-        }
-        return 0;
-    });
+    if (!goes_by_year_order(lines))
+        lines.sort(by_year_order<LINE>);
 }
 
 template <typename MOVE> bool move_draft_offer(MOVE &move, DRAFT_SIGNING_OFFER &offer)

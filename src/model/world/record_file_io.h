@@ -14,6 +14,7 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/owned_ptr_array.h"
+#include "platform/prefetch.h"
 #include "utilities/calendar_date.h"
 #include "utilities/program_log.h"
 
@@ -157,7 +158,12 @@ bool save_record_file(LEAGUE_SAVE_WRITER &writer, const RECORD_FILE_KIND &kind, 
     set_record_version(kind.version_kind, version);
     bool written = list.size() <= static_cast<size_t>(INT32_MAX)
         && write_data_file_header(file.get(), kind.file_name, version, static_cast<int32_t>(list.size()), game_date);
-    for (size_t i = 0; written && i < list.size(); ++i)
+    // A record is written whole and the next one lies elsewhere: it is
+    // asked for while this one is written.
+    for (size_t i = 0; written && i < list.size(); ++i) {
+        if (i + 1 < list.size() && list[i + 1])
+            prefetch_bytes(list[i + 1], sizeof(RECORD));
         written = list[i] && write_stored_record(list[i], file.get());
+    }
     return writer.finish_file(file, written);
 }

@@ -112,6 +112,26 @@ void prefetch_season_lines(const PLAYER &player)
         prefetch_bytes(found.line[i], size);
 }
 
+// A developed player's context reads his type, which lies before his
+// first-read bytes, and walks his newest batting and pitching lines back to
+// last season: the type and the lists' last slots are asked for a player
+// ahead (his list heads came with his first reads), the lines as his day
+// starts (his daily update runs before his development).
+constexpr int32_t DEVELOPMENT_NEWEST_LINES = 4;
+
+void prefetch_development_slots(const PLAYER &player)
+{
+    prefetch_line(&player.person_type);
+    prefetch_newest_slots(player.batting_lines, DEVELOPMENT_NEWEST_LINES);
+    prefetch_newest_slots(player.pitching_lines, DEVELOPMENT_NEWEST_LINES);
+}
+
+void prefetch_development_lines(const PLAYER &player)
+{
+    prefetch_newest_lines(player.batting_lines, DEVELOPMENT_NEWEST_LINES);
+    prefetch_newest_lines(player.pitching_lines, DEVELOPMENT_NEWEST_LINES);
+}
+
 void empty_day_texts(TEAM *team)
 {
     team->day_transactions_text.set("");
@@ -170,6 +190,9 @@ void WORLD::develop_players()
     // the whole player on the days his values' statistics parts are blended
     // afresh (they read his totals and older lines too).
     const bool blend_day = PLAYER::blends_values_on(current_date.day);
+    const auto develops = [&](int32_t i) {
+        return i >= slice.first && i <= slice.last && !disable_player_development;
+    };
     for (int32_t i = 0; i < n; ++i) {
         PLAYER *player = players[static_cast<size_t>(i)];
         if (i + 2 < n) {
@@ -178,12 +201,18 @@ void WORLD::develop_players()
             else
                 prefetch_player_first_reads(players[static_cast<size_t>(i) + 2]);
         }
-        if (i + 1 < n && players[static_cast<size_t>(i) + 1])
-            prefetch_season_lines(*players[static_cast<size_t>(i) + 1]);
+        if (i + 1 < n && players[static_cast<size_t>(i) + 1]) {
+            const PLAYER &next = *players[static_cast<size_t>(i) + 1];
+            prefetch_season_lines(next);
+            if (develops(i + 1))
+                prefetch_development_slots(next);
+        }
         if (!player || player->retired || player->deleted)
             continue;
+        if (develops(i))
+            prefetch_development_lines(*player);
         player->daily_update();
-        if (i >= slice.first && i <= slice.last && !disable_player_development)
+        if (develops(i))
             develop(player);
         player->update_values();
     }

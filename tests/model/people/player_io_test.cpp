@@ -231,6 +231,67 @@ TEST(PlayerIo, SeasonListsReadBackInYearOrder)
 
 namespace {
 
+// A season list as (year, position) pairs; team ids number them in order.
+struct YEAR_ORDER_CASE {
+    const char *name;
+    std::vector<std::pair<int16_t, uint8_t>> lines;
+    std::vector<int32_t> sorted_teams;   // the list after the sort, by team id
+};
+
+template <typename LINE> std::vector<int32_t> team_ids_of(const OWNED_PTRARRAY<LINE> &lines)
+{
+    std::vector<int32_t> teams;
+    for (int32_t i = 0; i < lines.count(); ++i)
+        teams.push_back(lines.get(i)->team_id);
+    return teams;
+}
+
+} // namespace
+
+// A list already in order is left as it stands, revision and all, so that
+// what was kept of it holds; any other is sorted as before.
+TEST(PlayerIo, TheSeasonSortLeavesAListInOrderAsItStands)
+{
+    const YEAR_ORDER_CASE cases[] = {
+        {"one line", {{2030, 3}}, {1}},
+        {"in order, one year by position", {{2030, 4}, {2030, 6}, {2031, 2}}, {1, 2, 3}},
+        {"one year out of position order", {{2030, 6}, {2030, 4}, {2031, 2}}, {2, 1, 3}},
+        {"a year out of order", {{2031, 2}, {2030, 6}, {2031, 4}}, {2, 1, 3}},
+        {"the newest first", {{2032, 2}, {2031, 2}, {2030, 2}}, {3, 2, 1}},
+        {"out of order only at the end", {{2030, 2}, {2031, 2}, {2032, 2}, {2031, 5}}, {1, 2, 4, 3}},
+    };
+    for (const YEAR_ORDER_CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER player;
+        // A fielding list, whose one year goes by position, beside a batting
+        // list of the same years, whose positions play no part.
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            const int32_t team = static_cast<int32_t>(i) + 1;
+            add_line_of_year(player.fielding_lines, c.lines[i].first, team);
+            player.fielding_lines.get(static_cast<int32_t>(i))->position = c.lines[i].second;
+            add_line_of_year(player.batting_lines, c.lines[i].first, team);
+        }
+        std::vector<int32_t> batting_sorted(c.lines.size());
+        for (size_t i = 0; i < batting_sorted.size(); ++i)
+            batting_sorted[i] = static_cast<int32_t>(i) + 1;
+        std::stable_sort(batting_sorted.begin(), batting_sorted.end(),
+                         [&](int32_t a, int32_t b) { return c.lines[a - 1].first < c.lines[b - 1].first; });
+        const std::vector<int32_t> fielding_before = team_ids_of(player.fielding_lines);
+        const std::vector<int32_t> batting_before = team_ids_of(player.batting_lines);
+        const uint32_t fielding_revision = player.fielding_lines.revision();
+        const uint32_t batting_revision = player.batting_lines.revision();
+
+        player.sort_season_lines();
+
+        EXPECT_EQ(team_ids_of(player.fielding_lines), c.sorted_teams);
+        EXPECT_EQ(team_ids_of(player.batting_lines), batting_sorted);
+        EXPECT_EQ(player.fielding_lines.revision() == fielding_revision, fielding_before == c.sorted_teams);
+        EXPECT_EQ(player.batting_lines.revision() == batting_revision, batting_before == batting_sorted);
+    }
+}
+
+namespace {
+
 // The values an old-version record is built with; everything else is 0.
 struct OLD_RECORD {
     bool retired = false;
