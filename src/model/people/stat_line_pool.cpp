@@ -3,7 +3,6 @@
 #include "model/people/stat_line_pool.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace {
@@ -48,10 +47,6 @@ void STAT_LINE_POOL::add_slab()
     free_blocks.reserve(free_blocks.size() + count);
     auto *slab = static_cast<unsigned char *>(::operator new(count * block_size));
     ++slabs;
-    // Touched whole, in order, as the links once written into it did: its
-    // pages come in one sweep, and the lines a load makes next find it in
-    // cache instead of each waiting on memory.
-    std::memset(slab, 0, count * block_size);
     // Handed out from the slab's start, so a game's new lines lie in order.
     for (std::size_t i = count; i-- > 0;)
         free_blocks.push_back(slab + i * block_size);
