@@ -1,12 +1,18 @@
 // stat_lines_bench.cpp - what building totals costs: a 162-game season of
 // game lines added into a full line, and a career of season lines added
-// into one, per add, with a count of allocations (there should be none).
+// into one, per add, with a count of allocations (there should be none);
+// and a day's new game lines made from a pool given back in no order.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "allocation_counter.h"
+#include "cache_sweep.h"
 #include "model/people/at_bat_lines.h"
 #include "model/people/batting_lines.h"
 #include "model/people/fielding_lines.h"
@@ -190,6 +196,45 @@ void BM_PlateAppearancesIntoFullLine(benchmark::State &state)
     report(state, adds, allocations_per_pass);
 }
 BENCHMARK(BM_PlateAppearancesIntoFullLine);
+
+// A day's new game lines as the year makes them: from a pool whose free
+// blocks were given back long ago in no order (the test seasons' and a
+// purge's lines), with the caches emptied first. Nanoseconds a line made.
+void BM_GameLinesFromAScrambledPool(benchmark::State &state)
+{
+    constexpr size_t GIVEN_BACK = 400000;
+    constexpr size_t DAY_LINES = 2000;
+    static const bool scrambled = [] {
+        std::vector<std::unique_ptr<BASIC_BATTING_STATS>> lines(GIVEN_BACK);
+        for (auto &line : lines)
+            line = std::make_unique<BASIC_BATTING_STATS>();
+        std::shuffle(lines.begin(), lines.end(), std::mt19937(1901));
+        lines.clear();
+        return true;
+    }();
+    benchmark::DoNotOptimize(scrambled);
+    std::vector<std::unique_ptr<BASIC_BATTING_STATS>> day;
+    day.reserve(DAY_LINES);
+    double seconds = 0;
+    for (auto _ : state) {
+        sweep_caches();
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < DAY_LINES; ++i) {
+            auto line = std::make_unique<BASIC_BATTING_STATS>();
+            line->game_id = static_cast<int32_t>(i);
+            line->g = 1;
+            day.push_back(std::move(line));
+        }
+        const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(taken);
+        seconds += taken;
+        // Given back newest first, so the next day takes the same blocks.
+        while (!day.empty())
+            day.pop_back();
+    }
+    state.counters["ns_a_line"] = seconds * 1e9 / (static_cast<double>(DAY_LINES) * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_GameLinesFromAScrambledPool)->UseManualTime()->Iterations(200);
 
 } // namespace
 

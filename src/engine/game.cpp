@@ -106,10 +106,15 @@ void take_defensive_ratings(const PLAYER &player, PLAYER_GAME_BLOCK *block)
     std::copy(std::begin(kept.unscaled), std::end(kept.unscaled), std::begin(block->defense_unscaled));
 }
 
-int16_t starting_stuff(const PLAYER &player, const PITCH_SET &pitches)
+std::vector<STUFF_MEMO> &stuff_memos()
 {
     static std::vector<STUFF_MEMO> memos;
-    STUFF_MEMO &memo = memo_slot(memos, player);
+    return memos;
+}
+
+int16_t starting_stuff(const PLAYER &player, const PITCH_SET &pitches)
+{
+    STUFF_MEMO &memo = memo_slot(stuff_memos(), player);
     const int velocity = player.true_pitching_ratings.misc.velocity;
     if (memo.player_id != player.player_id || memo.velocity != velocity || !(memo.pitches == pitches)) {
         memo.player_id = player.player_id;
@@ -118,6 +123,16 @@ int16_t starting_stuff(const PLAYER &player, const PITCH_SET &pitches)
         memo.stuff = static_cast<int16_t>(compute_stuff_at_velocity(pitches, velocity, false));
     }
     return memo.stuff;
+}
+
+// The kept tables' slots of a player the set-up reaches next: each is one
+// line of a table far larger than a game's roster, read by player id.
+void prefetch_set_up_memos(const PLAYER *player)
+{
+    if (!player)
+        return;
+    prefetch_bytes(&memo_slot(stuff_memos(), *player), sizeof(STUFF_MEMO));
+    prefetch_kept_defensive_ratings(player->player_id);
 }
 
 // The lists' and texts' storage of the last game to go, emptied, for the
@@ -291,13 +306,15 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
         // Each player is far from the last, and the set-up waits on each in
         // turn. Asked for in steps, each a player's set-up ahead of its
         // reader: the player two ahead, the next one's slots of his newest
-        // lines, and this one's lines, for the start of the game to find.
+        // lines and of the kept tables, and this one's lines, for the start
+        // of the game to find.
         prefetch_game_player(team->game_players.get_as<PLAYER>(0));
         prefetch_game_player(team->game_players.get_as<PLAYER>(1));
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             PLAYER *player = team->game_players.get_as<PLAYER>(i);
             prefetch_game_player(team->game_players.get_as<PLAYER>(i + 2));
             prefetch_game_season_slots(team->game_players.get_as<PLAYER>(i + 1));
+            prefetch_set_up_memos(team->game_players.get_as<PLAYER>(i + 1));
             set_up_game_player(this, player);
             prefetch_game_season_lines(player);
             if (player->position == POSITION_PITCHER)

@@ -19,6 +19,7 @@
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
 
@@ -252,7 +253,13 @@ void mark_wanted_team_game_days(GAME *game, int side)
     game->team_game_days_marked[side] = 1;
     const TEAM *team = game->teams[side];
     game->team_game_count[side] = 0;
+    // Each result is a record of its own, one made a day: asked for some
+    // ahead, the walk does not wait on each in turn.
+    constexpr int32_t RESULTS_AHEAD = 8;
+    for (int32_t i = 0; i < RESULTS_AHEAD; ++i)
+        prefetch_line(team->game_results.get(i));
     for (int32_t i = 0; i < team->game_results.count(); ++i) {
+        prefetch_line(team->game_results.get(i + RESULTS_AHEAD));
         const GAME_RESULT *result = team->game_results.get(i);
         if (result->day < GAME_TEAM_DAYS && result->month < GAME_TEAM_DAY_MARKS) {
             game->team_game_days[side][result->day][result->month] = 1;
@@ -793,7 +800,14 @@ bool depth_player_due_to_start(GAME *game, int side, PLAYER *utility, int positi
     mark_wanted_team_game_days(game, side);
     const WORLD *world = get_loaded_world();
     DATABASE *database = get_loaded_database();
-    for (int32_t i = utility->game_batting_lines.count() - 1; i >= 0; --i) {
+    // His game lines newest first, each a record of its own: asked for a
+    // few ahead of the walk.
+    constexpr int32_t LINES_AHEAD = 4;
+    const int32_t newest = utility->game_batting_lines.count() - 1;
+    for (int32_t i = newest; i > newest - LINES_AHEAD; --i)
+        prefetch_line(utility->game_batting_lines.get(i));
+    for (int32_t i = newest; i >= 0; --i) {
+        prefetch_line(utility->game_batting_lines.get(i - LINES_AHEAD));
         const BASIC_BATTING_STATS *line = utility->game_batting_lines.get(i);
         if (line->position != position || line->gs == 0)
             continue;

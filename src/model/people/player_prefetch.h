@@ -139,14 +139,16 @@ inline void prefetch_streaks(const PLAYER *player)
 }
 
 // The bytes of a game-roster player that a game's set-up reads and writes
-// first: the first reads, his season totals, his kept game lines and
-// positions, the game-split mark, the head of his fielding lines and the
-// game block. About two fifths of the whole player: asked for whole, two
-// players ahead, the lines crowded out the reads of the one being set up.
+// first: the first reads, the work ethic his rest is measured by (before
+// them), his season totals, his kept game lines and positions, the
+// game-split mark, the head of his fielding lines and the game block. About
+// two fifths of the whole player: asked for whole, two players ahead, the
+// lines crowded out the reads of the one being set up.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 static_assert(offsetof(PLAYER, game_positions_played) < offsetof(PLAYER, game_at_bat_lines)
-              && offsetof(PLAYER, game_position) < offsetof(PLAYER, game_block));
+              && offsetof(PLAYER, game_position) < offsetof(PLAYER, game_block)
+              && !is_first_read<offsetof(PLAYER, personality_work_ethic)>);
 inline void prefetch_game_player(const PLAYER *player)
 {
     if (!player)
@@ -156,6 +158,7 @@ inline void prefetch_game_player(const PLAYER *player)
         prefetch_bytes(reinterpret_cast<const void *>(at + begin), end - begin);
     };
     range(PLAYER_FIRST_READS_BEGIN, PLAYER_FIRST_READS_END);
+    prefetch_line(reinterpret_cast<const void *>(at + offsetof(PLAYER, personality_work_ethic)));
     range(offsetof(PLAYER, batting_totals), offsetof(PLAYER, batting_totals) + sizeof(PLAYER::batting_totals));
     range(offsetof(PLAYER, game_positions_played), offsetof(PLAYER, game_at_bat_lines) + sizeof(PLAYER::game_at_bat_lines));
     prefetch_line(reinterpret_cast<const void *>(at + offsetof(PLAYER, game_split_batting_known)));

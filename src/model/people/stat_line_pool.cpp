@@ -27,9 +27,10 @@ constexpr std::size_t SLAB_BLOCKS_AT_LEAST = 16;
 } // namespace
 
 STAT_LINE_POOL::STAT_LINE_POOL(std::size_t size)
-    // A free block holds the link to the next one, and every block keeps the
-    // alignment the heap would give it.
-    : block_size((std::max(size, sizeof(FREE_BLOCK)) + alignof(std::max_align_t) - 1)
+    // At least a pointer's size (the blocks once held the free list's links,
+    // and the slabs keep that layout), and every block keeps the alignment
+    // the heap would give it.
+    : block_size((std::max(size, sizeof(void *)) + alignof(std::max_align_t) - 1)
                  / alignof(std::max_align_t) * alignof(std::max_align_t))
 {
 }
@@ -42,23 +43,23 @@ bool STAT_LINE_POOL::pools_blocks()
 void STAT_LINE_POOL::add_slab()
 {
     const std::size_t count = std::max(SLAB_BYTES / block_size, SLAB_BLOCKS_AT_LEAST);
+    // The room first: a slab is never lost to a list that cannot hold it.
+    free_blocks.reserve(free_blocks.size() + count);
     auto *slab = static_cast<unsigned char *>(::operator new(count * block_size));
     ++slabs;
     // Handed out from the slab's start, so a game's new lines lie in order.
     for (std::size_t i = count; i-- > 0;)
-        first_free = new (slab + i * block_size) FREE_BLOCK{first_free};
-    free_blocks += count;
+        free_blocks.push_back(slab + i * block_size);
 }
 
 void *STAT_LINE_POOL::take(std::size_t size)
 {
     if (!POOL_BLOCKS || size > block_size)
         return ::operator new(size);
-    if (!first_free)
+    if (free_blocks.empty())
         add_slab();
-    FREE_BLOCK *block = first_free;
-    first_free = block->next;
-    --free_blocks;
+    void *block = free_blocks.back();
+    free_blocks.pop_back();
     return block;
 }
 
@@ -70,6 +71,9 @@ void STAT_LINE_POOL::give_back(void *block, std::size_t size) noexcept
         ::operator delete(block);
         return;
     }
-    first_free = new (block) FREE_BLOCK{first_free};
-    ++free_blocks;
+    try {
+        free_blocks.push_back(block);
+    } catch (const std::bad_alloc &) {
+        // No room to list it: the block stays unused, as a leak would.
+    }
 }

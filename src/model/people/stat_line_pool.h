@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 // One size of block. A block asked for in another size (a class derived
 // from the pooled one) comes from the global heap and goes back there.
@@ -26,21 +27,22 @@ public:
     void give_back(void *block, std::size_t size) noexcept;
 
     // Blocks on the free list, and slabs taken from the heap so far.
-    std::size_t free_count() const { return free_blocks; }
+    std::size_t free_count() const { return free_blocks.size(); }
     std::size_t slab_count() const { return slabs; }
     // False in the sanitizer builds: there every block is the heap's, so a
     // line used after its deletion is still caught.
     static bool pools_blocks();
 
 private:
-    struct FREE_BLOCK {
-        FREE_BLOCK *next;
-    };
     void add_slab();
 
     std::size_t block_size;
-    FREE_BLOCK *first_free = nullptr;
-    std::size_t free_blocks = 0;
+    // The free blocks, the next one out last: the last given back, or a new
+    // slab's first. Held apart from the blocks: a block given back long ago
+    // (a season's purge, the test seasons) lies far from the last one, and a
+    // link kept inside it made every take wait on memory for it; the line
+    // made in it only writes it.
+    std::vector<void *> free_blocks;
     std::size_t slabs = 0;
 };
 

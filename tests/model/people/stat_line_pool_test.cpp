@@ -76,6 +76,37 @@ TEST(StatLinePool, ThousandsOfLinesTakeAFewSlabsAndAreTakenAgainWithoutANewOne)
         pool.give_back(block, sizeof(SHORT_BATTING_STATS));
 }
 
+// Which block each line gets decides where the season's lines lie, and the
+// order is part of what the year's runs repeat: a new slab from its start,
+// then the last given back first.
+TEST(StatLinePool, ANewSlabGoesOutFromItsStartAndTheLastGivenBackGoesOutFirst)
+{
+    if (!STAT_LINE_POOL::pools_blocks())
+        GTEST_SKIP() << "the sanitizer build gives every line its own heap block";
+    STAT_LINE_POOL pool(40);
+    const std::size_t step = (40 + alignof(std::max_align_t) - 1) / alignof(std::max_align_t)
+                             * alignof(std::max_align_t);
+    std::vector<unsigned char *> first_slab;
+    first_slab.push_back(static_cast<unsigned char *>(pool.take(40)));
+    const std::size_t per_slab = pool.free_count() + 1;
+    for (std::size_t i = 1; i < per_slab; ++i)
+        first_slab.push_back(static_cast<unsigned char *>(pool.take(40)));
+    for (std::size_t i = 1; i < per_slab; ++i)
+        EXPECT_EQ(first_slab[i], first_slab[0] + i * step) << i;
+    EXPECT_EQ(pool.free_count(), 0u);
+    EXPECT_EQ(pool.slab_count(), 1u);
+
+    // Given back out of order, taken again newest first; then a new slab.
+    const std::vector<std::size_t> given = {5, 0, per_slab - 1, 2};
+    for (std::size_t at : given)
+        pool.give_back(first_slab[at], 40);
+    for (auto at = given.rbegin(); at != given.rend(); ++at)
+        EXPECT_EQ(pool.take(40), first_slab[*at]);
+    auto *second_start = static_cast<unsigned char *>(pool.take(40));
+    EXPECT_EQ(pool.slab_count(), 2u);
+    EXPECT_EQ(pool.take(40), second_start + step);
+}
+
 TEST(StatLinePool, ABlockLargerThanThePoolsIsTheHeaps)
 {
     STAT_LINE_POOL pool(16);
