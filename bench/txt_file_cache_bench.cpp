@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "allocation_counter.h"
 #include "app/app_state.h"
+#include "model/teams/team.h"
 #include "model/world/database.h"
 #include "platform/folder.h"
 #include "reports/engine/news_pages.h"
@@ -79,6 +81,26 @@ void BM_AddLineNothingDue(benchmark::State &state)
         static_cast<double>(lines));
 }
 BENCHMARK(BM_AddLineNothingDue);
+
+// A busy day's moves of one team into its day buffers, the text cache left
+// out: each move's line lands after the day's lines before it.
+void BM_TransactionLinesOfADay(benchmark::State &state)
+{
+    const auto moves = static_cast<int>(state.range(0));
+    std::unique_ptr<TXT_FILE_CACHE> held = std::move(app_state.txt_file_cache);
+    TEAM club;
+    club.team_id = 5;
+    for (auto _ : state) {
+        club.day_transactions_text.clear();
+        club.day_all_transactions_text.clear();
+        for (int i = 0; i < moves; ++i)
+            club.add_transaction_line(LINE, i % 2 == 0, true);
+        benchmark::DoNotOptimize(club.day_all_transactions_text.c_str());
+    }
+    app_state.txt_file_cache = std::move(held);
+    state.SetItemsProcessed(state.iterations() * moves);
+}
+BENCHMARK(BM_TransactionLinesOfADay)->Arg(40)->Arg(200);
 
 // A busy simulated day: 3000 lines over 30 teams' files, then one flush.
 void BM_FlushADay(benchmark::State &state)

@@ -53,6 +53,24 @@ constexpr int32_t FALLBACK_CAPACITY = 10;
 constexpr int32_t LINE_OVERHEAD = 11;
 constexpr int32_t DATE_DIGITS = 8;
 
+// The date as "%hd%02d%02d" writes it. Every line is dated and the format
+// was a quarter of a line's cost, so the dates a league reaches (a year of
+// four digits, month and day of two) are written digit by digit.
+int date_digits(const CALENDAR_DATE &date, char *out, size_t room)
+{
+    const int year = date.year;
+    const int month = date.month;
+    const int day = date.day;
+    if (year < 1000 || year > 9999 || month < 0 || month > 99 || day < 0 || day > 99 || room <= DATE_DIGITS)
+        return std::snprintf(out, room, "%hd%02d%02d", date.year, month, day);
+    const int digits[DATE_DIGITS] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                                     month / 10,  month % 10,      day / 10,       day % 10};
+    for (int i = 0; i < DATE_DIGITS; ++i)
+        out[i] = static_cast<char>('0' + digits[i]);
+    out[DATE_DIGITS] = '\0';
+    return DATE_DIGITS;
+}
+
 bool is_known_type(int32_t file_type)
 {
     return file_type >= FIRST_TYPE && file_type <= LAST_TYPE;
@@ -107,10 +125,7 @@ void TXT_FILE_CACHE_ITEM::init(int32_t type, int32_t owner, const CALENDAR_DATE 
     // The date is built first: a year of more than four digits (or a
     // negative one) must not write past a buffer sized for eight.
     char date_text[24] = "";
-    int date_length = 0;
-    if (date)
-        date_length = std::snprintf(date_text, sizeof date_text, "%hd%02d%02d", date->year,
-                                    static_cast<int>(date->month), static_cast<int>(date->day));
+    const int date_length = date ? date_digits(*date, date_text, sizeof date_text) : 0;
     const size_t text_length = std::strlen(text);
     const size_t wider_date = static_cast<size_t>(std::max(0, date_length - DATE_DIGITS));
     if (text_length > static_cast<size_t>(std::numeric_limits<int32_t>::max()) - LINE_OVERHEAD
@@ -145,12 +160,14 @@ void TXT_FILE_CACHE_ITEM::init(int32_t type, int32_t owner, const CALENDAR_DATE 
     end += text_length;
     *end++ = '\n';
     *end = '\0';
+    line_length = static_cast<int32_t>(end - line_buffer.get());
 }
 
 void TXT_FILE_CACHE_ITEM::reset()
 {
     if (line_buffer)
         line_buffer[0] = '\0';
+    line_length = 0;
     written = false;
     empty = true;
 }
@@ -305,7 +322,7 @@ void TXT_FILE_CACHE::write_group(const int32_t *lines, const int32_t *lines_end,
     if (folder) {
         group_text.clear();
         for (const int32_t *line = lines; line != lines_end; ++line)
-            group_text.append(items[*line].line_buffer.get());
+            group_text.append(items[*line].line_buffer.get(), static_cast<size_t>(items[*line].line_length));
         bool complete = false;
         if (group_text.size() < static_cast<size_t>(DATA_FILE_BUFFER_SIZE)
             && folders.appends_of(which).append(name, group_text.data(), group_text.size(), &complete)) {
@@ -339,8 +356,7 @@ void TXT_FILE_CACHE::write_group(const int32_t *lines, const int32_t *lines_end,
                                  .c_str());
             continue;
         }
-        const auto length = static_cast<int32_t>(std::strlen(item.line_buffer.get()));
-        if (file->write(item.line_buffer.get(), length) != length) {
+        if (file->write(item.line_buffer.get(), item.line_length) != item.line_length) {
             write_failed = true;
             silent_error_msg(
                 (std::string("TXT_FILE_CACHE::flush_txt_file_cache - could not write line to "

@@ -63,6 +63,7 @@ struct TXT_FILE_CACHE_ITEM {
     int32_t owner_id = 0;
     std::unique_ptr<char[]> line_buffer;   // zero-terminated line; null until first used
     int32_t buffer_size = 0;               // bytes allocated
+    int32_t line_length = 0;               // bytes of the line, the terminator left out
     bool written = false;                  // appended to its file
     bool empty = true;                     // holds no line
 };

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -261,6 +263,43 @@ TEST_F(TxtFileCacheTest, BuffersAreReusedAndOnlyGrow)
     cache.add_line_to_txt_file(long_text.c_str(), 6, 1, &far_date);
     cache.add_line_to_txt_file(long_text.c_str(), 6, 1, &far_date);   // item 0 again, after a flush
     EXPECT_EQ(std::string(cache.item(0)->line_buffer.get()), "123451231\t" + long_text + "\n");
+    EXPECT_TRUE(txt_file_cache_boxes.empty());
+}
+
+// The date leads every line as year, two-digit month and two-digit day, any
+// field out of its usual width written at its own width; the flush appends
+// exactly the lines built, however their lengths vary.
+TEST_F(TxtFileCacheTest, EachDateLeadsItsLineAsYearMonthAndDayDigits)
+{
+    struct DATE_CASE {
+        int16_t year;
+        int8_t month;
+        int8_t day;
+        const char *line;
+    };
+    const DATE_CASE cases[] = {
+        {1901, 4, 5, "19010405\tx\n"},    {2025, 12, 31, "20251231\tx\n"}, {1000, 1, 1, "10000101\tx\n"},
+        {9999, 10, 9, "99991009\tx\n"},   {999, 1, 1, "9990101\tx\n"},     {10000, 7, 4, "100000704\tx\n"},
+        {1901, 0, 0, "19010000\tx\n"},    {0, 0, 0, "00000\tx\n"},         {-5, 3, 2, "-50302\tx\n"},
+        {1901, 100, 5, "190110005\tx\n"}, {1901, 4, -1, "190104-1\tx\n"},  {32767, 127, 127, "32767127127\tx\n"},
+    };
+    TXT_FILE_CACHE cache(static_cast<int32_t>(std::size(cases)));
+    std::string expected;
+    for (const DATE_CASE &test : cases) {
+        CALENDAR_DATE date;
+        date.year = test.year;
+        date.month = test.month;
+        date.day = test.day;
+        cache.add_line_to_txt_file("x", 11, 5, &date);
+        const TXT_FILE_CACHE_ITEM *item = cache.item(cache.next_index() - 1);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(std::string(item->line_buffer.get()), test.line) << test.year << "-" << int(test.month) << "-"
+                                                                    << int(test.day);
+        EXPECT_EQ(item->line_length, static_cast<int32_t>(std::strlen(test.line)));
+        expected += test.line;
+    }
+    cache.flush_txt_file_cache();
+    EXPECT_EQ(files()["teams/team_5_news.txt"], expected);
     EXPECT_TRUE(txt_file_cache_boxes.empty());
 }
 

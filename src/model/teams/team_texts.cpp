@@ -46,10 +46,14 @@ const LEAGUE *texts_league_of(const TEAM &team)
     return database ? database->get_league(team.league_id) : nullptr;
 }
 
+// One append of the text and its newline: an append measures the whole
+// buffer first, and a day's buffer holds every move of the day.
 void texts_append_line(VOND_STRING &buffer, const char *text)
 {
-    buffer.append(text);
-    buffer.append("\n");
+    thread_local std::string line;
+    line.assign(text);
+    line.push_back('\n');
+    buffer.append(line.c_str());
 }
 
 // The team's anchor with its nickname, ": " and the text, in a room kept

@@ -80,6 +80,19 @@ TEST_F(TeamTexts, TransactionLinesGoByTheMajorAndLeagueFlags)
         EXPECT_EQ(club.day_league_transactions_text.is_empty(), !test.day_league_major);
     }
 
+    // A day's buffers take each move's line after the ones before; a move
+    // without a text leaves an empty line.
+    TEAM &club = team(EAST_TEAM);
+    club.day_all_transactions_text.clear();
+    club.day_league_transactions_text.clear();
+    club.add_transaction_line("Signed A.", true, true);
+    club.add_transaction_line(nullptr, true, true);
+    club.add_transaction_line("Released B.", true, true);
+    taken_lines();
+    EXPECT_STREQ(club.day_all_transactions_text.c_str(), "Signed A.\n\nReleased B.\n");
+    EXPECT_EQ(std::string(club.day_league_transactions_text.c_str()),
+              anchor + ": Signed A.\n" + anchor + ": \n" + anchor + ": Released B.\n");
+
     // While the league imports nothing is written.
     database.bulk_operation = 1;
     EXPECT_FALSE(team(EAST_TEAM).add_transaction_line("Traded.", true, true));
