@@ -182,6 +182,23 @@ void BM_MakePhoto(benchmark::State &state)
 }
 BENCHMARK(BM_MakePhoto)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A card's face of the player for that team: his face at the card's size,
+// into memory, as a card draws it.
+bool make_card_face(PICTURE_LEAGUE &league, PLAYER *player, int32_t team_id, IMAGE *picture)
+{
+    PHOTO_REQUEST request;
+    request.person = player;
+    request.age = player->age;
+    request.team_id = team_id;
+    request.folder = league.database.person_pictures_folder.get();
+    request.file_name = "card_face";
+    request.width = 150;
+    request.height = 225;
+    request.temporary = true;
+    request.picture = picture;
+    return !make_photo(face_system.get(), request).empty();
+}
+
 // A card's face of a player whose standard picture was just made: the same
 // face at the card's size, into memory, as each card after its player's
 // first picture draws it.
@@ -201,22 +218,11 @@ void BM_CardFaceAgain(benchmark::State &state)
             return;
         }
         IMAGE picture;
-        for (auto _ : state) {
-            PHOTO_REQUEST request;
-            request.person = player;
-            request.age = player->age;
-            request.team_id = player->team_id;
-            request.folder = league.database.person_pictures_folder.get();
-            request.file_name = "card_face";
-            request.width = 150;
-            request.height = 225;
-            request.temporary = true;
-            request.picture = &picture;
-            if (make_photo(face_system.get(), request).empty()) {
+        for (auto _ : state)
+            if (!make_card_face(league, player, player->team_id, &picture)) {
                 state.SkipWithError("no card face made");
                 break;
             }
-        }
     }
     stop_face_system();
 }
@@ -657,22 +663,11 @@ void BM_TeamSwitchCardFace(benchmark::State &state)
         }
         IMAGE picture;
         int turn = 0;
-        for (auto _ : state) {
-            PHOTO_REQUEST request;
-            request.person = player;
-            request.age = player->age;
-            request.team_id = 1 + turn++ % 2;
-            request.folder = league.database.person_pictures_folder.get();
-            request.file_name = "card_face";
-            request.width = 150;
-            request.height = 225;
-            request.temporary = true;
-            request.picture = &picture;
-            if (make_photo(face_system.get(), request).empty()) {
+        for (auto _ : state)
+            if (!make_card_face(league, player, 1 + turn++ % 2, &picture)) {
                 state.SkipWithError("no card face made");
                 break;
             }
-        }
     }
     stop_face_system();
 }
