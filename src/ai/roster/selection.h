@@ -199,6 +199,9 @@ public:
     void reserve(size_t players);
     // Appended while unsorted; merged into the orders once sorted.
     void add(const SELECTION_ENTRY &entry);
+    // The same orders as adding each entry in turn, each order of a sorted
+    // pool moved once for the whole batch rather than once an entry.
+    void add_all(const std::vector<SELECTION_ENTRY> &batch);
     void sort();
     // This pool becomes the entries of a sorted pool that keep marks, in
     // the same orders; is_foreign is asked again of the context.
@@ -228,6 +231,9 @@ private:
     std::vector<uint32_t> sort_buffer;
     std::vector<uint64_t> sort_numbers;
     std::vector<uint32_t> radix_numbers;
+    // add_all's batch in one order and where each goes, kept.
+    std::vector<uint32_t> batch_order;
+    std::vector<size_t> batch_places;
     // sort's way for a pool in the order of its adds; false, having
     // changed nothing, for a pool that is not.
     bool sort_by_id_then_keys();

@@ -285,6 +285,52 @@ void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
     is_last_added_known = true;
 }
 
+void SELECTION_POOL::add_all(const std::vector<SELECTION_ENTRY> &batch)
+{
+    if (!is_sorted || batch.size() < 2) {
+        for (const SELECTION_ENTRY &entry : batch)
+            add(entry);
+        return;
+    }
+    const auto first = static_cast<uint32_t>(entries.size());
+    entries.insert(entries.end(), batch.begin(), batch.end());
+    const size_t n = batch.size();
+    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        std::vector<uint32_t> &order = orders[kind];
+        const ORDER_BEFORE before{entries, ORDER_KEYS[kind]};
+        // The batch in the order one add after another leaves it (equal
+        // entries by their adds), and each one's place in the old order:
+        // after every old entry not after it, as an add's upper bound.
+        batch_order.resize(n);
+        for (size_t j = 0; j < n; ++j)
+            batch_order[j] = first + static_cast<uint32_t>(j);
+        std::sort(batch_order.begin(), batch_order.end(), [&before](uint32_t a, uint32_t b) {
+            return before(a, b) || (!before(b, a) && a < b);
+        });
+        const size_t old_size = order.size();
+        batch_places.resize(n);
+        auto from = order.begin();
+        for (size_t j = 0; j < n; ++j) {
+            from = std::upper_bound(from, order.begin() + static_cast<std::ptrdiff_t>(old_size), batch_order[j],
+                                    before);
+            batch_places[j] = static_cast<size_t>(from - order.begin());
+        }
+        // From the back, each run of old entries moves up once, by the
+        // count of batch entries before it.
+        order.resize(old_size + n);
+        size_t run_end = old_size;
+        for (size_t j = n; j-- > 0;) {
+            const size_t place = batch_places[j];
+            std::move_backward(order.begin() + static_cast<std::ptrdiff_t>(place),
+                               order.begin() + static_cast<std::ptrdiff_t>(run_end),
+                               order.begin() + static_cast<std::ptrdiff_t>(run_end + j + 1));
+            order[place + j] = batch_order[j];
+            run_end = place;
+        }
+    }
+    is_last_added_known = false;
+}
+
 void SELECTION_POOL::sort()
 {
     // A pool not sorted before holds each order in the order of its adds:

@@ -274,9 +274,12 @@ struct IN_SEASON {
             keep[i] = is_candidate(*market.entry(i).player, has_money) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
+        std::vector<SELECTION_ENTRY> &own_entries = scratch.own_entries;
+        own_entries.clear();
         for (PLAYER *player : pool)
             if (!regular_season || player->injury_left < MAX_INJURY_DAYS)
-                selection_pool.add(context.make_entry(*player, FREE_AGENT_SELECTION));
+                own_entries.push_back(context.make_entry(*player, FREE_AGENT_SELECTION));
+        selection_pool.add_all(own_entries);
         std::vector<PLAYER *> &chosen = lists.get().chosen;
         chosen.clear();
         for (const SELECTION_CHOICE &choice :

@@ -245,8 +245,11 @@ struct OFFSEASON {
             keep[i] = is_candidate(*market.entry(i).player) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
+        std::vector<SELECTION_ENTRY> &own_entries = scratch.own_entries;
+        own_entries.clear();
         for (PLAYER *player : pool)
-            selection_pool.add(context.make_entry(*player, OFFSEASON_SELECTION));
+            own_entries.push_back(context.make_entry(*player, OFFSEASON_SELECTION));
+        selection_pool.add_all(own_entries);
         std::vector<PLAYER *> &chosen = lists.get().chosen;
         chosen.clear();
         for (const SELECTION_CHOICE &choice :
