@@ -274,12 +274,11 @@ struct IN_SEASON {
             keep[i] = is_candidate(*market.entry(i).player, has_money) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
-        std::vector<SELECTION_ENTRY> &own_entries = scratch.own_entries;
-        own_entries.clear();
+        selection_pool.reserve(selection_pool.size() + pool.size());
         for (PLAYER *player : pool)
             if (!regular_season || player->injury_left < MAX_INJURY_DAYS)
-                own_entries.push_back(context.make_entry(*player, FREE_AGENT_SELECTION));
-        selection_pool.add_all(own_entries);
+                selection_pool.append(context.make_entry(*player, FREE_AGENT_SELECTION));
+        selection_pool.place_appended();
         std::vector<PLAYER *> &chosen = lists.get().chosen;
         chosen.clear();
         for (const SELECTION_CHOICE &choice :

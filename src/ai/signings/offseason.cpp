@@ -245,11 +245,10 @@ struct OFFSEASON {
             keep[i] = is_candidate(*market.entry(i).player) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
-        std::vector<SELECTION_ENTRY> &own_entries = scratch.own_entries;
-        own_entries.clear();
+        selection_pool.reserve(selection_pool.size() + pool.size());
         for (PLAYER *player : pool)
-            own_entries.push_back(context.make_entry(*player, OFFSEASON_SELECTION));
-        selection_pool.add_all(own_entries);
+            selection_pool.append(context.make_entry(*player, OFFSEASON_SELECTION));
+        selection_pool.place_appended();
         std::vector<PLAYER *> &chosen = lists.get().chosen;
         chosen.clear();
         for (const SELECTION_CHOICE &choice :

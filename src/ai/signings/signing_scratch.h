@@ -18,7 +18,6 @@ struct SIGNING_SCRATCH {
     SELECTION_POOL pool;
     ROSTER_SELECTION selection;
     std::vector<uint8_t> keep;
-    std::vector<SELECTION_ENTRY> own_entries;   // the team's own pool, added to the market's subset at once
     bool lent = false;
 };
 

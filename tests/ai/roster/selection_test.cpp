@@ -389,7 +389,9 @@ TEST(SelectionPool, ABatchAddedAtOnceLeavesTheOrdersOfAddsOneByOne)
         }
         for (const SELECTION_ENTRY &entry : batch)
             one_by_one.add(entry);
-        at_once.add_all(batch);
+        for (const SELECTION_ENTRY &entry : batch)
+            at_once.append(entry);
+        at_once.place_appended();
         const auto expect_same = [&](const char *when) {
             ASSERT_EQ(at_once.size(), one_by_one.size()) << when;
             for (uint32_t i = 0; i < at_once.size(); ++i)
