@@ -346,7 +346,8 @@ void SELECTION_POOL::place_appended()
             std::move_backward(order.begin() + static_cast<std::ptrdiff_t>(place),
                                order.begin() + static_cast<std::ptrdiff_t>(run_end),
                                order.begin() + static_cast<std::ptrdiff_t>(run_end + j + 1));
-            order[place + j] = static_cast<uint32_t>(first + (MOST_PLACES - 1 - (batch_numbers[j] & (MOST_PLACES - 1))));
+            const size_t batch_place = MOST_PLACES - 1 - (batch_numbers[j] & (MOST_PLACES - 1));
+            order[place + j] = static_cast<uint32_t>(first + batch_place);
             run_end = place;
         }
     }

@@ -166,11 +166,12 @@ struct OFFSEASON {
     void add_pending_free_agents()
     {
         const bool uses_dh = league.sub_league_uses_dh(team.sub_league_id);
+        const SIGNING_TEST signable(league, team.team_id, false, false);
         for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
             PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
             if (!player || !player->free_agent || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh)
-                || !league.can_sign_player(player->player_id, team.team_id, false, false)
-                || !back_by_opening(*player, true) || !is_pending_with(*player, team.team_id)
+                || !signable.allows(player->player_id) || !back_by_opening(*player, true)
+                || !is_pending_with(*player, team.team_id)
                 || (player->age > OLD_FOR_A_REBUILD && team.team_focus == OFFSEASON_REBUILDING))
                 continue;
             compute_player_values_seen_by(evaluator, player);
@@ -181,9 +182,10 @@ struct OFFSEASON {
         }
     }
 
-    bool is_open_candidate(PLAYER &player) const
+    // signable: the league's test for this team.
+    bool is_open_candidate(PLAYER &player, const SIGNING_TEST &signable) const
     {
-        return player.free_agent && league.can_sign_player(player.player_id, team.team_id, false, false)
+        return player.free_agent && signable.allows(player.player_id)
                && !player.refuses_team(team.team_id) && !is_pending_with(player, team.team_id);
     }
 
@@ -198,6 +200,7 @@ struct OFFSEASON {
             if (slot_counts[slot] == 0)
                 return true;
         bool open_slot = false;
+        const SIGNING_TEST signable(league, team.team_id, false, false);
         for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
             PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
             if (!player)
@@ -209,7 +212,7 @@ struct OFFSEASON {
                 open_slot = true;
                 continue;
             }
-            if (!is_open_candidate(*player))
+            if (!is_open_candidate(*player, signable))
                 continue;
             if (slot == 1 ? incumbent->gm_values.pitching_value < player->values.pitching_value
                           : incumbent->gm_values.overall_value < player->values.overall_value)
@@ -218,10 +221,9 @@ struct OFFSEASON {
         return open_slot;
     }
 
-    bool is_candidate(PLAYER &player) const
+    bool is_candidate(PLAYER &player, const SIGNING_TEST &signable) const
     {
-        if (pooled_ids.holds(player.player_id) || !player.free_agent
-            || !league.can_sign_player(player.player_id, team.team_id, false, false)
+        if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows(player.player_id)
             || player.refuses_team(team.team_id))
             return false;
         return league.parent_league_id == 0
@@ -241,8 +243,9 @@ struct OFFSEASON {
         SIGNING_SCRATCH &scratch = loan.get();
         std::vector<uint8_t> &keep = scratch.keep;
         keep.assign(market.size(), 0);
+        const SIGNING_TEST signable(league, team.team_id, false, false);
         for (uint32_t i = 0; i < market.size(); ++i)
-            keep[i] = is_candidate(*market.entry(i).player) ? 1 : 0;
+            keep[i] = is_candidate(*market.entry(i).player, signable) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
         selection_pool.reserve(selection_pool.size() + pool.size());
