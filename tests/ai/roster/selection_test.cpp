@@ -411,6 +411,57 @@ TEST(SelectionPool, ABatchAddedAtOnceLeavesTheOrdersOfAddsOneByOne)
     }
 }
 
+// A sorted pool's subset keeps the marked entries in the source's orders:
+// the orders a pool of those entries alone sorts to, whichever are dropped.
+TEST(SelectionPool, ASortedSubsetHoldsTheMarkedEntriesInTheSourcesOrders)
+{
+    std::mt19937 random(1907);
+    SELECTION_POOL source;
+    std::vector<SELECTION_ENTRY> entries;
+    for (int i = 0; i < 50; ++i) {
+        SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 20), SLOT_CATCHER,
+                                       static_cast<int16_t>(random() % 6));
+        entry.pitching_key = static_cast<int16_t>(random() % 3);
+        entry.vs_left_key = static_cast<int16_t>(-static_cast<int>(random() % 4));
+        entries.push_back(entry);
+        source.add(entry);
+    }
+    source.sort();
+    const TEAM team;
+    const SELECTION_CONTEXT context(team);
+    const auto marks = [&](auto kept) {
+        std::vector<uint8_t> keep(entries.size());
+        for (size_t i = 0; i < keep.size(); ++i)
+            keep[i] = kept(i) ? 1 : 0;
+        return keep;
+    };
+    struct CASE {
+        const char *name;
+        std::vector<uint8_t> keep;
+    };
+    const CASE cases[] = {{"none", marks([](size_t) { return false; })},
+                          {"all", marks([](size_t) { return true; })},
+                          {"every other", marks([](size_t i) { return i % 2 == 1; })},
+                          {"the first and the last", marks([](size_t i) { return i == 0 || i == 49; })},
+                          {"all but the last", marks([](size_t i) { return i != 49; })},
+                          {"marks shorter than the pool", std::vector<uint8_t>(30, 1)}};
+    SELECTION_POOL subset;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        subset.assign_sorted_subset(source, c.keep, context);
+        SELECTION_POOL expected;
+        for (size_t i = 0; i < entries.size() && i < c.keep.size(); ++i)
+            if (c.keep[i])
+                expected.add(entries[i]);
+        expected.sort();
+        ASSERT_EQ(subset.size(), expected.size());
+        for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+            const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
+            EXPECT_EQ(subset.order(order), expected.order(order)) << "order " << kind;
+        }
+    }
+}
+
 class SelectionEntries : public OrganizationFixture {};
 
 TEST_F(SelectionEntries, TheKeeperTestsAndTheCountingRuleOfTheInSeasonSignings)
