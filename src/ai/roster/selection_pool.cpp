@@ -446,20 +446,11 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
         SELECTION_ENTRY &entry = entries.back();
         entry.is_foreign = entry.player && context.is_foreign(*entry.player);
     }
-    // Each order written through a pointer, a dropped entry's place taken
-    // by the next: one spare place for the last write. Each source order
-    // holds every entry once, so no write passes the spare place.
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
-        std::vector<uint32_t> &order = orders[kind];
-        order.resize(entries.size() + 1);
-        uint32_t *out = order.data();
-        const uint32_t *const spare = out + entries.size();
-        for (const uint32_t index : from.orders[kind]) {
-            const uint32_t to = index_of[index];
-            *out = to;
-            out += to != UINT32_MAX && out != spare ? 1 : 0;
-        }
-        order.resize(static_cast<size_t>(out - order.data()));
+        orders[kind].reserve(entries.size());
+        for (uint32_t index : from.orders[kind])
+            if (index_of[index] != UINT32_MAX)
+                orders[kind].push_back(index_of[index]);
     }
     is_sorted = from.is_sorted;
 }
