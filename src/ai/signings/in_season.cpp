@@ -172,16 +172,17 @@ struct IN_SEASON {
         }
     }
 
-    // signable: the league's test for this team.
-    bool is_open_candidate(PLAYER &player, const SIGNING_TEST &signable) const
+    // signable and asking: the league's test and the refusal's ask for this team.
+    bool is_open_candidate(PLAYER &player, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
         return player.free_agent && signable.allows(player.player_id)
-               && !player.refuses_team(team.team_id) && !is_pending_with(player, team.team_id);
+               && !player.refuses_team(asking) && !is_pending_with(player, team.team_id);
     }
 
     bool sees_improvement()
     {
         const SIGNING_TEST signable(*league, team.team_id, false, false);
+        const REFUSAL_ASK asking(team.team_id);
         bool found = false;
         for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
@@ -198,7 +199,7 @@ struct IN_SEASON {
             // turns most away, and the candidate test only reads.
             if (slot == 1) {
                 if (incumbent->gm_values.pitching_value < round_to_int(IMPROVEMENT * player->values.pitching_value)
-                    && is_open_candidate(*player, signable))
+                    && is_open_candidate(*player, signable, asking))
                     return true;
                 continue;
             }
@@ -206,12 +207,12 @@ struct IN_SEASON {
                 if (league->sub_league_uses_dh(team.sub_league_id)
                     && incumbent->gm_values.offensive_value
                            < round_to_int(IMPROVEMENT * player->values.offensive_value)
-                    && is_open_candidate(*player, signable))
+                    && is_open_candidate(*player, signable, asking))
                     return true;
                 continue;
             }
             if (incumbent->gm_values.overall_value >= round_to_int(IMPROVEMENT * player->values.overall_value)
-                || !is_open_candidate(*player, signable))
+                || !is_open_candidate(*player, signable, asking))
                 continue;
             compute_player_values_seen_by(evaluator, player);
             return incumbent->gm_values.overall_value < player->gm_values.overall_value;
@@ -240,10 +241,10 @@ struct IN_SEASON {
     }
 
     // Whether a free agent of the market is a candidate for this team.
-    bool is_candidate(PLAYER &player, bool has_money, const SIGNING_TEST &signable) const
+    bool is_candidate(PLAYER &player, bool has_money, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
         if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows(player.player_id)
-            || player.refuses_team(team.team_id))
+            || player.refuses_team(asking))
             return false;
         if (has_money)
             return true;
@@ -273,8 +274,9 @@ struct IN_SEASON {
         std::vector<uint8_t> &keep = scratch.keep;
         keep.assign(market.size(), 0);
         const SIGNING_TEST signable(*league, team.team_id, false, false);
+        const REFUSAL_ASK asking(team.team_id);
         for (uint32_t i = 0; i < market.size(); ++i)
-            keep[i] = is_candidate(*market.entry(i).player, has_money, signable) ? 1 : 0;
+            keep[i] = is_candidate(*market.entry(i).player, has_money, signable, asking) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
         selection_pool.reserve(selection_pool.size() + pool.size());

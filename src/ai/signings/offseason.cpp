@@ -182,11 +182,11 @@ struct OFFSEASON {
         }
     }
 
-    // signable: the league's test for this team.
-    bool is_open_candidate(PLAYER &player, const SIGNING_TEST &signable) const
+    // signable and asking: the league's test and the refusal's ask for this team.
+    bool is_open_candidate(PLAYER &player, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
         return player.free_agent && signable.allows(player.player_id)
-               && !player.refuses_team(team.team_id) && !is_pending_with(player, team.team_id);
+               && !player.refuses_team(asking) && !is_pending_with(player, team.team_id);
     }
 
     bool needs_help()
@@ -201,6 +201,7 @@ struct OFFSEASON {
                 return true;
         bool open_slot = false;
         const SIGNING_TEST signable(league, team.team_id, false, false);
+        const REFUSAL_ASK asking(team.team_id);
         for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
             PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
             if (!player)
@@ -212,7 +213,7 @@ struct OFFSEASON {
                 open_slot = true;
                 continue;
             }
-            if (!is_open_candidate(*player, signable))
+            if (!is_open_candidate(*player, signable, asking))
                 continue;
             if (slot == 1 ? incumbent->gm_values.pitching_value < player->values.pitching_value
                           : incumbent->gm_values.overall_value < player->values.overall_value)
@@ -221,10 +222,10 @@ struct OFFSEASON {
         return open_slot;
     }
 
-    bool is_candidate(PLAYER &player, const SIGNING_TEST &signable) const
+    bool is_candidate(PLAYER &player, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
         if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows(player.player_id)
-            || player.refuses_team(team.team_id))
+            || player.refuses_team(asking))
             return false;
         return league.parent_league_id == 0
                || player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
@@ -244,8 +245,9 @@ struct OFFSEASON {
         std::vector<uint8_t> &keep = scratch.keep;
         keep.assign(market.size(), 0);
         const SIGNING_TEST signable(league, team.team_id, false, false);
+        const REFUSAL_ASK asking(team.team_id);
         for (uint32_t i = 0; i < market.size(); ++i)
-            keep[i] = is_candidate(*market.entry(i).player, signable) ? 1 : 0;
+            keep[i] = is_candidate(*market.entry(i).player, signable, asking) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
         selection_pool.reserve(selection_pool.size() + pool.size());
