@@ -199,6 +199,12 @@ public:
     void reserve(size_t players);
     // Appended while unsorted; merged into the orders once sorted.
     void add(const SELECTION_ENTRY &entry);
+    // A batch: appended entries stay out of the orders until
+    // place_appended() gives the orders that adding each in turn would,
+    // each order of a sorted pool moved once for the whole batch rather
+    // than once an entry. Nothing else may be asked of the pool between.
+    void append(const SELECTION_ENTRY &entry) { entries.push_back(entry); }
+    void place_appended();
     void sort();
     // This pool becomes the entries of a sorted pool that keep marks, in
     // the same orders; is_foreign is asked again of the context.
@@ -228,9 +234,14 @@ private:
     std::vector<uint32_t> sort_buffer;
     std::vector<uint64_t> sort_numbers;
     std::vector<uint32_t> radix_numbers;
+    // place_appended's batch in one order and where each goes, kept.
+    std::vector<uint64_t> batch_numbers;
+    std::vector<uint32_t> batch_places;
     // sort's way for a pool in the order of its adds; false, having
     // changed nothing, for a pool that is not.
     bool sort_by_id_then_keys();
+    // The entry at index into one order, as add places it.
+    void insert_in_order(int kind, uint32_t index);
 };
 
 // One player chosen: his pool entry, the slot whose place he took (0 for

@@ -267,22 +267,91 @@ void SELECTION_POOL::reserve(size_t players)
         order.reserve(players);
 }
 
+void SELECTION_POOL::insert_in_order(int kind, uint32_t index)
+{
+    std::vector<uint32_t> &order = orders[kind];
+    if (!is_sorted) {
+        last_added_at[kind] = order.size();
+        order.push_back(index);
+        return;
+    }
+    const ORDER_BEFORE before{entries, ORDER_KEYS[kind]};
+    const auto at = order.insert(std::upper_bound(order.begin(), order.end(), index, before), index);
+    last_added_at[kind] = static_cast<size_t>(at - order.begin());
+}
+
 void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
 {
     const auto index = static_cast<uint32_t>(entries.size());
     entries.push_back(entry);
+    for (int kind = 0; kind < ORDER_COUNT; ++kind)
+        insert_in_order(kind, index);
+    is_last_added_known = true;
+}
+
+void SELECTION_POOL::place_appended()
+{
+    const size_t first = orders[0].size();
+    const size_t n = entries.size() - first;
+    if (n == 0)
+        return;
+    constexpr size_t MOST_PLACES = size_t{1} << 16;
+    if (!is_sorted || n > MOST_PLACES) {
+        for (int kind = 0; kind < ORDER_COUNT; ++kind)
+            for (size_t index = first; index < entries.size(); ++index)
+                insert_in_order(kind, static_cast<uint32_t>(index));
+        is_last_added_known = true;
+        return;
+    }
+    const auto key_and_id = [](int16_t key, int32_t id) {
+        return static_cast<uint64_t>(static_cast<int32_t>(key) + 32768) << 32
+               | static_cast<uint64_t>(static_cast<uint32_t>(id) ^ 0x80000000u);
+    };
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         std::vector<uint32_t> &order = orders[kind];
-        if (!is_sorted) {
-            last_added_at[kind] = order.size();
-            order.push_back(index);
-            continue;
+        const auto key = ORDER_KEYS[kind];
+        // The batch in the order one add after another leaves it: by key
+        // and id as the order sorts, equal entries by their adds; each
+        // number holds the entry's key and id above its place in the batch.
+        batch_numbers.resize(n);
+        for (size_t j = 0; j < n; ++j) {
+            const SELECTION_ENTRY &entry = entries[first + j];
+            batch_numbers[j] = key_and_id(entry.*key, entry.player_id) << 16 | (MOST_PLACES - 1 - j);
         }
-        const ORDER_BEFORE before{entries, ORDER_KEYS[kind]};
-        const auto at = order.insert(std::upper_bound(order.begin(), order.end(), index, before), index);
-        last_added_at[kind] = static_cast<size_t>(at - order.begin());
+        std::sort(batch_numbers.begin(), batch_numbers.end(), std::greater<>());
+        // Each one's place in the old order: after every old entry not
+        // after it, as an add's upper bound; the places grow along the batch.
+        const size_t old_size = order.size();
+        batch_places.resize(n);
+        size_t low = 0;
+        for (size_t j = 0; j < n; ++j) {
+            const uint64_t added = batch_numbers[j] >> 16;
+            size_t high = old_size;
+            while (low < high) {
+                const size_t mid = low + (high - low) / 2;
+                const SELECTION_ENTRY &old = entries[order[mid]];
+                if (key_and_id(old.*key, old.player_id) >= added)
+                    low = mid + 1;
+                else
+                    high = mid;
+            }
+            batch_places[j] = static_cast<uint32_t>(low);
+        }
+        // From the back, each run of old entries moves up once, by the
+        // count of batch entries before it.
+        order.resize(old_size + n);
+        size_t run_end = old_size;
+        for (size_t j = n; j-- > 0;) {
+            const size_t place = batch_places[j];
+            std::move_backward(order.begin() + static_cast<std::ptrdiff_t>(place),
+                               order.begin() + static_cast<std::ptrdiff_t>(run_end),
+                               order.begin() + static_cast<std::ptrdiff_t>(run_end + j + 1));
+            const size_t batch_place = MOST_PLACES - 1 - (batch_numbers[j] & (MOST_PLACES - 1));
+            order[place + j] = static_cast<uint32_t>(first + batch_place);
+            run_end = place;
+        }
     }
-    is_last_added_known = true;
+    is_last_added_known = false;
 }
 
 void SELECTION_POOL::sort()

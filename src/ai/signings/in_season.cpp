@@ -149,11 +149,12 @@ struct IN_SEASON {
     // offer is asked first: few hold one, and the tests have no effects.
     void add_pending_free_agents()
     {
+        const SIGNING_TEST signable(*top, team.team_id, false, false);
         for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
             if (!player || !player->free_agent || !is_pending_with(*player, team.team_id)
                 || player->last_organization_id == team.team_id || player->injury_left > 0
-                || !top->can_sign_player(player->player_id, team.team_id, false, false))
+                || !signable.allows(player->player_id))
                 continue;
             compute_player_values_seen_by(evaluator, player);
             player->gm_scratch_value = player->gm_values.overall_value;
@@ -171,14 +172,17 @@ struct IN_SEASON {
         }
     }
 
-    bool is_open_candidate(PLAYER &player) const
+    // signable and asking: the league's test and the refusal's ask for this team.
+    bool is_open_candidate(PLAYER &player, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
-        return player.free_agent && league->can_sign_player(player.player_id, team.team_id, false, false)
-               && !player.refuses_team(team.team_id) && !is_pending_with(player, team.team_id);
+        return player.free_agent && signable.allows(player.player_id)
+               && !player.refuses_team(asking) && !is_pending_with(player, team.team_id);
     }
 
     bool sees_improvement()
     {
+        const SIGNING_TEST signable(*league, team.team_id, false, false);
+        const REFUSAL_ASK asking(team.team_id);
         bool found = false;
         for (int32_t i = 0; i < top->free_agent_pool.count(); ++i) {
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
@@ -195,7 +199,7 @@ struct IN_SEASON {
             // turns most away, and the candidate test only reads.
             if (slot == 1) {
                 if (incumbent->gm_values.pitching_value < round_to_int(IMPROVEMENT * player->values.pitching_value)
-                    && is_open_candidate(*player))
+                    && is_open_candidate(*player, signable, asking))
                     return true;
                 continue;
             }
@@ -203,12 +207,12 @@ struct IN_SEASON {
                 if (league->sub_league_uses_dh(team.sub_league_id)
                     && incumbent->gm_values.offensive_value
                            < round_to_int(IMPROVEMENT * player->values.offensive_value)
-                    && is_open_candidate(*player))
+                    && is_open_candidate(*player, signable, asking))
                     return true;
                 continue;
             }
             if (incumbent->gm_values.overall_value >= round_to_int(IMPROVEMENT * player->values.overall_value)
-                || !is_open_candidate(*player))
+                || !is_open_candidate(*player, signable, asking))
                 continue;
             compute_player_values_seen_by(evaluator, player);
             return incumbent->gm_values.overall_value < player->gm_values.overall_value;
@@ -237,11 +241,10 @@ struct IN_SEASON {
     }
 
     // Whether a free agent of the market is a candidate for this team.
-    bool is_candidate(PLAYER &player, bool has_money) const
+    bool is_candidate(PLAYER &player, bool has_money, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
-        if (pooled_ids.holds(player.player_id) || !player.free_agent
-            || !league->can_sign_player(player.player_id, team.team_id, false, false)
-            || player.refuses_team(team.team_id))
+        if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows(player.player_id)
+            || player.refuses_team(asking))
             return false;
         if (has_money)
             return true;
@@ -270,13 +273,17 @@ struct IN_SEASON {
         SIGNING_SCRATCH &scratch = loan.get();
         std::vector<uint8_t> &keep = scratch.keep;
         keep.assign(market.size(), 0);
+        const SIGNING_TEST signable(*league, team.team_id, false, false);
+        const REFUSAL_ASK asking(team.team_id);
         for (uint32_t i = 0; i < market.size(); ++i)
-            keep[i] = is_candidate(*market.entry(i).player, has_money) ? 1 : 0;
+            keep[i] = is_candidate(*market.entry(i).player, has_money, signable, asking) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
+        selection_pool.reserve(selection_pool.size() + pool.size());
         for (PLAYER *player : pool)
             if (!regular_season || player->injury_left < MAX_INJURY_DAYS)
-                selection_pool.add(context.make_entry(*player, FREE_AGENT_SELECTION));
+                selection_pool.append(context.make_entry(*player, FREE_AGENT_SELECTION));
+        selection_pool.place_appended();
         std::vector<PLAYER *> &chosen = lists.get().chosen;
         chosen.clear();
         for (const SELECTION_CHOICE &choice :

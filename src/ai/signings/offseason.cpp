@@ -166,11 +166,12 @@ struct OFFSEASON {
     void add_pending_free_agents()
     {
         const bool uses_dh = league.sub_league_uses_dh(team.sub_league_id);
+        const SIGNING_TEST signable(league, team.team_id, false, false);
         for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
             PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
             if (!player || !player->free_agent || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh)
-                || !league.can_sign_player(player->player_id, team.team_id, false, false)
-                || !back_by_opening(*player, true) || !is_pending_with(*player, team.team_id)
+                || !signable.allows(player->player_id) || !back_by_opening(*player, true)
+                || !is_pending_with(*player, team.team_id)
                 || (player->age > OLD_FOR_A_REBUILD && team.team_focus == OFFSEASON_REBUILDING))
                 continue;
             compute_player_values_seen_by(evaluator, player);
@@ -181,10 +182,11 @@ struct OFFSEASON {
         }
     }
 
-    bool is_open_candidate(PLAYER &player) const
+    // signable and asking: the league's test and the refusal's ask for this team.
+    bool is_open_candidate(PLAYER &player, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
-        return player.free_agent && league.can_sign_player(player.player_id, team.team_id, false, false)
-               && !player.refuses_team(team.team_id) && !is_pending_with(player, team.team_id);
+        return player.free_agent && signable.allows(player.player_id)
+               && !player.refuses_team(asking) && !is_pending_with(player, team.team_id);
     }
 
     bool needs_help()
@@ -198,6 +200,8 @@ struct OFFSEASON {
             if (slot_counts[slot] == 0)
                 return true;
         bool open_slot = false;
+        const SIGNING_TEST signable(league, team.team_id, false, false);
+        const REFUSAL_ASK asking(team.team_id);
         for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
             PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
             if (!player)
@@ -209,7 +213,7 @@ struct OFFSEASON {
                 open_slot = true;
                 continue;
             }
-            if (!is_open_candidate(*player))
+            if (!is_open_candidate(*player, signable, asking))
                 continue;
             if (slot == 1 ? incumbent->gm_values.pitching_value < player->values.pitching_value
                           : incumbent->gm_values.overall_value < player->values.overall_value)
@@ -218,11 +222,10 @@ struct OFFSEASON {
         return open_slot;
     }
 
-    bool is_candidate(PLAYER &player) const
+    bool is_candidate(PLAYER &player, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
-        if (pooled_ids.holds(player.player_id) || !player.free_agent
-            || !league.can_sign_player(player.player_id, team.team_id, false, false)
-            || player.refuses_team(team.team_id))
+        if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows(player.player_id)
+            || player.refuses_team(asking))
             return false;
         return league.parent_league_id == 0
                || player.get_salary_grade_for_team(team.team_id, true) == SALARY_GRADE_MINOR;
@@ -241,12 +244,16 @@ struct OFFSEASON {
         SIGNING_SCRATCH &scratch = loan.get();
         std::vector<uint8_t> &keep = scratch.keep;
         keep.assign(market.size(), 0);
+        const SIGNING_TEST signable(league, team.team_id, false, false);
+        const REFUSAL_ASK asking(team.team_id);
         for (uint32_t i = 0; i < market.size(); ++i)
-            keep[i] = is_candidate(*market.entry(i).player) ? 1 : 0;
+            keep[i] = is_candidate(*market.entry(i).player, signable, asking) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
+        selection_pool.reserve(selection_pool.size() + pool.size());
         for (PLAYER *player : pool)
-            selection_pool.add(context.make_entry(*player, OFFSEASON_SELECTION));
+            selection_pool.append(context.make_entry(*player, OFFSEASON_SELECTION));
+        selection_pool.place_appended();
         std::vector<PLAYER *> &chosen = lists.get().chosen;
         chosen.clear();
         for (const SELECTION_CHOICE &choice :

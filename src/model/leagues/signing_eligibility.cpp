@@ -127,22 +127,26 @@ FOREIGNER_COUNTS LEAGUE::count_foreign_players(const int32_t *player_ids, int co
     return count_list(DOMESTIC_RULE(*this, team), player_ids, count);
 }
 
-bool LEAGUE::can_sign_player(int32_t player_id, int32_t team_id, bool check_foreigner_count, bool skip_age) const
+SIGNING_TEST::SIGNING_TEST(const LEAGUE &league, int32_t team_id, bool check_foreigner_count, bool skip_age)
+    : rules(league.get_signing_rules()), team(signing_eligibility_find_team(team_id)), skip_age(skip_age)
+{
+    // The domestic rule (its region's nations listed) only where a test
+    // asks whether he is foreign: most leagues have no foreigner limit.
+    counts_foreigners = rules.rules_foreigner_limit > 0 && team && check_foreigner_count;
+    none_allowed = rules.rules_foreigner_limit == NO_FOREIGNERS_ALLOWED;
+    if (counts_foreigners || (none_allowed && !rules.foreigner_limit_by_team_nation))
+        domestic_rule.emplace(league, team);
+}
+
+bool SIGNING_TEST::allows(int32_t player_id) const
 {
     const PLAYER *player = signing_eligibility_find_player(player_id);
     if (!player)
         return false;
-    const LEAGUE_RULES &rules = get_signing_rules();
-    const TEAM *team = signing_eligibility_find_team(team_id);
-    // The domestic rule (its region's nations listed) only where a test
-    // asks whether he is foreign: most leagues have no foreigner limit.
-    const bool counts_foreigners = rules.rules_foreigner_limit > 0 && team && check_foreigner_count;
-    const bool none_allowed = rules.rules_foreigner_limit == NO_FOREIGNERS_ALLOWED;
-    if (counts_foreigners || (none_allowed && !rules.foreigner_limit_by_team_nation)) {
-        const DOMESTIC_RULE rule(*this, team);
-        const bool is_foreign = !rule.is_domestic(*player);
+    if (domestic_rule) {
+        const bool is_foreign = !domestic_rule->is_domestic(*player);
         if (counts_foreigners && is_foreign
-            && !roster_takes_foreigner(rules, count_list(rule, team->roster, TEAM_ROSTER_SLOTS), *player))
+            && !roster_takes_foreigner(rules, count_list(*domestic_rule, team->roster, TEAM_ROSTER_SLOTS), *player))
             return false;
         if (none_allowed && !rules.foreigner_limit_by_team_nation && is_foreign)
             return false;
@@ -156,6 +160,11 @@ bool LEAGUE::can_sign_player(int32_t player_id, int32_t team_id, bool check_fore
             return false;
     }
     return true;
+}
+
+bool LEAGUE::can_sign_player(int32_t player_id, int32_t team_id, bool check_foreigner_count, bool skip_age) const
+{
+    return SIGNING_TEST(*this, team_id, check_foreigner_count, skip_age).allows(player_id);
 }
 
 bool LEAGUE::check_active_roster_foreigners(int32_t team_id) const

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class LEAGUE;
 class NATION;
 class PERSON;
 class TEAM;
+struct LEAGUE_RULES;
 
 // Of a roster list: the slots naming an existing player, and how many of
 // them are foreign, split into pitchers and others.
@@ -40,6 +42,27 @@ private:
     const TEAM *team;
     int32_t league_nation_id;
     std::vector<NATION *> region_nations;
+};
+
+// LEAGUE::can_sign_player for one team, asked of many players in a row:
+// the rules in force, the team and the domestic rule are looked up once.
+// It holds while those stand, as they do through a signing run's walk of
+// the free agents (nothing there changes a league's rules, the team table
+// or the world's regions); each answer reads the player and, when foreigners
+// are counted, the team's roster as they are at the time.
+class SIGNING_TEST {
+public:
+    SIGNING_TEST(const LEAGUE &league, int32_t team_id, bool check_foreigner_count, bool skip_age);
+
+    bool allows(int32_t player_id) const;
+
+private:
+    const struct LEAGUE_RULES &rules;   // named as a struct: a unity build may see another LEAGUE_RULES
+    const TEAM *team;
+    bool counts_foreigners;
+    bool none_allowed;
+    bool skip_age;
+    std::optional<DOMESTIC_RULE> domestic_rule;   // where an answer asks whether he is foreign
 };
 
 // Whether the person counts as a foreigner in the league (ids of the main

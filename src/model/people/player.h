@@ -115,6 +115,18 @@ struct PITCH_MIX_ENTRY {
     int32_t rating = 0;
 };
 
+// What refuses_team asks of the asking team, looked up once for a walk of
+// many free agents: whether its league is in its regular season, and then
+// the year of this season's lines. It holds while the team's league and its
+// state and year stand, as they do through a signing run's walk.
+struct REFUSAL_ASK {
+    explicit REFUSAL_ASK(int32_t asking_team_id);
+
+    int32_t team_id;
+    bool in_regular_season = false;
+    int32_t this_season_year = 0;
+};
+
 // The player table owns its players; a player owns his lists and their
 // elements, but only refers to the offers made to him, which the offer table
 // owns. Every field is 0 after construction unless its line says otherwise.
@@ -865,6 +877,10 @@ public:
     // played_for_team_in_year is the team's league's year, and then any
     // game line of that team counts as well.
     bool played_for_team_in_year(int32_t year, int32_t team_id) const;
+    // Year 0's test given that year.
+    bool played_for_team_this_season(int32_t year, int32_t team_id) const;
+    // A batting or pitching season line of the year with the team.
+    bool has_season_line_with_team(int32_t year, int32_t team_id) const;
     // Through the team's involvement cache, else by scanning.
     bool played_for_team_in_year_cached(int32_t year, const TEAM *team) const;
     bool has_line_with_team_in_year(int32_t year, int32_t team_id) const;
@@ -1135,6 +1151,7 @@ public:
     bool has_offer_from_team(uint8_t kind, int32_t from_team_id) const;             // submitted, unanswered
     bool has_offer_awaiting_decision(uint8_t kind) const;   // and not asked for a response
     bool refuses_team(int32_t from_team_id);
+    bool refuses_team(const REFUSAL_ASK &ask);
     bool best_offer_is_from(int32_t from_team_id) const;
     // ---- Events (src/model/ratings/player_events.cpp): within 60 days.
     bool has_recent_event(int event_type) const;

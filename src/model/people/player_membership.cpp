@@ -93,23 +93,30 @@ template <typename LINE> int32_t year_of(const LINE *line)
 
 bool PLAYER::played_for_team_in_year(int32_t year, int32_t team_id) const
 {
-    const bool this_season = year == 0;
-    if (this_season) {
+    if (year == 0) {
         const TEAM *team = stats_team(team_id);
-        year = stats_league_year(team ? team->league_id : 0);
+        return played_for_team_this_season(stats_league_year(team ? team->league_id : 0), team_id);
     }
+    return has_season_line_with_team(year, team_id);
+}
+
+bool PLAYER::played_for_team_this_season(int32_t year, int32_t team_id) const
+{
+    if (has_season_line_with_team(year, team_id))
+        return true;
+    // Game lines of this season may not have reached a season line yet.
+    const auto of_team = [&](const auto &line) { return line.team_id == team_id; };
+    return find_newest(game_batting_lines, of_team) || find_newest(game_pitching_lines, of_team);
+}
+
+bool PLAYER::has_season_line_with_team(int32_t year, int32_t team_id) const
+{
     // The signing passes ask this of every free agent for every team: the
     // walk stops at the first older line while the lists go by year.
     const bool by_year = season_lines_go_by_year();
     const auto of_year_and_team = [&](const auto &line) { return line.year == year && line.team_id == team_id; };
-    if (find_newest_in_year(batting_lines, year, by_year, of_year_and_team)
-        || find_newest_in_year(pitching_lines, year, by_year, of_year_and_team))
-        return true;
-    if (!this_season)
-        return false;
-    // Game lines of this season may not have reached a season line yet.
-    const auto of_team = [&](const auto &line) { return line.team_id == team_id; };
-    return find_newest(game_batting_lines, of_team) || find_newest(game_pitching_lines, of_team);
+    return find_newest_in_year(batting_lines, year, by_year, of_year_and_team)
+           || find_newest_in_year(pitching_lines, year, by_year, of_year_and_team);
 }
 
 bool PLAYER::played_for_team_in_year_cached(int32_t year, const TEAM *team) const

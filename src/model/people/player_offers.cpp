@@ -10,6 +10,7 @@
 #include "model/leagues/league.h"
 #include "model/links/news.h"
 #include "model/people/contract_offer.h"
+#include "model/people/stats_league.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -143,20 +144,35 @@ bool PLAYER::has_offer_awaiting_decision(uint8_t kind) const
     });
 }
 
+REFUSAL_ASK::REFUSAL_ASK(int32_t asking_team_id) : team_id(asking_team_id)
+{
+    const TEAM *team = get_loaded_team(team_id);
+    const LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
+    in_regular_season = league && league->league_state == LEAGUE_STATE_REGULAR_SEASON;
+    if (in_regular_season) {
+        const TEAM *stats = stats_team(team_id);
+        this_season_year = stats_league_year(stats ? stats->league_id : 0);
+    }
+}
+
 bool PLAYER::refuses_team(int32_t from_team_id)
 {
+    return refuses_team(REFUSAL_ASK(from_team_id));
+}
+
+bool PLAYER::refuses_team(const REFUSAL_ASK &ask)
+{
+    const int32_t from_team_id = ask.team_id;
     for (const CONTRACT_OFFER *offer : offers)
         if (offer && offer->contract_team_id == from_team_id && offer->answered
             && offer->response == PLAYER_OFFERS_RESPONSE_NO_INTEREST)
             return true;
     if (from_team_id == last_organization_id && was_released)
         return true;
-    const TEAM *team = get_loaded_team(from_team_id);
-    const LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
     // This season's lines before the loyalty: few free agents played for the
     // asking team this season, and the loyalty counts the whole career.
-    return free_agent && league && league->league_state == LEAGUE_STATE_REGULAR_SEASON
-           && played_for_team_in_year(0, from_team_id) && get_loyalty_to_team(from_team_id) < 50;
+    return free_agent && ask.in_regular_season && played_for_team_this_season(ask.this_season_year, from_team_id)
+           && get_loyalty_to_team(from_team_id) < 50;
 }
 
 bool PLAYER::best_offer_is_from(int32_t from_team_id) const

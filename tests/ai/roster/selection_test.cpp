@@ -343,6 +343,125 @@ TEST(SelectionPool, KeysAndIdsAtTheirEndsSortAsTheComparison)
     expect_sorted(pool, added, "merged and sorted again");
 }
 
+// A batch added at once gives the orders of its entries added one by one,
+// in a sorted pool and in one not yet sorted: ties on key and id between
+// old and new and within the batch, a player listed twice, batches placed
+// before, among and after the old entries, the pool sorted again after.
+TEST(SelectionPool, ABatchAddedAtOnceLeavesTheOrdersOfAddsOneByOne)
+{
+    std::mt19937 random(2207);
+    const auto any_entry = [&](int16_t keys) {
+        SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 9), SLOT_CATCHER,
+                                       static_cast<int16_t>(random() % static_cast<uint32_t>(keys)));
+        entry.pitching_key = static_cast<int16_t>(random() % 3);
+        entry.vs_left_key = static_cast<int16_t>(static_cast<int>(random() % 40) - 20);
+        entry.hitting_key = static_cast<int16_t>(INT16_MIN + static_cast<int>(random() % 2) * 65535);
+        return entry;
+    };
+    struct CASE {
+        size_t old_size;
+        size_t batch;
+        int16_t keys;   // general keys drawn below this
+        bool sorted;
+    };
+    const CASE cases[] = {{0, 0, 4, true},   {0, 5, 4, true},  {1, 1, 4, true},  {6, 2, 4, true},
+                          {40, 7, 4, true},  {40, 40, 2, true}, {3, 60, 50, true}, {25, 9, 1000, true},
+                          {12, 6, 4, false}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.old_size << " then " << c.batch << (c.sorted ? "" : ", unsorted"));
+        SELECTION_POOL one_by_one;
+        SELECTION_POOL at_once;
+        for (size_t i = 0; i < c.old_size; ++i) {
+            const SELECTION_ENTRY entry = any_entry(c.keys);
+            one_by_one.add(entry);
+            at_once.add(entry);
+        }
+        if (c.sorted) {
+            one_by_one.sort();
+            at_once.sort();
+        }
+        std::vector<SELECTION_ENTRY> batch;
+        for (size_t i = 0; i < c.batch; ++i)
+            batch.push_back(any_entry(c.keys));
+        if (c.batch > 1) {
+            batch[0].general_key = INT16_MAX;   // before every old entry
+            batch[1].general_key = -1;          // after them
+        }
+        for (const SELECTION_ENTRY &entry : batch)
+            one_by_one.add(entry);
+        for (const SELECTION_ENTRY &entry : batch)
+            at_once.append(entry);
+        at_once.place_appended();
+        const auto expect_same = [&](const char *when) {
+            ASSERT_EQ(at_once.size(), one_by_one.size()) << when;
+            for (uint32_t i = 0; i < at_once.size(); ++i)
+                EXPECT_EQ(at_once.entry(i).player_id, one_by_one.entry(i).player_id) << when << ", entry " << i;
+            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+                const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
+                EXPECT_EQ(at_once.order(order), one_by_one.order(order)) << when << ", order " << kind;
+            }
+        };
+        expect_same("added");
+        one_by_one.remove_last();
+        at_once.remove_last();
+        expect_same("the last taken out");
+        one_by_one.sort();
+        at_once.sort();
+        expect_same("sorted again");
+    }
+}
+
+// A sorted pool's subset keeps the marked entries in the source's orders:
+// the orders a pool of those entries alone sorts to, whichever are dropped.
+TEST(SelectionPool, ASortedSubsetHoldsTheMarkedEntriesInTheSourcesOrders)
+{
+    std::mt19937 random(1907);
+    SELECTION_POOL source;
+    std::vector<SELECTION_ENTRY> entries;
+    for (int i = 0; i < 50; ++i) {
+        SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 20), SLOT_CATCHER,
+                                       static_cast<int16_t>(random() % 6));
+        entry.pitching_key = static_cast<int16_t>(random() % 3);
+        entry.vs_left_key = static_cast<int16_t>(-static_cast<int>(random() % 4));
+        entries.push_back(entry);
+        source.add(entry);
+    }
+    source.sort();
+    const TEAM team;
+    const SELECTION_CONTEXT context(team);
+    const auto marks = [&](auto kept) {
+        std::vector<uint8_t> keep(entries.size());
+        for (size_t i = 0; i < keep.size(); ++i)
+            keep[i] = kept(i) ? 1 : 0;
+        return keep;
+    };
+    struct CASE {
+        const char *name;
+        std::vector<uint8_t> keep;
+    };
+    const CASE cases[] = {{"none", marks([](size_t) { return false; })},
+                          {"all", marks([](size_t) { return true; })},
+                          {"every other", marks([](size_t i) { return i % 2 == 1; })},
+                          {"the first and the last", marks([](size_t i) { return i == 0 || i == 49; })},
+                          {"all but the last", marks([](size_t i) { return i != 49; })},
+                          {"marks shorter than the pool", std::vector<uint8_t>(30, 1)}};
+    SELECTION_POOL subset;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        subset.assign_sorted_subset(source, c.keep, context);
+        SELECTION_POOL expected;
+        for (size_t i = 0; i < entries.size() && i < c.keep.size(); ++i)
+            if (c.keep[i])
+                expected.add(entries[i]);
+        expected.sort();
+        ASSERT_EQ(subset.size(), expected.size());
+        for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+            const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
+            EXPECT_EQ(subset.order(order), expected.order(order)) << "order " << kind;
+        }
+    }
+}
+
 class SelectionEntries : public OrganizationFixture {};
 
 TEST_F(SelectionEntries, TheKeeperTestsAndTheCountingRuleOfTheInSeasonSignings)

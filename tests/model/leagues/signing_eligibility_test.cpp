@@ -159,6 +159,28 @@ TEST_F(SigningEligibilityTest, AgeLimitsUnlessSkipped)
     EXPECT_FALSE(can_sign(9999));
 }
 
+// One test held through a walk of many players, as the signing runs hold
+// it: each answer reads the player and the team's roster as they are when
+// asked, and gives what the league's own call gives.
+TEST_F(SigningEligibilityTest, AHeldTestAnswersAsTheLeaguesCallForEachPlayerAsHeIsThen)
+{
+    league().rules_foreigner_limit = 2;
+    league().age_minimum = 18;
+    fill_roster(20, 1, 0);
+    const int32_t foreigner = add_player(ABROAD);
+    const int32_t young = add_player(HOME, false, 17);
+    const SIGNING_TEST held(league(), TEAM_ID, true, false);
+    for (const int32_t id : {foreigner, young, add_player(HOME), add_player(ABROAD, true), 9999})
+        EXPECT_EQ(held.allows(id), can_sign(id)) << "player " << id;
+    EXPECT_TRUE(held.allows(foreigner));
+    EXPECT_FALSE(held.allows(young));
+    database.get_player(young)->age = 18;
+    EXPECT_TRUE(held.allows(young));
+    fill_roster(20, 2, 0);   // the limit reached since the test was made
+    EXPECT_FALSE(held.allows(foreigner));
+    EXPECT_EQ(held.allows(foreigner), can_sign(foreigner));
+}
+
 TEST_F(SigningEligibilityTest, AssociationRulesHold)
 {
     world().associations.add(std::make_unique<ASSOCIATION>());

@@ -136,3 +136,23 @@ TEST_F(PlayerOffers, PreparedOffersStartWithTheirSeason)
     EXPECT_EQ(1, unknown.years);
     EXPECT_EQ(0, unknown.salary[0]);
 }
+
+// In the season a disloyal free agent refuses the teams he played for this
+// season alone: the year is the asking team's league's, and an ask held for
+// a walk of free agents answers as the team's id does.
+TEST_F(PlayerOffers, InTheSeasonOnlyThisSeasonsTeamsAreRefused)
+{
+    player->make_free_agent();
+    player->personality_loyalty = 0;
+    add_line(player->batting_lines, 2019, team->team_id);
+    add_line(player->pitching_lines, 2020, other_team->team_id);
+    const REFUSAL_ASK last_seasons(team->team_id);
+    const REFUSAL_ASK this_seasons(other_team->team_id);
+    EXPECT_FALSE(player->refuses_team(team->team_id));
+    EXPECT_FALSE(player->refuses_team(last_seasons));
+    EXPECT_TRUE(player->refuses_team(other_team->team_id));
+    EXPECT_TRUE(player->refuses_team(this_seasons));
+    league->season_year = 2019;
+    EXPECT_TRUE(player->refuses_team(team->team_id));
+    EXPECT_FALSE(player->refuses_team(other_team->team_id));
+}
