@@ -82,6 +82,17 @@ void start_at_level(int level)
     start_face_system(1, arguments);
 }
 
+// The kit prepared and the faces started at that detail level; false, with
+// the bench told why, where no off-screen OpenGL let them load.
+bool faces_started(benchmark::State &state, int level)
+{
+    prepare_kit();
+    start_at_level(level);
+    if (!face_system)
+        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    return face_system != nullptr;
+}
+
 // The whole start-up load and its release.
 void BM_FaceSystemStart(benchmark::State &state)
 {
@@ -100,12 +111,8 @@ BENCHMARK(BM_FaceSystemStart)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMillisec
 // One draw of the face part into the 360 x 540 frame and its read-back.
 void BM_FaceDraw(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(static_cast<int>(state.range(0)));
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, static_cast<int>(state.range(0))))
         return;
-    }
     const FACE_MODEL_PART &face = *face_system->parts[0];
     state.counters["vertices"] = static_cast<double>(face.kit.vertex_count());
     state.counters["variant"] = fg_opengl_mode;
@@ -159,12 +166,8 @@ struct PICTURE_LEAGUE {
 // One whole standard picture of a player whose face is built anew.
 void BM_MakePhoto(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(static_cast<int>(state.range(0)));
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, static_cast<int>(state.range(0))))
         return;
-    }
     {
         PICTURE_LEAGUE league(1);
         PLAYER *player = league.database.get_player(1);
@@ -204,12 +207,8 @@ bool make_card_face(PICTURE_LEAGUE &league, PLAYER *player, int32_t team_id, IMA
 // first picture draws it.
 void BM_CardFaceAgain(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     {
         PICTURE_LEAGUE league(1);
         PLAYER *player = league.database.get_player(1);
@@ -232,12 +231,8 @@ BENCHMARK(BM_CardFaceAgain)->Unit(benchmark::kMillisecond);
 // demand.
 void BM_RosterFirstView(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     for (auto _ : state) {
         state.PauseTiming();
         auto league = std::make_unique<PICTURE_LEAGUE>(40);
@@ -258,12 +253,8 @@ BENCHMARK(BM_RosterFirstView)->Unit(benchmark::kMillisecond)->Iterations(2)->Use
 // selection pass, then the drawing pass with its progress texts.
 void BM_PictureBatch(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     {
         PICTURE_LEAGUE league(200);
         for (auto _ : state) {
@@ -300,12 +291,8 @@ void write_cards_into(PICTURE_LEAGUE &league, const char *folder_name)
 // tokens of every text and a face picture.
 void BM_BaseballCards(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     {
         PICTURE_LEAGUE league(50);
         write_cards_into(league, "bench_cards");
@@ -325,12 +312,8 @@ BENCHMARK(BM_BaseballCards)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRe
 // the face drawn once at the card's size and the card composed and written.
 void BM_WholeCard(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     {
         constexpr int PLAYERS = 10;
         PICTURE_LEAGUE league(PLAYERS);
@@ -449,12 +432,8 @@ BENCHMARK(BM_GeneratedFaceTexture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 // texture, as each face with hair has its style laid over its own.
 void BM_HairOverlay(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     const FG_IMAGE face = patterned_picture(512, 512, 7);
     FG_IMAGE texture;
     size_t styles = 0, covered = 0;
@@ -520,12 +499,8 @@ BENCHMARK(BM_RecolouredMask)->Unit(benchmark::kMillisecond);
 // shipped cap pattern, as the team logos pass does for every team.
 void BM_TeamCaps(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     {
         constexpr int TEAMS = 30;
         PICTURE_LEAGUE league(0);
@@ -550,12 +525,8 @@ BENCHMARK(BM_TeamCaps)->Unit(benchmark::kMillisecond);
 // looked for, no face drawn.
 void BM_TeamUniforms(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     install_faces_links();
     {
         constexpr int TEAMS = 30;
@@ -581,12 +552,8 @@ BENCHMARK(BM_TeamUniforms)->Unit(benchmark::kMillisecond);
 // uniforms were rebuilt.
 void BM_NewTeamsPictures(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     install_faces_links();
     {
         constexpr int TEAMS = 10;
@@ -636,12 +603,8 @@ BENCHMARK(BM_NewTeamsPictures)->Unit(benchmark::kMillisecond)->Iterations(3)->Us
 // teams' kept cap and jersey into the parts' textures again.
 void BM_TeamSwitchCardFace(benchmark::State &state)
 {
-    prepare_kit();
-    start_at_level(3);
-    if (!face_system) {
-        state.SkipWithError("faces did not load (no off-screen OpenGL?)");
+    if (!faces_started(state, 3))
         return;
-    }
     install_faces_links();
     {
         PICTURE_LEAGUE league(1);
