@@ -270,7 +270,7 @@ bool gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evalua
 {
     bool left_out = false;
     const auto gather = [&](PLAYER *player) {
-        if (player == candidate && player && player->claimed_team_id == team.team_id)
+        if (player && player == candidate && player->claimed_team_id == team.team_id)
             left_out = true;
         if (!player || player == candidate || player->claimed_team_id != team.team_id
             || std::find(projection_pool_players.begin(), projection_pool_players.end(), player) != projection_pool_players.end())

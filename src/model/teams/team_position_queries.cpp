@@ -53,6 +53,8 @@ using RANKED = INLINE_VECTOR<RANKED_ENTRY, 256>;
 // and the place is at most the fourth.
 PLAYER *ranked_at(const TEAM &team, int code, bool spares_only, int place)
 {
+    if (place < 1)
+        return nullptr;
     RANKED found;
     const int32_t count = team.players.count();
     for (int32_t i = 0; i < count; ++i) {
@@ -73,8 +75,6 @@ PLAYER *ranked_at(const TEAM &team, int code, bool spares_only, int place)
             return a.value > b.value;
         return a.id > b.id;
     };
-    if (place < 1)
-        return nullptr;
     if (!is_pitcher_code(code)) {
         // Ids differ, so the order is total: the first places are those of
         // the whole sort.
