@@ -57,6 +57,17 @@ extern const FIELDER_TABLE BASES_LOADED_FIELDER_TABLES[2][BATTED_BALL_TYPE_COUNT
 // The zone's row, or null when the zone has none.
 const FIELDER_ROW *find_fielder_row(const FIELDER_TABLE &table, int32_t zone);
 int32_t fielder_row_total(const FIELDER_ROW &row);
+
+// The row of the zone, with its weights' sum, in the bases-loaded or the
+// plain table of the side and type: find_fielder_row's and
+// fielder_row_total's answers, worked out once for every zone of the
+// tables, as the engine asks for one on every ball in play. A side or
+// type out of range has no row.
+struct FIELDER_ROW_AND_TOTAL {
+    const FIELDER_ROW *row;
+    int32_t total;
+};
+FIELDER_ROW_AND_TOTAL indexed_fielder_row(bool bases_loaded, int side, int type, int32_t zone);
 // The position whose cumulative weight first reaches the draw; a draw
 // above the total takes the last position with a weight.
 int32_t pick_fielder(const FIELDER_ROW &row, int32_t draw);

@@ -1,6 +1,8 @@
 // batted_ball_tables_lookup.cpp - the search over a zone table's bounds.
 #include "engine/model/batted_ball_tables.h"
 
+#include <array>
+
 int32_t look_up_zone(const ZONE_TABLE &table, int32_t draw)
 {
     if (!table.rows || table.count <= 0)
@@ -54,4 +56,61 @@ int32_t pick_fielder(const FIELDER_ROW &row, int32_t draw)
             return position;
     }
     return last;
+}
+
+namespace {
+
+// Zones below this are answered from the index; every zone the tables
+// name is (the catcher's foul pop, 86, the highest).
+constexpr int32_t INDEXED_ZONES = 96;
+
+struct INDEXED_ROW {
+    int32_t row;   // -1 where the table has none
+    int32_t total;
+};
+
+using FIELDER_ZONE_INDEX = std::array<std::array<std::array<std::array<INDEXED_ROW, INDEXED_ZONES>,
+                                                            BATTED_BALL_TYPE_COUNT>, 2>, 2>;
+
+const FIELDER_TABLE &fielder_table(bool bases_loaded, int side, int type)
+{
+    return bases_loaded ? BASES_LOADED_FIELDER_TABLES[side][type] : FIELDER_TABLES[side][type];
+}
+
+// Each answer is the search's own, so the index cannot differ from it.
+const FIELDER_ZONE_INDEX &fielder_zone_index()
+{
+    static const FIELDER_ZONE_INDEX index = [] {
+        FIELDER_ZONE_INDEX built{};
+        for (int loaded = 0; loaded < 2; ++loaded)
+            for (int side = 0; side < 2; ++side)
+                for (int type = 0; type < BATTED_BALL_TYPE_COUNT; ++type) {
+                    const FIELDER_TABLE &table = fielder_table(loaded != 0, side, type);
+                    for (int32_t zone = 0; zone < INDEXED_ZONES; ++zone) {
+                        const FIELDER_ROW *row = find_fielder_row(table, zone);
+                        built[loaded][side][type][zone] = row ? INDEXED_ROW{static_cast<int32_t>(row - table.rows),
+                                                                             fielder_row_total(*row)}
+                                                              : INDEXED_ROW{-1, 0};
+                    }
+                }
+        return built;
+    }();
+    return index;
+}
+
+}   // namespace
+
+FIELDER_ROW_AND_TOTAL indexed_fielder_row(bool bases_loaded, int side, int type, int32_t zone)
+{
+    if (side < 0 || side > 1 || type < 0 || type >= BATTED_BALL_TYPE_COUNT)
+        return {nullptr, 0};
+    const FIELDER_TABLE &table = fielder_table(bases_loaded, side, type);
+    if (zone < 0 || zone >= INDEXED_ZONES) {
+        const FIELDER_ROW *row = find_fielder_row(table, zone);
+        return {row, row ? fielder_row_total(*row) : 0};
+    }
+    const INDEXED_ROW &indexed = fielder_zone_index()[bases_loaded ? 1 : 0][side][type][zone];
+    if (indexed.row < 0)
+        return {nullptr, 0};
+    return {table.rows + indexed.row, indexed.total};
 }
