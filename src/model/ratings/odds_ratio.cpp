@@ -45,9 +45,10 @@ constexpr double SMALLEST_QUICK_RATE = 1e-100;
 // a half it rounds as the extended figure does.
 constexpr double QUICK_ROUNDING_MARGIN = 1e-6;
 
+// The range first: the engine's rates are seldom exactly 0.
 bool quick_rate(double rate)
 {
-    return rate == 0 || (rate >= SMALLEST_QUICK_RATE && rate <= 1);
+    return (rate >= SMALLEST_QUICK_RATE && rate <= 1) || rate == 0;
 }
 
 }   // namespace
