@@ -37,6 +37,39 @@ extern const ZONE_TABLE ZONE_TABLES[ZONE_GROUP_COUNT][2][BATTED_BALL_TYPE_COUNT]
 // the same result as walking the rows in order.
 int32_t look_up_zone(const ZONE_TABLE &table, int32_t draw);
 
+// look_up_zone's answers through buckets of draws, each holding the first
+// row a draw in it can take, walked from there: the engine looks up a zone
+// on every ball in play. A table whose bounds ever fall, and a draw
+// outside 0..ZONE_DRAW_SIZE + 1, go to the search itself.
+class ZONE_DRAW_INDEX {
+public:
+    ZONE_DRAW_INDEX() = default;   // no table: every draw goes to the search
+    explicit ZONE_DRAW_INDEX(const ZONE_TABLE &table);
+
+    int32_t zone_of(int32_t draw) const
+    {
+        if (!walkable_ || draw < 0 || draw > ZONE_DRAW_SIZE + 1)
+            return look_up_zone(table_, draw);
+        int32_t row = first_row_[draw >> BUCKET_SHIFT];
+        const int32_t last = table_.count - 1;
+        while (row < last && draw > table_.rows[row].bound)
+            ++row;
+        return table_.rows[row].zone;
+    }
+
+private:
+    static constexpr int32_t BUCKET_SHIFT = 10;
+    static constexpr int32_t BUCKETS = ((ZONE_DRAW_SIZE + 1) >> BUCKET_SHIFT) + 1;
+
+    ZONE_TABLE table_{nullptr, 0};
+    bool walkable_ = false;
+    uint8_t first_row_[BUCKETS] = {};
+};
+
+// The zone of a draw in the zone table of a group, side and type, through
+// that table's index.
+int32_t indexed_zone(ZONE_GROUP group, int side, int type, int32_t draw);
+
 // ---- Fielder weight rows: for a zone, the weight of each fielding
 // position 1..9 (index 0 unused); the draw size is their sum.
 struct FIELDER_ROW {

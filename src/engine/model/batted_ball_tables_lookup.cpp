@@ -19,6 +19,40 @@ int32_t look_up_zone(const ZONE_TABLE &table, int32_t draw)
     return table.rows[low].zone;
 }
 
+ZONE_DRAW_INDEX::ZONE_DRAW_INDEX(const ZONE_TABLE &table) : table_(table)
+{
+    if (!table.rows || table.count <= 0 || table.count > 256)
+        return;
+    for (int32_t row = 1; row < table.count; ++row)
+        if (table.rows[row].bound < table.rows[row - 1].bound)
+            return;
+    // A bucket's first row: every row before it ends below the bucket's
+    // lowest draw, so a draw in the bucket cannot take it.
+    const int32_t last = table.count - 1;
+    int32_t row = 0;
+    for (int32_t bucket = 0; bucket < BUCKETS; ++bucket) {
+        while (row < last && table.rows[row].bound < (bucket << BUCKET_SHIFT))
+            ++row;
+        first_row_[bucket] = static_cast<uint8_t>(row);
+    }
+    walkable_ = true;
+}
+
+int32_t indexed_zone(ZONE_GROUP group, int side, int type, int32_t draw)
+{
+    using GROUP_INDEXES = std::array<std::array<std::array<ZONE_DRAW_INDEX, BATTED_BALL_TYPE_COUNT>, 2>,
+                                     ZONE_GROUP_COUNT>;
+    static const GROUP_INDEXES indexes = [] {
+        GROUP_INDEXES built;
+        for (int g = 0; g < ZONE_GROUP_COUNT; ++g)
+            for (int s = 0; s < 2; ++s)
+                for (int t = 0; t < BATTED_BALL_TYPE_COUNT; ++t)
+                    built[g][s][t] = ZONE_DRAW_INDEX(ZONE_TABLES[g][s][t]);
+        return built;
+    }();
+    return indexes[group][side][type].zone_of(draw);
+}
+
 const FIELDER_ROW *find_fielder_row(const FIELDER_TABLE &table, int32_t zone)
 {
     int32_t low = 0;
