@@ -38,19 +38,30 @@ ZONE_DRAW_INDEX::ZONE_DRAW_INDEX(const ZONE_TABLE &table) : table_(table)
     walkable_ = true;
 }
 
+namespace {
+
+using GROUP_ZONE_INDEXES =
+    std::array<std::array<std::array<ZONE_DRAW_INDEX, BATTED_BALL_TYPE_COUNT>, 2>, ZONE_GROUP_COUNT>;
+
+GROUP_ZONE_INDEXES build_zone_indexes()
+{
+    GROUP_ZONE_INDEXES built;
+    for (int group = 0; group < ZONE_GROUP_COUNT; ++group)
+        for (int side = 0; side < 2; ++side)
+            for (int type = 0; type < BATTED_BALL_TYPE_COUNT; ++type)
+                built[group][side][type] = ZONE_DRAW_INDEX(ZONE_TABLES[group][side][type]);
+    return built;
+}
+
+// Built as the program starts, from tables set before any code runs (they
+// are constants), so no ask has to test whether it is ready.
+const GROUP_ZONE_INDEXES ZONE_INDEXES = build_zone_indexes();
+
+}   // namespace
+
 int32_t indexed_zone(ZONE_GROUP group, int side, int type, int32_t draw)
 {
-    using GROUP_INDEXES = std::array<std::array<std::array<ZONE_DRAW_INDEX, BATTED_BALL_TYPE_COUNT>, 2>,
-                                     ZONE_GROUP_COUNT>;
-    static const GROUP_INDEXES indexes = [] {
-        GROUP_INDEXES built;
-        for (int g = 0; g < ZONE_GROUP_COUNT; ++g)
-            for (int s = 0; s < 2; ++s)
-                for (int t = 0; t < BATTED_BALL_TYPE_COUNT; ++t)
-                    built[g][s][t] = ZONE_DRAW_INDEX(ZONE_TABLES[g][s][t]);
-        return built;
-    }();
-    return indexes[group][side][type].zone_of(draw);
+    return ZONE_INDEXES[group][side][type].zone_of(draw);
 }
 
 const FIELDER_ROW *find_fielder_row(const FIELDER_TABLE &table, int32_t zone)
@@ -112,25 +123,25 @@ const FIELDER_TABLE &fielder_table(bool bases_loaded, int side, int type)
 }
 
 // Each answer is the search's own, so the index cannot differ from it.
-const FIELDER_ZONE_INDEX &fielder_zone_index()
+FIELDER_ZONE_INDEX build_fielder_zone_index()
 {
-    static const FIELDER_ZONE_INDEX index = [] {
-        FIELDER_ZONE_INDEX built{};
-        for (int loaded = 0; loaded < 2; ++loaded)
-            for (int side = 0; side < 2; ++side)
-                for (int type = 0; type < BATTED_BALL_TYPE_COUNT; ++type) {
-                    const FIELDER_TABLE &table = fielder_table(loaded != 0, side, type);
-                    for (int32_t zone = 0; zone < INDEXED_ZONES; ++zone) {
-                        const FIELDER_ROW *row = find_fielder_row(table, zone);
-                        built[loaded][side][type][zone] = row ? INDEXED_ROW{static_cast<int32_t>(row - table.rows),
-                                                                             fielder_row_total(*row)}
-                                                              : INDEXED_ROW{-1, 0};
-                    }
+    FIELDER_ZONE_INDEX built{};
+    for (int loaded = 0; loaded < 2; ++loaded)
+        for (int side = 0; side < 2; ++side)
+            for (int type = 0; type < BATTED_BALL_TYPE_COUNT; ++type) {
+                const FIELDER_TABLE &table = fielder_table(loaded != 0, side, type);
+                for (int32_t zone = 0; zone < INDEXED_ZONES; ++zone) {
+                    const FIELDER_ROW *row = find_fielder_row(table, zone);
+                    built[loaded][side][type][zone] =
+                        row ? INDEXED_ROW{static_cast<int32_t>(row - table.rows), fielder_row_total(*row)}
+                            : INDEXED_ROW{-1, 0};
                 }
-        return built;
-    }();
-    return index;
+            }
+    return built;
 }
+
+// As the zone indexes: built as the program starts, from constant tables.
+const FIELDER_ZONE_INDEX FIELDER_INDEX = build_fielder_zone_index();
 
 }   // namespace
 
@@ -143,7 +154,7 @@ FIELDER_ROW_AND_TOTAL indexed_fielder_row(bool bases_loaded, int side, int type,
         const FIELDER_ROW *row = find_fielder_row(table, zone);
         return {row, row ? fielder_row_total(*row) : 0};
     }
-    const INDEXED_ROW &indexed = fielder_zone_index()[bases_loaded ? 1 : 0][side][type][zone];
+    const INDEXED_ROW &indexed = FIELDER_INDEX[bases_loaded ? 1 : 0][side][type][zone];
     if (indexed.row < 0)
         return {nullptr, 0};
     return {table.rows + indexed.row, indexed.total};
