@@ -96,11 +96,22 @@ int32_t fielder_row_total(const FIELDER_ROW &row);
 // fielder_row_total's answers, worked out once for every zone of the
 // tables, as the engine asks for one on every ball in play. A side or
 // type out of range has no row.
+// With it, from the index, the row's positions that have a weight, in
+// order, and the running sum of the weights at each: pick_fielder's walk
+// without the positions it passes over.
+struct FIELDER_PICKS {
+    int32_t count;
+    uint8_t position[9];
+    int32_t running[9];
+};
 struct FIELDER_ROW_AND_TOTAL {
     const FIELDER_ROW *row;
     int32_t total;
+    const FIELDER_PICKS *picks;   // null for a zone beyond the index
 };
 FIELDER_ROW_AND_TOTAL indexed_fielder_row(bool bases_loaded, int side, int type, int32_t zone);
+// pick_fielder's answer for the found row.
+int32_t pick_indexed_fielder(const FIELDER_ROW_AND_TOTAL &found, int32_t draw);
 // The position whose cumulative weight first reaches the draw; a draw
 // above the total takes the last position with a weight.
 int32_t pick_fielder(const FIELDER_ROW &row, int32_t draw);

@@ -112,7 +112,23 @@ constexpr int32_t INDEXED_ZONES = 96;
 struct INDEXED_ROW {
     int32_t row;   // -1 where the table has none
     int32_t total;
+    FIELDER_PICKS picks;
 };
+
+FIELDER_PICKS picks_of(const FIELDER_ROW &row)
+{
+    FIELDER_PICKS picks{};
+    int32_t running = 0;
+    for (int position = 1; position <= 9; ++position) {
+        if (row.weights[position] <= 0)
+            continue;
+        running += row.weights[position];
+        picks.position[picks.count] = static_cast<uint8_t>(position);
+        picks.running[picks.count] = running;
+        ++picks.count;
+    }
+    return picks;
+}
 
 using FIELDER_ZONE_INDEX = std::array<std::array<std::array<std::array<INDEXED_ROW, INDEXED_ZONES>,
                                                             BATTED_BALL_TYPE_COUNT>, 2>, 2>;
@@ -132,9 +148,10 @@ FIELDER_ZONE_INDEX build_fielder_zone_index()
                 const FIELDER_TABLE &table = fielder_table(loaded != 0, side, type);
                 for (int32_t zone = 0; zone < INDEXED_ZONES; ++zone) {
                     const FIELDER_ROW *row = find_fielder_row(table, zone);
-                    built[loaded][side][type][zone] =
-                        row ? INDEXED_ROW{static_cast<int32_t>(row - table.rows), fielder_row_total(*row)}
-                            : INDEXED_ROW{-1, 0};
+                    INDEXED_ROW &indexed = built[loaded][side][type][zone];
+                    indexed = row ? INDEXED_ROW{static_cast<int32_t>(row - table.rows), fielder_row_total(*row),
+                                                picks_of(*row)}
+                                  : INDEXED_ROW{-1, 0, {}};
                 }
             }
     return built;
@@ -148,14 +165,27 @@ const FIELDER_ZONE_INDEX FIELDER_INDEX = build_fielder_zone_index();
 FIELDER_ROW_AND_TOTAL indexed_fielder_row(bool bases_loaded, int side, int type, int32_t zone)
 {
     if (side < 0 || side > 1 || type < 0 || type >= BATTED_BALL_TYPE_COUNT)
-        return {nullptr, 0};
+        return {nullptr, 0, nullptr};
     const FIELDER_TABLE &table = fielder_table(bases_loaded, side, type);
     if (zone < 0 || zone >= INDEXED_ZONES) {
         const FIELDER_ROW *row = find_fielder_row(table, zone);
-        return {row, row ? fielder_row_total(*row) : 0};
+        return {row, row ? fielder_row_total(*row) : 0, nullptr};
     }
     const INDEXED_ROW &indexed = FIELDER_INDEX[bases_loaded ? 1 : 0][side][type][zone];
     if (indexed.row < 0)
-        return {nullptr, 0};
-    return {table.rows + indexed.row, indexed.total};
+        return {nullptr, 0, nullptr};
+    return {table.rows + indexed.row, indexed.total, &indexed.picks};
+}
+
+int32_t pick_indexed_fielder(const FIELDER_ROW_AND_TOTAL &found, int32_t draw)
+{
+    if (!found.picks)
+        return pick_fielder(*found.row, draw);
+    const FIELDER_PICKS &picks = *found.picks;
+    // A draw above the total takes the last position with a weight, as the
+    // walk's does.
+    for (int32_t k = 0; k < picks.count; ++k)
+        if (draw <= picks.running[k])
+            return picks.position[k];
+    return picks.count > 0 ? picks.position[picks.count - 1] : 0;
 }

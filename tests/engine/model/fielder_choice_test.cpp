@@ -134,7 +134,12 @@ TEST(FielderChoice, TheIndexedRowIsTheSearchedRowAndItsTotal)
                     const FIELDER_ROW_AND_TOTAL indexed = indexed_fielder_row(loaded != 0, side, type, zone);
                     ASSERT_EQ(indexed.row, row);
                     EXPECT_EQ(indexed.total, row ? fielder_row_total(*row) : 0);
-                    found += row ? 1 : 0;
+                    if (!row)
+                        continue;
+                    ++found;
+                    // Every draw the engine gives (1..total + 1) and beyond.
+                    for (int32_t draw = -2; draw <= indexed.total + 3; ++draw)
+                        ASSERT_EQ(pick_indexed_fielder(indexed, draw), pick_fielder(*row, draw)) << "draw " << draw;
                 }
             }
     EXPECT_GT(found, 400);
