@@ -100,8 +100,28 @@ void record_out(GAME *game)
         if (fielding_credits_regular_season(game) && game->league)
             game->league->add_to_pitching_totals(out);
     }
-    for (int position = 1; position <= 9; ++position)
-        credit(game, position, [](auto &line) { add_third(line); });
+    // What the lines' writes cannot change is read once for the nine: the
+    // fielding team, the game's type and the league's lines it counts in.
+    const TEAM *team = game->teams[game->fielding_side];
+    if (!team)
+        return;
+    const bool regular = fielding_credits_regular_season(game);
+    FIELDING_STATS *league_lines = nullptr;
+    if (game->league)
+        league_lines = regular            ? game->league->league_fielding_stats
+                       : exhibition(game) ? game->league->exhibition_fielding_stats
+                                          : nullptr;
+    for (int position = 1; position <= 9; ++position) {
+        PLAYER *player = team->position_player[position];
+        if (!player)
+            continue;
+        if (player->cur_game_fielding_line)
+            add_third(*player->cur_game_fielding_line);
+        if (regular && player->cur_season_fielding_line)
+            add_third(*player->cur_season_fielding_line);
+        if (league_lines)
+            add_third(league_lines[position]);
+    }
 }
 
 void credit_assist(GAME *game, int position)

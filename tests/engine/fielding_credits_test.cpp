@@ -65,6 +65,54 @@ TEST_F(FieldingCredits, OnlyRegularSeasonAndExhibitionGamesReachTheLeague)
     }
 }
 
+int thirds(const BASIC_FIELDING_STATS &line)
+{
+    return 3 * line.ip + line.ipf;
+}
+
+TEST_F(FieldingCredits, AnOutIsAThirdInEachLineItsGameTypeCountsIn)
+{
+    struct CASE {
+        int16_t type;
+        int season;
+        int league;
+        int exhibition;
+    };
+    const CASE cases[] = {{GT_REGULAR, 1, 1, 0}, {GT_EXHIBITION, 0, 0, 1}, {GT_SPRING, 0, 0, 0},
+                          {GT_PLAYOFF, 0, 0, 0}};
+    constexpr int VACATED = 4;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.type);
+        for (int position = 1; position <= 9; ++position) {
+            league->league_fielding_stats[position] = FIELDING_STATS();
+            league->exhibition_fielding_stats[position] = FIELDING_STATS();
+        }
+        start(&add_game(c.type, 7, 1 + c.type));
+        PLAYER *vacated = fielder(VACATED);
+        // A season line of the test's own, a third in already.
+        BASIC_FIELDING_STATS season[10] = {};
+        int game_before[10] = {};
+        for (int position = 1; position <= 9; ++position) {
+            season[position].ipf = 1;
+            fielder(position)->cur_season_fielding_line = &season[position];
+            game_before[position] = thirds(*fielder(position)->cur_game_fielding_line);
+        }
+        made->teams[made->fielding_side]->position_player[VACATED] = nullptr;
+        record_out(made.get());
+        made->teams[made->fielding_side]->position_player[VACATED] = vacated;
+        for (int position = 1; position <= 9; ++position) {
+            SCOPED_TRACE(position);
+            const int counted = position == VACATED ? 0 : 1;
+            EXPECT_EQ(thirds(*fielder(position)->cur_game_fielding_line) - game_before[position], counted);
+            EXPECT_EQ(thirds(season[position]), 1 + counted * c.season);
+            EXPECT_EQ(league->league_fielding_stats[position].ipf, counted * c.league);
+            EXPECT_EQ(league->exhibition_fielding_stats[position].ipf, counted * c.exhibition);
+            fielder(position)->cur_season_fielding_line = nullptr;
+        }
+        finish_game(made.get());
+    }
+}
+
 TEST_F(FieldingCredits, AnErrorTheBatterReachesOnCountsAsReachedOnError)
 {
     start();

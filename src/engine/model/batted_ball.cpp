@@ -43,8 +43,7 @@ int32_t draw_type(const TYPE_ROW &row)
 
 int32_t draw_zone(ZONE_GROUP group, bool bats_left, int32_t type)
 {
-    const ZONE_TABLE &table = ZONE_TABLES[group][bats_left ? 1 : 0][type];
-    return look_up_zone(table, engine_draw(ZONE_DRAW_SIZE));
+    return indexed_zone(group, bats_left ? 1 : 0, type, engine_draw(ZONE_DRAW_SIZE));
 }
 
 const TYPE_ROW &hit_types(int32_t outcome)

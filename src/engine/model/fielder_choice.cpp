@@ -78,14 +78,14 @@ int32_t choose_from_table(const FIELDER_CHOICE &choice)
     if (choice.type == BB_GROUNDBALL && choose_ground_ball_by_code(choice, &fielder))
         return fielder;
     const int side = choice.bats_left ? 1 : 0;
-    const FIELDER_ROW *row = nullptr;
+    FIELDER_ROW_AND_TOTAL found{nullptr, 0, nullptr};
     if (choice.bases_loaded)
-        row = find_fielder_row(BASES_LOADED_FIELDER_TABLES[side][choice.type], choice.zone);
-    if (!row)
-        row = find_fielder_row(FIELDER_TABLES[side][choice.type], choice.zone);
-    if (!row)
+        found = indexed_fielder_row(true, side, choice.type, choice.zone);
+    if (!found.row)
+        found = indexed_fielder_row(false, side, choice.type, choice.zone);
+    if (!found.row)
         return 0;
-    return pick_fielder(*row, engine_draw(fielder_row_total(*row)));
+    return pick_indexed_fielder(found, engine_draw(found.total));
 }
 
 int32_t gap_draw()

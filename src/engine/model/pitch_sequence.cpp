@@ -296,9 +296,8 @@ int choose_pitch_type(const GAME *game)
     int primary_chance = 75;
     const bool knuckleballer = pitcher->true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] != 0;
     if (!knuckleballer || pitcher->hidden_number_1 % 3 == 1) {
-        const int velocity = pitcher->true_pitching_ratings.misc.velocity;
         const bool first_pitcher = game->pitchers_used[game->fielding_side].count() <= 1;
-        primary_chance = round_to_int(1.2 * velocity) + (first_pitcher ? 45 : 55);
+        primary_chance = velocity_share(pitcher->true_pitching_ratings.misc.velocity) + (first_pitcher ? 45 : 55);
     }
     if (pitchers_count(game))
         primary_chance -= 15;
@@ -323,25 +322,42 @@ int choose_pitch_type(const GAME *game)
 
 }   // namespace
 
+namespace {
+
+// Each velocity class's slowest fastball and the draw above it.
+struct BASE_SPEED {
+    uint8_t slowest;
+    uint8_t spread;
+};
+
+constexpr int LAST_VELOCITY_CLASS = 20;
+
+constexpr auto BASE_SPEEDS = [] {
+    std::array<BASE_SPEED, LAST_VELOCITY_CLASS + 1> speeds{};
+    speeds[0] = {70, 5};
+    speeds[1] = {75, 5};
+    speeds[2] = {79, 4};
+    for (int velocity_class = 3; velocity_class <= 8; ++velocity_class)
+        speeds[velocity_class] = {static_cast<uint8_t>(78 + velocity_class), 3};
+    speeds[9] = {88, 2};
+    for (int velocity_class = 10; velocity_class <= 19; ++velocity_class)
+        speeds[velocity_class] = {static_cast<uint8_t>(79 + velocity_class), 3};
+    speeds[20] = {100, 3};
+    return speeds;
+}();
+
+}   // namespace
+
 int pitch_base_speed(int velocity_class, bool *adjust_fast)
 {
+    // A class outside the table throws 75 and draws nothing.
+    if (velocity_class < 0 || velocity_class > LAST_VELOCITY_CLASS) {
+        *adjust_fast = false;
+        return 75;
+    }
     *adjust_fast = true;
-    if (velocity_class == 0)
-        return 70 + d(5);
-    if (velocity_class == 1)
-        return 75 + d(5);
-    if (velocity_class == 2)
-        return 79 + d(4);
-    if (velocity_class >= 3 && velocity_class <= 8)
-        return 78 + velocity_class + d(3);
-    if (velocity_class == 9)
-        return 88 + d(2);
-    if (velocity_class >= 10 && velocity_class <= 19)
-        return 79 + velocity_class + d(3);
-    if (velocity_class == 20)
-        return 100 + d(3);
-    *adjust_fast = false;
-    return 75;
+    const BASE_SPEED &speed = BASE_SPEEDS[velocity_class];
+    return speed.slowest + d(speed.spread);
 }
 
 namespace {

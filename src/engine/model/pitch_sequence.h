@@ -48,6 +48,12 @@ void count_pitch(GAME *game);
 // other class, which then skips the fast-pitch rule); the speed of an
 // off-speed pitch type before its random spread.
 int pitch_base_speed(int velocity_class, bool *adjust_fast);
+// 1.2 times a velocity rating, rounded: 6v / 5 is never within a fifth of
+// a half, so integers give it without the floating point.
+inline int velocity_share(uint8_t velocity)
+{
+    return (6 * velocity + 2) / 5;
+}
 int off_speed_before_spread(int speed, int pitch_type, int hidden_number);
 // The plate appearance's pitches go back to the store.
 void free_pa_pitches(GAME *game);

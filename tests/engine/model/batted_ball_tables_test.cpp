@@ -142,6 +142,45 @@ TEST(BattedBallTables, SearchTakesTheWalksRowAndTheLastForTheExtraDraw)
         }
 }
 
+// The index against the search at every draw a ball can take and past its
+// ends: the engine's tables, and small ones that reach its edges (rows
+// crowded into one bucket, a bound on a bucket's first draw, one row, a
+// falling bound, no rows).
+TEST(BattedBallTables, TheIndexedZoneIsTheSearchedZoneAtEveryDraw)
+{
+    const auto same_everywhere = [](const ZONE_TABLE &table, const ZONE_DRAW_INDEX &index) {
+        for (int32_t draw = -3; draw <= ZONE_DRAW_SIZE + 4; ++draw)
+            if (index.zone_of(draw) != look_up_zone(table, draw)) {
+                ADD_FAILURE() << "draw " << draw << ": " << index.zone_of(draw) << " against "
+                              << look_up_zone(table, draw);
+                return;
+            }
+    };
+    int tables = 0;
+    for (int group = 0; group < ZONE_GROUP_COUNT; ++group)
+        for (int side = 0; side < 2; ++side)
+            for (int type = 0; type < BATTED_BALL_TYPE_COUNT; ++type) {
+                SCOPED_TRACE("group " + std::to_string(group) + " side " + std::to_string(side) + " type "
+                             + std::to_string(type));
+                const ZONE_TABLE &table = ZONE_TABLES[group][side][type];
+                tables += table.rows ? 1 : 0;
+                same_everywhere(table, ZONE_DRAW_INDEX(table));
+                for (const int32_t draw : {1, 1024, 50000, ZONE_DRAW_SIZE, ZONE_DRAW_SIZE + 1})
+                    ASSERT_EQ(indexed_zone(static_cast<ZONE_GROUP>(group), side, type, draw),
+                              look_up_zone(table, draw));
+            }
+    EXPECT_GT(tables, 20);
+    const ZONE_ROW crowded[] = {{3, 11}, {5, 12}, {1023, 13}, {1024, 14}, {1025, 15}, {2048, 16}, {99999, 17},
+                                {100000, 18}};
+    const ZONE_ROW one[] = {{100000, 40}};
+    const ZONE_ROW falling[] = {{90000, 1}, {10000, 2}, {20000, 3}, {100000, 4}};
+    for (const ZONE_TABLE &table : {ZONE_TABLE{crowded, 8}, ZONE_TABLE{crowded, 3}, ZONE_TABLE{one, 1},
+                                    ZONE_TABLE{falling, 4}, ZONE_TABLE{nullptr, 0}}) {
+        SCOPED_TRACE(table.count);
+        same_everywhere(table, ZONE_DRAW_INDEX(table));
+    }
+}
+
 TEST(BattedBallTables, GroundBallSinglesKeepTheirMainShares)
 {
     const auto share = [](int side, const char *code) {

@@ -117,6 +117,36 @@ TEST(FielderChoice, FielderRowsKeepTheirForm)
     EXPECT_EQ(ground->weights[4], 1382);
 }
 
+// Every zone a choice can carry, in and beyond the indexed span, against
+// the search over the table itself.
+TEST(FielderChoice, TheIndexedRowIsTheSearchedRowAndItsTotal)
+{
+    int found = 0;
+    for (int loaded = 0; loaded < 2; ++loaded)
+        for (int side = 0; side < 2; ++side)
+            for (int type = 0; type < BATTED_BALL_TYPE_COUNT; ++type) {
+                const FIELDER_TABLE &table =
+                    loaded ? BASES_LOADED_FIELDER_TABLES[side][type] : FIELDER_TABLES[side][type];
+                for (int32_t zone = -3; zone < 140; ++zone) {
+                    SCOPED_TRACE("loaded " + std::to_string(loaded) + " side " + std::to_string(side) + " type "
+                                 + std::to_string(type) + " zone " + std::to_string(zone));
+                    const FIELDER_ROW *row = find_fielder_row(table, zone);
+                    const FIELDER_ROW_AND_TOTAL indexed = indexed_fielder_row(loaded != 0, side, type, zone);
+                    ASSERT_EQ(indexed.row, row);
+                    EXPECT_EQ(indexed.total, row ? fielder_row_total(*row) : 0);
+                    if (!row)
+                        continue;
+                    ++found;
+                    // Every draw the engine gives (1..total + 1) and beyond.
+                    for (int32_t draw = -2; draw <= indexed.total + 3; ++draw)
+                        ASSERT_EQ(pick_indexed_fielder(indexed, draw), pick_fielder(*row, draw)) << "draw " << draw;
+                }
+            }
+    EXPECT_GT(found, 400);
+    EXPECT_EQ(indexed_fielder_row(false, 2, BB_GROUNDBALL, 12).row, nullptr);
+    EXPECT_EQ(indexed_fielder_row(false, 0, BATTED_BALL_TYPE_COUNT, 12).row, nullptr);
+}
+
 TEST(FielderChoice, BallSpeedFollowsTypeAndDepth)
 {
     set_game_random_seed(5);

@@ -185,6 +185,54 @@ TEST_F(PitchSequence, SpeedsByClassAndType)
     }
 }
 
+// Each class's slowest fastball and its one draw above it; outside 0..20
+// the speed is 75 with no draw.
+TEST(PitchSpeeds, EachVelocityClassDrawsOnceAboveItsSlowestFastball)
+{
+    const auto expected = [](int velocity_class, int *spread) {
+        *spread = 3;
+        if (velocity_class == 0 || velocity_class == 1) {
+            *spread = 5;
+            return velocity_class == 0 ? 70 : 75;
+        }
+        if (velocity_class == 2) {
+            *spread = 4;
+            return 79;
+        }
+        if (velocity_class == 9) {
+            *spread = 2;
+            return 88;
+        }
+        if (velocity_class == 20)
+            return 100;
+        if (velocity_class >= 3 && velocity_class <= 19)
+            return velocity_class + (velocity_class <= 8 ? 78 : 79);
+        *spread = 0;
+        return 75;
+    };
+    for (int velocity_class = -2; velocity_class <= 25; ++velocity_class) {
+        SCOPED_TRACE(velocity_class);
+        int spread = 0;
+        const int slowest = expected(velocity_class, &spread);
+        for (uint32_t seed : {1u, 77u, 1901u, 40000u}) {
+            set_game_random_seed(seed);
+            const int draw = get_random_number(spread);
+            const uint32_t after = get_game_random_state();
+            set_game_random_seed(seed);
+            bool adjust_fast = spread == 0;
+            EXPECT_EQ(pitch_base_speed(velocity_class, &adjust_fast), slowest + draw);
+            EXPECT_EQ(adjust_fast, spread != 0);
+            EXPECT_EQ(get_game_random_state(), after);
+        }
+    }
+}
+
+TEST(PitchSpeeds, TheVelocityShareIsTheRoundedProductForEveryRating)
+{
+    for (int velocity = 0; velocity <= 255; ++velocity)
+        ASSERT_EQ(velocity_share(static_cast<uint8_t>(velocity)), round_to_int(1.2 * velocity)) << velocity;
+}
+
 TEST_F(PitchSequence, UnseenPitchesKeepTheMiddleCells)
 {
     ASSERT_TRUE(made->automatic);
