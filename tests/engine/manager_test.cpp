@@ -514,6 +514,54 @@ TEST_F(Manager, AKeptBattingCallStandsWhileTheInfieldItReadStays)
     EXPECT_EQ(made->kept_batting_call, 0);
 }
 
+// Each thing the call reads that the step's work may move between the two
+// calls, moved alone, has the call made afresh; so does the other side's
+// place in its order, which lies among the situation's bytes compared.
+TEST_F(Manager, AKeptBattingCallIsMadeAfreshWhenAnyOfItsReadingMoves)
+{
+    struct CASE {
+        const char *name;
+        void (*move)(GAME *game, PLAYER *other);
+        bool kept;
+    };
+    const CASE cases[] = {
+        {"nothing", [](GAME *, PLAYER *) {}, true},
+        {"the outfield", [](GAME *game, PLAYER *) { game->outfield_alignment = OF_DEEP; }, true},
+        {"the batter", [](GAME *game, PLAYER *other) { game->batter = other; }, false},
+        {"first", [](GAME *game, PLAYER *other) { game->runner[0] = other; }, false},
+        {"second", [](GAME *game, PLAYER *other) { game->runner[1] = other; }, false},
+        {"third", [](GAME *game, PLAYER *other) { game->runner[2] = other; }, false},
+        {"the pitcher", [](GAME *game, PLAYER *other) { game->pitcher = other; }, false},
+        {"the outs", [](GAME *game, PLAYER *) { game->outs = 1; }, false},
+        {"the balls", [](GAME *game, PLAYER *) { game->balls = 1; }, false},
+        {"the strikes", [](GAME *game, PLAYER *) { game->strikes = 1; }, false},
+        {"the batting side", [](GAME *game, PLAYER *) { game->batting_side = 1; }, false},
+        {"the order", [](GAME *game, PLAYER *) { ++game->batting_order_pos[0]; }, false},
+        {"the other order", [](GAME *game, PLAYER *) { ++game->batting_order_pos[1]; }, false},
+        {"the infield", [](GAME *game, PLAYER *) { game->infield_alignment = IF_NORMAL; }, false},
+        {"a bunt tried", [](GAME *game, PLAYER *) { game->bunt_attempted = 1; }, false},
+    };
+    PLAYER *batter = up(0);
+    PLAYER *other = hitter(5);
+    for (const CASE &c : cases) {
+        up(0);
+        made->batting_side = 0;
+        made->outs = 0;
+        made->runner[0] = made->runner[1] = made->runner[2] = nullptr;
+        made->infield_alignment = IF_THIRD_BASEMAN_IN;   // no bunt for a hit: nothing drawn
+        made->bunt_attempted = 0;
+        PLAYER *const pitcher = made->pitcher;
+        const int16_t other_order = made->batting_order_pos[1];
+        decide_batting_order_before_changes(made.get());
+        ASSERT_EQ(made->kept_batting_call, BO_SWING_AWAY) << c.name;
+        c.move(made.get(), other);
+        EXPECT_EQ(take_kept_batting_call(made.get()), c.kept) << c.name;
+        made->pitcher = pitcher;
+        made->batting_order_pos[1] = other_order;
+        made->batter = batter;
+    }
+}
+
 // ---- substitutions
 
 TEST_F(Manager, OnlyAnInjuredBatterIsReplacedAfterTheFirstPitch)
