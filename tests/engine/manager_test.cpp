@@ -600,6 +600,50 @@ TEST_F(Manager, APinchHitSliderOfMinusFourWaitsForTheNinth)
     }
 }
 
+// Before the 6th inning a position player is hit for only to rest him in
+// an All-Star or spring game; from the 6th a blowout may draw for it. The
+// pitcher's turn is weighed in any inning: a starter knocked about is hit
+// for in the 2nd.
+TEST_F(Manager, BeforeTheSixthAPositionPlayerIsHitForOnlyToRestHim)
+{
+    for (int slot = FIRST_RESERVE; slot < FIRST_RESERVE + 4; ++slot)
+        roster(batting(), slot)->values.offensive_value_vsl = roster(batting(), slot)->values.offensive_value_vsr = 900;
+    enum OUTCOME { NO_DRAW, DRAWS, WANTED };
+    struct CASE {
+        int16_t type;
+        int inning, home_runs, slot;
+        OUTCOME outcome;
+    };
+    const CASE cases[] = {
+        {GT_REGULAR, 5, 10, 3, NO_DRAW}, {GT_REGULAR, 6, 10, 3, DRAWS},  {GT_ALLSTAR, 4, 0, 3, WANTED},
+        {GT_SPRING, 5, 0, 3, WANTED},    {GT_ALLSTAR, 3, 0, 3, NO_DRAW}, {GT_REGULAR, 2, 0, 8, WANTED},
+    };
+    const int side = made->batting_side;
+    ASSERT_EQ(made->pitcher_batting_slot[side], 8);
+    BASIC_PITCHING_STATS &line = line_of(batting().position_player[GP_PITCHER]);
+    line.ha = 9;
+    line.r = line.er = 30;
+    for (const CASE &c : cases) {
+        made->scheduled_game->game_type = c.type;
+        set_inning(c.inning);
+        set_score(0, c.home_runs);
+        PLAYER *batter = up(c.slot);
+        ASSERT_NE(batter->cur_game_batting_line, nullptr);
+        batter->cur_game_batting_line->pa = 3;
+        made->planned_substitute = nullptr;
+        const uint32_t state = get_game_random_state();
+        const bool wanted = pinch_hit_wanted(made.get(), side);
+        const bool drew = get_game_random_state() != state;
+        if (c.outcome == WANTED)
+            EXPECT_TRUE(wanted) << c.type << " in " << c.inning;
+        else if (c.outcome == DRAWS)
+            EXPECT_TRUE(drew) << c.type << " in " << c.inning;
+        else
+            EXPECT_TRUE(!wanted && !drew) << c.type << " in " << c.inning;
+    }
+    made->scheduled_game->game_type = GT_REGULAR;
+}
+
 // Only a bench hitter above the mark (the batter's value with the slider's
 // margin) is sent up. With two fit hitters on the bench, early in a game,
 // the best is kept back: the second best goes if he too is above the mark.
