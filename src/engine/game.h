@@ -3,6 +3,7 @@
 // league's rates for the game; and the small queries on its state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -93,20 +94,17 @@ enum SAVE_SCOPE : uint8_t {
 
 // What a batting call reads of the game that a step's work between the
 // bench search's call and the step's own could move (the score and the
-// inning move only in the pitch's play).
+// inning move only in the pitch's play): the situation's fields from the
+// batting side to the last runner (the sides, the outs, the count, the
+// places in the orders, the pitcher, the batter and the runners), copied
+// and compared as the bytes they lie in, as it is read on every pitch; and
+// the infield's alignment and a bunt tried. Bytes that hold more than the
+// call reads can only make it called afresh.
+constexpr int BATTING_CALL_SITUATION_BYTES = 58;
 struct BATTING_CALL_READING {
-    const PLAYER *batter = nullptr;
-    const PLAYER *runner[GAME_BASES] = {};
-    const PLAYER *pitcher = nullptr;
+    unsigned char situation[BATTING_CALL_SITUATION_BYTES] = {};
     int32_t infield_alignment = 0;
-    int16_t batting_side = 0;
-    int16_t order_pos = 0;
-    int16_t outs = 0;
-    int16_t balls = 0;
-    int16_t strikes = 0;
     uint8_t bunt_attempted = 0;
-
-    bool operator==(const BATTING_CALL_READING &) const = default;
 };
 
 // One game. It refers to its scheduled game, league, teams, park and
@@ -196,6 +194,9 @@ public:
     int16_t balls = 0;
     int16_t strikes = 0;
     int16_t batting_order_pos[GAME_SIDES] = {};
+    // Fills the gap before the pointers, so that every byte a kept batting
+    // call compares is set.
+    int16_t situation_spare[2] = {};
     PLAYER *pitcher = nullptr;
     PLAYER *batter = nullptr;
     PLAYER *runner[GAME_BASES] = {};
@@ -407,6 +408,26 @@ public:
     PLAYER *introduced_fielders[GAME_SIDES][10] = {};
     PLAYER *logged_fielders[GAME_SIDES][10] = {};
 };
+
+// The situation's fields a kept batting call reads lie within its bytes
+// (offsetof of a class with a virtual table is gcc's, exact for a class
+// without virtual bases).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t BATTING_CALL_SITUATION_BEGIN = offsetof(GAME, batting_side);
+constexpr size_t BATTING_CALL_SITUATION_END = BATTING_CALL_SITUATION_BEGIN + BATTING_CALL_SITUATION_BYTES;
+template <size_t OFFSET, size_t SIZE>
+constexpr bool in_batting_call_situation = OFFSET >= BATTING_CALL_SITUATION_BEGIN
+                                           && OFFSET + SIZE <= BATTING_CALL_SITUATION_END;
+static_assert(in_batting_call_situation<offsetof(GAME, outs), sizeof(GAME::outs)>
+              && in_batting_call_situation<offsetof(GAME, balls), sizeof(GAME::balls)>
+              && in_batting_call_situation<offsetof(GAME, strikes), sizeof(GAME::strikes)>
+              && in_batting_call_situation<offsetof(GAME, batting_order_pos), sizeof(GAME::batting_order_pos)>
+              && in_batting_call_situation<offsetof(GAME, pitcher), sizeof(GAME::pitcher)>
+              && in_batting_call_situation<offsetof(GAME, batter), sizeof(GAME::batter)>
+              && offsetof(GAME, pitcher) == offsetof(GAME, situation_spare) + sizeof(GAME::situation_spare)
+              && offsetof(GAME, runner) + sizeof(GAME::runner) == BATTING_CALL_SITUATION_END);
+#pragma GCC diagnostic pop
 
 // Small queries on the game state; none changes anything.
 // Spelt out and in line: the manager asks it several times on every pitch.

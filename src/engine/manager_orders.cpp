@@ -4,6 +4,7 @@
 #include "engine/manager.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "app/app_state.h"
 #include "engine/game.h"
@@ -874,21 +875,42 @@ void decide_batting_order(GAME *game)
 
 namespace {
 
-BATTING_CALL_READING read_for_batting_call(const GAME *game)
+const unsigned char *call_situation(const GAME *game)
 {
-    BATTING_CALL_READING reading;
-    reading.batter = game->batter;
-    for (int base = 0; base < GAME_BASES; ++base)
-        reading.runner[base] = game->runner[base];
-    reading.pitcher = game->pitcher;
-    reading.infield_alignment = game->infield_alignment;
-    reading.batting_side = game->batting_side;
-    reading.order_pos = game->batting_order_pos[game->batting_side];
-    reading.outs = game->outs;
-    reading.balls = game->balls;
-    reading.strikes = game->strikes;
-    reading.bunt_attempted = game->bunt_attempted;
-    return reading;
+    return reinterpret_cast<const unsigned char *>(game) + BATTING_CALL_SITUATION_BEGIN;
+}
+
+void read_for_batting_call(const GAME *game, BATTING_CALL_READING *reading)
+{
+    std::memcpy(reading->situation, call_situation(game), BATTING_CALL_SITUATION_BYTES);
+    reading->infield_alignment = game->infield_alignment;
+    reading->bunt_attempted = game->bunt_attempted;
+}
+
+// The situation's bytes compared a vector at a time, the last vector
+// ending at the last byte (overlapping the one before): in line, where a
+// library compare would be called on every pitch.
+bool same_situation(const unsigned char *a, const unsigned char *b)
+{
+    using BYTES = uint64_t __attribute__((vector_size(16)));
+    constexpr int WIDTH = sizeof(BYTES);
+    static_assert(BATTING_CALL_SITUATION_BYTES > 3 * WIDTH && BATTING_CALL_SITUATION_BYTES <= 4 * WIDTH);
+    const auto differ_at = [a, b](int at) {
+        BYTES x;
+        BYTES y;
+        std::memcpy(&x, a + at, WIDTH);
+        std::memcpy(&y, b + at, WIDTH);
+        return x ^ y;
+    };
+    const BYTES differ =
+        differ_at(0) | differ_at(WIDTH) | differ_at(2 * WIDTH) | differ_at(BATTING_CALL_SITUATION_BYTES - WIDTH);
+    return (differ[0] | differ[1]) == 0;
+}
+
+bool reads_as_kept(const GAME *game, const BATTING_CALL_READING &kept)
+{
+    return same_situation(call_situation(game), kept.situation) && game->infield_alignment == kept.infield_alignment
+           && game->bunt_attempted == kept.bunt_attempted;
 }
 
 }   // namespace
@@ -900,14 +922,14 @@ void decide_batting_order_before_changes(GAME *game)
     decide_batting_order(game);
     game->kept_batting_call = get_game_random_state() == state ? game->batting_order_call : 0;
     if (game->kept_batting_call)
-        game->kept_call_reading = read_for_batting_call(game);
+        read_for_batting_call(game, &game->kept_call_reading);
 }
 
 bool take_kept_batting_call(GAME *game)
 {
     const int32_t call = game->kept_batting_call;
     game->kept_batting_call = 0;
-    if (!call || !(read_for_batting_call(game) == game->kept_call_reading))
+    if (!call || !reads_as_kept(game, game->kept_call_reading))
         return false;
     game->batting_order_call = call;
     return true;

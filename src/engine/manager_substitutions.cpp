@@ -515,6 +515,12 @@ bool pinch_hit_wanted(GAME *game, int side)
     if (game->balls != 0 || game->strikes != 0 || batter->strategy_never_pinch_hit || position == GP_DESIGNATED_HITTER
         || position == GP_PINCH_HITTER || (position != GP_PITCHER && game->batting_order_call == BO_BUNT))
         return false;
+    // Before the 6th inning a position player is hit for only to rest him in
+    // an All-Star or spring game: the late and close game and the blowouts
+    // come later. The tests draw nothing, and most turns end here.
+    const bool position_player = game->batting_order_pos[side] != game->pitcher_batting_slot[side];
+    if (position_player && game_inning(game) < 6 && !all_star_game(game) && !spring_training(game))
+        return false;
     return pinch_hit_wanted_at_first_pitch(game, side);
 }
 

@@ -514,6 +514,54 @@ TEST_F(Manager, AKeptBattingCallStandsWhileTheInfieldItReadStays)
     EXPECT_EQ(made->kept_batting_call, 0);
 }
 
+// Each thing the call reads that the step's work may move between the two
+// calls, moved alone, has the call made afresh; so does the other side's
+// place in its order, which lies among the situation's bytes compared.
+TEST_F(Manager, AKeptBattingCallIsMadeAfreshWhenAnyOfItsReadingMoves)
+{
+    struct CASE {
+        const char *name;
+        void (*move)(GAME *game, PLAYER *other);
+        bool kept;
+    };
+    const CASE cases[] = {
+        {"nothing", [](GAME *, PLAYER *) {}, true},
+        {"the outfield", [](GAME *game, PLAYER *) { game->outfield_alignment = OF_DEEP; }, true},
+        {"the batter", [](GAME *game, PLAYER *other) { game->batter = other; }, false},
+        {"first", [](GAME *game, PLAYER *other) { game->runner[0] = other; }, false},
+        {"second", [](GAME *game, PLAYER *other) { game->runner[1] = other; }, false},
+        {"third", [](GAME *game, PLAYER *other) { game->runner[2] = other; }, false},
+        {"the pitcher", [](GAME *game, PLAYER *other) { game->pitcher = other; }, false},
+        {"the outs", [](GAME *game, PLAYER *) { game->outs = 1; }, false},
+        {"the balls", [](GAME *game, PLAYER *) { game->balls = 1; }, false},
+        {"the strikes", [](GAME *game, PLAYER *) { game->strikes = 1; }, false},
+        {"the batting side", [](GAME *game, PLAYER *) { game->batting_side = 1; }, false},
+        {"the order", [](GAME *game, PLAYER *) { ++game->batting_order_pos[0]; }, false},
+        {"the other order", [](GAME *game, PLAYER *) { ++game->batting_order_pos[1]; }, false},
+        {"the infield", [](GAME *game, PLAYER *) { game->infield_alignment = IF_NORMAL; }, false},
+        {"a bunt tried", [](GAME *game, PLAYER *) { game->bunt_attempted = 1; }, false},
+    };
+    PLAYER *batter = up(0);
+    PLAYER *other = hitter(5);
+    for (const CASE &c : cases) {
+        up(0);
+        made->batting_side = 0;
+        made->outs = 0;
+        made->runner[0] = made->runner[1] = made->runner[2] = nullptr;
+        made->infield_alignment = IF_THIRD_BASEMAN_IN;   // no bunt for a hit: nothing drawn
+        made->bunt_attempted = 0;
+        PLAYER *const pitcher = made->pitcher;
+        const int16_t other_order = made->batting_order_pos[1];
+        decide_batting_order_before_changes(made.get());
+        ASSERT_EQ(made->kept_batting_call, BO_SWING_AWAY) << c.name;
+        c.move(made.get(), other);
+        EXPECT_EQ(take_kept_batting_call(made.get()), c.kept) << c.name;
+        made->pitcher = pitcher;
+        made->batting_order_pos[1] = other_order;
+        made->batter = batter;
+    }
+}
+
 // ---- substitutions
 
 TEST_F(Manager, OnlyAnInjuredBatterIsReplacedAfterTheFirstPitch)
@@ -550,6 +598,50 @@ TEST_F(Manager, APinchHitSliderOfMinusFourWaitsForTheNinth)
         EXPECT_EQ(pinch_hitter_for_position_player(made.get(), made->batting_side) != nullptr, c.found)
             << c.slider << " in " << c.inning;
     }
+}
+
+// Before the 6th inning a position player is hit for only to rest him in
+// an All-Star or spring game; from the 6th a blowout may draw for it. The
+// pitcher's turn is weighed in any inning: a starter knocked about is hit
+// for in the 2nd.
+TEST_F(Manager, BeforeTheSixthAPositionPlayerIsHitForOnlyToRestHim)
+{
+    for (int slot = FIRST_RESERVE; slot < FIRST_RESERVE + 4; ++slot)
+        roster(batting(), slot)->values.offensive_value_vsl = roster(batting(), slot)->values.offensive_value_vsr = 900;
+    enum OUTCOME { NO_DRAW, DRAWS, WANTED };
+    struct CASE {
+        int16_t type;
+        int inning, home_runs, slot;
+        OUTCOME outcome;
+    };
+    const CASE cases[] = {
+        {GT_REGULAR, 5, 10, 3, NO_DRAW}, {GT_REGULAR, 6, 10, 3, DRAWS},  {GT_ALLSTAR, 4, 0, 3, WANTED},
+        {GT_SPRING, 5, 0, 3, WANTED},    {GT_ALLSTAR, 3, 0, 3, NO_DRAW}, {GT_REGULAR, 2, 0, 8, WANTED},
+    };
+    const int side = made->batting_side;
+    ASSERT_EQ(made->pitcher_batting_slot[side], 8);
+    BASIC_PITCHING_STATS &line = line_of(batting().position_player[GP_PITCHER]);
+    line.ha = 9;
+    line.r = line.er = 30;
+    for (const CASE &c : cases) {
+        made->scheduled_game->game_type = c.type;
+        set_inning(c.inning);
+        set_score(0, c.home_runs);
+        PLAYER *batter = up(c.slot);
+        ASSERT_NE(batter->cur_game_batting_line, nullptr);
+        batter->cur_game_batting_line->pa = 3;
+        made->planned_substitute = nullptr;
+        const uint32_t state = get_game_random_state();
+        const bool wanted = pinch_hit_wanted(made.get(), side);
+        const bool drew = get_game_random_state() != state;
+        if (c.outcome == WANTED)
+            EXPECT_TRUE(wanted) << c.type << " in " << c.inning;
+        else if (c.outcome == DRAWS)
+            EXPECT_TRUE(drew) << c.type << " in " << c.inning;
+        else
+            EXPECT_TRUE(!wanted && !drew) << c.type << " in " << c.inning;
+    }
+    made->scheduled_game->game_type = GT_REGULAR;
 }
 
 // Only a bench hitter above the mark (the batter's value with the slider's
