@@ -36,6 +36,7 @@ constexpr double DEFENSIVE_WEIGHT[DH + 1] = {0, 0, 1.2, 0.6, 1.15, 0.9, 1.25, 0.
 
 struct CANDIDATE {
     PLAYER *player = nullptr;
+    int32_t player_id = 0;   // his id held here: the finds walk the list, not the players
     int16_t rating[DH + 1] = {};     // as the builder weighs him: scaled, or experienced only
     int16_t unscaled[DH + 1] = {};
     int lineup_position = 0;
@@ -285,6 +286,7 @@ void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
     const size_t index = same ? static_cast<size_t>(same - candidates.data()) : candidates.size();
     CANDIDATE &candidate = candidates.emplace_back();
     candidate.player = player;
+    candidate.player_id = player->player_id;
     candidate.first = index;
     player->value_block_copy = player->values;
     const KEPT_DEFENSIVE_RATINGS &defense = kept_defensive_ratings(*player);
@@ -325,7 +327,7 @@ void DEPTH_CHART_BUILDER::make_starter(int position, const CANDIDATE &candidate)
 CANDIDATE *DEPTH_CHART_BUILDER::find_candidate(int32_t player_id)
 {
     for (CANDIDATE &candidate : candidates)
-        if (candidate.player->player_id == player_id)
+        if (candidate.player_id == player_id)
             return &candidate;
     return nullptr;
 }
