@@ -1,7 +1,7 @@
-// build_lineups_bench.cpp - what a team's four depth charts and batting
-// orders cost, over the 30 teams of a generated league (microseconds per
-// team), and the worst case of the alignment search: eight positions where
-// every player may play everywhere.
+// build_lineups_bench.cpp - what a team's four depth charts, batting
+// orders and pitching staff cost, over the 30 teams of a generated league
+// (microseconds per team), and the worst case of the alignment search:
+// eight positions where every player may play everywhere.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -122,6 +122,25 @@ void BM_DepthChartsForEveryTeam(benchmark::State &state)
         benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_DepthChartsForEveryTeam)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Every team's pitching staff as the computer sets it, the refresh's last
+// part: the grades, the value sorts and the rotation and bullpen filled.
+void BM_PitchingStaffsForEveryTeam(benchmark::State &state)
+{
+    static GENERATED_LEAGUE bench;
+    int32_t closers = 0;
+    for (auto _ : state)
+        for (int32_t team_id = 1; team_id <= TEAM_COUNT; ++team_id) {
+            TEAM *team = bench.database.get_team(team_id);
+            team->set_auto_pitching_staff();
+            closers += team->pitching_staff.closers[0] != 0;
+        }
+    benchmark::DoNotOptimize(closers);
+    state.counters["microseconds_per_team"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * TEAM_COUNT, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_PitchingStaffsForEveryTeam)->Unit(benchmark::kMillisecond);
 
 // Every player may play all eight positions and every one is best at the
 // same position, so the bound on what is left overestimates most and cuts

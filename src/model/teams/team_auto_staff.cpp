@@ -19,6 +19,7 @@
 #include "model/ratings/value_grades.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/scratch_loan.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -31,7 +32,15 @@ constexpr uint8_t SPOT_START_PERCENTAGE = 20;
 struct STAFF_PITCHER {
     PLAYER *player = nullptr;
     int grade = 0;
+    uint64_t sort_key = 0;          // the sorted field's order (player_value_sort_key)
     size_t place_before_sort = 0;   // settles ties, keeping the sort stable
+};
+
+// The pitcher list kept between builds: every team builds its staff each
+// day, and a list kept at its size costs no block.
+struct STAFF_SCRATCH {
+    std::vector<STAFF_PITCHER> pitchers;
+    bool lent = false;
 };
 
 int16_t auto_staff_scaled(int16_t value, double factor)
@@ -43,7 +52,7 @@ int forced_use(const PLAYER &player) { return player.strategy_force_position; }
 
 class STAFF_BUILDER {
 public:
-    explicit STAFF_BUILDER(TEAM &team) : team(team), staff(team.pitching_staff)
+    STAFF_BUILDER(TEAM &team, STAFF_SCRATCH &scratch) : team(team), staff(team.pitching_staff), pitchers(scratch.pitchers)
     {
         database = app_state.database;
         league = database ? database->get_league(team.league_id) : nullptr;
@@ -96,7 +105,7 @@ private:
     bool is_human_controlled = false;
     bool uses_talent = false;
     bool is_playoff_rotation = false;
-    std::vector<STAFF_PITCHER> pitchers;
+    std::vector<STAFF_PITCHER> &pitchers;   // empty at the start
 };
 
 void STAFF_BUILDER::run()
@@ -433,14 +442,17 @@ void STAFF_BUILDER::fill_bullpen()
 }
 
 // Ties go by the order before the sort: the stable order, without the
-// working buffer a stable sort allocates at every call.
+// working buffer a stable sort allocates at every call. Each pitcher's
+// field is read once, not at each comparison: the key orders as
+// compare_players_by_value.
 void STAFF_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
-    for (size_t i = 0; i < pitchers.size(); ++i)
+    for (size_t i = 0; i < pitchers.size(); ++i) {
+        pitchers[i].sort_key = player_value_sort_key(*pitchers[i].player, field);
         pitchers[i].place_before_sort = i;
-    std::sort(pitchers.begin(), pitchers.end(), [field](const STAFF_PITCHER &a, const STAFF_PITCHER &b) {
-        const int compared = compare_players_by_value(a.player, b.player, field, false);
-        return compared != 0 ? compared < 0 : a.place_before_sort < b.place_before_sort;
+    }
+    std::sort(pitchers.begin(), pitchers.end(), [](const STAFF_PITCHER &a, const STAFF_PITCHER &b) {
+        return a.sort_key != b.sort_key ? a.sort_key < b.sort_key : a.place_before_sort < b.place_before_sort;
     });
 }
 
@@ -448,6 +460,9 @@ void STAFF_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 
 void TEAM::set_auto_pitching_staff()
 {
-    STAFF_BUILDER builder(*this);
+    static STAFF_SCRATCH kept_scratch;
+    SCRATCH_LOAN<STAFF_SCRATCH> loan(kept_scratch);   // the kept list, else this build's own
+    loan.get().pitchers.clear();
+    STAFF_BUILDER builder(*this, loan.get());
     builder.run();
 }

@@ -30,12 +30,16 @@ constexpr int NATURAL_CANDIDATES = 9;
 constexpr int ONE_POSITION_CANDIDATES = 8;
 constexpr int DEFENSIVE_SUB_FULL_RATING = 100;
 constexpr double DEFENSIVE_SUB_SHARE = 0.7;
+constexpr uint32_t ID_FILTER_BITS = 1024;
+constexpr uint64_t id_bit(int32_t player_id) { return uint64_t{1} << (static_cast<uint32_t>(player_id) % 64); }
+constexpr size_t id_word(int32_t player_id) { return static_cast<uint32_t>(player_id) % ID_FILTER_BITS / 64; }
 constexpr int FILL_ORDER[] = {6, 8, 2, 4, 5, 7, 9, 3};   // SS, CF, C, 2B, 3B, LF, RF, 1B
 // Indexed by position code; the designated hitter fields nothing.
 constexpr double DEFENSIVE_WEIGHT[DH + 1] = {0, 0, 1.2, 0.6, 1.15, 0.9, 1.25, 0.9, 1.25, 0.85, 0};
 
 struct CANDIDATE {
     PLAYER *player = nullptr;
+    int32_t player_id = 0;   // his id held here: the finds walk the list, not the players
     int16_t rating[DH + 1] = {};     // as the builder weighs him: scaled, or experienced only
     int16_t unscaled[DH + 1] = {};
     int lineup_position = 0;
@@ -183,6 +187,9 @@ private:
     // Each chart position's starter id as 1 + the index of its first
     // candidate, 0 when no candidate has the id.
     size_t owner[DH + 1] = {};
+    // Bit (id mod 1024) of each candidate's id: a clear bit answers a find
+    // at once, and most finds (each new candidate's) find nobody.
+    uint64_t ids_seen[ID_FILTER_BITS / 64] = {};
 };
 
 // What add_candidate reads and writes of a player: the first build of a
@@ -285,6 +292,8 @@ void DEPTH_CHART_BUILDER::add_candidate(PLAYER *player)
     const size_t index = same ? static_cast<size_t>(same - candidates.data()) : candidates.size();
     CANDIDATE &candidate = candidates.emplace_back();
     candidate.player = player;
+    candidate.player_id = player->player_id;
+    ids_seen[id_word(candidate.player_id)] |= id_bit(candidate.player_id);
     candidate.first = index;
     player->value_block_copy = player->values;
     const KEPT_DEFENSIVE_RATINGS &defense = kept_defensive_ratings(*player);
@@ -324,8 +333,10 @@ void DEPTH_CHART_BUILDER::make_starter(int position, const CANDIDATE &candidate)
 
 CANDIDATE *DEPTH_CHART_BUILDER::find_candidate(int32_t player_id)
 {
+    if ((ids_seen[id_word(player_id)] & id_bit(player_id)) == 0)
+        return nullptr;
     for (CANDIDATE &candidate : candidates)
-        if (candidate.player->player_id == player_id)
+        if (candidate.player_id == player_id)
             return &candidate;
     return nullptr;
 }

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/people/player.h"
 #include "model/people/player_comparisons.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
+#include "platform/scratch_loan.h"
 
 namespace {
 
@@ -152,15 +154,18 @@ int lineups_blended(int versus_right, int versus_left, bool right)
 // resets and fills his totals whole. Building the four lineups writes none
 // of what it reads (it writes the lineups, and compute_values his value
 // block, its marks, his best position's cache and his totals), so a kept
-// line is the line projecting again would give.
+// line is the line projecting again would give. The list is kept between
+// builds and lent to one at a time: a fresh set of 36 lines cost more to
+// clear than most builds project.
 struct KEPT_PROJECTIONS {
     struct LINE {
         const PLAYER *player = nullptr;
         bool right = false;
         BATTING_STATS totals;
     };
-    LINE lines[LINEUP_KINDS * LINEUP_SPOTS];
-    int count = 0;
+    static constexpr size_t MOST_LINES = LINEUP_KINDS * LINEUP_SPOTS;
+    std::vector<LINE> lines;
+    bool lent = false;
 };
 
 KEPT_PROJECTIONS *kept_projections = nullptr;   // set while build_lineups runs
@@ -169,14 +174,14 @@ void project_for_lineup(PLAYER &player, bool right, bool traditional)
 {
     KEPT_PROJECTIONS *kept = kept_projections;
     if (kept)
-        for (int i = 0; i < kept->count; ++i)
-            if (kept->lines[i].player == &player && kept->lines[i].right == right) {
-                player.batting_totals = kept->lines[i].totals;
+        for (const KEPT_PROJECTIONS::LINE &line : kept->lines)
+            if (line.player == &player && line.right == right) {
+                player.batting_totals = line.totals;
                 return;
             }
     player.project_batting_line(right ? PITCHER_HAND_RIGHT : PITCHER_HAND_LEFT, traditional);
-    if (kept && kept->count < static_cast<int>(std::size(kept->lines)))
-        kept->lines[kept->count++] = {&player, right, player.batting_totals};
+    if (kept && kept->lines.size() < KEPT_PROJECTIONS::MOST_LINES)
+        kept->lines.push_back({&player, right, player.batting_totals});
 }
 
 } // namespace
@@ -240,7 +245,10 @@ bool TEAM::build_lineups()
 {
     const DATABASE *database = app_state.database;
     const bool traditional = !database || !database->world || database->world->lineup_selection == TRADITIONAL_SELECTION;
-    KEPT_PROJECTIONS kept;
+    static KEPT_PROJECTIONS kept_lines;
+    SCRATCH_LOAN<KEPT_PROJECTIONS> loan(kept_lines);   // the kept lines, else this build's own
+    KEPT_PROJECTIONS &kept = loan.get();
+    kept.lines.clear();
     KEPT_PROJECTIONS *const outer = std::exchange(kept_projections, &kept);
     bool all_built = true;
     for (int kind = 0; kind < LINEUP_KINDS; ++kind)

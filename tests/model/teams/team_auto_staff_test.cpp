@@ -144,6 +144,38 @@ TEST_F(TeamAutoStaff, PlayoffSeriesShortenTheRotationAndPickTheStarter)
     }
 }
 
+// Equal values go by the higher organisation id, then by the list's order;
+// a second team's build starts from its own pitchers alone.
+TEST_F(TeamAutoStaff, EqualValuesGoByOrganizationThenListOrder)
+{
+    struct RELIEVER {
+        int32_t organization;
+        int32_t id = 0;
+    } relievers[] = {{5}, {9}, {9}, {7}, {-3}};
+    for (int i = 0; i < 5; ++i)
+        pitcher(true, static_cast<int16_t>(600 - 50 * i), 10);
+    for (RELIEVER &reliever : relievers) {
+        PLAYER &player = pitcher(false, 100, 300);
+        player.organization_id = reliever.organization;
+        reliever.id = player.player_id;
+    }
+    club().set_auto_pitching_staff();
+    EXPECT_EQ(staff().closers[0], relievers[1].id);
+    EXPECT_EQ(staff().setup_relievers[0], relievers[2].id);
+    EXPECT_EQ(staff().setup_relievers[1], relievers[3].id);
+    EXPECT_EQ(staff().middle_relievers[0], relievers[0].id);
+    EXPECT_EQ(staff().middle_relievers[1], relievers[4].id);
+
+    TEAM &other = team(WEST_TEAM);
+    PLAYER &own = add_player(WEST_TEAM, 1);
+    own.values.relief_value = 50;
+    other.players.add(&own);
+    other.set_auto_pitching_staff();
+    EXPECT_EQ(other.pitching_staff.rotation[0], own.player_id);
+    EXPECT_EQ(other.pitching_staff.rotation[1], 0);
+    EXPECT_EQ(other.pitching_staff.closers[0], 0);
+}
+
 TEST_F(TeamAutoStaff, NoPitchersLeaveAnEmptyStaff)
 {
     club().players.add(&add_player(EAST_TEAM, 6));

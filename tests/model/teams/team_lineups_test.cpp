@@ -127,6 +127,24 @@ TEST_F(TeamLineups, APlayerListedTwiceStartsOnce)
     }
 }
 
+// From the lineup, each listed player starts where the lineup puts him; an
+// id on no candidate is passed over and his position filled as usual.
+TEST_F(TeamLineups, AChartFromTheLineupStartsItsPlayersWhereItPutsThem)
+{
+    club().human_team = 1;
+    const int32_t versatile = fielder(4, {4, 6}, 90).player_id;
+    specialists({2, 3, 4, 5, 6, 7, 8, 9});
+    const int32_t first_baseman = club().players.get_as<PLAYER>(2)->player_id;
+    const int32_t shortstop = club().players.get_as<PLAYER>(5)->player_id;
+    club().lineups[0][0] = {versatile, 6};
+    club().lineups[0][1] = {shortstop, 4};
+    club().lineups[0][2] = {99999, 3};
+    club().compute_best_lineup(0, true, nullptr, nullptr);
+    EXPECT_EQ(starter(0, 6), versatile);
+    EXPECT_EQ(starter(0, 4), shortstop);
+    EXPECT_EQ(starter(0, 3), first_baseman);
+}
+
 TEST_F(TeamLineups, TheLastBenchCatcherIsKeptForTheCatcher)
 {
     club().human_team = 1;
