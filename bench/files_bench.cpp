@@ -1,9 +1,10 @@
 // files_bench.cpp - the small typed transfers of a league save through
 // DATA_FILE, settings lookups with and without the cache, new files
 // written into a folder that already holds many, a year's game logs
-// written into one folder, a case-blind look-up in a folder another program
-// has just changed, and the file chooser's listing of a folder of 20,000
-// files.
+// written into one folder, a year's box score pages into another, a save's
+// message texts written, committed and moved into place, a case-blind
+// look-up in a folder another program has just changed, and the file
+// chooser's listing of a folder of 20,000 files.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,8 @@
 
 #include "allocation_counter.h"
 #include "app/replaced_file.h"
+#include "model/world/league_save_writer.h"
+#include "model/world/league_transaction.h"
 #include "platform/config_file.h"
 #include "platform/data_file.h"
 #include "platform/file_ops.h"
@@ -169,6 +172,54 @@ void BM_GameLogsIntoOneFolder(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GameLogsIntoOneFolder)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// The year's box score pages: each a new file of a page's size (21 KB) in
+// one folder that grows by it, opened as the page writer opens it.
+void BM_BoxScoresIntoOneFolder(benchmark::State &state)
+{
+    FOLDER folder = bench_folder();
+    fill_folder(&folder, "boxes_", "old_", 0);
+    const std::string page(21 * 1024, 'x');
+    int64_t written = 0;
+    for (auto _ : state) {
+        const std::string name = "game_box_" + std::to_string(written++) + ".html";
+        std::unique_ptr<DATA_FILE> file = open_data_file(folder, name.c_str(), DATA_FILE_WRITE, 0);
+        benchmark::DoNotOptimize(file->write(page.data(), static_cast<int32_t>(page.size())));
+        benchmark::DoNotOptimize(close_data_file(file));
+    }
+}
+BENCHMARK(BM_BoxScoresIntoOneFolder)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// A save's range(0) message texts with one record file, as the yearly save
+// writes them: each made in the staging folder's "messages", the save
+// committed, and every file moved into the league folder (the last save's
+// record file into "auto-save"). The time is a text's share.
+void BM_SaveOfMessageTexts(benchmark::State &state)
+{
+    FOLDER league = bench_folder();
+    if (!league.enter_subfolder("save_league", true))
+        std::abort();
+    const int64_t texts = state.range(0);
+    const std::string text(150, 'm');
+    for (auto _ : state) {
+        FOLDER staging;
+        if (!open_staging_folder(league, &staging))
+            std::abort();
+        LEAGUE_SAVE_WRITER writer(&staging, false);
+        for (int64_t i = 1; i <= texts; ++i)
+            writer.write_file(("messages/message" + std::to_string(i) + ".txt").c_str(), text.data(), text.size());
+        writer.sync_written_files();
+        std::unique_ptr<DATA_FILE> file = writer.open_file("messages.dat", 0);
+        file->put_int32(static_cast<int32_t>(texts));
+        writer.finish_file(file, true);
+        SAVE_MANIFEST manifest;
+        manifest.files = writer.files();
+        if (!commit_staged_files(staging, manifest) || !finish_committed_save(league))
+            std::abort();
+    }
+    state.SetItemsProcessed(state.iterations() * texts);
+}
+BENCHMARK(BM_SaveOfMessageTexts)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // A name looked up ignoring case in a folder of range(0) game logs that
 // another program has just changed: the folder is listed again and its

@@ -196,28 +196,59 @@ public:
         return first_of(entry->second.names, name);
     }
 
-    // Whether the kept listing of the folder is current, read just before
-    // the program changes the folder.
-    bool is_current(const std::string &folder_path)
+    // What the kept listing answers for a name about to be written, with no
+    // look at the name itself: false when the folder has no kept listing
+    // that find would trust as it stands (none, another stamp, or one due
+    // to be listed again), and the caller looks as before. Otherwise *found
+    // is the name as given when the listing holds it, else the first of its
+    // equals ignoring case, else empty; the listing is current just after.
+    bool kept_answer(const std::string &folder_path, const char *name, std::string *found)
     {
-        FOLDER_STAMP stamp;
-        const bool read = read_folder_stamp(folder_path, &stamp);
+        if (!keeping.load(std::memory_order_relaxed))
+            return false;
         const std::lock_guard<std::mutex> lock(mutex);
         const auto entry = folders.find(folder_path);
-        return read && entry != folders.end() && entry->second.stamp == stamp;
+        FOLDER_STAMP stamp;
+        if (entry == folders.end() || !read_folder_stamp(folder_path, &stamp) || !(entry->second.stamp == stamp))
+            return false;
+        const FOLDER_NAMES &kept = entry->second;
+        if (!kept.settled && is_past(stamp, coarse_now()) && is_due_a_check(kept))
+            return false;
+        const auto group = kept.names.find(lower_case_of(name));
+        if (group == kept.names.end())
+            found->clear();
+        else if (std::binary_search(group->second.begin(), group->second.end(), name))
+            found->assign(name);
+        else
+            *found = group->second.front();
+        return true;
+    }
+
+    // Whether the kept listing of the folder is current, read just before
+    // the program changes the folder. A folder with no kept listing is not
+    // looked at: nothing kept could be current.
+    bool is_current(const std::string &folder_path)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        const auto entry = folders.find(folder_path);
+        if (entry == folders.end())
+            return false;
+        FOLDER_STAMP stamp;
+        return read_folder_stamp(folder_path, &stamp) && entry->second.stamp == stamp;
     }
 
     // After the program's own change: a listing current before it takes the
-    // change and the new stamp; any other is forgotten.
+    // change and the new stamp; any other is forgotten. The folder's stamp
+    // is read only for a listing kept.
     void note_change(const std::string &folder_path, bool was_current, const char *added,
                      const char *removed)
     {
-        FOLDER_STAMP stamp;
-        const bool read = read_folder_stamp(folder_path, &stamp);
         const std::lock_guard<std::mutex> lock(mutex);
         const auto entry = folders.find(folder_path);
         if (entry == folders.end())
             return;
+        FOLDER_STAMP stamp;
+        const bool read = was_current && read_folder_stamp(folder_path, &stamp);
         if (!was_current || !read) {
             folders.erase(entry);
             return;
@@ -515,15 +546,25 @@ FILE *FOLDER::open_file(const char *mode, const char *name, NAME given) const
     const char *real_name = name;
     bool listing_current = false;
     bool stamp_read = false;
-    // existing_name's own look at the name as given is the one just made.
-    if (given == NAME::LOOKED_UP && with_file_native_path(folder_path.c_str(), name, look) != 0
-        && !std::strchr(name, '/')) {
+    const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
+    const bool plain_name = given == NAME::LOOKED_UP && !std::strchr(name, '/');
+    // A file written into a folder whose listing is kept and current (a new
+    // box score, a save's message text) takes its name from the listing,
+    // which the stamp read for the change has to check anyway: no look at
+    // the name itself.
+    if (may_create && plain_name && name_cache().kept_answer(folder_path, name, &looked_up)) {
+        listing_current = true;
+        stamp_read = true;
+        if (!looked_up.empty())
+            real_name = looked_up.c_str();
+    } else if (given == NAME::LOOKED_UP && with_file_native_path(folder_path.c_str(), name, look) != 0
+               && plain_name) {
+        // existing_name's own look at the name as given is the one just made.
         looked_up = name_cache().find(folder_path, name, &listing_current);
         stamp_read = true;
         if (!looked_up.empty())
             real_name = looked_up.c_str();
     }
-    const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
     if (!may_create)
         listing_current = false;
     else if (!stamp_read)
@@ -642,11 +683,18 @@ bool FOLDER_APPENDS::append(const char *name, const void *bytes, size_t length, 
 
 bool FOLDER::file_exists(const char *name) const
 {
+    std::string existing;
+    return file_exists(name, &existing);
+}
+
+bool FOLDER::file_exists(const char *name, std::string *existing) const
+{
+    existing->clear();
     if (!name || !name[0])
         return false;
     struct stat status;
-    const std::string existing = existing_name(name);
-    return with_file_native_path(folder_path.c_str(), existing.c_str(),
+    *existing = existing_name(name);
+    return with_file_native_path(folder_path.c_str(), existing->c_str(),
                                  [&status](const char *path) { return stat(path, &status); })
         == 0;
 }

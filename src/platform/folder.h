@@ -101,6 +101,9 @@ public:
     enum class NAME : uint8_t { LOOKED_UP, EXACT };
     FILE *open_file(const char *mode, const char *name, NAME given = NAME::LOOKED_UP) const;
     bool file_exists(const char *name) const;
+    // The same, giving the name it exists under (existing_name's answer) for
+    // a later call to take as EXACT.
+    bool file_exists(const char *name, std::string *existing) const;
     bool delete_file(const char *name) const;
     // A null new_name keeps the name.
     bool move_file(const char *name, const FOLDER &target, const char *new_name = nullptr,

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -382,4 +383,73 @@ TEST_F(FileOps, OfNamesEqualIgnoringCaseTheFirstInByteOrderIsFound)
     EXPECT_EQ(work.existing_name("RePlAy.DaT"), "REPLAY.dat");
     keep_folder_listings(false);
     EXPECT_EQ(work.existing_name("RePlAy.DaT"), "REPLAY.dat");
+}
+
+// A file written into a folder whose names are kept lands where the folder
+// says, not where the kept names would put it when the folder has moved
+// on: the name as given over an equal in another case, an equal in
+// another case over a new file, and changes from outside, one of them in
+// the tick of a change of the program's own.
+TEST_F(FileOps, AWriteIntoAFolderOfKeptNamesLandsInTheFileTheFolderHolds)
+{
+    using NAMES = std::vector<std::string>;
+    const auto write_own = [](const FOLDER &folder, const char *name) {
+        FILE *file = folder.open_file("wb", name);
+        ASSERT_NE(file, nullptr);
+        fputs("own", file);
+        fclose(file);
+    };
+    struct CASE {
+        const char *title;
+        NAMES before;
+        std::function<void(const FOLDER &)> change;   // after the names are kept
+        const char *written;
+        const char *landed;
+        NAMES after;
+    };
+    const auto later = [](const char *outside) {
+        return [outside](const FOLDER &folder) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            write_file(folder, outside, "x");
+        };
+    };
+    const CASE cases[] = {
+        {"as given", {"REPLAY.dat", "replay.DAT"}, nullptr, "replay.DAT", "replay.DAT", {"REPLAY.dat", "replay.DAT"}},
+        {"another case", {"Log.TXT"}, nullptr, "log.txt", "Log.TXT", {"Log.TXT"}},
+        {"new", {"Log.TXT"}, nullptr, "box.html", "box.html", {"Log.TXT", "box.html"}},
+        {"made from outside", {"a.txt"}, later("Outside.TXT"), "outside.txt", "Outside.TXT", {"Outside.TXT", "a.txt"}},
+        {"removed from outside", {"Log.TXT", "a.txt"},
+         [](const FOLDER &folder) {
+             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+             std::filesystem::remove(folder.native_path("Log.TXT"));
+         },
+         "LOG.txt", "LOG.txt", {"LOG.txt", "a.txt"}},
+        {"made from outside in the tick of our own", {"a.txt"},
+         [&write_own](const FOLDER &folder) {
+             write_own(folder, "own.dat");
+             write_file(folder, "Outside.TXT", "x");
+             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         },
+         "outside.txt", "Outside.TXT", {"Outside.TXT", "a.txt", "own.dat"}},
+    };
+    int number = 0;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.title);
+        FOLDER folder = work;
+        ASSERT_TRUE(folder.enter_subfolder(("case" + std::to_string(number++)).c_str(), true));
+        for (const std::string &name : c.before)
+            write_file(folder, name.c_str(), "old");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(folder.file_exists("missing.txt"));   // the folder's names are now kept
+        if (c.change)
+            c.change(folder);
+        FILE *file = folder.open_file("wb", c.written);
+        ASSERT_NE(file, nullptr);
+        fputs("new", file);
+        fclose(file);
+        EXPECT_EQ(read_file(folder, c.landed), "new");
+        NAMES names = listed_names(folder, "", MATCH_ENDS_WITH, true, false);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.after);
+    }
 }

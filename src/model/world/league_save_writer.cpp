@@ -11,24 +11,14 @@
 #include "utilities/program_log.h"
 
 LEAGUE_SAVE_WRITER::LEAGUE_SAVE_WRITER(const FOLDER *target_folder, bool in_place)
-    : has_target(target_folder != nullptr), writes_in_place(in_place)
+    : target(target_folder ? *target_folder : FOLDER()), has_target(target_folder != nullptr),
+      writes_in_place(in_place), target_folders(target, true)
 {
-    if (target_folder)
-        target = *target_folder;
 }
 
-bool LEAGUE_SAVE_WRITER::open_folder_of(const std::string &name, FOLDER *folder, std::string *file_name) const
+bool LEAGUE_SAVE_WRITER::open_folder_of(const std::string &name, FOLDER *folder, std::string *file_name)
 {
-    if (!has_target || !is_save_file_name(name))
-        return false;
-    *folder = target;
-    const size_t slash = name.find('/');
-    if (slash == std::string::npos) {
-        *file_name = name;
-        return true;
-    }
-    *file_name = name.substr(slash + 1);
-    return folder->enter_subfolder(name.substr(0, slash).c_str(), true);
+    return has_target && is_save_file_name(name) && target_folders.place_of(name, folder, file_name);
 }
 
 std::unique_ptr<DATA_FILE> LEAGUE_SAVE_WRITER::open_file(const char *name, int byte_order)

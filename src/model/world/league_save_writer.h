@@ -87,7 +87,7 @@ public:
     std::string failure_reason() const;
 
 private:
-    bool open_folder_of(const std::string &name, FOLDER *folder, std::string *file_name) const;
+    bool open_folder_of(const std::string &name, FOLDER *folder, std::string *file_name);
     // The entry listed, or the file left out when its size and CRC cannot
     // be read back.
     bool list_written(const std::string &name, const FOLDER &folder, const std::string &file_name);
@@ -99,6 +99,7 @@ private:
     FOLDER target;
     bool has_target = false;
     bool writes_in_place = true;
+    SAVE_FOLDERS target_folders;   // the sub-folders of target, each entered once
     std::vector<SAVE_MANIFEST_ENTRY> listed;
     // The save's name of each file open now.
     std::vector<std::pair<const DATA_FILE *, std::string>> open_names;

@@ -32,19 +32,6 @@ bool enter(const FOLDER &parent, const char *name, bool create, FOLDER *folder)
     return folder->enter_subfolder(name, create);
 }
 
-// The folder of a listed name and its file name there.
-bool place_of(const FOLDER &base, const std::string &name, bool create, FOLDER *folder, std::string *file_name)
-{
-    const size_t slash = name.find('/');
-    *folder = base;
-    if (slash == std::string::npos) {
-        *file_name = name;
-        return true;
-    }
-    *file_name = name.substr(slash + 1);
-    return folder->enter_subfolder(name.substr(0, slash).c_str(), create);
-}
-
 bool league_transaction_contains(const std::vector<std::string> &names, const std::string &name)
 {
     for (const std::string &listed : names)
@@ -198,14 +185,18 @@ bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const
     // and before the list that marks them done.
     std::vector<FOLDER> moved_into;
     STAGED_NAMES staged(staging);
+    SAVE_FOLDERS staged_folders(staging, false);
+    SAVE_FOLDERS league_folders(league, true);
     for (const SAVE_MANIFEST_ENTRY &entry : incoming.files) {
         FOLDER from;
         FOLDER to;
         std::string file_name;
-        if (!staged.may_hold(entry.name) || !place_of(staging, entry.name, false, &from, &file_name)
-            || !from.file_exists(file_name.c_str()))
+        std::string staged_name;   // as it exists there, moved under it
+        if (!staged.may_hold(entry.name) || !staged_folders.place_of(entry.name, &from, &file_name)
+            || !from.file_exists(file_name.c_str(), &staged_name))
             continue;
-        if (!place_of(league, entry.name, true, &to, &file_name) || !from.move_file(file_name.c_str(), to)) {
+        if (!league_folders.place_of(entry.name, &to, &file_name)
+            || !from.move_file(staged_name.c_str(), to, nullptr, FOLDER::NAME::EXACT)) {
             league_transaction_log_line("Could not move the saved file into the league folder: ", entry.name);
             moved = false;
             continue;

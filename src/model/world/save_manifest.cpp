@@ -5,9 +5,11 @@
 #include <strings.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -194,6 +196,30 @@ std::vector<std::string> SAVE_MANIFEST::top_level_names() const
         if (entry.name.find('/') == std::string::npos)
             names.push_back(entry.name);
     return names;
+}
+
+bool SAVE_FOLDERS::place_of(const std::string &name, FOLDER *folder, std::string *file_name)
+{
+    const size_t slash = name.find('/');
+    if (slash == std::string::npos) {
+        *folder = base;
+        *file_name = name;
+        return true;
+    }
+    const std::string_view folder_name(name.data(), slash);
+    const auto found = std::find_if(entered.begin(), entered.end(),
+                                    [folder_name](const auto &kept) { return kept.first == folder_name; });
+    if (found != entered.end()) {
+        *folder = found->second;
+        *file_name = name.substr(slash + 1);
+        return true;
+    }
+    *folder = base;
+    *file_name = name.substr(slash + 1);
+    if (!folder->enter_subfolder(std::string(folder_name).c_str(), create))
+        return false;
+    entered.emplace_back(std::string(folder_name), *folder);
+    return true;
 }
 
 bool is_save_file_name(const std::string &name)

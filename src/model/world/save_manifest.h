@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-class FOLDER;
+#include "platform/folder.h"
 
 constexpr const char *SAVE_MANIFEST_FILE_NAME = "save_manifest.txt";
 // A second copy of the list, written and on the disk before the list takes
@@ -85,3 +86,22 @@ bool write_save_manifest(const FOLDER &folder, const char *name, const SAVE_MANI
 // A name a manifest may hold: a plain file name, or one plain sub-folder
 // name, "/" and a plain file name. Nothing that leaves the league folder.
 bool is_save_file_name(const std::string &name);
+
+// The folder of each name a manifest may hold, under one base folder (the
+// league's or the save's staging folder), each sub-folder entered once: a
+// save writes and moves thousands of message texts, and a look at their
+// folder each would cost as much as the rest of the move. A sub-folder that
+// could not be entered is tried again at its next name.
+class SAVE_FOLDERS {
+public:
+    // create: a missing sub-folder is made.
+    SAVE_FOLDERS(const FOLDER &base, bool create) : base(base), create(create) {}
+
+    // The folder of the name, and the name's file name there.
+    bool place_of(const std::string &name, FOLDER *folder, std::string *file_name);
+
+private:
+    FOLDER base;
+    bool create;
+    std::vector<std::pair<std::string, FOLDER>> entered;
+};
