@@ -3,11 +3,14 @@
 // having been through the cache since he last played. A game of the bench
 // league constructed and started, and its statistics posted, each timed
 // after a sweep of a buffer larger than the last-level cache; the pitches
-// between are not timed. Microseconds a game for each part.
+// between are not timed. Microseconds a game for each part. And the clear of
+// a player's game block, which every game-roster player meets as his game is
+// set up and again as it ends: a game's rosters (in cache) and a day's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "bench_league.h"
@@ -15,6 +18,7 @@
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/game_parts.h"
+#include "model/people/player.h"
 #include "utilities/game_random.h"
 
 namespace {
@@ -61,5 +65,20 @@ void BM_ColdSetUpAndClose(benchmark::State &state)
     state.counters["close_us"] = 1e6 * close_seconds / games;
 }
 BENCHMARK(BM_ColdSetUpAndClose)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+void BM_ClearGameBlocks(benchmark::State &state)
+{
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        players.push_back(std::make_unique<PLAYER>());
+    for (auto _ : state)
+        for (const std::unique_ptr<PLAYER> &player : players) {
+            player->game_block.pitches_today = 1;   // as a game leaves it
+            player->clear_game_block();
+        }
+    benchmark::DoNotOptimize(players.back()->game_block);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ClearGameBlocks)->Arg(52)->Arg(15 * 52);
 
 }   // namespace

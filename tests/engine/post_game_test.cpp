@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game.h"
@@ -437,7 +438,10 @@ TEST_F(Posting, AGameWithoutPitchersOfRecordStillPostsEverythingElse)
 // full adds of each would: the same rates after a second game, one of whose
 // lines has a hit counted with no at bat (an add that takes away a rate's
 // condition), and the pitchers' per-game rate of the summed games.
-TEST_F(Posting, TheTeamSeasonRatesAreThoseOfEachLineAddedInFull)
+// The season's totals (and the test seasons' exhibition totals, with their
+// starters' and relievers' parts) take a game's counts line by line and its
+// rates once: the rates must be those of each line added in full.
+TEST_F(Posting, TheTeamTotalsRatesAreThoseOfEachLineAddedInFull)
 {
     const auto give_lines = [this](int seed) {
         for (int side = 0; side < 2; ++side) {
@@ -460,48 +464,64 @@ TEST_F(Posting, TheTeamSeasonRatesAreThoseOfEachLineAddedInFull)
             pitched(relieve(side), 2, 1, 1, 0);
         }
     };
-    started(5, 3);
-    give_lines(0);
-    post();
-    GAME &second = started(2, 6);
-    give_lines(1);
-    BASIC_BATTING_STATS &no_at_bat = *hitter_of(0, 2)->cur_game_batting_line;
-    no_at_bat.ab = 0;
-    no_at_bat.h = 1;
-    struct EXPECTED {
-        BATTING_STATS batting;
-        PITCHING_STATS pitching;
+    struct CASE {
+        int16_t type;
+        TEAM_STAT_SET TEAM::*totals;
     };
-    EXPECTED expected[2];
-    for (int side = 0; side < 2; ++side) {
-        TEAM &t = *second.teams[side];
-        expected[side] = {t.season_stats.batting, t.season_stats.pitching};
-        for (int32_t i = 0; i < t.game_players.count(); ++i) {
-            const PLAYER *player = t.game_players.get_as<PLAYER>(i);
-            if (player->cur_game_batting_line)
-                expected[side].batting.add_basic_stats(*player->cur_game_batting_line);
-            if (player->cur_game_pitching_line)
-                expected[side].pitching.add_basic_stats(*player->cur_game_pitching_line);
+    int day = 10;
+    for (const CASE c : {CASE{GT_REGULAR, &TEAM::season_stats}, CASE{GT_EXHIBITION, &TEAM::exhibition_stats}}) {
+        SCOPED_TRACE(c.type);
+        started(5, 3, &add_game(c.type, 6, day++));
+        give_lines(0);
+        post();
+        GAME &second = started(2, 6, &add_game(c.type, 6, day++));
+        give_lines(1);
+        BASIC_BATTING_STATS &no_at_bat = *hitter_of(0, 2)->cur_game_batting_line;
+        no_at_bat.ab = 0;
+        no_at_bat.h = 1;
+        TEAM_STAT_SET expected[2];
+        for (int side = 0; side < 2; ++side) {
+            const TEAM &t = *second.teams[side];
+            expected[side] = t.*c.totals;
+            for (int32_t i = 0; i < t.game_players.count(); ++i) {
+                const PLAYER *player = t.game_players.get_as<PLAYER>(i);
+                if (player->cur_game_batting_line)
+                    expected[side].batting.add_basic_stats(*player->cur_game_batting_line);
+                if (const BASIC_PITCHING_STATS *line = player->cur_game_pitching_line) {
+                    expected[side].pitching.add_basic_stats(*line);
+                    (line->gs ? expected[side].starting_pitching : expected[side].bullpen_pitching)
+                        .add_basic_stats(*line);
+                }
+            }
         }
-    }
-    post();
-    for (int side = 0; side < 2; ++side) {
-        SCOPED_TRACE(side);
-        const BATTING_STATS &batting = second.teams[side]->season_stats.batting;
-        const BATTING_STATS &b = expected[side].batting;
-        EXPECT_EQ(batting.g, 2);
-        EXPECT_EQ(batting.h, b.h);
-        for (auto rate : {&BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg, &BATTING_STATS::rc,
-                          &BATTING_STATS::rc27, &BATTING_STATS::iso, &BATTING_STATS::woba, &BATTING_STATS::ops,
-                          &BATTING_STATS::sbp})
-            EXPECT_DOUBLE_EQ(batting.*rate, b.*rate);
-        const PITCHING_STATS &pitching = second.teams[side]->season_stats.pitching;
-        const PITCHING_STATS &p = expected[side].pitching;
-        EXPECT_EQ(pitching.g, 2);
-        EXPECT_GT(p.g, 2);   // the summed games the per-game rate is of
-        for (auto rate : {&PITCHING_STATS::era, &PITCHING_STATS::whip, &PITCHING_STATS::k9, &PITCHING_STATS::h9,
-                          &PITCHING_STATS::avg, &PITCHING_STATS::babip, &PITCHING_STATS::fip, &PITCHING_STATS::pig})
-            EXPECT_DOUBLE_EQ(pitching.*rate, p.*rate);
+        post();
+        for (int side = 0; side < 2; ++side) {
+            SCOPED_TRACE(side);
+            const TEAM_STAT_SET &totals = second.teams[side]->*c.totals;
+            const BATTING_STATS &batting = totals.batting;
+            const BATTING_STATS &b = expected[side].batting;
+            // The season counts a team's game once, not once a line.
+            EXPECT_EQ(batting.g, c.type == GT_REGULAR ? 2 : b.g);
+            EXPECT_EQ(batting.h, b.h);
+            for (auto rate : {&BATTING_STATS::avg, &BATTING_STATS::obp, &BATTING_STATS::slg, &BATTING_STATS::rc,
+                              &BATTING_STATS::rc27, &BATTING_STATS::iso, &BATTING_STATS::woba, &BATTING_STATS::ops,
+                              &BATTING_STATS::sbp})
+                EXPECT_DOUBLE_EQ(batting.*rate, b.*rate);
+            std::vector<std::pair<const PITCHING_STATS *, const PITCHING_STATS *>> pitching = {
+                {&totals.pitching, &expected[side].pitching}};
+            if (c.type == GT_EXHIBITION) {
+                pitching.emplace_back(&totals.starting_pitching, &expected[side].starting_pitching);
+                pitching.emplace_back(&totals.bullpen_pitching, &expected[side].bullpen_pitching);
+            }
+            for (const auto &[got, p] : pitching) {
+                EXPECT_EQ(got->g, c.type == GT_REGULAR ? 2 : p->g);
+                EXPECT_GT(p->g, 1);   // the summed games the per-game rate is of
+                for (auto rate : {&PITCHING_STATS::era, &PITCHING_STATS::whip, &PITCHING_STATS::k9,
+                                  &PITCHING_STATS::h9, &PITCHING_STATS::avg, &PITCHING_STATS::babip,
+                                  &PITCHING_STATS::fip, &PITCHING_STATS::pig})
+                    EXPECT_DOUBLE_EQ(got->*rate, p->*rate);
+            }
+        }
     }
 }
 

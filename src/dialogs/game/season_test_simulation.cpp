@@ -14,6 +14,7 @@
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/people/player_prefetch.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -114,13 +115,22 @@ std::vector<const SCHEDULED_GAME *> league_games_by_day(const WORLD &world, int3
     return games;
 }
 
+// Each player is far from the last, and his window's step waits on him:
+// asked for some players ahead, the walk does not wait on each in turn.
+constexpr int32_t RESTED_PLAYERS_AHEAD = 4;
+
 void rest_teams_one_day(const PTRARRAY &teams)
 {
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get_as<TEAM>(i);
         team->get_active_roster(true);
-        for (int32_t p = 0; p < team->players.count(); ++p)
-            team->players.get_as<PLAYER>(p)->shift_fatigue_window();
+        const PTRARRAY &players = team->players;
+        for (int32_t p = 0; p < RESTED_PLAYERS_AHEAD; ++p)
+            prefetch_fatigue_window(players.get_as<PLAYER>(p));
+        for (int32_t p = 0; p < players.count(); ++p) {
+            prefetch_fatigue_window(players.get_as<PLAYER>(p + RESTED_PLAYERS_AHEAD));
+            players.get_as<PLAYER>(p)->shift_fatigue_window();
+        }
         team->pick_starting_pitcher(-1);
     }
 }

@@ -663,22 +663,39 @@ void POSTING::post_team_totals()
     }
 }
 
+// The test seasons' totals: counts a line, rates once the game's lines are
+// in, as the season totals take them (a total nothing was added to keeps
+// its rates).
 void POSTING::post_exhibition_totals()
 {
     for (int side = 0; side < GAME_SIDES; ++side) {
         TEAM *team = game->teams[side];
         TEAM_STAT_SET &stats = team->exhibition_stats;
+        bool batted = false;
+        bool started = false;
+        bool relieved = false;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             const PLAYER *player = team->game_players.get_as<PLAYER>(i);
-            if (player->cur_game_batting_line)
-                stats.batting.add_basic_stats(*player->cur_game_batting_line);
+            if (player->cur_game_batting_line) {
+                stats.batting.add_basic_counts(*player->cur_game_batting_line);
+                batted = true;
+            }
             if (player->cur_game_fielding_line)
                 stats.fielding.add_basic_stats(*player->cur_game_fielding_line);
             if (const BASIC_PITCHING_STATS *line = player->cur_game_pitching_line) {
-                stats.pitching.add_basic_stats(*line);
-                (line->gs ? stats.starting_pitching : stats.bullpen_pitching).add_basic_stats(*line);
+                stats.pitching.add_basic_counts(*line);
+                (line->gs ? stats.starting_pitching : stats.bullpen_pitching).add_basic_counts(*line);
+                (line->gs ? started : relieved) = true;
             }
         }
+        if (batted)
+            stats.batting.settle_rates();
+        if (started || relieved)
+            stats.pitching.settle_rates();
+        if (started)
+            stats.starting_pitching.settle_rates();
+        if (relieved)
+            stats.bullpen_pitching.settle_rates();
     }
 }
 

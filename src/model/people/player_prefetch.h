@@ -77,6 +77,21 @@ inline void prefetch_player_first_reads(const PLAYER *player)
                        PLAYER_FIRST_READS_END - PLAYER_FIRST_READS_BEGIN);
 }
 
+// What the day's step of a player's fatigue window reads and writes: the
+// window, its points and the mark of a change (offsets, as above).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline void prefetch_fatigue_window(const PLAYER *player)
+{
+    if (!player)
+        return;
+    const uintptr_t at = reinterpret_cast<uintptr_t>(player);
+    prefetch_line(reinterpret_cast<const void *>(at + offsetof(PLAYER, changed)));
+    prefetch_bytes(reinterpret_cast<const void *>(at + offsetof(PLAYER, fatigue_pitches)),
+                   offsetof(PLAYER, fatigue_played_today) + 1 - offsetof(PLAYER, fatigue_pitches));
+}
+#pragma GCC diagnostic pop
+
 // The slots that hold a list's last lines: the pointers alone, so that the
 // lines can be asked for a step later without waiting on them.
 template <typename LINE> inline void prefetch_newest_slots(const OWNED_PTRARRAY<LINE> &lines, int32_t newest)
