@@ -448,7 +448,10 @@ bool SELECTION_POOL::sort_by_id_then_keys()
 void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
                                           const SELECTION_CONTEXT &context)
 {
-    clear();
+    // The orders are not emptied: each is sized over what it held, which
+    // spares filling the room it is about to be written.
+    entries.clear();
+    is_last_added_known = false;
     const size_t n = from.entries.size();
     const size_t marked = std::min(keep.size(), n);
     // Each source entry's place here, or UINT32_MAX: counted in one walk,

@@ -39,18 +39,37 @@ struct MEMBER {
                 player.position, player.role,      player.throws,         player.was_on_active};
     }
     // Read from the player in place, with no copy made: most team calls
-    // find the list as it was. The values are compared byte for byte but
-    // for the padding before the last one, which a copy need not keep.
+    // find the list as it was.
     bool is(const PLAYER &other) const
     {
-        constexpr size_t LEADING = offsetof(PLAYER_VALUES, pitching_ratings_value) + sizeof(int16_t);
-        static_assert(LEADING <= offsetof(PLAYER_VALUES, season_performance)
-                      && offsetof(PLAYER_VALUES, season_performance) + sizeof(double) == sizeof(PLAYER_VALUES));
         return player == &other && player_id == other.player_id && revision == other.value_revision
                && injury_left == other.injury_left && position == other.position && role == other.role
                && throws == other.throws && was_on_active == other.was_on_active
-               && std::memcmp(&values, &other.values, LEADING) == 0
-               && std::memcmp(&values.season_performance, &other.values.season_performance, sizeof(double)) == 0;
+               && same_value_bytes(values, other.values);
+    }
+
+private:
+    // Byte for byte but for the padding before the last value, which a
+    // copy need not keep; in words, as the market asks it of every free
+    // agent on every team's call.
+    static bool same_value_bytes(const PLAYER_VALUES &a, const PLAYER_VALUES &b)
+    {
+        constexpr size_t LEADING = offsetof(PLAYER_VALUES, pitching_ratings_value) + sizeof(int16_t);
+        constexpr size_t LAST = offsetof(PLAYER_VALUES, season_performance);
+        static_assert(LEADING >= 8 && LEADING <= LAST && LAST + sizeof(uint64_t) == sizeof(PLAYER_VALUES));
+        const auto *x = reinterpret_cast<const unsigned char *>(&a);
+        const auto *y = reinterpret_cast<const unsigned char *>(&b);
+        const auto differ_at = [x, y](size_t at) {
+            uint64_t u = 0;
+            uint64_t v = 0;
+            std::memcpy(&u, x + at, sizeof u);
+            std::memcpy(&v, y + at, sizeof v);
+            return u ^ v;
+        };
+        uint64_t differ = differ_at(LEADING - 8) | differ_at(LAST);
+        for (size_t at = 0; at + 8 <= LEADING; at += 8)
+            differ |= differ_at(at);
+        return differ == 0;
     }
 };
 
