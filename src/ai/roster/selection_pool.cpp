@@ -284,8 +284,17 @@ void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
 {
     const auto index = static_cast<uint32_t>(entries.size());
     entries.push_back(entry);
-    for (int kind = 0; kind < ORDER_COUNT; ++kind)
-        insert_in_order(kind, index);
+    if (is_sorted) {
+        for (int kind = 0; kind < ORDER_COUNT; ++kind)
+            insert_in_order(kind, index);
+    } else {
+        // In the order of the adds, as sort() expects them: the pools made
+        // for one sort come this way, hundreds of adds a call.
+        for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+            last_added_at[kind] = orders[kind].size();
+            orders[kind].push_back(index);
+        }
+    }
     is_last_added_known = true;
 }
 
