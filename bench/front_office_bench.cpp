@@ -175,6 +175,34 @@ void BM_SortOrganizationPoolsAllTeams(benchmark::State &state)
 }
 BENCHMARK(BM_SortOrganizationPoolsAllTeams)->Unit(benchmark::kMicrosecond);
 
+// Pools of the sizes the signing pass sorts, from a team's projection (~30)
+// through a minor-league ranking (~150) to a market (~600), entries in the
+// order of their adds with value-like keys and ids, sorted in the four
+// orders from scratch.
+void BM_SortPoolOfSize(benchmark::State &state)
+{
+    const auto size = static_cast<size_t>(state.range(0));
+    std::vector<SELECTION_ENTRY> entries(size);
+    uint32_t seed = 1901;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+    for (SELECTION_ENTRY &entry : entries) {
+        entry.player_id = static_cast<int32_t>(next() % 40000);
+        entry.general_key = static_cast<int16_t>(next() % 1500);
+        entry.pitching_key = static_cast<int16_t>(next() % 1500);
+        entry.vs_left_key = static_cast<int16_t>(next() % 1500);
+        entry.hitting_key = static_cast<int16_t>(next() % 1500);
+    }
+    SELECTION_POOL pool;
+    for (auto _ : state) {
+        pool.clear();
+        for (const SELECTION_ENTRY &entry : entries)
+            pool.add(entry);
+        pool.sort();
+        benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
+    }
+}
+BENCHMARK(BM_SortPoolOfSize)->Arg(30)->Arg(90)->Arg(100)->Arg(160)->Arg(600)->Unit(benchmark::kMicrosecond);
+
 // Every organisation's selection entries made, as the waiver claims and the
 // roster choices make them for every player many times a day: each pitcher's
 // entry asks for his starter grade in the team's league.

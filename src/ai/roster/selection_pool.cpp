@@ -284,8 +284,17 @@ void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
 {
     const auto index = static_cast<uint32_t>(entries.size());
     entries.push_back(entry);
-    for (int kind = 0; kind < ORDER_COUNT; ++kind)
-        insert_in_order(kind, index);
+    if (is_sorted) {
+        for (int kind = 0; kind < ORDER_COUNT; ++kind)
+            insert_in_order(kind, index);
+    } else {
+        // In the order of the adds, as sort() expects them: the pools made
+        // for one sort come this way, hundreds of adds a call.
+        for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+            last_added_at[kind] = orders[kind].size();
+            orders[kind].push_back(index);
+        }
+    }
     is_last_added_known = true;
 }
 
@@ -392,13 +401,29 @@ bool SELECTION_POOL::sort_by_id_then_keys()
         sort_buffer[i] = static_cast<uint32_t>(UINT32_MAX - (sort_numbers[i] & UINT32_MAX));
     // Each order is that one sorted stably by its key, descending: each
     // place becomes the key's ascending digit over its place in the id
-    // order, sorted in two counting passes over the digit's bytes.
+    // order, sorted in two counting passes over the digit's bytes. The
+    // numbers differ by their places, so a small pool, where walking the
+    // buckets would cost more than the entries, sorts them plainly to the
+    // same order.
     constexpr size_t BUCKETS = 256;
+    constexpr size_t SMALL_POOL = 96;
     radix_numbers.resize(2 * n);
     uint32_t *const numbers = radix_numbers.data();
     uint32_t *const between = numbers + n;
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
+        if (n <= SMALL_POOL) {
+            for (size_t place = 0; place < n; ++place) {
+                const int32_t value = entries[sort_buffer[place]].*key;
+                const auto digit = static_cast<uint32_t>(UINT16_MAX - (value + 32768));
+                numbers[place] = digit << 16 | static_cast<uint32_t>(place);
+            }
+            std::sort(numbers, numbers + n);
+            std::vector<uint32_t> &order = orders[kind];
+            for (size_t place = 0; place < n; ++place)
+                order[place] = sort_buffer[numbers[place] & 0xFFFF];
+            continue;
+        }
         uint32_t low[BUCKETS] = {};
         uint32_t high[BUCKETS] = {};
         for (size_t place = 0; place < n; ++place) {
@@ -432,25 +457,44 @@ bool SELECTION_POOL::sort_by_id_then_keys()
 void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
                                           const SELECTION_CONTEXT &context)
 {
-    clear();
+    // The orders are not emptied: each is sized over what it held, which
+    // spares filling the room it is about to be written.
+    entries.clear();
+    is_last_added_known = false;
+    const size_t n = from.entries.size();
+    const size_t marked = std::min(keep.size(), n);
+    // Each source entry's place here, or UINT32_MAX: counted in one walk,
+    // so that the orders below are written with no test of room or branch.
     std::vector<uint32_t> &index_of = subset_index;
-    index_of.assign(from.entries.size(), UINT32_MAX);
-    entries.reserve(static_cast<size_t>(std::count_if(keep.begin(), keep.begin() + static_cast<std::ptrdiff_t>(
-                                                          std::min(keep.size(), from.entries.size())),
-                                                      [](uint8_t kept) { return kept != 0; })));
-    for (size_t i = 0; i < from.entries.size(); ++i) {
-        if (i >= keep.size() || !keep[i])
+    index_of.resize(n);
+    uint32_t kept = 0;
+    for (size_t i = 0; i < marked; ++i) {
+        const uint32_t is_kept = keep[i] != 0 ? 1 : 0;
+        index_of[i] = is_kept ? kept : UINT32_MAX;
+        kept += is_kept;
+    }
+    std::fill(index_of.begin() + static_cast<std::ptrdiff_t>(marked), index_of.end(), UINT32_MAX);
+    entries.reserve(kept);
+    for (size_t i = 0; i < marked; ++i) {
+        if (index_of[i] == UINT32_MAX)
             continue;
-        index_of[i] = static_cast<uint32_t>(entries.size());
         entries.push_back(from.entries[i]);
         SELECTION_ENTRY &entry = entries.back();
         entry.is_foreign = entry.player && context.is_foreign(*entry.player);
     }
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
-        orders[kind].reserve(entries.size());
-        for (uint32_t index : from.orders[kind])
-            if (index_of[index] != UINT32_MAX)
-                orders[kind].push_back(index_of[index]);
+        // Written one past the kept ones: the source order may hold more.
+        std::vector<uint32_t> &order = orders[kind];
+        const std::vector<uint32_t> &source = from.orders[kind];
+        order.resize(source.size() + 1);
+        uint32_t *out = order.data();
+        size_t at = 0;
+        for (uint32_t index : source) {
+            const uint32_t mapped = index_of[index];
+            out[at] = mapped;
+            at += mapped != UINT32_MAX ? 1 : 0;
+        }
+        order.resize(at);
     }
     is_sorted = from.is_sorted;
 }

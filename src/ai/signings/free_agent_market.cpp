@@ -1,6 +1,7 @@
 // free_agent_market.cpp - the kept, sorted free-agent entries of a league.
 #include "ai/signings/free_agent_market.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -32,12 +33,43 @@ struct MEMBER {
     uint8_t role;
     uint8_t throws;
     uint8_t was_on_active;
-    bool operator==(const MEMBER &other) const
+    static MEMBER of(const PLAYER &player)
     {
-        return player == other.player && player_id == other.player_id && revision == other.revision
+        return {&player,          player.player_id, player.value_revision, player.values, player.injury_left,
+                player.position, player.role,      player.throws,         player.was_on_active};
+    }
+    // Read from the player in place, with no copy made: most team calls
+    // find the list as it was.
+    bool is(const PLAYER &other) const
+    {
+        return player == &other && player_id == other.player_id && revision == other.value_revision
                && injury_left == other.injury_left && position == other.position && role == other.role
                && throws == other.throws && was_on_active == other.was_on_active
-               && std::memcmp(&values, &other.values, sizeof values) == 0;
+               && same_value_bytes(values, other.values);
+    }
+
+private:
+    // Byte for byte but for the padding before the last value, which a
+    // copy need not keep; in words, as the market asks it of every free
+    // agent on every team's call.
+    static bool same_value_bytes(const PLAYER_VALUES &a, const PLAYER_VALUES &b)
+    {
+        constexpr size_t LEADING = offsetof(PLAYER_VALUES, pitching_ratings_value) + sizeof(int16_t);
+        constexpr size_t LAST = offsetof(PLAYER_VALUES, season_performance);
+        static_assert(LEADING >= 8 && LEADING <= LAST && LAST + sizeof(uint64_t) == sizeof(PLAYER_VALUES));
+        const auto *x = reinterpret_cast<const unsigned char *>(&a);
+        const auto *y = reinterpret_cast<const unsigned char *>(&b);
+        const auto differ_at = [x, y](size_t at) {
+            uint64_t u = 0;
+            uint64_t v = 0;
+            std::memcpy(&u, x + at, sizeof u);
+            std::memcpy(&v, y + at, sizeof v);
+            return u ^ v;
+        };
+        uint64_t differ = differ_at(LEADING - 8) | differ_at(LAST);
+        for (size_t at = 0; at + 8 <= LEADING; at += 8)
+            differ |= differ_at(at);
+        return differ == 0;
     }
 };
 
@@ -69,9 +101,21 @@ void list_members(const LEAGUE &league, std::vector<MEMBER> *members)
     members->clear();
     for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
         if (const PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i))
-            members->push_back({player, player->player_id, player->value_revision, player->values,
-                                player->injury_left, player->position, player->role, player->throws,
-                                player->was_on_active});
+            members->push_back(MEMBER::of(*player));
+}
+
+// Whether the list's players are the members, in order, as list_members
+// would list them.
+bool are_members(const LEAGUE &league, const std::vector<MEMBER> &members)
+{
+    size_t at = 0;
+    for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
+        if (const PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i)) {
+            if (at == members.size() || !members[at].is(*player))
+                return false;
+            ++at;
+        }
+    return at == members.size();
 }
 
 bool in_view(const PLAYER *player, const FREE_AGENT_VIEW &view)
@@ -246,8 +290,6 @@ int free_agent_salary_grade(PLAYER &player, const TEAM &top_team)
 const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
                                         const FREE_AGENT_VIEW &view)
 {
-    static std::vector<MEMBER> members;
-    list_members(list_league, &members);
     const int32_t yardstick_id = view.farm_yardstick ? view.farm_yardstick->league_id : 0;
     const int64_t day = today();
     MARKET *market = nullptr;
@@ -266,13 +308,14 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
         market->policy = view.policy;
         market->max_injury_days = view.max_injury_days;
         market->yardstick_id = yardstick_id;
-    } else if (kept_markets && market->day == day && market->members == members) {
+    } else if (kept_markets && market->day == day && are_members(list_league, market->members)) {
         retake_view(list_league, view);
         return market->pool;
     }
+    // Listed before the build, as the entries' making may write into them.
+    list_members(list_league, &market->members);
     free_agent_market_build(*market, list_league, context, view);
     market->day = day;
-    market->members = members;
     return market->pool;
 }
 

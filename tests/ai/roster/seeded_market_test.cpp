@@ -212,6 +212,9 @@ TEST_F(SeededMarket, TheKeptMarketOfTheDayFollowsEachChangeOfItsMembers)
                  if (l.free_agent_pool.get(at) == &p)
                      l.free_agent_pool.remove(at);
          }},
+        {"the last one off the list",
+         [](LEAGUE &l, PLAYER &) { l.free_agent_pool.remove(l.free_agent_pool.count() - 1); }},
+        {"listed twice", [](LEAGUE &l, PLAYER &p) { l.free_agent_pool.add(&p); }},
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         SCOPED_TRACE(changes[i].name);

@@ -297,15 +297,16 @@ TEST(SelectionPool, EverySizeSortsAsAStableSort)
 
 // The whole range of keys and ids: the ends of both, either side of zero and
 // of a byte's edge, players listed twice; a fresh pool and one sorted again
-// after a merge give the orders of the comparison.
-TEST(SelectionPool, KeysAndIdsAtTheirEndsSortAsTheComparison)
+// after a merge give the orders of the comparison, for a small pool and a
+// large one.
+void expect_keys_and_ids_at_their_ends_sorted(int size)
 {
     const int16_t keys[] = {INT16_MIN, INT16_MIN + 1, -257, -256, -255, -1, 0, 1, 255, 256, 257, INT16_MAX - 1, INT16_MAX};
     const int32_t ids[] = {INT32_MIN, INT32_MIN + 1, -65537, -1, 0, 1, 65535, 65536, INT32_MAX - 1, INT32_MAX};
     std::mt19937 random(1901);
     const auto any_key = [&] { return keys[random() % std::size(keys)]; };
     std::vector<SELECTION_ENTRY> entries;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < size; ++i) {
         SELECTION_ENTRY entry = hitter(ids[random() % std::size(ids)], SLOT_CATCHER, any_key());
         entry.pitching_key = any_key();
         entry.vs_left_key = any_key();
@@ -341,6 +342,14 @@ TEST(SelectionPool, KeysAndIdsAtTheirEndsSortAsTheComparison)
     }
     pool.sort();
     expect_sorted(pool, added, "merged and sorted again");
+}
+
+TEST(SelectionPool, KeysAndIdsAtTheirEndsSortAsTheComparison)
+{
+    for (const int size : {40, 300}) {
+        SCOPED_TRACE(size);
+        expect_keys_and_ids_at_their_ends_sorted(size);
+    }
 }
 
 // A batch added at once gives the orders of its entries added one by one,
