@@ -977,6 +977,29 @@ void BM_MakeWaiverClaimsOnAStandingOrganization(benchmark::State &state)
 }
 BENCHMARK(BM_MakeWaiverClaimsOnAStandingOrganization)->Unit(benchmark::kMillisecond);
 
+// Every team's look for claims on its own players to take back, over a
+// wire of every free agent with none claimed, with the caches cold: each
+// team walks the whole wire for the few it owns, as every day of a season.
+void BM_WithdrawClaimedWaiversEveryTeamCold(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    const BENCH_WIRE wire(league, bench.free_agents, bench.free_agents.size(), 30);
+    int withdrew = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sweep_caches();
+        state.ResumeTiming();
+        for (int i = 0; i < teams; ++i)
+            withdrew += withdraw_claimed_waivers(bench.top_team(i)) ? 1 : 0;
+    }
+    state.counters["wire"] = static_cast<double>(wire.ages.size());
+    state.counters["withdrew"] = benchmark::Counter(withdrew, benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * teams);
+}
+BENCHMARK(BM_WithdrawClaimedWaiversEveryTeamCold)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
 }   // namespace
 
 namespace {

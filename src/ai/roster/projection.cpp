@@ -18,6 +18,7 @@
 #include "model/ratings/value_grades.h"
 #include "model/teams/team.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -295,8 +296,15 @@ void refresh_kept_pool(const CONTEXT_KEY &context, const SELECTION_CONTEXT &entr
 {
     const SELECTION_POLICY &policy = PROJECTED_ROSTER_SELECTION;
     pool_inputs.clear();
-    for (const PLAYER *player : projection_pool_players)
-        pool_inputs.push_back(input_of(*player, policy));
+    // The nation sits on a line of the player the gathering did not read:
+    // asked for a few players ahead, it comes while the inputs are copied.
+    constexpr size_t NATION_PREFETCH_AHEAD = 8;
+    const size_t count = projection_pool_players.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + NATION_PREFETCH_AHEAD < count)
+            prefetch_line(&projection_pool_players[i + NATION_PREFETCH_AHEAD]->nation_id);
+        pool_inputs.push_back(input_of(*projection_pool_players[i], policy));
+    }
     if (projection_kept.is_valid && projection_kept.context == context && projection_kept.inputs == pool_inputs)
         return;
     projection_kept.pool.clear();
