@@ -117,6 +117,20 @@ public:
     bool get_client(DATA_DEVICE_CLIENT *client);
     bool put_client(DATA_DEVICE_CLIENT *client);
 
+    // The lent write bytes, when they hold at least most and values go in
+    // the machine's order; null when not. Whoever fills them hands the end
+    // of what it wrote back (give_back_write_span) before any other put.
+    uint8_t *lend_write_span(int32_t most)
+    {
+        return !swap_bytes && write_end - write_at >= most ? write_at : nullptr;
+    }
+    // As the last of the puts that filled [lent, end) leaves the device.
+    void give_back_write_span(uint8_t *end)
+    {
+        write_at = end;
+        failed = false;
+    }
+
 protected:
     // Bytes a device lends from its own buffer, so that small values move
     // without a virtual call: reads take from [read_at, read_end), writes

@@ -85,11 +85,12 @@ bool BASIC_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
     return read(vorp);
 }
 
+// Each field a member of its own: the line's size bounds its bytes.
 bool BASIC_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_counters(write, current_record_version(RECORD_KIND::BASIC_BATTING_LINE))
-        && write(vorp);
+    const int version = current_record_version(RECORD_KIND::BASIC_BATTING_LINE);
+    return put_fixed_fields(device, sizeof(*this),
+                            [&](auto &write) { return move_counters(write, version) && write(vorp); });
 }
 
 template <typename MOVE> bool BATTING_STATS::move_fields(MOVE &move)

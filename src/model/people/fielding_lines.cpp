@@ -53,10 +53,11 @@ bool BASIC_FIELDING_STATS::get_from_data_device(DATA_DEVICE *device)
     return move_fields(read, version);
 }
 
+// Each field a member of its own: the line's size bounds its bytes.
 bool BASIC_FIELDING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write, current_record_version(RECORD_KIND::FIELDING_LINE));
+    const int version = current_record_version(RECORD_KIND::FIELDING_LINE);
+    return put_fixed_fields(device, sizeof(*this), [&](auto &write) { return move_fields(write, version); });
 }
 
 template <typename MOVE> bool FIELDING_STATS::move_fields(MOVE &move, int version)

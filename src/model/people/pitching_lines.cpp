@@ -76,10 +76,11 @@ bool BASIC_PITCHING_STATS::get_from_data_device(DATA_DEVICE *device)
     return move_fields(read, version);
 }
 
+// Each field a member of its own: the line's size bounds its bytes.
 bool BASIC_PITCHING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write, current_record_version(RECORD_KIND::BASIC_PITCHING_LINE));
+    const int version = current_record_version(RECORD_KIND::BASIC_PITCHING_LINE);
+    return put_fixed_fields(device, sizeof(*this), [&](auto &write) { return move_fields(write, version); });
 }
 
 template <typename MOVE> bool PITCHING_STATS::move_fields(MOVE &move)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -110,6 +111,64 @@ public:
 private:
     DATA_DEVICE *device;
 };
+
+// The writer of a record made of fixed-width values alone, into the bytes
+// the device lends when they hold the whole record: the cursor is its own,
+// a register once the record's list of fields is inlined, where the
+// device's is stored back at every value. The bytes are the field
+// writer's; use it through put_fixed_fields.
+class STORED_SPAN_WRITER {
+public:
+    STORED_SPAN_WRITER(DATA_DEVICE *device, int32_t most)
+        : device(device), at(device->lend_write_span(most)), end(at ? at + most : nullptr)
+    {
+    }
+
+    bool lent() const { return at != nullptr; }
+
+    [[gnu::always_inline]] bool operator()(int8_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(uint8_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(int16_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(uint16_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(int32_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(uint32_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(double &value) { return put(value); }
+
+    bool finish()
+    {
+        assert(at <= end);
+        device->give_back_write_span(at);
+        return true;
+    }
+
+private:
+    template <typename VALUE> [[gnu::always_inline]] bool put(const VALUE &value)
+    {
+        std::memcpy(at, &value, sizeof(VALUE));
+        at += sizeof(VALUE);
+        return true;
+    }
+
+    DATA_DEVICE *device;
+    uint8_t *at;
+    uint8_t *end;
+};
+
+// A record of fixed-width values alone (no texts, clients or blocks), at
+// most most bytes of them: write_fields(move) moves its fields through a
+// span of the lent bytes when the device lends that many, else through the
+// field writer. Flattened, so that the span's cursor stays in a register.
+template <typename WRITE_FIELDS>
+[[gnu::flatten]] bool put_fixed_fields(DATA_DEVICE *device, int32_t most, WRITE_FIELDS write_fields)
+{
+    STORED_SPAN_WRITER span(device, most);
+    if (span.lent()) {
+        write_fields(span);
+        return span.finish();
+    }
+    STORED_FIELD_WRITER write(device);
+    return write_fields(write);
+}
 
 // Moves a run of fields of one type, listed as member pointers in stored
 // order, through either direction.
