@@ -85,7 +85,6 @@ bool BASIC_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
     return read(vorp);
 }
 
-// Each field a member of its own: the line's size bounds its bytes.
 bool BASIC_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
     const int version = current_record_version(RECORD_KIND::BASIC_BATTING_LINE);

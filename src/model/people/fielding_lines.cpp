@@ -53,7 +53,6 @@ bool BASIC_FIELDING_STATS::get_from_data_device(DATA_DEVICE *device)
     return move_fields(read, version);
 }
 
-// Each field a member of its own: the line's size bounds its bytes.
 bool BASIC_FIELDING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
     const int version = current_record_version(RECORD_KIND::FIELDING_LINE);

@@ -76,7 +76,6 @@ bool BASIC_PITCHING_STATS::get_from_data_device(DATA_DEVICE *device)
     return move_fields(read, version);
 }
 
-// Each field a member of its own: the line's size bounds its bytes.
 bool BASIC_PITCHING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
     const int version = current_record_version(RECORD_KIND::BASIC_PITCHING_LINE);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -112,19 +111,18 @@ private:
     DATA_DEVICE *device;
 };
 
-// The writer of a record made of fixed-width values alone, into the bytes
-// the device lends when they hold the whole record: the cursor is its own,
-// a register once the record's list of fields is inlined, where the
-// device's is stored back at every value. The bytes are the field
-// writer's; use it through put_fixed_fields.
+// The writer of a record of fixed-width values and reserved bytes, into
+// the bytes the device lends: the cursor is its own, a register once the
+// record's list of fields is inlined, where the device's is stored back at
+// every value. A value past the span lent gives the span back and goes, as
+// every later one, through the device. The bytes are the field writer's;
+// use it through put_fixed_fields.
 class STORED_SPAN_WRITER {
 public:
     STORED_SPAN_WRITER(DATA_DEVICE *device, int32_t most)
         : device(device), at(device->lend_write_span(most)), end(at ? at + most : nullptr)
     {
     }
-
-    bool lent() const { return at != nullptr; }
 
     [[gnu::always_inline]] bool operator()(int8_t &value) { return put(value); }
     [[gnu::always_inline]] bool operator()(uint8_t &value) { return put(value); }
@@ -134,19 +132,35 @@ public:
     [[gnu::always_inline]] bool operator()(uint32_t &value) { return put(value); }
     [[gnu::always_inline]] bool operator()(double &value) { return put(value); }
 
-    bool finish()
+    // Bytes the form reserves: written as zeros.
+    bool reserved(int32_t byte_count)
     {
-        assert(at <= end);
-        device->give_back_write_span(at);
+        for (int32_t i = 0; i < byte_count; ++i)
+            if (!put(uint8_t{0}))
+                return false;
         return true;
+    }
+
+    // The span's end handed back to the device, when it still holds one.
+    void finish()
+    {
+        if (at)
+            device->give_back_write_span(at);
+        at = end = nullptr;
     }
 
 private:
     template <typename VALUE> [[gnu::always_inline]] bool put(const VALUE &value)
     {
-        std::memcpy(at, &value, sizeof(VALUE));
-        at += sizeof(VALUE);
-        return true;
+        if (end - at >= static_cast<std::ptrdiff_t>(sizeof(VALUE))) [[likely]] {
+            std::memcpy(at, &value, sizeof(VALUE));
+            at += sizeof(VALUE);
+            return true;
+        }
+        finish();
+        STORED_FIELD_WRITER write(device);
+        VALUE copy = value;
+        return write(copy);
     }
 
     DATA_DEVICE *device;
@@ -154,20 +168,22 @@ private:
     uint8_t *end;
 };
 
-// A record of fixed-width values alone (no texts, clients or blocks), at
-// most most bytes of them: write_fields(move) moves its fields through a
-// span of the lent bytes when the device lends that many, else through the
-// field writer. Flattened, so that the span's cursor stays in a register.
+// A record of fixed-width values and reserved bytes alone (no texts,
+// clients or blocks), most bytes of them or about: write_fields(move)
+// moves its fields through a span of the lent bytes when the device lends
+// that many, else through the field writer. Flattened, so that the span's
+// cursor stays in a register.
 template <typename WRITE_FIELDS>
 [[gnu::flatten]] bool put_fixed_fields(DATA_DEVICE *device, int32_t most, WRITE_FIELDS write_fields)
 {
-    STORED_SPAN_WRITER span(device, most);
-    if (span.lent()) {
-        write_fields(span);
-        return span.finish();
+    if (!device->lend_write_span(most)) {
+        STORED_FIELD_WRITER write(device);
+        return write_fields(write);
     }
-    STORED_FIELD_WRITER write(device);
-    return write_fields(write);
+    STORED_SPAN_WRITER span(device, most);
+    const bool written = write_fields(span);
+    span.finish();
+    return written;
 }
 
 // Moves a run of fields of one type, listed as member pointers in stored
