@@ -117,14 +117,16 @@ public:
     bool get_client(DATA_DEVICE_CLIENT *client);
     bool put_client(DATA_DEVICE_CLIENT *client);
 
-    // The lent write bytes, when they hold at least most and values go in
-    // the machine's order; null when not. Whoever fills them hands the end
-    // of what it wrote back (give_back_write_span) before any other put.
-    uint8_t *lend_write_span(int32_t most)
+    // The lent write bytes [*at, *end), for a writer that fills them with a
+    // cursor of its own (nothing when values are swapped or none are lent);
+    // it hands the cursor back (give_back_write_span) before any other put.
+    void lend_write_span(uint8_t **at, uint8_t **end)
     {
-        return !swap_bytes && write_end - write_at >= most ? write_at : nullptr;
+        *at = swap_bytes ? nullptr : write_at;
+        *end = swap_bytes ? nullptr : write_end;
     }
-    // As the last of the puts that filled [lent, end) leaves the device.
+    // As the last of the puts that filled the lent bytes up to end leaves
+    // the device.
     void give_back_write_span(uint8_t *end)
     {
         write_at = end;

@@ -111,18 +111,18 @@ private:
     DATA_DEVICE *device;
 };
 
-// The writer of a record of fixed-width values and reserved bytes, into
-// the bytes the device lends: the cursor is its own, a register once the
-// record's list of fields is inlined, where the device's is stored back at
-// every value. A value past the span lent gives the span back and goes, as
-// every later one, through the device. The bytes are the field writer's;
-// use it through put_fixed_fields.
+// The field writer's twin with a cursor of its own over the bytes the
+// device lends: a register once a record's list of fields is inlined,
+// where the device's is stored back at every value. A value past the lent
+// bytes, a nested record or a block goes through the device, the cursor
+// handed back first and the bytes lent then taken again; so does whatever
+// through_device runs. The bytes, results and failed flag are the field
+// writer's. Used through put_stored_fields.
 class STORED_SPAN_WRITER {
 public:
-    STORED_SPAN_WRITER(DATA_DEVICE *device, int32_t most)
-        : device(device), at(device->lend_write_span(most)), end(at ? at + most : nullptr)
-    {
-    }
+    explicit STORED_SPAN_WRITER(DATA_DEVICE *device) : device(device) { take(); }
+    STORED_SPAN_WRITER(const STORED_SPAN_WRITER &) = delete;
+    STORED_SPAN_WRITER &operator=(const STORED_SPAN_WRITER &) = delete;
 
     [[gnu::always_inline]] bool operator()(int8_t &value) { return put(value); }
     [[gnu::always_inline]] bool operator()(uint8_t &value) { return put(value); }
@@ -131,6 +131,15 @@ public:
     [[gnu::always_inline]] bool operator()(int32_t &value) { return put(value); }
     [[gnu::always_inline]] bool operator()(uint32_t &value) { return put(value); }
     [[gnu::always_inline]] bool operator()(double &value) { return put(value); }
+    bool operator()(DATA_DEVICE_CLIENT &client)
+    {
+        return through_device([&client](DATA_DEVICE *to) { return to->put_client(&client); });
+    }
+
+    bool int32_block(int32_t *values, int32_t count)
+    {
+        return through_device([=](DATA_DEVICE *to) { return STORED_FIELD_WRITER(to).int32_block(values, count); });
+    }
 
     // Bytes the form reserves: written as zeros.
     bool reserved(int32_t byte_count)
@@ -141,15 +150,31 @@ public:
         return true;
     }
 
-    // The span's end handed back to the device, when it still holds one.
-    void finish()
+    // write(device) with the device's own position, for what writes to the
+    // device itself.
+    template <typename WRITE> bool through_device(WRITE write)
     {
-        if (at)
+        give_back();
+        const bool written = write(device);
+        take();
+        return written;
+    }
+
+    // The cursor handed back to the device, if it moved since it was taken.
+    void give_back()
+    {
+        if (at != taken_at)
             device->give_back_write_span(at);
-        at = end = nullptr;
+        taken_at = at;
     }
 
 private:
+    void take()
+    {
+        device->lend_write_span(&at, &end);
+        taken_at = at;
+    }
+
     template <typename VALUE> [[gnu::always_inline]] bool put(const VALUE &value)
     {
         if (end - at >= static_cast<std::ptrdiff_t>(sizeof(VALUE))) [[likely]] {
@@ -157,32 +182,26 @@ private:
             at += sizeof(VALUE);
             return true;
         }
-        finish();
-        STORED_FIELD_WRITER write(device);
-        VALUE copy = value;
-        return write(copy);
+        return through_device([&value](DATA_DEVICE *to) {
+            VALUE copy = value;
+            return STORED_FIELD_WRITER(to)(copy);
+        });
     }
 
     DATA_DEVICE *device;
-    uint8_t *at;
-    uint8_t *end;
+    uint8_t *at = nullptr;
+    uint8_t *end = nullptr;
+    uint8_t *taken_at = nullptr;
 };
 
-// A record of fixed-width values and reserved bytes alone (no texts,
-// clients or blocks), most bytes of them or about: write_fields(move)
-// moves its fields through a span of the lent bytes when the device lends
-// that many, else through the field writer. Flattened, so that the span's
-// cursor stays in a register.
-template <typename WRITE_FIELDS>
-[[gnu::flatten]] bool put_fixed_fields(DATA_DEVICE *device, int32_t most, WRITE_FIELDS write_fields)
+// write_fields(move) through a span writer, the cursor handed back at the
+// end: for a record's list of fields, written as the field writer writes
+// it. Flattened, so that the cursor stays in a register.
+template <typename WRITE_FIELDS> [[gnu::flatten]] bool put_stored_fields(DATA_DEVICE *device, WRITE_FIELDS write_fields)
 {
-    if (!device->lend_write_span(most)) {
-        STORED_FIELD_WRITER write(device);
-        return write_fields(write);
-    }
-    STORED_SPAN_WRITER span(device, most);
+    STORED_SPAN_WRITER span(device);
     const bool written = write_fields(span);
-    span.finish();
+    span.give_back();
     return written;
 }
 

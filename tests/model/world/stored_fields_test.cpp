@@ -1,7 +1,6 @@
 // stored_fields_test.cpp - a record of fixed-width values written through
-// a span of the lent bytes gives the field writer's bytes, result and flag,
-// whatever the device lends and however the span's bound misjudges the
-// record.
+// the span writer gives the field writer's bytes, result and flag, whatever
+// the device lends.
 #include "model/world/stored_fields.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +51,15 @@ private:
     bool refuse;
 };
 
-// Every width the span writes, and reserved bytes between: 25 bytes.
+// A nested record, put through the device.
+struct FIXED_PART : DATA_DEVICE_CLIENT {
+    int16_t small = 0x0A0B;
+    bool get_from_data_device(DATA_DEVICE *device) override { return device->get_int16(&small); }
+    bool put_to_data_device(DATA_DEVICE *device) override { return device->put_int16(small); }
+};
+
+// Every width the span writes, reserved bytes, a nested record and a block
+// between: 43 bytes.
 struct FIXED_RECORD {
     int8_t a = -3;
     uint8_t b = 0xB1;
@@ -61,14 +68,18 @@ struct FIXED_RECORD {
     int32_t e = -0x12345678;
     uint32_t f = 0xE4F5A6B7u;
     double g = -1234.5625;
+    FIXED_PART part;
+    int32_t block[3] = {0x01020304, -5, 0x7F6E5D4C};
+    int32_t h = 0x31323334;
 
     template <typename MOVE> bool move_fields(MOVE &move)
     {
         return move(a) && move(b) && move.reserved(2) && move(c) && move(d) && move(e) && move.reserved(1)
-            && move(f) && move(g);
+            && move(f) && move(g) && move(static_cast<DATA_DEVICE_CLIENT &>(part)) && move.int32_block(block, 3)
+            && move(h);
     }
 };
-constexpr int32_t FIXED_RECORD_BYTES = 25;
+constexpr int32_t FIXED_RECORD_BYTES = 43;
 
 struct SPAN_CASE_RESULT {
     bool ok = false;
@@ -90,26 +101,25 @@ template <typename PUT> SPAN_CASE_RESULT write_with(int32_t room, bool swapped, 
 
 } // namespace
 
-// The bound given ranges from none to more than the record, the room from
-// none to more than the bound: lent and whole, lent and run out part way
-// (the rest through the device, or refused there), not lent; in both byte
-// orders. Each must be the field writer's, to the byte.
+// The room lent from none to more than the record: lent and whole, run out
+// at every byte (the rest through the device, or refused there), not lent;
+// in both byte orders. Each must be the field writer's, to the byte, with
+// its result and failed flag.
 TEST(StoredFields, ASpanOfLentBytesWritesWhatTheFieldWriterWrites)
 {
     for (bool swapped : {false, true})
         for (bool refuse : {false, true})
-            for (int32_t most = 1; most <= FIXED_RECORD_BYTES + 2; ++most)
-                for (int32_t room = 0; room <= FIXED_RECORD_BYTES + 3; ++room) {
-                    SCOPED_TRACE(testing::Message() << "bound " << most << " room " << room
+            for (int32_t room = 0; room <= FIXED_RECORD_BYTES + 3; ++room) {
+                    SCOPED_TRACE(testing::Message() << "room " << room
                                                     << (swapped ? " swapped" : "") << (refuse ? " refused" : ""));
                     const SPAN_CASE_RESULT expected = write_with(room, swapped, refuse, [](DATA_DEVICE &device) {
                         FIXED_RECORD record;
                         STORED_FIELD_WRITER write(&device);
                         return record.move_fields(write);
                     });
-                    const SPAN_CASE_RESULT got = write_with(room, swapped, refuse, [most](DATA_DEVICE &device) {
+                    const SPAN_CASE_RESULT got = write_with(room, swapped, refuse, [](DATA_DEVICE &device) {
                         FIXED_RECORD record;
-                        return put_fixed_fields(&device, most, [&](auto &move) { return record.move_fields(move); });
+                        return put_stored_fields(&device, [&](auto &move) { return record.move_fields(move); });
                     });
                     EXPECT_EQ(got.ok, expected.ok);
                     EXPECT_EQ(got.failed, expected.failed);
@@ -126,7 +136,7 @@ TEST(StoredFields, APutAfterASpanFollowsIt)
 {
     LENDING_DEVICE device(FIXED_RECORD_BYTES + 4, false);
     FIXED_RECORD record;
-    ASSERT_TRUE(put_fixed_fields(&device, FIXED_RECORD_BYTES, [&](auto &move) { return record.move_fields(move); }));
+    ASSERT_TRUE(put_stored_fields(&device, [&](auto &move) { return record.move_fields(move); }));
     ASSERT_TRUE(device.put_int32(0x04030201));
     const SPAN_BYTES bytes = device.contents();
     ASSERT_EQ(bytes.size(), static_cast<size_t>(FIXED_RECORD_BYTES + 4));
