@@ -27,9 +27,9 @@ bool move_facial_type(STORED_FIELD_READER &read, int32_t &facial_type)
     return true;
 }
 
-// Either writer: the field writer or the span writer.
 template <typename WRITE> bool move_facial_type(WRITE &write, int32_t &facial_type)
 {
+    static_assert(is_stored_writer<WRITE>);
     int16_t stored = static_cast<int16_t>(facial_type);
     return write(stored);
 }
@@ -46,6 +46,7 @@ bool move_picture_type(STORED_FIELD_READER &read, int32_t &picture_type)
 
 template <typename WRITE> bool move_picture_type(WRITE &write, int32_t &picture_type)
 {
+    static_assert(is_stored_writer<WRITE>);
     int16_t stored = static_cast<int16_t>(picture_type);
     return write(stored);
 }

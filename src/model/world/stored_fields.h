@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "platform/data_device.h"
 
@@ -193,6 +194,10 @@ private:
     uint8_t *end = nullptr;
     uint8_t *taken_at = nullptr;
 };
+
+// Whether MOVE is one of the two writers, for a helper written once for both.
+template <typename MOVE>
+constexpr bool is_stored_writer = std::is_same_v<MOVE, STORED_FIELD_WRITER> || std::is_same_v<MOVE, STORED_SPAN_WRITER>;
 
 // write_fields(move) through a span writer, the cursor handed back at the
 // end: for a record's list of fields, written as the field writer writes

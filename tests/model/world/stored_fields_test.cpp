@@ -1,6 +1,6 @@
-// stored_fields_test.cpp - a record of fixed-width values written through
-// the span writer gives the field writer's bytes, result and flag, whatever
-// the device lends.
+// stored_fields_test.cpp - a record's fields written through the span writer
+// give the field writer's bytes, result and failed flag, whatever the
+// device lends.
 #include "model/world/stored_fields.h"
 
 #include <gtest/gtest.h>
