@@ -21,6 +21,5 @@ bool PLAYER_LEAGUE_LEADER::get_from_data_device(DATA_DEVICE *device)
 
 bool PLAYER_LEAGUE_LEADER::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }

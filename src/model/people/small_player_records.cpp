@@ -20,8 +20,7 @@ bool PLAYER_AWARD::get_from_data_device(DATA_DEVICE *device)
 
 bool PLAYER_AWARD::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool PLAYER_STREAK::move_fields(MOVE &move)
@@ -37,8 +36,7 @@ bool PLAYER_STREAK::get_from_data_device(DATA_DEVICE *device)
 
 bool PLAYER_STREAK::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool PLAYER_EVENT::move_fields(MOVE &move)
@@ -54,8 +52,7 @@ bool PLAYER_EVENT::get_from_data_device(DATA_DEVICE *device)
 
 bool PLAYER_EVENT::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool REAL_FIELDING_RATINGS::move_fields(MOVE &move)
@@ -76,8 +73,7 @@ bool REAL_FIELDING_RATINGS::get_from_data_device(DATA_DEVICE *device)
 
 bool REAL_FIELDING_RATINGS::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool DRAFT_SIGNING_OFFER::move_fields(MOVE &move)
@@ -94,8 +90,7 @@ bool DRAFT_SIGNING_OFFER::get_from_data_device(DATA_DEVICE *device)
 
 bool DRAFT_SIGNING_OFFER::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 void *PLAYER_STREAK::operator new(std::size_t size)
