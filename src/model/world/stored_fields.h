@@ -22,7 +22,9 @@
 // and calls it with a STORED_FIELD_READER in get_from_data_device and a
 // STORED_FIELD_WRITER in put_to_data_device. Each call moves one value in
 // the device's byte order and the chain stops at the first failure, which
-// the device's failed flag also shows.
+// the device's failed flag also shows. A record read or written in bulk
+// (the season lines, a player) calls the list through get_stored_fields or
+// put_stored_fields instead, with the span twins below: the same bytes.
 inline void swap_int32_block(int32_t *values, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i) {
