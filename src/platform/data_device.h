@@ -117,6 +117,38 @@ public:
     bool get_client(DATA_DEVICE_CLIENT *client);
     bool put_client(DATA_DEVICE_CLIENT *client);
 
+    // The lent read bytes [*at, *end), for a reader that takes them with a
+    // cursor of its own (nothing when values are swapped or none are lent);
+    // it hands the cursor back (give_back_read_span) before any other get.
+    void lend_read_span(const uint8_t **at, const uint8_t **end)
+    {
+        *at = swap_bytes ? nullptr : read_at;
+        *end = swap_bytes ? nullptr : read_end;
+    }
+    // As the last of the gets that took the lent bytes up to end leaves the
+    // device.
+    void give_back_read_span(const uint8_t *end)
+    {
+        read_at = end;
+        failed = false;
+    }
+
+    // The lent write bytes [*at, *end), for a writer that fills them with a
+    // cursor of its own (nothing when values are swapped or none are lent);
+    // it hands the cursor back (give_back_write_span) before any other put.
+    void lend_write_span(uint8_t **at, uint8_t **end)
+    {
+        *at = swap_bytes ? nullptr : write_at;
+        *end = swap_bytes ? nullptr : write_end;
+    }
+    // As the last of the puts that filled the lent bytes up to end leaves
+    // the device.
+    void give_back_write_span(uint8_t *end)
+    {
+        write_at = end;
+        failed = false;
+    }
+
 protected:
     // Bytes a device lends from its own buffer, so that small values move
     // without a virtual call: reads take from [read_at, read_end), writes

@@ -30,14 +30,12 @@ template <typename MOVE> bool SHORT_BATTING_STATS::move_fields(MOVE &move)
 
 bool SHORT_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_READER read(device);
-    return move_fields(read);
+    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool SHORT_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool INDIVIDUAL_BATTING_STATS::move_fields(MOVE &move)
@@ -47,14 +45,12 @@ template <typename MOVE> bool INDIVIDUAL_BATTING_STATS::move_fields(MOVE &move)
 
 bool INDIVIDUAL_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_READER read(device);
-    return move_fields(read);
+    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool INDIVIDUAL_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 void *SHORT_BATTING_STATS::operator new(std::size_t size)

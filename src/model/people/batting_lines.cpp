@@ -77,19 +77,19 @@ bool BASIC_BATTING_STATS::get_from_data_device(DATA_DEVICE *device)
     int version = 0;
     if (!get_readable_record_version(RECORD_KIND::BASIC_BATTING_LINE, device, &version))
         return false;
-    STORED_FIELD_READER read(device);
-    if (!move_counters(read, version))
-        return false;
-    if (pa == 0)
-        pa = static_cast<int16_t>(ab + bb + hp + sh + sf + ci);
-    return read(vorp);
+    return get_stored_fields(device, [&](auto &read) {
+        if (!move_counters(read, version))
+            return false;
+        if (pa == 0)
+            pa = static_cast<int16_t>(ab + bb + hp + sh + sf + ci);
+        return read(vorp);
+    });
 }
 
 bool BASIC_BATTING_STATS::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_counters(write, current_record_version(RECORD_KIND::BASIC_BATTING_LINE))
-        && write(vorp);
+    const int version = current_record_version(RECORD_KIND::BASIC_BATTING_LINE);
+    return put_stored_fields(device, [&](auto &write) { return move_counters(write, version) && write(vorp); });
 }
 
 template <typename MOVE> bool BATTING_STATS::move_fields(MOVE &move)

@@ -27,8 +27,9 @@ bool move_facial_type(STORED_FIELD_READER &read, int32_t &facial_type)
     return true;
 }
 
-bool move_facial_type(STORED_FIELD_WRITER &write, int32_t &facial_type)
+template <typename WRITE> bool move_facial_type(WRITE &write, int32_t &facial_type)
 {
+    static_assert(is_stored_writer<WRITE>);
     int16_t stored = static_cast<int16_t>(facial_type);
     return write(stored);
 }
@@ -43,8 +44,9 @@ bool move_picture_type(STORED_FIELD_READER &read, int32_t &picture_type)
     return true;
 }
 
-bool move_picture_type(STORED_FIELD_WRITER &write, int32_t &picture_type)
+template <typename WRITE> bool move_picture_type(WRITE &write, int32_t &picture_type)
 {
+    static_assert(is_stored_writer<WRITE>);
     int16_t stored = static_cast<int16_t>(picture_type);
     return write(stored);
 }
@@ -129,8 +131,8 @@ bool PERSON::get_from_data_device(DATA_DEVICE *device)
 
 bool PERSON::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write, current_record_version(RECORD_KIND::PERSON));
+    const int version = current_record_version(RECORD_KIND::PERSON);
+    return put_stored_fields(device, [&](auto &write) { return move_fields(write, version); });
 }
 
 PERSON &PERSON::make_free_agent()

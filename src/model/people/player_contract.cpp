@@ -67,16 +67,15 @@ bool PLAYER_CONTRACT::get_from_data_device(DATA_DEVICE *device)
     if (!get_readable_record_version(RECORD_KIND::CONTRACT, device, &version))
         return false;
     drop_unstored_terms();
-    STORED_FIELD_READER read(device);
-    const bool ok = move_fields(read, version);
+    const bool ok = get_stored_fields(device, [&](auto &read) { return move_fields(read, version); });
     repair_years();
     return ok;
 }
 
 bool PLAYER_CONTRACT::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write, current_record_version(RECORD_KIND::CONTRACT));
+    const int version = current_record_version(RECORD_KIND::CONTRACT);
+    return put_stored_fields(device, [&](auto &write) { return move_fields(write, version); });
 }
 
 // More than ten years cannot be: the contract runs as long as its salaries.

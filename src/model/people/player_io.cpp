@@ -88,6 +88,17 @@ bool move_list(STORED_FIELD_WRITER &, DATA_DEVICE *device, OWNED_PTRARRAY<RECORD
     return true;
 }
 
+// A list through the span writer goes through the device itself, each
+// record then putting its own fields.
+template <typename RECORD>
+bool move_list(STORED_SPAN_WRITER &move, DATA_DEVICE *, OWNED_PTRARRAY<RECORD> &list, int64_t min_size)
+{
+    return move.through_device([&](DATA_DEVICE *device) {
+        STORED_FIELD_WRITER write(device);
+        return move_list(write, device, list, min_size);
+    });
+}
+
 // A hidden number stored negative is drawn again: 1..10,000,000.
 void redraw_if_negative(int32_t *number)
 {
@@ -586,9 +597,9 @@ void PLAYER::sort_season_lines()
 bool PLAYER::put_to_data_device(DATA_DEVICE *device)
 {
     sort_season_lines();
-    STORED_FIELD_WRITER write(device);
+    const int version = current_record_version(RECORD_KIND::PLAYER);
     return PERSON::put_to_data_device(device)
-        && move_record_fields(write, device, current_record_version(RECORD_KIND::PLAYER));
+        && put_stored_fields(device, [&](auto &write) { return move_record_fields(write, device, version); });
 }
 
 // ---- The team-file block

@@ -14,14 +14,12 @@ template <typename MOVE> bool PLAYER_AWARD::move_fields(MOVE &move)
 
 bool PLAYER_AWARD::get_from_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_READER read(device);
-    return move_fields(read);
+    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool PLAYER_AWARD::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool PLAYER_STREAK::move_fields(MOVE &move)
@@ -31,14 +29,12 @@ template <typename MOVE> bool PLAYER_STREAK::move_fields(MOVE &move)
 
 bool PLAYER_STREAK::get_from_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_READER read(device);
-    return move_fields(read);
+    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool PLAYER_STREAK::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool PLAYER_EVENT::move_fields(MOVE &move)
@@ -48,14 +44,12 @@ template <typename MOVE> bool PLAYER_EVENT::move_fields(MOVE &move)
 
 bool PLAYER_EVENT::get_from_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_READER read(device);
-    return move_fields(read);
+    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool PLAYER_EVENT::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool REAL_FIELDING_RATINGS::move_fields(MOVE &move)
@@ -70,14 +64,12 @@ template <typename MOVE> bool REAL_FIELDING_RATINGS::move_fields(MOVE &move)
 
 bool REAL_FIELDING_RATINGS::get_from_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_READER read(device);
-    return move_fields(read);
+    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool REAL_FIELDING_RATINGS::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 template <typename MOVE> bool DRAFT_SIGNING_OFFER::move_fields(MOVE &move)
@@ -88,14 +80,12 @@ template <typename MOVE> bool DRAFT_SIGNING_OFFER::move_fields(MOVE &move)
 
 bool DRAFT_SIGNING_OFFER::get_from_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_READER read(device);
-    return move_fields(read);
+    return get_stored_fields(device, [this](auto &read) { return move_fields(read); });
 }
 
 bool DRAFT_SIGNING_OFFER::put_to_data_device(DATA_DEVICE *device)
 {
-    STORED_FIELD_WRITER write(device);
-    return move_fields(write);
+    return put_stored_fields(device, [this](auto &write) { return move_fields(write); });
 }
 
 void *PLAYER_STREAK::operator new(std::size_t size)

@@ -13,7 +13,8 @@
 #include "model/world/stored_fields.h"
 
 // Whether a record's field list is being read (or written).
-template <typename MOVE> constexpr bool is_stored_reading = std::is_same_v<MOVE, STORED_FIELD_READER>;
+template <typename MOVE>
+constexpr bool is_stored_reading = std::is_same_v<MOVE, STORED_FIELD_READER> || std::is_same_v<MOVE, STORED_SPAN_READER>;
 
 // A fixed array, element by element; the chain stops at the first failure.
 template <typename MOVE, typename FIELD, size_t COUNT> bool move_stored_array(MOVE &move, FIELD (&values)[COUNT])

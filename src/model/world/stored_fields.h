@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "platform/data_device.h"
 
@@ -21,7 +22,9 @@
 // and calls it with a STORED_FIELD_READER in get_from_data_device and a
 // STORED_FIELD_WRITER in put_to_data_device. Each call moves one value in
 // the device's byte order and the chain stops at the first failure, which
-// the device's failed flag also shows.
+// the device's failed flag also shows. A record read or written in bulk
+// (the season lines, a player) calls the list through get_stored_fields or
+// put_stored_fields instead, with the span twins below: the same bytes.
 inline void swap_int32_block(int32_t *values, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i) {
@@ -110,6 +113,194 @@ public:
 private:
     DATA_DEVICE *device;
 };
+
+// The field writer's twin with a cursor of its own over the bytes the
+// device lends: a register once a record's list of fields is inlined,
+// where the device's is stored back at every value. A value past the lent
+// bytes, a nested record or a block goes through the device, the cursor
+// handed back first and the bytes lent then taken again; so does whatever
+// through_device runs. The bytes, results and failed flag are the field
+// writer's. Used through put_stored_fields.
+class STORED_SPAN_WRITER {
+public:
+    explicit STORED_SPAN_WRITER(DATA_DEVICE *device) : device(device) { take(); }
+    STORED_SPAN_WRITER(const STORED_SPAN_WRITER &) = delete;
+    STORED_SPAN_WRITER &operator=(const STORED_SPAN_WRITER &) = delete;
+
+    [[gnu::always_inline]] bool operator()(int8_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(uint8_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(int16_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(uint16_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(int32_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(uint32_t &value) { return put(value); }
+    [[gnu::always_inline]] bool operator()(double &value) { return put(value); }
+    bool operator()(DATA_DEVICE_CLIENT &client)
+    {
+        return through_device([&client](DATA_DEVICE *to) { return to->put_client(&client); });
+    }
+
+    bool int32_block(int32_t *values, int32_t count)
+    {
+        return through_device([=](DATA_DEVICE *to) { return STORED_FIELD_WRITER(to).int32_block(values, count); });
+    }
+
+    // Bytes the form reserves: written as zeros.
+    bool reserved(int32_t byte_count)
+    {
+        for (int32_t i = 0; i < byte_count; ++i)
+            if (!put(uint8_t{0}))
+                return false;
+        return true;
+    }
+
+    // write(device) with the device's own position, for what writes to the
+    // device itself.
+    template <typename WRITE> bool through_device(WRITE write)
+    {
+        give_back();
+        const bool written = write(device);
+        take();
+        return written;
+    }
+
+    // The cursor handed back to the device, if it moved since it was taken.
+    void give_back()
+    {
+        if (at != taken_at)
+            device->give_back_write_span(at);
+        taken_at = at;
+    }
+
+private:
+    void take()
+    {
+        device->lend_write_span(&at, &end);
+        taken_at = at;
+    }
+
+    template <typename VALUE> [[gnu::always_inline]] bool put(const VALUE &value)
+    {
+        if (end - at >= static_cast<std::ptrdiff_t>(sizeof(VALUE))) [[likely]] {
+            std::memcpy(at, &value, sizeof(VALUE));
+            at += sizeof(VALUE);
+            return true;
+        }
+        return through_device([&value](DATA_DEVICE *to) {
+            VALUE copy = value;
+            return STORED_FIELD_WRITER(to)(copy);
+        });
+    }
+
+    DATA_DEVICE *device;
+    uint8_t *at = nullptr;
+    uint8_t *end = nullptr;
+    uint8_t *taken_at = nullptr;
+};
+
+// The field reader's twin with a cursor of its own over the bytes the
+// device lends, as STORED_SPAN_WRITER is the writer's: a value the lent
+// bytes do not hold whole, a nested record, a block or whatever
+// through_device runs goes through the device, the cursor handed back first
+// and the bytes lent then taken again. The values, results and failed flag
+// are the field reader's. Used through get_stored_fields, for records whose
+// list of fields has no helpers of the reader's own.
+class STORED_SPAN_READER {
+public:
+    explicit STORED_SPAN_READER(DATA_DEVICE *device) : device(device) { take(); }
+    STORED_SPAN_READER(const STORED_SPAN_READER &) = delete;
+    STORED_SPAN_READER &operator=(const STORED_SPAN_READER &) = delete;
+
+    [[gnu::always_inline]] bool operator()(int8_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(uint8_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(int16_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(uint16_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(int32_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(uint32_t &value) { return get(value); }
+    [[gnu::always_inline]] bool operator()(double &value) { return get(value); }
+    bool operator()(DATA_DEVICE_CLIENT &client)
+    {
+        return through_device([&client](DATA_DEVICE *from) { return from->get_client(&client); });
+    }
+
+    bool int32_block(int32_t *values, int32_t count)
+    {
+        return through_device([=](DATA_DEVICE *from) { return STORED_FIELD_READER(from).int32_block(values, count); });
+    }
+
+    // Bytes the form reserves: read and dropped.
+    bool reserved(int32_t byte_count)
+    {
+        for (int32_t i = 0; i < byte_count; ++i) {
+            uint8_t ignored = 0;
+            if (!get(ignored))
+                return false;
+        }
+        return true;
+    }
+
+    template <typename READ> bool through_device(READ read)
+    {
+        give_back();
+        const bool got = read(device);
+        take();
+        return got;
+    }
+
+    // The cursor handed back to the device, if it moved since it was taken.
+    void give_back()
+    {
+        if (at != taken_at)
+            device->give_back_read_span(at);
+        taken_at = at;
+    }
+
+private:
+    void take()
+    {
+        device->lend_read_span(&at, &end);
+        taken_at = at;
+    }
+
+    template <typename VALUE> [[gnu::always_inline]] bool get(VALUE &value)
+    {
+        if (end - at >= static_cast<std::ptrdiff_t>(sizeof(VALUE))) [[likely]] {
+            std::memcpy(&value, at, sizeof(VALUE));
+            at += sizeof(VALUE);
+            return true;
+        }
+        return through_device([&value](DATA_DEVICE *from) { return STORED_FIELD_READER(from)(value); });
+    }
+
+    DATA_DEVICE *device;
+    const uint8_t *at = nullptr;
+    const uint8_t *end = nullptr;
+    const uint8_t *taken_at = nullptr;
+};
+
+// read_fields(move) through a span reader, the cursor handed back at the
+// end: the reader's twin of put_stored_fields.
+template <typename READ_FIELDS> [[gnu::flatten]] bool get_stored_fields(DATA_DEVICE *device, READ_FIELDS read_fields)
+{
+    STORED_SPAN_READER span(device);
+    const bool got = read_fields(span);
+    span.give_back();
+    return got;
+}
+
+// Whether MOVE is one of the two writers, for a helper written once for both.
+template <typename MOVE>
+constexpr bool is_stored_writer = std::is_same_v<MOVE, STORED_FIELD_WRITER> || std::is_same_v<MOVE, STORED_SPAN_WRITER>;
+
+// write_fields(move) through a span writer, the cursor handed back at the
+// end: for a record's list of fields, written as the field writer writes
+// it. Flattened, so that the cursor stays in a register.
+template <typename WRITE_FIELDS> [[gnu::flatten]] bool put_stored_fields(DATA_DEVICE *device, WRITE_FIELDS write_fields)
+{
+    STORED_SPAN_WRITER span(device);
+    const bool written = write_fields(span);
+    span.give_back();
+    return written;
+}
 
 // Moves a run of fields of one type, listed as member pointers in stored
 // order, through either direction.
