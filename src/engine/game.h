@@ -342,23 +342,6 @@ public:
     uint8_t borderline_pitch = 0;
     uint8_t strike_kind = 0;           // 1: the last strike was swinging
     int32_t last_pitch_speed = 0;
-    // The pitcher's figures for each pitch's type and speed that stay the
-    // same from pitch to pitch; kept by every input they are worked from
-    // (pitch_sequence.cpp), so a change of pitcher or allowance renews them.
-    struct KEPT_PITCH_FIGURES {
-        const PLAYER *pitcher = nullptr;
-        const void *first_used = nullptr;    // the side's starter
-        int32_t used_count = -1;
-        int32_t pitch_limit_today = 0;
-        uint8_t starter_grade = 0;
-        uint8_t velocity = 0;
-        uint8_t knuckleball = 0;
-        bool starter = false;
-        bool speed_scaled = false;
-        int32_t primary_chance = 0;          // before the count's changes
-        int32_t tired_at = 0;
-        double speed_factor = 1;
-    } kept_pitch_figures;
 
     // ---- the play's state (the batted ball and its fielding); -1 unset
     int32_t batted_ball_type = -1;

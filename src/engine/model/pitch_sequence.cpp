@@ -285,59 +285,20 @@ void locate_pitch(GAME *game, int result)
     place_pitch(game, location_class(game, result));
 }
 
-// The figures of the pitcher's type and speed that no pitch changes, worked
-// again only when one of their inputs differs from the kept ones: the
-// pitcher, his side's pitchers used (the count and the starter), his
-// allowance today (the tired pitcher's rule lowers it), his starter grade,
-// velocity and knuckleball. His hidden numbers are drawn at his creation.
-const GAME::KEPT_PITCH_FIGURES &pitch_figures(GAME *game)
+int choose_pitch_type(const GAME *game)
 {
-    GAME::KEPT_PITCH_FIGURES &kept = game->kept_pitch_figures;
     const PLAYER *pitcher = game->pitcher;
-    const PTRARRAY &used = game->pitchers_used[game->fielding_side];
-    const int32_t used_count = used.count();
-    const void *first_used = used.get(0);
-    const PLAYER_GAME_BLOCK &block = pitcher->game_block;
-    const uint8_t velocity = pitcher->true_pitching_ratings.misc.velocity;
-    const uint8_t knuckleball = pitcher->true_pitching_ratings.pitches[PITCH::KNUCKLEBALL];
-    if (kept.pitcher == pitcher && kept.used_count == used_count && kept.first_used == first_used
-        && kept.pitch_limit_today == block.pitch_limit_today && kept.starter_grade == block.starter_grade
-        && kept.velocity == velocity && kept.knuckleball == knuckleball)
-        return kept;
-    kept.pitcher = pitcher;
-    kept.used_count = used_count;
-    kept.first_used = first_used;
-    kept.pitch_limit_today = block.pitch_limit_today;
-    kept.starter_grade = block.starter_grade;
-    kept.velocity = velocity;
-    kept.knuckleball = knuckleball;
-    kept.primary_chance = 75;
-    if (knuckleball == 0 || pitcher->hidden_number_1 % 3 == 1)
-        kept.primary_chance = velocity_share(velocity) + (used_count <= 1 ? 45 : 55);
-    kept.starter = used_count > 0 && first_used == pitcher;
-    const int grade = block.starter_grade;
-    kept.speed_scaled = false;
-    if (kept.starter) {
-        if (grade < 4) {
-            kept.speed_scaled = true;
-            kept.speed_factor = 0.97 - 0.02 * (4 - grade);
-        }
-    } else if (grade == 3 || grade == 4) {
-        kept.speed_scaled = true;
-        kept.speed_factor = 1 + 0.02 * (grade - 2);
-    }
-    kept.tired_at = round_to_int(0.85 * block.pitch_limit_today);
-    return kept;
-}
-
-int choose_pitch_type(const GAME *game, const GAME::KEPT_PITCH_FIGURES &figures)
-{
-    const std::vector<PITCH_MIX_ENTRY> &mix = game->pitcher->pitch_mix;
+    const std::vector<PITCH_MIX_ENTRY> &mix = pitcher->pitch_mix;
     if (mix.empty() || game->pitching_order == PITCHING_PITCH_OUT)
         return 1;
     if (mix.size() == 1)
         return mix[0].pitch;
-    int primary_chance = figures.primary_chance;
+    int primary_chance = 75;
+    const bool knuckleballer = pitcher->true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] != 0;
+    if (!knuckleballer || pitcher->hidden_number_1 % 3 == 1) {
+        const bool first_pitcher = game->pitchers_used[game->fielding_side].count() <= 1;
+        primary_chance = velocity_share(pitcher->true_pitching_ratings.misc.velocity) + (first_pitcher ? 45 : 55);
+    }
     if (pitchers_count(game))
         primary_chance -= 15;
     if (hitters_count(game))
@@ -414,20 +375,24 @@ int slider_spread(int speed)
 
 // Flattened: the base speed and the off-speed scaling, public for their
 // tests, are asked every pitch and are worth no call.
-[[gnu::flatten]] int pitch_speed(const GAME *game, const GAME::KEPT_PITCH_FIGURES &figures, int pitch_type)
+[[gnu::flatten]] int pitch_speed(const GAME *game, int pitch_type)
 {
     const PLAYER *pitcher = game->pitcher;
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
     bool adjust_fast = true;
-    int speed = pitch_base_speed(figures.velocity, &adjust_fast);
+    int speed = pitch_base_speed(pitcher->true_pitching_ratings.misc.velocity, &adjust_fast);
     if (adjust_fast && speed > 97 && coin_flip())
         speed -= 2;
-    // A starter below the top grade throws slower; a graded reliever faster.
-    if (figures.speed_scaled)
-        speed = round_to_int(speed * figures.speed_factor);
+    const int grade = block.starter_grade;
+    if (pitcher_is_starter(game)) {
+        if (grade < 4)
+            speed = round_to_int(speed * (0.97 - 0.02 * (4 - grade)));
+    } else if (grade == 3 || grade == 4) {
+        speed = round_to_int(speed * (1 + 0.02 * (grade - 2)));
+    }
     if (speed > 100 && d(20) != 1)
         speed = 100;
-    const int tired_at = figures.tired_at;
+    const int tired_at = round_to_int(0.85 * block.pitch_limit_today);
     if (block.pitches_today > tired_at)
         speed -= 1 + (block.pitches_today - tired_at) / 5;
     const int hidden = pitcher->hidden_number_2;
@@ -617,9 +582,8 @@ void build_next_pitch(GAME *game)
     game->pitch_result = result;
     if (pitch_is_seen(game))
         locate_pitch(game, result);
-    const GAME::KEPT_PITCH_FIGURES &figures = pitch_figures(game);
-    pitch->pitch_type = choose_pitch_type(game, figures);
-    pitch->speed = static_cast<uint8_t>(std::clamp(pitch_speed(game, figures, pitch->pitch_type), 0, 255));
+    pitch->pitch_type = choose_pitch_type(game);
+    pitch->speed = static_cast<uint8_t>(std::clamp(pitch_speed(game, pitch->pitch_type), 0, 255));
     pitch->is_strike = result == PR_SWINGING_STRIKE || result == PR_CALLED_STRIKE || result == PR_FOUL;
 }
 

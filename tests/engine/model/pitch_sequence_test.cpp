@@ -6,15 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
-#include <utility>
-#include <vector>
 
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
-#include "model/people/player.h"
-#include "model/teams/team.h"
 #include "support/engine_league.h"
 #include "utilities/game_random.h"
 
@@ -187,73 +182,6 @@ TEST_F(PitchSequence, SpeedsByClassAndType)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(off_speed_before_spread(c.speed, c.type, c.hidden), c.before_spread);
-    }
-}
-
-// The figures kept for the pitcher's type and speed follow each input they
-// are worked from: after any change between two pitches, the pitches are
-// those of a game that never kept them. The changes pile up, each one
-// visible in the pitches drawn under the ones before it.
-TEST_F(PitchSequence, EveryChangeBetweenPitchesReachesTheNextPitchsTypeAndSpeed)
-{
-    GAME &g = *made;
-    PLAYER *starter = g.pitcher;
-    PLAYER *other = g.teams[g.batting_side]->position_player[1];
-    PTRARRAY &used = g.pitchers_used[g.fielding_side];
-    ASSERT_TRUE(starter && other && starter != other);
-    ASSERT_EQ(used.count(), 1);
-    ASSERT_EQ(used.get(0), starter);
-    for (PLAYER *pitcher : {starter, other}) {
-        pitcher->pitch_mix = {{1, 60}, {2, 30}, {3, 20}, {6, 10}};
-        pitcher->true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 0;
-        pitcher->hidden_number_1 = 3;   // a knuckleballer keeps his 75
-        pitcher->game_block.pitches_today = 90;
-        pitcher->game_block.pitch_limit_today = 120;
-        pitcher->game_block.starter_grade = 4;
-    }
-    starter->true_pitching_ratings.misc.velocity = 12;
-    other->true_pitching_ratings.misc.velocity = 5;
-    g.pa_outcome = PA_GROUND_OUT;
-    auto pitches = [&](bool fresh) {
-        std::vector<std::pair<int, int>> thrown;
-        for (uint32_t seed = 1; seed <= 300; ++seed) {
-            if (fresh)
-                g.kept_pitch_figures = GAME::KEPT_PITCH_FIGURES();
-            set_game_random_seed(seed);
-            build_next_pitch(&g);
-            thrown.emplace_back(g.pitch->pitch_type, g.pitch->speed);
-            g.pitch_store.reset();
-        }
-        return thrown;
-    };
-    const struct {
-        const char *change;
-        std::function<void()> make;
-    } changes[] = {
-        {"velocity", [&] { starter->true_pitching_ratings.misc.velocity = 18; }},
-        {"a second pitcher used", [&] { used.add(other); }},
-        {"knuckleball", [&] { starter->true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 50; }},
-        {"starter grade", [&] { starter->game_block.starter_grade = 1; }},
-        {"allowance", [&] { starter->game_block.pitch_limit_today = 60; }},
-        {"another starter", [&] { used.set(0, other); }},
-        // His twin in every figure but the start: only who pitches tells.
-        {"the starter pitching",
-         [&] {
-             other->true_pitching_ratings = starter->true_pitching_ratings;
-             other->game_block.pitch_limit_today = starter->game_block.pitch_limit_today;
-             other->game_block.starter_grade = starter->game_block.starter_grade;
-             g.pitcher = other;
-         }},
-    };
-    std::vector<std::pair<int, int>> before = pitches(true);
-    for (const auto &c : changes) {
-        SCOPED_TRACE(c.change);
-        c.make();
-        const std::vector<std::pair<int, int>> kept = pitches(false);
-        const std::vector<std::pair<int, int>> fresh = pitches(true);
-        EXPECT_EQ(kept, fresh);
-        EXPECT_NE(fresh, before);   // the change shows in the pitches
-        before = fresh;
     }
 }
 
