@@ -11,6 +11,7 @@
 #include "engine/game_log_text.h"
 #include "engine/game_pitch.h"
 #include "engine/model/ball_coordinates.h"
+#include "engine/model/pa_outcome.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/batting_lines.h"
 #include "model/people/pitching_lines.h"
@@ -310,6 +311,7 @@ public:
     // ---- factors
     double injury_factor = 0.9;
     BATTING_RATES league_rates;
+    PA_LEAGUE_SHARES league_shares;   // of league_rates: set with them
     double league_doubles_modifier = 1.0;
     double league_triples_modifier = 1.0;
     double league_babip = 0;

@@ -95,8 +95,10 @@ void calibrate(const LEAGUE *league, BATTING_RATES *rates, double league_babip)
 void GAME::set_up_league_rates()
 {
     league_rates = BATTING_RATES();
-    if (!league)
+    if (!league) {
+        league_shares = pa_league_shares(league_rates, league_rates.babip);
         return;
+    }
     const bool matching = league->auto_control_engine_totals != 0;
     BATTING_RATES &rates = league_rates;
     rates.at_bats = league->league_totals_ab;
@@ -120,4 +122,5 @@ void GAME::set_up_league_rates()
     }
     if (matching && rates.at_bats > 0 && rates.babip > 0 && league->fed_league_id == 0)
         calibrate(league, &rates, league_babip);
+    league_shares = pa_league_shares(league_rates, league_rates.babip);
 }

@@ -2,6 +2,8 @@
 // by a chain of odds-ratio draws out of 100000.
 #pragma once
 
+#include "model/ratings/odds_ratio.h"
+
 struct BATTING_RATES;
 struct PITCHING_RATES;
 class GAME;
@@ -17,6 +19,22 @@ void decide_pa_outcome(GAME *game);
 int draw_outcome_from_rates(const BATTING_RATES &batter, const PITCHING_RATES &pitcher,
                             const BATTING_RATES &league, double league_babip, double hits_modifier,
                             double doubles_modifier, double triples_modifier);
+
+// The league's shares of each event the outcome's chances combine, the
+// same for a whole game: worked out once from its league rates.
+struct PA_LEAGUE_SHARES {
+    ODDS_RATIO_LEAGUE walks;          // of plate appearances
+    ODDS_RATIO_LEAGUE hit_by_pitch;   // of plate appearances
+    ODDS_RATIO_LEAGUE strikeouts;     // of at bats
+    ODDS_RATIO_LEAGUE home_runs;      // of at bats
+    ODDS_RATIO_LEAGUE babip;
+    ODDS_RATIO_LEAGUE doubles;        // of hits
+    ODDS_RATIO_LEAGUE triples;        // of hits
+};
+PA_LEAGUE_SHARES pa_league_shares(const BATTING_RATES &league, double league_babip);
+int draw_outcome_from_rates(const BATTING_RATES &batter, const PITCHING_RATES &pitcher,
+                            const PA_LEAGUE_SHARES &league, double hits_modifier, double doubles_modifier,
+                            double triples_modifier);
 
 // Step 8: a double or triple that would end the game in the last half
 // inning stops at first.

@@ -10,6 +10,17 @@
 // In line: the engine asks it several times a plate appearance.
 inline int odds_ratio_chance(double batter_rate, double pitcher_rate, double league_rate);
 
+// A league's rate with what the rule takes of it alone, for the many
+// chances worked out against one league.
+struct ODDS_RATIO_LEAGUE {
+    double rate = 0;
+    double complement = 1;   // 1 - rate
+    bool quick = false;      // within the quick path's range
+};
+inline ODDS_RATIO_LEAGUE odds_ratio_league(double league_rate);
+// The same chance as odds_ratio_chance over the league's rate.
+inline int odds_ratio_chance(double batter_rate, double pitcher_rate, const ODDS_RATIO_LEAGUE &league);
+
 namespace odds_ratio_detail {
 
 // The rule in extended precision, for the rates and figures the quick
@@ -32,7 +43,13 @@ inline bool quick_rate(double rate)
 
 }   // namespace odds_ratio_detail
 
-inline int odds_ratio_chance(double batter_rate, double pitcher_rate, double league_rate)
+inline ODDS_RATIO_LEAGUE odds_ratio_league(double league_rate)
+{
+    using namespace odds_ratio_detail;
+    return {league_rate, 1 - league_rate, league_rate >= SMALLEST_QUICK_RATE && league_rate < 1};
+}
+
+inline int odds_ratio_chance(double batter_rate, double pitcher_rate, const ODDS_RATIO_LEAGUE &league)
 {
     using namespace odds_ratio_detail;
     // With every rate in 0..1 the rule is d / (d + e), d = a*b*(1 - c),
@@ -41,9 +58,9 @@ inline int odds_ratio_chance(double batter_rate, double pitcher_rate, double lea
     // extended path.
     const double a = batter_rate;
     const double b = pitcher_rate;
-    const double c = league_rate;
-    if (quick_rate(a) && quick_rate(b) && c >= SMALLEST_QUICK_RATE && c < 1) {
-        const double d = a * b * (1 - c);
+    const double c = league.rate;
+    if (quick_rate(a) && quick_rate(b) && league.quick) {
+        const double d = a * b * league.complement;
         const double denominator = d + (1 - a) * (1 - b) * c;
         if (denominator > 0) {
             const double chance = 100000.0 * d / denominator;
@@ -53,5 +70,10 @@ inline int odds_ratio_chance(double batter_rate, double pitcher_rate, double lea
                 return fraction > 0.5 ? whole + 1 : whole;
         }
     }
-    return extended_odds_ratio_chance(batter_rate, pitcher_rate, league_rate);
+    return extended_odds_ratio_chance(batter_rate, pitcher_rate, c);
+}
+
+inline int odds_ratio_chance(double batter_rate, double pitcher_rate, double league_rate)
+{
+    return odds_ratio_chance(batter_rate, pitcher_rate, odds_ratio_league(league_rate));
 }

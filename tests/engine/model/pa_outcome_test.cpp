@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
 #include "engine/model/matchup_rates.h"
+#include "model/leagues/league.h"
 #include "model/leagues/league_default_totals.h"
 #include "model/ratings/rate_conversions.h"
 #include "support/engine_league.h"
@@ -162,6 +164,62 @@ TEST_F(PlateAppearance, WalkCappedBeforeTheHitBatsmanIsAdded)
     });
     set_game_random_seed(seed);
     EXPECT_EQ(draw_outcome_from_rates(batter, pitcher, league, league.babip, 1, 1, 1), PA_HIT_BY_PITCH);
+}
+
+// The shares a game keeps of its league rates are renewed with every
+// setting of them: the outcomes drawn over them are those the rates give.
+TEST_F(PlateAppearance, AGamesLeagueSharesFollowEachSettingOfItsRates)
+{
+    GAME &playing = started_game();
+    prepare_matchup_rates(&playing);
+    const double hits = league->league_totals_mod_h;
+    auto outcomes = [&](bool kept) {
+        std::vector<int> drawn;
+        for (uint32_t seed = 1; seed <= 400; ++seed) {
+            set_game_random_seed(seed);
+            drawn.push_back(kept ? draw_outcome_from_rates(playing.batter_rates, playing.pitcher_rates,
+                                                           playing.league_shares, hits,
+                                                           playing.league_doubles_modifier,
+                                                           playing.league_triples_modifier)
+                                 : draw_outcome_from_rates(playing.batter_rates, playing.pitcher_rates,
+                                                           playing.league_rates, playing.league_rates.babip,
+                                                           hits, playing.league_doubles_modifier,
+                                                           playing.league_triples_modifier));
+        }
+        return drawn;
+    };
+    std::vector<int> before = outcomes(false);
+    EXPECT_EQ(outcomes(true), before);
+    const struct {
+        const char *change;
+        void (*make)(LEAGUE *);
+    } changes[] = {
+        {"more walks and hit batsmen",
+         [](LEAGUE *l) {
+             l->league_totals_bb *= 3;
+             l->league_totals_hp *= 4;
+         }},
+        {"fewer strikeouts, more home runs",
+         [](LEAGUE *l) {
+             l->league_totals_k /= 3;
+             l->league_totals_hr *= 3;
+         }},
+        {"more extra bases", [](LEAGUE *l) {
+             l->league_totals_d /= 3;
+             l->league_totals_t *= 4;
+             l->league_totals_h -= l->league_totals_h / 4;
+         }},
+        {"matched and calibrated", [](LEAGUE *l) { l->auto_control_engine_totals = 1; }},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.change);
+        c.make(league);
+        playing.set_up_league_rates();
+        const std::vector<int> direct = outcomes(false);
+        EXPECT_EQ(outcomes(true), direct);
+        EXPECT_NE(direct, before);   // the change shows in the outcomes
+        before = direct;
+    }
 }
 
 TEST_F(PlateAppearance, GameEndingExtraBaseHitStopsAtFirst)
