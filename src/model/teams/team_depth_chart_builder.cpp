@@ -638,7 +638,7 @@ void DEPTH_CHART_BUILDER::align_fielders()
         }
     }
     int8_t positions[ALIGNMENT_MAX_PLAYERS] = {};
-    if (find_best_alignment(table, positions) <= 0)
+    if (kept_best_alignment(table, positions) <= 0)
         return;
     for (int i = 0; i < count; ++i)
         make_starter(DEPTH_CHART_BUILDER_FIRST_BASE + positions[i], *players[i]);
