@@ -100,7 +100,7 @@ BENCHMARK(BM_BuildLineupsForEveryTeam)->Unit(benchmark::kMillisecond);
 // The four depth charts alone, the daily lineup refresh's largest part;
 // with the argument 1 every team is built as another's affiliate (ratings
 // where experienced, talent order), as most refreshes of a day are.
-void BM_DepthChartsForEveryTeam(benchmark::State &state)
+void depth_charts_for_every_team(benchmark::State &state, bool at_once)
 {
     static GENERATED_LEAGUE bench;
     const bool as_affiliates = state.range(0) != 0;
@@ -110,8 +110,12 @@ void BM_DepthChartsForEveryTeam(benchmark::State &state)
     for (auto _ : state)
         for (int32_t team_id = 1; team_id <= TEAM_COUNT; ++team_id) {
             TEAM *team = bench.database.get_team(team_id);
-            for (int kind = 0; kind < LINEUP_KINDS; ++kind)
-                team->compute_best_lineup(kind, false, nullptr, nullptr);
+            if (at_once) {
+                team->compute_best_lineups();
+            } else {
+                for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+                    team->compute_best_lineup(kind, false, nullptr, nullptr);
+            }
             starters += team->depth_chart[0][2].starter;
         }
     for (int32_t team_id = 1; team_id <= TEAM_COUNT; ++team_id)
@@ -121,7 +125,13 @@ void BM_DepthChartsForEveryTeam(benchmark::State &state)
         static_cast<double>(state.iterations()) * TEAM_COUNT, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
         benchmark::Counter::kIs1000);
 }
+void BM_DepthChartsForEveryTeam(benchmark::State &state) { depth_charts_for_every_team(state, false); }
 BENCHMARK(BM_DepthChartsForEveryTeam)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same four charts as the refresh builds them, the candidates
+// gathered once for the four.
+void BM_DepthChartsAtOnceForEveryTeam(benchmark::State &state) { depth_charts_for_every_team(state, true); }
+BENCHMARK(BM_DepthChartsAtOnceForEveryTeam)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Every team's pitching staff as the computer sets it, the refresh's last
 // part: the grades, the value sorts and the rotation and bullpen filled.

@@ -117,8 +117,7 @@ bool is_monday()
 void refresh_lineups(TEAM &team)
 {
     team.get_active_roster(false);
-    for (int kind = 0; kind < LINEUP_KINDS; ++kind)
-        team.compute_best_lineup(kind, false, nullptr, nullptr);
+    team.compute_best_lineups();
     team.build_lineups();
     team.check_lineups();
     team.get_active_roster(false);

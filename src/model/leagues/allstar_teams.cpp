@@ -449,8 +449,7 @@ void LEAGUE::select_allstar_teams(bool announce)
         if (announce)
             announce_side(*this, side, allstars, *database);
         allstars->get_active_roster(false);
-        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
-            allstars->compute_best_lineup(kind, false, nullptr, nullptr);
+        allstars->compute_best_lineups();
         allstars->build_lineups();
         allstars->set_auto_pitching_staff();
     }

@@ -11,7 +11,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -73,4 +75,56 @@ int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
             }
         }
     return best_score;
+}
+
+namespace {
+
+constexpr int KEPT_ALIGNMENT_SLOT_BITS = 10;   // about four tables a team of a standard world
+
+// Compared and hashed as bytes: a table holds no padding.
+static_assert(sizeof(ALIGNMENT_TABLE) == sizeof(int) + sizeof(int16_t) * ALIGNMENT_MAX_PLAYERS * ALIGNMENT_MAX_PLAYERS);
+
+struct KEPT_ALIGNMENT {
+    ALIGNMENT_TABLE table;   // count 0: an empty slot, as no search is kept for it
+    int score = 0;
+    int8_t positions[ALIGNMENT_MAX_PLAYERS] = {};
+};
+
+// The table's first count rows and columns, the rest zero: equal tables to
+// the search are equal bytes here.
+ALIGNMENT_TABLE searched_part(const ALIGNMENT_TABLE &table)
+{
+    ALIGNMENT_TABLE part;
+    part.count = table.count;
+    for (int row = 0; row < table.count; ++row)
+        std::copy(table.scores[row], table.scores[row] + table.count, part.scores[row]);
+    return part;
+}
+
+size_t kept_alignment_slot(const ALIGNMENT_TABLE &part)
+{
+    uint64_t words[sizeof part.scores / sizeof(uint64_t)];
+    std::memcpy(words, part.scores, sizeof words);
+    uint64_t hash = static_cast<uint64_t>(part.count);
+    for (uint64_t word : words)
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+    return static_cast<size_t>(hash >> (64 - KEPT_ALIGNMENT_SLOT_BITS));
+}
+
+} // namespace
+
+int kept_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions)
+{
+    if (table.count <= 0 || table.count > ALIGNMENT_MAX_PLAYERS)
+        return 0;
+    static std::vector<KEPT_ALIGNMENT> slots(size_t{1} << KEPT_ALIGNMENT_SLOT_BITS);
+    const ALIGNMENT_TABLE part = searched_part(table);
+    KEPT_ALIGNMENT &slot = slots[kept_alignment_slot(part)];
+    if (std::memcmp(&slot.table, &part, sizeof part) != 0) {
+        slot.table = part;
+        slot.score = find_best_alignment(part, slot.positions);
+    }
+    if (slot.score > 0)
+        std::copy(slot.positions, slot.positions + part.count, positions);
+    return slot.score;
 }

@@ -20,3 +20,9 @@ struct ALIGNMENT_TABLE {
 // positions[0..count-1] and its score is returned. 0, leaving positions
 // alone, when no allowed assignment scores above 0.
 int find_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions);
+
+// find_best_alignment's answer, kept for the tables asked for lately: the
+// computer managers ask each team's tables again day after day, mostly
+// unchanged. The search reads nothing but the table's first count rows and
+// columns, so an answer kept for an equal table is the search's own.
+int kept_best_alignment(const ALIGNMENT_TABLE &table, int8_t *positions);

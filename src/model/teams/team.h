@@ -239,6 +239,9 @@ public:
     // target only its starters are written there, with from_lineup the
     // starters come from the kind's lineup.
     void compute_best_lineup(int kind, bool from_lineup, DEPTH_CHART_ENTRY *target, PLAYER *extra_player);
+    // The four kinds' charts from players, as compute_best_lineup(kind,
+    // false, nullptr, nullptr) of each kind in turn gives them.
+    void compute_best_lineups();
     // The kind's batting order from its chart; false when spots stay empty.
     bool build_lineup(int kind, bool traditional);
     bool build_lineups();   // all four kinds, by the world's lineup selection

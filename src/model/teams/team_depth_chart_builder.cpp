@@ -97,6 +97,10 @@ int most_played_this_season(const PLAYER &player, int32_t league_id, int32_t sea
 struct CHART_SCRATCH {
     std::vector<CANDIDATE> candidates;
     std::vector<CANDIDATE *> order;
+    // The team's candidates as the four kinds' builds of one refresh
+    // gather them, before any kind's choice, with their ids' filter.
+    std::vector<CANDIDATE> gathered;
+    uint64_t gathered_ids[ID_FILTER_BITS / 64] = {};
     bool lent = false;
 };
 
@@ -124,7 +128,18 @@ public:
         may_stay_empty = is_affiliate && top && top->allow_ghost_players;
     }
 
-    void run(PLAYER *extra_player);
+    void run(PLAYER *extra_player)
+    {
+        gather(extra_player);
+        choose();
+    }
+    // As run(nullptr) with the candidates it would gather: the kinds'
+    // builds gather the same players (see gathered_still_holds).
+    void run_gathered(const CHART_SCRATCH &scratch);
+    void keep_gathered(CHART_SCRATCH &scratch) const;
+    static bool gathered_still_holds(const CHART_SCRATCH &scratch);
+    void gather(PLAYER *extra_player);
+    void choose();
 
 private:
     void add_candidate(PLAYER *player);
@@ -210,10 +225,8 @@ void prefetch_candidate_fields(const PLAYER *player)
     prefetch_bytes(&player->fielding_experience, sizeof player->fielding_experience);
 }
 
-void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
+void DEPTH_CHART_BUILDER::gather(PLAYER *extra_player)
 {
-    for (DEPTH_CHART_ENTRY *entry = chart; entry != chart + DEPTH_CHART_POSITIONS; ++entry)
-        *entry = DEPTH_CHART_ENTRY{};
     candidates.reserve(static_cast<size_t>(team.players.count()) + 1);
     const int32_t count = team.players.count();
     for (int32_t i = 0; i < count; ++i) {
@@ -229,6 +242,43 @@ void DEPTH_CHART_BUILDER::run(PLAYER *extra_player)
             add_candidate(extra_player);
         add_free_agents_with_offers();
     }
+}
+
+void DEPTH_CHART_BUILDER::keep_gathered(CHART_SCRATCH &scratch) const
+{
+    scratch.gathered = candidates;
+    std::copy(std::begin(ids_seen), std::end(ids_seen), std::begin(scratch.gathered_ids));
+}
+
+// A build gathers each listed player neither deleted nor a pitcher. Of a
+// player a build writes only a candidate's position (a fielding position,
+// his own or get_best_position's, never the pitcher's but through a stale
+// best-position cache), his value block copy and his totals; the team's
+// list, the affiliate flag and the fielding ratings and experience the
+// candidate's ratings come from stay. So the next kind gathers the same
+// candidates unless one of them became a pitcher.
+bool DEPTH_CHART_BUILDER::gathered_still_holds(const CHART_SCRATCH &scratch)
+{
+    return std::none_of(scratch.gathered.begin(), scratch.gathered.end(), [](const CANDIDATE &candidate) {
+        return candidate.player->deleted || candidate.player->position == POSITION_PITCHER;
+    });
+}
+
+// What add_candidate leaves of each candidate, without weighing him again;
+// his value block copy is reset as it resets it.
+void DEPTH_CHART_BUILDER::run_gathered(const CHART_SCRATCH &scratch)
+{
+    candidates = scratch.gathered;
+    std::copy(std::begin(scratch.gathered_ids), std::end(scratch.gathered_ids), std::begin(ids_seen));
+    for (const CANDIDATE &candidate : candidates)
+        candidate.player->value_block_copy = candidate.player->values;
+    choose();
+}
+
+void DEPTH_CHART_BUILDER::choose()
+{
+    for (DEPTH_CHART_ENTRY *entry = chart; entry != chart + DEPTH_CHART_POSITIONS; ++entry)
+        *entry = DEPTH_CHART_ENTRY{};
     start_counts();
     order.reserve(candidates.size());
     for (CANDIDATE &candidate : candidates)
@@ -588,7 +638,7 @@ void DEPTH_CHART_BUILDER::align_fielders()
         }
     }
     int8_t positions[ALIGNMENT_MAX_PLAYERS] = {};
-    if (find_best_alignment(table, positions) <= 0)
+    if (kept_best_alignment(table, positions) <= 0)
         return;
     for (int i = 0; i < count; ++i)
         make_starter(DEPTH_CHART_BUILDER_FIRST_BASE + positions[i], *players[i]);
@@ -723,16 +773,35 @@ int16_t DEPTH_CHART_BUILDER::utility_starts(int slot, int position, const CANDID
     return first ? 1 : 0;
 }
 
+CHART_SCRATCH kept_chart_scratch;
+
 } // namespace
 
 void TEAM::compute_best_lineup(int kind, bool from_lineup, DEPTH_CHART_ENTRY *target, PLAYER *extra_player)
 {
     if (kind < 0 || kind >= LINEUP_KINDS)
         return;
-    static CHART_SCRATCH kept_scratch;
-    SCRATCH_LOAN<CHART_SCRATCH> loan(kept_scratch);   // the kept lists, else this build's own
+    SCRATCH_LOAN<CHART_SCRATCH> loan(kept_chart_scratch);   // the kept lists, else this build's own
     loan.get().candidates.clear();
     loan.get().order.clear();
     DEPTH_CHART_BUILDER builder(*this, kind, from_lineup, target, loan.get());
     builder.run(extra_player);
+}
+
+void TEAM::compute_best_lineups()
+{
+    SCRATCH_LOAN<CHART_SCRATCH> loan(kept_chart_scratch);
+    CHART_SCRATCH &scratch = loan.get();
+    for (int kind = 0; kind < LINEUP_KINDS; ++kind) {
+        scratch.candidates.clear();
+        scratch.order.clear();
+        DEPTH_CHART_BUILDER builder(*this, kind, false, nullptr, scratch);
+        if (kind > 0 && DEPTH_CHART_BUILDER::gathered_still_holds(scratch)) {
+            builder.run_gathered(scratch);
+            continue;
+        }
+        builder.gather(nullptr);
+        builder.keep_gathered(scratch);
+        builder.choose();
+    }
 }

@@ -263,8 +263,7 @@ bool VOTE_PAGE::finish_allstar_voting()
     for (int side = 0; side < 2; ++side) {
         TEAM *team = teams[side];
         team->get_active_roster(false);
-        for (int kind = 0; kind < 4; ++kind)
-            team->compute_best_lineup(kind, false, nullptr, nullptr);
+        team->compute_best_lineups();
         team->check_lineups();
         team->set_auto_pitching_staff();
         VOND_STRING heading(team->get_name(false));

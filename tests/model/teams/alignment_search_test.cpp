@@ -1,5 +1,6 @@
 // alignment_search_test.cpp - the cut search finds what trying every
-// permutation in lexicographic order finds, equal best scores included.
+// permutation in lexicographic order finds, equal best scores included;
+// its kept answers are its own.
 #include "model/teams/alignment_search.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,44 @@ TEST(AlignmentSearch, NothingAboveZeroLeavesThePositions)
     EXPECT_EQ(positions[0], 0);
     EXPECT_EQ(positions[1], 1);
     EXPECT_EQ(positions[2], 2);
+}
+
+// Tables asked again, tables one cell apart, tables with no score above 0
+// and far more tables than answers are kept, so that they share places.
+TEST(AlignmentSearch, KeptAnswersAreTheSearchsOwn)
+{
+    std::mt19937 generator(1913);
+    std::vector<ALIGNMENT_TABLE> tables;
+    for (int t = 0; t < 3000; ++t) {
+        ALIGNMENT_TABLE table;
+        table.count = 5 + t % 4;
+        const bool nothing_above_zero = t % 50 == 0;
+        for (int i = 0; i < table.count; ++i)
+            for (int j = 0; j < table.count; ++j)
+                table.scores[i][j] = generator() % 4 == 0 ? ALIGNMENT_NOT_ALLOWED
+                                     : nothing_above_zero ? int16_t{0}
+                                                          : static_cast<int16_t>(generator() % 6);
+        tables.push_back(table);
+        int16_t &cell = table.scores[t % table.count][t / 7 % table.count];
+        cell = cell == 5 ? int16_t{4} : static_cast<int16_t>(cell + 1);
+        tables.push_back(table);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (size_t t = 0; t < tables.size(); ++t) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " table " << t);
+            int8_t searched[ALIGNMENT_MAX_PLAYERS] = {9, 9, 9, 9, 9, 9, 9, 9};
+            int8_t kept[ALIGNMENT_MAX_PLAYERS] = {9, 9, 9, 9, 9, 9, 9, 9};
+            ASSERT_EQ(kept_best_alignment(tables[t], kept), find_best_alignment(tables[t], searched));
+            ASSERT_TRUE(std::equal(std::begin(searched), std::end(searched), std::begin(kept)));
+        }
+    // Cells past the count are not searched; the answer is the same.
+    ALIGNMENT_TABLE padded = tables[0];
+    padded.scores[ALIGNMENT_MAX_PLAYERS - 1][0] = 77;
+    int8_t searched[ALIGNMENT_MAX_PLAYERS] = {};
+    int8_t kept[ALIGNMENT_MAX_PLAYERS] = {};
+    ASSERT_LT(padded.count, ALIGNMENT_MAX_PLAYERS);
+    EXPECT_EQ(kept_best_alignment(padded, kept), find_best_alignment(tables[0], searched));
+    EXPECT_TRUE(std::equal(std::begin(searched), std::end(searched), std::begin(kept)));
 }
 
 } // namespace

@@ -493,3 +493,57 @@ TEST_F(TeamLineups, ABuildAfterALargerOneChoosesAsTheFirst)
     EXPECT_TRUE(same(first, second));
     EXPECT_TRUE(same(full_first, club().depth_chart[2]));
 }
+
+// The refresh's four charts at once gather the candidates once: they must
+// be the charts of the kinds built one by one, also when the first kind
+// relists a player (the later kinds read where he is listed) and when a
+// stale best-position cache makes him a pitcher, whom the later kinds
+// leave out.
+TEST_F(TeamLineups, TheFourChartsAtOnceAreTheChartsOfEachKindInTurn)
+{
+    for (const bool stale_cache : {false, true}) {
+        SCOPED_TRACE(stale_cache);
+        while (club().players.count() > 0)
+            club().players.remove(club().players.count() - 1);
+        PLAYER &relisted = fielder(6, {4, 5}, 95);   // unrated where listed
+        if (stale_cache)
+            relisted.best_position_cache = 1;
+        PLAYER &twice = fielder(4, {4, 6}, 90);
+        club().players.add(&twice);
+        specialists({2, 3, 5, 6, 7, 8, 9});
+        fielder(7, {7, 8, 9, 3}, 60, 150, true);
+
+        std::vector<uint8_t> listed;
+        for (int32_t i = 0; i < club().players.count(); ++i)
+            listed.push_back(club().players.get_as<PLAYER>(i)->position);
+        const auto relist = [&] {
+            for (int32_t i = 0; i < club().players.count(); ++i) {
+                PLAYER &player = *club().players.get_as<PLAYER>(i);
+                player.position = listed[static_cast<size_t>(i)];
+                player.best_position_cache = stale_cache && &player == &relisted ? 1 : 0;
+            }
+        };
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            club().compute_best_lineup(kind, false, nullptr, nullptr);
+        ASSERT_NE(relisted.position, 6);
+        const uint8_t relisted_at = relisted.position;
+        DEPTH_CHART_ENTRY one_by_one[LINEUP_KINDS][DEPTH_CHART_POSITIONS];
+        std::copy(&club().depth_chart[0][0], &club().depth_chart[0][0] + LINEUP_KINDS * DEPTH_CHART_POSITIONS,
+                  &one_by_one[0][0]);
+        relist();
+        club().compute_best_lineups();
+        EXPECT_EQ(relisted.position, relisted_at);
+        for (int kind = 0; kind < LINEUP_KINDS; ++kind)
+            for (int p = 0; p < DEPTH_CHART_POSITIONS; ++p) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " position " << p);
+                const DEPTH_CHART_ENTRY &a = one_by_one[kind][p];
+                const DEPTH_CHART_ENTRY &b = club().depth_chart[kind][p];
+                EXPECT_EQ(a.starter, b.starter);
+                for (int k = 0; k < DEPTH_CHART_BACKUPS; ++k) {
+                    EXPECT_EQ(a.backups[k].player_id, b.backups[k].player_id);
+                    EXPECT_EQ(a.backups[k].starts, b.backups[k].starts);
+                }
+            }
+        relist();
+    }
+}
