@@ -141,33 +141,33 @@ struct PITCH_WINDOW {
     bool run_of_2 = false;
 };
 
-// Days running with pitches that end on the given day.
-int run_ending_on(const uint16_t (&pitches)[FATIGUE_DAYS], int day)
-{
-    int run = 0;
-    while (day - run >= 0 && pitches[day - run] > 0)
-        ++run;
-    return run;
-}
-
+// One pass over the six days: a pitcher's state is asked for at every
+// game's set-up and by the managers' rest checks. The run ending yesterday is
+// the run before today's day is added; the longer of it and today's is the
+// recent run (today's is one longer when there are pitches today, else 0).
 PITCH_WINDOW read_window(const uint16_t (&pitches)[FATIGUE_DAYS])
 {
     PITCH_WINDOW window;
     int run = 0;
+    int run_to_yesterday = 0;
+    int last_day = -1;
+    bool heavy = false;
     for (int day = 0; day < FATIGUE_DAYS; ++day) {
-        window.total += pitches[day];
-        window.heavy = window.heavy || pitches[day] > HEAVY_OUTING_PITCHES;
-        run = pitches[day] > 0 ? run + 1 : 0;
+        const int count = pitches[day];
+        window.total += count;
+        heavy |= count > HEAVY_OUTING_PITCHES;
+        if (day == TODAY)
+            run_to_yesterday = run;
+        run = count > 0 ? run + 1 : 0;
         window.longest_run = std::max(window.longest_run, run);
+        last_day = count > 0 ? day : last_day;
     }
-    for (int day = TODAY; day >= 0; --day) {
-        if (pitches[day] > 0) {
-            window.last_outing = pitches[day];
-            window.days_since = TODAY - day;
-            break;
-        }
+    window.heavy = heavy;
+    if (last_day >= 0) {
+        window.last_outing = pitches[last_day];
+        window.days_since = TODAY - last_day;
     }
-    const int recent_run = std::max(run_ending_on(pitches, TODAY), run_ending_on(pitches, TODAY - 1));
+    const int recent_run = std::max(run, run_to_yesterday);
     window.run_of_4 = recent_run >= 4;
     window.run_of_3 = recent_run >= 3;
     window.run_of_2 = recent_run >= 2;

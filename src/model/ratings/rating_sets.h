@@ -3,6 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+// Two sets equal byte for byte: one wide compare where the defaulted
+// operator compares member by member, each a branch. Only for a set with no
+// padding, whose bytes are its value.
+template <typename SET> bool same_rating_bytes(const SET &a, const SET &b)
+{
+    static_assert(std::has_unique_object_representations_v<SET>);
+    return std::memcmp(&a, &b, sizeof(SET)) == 0;
+}
 
 // Every rating is a byte on the player's scale (0 = not present, seen
 // values 1..255) except batting power, 16-bit.
@@ -55,7 +66,7 @@ struct FIELDING_RATING_SET {
     uint8_t infield_error = 0;
     uint8_t outfield_error = 0;
 
-    bool operator==(const FIELDING_RATING_SET &other) const = default;
+    bool operator==(const FIELDING_RATING_SET &other) const { return same_rating_bytes(*this, other); }
 };
 
 struct RUNNING_RATING_SET {
@@ -90,5 +101,5 @@ struct PITCH_SET {
 
     uint8_t &operator[](PITCH pitch) { return rating[static_cast<int>(pitch)]; }
     uint8_t operator[](PITCH pitch) const { return rating[static_cast<int>(pitch)]; }
-    bool operator==(const PITCH_SET &other) const = default;
+    bool operator==(const PITCH_SET &other) const { return same_rating_bytes(*this, other); }
 };

@@ -289,6 +289,30 @@ TEST_F(PitcherFatigue, DoctorsRestSkillScalesWhatIsLeft)
     EXPECT_EQ(state_of({0, 0, 0, 0, 110, 0}).pitches_available, 11);
 }
 
+TEST_F(PitcherFatigue, RelieverWindowsByRunsAndDaysSince)
+{
+    // Capacity 50 ("Low"), 125 pitches in six days; each outing of 10 is
+    // under half the capacity, a day of rest more.
+    pitcher.role = 12;
+    struct CASE {
+        std::vector<uint16_t> window;
+        int available;
+    };
+    const CASE cases[] = {
+        {{0, 0, 10, 10, 10, 0}, 12},    // a run of 3 ending yesterday: 50 x 1.2, halved, x 0.4
+        {{10, 10, 0, 0, 0, 10}, 30},    // today alone; the longest run is the first two days: x 0.6
+        {{10, 10, 10, 10, 0, 0}, 14},   // the run of 4 ended two days ago: x 1.4, x 0.2
+        {{0, 0, 10, 10, 10, 10}, 4},    // a run of 4 ending today: x 0.4, x 0.2
+        {{10, 0, 0, 0, 0, 0}, 50},      // five idle days: x 2.0, x 0.8, kept to the capacity
+    };
+    for (const CASE &c : cases) {
+        const FATIGUE_STATE state = state_of(c.window);
+        EXPECT_EQ(state.capacity, 50);
+        EXPECT_EQ(state.pitches_available, c.available) << c.window[0] << c.window[1] << c.window[2] << c.window[3]
+                                                        << c.window[4] << c.window[5];
+    }
+}
+
 TEST(PositionPlayerFatigue, TiredAbovePointsLimit)
 {
     PLAYER player;

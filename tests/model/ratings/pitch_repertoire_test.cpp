@@ -210,3 +210,30 @@ TEST(PitchRepertoire, PitchQueries)
     pitches = pitch_set({{PITCH::FASTBALL, 100}});
     EXPECT_EQ(player.get_signature_pitch(), std::nullopt);
 }
+
+namespace {
+
+// Each byte of a set changed alone makes it unequal to the original, and a
+// copy stays equal.
+template <typename SET> void expect_every_byte_counts(const char *name)
+{
+    SCOPED_TRACE(name);
+    SET original;
+    for (size_t at = 0; at < sizeof(SET); ++at)
+        reinterpret_cast<unsigned char *>(&original)[at] = 7;
+    SET copy = original;
+    EXPECT_TRUE(copy == original);
+    for (size_t at = 0; at < sizeof(SET); ++at) {
+        SET changed = original;
+        reinterpret_cast<unsigned char *>(&changed)[at] = 8;
+        EXPECT_FALSE(changed == original) << "byte " << at;
+    }
+}
+
+}   // namespace
+
+TEST(RatingSets, EveryByteOfAPitchOrFieldingSetCountsInItsCompare)
+{
+    expect_every_byte_counts<PITCH_SET>("pitches");
+    expect_every_byte_counts<FIELDING_RATING_SET>("fielding");
+}
