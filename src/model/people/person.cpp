@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/people/person_league.h"
+#include "model/people/stored_lists.h"
 #include "model/world/record_versions.h"
 #include "model/world/stored_fields.h"
 #include "model/world/world.h"
@@ -17,38 +18,28 @@ bool female_new_persons = false;
 constexpr int FACE_AGEING_PERCENT = 2;
 
 // Moves facial_type in its 16-bit stored form: read widened, and a type the
-// face rules do not know reads as 0.
-bool move_facial_type(STORED_FIELD_READER &read, int32_t &facial_type)
+// face rules do not know reads as 0. For both readers and both writers.
+template <typename MOVE> bool move_facial_type(MOVE &move, int32_t &facial_type)
 {
-    int16_t stored = 0;
-    if (!read(stored))
-        return false;
-    facial_type = stored > MAX_FACIAL_TYPE ? 0 : stored;
-    return true;
-}
-
-template <typename WRITE> bool move_facial_type(WRITE &write, int32_t &facial_type)
-{
-    static_assert(is_stored_writer<WRITE>);
+    static_assert(is_stored_reading<MOVE> || is_stored_writer<MOVE>);
     int16_t stored = static_cast<int16_t>(facial_type);
-    return write(stored);
+    if (!move(stored))
+        return false;
+    if constexpr (is_stored_reading<MOVE>)
+        facial_type = stored > MAX_FACIAL_TYPE ? 0 : stored;
+    return true;
 }
 
 // picture_type is kept in 32 bits and stored in 16.
-bool move_picture_type(STORED_FIELD_READER &read, int32_t &picture_type)
+template <typename MOVE> bool move_picture_type(MOVE &move, int32_t &picture_type)
 {
-    int16_t stored = 0;
-    if (!read(stored))
-        return false;
-    picture_type = stored;
-    return true;
-}
-
-template <typename WRITE> bool move_picture_type(WRITE &write, int32_t &picture_type)
-{
-    static_assert(is_stored_writer<WRITE>);
+    static_assert(is_stored_reading<MOVE> || is_stored_writer<MOVE>);
     int16_t stored = static_cast<int16_t>(picture_type);
-    return write(stored);
+    if (!move(stored))
+        return false;
+    if constexpr (is_stored_reading<MOVE>)
+        picture_type = stored;
+    return true;
 }
 
 } // namespace
@@ -125,8 +116,7 @@ bool PERSON::get_from_data_device(DATA_DEVICE *device)
     int version = 0;
     if (!get_readable_record_version(RECORD_KIND::PERSON, device, &version))
         return false;
-    STORED_FIELD_READER read(device);
-    return move_fields(read, version);
+    return get_stored_fields(device, [&](auto &read) { return move_fields(read, version); });
 }
 
 bool PERSON::put_to_data_device(DATA_DEVICE *device)

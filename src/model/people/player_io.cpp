@@ -99,6 +99,17 @@ bool move_list(STORED_SPAN_WRITER &move, DATA_DEVICE *, OWNED_PTRARRAY<RECORD> &
     });
 }
 
+// The reader's twin: the list read through the device itself, each record
+// then reading its own fields.
+template <typename RECORD>
+bool move_list(STORED_SPAN_READER &move, DATA_DEVICE *, OWNED_PTRARRAY<RECORD> &list, int64_t min_size)
+{
+    return move.through_device([&](DATA_DEVICE *device) {
+        STORED_FIELD_READER read(device);
+        return move_list(read, device, list, min_size);
+    });
+}
+
 // A hidden number stored negative is drawn again: 1..10,000,000.
 void redraw_if_negative(int32_t *number)
 {
@@ -569,8 +580,7 @@ bool PLAYER::get_from_data_device(DATA_DEVICE *device)
     if (!PERSON::get_from_data_device(device))
         return false;
     clear_scouting_reports();
-    STORED_FIELD_READER read(device);
-    if (!move_record_fields(read, device, version))
+    if (!get_stored_fields(device, [&](auto &read) { return move_record_fields(read, device, version); }))
         return false;
     complete_read_record(version);
     // The stats parts were stored as worked out, against the league scales

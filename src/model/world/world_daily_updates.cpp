@@ -132,6 +132,45 @@ void prefetch_development_lines(const PLAYER &player)
     prefetch_newest_lines(player.pitching_lines, DEVELOPMENT_NEWEST_LINES);
 }
 
+// A blend day's statistics parts walk one list of a player's, the pitching
+// lines of a pitcher and the batting lines of anyone else, newest first
+// back three seasons: with the hand splits of a level or two, about a
+// dozen lines. As for the development, the slots a player ahead and the
+// lines, whole, as his day starts.
+constexpr int32_t BLEND_NEWEST_LINES = 12;
+
+template <typename LINE> void prefetch_blend_slots(const OWNED_PTRARRAY<LINE> &lines)
+{
+    const int32_t count = lines.count();
+    if (count <= 0)
+        return;
+    const int32_t first = count > BLEND_NEWEST_LINES ? count - BLEND_NEWEST_LINES : 0;
+    prefetch_bytes(lines.pointers().slot_address(first), static_cast<size_t>(count - first) * sizeof(void *));
+}
+
+template <typename LINE> void prefetch_blend_lines(const OWNED_PTRARRAY<LINE> &lines)
+{
+    const int32_t count = lines.count();
+    for (int32_t i = count > BLEND_NEWEST_LINES ? count - BLEND_NEWEST_LINES : 0; i < count; ++i)
+        prefetch_bytes(lines.get(i), sizeof(LINE));
+}
+
+void prefetch_blend_slots(const PLAYER &player)
+{
+    if (player.position == POSITION_PITCHER)
+        prefetch_blend_slots(player.pitching_lines);
+    else
+        prefetch_blend_slots(player.batting_lines);
+}
+
+void prefetch_blend_lines(const PLAYER &player)
+{
+    if (player.position == POSITION_PITCHER)
+        prefetch_blend_lines(player.pitching_lines);
+    else
+        prefetch_blend_lines(player.batting_lines);
+}
+
 void empty_day_texts(TEAM *team)
 {
     team->day_transactions_text.set("");
@@ -206,11 +245,15 @@ void WORLD::develop_players()
             prefetch_season_lines(next);
             if (develops(i + 1))
                 prefetch_development_slots(next);
+            if (blend_day)
+                prefetch_blend_slots(next);
         }
         if (!player || player->retired || player->deleted)
             continue;
         if (develops(i))
             prefetch_development_lines(*player);
+        if (blend_day)
+            prefetch_blend_lines(*player);
         player->daily_update();
         if (develops(i))
             develop(player);
