@@ -201,7 +201,7 @@ void BM_SortPoolOfSize(benchmark::State &state)
         benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
     }
 }
-BENCHMARK(BM_SortPoolOfSize)->Arg(30)->Arg(90)->Arg(100)->Arg(160)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortPoolOfSize)->Arg(30)->Arg(90)->Arg(100)->Arg(160)->Arg(250)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 // Every organisation's selection entries made, as the waiver claims and the
 // roster choices make them for every player many times a day: each pitcher's
