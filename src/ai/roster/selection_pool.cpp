@@ -424,61 +424,28 @@ bool SELECTION_POOL::sort_by_id_then_keys()
                 order[place] = sort_buffer[numbers[place] & 0xFFFF];
             continue;
         }
-        // The digits are taken over the lowest one, and the buckets walked
-        // are those of the range used: keys spread over a few hundred
-        // values leave most of the high byte's buckets, or all of a second
-        // pass, empty. The shift keeps the digits' order.
-        uint32_t least = UINT32_MAX;
-        uint32_t most = 0;
+        uint32_t low[BUCKETS] = {};
+        uint32_t high[BUCKETS] = {};
         for (size_t place = 0; place < n; ++place) {
             const int32_t value = entries[sort_buffer[place]].*key;
             const auto digit = static_cast<uint32_t>(UINT16_MAX - (value + 32768));
-            numbers[place] = digit;
-            least = std::min(least, digit);
-            most = std::max(most, digit);
-        }
-        const uint32_t span = most - least;
-        std::vector<uint32_t> &order = orders[kind];
-        uint32_t low[BUCKETS];
-        if (span < BUCKETS) {
-            // One counting pass: every digit's bucket of its own.
-            std::fill_n(low, span + 1, 0u);
-            for (size_t place = 0; place < n; ++place)
-                ++low[numbers[place] - least];
-            uint32_t at = 0;
-            for (size_t b = 0; b <= span; ++b) {
-                const uint32_t count = low[b];
-                low[b] = at;
-                at += count;
-            }
-            for (size_t place = 0; place < n; ++place)
-                order[low[numbers[place] - least]++] = sort_buffer[place];
-            continue;
-        }
-        uint32_t high[BUCKETS];
-        const size_t high_buckets = (span >> 8) + 1;
-        std::fill_n(low, BUCKETS, 0u);
-        std::fill_n(high, high_buckets, 0u);
-        for (size_t place = 0; place < n; ++place) {
-            const uint32_t digit = numbers[place] - least;
             numbers[place] = digit << 16 | static_cast<uint32_t>(place);
             ++low[digit & 0xFF];
             ++high[digit >> 8];
         }
         uint32_t low_at = 0;
-        for (size_t b = 0; b < BUCKETS; ++b) {
-            const uint32_t count = low[b];
-            low[b] = low_at;
-            low_at += count;
-        }
         uint32_t high_at = 0;
-        for (size_t b = 0; b < high_buckets; ++b) {
-            const uint32_t count = high[b];
+        for (size_t b = 0; b < BUCKETS; ++b) {
+            const uint32_t low_count = low[b];
+            const uint32_t high_count = high[b];
+            low[b] = low_at;
             high[b] = high_at;
-            high_at += count;
+            low_at += low_count;
+            high_at += high_count;
         }
         for (size_t place = 0; place < n; ++place)
             between[low[(numbers[place] >> 16) & 0xFF]++] = numbers[place];
+        std::vector<uint32_t> &order = orders[kind];
         for (size_t place = 0; place < n; ++place) {
             const uint32_t number = between[place];
             order[high[number >> 24]++] = sort_buffer[number & 0xFFFF];

@@ -190,9 +190,10 @@ struct GRADED {
 
 // One league's grading as the grades read it, in one walk: its state,
 // tables and value distributions, and the world's rating switches, each
-// value given to `take` in turn.
+// value given to `take` in turn (-1 for a missing list entry, which no
+// entry's position and value make), so that their count is known before.
 template <class TAKE>
-void walk_grading(const LEAGUE &league, TAKE &&take)
+void walk_grading(const LEAGUE &league, const WORLD *world, TAKE &&take)
 {
     take(league.league_state);
     take(league.season_year);
@@ -203,15 +204,22 @@ void walk_grading(const LEAGUE &league, TAKE &&take)
     }
     for (const auto *list : {&league.league_values, &league.league_potential_values}) {
         take(list->count());
-        for (int32_t i = 0; i < list->count(); ++i)
-            if (const LEAGUE_VALUE *entry = list->get(i))
-                take(int64_t{entry->position} << 32 | static_cast<uint32_t>(entry->value));
+        for (int32_t i = 0; i < list->count(); ++i) {
+            const LEAGUE_VALUE *entry = list->get(i);
+            take(entry ? int64_t{entry->position} << 32 | static_cast<uint32_t>(entry->value) : int64_t{-1});
+        }
     }
-    if (const WORLD *world = get_loaded_world()) {
+    if (world) {
         take(world->use_scouts);
         take(world->overall_by_ai_evaluation);
         take(world->overall_vs_all_players);
     }
+}
+
+size_t grading_size(const LEAGUE &league, const WORLD *world)
+{
+    return 3 + 2 * size_t{LEAGUE_VALUE_TABLE_SIZE} + 2 + static_cast<size_t>(league.league_values.count())
+           + static_cast<size_t>(league.league_potential_values.count()) + (world ? 3 : 0);
 }
 
 // The grading last seen, value by value: compared where the league holds
@@ -221,18 +229,20 @@ struct GRADING_SEEN {
 
     bool matches(const LEAGUE &league) const
     {
-        size_t at = 0;
+        const WORLD *world = get_loaded_world();
+        if (values.size() != grading_size(league, world))
+            return false;
+        const int64_t *at = values.data();
         bool same = true;
-        walk_grading(league, [&](int64_t value) {
-            same &= at < values.size() && values[at] == value;
-            ++at;
-        });
-        return same && at == values.size();
+        walk_grading(league, world, [&](int64_t value) { same &= *at++ == value; });
+        return same;
     }
     void take(const LEAGUE &league)
     {
-        values.clear();
-        walk_grading(league, [this](int64_t value) { values.push_back(value); });
+        const WORLD *world = get_loaded_world();
+        values.resize(grading_size(league, world));
+        int64_t *at = values.data();
+        walk_grading(league, world, [&](int64_t value) { *at++ = value; });
     }
 };
 

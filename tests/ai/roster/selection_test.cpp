@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <iterator>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "support/organization_league.h"
@@ -296,27 +295,6 @@ TEST(SelectionPool, EverySizeSortsAsAStableSort)
     }
 }
 
-// Each order of the pool is the stable sort of the added entries by its key,
-// then id, both descending.
-void expect_orders_of_the_comparison(const SELECTION_POOL &pool, const std::vector<SELECTION_ENTRY> &added,
-                                     const char *which)
-{
-    const int16_t SELECTION_ENTRY::*order_keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
-                                                    &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
-    for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
-        std::vector<uint32_t> expected(added.size());
-        for (size_t i = 0; i < added.size(); ++i)
-            expected[i] = static_cast<uint32_t>(i);
-        const auto key = order_keys[kind];
-        std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) {
-            if (added[a].*key != added[b].*key)
-                return added[a].*key > added[b].*key;
-            return added[a].player_id > added[b].player_id;
-        });
-        EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), expected) << which << ", order " << kind;
-    }
-}
-
 // The whole range of keys and ids: the ends of both, either side of zero and
 // of a byte's edge, players listed twice; a fresh pool and one sorted again
 // after a merge give the orders of the comparison, for a small pool and a
@@ -335,18 +313,35 @@ void expect_keys_and_ids_at_their_ends_sorted(int size)
         entry.hitting_key = any_key();
         entries.push_back(entry);
     }
+    const auto expect_sorted = [](const SELECTION_POOL &pool, const std::vector<SELECTION_ENTRY> &added,
+                                  const char *which) {
+        const int16_t SELECTION_ENTRY::*order_keys[] = {&SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key,
+                                                        &SELECTION_ENTRY::vs_left_key, &SELECTION_ENTRY::hitting_key};
+        for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+            std::vector<uint32_t> expected(added.size());
+            for (size_t i = 0; i < added.size(); ++i)
+                expected[i] = static_cast<uint32_t>(i);
+            const auto key = order_keys[kind];
+            std::stable_sort(expected.begin(), expected.end(), [&](uint32_t a, uint32_t b) {
+                if (added[a].*key != added[b].*key)
+                    return added[a].*key > added[b].*key;
+                return added[a].player_id > added[b].player_id;
+            });
+            EXPECT_EQ(pool.order(static_cast<SELECTION_POOL::ORDER>(kind)), expected) << which << ", order " << kind;
+        }
+    };
     SELECTION_POOL pool;
     std::vector<SELECTION_ENTRY> added(entries.begin(), entries.end() - 2);
     for (const SELECTION_ENTRY &entry : added)
         pool.add(entry);
     pool.sort();
-    expect_orders_of_the_comparison(pool, added, "fresh");
+    expect_sorted(pool, added, "fresh");
     for (auto last = entries.end() - 2; last != entries.end(); ++last) {
         pool.add(*last);
         added.push_back(*last);
     }
     pool.sort();
-    expect_orders_of_the_comparison(pool, added, "merged and sorted again");
+    expect_sorted(pool, added, "merged and sorted again");
 }
 
 TEST(SelectionPool, KeysAndIdsAtTheirEndsSortAsTheComparison)
@@ -354,42 +349,6 @@ TEST(SelectionPool, KeysAndIdsAtTheirEndsSortAsTheComparison)
     for (const int size : {40, 300}) {
         SCOPED_TRACE(size);
         expect_keys_and_ids_at_their_ends_sorted(size);
-    }
-}
-
-// Keys spread over ranges of every width, from one value through a byte's
-// buckets and either side of them to most of the whole range, starting low,
-// high and either side of zero: a pool past the small size sorts each as
-// the comparison.
-TEST(SelectionPool, KeysOverRangesOfEveryWidthSortAsTheComparison)
-{
-    struct RANGE {
-        int least;
-        int span;
-    };
-    const RANGE ranges[] = {{7, 0},       {-20, 1},    {1000, 255}, {1000, 256}, {-300, 257},
-                            {0, 511},     {-129, 512}, {10, 1500},  {-32768, 300}, {32467, 300},
-                            {-20000, 40000}};
-    std::mt19937 random(1913);
-    for (const RANGE &range : ranges) {
-        const std::string which = std::to_string(range.least) + " + " + std::to_string(range.span);
-        std::vector<SELECTION_ENTRY> entries;
-        const auto any_key = [&] {
-            return static_cast<int16_t>(range.least + static_cast<int>(random() % (range.span + 1)));
-        };
-        for (int i = 0; i < 250; ++i) {
-            SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 60), SLOT_CATCHER, any_key());
-            entry.pitching_key = any_key();
-            entry.vs_left_key = any_key();
-            // One order spread from end to end of the range.
-            entry.hitting_key = static_cast<int16_t>(i % 2 == 0 ? range.least : range.least + range.span);
-            entries.push_back(entry);
-        }
-        SELECTION_POOL pool;
-        for (const SELECTION_ENTRY &entry : entries)
-            pool.add(entry);
-        pool.sort();
-        expect_orders_of_the_comparison(pool, entries, which.c_str());
     }
 }
 
