@@ -33,6 +33,7 @@
 #include "ai/roster/selection.h"
 #include "ai/roster/strength.h"
 #include "ai/roster/trim.h"
+#include "ai/signings/free_agent_market.h"
 #include "ai/signings/signings.h"
 #include "ai/signings/waivers.h"
 #include "ai/trades/evaluate.h"
@@ -201,7 +202,7 @@ void BM_SortPoolOfSize(benchmark::State &state)
         benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
     }
 }
-BENCHMARK(BM_SortPoolOfSize)->Arg(30)->Arg(90)->Arg(100)->Arg(160)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortPoolOfSize)->Arg(30)->Arg(90)->Arg(100)->Arg(160)->Arg(250)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 // Every organisation's selection entries made, as the waiver claims and the
 // roster choices make them for every player many times a day: each pitcher's
@@ -741,6 +742,27 @@ void BM_SignFreeAgentsInSeasonDay(benchmark::State &state)
     signing_day(state, LEAGUE_STATE_REGULAR_SEASON, 300, false);
 }
 BENCHMARK(BM_SignFreeAgentsInSeasonDay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A free agent's salary grade asked by each organisation in turn, as the
+// market's entries ask it: every ask of another organisation looks at the
+// league's grading again (its tables and value distributions) before the
+// kept grade answers.
+void BM_FreeAgentSalaryGradeEachTeamInTurn(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    PLAYER &player = *bench.free_agents[0];
+    int64_t grades = 0;
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i)
+            grades += free_agent_salary_grade(player, *bench.top_team(i));
+    benchmark::DoNotOptimize(grades);
+    state.SetItemsProcessed(state.iterations() * teams);
+    state.counters["league_values"] =
+        static_cast<double>(league.league_values.count() + league.league_potential_values.count());
+}
+BENCHMARK(BM_FreeAgentSalaryGradeEachTeamInTurn)->Unit(benchmark::kMicrosecond);
 
 // The league's free-agent listing, which the signing pass makes before and
 // after the teams' calls: the free agents among the active players (kept

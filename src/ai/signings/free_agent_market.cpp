@@ -188,35 +188,63 @@ struct GRADED {
     }
 };
 
-// One league's grading as the grades read it: its state, tables and value
-// distributions, and the world's rating switches.
-uint64_t grading_print(const LEAGUE &league)
+// One league's grading as the grades read it, in one walk: its state,
+// tables and value distributions, and the world's rating switches, each
+// value given to `take` in turn (-1 for a missing list entry, which no
+// entry's position and value make), so that their count is known before.
+template <class TAKE>
+void walk_grading(const LEAGUE &league, const WORLD *world, TAKE &&take)
 {
-    uint64_t hash = 1469598103934665603ULL;
-    const auto mix = [&hash](int64_t value) {
-        hash ^= static_cast<uint64_t>(value);
-        hash *= 1099511628211ULL;
-    };
-    mix(league.league_state);
-    mix(league.season_year);
-    mix(league.next_draft_type);
+    take(league.league_state);
+    take(league.season_year);
+    take(league.next_draft_type);
     for (int i = 0; i < LEAGUE_VALUE_TABLE_SIZE; ++i) {
-        mix(league.value_grade_table[i]);
-        mix(league.potential_grade_table[i]);
+        take(league.value_grade_table[i]);
+        take(league.potential_grade_table[i]);
     }
     for (const auto *list : {&league.league_values, &league.league_potential_values}) {
-        mix(list->count());
-        for (int32_t i = 0; i < list->count(); ++i)
-            if (const LEAGUE_VALUE *entry = list->get(i))
-                mix(int64_t{entry->position} << 32 | static_cast<uint32_t>(entry->value));
+        take(list->count());
+        for (int32_t i = 0; i < list->count(); ++i) {
+            const LEAGUE_VALUE *entry = list->get(i);
+            take(entry ? int64_t{entry->position} << 32 | static_cast<uint32_t>(entry->value) : int64_t{-1});
+        }
     }
-    if (const WORLD *world = get_loaded_world()) {
-        mix(world->use_scouts);
-        mix(world->overall_by_ai_evaluation);
-        mix(world->overall_vs_all_players);
+    if (world) {
+        take(world->use_scouts);
+        take(world->overall_by_ai_evaluation);
+        take(world->overall_vs_all_players);
     }
-    return hash;
 }
+
+size_t grading_size(const LEAGUE &league, const WORLD *world)
+{
+    return 3 + 2 * size_t{LEAGUE_VALUE_TABLE_SIZE} + 2 + static_cast<size_t>(league.league_values.count())
+           + static_cast<size_t>(league.league_potential_values.count()) + (world ? 3 : 0);
+}
+
+// The grading last seen, value by value: compared where the league holds
+// it, with no hash chain to wait on, and exact.
+struct GRADING_SEEN {
+    std::vector<int64_t> values;
+
+    bool matches(const LEAGUE &league) const
+    {
+        const WORLD *world = get_loaded_world();
+        if (values.size() != grading_size(league, world))
+            return false;
+        const int64_t *at = values.data();
+        bool same = true;
+        walk_grading(league, world, [&](int64_t value) { same &= *at++ == value; });
+        return same;
+    }
+    void take(const LEAGUE &league)
+    {
+        const WORLD *world = get_loaded_world();
+        values.resize(grading_size(league, world));
+        int64_t *at = values.data();
+        walk_grading(league, world, [&](int64_t value) { *at++ = value; });
+    }
+};
 
 // Player ids stay below this in any league the program makes; a larger
 // one is graded afresh every time rather than growing the table.
@@ -228,7 +256,7 @@ constexpr int32_t GRADED_IDS = 1 << 22;
 struct GRADES {
     int32_t league_id = 0;
     int64_t day = -1;
-    uint64_t print = 0;
+    GRADING_SEEN grading;
     int32_t asking_team_id = 0;
     uint32_t generation = 1;
     std::vector<GRADED> of_player;
@@ -265,11 +293,11 @@ int free_agent_salary_grade(PLAYER &player, const TEAM &top_team)
     // one organisation ask in a row.
     const int64_t day = today();
     if (grades->day != day || grades->asking_team_id != top_team.team_id) {
-        const uint64_t print = grading_print(*league);
-        if (grades->day != day || grades->print != print)
+        if (grades->day != day || !grades->grading.matches(*league)) {
             grades->forget_all();
+            grades->grading.take(*league);
+        }
         grades->day = day;
-        grades->print = print;
         grades->asking_team_id = top_team.team_id;
     }
     const int32_t id = player.player_id;

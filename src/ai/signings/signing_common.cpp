@@ -70,15 +70,18 @@ int32_t available_signing_money(TEAM *team, const LEAGUE &league, const LEAGUE &
 
 bool best_offer_is_open_from(const PLAYER &player, int32_t team_id)
 {
+    if (player.best_contract_offer_id == 0)
+        return false;
     const DATABASE *database = get_loaded_database();
-    const CONTRACT_OFFER *best = database && player.best_contract_offer_id
-                                     ? database->get_contract_offer(player.best_contract_offer_id)
-                                     : nullptr;
+    const CONTRACT_OFFER *best = database ? database->get_contract_offer(player.best_contract_offer_id) : nullptr;
     return best && best->contract_team_id == team_id && best->submitted && !best->withdrawn;
 }
 
 bool is_pending_with(const PLAYER &player, int32_t team_id)
 {
+    // Most free agents the walks ask about hold no offer at all.
+    if (player.offers.empty() && player.best_contract_offer_id == 0)
+        return false;
     return player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team_id) || best_offer_is_open_from(player, team_id);
 }
 

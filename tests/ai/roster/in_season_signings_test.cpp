@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "rated_organization.h"
 #include "ai/money/affordability.h"
+#include "ai/signings/free_agent_market.h"
 #include "ai/signings/signing_common.h"
 #include "ai/signings/signings.h"
 #include "model/people/contract_offer.h"
@@ -199,6 +201,43 @@ TEST_F(InSeason, ARejectedOfferIsRaisedTwoPercentDownToTheSalaryStep)
                           CASE{500, 0, 510}}) {
         SCOPED_TRACE(c.salary);
         EXPECT_EQ(raise_rejected_salary(c.salary, c.step), c.raised);
+    }
+}
+
+// The market keeps each free agent's salary grade for the league's day and
+// looks at the league's grading again when another organisation asks: a
+// change of it between two asks is seen by the second.
+TEST_F(InSeason, AKeptSalaryGradeFollowsTheLeaguesGradingFromOneOrganisationToTheNext)
+{
+    PLAYER *player = free_agent(50);
+    const int value = std::max(1, static_cast<int>(player->values.overall_value));
+    // The asking figure at 0.72 of the class average in a drafted league
+    // (factor 0.8): a marginal grade in spring training, else a minor one.
+    const auto base_average = static_cast<int16_t>(std::lround(0.8 * value / 0.72));
+    const auto reset = [&] {
+        std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), base_average);
+        std::fill(std::begin(major->potential_grade_table), std::end(major->potential_grade_table), INT16_MAX);
+        major->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        major->next_draft_type = DRAFT_TYPE_INAUGURAL + 1;
+    };
+    struct CASE {
+        const char *name;
+        void (*change)(LEAGUE &);
+    };
+    const CASE cases[] = {
+        {"the class averages", [](LEAGUE &league) { std::fill_n(league.value_grade_table, LEAGUE_VALUE_TABLE_SIZE, int16_t{1}); }},
+        {"the league's state", [](LEAGUE &league) { league.league_state = LEAGUE_STATE_SPRING_TRAINING; }},
+        {"the draft type", [](LEAGUE &league) { league.next_draft_type = DRAFT_TYPE_INAUGURAL; }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        const int before = player->get_salary_grade_for_team(top->team_id, true);
+        ASSERT_EQ(free_agent_salary_grade(*player, *top), before);
+        c.change(*major);
+        const int after = player->get_salary_grade_for_team(rival->team_id, true);
+        ASSERT_NE(after, before);
+        EXPECT_EQ(free_agent_salary_grade(*player, *rival), after);
     }
 }
 

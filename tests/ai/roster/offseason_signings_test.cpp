@@ -7,6 +7,7 @@
 
 #include "rated_organization.h"
 #include "ai/roster/keep_bonus.h"
+#include "ai/signings/signing_common.h"
 #include "ai/signings/signings.h"
 #include "model/people/contract_offer.h"
 #include "utilities/game_random.h"
@@ -216,6 +217,27 @@ TEST_F(Bargaining, AnEmptyListEntryIsSkippedAndABestOfferIdOfNothingIsNoOffer)
     const CONTRACT_OFFER *made = bargain_until_offered();
     ASSERT_NE(made, nullptr);   // a fresh demand, as without a best offer
     EXPECT_EQ(made->salary[0], std::max(raised(demand.salary[0], 1.2), major->rules_minimum_salary));
+}
+
+// A team's live offer counts whether the player's list holds it or only his
+// best offer names it; an answered or withdrawn one does not.
+TEST_F(Bargaining, APendingOfferIsSeenInTheListOrAsTheBestOfferAlone)
+{
+    EXPECT_FALSE(is_pending_with(*player, rival->team_id));   // no offers at all
+    CONTRACT_OFFER *answered = offer_of(south, 1000000, true);
+    EXPECT_FALSE(is_pending_with(*player, south->team_id));
+    CONTRACT_OFFER *open = offer_of(rival, 2000000, false);
+    EXPECT_TRUE(is_pending_with(*player, rival->team_id));
+    EXPECT_FALSE(is_pending_with(*player, top->team_id));
+    // Named by the best offer alone, out of the list.
+    player->offers.clear();
+    player->best_contract_offer_id = open->offer_id;
+    EXPECT_TRUE(is_pending_with(*player, rival->team_id));
+    EXPECT_FALSE(is_pending_with(*player, south->team_id));
+    open->withdrawn = 1;
+    EXPECT_FALSE(is_pending_with(*player, rival->team_id));
+    player->best_contract_offer_id = answered->offer_id;
+    EXPECT_TRUE(is_pending_with(*player, south->team_id));   // the best offer's own test: live unless withdrawn
 }
 
 class MinorLeague : public Offseason {
