@@ -120,13 +120,10 @@ void BM_WouldMakeActiveRosterPerCandidate(benchmark::State &state)
 }
 BENCHMARK(BM_WouldMakeActiveRosterPerCandidate)->Unit(benchmark::kMicrosecond);
 
-// A projection pool of one organisation made and sorted in its four orders,
-// as each team's first waiver judgement of a day does: the organisation's
-// players with the values its evaluator sees.
-void BM_SortOrganizationPool(benchmark::State &state)
+// An organisation's players as entries of its projection pool, with the
+// values its evaluator sees.
+std::vector<SELECTION_ENTRY> projection_entries(TEAM *team)
 {
-    FRONT_OFFICE_LEAGUE &bench = bench_league();
-    TEAM *team = bench.top_team(1);
     team->get_organization_roster();
     compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
     const SELECTION_CONTEXT context(*team);
@@ -134,14 +131,30 @@ void BM_SortOrganizationPool(benchmark::State &state)
     for (int32_t i = 0; i < team->players.count(); ++i)
         if (PLAYER *player = team->players.get_as<PLAYER>(i))
             entries.push_back(context.make_entry(*player, PROJECTED_ROSTER_SELECTION));
+    return entries;
+}
+
+// The pool emptied, given the entries in their order and sorted in its four
+// orders, as each sort the benches time.
+void sort_pool_of(SELECTION_POOL *pool, const std::vector<SELECTION_ENTRY> &entries)
+{
+    pool->clear();
+    for (const SELECTION_ENTRY &entry : entries)
+        pool->add(entry);
+    pool->sort();
+    benchmark::DoNotOptimize(pool->order(SELECTION_POOL::BY_GENERAL).data());
+}
+
+// A projection pool of one organisation made and sorted in its four orders,
+// as each team's first waiver judgement of a day does: the organisation's
+// players with the values its evaluator sees.
+void BM_SortOrganizationPool(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const std::vector<SELECTION_ENTRY> entries = projection_entries(bench.top_team(1));
     SELECTION_POOL pool;
-    for (auto _ : state) {
-        pool.clear();
-        for (const SELECTION_ENTRY &entry : entries)
-            pool.add(entry);
-        pool.sort();
-        benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
-    }
+    for (auto _ : state)
+        sort_pool_of(&pool, entries);
     state.counters["organization"] = static_cast<double>(entries.size());
 }
 BENCHMARK(BM_SortOrganizationPool)->Unit(benchmark::kMicrosecond);
@@ -154,24 +167,12 @@ void BM_SortOrganizationPoolsAllTeams(benchmark::State &state)
     FRONT_OFFICE_LEAGUE &bench = bench_league();
     const auto teams = static_cast<int>(bench.league.team_ids.size());
     std::vector<std::vector<SELECTION_ENTRY>> pools(static_cast<size_t>(teams));
-    for (int t = 0; t < teams; ++t) {
-        TEAM *team = bench.top_team(t);
-        team->get_organization_roster();
-        compute_values_seen_by(get_team_evaluator_id(*team), nullptr, team);
-        const SELECTION_CONTEXT context(*team);
-        for (int32_t i = 0; i < team->players.count(); ++i)
-            if (PLAYER *player = team->players.get_as<PLAYER>(i))
-                pools[static_cast<size_t>(t)].push_back(context.make_entry(*player, PROJECTED_ROSTER_SELECTION));
-    }
+    for (int t = 0; t < teams; ++t)
+        pools[static_cast<size_t>(t)] = projection_entries(bench.top_team(t));
     SELECTION_POOL pool;
     for (auto _ : state)
-        for (const std::vector<SELECTION_ENTRY> &entries : pools) {
-            pool.clear();
-            for (const SELECTION_ENTRY &entry : entries)
-                pool.add(entry);
-            pool.sort();
-            benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
-        }
+        for (const std::vector<SELECTION_ENTRY> &entries : pools)
+            sort_pool_of(&pool, entries);
     state.SetItemsProcessed(state.iterations() * teams);
 }
 BENCHMARK(BM_SortOrganizationPoolsAllTeams)->Unit(benchmark::kMicrosecond);
@@ -194,13 +195,8 @@ void BM_SortPoolOfSize(benchmark::State &state)
         entry.hitting_key = static_cast<int16_t>(next() % 1500);
     }
     SELECTION_POOL pool;
-    for (auto _ : state) {
-        pool.clear();
-        for (const SELECTION_ENTRY &entry : entries)
-            pool.add(entry);
-        pool.sort();
-        benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
-    }
+    for (auto _ : state)
+        sort_pool_of(&pool, entries);
 }
 BENCHMARK(BM_SortPoolOfSize)->Arg(30)->Arg(90)->Arg(100)->Arg(160)->Arg(250)->Arg(600)->Unit(benchmark::kMicrosecond);
 

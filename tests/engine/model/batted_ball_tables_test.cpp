@@ -68,45 +68,53 @@ bool has_type(int group, int type)
     return true;
 }
 
-} // namespace
-
-TEST(BattedBallTables, EveryTableKeepsItsForm)
+// fn(group, side, type, table) for each of the engine's zone tables, each
+// under a trace that names it.
+template <typename FN> void for_each_zone_table(FN fn)
 {
     for (int group = 0; group < ZONE_GROUP_COUNT; ++group)
         for (int side = 0; side < 2; ++side)
             for (int type = 0; type < BATTED_BALL_TYPE_COUNT; ++type) {
                 SCOPED_TRACE("group " + std::to_string(group) + " side " + std::to_string(side) + " type "
                              + std::to_string(type));
-                const ZONE_TABLE &table = ZONE_TABLES[group][side][type];
-                if (!has_type(group, type)) {
-                    EXPECT_EQ(table.rows, nullptr);
-                    continue;
-                }
-                ASSERT_NE(table.rows, nullptr);
-                const auto [low, high] = row_range(group);
-                EXPECT_GE(table.count, low);
-                EXPECT_LE(table.count, high);
-                int32_t previous = 0;
-                for (int32_t i = 0; i < table.count; ++i) {
-                    const ZONE_ROW &row = table.rows[i];
-                    EXPECT_GT(row.bound, previous) << "row " << i;
-                    previous = row.bound;
-                    EXPECT_GE(row.zone, 0);
-                    EXPECT_LE(row.zone, LAST_OUTFIELD_ZONE);
-                    if (group >= ZG_SINGLE) {
-                        EXPECT_FALSE(is_foul_hit_zone(row.zone)) << hit_zone_code(row.zone);
-                    }
-                    // Home runs land deep, but for the one "7LS" row the game gives.
-                    bool may_be_extra_deep = false;
-                    if (group == ZG_HOME_RUN && row.zone != hit_zone_of_code("7LS")) {
-                        EXPECT_GE(hit_zone_depth(row.zone, &may_be_extra_deep), BD_DEEP) << hit_zone_code(row.zone);
-                    }
-                }
-                EXPECT_EQ(previous, ZONE_DRAW_SIZE);
-                if (side == 1) {
-                    EXPECT_NE(table.rows, ZONE_TABLES[group][0][type].rows);
-                }
+                fn(group, side, type, ZONE_TABLES[group][side][type]);
             }
+}
+
+} // namespace
+
+TEST(BattedBallTables, EveryTableKeepsItsForm)
+{
+    for_each_zone_table([](int group, int side, int type, const ZONE_TABLE &table) {
+        if (!has_type(group, type)) {
+            EXPECT_EQ(table.rows, nullptr);
+            return;
+        }
+        ASSERT_NE(table.rows, nullptr);
+        const auto [low, high] = row_range(group);
+        EXPECT_GE(table.count, low);
+        EXPECT_LE(table.count, high);
+        int32_t previous = 0;
+        for (int32_t i = 0; i < table.count; ++i) {
+            const ZONE_ROW &row = table.rows[i];
+            EXPECT_GT(row.bound, previous) << "row " << i;
+            previous = row.bound;
+            EXPECT_GE(row.zone, 0);
+            EXPECT_LE(row.zone, LAST_OUTFIELD_ZONE);
+            if (group >= ZG_SINGLE) {
+                EXPECT_FALSE(is_foul_hit_zone(row.zone)) << hit_zone_code(row.zone);
+            }
+            // Home runs land deep, but for the one "7LS" row the game gives.
+            bool may_be_extra_deep = false;
+            if (group == ZG_HOME_RUN && row.zone != hit_zone_of_code("7LS")) {
+                EXPECT_GE(hit_zone_depth(row.zone, &may_be_extra_deep), BD_DEEP) << hit_zone_code(row.zone);
+            }
+        }
+        EXPECT_EQ(previous, ZONE_DRAW_SIZE);
+        if (side == 1) {
+            EXPECT_NE(table.rows, ZONE_TABLES[group][0][type].rows);
+        }
+    });
 }
 
 TEST(BattedBallTables, RowsTheGameGivesStandUnchanged)
@@ -157,18 +165,13 @@ TEST(BattedBallTables, TheIndexedZoneIsTheSearchedZoneAtEveryDraw)
             }
     };
     int tables = 0;
-    for (int group = 0; group < ZONE_GROUP_COUNT; ++group)
-        for (int side = 0; side < 2; ++side)
-            for (int type = 0; type < BATTED_BALL_TYPE_COUNT; ++type) {
-                SCOPED_TRACE("group " + std::to_string(group) + " side " + std::to_string(side) + " type "
-                             + std::to_string(type));
-                const ZONE_TABLE &table = ZONE_TABLES[group][side][type];
-                tables += table.rows ? 1 : 0;
-                same_everywhere(table, ZONE_DRAW_INDEX(table));
-                for (const int32_t draw : {1, 1024, 50000, ZONE_DRAW_SIZE, ZONE_DRAW_SIZE + 1})
-                    ASSERT_EQ(indexed_zone(static_cast<ZONE_GROUP>(group), side, type, draw),
-                              look_up_zone(table, draw));
-            }
+    for_each_zone_table([&](int group, int side, int type, const ZONE_TABLE &table) {
+        tables += table.rows ? 1 : 0;
+        same_everywhere(table, ZONE_DRAW_INDEX(table));
+        for (const int32_t draw : {1, 1024, 50000, ZONE_DRAW_SIZE, ZONE_DRAW_SIZE + 1})
+            ASSERT_EQ(indexed_zone(static_cast<ZONE_GROUP>(group), side, type, draw),
+                      look_up_zone(table, draw));
+    });
     EXPECT_GT(tables, 20);
     const ZONE_ROW crowded[] = {{3, 11}, {5, 12}, {1023, 13}, {1024, 14}, {1025, 15}, {2048, 16}, {99999, 17},
                                 {100000, 18}};
