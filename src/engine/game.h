@@ -10,7 +10,6 @@
 #include "engine/game_log_text.h"
 #include "engine/game_pitch.h"
 #include "engine/model/ball_coordinates.h"
-#include "engine/model/fielder_choice.h"
 #include "engine/model/pa_outcome.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/batting_lines.h"
@@ -315,7 +314,6 @@ public:
     double league_doubles_modifier = 1.0;
     double league_triples_modifier = 1.0;
     double league_babip = 0;
-    KEPT_GAP_THRESHOLDS kept_gap_thresholds;   // of the league's outfield modifiers
 
     // ---- manager orders
     int32_t pitching_order = 1;

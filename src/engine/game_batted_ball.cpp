@@ -64,8 +64,9 @@ void choose_fielder(GAME *game)
     choice.bats_left = game->batter_bats_left != 0;
     choice.alignment = game->infield_alignment;
     choice.bases_loaded = game->bases_loaded();
-    choice.gaps = game->kept_gap_thresholds.of(league_position_modifier(game, 7), league_position_modifier(game, 8),
-                                               league_position_modifier(game, 9));
+    choice.left_field_modifier = league_position_modifier(game, 7);
+    choice.center_field_modifier = league_position_modifier(game, 8);
+    choice.right_field_modifier = league_position_modifier(game, 9);
     choice.direction = game->ball_direction;
     game->throw_target = 0;
     game->relay_target = 0;

@@ -101,40 +101,24 @@ bool is_gap_zone(int32_t zone)
 
 void adjust_for_outfield_modifiers(FIELDER_CHOICE *choice)
 {
-    if (gap_draw() < choice->gaps.left) {
+    if (gap_draw() < round_to_int((choice->left_field_modifier - 1) * 100)) {
         if (choice->fielder == CF && in_range(choice->zone, 44, 47)) {
             choice->fielder = LF;
             return;
         }
     }
-    if (gap_draw() < choice->gaps.right) {
+    if (gap_draw() < round_to_int((choice->right_field_modifier - 1) * 100)) {
         if (choice->fielder == CF && in_range(choice->zone, 57, 60)) {
             choice->fielder = RF;
             return;
         }
     }
-    if (gap_draw() < choice->gaps.center && choice->fielder != CF && is_gap_zone(choice->zone))
+    if (gap_draw() < round_to_int((choice->center_field_modifier - 1) * 100) && choice->fielder != CF
+        && is_gap_zone(choice->zone))
         choice->fielder = CF;
 }
 
 } // namespace
-
-GAP_THRESHOLDS gap_thresholds(double left_modifier, double center_modifier, double right_modifier)
-{
-    const auto percent_above_one = [](double modifier) { return round_to_int((modifier - 1) * 100); };
-    return {percent_above_one(left_modifier), percent_above_one(center_modifier), percent_above_one(right_modifier)};
-}
-
-const GAP_THRESHOLDS &KEPT_GAP_THRESHOLDS::of(double left, double center, double right)
-{
-    if (left != left_modifier || center != center_modifier || right != right_modifier) {
-        left_modifier = left;
-        center_modifier = center;
-        right_modifier = right;
-        thresholds = gap_thresholds(left, center, right);
-    }
-    return thresholds;
-}
 
 bool choose_shift_fielder(int32_t alignment, int32_t zone, int32_t *fielder)
 {

@@ -9,34 +9,16 @@ constexpr int32_t ALIGNMENT_INFIELD_IN = 2;
 constexpr int32_t ALIGNMENT_SHIFT_LEFT = 7;
 constexpr int32_t ALIGNMENT_SHIFT_RIGHT = 8;
 
-// The draws of 1..100 below which a ball in a gap goes to left, center or
-// right field instead: each outfield position's league modifier above 1.0,
-// in whole percents.
-struct GAP_THRESHOLDS {
-    int32_t left = 0;
-    int32_t center = 0;
-    int32_t right = 0;
-};
-GAP_THRESHOLDS gap_thresholds(double left_modifier, double center_modifier, double right_modifier);
-
-// The thresholds of the modifiers last asked for, kept by those modifiers'
-// values: every ball in play asks, and they change only with the league's
-// options. A NaN never matches, so it is worked out each time.
-struct KEPT_GAP_THRESHOLDS {
-    double left_modifier = 1.0;
-    double center_modifier = 1.0;
-    double right_modifier = 1.0;
-    GAP_THRESHOLDS thresholds;
-    const GAP_THRESHOLDS &of(double left, double center, double right);
-};
-
 struct FIELDER_CHOICE {
     int32_t zone = 0;
     int32_t type = 0;          // BATTED_BALL_TYPE
     bool bats_left = false;
     int32_t alignment = 1;     // the defence's infield alignment
     bool bases_loaded = false;
-    GAP_THRESHOLDS gaps;       // of the league's outfield modifiers
+    // The league's fielding modifiers of left, center and right field.
+    double left_field_modifier = 1.0;
+    double center_field_modifier = 1.0;
+    double right_field_modifier = 1.0;
     int32_t direction = 3;     // the ball's direction, adjusted by the choice
     int32_t fielder = 0;       // the choice; 0 when no one could be found
 };

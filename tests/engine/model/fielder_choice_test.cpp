@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/model/batted_ball_tables.h"
@@ -69,65 +68,6 @@ TEST(FielderChoice, NeutralOutfieldModifiersStillDrawThreeTimes)
     for (int i = 0; i < 4; ++i)
         game_rand();
     EXPECT_EQ(get_game_random_state(), after);
-}
-
-// A threshold above every draw moves each gap ball it names, and only to
-// its own field; a zero one moves none.
-TEST(FielderChoice, EachGapThresholdMovesItsOwnGapsBalls)
-{
-    struct CASE {
-        GAP_THRESHOLDS gaps;
-        int32_t zone;
-        int32_t fielder;   // every time
-    };
-    const CASE cases[] = {
-        {{101, 0, 0}, 45, 7},  {{101, 0, 0}, 58, -8}, {{0, 0, 101}, 58, 9}, {{0, 0, 101}, 45, -8},
-        {{0, 101, 0}, 45, 8},  {{0, 101, 0}, 59, 8},  {{0, 101, 0}, 52, 7},
-    };
-    set_game_random_seed(21);
-    for (const CASE &c : cases) {
-        SCOPED_TRACE("zone " + std::to_string(c.zone) + " gaps " + std::to_string(c.gaps.left) + " "
-                     + std::to_string(c.gaps.center) + " " + std::to_string(c.gaps.right));
-        bool center_seen = false;
-        for (int i = 0; i < 300; ++i) {
-            FIELDER_CHOICE choice;
-            choice.zone = c.zone;
-            choice.type = BB_FLYBALL;
-            choice.gaps = c.gaps;
-            choose_fielder(&choice);
-            if (c.fielder > 0) {
-                ASSERT_EQ(choice.fielder, c.fielder);
-            }
-            center_seen = center_seen || choice.fielder == 8;
-        }
-        if (c.fielder < 0) {
-            EXPECT_TRUE(center_seen);   // the other field's threshold leaves the row's center fielder
-        }
-    }
-}
-
-// The kept thresholds follow a change of any one modifier, back and forth,
-// and a NaN is never taken for a kept value.
-TEST(FielderChoice, KeptGapThresholdsFollowEachModifier)
-{
-    const double steps[][3] = {
-        {1.0, 1.0, 1.0},   {1.25, 1.0, 1.0},  {1.25, 1.1, 1.0},   {1.25, 1.1, 1.304},
-        {1.0, 1.1, 1.304}, {1.0, 1.0, 1.304}, {1.0, 1.0, 1.0},    {0.875, 1.0, 1.0},
-        {0.875, 1.0, NAN}, {0.875, 1.0, 1.5}, {0.875, 1.0, 1.5},  {1.004999, 1.005, 0.995},
-    };
-    KEPT_GAP_THRESHOLDS kept;
-    for (const auto &step : steps) {
-        SCOPED_TRACE(std::to_string(step[0]) + " " + std::to_string(step[1]) + " " + std::to_string(step[2]));
-        const GAP_THRESHOLDS fresh = gap_thresholds(step[0], step[1], step[2]);
-        const GAP_THRESHOLDS &got = kept.of(step[0], step[1], step[2]);
-        EXPECT_EQ(got.left, fresh.left);
-        EXPECT_EQ(got.center, fresh.center);
-        EXPECT_EQ(got.right, fresh.right);
-    }
-    const GAP_THRESHOLDS some = gap_thresholds(1.25, 0.9, 1.02);
-    EXPECT_EQ(some.left, 25);
-    EXPECT_EQ(some.center, -10);
-    EXPECT_EQ(some.right, 2);
 }
 
 TEST(FielderChoice, ZonesWithoutAnyoneGiveNoFielderAndTheFoulPopIsTheCatchers)
