@@ -2,6 +2,7 @@
 // and the zone, with the shifted infield's holes.
 #include "engine/model/fielder_range.h"
 
+#include <array>
 #include <initializer_list>
 
 #include "engine/model/fielder_choice.h"
@@ -21,30 +22,57 @@ struct RANGE_ROW {
     std::initializer_list<int32_t> zones[4];
 };
 
-int32_t listed_range(int32_t fielder, int32_t zone)
+const RANGE_ROW RANGE_ROWS[10] = {
+    {},
+    {{{0, 2}, {1, 3}, {4, 6}, {8, 10, 15}}},
+    {{{}, {8, 10}, {9, 11}, {4, 5, 6, 7}}},
+    {{{12}, {20}, {18, 19, 21}, {13, 16, 17}}},
+    {{{22}, {}, {13, 27}, {15, 23, 24, 26}}},
+    {{{28}, {34, 36}, {29, 31, 32, 35, 37}, {33}}},
+    {{{38}, {39, 42, 43}, {29, 40}, {31, 41}}},
+    {{{55}, {46, 56}, {45, 48, 51, 52}, {49, 53}}},
+    {{{62, 66}, {63, 67}, {45, 46, 58, 61, 65}, {44, 57, 59, 64, 68}}},
+    {{{76}, {59, 77}, {58, 69, 72, 73}, {70, 74}}},
+};
+
+// Every zone the lists name is below this; the index answers these zones
+// for every position, and any other zone is far from everyone.
+constexpr int32_t INDEXED_RANGE_ZONES = 96;
+
+using RANGE_INDEX = std::array<std::array<int8_t, INDEXED_RANGE_ZONES>, 10>;
+
+// Each entry is the lists' own answer, so the index cannot differ from
+// them; built as the program starts, as the lists are constants.
+RANGE_INDEX build_range_index()
 {
-    static const RANGE_ROW ROWS[10] = {
-        {},
-        {{{0, 2}, {1, 3}, {4, 6}, {8, 10, 15}}},
-        {{{}, {8, 10}, {9, 11}, {4, 5, 6, 7}}},
-        {{{12}, {20}, {18, 19, 21}, {13, 16, 17}}},
-        {{{22}, {}, {13, 27}, {15, 23, 24, 26}}},
-        {{{28}, {34, 36}, {29, 31, 32, 35, 37}, {33}}},
-        {{{38}, {39, 42, 43}, {29, 40}, {31, 41}}},
-        {{{55}, {46, 56}, {45, 48, 51, 52}, {49, 53}}},
-        {{{62, 66}, {63, 67}, {45, 46, 58, 61, 65}, {44, 57, 59, 64, 68}}},
-        {{{76}, {59, 77}, {58, 69, 72, 73}, {70, 74}}},
-    };
+    RANGE_INDEX built{};
+    for (int32_t fielder = 0; fielder < 10; ++fielder)
+        for (int32_t zone = 0; zone < INDEXED_RANGE_ZONES; ++zone)
+            built[fielder][zone] = static_cast<int8_t>(listed_fielder_range(fielder, zone));
+    return built;
+}
+
+const RANGE_INDEX RANGE_INDEX_OF_ZONES = build_range_index();
+
+} // namespace
+
+int32_t listed_fielder_range(int32_t fielder, int32_t zone)
+{
     if (!fielder_range_in_range(fielder, 1, 9))
         return FAR_AWAY;
     for (int32_t range = 0; range < 4; ++range)
-        for (int32_t listed : ROWS[fielder].zones[range])
+        for (int32_t listed : RANGE_ROWS[fielder].zones[range])
             if (listed == zone)
                 return range;
     return FAR_AWAY;
 }
 
-} // namespace
+int32_t indexed_fielder_range(int32_t fielder, int32_t zone)
+{
+    if (!fielder_range_in_range(fielder, 1, 9) || !fielder_range_in_range(zone, 0, INDEXED_RANGE_ZONES - 1))
+        return FAR_AWAY;
+    return RANGE_INDEX_OF_ZONES[fielder][zone];
+}
 
 int32_t compute_fielder_range(int32_t fielder, int32_t zone, int32_t type, int32_t infield_alignment)
 {
@@ -58,7 +86,7 @@ int32_t compute_fielder_range(int32_t fielder, int32_t zone, int32_t type, int32
     }
     if (type == BB_POPUP)
         return 0;
-    int32_t range = listed_range(fielder, zone);
+    int32_t range = indexed_fielder_range(fielder, zone);
     if (type == BB_LINE_DRIVE && range < FAR_AWAY)
         ++range;
     return range;

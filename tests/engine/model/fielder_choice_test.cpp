@@ -70,6 +70,43 @@ TEST(FielderChoice, NeutralOutfieldModifiersStillDrawThreeTimes)
     EXPECT_EQ(get_game_random_state(), after);
 }
 
+// A modifier that puts its threshold above every draw moves each gap ball
+// it names, and only to its own field; a neutral one moves none.
+TEST(FielderChoice, EachOutfieldModifierMovesItsOwnGapsBalls)
+{
+    struct CASE {
+        double left, center, right;
+        int32_t zone;
+        int32_t fielder;   // every time; -8: the row's center fielder is still seen
+    };
+    const CASE cases[] = {
+        {2.01, 1, 1, 45, 7},  {2.01, 1, 1, 58, -8}, {1, 1, 2.01, 58, 9}, {1, 1, 2.01, 45, -8},
+        {1, 2.01, 1, 45, 8},  {1, 2.01, 1, 59, 8},  {1, 2.01, 1, 52, 7},
+    };
+    set_game_random_seed(21);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE("zone " + std::to_string(c.zone) + " modifiers " + std::to_string(c.left) + " "
+                     + std::to_string(c.center) + " " + std::to_string(c.right));
+        bool center_seen = false;
+        for (int i = 0; i < 300; ++i) {
+            FIELDER_CHOICE choice;
+            choice.zone = c.zone;
+            choice.type = BB_FLYBALL;
+            choice.left_field_modifier = c.left;
+            choice.center_field_modifier = c.center;
+            choice.right_field_modifier = c.right;
+            choose_fielder(&choice);
+            if (c.fielder > 0) {
+                ASSERT_EQ(choice.fielder, c.fielder);
+            }
+            center_seen = center_seen || choice.fielder == 8;
+        }
+        if (c.fielder < 0) {
+            EXPECT_TRUE(center_seen);
+        }
+    }
+}
+
 TEST(FielderChoice, ZonesWithoutAnyoneGiveNoFielderAndTheFoulPopIsTheCatchers)
 {
     EXPECT_EQ(chosen(ball("W C", BB_FLYBALL)), 0);

@@ -38,3 +38,19 @@ TEST(FielderRange, WhoPlaysIn)
     EXPECT_FALSE(fielder_playing_in(7, 2, 2));
     EXPECT_FALSE(fielder_playing_in(1, 2, 1));
 }
+
+// Every position and zone a ball can carry, in and beyond the indexed span,
+// against the lists themselves; a position the lists do not have is far.
+TEST(FielderRange, TheIndexedRangeIsTheListedRange)
+{
+    int near = 0;
+    for (int32_t fielder = -1; fielder <= 11; ++fielder)
+        for (int32_t zone = -3; zone <= 100; ++zone) {
+            const int32_t listed = listed_fielder_range(fielder, zone);
+            ASSERT_EQ(indexed_fielder_range(fielder, zone), listed) << fielder << " " << zone;
+            near += listed < 4;
+        }
+    EXPECT_EQ(near, 81);   // each listed zone once: no position's lists were lost
+    EXPECT_EQ(listed_fielder_range(8, 45), 2);
+    EXPECT_EQ(listed_fielder_range(0, 0), 4);
+}
