@@ -997,7 +997,9 @@ BENCHMARK(BM_MakeWaiverClaimsOnAStandingOrganization)->Unit(benchmark::kMillisec
 
 // Every team's look for claims on its own players to take back, over a
 // wire of every free agent with none claimed, with the caches cold: each
-// team walks the whole wire for the few it owns, as every day of a season.
+// team walks the whole wire for the few it owns. The day's pass hands it a
+// wire of the claimed alone (standard_day_bench's waiver withdrawals); this
+// is the walk's cost where a caller lists every waived player.
 void BM_WithdrawClaimedWaiversEveryTeamCold(benchmark::State &state)
 {
     FRONT_OFFICE_LEAGUE &bench = bench_league();

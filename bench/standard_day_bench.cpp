@@ -2,7 +2,8 @@
 // (the major league and its minor leagues), timed through the year's first
 // DAYS days as the day step runs them: every team's daily update (its
 // players' status and morale, less the roster work a return from rehab
-// asks for, which counts with the managers), every computer team's waiver claims,
+// asks for, which counts with the managers), every computer team's look for
+// claims on its own waived players to take back and its waiver claims,
 // the signing pass's calls for each team (free agents, offseason and
 // minor-league signings), and the computer managers' roster work (each
 // organisation's manage_roster call with its affiliates'). The league is made and played headless in a
@@ -87,6 +88,7 @@ int64_t thread_cpu_ns()
 }
 
 PASS_TIME daily_update;
+PASS_TIME waiver_withdrawals;
 PASS_TIME waiver_claims;
 PASS_TIME signings;
 PASS_TIME managers;
@@ -178,6 +180,7 @@ int main(int argc, char **argv)
 
     TIMED_DAILY<&AI_PASSES_LINK::update_daily_player_status>::install();
     TIMED_DAILY<&AI_PASSES_LINK::update_player_morale>::install();
+    TIMED<&AI_PASSES_LINK::withdraw_claimed_waiver_players, &waiver_withdrawals>::install();
     TIMED<&AI_PASSES_LINK::make_waiver_claims, &waiver_claims>::install();
     TIMED<&AI_PASSES_LINK::sign_free_agents, &signings, int>::install();
     TIMED<&AI_PASSES_LINK::sign_offseason_free_agents, &signings>::install();
@@ -194,6 +197,7 @@ int main(int argc, char **argv)
         const DATABASE *database = app_state.database;
         const std::string date = database && database->world ? date_of(database->world->current_date) : "";
         daily_update.end_day(date);
+        waiver_withdrawals.end_day(date);
         waiver_claims.end_day(date);
         signings.end_day(date);
         managers.end_day(date);
@@ -202,6 +206,7 @@ int main(int argc, char **argv)
     play_year(year, quiet ? quiet : stdout, stderr);
     std::printf("standard preset, seed %u, its first %d days:\n", seed, days);
     daily_update.print("teams' daily update", DAILY_UPDATE_DAY_TARGET_MS, days);
+    waiver_withdrawals.print("waiver withdrawals", WAIVER_DAY_TARGET_MS, days);
     waiver_claims.print("waiver claims", WAIVER_DAY_TARGET_MS, days);
     signings.print("signing pass (team calls)", SIGNING_DAY_TARGET_MS, days);
     managers.print("computer managers", MANAGERS_DAY_TARGET_MS, days);

@@ -11,6 +11,7 @@
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/projection.h"
 #include "model/leagues/league.h"
+#include "model/leagues/signing_eligibility.h"
 #include "model/links/ai.h"
 #include "model/links/news_waivers.h"
 #include "model/links/trade.h"
@@ -160,9 +161,12 @@ bool make_waiver_claims(TEAM *team)
     // anything but the next judgement may read them.
     FORTY_MAN_DRY_RUNS dry_runs;
     const auto settle_dry_runs = [&] { write_owed_dry_run_fields(&dry_runs, standing_organization(judgements, *team)); };
+    // Looked up once: the claims, judgements and dry runs below change no
+    // league rules, team table or regions.
+    const SIGNING_TEST signing(*league, team->team_id, false, false);
     for (PLAYER *player : wire) {
-        if (!player->is_on_waivers || !league->can_sign_player(player->player_id, team->team_id, false, false)
-            || player->organization_id == team->team_id || player->claimed_team_id == team->team_id)
+        if (!player->is_on_waivers || player->organization_id == team->team_id
+            || player->claimed_team_id == team->team_id || !signing.allows(player->player_id))
             continue;
         if (!would_make_active_roster(team, player, true, true, &judgements)
             && !is_worth_a_claim(*team, *league, *player, &judgements, &dry_runs))

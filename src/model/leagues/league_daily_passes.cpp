@@ -171,11 +171,17 @@ void LEAGUE::process_waivers()
     settle_waiver_trades();
     PTRARRAY teams;
     get_teams(&teams, true);
+    // Until the wire is listed again below, its readers (the withdrawals,
+    // their projections' look for the team's own claims, the claims
+    // collected) all pass over a player nobody claimed, and nothing before
+    // then claims one (only TEAM::claim_off_waivers does, in the claims
+    // pass): so the wire holds the claimed alone, in the same order, and
+    // each team's walk is a few players instead of every waived one.
     for (int32_t i = 0; i < teams.count(); ++i) {
         TEAM *team = teams.get_as<TEAM>(i);
         team->get_organization_roster();
         for (int32_t p = 0; p < team->players.count(); ++p)
-            if (PLAYER *player = team->players.get_as<PLAYER>(p); player->is_on_waivers)
+            if (PLAYER *player = team->players.get_as<PLAYER>(p); player->is_on_waivers && player->claimed_team_id != 0)
                 waiver_wire.add(player);
     }
     visit_in_random_order(teams, [](TEAM *team) { ai_passes_link.withdraw_claimed_waiver_players(team); });

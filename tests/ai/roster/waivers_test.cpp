@@ -105,12 +105,15 @@ TEST_F(Waivers, AtTwentyFiveAPlayerIsClaimedOnlyWhenHeWouldMakeTheActiveRoster)
         const char *name;
         int16_t age;
         bool full_roster;
+        int age_maximum;   // the league's; 0: none
         bool claimed;
     };
     const CASE cases[] = {
-        {"25, a place open", 25, false, true},
-        {"25, no place", 25, true, false},
-        {"24, no place but talent above the claims table", 24, true, true},
+        {"25, a place open", 25, false, 0, true},
+        {"25, no place", 25, true, 0, false},
+        {"24, no place but talent above the claims table", 24, true, 0, true},
+        {"24, above the league's age maximum", 24, true, 23, false},
+        {"25, a place open, at the league's age maximum", 25, false, 25, true},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +121,7 @@ TEST_F(Waivers, AtTwentyFiveAPlayerIsClaimedOnlyWhenHeWouldMakeTheActiveRoster)
         std::fill(std::begin(top->active_roster), std::end(top->active_roster), 0);
         if (c.full_roster)
             fill_active_roster(top);
+        major->age_maximum = c.age_maximum;
         PLAYER *player = waived(rival, 5, c.age);
         player->values.talent_value = 100;   // above 1.15 x the claims table's 0
         EXPECT_EQ(make_waiver_claims(top), c.claimed);

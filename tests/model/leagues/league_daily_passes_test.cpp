@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <string>
@@ -194,6 +195,50 @@ TEST_F(LeagueDailyPasses, ClaimsMoveThePlayerWithTheirTexts)
     EXPECT_EQ(entry->player_id, from_top->player_id);
     EXPECT_EQ(entry->team_id, other_team->team_id);
     EXPECT_EQ(entry->other_team_id, team->team_id);
+}
+
+// Each team's withdrawals read the wire for the claims on its own players:
+// they find every one, the irrevocable and the still waiting among them, in
+// the wire's order, and the claims that are due go through after them.
+TEST_F(LeagueDailyPasses, WithdrawalsFindEveryClaimOnTheirOwnPlayersBeforeTheClaimsGoThrough)
+{
+    PLAYER *unclaimed_due = waived_player(team, 0);
+    PLAYER *claimed_waiting = waived_player(team, other_team->team_id);
+    claimed_waiting->days_on_waivers_left = 2;
+    PLAYER *unclaimed_waiting = waived_player(farm, 0);
+    unclaimed_waiting->days_on_waivers_left = 2;
+    PLAYER *irrevocable_due = waived_player(farm, other_team->team_id);
+    irrevocable_due->irrevocable_waivers = 1;
+    PLAYER *theirs = waived_player(other_team, team->team_id);
+    theirs->days_on_waivers_left = 1;
+    static std::map<int32_t, std::vector<PLAYER *>> seen;
+    static const LEAGUE *walked;
+    seen.clear();
+    walked = league;
+    ai_passes_link.withdraw_claimed_waiver_players = [](TEAM *visited) {
+        for (int32_t i = 0; i < walked->waiver_wire.count(); ++i)
+            if (PLAYER *player = walked->waiver_wire.get_as<PLAYER>(i);
+                player->organization_id == visited->team_id && player->claimed_team_id != 0)
+                seen[visited->team_id].push_back(player);
+        return false;
+    };
+
+    league->process_waivers();
+
+    EXPECT_EQ(seen[team->team_id], (std::vector<PLAYER *>{claimed_waiting, irrevocable_due}));
+    EXPECT_EQ(seen[other_team->team_id], (std::vector<PLAYER *>{theirs}));
+    EXPECT_TRUE(seen[farm->team_id].empty());
+    EXPECT_EQ(irrevocable_due->organization_id, other_team->team_id);
+    EXPECT_EQ(claimed_waiting->organization_id, team->team_id);
+    EXPECT_EQ(unclaimed_due->organization_id, team->team_id);
+    // Listed again afterwards: everyone with days left, claimed or not.
+    std::vector<PLAYER *> wire;
+    for (int32_t i = 0; i < league->waiver_wire.count(); ++i)
+        wire.push_back(league->waiver_wire.get_as<PLAYER>(i));
+    std::sort(wire.begin(), wire.end());
+    std::vector<PLAYER *> waiting{claimed_waiting, unclaimed_waiting, theirs};
+    std::sort(waiting.begin(), waiting.end());
+    EXPECT_EQ(wire, waiting);
 }
 
 TEST_F(LeagueDailyPasses, WaiverTradesWaitCompleteOrFail)
