@@ -184,6 +184,31 @@ int organization_doctor_heal_rest(int32_t organization_id)
     return doctor ? doctor->heal_rest : 0;
 }
 
+// The recovery skill w: 100 unless the complete coaching system is on.
+int recovery_skill(int32_t organization_id)
+{
+    const WORLD *world = get_loaded_world();
+    if (!world || !world->use_coaches)
+        return 100;
+    return organization_doctor_heal_rest(organization_id);
+}
+
+// The league's stamina strategy of the team's parent league; the recovery
+// skill is left to be looked up.
+PITCHER_REST_RULES stamina_rules(int32_t team_id)
+{
+    PITCHER_REST_RULES rules;
+    rules.recovery_known = false;
+    const TEAM *team = get_loaded_team(team_id);
+    const LEAGUE *league = team ? get_loaded_parent_league(team->league_id) : nullptr;
+    if (!league)
+        return rules;
+    rules.stamina_setting = league->strategy.strategy_pitcher_stamina;
+    rules.rotation_size = league->strategy.strategy_rotation_size;
+    rules.stamina_factor = 1.15 + 0.15 * rules.stamina_setting + (rules.stamina_setting == 2 ? 0.2 : 0.0);
+    return rules;
+}
+
 int reliever_pitches(const PITCH_WINDOW &window, const PITCHER_REST_RULES &rules, int stamina, bool knuckleball,
                      int *capacity)
 {
@@ -253,8 +278,10 @@ void fill_pitcher_state(const PLAYER &player, FATIGUE_STATE *state, bool force_s
     int available = starter ? starter_pitches(window, rules, stamina, knuckleball, &capacity)
                             : reliever_pitches(window, rules, stamina, knuckleball, &capacity);
     available = std::max(available, 0);
-    if (available < capacity)
-        available = round_to_int((0.9 + rules.recovery / 1000.0) * available);
+    if (available < capacity) {
+        const int recovery = rules.recovery_known ? rules.recovery : recovery_skill(player.organization_id);
+        available = round_to_int((0.9 + recovery / 1000.0) * available);
+    }
     available = std::min(available, capacity);
 
     state->pitches_available = available;
@@ -281,17 +308,9 @@ void fill_position_player_state(const PLAYER &player, FATIGUE_STATE *state)
 
 PITCHER_REST_RULES pitcher_rest_rules(int32_t team_id, int32_t organization_id)
 {
-    PITCHER_REST_RULES rules;
-    const WORLD *world = get_loaded_world();
-    if (world && world->use_coaches)
-        rules.recovery = organization_doctor_heal_rest(organization_id);
-    const TEAM *team = get_loaded_team(team_id);
-    const LEAGUE *league = team ? get_loaded_parent_league(team->league_id) : nullptr;
-    if (!league)
-        return rules;
-    rules.stamina_setting = league->strategy.strategy_pitcher_stamina;
-    rules.rotation_size = league->strategy.strategy_rotation_size;
-    rules.stamina_factor = 1.15 + 0.15 * rules.stamina_setting + (rules.stamina_setting == 2 ? 0.2 : 0.0);
+    PITCHER_REST_RULES rules = stamina_rules(team_id);
+    rules.recovery = recovery_skill(organization_id);
+    rules.recovery_known = true;
     return rules;
 }
 
@@ -319,7 +338,7 @@ FATIGUE_STATE *PLAYER::get_fatigue_state(FATIGUE_STATE *state, bool force_starte
 {
     *state = FATIGUE_STATE();
     if (position == POSITION_PITCHER)
-        fill_pitcher_state(*this, state, force_starter, pitcher_rest_rules(team_id, organization_id));
+        fill_pitcher_state(*this, state, force_starter, stamina_rules(team_id));
     else
         fill_position_player_state(*this, state);
     return state;

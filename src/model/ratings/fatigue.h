@@ -37,6 +37,7 @@ struct PITCHER_REST_RULES {
     int stamina_setting = -1;      // s: -2 "Very Low" .. 2 "Very High"
     int rotation_size = 5;         // the league's, STAFF_DEFAULT_ROTATION without one
     int recovery = 100;            // w: 100 unless the complete coaching system is on
+    bool recovery_known = true;    // else looked up when a pitcher's state needs it
 };
 
 PITCHER_REST_RULES pitcher_rest_rules(int32_t team_id, int32_t organization_id);
