@@ -304,6 +304,13 @@ void fill_position_player_state(const PLAYER &player, FATIGUE_STATE *state)
     }
 }
 
+// A pitcher's state asked for on his own, the rules looked up now: out of
+// line, so that the many asks for position players take no stack frame.
+[[gnu::noinline]] void fill_asked_pitcher_state(const PLAYER &player, FATIGUE_STATE *state, bool force_starter)
+{
+    fill_pitcher_state(player, state, force_starter, stamina_rules(player.team_id));
+}
+
 }   // namespace
 
 PITCHER_REST_RULES pitcher_rest_rules(int32_t team_id, int32_t organization_id)
@@ -338,7 +345,7 @@ FATIGUE_STATE *PLAYER::get_fatigue_state(FATIGUE_STATE *state, bool force_starte
 {
     *state = FATIGUE_STATE();
     if (position == POSITION_PITCHER)
-        fill_pitcher_state(*this, state, force_starter, stamina_rules(team_id));
+        fill_asked_pitcher_state(*this, state, force_starter);
     else
         fill_position_player_state(*this, state);
     return state;
