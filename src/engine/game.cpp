@@ -215,8 +215,9 @@ void empty_storage(GAME &game)
     game.play_summary.clear();
 }
 
-// Step 8 of the construction for one game-roster player.
-void set_up_game_player(GAME *game, PLAYER *player)
+// Step 8 of the construction for one game-roster player. The rest rules are
+// the memo of the set-up's pass over his team's players.
+void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *rest_rules)
 {
     const LEAGUE *league = game->league;
     PLAYER_GAME_BLOCK &block = player->game_block;
@@ -226,7 +227,10 @@ void set_up_game_player(GAME *game, PLAYER *player)
     if (player->position == POSITION_PITCHER)
         block.starter_grade = static_cast<uint8_t>(player->get_starting_pitcher_grade(league_id, false));
     FATIGUE_STATE state;
-    player->get_fatigue_state(&state, false);
+    if (player->position == POSITION_PITCHER)
+        get_pitcher_fatigue_state(*player, &state, rest_rules->of(player->team_id, player->organization_id));
+    else
+        player->get_fatigue_state(&state, false);
     const double factor = std::min(league_fatigue_factor(league), MAX_FATIGUE_FACTOR);
     block.rest_at_start = state.rested_percent;
     block.tired_at_start = state.tired;
@@ -310,12 +314,13 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
         // of the game to find.
         prefetch_game_player(team->game_players.get_as<PLAYER>(0));
         prefetch_game_player(team->game_players.get_as<PLAYER>(1));
+        PITCHER_REST_RULES_MEMO rest_rules;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             PLAYER *player = team->game_players.get_as<PLAYER>(i);
             prefetch_game_player(team->game_players.get_as<PLAYER>(i + 2));
             prefetch_game_season_slots(team->game_players.get_as<PLAYER>(i + 1));
             prefetch_set_up_memos(team->game_players.get_as<PLAYER>(i + 1));
-            set_up_game_player(this, player);
+            set_up_game_player(this, player, &rest_rules);
             prefetch_game_season_lines(player);
             if (player->position == POSITION_PITCHER)
                 ++roster_pitchers[side];

@@ -174,24 +174,7 @@ PITCH_WINDOW read_window(const uint16_t (&pitches)[FATIGUE_DAYS])
     return window;
 }
 
-struct STAMINA_SETTINGS {
-    double factor = 0.9;   // u
-    int setting = -1;      // s: -2 "Very Low" .. 2 "Very High"
-    int rotation_size = STAFF_DEFAULT_ROTATION;
-};
-
-STAMINA_SETTINGS stamina_settings(const PLAYER &player)
-{
-    STAMINA_SETTINGS settings;
-    const TEAM *team = get_loaded_team(player.team_id);
-    const LEAGUE *league = team ? get_loaded_parent_league(team->league_id) : nullptr;
-    if (!league)
-        return settings;
-    settings.setting = league->strategy.strategy_pitcher_stamina;
-    settings.rotation_size = league->strategy.strategy_rotation_size;
-    settings.factor = 1.15 + 0.15 * settings.setting + (settings.setting == 2 ? 0.2 : 0.0);
-    return settings;
-}
+static_assert(PITCHER_REST_RULES().rotation_size == STAFF_DEFAULT_ROTATION);
 
 // The rest skill of the doctor of the player's organization, 0 without one.
 int organization_doctor_heal_rest(int32_t organization_id)
@@ -202,22 +185,38 @@ int organization_doctor_heal_rest(int32_t organization_id)
 }
 
 // The recovery skill w: 100 unless the complete coaching system is on.
-int recovery_skill(const PLAYER &player)
+int recovery_skill(int32_t organization_id)
 {
     const WORLD *world = get_loaded_world();
     if (!world || !world->use_coaches)
         return 100;
-    return organization_doctor_heal_rest(player.organization_id);
+    return organization_doctor_heal_rest(organization_id);
 }
 
-int reliever_pitches(const PITCH_WINDOW &window, const STAMINA_SETTINGS &settings, int stamina, bool knuckleball,
+// The league's stamina strategy of the team's parent league; the recovery
+// skill is left to be looked up.
+PITCHER_REST_RULES stamina_rules(int32_t team_id)
+{
+    PITCHER_REST_RULES rules;
+    rules.recovery_known = false;
+    const TEAM *team = get_loaded_team(team_id);
+    const LEAGUE *league = team ? get_loaded_parent_league(team->league_id) : nullptr;
+    if (!league)
+        return rules;
+    rules.stamina_setting = league->strategy.strategy_pitcher_stamina;
+    rules.rotation_size = league->strategy.strategy_rotation_size;
+    rules.stamina_factor = 1.15 + 0.15 * rules.stamina_setting + (rules.stamina_setting == 2 ? 0.2 : 0.0);
+    return rules;
+}
+
+int reliever_pitches(const PITCH_WINDOW &window, const PITCHER_REST_RULES &rules, int stamina, bool knuckleball,
                      int *capacity)
 {
-    int limit = std::min(80, round_to_int(settings.factor * 0.4 * std::min(stamina, 50)) + 30);
+    int limit = std::min(80, round_to_int(rules.stamina_factor * 0.4 * std::min(stamina, 50)) + 30);
     if (knuckleball)
         limit = round_to_int(1.3 * limit);
     *capacity = limit;
-    const int setting = settings.setting < 0 ? settings.setting + 1 : settings.setting;
+    const int setting = rules.stamina_setting < 0 ? rules.stamina_setting + 1 : rules.stamina_setting;
     const int full = round_to_int(limit * (2.5 + 0.5 * setting));
     int available = std::min(full - window.total, limit);
     const int rest = setting + (window.days_since - 1) + (2 * window.last_outing <= limit ? 1 : 0);
@@ -231,15 +230,15 @@ int reliever_pitches(const PITCH_WINDOW &window, const STAMINA_SETTINGS &setting
     return round_to_int(available * (1 - 0.2 * window.longest_run));
 }
 
-int starter_pitches(const PITCH_WINDOW &window, const STAMINA_SETTINGS &settings, int stamina, bool knuckleball,
+int starter_pitches(const PITCH_WINDOW &window, const PITCHER_REST_RULES &rules, int stamina, bool knuckleball,
                     int *capacity)
 {
-    int vigour = settings.setting + 1 + (settings.setting > 0 ? 1 : 0) + (settings.rotation_size < 3 ? 1 : 0);
+    int vigour = rules.stamina_setting + 1 + (rules.stamina_setting > 0 ? 1 : 0) + (rules.rotation_size < 3 ? 1 : 0);
     const int heavy_limit = 10 * vigour + 110;   // W
-    int limit = std::max(80, round_to_int(settings.factor * 0.3 * (stamina - 50)) + 90);
+    int limit = std::max(80, round_to_int(rules.stamina_factor * 0.3 * (stamina - 50)) + 90);
     if (knuckleball)
         limit = round_to_int(1.2 * limit);
-    if (settings.setting < 0 && limit > 100)
+    if (rules.stamina_setting < 0 && limit > 100)
         limit = 100 + round_to_int(0.65 * (limit - 100));
     *capacity = limit;
 
@@ -267,20 +266,22 @@ int starter_pitches(const PITCH_WINDOW &window, const STAMINA_SETTINGS &settings
     return available;
 }
 
-void fill_pitcher_state(const PLAYER &player, FATIGUE_STATE *state, bool force_starter)
+void fill_pitcher_state(const PLAYER &player, FATIGUE_STATE *state, bool force_starter,
+                        const PITCHER_REST_RULES &rules)
 {
     const PITCH_WINDOW window = read_window(player.fatigue_pitches);
-    const STAMINA_SETTINGS settings = stamina_settings(player);
     const int stamina = player.true_pitching_ratings.misc.stamina;
     const bool knuckleball = player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] > 0;
     const bool starter = (stamina >= 50 && player.role <= ROLE_STARTER) || window.heavy || force_starter;
 
     int capacity = 0;
-    int available = starter ? starter_pitches(window, settings, stamina, knuckleball, &capacity)
-                            : reliever_pitches(window, settings, stamina, knuckleball, &capacity);
+    int available = starter ? starter_pitches(window, rules, stamina, knuckleball, &capacity)
+                            : reliever_pitches(window, rules, stamina, knuckleball, &capacity);
     available = std::max(available, 0);
-    if (available < capacity)
-        available = round_to_int((0.9 + recovery_skill(player) / 1000.0) * available);
+    if (available < capacity) {
+        const int recovery = rules.recovery_known ? rules.recovery : recovery_skill(player.organization_id);
+        available = round_to_int((0.9 + recovery / 1000.0) * available);
+    }
     available = std::min(available, capacity);
 
     state->pitches_available = available;
@@ -303,7 +304,22 @@ void fill_position_player_state(const PLAYER &player, FATIGUE_STATE *state)
     }
 }
 
+// A pitcher's state asked for on his own, the rules looked up now: out of
+// line, so that the many asks for position players take no stack frame.
+[[gnu::noinline]] void fill_asked_pitcher_state(const PLAYER &player, FATIGUE_STATE *state, bool force_starter)
+{
+    fill_pitcher_state(player, state, force_starter, stamina_rules(player.team_id));
+}
+
 }   // namespace
+
+PITCHER_REST_RULES pitcher_rest_rules(int32_t team_id, int32_t organization_id)
+{
+    PITCHER_REST_RULES rules = stamina_rules(team_id);
+    rules.recovery = recovery_skill(organization_id);
+    rules.recovery_known = true;
+    return rules;
+}
 
 int PLAYER::get_starting_pitcher_grade(int32_t league_id, bool potential) const
 {
@@ -329,9 +345,17 @@ FATIGUE_STATE *PLAYER::get_fatigue_state(FATIGUE_STATE *state, bool force_starte
 {
     *state = FATIGUE_STATE();
     if (position == POSITION_PITCHER)
-        fill_pitcher_state(*this, state, force_starter);
+        fill_asked_pitcher_state(*this, state, force_starter);
     else
         fill_position_player_state(*this, state);
+    return state;
+}
+
+FATIGUE_STATE *get_pitcher_fatigue_state(const PLAYER &pitcher, FATIGUE_STATE *state,
+                                         const PITCHER_REST_RULES &rules)
+{
+    *state = FATIGUE_STATE();
+    fill_pitcher_state(pitcher, state, false, rules);
     return state;
 }
 

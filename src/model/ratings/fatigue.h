@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class PLAYER;
+
 constexpr int POSITION_PLAYER_PITCHES_AVAILABLE = 50;
 
 // The condition codes lists show (PLAYER::update_condition_code).
@@ -24,4 +26,44 @@ struct FATIGUE_STATE {
     double rested_percent = 0;
     int32_t capacity = 0;            // a fully rested pitcher's pitches; 0 for position players
     uint8_t tired = 0;               // should not be used today
+};
+
+// What a pitcher's state reads beyond his own bytes: his team's parent
+// league's stamina strategy and the rest skill of his organization's doctor.
+// get_fatigue_state looks them up on each ask; a game's set-up looks them up
+// once for a team's pitchers and passes them down.
+struct PITCHER_REST_RULES {
+    double stamina_factor = 0.9;   // u
+    int stamina_setting = -1;      // s: -2 "Very Low" .. 2 "Very High"
+    int rotation_size = 5;         // the league's, STAFF_DEFAULT_ROTATION without one
+    int recovery = 100;            // w: 100 unless the complete coaching system is on
+    bool recovery_known = true;    // else looked up when a pitcher's state needs it
+};
+
+PITCHER_REST_RULES pitcher_rest_rules(int32_t team_id, int32_t organization_id);
+
+// PLAYER::get_fatigue_state(state, false) of a pitcher, with the rules of his
+// team_id and organization_id looked up by the caller.
+FATIGUE_STATE *get_pitcher_fatigue_state(const PLAYER &pitcher, FATIGUE_STATE *state,
+                                         const PITCHER_REST_RULES &rules);
+
+// The rules of the last team and organization asked for, looked up again
+// when a pitcher of another comes: for one pass over a game's rosters, never
+// kept past it (a trade or a strategy change between games is read afresh).
+struct PITCHER_REST_RULES_MEMO {
+    int32_t team_id = 0;
+    int32_t organization_id = 0;
+    bool known = false;
+    PITCHER_REST_RULES rules;
+
+    const PITCHER_REST_RULES &of(int32_t team, int32_t organization)
+    {
+        if (!known || team != team_id || organization != organization_id) {
+            rules = pitcher_rest_rules(team, organization);
+            team_id = team;
+            organization_id = organization;
+            known = true;
+        }
+        return rules;
+    }
 };

@@ -313,6 +313,58 @@ TEST_F(PitcherFatigue, RelieverWindowsByRunsAndDaysSince)
     }
 }
 
+// A game's set-up looks the rules up once and passes them down: in one pass
+// over pitchers of two teams, of two leagues and two organizations, each must
+// get his own team's and doctor's, as asking for each alone does.
+TEST_F(PitcherFatigue, RulesPassedDownFollowEachPitchersTeamAndOrganization)
+{
+    world().use_coaches = 1;
+    league->strategy.strategy_pitcher_stamina = 0;
+    LEAGUE &other_league = add_league(LEAGUE_LEVEL_MAJOR);
+    other_league.strategy.strategy_pitcher_stamina = -2;
+    other_league.strategy.strategy_rotation_size = 2;
+    TEAM &other_team = add_team(other_league.league_id);
+    COACH *doctor = add_coach();
+    doctor->heal_rest = 100;
+    TEAM &organization = add_team(other_league.league_id);
+    organization.doctor = doctor->player_id;
+
+    PLAYER same_team_other_organization;
+    PLAYER other_team_same_organization;
+    for (PLAYER *player : {&same_team_other_organization, &other_team_same_organization}) {
+        player->position = POSITION_PITCHER;
+        player->role = pitcher.role;
+        player->team_id = pitcher.team_id;
+        player->true_pitching_ratings.misc.stamina = pitcher.true_pitching_ratings.misc.stamina;
+    }
+    same_team_other_organization.organization_id = organization.team_id;
+    other_team_same_organization.team_id = other_team.team_id;
+    PLAYER *pass[] = {&pitcher, &same_team_other_organization, &pitcher, &other_team_same_organization, &pitcher};
+    PITCHER_REST_RULES_MEMO memo;
+    for (const uint16_t yesterday : {110, 40}) {
+        for (PLAYER *each : pass) {
+            each->fatigue_pitches[FATIGUE_DAYS - 2] = yesterday;
+            FATIGUE_STATE asked;
+            FATIGUE_STATE passed;
+            each->get_fatigue_state(&asked, false);
+            get_pitcher_fatigue_state(*each, &passed, memo.of(each->team_id, each->organization_id));
+            EXPECT_EQ(passed.pitches_available, asked.pitches_available) << each->team_id << each->organization_id;
+            EXPECT_EQ(passed.capacity, asked.capacity);
+            EXPECT_EQ(passed.tired, asked.tired);
+            EXPECT_DOUBLE_EQ(passed.rested_percent, asked.rested_percent);
+        }
+    }
+    // The pass saw three different states: the doctor's, and the other league's.
+    FATIGUE_STATE own;
+    FATIGUE_STATE doctored;
+    FATIGUE_STATE other;
+    for (PLAYER *each : pass)
+        each->fatigue_pitches[FATIGUE_DAYS - 2] = 110;
+    EXPECT_EQ(pitcher.get_fatigue_state(&own, false)->pitches_available, 10);
+    EXPECT_EQ(same_team_other_organization.get_fatigue_state(&doctored, false)->pitches_available, 11);
+    EXPECT_NE(other_team_same_organization.get_fatigue_state(&other, false)->capacity, own.capacity);
+}
+
 TEST(PositionPlayerFatigue, TiredAbovePointsLimit)
 {
     PLAYER player;
