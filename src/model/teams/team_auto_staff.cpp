@@ -447,14 +447,10 @@ void STAFF_BUILDER::fill_bullpen()
 // compare_players_by_value.
 void STAFF_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
-    bool is_in_order = true;   // then the sort, its order strict, would move nobody
     for (size_t i = 0; i < pitchers.size(); ++i) {
         pitchers[i].sort_key = player_value_sort_key(*pitchers[i].player, field);
         pitchers[i].place_before_sort = i;
-        is_in_order = is_in_order && (i == 0 || pitchers[i - 1].sort_key <= pitchers[i].sort_key);
     }
-    if (is_in_order)
-        return;
     std::sort(pitchers.begin(), pitchers.end(), [](const STAFF_PITCHER &a, const STAFF_PITCHER &b) {
         return a.sort_key != b.sort_key ? a.sort_key < b.sort_key : a.place_before_sort < b.place_before_sort;
     });
