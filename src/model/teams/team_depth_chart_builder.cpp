@@ -420,13 +420,19 @@ void DEPTH_CHART_BUILDER::choose_lineup_position(CANDIDATE &candidate)
 
 // Ties go by the order before the sort: the stable order, without the
 // working buffer a stable sort allocates at every call. Each candidate's
-// field is read once, not at each comparison.
+// field is read once, not at each comparison. A list already in order
+// (the build sorts again by a field it sorted by) is left as it is: with
+// the place settling ties the order is strict, so the sort would not move it.
 void DEPTH_CHART_BUILDER::sort_by(PLAYER_VALUE_FIELD field)
 {
+    bool is_in_order = true;
     for (size_t i = 0; i < order.size(); ++i) {
         order[i]->sort_key = player_value_sort_key(*order[i]->player, field);
         order[i]->place_before_sort = i;
+        is_in_order = is_in_order && (i == 0 || order[i - 1]->sort_key <= order[i]->sort_key);
     }
+    if (is_in_order)
+        return;
     std::sort(order.begin(), order.end(), [](const CANDIDATE *a, const CANDIDATE *b) {
         return a->sort_key != b->sort_key ? a->sort_key < b->sort_key : a->place_before_sort < b->place_before_sort;
     });

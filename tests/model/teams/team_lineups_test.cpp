@@ -267,6 +267,23 @@ TEST_F(TeamLineups, DesignatedHitterUtilitiesStartOnce)
     EXPECT_EQ(entry.backups[1].starts, 1);
 }
 
+// The hitters come to the designated hitter's sort listed nearly in its
+// order: one pair out of place, which only neighbours show.
+TEST_F(TeamLineups, TheDesignatedHitterIsTheBestBatAmongHittersNearlyInOrder)
+{
+    for (int position = 2; position <= 9; ++position)
+        fielder(static_cast<uint8_t>(position), {position}, 200);
+    PLAYER *bats[3] = {};
+    const int16_t offence[3] = {97, 100, 96};
+    for (int i = 0; i < 3; ++i) {
+        bats[i] = &fielder(3, {}, static_cast<int16_t>(12 - i));
+        PLAYER_VALUES &v = bats[i]->values;
+        v.offensive_value = v.offensive_value_vsr = v.offensive_value_vsl = offence[i];
+    }
+    club().compute_best_lineup(2, false, nullptr, nullptr);
+    EXPECT_EQ(starter(2, 10), bats[1]->player_id);
+}
+
 TEST_F(TeamLineups, GhostAffiliatesKeepEmptyPositionsAndNoBackups)
 {
     for (int i = 0; i < 9; ++i)
