@@ -112,7 +112,8 @@ public:
             position = static_cast<size_t>(read_at - source.data());
         read_at = read_end = nullptr;
         const size_t count = std::min(static_cast<size_t>(length), source.size() - position);
-        std::memcpy(buffer, source.data() + position, count);
+        if (count > 0)   // an empty source has no bytes to copy from
+            std::memcpy(buffer, source.data() + position, count);
         position += count;
         lend();
         return static_cast<int32_t>(count);
