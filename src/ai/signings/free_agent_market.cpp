@@ -191,7 +191,7 @@ struct GRADED {
 // One league's grading as the grades read it, in one walk: its state,
 // tables and value distributions, and the world's rating switches, each
 // value given to `take` in turn (-1 for a missing list entry, which no
-// entry's position and value make), so that their count is known before.
+// entry's position and value make).
 template <class TAKE>
 void walk_grading(const LEAGUE &league, const WORLD *world, TAKE &&take)
 {
@@ -216,12 +216,6 @@ void walk_grading(const LEAGUE &league, const WORLD *world, TAKE &&take)
     }
 }
 
-size_t grading_size(const LEAGUE &league, const WORLD *world)
-{
-    return 3 + 2 * size_t{LEAGUE_VALUE_TABLE_SIZE} + 2 + static_cast<size_t>(league.league_values.count())
-           + static_cast<size_t>(league.league_potential_values.count()) + (world ? 3 : 0);
-}
-
 // The grading last seen, value by value: compared where the league holds
 // it, with no hash chain to wait on, and exact.
 struct GRADING_SEEN {
@@ -229,20 +223,18 @@ struct GRADING_SEEN {
 
     bool matches(const LEAGUE &league) const
     {
-        const WORLD *world = get_loaded_world();
-        if (values.size() != grading_size(league, world))
-            return false;
-        const int64_t *at = values.data();
+        size_t at = 0;
         bool same = true;
-        walk_grading(league, world, [&](int64_t value) { same &= *at++ == value; });
-        return same;
+        walk_grading(league, get_loaded_world(), [&](int64_t value) {
+            same &= at < values.size() && values[at] == value;
+            ++at;
+        });
+        return same && at == values.size();
     }
     void take(const LEAGUE &league)
     {
-        const WORLD *world = get_loaded_world();
-        values.resize(grading_size(league, world));
-        int64_t *at = values.data();
-        walk_grading(league, world, [&](int64_t value) { *at++ = value; });
+        values.clear();
+        walk_grading(league, get_loaded_world(), [&](int64_t value) { values.push_back(value); });
     }
 };
 

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr long double ODDS_RATIO_CHANCE_SCALE = 100000.0L;
-
 // A chance kept within 0..100000 before it becomes an integer; NaN is 0.
 int clamped_chance(long double chance)
 {

@@ -7,6 +7,9 @@
 // Chance out of 100000, rounded half away from zero: with d = a*b/c,
 // 100000 * d / (d + (1 - a)(1 - b)/(1 - c)). b == c gives a itself. No clamp
 // and no guard for c of 0 or 1: callers pass rates of a filled league set.
+// A chance is a whole number out of this.
+constexpr long double ODDS_RATIO_CHANCE_SCALE = 100000.0L;
+
 // In line: the engine asks it several times a plate appearance.
 inline int odds_ratio_chance(double batter_rate, double pitcher_rate, double league_rate);
 
@@ -63,7 +66,7 @@ inline int odds_ratio_chance(double batter_rate, double pitcher_rate, const ODDS
         const double d = a * b * league.complement;
         const double denominator = d + (1 - a) * (1 - b) * c;
         if (denominator > 0) {
-            const double chance = 100000.0 * d / denominator;
+            const double chance = static_cast<double>(ODDS_RATIO_CHANCE_SCALE) * d / denominator;
             const auto whole = static_cast<int>(chance);
             const double fraction = chance - whole;
             if (std::fabs(fraction - 0.5) > QUICK_ROUNDING_MARGIN)
