@@ -379,6 +379,7 @@ bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_
     if (computer_handles(*asked, CONTROL_TRADES, false)) {
         execute_trade(trade);
         search.state->strengths.clear();
+        search.state->prospects.clear();
     } else {
         trade->accepted = 1;
         trade->pending_computer_offer = 1;
