@@ -10,6 +10,7 @@
 #include "ai/roster/strength.h"
 #include "ai/trades/evaluate.h"
 #include "ai/trades/trading_block.h"
+#include "model/teams/team_position_queries.h"
 
 class LEAGUE;
 class PLAYER;
@@ -41,6 +42,7 @@ struct AI_TRADE_SEARCH_STATE {
     // executed trade and by each set-up.
     TRADE_STRENGTH_CACHE strengths;
     TRADE_PROSPECT_CACHE prospects;   // cleared with the strengths
+    TEAM_POSITION_LISTS positions;    // cleared with the strengths
 };
 
 // A from the world's trading frequency (-2 Very Low .. 2 Very High).

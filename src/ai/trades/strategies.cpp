@@ -107,12 +107,12 @@ struct OFFER_WORK {
     PLAYER *spare(TEAM &team, int code) const
     {
         team.get_organization_roster();
-        return get_spare_player_at_position(team, code);
+        return get_spare_player_at_position(team, code, &search.state->positions);
     }
     PLAYER *top(TEAM &team, int code) const
     {
         team.get_organization_roster();
-        return get_top_player_at_position(team, code);
+        return get_top_player_at_position(team, code, &search.state->positions);
     }
     // The search's kept classes serve: a day asks the same organisations again.
     PLAYER *pick_prospect(TEAM &team, int prospect_class) const
