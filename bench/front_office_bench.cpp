@@ -494,13 +494,16 @@ BENCHMARK(BM_WouldMakeActiveRosterAllTeamsCold)->Unit(benchmark::kMillisecond);
 // The trade search's position queries over every organisation's list: the
 // top and the spare of each code, a field position, any hitter, the
 // starters and the relievers, with the caches cold as a trade day finds
-// them (argument 1) or warm (0).
+// them (first argument 1) or warm (0), each walking the working list
+// (second argument 0) or the search's kept split of it (1).
 void BM_PositionQueriesAllTeams(benchmark::State &state)
 {
     FRONT_OFFICE_LEAGUE &bench = bench_league();
     const auto teams = static_cast<int>(bench.league.team_ids.size());
     for (int i = 0; i < teams; ++i)
         bench.top_team(i)->get_organization_roster();
+    TEAM_POSITION_LISTS lists;
+    TEAM_POSITION_LISTS *kept = state.range(1) == 1 ? &lists : nullptr;
     int64_t asked = 0;
     for (auto _ : state) {
         if (state.range(0) == 1) {
@@ -511,15 +514,15 @@ void BM_PositionQueriesAllTeams(benchmark::State &state)
         for (int i = 0; i < teams; ++i) {
             const TEAM &team = *bench.top_team(i);
             for (int code = 2; code <= 13; ++code) {
-                benchmark::DoNotOptimize(get_top_player_at_position(team, code));
-                benchmark::DoNotOptimize(get_spare_player_at_position(team, code));
+                benchmark::DoNotOptimize(get_top_player_at_position(team, code, kept));
+                benchmark::DoNotOptimize(get_spare_player_at_position(team, code, kept));
                 asked += 2;
             }
         }
     }
     state.SetItemsProcessed(asked);
 }
-BENCHMARK(BM_PositionQueriesAllTeams)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionQueriesAllTeams)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // The organisation's roster lists as id sets, as the daily roster work
 // gathers them: the top team's three kinds once, and its disabled lists

@@ -217,7 +217,7 @@ bool trade_search_wants_player(const AI_TRADE_SEARCH &search, PLAYER *player, TE
     team->get_organization_roster();
     if (player->position == 1) {
         const int slot = player->get_starting_pitcher_grade(team->league_id, false) < STARTER_GRADE ? 12 : 11;
-        const PLAYER *spare = get_spare_player_at_position(*team, slot);
+        const PLAYER *spare = get_spare_player_at_position(*team, slot, &search.state->positions);
         return spare && player->gm_values.pitching_value > spare->gm_values.pitching_value;
     }
     const int slot = player->get_best_position(false);
@@ -229,7 +229,7 @@ bool trade_search_wants_player(const AI_TRADE_SEARCH &search, PLAYER *player, TE
     }
     if (!trade_search_needs_slot(search, team->team_id, slot))
         return false;
-    const PLAYER *top = get_top_player_at_position(*team, slot);
+    const PLAYER *top = get_top_player_at_position(*team, slot, &search.state->positions);
     if (!top)
         return true;
     const int average = league_average(search.state->league, player_code(*player));
@@ -379,6 +379,8 @@ bool close_trade_offer(AI_TRADE_SEARCH &search, TRADE *trade, const TRADE_CLOSE_
     if (computer_handles(*asked, CONTROL_TRADES, false)) {
         execute_trade(trade);
         search.state->strengths.clear();
+        search.state->prospects.clear();
+        search.state->positions.clear();
     } else {
         trade->accepted = 1;
         trade->pending_computer_offer = 1;

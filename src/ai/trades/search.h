@@ -9,6 +9,8 @@
 
 #include "ai/roster/strength.h"
 #include "ai/trades/evaluate.h"
+#include "ai/trades/trading_block.h"
+#include "model/teams/team_position_queries.h"
 
 class LEAGUE;
 class PLAYER;
@@ -39,6 +41,8 @@ struct AI_TRADE_SEARCH_STATE {
     // Valid only while no player of a kept team changes: cleared after every
     // executed trade and by each set-up.
     TRADE_STRENGTH_CACHE strengths;
+    TRADE_PROSPECT_CACHE prospects;   // cleared with the strengths
+    TEAM_POSITION_LISTS positions;    // cleared with the strengths
 };
 
 // A from the world's trading frequency (-2 Very Low .. 2 Very High).

@@ -107,19 +107,24 @@ struct OFFER_WORK {
     PLAYER *spare(TEAM &team, int code) const
     {
         team.get_organization_roster();
-        return get_spare_player_at_position(team, code);
+        return get_spare_player_at_position(team, code, &search.state->positions);
     }
     PLAYER *top(TEAM &team, int code) const
     {
         team.get_organization_roster();
-        return get_top_player_at_position(team, code);
+        return get_top_player_at_position(team, code, &search.state->positions);
+    }
+    // The search's kept classes serve: a day asks the same organisations again.
+    PLAYER *pick_prospect(TEAM &team, int prospect_class) const
+    {
+        return pick_trade_prospect(&team, prospect_class, &search.state->prospects);
     }
     // The team adds a prospect of the class to the side; false when none
     // new was found.
     bool add_prospect(TRADE *trade, int side, TEAM &team, int prospect_class) const
     {
         team.get_organization_roster();
-        PLAYER *prospect = pick_trade_prospect(&team, prospect_class);
+        PLAYER *prospect = pick_prospect(team, prospect_class);
         if (!prospect || trade->names_player(prospect->player_id))
             return false;
         return trade->add_player(side, prospect->player_id);
@@ -263,7 +268,7 @@ void make_trade_2ndbest_prospect_offer(AI_TRADE_SEARCH &search)
                     const int n = work.ability(*mine, *proposer, *asked);
                     const int prospect_class = coin_flip() || n > 60 ? 2 : 3;
                     asked->get_organization_roster();
-                    PLAYER *theirs = pick_trade_prospect(asked, prospect_class);
+                    PLAYER *theirs = work.pick_prospect(*asked, prospect_class);
                     if (!work.prospect_fits(*proposer, *asked, theirs) || theirs->gm_values.talent_value <= 0)
                         continue;
                     TRADE *trade = work.start(*proposer, *asked, *mine, *theirs);
@@ -413,7 +418,7 @@ void make_trade_block_prospect_offer(AI_TRADE_SEARCH &search)
                     const int n = work.ability(*mine, *proposer, *asked);
                     const int prospect_class = n > 64 ? 1 : n >= 55 ? 2 : n < 45 ? 4 : 3;
                     asked->get_organization_roster();
-                    PLAYER *theirs = pick_trade_prospect(asked, prospect_class);
+                    PLAYER *theirs = work.pick_prospect(*asked, prospect_class);
                     if (!work.prospect_fits(*proposer, *asked, theirs))
                         continue;
                     TRADE *trade = work.start(*proposer, *asked, *mine, *theirs);
@@ -522,7 +527,7 @@ void make_trade_star_prospect_offer(AI_TRADE_SEARCH &search)
                     const int n = work.ability(*mine, *proposer, *asked);
                     const int prospect_class = n > 64 ? 1 : n >= 50 ? 2 : n < 40 ? 4 : 3;
                     asked->get_organization_roster();
-                    PLAYER *theirs = pick_trade_prospect(asked, prospect_class);
+                    PLAYER *theirs = work.pick_prospect(*asked, prospect_class);
                     if (!work.prospect_fits(*proposer, *asked, theirs))
                         continue;
                     TRADE *trade = work.start(*proposer, *asked, *mine, *theirs);

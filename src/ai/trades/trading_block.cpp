@@ -67,21 +67,35 @@ int league_average_at_position(const LEAGUE &league, const PLAYER &player)
     return index >= 0 && index < LEAGUE_VALUE_TABLE_SIZE ? league.position_overall_values[index] : 0;
 }
 
-// The prospect's class, 0 for a player who is no tradable prospect: 24 or
-// younger, not untouchable, and still well short of his talent or of the
-// league's average at his position.
-int prospect_class(const LEAGUE &league, PLAYER *player)
+// Whether the player may be a tradable prospect, before his ability is
+// asked: 24 or younger, not untouchable, and still well short of his talent
+// or of the league's average at his position.
+bool may_be_prospect(const LEAGUE &league, const PLAYER &player)
 {
-    if (player->age > PROSPECT_AGE || player->trade_status == TRADE_STATUS_UNTOUCHABLE)
-        return 0;
-    const int value = player->values.overall_value;
-    if (value >= round_to_int(0.6 * player->values.talent_value)
-        && value >= round_to_int(0.7 * league_average_at_position(league, *player)))
-        return 0;
+    if (player.age > PROSPECT_AGE || player.trade_status == TRADE_STATUS_UNTOUCHABLE)
+        return false;
+    const int value = player.values.overall_value;
+    return value < round_to_int(0.6 * player.values.talent_value)
+           || value < round_to_int(0.7 * league_average_at_position(league, player));
+}
+
+// The class of a possible prospect by his potential ability, 0 for none.
+int class_by_ability(const LEAGUE &league, PLAYER *player)
+{
     int ability = player->get_ability_rating(league.league_id, false);
     if (player->position == POSITION_PITCHER && player->get_starting_pitcher_grade(league.league_id, true) < 3)
         ability -= 10;
     return prospect_class_of(ability);
+}
+
+int kept_class_by_ability(const LEAGUE &league, PLAYER *player, TRADE_PROSPECT_CACHE::ENTRY &entry)
+{
+    if (entry.player == player && entry.revision == player->value_revision)
+        return entry.prospect_class;
+    const int found = class_by_ability(league, player);
+    // Read after the ability: a first blend of his statistics moves it.
+    entry = {player, player->value_revision, found};
+    return found;
 }
 
 // One of the candidates at random, each as likely; the draw at its top end
@@ -135,7 +149,20 @@ int prospect_class_of(int ability_rating)
                                   : 0;
 }
 
-PLAYER *pick_trade_prospect(TEAM *team, int wanted_class)
+std::vector<TRADE_PROSPECT_CACHE::ENTRY> &TRADE_PROSPECT_CACHE::entries_for(const TEAM &team, int32_t player_count)
+{
+    TEAM_ENTRIES *found = nullptr;
+    for (TEAM_ENTRIES &kept : teams)
+        if (kept.team == &team)
+            found = &kept;
+    if (!found)
+        found = &teams.emplace_back(TEAM_ENTRIES{&team, {}});
+    if (found->entries.size() < static_cast<size_t>(player_count))
+        found->entries.resize(static_cast<size_t>(player_count));
+    return found->entries;
+}
+
+PLAYER *pick_trade_prospect(TEAM *team, int wanted_class, TRADE_PROSPECT_CACHE *kept)
 {
     const LEAGUE *league = get_loaded_league(team->league_id);
     if (!league)
@@ -144,11 +171,18 @@ PLAYER *pick_trade_prospect(TEAM *team, int wanted_class)
         PLAYER *player;
         int prospect_class;
     };
+    const int32_t count = team->players.count();
+    std::vector<TRADE_PROSPECT_CACHE::ENTRY> *entries = kept ? &kept->entries_for(*team, count) : nullptr;
     std::vector<PROSPECT> prospects;
-    for (int32_t i = 0; i < team->players.count(); ++i)
-        if (PLAYER *player = team->players.get_as<PLAYER>(i))
-            if (const int found = prospect_class(*league, player); found > 0)
-                prospects.push_back({player, found});
+    for (int32_t i = 0; i < count; ++i) {
+        PLAYER *player = team->players.get_as<PLAYER>(i);
+        if (!player || !may_be_prospect(*league, *player))
+            continue;
+        const int found = entries ? kept_class_by_ability(*league, player, (*entries)[static_cast<size_t>(i)])
+                                  : class_by_ability(*league, player);
+        if (found > 0)
+            prospects.push_back({player, found});
+    }
     std::vector<PLAYER *> candidates;
     for (int wanted = wanted_class;; ++wanted) {
         for (const PROSPECT &prospect : prospects)

@@ -47,29 +47,67 @@ struct RANKED_ENTRY {
 // An organisation's list fits: asked many times a trade day, no allocation.
 using RANKED = INLINE_VECTOR<RANKED_ENTRY, 256>;
 
+size_t bucket_of(const PLAYER &player)
+{
+    return std::min<size_t>(player.position, TEAM_POSITION_LISTS::POSITIONS - 1);
+}
+
+// The players of the list a code may take, in list order: the working list
+// itself, or the buckets of a kept split.
+template <typename VISIT> void for_each_candidate(const TEAM &team, const TEAM_POSITION_LISTS::SPLIT *split, int code,
+                                                  VISIT visit)
+{
+    if (!split) {
+        const int32_t count = team.players.count();
+        for (int32_t i = 0; i < count; ++i) {
+            // The trade day finds the players' lines cold: the walk asks for
+            // what it reads of each a few players ahead.
+            if (i + PREFETCH_AHEAD < count)
+                if (const PLAYER *ahead = team.players.get_as<PLAYER>(i + PREFETCH_AHEAD)) {
+                    prefetch_line(&ahead->position);
+                    prefetch_line(&ahead->age);
+                    prefetch_line(&ahead->gm_values.overall_value);
+                }
+            if (PLAYER *player = team.players.get_as<PLAYER>(i))
+                visit(player);
+        }
+        return;
+    }
+    const auto walk = [&visit](const std::vector<PLAYER *> &bucket) {
+        const size_t count = bucket.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + PREFETCH_AHEAD < count) {
+                prefetch_line(&bucket[i + PREFETCH_AHEAD]->age);
+                prefetch_line(&bucket[i + PREFETCH_AHEAD]->gm_values.overall_value);
+            }
+            visit(bucket[i]);
+        }
+    };
+    if (is_pitcher_code(code)) {
+        walk(split->by_position[POSITION_PITCHER]);
+    } else if (code == 10) {
+        for (size_t position = 0; position < TEAM_POSITION_LISTS::POSITIONS; ++position)
+            if (position != POSITION_PITCHER)
+                walk(split->by_position[position]);
+    } else if (code >= 0) {
+        walk(split->by_position[std::min<size_t>(static_cast<size_t>(code), TEAM_POSITION_LISTS::POSITIONS - 1)]);
+    }
+}
+
 // The list's player of the code at the place (1 the best), null when there
 // are fewer. Ranked by position first and graded down the ranking only
 // until the place is reached: a grade reads two of a pitcher's cold lines,
-// and the place is at most the fourth.
-PLAYER *ranked_at(const TEAM &team, int code, bool spares_only, int place)
+// and the place is at most the fourth. The ranking is a total order, so the
+// order the candidates come in does not count.
+PLAYER *ranked_at(const TEAM &team, int code, bool spares_only, int place, TEAM_POSITION_LISTS *kept)
 {
     if (place < 1)
         return nullptr;
     RANKED found;
-    const int32_t count = team.players.count();
-    for (int32_t i = 0; i < count; ++i) {
-        // The trade day finds the players' lines cold: the walk asks for
-        // what it reads of each a few players ahead.
-        if (i + PREFETCH_AHEAD < count)
-            if (const PLAYER *ahead = team.players.get_as<PLAYER>(i + PREFETCH_AHEAD)) {
-                prefetch_line(&ahead->position);
-                prefetch_line(&ahead->age);
-                prefetch_line(&ahead->gm_values.overall_value);
-            }
-        PLAYER *player = team.players.get_as<PLAYER>(i);
-        if (player && (!spares_only || player->age >= SPARE_MINIMUM_AGE) && position_fits(*player, code))
+    for_each_candidate(team, kept ? &kept->of(team) : nullptr, code, [&](PLAYER *player) {
+        if ((!spares_only || player->age >= SPARE_MINIMUM_AGE) && position_fits(*player, code))
             found.push_back({player->gm_values.overall_value, player->player_id, player});
-    }
+    });
     const auto better = [](const RANKED_ENTRY &a, const RANKED_ENTRY &b) {
         if (a.value != b.value)
             return a.value > b.value;
@@ -93,15 +131,47 @@ PLAYER *ranked_at(const TEAM &team, int code, bool spares_only, int place)
 
 }   // namespace
 
-// The ranking draws nothing: the place is drawn before it as it was after.
-PLAYER *get_top_player_at_position(const TEAM &team, int code)
+const TEAM_POSITION_LISTS::SPLIT &TEAM_POSITION_LISTS::of(const TEAM &team)
 {
-    const int place = code == 11 || code == 12 ? get_random_in_range(1, 3) : 1;
-    return ranked_at(team, code, false, place);
+    const int32_t count = team.players.count();
+    const auto holds = [&](const SPLIT &split) {
+        if (split.list.size() != static_cast<size_t>(count))
+            return false;
+        for (int32_t i = 0; i < count; ++i)
+            if (split.list[static_cast<size_t>(i)] != team.players.get_as<PLAYER>(i))
+                return false;
+        return true;
+    };
+    SPLIT *split = nullptr;
+    for (SPLIT &kept : splits)
+        if (kept.team == &team)
+            split = &kept;
+    if (split && holds(*split))
+        return *split;
+    if (!split)
+        split = &splits.emplace_back();
+    split->team = &team;
+    split->list.clear();
+    for (std::vector<PLAYER *> &bucket : split->by_position)
+        bucket.clear();
+    for (int32_t i = 0; i < count; ++i) {
+        PLAYER *player = team.players.get_as<PLAYER>(i);
+        split->list.push_back(player);
+        if (player)
+            split->by_position[bucket_of(*player)].push_back(player);
+    }
+    return *split;
 }
 
-PLAYER *get_spare_player_at_position(const TEAM &team, int code)
+// The ranking draws nothing: the place is drawn before it as it was after.
+PLAYER *get_top_player_at_position(const TEAM &team, int code, TEAM_POSITION_LISTS *kept)
+{
+    const int place = code == 11 || code == 12 ? get_random_in_range(1, 3) : 1;
+    return ranked_at(team, code, false, place, kept);
+}
+
+PLAYER *get_spare_player_at_position(const TEAM &team, int code, TEAM_POSITION_LISTS *kept)
 {
     const int place = code == 11 || code == 12 ? get_random_in_range(3, 4) : 2;
-    return ranked_at(team, code, true, place);
+    return ranked_at(team, code, true, place, kept);
 }

@@ -118,6 +118,21 @@ TEST_F(TradeSearch, PositionQueriesRankTheWorkingListAndCountOnlyGrownSpares)
     EXPECT_EQ(get_spare_player_at_position(*top, 6), nullptr);
     EXPECT_EQ(get_top_player_at_position(*top, 10)->position, 6);
     EXPECT_EQ(get_top_player_at_position(*top, 9), nullptr);
+
+    // Kept lists answer from the list the team holds at each ask: one more
+    // player, and one in another's place, are seen.
+    TEAM_POSITION_LISTS kept;
+    EXPECT_EQ(get_top_player_at_position(*top, 2, &kept), best);
+    PLAYER *better = valued(top, 2, 130, 30);
+    top->get_roster();
+    EXPECT_EQ(get_top_player_at_position(*top, 2, &kept), better);
+    EXPECT_EQ(get_top_player_at_position(*top, 10, &kept)->gm_values.overall_value, 200);
+    PLAYER *shortstop = valued(top, 6, 250, 30);
+    for (int32_t i = 0; i < top->players.count(); ++i)
+        if (top->players.get_as<PLAYER>(i) == better)
+            top->players.set(i, shortstop);
+    EXPECT_EQ(get_top_player_at_position(*top, 2, &kept), best);
+    EXPECT_EQ(get_top_player_at_position(*top, 10, &kept), shortstop);
 }
 
 // The pitcher codes against a plain reading of their rule: every pitcher of
@@ -168,23 +183,28 @@ TEST_F(TradeSearch, PitcherQueriesGiveThePlaceOfTheGradedRanking)
     ASSERT_EQ(expected(11, false, 1)->gm_values.overall_value, 150);   // the grades are what the arms say
     ASSERT_EQ(expected(12, false, 1)->gm_values.overall_value, 140);
     int spare_starters_missing = 0;
-    for (int code : {11, 12, 13})
-        for (bool spare : {false, true})
-            for (uint32_t k = 1; k <= 12; ++k) {
-                // Seeds far apart: a small seed's first draw is always low.
-                const uint32_t seed = k * 2654435761u;
-                set_game_random_seed(seed);
-                const int place = code == 13 ? (spare ? 2 : 1)
-                                  : spare    ? get_random_in_range(3, 4)
-                                             : get_random_in_range(1, 3);
-                PLAYER *want = expected(code, spare, place);
-                const uint32_t state_after = get_game_random_state();
-                set_game_random_seed(seed);
-                PLAYER *got = spare ? get_spare_player_at_position(*top, code) : get_top_player_at_position(*top, code);
-                EXPECT_EQ(got, want) << "code " << code << (spare ? " spare" : " top") << " seed " << seed;
-                EXPECT_EQ(get_game_random_state(), state_after) << "code " << code << " seed " << seed;
-                spare_starters_missing += code == 11 && spare && !want ? 1 : 0;
-            }
+    TEAM_POSITION_LISTS lists;
+    for (TEAM_POSITION_LISTS *kept : {static_cast<TEAM_POSITION_LISTS *>(nullptr), &lists}) {
+        for (int code : {11, 12, 13})
+            for (bool spare : {false, true})
+                for (uint32_t k = 1; k <= 12; ++k) {
+                    // Seeds far apart: a small seed's first draw is always low.
+                    const uint32_t seed = k * 2654435761u;
+                    set_game_random_seed(seed);
+                    const int place = code == 13 ? (spare ? 2 : 1)
+                                      : spare    ? get_random_in_range(3, 4)
+                                                 : get_random_in_range(1, 3);
+                    PLAYER *want = expected(code, spare, place);
+                    const uint32_t state_after = get_game_random_state();
+                    set_game_random_seed(seed);
+                    PLAYER *got = spare ? get_spare_player_at_position(*top, code, kept)
+                                        : get_top_player_at_position(*top, code, kept);
+                    EXPECT_EQ(got, want) << "code " << code << (spare ? " spare" : " top") << " seed " << seed
+                                         << (kept ? " kept" : "");
+                    EXPECT_EQ(get_game_random_state(), state_after) << "code " << code << " seed " << seed;
+                    spare_starters_missing += code == 11 && spare && !want ? 1 : 0;
+                }
+    }
     EXPECT_GT(spare_starters_missing, 0);   // the fourth spare starter is asked for and missing
 }
 

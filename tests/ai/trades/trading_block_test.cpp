@@ -165,6 +165,42 @@ TEST_F(TradingBlock, AProspectIsYoungShortOfHisLevelAndOfTheClassAskedOrBelow)
     EXPECT_EQ(pick_trade_prospect(top, 1), nullptr);
 }
 
+// A kept class stands only for the same player at the same place of the
+// list with the same value revision: new ratings valued again (which marks
+// the revision), or another player in his place, are worked out again.
+TEST_F(TradingBlock, AKeptProspectClassFollowsItsPlayer)
+{
+    const auto rate_short_of_talent = [](PLAYER *player, uint8_t rating) {
+        rate(player, rating);
+        player->values.overall_value = 100;
+        player->values.talent_value = 1000;
+    };
+    const auto prospect = [&](uint8_t rating) {
+        PLAYER *player = player_on(top, "Prospect", 6);
+        player->age = 22;
+        rate_short_of_talent(player, rating);
+        return player;
+    };
+    major->position_overall_values[6] = 1000;
+    PLAYER *fair = prospect(100);   // class 2
+    PLAYER *low = prospect(20);     // no class
+    top->get_roster();
+    TRADE_PROSPECT_CACHE kept;
+    EXPECT_EQ(pick_trade_prospect(top, 1, &kept), fair);
+
+    rate_short_of_talent(low, 120);   // class 1 now
+    EXPECT_EQ(pick_trade_prospect(top, 1, &kept), low);
+
+    PLAYER *star = prospect(120);   // class 1, put in the low one's place
+    rate_short_of_talent(low, 20);
+    top->players.clear_elements();
+    top->players.add(fair);
+    top->players.add(star);
+    EXPECT_EQ(pick_trade_prospect(top, 1, &kept), star);
+    top->players.set(1, low);
+    EXPECT_EQ(pick_trade_prospect(top, 1, &kept), fair);
+}
+
 TEST_F(TradingBlock, ABlockedPlayerIsPickedFromTheTeamsPlayers)
 {
     top->get_roster();
