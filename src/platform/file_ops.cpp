@@ -605,18 +605,27 @@ FILE *FOLDER::open_to_read(const char *mode, const char *name) const
     FILE *file = open_named(name);
     if (file || errno != ENOENT || std::strchr(name, '/'))
         return file;
-    const std::string found = name_cache().find(folder_path, name);
+    const std::string found = other_case_name(name);
     if (found.empty()) {
         errno = ENOENT;
         return nullptr;
     }
-    // An entry of the name as given that did not open (a dangling link) is
-    // the one the name means, as the look before the open would find it.
+    return open_named(found.c_str());
+}
+
+std::string FOLDER::other_case_name(const char *name) const
+{
+    std::string found = name_cache().find(folder_path, name);
+    if (found == name)
+        found.clear();
+    // An entry of the name as given that failed the caller's look (a
+    // dangling link) is the one the name means, as existing_name's look
+    // would find it.
     struct stat status;
     const auto look = [&status](const char *path) { return lstat(path, &status); };
-    if (found != name && with_file_native_path(folder_path.c_str(), name, look) == 0)
-        return open_named(name);
-    return open_named(found.c_str());
+    if (!found.empty() && with_file_native_path(folder_path.c_str(), name, look) == 0)
+        found.clear();
+    return found;
 }
 
 std::string unused_name_beside(const FOLDER &folder, const char *name)

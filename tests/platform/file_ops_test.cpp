@@ -197,6 +197,16 @@ TEST_F(FileOps, ReadsAndChecksFindTheEntryTheNameMeans)
                 fclose(again);
         }
     }
+
+    // The same for a subfolder entered: the dangling link, not its twin.
+    FOLDER twin = work;
+    ASSERT_TRUE(twin.enter_subfolder("SUB", true));
+    std::filesystem::create_symlink("nowhere", work.native_path("sub"));
+    for (const char *name : {"sub", "Sub"}) {
+        SCOPED_TRACE(name);
+        FOLDER entered = work;
+        EXPECT_EQ(entered.enter_subfolder(name, false), name[0] == 'S');
+    }
 }
 
 TEST_F(FileOps, EmptyingAFolderNeverFollowsLinks)
