@@ -432,6 +432,10 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
         std::fclose(in);
         return false;
     }
+    // The copy's own buffer does the buffering: stdio's would only ask the
+    // system for each file's block size and copy twice.
+    std::setvbuf(in, nullptr, _IONBF, 0);
+    std::setvbuf(out, nullptr, _IONBF, 0);
     std::vector<char> buffer(1 << 16);
     bool ok = true;
     for (;;) {
