@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <utility>
@@ -106,8 +107,9 @@ DATA_FILE::~DATA_FILE()
 bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written)
 {
     *written = 0;
-    if (!file_call_fails(FILE_CALL::WRITE) && fseeko(file, position, SEEK_SET) == 0)
+    if (!file_call_fails(FILE_CALL::WRITE) && move_stream_to(position, STREAM_STEP::WRITE))
         *written = static_cast<int64_t>(std::fwrite(bytes, 1, static_cast<size_t>(length), file));
+    stream_position = *written == length ? position + length : -1;
     if (*written != length) {
         write_error = true;
         return false;
@@ -117,9 +119,29 @@ bool DATA_FILE::write_to_disk(int64_t position, const void *bytes, int64_t lengt
 
 int64_t DATA_FILE::read_from_disk(int64_t position, void *bytes, int64_t length)
 {
-    if (file_call_fails(FILE_CALL::READ) || fseeko(file, position, SEEK_SET) != 0)
+    if (file_call_fails(FILE_CALL::READ) || !move_stream_to(position, STREAM_STEP::READ))
         return 0;
-    return static_cast<int64_t>(std::fread(bytes, 1, static_cast<size_t>(length), file));
+    const auto got = static_cast<int64_t>(std::fread(bytes, 1, static_cast<size_t>(length), file));
+    // A short read may have met the end, which stays set until a seek.
+    stream_position = got == length ? position + got : -1;
+    return got;
+}
+
+// The unbuffered stream asks the system to seek at every fseeko: a stream
+// that stands where a step of the same kind left it (the blocks of a file
+// read or written in turn) is not moved. A change between reading and
+// writing seeks, as the stream needs; a stream just opened stands at its
+// start for either.
+bool DATA_FILE::move_stream_to(int64_t position, STREAM_STEP step)
+{
+    const bool in_step = step == last_step || last_step == STREAM_STEP::NONE;
+    last_step = step;
+    if (position == stream_position && in_step)
+        return true;
+    if (fseeko(file, position, SEEK_SET) == 0)
+        return true;
+    stream_position = -1;
+    return false;
 }
 
 int32_t DATA_FILE::cursor_now() const
@@ -207,9 +229,21 @@ bool DATA_FILE::take_stream(const FOLDER &folder, const char *name, int32_t open
     // Our own buffer does the buffering; stdio's would only copy twice.
     std::setvbuf(file, nullptr, _IONBF, 0);
     // A write open has just emptied the file: only the others measure it.
+    // A plain file is measured by its status, the stream left at its start:
+    // no seek to the end and back, as fseeko would make.
     int64_t length = 0;
-    if (open_mode != DATA_FILE_WRITE && fseeko(file, 0, SEEK_END) == 0)
-        length = ftello(file);
+    struct stat status;
+    last_step = STREAM_STEP::NONE;
+    stream_position = 0;
+    if (open_mode != DATA_FILE_WRITE) {
+        if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+            length = status.st_size;
+        } else {
+            stream_position = -1;
+            if (fseeko(file, 0, SEEK_END) == 0)
+                length = ftello(file);
+        }
+    }
     has_header = byte_order == BYTE_ORDER_HEADER;
     swap_bytes = false;
     bool ok = true;

@@ -93,6 +93,8 @@ private:
     int32_t fill_now() const;
     bool write_to_disk(int64_t position, const void *bytes, int64_t length, int64_t *written);
     int64_t read_from_disk(int64_t position, void *bytes, int64_t length);
+    enum class STREAM_STEP : uint8_t { NONE, READ, WRITE };
+    bool move_stream_to(int64_t position, STREAM_STEP step);
     int64_t header_size() const { return has_header ? 1 : 0; }
 
     std::unique_ptr<uint8_t[]> buffer;
@@ -113,6 +115,9 @@ private:
     bool opened = false;
     int64_t high_water = 0;
     int64_t buffer_start = 0;
+    // Where the stream stands after the last read or write, -1 unknown.
+    int64_t stream_position = -1;
+    STREAM_STEP last_step = STREAM_STEP::NONE;
     int slot = -1;
     uint64_t cache_generation = 0;
 };

@@ -432,6 +432,10 @@ bool copy_native_file(const std::string &source, const std::string &target, bool
         std::fclose(in);
         return false;
     }
+    // The copy's own buffer does the buffering: stdio's would only ask the
+    // system for each file's block size and copy twice.
+    std::setvbuf(in, nullptr, _IONBF, 0);
+    std::setvbuf(out, nullptr, _IONBF, 0);
     std::vector<char> buffer(1 << 16);
     bool ok = true;
     for (;;) {
@@ -538,6 +542,9 @@ FILE *FOLDER::open_file(const char *mode, const char *name, NAME given) const
         return nullptr;
     if (file_call_fails(FILE_CALL::OPEN))
         return nullptr;
+    const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
+    if (!may_create && given == NAME::LOOKED_UP)
+        return open_to_read(mode, name);
     // A name there as given (most opens) is looked at and opened through the
     // kept path room, with no string made; only another is looked up.
     struct stat status;
@@ -546,7 +553,6 @@ FILE *FOLDER::open_file(const char *mode, const char *name, NAME given) const
     const char *real_name = name;
     bool listing_current = false;
     bool stamp_read = false;
-    const bool may_create = mode[0] != 'r' || std::strchr(mode, '+');
     const bool plain_name = given == NAME::LOOKED_UP && !std::strchr(name, '/');
     // A file written into a folder whose listing is kept and current (a new
     // box score, a save's message text) takes its name from the listing,
@@ -587,6 +593,43 @@ FILE *FOLDER::open_file(const char *mode, const char *name, NAME given) const
         name_cache().note_change(folder_path, listing_current, real_name, nullptr);
     // Names beginning with "." are hidden by themselves on Linux.
     return file;
+}
+
+// A read open makes nothing, so it need not look before it opens: a name
+// there as given (most reads, the templates and settings of every page) is
+// opened with no look at it, and the look that chooses another case of the
+// name comes only after the open has found it missing.
+FILE *FOLDER::open_to_read(const char *mode, const char *name) const
+{
+    const std::string open_mode = std::string(mode) + "e";
+    const auto open_named = [this, &open_mode](const char *real_name) {
+        return with_file_native_path(folder_path.c_str(), real_name,
+                                     [&open_mode](const char *path) { return std::fopen(path, open_mode.c_str()); });
+    };
+    FILE *file = open_named(name);
+    if (file || errno != ENOENT || std::strchr(name, '/'))
+        return file;
+    const std::string found = other_case_name(name);
+    if (found.empty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    return open_named(found.c_str());
+}
+
+std::string FOLDER::other_case_name(const char *name) const
+{
+    std::string found = name_cache().find(folder_path, name);
+    if (found == name)
+        found.clear();
+    // An entry of the name as given that failed the caller's look (a
+    // dangling link) is the one the name means, as existing_name's look
+    // would find it.
+    struct stat status;
+    const auto look = [&status](const char *path) { return lstat(path, &status); };
+    if (!found.empty() && with_file_native_path(folder_path.c_str(), name, look) == 0)
+        found.clear();
+    return found;
 }
 
 std::string unused_name_beside(const FOLDER &folder, const char *name)
@@ -692,11 +735,28 @@ bool FOLDER::file_exists(const char *name, std::string *existing) const
     existing->clear();
     if (!name || !name[0])
         return false;
+    // One look answers for a name there as given that is no link (most
+    // asks): existing_name's lstat, and the stat through a link after it,
+    // would say the same of it.
     struct stat status;
-    *existing = existing_name(name);
-    return with_file_native_path(folder_path.c_str(), existing->c_str(),
-                                 [&status](const char *path) { return stat(path, &status); })
-        == 0;
+    const auto look = [&status](const char *path) { return lstat(path, &status); };
+    const auto look_through = [&status](const char *path) { return stat(path, &status); };
+    if (with_file_native_path(folder_path.c_str(), name, look) == 0) {
+        existing->assign(name);
+        return !S_ISLNK(status.st_mode) || with_file_native_path(folder_path.c_str(), name, look_through) == 0;
+    }
+    if (std::strchr(name, '/')) {
+        existing->assign(name);
+        return false;
+    }
+    // existing_name's own look at the name as given is the one just made;
+    // a name missing in every case is missing as given.
+    *existing = name_cache().find(folder_path, name);
+    if (existing->empty()) {
+        existing->assign(name);
+        return false;
+    }
+    return with_file_native_path(folder_path.c_str(), existing->c_str(), look_through) == 0;
 }
 
 bool FOLDER::delete_file(const char *name) const

@@ -157,11 +157,15 @@ bool FOLDER::enter_subfolder(const char *name, bool create)
         folder_path = wanted;
         return true;
     }
+    // The stat just made is existing_name's look at the name as given.
     if (!std::strchr(name, '/')) {
-        const std::string existing = file_path(existing_name(name).c_str());
-        if (existing != wanted && is_directory(existing.c_str())) {
-            folder_path = existing;
-            return true;
+        const std::string other = other_case_name(name);
+        if (!other.empty()) {
+            const std::string existing = file_path(other.c_str());
+            if (is_directory(existing.c_str())) {
+                folder_path = existing;
+                return true;
+            }
         }
     }
     if (!create || !make_folder(wanted))

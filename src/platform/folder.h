@@ -137,6 +137,10 @@ private:
     // just found missing, not asking the system again.
     friend std::string unused_name_beside(const FOLDER &folder, const char *name);
 
+    FILE *open_to_read(const char *mode, const char *name) const;
+    // The entry in another case that a name just found missing as given
+    // by the caller's own look stands for; empty when there is none.
+    std::string other_case_name(const char *name) const;
     bool set_path_checked(const char *path, FOLDER_LOOKUP lookup, const FOLDER *here);
     bool set_checked(const char *root, FOLDER_LOOKUP lookup, const FOLDER *here, bool *unknown);
 

@@ -302,6 +302,34 @@ TEST_F(DataFile, EachTransferLandsWhereItBeginsAfterAFailedShortOrOtherWayOne)
     EXPECT_EQ(file_bytes(folder, "blocks.dat"), expected);
 }
 
+// The stream is moved only when it does not stand where a transfer begins:
+// each transfer after a seek back must still land where it begins.
+TEST_F(DataFile, TransfersAfterASeekBackLandWhereTheyBegin)
+{
+    const int32_t block = DATA_FILE_BUFFER_SIZE;
+    const std::vector<uint8_t> first = pattern_bytes(block);
+    std::vector<uint8_t> second = pattern_bytes(block + 3);
+    second.erase(second.begin(), second.begin() + 3);
+    std::unique_ptr<DATA_FILE> out = open_data_file(folder, "twice.dat", DATA_FILE_WRITE, 0);
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(out->write(first.data(), block), block);
+    ASSERT_TRUE(out->seek(0, false));
+    ASSERT_EQ(out->write(second.data(), block), block);
+    ASSERT_TRUE(close_data_file(out));
+    EXPECT_EQ(file_bytes(folder, "twice.dat"), second);
+
+    const std::vector<uint8_t> three = pattern_bytes(static_cast<size_t>(block) * 3);
+    write_bytes(folder, "three.dat", three);
+    std::unique_ptr<DATA_FILE> in = open_data_file(folder, "three.dat", DATA_FILE_READ, 0);
+    ASSERT_NE(in, nullptr);
+    std::vector<uint8_t> got(static_cast<size_t>(block) * 2);
+    ASSERT_EQ(in->read(got.data(), block * 2), block * 2);
+    ASSERT_TRUE(in->seek(0, false));
+    ASSERT_EQ(in->read(got.data(), block), block);
+    EXPECT_TRUE(std::equal(got.begin(), got.begin() + block, three.begin()));
+    close_data_file(in);
+}
+
 TEST_F(DataFile, WritesToAFullDiskAreReported)
 {
     // /dev/full answers every write with "no space left on device".

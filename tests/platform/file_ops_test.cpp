@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -152,6 +153,60 @@ TEST_F(FileOps, CopyMoveDeleteAndNamesDifferingInCase)
     EXPECT_FALSE(work.remove_subfolder("target", false));   // not empty
     EXPECT_TRUE(work.remove_subfolder("target", true));
     EXPECT_FALSE(work.file_exists("target"));
+}
+
+// A read open and an existence check look at a name only once it fails as
+// given; each must still answer as a look first would: a dangling link
+// named exactly is that name, never its twin in another case.
+TEST_F(FileOps, ReadsAndChecksFindTheEntryTheNameMeans)
+{
+    write_file(work, "Plain.txt", "plain");
+    write_file(work, "DEAD.txt", "twin");
+    std::filesystem::create_symlink("Plain.txt", work.native_path("link.txt"));
+    std::filesystem::create_symlink("nowhere.txt", work.native_path("dead.txt"));
+    struct CASE {
+        const char *name;
+        bool exists;
+        const char *contents;   // null: the read open fails
+    };
+    const CASE cases[] = {
+        {"Plain.txt", true, "plain"}, {"plain.TXT", true, "plain"}, {"link.txt", true, "plain"},
+        {"LINK.txt", true, "plain"},  {"dead.txt", false, nullptr}, {"DEAD.txt", true, "twin"},
+        {"Dead.txt", true, "twin"},   {"missing.txt", false, nullptr},
+    };
+    for (int round = 0; round < 2; ++round) {   // the folder's names listed, then kept
+        for (const CASE &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " round " + std::to_string(round));
+            std::string existing;
+            EXPECT_EQ(work.file_exists(c.name, &existing), c.exists);
+            errno = 0;
+            FILE *file = work.open_file("rb", c.name);
+            if (!c.contents) {
+                EXPECT_EQ(file, nullptr);
+                EXPECT_EQ(errno, ENOENT);
+                continue;
+            }
+            ASSERT_NE(file, nullptr);
+            char text[16] = {};
+            EXPECT_GT(fread(text, 1, sizeof text - 1, file), 0u);
+            fclose(file);
+            EXPECT_STREQ(text, c.contents);
+            FILE *again = work.open_file("rb", existing.c_str(), FOLDER::NAME::EXACT);
+            EXPECT_NE(again, nullptr) << existing;
+            if (again)
+                fclose(again);
+        }
+    }
+
+    // The same for a subfolder entered: the dangling link, not its twin.
+    FOLDER twin = work;
+    ASSERT_TRUE(twin.enter_subfolder("SUB", true));
+    std::filesystem::create_symlink("nowhere", work.native_path("sub"));
+    for (const char *name : {"sub", "Sub"}) {
+        SCOPED_TRACE(name);
+        FOLDER entered = work;
+        EXPECT_EQ(entered.enter_subfolder(name, false), name[0] == 'S');
+    }
 }
 
 TEST_F(FileOps, EmptyingAFolderNeverFollowsLinks)
