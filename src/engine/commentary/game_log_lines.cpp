@@ -64,9 +64,12 @@ void add_link(const PLAYER *player)
         line_text.resize(start + SHARED_URL_BUFFER_SIZE - 1);
 }
 
+// Emptied and appended to rather than assigned: the assignment's general
+// replace costs more than the line's own characters.
 void begin_line(std::string_view text = {})
 {
-    line_text.assign(text);
+    line_text.clear();
+    line_text.append(text);
 }
 
 void write_line(GAME *game, int kind)
@@ -89,7 +92,7 @@ void begin_with_count(const GAME *game)
     end = std::to_chars(end, end + 16, game->strikes).ptr;
     const std::string_view after = routing(game) ? " Pitch: " : ": ";
     end = std::copy(after.begin(), after.end(), end);
-    line_text.assign(count, static_cast<size_t>(end - count));
+    begin_line(std::string_view(count, static_cast<size_t>(end - count)));
 }
 
 // On the display only: the count the pitch leaves.
