@@ -468,12 +468,16 @@ namespace {
         pitcher->game_block.pitcher_logged = 1;
         log(CC_INTRODUCE_PITCHER - COMMENTARY_CODE_BASE, PLAY_EVENT());
     }
-    for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
-        PLAYER *fielder = game->get_fielder_at(position);
-        PLAYER *&logged = game->logged_fielders[game->fielding_side][position];
-        if (fielder && logged != fielder) {
-            logged = fielder;
-            log(CC_INTRODUCE_FIELDER - COMMENTARY_CODE_BASE, play_event(position));
+    // A stored log line moves nobody on the field: the fielding team is
+    // looked up once a pitch, not once a position.
+    if (const TEAM *team = game->teams[game->fielding_side]) {
+        PLAYER **logged = game->logged_fielders[game->fielding_side];
+        for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
+            PLAYER *fielder = team->position_player[position];
+            if (fielder && logged[position] != fielder) {
+                logged[position] = fielder;
+                log(CC_INTRODUCE_FIELDER - COMMENTARY_CODE_BASE, play_event(position));
+            }
         }
     }
     for (int base = 0; base < GAME_BASES; ++base)

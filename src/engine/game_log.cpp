@@ -1,6 +1,7 @@
 // game_log.cpp - the game's log lines and their file.
 #include "engine/game_log.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@
 
 namespace {
 
-const char *prefix_of(int kind)
+std::string_view prefix_of(int kind)
 {
     switch (kind) {
     case GAME_LOG_HEADING:
@@ -28,22 +29,22 @@ const char *prefix_of(int kind)
     case GAME_LOG_SUMMARY:
         return "[%F]\t";
     default:
-        return "";
+        return {};
     }
 }
 
 // The first characters of the text with every "<" .. ">" part removed.
-std::string display_text(const char *text)
+std::string display_text(std::string_view text)
 {
-    const std::string kept(text, strnlen(text, GAME_LOG_DISPLAY_LENGTH));
+    const std::string_view kept = text.substr(0, std::min(text.find('\0'), size_t{GAME_LOG_DISPLAY_LENGTH}));
     std::string plain;
     plain.reserve(kept.size());
     size_t at = 0;
     while (at < kept.size()) {
         const size_t open = kept.find('<', at);
-        const size_t close = open == std::string::npos ? std::string::npos : kept.find('>', open);
-        if (close == std::string::npos) {
-            plain.append(kept, at, std::string::npos);
+        const size_t close = open == std::string_view::npos ? std::string_view::npos : kept.find('>', open);
+        if (close == std::string_view::npos) {
+            plain.append(kept, at, std::string_view::npos);
             break;
         }
         plain.append(kept, at, open - at);
@@ -56,8 +57,11 @@ std::string display_text(const char *text)
 
 bool add_game_log_line(GAME *game, const char *text, int kind)
 {
-    if (!text)
-        text = "";
+    return add_game_log_line(game, std::string_view(text ? text : ""), kind);
+}
+
+bool add_game_log_line(GAME *game, std::string_view text, int kind)
+{
     if (game->log_line_to_display) {
         if (const auto write = commentary_link().write_commentary_line)
             write(game, display_text(text).c_str());

@@ -3,6 +3,8 @@
 // sent without markup to the live play-by-play display.
 #pragma once
 
+#include <string_view>
+
 class GAME;
 
 // Line kinds and the four-character prefix (and a tab) each is stored with.
@@ -18,6 +20,8 @@ constexpr int GAME_LOG_DISPLAY_LENGTH = 2048;   // characters a display line kee
 // While log_line_to_display is set the line goes to the display only;
 // otherwise it is stored. False when nothing could be stored.
 bool add_game_log_line(GAME *game, const char *text, int kind);
+// The same for a text whose length is known: it is not measured again.
+bool add_game_log_line(GAME *game, std::string_view text, int kind);
 // Every stored line that is not empty and a line feed, written through a
 // temporary file, so a failed write keeps the previous log. The stored
 // lines stay, so the file can be written again. False when not written.

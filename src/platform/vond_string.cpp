@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base64.h"
+#include "platform/html_entities.h"
 #include "platform/platform_random.h"
 
 int32_t default_minimum_string_size = 50;
@@ -417,12 +418,8 @@ void VOND_STRING::escape_html()
         return;
     int64_t extra = 0;
     for (const char *c = buffer; *c; ++c) {
-        switch (*c) {
-        case '"': extra += 5; break;
-        case '%': case '&': case '\'': extra += 4; break;
-        case '<': case '>': extra += 3; break;
-        default: break;
-        }
+        if (const std::string_view entity = html_entity_of(*c); !entity.empty())
+            extra += static_cast<int64_t>(entity.size()) - 1;
     }
     if (extra == 0)
         return;
@@ -434,19 +431,13 @@ void VOND_STRING::escape_html()
         return;
     char *out = escaped;
     for (const char *c = buffer; *c; ++c) {
-        const char *entity = nullptr;
-        switch (*c) {
-        case '"': entity = "&quot;"; break;
-        case '\'': entity = "&#39;"; break;
-        case '&': entity = "&amp;"; break;
-        case '<': entity = "&lt;"; break;
-        case '>': entity = "&gt;"; break;
-        case '%': entity = "&#37;"; break;
-        default: *out++ = *c; continue;
+        const std::string_view entity = html_entity_of(*c);
+        if (entity.empty()) {
+            *out++ = *c;
+            continue;
         }
-        const size_t entity_length = std::strlen(entity);
-        std::memcpy(out, entity, entity_length);
-        out += entity_length;
+        std::memcpy(out, entity.data(), entity.size());
+        out += entity.size();
     }
     *out = 0;
     std::free(buffer);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/commentary/crowd.h"
 #include "engine/game.h"
@@ -33,13 +34,14 @@ bool routing(const GAME *game)
     return game->log_line_to_display != 0;
 }
 
-void add(const char *text)
+// Literals are measured where they are written. No text handed here is
+// null: the table texts, zone codes and ordinals always have one.
+void add(std::string_view text)
 {
-    if (text)
-        line_text.append(text);
+    line_text.append(text);
 }
 
-void add(const VOND_STRING &text)
+void add_string(const VOND_STRING &text)
 {
     line_text.append(text.c_str());
 }
@@ -48,39 +50,49 @@ void add(const VOND_STRING &text)
 void add(int32_t value)
 {
     char digits[16];
-    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits - 1, value);
-    *written.ptr = '\0';
-    line_text.append(digits);
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    line_text.append(digits, static_cast<size_t>(written.ptr - digits));
 }
 
+// The anchor is built in place; it is cut where the shared buffer it was
+// once copied through would have cut it.
 void add_link(const PLAYER *player)
 {
-    add(get_person_html_link(*player));
+    const size_t start = line_text.size();
+    append_person_html_link(&line_text, *player);
+    if (line_text.size() - start > SHARED_URL_BUFFER_SIZE - 1)
+        line_text.resize(start + SHARED_URL_BUFFER_SIZE - 1);
 }
 
-void begin_line(const char *text = "")
+// Emptied and appended to rather than assigned: the assignment's general
+// replace costs more than the line's own characters.
+void begin_line(std::string_view text = {})
 {
-    line_text.assign(text ? text : "");
+    line_text.clear();
+    line_text.append(text);
 }
 
 void write_line(GAME *game, int kind)
 {
-    add_game_log_line(game, line_text.c_str(), kind);
+    add_game_log_line(game, std::string_view(line_text), kind);
 }
 
-void write_text(GAME *game, const char *text)
+void write_text(GAME *game, std::string_view text)
 {
     add_game_log_line(game, text, GAME_LOG_PLAY);
 }
 
 // The count before the pitch: "1-2: ", or "1-2 Pitch: " on the display.
+// Made in one piece: most lines of a log begin so.
 void begin_with_count(const GAME *game)
 {
-    begin_line();
-    add(game->balls);
-    add("-");
-    add(game->strikes);
-    add(routing(game) ? " Pitch: " : ": ");
+    char count[48];
+    char *end = std::to_chars(count, count + 16, game->balls).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, end + 16, game->strikes).ptr;
+    const std::string_view after = routing(game) ? " Pitch: " : ": ";
+    end = std::copy(after.begin(), after.end(), end);
+    begin_line(std::string_view(count, static_cast<size_t>(end - count)));
 }
 
 // On the display only: the count the pitch leaves.
@@ -708,7 +720,7 @@ void batter_line(GAME *game, const PLAY_EVENT &event)
         return;
     const bool first_time_up = !batter->cur_game_batting_line || batter->cur_game_batting_line->pa == 0;
     begin_line(first_time_up && batter->game_position == GP_PINCH_HITTER ? "Pinch Hitting: " : "Batting: ");
-    add(get_bats_text(batter->bats, false));
+    add_string(get_bats_text(batter->bats, false));
     add("HB ");
     add_link(batter);
     write_line(game, GAME_LOG_BATTER);
@@ -716,7 +728,7 @@ void batter_line(GAME *game, const PLAY_EVENT &event)
 
 void add_pitcher(const PLAYER *pitcher)
 {
-    add(get_bats_text(pitcher->throws, false));
+    add_string(get_bats_text(pitcher->throws, false));
     add("HP ");
     add_link(pitcher);
 }
@@ -762,9 +774,9 @@ void game_over_line(GAME *game, const PLAY_EVENT &)
 {
     const int winner = side_runs(game, 0) > side_runs(game, 1) ? 0 : 1;
     begin_line("Game Over ... ");
-    add(team_name(game, winner, false));
+    add_string(team_name(game, winner, false));
     add(" defeats ");
-    add(team_name(game, 1 - winner, false));
+    add_string(team_name(game, 1 - winner, false));
     add(", ");
     add(side_runs(game, winner));
     add(" to ");
@@ -795,7 +807,7 @@ void half_inning_summary_line(GAME *game, const PLAY_EVENT &)
         int32_t runs = side_runs(game, side);
         if (side == game->batting_side)
             runs += game->runners_scored.count();
-        add(team_name(game, side, false));
+        add_string(team_name(game, side, false));
         add(" ");
         add(runs);
         if (side == 0)
@@ -808,9 +820,9 @@ void half_inning_header_line(GAME *game, const PLAY_EVENT &)
 {
     begin_half_inning(game);
     add(" -  ");
-    add(team_name(game, game->batting_side, true));
+    add_string(team_name(game, game->batting_side, true));
     add(" batting - Pitching for ");
-    add(team_name(game, game->fielding_side, true));
+    add_string(team_name(game, game->fielding_side, true));
     add(" : ");
     if (game->pitcher)
         add_pitcher(game->pitcher);

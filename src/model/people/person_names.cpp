@@ -8,14 +8,17 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "model/links/faces.h"
 #include "model/people/person_league.h"
+#include "model/people/person_links.h"
 #include "app/app_state.h"
 #include "model/people/person_name.h"
 #include "model/world/database.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
+#include "platform/html_entities.h"
 #include "utilities/file_utilities.h"
 #include "utilities/number_text.h"
 #include "utilities/news_markup.h"
@@ -71,6 +74,21 @@ const char *type_marker(uint8_t person_type)
 bool pages_among_coaches(uint8_t person_type)
 {
     return person_type == PERSON_TYPE_COACH || person_type == PERSON_TYPE_MANAGER;
+}
+
+constexpr size_t HTML_FILE_NAME_ROOM = 32;
+
+// "player_N.html", "coach_N.html" or "N.html" into name, without a
+// terminator; its length.
+size_t write_html_file_name(const PERSON &person, char (&name)[HTML_FILE_NAME_ROOM])
+{
+    const std::string_view prefix = person.person_type == PERSON_TYPE_PLAYER ? "player_"
+        : pages_among_coaches(person.person_type)                           ? "coach_"
+                                                                            : "";
+    std::memcpy(name, prefix.data(), prefix.size());
+    char *end = std::to_chars(name + prefix.size(), name + sizeof name - 6, static_cast<int>(person.player_id)).ptr;
+    std::memcpy(end, ".html", 5);
+    return static_cast<size_t>(end + 5 - name);
 }
 
 // "<", the shown name, the type marker, the id, ">".
@@ -276,34 +294,40 @@ const VOND_STRING &PERSON::get_first_name_link_tag() const
 
 void PERSON::make_html_file_name() const
 {
-    const char *prefix = person_type == PERSON_TYPE_PLAYER ? "player_"
-        : pages_among_coaches(person_type)                 ? "coach_"
-                                                           : "";
-    char name[32];
-    const size_t prefix_length = std::strlen(prefix);
-    std::memcpy(name, prefix, prefix_length);
-    char *end = std::to_chars(name + prefix_length, name + sizeof name - 6, static_cast<int>(player_id)).ptr;
-    std::memcpy(end, ".html", 6);
+    char name[HTML_FILE_NAME_ROOM];
+    name[write_html_file_name(*this, name)] = '\0';
     set_shared_url_buffer(name);
 }
 
-// The name is escaped: names are league data anyone may edit, and the
-// anchor goes onto the league's public pages.
 char *PERSON::write_html_link() const
 {
-    make_html_file_name();
-    // Kept between calls, and each piece measured once: a game log links
-    // players on most of its lines.
+    // Kept between calls: its room stays for the next anchor.
     static std::string anchor;
-    anchor.assign("<a href=\"");
-    anchor.append(pages_among_coaches(person_type) ? "../coaches/" : "../players/");
-    anchor.append(shared_url_buffer);
-    anchor.append("\">");
-    if (const char *escaped = html_escape_text(get_full_name(false).c_str()))
-        anchor.append(escaped);
-    anchor.append("</a>");
+    anchor.clear();
+    append_person_html_link(&anchor, *this);
     set_shared_url_buffer(anchor.c_str());
     return shared_url_buffer + std::strlen(shared_url_buffer);
+}
+
+// The name is escaped: names are league data anyone may edit, and the
+// anchor goes onto the league's public pages. Built straight into the
+// caller's text, with no copy of the name: a game log links players on
+// most of its lines.
+void append_person_html_link(std::string *out, const PERSON &person)
+{
+    char name[HTML_FILE_NAME_ROOM];
+    const size_t name_length = write_html_file_name(person, name);
+    out->append("<a href=\"");
+    out->append(pages_among_coaches(person.person_type) ? "../coaches/" : "../players/");
+    out->append(name, name_length);
+    out->append("\">");
+    // As get_full_name(false): nothing unless both names are there.
+    if (person.first_name_entry && person.last_name_entry) {
+        append_html_escaped(out, person.get_first_name());
+        out->push_back(' ');
+        append_html_escaped(out, person.get_last_name());
+    }
+    out->append("</a>");
 }
 
 const VOND_STRING &PERSON::get_html_link() const

@@ -14,6 +14,7 @@
 #include "engine/play_framework.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/person_links.h"
+#include "utilities/number_text.h"
 
 namespace {
 
@@ -167,6 +168,20 @@ TEST_F(GameLogLines, TheHalfInningSummaryCountsTheRunsOfTheThirdOutPlay)
     ASSERT_EQ(log_lines().size(), 1u);
     EXPECT_EQ(log_lines()[0], "[%F]\tTop of the 1st over -  1 run(s), 3 hit(s), 0 error(s), 1 left on base; "
                               "AWY 3 - HOM 1");
+}
+
+// The anchor once went through the shared buffer, which cut a name too long
+// for it; the log keeps the same bytes.
+TEST_F(GameLogLines, ALinkTooLongForTheSharedBufferIsCutAsBefore)
+{
+    hitter(3)->set_last_name(&database, std::string(SHARED_URL_BUFFER_SIZE + 100, 'x').c_str());
+    made->runner[0] = hitter(3);
+    const std::string cut = link(3);
+    ASSERT_EQ(cut.size(), static_cast<size_t>(SHARED_URL_BUFFER_SIZE - 1));
+    // Sizes first: a failure would print forty thousand characters.
+    const std::string line = line_of(18, play_event(0, 1));
+    EXPECT_EQ(line.size(), cut.size() + std::string(" to second").size());
+    EXPECT_TRUE(line == cut + " to second");
 }
 
 TEST_F(GameLogLines, OnTheDisplayBallsInPlayQueueTheCrowdsSound)

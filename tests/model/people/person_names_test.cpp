@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "model/links/faces.h"
 #include "model/people/person_league.h"
+#include "model/people/person_links.h"
 #include "model/people/person_name.h"
 #include "model/world/city.h"
 #include "model/world/nation.h"
@@ -160,6 +161,32 @@ TEST(PersonNames, AnchorsEscapeTheName)
     // The tag's label cannot hold the markup's own characters, or the link
     // would split where the name has "<" or ">".
     EXPECT_STREQ(person->get_link_tag(true).c_str(), "<(b) O'Neil & Co:player#1234>");
+}
+
+// A log builds the anchor into its line: it must read as the shared one,
+// follow a name changed since, and stay empty of a name the person lacks.
+TEST(PersonNames, AppendedAnchorsReadAsTheSharedOnes)
+{
+    NAMES names("<b>", "O'Neil & Co");
+    NAMES renamed("Abe", "Cole");
+    for (const uint8_t person_type : {PERSON_TYPE_PLAYER, PERSON_TYPE_COACH, PERSON_TYPE_MANAGER, uint8_t{7}}) {
+        SCOPED_TRACE(static_cast<int>(person_type));
+        auto person = named_person(names, person_type);
+        std::string line = "Batting: ";
+        append_person_html_link(&line, *person);
+        EXPECT_EQ(line, std::string("Batting: ") + person->get_html_link().c_str());
+        person->set_last_name_entry(&renamed.last);
+        line.clear();
+        append_person_html_link(&line, *person);
+        EXPECT_EQ(line, person->get_html_link().c_str());
+        EXPECT_NE(line.find("&lt;b&gt; Cole</a>"), std::string::npos);
+    }
+    auto unnamed = named_person(names);
+    unnamed->set_last_name_entry(nullptr);
+    std::string line;
+    append_person_html_link(&line, *unnamed);
+    EXPECT_EQ(line, "<a href=\"../players/player_1234.html\"></a>");
+    EXPECT_EQ(line, unnamed->get_html_link().c_str());
 }
 
 TEST(PersonNames, FileNamesStayInsideTheirFolder)
