@@ -61,7 +61,7 @@ TEST(GameRandom, ScaledDrawsStayInTheirRanges)
     EXPECT_GE(get_random_in_range(INT32_MIN, INT32_MAX), INT32_MIN);   // no overflow
 }
 
-TEST(GameRandom, CoinFlipIsTrueForExactlyHalfTheDraws)
+TEST(GameRandom, CoinFlipIsTrueForExactlyTheLowHalfOfTheDraws)
 {
     // Seed so that the next draw is each raw value in turn: the seed is the
     // state one step before (raw << 16), found with the multiplier's inverse.
@@ -71,7 +71,9 @@ TEST(GameRandom, CoinFlipIsTrueForExactlyHalfTheDraws)
     int heads = 0;
     for (uint32_t raw = 0; raw <= GAME_RAND_MAX; ++raw) {
         set_game_random_seed(((raw << 16) - 2531011u) * inverse);
-        heads += coin_flip();
+        const bool head = coin_flip();
+        EXPECT_EQ(head, raw <= 16383) << raw;
+        heads += head;
     }
     EXPECT_EQ(heads, 16384);
 
