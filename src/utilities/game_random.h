@@ -109,8 +109,13 @@ inline int round_to_int(double value)
 // value * percent 0, only for range <= 0.
 inline bool random_chance_percent(int value, int range, int percent)
 {
-    const double x = static_cast<double>(static_cast<int64_t>(value) * percent) / 100;
     const int threshold = get_random_number(range);
+    // At 100 percent the figure is the value itself, exactly (a whole number
+    // below 2^53 divided back by 100), and rounds to itself: most asks are
+    // at 100, and take neither the division nor the rounding.
+    if (percent == 100)
+        return value >= threshold;
+    const double x = static_cast<double>(static_cast<int64_t>(value) * percent) / 100;
     // round_to_int saturates where trunc(x +- 0.5) leaves the int range, and
     // a saturated value compares with any threshold as the unsaturated one.
     if (x != 0)
