@@ -25,12 +25,11 @@ APPEARANCE_STORE::APPEARANCE_STORE()
 {
     if (APPEARANCE_BLOCKS &spare = spare_appearance_blocks(); !spare.empty()) {
         blocks.swap(spare);
+        room = static_cast<int32_t>(blocks.size()) * BLOCK_SIZE;
         return;
     }
     blocks.reserve(4);
-    blocks.emplace_back(new (std::nothrow) SHORT_BATTING_STATS[BLOCK_SIZE]);
-    if (!blocks.back())
-        blocks.clear();
+    grow();
 }
 
 APPEARANCE_STORE::~APPEARANCE_STORE()
@@ -39,17 +38,14 @@ APPEARANCE_STORE::~APPEARANCE_STORE()
         spare.swap(blocks);
 }
 
-SHORT_BATTING_STATS *APPEARANCE_STORE::acquire()
+// Apart from acquire, which every plate appearance calls: its quick way then
+// keeps no registers for the allocation.
+bool APPEARANCE_STORE::grow()
 {
-    const size_t block = static_cast<size_t>(used / BLOCK_SIZE);
-    if (block >= blocks.size()) {
-        std::unique_ptr<SHORT_BATTING_STATS[]> added(new (std::nothrow) SHORT_BATTING_STATS[BLOCK_SIZE]);
-        if (!added)
-            return nullptr;
-        blocks.push_back(std::move(added));
-    }
-    SHORT_BATTING_STATS *record = &blocks[block][used % BLOCK_SIZE];
-    *record = SHORT_BATTING_STATS();
-    ++used;
-    return record;
+    std::unique_ptr<SHORT_BATTING_STATS[]> added(new (std::nothrow) SHORT_BATTING_STATS[BLOCK_SIZE]);
+    if (!added)
+        return false;
+    blocks.push_back(std::move(added));
+    room += BLOCK_SIZE;
+    return true;
 }

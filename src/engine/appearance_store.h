@@ -18,12 +18,29 @@ public:
     ~APPEARANCE_STORE();
     APPEARANCE_STORE(const APPEARANCE_STORE &) = delete;
     APPEARANCE_STORE &operator=(const APPEARANCE_STORE &) = delete;
-    // A cleared record; null only when memory runs out.
-    SHORT_BATTING_STATS *acquire();
+    // A cleared record; null only when memory runs out. In line: every
+    // plate appearance takes one.
+    SHORT_BATTING_STATS *acquire()
+    {
+        if (used == room && !grow())
+            return nullptr;
+        // used is never negative: unsigned, the block and place are a shift
+        // and a mask.
+        const auto at = static_cast<uint32_t>(used);
+        SHORT_BATTING_STATS *record = &blocks[at / BLOCK_RECORDS][at % BLOCK_RECORDS];
+        ++used;
+        *record = SHORT_BATTING_STATS();
+        return record;
+    }
     void reset() { used = 0; }
     int32_t count_in_use() const { return used; }
 
 private:
+    static constexpr uint32_t BLOCK_RECORDS = BLOCK_SIZE;
+
+    [[gnu::noinline]] bool grow();   // one block more; false when memory runs out
+
     std::vector<std::unique_ptr<SHORT_BATTING_STATS[]>> blocks;
+    int32_t room = 0;   // records in the blocks
     int32_t used = 0;
 };

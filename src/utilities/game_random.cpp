@@ -38,17 +38,6 @@ int get_random_in_range(int low, int high)
     return static_cast<int>(value);
 }
 
-bool chance_in_100(int n)
-{
-    // Whole numbers throughout, so no draw lands on the wrong side of a step.
-    return 100 * game_rand() / GAME_RAND_MAX < n;
-}
-
-bool coin_flip()
-{
-    return chance_in_100(50);
-}
-
 int pick_weighted_random_index(double (&weights)[20])
 {
     int64_t shares[20];

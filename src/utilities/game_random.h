@@ -65,9 +65,19 @@ inline int get_random_number(int n)
 
 int get_random_in_range(int low, int high);   // low..high inclusive
 // True when the whole part of 100 * draw / 32767 is below n: n in 100, never
-// for n <= 0, always for n > 100.
-bool chance_in_100(int n);
-bool coin_flip();                             // chance_in_100(50)
+// for n <= 0, always for n > 100. In line: with n known where it is asked,
+// the compiler turns the test into one compare of the draw.
+inline bool chance_in_100(int n)
+{
+    // Whole numbers throughout, so no draw lands on the wrong side of a step.
+    return 100 * game_rand() / GAME_RAND_MAX < n;
+}
+// chance_in_100(50): true for the draws 0..16383. In line: the engine
+// flips several a pitch.
+inline bool coin_flip()
+{
+    return chance_in_100(50);
+}
 // get_random_number(n) gives 1.
 inline bool one_in(int n)
 {
@@ -99,8 +109,13 @@ inline int round_to_int(double value)
 // value * percent 0, only for range <= 0.
 inline bool random_chance_percent(int value, int range, int percent)
 {
-    const double x = static_cast<double>(static_cast<int64_t>(value) * percent) / 100;
     const int threshold = get_random_number(range);
+    // At 100 percent the figure is the value itself, exactly (a whole number
+    // below 2^53 divided back by 100), and rounds to itself: most asks are
+    // at 100, and take neither the division nor the rounding.
+    if (percent == 100)
+        return value >= threshold;
+    const double x = static_cast<double>(static_cast<int64_t>(value) * percent) / 100;
     // round_to_int saturates where trunc(x +- 0.5) leaves the int range, and
     // a saturated value compares with any threshold as the unsaturated one.
     if (x != 0)

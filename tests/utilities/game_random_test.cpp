@@ -61,7 +61,7 @@ TEST(GameRandom, ScaledDrawsStayInTheirRanges)
     EXPECT_GE(get_random_in_range(INT32_MIN, INT32_MAX), INT32_MIN);   // no overflow
 }
 
-TEST(GameRandom, CoinFlipIsTrueForExactlyHalfTheDraws)
+TEST(GameRandom, CoinFlipIsTrueForExactlyTheLowHalfOfTheDraws)
 {
     // Seed so that the next draw is each raw value in turn: the seed is the
     // state one step before (raw << 16), found with the multiplier's inverse.
@@ -71,7 +71,9 @@ TEST(GameRandom, CoinFlipIsTrueForExactlyHalfTheDraws)
     int heads = 0;
     for (uint32_t raw = 0; raw <= GAME_RAND_MAX; ++raw) {
         set_game_random_seed(((raw << 16) - 2531011u) * inverse);
-        heads += coin_flip();
+        const bool head = coin_flip();
+        EXPECT_EQ(head, raw <= 16383) << raw;
+        heads += head;
     }
     EXPECT_EQ(heads, 16384);
 
@@ -117,6 +119,32 @@ TEST(GameRandom, ChancePercentEdges)
     for (int i = 0; i < 10000; ++i)
         hits += random_chance_percent(30, 100, 100);
     EXPECT_NEAR(hits, 3000, 300);
+}
+
+// At 100 percent the chance is the value against the draw, as the rounded
+// figure of any percent that gives the same whole figure: the same answer on
+// the same draw, at the value's edges against the draw and its saturation.
+TEST(GameRandom, ChancePercentAtAHundredIsTheValueItself)
+{
+    struct CASE {
+        int value, range;
+    };
+    const CASE cases[] = {{0, 0},   {0, 1},   {0, -3},   {1, 1},   {-1, 0},  {3, 4},       {4, 4},
+                          {5, 4},   {7, 10},  {10, 10},  {11, 10}, {-5, 10}, {999, 1000}, {1000, 1000},
+                          {1, -1},  {-2, -1}, {250, 3500}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " of " << c.range);
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            set_game_random_seed(seed * 7919u);
+            const bool at_hundred = random_chance_percent(c.value, c.range, 100);
+            set_game_random_seed(seed * 7919u);
+            const bool at_fifty = random_chance_percent(2 * c.value, c.range, 50);
+            ASSERT_EQ(at_hundred, at_fifty) << seed;
+        }
+    }
+    set_game_random_seed(5);
+    EXPECT_TRUE(random_chance_percent(INT32_MAX, INT32_MAX, 100));
+    EXPECT_FALSE(random_chance_percent(INT32_MIN, 1, 100));
 }
 
 TEST(GameRandom, WeightedIndexFallsInTheWeightedBucket)
