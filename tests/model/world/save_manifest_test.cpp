@@ -116,6 +116,7 @@ TEST(SaveManifest, ListsNotInTheFormAreRefused)
         {"an unknown kind", "KVRN league save manifest 1\nstarted\nkind copy\n", 0},
         {"a count that is wrong", head + "file 1 00000000 a.dat\n", 2},
         {"a name twice, ignoring case", head + "file 1 00000000 a.dat\nfile 1 00000000 A.DAT\n", 2},
+        {"a name twice, apart", head + "file 1 00000000 Messages/M1.txt\nfile 1 00000000 b.dat\nfile 2 00000001 messages/m1.TXT\n", 3},
         {"a name leaving the folder", head + "file 1 00000000 ../a.dat\n", 1},
         {"a name two folders down", head + "file 1 00000000 a/b/c.dat\n", 1},
         {"an absolute name", head + "file 1 00000000 /etc/a.dat\n", 1},
