@@ -214,7 +214,10 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
     }
     FOLDER staging;
     std::string started;
-    if (!vouch_for_dat_files(league) || !open_staging_folder(league, &staging)) {
+    // The league folder's list: the files this save replaces, and the
+    // message texts it carries on.
+    SAVE_MANIFEST previous;
+    if (!vouch_for_dat_files(league, &previous) || !open_staging_folder(league, &staging)) {
         database_save_log_line(CRITICAL_TAG, "Could not make the folder 'saving' for the new files");
         return fail_before_writing(*database, failed_step_reason("The folder 'saving' could not be made", errno));
     }
@@ -224,8 +227,6 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
         return fail_before_writing(*database,
                                    failed_step_reason("The file db_save_flag.txt could not be written", error_number));
     }
-    SAVE_MANIFEST previous;
-    read_league_manifest(league, &previous);
     database_save_log_line(CRITICAL_TAG, "Transaction starts, writing the .dat files into the folder 'saving'");
     LEAGUE_SAVE_WRITER writer(&staging, false);
     // Nothing counts before the commit, so the record files wait for the
@@ -236,8 +237,9 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
     if (!failure && !writer.sync_finished_files())
         failure = COULD_NOT_SAVE;
     std::string reason = writer.failure_reason();
+    SAVE_MANIFEST manifest;
     if (!failure) {
-        SAVE_MANIFEST manifest = list_of_save(league, previous, writer);
+        manifest = list_of_save(league, previous, writer);
         manifest.started = started;
         if (!commit_staged_files(staging, manifest)) {
             failure = COULD_NOT_COMMIT;
@@ -265,7 +267,7 @@ bool save_in_transaction(DATABASE *database, std::string *warnings)
     database->confirm_saved_message_texts();
     // The save is whole on the disk from here; what is left only moves
     // files, and the next save or open finishes it when it is cut short.
-    if (!finish_committed_save(league)) {
+    if (!finish_committed_save(league, manifest, previous)) {
         database_save_log_line(CRITICAL_TAG, "The saved files could not all be moved into place yet");
         *warnings += "The saved files could not all be moved into place; KVRN finishes this when the league is "
                      "next saved or opened.\n";

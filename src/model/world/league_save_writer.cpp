@@ -80,6 +80,8 @@ bool LEAGUE_SAVE_WRITER::sync_finished_files()
                      listed.end());
     }
     unwaited.clear();
+    if (!all_synced)
+        index_listed();
     return all_synced;
 }
 
@@ -100,13 +102,19 @@ bool LEAGUE_SAVE_WRITER::list_written(const std::string &name, const FOLDER &fol
         leave_out(name, folder, file_name);
         return false;
     }
-    const auto same = std::find_if(listed.begin(), listed.end(),
-                                   [&name](const SAVE_MANIFEST_ENTRY &kept) { return kept.name == name; });
-    if (same != listed.end())
-        *same = entry;
+    const auto [at, is_new] = listed_at.try_emplace(name, listed.size());
+    if (is_new)
+        listed.push_back(std::move(entry));
     else
-        listed.push_back(entry);
+        listed[at->second] = std::move(entry);
     return true;
+}
+
+void LEAGUE_SAVE_WRITER::index_listed()
+{
+    listed_at.clear();
+    for (size_t i = 0; i < listed.size(); ++i)
+        listed_at.emplace(listed[i].name, i);
 }
 
 void LEAGUE_SAVE_WRITER::note_failure(const std::string &name, int error_number)

@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -95,12 +96,17 @@ private:
     // staging folder.
     void leave_out(const std::string &name, const FOLDER &folder, const std::string &file_name);
     void note_failure(const std::string &name, int error_number);
+    // listed_at again after entries left listed.
+    void index_listed();
 
     FOLDER target;
     bool has_target = false;
     bool writes_in_place = true;
     SAVE_FOLDERS target_folders;   // the sub-folders of target, each entered once
     std::vector<SAVE_MANIFEST_ENTRY> listed;
+    // Where each name stands in listed: a save lists thousands of message
+    // texts, and a look along the list for each would cost their square.
+    std::unordered_map<std::string, size_t> listed_at;
     // The save's name of each file open now.
     std::vector<std::pair<const DATA_FILE *, std::string>> open_names;
     struct UNSYNCED_FILE {

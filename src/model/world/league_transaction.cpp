@@ -66,13 +66,12 @@ bool clear_auto_save_for(const FOLDER &auto_save, const std::vector<std::string>
     return cleared;
 }
 
-// The league's files the committed save replaces, out of the way: into
-// "auto-save" after a save, deleted after a restore. A file the staging
-// folder no longer holds has been replaced already.
+// The league's files the committed save replaces (outgoing), out of the
+// way: into "auto-save" after a save, deleted after a restore. A file the
+// staging folder no longer holds has been replaced already.
 bool move_outgoing_aside(const FOLDER &league, const FOLDER &staging, const SAVE_MANIFEST &incoming,
-                         const FOLDER *auto_save)
+                         const std::vector<std::string> &outgoing, const FOLDER *auto_save)
 {
-    const std::vector<std::string> outgoing = outgoing_files(league);
     if (auto_save && !clear_auto_save_for(*auto_save, outgoing))
         return false;
     bool moved = true;
@@ -219,6 +218,29 @@ bool move_incoming_into_place(const FOLDER &league, const FOLDER &staging, const
     return list_moved;
 }
 
+// The moves of a committed save whose list is incoming; outgoing, when
+// known, is the league folder's list it replaces.
+bool finish_committed(const FOLDER &league, const FOLDER &staging, const SAVE_MANIFEST &incoming,
+                      const SAVE_MANIFEST *outgoing)
+{
+    league_transaction_log_line("Transaction committed, moving the saved files into place");
+    if (league.file_exists(SAVE_MANIFEST_FILE_NAME)) {
+        FOLDER auto_save;
+        if (!incoming.is_restore && !enter(league, AUTO_SAVE_FOLDER_NAME, true, &auto_save))
+            return false;
+        const std::vector<std::string> outgoing_names = outgoing ? outgoing->top_level_names() : outgoing_files(league);
+        if (!move_outgoing_aside(league, staging, incoming, outgoing_names, incoming.is_restore ? nullptr : &auto_save))
+            return false;
+    }
+    if (!move_incoming_into_place(league, staging, incoming))
+        return false;
+    if (!league.remove_subfolder(SAVE_STAGING_FOLDER_NAME, true))
+        league_transaction_log_line("Could not delete the folder 'saving'");
+    sync_folder(league);
+    league_transaction_log_line("Every saved file is in place");
+    return true;
+}
+
 }   // namespace
 
 int save_mode()
@@ -283,19 +305,23 @@ bool read_league_manifest(const FOLDER &league, SAVE_MANIFEST *manifest)
     return read_folder_manifest(league, manifest) == FOLDER_MANIFEST::READ;
 }
 
-bool vouch_for_dat_files(const FOLDER &folder)
+bool vouch_for_dat_files(const FOLDER &folder, SAVE_MANIFEST *listed)
 {
     SAVE_MANIFEST manifest;
-    if (read_folder_manifest(folder, &manifest) == FOLDER_MANIFEST::READ)
-        return true;
-    for (const std::string &name : list_dat_files(folder)) {
-        SAVE_MANIFEST_ENTRY entry;
-        entry.name = name;
-        if (!read_file_size_and_crc32(folder, name.c_str(), &entry.size, &entry.crc))
-            return false;
-        manifest.files.push_back(entry);
+    bool vouched = read_folder_manifest(folder, &manifest) == FOLDER_MANIFEST::READ;
+    if (!vouched) {
+        for (const std::string &name : list_dat_files(folder)) {
+            SAVE_MANIFEST_ENTRY entry;
+            entry.name = name;
+            if (!read_file_size_and_crc32(folder, name.c_str(), &entry.size, &entry.crc))
+                return false;
+            manifest.files.push_back(entry);
+        }
+        vouched = replace_save_manifest(folder, manifest);
     }
-    return replace_save_manifest(folder, manifest);
+    if (vouched && listed)
+        *listed = std::move(manifest);
+    return vouched;
 }
 
 bool replace_save_manifest(const FOLDER &folder, const SAVE_MANIFEST &manifest)
@@ -348,24 +374,16 @@ bool finish_committed_save(const FOLDER &league)
 {
     FOLDER staging;
     SAVE_MANIFEST incoming;
-    if (!enter(league, SAVE_STAGING_FOLDER_NAME, false, &staging)
-        || !read_save_manifest(staging, SAVE_MANIFEST_FILE_NAME, &incoming))
-        return false;
-    league_transaction_log_line("Transaction committed, moving the saved files into place");
-    if (league.file_exists(SAVE_MANIFEST_FILE_NAME)) {
-        FOLDER auto_save;
-        if (!incoming.is_restore && !enter(league, AUTO_SAVE_FOLDER_NAME, true, &auto_save))
-            return false;
-        if (!move_outgoing_aside(league, staging, incoming, incoming.is_restore ? nullptr : &auto_save))
-            return false;
-    }
-    if (!move_incoming_into_place(league, staging, incoming))
-        return false;
-    if (!league.remove_subfolder(SAVE_STAGING_FOLDER_NAME, true))
-        league_transaction_log_line("Could not delete the folder 'saving'");
-    sync_folder(league);
-    league_transaction_log_line("Every saved file is in place");
-    return true;
+    return enter(league, SAVE_STAGING_FOLDER_NAME, false, &staging)
+        && read_save_manifest(staging, SAVE_MANIFEST_FILE_NAME, &incoming)
+        && finish_committed(league, staging, incoming, nullptr);
+}
+
+bool finish_committed_save(const FOLDER &league, const SAVE_MANIFEST &committed, const SAVE_MANIFEST &outgoing)
+{
+    FOLDER staging;
+    return enter(league, SAVE_STAGING_FOLDER_NAME, false, &staging) && staging.file_exists(SAVE_MANIFEST_FILE_NAME)
+        && finish_committed(league, staging, committed, &outgoing);
 }
 
 void drop_staged_save(const FOLDER &league)

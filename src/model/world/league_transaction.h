@@ -55,7 +55,8 @@ bool read_league_manifest(const FOLDER &league, SAVE_MANIFEST *manifest);
 // The folder's files listed as they are, for the same list of the league
 // folder or of "auto-save" when it has none that reads (a league of an
 // earlier version): then a committed save knows the files it replaces.
-bool vouch_for_dat_files(const FOLDER &folder);
+// listed, when given, receives the list that vouches for them.
+bool vouch_for_dat_files(const FOLDER &folder, SAVE_MANIFEST *listed = nullptr);
 // The folder's list replaced by this one, on the disk, by one rename; false
 // when the old list stays.
 bool replace_save_manifest(const FOLDER &folder, const SAVE_MANIFEST &manifest);
@@ -70,6 +71,10 @@ bool commit_staged_files(const FOLDER &staging, const SAVE_MANIFEST &manifest);
 // files it replaces, a save moves them into "auto-save"); can be run again
 // after any interruption. False while any move is left undone.
 bool finish_committed_save(const FOLDER &league);
+// The same for the save that has just committed: committed is the list it
+// committed and outgoing the league folder's list it replaces (what
+// vouch_for_dat_files gave), so neither is read from the disk again.
+bool finish_committed_save(const FOLDER &league, const SAVE_MANIFEST &committed, const SAVE_MANIFEST &outgoing);
 // Deletes the staging folder of a save that was not committed; the league
 // folder is left as it is.
 void drop_staged_save(const FOLDER &league);

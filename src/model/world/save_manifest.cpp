@@ -29,7 +29,7 @@ uint32_t text_crc(const char *bytes, size_t length)
     return static_cast<uint32_t>(crc32(sum, reinterpret_cast<const Bytef *>(bytes), static_cast<uInt>(length)));
 }
 
-bool is_plain_part(const std::string &part)
+bool is_plain_part(std::string_view part)
 {
     if (part.empty() || part.size() > NAME_PART_LIMIT || part == "." || part == "..")
         return false;
@@ -40,7 +40,7 @@ bool is_plain_part(const std::string &part)
 }
 
 // Digits only, no sign; false past the limit.
-bool parse_decimal(const std::string &text, int64_t limit, int64_t *value)
+bool parse_decimal(std::string_view text, int64_t limit, int64_t *value)
 {
     if (text.empty() || text.size() > 18)
         return false;
@@ -57,7 +57,7 @@ bool parse_decimal(const std::string &text, int64_t limit, int64_t *value)
 }
 
 // Exactly eight lower-case hexadecimal digits, as the writer writes them.
-bool parse_crc(const std::string &text, uint32_t *value)
+bool parse_crc(std::string_view text, uint32_t *value)
 {
     if (text.size() != 8)
         return false;
@@ -83,8 +83,9 @@ std::string crc_text(uint32_t crc)
     return text;
 }
 
-// Splits "a b rest of line" at its first two blanks.
-bool split_three(const std::string &line, std::string *first, std::string *second, std::string *rest)
+// Splits "a b rest of line" at its first two blanks; the parts are views
+// into the line.
+bool split_three(std::string_view line, std::string_view *first, std::string_view *second, std::string_view *rest)
 {
     const size_t one = line.find(' ');
     if (one == std::string::npos)
@@ -98,14 +99,58 @@ bool split_three(const std::string &line, std::string *first, std::string *secon
     return true;
 }
 
-// Names are compared ignoring ASCII case, as find compares them.
-std::string folded_name(const std::string &name)
+char folded_char(char c)
 {
-    std::string folded = name;
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Names are compared ignoring ASCII case, as find compares them.
+std::string folded_name(std::string_view name)
+{
+    std::string folded(name);
     for (char &c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = folded_char(c);
     return folded;
+}
+
+// Names hashed and compared ignoring ASCII case, in place.
+struct FOLDED_HASH {
+    size_t operator()(std::string_view name) const
+    {
+        size_t hash = 14695981039346656037ull;   // FNV-1a
+        for (const char c : name)
+            hash = (hash ^ static_cast<unsigned char>(folded_char(c))) * 1099511628211ull;
+        return hash;
+    }
+};
+
+struct FOLDED_EQUAL {
+    bool operator()(std::string_view left, std::string_view right) const
+    {
+        return left.size() == right.size()
+            && std::equal(left.begin(), left.end(), right.begin(),
+                          [](char a, char b) { return folded_char(a) == folded_char(b); });
+    }
+};
+
+// No two files of the list share a name, ignoring ASCII case.
+bool names_differ(const std::vector<SAVE_MANIFEST_ENTRY> &files)
+{
+    std::unordered_set<std::string_view, FOLDED_HASH, FOLDED_EQUAL> names;
+    names.reserve(files.size());
+    for (const SAVE_MANIFEST_ENTRY &entry : files)
+        if (!names.insert(entry.name).second)
+            return false;
+    return true;
+}
+
+// A file of the league folder or of one of its sub-folders.
+bool is_plain_file_name(std::string_view name)
+{
+    const size_t slash = name.find('/');
+    if (slash == std::string_view::npos)
+        return is_plain_part(name);
+    return is_plain_part(name.substr(0, slash)) && is_plain_part(name.substr(slash + 1));
 }
 
 bool parse_lines(const std::string &text, SAVE_MANIFEST *manifest)
@@ -116,9 +161,9 @@ bool parse_lines(const std::string &text, SAVE_MANIFEST *manifest)
     const size_t end_start = text.rfind('\n', text.size() - 2);
     if (end_start == std::string::npos)
         return false;
-    const std::string body = text.substr(0, end_start + 1);
+    const std::string_view body(text.data(), end_start + 1);
     const std::string end_line = text.substr(end_start + 1, text.size() - end_start - 2);
-    std::string end_word, count_text, crc_text_read;
+    std::string_view end_word, count_text, crc_text_read;
     int64_t count = 0;
     uint32_t crc = 0;
     if (!split_three(end_line, &end_word, &count_text, &crc_text_read) || end_word != "end"
@@ -129,20 +174,23 @@ bool parse_lines(const std::string &text, SAVE_MANIFEST *manifest)
     size_t position = 0;
     int line_number = 0;
     bool has_kind = false;
-    // A list holds a line per message text: thousands, so no search by line.
-    std::unordered_set<std::string> names;
+    // A list holds a line per message text: thousands, so each line is
+    // read in place and the names are checked against each other once, at
+    // the end. No file line is shorter than "file 0 00000000 x\n", which
+    // bounds what the count may reserve.
+    manifest->files.reserve(std::min(static_cast<size_t>(count), body.size() / 18));
     while (position < body.size()) {
         const size_t end = body.find('\n', position);
-        const std::string line = body.substr(position, end - position);
+        const std::string_view line = body.substr(position, end - position);
         position = end + 1;
         ++line_number;
         if (line_number == 1) {
             if (line != FIRST_LINE)
                 return false;
         } else if (line_number == 2) {
-            if (line.rfind("started", 0) != 0 || (line.size() > 7 && line[7] != ' '))
+            if (!line.starts_with("started") || (line.size() > 7 && line[7] != ' '))
                 return false;
-            manifest->started = line.size() > 8 ? line.substr(8) : std::string();
+            manifest->started = line.size() > 8 ? std::string(line.substr(8)) : std::string();
         } else if (line_number == 3) {
             if (line == "kind save")
                 manifest->is_restore = false;
@@ -152,19 +200,20 @@ bool parse_lines(const std::string &text, SAVE_MANIFEST *manifest)
                 return false;
             has_kind = true;
         } else {
-            std::string word, size_text, rest;
+            std::string_view word, size_text, rest;
             SAVE_MANIFEST_ENTRY entry;
             if (!split_three(line, &word, &size_text, &rest) || word != "file"
                 || !parse_decimal(size_text, FILE_SIZE_LIMIT, &entry.size) || rest.size() < 10 || rest[8] != ' '
                 || !parse_crc(rest.substr(0, 8), &entry.crc))
                 return false;
-            entry.name = rest.substr(9);
-            if (!is_save_file_name(entry.name) || !names.insert(folded_name(entry.name)).second)
+            const std::string_view name = rest.substr(9);
+            if (!is_plain_file_name(name))
                 return false;
+            entry.name = name;
             manifest->files.push_back(std::move(entry));
         }
     }
-    return has_kind && count == static_cast<int64_t>(manifest->files.size());
+    return has_kind && count == static_cast<int64_t>(manifest->files.size()) && names_differ(manifest->files);
 }
 
 }   // namespace
@@ -224,10 +273,7 @@ bool SAVE_FOLDERS::place_of(const std::string &name, FOLDER *folder, std::string
 
 bool is_save_file_name(const std::string &name)
 {
-    const size_t slash = name.find('/');
-    if (slash == std::string::npos)
-        return is_plain_part(name);
-    return is_plain_part(name.substr(0, slash)) && is_plain_part(name.substr(slash + 1));
+    return is_plain_file_name(name);
 }
 
 std::string format_save_manifest(const SAVE_MANIFEST &manifest)

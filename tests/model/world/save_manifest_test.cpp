@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/world/league_save_writer.h"
@@ -115,6 +116,7 @@ TEST(SaveManifest, ListsNotInTheFormAreRefused)
         {"an unknown kind", "KVRN league save manifest 1\nstarted\nkind copy\n", 0},
         {"a count that is wrong", head + "file 1 00000000 a.dat\n", 2},
         {"a name twice, ignoring case", head + "file 1 00000000 a.dat\nfile 1 00000000 A.DAT\n", 2},
+        {"a name twice, apart", head + "file 1 00000000 Messages/M1.txt\nfile 1 00000000 b.dat\nfile 2 00000001 messages/m1.TXT\n", 3},
         {"a name leaving the folder", head + "file 1 00000000 ../a.dat\n", 1},
         {"a name two folders down", head + "file 1 00000000 a/b/c.dat\n", 1},
         {"an absolute name", head + "file 1 00000000 /etc/a.dat\n", 1},
@@ -175,6 +177,40 @@ TEST_F(LeagueSaveWriterTest, ListsEachFileWithTheBytesOnTheDisk)
     EXPECT_EQ(writer.files()[1].name, "trades.dat");
     EXPECT_EQ(writer.files()[1].size, static_cast<int64_t>(trades.size()));
     EXPECT_EQ(writer.files()[1].crc, crc_of(trades));
+}
+
+// A file left out at the end's wait takes its place in the list with it:
+// the files listed after it, written again, replace their own entries.
+TEST_F(LeagueSaveWriterTest, AFileLeftOutAtTheEndKeepsTheOthersListedAsWritten)
+{
+    const FOLDER target = folder();
+    LEAGUE_SAVE_WRITER writer(&target, false);
+    writer.defer_disk_waits();
+    const auto finish = [&writer](const char *name, const std::string &bytes) {
+        std::unique_ptr<DATA_FILE> file = writer.open_file(name, 0);
+        const bool written = file && file->write(bytes.data(), static_cast<int32_t>(bytes.size()))
+                                         == static_cast<int32_t>(bytes.size());
+        return file && writer.finish_file(file, written);
+    };
+    for (const char *name : {"first.dat", "second.dat", "third.dat"})
+        ASSERT_TRUE(finish(name, name));
+    fail_file_call(1);   // the first file's wait for the disk
+    EXPECT_FALSE(writer.sync_finished_files());
+    EXPECT_TRUE(file_fault_fired());
+    disarm_file_fault_seam();
+    ASSERT_TRUE(finish("third.dat", "written again"));
+    ASSERT_TRUE(finish("first.dat", "back"));
+    EXPECT_TRUE(writer.sync_finished_files());
+
+    ASSERT_EQ(writer.files().size(), 3u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"second.dat", "second.dat"}, {"third.dat", "written again"}, {"first.dat", "back"}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].first);
+        EXPECT_EQ(writer.files()[i].name, expected[i].first);
+        EXPECT_EQ(writer.files()[i].size, static_cast<int64_t>(expected[i].second.size()));
+        EXPECT_EQ(writer.files()[i].crc, crc_of(expected[i].second));
+    }
 }
 
 TEST_F(LeagueSaveWriterTest, NamesOutsideTheLeagueFolderOpenNothing)
