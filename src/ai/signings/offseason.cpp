@@ -163,6 +163,8 @@ struct OFFSEASON {
         }
     }
 
+    // The offer is asked before the league's test: few hold one, and the
+    // tests have no effects.
     void add_pending_free_agents()
     {
         const bool uses_dh = league.sub_league_uses_dh(team.sub_league_id);
@@ -170,8 +172,8 @@ struct OFFSEASON {
         for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
             PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
             if (!player || !player->free_agent || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh)
-                || !signable.allows(player->player_id) || !back_by_opening(*player, true)
-                || !is_pending_with(*player, team.team_id)
+                || !is_pending_with(*player, team.team_id) || !back_by_opening(*player, true)
+                || !signable.allows(player->player_id)
                 || (player->age > OLD_FOR_A_REBUILD && team.team_focus == OFFSEASON_REBUILDING))
                 continue;
             compute_player_values_seen_by(evaluator, player);
