@@ -6,7 +6,6 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "ai/roster/gm_view.h"
@@ -200,20 +199,6 @@ uint64_t pools_made = 0;
 // The counting pool of count_projected_roster_positions, asked for every
 // team the signing pass looks at; kept for its storage only.
 SELECTION_POOL counting_pool;
-// A team's last count: the entries it made, in the order made, the
-// template and the limits it ran with, and what the passes chose. The
-// passes read only these, so the same entries choose the same players
-// again; a team's roster and values mostly stand from one day's count to
-// the next. What a choice's code reads of the player is read afresh.
-struct KEPT_COUNT {
-    std::vector<SELECTION_ENTRY> entries;
-    ROSTER_TEMPLATE_SETTINGS settings;
-    FOREIGNER_LIMITS limits;
-    std::vector<SELECTION_CHOICE> choices;
-};
-std::unordered_map<int32_t, KEPT_COUNT> kept_counts;   // by team id
-std::vector<SELECTION_ENTRY> counting_entries;
-bool keeps_counts = true;
 // Judgements made so far: another made since a pass's last has replaced
 // the kept pool.
 uint64_t judgements_made = 0;
@@ -466,41 +451,26 @@ void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], 
     const SELECTION_POLICY &policy = PROJECTED_COUNTS_SELECTION;
     // Experience scales the defensive ratings of a top-level team only.
     const SELECTION_CONTEXT entries(*team, team->parent_team_id <= 0);
-    std::vector<SELECTION_ENTRY> &made = counting_entries;
-    made.clear();
-    made.reserve(static_cast<size_t>(team->players.count()));
+    SELECTION_POOL &pool = counting_pool;
+    pool.clear();
+    pool.reserve(static_cast<size_t>(team->players.count()));
     for (int32_t i = 0; i < team->players.count(); ++i) {
         prefetch_entries_ahead(static_cast<size_t>(i), static_cast<size_t>(team->players.count()),
                                [&](size_t k) { return team->players.get_as<PLAYER>(static_cast<int32_t>(k)); });
         PLAYER *player = team->players.get_as<PLAYER>(i);
         if (player && (!healthy_only || player->injury_left < HEALTHY_INJURY_DAYS))
-            made.push_back(entries.make_entry(*player, policy));
+            pool.add(entries.make_entry(*player, policy));
     }
+    pool.sort();
     ROSTER_TEMPLATE_SETTINGS settings =
         template_settings(*team, active_roster_size(get_loaded_league(team->league_id)));
     settings.counts_variant = true;
-    KEPT_COUNT &kept = kept_counts[team->team_id];
-    if (!keeps_counts || kept.entries != made || !(kept.settings == settings) || !(kept.limits == entries.limits())) {
-        SELECTION_POOL &pool = counting_pool;
-        pool.clear();
-        pool.reserve(made.size());
-        for (const SELECTION_ENTRY &entry : made)
-            pool.add(entry);
-        pool.sort();
-        ROSTER_TEMPLATE roster_template = make_roster_template(settings);
-        const std::vector<SELECTION_CHOICE> &choices =
-            projection_selection.run(pool, &roster_template, policy, entries.limits());
-        kept.choices.assign(choices.begin(), choices.end());
-        kept.entries.swap(made);
-        kept.settings = settings;
-        kept.limits = entries.limits();
-    }
-    for (const SELECTION_CHOICE &choice : kept.choices) {
-        const SELECTION_ENTRY &entry = kept.entries[choice.entry];
-        const PLAYER &player = *entry.player;
+    ROSTER_TEMPLATE roster_template = make_roster_template(settings);
+    for (const SELECTION_CHOICE &choice : projection_selection.run(pool, &roster_template, policy, entries.limits())) {
+        const PLAYER &player = *pool.entry(choice.entry).player;
         int code = choice.slot;
         if (code == SLOT_INFIELD_BENCH || code == SLOT_OUTFIELD_BENCH)
-            code = entry.slot;
+            code = pool.entry(choice.entry).slot;
         else if (code == 0 && player.position == POSITION_PITCHER)
             code = player.role >= ROLE_STARTER && player.role <= ROLE_CLOSER ? player.role : ROLE_RELIEVER;
         else if (code == 0)
@@ -508,10 +478,4 @@ void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], 
         if (code >= 0 && code < PROJECTED_POSITION_CODES)
             ++counts[code];
     }
-}
-
-void set_projected_counts_kept(bool kept)
-{
-    keeps_counts = kept;
-    kept_counts.clear();
 }

@@ -57,8 +57,3 @@ constexpr int PROJECTED_POSITION_CODES = 14;
 // only to make up the roster size his position, or his role for a pitcher.
 // healthy_only leaves out players with 14 or more days of injury left.
 void count_projected_roster_positions(int32_t counts[PROJECTED_POSITION_CODES], TEAM *team, bool healthy_only);
-
-// Each team's last count is kept and its choices used again while the
-// entries, the template and the limits it would run with stay the same.
-// Tests turn the keeping off to compare; on by default.
-void set_projected_counts_kept(bool kept);

@@ -41,8 +41,6 @@ struct ROSTER_TEMPLATE_SETTINGS {
     // The projected roster counts' reading: a roster keeps one place more
     // off the bullpen unless relievers are used very often.
     bool counts_variant = false;
-
-    bool operator==(const ROSTER_TEMPLATE_SETTINGS &other) const = default;
 };
 
 // Need and filled counters by slot; the passes raise filled.

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -303,96 +302,41 @@ TEST_F(Projection, APassJudgesTheOrganizationsOwnAndItsChangedRosterAsFreshCalls
     EXPECT_TRUE(would_make_active_roster(top, newcomer, true, true));
 }
 
-// The counting tests' roster: twelve relievers, two weak closers, and a
-// hitter at every field position with a second catcher, second baseman and
-// left fielder.
-class ProjectedCounts : public Projection {
-protected:
-    ProjectedCounts()
-    {
-        top->get_roster();   // an empty working list to fill
-        for (int i = 0; i < 12; ++i) {
-            PLAYER *reliever = rated(top, static_cast<uint8_t>(100 + i), POSITION_PITCHER);
-            reliever->role = RELIEVER;
-            enlist(reliever);
-        }
-        for (PLAYER *&closer : closers) {
-            closer = rated(top, 60, POSITION_PITCHER);
-            closer->role = CLOSER;
-            enlist(closer);
-        }
-        for (uint8_t position : {2, 2, 3, 4, 5, 6, 7, 8, 9, 4, 7}) {
-            hurt = rated(top, 90, position);
-            enlist(hurt);
-        }
-    }
-    void enlist(PLAYER *player)
-    {
+TEST_F(Projection, CountsByPositionOfTheProjectedRoster)
+{
+    top->get_roster();   // an empty working list to fill
+    auto enlist = [&](PLAYER *player) {
         top->players.add(player);
         compute_player_values_seen_by(0, player);
         player->roster_slot = player->get_best_position(false);
+    };
+    for (int i = 0; i < 12; ++i) {
+        PLAYER *reliever = rated(top, static_cast<uint8_t>(100 + i), POSITION_PITCHER);
+        reliever->role = RELIEVER;
+        enlist(reliever);
     }
-    std::vector<int32_t> counts(bool healthy_only)
-    {
-        int32_t counted[PROJECTED_POSITION_CODES] = {};
-        count_projected_roster_positions(counted, top, healthy_only);
-        return std::vector<int32_t>(counted, counted + PROJECTED_POSITION_CODES);
+    for (int i = 0; i < 2; ++i) {
+        PLAYER *closer = rated(top, 60, POSITION_PITCHER);
+        closer->role = CLOSER;
+        enlist(closer);
     }
-    ~ProjectedCounts() override { set_projected_counts_kept(true); }
-
-    PLAYER *closers[2] = {};
-    PLAYER *hurt = nullptr;   // the last left fielder
-};
-
-TEST_F(ProjectedCounts, CountsByPositionOfTheProjectedRoster)
-{
+    PLAYER *hurt = nullptr;
+    for (uint8_t position : {2, 2, 3, 4, 5, 6, 7, 8, 9, 4, 7}) {
+        hurt = rated(top, 90, position);
+        enlist(hurt);
+    }
     for (bool healthy_only : {false, true}) {
         SCOPED_TRACE(healthy_only ? "healthy only" : "everyone");
         hurt->injury_left = 14;
+        int32_t counts[PROJECTED_POSITION_CODES] = {};
+        count_projected_roster_positions(counts, top, healthy_only);
         // Twelve relievers by pitching value (the rotation's empty places
         // went to the bullpen), every field position, the bench, and the
         // two weak closers by role to make up 25.
         const std::vector<int32_t> expected = healthy_only
                                                   ? std::vector<int32_t>{0, 0, 2, 1, 2, 1, 1, 1, 1, 1, 0, 0, 12, 2}
                                                   : std::vector<int32_t>{0, 0, 2, 1, 2, 1, 1, 2, 1, 1, 0, 0, 12, 2};
-        EXPECT_EQ(counts(healthy_only), expected);
-    }
-}
-
-// A team's count is kept from call to call: a change to anything the count
-// reads (the players' values, slots, roles and injuries, the league's
-// roster size) counts as a fresh count would.
-TEST_F(ProjectedCounts, AKeptCountCountsAsAFreshOne)
-{
-    struct CHANGE {
-        const char *what;
-        std::function<void()> make;
-        bool healthy_only = true;
-    };
-    const CHANGE changes[] = {
-        {"a closer turns reliever", [&] { closers[0]->role = RELIEVER; }},
-        {"a closer pitches best", [&] { closers[1]->gm_values.pitching_value = 900; }},
-        {"a bench player plays another slot", [&] { hurt->roster_slot = SLOT_SECOND_BASE; }, false},
-        {"the hurt player heals", [&] { hurt->injury_left = 0; }},
-        {"the roster shrinks", [&] { major->rules_active_roster_limit = 23; }},
-    };
-    const auto roster_limit = major->rules_active_roster_limit;
-    for (const CHANGE &change : changes) {
-        SCOPED_TRACE(change.what);
-        hurt->injury_left = 14;
-        closers[0]->role = CLOSER;
-        for (int32_t i = 0; i < top->players.count(); ++i)
-            compute_player_values_seen_by(0, top->players.get_as<PLAYER>(i));
-        hurt->roster_slot = hurt->get_best_position(false);
-        major->rules_active_roster_limit = roster_limit;
-        const std::vector<int32_t> before = counts(change.healthy_only);
-        change.make();
-        const std::vector<int32_t> kept = counts(change.healthy_only);
-        set_projected_counts_kept(false);
-        const std::vector<int32_t> fresh = counts(change.healthy_only);
-        set_projected_counts_kept(true);
-        EXPECT_NE(fresh, before);   // the change shows in the counts
-        EXPECT_EQ(kept, fresh);
+        EXPECT_EQ(std::vector<int32_t>(counts, counts + PROJECTED_POSITION_CODES), expected);
     }
 }
 
