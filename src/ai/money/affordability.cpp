@@ -3,6 +3,7 @@
 #include "ai/money/affordability.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "ai/money/budget.h"
@@ -109,13 +110,21 @@ bool is_offer_within_demand(TEAM *team, const CONTRACT_OFFER &offer)
     return offer.get_average_salary() <= 2 * int64_t{demand.get_average_salary()};
 }
 
-bool can_afford_offer(TEAM *team, const CONTRACT_OFFER &offer)
+namespace {
+
+// demanded_average_salary: the demand's average salary as the caller
+// worked it out, or null to work it out here.
+bool affords_offer(TEAM *team, const CONTRACT_OFFER &offer, const int32_t *demanded_average_salary)
 {
     const LEAGUE *league = money_league(*team);
     if (!league)
         return false;
     const bool computer_team = !team->human_team;
-    if (computer_team && !is_offer_within_demand(team, offer))
+    if (computer_team
+        && !(demanded_average_salary
+                 ? !existing_player(offer.player_id)
+                       || offer.get_average_salary() <= 2 * int64_t{*demanded_average_salary}
+                 : is_offer_within_demand(team, offer)))
         return false;
     if ((!offer.is_major && !offer.ml_option && offer.signing_bonus == 0) || !league->rules_financials)
         return true;
@@ -132,6 +141,19 @@ bool can_afford_offer(TEAM *team, const CONTRACT_OFFER &offer)
     if (offer.kind == CONTRACT_OFFER::KIND_EXTENSION)
         return affords_extension(team, *league, offer, first, second, misc);
     return affords_new_contract(team, *league, offer, first, second, misc);
+}
+
+}   // namespace
+
+bool can_afford_offer(TEAM *team, const CONTRACT_OFFER &offer)
+{
+    return affords_offer(team, offer, nullptr);
+}
+
+bool can_afford_offer(TEAM *team, const CONTRACT_OFFER &offer, int32_t demanded_average_salary)
+{
+    assert(offer.kind != CONTRACT_OFFER::KIND_EXTENSION);
+    return affords_offer(team, offer, &demanded_average_salary);
 }
 
 bool can_afford_contract(TEAM *team, const PLAYER_CONTRACT &contract)

@@ -20,6 +20,11 @@ bool is_offer_within_demand(TEAM *team, const CONTRACT_OFFER &offer);
 // the cap, this season's budget and next season's projected budget must
 // hold the offer's salaries. Refills the team's players.
 bool can_afford_offer(TEAM *team, const CONTRACT_OFFER &offer);
+// The same for a new contract's offer whose player's demand towards the
+// team the caller has just worked out, with nothing it reads changed since:
+// demanded_average_salary is that demand's average salary, which the test
+// would otherwise work out again.
+bool can_afford_offer(TEAM *team, const CONTRACT_OFFER &offer, int32_t demanded_average_salary);
 // The same test for a bare contract, as a new offer dated today; a
 // minor-league contract without a bonus is always affordable.
 bool can_afford_contract(TEAM *team, const PLAYER_CONTRACT &contract);

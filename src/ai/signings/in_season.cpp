@@ -2,6 +2,7 @@
 // make the best roster the team could field, and the signings and offers
 // that follow.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "ai/money/affordability.h"
@@ -314,6 +315,10 @@ struct IN_SEASON {
         if (!pending)
             return;
         const int32_t offer_id = pending->offer_id;
+        // The demand worked out here is the affordability test's own while
+        // nothing it reads changes: the draft's fields are read only when
+        // it is the player's best offer.
+        std::optional<int32_t> demanded_average_salary;
         if (answered) {
             const CONTRACT_OFFER copy = *answered;
             pending->copy_from(copy);
@@ -321,6 +326,8 @@ struct IN_SEASON {
                 salary = raise_rejected_salary(salary, top->salary_step);
         } else {
             player.get_contract_demand(team.team_id, pending);
+            if (player.best_contract_offer_id != offer_id)
+                demanded_average_salary = pending->get_average_salary();
         }
         // The copy is the team's own draft: it keeps its slot and stays open.
         pending->offer_id = offer_id;
@@ -331,7 +338,8 @@ struct IN_SEASON {
         pending->submitted = 0;
         pending->withdrawn = 0;
         if (pending->salary[0] <= round_to_int(CHEAP_OFFER * top->rules_minimum_salary)
-            || can_afford_offer(&team, *pending))
+            || (demanded_average_salary ? can_afford_offer(&team, *pending, *demanded_average_salary)
+                                        : can_afford_offer(&team, *pending)))
             player.submit_contract_offer(pending);
     }
 

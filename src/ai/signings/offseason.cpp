@@ -163,6 +163,8 @@ struct OFFSEASON {
         }
     }
 
+    // The offer is asked before the league's test: few hold one, and the
+    // tests have no effects.
     void add_pending_free_agents()
     {
         const bool uses_dh = league.sub_league_uses_dh(team.sub_league_id);
@@ -170,8 +172,8 @@ struct OFFSEASON {
         for (int32_t i = 0; i < league.free_agent_pool.count(); ++i) {
             PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
             if (!player || !player->free_agent || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh)
-                || !signable.allows(player->player_id) || !back_by_opening(*player, true)
-                || !is_pending_with(*player, team.team_id)
+                || !is_pending_with(*player, team.team_id) || !back_by_opening(*player, true)
+                || !signable.allows(player->player_id)
                 || (player->age > OLD_FOR_A_REBUILD && team.team_focus == OFFSEASON_REBUILDING))
                 continue;
             compute_player_values_seen_by(evaluator, player);
@@ -309,6 +311,10 @@ struct OFFSEASON {
         const int32_t offer_id = offer->offer_id;
         offer->prepare(CONTRACT_OFFER::KIND_NEW, team.team_id, player.player_id, false);
         player.get_contract_demand(team.team_id, offer);
+        // The affordability test's own demand while nothing it reads
+        // changes: the draft's fields are read only when it is the best offer.
+        const bool demand_stands = player.best_contract_offer_id != offer_id;
+        const int32_t demanded_average_salary = offer->get_average_salary();
         offer->offer_id = offer_id;
         offer->contract_team_id = team.team_id;
         offer->player_id = player.player_id;
@@ -318,7 +324,9 @@ struct OFFSEASON {
         offseason_raise_salaries(*offer, raise_for(DEMAND_RAISES, money), league);
         for (int year = 0; year < offer->years && year < CONTRACT_MAX_YEARS; ++year)
             offer->salary[year] = std::max(offer->salary[year], league.rules_minimum_salary);
-        if (can_afford_offer(&team, *offer) && is_worth_salary(&team, &player, average_pay(*offer)))
+        const bool affords = demand_stands ? can_afford_offer(&team, *offer, demanded_average_salary)
+                                           : can_afford_offer(&team, *offer);
+        if (affords && is_worth_salary(&team, &player, average_pay(*offer)))
             player.submit_contract_offer(offer);
     }
 

@@ -115,13 +115,19 @@ TEST_F(Affordability, AnOfferTwiceTheDemandIsTooMuchForAComputerTeam)
     offer.player_id = player->player_id;
     EXPECT_TRUE(is_offer_within_demand(top, offer));
     EXPECT_TRUE(can_afford_offer(top, offer));
+    EXPECT_TRUE(can_afford_offer(top, offer, average));   // the caller's demand judges the same
     offer.salary[0] = 2 * average + 1;
     EXPECT_FALSE(is_offer_within_demand(top, offer));
     EXPECT_FALSE(can_afford_offer(top, offer));
+    EXPECT_FALSE(can_afford_offer(top, offer, average));
+    EXPECT_TRUE(can_afford_offer(top, offer, average + 1));
     top->human_team = 1;
     EXPECT_TRUE(can_afford_offer(top, offer));
+    EXPECT_TRUE(can_afford_offer(top, offer, average));
+    top->human_team = 0;
     offer.player_id = 424242;   // a missing player passes
     EXPECT_TRUE(is_offer_within_demand(top, offer));
+    EXPECT_TRUE(can_afford_offer(top, offer, 0));
 }
 
 TEST_F(Affordability, AMultiYearOfferMustFitNextSeasonsProjectedBudget)
