@@ -349,8 +349,9 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
     if (own_plain_block) {
         // A computation that filled the statistics parts changed its own
         // inputs: the next one reads the parts and may differ.
-        own_value_inputs = value_inputs_of(*this);
-        own_value_inputs_held = own_value_inputs == inputs;
+        // Asked in place: mostly they stand, and the snapshot is kept.
+        own_value_inputs_held = value_inputs_stand(*this, inputs);
+        own_value_inputs = own_value_inputs_held ? inputs : value_inputs_of(*this);
         own_value_inputs_revision = value_revision;
     }
 }
