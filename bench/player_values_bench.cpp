@@ -1,10 +1,11 @@
 // player_values_bench.cpp - what a player's value block costs a hitter and a
-// pitcher (with valid stats caches, as on most days), what the engine pays
-// for a fatigue state, and what the value upkeep of a 1st of the month
-// (both caches refreshed) costs 8,000 players, of three seasons each or of
-// long careers half of them ended (then also on another day), and the day's
-// upkeep after the main league's stuff average moved, and a plain block
-// asked for elsewhere; with the allocations of each.
+// pitcher (with valid stats caches, as on most days) and a pitcher's block
+// computed afresh, what the engine pays for a fatigue state, and what the
+// value upkeep of a 1st of the month (both caches refreshed) costs 8,000
+// players, of three seasons each or of long careers half of them ended
+// (then also on another day), and the day's upkeep after the main league's
+// stuff average moved, and a plain block asked for elsewhere; with the
+// allocations of each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -153,6 +154,25 @@ void BM_ComputeValuesPitcher(benchmark::State &state)
     bench_compute_values(state, true);
 }
 BENCHMARK(BM_ComputeValuesPitcher);
+
+// A pitcher's own block computed afresh, as the day step does after his
+// development moved a rating: a pitch of his goes up or down by one before
+// each call, so his held inputs never stand.
+void BM_ComputeValuesPitcherAfresh(benchmark::State &state)
+{
+    BENCH_LEAGUE league;
+    std::unique_ptr<PLAYER> player = make_player(17, true);
+    player->compute_values();
+    uint8_t &changeup = player->true_pitching_ratings.pitches[PITCH::CHANGEUP];
+    for (auto _ : state) {
+        changeup ^= 1;
+        player->compute_values();
+        benchmark::DoNotOptimize(player->values.overall_value);
+    }
+    state.counters["compute_values_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ComputeValuesPitcherAfresh);
 
 // A plain block into another place (the ability ratings' and tiers'), his
 // own block standing, hitters and pitchers in turn over 8,000 players.

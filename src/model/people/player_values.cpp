@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int VALUE_AT_BATS = 550;
-constexpr double VALUE_BASE_BABIP = 0.298;
 constexpr double MAX_VALUE = 2500;
 constexpr int RATING_LIMIT = 250;
 
@@ -101,9 +100,7 @@ void compute_pitching_pass(PLAYER &player, PITCHING_PASS pass, const COACH *eval
 {
     const PITCHING_RATINGS &ratings = displayed ? player.pitching_ratings : player.true_pitching_ratings;
     const PITCHING_RATING_SET set = pitching_set_of_pass(player, ratings, pass);
-    PITCHING_RATES rates;
-    convert_pitching_ratings_to_rates(VALUE_AT_BATS, false, false, VALUE_BASE_BABIP, set, &rates, player);
-    const double era = rates.era;
+    const double era = convert_pitching_ratings_to_era(VALUE_AT_BATS, set, player);
     double value = get_era_value(era);
     if (pass == PITCHING_PASS::OVERALL || pass == PITCHING_PASS::RELIEF)
         value = std::max(value, 0.0);
@@ -352,8 +349,9 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
     if (own_plain_block) {
         // A computation that filled the statistics parts changed its own
         // inputs: the next one reads the parts and may differ.
-        own_value_inputs = value_inputs_of(*this);
-        own_value_inputs_held = own_value_inputs == inputs;
+        // Asked in place: mostly they stand, and the snapshot is kept.
+        own_value_inputs_held = value_inputs_stand(*this, inputs);
+        own_value_inputs = own_value_inputs_held ? inputs : value_inputs_of(*this);
         own_value_inputs_revision = value_revision;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "model/leagues/league.h"
 #include "model/people/coach.h"
@@ -413,12 +414,13 @@ int PLAYER::get_days_since_pitched() const
 
 void PLAYER::shift_fatigue_window()
 {
-    bool moved = false;
-    for (int day = 0; day < FATIGUE_DAYS; ++day)
-        moved = moved || fatigue_pitches[day] != 0;
-    for (int day = 0; day < TODAY; ++day)
-        fatigue_pitches[day] = fatigue_pitches[day + 1];
-    fatigue_pitches[TODAY] = 0;
+    // Most players' windows hold no pitches at all: they stay as they are.
+    bool moved = std::any_of(std::begin(fatigue_pitches), std::end(fatigue_pitches),
+                             [](uint16_t pitches) { return pitches != 0; });
+    if (moved) {
+        std::copy(std::begin(fatigue_pitches) + 1, std::end(fatigue_pitches), std::begin(fatigue_pitches));
+        fatigue_pitches[TODAY] = 0;
+    }
     if (!fatigue_played_today && fatigue_points > 0) {
         fatigue_points = static_cast<uint16_t>(std::max(0, fatigue_points - FATIGUE_POINTS_RECOVERED_DAILY));
         moved = true;

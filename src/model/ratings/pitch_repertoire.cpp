@@ -289,6 +289,34 @@ void fit_existing_multipliers(PITCH_ENTRY *entries, int count)
         entries[k].multiplier = 2 * std::max(entries[k].rating, 1.0) / total;
 }
 
+// A rated pitch as the ranking orders it: two bytes, where a PITCH_ENTRY
+// is forty to fill and shift. The stuff is asked for every pitcher's
+// values, splits and games.
+struct RANKED_PITCH {
+    uint8_t index;
+    uint8_t rating;
+};
+
+// The rated pitches, highest first; insertion keeps equal ratings in pitch
+// order. Returns how many.
+int rank_pitch_ratings(const PITCH_SET &pitches, RANKED_PITCH (&ranked)[PITCH_COUNT])
+{
+    int count = 0;
+    for (int index = 0; index < PITCH_COUNT; ++index) {
+        const uint8_t rating = pitches.rating[index];
+        if (rating == 0)
+            continue;
+        int slot = count;
+        while (slot > 0 && ranked[slot - 1].rating < rating) {
+            ranked[slot] = ranked[slot - 1];
+            --slot;
+        }
+        ranked[slot] = RANKED_PITCH{static_cast<uint8_t>(index), rating};
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 int count_rated_pitches(const PITCH_SET &pitches)
@@ -301,22 +329,14 @@ int count_rated_pitches(const PITCH_SET &pitches)
 
 int rank_pitches(const PITCH_SET &pitches, PITCH_ENTRY (&entries)[PITCH_COUNT])
 {
-    int count = 0;
-    for (int index = 0; index < PITCH_COUNT; ++index) {
-        entries[index] = PITCH_ENTRY{};
-        if (pitches.rating[index] == 0)
-            continue;
-        // Insertion keeps equal ratings in pitch order.
-        const double rating = pitches.rating[index];
-        int slot = count;
-        while (slot > 0 && entries[slot - 1].rating < rating) {
-            entries[slot] = entries[slot - 1];
-            --slot;
+    RANKED_PITCH ranked[PITCH_COUNT];
+    const int count = rank_pitch_ratings(pitches, ranked);
+    for (int rank = 0; rank < PITCH_COUNT; ++rank) {
+        entries[rank] = PITCH_ENTRY{};
+        if (rank < count) {
+            entries[rank].pitch = ranked[rank].index + 1;
+            entries[rank].rating = ranked[rank].rating;
         }
-        entries[slot] = PITCH_ENTRY{};
-        entries[slot].pitch = index + 1;
-        entries[slot].rating = rating;
-        ++count;
     }
     return count;
 }
@@ -328,8 +348,8 @@ const char *get_pitch_name(PITCH pitch)
 
 int compute_stuff_at_velocity(const PITCH_SET &pitches, int velocity, bool reliever)
 {
-    PITCH_ENTRY entries[PITCH_COUNT];
-    const int rated = rank_pitches(pitches, entries);
+    RANKED_PITCH ranked[PITCH_COUNT];
+    const int rated = rank_pitch_ratings(pitches, ranked);
     const int counted = reliever ? std::min(rated, 4) : rated;
     const double speed = velocity + (reliever ? 1 : 0);
     const double velocity_grade = 10 * speed;
@@ -337,8 +357,8 @@ int compute_stuff_at_velocity(const PITCH_SET &pitches, int velocity, bool relie
     double sum = 0;
     for (int rank = 0; rank < counted; ++rank) {
         const double weight = reliever ? RELIEVER_RANK_WEIGHTS[rank] : rank < 5 ? STARTER_RANK_WEIGHTS[rank] : 0.1;
-        const double share = PITCH_SHARE[entries[rank].pitch - 1];
-        const double blended = share * boosted(entries[rank].rating) + (1 - share) * velocity_grade;
+        const double share = PITCH_SHARE[ranked[rank].index];
+        const double blended = share * boosted(ranked[rank].rating) + (1 - share) * velocity_grade;
         sum += blended * weight * scale;
     }
     const bool knuckleballer = pitches[PITCH::KNUCKLEBALL] > 0;

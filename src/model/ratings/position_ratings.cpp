@@ -4,6 +4,7 @@
 #include "model/people/player.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -144,13 +145,18 @@ int16_t rating_at(const FIELDING_RATING_SET &ratings, int position, int experien
 // Positions in the order teams need them, with the bonus each earns.
 constexpr int DEMAND_ORDER[8] = {2, 6, 4, 8, 5, 9, 7, 3};
 
+// The bonus by position, 20 for each place ahead of the end of the demand
+// order: every hitter's best position asks it up to three times a day.
+constexpr std::array<int, 10> DEMAND_BONUS = [] {
+    std::array<int, 10> bonus{};
+    for (int index = 0; index < 8; ++index)
+        bonus[DEMAND_ORDER[index]] = 20 * (8 - index);
+    return bonus;
+}();
+
 int demand_bonus(int position)
 {
-    for (int index = 0; index < 8; ++index) {
-        if (DEMAND_ORDER[index] == position)
-            return 20 * (8 - index);
-    }
-    return 0;
+    return position >= 0 && position < static_cast<int>(DEMAND_BONUS.size()) ? DEMAND_BONUS[position] : 0;
 }
 
 } // namespace

@@ -91,6 +91,65 @@ double ground_fly_part(const PLAYER &player)
     return (GROUND_FLY_CENTRE - player.true_pitching_ratings.misc.ground_fly) * 0.6 + 18;
 }
 
+// What a pitcher's ratings give in a volume of at-bats (below 1 taken as
+// 1, as in the batting conversion, so nothing divides by zero) before the
+// balls in play: walks, home runs, strikeouts and hit batsmen.
+struct RATED_EVENTS {
+    double volume = 0;
+    double walks = 0;
+    double home_runs = 0;
+    double strikeouts = 0;
+    double hit_by_pitch = 0;
+};
+
+RATED_EVENTS rated_events(int at_bats, bool movement_only, const PITCHING_RATING_SET &ratings, const PLAYER &player)
+{
+    const int control = ratings.control;
+    const int movement = ratings.movement;
+    RATED_EVENTS events;
+    events.walks = control <= 100 ? 150.0 - control : std::max(5.0, (200 - control) / 2.5 + 10);
+    events.home_runs = movement_only ? (200 - std::min(movement, 200)) / 5.0
+                                     : (ground_fly_part(player) + (200 - movement) / 6.0) * 0.5;
+    events.strikeouts = std::clamp(static_cast<int>(ratings.stuff), 1, 200);
+    events.volume = at_bats < 1 ? 1 : at_bats;
+    events.hit_by_pitch = ratings.hp;
+    if (events.volume != REFERENCE_AT_BATS) {
+        const double scale = events.volume / REFERENCE_AT_BATS;
+        events.hit_by_pitch *= scale;
+        events.strikeouts *= scale;
+        events.walks *= scale;
+        events.home_runs *= scale;
+    }
+    return events;
+}
+
+struct ERA_ESTIMATE {
+    int innings = 0;
+    double era = 0;
+};
+
+// Innings and ERA rest on a hit estimate of their own, not on the BABIP.
+ERA_ESTIMATE estimate_era(const RATED_EVENTS &events, bool knuckleballer, bool left_handed)
+{
+    const double volume = events.volume;
+    const double home_runs = events.home_runs;
+    const double strikeouts = events.strikeouts;
+    double base = knuckleballer ? 0.294396 : 0.304396;
+    if (left_handed)
+        base += 0.002;
+    const double hits = home_runs + (volume - home_runs - strikeouts) *
+                                        (base - 0.04782 * strikeouts / volume -
+                                         0.08095 * home_runs / (volume - strikeouts));
+    const double outs = 1.048 * (volume - strikeouts - hits) + strikeouts;
+    ERA_ESTIMATE estimate;
+    estimate.innings = round_to_int(outs / 3);
+    estimate.era = 9 *
+                   (0.49674 * (hits - home_runs) + 1.294375 * home_runs + 0.3325 * events.walks +
+                    0.3077 * events.hit_by_pitch - 0.084691 * strikeouts - 0.082927 * (volume - strikeouts - hits)) /
+                   (outs / 3);
+    return estimate;
+}
+
 } // namespace
 
 bool is_knuckleball_pitcher(const PLAYER &player)
@@ -183,11 +242,7 @@ int convert_pitching_ratings_to_rates(int at_bats, bool plain, bool movement_onl
     const int ground_fly = player.true_pitching_ratings.misc.ground_fly;
     const bool knuckleballer = is_knuckleball_pitcher(player);
     const bool left_handed = player.throws == 2;
-
-    double walks = control <= 100 ? 150.0 - control : std::max(5.0, (200 - control) / 2.5 + 10);
-    double home_runs = movement_only ? (200 - std::min(movement, 200)) / 5.0
-                                     : (ground_fly_part(player) + (200 - movement) / 6.0) * 0.5;
-    double strikeouts = std::clamp(static_cast<int>(ratings.stuff), 1, 200);
+    const RATED_EVENTS events = rated_events(at_bats, movement_only, ratings, player);
 
     const int quality = (control + movement) / 2;
     double babip = base_babip - (quality - 100) / (quality >= 100 ? IN_PLAY_SLOPE_ABOVE : IN_PLAY_SLOPE_BELOW);
@@ -200,48 +255,37 @@ int convert_pitching_ratings_to_rates(int at_bats, bool plain, bool movement_onl
             babip += 0.002;
     }
 
-    // A volume below 1 is taken as 1, as in the batting conversion, so
-    // nothing divides by zero.
-    const double volume = at_bats < 1 ? 1 : at_bats;
+    const double volume = events.volume;
     double balks = ratings.balk;
-    double hit_by_pitch = ratings.hp;
     double wild_pitches = ratings.wild_pitch;
     if (volume != REFERENCE_AT_BATS) {
         const double scale = volume / REFERENCE_AT_BATS;
         balks *= scale;
-        hit_by_pitch *= scale;
         wild_pitches *= scale;
-        strikeouts *= scale;
-        walks *= scale;
-        home_runs *= scale;
     }
     rates->at_bats = volume;
-    rates->walks = walks;
-    rates->home_runs = home_runs;
-    rates->strikeouts = strikeouts;
+    rates->walks = events.walks;
+    rates->home_runs = events.home_runs;
+    rates->strikeouts = events.strikeouts;
     rates->babip = babip;
     rates->balks = balks;
-    rates->hit_by_pitch = hit_by_pitch;
+    rates->hit_by_pitch = events.hit_by_pitch;
     rates->wild_pitches = wild_pitches;
-    rates->batters_faced = volume + walks + hit_by_pitch;
-    rates->hits = (volume - strikeouts - home_runs) * babip + home_runs;
+    rates->batters_faced = volume + events.walks + events.hit_by_pitch;
+    rates->hits = (volume - events.strikeouts - events.home_runs) * babip + events.home_runs;
     rates->average = rates->hits / volume;
 
-    // Innings and ERA rest on a hit estimate of their own.
-    double base = knuckleballer ? 0.294396 : 0.304396;
-    if (left_handed)
-        base += 0.002;
-    const double hits = home_runs + (volume - home_runs - strikeouts) *
-                                        (base - 0.04782 * strikeouts / volume -
-                                         0.08095 * home_runs / (volume - strikeouts));
-    const double outs = 1.048 * (volume - strikeouts - hits) + strikeouts;
-    const int innings = round_to_int(outs / 3);
-    rates->innings = innings;
-    rates->era = 9 *
-                 (0.49674 * (hits - home_runs) + 1.294375 * home_runs + 0.3325 * walks + 0.3077 * hit_by_pitch -
-                  0.084691 * strikeouts - 0.082927 * (volume - strikeouts - hits)) /
-                 (outs / 3);
-    return innings;
+    const ERA_ESTIMATE estimate = estimate_era(events, knuckleballer, left_handed);
+    rates->innings = estimate.innings;
+    rates->era = estimate.era;
+    return estimate.innings;
+}
+
+double convert_pitching_ratings_to_era(int at_bats, const PITCHING_RATING_SET &ratings, const PLAYER &player)
+{
+    return estimate_era(rated_events(at_bats, false, ratings, player), is_knuckleball_pitcher(player),
+                        player.throws == 2)
+        .era;
 }
 
 void convert_pitching_rates_to_ratings(PLAYER &player, const PITCHING_RATES &rates, PITCHING_RATING_SET *ratings,

@@ -22,6 +22,9 @@ void convert_batting_rates_to_ratings(BATTING_RATES *rates, BATTING_RATING_SET *
 int convert_pitching_ratings_to_rates(int at_bats, bool plain, bool movement_only, double base_babip,
                                       const PITCHING_RATING_SET &ratings, PITCHING_RATES *rates,
                                       const PLAYER &player);
+// The ERA alone of that conversion, neither plain nor movement only, which
+// reads no BABIP: the values ask it six times for every pitcher.
+double convert_pitching_ratings_to_era(int at_bats, const PITCHING_RATING_SET &ratings, const PLAYER &player);
 // The inverse from rates per 550 at-bats; the stuff comes from a new
 // repertoire (into *pitches) fitted to the strikeouts.
 void convert_pitching_rates_to_ratings(PLAYER &player, const PITCHING_RATES &rates, PITCHING_RATING_SET *ratings,

@@ -275,6 +275,28 @@ TEST(RateConversions, PitchingEdgeCases)
     EXPECT_NEAR(rates.babip, 0.3 - 0.01 - 0.002 + 0.005 + 0.002, RATE_CONVERSIONS_CLOSE);
 }
 
+// The values' ERA alone is the full conversion's, to the bit, for either
+// hand, a knuckleballer or not, at and away from the reference volume.
+TEST(RateConversions, EraAloneIsTheFullConversionsEra)
+{
+    for (const bool lefty_knuckleballer : {false, true}) {
+        PITCHER_FIXTURE fixture;
+        if (lefty_knuckleballer) {
+            fixture.player.throws = 2;
+            fixture.player.true_pitching_ratings.pitches[PITCH::KNUCKLEBALL] = 80;
+            fixture.player.true_pitching_ratings.misc.ground_fly = 64;
+        }
+        for (const int at_bats : {0, 550, 600})
+            for (int rating = 20; rating <= 240; rating += 44) {
+                SCOPED_TRACE(testing::Message() << lefty_knuckleballer << " " << at_bats << " " << rating);
+                const PITCHING_RATING_SET set = pitching_set(rating, 260 - rating, rating / 2 + 60);
+                PITCHING_RATES rates;
+                convert_pitching_ratings_to_rates(at_bats, false, false, 0.298, set, &rates, fixture.player);
+                EXPECT_EQ(convert_pitching_ratings_to_era(at_bats, set, fixture.player), rates.era);
+            }
+    }
+}
+
 TEST(RateConversions, PitchingInversesKeepControlAndMovement)
 {
     PITCHER_FIXTURE fixture;
