@@ -40,7 +40,7 @@ public:
     void title(const char *title)
     {
         if (title_piece)
-            title_piece->set_text_token("Title", title);
+            title_piece->set_text_token("Title"_token, title);
         append_filled_piece(title_piece, out);
     }
     // A caption ends in one blank.
@@ -50,26 +50,22 @@ public:
         if (shown_caption.empty() || shown_caption.back() != ' ')
             shown_caption += ' ';
         if (caption_piece)
-            caption_piece->set_text_token("Caption", shown_caption.c_str());
+            caption_piece->set_text_token("Caption"_token, shown_caption);
         append_filled_piece(caption_piece, out);
     }
     void player(const PLAYER *player)
     {
         if (player_piece) {
-            player_piece->set_text_token("Player_Name", player ? player->get_initial_and_last_name(true).c_str() : "");
+            player_piece->set_text_token("Player_Name"_token,
+                                         player ? player->get_initial_and_last_name(true).c_str() : "");
             if (player)
                 player->make_html_file_name();
-            player_piece->set_text_token("Player_URL", player ? shared_url_buffer : "");
+            player_piece->set_text_token("Player_URL"_token, player ? shared_url_buffer : "");
         }
         append_filled_piece(player_piece, out);
     }
-    void text(const char *text)
-    {
-        if (text_piece)
-            text_piece->set_text_token("Text", text);
-        append_filled_piece(text_piece, out);
-    }
-    void text(const std::string &text) { this->text(text.c_str()); }
+    void text(const char *text) { put_text(text); }
+    void text(const std::string &text) { put_text(text); }
     // The text being put together, emptied: one buffer for every entry of
     // every summary, so that composing an entry allocates nothing once warm.
     std::string &composed()
@@ -78,10 +74,18 @@ public:
         return composing;
     }
     // The composed text written as one entry.
-    void text_composed() { text(composing.c_str()); }
+    void text_composed() { text(composing); }
     void line_break() { out->append(SUMMARIES_BREAK); }
 
 private:
+    template <class TEXT>
+    void put_text(const TEXT &text)
+    {
+        if (text_piece)
+            text_piece->set_text_token("Text"_token, text);
+        append_filled_piece(text_piece, out);
+    }
+
     std::string *out;
     // Kept from page to page, as the page's own texts are.
     static std::string shown_caption;

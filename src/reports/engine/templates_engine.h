@@ -11,6 +11,7 @@
 
 #include "platform/folder.h"
 #include "platform/vond_string.h"
+#include "reports/engine/template_token_name.h"
 
 class DATA_FILE;
 
@@ -63,6 +64,11 @@ public:
     // first, for names, titles and any text a user typed.
     bool set_token(const char *name, const char *value);
     bool set_text_token(const char *name, const char *value);
+    // The same for a name hashed beforehand ("TITLE"_token), and a value
+    // whose length is known where it can be (a value holds no zero byte).
+    bool set_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value);
+    bool set_text_token(const TEMPLATE_TOKEN_NAME &name, const char *value);
+    bool set_text_token(const TEMPLATE_TOKEN_NAME &name, const std::string &value);
     // Picture tokens of several sizes: each token named base_name and at
     // most three more characters (TEAM_LOGO_40 for "TEAM_LOGO_") with a
     // size of 1 to 999 gets folder_text and the file name of that size
@@ -126,9 +132,12 @@ private:
     bool find_source_folder(int mode);
     bool scan_tokens(int32_t length);
     void make_empty();
-    bool fill_token(const char *name, const char *value);
+    bool fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value);
+    bool set_text_token_of(const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length);
 
     bool dirty = true;
+    // Whether the work buffer holds the debug comments around the text.
+    bool built_framed = false;
     VOND_STRING template_name;
     std::unique_ptr<char[]> raw_text;
     int32_t raw_size = 0;
