@@ -357,6 +357,21 @@ void TEMPLATES_ENGINE::make_empty()
     dirty = true;
 }
 
+// A value is set about a thousand times a page, mostly a short one into
+// its old room: a copy and no more.
+void TEMPLATES_ENGINE::TOKEN_VALUE::assign(std::string_view text)
+{
+    if (text.size() > room) {
+        const size_t grown = std::max(text.size(), 2 * room);
+        heap.reset(new char[grown + 1]);
+        room = grown;
+    }
+    char *bytes = heap ? heap.get() : inside;
+    if (!text.empty())
+        std::memcpy(bytes, text.data(), text.size());
+    length = text.size();
+}
+
 bool TEMPLATES_ENGINE::fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value)
 {
     for (int8_t i = first_in_bucket[name.hash % TOKEN_BUCKETS]; i >= 0;) {

@@ -119,12 +119,33 @@ public:
     double buffer_size() const;
 
 private:
+    // A token's value: its bytes keep their room when cleared. Texts up to
+    // 15 bytes stay inside it, and the room grows as a std::string's does
+    // (to the text's size, at least twice the old room), so the room the
+    // templates report is a string's.
+    class TOKEN_VALUE {
+    public:
+        void assign(std::string_view text);
+        void clear() { length = 0; }
+        bool empty() const { return length == 0; }
+        size_t size() const { return length; }
+        size_t capacity() const { return room; }
+        const char *data() const { return heap ? heap.get() : inside; }
+
+    private:
+        static constexpr size_t INSIDE_ROOM = 15;
+        char inside[INSIDE_ROOM + 1];
+        std::unique_ptr<char[]> heap;
+        size_t length = 0;
+        size_t room = INSIDE_ROOM;
+    };
+
     struct TOKEN_SLOT {
         const char *name = nullptr;      // inside raw_text
         uint32_t name_hash = 0;          // of the name ignoring ASCII case
         int32_t name_length = 0;
         int8_t next_in_bucket = -1;      // the next slot of the same bucket, -1 after the last
-        std::string value;               // keeps its capacity when cleared
+        TOKEN_VALUE value;
         const char *segment = nullptr;   // the text after the token, inside raw_text
         int32_t segment_length = 0;
     };

@@ -292,6 +292,24 @@ TEST_F(TemplatesEngineTest, ATemplateLeftEmptyKeepsItsTextUntilAValueOrTheFrames
     EXPECT_STREQ(engine.get_template_text(), "<p></p>");
 }
 
+TEST_F(TemplatesEngineTest, AValueKeepsItsBytesAsItMovesOutOfItsInsideRoom)
+{
+    // Fifteen bytes stay inside a value; longer ones move it to the heap,
+    // and shorter ones after that must still be read from there.
+    const std::string text = "[%A]|[%B]";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+    for (const size_t length : {0, 1, 15, 16, 3, 31, 100, 15, 0, 64}) {
+        SCOPED_TRACE(length);
+        const std::string value(length, static_cast<char>('a' + length % 26));
+        engine.set_token("A"_token, value);
+        engine.set_token("B"_token, std::string(length / 2, 'z'));
+        EXPECT_EQ(engine.get_template_view(), value + "|" + std::string(length / 2, 'z'));
+        if (length % 2 == 0)
+            engine.clear_token_values();
+    }
+}
+
 TEST_F(TemplatesEngineTest, DebugFramesNameTheTemplate)
 {
     app_state.debug_report_templates = true;
