@@ -80,6 +80,7 @@ struct PAGE_TEXTS {
     std::string batting_summary[GAME_SIDES];
     std::string pitching_summary[GAME_SIDES];
     std::string notes;
+    BOX_SCORE_NAMES names;   // emptied before each page
 };
 
 class BOX_SCORE_WRITER {
@@ -126,17 +127,18 @@ PAGE_TEXTS BOX_SCORE_WRITER::texts;
 
 void BOX_SCORE_WRITER::fill_page()
 {
+    texts.names.clear();
     set_header_tokens();
     set_scoreboard();
     set_recap();
     for (int side : {SIDE_VISITOR, SIDE_HOME})
         write_batting_lines(side);
     for (int side : {SIDE_VISITOR, SIDE_HOME})
-        write_batting_summary(game, side, &texts.batting_summary[side]);
+        write_batting_summary(game, side, &texts.batting_summary[side], &texts.names);
     for (int side : {SIDE_VISITOR, SIDE_HOME})
         write_pitching_lines(side);
     for (int side : {SIDE_VISITOR, SIDE_HOME})
-        write_pitching_summary(game, side, &texts.pitching_summary[side]);
+        write_pitching_summary(game, side, &texts.pitching_summary[side], &texts.names);
     page.set_token("Linescores_Batting_Visiting_Team"_token, texts.batting[SIDE_VISITOR]);
     page.set_token("Linescores_Batting_Home_Team"_token, texts.batting[SIDE_HOME]);
     page.set_token("Summary_Batting_Visiting_Team"_token, texts.batting_summary[SIDE_VISITOR]);
@@ -319,9 +321,10 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
                 totals[v] += values[v];
             if (!line_piece)
                 continue;
+            const BOX_SCORE_NAMES::NAMES &named = texts.names.of(player);
             line_piece->set_token("Spacer"_token, spacer);
-            line_piece->set_text_token("Player_URL"_token, box_score_player_page_name(player));
-            line_piece->set_text_token("Player_Name"_token, box_score_short_name(player));
+            line_piece->set_text_token("Player_URL"_token, named.page_name);
+            line_piece->set_text_token("Player_Name"_token, named.short_name);
             line_piece->set_token("Player_Position"_token, positions);
             static constexpr TEMPLATE_TOKEN_NAME NAMES[7] = {"AB"_token,  "R"_token, "H"_token,  "RBI"_token,
                                                              "BB"_token, "K"_token, "LOB"_token};
@@ -377,9 +380,10 @@ void BOX_SCORE_WRITER::write_pitching_lines(int side)
         compute_season_pitching(pitcher);
         static const BASIC_PITCHING_STATS NO_LINE;
         const BASIC_PITCHING_STATS &line = pitcher->cur_game_pitching_line ? *pitcher->cur_game_pitching_line : NO_LINE;
+        const BOX_SCORE_NAMES::NAMES &named = texts.names.of(pitcher);
         line_piece->set_token("Spacer"_token, "");
-        line_piece->set_text_token("Player_URL"_token, box_score_player_page_name(pitcher));
-        line_piece->set_text_token("Player_Name"_token, box_score_short_name(pitcher));
+        line_piece->set_text_token("Player_URL"_token, named.page_name);
+        line_piece->set_text_token("Player_Name"_token, named.short_name);
         line_piece->set_text_token("Player_Result"_token, pitcher_result(*pitcher));
         line_piece->set_token("IP"_token, number(line.ip) + "." + number(line.ipf));
         line_piece->set_token("H"_token, number(line.ha));

@@ -20,6 +20,22 @@ void append_filled_piece(TEMPLATES_ENGINE *piece, std::string *out)
     piece->clear_token_values();
 }
 
+const BOX_SCORE_NAMES::NAMES &BOX_SCORE_NAMES::of(const PLAYER *player)
+{
+    // A page names some forty players: a walk of them costs less than
+    // making one name again.
+    for (size_t i = 0; i < used; ++i)
+        if (entries[i].player == player)
+            return entries[i];
+    if (used == entries.size())
+        entries.emplace_back();
+    NAMES &names = entries[used++];
+    names.player = player;
+    names.short_name = player->get_initial_and_last_name(true).c_str();
+    names.page_name = box_score_player_page_name(player);
+    return names;
+}
+
 std::string box_score_short_name(const PLAYER *player)
 {
     return player ? player->get_initial_and_last_name(true).c_str() : "";

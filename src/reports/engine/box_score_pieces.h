@@ -4,9 +4,31 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class PLAYER;
 class TEMPLATES_ENGINE;
+
+// The short names ("F. Last") and page names ("player_<id>.html") of one
+// page's players, each made once: a player is named in his line and again
+// in every summary entry of his. A name may change between pages, so the
+// page's writer empties the list before each page.
+class BOX_SCORE_NAMES {
+public:
+    struct NAMES {
+        const PLAYER *player = nullptr;
+        std::string short_name;
+        std::string page_name;
+    };
+    // Valid until the next call; the player is not null.
+    const NAMES &of(const PLAYER *player);
+    // The texts keep their room for the next page.
+    void clear() { used = 0; }
+
+private:
+    std::vector<NAMES> entries;
+    size_t used = 0;
+};
 
 // Appends the piece's filled text to out, then clears its values for the
 // next use. Nothing for a null piece.

@@ -289,6 +289,29 @@ TEST_F(BoxScorePage, NamesAreShownAsTextNeverAsMarkup)
     EXPECT_NE(page.find("Park &quot;&amp;&quot; Rec"), std::string::npos);
 }
 
+TEST_F(BoxScorePage, APlayerRenamedBetweenPagesIsNamedAnewInHisLineAndHisNotes)
+{
+    // A page names its players once each; the next page must not keep the
+    // last page's names.
+    BASIC_BATTING_STATS line;
+    line.ab = 4;
+    line.h = 1;
+    line.d = 1;
+    PLAYER &hitter = batter(VISITOR, 1, "Dee", "Oldname", line);
+    PLAYER &home_pitcher = *made->pitchers_used[HOME].get_as<PLAYER>(0);
+    appearance(hitter, PA_DOUBLE, 3, 1, &home_pitcher);
+    const std::string first = written();
+    EXPECT_EQ(count_of(first, "D. Oldname"), 3);   // his line, doubles, total bases
+    EXPECT_EQ(count_of(first, "H. Arm"), 6);       // his line, the pitching notes, the double off him
+    hitter.set_last_name(&database, "Newname");
+    home_pitcher.set_last_name(&database, "Elbow");
+    const std::string second = written();
+    EXPECT_EQ(count_of(second, "D. Oldname"), 0);
+    EXPECT_EQ(count_of(second, "D. Newname"), 3);
+    EXPECT_EQ(count_of(second, "H. Arm"), 0);
+    EXPECT_EQ(count_of(second, "H. Elbow"), 6);
+}
+
 TEST_F(BoxScorePage, AGameWithoutLeagueNameOrFolderGetsNoPage)
 {
     const std::string name = page_name();
