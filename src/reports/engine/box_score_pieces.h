@@ -3,6 +3,7 @@
 // the position codes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,18 @@ public:
     // Valid until the next call; the player is not null.
     const NAMES &of(const PLAYER *player);
     // The texts keep their room for the next page.
-    void clear() { used = 0; }
+    void clear();
 
 private:
+    // The entries' places by the player's address, open addressing: a page
+    // names far fewer players than there are buckets, and beyond half of
+    // them the entries are walked instead.
+    static constexpr size_t BUCKETS = 256;
+    NAMES &made_for(const PLAYER *player);
+
     std::vector<NAMES> entries;
     size_t used = 0;
+    uint16_t bucket_entry[BUCKETS] = {};   // an entry's number and 1, 0 for none
 };
 
 // Appends the piece's filled text to out, then clears its values for the
