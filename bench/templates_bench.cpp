@@ -1,6 +1,7 @@
 // templates_bench.cpp - the report engine's hot paths: a 14-token table
 // line filled and rebuilt, as a page of a few hundred rows does (no
-// allocation once warm), the load of a 50 KB page template, and a box
+// allocation once warm), by names spelt at run time and by names hashed
+// beforehand, the load of a 50 KB page template, and a box
 // score's filled page made into the UTF-8 text of its file.
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,37 @@ void BM_LineTemplateFilledAndRebuilt(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - allocations_before);
 }
 BENCHMARK(BM_LineTemplateFilledAndRebuilt)->Iterations(100000);
+
+// The same line filled as the box score writer fills it: names hashed by
+// the compiler, values of known length.
+void BM_LineTemplateFilledByHashedNames(benchmark::State &state)
+{
+    const std::string text = line_template();
+    TEMPLATES_ENGINE line;
+    line.load_template_text("linescores_batting_line.tpl", text.data(), text.size());
+    static const char *const NAMES[] = {"J. Smith", "R. O'Neil", "D. Alvarez-Castillo", "T. Wu"};
+    static const std::string NUMBERS[] = {"0", "1", "2", "3", "4", "12", ".287", ".301", "104"};
+    static constexpr TEMPLATE_TOKEN_NAME COUNTS[10] = {"AB"_token, "R"_token,  "H"_token,   "RBI"_token, "BB"_token,
+                                                       "K"_token,  "LOB"_token, "AVG"_token, "HR"_token,  "TRBI"_token};
+    const auto fill = [&line](size_t row) {
+        line.clear_token_values();
+        line.set_token("Spacer"_token, row % 3 ? "&#160;&#160; " : "");
+        line.set_text_token("Player_URL"_token, "player_1234.html");
+        line.set_text_token("Player_Name"_token, NAMES[row % 4]);
+        line.set_text_token("Player_Position"_token, "SS");
+        for (int i = 0; i < 10; ++i)
+            line.set_token(COUNTS[i], NUMBERS[(row + i + 4) % 9]);
+        return line.get_template_text();
+    };
+    for (size_t row = 0; row < 16; ++row)
+        benchmark::DoNotOptimize(fill(row));
+    size_t row = 0;
+    const int64_t allocations_before = allocations_so_far();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fill(row++));
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - allocations_before);
+}
+BENCHMARK(BM_LineTemplateFilledByHashedNames)->Iterations(100000);
 
 void BM_LoadFiftyKilobyteTemplate(benchmark::State &state)
 {

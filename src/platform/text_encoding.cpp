@@ -175,13 +175,28 @@ bool is_plain_byte(char c)
 // kilobytes of mostly plain bytes, so they are tested eight at a time: a
 // word passes when no byte has its high bit and none equals the run mark
 // (the zero-byte test on the word with the mark's bytes flipped away,
-// which never misses one). A word that fails is walked byte by byte.
+// which never misses one). A block of four words that fails is tested
+// again word by word, and a word that fails is walked byte by byte.
 size_t plain_stretch_end(std::string_view text, size_t from)
 {
     constexpr uint64_t ONES = 0x0101010101010101u;
     constexpr uint64_t HIGHS = 0x8080808080808080u;
     constexpr uint64_t MARKS = ONES * static_cast<uint8_t>(RUN_MARK);
     size_t at = from;
+    // Four words at a time while they pass, their tests joined: the walk's
+    // own steps cost as much as the tests of one word.
+    constexpr size_t BLOCK = 4 * sizeof(uint64_t);
+    for (; at + BLOCK <= text.size(); at += BLOCK) {
+        uint64_t words[4];
+        std::memcpy(words, text.data() + at, sizeof words);
+        uint64_t flagged = 0;
+        for (const uint64_t word : words) {
+            const uint64_t unmarked = word ^ MARKS;
+            flagged |= word | ((unmarked - ONES) & ~unmarked);
+        }
+        if ((flagged & HIGHS) != 0)
+            break;
+    }
     for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
         uint64_t word;
         std::memcpy(&word, text.data() + at, sizeof word);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "engine/game.h"
@@ -43,7 +44,14 @@ constexpr int SKY_PARTLY_CLOUDY = 2;
 constexpr int SKY_CLOUDY = 3;
 constexpr int SNOW_BELOW_DEGREES = 34;
 
-const char *const SIDE_NAMES[GAME_SIDES] = {"VISITOR", "HOME"};
+// The scoreboard's tokens of each side, by name: NAME_, COLUMNS_, _R, _H, _E.
+struct SIDE_TOKENS {
+    TEMPLATE_TOKEN_NAME name, columns, runs, hits, errors;
+};
+constexpr SIDE_TOKENS SIDE_TOKEN_NAMES[GAME_SIDES] = {
+    {"NAME_VISITOR_TEAM"_token, "COLUMNS_VISITOR_TEAM"_token, "VISITOR_R"_token, "VISITOR_H"_token,
+     "VISITOR_E"_token},
+    {"NAME_HOME_TEAM"_token, "COLUMNS_HOME_TEAM"_token, "HOME_R"_token, "HOME_H"_token, "HOME_E"_token}};
 
 TEMPLATES_ENGINE *basic(int number)
 {
@@ -53,21 +61,6 @@ TEMPLATES_ENGINE *basic(int number)
 std::string number(long value)
 {
     return std::to_string(value);
-}
-
-// A token's name put together from its pieces, in a buffer of its own:
-// the names are short and fixed, so none needs a string made for it.
-const char *token_name(const char *first, const char *second, const char *third = "")
-{
-    static thread_local char name[64];
-    size_t length = 0;
-    for (const char *piece : {first, second, third}) {
-        const size_t taken = std::min(std::strlen(piece), sizeof name - 1 - length);
-        std::memcpy(name + length, piece, taken);
-        length += taken;
-    }
-    name[length] = '\0';
-    return name;
 }
 
 std::string name_with_nickname(const TEAM &team)
@@ -87,6 +80,7 @@ struct PAGE_TEXTS {
     std::string batting_summary[GAME_SIDES];
     std::string pitching_summary[GAME_SIDES];
     std::string notes;
+    BOX_SCORE_NAMES names;   // emptied before each page
 };
 
 class BOX_SCORE_WRITER {
@@ -133,31 +127,32 @@ PAGE_TEXTS BOX_SCORE_WRITER::texts;
 
 void BOX_SCORE_WRITER::fill_page()
 {
+    texts.names.clear();
     set_header_tokens();
     set_scoreboard();
     set_recap();
     for (int side : {SIDE_VISITOR, SIDE_HOME})
         write_batting_lines(side);
     for (int side : {SIDE_VISITOR, SIDE_HOME})
-        write_batting_summary(game, side, &texts.batting_summary[side]);
+        write_batting_summary(game, side, &texts.batting_summary[side], &texts.names);
     for (int side : {SIDE_VISITOR, SIDE_HOME})
         write_pitching_lines(side);
     for (int side : {SIDE_VISITOR, SIDE_HOME})
-        write_pitching_summary(game, side, &texts.pitching_summary[side]);
-    page.set_token("Linescores_Batting_Visiting_Team", texts.batting[SIDE_VISITOR].c_str());
-    page.set_token("Linescores_Batting_Home_Team", texts.batting[SIDE_HOME].c_str());
-    page.set_token("Summary_Batting_Visiting_Team", texts.batting_summary[SIDE_VISITOR].c_str());
-    page.set_token("Summary_Batting_Home_Team", texts.batting_summary[SIDE_HOME].c_str());
-    page.set_token("Linescores_Pitching_Visiting_Team", texts.pitching[SIDE_VISITOR].c_str());
-    page.set_token("Linescores_Pitching_Home_Team", texts.pitching[SIDE_HOME].c_str());
-    page.set_token("Summary_Pitching_Visiting_Team", texts.pitching_summary[SIDE_VISITOR].c_str());
-    page.set_token("Summary_Pitching_Home_Team", texts.pitching_summary[SIDE_HOME].c_str());
+        write_pitching_summary(game, side, &texts.pitching_summary[side], &texts.names);
+    page.set_token("Linescores_Batting_Visiting_Team"_token, texts.batting[SIDE_VISITOR]);
+    page.set_token("Linescores_Batting_Home_Team"_token, texts.batting[SIDE_HOME]);
+    page.set_token("Summary_Batting_Visiting_Team"_token, texts.batting_summary[SIDE_VISITOR]);
+    page.set_token("Summary_Batting_Home_Team"_token, texts.batting_summary[SIDE_HOME]);
+    page.set_token("Linescores_Pitching_Visiting_Team"_token, texts.pitching[SIDE_VISITOR]);
+    page.set_token("Linescores_Pitching_Home_Team"_token, texts.pitching[SIDE_HOME]);
+    page.set_token("Summary_Pitching_Visiting_Team"_token, texts.pitching_summary[SIDE_VISITOR]);
+    page.set_token("Summary_Pitching_Home_Team"_token, texts.pitching_summary[SIDE_HOME]);
     set_game_notes();
     if (TEMPLATES_ENGINE *footer = basic(BT_PAGE_FOOTER))
-        page.set_token("PAGE_FOOTER", footer->get_template_text());
+        page.set_token("PAGE_FOOTER"_token, footer->get_template_view());
     if (TEMPLATES_ENGINE *bottom = basic(BT_PAGE_BOTTOM_LINE)) {
-        bottom->set_text_token("VERSION", get_report_version_text().c_str());
-        page.set_token("PAGE_BOTTOM_LINE", bottom->get_template_text());
+        bottom->set_text_token("VERSION"_token, get_report_version_text().c_str());
+        page.set_token("PAGE_BOTTOM_LINE"_token, bottom->get_template_view());
     }
 }
 
@@ -169,20 +164,21 @@ void BOX_SCORE_WRITER::set_header_tokens()
     header_title = name_with_nickname(team(SIDE_VISITOR)) + " at " + name_with_nickname(team(SIDE_HOME));
     const std::string date = get_date_text(DATE_STYLE_MONTH_DAY_YEAR, today).c_str();
     const std::string title = std::string(league.abbr.c_str()) + " Box Scores, " + header_title + ", " + date;
-    const auto put_with_upper = [&](const char *token, const std::string &value) {
-        page.set_text_token(token, value.c_str());
-        page.set_text_token(token_name(token, "_UPPER"), report_upper_case(value.c_str()).c_str());
+    const auto put_with_upper = [&](const TEMPLATE_TOKEN_NAME &token, const TEMPLATE_TOKEN_NAME &upper_token,
+                                    const char *value) {
+        page.set_text_token(token, value);
+        page.set_text_token(upper_token, report_upper_case(value));
     };
-    put_with_upper("SUBTITLE", subtitle);
-    page.set_token("GAME_ID", game_id.c_str());
-    put_with_upper("HEADERTITLE", header_title);
-    put_with_upper("HOME_NAME", team(SIDE_HOME).name.c_str());
-    put_with_upper("VISITOR_NAME", team(SIDE_VISITOR).name.c_str());
-    put_with_upper("TITLE", title);
+    put_with_upper("SUBTITLE"_token, "SUBTITLE_UPPER"_token, subtitle.c_str());
+    page.set_token("GAME_ID"_token, game_id);
+    put_with_upper("HEADERTITLE"_token, "HEADERTITLE_UPPER"_token, header_title.c_str());
+    put_with_upper("HOME_NAME"_token, "HOME_NAME_UPPER"_token, team(SIDE_HOME).name.c_str());
+    put_with_upper("VISITOR_NAME"_token, "VISITOR_NAME_UPPER"_token, team(SIDE_VISITOR).name.c_str());
+    put_with_upper("TITLE"_token, "TITLE_UPPER"_token, title.c_str());
     set_league_identity_tokens(&page, league);
-    page.set_token("LEAGUE_FG_COLOR", report_colour_text(league.get_text_color()).c_str());
-    page.set_token("LEAGUE_BG_COLOR", report_colour_text(league.get_background_color()).c_str());
-    page.set_token("DATE", date.c_str());
+    page.set_token("LEAGUE_FG_COLOR"_token, report_colour_text(league.get_text_color()));
+    page.set_token("LEAGUE_BG_COLOR"_token, report_colour_text(league.get_background_color()));
+    page.set_token("DATE"_token, date);
 }
 
 void BOX_SCORE_WRITER::set_scoreboard()
@@ -190,44 +186,44 @@ void BOX_SCORE_WRITER::set_scoreboard()
     TEMPLATES_ENGINE *board = basic(BT_SCOREBOARD);
     if (!board)
         return;
-    board->set_text_token("DATE", weekday_date.c_str());
-    board->set_text_token("Subtitle", subtitle.c_str());
-    board->set_text_token("SUBTITLE_UPPER", report_upper_case(subtitle.c_str()).c_str());
-    board->set_token("GAME_ID", number(scheduled.game_id).c_str());
-    board->set_text_token("LEAGUE_NAME", league.name.c_str());
-    board->set_text_token("LEAGUE_NAME_UPPER", report_upper_case(league.name.c_str()).c_str());
-    board->set_text_token("HEADERTITLE", header_title.c_str());
-    board->set_text_token("HEADERTITLE_UPPER", report_upper_case(header_title.c_str()).c_str());
+    board->set_text_token("DATE"_token, weekday_date);
+    board->set_text_token("Subtitle"_token, subtitle);
+    board->set_text_token("SUBTITLE_UPPER"_token, report_upper_case(subtitle.c_str()));
+    board->set_token("GAME_ID"_token, number(scheduled.game_id));
+    board->set_text_token("LEAGUE_NAME"_token, league.name.c_str());
+    board->set_text_token("LEAGUE_NAME_UPPER"_token, report_upper_case(league.name.c_str()));
+    board->set_text_token("HEADERTITLE"_token, header_title);
+    board->set_text_token("HEADERTITLE_UPPER"_token, report_upper_case(header_title.c_str()));
     board->set_image_token(REPORT_TEAM_LOGO_FOLDER, team(SIDE_VISITOR).logo_file.c_str(), "LOGO_URL_VISITOR_TEAM_");
     board->set_image_token(REPORT_TEAM_LOGO_FOLDER, team(SIDE_HOME).logo_file.c_str(), "LOGO_URL_HOME_TEAM_");
     const int innings = scheduled.innings < SCHEDULED_GAME_INNINGS ? scheduled.innings : SCHEDULED_GAME_INNINGS - 1;
-    board->set_token("NUMBER_OF_COLUMNS", number(innings + 4).c_str());
-    board->set_token("TEAMIDVISITOR", number(team(SIDE_VISITOR).team_id).c_str());
-    board->set_token("TEAMIDHOME", number(team(SIDE_HOME).team_id).c_str());
+    board->set_token("NUMBER_OF_COLUMNS"_token, number(innings + 4));
+    board->set_token("TEAMIDVISITOR"_token, number(team(SIDE_VISITOR).team_id));
+    board->set_token("TEAMIDHOME"_token, number(team(SIDE_HOME).team_id));
 
     std::string &text = texts.scratch;
     text.clear();
     TEMPLATES_ENGINE *title = basic(BT_SCOREBOARD_COLUMN_TITLE);
     for (int inning = 1; inning <= innings; ++inning) {
         if (title)
-            title->set_token("TITLE", number(inning).c_str());
+            title->set_token("TITLE"_token, number(inning));
         append_filled_piece(title, &text);
     }
-    board->set_token("COLUMNS_TITLES", text.c_str());
+    board->set_token("COLUMNS_TITLES"_token, text);
 
     const int name_pieces[GAME_SIDES][2] = {
         {BT_SCOREBOARD_TEAM_NAME_VISITOR, BT_SCOREBOARD_TEAM_NAME_VISITOR_LEADING},
         {BT_SCOREBOARD_TEAM_NAME_HOME, BT_SCOREBOARD_TEAM_NAME_HOME_LEADING}};
     const int value_pieces[GAME_SIDES] = {BT_SCOREBOARD_VALUE_VISITOR, BT_SCOREBOARD_VALUE_HOME};
     for (int side : {SIDE_VISITOR, SIDE_HOME}) {
-        const char *const side_name = SIDE_NAMES[side];
+        const SIDE_TOKENS &tokens = SIDE_TOKEN_NAMES[side];
         const bool leading = runs(side) > runs(1 - side);
         text.clear();
         TEMPLATES_ENGINE *name = basic(name_pieces[side][leading ? 1 : 0]);
         if (name)
-            name->set_text_token("TEAM_NAME", name_with_nickname(team(side)).c_str());
+            name->set_text_token("TEAM_NAME"_token, name_with_nickname(team(side)));
         append_filled_piece(name, &text);
-        board->set_token(token_name("NAME_", side_name, "_TEAM"), text.c_str());
+        board->set_token(tokens.name, text);
         text.clear();
         TEMPLATES_ENGINE *value = basic(value_pieces[side]);
         for (int inning = 1; inning <= innings; ++inning) {
@@ -236,20 +232,20 @@ void BOX_SCORE_WRITER::set_scoreboard()
             // not need to bat.
             const bool not_batted = side == SIDE_HOME && inning == innings && scored == 0 && leading;
             if (value)
-                value->set_token("VALUE", not_batted ? "X" : number(scored).c_str());
+                value->set_token("VALUE"_token, not_batted ? std::string("X") : number(scored));
             append_filled_piece(value, &text);
         }
-        board->set_token(token_name("COLUMNS_", side_name, "_TEAM"), text.c_str());
-        board->set_token(token_name(side_name, "_R"), number(runs(side)).c_str());
-        board->set_token(token_name(side_name, "_H"), number(hits(side)).c_str());
-        board->set_token(token_name(side_name, "_E"), number(errors(side)).c_str());
+        board->set_token(tokens.columns, text);
+        board->set_token(tokens.runs, number(runs(side)));
+        board->set_token(tokens.hits, number(hits(side)));
+        board->set_token(tokens.errors, number(errors(side)));
     }
-    std::string board_text = board->get_template_text();
+    std::string board_text(board->get_template_view());
     // The All-Star teams have no team pages.
     for (int side : {SIDE_VISITOR, SIDE_HOME})
         if (team(side).allstar_team)
             drop_links_to(&board_text, "../teams/team_" + number(team(side).team_id) + ".html");
-    page.set_token("Scoreboard", board_text.c_str());
+    page.set_token("Scoreboard"_token, board_text);
 }
 
 void BOX_SCORE_WRITER::set_recap()
@@ -260,10 +256,10 @@ void BOX_SCORE_WRITER::set_recap()
     if (!recap)
         return;
     if (!game.recap_title.is_empty())
-        recap->set_text_token("SUBJECT", game.recap_title.c_str());
+        recap->set_text_token("SUBJECT"_token, game.recap_title.c_str());
     if (!game.recap_text.is_empty())
-        recap->set_token("RECAP", make_box_score_recap_html(game).c_str());
-    page.set_token("RECAP", recap->get_template_text());
+        recap->set_token("RECAP"_token, make_box_score_recap_html(game));
+    page.set_token("RECAP"_token, recap->get_template_view());
 }
 
 void BOX_SCORE_WRITER::compute_season_batting(PLAYER *player) const
@@ -325,25 +321,28 @@ void BOX_SCORE_WRITER::write_batting_lines(int side)
                 totals[v] += values[v];
             if (!line_piece)
                 continue;
-            line_piece->set_token("Spacer", spacer.c_str());
-            line_piece->set_text_token("Player_URL", box_score_player_page_name(player));
-            line_piece->set_text_token("Player_Name", box_score_short_name(player).c_str());
-            line_piece->set_token("Player_Position", positions.c_str());
-            const char *const names[7] = {"AB", "R", "H", "RBI", "BB", "K", "LOB"};
+            const BOX_SCORE_NAMES::NAMES &named = texts.names.of(player);
+            line_piece->set_token("Spacer"_token, spacer);
+            line_piece->set_text_token("Player_URL"_token, named.page_name);
+            line_piece->set_text_token("Player_Name"_token, named.short_name);
+            line_piece->set_token("Player_Position"_token, positions);
+            static constexpr TEMPLATE_TOKEN_NAME NAMES[7] = {"AB"_token,  "R"_token, "H"_token,  "RBI"_token,
+                                                             "BB"_token, "K"_token, "LOB"_token};
             for (int v = 0; v < 7; ++v)
-                line_piece->set_token(names[v], number(values[v]).c_str());
-            line_piece->set_token("AVG", rate_to_text_3(player->batting_totals.avg));
-            line_piece->set_token("HR", number(player->batting_totals.hr).c_str());
-            line_piece->set_token("TRBI", number(player->batting_totals.rbi).c_str());
+                line_piece->set_token(NAMES[v], number(values[v]));
+            line_piece->set_token("AVG"_token, rate_to_text_3(player->batting_totals.avg));
+            line_piece->set_token("HR"_token, number(player->batting_totals.hr));
+            line_piece->set_token("TRBI"_token, number(player->batting_totals.rbi));
             append_filled_piece(line_piece, &out);
         }
     }
     if (TEMPLATES_ENGINE *sum = basic(BT_LINESCORES_BATTING_TOTALS)) {
-        sum->set_token("Caption", "Totals");
-        const char *const names[7] = {"Total_AB", "Total_R", "Total_H", "Total_RBI", "Total_BB", "Total_K",
-                                      "Total_LOB"};
+        sum->set_token("Caption"_token, "Totals");
+        static constexpr TEMPLATE_TOKEN_NAME NAMES[7] = {"Total_AB"_token, "Total_R"_token,   "Total_H"_token,
+                                                         "Total_RBI"_token, "Total_BB"_token, "Total_K"_token,
+                                                         "Total_LOB"_token};
         for (int v = 0; v < 7; ++v)
-            sum->set_token(names[v], number(totals[v]).c_str());
+            sum->set_token(NAMES[v], number(totals[v]));
         append_filled_piece(sum, &out);
     }
     append_filled_piece(basic(BT_LINESCORES_BATTING_FOOTER), &out);
@@ -381,20 +380,21 @@ void BOX_SCORE_WRITER::write_pitching_lines(int side)
         compute_season_pitching(pitcher);
         static const BASIC_PITCHING_STATS NO_LINE;
         const BASIC_PITCHING_STATS &line = pitcher->cur_game_pitching_line ? *pitcher->cur_game_pitching_line : NO_LINE;
-        line_piece->set_token("Spacer", "");
-        line_piece->set_text_token("Player_URL", box_score_player_page_name(pitcher));
-        line_piece->set_text_token("Player_Name", box_score_short_name(pitcher).c_str());
-        line_piece->set_text_token("Player_Result", pitcher_result(*pitcher).c_str());
-        line_piece->set_token("IP", (number(line.ip) + "." + number(line.ipf)).c_str());
-        line_piece->set_token("H", number(line.ha).c_str());
-        line_piece->set_token("R", number(line.r).c_str());
-        line_piece->set_token("ER", number(line.er).c_str());
-        line_piece->set_token("BB", number(line.bb).c_str());
-        line_piece->set_token("K", number(line.k).c_str());
-        line_piece->set_token("HR", number(line.hra).c_str());
-        line_piece->set_token("PI", number(pitcher->game_block.pitches_today).c_str());
-        line_piece->set_token("PS", number(pitcher->game_block.strikes_today).c_str());
-        line_piece->set_token("ERA", double_to_text_2(pitcher->pitching_totals.era));
+        const BOX_SCORE_NAMES::NAMES &named = texts.names.of(pitcher);
+        line_piece->set_token("Spacer"_token, "");
+        line_piece->set_text_token("Player_URL"_token, named.page_name);
+        line_piece->set_text_token("Player_Name"_token, named.short_name);
+        line_piece->set_text_token("Player_Result"_token, pitcher_result(*pitcher));
+        line_piece->set_token("IP"_token, number(line.ip) + "." + number(line.ipf));
+        line_piece->set_token("H"_token, number(line.ha));
+        line_piece->set_token("R"_token, number(line.r));
+        line_piece->set_token("ER"_token, number(line.er));
+        line_piece->set_token("BB"_token, number(line.bb));
+        line_piece->set_token("K"_token, number(line.k));
+        line_piece->set_token("HR"_token, number(line.hra));
+        line_piece->set_token("PI"_token, number(pitcher->game_block.pitches_today));
+        line_piece->set_token("PS"_token, number(pitcher->game_block.strikes_today));
+        line_piece->set_token("ERA"_token, double_to_text_2(pitcher->pitching_totals.era));
         append_filled_piece(line_piece, &out);
     }
     append_filled_piece(basic(BT_LINESCORES_PITCHING_FOOTER), &out);
@@ -425,11 +425,11 @@ void BOX_SCORE_WRITER::add_note(const char *caption, const std::string &text, bo
     if (shown.empty() || shown.back() != ' ')
         shown += ' ';
     if (TEMPLATES_ENGINE *piece = basic(BT_GAME_NOTES_CAPTION)) {
-        piece->set_text_token("Caption", shown.c_str());
+        piece->set_text_token("Caption"_token, shown);
         append_filled_piece(piece, &texts.notes);
     }
     if (TEMPLATES_ENGINE *piece = basic(BT_GAME_NOTES_TEXT)) {
-        piece->set_text_token("Text", text.c_str());
+        piece->set_text_token("Text"_token, text);
         append_filled_piece(piece, &texts.notes);
     }
     if (with_break)
@@ -442,12 +442,12 @@ void BOX_SCORE_WRITER::set_game_notes()
     notes.clear();
     if (const PLAYER *star = game.player_of_the_game) {
         if (TEMPLATES_ENGINE *caption = basic(BT_GAME_NOTES_CAPTION)) {
-            caption->set_text_token("Caption", "Player of the Game: ");
+            caption->set_text_token("Caption"_token, "Player of the Game: ");
             append_filled_piece(caption, &notes);
         }
         if (TEMPLATES_ENGINE *name = basic(BT_GAME_NOTES_PLAYERNAME)) {
-            name->set_text_token("Player_Name", star->get_full_name(false).c_str());
-            name->set_text_token("Player_URL", box_score_player_page_name(star));
+            name->set_text_token("Player_Name"_token, star->get_full_name(false).c_str());
+            name->set_text_token("Player_URL"_token, box_score_player_page_name(star));
             append_filled_piece(name, &notes);
         }
         notes += BREAK;
@@ -464,7 +464,7 @@ void BOX_SCORE_WRITER::set_game_notes()
     if (!game.game_notes.is_empty())
         add_note("Special Notes: ", game.game_notes.c_str(), false);
     drop_trailing_break(&notes);
-    page.set_token("Game_Notes", notes.c_str());
+    page.set_token("Game_Notes"_token, notes);
 }
 
 }   // namespace

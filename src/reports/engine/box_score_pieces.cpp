@@ -1,6 +1,9 @@
 // box_score_pieces.cpp - the helpers shared by the box score writers.
 #include "reports/engine/box_score_pieces.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/people/player.h"
 #include "reports/engine/templates_engine.h"
 #include "utilities/number_text.h"
@@ -18,6 +21,44 @@ void append_filled_piece(TEMPLATES_ENGINE *piece, std::string *out)
         return;
     out->append(piece->get_template_view());
     piece->clear_token_values();
+}
+
+void BOX_SCORE_NAMES::clear()
+{
+    used = 0;
+    std::fill(std::begin(bucket_entry), std::end(bucket_entry), uint16_t{0});
+}
+
+const BOX_SCORE_NAMES::NAMES &BOX_SCORE_NAMES::of(const PLAYER *player)
+{
+    if (used >= BUCKETS / 2) {
+        for (size_t i = 0; i < used; ++i)
+            if (entries[i].player == player)
+                return entries[i];
+        return made_for(player);
+    }
+    static_assert(BUCKETS == 256, "the mixed address's top byte is a bucket");
+    const uint64_t mixed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(player)) * 0x9E3779B97F4A7C15u;
+    for (size_t bucket = mixed >> 56;; bucket = (bucket + 1) % BUCKETS) {
+        const uint16_t entry = bucket_entry[bucket];
+        if (entry == 0) {
+            bucket_entry[bucket] = static_cast<uint16_t>(used + 1);
+            return made_for(player);
+        }
+        if (entries[entry - 1u].player == player)
+            return entries[entry - 1u];
+    }
+}
+
+BOX_SCORE_NAMES::NAMES &BOX_SCORE_NAMES::made_for(const PLAYER *player)
+{
+    if (used == entries.size())
+        entries.emplace_back();
+    NAMES &names = entries[used++];
+    names.player = player;
+    names.short_name = player->get_initial_and_last_name(true).c_str();
+    names.page_name = box_score_player_page_name(player);
+    return names;
 }
 
 std::string box_score_short_name(const PLAYER *player)

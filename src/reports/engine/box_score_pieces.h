@@ -3,10 +3,40 @@
 // the position codes.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class PLAYER;
 class TEMPLATES_ENGINE;
+
+// The short names ("F. Last") and page names ("player_<id>.html") of one
+// page's players, each made once: a player is named in his line and again
+// in every summary entry of his. A name may change between pages, so the
+// page's writer empties the list before each page.
+class BOX_SCORE_NAMES {
+public:
+    struct NAMES {
+        const PLAYER *player = nullptr;
+        std::string short_name;
+        std::string page_name;
+    };
+    // Valid until the next call; the player is not null.
+    const NAMES &of(const PLAYER *player);
+    // The texts keep their room for the next page.
+    void clear();
+
+private:
+    // The entries' places by the player's address, open addressing: a page
+    // names far fewer players than there are buckets, and beyond half of
+    // them the entries are walked instead.
+    static constexpr size_t BUCKETS = 256;
+    NAMES &made_for(const PLAYER *player);
+
+    std::vector<NAMES> entries;
+    size_t used = 0;
+    uint16_t bucket_entry[BUCKETS] = {};   // an entry's number and 1, 0 for none
+};
 
 // Appends the piece's filled text to out, then clears its values for the
 // next use. Nothing for a null piece.

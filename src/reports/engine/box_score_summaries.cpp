@@ -28,8 +28,8 @@ constexpr int SUBSTITUTION_PINCH_RUNNER = 12;
 // The four entry templates: each entry is one filled piece appended.
 class SUMMARY_WRITER {
 public:
-    explicit SUMMARY_WRITER(std::string *out)
-        : out(out),
+    SUMMARY_WRITER(std::string *out, BOX_SCORE_NAMES *page_names)
+        : out(out), names(page_names ? *page_names : own_names()),
           title_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_TITLE)),
           caption_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_CAPTION)),
           player_piece(TEMPLATES_ENGINE::load_template_from_cache(BT_LINESCORES_SUMMARY_PLAYER)),
@@ -40,7 +40,7 @@ public:
     void title(const char *title)
     {
         if (title_piece)
-            title_piece->set_text_token("Title", title);
+            title_piece->set_text_token("Title"_token, title);
         append_filled_piece(title_piece, out);
     }
     // A caption ends in one blank.
@@ -50,26 +50,25 @@ public:
         if (shown_caption.empty() || shown_caption.back() != ' ')
             shown_caption += ' ';
         if (caption_piece)
-            caption_piece->set_text_token("Caption", shown_caption.c_str());
+            caption_piece->set_text_token("Caption"_token, shown_caption);
         append_filled_piece(caption_piece, out);
     }
     void player(const PLAYER *player)
     {
         if (player_piece) {
-            player_piece->set_text_token("Player_Name", player ? player->get_initial_and_last_name(true).c_str() : "");
-            if (player)
-                player->make_html_file_name();
-            player_piece->set_text_token("Player_URL", player ? shared_url_buffer : "");
+            if (player) {
+                const BOX_SCORE_NAMES::NAMES &named = names.of(player);
+                player_piece->set_text_token("Player_Name"_token, named.short_name);
+                player_piece->set_text_token("Player_URL"_token, named.page_name);
+            } else {
+                player_piece->set_text_token("Player_Name"_token, "");
+                player_piece->set_text_token("Player_URL"_token, "");
+            }
         }
         append_filled_piece(player_piece, out);
     }
-    void text(const char *text)
-    {
-        if (text_piece)
-            text_piece->set_text_token("Text", text);
-        append_filled_piece(text_piece, out);
-    }
-    void text(const std::string &text) { this->text(text.c_str()); }
+    void text(const char *text) { put_text(text); }
+    void text(const std::string &text) { put_text(text); }
     // The text being put together, emptied: one buffer for every entry of
     // every summary, so that composing an entry allocates nothing once warm.
     std::string &composed()
@@ -78,11 +77,34 @@ public:
         return composing;
     }
     // The composed text written as one entry.
-    void text_composed() { text(composing.c_str()); }
+    void text_composed() { text(composing); }
     void line_break() { out->append(SUMMARIES_BREAK); }
+    // The player's short name, nothing for none.
+    void append_short_name(std::string &text, const PLAYER *player)
+    {
+        if (player)
+            text += names.of(player).short_name;
+    }
 
 private:
+    template <class TEXT>
+    void put_text(const TEXT &text)
+    {
+        if (text_piece)
+            text_piece->set_text_token("Text"_token, text);
+        append_filled_piece(text_piece, out);
+    }
+
+    // A summary written on its own names its players afresh.
+    static BOX_SCORE_NAMES &own_names()
+    {
+        static BOX_SCORE_NAMES list;
+        list.clear();
+        return list;
+    }
+
     std::string *out;
+    BOX_SCORE_NAMES &names;
     // Kept from page to page, as the page's own texts are.
     static std::string shown_caption;
     static std::string composing;
@@ -175,12 +197,6 @@ void append_number(std::string &text, int64_t value)
     text.append(digits, static_cast<size_t>(end - digits));
 }
 
-void append_short_name(std::string &text, const PLAYER *player)
-{
-    if (player)
-        text += player->get_initial_and_last_name(true).c_str();
-}
-
 // " 2" from two on, else an empty entry.
 void write_count_if_several(SUMMARY_WRITER &writer, int count)
 {
@@ -206,11 +222,11 @@ void write_substitution_notes(SUMMARY_WRITER &writer, const std::vector<PLAYER *
         if (block.substitution_number <= 26)
             text += static_cast<char>('a' + block.substitution_number - 1);
         text += " - ";
-        append_short_name(text, player);
+        writer.append_short_name(text, player);
         text += ' ';
         text += kind;
         text += ' ';
-        append_short_name(text, player_by_id(block.replaced_player_id));
+        writer.append_short_name(text, player_by_id(block.replaced_player_id));
         text += " in the ";
         text += long_to_ordinal_text(block.entry_inning);
         writer.text_composed();
@@ -230,12 +246,12 @@ int season_hits_of_kind(const PLAYER &player, int result)
     }
 }
 
-void append_hit_detail(std::string &text, const SHORT_BATTING_STATS &appearance)
+void append_hit_detail(SUMMARY_WRITER &writer, std::string &text, const SHORT_BATTING_STATS &appearance)
 {
     const int on_base = (appearance.base1 ? 1 : 0) + (appearance.base2 ? 1 : 0) + (appearance.base3 ? 1 : 0);
     text += long_to_ordinal_text(appearance.inning);
     text += " Inning off ";
-    append_short_name(text, player_by_id(appearance.opponent_player_id));
+    writer.append_short_name(text, player_by_id(appearance.opponent_player_id));
     text += ", ";
     append_number(text, on_base);
     text += " on, ";
@@ -274,7 +290,7 @@ void write_extra_base_hits(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &
                     continue;
                 if (listed++ > 0)
                     text += "; ";
-                append_hit_detail(text, *appearance);
+                append_hit_detail(writer, text, *appearance);
             }
             text += ") ";
             writer.text_composed();
@@ -484,14 +500,14 @@ void write_every_pitcher(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &pi
 
 }   // namespace
 
-void write_batting_summary(const GAME &game, int side, std::string *out)
+void write_batting_summary(const GAME &game, int side, std::string *out, BOX_SCORE_NAMES *names)
 {
     out->clear();
     TEAM *team = game.teams[side];
     if (team)
         team->game_players.sort(compare_substitution_notes, 0);
     const std::vector<PLAYER *> roster = roster_of(team);
-    SUMMARY_WRITER writer(out);
+    SUMMARY_WRITER writer(out, names);
     writer.text(" ");
     write_substitution_notes(writer, roster);
     writer.title("BATTING");
@@ -506,11 +522,11 @@ void write_batting_summary(const GAME &game, int side, std::string *out)
     drop_trailing_break(out);
 }
 
-void write_pitching_summary(const GAME &game, int side, std::string *out)
+void write_pitching_summary(const GAME &game, int side, std::string *out, BOX_SCORE_NAMES *names)
 {
     out->clear();
     const std::vector<PLAYER *> pitchers = pitchers_of(game, side);
-    SUMMARY_WRITER writer(out);
+    SUMMARY_WRITER writer(out, names);
     writer.title("PITCHING");
     if (!pitchers.empty()) {
         const BASIC_PITCHING_STATS &line = pitching_line(pitchers[0]);

@@ -251,10 +251,10 @@ std::string league_logo_file(const LEAGUE &league)
 void set_league_identity_tokens(TEMPLATES_ENGINE *piece, const LEAGUE &league)
 {
     piece->set_image_token(REPORT_LEAGUE_LOGO_FOLDER, league_logo_file(league).c_str(), "LEAGUE_LOGO_");
-    piece->set_token("LEAGUE_ID", std::to_string(league.league_id).c_str());
-    piece->set_text_token("LEAGUE_ABBR", league.abbr.c_str());
-    piece->set_text_token("LEAGUE_NAME", league.name.c_str());
-    piece->set_text_token("LEAGUE_NAME_UPPER", report_upper_case(league.name.c_str()).c_str());
+    piece->set_token("LEAGUE_ID"_token, std::to_string(league.league_id));
+    piece->set_text_token("LEAGUE_ABBR"_token, league.abbr.c_str());
+    piece->set_text_token("LEAGUE_NAME"_token, league.name.c_str());
+    piece->set_text_token("LEAGUE_NAME_UPPER"_token, report_upper_case(league.name.c_str()));
 }
 
 bool set_head_bits_token(TEMPLATES_ENGINE *page)
@@ -264,7 +264,7 @@ bool set_head_bits_token(TEMPLATES_ENGINE *page)
     if (g_report_page_count != UINT32_MAX)
         ++g_report_page_count;
     TEMPLATES_ENGINE *head = TEMPLATES_ENGINE::load_template_from_cache(BT_HEAD_BITS);
-    return page->set_token("HEAD_BITS", head ? head->get_template_text() : "");
+    return page->set_token("HEAD_BITS"_token, head ? head->get_template_view() : std::string_view());
 }
 
 void set_league_page_header_token(TEMPLATES_ENGINE *page, const char *title, const LEAGUE *league)

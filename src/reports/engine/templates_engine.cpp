@@ -33,21 +33,6 @@ char ascii_lowered(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The eight bytes of a word with the ASCII capitals among them lowered,
-// every other byte (high ones too) as it is: per byte, at least "A" and
-// not beyond "Z" in its low seven bits, and no high bit. No sum carries
-// into the next byte, as seven bits and 0x3F stay below 0x100.
-uint64_t ascii_lowered_word(uint64_t word)
-{
-    constexpr uint64_t LOW_SEVEN = 0x7F7F7F7F7F7F7F7Fu;
-    constexpr uint64_t HIGHS = 0x8080808080808080u;
-    const uint64_t low = word & LOW_SEVEN;
-    const uint64_t from_a = low + 0x3F3F3F3F3F3F3F3Fu;        // 0x80 - 'A'
-    const uint64_t beyond_z = low + 0x2525252525252525u;      // 0x80 - 'Z' - 1
-    const uint64_t capitals = from_a & ~beyond_z & ~word & HIGHS;
-    return word | (capitals >> 2);
-}
-
 // The bytes of name from at to its size (one to seven) as a word, the
 // first in the lowest byte and zeros above the last. Read in whole loads
 // that stay inside the name: the last eight bytes shifted down when the
@@ -77,25 +62,25 @@ uint64_t tail_word(const char *name, size_t at, size_t size)
 // them (the program keeps the "C" locale): equal names ignoring case hash
 // equal, so a token is looked for only among the slots of its hash. A
 // page sets about a thousand tokens, so the name is taken eight bytes at a
-// time; its length comes with it.
-uint32_t token_name_hash(const char *name, int32_t *length)
+// time; the words are those template_token_hash::of takes byte by byte.
+uint32_t token_name_hash(const char *name, size_t size)
 {
-    const size_t size = std::strlen(name);
-    uint64_t hash = 0xCBF29CE484222325u;
-    const auto mix = [&hash](uint64_t word) {
-        hash = (hash ^ ascii_lowered_word(word)) * 0x9E3779B97F4A7C15u;
-        hash ^= hash >> 29;
-    };
+    uint64_t hash = template_token_hash::START;
     size_t at = 0;
     for (; at + sizeof(uint64_t) <= size; at += sizeof(uint64_t)) {
         uint64_t word;
         std::memcpy(&word, name + at, sizeof word);
-        mix(word);
+        hash = template_token_hash::mixed(hash, word);
     }
     if (at < size)
-        mix(tail_word(name, at, size));
-    *length = static_cast<int32_t>(size);
-    return static_cast<uint32_t>(hash ^ (hash >> 32));
+        hash = template_token_hash::mixed(hash, tail_word(name, at, size));
+    return template_token_hash::finished(hash);
+}
+
+TEMPLATE_TOKEN_NAME hashed_name(const char *name)
+{
+    const size_t size = std::strlen(name);
+    return {name, static_cast<int32_t>(size), token_name_hash(name, size)};
 }
 
 // strcasecmp(a, b) == 0 in the "C" locale, for two names of that length.
@@ -342,7 +327,9 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
     leading = text;
     leading_length = static_cast<int32_t>(std::strlen(text));
     for (TOKEN_SLOT &slot : slots) {
-        slot.name_hash = token_name_hash(slot.name, &slot.name_length);
+        const TEMPLATE_TOKEN_NAME hashed = hashed_name(slot.name);
+        slot.name_hash = hashed.hash;
+        slot.name_length = hashed.length;
         slot.segment_length = slot.segment ? static_cast<int32_t>(std::strlen(slot.segment)) : 0;
         if (slot.segment_length == 0)
             slot.segment = nullptr;
@@ -370,48 +357,80 @@ void TEMPLATES_ENGINE::make_empty()
     dirty = true;
 }
 
-bool TEMPLATES_ENGINE::fill_token(const char *name, const char *value)
+// A value is set about a thousand times a page, mostly a short one into
+// its old room: a copy and no more.
+void TEMPLATES_ENGINE::TOKEN_VALUE::assign(std::string_view text)
 {
-    bool matched = false;
-    int32_t length = 0;
-    const uint32_t hash = token_name_hash(name, &length);
-    size_t value_length = 0;
-    for (int8_t i = first_in_bucket[hash % TOKEN_BUCKETS]; i >= 0;) {
+    if (text.size() > room) {
+        const size_t grown = std::max(text.size(), 2 * room);
+        heap.reset(new char[grown + 1]);
+        room = grown;
+    }
+    char *bytes = heap ? heap.get() : inside;
+    if (!text.empty())
+        std::memcpy(bytes, text.data(), text.size());
+    length = text.size();
+}
+
+bool TEMPLATES_ENGINE::fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value)
+{
+    for (int8_t i = first_in_bucket[name.hash % TOKEN_BUCKETS]; i >= 0;) {
         TOKEN_SLOT &slot = slots[static_cast<size_t>(i)];
         i = slot.next_in_bucket;
-        if (slot.name_hash == hash && slot.name_length == length && same_name_ignoring_case(slot.name, name, length)) {
-            if (!matched)
-                value_length = std::strlen(value);
-            slot.value.assign(value, value_length);
-            matched = true;
+        if (slot.name_hash == name.hash && slot.name_length == name.length
+            && same_name_ignoring_case(slot.name, name.text, name.length)) {
+            slot.value.assign(value);
+            dirty = true;
         }
     }
-    if (matched)
-        dirty = true;
     return true;
+}
+
+bool TEMPLATES_ENGINE::set_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value)
+{
+    if (token_observer)
+        token_observer(*this, name.text, false);
+    return fill_token(name, value);
 }
 
 bool TEMPLATES_ENGINE::set_token(const char *name, const char *value)
 {
     if (!name || !value)
         return false;
-    if (token_observer)
-        token_observer(*this, name, false);
-    return fill_token(name, value);
+    return set_token(hashed_name(name), value);
+}
+
+// The text is zero-terminated at its length: strpbrk finds the characters
+// to escape faster than a walk of the bytes.
+bool TEMPLATES_ENGINE::set_text_token_of(const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length)
+{
+    static_assert(RUN_MARK == '\x01', "the plain test below names the run mark");
+    // Most names and numbers hold nothing to escape: they go in as they stand.
+    if (!std::strpbrk(text, "\"%&'<>\x01"))
+        return set_token(name, std::string_view(text, length));
+    escape_scratch.set(text);
+    escape_scratch.escape_html();
+    write_runs_as_references(&escape_scratch);
+    return set_token(name, escape_scratch.c_str());
+}
+
+bool TEMPLATES_ENGINE::set_text_token(const TEMPLATE_TOKEN_NAME &name, const char *value)
+{
+    if (!value)
+        return false;
+    return set_text_token_of(name, value, std::strlen(value));
+}
+
+bool TEMPLATES_ENGINE::set_text_token(const TEMPLATE_TOKEN_NAME &name, const std::string &value)
+{
+    return set_text_token_of(name, value.c_str(), value.size());
 }
 
 bool TEMPLATES_ENGINE::set_text_token(const char *name, const char *value)
 {
-    static_assert(RUN_MARK == '\x01', "the plain test below names the run mark");
     if (!name || !value)
         return false;
-    // Most names and numbers hold nothing to escape: they go in as they stand.
-    if (!std::strpbrk(value, "\"%&'<>\x01"))
-        return set_token(name, value);
-    escape_scratch.set(value);
-    escape_scratch.escape_html();
-    write_runs_as_references(&escape_scratch);
-    return set_token(name, escape_scratch.c_str());
+    return set_text_token(hashed_name(name), value);
 }
 
 int32_t TEMPLATES_ENGINE::set_image_token(const char *folder_text, const char *file_name,
@@ -461,16 +480,20 @@ int32_t TEMPLATES_ENGINE::set_image_token(const char *folder_text, const char *f
         std::string plain(base_name);
         if (!plain.empty() && plain.back() == '_')
             plain.pop_back();
-        fill_token(plain.c_str(), escaped(std::string(folder_text) + file_name));
+        fill_token(hashed_name(plain.c_str()), escaped(std::string(folder_text) + file_name));
     }
     return number;
 }
 
+// A template whose values were empty already keeps its built text: the
+// pieces without tokens of their own are filled once, not on every use.
 void TEMPLATES_ENGINE::clear_token_values()
 {
     for (TOKEN_SLOT &slot : slots)
-        slot.value.clear();
-    dirty = true;
+        if (!slot.value.empty()) {
+            slot.value.clear();
+            dirty = true;
+        }
 }
 
 void TEMPLATES_ENGINE::rebuild_work_buffer()
@@ -517,19 +540,20 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
     }
     *out = 0;
     work_length = static_cast<int32_t>(out - work_buffer.get());
+    built_framed = framed;
     dirty = false;
 }
 
 const char *TEMPLATES_ENGINE::get_template_text()
 {
-    if (dirty)
+    if (dirty || built_framed != app_state.debug_report_templates)
         rebuild_work_buffer();
     return work_buffer.get();
 }
 
 std::string_view TEMPLATES_ENGINE::get_template_view()
 {
-    if (dirty)
+    if (dirty || built_framed != app_state.debug_report_templates)
         rebuild_work_buffer();
     return {work_buffer.get(), static_cast<size_t>(work_length)};
 }

@@ -11,6 +11,7 @@
 
 #include "platform/folder.h"
 #include "platform/vond_string.h"
+#include "reports/engine/template_token_name.h"
 
 class DATA_FILE;
 
@@ -63,6 +64,11 @@ public:
     // first, for names, titles and any text a user typed.
     bool set_token(const char *name, const char *value);
     bool set_text_token(const char *name, const char *value);
+    // The same for a name hashed beforehand ("TITLE"_token), and a value
+    // whose length is known where it can be (a value holds no zero byte).
+    bool set_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value);
+    bool set_text_token(const TEMPLATE_TOKEN_NAME &name, const char *value);
+    bool set_text_token(const TEMPLATE_TOKEN_NAME &name, const std::string &value);
     // Picture tokens of several sizes: each token named base_name and at
     // most three more characters (TEAM_LOGO_40 for "TEAM_LOGO_") with a
     // size of 1 to 999 gets folder_text and the file name of that size
@@ -113,12 +119,33 @@ public:
     double buffer_size() const;
 
 private:
+    // A token's value: its bytes keep their room when cleared. Texts up to
+    // 15 bytes stay inside it, and the room grows as a std::string's does
+    // (to the text's size, at least twice the old room), so the room the
+    // templates report is a string's.
+    class TOKEN_VALUE {
+    public:
+        void assign(std::string_view text);
+        void clear() { length = 0; }
+        bool empty() const { return length == 0; }
+        size_t size() const { return length; }
+        size_t capacity() const { return room; }
+        const char *data() const { return heap ? heap.get() : inside; }
+
+    private:
+        static constexpr size_t INSIDE_ROOM = 15;
+        char inside[INSIDE_ROOM + 1];
+        std::unique_ptr<char[]> heap;
+        size_t length = 0;
+        size_t room = INSIDE_ROOM;
+    };
+
     struct TOKEN_SLOT {
         const char *name = nullptr;      // inside raw_text
         uint32_t name_hash = 0;          // of the name ignoring ASCII case
         int32_t name_length = 0;
         int8_t next_in_bucket = -1;      // the next slot of the same bucket, -1 after the last
-        std::string value;               // keeps its capacity when cleared
+        TOKEN_VALUE value;
         const char *segment = nullptr;   // the text after the token, inside raw_text
         int32_t segment_length = 0;
     };
@@ -126,9 +153,12 @@ private:
     bool find_source_folder(int mode);
     bool scan_tokens(int32_t length);
     void make_empty();
-    bool fill_token(const char *name, const char *value);
+    bool fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value);
+    bool set_text_token_of(const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length);
 
     bool dirty = true;
+    // Whether the work buffer holds the debug comments around the text.
+    bool built_framed = false;
     VOND_STRING template_name;
     std::unique_ptr<char[]> raw_text;
     int32_t raw_size = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/game_lifecycle.h"
 #include "engine/links/reports.h"
 #include "model/links/reports.h"
+#include "reports/engine/box_score_pieces.h"
 #include "reports/engine/template_cache.h"
 #include "reports/reports_links.h"
 #include "support/scripted_plays.h"
@@ -287,6 +289,60 @@ TEST_F(BoxScorePage, NamesAreShownAsTextNeverAsMarkup)
     EXPECT_EQ(page.find("<b>Bold"), std::string::npos);
     EXPECT_NE(page.find("&lt;b&gt;Bold&lt;/b&gt; Club"), std::string::npos);
     EXPECT_NE(page.find("Park &quot;&amp;&quot; Rec"), std::string::npos);
+}
+
+TEST_F(BoxScorePage, APlayerRenamedBetweenPagesIsNamedAnewInHisLineAndHisNotes)
+{
+    // A page names its players once each; the next page must not keep the
+    // last page's names.
+    BASIC_BATTING_STATS line;
+    line.ab = 4;
+    line.h = 1;
+    line.d = 1;
+    PLAYER &hitter = batter(VISITOR, 1, "Dee", "Oldname", line);
+    PLAYER &home_pitcher = *made->pitchers_used[HOME].get_as<PLAYER>(0);
+    appearance(hitter, PA_DOUBLE, 3, 1, &home_pitcher);
+    const std::string first = written();
+    EXPECT_EQ(count_of(first, "D. Oldname"), 3);   // his line, doubles, total bases
+    EXPECT_EQ(count_of(first, "H. Arm"), 6);       // his line, the pitching notes, the double off him
+    hitter.set_last_name(&database, "Newname");
+    home_pitcher.set_last_name(&database, "Elbow");
+    const std::string second = written();
+    EXPECT_EQ(count_of(second, "D. Oldname"), 0);
+    EXPECT_EQ(count_of(second, "D. Newname"), 3);
+    EXPECT_EQ(count_of(second, "H. Arm"), 0);
+    EXPECT_EQ(count_of(second, "H. Elbow"), 6);
+}
+
+TEST_F(BoxScorePage, ThePagesListOfNamesGivesEachPlayersOwnBeyondItsBucketsAndAfresh)
+{
+    // More players than the list's buckets take, asked for in two orders,
+    // get the names made without the list; emptied, it makes them again.
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (int i = 0; i < 300; ++i) {
+        PLAYER &player = *players.emplace_back(std::make_unique<PLAYER>());
+        player.player_id = 5000 + i;
+        player.set_first_name(&database, ("F" + std::to_string(i)).c_str());
+        player.set_last_name(&database, ("Last" + std::to_string(i)).c_str());
+    }
+    BOX_SCORE_NAMES names;
+    names.clear();
+    const auto expect_own_names = [&](size_t i) {
+        SCOPED_TRACE(i);
+        const BOX_SCORE_NAMES::NAMES &named = names.of(players[i].get());
+        EXPECT_EQ(named.short_name, box_score_short_name(players[i].get()));
+        EXPECT_EQ(named.page_name, box_score_player_page(players[i].get()));
+    };
+    for (size_t i = 0; i < players.size(); ++i)
+        expect_own_names(i);
+    for (size_t i = players.size(); i-- > 0;)
+        expect_own_names(i);
+    players[5]->set_last_name(&database, "Renamed");
+    players[250]->set_last_name(&database, "Renamed");
+    names.clear();
+    for (const size_t i : {250, 5, 7})
+        expect_own_names(i);
+    EXPECT_EQ(names.of(players[5].get()).short_name, "F. Renamed");
 }
 
 TEST_F(BoxScorePage, AGameWithoutLeagueNameOrFolderGetsNoPage)

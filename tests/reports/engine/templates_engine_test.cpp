@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -248,6 +250,64 @@ TEST_F(TemplatesEngineTest, ValuesKeepTheirRoomAndTheWorkBufferGrowsInSteps)
     engine.set_token("B", "b");
     EXPECT_STREQ(engine.get_template_text(), "short-b");
     EXPECT_EQ(engine.buffer_size(), grown);
+}
+
+TEST_F(TemplatesEngineTest, NamesHashedByTheCompilerFindTheTokensOfRuntimeNames)
+{
+    // The compiler's hash must be the engine's own, across the word sizes
+    // of the runtime hash and in either case; a wrong one finds nothing.
+    const std::string text = "[%a]|[%Spacer7]|[%Player_U]|[%Player_UR]|[%abcdefghijklmnop]|[%Total_LOB_TEAM_X]";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+    const TEMPLATE_TOKEN_NAME names[] = {"A"_token, "spacer7"_token, "PLAYER_u"_token, "player_ur"_token,
+                                         "ABCDEFGHIJKLMNOP"_token, "total_lob_team_x"_token};
+    const std::string value = "v|w";
+    for (size_t i = 0; i < std::size(names); ++i)
+        EXPECT_TRUE(engine.set_token(names[i], std::string_view(value).substr(0, 1 + i % 3)));
+    EXPECT_EQ(engine.get_template_text(), std::string("v|v||v|w|v|v||v|w"));
+    // Text tokens escape as the runtime names' do; a null value is refused.
+    EXPECT_TRUE(engine.set_text_token("a"_token, std::string("<&>")));
+    EXPECT_FALSE(engine.set_text_token("a"_token, static_cast<const char *>(nullptr)));
+    EXPECT_EQ(std::string(engine.get_template_view()).substr(0, 14), "&lt;&amp;&gt;|");
+}
+
+TEST_F(TemplatesEngineTest, ATemplateLeftEmptyKeepsItsTextUntilAValueOrTheFramesChange)
+{
+    // Clearing values that were empty keeps the text built; whatever it was
+    // built from changing must build it again.
+    const std::string text = "<p>[%A]</p>";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("page.tpl", text.data(), text.size()));
+    EXPECT_STREQ(engine.get_template_text(), "<p></p>");
+    engine.clear_token_values();
+    EXPECT_FALSE(engine.is_dirty());
+    app_state.debug_report_templates = true;
+    EXPECT_STREQ(engine.get_template_text(), "<!-- start of page.tpl --><p></p><!-- end of page.tpl -->");
+    app_state.debug_report_templates = false;
+    EXPECT_EQ(engine.get_template_view(), "<p></p>");
+    engine.set_token("A"_token, "x");
+    EXPECT_STREQ(engine.get_template_text(), "<p>x</p>");
+    engine.clear_token_values();
+    EXPECT_TRUE(engine.is_dirty());
+    EXPECT_STREQ(engine.get_template_text(), "<p></p>");
+}
+
+TEST_F(TemplatesEngineTest, AValueKeepsItsBytesAsItMovesOutOfItsInsideRoom)
+{
+    // Fifteen bytes stay inside a value; longer ones move it to the heap,
+    // and shorter ones after that must still be read from there.
+    const std::string text = "[%A]|[%B]";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+    for (const size_t length : {0, 1, 15, 16, 3, 31, 100, 15, 0, 64}) {
+        SCOPED_TRACE(length);
+        const std::string value(length, static_cast<char>('a' + length % 26));
+        engine.set_token("A"_token, value);
+        engine.set_token("B"_token, std::string(length / 2, 'z'));
+        EXPECT_EQ(engine.get_template_view(), value + "|" + std::string(length / 2, 'z'));
+        if (length % 2 == 0)
+            engine.clear_token_values();
+    }
 }
 
 TEST_F(TemplatesEngineTest, DebugFramesNameTheTemplate)
