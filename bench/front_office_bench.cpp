@@ -411,6 +411,27 @@ void BM_OrganizationRosterAllTeams(benchmark::State &state)
 }
 BENCHMARK(BM_OrganizationRosterAllTeams)->Unit(benchmark::kMicrosecond);
 
+// The list getters a day's roster passes ask of every top team: each walks
+// 200-slot lists that are mostly free slots.
+void BM_RosterGettersAllTeams(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    int64_t listed = 0;
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i) {
+            TEAM *team = bench.top_team(i);
+            team->get_roster();
+            listed += team->players.count();
+            team->get_active_roster(false);
+            listed += team->players.count();
+            team->get_reserve_roster();
+            listed += team->players.count();
+        }
+    state.SetItemsProcessed(listed);
+}
+BENCHMARK(BM_RosterGettersAllTeams)->Unit(benchmark::kMicrosecond);
+
 void BM_ComputeRosterStrengthAllTeams(benchmark::State &state)
 {
     DATABASE &database = bench_league().league.database;

@@ -50,6 +50,9 @@ struct OFFER_WORK {
         const int32_t count = trade_search_count(search, team, code);
         return code == 2 ? count > 2 : count > 1;
     }
+    // It walks the whole trade table, so the strategies ask it after the
+    // player's own fields; none of their tests draws, so the order changes
+    // only the cost.
     bool free_for_trade(const PLAYER &player) const { return database.is_player_tradable(player.player_id); }
     bool tradeable(const PLAYER *player) const
     {
@@ -89,8 +92,9 @@ struct OFFER_WORK {
     // A prospect the asked team may hand over.
     bool prospect_fits(const TEAM &proposer, const TEAM &asked, const PLAYER *player) const
     {
-        return player && player->new_signing_days == 0 && !player->was_traded && free_for_trade(*player)
-               && !(asked.human_team && already_offered(proposer, *player)) && player->trade_status != STRATEGIES_UNTOUCHABLE;
+        return player && player->new_signing_days == 0 && !player->was_traded
+               && player->trade_status != STRATEGIES_UNTOUCHABLE && free_for_trade(*player)
+               && !(asked.human_team && already_offered(proposer, *player));
     }
     int ability(PLAYER &player, const TEAM &proposer, const TEAM &asked) const
     {
@@ -179,7 +183,7 @@ void trade_spares(OFFER_WORK &work, int rounds, int tries, bool pitchers, int32_
             if (!work.has_depth(*proposer, j))
                 continue;
             PLAYER *mine = work.spare(*proposer, j);
-            if (!work.tradeable(mine) || !work.good(*mine, 0.8) || mine->age <= 24)
+            if (!mine || mine->age <= 24 || !work.good(*mine, 0.8) || !work.tradeable(mine))
                 continue;
             for (int attempt = 0; attempt < tries && !closed; ++attempt) {
                 TEAM *asked = work.random_partner(proposer);
@@ -191,8 +195,9 @@ void trade_spares(OFFER_WORK &work, int rounds, int tries, bool pitchers, int32_
                     if (pitchers ? trade_search_count(work.search, *asked, l) < 2 : !work.has_depth(*asked, l))
                         continue;
                     PLAYER *theirs = work.spare(*asked, l);
-                    if (!work.tradeable(theirs) || !work.good(*theirs, 0.8) || theirs->age <= 24
-                        || theirs->trade_status == STRATEGIES_UNTOUCHABLE || !work.passes_asked_team_test(proposer, *asked, theirs))
+                    if (!theirs || theirs->age <= 24 || !work.good(*theirs, 0.8)
+                        || theirs->trade_status == STRATEGIES_UNTOUCHABLE || !work.tradeable(theirs)
+                        || !work.passes_asked_team_test(proposer, *asked, theirs))
                         continue;
                     TRADE *trade = work.start(*proposer, *asked, *mine, *theirs);
                     if (!trade)
@@ -259,7 +264,7 @@ void make_trade_2ndbest_prospect_offer(AI_TRADE_SEARCH &search)
                 if (!work.has_depth(*proposer, j))
                     continue;
                 PLAYER *mine = work.spare(*proposer, j);
-                if (!work.tradeable(mine) || !work.good(*mine, 0.8) || mine->age >= 30)
+                if (!mine || mine->age >= 30 || !work.good(*mine, 0.8) || !work.tradeable(mine))
                     continue;
                 for (int attempt = 0; attempt < 2 * a && !closed; ++attempt) {
                     TEAM *asked = work.random_partner(proposer);
@@ -338,7 +343,7 @@ void make_trade_similar_players_offer(AI_TRADE_SEARCH &search)
                 if (!similar_depth(work, *proposer, j))
                     continue;
                 PLAYER *mine = work.top(*proposer, j);
-                if (!work.tradeable(mine) || !work.good(*mine, 1.1) || mine->age <= 24)
+                if (!mine || mine->age <= 24 || !work.good(*mine, 1.1) || !work.tradeable(mine))
                     continue;
                 for (int attempt = 0; attempt < a + 1 && !closed; ++attempt) {
                     TEAM *asked = work.random_partner(proposer);
@@ -352,9 +357,8 @@ void make_trade_similar_players_offer(AI_TRADE_SEARCH &search)
                         PLAYER *theirs = work.top(*asked, l);
                         if (!theirs || theirs->new_signing_days != 0 || !are_ages_close(*theirs, *mine)
                             || !are_values_close(*theirs, *mine) || theirs->was_traded || !work.good(*theirs, 1.1)
-                            || theirs->age <= 24 || !work.free_for_trade(*theirs)
-                            || theirs->trade_status == STRATEGIES_UNTOUCHABLE
-                            || !work.passes_asked_team_test(proposer, *asked, theirs))
+                            || theirs->age <= 24 || theirs->trade_status == STRATEGIES_UNTOUCHABLE
+                            || !work.free_for_trade(*theirs) || !work.passes_asked_team_test(proposer, *asked, theirs))
                             continue;
                         TRADE *trade = work.start(*proposer, *asked, *mine, *theirs);
                         if (!trade)
@@ -462,7 +466,7 @@ bool make_trade_block_2ndbest_offer(AI_TRADE_SEARCH &search)
                 return;
             proposer->get_organization_roster();
             PLAYER *mine = pick_trading_block_player(proposer);
-            if (!work.tradeable(mine) || !work.good(*mine, 0.8) || mine->age <= 24)
+            if (!mine || mine->age <= 24 || !work.good(*mine, 0.8) || !work.tradeable(mine))
                 continue;
             for (int attempt = 0; attempt < 2 * a; ++attempt) {
                 TEAM *asked = work.random_partner(proposer);
@@ -472,8 +476,8 @@ bool make_trade_block_2ndbest_offer(AI_TRADE_SEARCH &search)
                     if (!work.has_depth(*asked, l))
                         continue;
                     PLAYER *theirs = work.spare(*asked, l);
-                    if (!work.tradeable(theirs) || !work.good(*theirs, 0.8) || theirs->age < 25
-                        || theirs->trade_status == STRATEGIES_UNTOUCHABLE)
+                    if (!theirs || theirs->age < 25 || !work.good(*theirs, 0.8)
+                        || theirs->trade_status == STRATEGIES_UNTOUCHABLE || !work.tradeable(theirs))
                         continue;
                     if (asked->human_team) {
                         if (work.already_offered(*proposer, *theirs) || (!coin_flip() && !work.wants(proposer, theirs)))
@@ -514,11 +518,11 @@ void make_trade_star_prospect_offer(AI_TRADE_SEARCH &search)
                 if (!work.has_depth(*proposer, j))
                     continue;
                 PLAYER *mine = work.top(*proposer, j);
-                if (!mine || mine->new_signing_days != 0 || mine->was_traded || !work.good(*mine, 1.0)
-                    || !work.free_for_trade(*mine))
+                if (!mine || mine->new_signing_days != 0 || mine->was_traded || !work.good(*mine, 1.0))
                     continue;
                 if (mine->mlb_service_years + 1 < work.league.rules_fa_minimum_years
-                    || mine->contract.years - mine->contract.current_year > 2 || mine->contract_extension.years > 0)
+                    || mine->contract.years - mine->contract.current_year > 2 || mine->contract_extension.years > 0
+                    || !work.free_for_trade(*mine))
                     continue;
                 for (int attempt = 0; attempt < 2 * a + 1 && !closed; ++attempt) {
                     TEAM *asked = work.random_partner(proposer);

@@ -9,6 +9,7 @@
 #include "model/leagues/association.h"
 #include "model/leagues/league.h"
 #include "model/people/player.h"
+#include "model/teams/filled_slots.h"
 #include "model/world/database.h"
 #include "platform/inline_vector.h"
 
@@ -116,10 +117,10 @@ bool on_any_disabled_list(const ORGANIZATION_TEAMS &teams, int32_t id)
 
 void append_valid_players(const ROSTER_LIST &list, PTRARRAY *result)
 {
-    for (int32_t id : list) {
-        if (PLAYER *player = id != 0 ? resolve_player(id) : nullptr)
+    for_each_filled_slot(list, TEAM_ROSTER_SLOTS, [result](size_t, int32_t id) {
+        if (PLAYER *player = resolve_player(id))
             result->add(player);
-    }
+    });
 }
 
 // Reserve players: on the team roster, neither active nor on a disabled
@@ -130,20 +131,18 @@ template <typename VISIT> void for_each_reserve_player(const TEAM &team, VISIT v
     // against every list slot.
     INLINE_VECTOR<int32_t, 2 * TEAM_ROSTER_SLOTS> taken;
     const auto take = [&taken](const ROSTER_LIST &list) {
-        for (int32_t id : list)
-            if (id > 0)
-                taken.push_back(id);
+        for_each_listed_id(list, TEAM_ROSTER_SLOTS, [&taken](int32_t id) { taken.push_back(id); });
     };
     take(team.active_roster);
     for (const TEAM *member : rosters_organization_of(team))
         take(member->disabled_list);
     std::sort(taken.begin(), taken.end());
-    for (int32_t id : team.roster) {
-        if (id == 0 || std::binary_search(taken.begin(), taken.end(), id))
-            continue;
+    for_each_filled_slot(team.roster.read(), TEAM_ROSTER_SLOTS, [&taken, &visit](size_t, int32_t id) {
+        if (std::binary_search(taken.begin(), taken.end(), id))
+            return;
         if (PLAYER *player = resolve_player(id))
             visit(player);
-    }
+    });
 }
 
 // The playoff roster stands in for the active roster while the league
@@ -189,9 +188,7 @@ void TEAM::get_organization_disabled_ids(std::vector<int32_t> *ids) const
         listed += static_cast<size_t>(count_occupied(member->disabled_list));
     ids->reserve(listed);
     for (const TEAM *member : organization)
-        for (int32_t id : member->disabled_list)
-            if (id > 0)
-                ids->push_back(id);
+        for_each_listed_id(member->disabled_list, TEAM_ROSTER_SLOTS, [ids](int32_t id) { ids->push_back(id); });
     std::sort(ids->begin(), ids->end());
 }
 
@@ -350,9 +347,10 @@ void TEAM::get_organization_roster()
         kept.rosters.clear();
         for (const TEAM *member : organization_scratch) {
             kept.rosters.emplace_back(member, member->roster.stamp());
-            for (int32_t id : member->roster)
-                if (PLAYER *player = id != 0 ? resolve_player(id) : nullptr)
+            for_each_filled_slot(member->roster.read(), TEAM_ROSTER_SLOTS, [&kept](size_t, int32_t id) {
+                if (PLAYER *player = resolve_player(id))
                     kept.players.push_back(player);
+            });
         }
         kept.database = database;
         kept.player_slots_stamp = database ? database->player_slots_stamp : 0;
