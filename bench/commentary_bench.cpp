@@ -18,6 +18,7 @@
 #include "engine/commentary/install_commentary.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
+#include "engine/game_log.h"
 #include "engine/links/commentary.h"
 #include "engine/links/live_game.h"
 #include "engine/texts/text_handlers.h"
@@ -73,6 +74,34 @@ BENCHMARK(BM_CommentaryGames)
     ->Arg(DUMPED)
     ->Arg(DUMPED_SHORT_PBP)
     ->Unit(benchmark::kMicrosecond);
+
+// One kept game's log written to its file again and again: the file's
+// open, naming and write with the text handed to it. A log replaces the
+// last one, as a game played again would.
+void BM_GameLogFile(benchmark::State &state)
+{
+    use_scratch_home();
+    BENCH_LEAGUE bench;
+    if (!bench.database.set_up_league_folders()) {
+        state.SkipWithError("the league's folders could not be made");
+        return;
+    }
+    install_commentary();
+    bench.database.world->save_game_logs_from = SAVE_ALL_LEAGUES;
+    set_game_random_seed(1884);
+    GAME_OPTIONS options;
+    auto game = bench.play_replay(&options);
+    state.counters["log_lines"] = game->game_log_lines.count();
+    for (auto _ : state)
+        if (!write_game_log_file(game.get())) {
+            state.SkipWithError("the game log could not be written");
+            break;
+        }
+    game->game_log_lines.clear();
+    finish_game(game.get());
+    set_commentary_link(COMMENTARY_LINK());
+}
+BENCHMARK(BM_GameLogFile)->Unit(benchmark::kMicrosecond);
 
 // The shipped texts, as the program reads them from its data folder.
 bool load_shipped_texts(TEXT_ENGINE *engine)

@@ -3,6 +3,7 @@
 #include "engine/between_pitch.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/app_state.h"
 #include "engine/base_running.h"
@@ -456,6 +457,17 @@ void introduce_players(GAME *game)
 
 namespace {
 
+// Whether every fielder from the catcher out is the one last logged there.
+// Most pitches change nobody: the positions are compared without a branch
+// for each, and only a change sends the loop below looking.
+bool same_fielders(PLAYER *const *on_field, PLAYER *const *logged)
+{
+    uintptr_t differ = 0;
+    for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position)
+        differ |= reinterpret_cast<uintptr_t>(on_field[position]) ^ reinterpret_cast<uintptr_t>(logged[position]);
+    return differ == 0;
+}
+
 // introduce_players_in_log in a game with a log or someone following it.
 [[gnu::noinline]] void introduce_players_in_log_kept(GAME *game)
 {
@@ -470,7 +482,8 @@ namespace {
     }
     // A stored log line moves nobody on the field: the fielding team is
     // looked up once a pitch, not once a position.
-    if (const TEAM *team = game->teams[game->fielding_side]) {
+    if (const TEAM *team = game->teams[game->fielding_side];
+        team && !same_fielders(team->position_player, game->logged_fielders[game->fielding_side])) {
         PLAYER **logged = game->logged_fielders[game->fielding_side];
         for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
             PLAYER *fielder = team->position_player[position];

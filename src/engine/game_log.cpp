@@ -79,12 +79,13 @@ bool write_game_log_file(GAME *game)
     if (!folder)
         return false;
     const bool written = write_replacing_file(*folder, name.c_str(), [game](DATA_DEVICE *device) {
-        for (int32_t i = 0; i < game->game_log_lines.count(); ++i) {
-            const std::string_view line = game->game_log_lines.line(i);
-            if (line.empty())
-                continue;
-            if (!device->write_exact(line.data(), static_cast<int32_t>(line.size())) || !device->write_exact("\n", 1))
+        // In pieces a write can take: a log is far smaller than one.
+        constexpr size_t MOST_IN_ONE_WRITE = size_t{1} << 30;
+        for (std::string_view rest = game->game_log_lines.file_text(); !rest.empty();) {
+            const size_t length = std::min(rest.size(), MOST_IN_ONE_WRITE);
+            if (!device->write_exact(rest.data(), static_cast<int32_t>(length)))
                 return false;
+            rest.remove_prefix(length);
         }
         return true;
     });

@@ -14,7 +14,8 @@ std::string_view GAME_LOG_TEXT::line(int32_t index) const
     if (index < 0 || index >= count())
         return {};
     const uint32_t start = index == 0 ? 0 : ends[static_cast<size_t>(index) - 1];
-    return std::string_view(text).substr(start, ends[static_cast<size_t>(index)] - start);
+    const uint32_t end = ends[static_cast<size_t>(index)];
+    return end == start ? std::string_view() : std::string_view(text).substr(start, end - start - 1);
 }
 
 void GAME_LOG_TEXT::add(std::string_view prefix, std::string_view line_text)
@@ -23,8 +24,11 @@ void GAME_LOG_TEXT::add(std::string_view prefix, std::string_view line_text)
         text.reserve(FIRST_TEXT_ROOM);
         ends.reserve(FIRST_LINE_ROOM);
     }
-    text.append(prefix);
-    text.append(line_text);
+    if (!prefix.empty() || !line_text.empty()) {
+        text.append(prefix);
+        text.append(line_text);
+        text.push_back('\n');
+    }
     ends.push_back(static_cast<uint32_t>(text.size()));
 }
 

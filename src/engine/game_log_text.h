@@ -12,12 +12,17 @@ public:
     int32_t count() const { return static_cast<int32_t>(ends.size()); }
     // The line without its break; empty past the last line.
     std::string_view line(int32_t index) const;
+    // Every line that is not empty, each followed by a line feed: the log
+    // file's text, ready to be written in one piece.
+    std::string_view file_text() const { return text; }
     // A line of prefix and text, with any line break in them kept as it is.
     void add(std::string_view prefix, std::string_view text = {});
     // Every line gone; the room stays for the next lines.
     void clear() noexcept;
 
 private:
+    // A line that is not empty is stored with a line feed after it; an empty
+    // one is stored as nothing, so that text is the file's text.
     std::string text;
-    std::vector<uint32_t> ends;   // each line's end in text
+    std::vector<uint32_t> ends;   // each line's end in text, after its line feed
 };

@@ -1,10 +1,13 @@
 // between_pitch_test.cpp - pick-off throws in a background game and on the
 // live screen, the uncontested steal late in a tied game, the caught
 // stealing on strike three, the steal only of a runner going from his own
-// base, and nothing at all with the bases empty.
+// base, nothing at all with the bases empty, and a kept log's introduction
+// of each new fielder.
 #include "engine/between_pitch.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/game_pitch.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -179,3 +182,32 @@ TEST_F(BetweenPitches, AWildPitchScoresTheRunnerOnThirdAndChargesThePitcher)
 }
 
 }   // namespace
+
+// A kept log introduces a new fielder at whichever position he takes, once,
+// and a pitch that changes nobody introduces nobody.
+TEST_F(BetweenPitches, AKeptLogIntroducesEachNewFielderOnce)
+{
+    RecordedCommentary recorded;
+    made->keep_game_log = 1;
+    place(0, nullptr, nullptr, nullptr);
+    mark_players_introduced(made.get());
+    introduce_players_in_log(made.get());
+    EXPECT_TRUE(recorded.calls().calls.empty());
+
+    TEAM *team = made->teams[made->fielding_side];
+    PLAYER *newcomer = hitter(0);   // of the other side: on no position here
+    const std::string introduced = "log " + std::to_string(CC_INTRODUCE_FIELDER - COMMENTARY_CODE_BASE);
+    for (int position = CATCHER; position <= 9; ++position) {
+        SCOPED_TRACE(position);
+        PLAYER *const regular = team->position_player[position];
+        team->position_player[position] = newcomer;
+        recorded.calls().calls.clear();
+        introduce_players_in_log(made.get());
+        EXPECT_EQ(recorded.calls().calls, std::vector<std::string>{introduced});
+        recorded.calls().calls.clear();
+        introduce_players_in_log(made.get());
+        EXPECT_TRUE(recorded.calls().calls.empty());
+        team->position_player[position] = regular;
+        mark_players_introduced(made.get());
+    }
+}
