@@ -641,9 +641,10 @@ TEST_F(FacePicturesTest, DefaultsTheTeamLogosMiddleAndTheLowerCaseStemFirst)
 }
 
 // A cap or jersey kept from the last picture stands only while its team's
-// uniform pixels are the same: another team, or the same team after its
-// uniform was rewritten in place, gets the texture and the levels made from
-// the pixels the team holds then.
+// uniform pixels are the same: another team, the same team after its
+// uniform was rewritten in place, or a team whose uniform has another side
+// (converted over the part's last texture) gets the texture and the levels
+// made from the pixels the team holds then.
 TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
 {
     if (!has_faces())
@@ -661,17 +662,30 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
         uniform.pixels[uniform.pixels.size() / 2] ^= 0x00FFFFFFu;
         uniform.mask_pixels[uniform.mask_pixels.size() / 2] ^= 0x00FFFFFFu;
     };
+    const auto blue_at_a_smaller_side = [&] {
+        TEAM_FACE_PICTURE &uniform = *database.get_team(2)->uniform_picture;
+        uniform.pixels.assign(64 * 64, 0xFF2A4F86u);
+        uniform.mask_pixels.assign(64 * 64, 0xC0D04020u);
+    };
+    enum CHANGE { NONE, REWRITE_RED, SHRINK_BLUE };
     const struct {
         const char *step;
         PLAYER *player;
-        bool rewrite_first;
-    } steps[] = {{"red", red, false},          {"red again", red, false},
-                 {"blue", blue, false},        {"red after blue", red, false},
-                 {"red rewritten", red, true}, {"red rewritten again", red, true}};
+        CHANGE change;
+    } steps[] = {{"red", red, NONE},
+                 {"red again", red, NONE},
+                 {"blue", blue, NONE},
+                 {"red after blue", red, NONE},
+                 {"red rewritten", red, REWRITE_RED},
+                 {"red rewritten again", red, REWRITE_RED},
+                 {"blue at a smaller side", blue, SHRINK_BLUE},
+                 {"red after the smaller blue", red, NONE}};
     for (const auto &step : steps) {
         SCOPED_TRACE(step.step);
-        if (step.rewrite_first)
+        if (step.change == REWRITE_RED)
             rewrite_in_place();
+        else if (step.change == SHRINK_BLUE)
+            blue_at_a_smaller_side();
         ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = step.player}).empty());
         const TEAM *team = database.get_team(step.player->team_id);
         for (const size_t at : {CAP, BODY}) {
@@ -681,6 +695,8 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
                                   : get_team_jersey_texture(team, &made.texture));
             build_mip_levels(&made);
             const FACE_MODEL_PART &part = *faces->parts[at];
+            EXPECT_EQ(part.texture.width, made.texture.width);
+            EXPECT_EQ(part.texture.height, made.texture.height);
             EXPECT_TRUE(part.texture.pixels == made.texture.pixels);
             ASSERT_EQ(part.mip_levels.size(), made.mip_levels.size());
             for (size_t level = 0; level < made.mip_levels.size(); ++level)

@@ -68,10 +68,19 @@ constexpr uint32_t opaque(uint32_t rgb)
     return 0xFF000000u | rgb;
 }
 
-bool team_texture(const std::vector<uint32_t> &pixels, FG_IMAGE *texture)
+// The side of the square texture a team's kept pixels make; 0 for none.
+int32_t team_texture_side(const std::vector<uint32_t> &pixels)
 {
     const auto side = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(pixels.size()))));
-    if (pixels.empty() || static_cast<size_t>(side) * side != pixels.size() || !texture->resize(side, side))
+    return !pixels.empty() && static_cast<size_t>(side) * side == pixels.size() && side <= FG_IMAGE_MAX_SIDE ? side
+                                                                                                             : 0;
+}
+
+// False, the texture untouched, for pixels that make none.
+bool team_texture(const std::vector<uint32_t> &pixels, FG_IMAGE *texture)
+{
+    const int32_t side = team_texture_side(pixels);
+    if (side == 0 || !texture->resize(side, side))
         return false;
     argb_words_to_rgba_bytes(pixels.data(), pixels.size(), texture->pixels.data());
     return true;
@@ -374,6 +383,16 @@ bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_
     return part.team_texture_current && !pixels.empty() && part.team_source == pixels;
 }
 
+// The team's kept pixels converted over the part's own texture, which
+// keeps its buffer at the same side (every byte is written): a team's
+// texture taken from card to card is not made in a fresh buffer, cleared
+// and then overwritten. False, the texture untouched, for pixels that make
+// none.
+bool take_team_texture(FACE_MODEL_PART *part, const std::vector<uint32_t> *pixels)
+{
+    return pixels && team_texture(*pixels, &part->texture);
+}
+
 // Step 7.7: the part's texture for the cap, the jersey or the jacket; false
 // for a part that keeps its own. kept: the part already holds the team's
 // texture and its levels.
@@ -390,7 +409,7 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
                 *kept = true;
                 return true;
             }
-            if (get_team_cap_texture(team, &chosen)) {
+            if (team->uniform_picture && take_team_texture(part, &team->uniform_picture->mask_pixels)) {
                 source = &team->uniform_picture->mask_pixels;
             } else {
                 FG_IMAGE made;
@@ -412,13 +431,15 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
                 *kept = true;
                 return true;
             }
-            if (!get_team_jersey_texture(team, &chosen)) {
+            const auto jersey = [team] { return team->uniform_picture ? &team->uniform_picture->pixels : nullptr; };
+            if (!take_team_texture(part, jersey())) {
                 if (!load_team_jersey_texture(team))
                     apply_jersey_style(team, faces, team->jersey_style > 0 ? team->jersey_style : 0);
-                get_team_jersey_texture(team, &chosen);
+                if (take_team_texture(part, jersey()))
+                    source = jersey();
+            } else {
+                source = jersey();
             }
-            if (!chosen.is_empty())
-                source = &team->uniform_picture->pixels;
         } else {
             if (!faces->default_body_texture)
                 make_body_texture(faces);
@@ -432,8 +453,9 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
     } else {
         return false;
     }
-    if (!chosen.is_empty()) {
-        part->texture = std::move(chosen);
+    if (source || !chosen.is_empty()) {
+        if (!source)
+            part->texture = std::move(chosen);
         part->mip_levels_current = false;
         // Current again only once the levels are built from it.
         part->team_texture_current = false;
