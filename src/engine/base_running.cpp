@@ -94,11 +94,6 @@ int32_t factor(ENGINE_FACTOR which)
     return app_state.engine_factors.get(which);
 }
 
-bool chance(int32_t value, int32_t range, int32_t percent)
-{
-    return value > 0 && random_chance_percent(value, range, percent);
-}
-
 // The frame of one decision: the runner, the fielder with the ball, the
 // strategy weights and the league's outfield-assists modifier.
 struct RUN_DECISION {
@@ -295,14 +290,14 @@ void tag_from_first(GAME *game)
         return;
     const int32_t l = (depth == 3 ? 3000 : 10000) + 100 * (decision.speed - decision.arm);
     const int32_t c = decision.go_value(l);
-    if (!chance(c, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_FIRST_FREQUENCY))
+    if (!random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_FIRST_FREQUENCY))
         || !manager_sends(decision, "Do you want to signal %n to tag up from first base and try for second base? The ball is %b and %p has a %a arm."))
         return;
     runner_goes(game, 1, 1);
     game->throw_target = game->ball_direction > 3 || (game->ball_direction == 3 && game->batter_bats_left)
                              ? SECOND_BASEMAN : SHORTSTOP;
     const int32_t g = decision.safe_value(50 * decision.rs - 100 * decision.arm + 900 * decision.caution, 98000);
-    if (chance(g, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_FIRST_SUCCESS))) {
+    if (random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_FIRST_SUCCESS))) {
         throw_on_runner(game, 0, 1);
         move_up(game, 0);
         return;
@@ -334,7 +329,7 @@ void tag_from_second(GAME *game)
         return;
     }
     const int32_t c = decision.go_value(l);
-    if (!chance(c, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_SECOND_FREQUENCY))
+    if (!random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_SECOND_FREQUENCY))
         || !manager_sends(decision, "Do you want to signal %n to tag up from second base and try for third base? The ball is %b and %p has a %a arm."))
         return;
     runner_goes(game, 1, 2);
@@ -343,7 +338,7 @@ void tag_from_second(GAME *game)
     game->throw_target = THIRD_BASEMAN;
     const int32_t g =
         decision.safe_value(100 * decision.baserunning - 150 * decision.arm + 800 * decision.caution, 99800);
-    if (chance(g, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_SECOND_SUCCESS))) {
+    if (random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_TAGUP_SECOND_SUCCESS))) {
         throw_on_runner(game, 0, 2, 1);
         move_up(game, 1);
         return;
@@ -397,7 +392,7 @@ void tag_from_third(GAME *game)
     }
     const int32_t c = decision.go_value(l0 + 100 * (speed - decision.arm));
     const int32_t go_value = depth >= 3 ? 10000 : c;
-    if (!chance(go_value, 90000, round_to_int(tf * sf))
+    if (!random_chance_if_positive(go_value, 90000, round_to_int(tf * sf))
         || !manager_sends(decision, "Do you want to signal %n to tag up from third base and try to score? The ball is %b and %p has a %a arm."))
         return;
     runner_goes(game, 1, 3);
@@ -407,7 +402,7 @@ void tag_from_third(GAME *game)
     const int32_t g = std::min(50 * decision.rs - 100 * decision.arm + 870 * decision.caution, 98000);
     game->collision_at_plate = depth == 2 && get_random_number(30) == 1 ? 1 : 0;
     PLAYER *runner = decision.runner;
-    if (chance(g, 90000, factor(ENGINE_FACTOR::GAME_TAGUP_THIRD_SUCCESS))) {
+    if (random_chance_if_positive(g, 90000, factor(ENGINE_FACTOR::GAME_TAGUP_THIRD_SUCCESS))) {
         throw_on_runner(game, 0, 3, 1, 1);
         score_from_third(game);
         game->sacrifice_fly = 1;
@@ -482,8 +477,8 @@ void first_to_third(GAME *game)
     const int32_t g = decision.safe_value(
         round_to_int(decision.caution * (95500 - 2000 * game->outs) / 100.0) + 40 * (decision.baserunning - decision.arm),
         99800);
-    const bool goes = chance(c, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY));
-    const bool safe = chance(g, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_SUCCESS));
+    const bool goes = random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY));
+    const bool safe = random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_SECOND_SUCCESS));
     const bool thrown = !running && (get_random_number(4) == 1 || get_random_number(200) > decision.speed);
     if (!goes)
         return;
@@ -544,11 +539,11 @@ void score_on_single(GAME *game)
     const int32_t b = outs == 0 ? 91000 : outs == 1 ? 94000 : 98000;
     const int32_t g = decision.safe_value(
         round_to_int(decision.caution * b / 100.0) + 20 * decision.baserunning - 30 * decision.arm, 99800);
-    const bool safe = chance(g, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
+    const bool safe = random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
     bool thrown = decision.rs < 150 && get_random_number(200) > decision.speed && !running;
     if (thrown && outs == 2 && safe)
         thrown = get_random_number(4) == 1;
-    const bool goes = chance(c, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
+    const bool goes = random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
     if (!goes)
         return;
     if ((!safe || thrown) && !manager_sends(decision, ROUND_THIRD_QUESTION))
@@ -636,10 +631,10 @@ void score_on_double(GAME *game)
                                             : 30 * decision.arm;
     const int32_t g = decision.safe_value(
         round_to_int(decision.caution * b / 100.0) + 20 * decision.baserunning - arms, 99800);
-    const bool safe = chance(g, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
+    const bool safe = random_chance_if_positive(g, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_SUCCESS));
     const bool thrown = decision.rs < 150 && get_random_number(200) > decision.speed && !running
                         && (outs != 2 || decision.speed <= 20);
-    const bool goes = chance(c, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
+    const bool goes = random_chance_if_positive(c, 100000, factor(ENGINE_FACTOR::GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY));
     if (!goes)
         return;
     if ((!safe || thrown) && !manager_sends(decision, ROUND_THIRD_QUESTION))

@@ -88,11 +88,6 @@ int32_t frequency(const GAME *game, ENGINE_FACTOR setting, double LEAGUE::*modif
     return round_to_int(app_state.engine_factors.get(setting) * by);
 }
 
-bool between_pitch_chance(int32_t value, int32_t range, int32_t percent)
-{
-    return value > 0 && random_chance_percent(value, range, percent);
-}
-
 int32_t times(int32_t value, double by)
 {
     return round_to_int(value * by);
@@ -155,7 +150,7 @@ bool balk(GAME *game)
     int32_t rating = game->pitcher->true_pitching_ratings.overall.balk;
     if (coin_flip())
         ++rating;
-    if (!between_pitch_chance(rating, 2200, frequency(game, ENGINE_FACTOR::GAME_BALK_FREQUENCY, &LEAGUE::engine_mod_balks)))
+    if (!random_chance_if_positive(rating, 2200, frequency(game, ENGINE_FACTOR::GAME_BALK_FREQUENCY, &LEAGUE::engine_mod_balks)))
         return false;
     write_commentary_event(game, CC_BALK);
     runners_move_up(game);
@@ -194,7 +189,7 @@ bool pickoff_throw(GAME *game)
         add_seconds(game, 45);
         return true;
     }
-    if (between_pitch_chance(x, 12000, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_SUCCESS))) {
+    if (random_chance_if_positive(x, 12000, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_SUCCESS))) {
         write_commentary_event(game, CC_PICKOFF, play_event(base, OUT));
         game->runner[base] = nullptr;
         record_out(game);
@@ -609,7 +604,7 @@ namespace {
             wild += 2;
         const int32_t factor =
             frequency(game, ENGINE_FACTOR::GAME_WILD_PITCH_FREQUENCY, &LEAGUE::engine_mod_wild_pitches);
-        if (between_pitch_chance(wild, 430, factor) || random_chance_percent(2, 700, factor)) {
+        if (random_chance_if_positive(wild, 430, factor) || random_chance_percent(2, 700, factor)) {
             place_pitch(game, 0);
             write_commentary_event(game, CC_WILD_PITCH);
             runners_move_up(game);
@@ -629,7 +624,7 @@ namespace {
                                     : 1.0;
         const int32_t factor = frequency(game, ENGINE_FACTOR::GAME_PASSED_BALL_FREQUENCY,
                                          &LEAGUE::engine_mod_passed_balls);
-        if (between_pitch_chance(value, 95000, factor) || get_random_number(round_to_int(3000 / modifier)) == 1) {
+        if (random_chance_if_positive(value, 95000, factor) || get_random_number(round_to_int(3000 / modifier)) == 1) {
             place_pitch(game, result == PR_CALLED_STRIKE ? 3 : 1);
             write_commentary_event(game, CC_PASSED_BALL);
             add_bases_to_earn(game, 1);
@@ -648,9 +643,9 @@ namespace {
     int32_t value = mean * mean / 10;
     if (arm < 10)
         value /= 10;
-    if (!between_pitch_chance(value, 250000, 100))
+    if (!random_chance_if_positive(value, 250000, 100))
         return false;
-    if (between_pitch_chance(200 - ability, 1000, 100)) {
+    if (random_chance_if_positive(200 - ability, 1000, 100)) {
         write_commentary_event(game, CC_CATCHER_THROW, play_event(THROW_TO_FIRST, THROWN_AWAY));
         game->error_on_play = 1;
         runners_move_up(game);
@@ -659,7 +654,7 @@ namespace {
         if (DATABASE *database = get_loaded_database())
             ++database->engine_counters.errors_by_position[BETWEEN_PITCH_CATCHER];
         add_seconds(game, 45);
-    } else if (between_pitch_chance(200 - runner->running_ratings.baserunning, 500, 100)) {
+    } else if (random_chance_if_positive(200 - runner->running_ratings.baserunning, 500, 100)) {
         write_commentary_event(game, CC_CATCHER_THROW, play_event(THROW_TO_FIRST, OUT));
         check_runner_injury(game, BETWEEN_PITCH_INJURY_RUNNING, runner);
         if (game->runner[0] == runner)

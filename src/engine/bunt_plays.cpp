@@ -72,11 +72,6 @@ int32_t bunt_factor(ENGINE_FACTOR which)
     return app_state.engine_factors.get(which);
 }
 
-bool bunt_chance(int32_t value, int32_t range, int32_t percent)
-{
-    return value > 0 && random_chance_percent(value, range, percent);
-}
-
 int32_t bunt_speed(const PLAYER *player)
 {
     return player ? player->running_ratings.speed : 0;
@@ -191,7 +186,7 @@ void squeeze_play_at_first(GAME *game, int outs_before, BUNT *bunt)
     value = round_to_int(value * (game->batter_bats_left ? 1.2 : 0.8));
     if (fielder == BUNT_PITCHER || playing_in(game, fielder))
         value /= 2;
-    if (bunt_chance(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
+    if (random_chance_if_positive(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_SQUEEZE, 0);
         advance_runner(game, 2, 1);
         bunt_single(game, bunt);
@@ -241,7 +236,7 @@ void squeeze(GAME *game, int32_t sacrifice_rating, int outs_before, BUNT *bunt)
             value += 200;
     }
     game->throw_target = BUNT_CATCHER;
-    if (bunt_chance(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS))) {
+    if (random_chance_if_positive(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_SQUEEZE, 2);
         bunt->sacrifice = true;
         all_runners_move_up(game);
@@ -275,7 +270,7 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
         value = 0;
     const double modifier = std::max(game->league ? game->league->engine_mod_sac_bunts : 1.0, 0.5);
     const int32_t percent = round_to_int((200 - bunt_factor(ENGINE_FACTOR::GAME_BUNTING_SUCCESS)) / modifier);
-    if (!bunt_chance(value, 2000, percent))
+    if (!random_chance_if_positive(value, 2000, percent))
         return false;
     const int lead = second_occupied ? 1 : 0;   // the lead runner's base
     const int target = second_occupied ? (fielder == BUNT_THIRD ? BUNT_SHORTSTOP : BUNT_THIRD) : BUNT_SHORTSTOP;
@@ -288,7 +283,7 @@ bool lead_runner_play(GAME *game, int32_t sacrifice_rating, BUNT *bunt)
         return true;
     }
     const int32_t rating = defense(game, fielder);
-    if (bunt_chance(200 - rating, 1000, 100)) {
+    if (random_chance_if_positive(200 - rating, 1000, 100)) {
         bunt_event(game, KIND_IN_PLAY, play, 0);
         bunt->sacrifice = true;
         credit_fielder_plays(game, 0);
@@ -357,7 +352,7 @@ void sacrifice_at_first(GAME *game, int32_t hit_rating, BUNT *bunt)
         bunt->result = BR_ERROR;
         return;
     }
-    if (bunt_chance(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
+    if (random_chance_if_positive(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_SACRIFICE, 0);
         advance_runner(game, 1, 1);
         bunt_single(game, bunt);
@@ -397,7 +392,7 @@ void bunt_for_hit(GAME *game, int32_t hit_rating, BUNT *bunt)
         value += (batter_speed - 100) / 5;
     if (at(game, fielder))
         value += round_to_int((100 - defense(game, fielder)) * value / 100.0 / 5);
-    if (bunt_chance(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
+    if (random_chance_if_positive(value, 1000, bunt_factor(ENGINE_FACTOR::GAME_BUNT_FOR_HIT_SUCCESS))) {
         bunt_event(game, KIND_IN_PLAY, PLAY_FOR_HIT, 0);
         bunt_single(game, bunt);
         return;
@@ -480,7 +475,7 @@ bool play_bunt(GAME *game)
     const int32_t base_range = round_to_int(7000 / modifier);
     const bool strike_two = game->strikes == 2;
 
-    if (bunt_chance(miss, std::max(base_range, 2 * miss), 100) || pitch_out) {
+    if (random_chance_if_positive(miss, std::max(base_range, 2 * miss), 100) || pitch_out) {
         pitch->result = PR_SWINGING_STRIKE;
         bool stole = false, runner_out = false;
         if (game->runner_going[2] && game->runner[2] && !(strike_two && game->outs == 2)) {
@@ -509,7 +504,7 @@ bool play_bunt(GAME *game)
         return true;
     }
 
-    if (bunt_chance(foul, std::max(base_range, 2 * foul), 100)) {
+    if (random_chance_if_positive(foul, std::max(base_range, 2 * foul), 100)) {
         pitch->result = PR_FOUL;
         game->hit_zone = coin_flip() ? 7 : 5;
         game->batted_ball_type = 0;
@@ -530,7 +525,7 @@ bool play_bunt(GAME *game)
         return finish_bunt(game, bunt);
     }
 
-    if (bunt_chance(250 - sacrifice_rating, 5000, 100)) {
+    if (random_chance_if_positive(250 - sacrifice_rating, 5000, 100)) {
         popped_up(game, call, &bunt);
         return finish_bunt(game, bunt);
     }

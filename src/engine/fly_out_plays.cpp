@@ -42,11 +42,6 @@ int32_t fielder_rating(const GAME *game)
     return fielder ? fielder->game_block.defense_scaled[game->fielder] : 0;
 }
 
-bool fly_out_chance(int32_t value, int32_t range, int32_t percent)
-{
-    return value > 0 && random_chance_percent(value, range, percent);
-}
-
 // A runner who is not going is caught off his base this often.
 bool strays(const PLAYER *runner, int32_t reach)
 {
@@ -136,7 +131,7 @@ DOUBLE_OFF_RESULT outfield_double_off(GAME *game, int32_t rating, int32_t factor
             attempt.receiver = FLY_OUT_FIRST;
             attempt.unassisted = get_random_number(500) == 1 && fielder == FLY_OUT_RIGHT_FIELD && shallow && running;
         }
-        if (fly_out_chance(attempt.value, attempt.range, factor)) {
+        if (random_chance_if_positive(attempt.value, attempt.range, factor)) {
             double_off(game, attempt);
             return DOUBLE_OFF_MADE;
         }
@@ -176,7 +171,7 @@ DOUBLE_OFF_RESULT infield_double_off(GAME *game, int32_t rating, int32_t factor)
             attempt.range = 1000;
             attempt.receiver = FLY_OUT_FIRST;
         }
-        if (fly_out_chance(attempt.value, attempt.range, factor)) {
+        if (random_chance_if_positive(attempt.value, attempt.range, factor)) {
             double_off(game, attempt);
             return DOUBLE_OFF_MADE;
         }
@@ -204,7 +199,7 @@ bool turn_line_drive_triple_play(GAME *game)
     const int32_t value = fielder_rating(game) + 100 + (first_going ? 500 : 0) + (second_going ? 500 : 0)
                           + (game->ball_depth == 1 ? 100 : 0) + (infielder ? 1000 : 0);
     const int32_t percent = app_state.engine_factors.get(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY);
-    if (!fly_out_chance(value, first_going ? 2000 : 10000, percent))
+    if (!random_chance_if_positive(value, first_going ? 2000 : 10000, percent))
         return false;
     if (first_going && second_going && infielder && get_random_number(10) == 1) {
         announce_play_event(game, LOG_TRIPLE_PLAY, play_event(3));

@@ -80,11 +80,6 @@ int32_t dp_rating(const GAME *game, int position)
     return double_play_rating(ground_out_at(game, position));
 }
 
-bool ground_out_chance(int32_t value, int32_t range, int32_t percent)
-{
-    return value > 0 && random_chance_percent(value, range, percent);
-}
-
 int32_t ground_out_factor(ENGINE_FACTOR which)
 {
     return app_state.engine_factors.get(which);
@@ -364,7 +359,7 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
     switch (kind) {
     case DP_HOME_TO_FIRST:
         move->pivot = GROUND_OUT_CATCHER;
-        return ground_out_chance(home_to_first_value(game), 1200, round_to_int(dp_factor * league_factor));
+        return random_chance_if_positive(home_to_first_value(game), 1200, round_to_int(dp_factor * league_factor));
     case DP_SECOND_TO_FIRST:
         move->pivot = second_base_pivot(game);
         if (move->pivot != fielder
@@ -372,7 +367,7 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
             *error = true;
             return false;
         }
-        return ground_out_chance(second_to_first_value(game, move->pivot), 1200, dp_factor);
+        return random_chance_if_positive(second_to_first_value(game, move->pivot), 1200, dp_factor);
     case DP_FIRST_TO_SECOND_TO_FIRST: {
         move->pivot = shift_right(game) ? GROUND_OUT_THIRD : GROUND_OUT_SHORTSTOP;
         if (parts.try_throwing_error(game, fielder, 1)) {
@@ -382,7 +377,7 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
         const int32_t value = round_to_int(450 * league_factor) + (hard(game) ? 150 : 0) + range_penalty(game)
                               + batter_side_penalty(game) + dp_rating(game, fielder) / 2 - 2 * ground_out_speed(game->batter)
                               + dp_rating(game, move->pivot) / 2;
-        const bool made = ground_out_chance(value, 1000, dp_factor);
+        const bool made = random_chance_if_positive(value, 1000, dp_factor);
         move->receiver = made ? turned_receiver(game) : failed_receiver(game);
         return made;
     }
@@ -390,13 +385,13 @@ bool double_play_made(GAME *game, int kind, DOUBLE_PLAY_MOVE *move, bool *error)
         move->pivot = shift_right(game) ? GROUND_OUT_THIRD : GROUND_OUT_SHORTSTOP;
         const int32_t value = round_to_int(350 * league_factor) + range_penalty(game) + batter_side_penalty(game)
                               + dp_rating(game, fielder) - 2 * ground_out_speed(game->runner[0]);
-        return ground_out_chance(value, 1000, dp_factor);
+        return random_chance_if_positive(value, 1000, dp_factor);
     }
     case DP_THIRD_TO_FIRST: {
         move->pivot = GROUND_OUT_FIRST;
         const int32_t value = round_to_int(650 * league_factor) + range_penalty(game) + batter_side_penalty(game)
                               + dp_rating(game, fielder) - 2 * ground_out_speed(game->batter) - (infield_in(game) ? 100 : 0);
-        return ground_out_chance(value, 1100, dp_factor);
+        return random_chance_if_positive(value, 1100, dp_factor);
     }
     case DP_FOUR_THREE_SIX:
         move->pivot = GROUND_OUT_FIRST;
@@ -796,7 +791,7 @@ void turn_ground_triple_play(GAME *game)
     if (ground_out_fielding_error(game, game->fielder))
         return;
     const int32_t value = dp_rating(game, GROUND_OUT_SECOND) + dp_rating(game, GROUND_OUT_THIRD);
-    if (ground_out_chance(value, 1000, ground_out_factor(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY))) {
+    if (random_chance_if_positive(value, 1000, ground_out_factor(ENGINE_FACTOR::GAME_TRIPLE_PLAY_FREQUENCY))) {
         add_triple_play_names(game, GROUND_OUT_THIRD, GROUND_OUT_SECOND, GROUND_OUT_FIRST);
         credit_putout(game, GROUND_OUT_THIRD);
         credit_assist(game, GROUND_OUT_THIRD);

@@ -231,7 +231,7 @@ bool hit_and_run(const BATTING_CALL &c)
         a += 1000 * c.sliders()[SS_HIT_AND_RUN] / t;
     const int64_t v = a + 2500 * c.league.strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
     const int value = round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
-    if (value <= 0 || !random_chance_percent(value, 20000, 100))
+    if (!random_chance_if_positive(value, 20000, 100))
         return false;
     game->batting_order_call = BO_HIT_AND_RUN_CALL;
     return true;
@@ -277,7 +277,7 @@ bool steal_second(const BATTING_CALL &c)
         x *= 0.2;
     const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;
     const int v = round_to_int(x * modifier * 1.2 * a);
-    if (v < 1 || !random_chance_percent(v, 3500, 100))
+    if (!random_chance_if_positive(v, 3500, 100))
         return false;
     game->batting_order_call = BO_STEAL_2ND;
     if (!game->runner[2]) {
@@ -331,7 +331,7 @@ bool steal_third(const BATTING_CALL &c)
     x *= count_factor(game);
     const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;
     const int v = round_to_int(x / 3 * modifier * std::max(a, 20));
-    if (v < 1 || !random_chance_percent(v, 1800, 100))
+    if (!random_chance_if_positive(v, 1800, 100))
         return false;
     game->batting_order_call = BO_STEAL_3RD;
     if (const PLAYER *first = game->runner[0]; first && coin_flip()) {
@@ -455,7 +455,7 @@ void manager_orders_bunt_for_hit(const BATTING_CALL &c, int b)
         e = 0;
     if (c.inning > 6 && rating < 150 && c.lead_at_least(2))
         return;
-    if (e >= 1 && random_chance_percent(e, 3000, 100))
+    if (random_chance_if_positive(e, 3000, 100))
         game->batting_order_call = BO_BUNT;
 }
 
@@ -533,7 +533,7 @@ void sacrifice_bunt(const BATTING_CALL &c, int b)
     const int avg_contact = game->league ? game->league->avg_rating_contact : 0;
     if (pitcher && s >= -2 && batting_set(batter).contact < 0.8 * avg_contact)
         e = round_to_int(500 * modifier);
-    if (e > 0 && random_chance_percent(e, 500, 100))
+    if (random_chance_if_positive(e, 500, 100))
         game->batting_order_call = BO_BUNT;
 }
 

@@ -122,6 +122,12 @@ inline bool random_chance_percent(int value, int range, int percent)
         return round_to_int(x) >= threshold;
     return threshold <= 0;
 }
+// random_chance_percent for a value above 0; no chance, and no draw, for
+// any other value.
+inline bool random_chance_if_positive(int value, int range, int percent)
+{
+    return value > 0 && random_chance_percent(value, range, percent);
+}
 int two_to_the_power(int n);      // 2 for n < 2
 bool is_power_of_two(int n);
 int int_log2(int n);

@@ -147,6 +147,34 @@ TEST(GameRandom, ChancePercentAtAHundredIsTheValueItself)
     EXPECT_FALSE(random_chance_percent(INT32_MIN, 1, 100));
 }
 
+// A value of 0 or less is no chance even where the plain chance would give
+// one (a range of 0), and leaves the generator where it stood; a positive
+// value takes the plain chance's one draw and answer.
+TEST(GameRandom, ChanceIfPositiveDrawsOnlyForAPositiveValue)
+{
+    struct CASE {
+        int value, range, percent;
+    };
+    const CASE cases[] = {{0, 0, 100}, {-5, 0, 50}, {0, 100, 100}, {INT32_MIN, 1, 100},
+                          {1, 1, 100}, {30, 100, 100}, {30, 100, 37}, {2000, 3500, 150}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " of " << c.range << " at " << c.percent);
+        for (uint32_t seed = 1; seed <= 50; ++seed) {
+            set_game_random_seed(seed * 104729u);
+            const bool kept = random_chance_if_positive(c.value, c.range, c.percent);
+            const uint32_t after = get_game_random_state();
+            set_game_random_seed(seed * 104729u);
+            if (c.value <= 0) {
+                ASSERT_FALSE(kept) << seed;
+                ASSERT_EQ(after, seed * 104729u) << seed;
+                continue;
+            }
+            ASSERT_EQ(kept, random_chance_percent(c.value, c.range, c.percent)) << seed;
+            ASSERT_EQ(after, get_game_random_state()) << seed;
+        }
+    }
+}
+
 TEST(GameRandom, WeightedIndexFallsInTheWeightedBucket)
 {
     set_game_random_seed(5);

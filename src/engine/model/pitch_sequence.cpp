@@ -148,7 +148,7 @@ int apply_hit_and_run(GAME *game, int result)
     if (d(600) < contact) {
         if (outcome_needs_no_ball(game->pa_outcome)) {
             const int factor = app_state.engine_factors.get(ENGINE_FACTOR::GAME_HIT_RUN_SUCCESS);
-            const bool single = contact > 0 && random_chance_percent(contact, 2500, factor);
+            const bool single = random_chance_if_positive(contact, 2500, factor);
             game->pa_outcome = single ? PA_SINGLE : PA_OUT_IN_PLAY;
             resolve_batted_ball(game);
         }
