@@ -268,9 +268,21 @@ std::vector<GRADES> kept_grades;
 
 int free_agent_salary_grade(PLAYER &player, const TEAM &top_team)
 {
-    const LEAGUE *league = get_loaded_parent_league(top_team.league_id);
-    if (!kept_markets || !league || !player.free_agent)
+    return FREE_AGENT_GRADER(top_team).grade(player);
+}
+
+FREE_AGENT_GRADER::FREE_AGENT_GRADER(const TEAM &top_team)
+    : top_team(top_team), league(kept_markets ? get_loaded_parent_league(top_team.league_id) : nullptr),
+      day(league ? today() : -1)
+{
+}
+
+int FREE_AGENT_GRADER::grade(PLAYER &player) const
+{
+    if (!league || !player.free_agent)
         return player.get_salary_grade_for_team(top_team.team_id, true);
+    // Found again on each ask, not kept: another league's grades may be
+    // added between two asks.
     GRADES *grades = nullptr;
     for (GRADES &kept : kept_grades)
         if (kept.league_id == league->league_id)
@@ -283,7 +295,6 @@ int free_agent_salary_grade(PLAYER &player, const TEAM &top_team)
     // The league's grading is looked at again whenever another organisation
     // asks, so that a change of it during the day is seen; the affiliates of
     // one organisation ask in a row.
-    const int64_t day = today();
     if (grades->day != day || grades->asking_team_id != top_team.team_id) {
         if (grades->day != day || !grades->grading.matches(*league)) {
             grades->forget_all();

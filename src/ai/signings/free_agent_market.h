@@ -33,5 +33,20 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
 // the same.
 int free_agent_salary_grade(PLAYER &player, const TEAM &top_team);
 
+// The same grades for one walk over a market: the league and the day are
+// looked up once, not for each of the hundreds of free agents a team's
+// call asks about. Nothing may change the day or load another league
+// while it lives.
+class FREE_AGENT_GRADER {
+public:
+    explicit FREE_AGENT_GRADER(const TEAM &top_team);
+    int grade(PLAYER &player) const;
+
+private:
+    const TEAM &top_team;
+    const LEAGUE *league;
+    int64_t day;
+};
+
 // Tests turn the keeping off to compare; on by default.
 void set_free_agent_market_kept(bool kept);

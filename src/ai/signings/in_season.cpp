@@ -242,15 +242,14 @@ struct IN_SEASON {
     }
 
     // Whether a free agent of the market is a candidate for this team.
-    bool is_candidate(PLAYER &player, bool has_money, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
+    // grader: the salary grades towards the organisation's top team.
+    bool is_candidate(PLAYER &player, bool has_money, const SIGNING_TEST &signable, const REFUSAL_ASK &asking,
+                      const FREE_AGENT_GRADER &grader) const
     {
         if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows(player.player_id)
             || player.refuses_team(asking))
             return false;
-        if (has_money)
-            return true;
-        const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
-        return free_agent_salary_grade(player, top_team ? *top_team : team) == SALARY_GRADE_MINOR;
+        return has_money || grader.grade(player) == SALARY_GRADE_MINOR;
     }
 
     // The chosen players, in the run's kept list.
@@ -276,8 +275,10 @@ struct IN_SEASON {
         keep.assign(market.size(), 0);
         const SIGNING_TEST signable(*league, team.team_id, false, false);
         const REFUSAL_ASK asking(team.team_id);
+        const TEAM *top_team = has_parent() ? team.get_parent_team() : &team;
+        const FREE_AGENT_GRADER grader(top_team ? *top_team : team);
         for (uint32_t i = 0; i < market.size(); ++i)
-            keep[i] = is_candidate(*market.entry(i).player, has_money, signable, asking) ? 1 : 0;
+            keep[i] = is_candidate(*market.entry(i).player, has_money, signable, asking, grader) ? 1 : 0;
         SELECTION_POOL &selection_pool = scratch.pool;
         selection_pool.assign_sorted_subset(market, keep, context);
         selection_pool.reserve(selection_pool.size() + pool.size());

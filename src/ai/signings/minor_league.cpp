@@ -28,13 +28,14 @@ constexpr int MAX_INTEREST_DRAW = 500;
 SIGNING_SCRATCH kept_minor_league_scratch;
 SIGNING_RUN_LISTS kept_minor_league_lists;
 
-// signable: the league's test for the team.
-bool minor_league_is_candidate(const LEAGUE &league, const TEAM &team, const SIGNING_TEST &signable, PLAYER &player)
+// signable: the league's test for the team; grader: its salary grades.
+bool minor_league_is_candidate(const LEAGUE &league, const SIGNING_TEST &signable, const FREE_AGENT_GRADER &grader,
+                               PLAYER &player)
 {
     return player.free_agent && player.values.talent_value >= league_average_value(league, player)
            && signable.allows(player.player_id)
            && player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
-           && free_agent_salary_grade(player, team) == SALARY_GRADE_MINOR;
+           && grader.grade(player) == SALARY_GRADE_MINOR;
 }
 
 }   // namespace
@@ -52,9 +53,10 @@ bool sign_minor_league_free_agents(TEAM *team)
     lists.clear();
     std::vector<PLAYER *> &pool = lists.pool;
     const SIGNING_TEST signable(*league, team->team_id, false, false);
+    const FREE_AGENT_GRADER grader(*team);
     for (int32_t i = 0; i < league->free_agent_pool.count(); ++i) {
         PLAYER *player = league->free_agent_pool.get_as<PLAYER>(i);
-        if (!player || !minor_league_is_candidate(*league, *team, signable, *player))
+        if (!player || !minor_league_is_candidate(*league, signable, grader, *player))
             continue;
         player->roster_slot = player->get_best_position(false);
         player->gm_values = player->values;

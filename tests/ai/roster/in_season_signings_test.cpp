@@ -229,16 +229,22 @@ TEST_F(InSeason, AKeptSalaryGradeFollowsTheLeaguesGradingFromOneOrganisationToTh
         {"the league's state", [](LEAGUE &league) { league.league_state = LEAGUE_STATE_SPRING_TRAINING; }},
         {"the draft type", [](LEAGUE &league) { league.next_draft_type = DRAFT_TYPE_INAUGURAL; }},
     };
-    for (const CASE &c : cases) {
-        SCOPED_TRACE(c.name);
-        reset();
-        const int before = player->get_salary_grade_for_team(top->team_id, true);
-        ASSERT_EQ(free_agent_salary_grade(*player, *top), before);
-        c.change(*major);
-        const int after = player->get_salary_grade_for_team(rival->team_id, true);
-        ASSERT_NE(after, before);
-        EXPECT_EQ(free_agent_salary_grade(*player, *rival), after);
-    }
+    // A grader made before the change sees it too: the grading is looked at
+    // when it asks, not when it is made.
+    for (const bool through_graders : {false, true})
+        for (const CASE &c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(through_graders ? "graders made first" : "one ask at a time");
+            reset();
+            const FREE_AGENT_GRADER top_grader(*top);
+            const FREE_AGENT_GRADER rival_grader(*rival);
+            const int before = player->get_salary_grade_for_team(top->team_id, true);
+            ASSERT_EQ(through_graders ? top_grader.grade(*player) : free_agent_salary_grade(*player, *top), before);
+            c.change(*major);
+            const int after = player->get_salary_grade_for_team(rival->team_id, true);
+            ASSERT_NE(after, before);
+            EXPECT_EQ(through_graders ? rival_grader.grade(*player) : free_agent_salary_grade(*player, *rival), after);
+        }
 }
 
 }   // namespace
