@@ -3,6 +3,7 @@
 // offers fill a side with.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,10 +28,11 @@ struct TRADE_PROSPECT_CACHE {
         std::vector<ENTRY> entries;
     };
     std::vector<TEAM_ENTRIES> teams;
+    size_t used = 0;   // teams[0, used) are kept; the rest keep their room for the next
 
     // The team's entries, sized for its players (new ones empty).
     std::vector<ENTRY> &entries_for(const TEAM &team, int32_t player_count);
-    void clear() { teams.clear(); }
+    void clear() { used = 0; }
 };
 
 // A computer-run top team of a league that trades blocks each player of its

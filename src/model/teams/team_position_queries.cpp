@@ -73,7 +73,7 @@ template <typename VISIT> void for_each_candidate(const TEAM &team, const TEAM_P
         }
         return;
     }
-    const auto walk = [&visit](const std::vector<PLAYER *> &bucket) {
+    const auto walk = [&visit](std::span<PLAYER *const> bucket) {
         const size_t count = bucket.size();
         for (size_t i = 0; i < count; ++i) {
             if (i + PREFETCH_AHEAD < count) {
@@ -84,13 +84,13 @@ template <typename VISIT> void for_each_candidate(const TEAM &team, const TEAM_P
         }
     };
     if (is_pitcher_code(code)) {
-        walk(split->by_position[POSITION_PITCHER]);
+        walk(split->at(POSITION_PITCHER));
     } else if (code == 10) {
         for (size_t position = 0; position < TEAM_POSITION_LISTS::POSITIONS; ++position)
             if (position != POSITION_PITCHER)
-                walk(split->by_position[position]);
+                walk(split->at(position));
     } else if (code >= 0) {
-        walk(split->by_position[std::min<size_t>(static_cast<size_t>(code), TEAM_POSITION_LISTS::POSITIONS - 1)]);
+        walk(split->at(std::min<size_t>(static_cast<size_t>(code), TEAM_POSITION_LISTS::POSITIONS - 1)));
     }
 }
 
@@ -143,23 +143,32 @@ const TEAM_POSITION_LISTS::SPLIT &TEAM_POSITION_LISTS::of(const TEAM &team)
         return true;
     };
     SPLIT *split = nullptr;
-    for (SPLIT &kept : splits)
-        if (kept.team == &team)
-            split = &kept;
+    for (size_t i = 0; i < used; ++i)
+        if (splits[i].team == &team)
+            split = &splits[i];
     if (split && holds(*split))
         return *split;
-    if (!split)
-        split = &splits.emplace_back();
+    if (!split) {
+        if (used == splits.size())
+            splits.emplace_back();
+        split = &splits[used++];
+    }
     split->team = &team;
     split->list.clear();
-    for (std::vector<PLAYER *> &bucket : split->by_position)
-        bucket.clear();
+    std::array<uint32_t, POSITIONS + 1> counts{};
     for (int32_t i = 0; i < count; ++i) {
         PLAYER *player = team.players.get_as<PLAYER>(i);
         split->list.push_back(player);
         if (player)
-            split->by_position[bucket_of(*player)].push_back(player);
+            ++counts[bucket_of(*player) + 1];
     }
+    for (size_t position = 0; position < POSITIONS; ++position)
+        counts[position + 1] += counts[position];
+    split->starts = counts;
+    split->grouped.resize(counts[POSITIONS]);
+    for (PLAYER *player : split->list)
+        if (player)
+            split->grouped[counts[bucket_of(*player)]++] = player;
     return *split;
 }
 

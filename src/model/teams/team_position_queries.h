@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 class PLAYER;
@@ -20,15 +22,24 @@ public:
     static constexpr size_t POSITIONS = 16;   // by position; the last takes the rest
     struct SPLIT {
         const TEAM *team = nullptr;
-        std::vector<PLAYER *> list;   // the working list it was made from
-        std::array<std::vector<PLAYER *>, POSITIONS> by_position;
+        std::vector<PLAYER *> list;      // the working list it was made from
+        std::vector<PLAYER *> grouped;   // its players by position, each in list order
+        std::array<uint32_t, POSITIONS + 1> starts{};   // where each position begins in grouped
+
+        std::span<PLAYER *const> at(size_t position) const
+        {
+            return {grouped.data() + starts[position], grouped.data() + starts[position + 1]};
+        }
     };
     // The team's split of its working list, made afresh when the list changed.
     const SPLIT &of(const TEAM &team);
-    void clear() { splits.clear(); }
+    // Forgets every split; their room stays for the next ones, as a search
+    // clears them after each trade and splits its teams again.
+    void clear() { used = 0; }
 
 private:
     std::vector<SPLIT> splits;
+    size_t used = 0;   // splits[0, used) are the teams' own
 };
 
 // Codes: 2..9 a field position, 10 any position player, 11 a pitcher graded

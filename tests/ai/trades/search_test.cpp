@@ -133,6 +133,13 @@ TEST_F(TradeSearch, PositionQueriesRankTheWorkingListAndCountOnlyGrownSpares)
             top->players.set(i, shortstop);
     EXPECT_EQ(get_top_player_at_position(*top, 2, &kept), best);
     EXPECT_EQ(get_top_player_at_position(*top, 10, &kept), shortstop);
+
+    // A player moved to another position is seen once the lists are
+    // cleared, the split made again in the room the last one left.
+    shortstop->position = 2;
+    kept.clear();
+    EXPECT_EQ(get_top_player_at_position(*top, 2, &kept), shortstop);
+    EXPECT_EQ(get_top_player_at_position(*top, 6, &kept), get_top_player_at_position(*top, 6));
 }
 
 // The pitcher codes against a plain reading of their rule: every pitcher of
