@@ -21,6 +21,10 @@
 
 namespace {
 
+// Named outside the template that sets it: clang 14 leaves a consteval
+// call inside a member template to run time, where it has no body.
+constexpr TEMPLATE_TOKEN_NAME TEXT_TOKEN = "Text"_token;
+
 constexpr const char *SUMMARIES_BREAK = "<br>";
 constexpr int SUBSTITUTION_PINCH_HITTER = 11;
 constexpr int SUBSTITUTION_PINCH_RUNNER = 12;
@@ -91,7 +95,7 @@ private:
     void put_text(const TEXT &text)
     {
         if (text_piece)
-            text_piece->set_text_token("Text"_token, text);
+            text_piece->set_text_token(TEXT_TOKEN, text);
         append_filled_piece(text_piece, out);
     }
 
