@@ -95,6 +95,12 @@ bool affords_new_contract(TEAM *team, const LEAGUE &league, const CONTRACT_OFFER
     return room - share_still_to_pay(first, *team, league) >= 0;
 }
 
+// An offer of at most twice the demand's average salary is within it.
+bool within_demand(const CONTRACT_OFFER &offer, int32_t demanded_average_salary)
+{
+    return offer.get_average_salary() <= 2 * int64_t{demanded_average_salary};
+}
+
 } // namespace
 
 bool is_offer_within_demand(TEAM *team, const CONTRACT_OFFER &offer)
@@ -107,24 +113,27 @@ bool is_offer_within_demand(TEAM *team, const CONTRACT_OFFER &offer)
         player->get_extension_demand(team->team_id, &demand);
     else
         player->get_contract_demand(team->team_id, &demand);
-    return offer.get_average_salary() <= 2 * int64_t{demand.get_average_salary()};
+    return within_demand(offer, demand.get_average_salary());
 }
 
 namespace {
 
 // demanded_average_salary: the demand's average salary as the caller
 // worked it out, or null to work it out here.
+bool offer_within_demand(TEAM *team, const CONTRACT_OFFER &offer, const int32_t *demanded_average_salary)
+{
+    if (!demanded_average_salary)
+        return is_offer_within_demand(team, offer);
+    return !existing_player(offer.player_id) || within_demand(offer, *demanded_average_salary);
+}
+
 bool affords_offer(TEAM *team, const CONTRACT_OFFER &offer, const int32_t *demanded_average_salary)
 {
     const LEAGUE *league = money_league(*team);
     if (!league)
         return false;
     const bool computer_team = !team->human_team;
-    if (computer_team
-        && !(demanded_average_salary
-                 ? !existing_player(offer.player_id)
-                       || offer.get_average_salary() <= 2 * int64_t{*demanded_average_salary}
-                 : is_offer_within_demand(team, offer)))
+    if (computer_team && !offer_within_demand(team, offer, demanded_average_salary))
         return false;
     if ((!offer.is_major && !offer.ml_option && offer.signing_bonus == 0) || !league->rules_financials)
         return true;
