@@ -2,6 +2,8 @@
 // screen fill, the circle and the resamplers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "platform/drawing.h"
 
 namespace {
@@ -38,6 +40,27 @@ void BM_Blit(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 512 * 512);
 }
 BENCHMARK(BM_Blit)->DenseRange(0, 3)->ArgNames({"mode"});
+
+// A card's frame blended over it: an opaque border, a clear middle and
+// the border's soft inner edge, as the card templates' frames are drawn.
+void BM_FrameBlit(benchmark::State &state)
+{
+    constexpr int WIDTH = 250, HEIGHT = 350, BORDER = 20;
+    IMAGE card(WIDTH, HEIGHT), frame(WIDTH, HEIGHT);
+    fill_pattern(&card);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            const int inside = std::min(std::min(x, WIDTH - 1 - x), std::min(y, HEIGHT - 1 - y));
+            const uint8_t alpha = inside < BORDER ? 255 : inside < BORDER + 3 ? 255 - 80 * (inside - BORDER + 1) : 0;
+            *frame.pixel_address(x, y) = pack_argb(alpha, 200, 40, x & 0xFF);
+        }
+    for (auto _ : state) {
+        card.blit(0, 0, &frame, 0, 0, WIDTH, HEIGHT, BLIT_BLEND);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * WIDTH * HEIGHT);
+}
+BENCHMARK(BM_FrameBlit);
 
 void BM_FullScreenCopy(benchmark::State &state)
 {

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/platform_error.h"
 
 bool fast_image_scaling = true;
@@ -13,6 +17,34 @@ namespace {
 int clamp_int(int value, int low, int high)
 {
     return value < low ? low : (value > high ? high : value);
+}
+
+// blend_colour of each source pixel over its destination, left to right.
+// Pictures are mostly clear or opaque: four pixels all left or all stored
+// are done at once, the others one by one.
+void blend_row(const uint32_t *source, uint32_t *dest, int width)
+{
+    int at = 0;
+#if defined(__SSE2__)
+    // Alpha 0 is left whatever the threshold, so a store needs both.
+    const int stored_from = opaque_alpha_threshold > 0 ? opaque_alpha_threshold : 1;
+    const __m128i below_stored = _mm_set1_epi32(stored_from - 1);
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 4 <= width; at += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + at));
+        const __m128i alpha = _mm_srli_epi32(pixels, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF)
+            continue;
+        if (_mm_movemask_epi8(_mm_cmpgt_epi32(alpha, below_stored)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dest + at), pixels);
+            continue;
+        }
+        for (int i = at; i < at + 4; ++i)
+            blend_colour(source[i], &dest[i]);
+    }
+#endif
+    for (; at < width; ++at)
+        blend_colour(source[at], &dest[at]);
 }
 
 template <typename T> void image_order(T &low, T &high)
@@ -291,6 +323,10 @@ void IMAGE::blit(int16_t dest_x, int16_t dest_y, const IMAGE *source, int16_t so
         uint32_t *d = pixels + static_cast<intptr_t>(dy + i) * row_length + dx;
         if (mode == BLIT_COPY) {
             std::memmove(d, s, static_cast<size_t>(w) * sizeof(uint32_t));
+            continue;
+        }
+        if (mode == BLIT_BLEND && source != this) {
+            blend_row(s, d, w);
             continue;
         }
         for (int m = 0; m < w; ++m) {

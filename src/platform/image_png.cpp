@@ -143,6 +143,59 @@ constexpr size_t IDAT_CHUNK_BYTES = 8192;   // PNG_ZBUF_SIZE
 constexpr int FAST_LEVEL = 1;
 constexpr uint8_t SUB_FILTER = 1;
 
+// zlib's stream header for a 32 KB window at the quickest level (what
+// deflateInit2 writes for it), and the sum's modulus and the most bytes
+// summed before it must be taken (zlib's NMAX, a multiple of 16).
+constexpr uint8_t ZLIB_HEADER[2] = {0x78, 0x01};
+constexpr uint32_t ADLER_MODULUS = 65521;
+constexpr size_t ADLER_BLOCK = 5552;
+
+// The stream's adler32 sum carried over the bytes, as zlib's adler32
+// makes it: here sixteen bytes at a time, where zlib's takes one.
+uint32_t add_to_adler32(uint32_t adler, const uint8_t *bytes, size_t length)
+{
+    uint64_t low = adler & 0xFFFF, high = adler >> 16;
+    while (length > 0) {
+        const size_t block = std::min(length, ADLER_BLOCK);
+        size_t at = 0;
+#if defined(__SSE2__)
+        const size_t groups = block / 16;
+        if (groups > 0) {
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i first_weights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+            const __m128i last_weights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+            __m128i sums = zero;       // the bytes' sum, in two 64-bit lanes
+            __m128i earlier = zero;    // the sums before each group, added up
+            __m128i weighted = zero;   // each byte by its place from the group's end
+            for (size_t group = 0; group < groups; ++group, at += 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
+                earlier = _mm_add_epi64(earlier, sums);
+                sums = _mm_add_epi64(sums, _mm_sad_epu8(v, zero));
+                weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), first_weights));
+                weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), last_weights));
+            }
+            alignas(16) uint64_t sum_lanes[2], earlier_lanes[2];
+            alignas(16) uint32_t weighted_lanes[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(sum_lanes), sums);
+            _mm_store_si128(reinterpret_cast<__m128i *>(earlier_lanes), earlier);
+            _mm_store_si128(reinterpret_cast<__m128i *>(weighted_lanes), weighted);
+            high += 16 * (groups * low + earlier_lanes[0] + earlier_lanes[1]) + weighted_lanes[0]
+                  + weighted_lanes[1] + weighted_lanes[2] + weighted_lanes[3];
+            low += sum_lanes[0] + sum_lanes[1];
+        }
+#endif
+        for (; at < block; ++at) {
+            low += bytes[at];
+            high += low;
+        }
+        low %= ADLER_MODULUS;
+        high %= ADLER_MODULUS;
+        bytes += block;
+        length -= block;
+    }
+    return static_cast<uint32_t>(high << 16 | low);
+}
+
 struct IMAGE_DATA_STREAM {
     std::unique_ptr<uint8_t[]> bytes;
     size_t size = 0;
@@ -180,11 +233,14 @@ bool make_image_data_stream(const IMAGE &image, IMAGE_DATA_STREAM *stream)
 {
     z_stream z;
     std::memset(&z, 0, sizeof z);
-    // zlib's own stream, its header and sum as libpng's (a 32 KB window).
-    if (deflateInit2(&z, FAST_LEVEL, Z_DEFLATED, 15, 8, Z_FILTERED) != Z_OK)
+    // A raw stream of libpng's settings (a 32 KB window), framed here with
+    // zlib's header and sum: zlib's own sum is the slower part of its work
+    // on rows of few long matches.
+    if (deflateInit2(&z, FAST_LEVEL, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK)
         return false;
     const size_t row_bytes = static_cast<size_t>(image.width) * 4 + 1;
-    const size_t capacity = deflateBound(&z, static_cast<uLong>(row_bytes * image.height));
+    const size_t capacity =
+        deflateBound(&z, static_cast<uLong>(row_bytes * image.height)) + sizeof ZLIB_HEADER + 4;
     // A stream zlib cannot be handed in one buffer, or no memory for it:
     // libpng's rows write such a picture.
     if (capacity > std::numeric_limits<uInt>::max()
@@ -192,19 +248,26 @@ bool make_image_data_stream(const IMAGE &image, IMAGE_DATA_STREAM *stream)
         deflateEnd(&z);
         return false;
     }
-    z.next_out = stream->bytes.get();
-    z.avail_out = static_cast<uInt>(capacity);
+    std::memcpy(stream->bytes.get(), ZLIB_HEADER, sizeof ZLIB_HEADER);
+    z.next_out = stream->bytes.get() + sizeof ZLIB_HEADER;
+    z.avail_out = static_cast<uInt>(capacity - sizeof ZLIB_HEADER - 4);
     const auto row = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
     const auto scratch = std::make_unique_for_overwrite<uint8_t[]>(row_bytes);
+    uint32_t adler = 1;
     bool ok = true;
     for (int y = 0; ok && y < image.height; ++y) {
         sub_filtered_row(image.pixel_address(image.x, image.y + y), image.width, scratch.get(), row.get());
+        adler = add_to_adler32(adler, row.get(), row_bytes);
         z.next_in = row.get();
         z.avail_in = static_cast<uInt>(row_bytes);
         ok = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_in == 0;
     }
     ok = ok && deflate(&z, Z_FINISH) == Z_STREAM_END;
-    stream->size = z.total_out;
+    // The sum after the raw stream, most significant byte first.
+    uint8_t *end = z.next_out;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        *end++ = static_cast<uint8_t>(adler >> shift);
+    stream->size = sizeof ZLIB_HEADER + z.total_out + 4;
     deflateEnd(&z);
     return ok;
 }

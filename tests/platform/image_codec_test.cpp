@@ -392,7 +392,7 @@ TEST(PngCodec, FastPackingKeepsItsBytes)
     struct CASE {
         const char *name;
         int16_t width, height;
-        int pattern;   // 0 noise, 1 smooth, 2 pattern, 3 clear, 4 the card frame
+        int pattern;   // 0 noise, 1 smooth, 2 pattern, 3 clear, 4 the card frame, 5 filtered to 0xFF
         uint64_t expected;
     };
     const CASE cases[] = {
@@ -409,6 +409,7 @@ TEST(PngCodec, FastPackingKeepsItsBytes)
         {"card frame", 0, 0, 4, 0xb27fd83b082bae93ull},
         {"rows longer than a sum block", 1500, 12, 0, 0xa12cfbe075280073ull},
         {"the sum across two chunks", 3, 3229, 0, 0xfb9ccf60c16d1985ull},
+        {"the largest sums", 1500, 40, 5, 0x84133a9d727c65dfull},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,7 +420,13 @@ TEST(PngCodec, FastPackingKeepsItsBytes)
             fill_smooth(&image);
         else if (c.pattern == 2)
             fill_pattern(&image);
-        else if (c.pattern == 4) {
+        else if (c.pattern == 5) {
+            // Each byte one less than its left neighbour's: the rows' bytes
+            // are 0xFF after the filter, the most the sums can grow by.
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x)
+                    *image.pixel_address(x, y) = 0x01010101u * static_cast<uint8_t>(-x);
+        } else if (c.pattern == 4) {
             ASSERT_TRUE(load_png(
                 file_bytes(source_data_folder() + "/bb_cards/templates/kvrn13/images/frame_all_star.png"), &image));
         }

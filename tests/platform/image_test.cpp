@@ -204,6 +204,39 @@ TEST(ImageBlit, ModesOnOnePixel)
     }
 }
 
+// A blended blit is blend_colour of each pixel, however the row's clear,
+// opaque and partly clear pixels fall into groups, at every threshold.
+TEST(ImageBlit, BlendedRowsMatchThePixelBlend)
+{
+    const uint32_t alphas[] = {0, 0, 0, 0, 255, 255, 255, 255, 0, 255, 0, 255, 1, 219, 220, 254,
+                               0, 0, 0, 1, 255, 255, 255, 219, 220, 220, 220, 220, 0, 7, 0};
+    constexpr int WIDTH = static_cast<int>(std::size(alphas));
+    IMAGE source(WIDTH, 2);
+    for (int x = 0; x < WIDTH; ++x)
+        for (int y = 0; y < 2; ++y)
+            source.pixels[y * source.row_length + x] = alphas[x] << 24 | static_cast<uint32_t>(0x9030C0 + x * 0x10307);
+    const uint8_t kept = opaque_alpha_threshold;
+    for (const int threshold : {0, 1, 220, 255})
+        for (const int skipped : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << "threshold " << threshold << ", from " << skipped);
+            opaque_alpha_threshold = static_cast<uint8_t>(threshold);
+            IMAGE destination(WIDTH + 2, 2);
+            for (int i = 0; i < destination.row_length * 2; ++i)
+                destination.pixels[i] = 0x80204060u + static_cast<uint32_t>(i) * 0x01030507u;
+            IMAGE expected;
+            expected.copy(&destination);
+            for (int y = 0; y < 2; ++y)
+                for (int x = skipped; x < WIDTH; ++x)
+                    blend_colour(source.pixels[y * source.row_length + x],
+                                 &expected.pixels[y * expected.row_length + x - skipped + 1]);
+            destination.blit(1, 0, &source, static_cast<int16_t>(skipped), 0, static_cast<int16_t>(WIDTH - skipped),
+                             2, BLIT_BLEND);
+            for (int i = 0; i < destination.row_length * 2; ++i)
+                ASSERT_EQ(destination.pixels[i], expected.pixels[i]) << "pixel " << i;
+        }
+    opaque_alpha_threshold = kept;
+}
+
 TEST(ImageBlit, ClipsAtEveryEdge)
 {
     IMAGE source(8, 8);

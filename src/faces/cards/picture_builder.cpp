@@ -318,6 +318,9 @@ bool load_template_image(const FOLDER &folder, const char *name, IMAGE *image)
     return image->load_file(folder, name);
 }
 
+// The team's, league's, person's and statistics' tokens of one text.
+void replace_value_tokens(PICTURE_BUILDER *builder, std::string *text, DATABASE *database);
+
 bool log_problem(PICTURE_BUILDER *builder, const std::string &message)
 {
     builder->error_text = message;
@@ -384,6 +387,18 @@ void replace_picture_tokens(PICTURE_BUILDER *builder, std::string *text)
     DATABASE *database = app_state.database;
     if (!database || !database->world)
         return;
+    // Every token below opens so: most of a template's texts (file names,
+    // colours, fonts) hold none, and the values need not be made for them.
+    if (text->find("[%") != std::string::npos)
+        replace_value_tokens(builder, text, database);
+    for (size_t at = text->find("\n\n"); at != std::string::npos; at = text->find("\n\n"))
+        text->erase(at, 1);
+}
+
+namespace {
+
+void replace_value_tokens(PICTURE_BUILDER *builder, std::string *text, DATABASE *database)
+{
     const CALENDAR_DATE today = database->world->current_date;
     const std::string year = std::to_string(today.year);
     replace_all(text, "[%DATE]", get_date_text(2, today).c_str());
@@ -428,11 +443,7 @@ void replace_picture_tokens(PICTURE_BUILDER *builder, std::string *text)
         replace_season_tokens(text, player, database);
         replace_career_tokens(text, player);
     }
-    for (size_t at = text->find("\n\n"); at != std::string::npos; at = text->find("\n\n"))
-        text->erase(at, 1);
 }
-
-namespace {
 
 // A face picture or a file of the images folder for the PICTURE content.
 bool load_face_picture(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element, const FOLDER *picture_folder,
