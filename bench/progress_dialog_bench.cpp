@@ -1,6 +1,7 @@
 // progress_dialog_bench.cpp - the global progress dialog's step and update
 // with nothing due, as hot loops call them, and the allocations they make
-// (the counter should read 0).
+// (the counter should read 0); a refresh that falls due, drawn where
+// frames are seen and kept undrawn in a headless program run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,10 +19,14 @@ namespace {
 // A headless screen with a page manager and the dialog open; the back
 // end's clock stands still, so no refresh falls due.
 struct BENCH_SCREEN {
-    BENCH_SCREEN()
+    explicit BENCH_SCREEN(bool is_program_run = false)
     {
         reset_platform_state();
-        set_platform_backend(std::make_unique<HEADLESS_BACKEND>());
+        auto backend = std::make_unique<HEADLESS_BACKEND>();
+        // A program run keeps the system's clock, as play_year's does.
+        backend->set_real_time(is_program_run);
+        backend->set_frames_paced(false);
+        set_platform_backend(std::move(backend));
         SCREEN_MODE mode;
         mode.width = 1024;
         mode.height = 768;
@@ -69,5 +74,20 @@ void BM_UpdateNothingDue(benchmark::State &state)
     report_allocations(state, before);
 }
 BENCHMARK(BM_UpdateNothingDue);
+
+// The refresh a long job's dialog makes every 300 ms.
+void BM_RefreshNow(benchmark::State &state)
+{
+    BENCH_SCREEN screen(state.range(0) != 0);
+    const char *texts[] = {"Simulating day 1", "Simulating day 2"};
+    int turn = 0;
+    for (auto _ : state) {
+        update_progress_bar_dialog(texts[turn]);
+        step_progress_bar_dialog();
+        refresh_progress_bar_dialog_now();
+        turn ^= 1;
+    }
+}
+BENCHMARK(BM_RefreshNow)->ArgName("program_run")->Arg(0)->Arg(1);
 
 }  // namespace

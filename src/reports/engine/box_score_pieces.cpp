@@ -29,7 +29,7 @@ void BOX_SCORE_NAMES::clear()
     std::fill(std::begin(bucket_entry), std::end(bucket_entry), uint16_t{0});
 }
 
-const BOX_SCORE_NAMES::NAMES &BOX_SCORE_NAMES::of(const PLAYER *player)
+BOX_SCORE_NAMES::NAMES &BOX_SCORE_NAMES::of(const PLAYER *player)
 {
     if (used >= BUCKETS / 2) {
         for (size_t i = 0; i < used; ++i)
@@ -58,6 +58,7 @@ BOX_SCORE_NAMES::NAMES &BOX_SCORE_NAMES::made_for(const PLAYER *player)
     names.player = player;
     names.short_name = player->get_initial_and_last_name(true).c_str();
     names.page_name = box_score_player_page_name(player);
+    names.filled_by = nullptr;
     return names;
 }
 

@@ -20,9 +20,13 @@ public:
         const PLAYER *player = nullptr;
         std::string short_name;
         std::string page_name;
+        // The summary entry naming him, as the piece filled_by gave it when
+        // it took these names; a new entry takes a new piece's.
+        std::string filled_entry;
+        const TEMPLATES_ENGINE *filled_by = nullptr;
     };
     // Valid until the next call; the player is not null.
-    const NAMES &of(const PLAYER *player);
+    NAMES &of(const PLAYER *player);
     // The texts keep their room for the next page.
     void clear();
 

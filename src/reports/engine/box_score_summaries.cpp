@@ -59,15 +59,23 @@ public:
     }
     void player(const PLAYER *player)
     {
-        if (player_piece) {
-            if (player) {
-                const BOX_SCORE_NAMES::NAMES &named = names.of(player);
+        if (player_piece && player) {
+            // The piece's only values are his names, so each later entry of
+            // his on the page is the text it gave the first time.
+            BOX_SCORE_NAMES::NAMES &named = names.of(player);
+            if (named.filled_by != player_piece) {
                 player_piece->set_text_token("Player_Name"_token, named.short_name);
                 player_piece->set_text_token("Player_URL"_token, named.page_name);
-            } else {
-                player_piece->set_text_token("Player_Name"_token, "");
-                player_piece->set_text_token("Player_URL"_token, "");
+                named.filled_entry.clear();
+                append_filled_piece(player_piece, &named.filled_entry);
+                named.filled_by = player_piece;
             }
+            out->append(named.filled_entry);
+            return;
+        }
+        if (player_piece) {
+            player_piece->set_text_token("Player_Name"_token, "");
+            player_piece->set_text_token("Player_URL"_token, "");
         }
         append_filled_piece(player_piece, out);
     }

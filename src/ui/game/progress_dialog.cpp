@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/main_window.h"
@@ -85,6 +87,28 @@ WM_SCREEN_OBJECT *dialog_owner()
     return area->root.get();
 }
 
+// A headless program run on the system's clock presents its frames to
+// nobody but a page server, which sends the screen as a picture. Tests run
+// the back end on its own clock and look at what it presented.
+bool frames_are_seen()
+{
+    if (page_server_on || !has_platform_backend())
+        return true;
+    const auto *headless = dynamic_cast<const HEADLESS_BACKEND *>(platform_backend());
+    return !headless || !headless->is_real_time();
+}
+
+// The dialog's texts brought up to date, and drawn and presented where
+// someone can see them: drawing into a screen nobody looks at is most of
+// a long headless job's refreshes.
+void show_now(KVRN_PROGRESS_BAR_DIALOG *dialog)
+{
+    if (frames_are_seen())
+        refresh_screen_object_now(dialog);
+    else
+        dialog->update(false);
+}
+
 // Shows the dialog and pumps the window when 300 ms have passed; otherwise
 // nothing at all.
 void refresh_when_due()
@@ -94,7 +118,7 @@ void refresh_when_due()
     if (now - state.last_refresh_ms < PROGRESS_REFRESH_MS)
         return;
     state.last_refresh_ms = now;
-    refresh_screen_object_now(state.dialog);
+    show_now(state.dialog);
     if (now - last_pump_time >= PROGRESS_REFRESH_MS) {
         last_pump_time = now;
         pump_messages();
@@ -264,7 +288,7 @@ void open_progress_bar_dialog(const char *title, const char *message, int32_t st
     state.cancel_button = nullptr;
     set_cancelling(dialog, flag != 0);
     state.last_refresh_ms = get_tick_count_ms();
-    refresh_screen_object_now(dialog);
+    show_now(dialog);
 }
 
 void update_progress_bar_dialog(const char *message)
@@ -314,7 +338,7 @@ void refresh_progress_bar_dialog_now()
     if (!state.dialog)
         return;
     state.last_refresh_ms = get_tick_count_ms();
-    refresh_screen_object_now(state.dialog);
+    show_now(state.dialog);
 }
 
 bool progress_bar_dialog_cancelled()

@@ -5,7 +5,9 @@
 // Text and position change in the dialog at once; the redraw and present
 // of the dialog and the window's pump come at most every 300 ms on the back
 // end's clock (the first open presents at once), so the calls may sit in
-// hot loops: with nothing due they neither allocate nor draw. A close
+// hot loops: with nothing due they neither allocate nor draw. A headless
+// program run (the back end on the system's clock) without a page server
+// keeps the dialog's texts but draws and presents nothing. A close
 // request that arrives during a pump only raises the quit request; the work
 // runs to its end. In server mode there is no dialog: each open's title is
 // logged and every call returns at once.

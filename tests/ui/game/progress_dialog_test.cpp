@@ -75,6 +75,7 @@ protected:
         close_progress_bar_dialog();
         reset_game_ui_link();
         set_log_server_mode(false);
+        page_server_on = false;
         quit_request = QUIT_REQUEST::NONE;
         WIDGET_TEST::TearDown();
         free_current_skin();
@@ -243,6 +244,34 @@ TEST_F(ProgressDialogTest, PresentsAtMostEvery300Milliseconds)
     const size_t centre = static_cast<size_t>(dialog->y + dialog->height / 2) * DIALOG_SCREEN_WIDTH
                           + static_cast<size_t>(dialog->x + dialog->width / 2);
     EXPECT_EQ(window[centre], image[centre]);
+}
+
+TEST_F(ProgressDialogTest, AHeadlessRunOnTheSystemsClockDrawsTheDialogOnlyForAPageServer)
+{
+    headless->set_real_time(true);
+    headless->set_frames_paced(false);
+    const uint64_t before = headless->present_count();
+    const std::vector<uint32_t> screen_before = screen_copy();
+    open_progress_bar_dialog("Simulating", "Day 1", 10, 0);
+    KVRN_PROGRESS_BAR_DIALOG *dialog = get_progress_bar_dialog();
+    ASSERT_NE(dialog, nullptr);
+    update_progress_bar_dialog("Day 2");
+    step_progress_bar_dialog();
+    refresh_progress_bar_dialog_now();
+    EXPECT_EQ(headless->present_count(), before);
+    EXPECT_TRUE(screen_copy() == screen_before);
+    // Its state is what a viewer would have been shown.
+    EXPECT_EQ(label_text(dialog), "Day 2");
+    EXPECT_EQ(dialog->get_position(), 1);
+
+    // A page server sends the screen: it is drawn again.
+    page_server_on = true;
+    update_progress_bar_dialog("Day 3");
+    refresh_progress_bar_dialog_now();
+    EXPECT_EQ(headless->present_count(), before + 1);
+    EXPECT_EQ(label_text(dialog), "Day 3");
+    EXPECT_FALSE(screen_copy() == screen_before);
+    headless->set_real_time(false);
 }
 
 TEST_F(ProgressDialogTest, CloseRequestDuringWorkIsSeenAfterEveryStep)
