@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <vector>
 
 #include "model/ratings/kept_defensive_ratings.h"
 #include "platform/prefetch.h"
@@ -213,15 +212,13 @@ struct KEPT_DEFENSE_SLOT {
     uint8_t best_position = 0;   // his own position or one of 2..9
 };
 
-std::vector<KEPT_DEFENSE_SLOT> &kept_defense_slots()
-{
-    static std::vector<KEPT_DEFENSE_SLOT> slots(KEPT_DEFENSE_SLOTS);
-    return slots;
-}
+// Zeroed with the program, before any code runs: every ask reaches its
+// slot without a first-use check.
+constinit std::array<KEPT_DEFENSE_SLOT, KEPT_DEFENSE_SLOTS> kept_defense_slots{};
 
 KEPT_DEFENSE_SLOT &kept_defense_slot(int32_t player_id)
 {
-    return kept_defense_slots()[static_cast<uint32_t>(player_id) % KEPT_DEFENSE_SLOTS];
+    return kept_defense_slots[static_cast<uint32_t>(player_id) % KEPT_DEFENSE_SLOTS];
 }
 
 } // namespace
