@@ -429,6 +429,17 @@ public:
     // movement are used, and the batting one's hp is never stored.
     BATTING_RATINGS true_batting_ratings;
     PITCHING_RATINGS true_pitching_ratings;
+    // Not stored: the starter grade his pitches give, kept beside them with
+    // all it was counted from (fatigue.cpp), for the actual pitches and for
+    // the talent; asked at every game's set-up, roster pass and valuation.
+    struct KEPT_STARTER_GRADE {
+        PITCH_SET pitches;
+        int32_t threshold = 0;
+        uint8_t velocity = 0;
+        uint8_t level = 0;
+        int8_t grade = -1;   // -1 until one is kept
+    };
+    mutable KEPT_STARTER_GRADE kept_starter_grades[2];
     FIELDING_RATING_SET true_fielding_ratings;
     RUNNING_RATING_SET running_ratings;
     // Beside the true fielding ratings: the kept defensive ratings go by both.

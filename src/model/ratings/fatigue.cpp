@@ -130,6 +130,27 @@ int grade_from_counts(const PITCH_COUNTS &counts, int threshold, int level)
     return sum < 5.5 * threshold ? 1 : 2;
 }
 
+// The grade of the pitches, counted again only when the pitches of the kind
+// asked, the velocity, the threshold or the level differ from those of the
+// grade kept on the player: most asks find them as they were.
+int grade_from_pitches(const PLAYER &player, bool potential, int threshold, int level)
+{
+    const PITCH_SET &pitches = potential ? player.true_pitching_ratings.pitches_talent
+                                         : player.true_pitching_ratings.pitches;
+    const uint8_t velocity = player.true_pitching_ratings.misc.velocity;
+    PLAYER::KEPT_STARTER_GRADE &kept = player.kept_starter_grades[potential ? 1 : 0];
+    if (kept.grade >= 0 && kept.threshold == threshold && kept.level == level && kept.velocity == velocity
+        && kept.pitches == pitches)
+        return kept.grade;
+    const int grade = grade_from_counts(count_good_pitches(player, potential, threshold, level), threshold, level);
+    kept.pitches = pitches;
+    kept.threshold = threshold;
+    kept.velocity = velocity;
+    kept.level = static_cast<uint8_t>(level);
+    kept.grade = static_cast<int8_t>(grade);
+    return grade;
+}
+
 // What the pitcher's six-day window says.
 struct PITCH_WINDOW {
     int total = 0;            // S
@@ -338,8 +359,7 @@ int PLAYER::get_starting_pitcher_grade(int32_t league_id, bool potential) const
 
     int threshold = starter_threshold(*main_league, *grading_league);
     threshold = apply_command_bonus(*this, *main_league, potential, threshold);
-    const int level = grading_league->league_level;
-    return grade_from_counts(count_good_pitches(*this, potential, threshold, level), threshold, level);
+    return grade_from_pitches(*this, potential, threshold, grading_league->league_level);
 }
 
 FATIGUE_STATE *PLAYER::get_fatigue_state(FATIGUE_STATE *state, bool force_starter) const

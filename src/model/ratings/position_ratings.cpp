@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
-#include <vector>
 
 #include "model/ratings/kept_defensive_ratings.h"
 #include "platform/prefetch.h"
@@ -203,17 +203,22 @@ struct KEPT_DEFENSE_SLOT {
     FIELDING_RATING_SET ratings;
     uint8_t experience[FIELDING_POSITION_COUNT] = {};
     KEPT_DEFENSIVE_RATINGS kept;
+    // The best position last found from these ratings, with the rest of
+    // what it was found from: the daily clear of a player's own answer
+    // then costs one comparison, not a weighing, while nothing moved.
+    bool best_known = false;
+    bool best_experienced_only = false;
+    uint8_t best_from_position = 0;
+    uint8_t best_position = 0;   // his own position or one of 2..9
 };
 
-std::vector<KEPT_DEFENSE_SLOT> &kept_defense_slots()
-{
-    static std::vector<KEPT_DEFENSE_SLOT> slots(KEPT_DEFENSE_SLOTS);
-    return slots;
-}
+// Zeroed with the program, before any code runs: every ask reaches its
+// slot without a first-use check.
+constinit std::array<KEPT_DEFENSE_SLOT, KEPT_DEFENSE_SLOTS> kept_defense_slots{};
 
 KEPT_DEFENSE_SLOT &kept_defense_slot(int32_t player_id)
 {
-    return kept_defense_slots()[static_cast<uint32_t>(player_id) % KEPT_DEFENSE_SLOTS];
+    return kept_defense_slots[static_cast<uint32_t>(player_id) % KEPT_DEFENSE_SLOTS];
 }
 
 } // namespace
@@ -223,22 +228,32 @@ void prefetch_kept_defensive_ratings(int32_t player_id)
     prefetch_bytes(&kept_defense_slot(player_id), sizeof(KEPT_DEFENSE_SLOT));
 }
 
-const KEPT_DEFENSIVE_RATINGS &kept_defensive_ratings(const PLAYER &player)
+namespace {
+
+// The player's slot, weighed again unless it holds his present inputs.
+KEPT_DEFENSE_SLOT &held_defense_slot(const PLAYER &player)
 {
     static_assert(KEPT_DEFENSE_POSITIONS == FIELDING_POSITION_COUNT);
     KEPT_DEFENSE_SLOT &slot = kept_defense_slot(player.player_id);
     const bool held = slot.player_id == player.player_id && player.player_id != 0
                       && slot.ratings == player.true_fielding_ratings
-                      && std::equal(std::begin(slot.experience), std::end(slot.experience),
-                                    std::begin(player.fielding_experience));
+                      && std::memcmp(slot.experience, player.fielding_experience, sizeof slot.experience) == 0;
     if (!held) {
         slot.player_id = player.player_id;
         slot.ratings = player.true_fielding_ratings;
         std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
                   std::begin(slot.experience));
         player.get_defensive_ratings(slot.kept.scaled, slot.kept.unscaled);
+        slot.best_known = false;
     }
-    return slot.kept;
+    return slot;
+}
+
+} // namespace
+
+const KEPT_DEFENSIVE_RATINGS &kept_defensive_ratings(const PLAYER &player)
+{
+    return held_defense_slot(player).kept;
 }
 
 int16_t PLAYER::get_position_rating(int at_position, bool scale_by_experience) const
@@ -258,7 +273,12 @@ int PLAYER::get_best_position(bool experienced_only)
     if (position == 0)
         position = POSITION_RATINGS_POSITION_FIRST_BASE;
 
-    const KEPT_DEFENSIVE_RATINGS &ratings = kept_defensive_ratings(*this);
+    KEPT_DEFENSE_SLOT &slot = held_defense_slot(*this);
+    if (slot.best_known && slot.best_from_position == position && slot.best_experienced_only == experienced_only) {
+        best_position_cache = slot.best_position;
+        return slot.best_position;
+    }
+    const KEPT_DEFENSIVE_RATINGS &ratings = slot.kept;
     int values[FIELDING_POSITION_COUNT] = {};
     int best = POSITION_RATINGS_POSITION_CATCHER;
     for (int at = POSITION_RATINGS_POSITION_CATCHER; at <= 9; ++at) {
@@ -290,6 +310,10 @@ int PLAYER::get_best_position(bool experienced_only)
                 result = best;
         }
     }
+    slot.best_known = true;
+    slot.best_experienced_only = experienced_only;
+    slot.best_from_position = position;
+    slot.best_position = static_cast<uint8_t>(result);
     best_position_cache = result;
     return result;
 }

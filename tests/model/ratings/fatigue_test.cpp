@@ -148,6 +148,8 @@ TEST_F(StarterGrade, FollowsEveryInputBetweenAsks)
     const std::vector<CASE> cases = {
         {"velocity", nothing, [&] { ratings.misc.velocity = 20; }},
         {"one pitch", nothing, [&] { ratings.pitches[PITCH::CURVEBALL] = 70; }},
+        {"one talent pitch, asked for the potential", nothing,
+         [&] { ratings.pitches_talent[PITCH::CURVEBALL] = 70; }, true, true},
         {"talent knuckleball makes a command pitcher", command_pitcher,
          [&] { ratings.pitches_talent[PITCH::KNUCKLEBALL] = 1; }},
         {"main average control",

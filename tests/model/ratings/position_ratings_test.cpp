@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 FIELDING_RATING_SET all_ratings(int value)
@@ -215,6 +218,53 @@ TEST(BestPosition, PitchersNoPositionAndTheCache)
     EXPECT_EQ(player.get_best_position(false), 9);
     player.best_position_cache = 0;                 // as the daily update clears it
     EXPECT_EQ(player.get_best_position(false), 2);
+}
+
+// A day's clear asks again: the answer kept with its ratings must follow
+// each of its inputs (the true ratings, experience, his own position, the
+// kind of ask) as a player whose id keeps nothing works it out, and each
+// row but the first two moves the answer, to show the change.
+TEST(BestPosition, KeptAnswerFollowsEveryInputAfterTheDailyClear)
+{
+    PLAYER player;
+    player.player_id = 23;
+    set_fielding(&player, all_ratings(100));
+    player.position = 3;
+    player.fielding_experience[9] = 1;
+    struct STEP {
+        const char *change;
+        bool experienced_only;
+        void (*apply)(PLAYER *);
+        bool moves;
+    };
+    const STEP steps[] = {
+        {"first ask", true, [](PLAYER *) {}, false},
+        {"nothing moved", true, [](PLAYER *) {}, false},
+        {"catcher's experience", true, [](PLAYER *p) { p->fielding_experience[2] = 200; }, true},
+        {"the true ratings", true, [](PLAYER *p) { p->true_fielding_ratings = all_ratings(0); }, true},
+        {"his own position", true, [](PLAYER *p) { p->position = 7; }, true},
+        {"the true ratings back", true, [](PLAYER *p) { p->true_fielding_ratings = all_ratings(100); }, true},
+        {"catcher's experience lost", true, [](PLAYER *p) { p->fielding_experience[2] = 0; }, true},
+        {"the other kind", false, [](PLAYER *) {}, true},
+    };
+    int previous = -1;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply(&player);
+        PLAYER fresh;
+        fresh.true_fielding_ratings = player.true_fielding_ratings;
+        std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+                  std::begin(fresh.fielding_experience));
+        fresh.position = player.position;
+        player.best_position_cache = 0;   // as the daily update clears it
+        const int expected = fresh.get_best_position(step.experienced_only);
+        EXPECT_EQ(player.get_best_position(step.experienced_only), expected);
+        EXPECT_EQ(player.best_position_cache, expected);
+        if (step.moves) {
+            EXPECT_NE(expected, previous);
+        }
+        previous = expected;
+    }
 }
 
 TEST(PositionRatings, DoublePlayPivotInTheGame)
