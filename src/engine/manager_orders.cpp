@@ -707,10 +707,14 @@ namespace {
 // where most pitches end, save no registers.
 [[gnu::noinline]] void order_with_runners_on(GAME *game)
 {
-    if (intentional_walk_wanted(game))
-        game->pitching_order = PO_WALK_BATTER;
-    else if (pitch_around_wanted(game))
-        game->pitching_order = PO_PITCH_AROUND;
+    // Both the walk and the pitch around want first base open: with a
+    // runner there, as on most of these pitches, neither is asked.
+    if (!game->runner[0]) {
+        if (intentional_walk_wanted(game))
+            game->pitching_order = PO_WALK_BATTER;
+        else if (pitch_around_wanted(game))
+            game->pitching_order = PO_PITCH_AROUND;
+    }
     if (const PLAYER *runner = game->runner[0]; runner && !game->runner[1]) {
         const int speed = runner->running_ratings.speed;
         const int stealing = runner->running_ratings.stealing;
