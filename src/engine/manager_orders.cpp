@@ -707,10 +707,14 @@ namespace {
 // where most pitches end, save no registers.
 [[gnu::noinline]] void order_with_runners_on(GAME *game)
 {
-    if (intentional_walk_wanted(game))
-        game->pitching_order = PO_WALK_BATTER;
-    else if (pitch_around_wanted(game))
-        game->pitching_order = PO_PITCH_AROUND;
+    // Both the walk and the pitch around want first base open: with a
+    // runner there, as on most of these pitches, neither is asked.
+    if (!game->runner[0]) {
+        if (intentional_walk_wanted(game))
+            game->pitching_order = PO_WALK_BATTER;
+        else if (pitch_around_wanted(game))
+            game->pitching_order = PO_PITCH_AROUND;
+    }
     if (const PLAYER *runner = game->runner[0]; runner && !game->runner[1]) {
         const int speed = runner->running_ratings.speed;
         const int stealing = runner->running_ratings.stealing;
@@ -819,6 +823,16 @@ void decide_alignment(GAME *game)
     // A bunt tried before two strikes brings the corners or the third
     // baseman in.
     const bool bunt_tried = game->bunt_attempted && game->strikes < 2;
+    if (game->outs < 2 && !bunt_tried && game->bases_empty()) {
+        // With nobody on only two alignments are open: the third baseman in
+        // against a bunt for a hit at the top or bottom of the order, the
+        // shift against a pull hitter in the middle. Most batters can have
+        // neither, and every check is free of side effects.
+        const BATTING_MISC_RATINGS &misc = batter->true_batting_ratings.misc;
+        const bool middle = !bottom_of_order_or_top(batter_slot(game));
+        if (middle ? misc.hitter_type != PULL_HITTER : misc.bunt_for_hit < 151)
+            return;
+    }
     if (game->outs < 2)
         align_with_outs_to_spare(game, batter, bunt_tried);
     else if (bunt_tried)   // with two out only a bunt already tried moves the infield

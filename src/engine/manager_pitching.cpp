@@ -218,7 +218,7 @@ int bullpen_shortage(GAME *game, int side)
     int fresh = 0;
     for (int32_t i = 0; i < team->game_players.count(); ++i) {
         const PLAYER *player = team->game_players.get_as<PLAYER>(i);
-        if (player->position == POSITION_PITCHER && !player->game_block.tired_at_start
+        if (player->position == POSITION_PITCHER && !player->game_block.tired_at_start && !player->game_block.in_game
             && !team->in_rotation(player->player_id) && player_available(player))
             ++fresh;
     }

@@ -104,8 +104,10 @@ TEST_F(Manager, TheStrategyRecordIsTheInningRangesAndTheScores)
     struct CASE {
         int inning, away, home, entry;
     };
-    const CASE cases[] = {{1, 0, 0, 0},  {3, 0, 1, 1},  {4, 0, 4, 9 + 4},  {6, 0, 9, 9 + 4},
-                          {7, 1, 0, 18 + 5}, {8, 3, 0, 18 + 7}, {9, 9, 0, 27 + 8}, {12, 2, 4, 27 + 2}};
+    const CASE cases[] = {{1, 0, 0, 0},      {3, 0, 1, 1},      {4, 0, 4, 9 + 4},  {6, 0, 9, 9 + 4},
+                          {7, 1, 0, 18 + 5}, {8, 3, 0, 18 + 7}, {9, 9, 0, 27 + 8}, {12, 2, 4, 27 + 2},
+                          {5, 0, 3, 9 + 3},  {2, 2, 0, 6},      {8, 4, 0, 18 + 8}, {9, 0, 0, 27},
+                          {0, 0, 0, 0},      {200, 1, 1, 27}};
     for (const CASE &c : cases) {
         set_inning(c.inning);
         set_score(c.away, c.home);
@@ -222,6 +224,38 @@ TEST_F(Manager, ALeftHandedPullHitterIsShiftedFromTheSlidersInning)
     made->batter_bats_left = 0;
     decide_alignment(made.get());
     EXPECT_EQ(made->infield_alignment, IF_SHIFT_LEFT);
+}
+
+// With nobody on, the third baseman comes in only against a bunter for a hit
+// at the top or the bottom of the order, and the infield shifts only against
+// a pull hitter in the middle of it.
+TEST_F(Manager, WithNobodyOnTheOrdersPlaceSaysWhichBatterMovesTheInfield)
+{
+    set_inning(9);
+    set_score(1, 1);
+    set_slider(fielding(), SS_CORNERS_IN, 0);
+    set_slider(fielding(), SS_INFIELD_SHIFT, 0);
+    made->outs = 1;
+    made->bunt_attempted = 0;
+    made->batter_bats_left = 0;
+    struct BATTER {
+        int bunt_for_hit, hitter_type;
+    };
+    const BATTER batters[] = {{200, 0}, {100, 2}, {200, 2}, {100, 0}};
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        for (const BATTER &b : batters) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot << ", bunt " << b.bunt_for_hit << ", type " << b.hitter_type);
+            PLAYER *batter = up(slot);
+            batter->true_batting_ratings.misc.bunt_for_hit = static_cast<uint8_t>(b.bunt_for_hit);
+            batter->true_batting_ratings.misc.hitter_type = static_cast<uint8_t>(b.hitter_type);
+            batter->true_batting_ratings.overall.power = static_cast<int16_t>(2 * league->avg_rating_power);
+            const bool middle = slot >= 2 && slot <= 4;
+            const int32_t expected = middle ? (b.hitter_type == 2 ? IF_SHIFT_LEFT : IF_NORMAL)
+                                            : (b.bunt_for_hit > 150 ? IF_THIRD_BASEMAN_IN : IF_NORMAL);
+            decide_alignment(made.get());
+            EXPECT_EQ(made->infield_alignment, expected);
+            EXPECT_EQ(made->outfield_alignment, OF_NORMAL);
+        }
 }
 
 // With two out only a bunt tried before two strikes moves the infield; the
