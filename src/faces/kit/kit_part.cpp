@@ -2,6 +2,7 @@
 #include "faces/kit/kit_part.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -99,33 +100,55 @@ GRID_STEP grid_step(float at, uint32_t cells)
 
 using FLOATS = float __attribute__((vector_size(16)));
 using INTS = int32_t __attribute__((vector_size(16)));
+using WORDS = uint32_t __attribute__((vector_size(16)));
 
-// Four bytes as four floats.
-FLOATS byte_floats(const uint8_t *bytes)
+// Where a channel's byte sits in a pixel's word, and its alpha's mask.
+constexpr uint32_t channel_shift(int channel)
+{
+    return std::endian::native == std::endian::little ? 8u * channel : 24u - 8u * channel;
+}
+constexpr uint32_t ALPHA_MASK = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
+
+// std::max(value, 0) then std::min(.., 255), lane by lane: a NaN stays.
+FLOATS clamp_to_byte(FLOATS value)
 {
 #if defined(__SSE2__)
-    int32_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
-    return reinterpret_cast<FLOATS>(_mm_cvtepi32_ps(lanes));
+    // max_ps(a, b) is a > b ? a : b and min_ps(a, b) a < b ? a : b: the
+    // tests below, a NaN answered alike.
+    const __m128 low = _mm_max_ps(_mm_setzero_ps(), reinterpret_cast<__m128>(value));
+    return reinterpret_cast<FLOATS>(_mm_min_ps(_mm_set1_ps(255.0f), low));
 #else
-    return FLOATS{static_cast<float>(bytes[0]), static_cast<float>(bytes[1]), static_cast<float>(bytes[2]),
-                  static_cast<float>(bytes[3])};
+    const FLOATS low = value < 0.0f ? FLOATS{} : value;
+    return 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
 #endif
 }
 
-// Four values of 0 to 255 as four bytes.
-void store_low_bytes(INTS values, uint8_t *bytes)
+// One channel of four pixels from their mean words, the grid's rows above
+// and below (the channel's four values) and their detail scales: each lane
+// the scalar sums in their order (no fused multiply-add: every product is
+// rounded), clamped and truncated, in the channel's byte.
+template <int CHANNEL>
+WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, float fy, FLOATS scale)
 {
-#if defined(__SSE2__)
-    const __m128i words = reinterpret_cast<__m128i>(values);
-    const int32_t packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(words, words), words));
-    std::memcpy(bytes, &packed, sizeof packed);
-#else
-    for (int lane = 0; lane < 4; ++lane)
-        bytes[lane] = static_cast<uint8_t>(values[lane]);
-#endif
+    FLOATS up, down;
+    std::memcpy(&up, upper, sizeof up);
+    std::memcpy(&down, lower, sizeof down);
+    const FLOATS sample = up * (1 - fy) + down * fy;
+    const INTS bytes = (INTS)((mean >> channel_shift(CHANNEL)) & 0xFFu);
+    const FLOATS value = (__builtin_convertvector(bytes, FLOATS) + sample) * scale;
+    // A NaN's truncation is 0x80000000: its low byte 0, as a saturating
+    // pack of it gives.
+    return ((WORDS)__builtin_convertvector(clamp_to_byte(value), INTS) & 0xFFu) << channel_shift(CHANNEL);
+}
+
+// Four pixels' words, the mean's alpha kept; a channel's values lie stride
+// floats after the one before.
+// Inlined, so the row's constants stay in registers across its pixels.
+[[gnu::always_inline]] inline WORDS texture_words(WORDS mean, const float *upper, const float *lower, size_t stride, float fy, FLOATS scale)
+{
+    return (mean & ALPHA_MASK) | channel_bytes<0>(mean, upper, lower, fy, scale)
+         | channel_bytes<1>(mean, upper + stride, lower + stride, fy, scale)
+         | channel_bytes<2>(mean, upper + 2 * stride, lower + 2 * stride, fy, scale);
 }
 
 } // namespace
@@ -307,11 +330,12 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     }
     // The grid value is bilinear between cell centres: each grid row blended
     // across once for every column, so a pixel only blends its two rows
-    // (across first, then down, as the picture has always been made).
-    const size_t row_values = static_cast<size_t>(width) * 3;
-    // One value past the last row: a pixel's three channels are read as
-    // four, the fourth unused.
-    across.resize(row_values * grid_height + 1);
+    // (across first, then down, as the picture has always been made). A
+    // row's values are kept channel by channel, each channel's run padded
+    // to whole groups of the four pixels made at once.
+    const size_t stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
+    const size_t row_values = stride * 3;
+    across.assign(row_values * grid_height, 0.0f);
     for (uint32_t grid_row = 0; grid_row < grid_height; ++grid_row) {
         const float *cells = grid.data() + static_cast<size_t>(grid_row) * grid_width * 3;
         float *values = across.data() + row_values * grid_row;
@@ -319,7 +343,7 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
             const GRID_STEP &step = columns[static_cast<size_t>(x)].step;
             const float fx = step.share;
             for (uint32_t channel = 0; channel < 3; ++channel)
-                values[static_cast<size_t>(x) * 3 + channel]
+                values[channel * stride + static_cast<size_t>(x)]
                     = cells[step.first * 3 + channel] * (1 - fx) + cells[step.second * 3 + channel] * fx;
         }
     }
@@ -335,7 +359,7 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const uint8_t *mean_pixels = mean_texture.pixels.data();
     uint8_t *out_pixels = texture->pixels.data();
     // Without detail every scale is 1 + 0.
-    row_scales.assign(static_cast<size_t>(width), 1.0f);
+    row_scales.assign(stride, 1.0f);
     float *scales = row_scales.data();
     int32_t scaled_detail_y = 0;
     size_t scaled_detail_row = 0;
@@ -367,24 +391,24 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         }
         const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;
         uint8_t *row = out_pixels + static_cast<size_t>(y) * width * 4;
-        for (int32_t x = 0; x < width; ++x) {
-            const uint8_t *mean = mean_row + static_cast<size_t>(x) * 4;
-            const size_t at = static_cast<size_t>(x) * 3;
-            // The three channels at once, each lane the scalar sums in their
-            // order (no fused multiply-add: every product is rounded); the
-            // fourth lane is dropped for the mean's alpha.
-            FLOATS up, down_row;
-            std::memcpy(&up, upper + at, sizeof up);
-            std::memcpy(&down_row, lower + at, sizeof down_row);
-            const FLOATS sample = up * (1 - fy) + down_row * fy;
-            const FLOATS value = (byte_floats(mean) + sample) * scales[x];
-            // std::max(value, 0) then std::min(.., 255), lane by lane.
-            const FLOATS low = value < 0.0f ? FLOATS{} : value;
-            const FLOATS clamped = 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
-            uint8_t bytes[4];
-            store_low_bytes(__builtin_convertvector(clamped, INTS), bytes);
-            bytes[3] = mean[3];
-            std::memcpy(row + static_cast<size_t>(x) * 4, bytes, sizeof bytes);
+        for (int32_t x = 0; x < width; x += 4) {
+            const uint8_t *mean_bytes = mean_row + static_cast<size_t>(x) * 4;
+            uint8_t *out = row + static_cast<size_t>(x) * 4;
+            FLOATS scale;
+            std::memcpy(&scale, scales + x, sizeof scale);
+            WORDS mean{};
+            if (width - x >= 4) {
+                std::memcpy(&mean, mean_bytes, sizeof mean);
+                const WORDS made = texture_words(mean, upper + x, lower + x, stride, fy, scale);
+                std::memcpy(out, &made, sizeof made);
+                continue;
+            }
+            // The row's last pixels through a padded block: nothing is read
+            // or written past the row.
+            const size_t bytes = static_cast<size_t>(width - x) * 4;
+            std::memcpy(&mean, mean_bytes, bytes);
+            const WORDS made = texture_words(mean, upper + x, lower + x, stride, fy, scale);
+            std::memcpy(out, &made, bytes);
         }
     }
     return true;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "faces/kit/kit_file.h"
@@ -384,6 +385,26 @@ TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
         plain.set_detail_texture(patterned_picture(256, 256, 33));
         ASSERT_TRUE(plain.regenerate_texture(model.face(), 2.0f, &texture));
         EXPECT_EQ(fnv1a(texture.pixels), hash);
+    }
+    // Sides that are no whole number of the pixels drawn at once: the last
+    // ones of each row made as the others, nothing written past the row.
+    for (const auto &[width, height, hash] : {std::tuple<int, int, uint64_t>{37, 23, 15376271568678156425ull},
+                                              std::tuple<int, int, uint64_t>{6, 5, 7212298635413835559ull},
+                                              std::tuple<int, int, uint64_t>{1, 3, 1064284573916928010ull}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        FACE_KIT_PART small;
+        ASSERT_TRUE(small.load(patterned_picture(width, height, 9), shipped_kit_folder(), "facehi.kmesh",
+                               "facehi.kshape", "facehi.ktexb", "facehi.kdetail"));
+        FACE_KIT_MODEL model(&shipped_controls());
+        RANDOM_GENERATOR generator;
+        seed_random_generator(&generator, 34);
+        ASSERT_TRUE(model.random_face(3, &generator));
+        small.prepare_detail_modulation(2.0f);
+        small.set_detail_texture(patterned_picture(256, 256, 34));
+        FG_IMAGE made;
+        ASSERT_TRUE(small.regenerate_texture(model.face(), 1.5f, &made));
+        ASSERT_EQ(made.pixels.size(), static_cast<size_t>(width) * height * 4);
+        EXPECT_EQ(fnv1a(made.pixels), hash);
     }
 }
 
