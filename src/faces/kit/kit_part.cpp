@@ -46,6 +46,7 @@ bool get_delta_set(MESSAGE *device, uint32_t vertex_count, KIT_DELTAS *deltas)
         || (!is_dense && !get_kit_count(device, &count, vertex_count, 10))
         || (is_dense && device->remaining() < 6 * static_cast<int64_t>(vertex_count)))
         return false;
+    deltas->is_dense = is_dense != 0;
     deltas->vertices.resize(count);
     deltas->moves.resize(static_cast<size_t>(count) * 3);
     for (uint32_t i = 0; i < count; ++i) {
@@ -75,10 +76,32 @@ bool get_delta_sets(MESSAGE *device, uint32_t vertex_count, std::vector<KIT_DELT
     return true;
 }
 
+using FLOATS = float __attribute__((vector_size(16)));
+using INTS = int32_t __attribute__((vector_size(16)));
+using WORDS = uint32_t __attribute__((vector_size(16)));
+
 void add_deltas(const KIT_DELTAS &deltas, float weight, std::vector<float> *positions)
 {
     if (weight == 0)
         return;
+    if (deltas.is_dense) {
+        // The moves lie as the positions do: four values at once, each one
+        // weighted and added as below.
+        float *to = positions->data();
+        const float *moves = deltas.moves.data();
+        const size_t count = deltas.moves.size();
+        size_t k = 0;
+        for (; k + 4 <= count; k += 4) {
+            FLOATS position, move;
+            std::memcpy(&position, to + k, sizeof position);
+            std::memcpy(&move, moves + k, sizeof move);
+            position += weight * move;
+            std::memcpy(to + k, &position, sizeof position);
+        }
+        for (; k < count; ++k)
+            to[k] += weight * moves[k];
+        return;
+    }
     for (size_t i = 0; i < deltas.vertices.size(); ++i)
         for (int axis = 0; axis < 3; ++axis)
             (*positions)[deltas.vertices[i] * 3 + axis] += weight * deltas.moves[i * 3 + axis];
@@ -97,10 +120,6 @@ GRID_STEP grid_step(float at, uint32_t cells)
     const uint32_t first = static_cast<uint32_t>(x);
     return {first, std::min(first + 1, cells - 1), x - first};
 }
-
-using FLOATS = float __attribute__((vector_size(16)));
-using INTS = int32_t __attribute__((vector_size(16)));
-using WORDS = uint32_t __attribute__((vector_size(16)));
 
 // Where a channel's byte sits in a pixel's word, and its alpha's mask.
 constexpr uint32_t channel_shift(int channel)

@@ -312,6 +312,35 @@ TEST_F(FaceKitPartTest, AShapeMorphedAgainIsTheShapeMorphedAfresh)
     }
 }
 
+// The shaped mesh byte for byte as it has always been made, for the face
+// and an eye (position counts that are no multiple of four): each card's
+// face is drawn from these positions.
+TEST(FaceKitPart, ShapedPositionsKeepTheirBytes)
+{
+    struct CASE {
+        const char *part;
+        uint32_t seed;
+        uint64_t hash;
+    };
+    for (const CASE &c : {CASE{"facehi", 7, 4324853425959370637ull}, CASE{"facehi", 8, 3164993197943793697ull},
+                          CASE{"eyelhi", 7, 15003242554515819370ull}}) {
+        SCOPED_TRACE(std::string(c.part) + ", seed " + std::to_string(c.seed));
+        const std::string name = c.part;
+        FACE_KIT_PART part;
+        ASSERT_TRUE(part.load(solid_picture(64, 64, 128), shipped_kit_folder(), (name + ".kmesh").c_str(),
+                              (name + ".kshape").c_str(), "", ""));
+        FACE_KIT_MODEL model(&shipped_controls());
+        RANDOM_GENERATOR generator;
+        seed_random_generator(&generator, c.seed);
+        ASSERT_TRUE(model.random_face(1, &generator));
+        ASSERT_TRUE(part.morph_by_face(model.face()));
+        const std::vector<float> &positions = part.mesh().positions;
+        std::vector<uint8_t> bytes(positions.size() * sizeof(float));
+        std::memcpy(bytes.data(), positions.data(), bytes.size());
+        EXPECT_EQ(fnv1a(bytes), c.hash);
+    }
+}
+
 TEST_F(FaceKitPartTest, TextureRegeneratesTheSameFromOneSeed)
 {
     auto make_texture = [this](uint32_t seed, FG_IMAGE *texture) {
