@@ -347,6 +347,16 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         columns[static_cast<size_t>(x)] = {grid_step(u, grid_width), static_cast<int32_t>(u * detail_texture.width),
                                            static_cast<size_t>(u * detail_width)};
     }
+    // The runs of columns that share their detail texel and modulation cell,
+    // by their first columns, the width closing the last.
+    std::vector<int32_t> runs;
+    for (int32_t x = 0; x < width; ++x) {
+        const COLUMN &column = columns[static_cast<size_t>(x)];
+        if (x == 0 || column.detail_x != columns[static_cast<size_t>(x) - 1].detail_x
+            || column.detail_cell != columns[static_cast<size_t>(x) - 1].detail_cell)
+            runs.push_back(x);
+    }
+    runs.push_back(width);
     // The grid value is bilinear between cell centres: each grid row blended
     // across once for every column, so a pixel only blends its two rows
     // (across first, then down, as the picture has always been made). A
@@ -372,6 +382,8 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     // vector or a picture holds, which would make every one be read again.
     const float *across_values = across.data();
     const COLUMN *column_steps = columns.data();
+    const int32_t *run_starts = runs.data();
+    const size_t run_count = runs.size();
     const float *modulation_cells = modulation.data();
     const uint8_t *detail_pixels = detail_texture.pixels.data();
     const int32_t detail_side = detail_texture.width;
@@ -391,21 +403,18 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         const int32_t detail_y = static_cast<int32_t>(v * detail_texture.height);
         const size_t detail_row = static_cast<size_t>(v * detail_height) * detail_width;
         // A pixel's detail scale depends on its detail texel and modulation
-        // cell alone: worked out once for the rows and columns sharing them.
+        // cell alone: worked out once for the rows and the run of columns
+        // sharing them.
         if (has_detail && (y == 0 || detail_y != scaled_detail_y || detail_row != scaled_detail_row)) {
             scaled_detail_y = detail_y;
             scaled_detail_row = detail_row;
-            for (int32_t x = 0; x < width; ++x) {
-                const COLUMN &column = column_steps[x];
-                if (x > 0 && column.detail_x == column_steps[x - 1].detail_x
-                    && column.detail_cell == column_steps[x - 1].detail_cell) {
-                    scales[x] = scales[x - 1];
-                    continue;
-                }
+            for (size_t run = 0; run + 1 < run_count; ++run) {
+                const int32_t first = run_starts[run], end = run_starts[run + 1];
+                const COLUMN &column = column_steps[first];
                 const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
                 const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
                 const float detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
-                scales[x] = 1.0f + detail;
+                std::fill(scales + first, scales + end, 1.0f + detail);
             }
         }
         const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;
