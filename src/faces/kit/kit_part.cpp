@@ -2,6 +2,7 @@
 #include "faces/kit/kit_part.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -45,6 +46,7 @@ bool get_delta_set(MESSAGE *device, uint32_t vertex_count, KIT_DELTAS *deltas)
         || (!is_dense && !get_kit_count(device, &count, vertex_count, 10))
         || (is_dense && device->remaining() < 6 * static_cast<int64_t>(vertex_count)))
         return false;
+    deltas->is_dense = is_dense != 0;
     deltas->vertices.resize(count);
     deltas->moves.resize(static_cast<size_t>(count) * 3);
     for (uint32_t i = 0; i < count; ++i) {
@@ -74,10 +76,32 @@ bool get_delta_sets(MESSAGE *device, uint32_t vertex_count, std::vector<KIT_DELT
     return true;
 }
 
+using FLOATS = float __attribute__((vector_size(16)));
+using INTS = int32_t __attribute__((vector_size(16)));
+using WORDS = uint32_t __attribute__((vector_size(16)));
+
 void add_deltas(const KIT_DELTAS &deltas, float weight, std::vector<float> *positions)
 {
     if (weight == 0)
         return;
+    if (deltas.is_dense) {
+        // The moves lie as the positions do: four values at once, each one
+        // weighted and added as below.
+        float *to = positions->data();
+        const float *moves = deltas.moves.data();
+        const size_t count = deltas.moves.size();
+        size_t k = 0;
+        for (; k + 4 <= count; k += 4) {
+            FLOATS position, move;
+            std::memcpy(&position, to + k, sizeof position);
+            std::memcpy(&move, moves + k, sizeof move);
+            position += weight * move;
+            std::memcpy(to + k, &position, sizeof position);
+        }
+        for (; k < count; ++k)
+            to[k] += weight * moves[k];
+        return;
+    }
     for (size_t i = 0; i < deltas.vertices.size(); ++i)
         for (int axis = 0; axis < 3; ++axis)
             (*positions)[deltas.vertices[i] * 3 + axis] += weight * deltas.moves[i * 3 + axis];
@@ -97,35 +121,53 @@ GRID_STEP grid_step(float at, uint32_t cells)
     return {first, std::min(first + 1, cells - 1), x - first};
 }
 
-using FLOATS = float __attribute__((vector_size(16)));
-using INTS = int32_t __attribute__((vector_size(16)));
+// Where a channel's byte sits in a pixel's word, and its alpha's mask.
+constexpr uint32_t channel_shift(int channel)
+{
+    return std::endian::native == std::endian::little ? 8u * channel : 24u - 8u * channel;
+}
+constexpr uint32_t ALPHA_MASK = std::endian::native == std::endian::little ? 0xFF000000u : 0xFFu;
 
-// Four bytes as four floats.
-FLOATS byte_floats(const uint8_t *bytes)
+// std::max(value, 0) then std::min(.., 255), lane by lane: a NaN stays.
+FLOATS clamp_to_byte(FLOATS value)
 {
 #if defined(__SSE2__)
-    int32_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lanes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
-    return reinterpret_cast<FLOATS>(_mm_cvtepi32_ps(lanes));
+    // max_ps(a, b) is a > b ? a : b and min_ps(a, b) a < b ? a : b: the
+    // tests below, a NaN answered alike.
+    const __m128 low = _mm_max_ps(_mm_setzero_ps(), reinterpret_cast<__m128>(value));
+    return reinterpret_cast<FLOATS>(_mm_min_ps(_mm_set1_ps(255.0f), low));
 #else
-    return FLOATS{static_cast<float>(bytes[0]), static_cast<float>(bytes[1]), static_cast<float>(bytes[2]),
-                  static_cast<float>(bytes[3])};
+    const FLOATS low = value < 0.0f ? FLOATS{} : value;
+    return 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
 #endif
 }
 
-// Four values of 0 to 255 as four bytes.
-void store_low_bytes(INTS values, uint8_t *bytes)
+// One channel of four pixels from their mean words, the grid's rows above
+// and below (the channel's four values) and their detail scales: each lane
+// the scalar sums in their order (no fused multiply-add: every product is
+// rounded), clamped and truncated, in the channel's byte.
+template <int CHANNEL>
+WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, float fy, FLOATS scale)
 {
-#if defined(__SSE2__)
-    const __m128i words = reinterpret_cast<__m128i>(values);
-    const int32_t packed = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(words, words), words));
-    std::memcpy(bytes, &packed, sizeof packed);
-#else
-    for (int lane = 0; lane < 4; ++lane)
-        bytes[lane] = static_cast<uint8_t>(values[lane]);
-#endif
+    FLOATS up, down;
+    std::memcpy(&up, upper, sizeof up);
+    std::memcpy(&down, lower, sizeof down);
+    const FLOATS sample = up * (1 - fy) + down * fy;
+    const INTS bytes = (INTS)((mean >> channel_shift(CHANNEL)) & 0xFFu);
+    const FLOATS value = (__builtin_convertvector(bytes, FLOATS) + sample) * scale;
+    // A NaN's truncation is 0x80000000: its low byte 0, as a saturating
+    // pack of it gives.
+    return ((WORDS)__builtin_convertvector(clamp_to_byte(value), INTS) & 0xFFu) << channel_shift(CHANNEL);
+}
+
+// Four pixels' words, the mean's alpha kept; a channel's values lie stride
+// floats after the one before.
+// Inlined, so the row's constants stay in registers across its pixels.
+[[gnu::always_inline]] inline WORDS texture_words(WORDS mean, const float *upper, const float *lower, size_t stride, float fy, FLOATS scale)
+{
+    return (mean & ALPHA_MASK) | channel_bytes<0>(mean, upper, lower, fy, scale)
+         | channel_bytes<1>(mean, upper + stride, lower + stride, fy, scale)
+         | channel_bytes<2>(mean, upper + 2 * stride, lower + 2 * stride, fy, scale);
 }
 
 } // namespace
@@ -305,13 +347,24 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         columns[static_cast<size_t>(x)] = {grid_step(u, grid_width), static_cast<int32_t>(u * detail_texture.width),
                                            static_cast<size_t>(u * detail_width)};
     }
+    // The runs of columns that share their detail texel and modulation cell,
+    // by their first columns, the width closing the last.
+    std::vector<int32_t> runs;
+    for (int32_t x = 0; x < width; ++x) {
+        const COLUMN &column = columns[static_cast<size_t>(x)];
+        if (x == 0 || column.detail_x != columns[static_cast<size_t>(x) - 1].detail_x
+            || column.detail_cell != columns[static_cast<size_t>(x) - 1].detail_cell)
+            runs.push_back(x);
+    }
+    runs.push_back(width);
     // The grid value is bilinear between cell centres: each grid row blended
     // across once for every column, so a pixel only blends its two rows
-    // (across first, then down, as the picture has always been made).
-    const size_t row_values = static_cast<size_t>(width) * 3;
-    // One value past the last row: a pixel's three channels are read as
-    // four, the fourth unused.
-    across.resize(row_values * grid_height + 1);
+    // (across first, then down, as the picture has always been made). A
+    // row's values are kept channel by channel, each channel's run padded
+    // to whole groups of the four pixels made at once.
+    const size_t stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
+    const size_t row_values = stride * 3;
+    across.assign(row_values * grid_height, 0.0f);
     for (uint32_t grid_row = 0; grid_row < grid_height; ++grid_row) {
         const float *cells = grid.data() + static_cast<size_t>(grid_row) * grid_width * 3;
         float *values = across.data() + row_values * grid_row;
@@ -319,7 +372,7 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
             const GRID_STEP &step = columns[static_cast<size_t>(x)].step;
             const float fx = step.share;
             for (uint32_t channel = 0; channel < 3; ++channel)
-                values[static_cast<size_t>(x) * 3 + channel]
+                values[channel * stride + static_cast<size_t>(x)]
                     = cells[step.first * 3 + channel] * (1 - fx) + cells[step.second * 3 + channel] * fx;
         }
     }
@@ -329,13 +382,15 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     // vector or a picture holds, which would make every one be read again.
     const float *across_values = across.data();
     const COLUMN *column_steps = columns.data();
+    const int32_t *run_starts = runs.data();
+    const size_t run_count = runs.size();
     const float *modulation_cells = modulation.data();
     const uint8_t *detail_pixels = detail_texture.pixels.data();
     const int32_t detail_side = detail_texture.width;
     const uint8_t *mean_pixels = mean_texture.pixels.data();
     uint8_t *out_pixels = texture->pixels.data();
     // Without detail every scale is 1 + 0.
-    row_scales.assign(static_cast<size_t>(width), 1.0f);
+    row_scales.assign(stride, 1.0f);
     float *scales = row_scales.data();
     int32_t scaled_detail_y = 0;
     size_t scaled_detail_row = 0;
@@ -348,43 +403,40 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         const int32_t detail_y = static_cast<int32_t>(v * detail_texture.height);
         const size_t detail_row = static_cast<size_t>(v * detail_height) * detail_width;
         // A pixel's detail scale depends on its detail texel and modulation
-        // cell alone: worked out once for the rows and columns sharing them.
+        // cell alone: worked out once for the rows and the run of columns
+        // sharing them.
         if (has_detail && (y == 0 || detail_y != scaled_detail_y || detail_row != scaled_detail_row)) {
             scaled_detail_y = detail_y;
             scaled_detail_row = detail_row;
-            for (int32_t x = 0; x < width; ++x) {
-                const COLUMN &column = column_steps[x];
-                if (x > 0 && column.detail_x == column_steps[x - 1].detail_x
-                    && column.detail_cell == column_steps[x - 1].detail_cell) {
-                    scales[x] = scales[x - 1];
-                    continue;
-                }
+            for (size_t run = 0; run + 1 < run_count; ++run) {
+                const int32_t first = run_starts[run], end = run_starts[run + 1];
+                const COLUMN &column = column_steps[first];
                 const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
                 const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
                 const float detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
-                scales[x] = 1.0f + detail;
+                std::fill(scales + first, scales + end, 1.0f + detail);
             }
         }
         const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;
         uint8_t *row = out_pixels + static_cast<size_t>(y) * width * 4;
-        for (int32_t x = 0; x < width; ++x) {
-            const uint8_t *mean = mean_row + static_cast<size_t>(x) * 4;
-            const size_t at = static_cast<size_t>(x) * 3;
-            // The three channels at once, each lane the scalar sums in their
-            // order (no fused multiply-add: every product is rounded); the
-            // fourth lane is dropped for the mean's alpha.
-            FLOATS up, down_row;
-            std::memcpy(&up, upper + at, sizeof up);
-            std::memcpy(&down_row, lower + at, sizeof down_row);
-            const FLOATS sample = up * (1 - fy) + down_row * fy;
-            const FLOATS value = (byte_floats(mean) + sample) * scales[x];
-            // std::max(value, 0) then std::min(.., 255), lane by lane.
-            const FLOATS low = value < 0.0f ? FLOATS{} : value;
-            const FLOATS clamped = 255.0f < low ? FLOATS{255.0f, 255.0f, 255.0f, 255.0f} : low;
-            uint8_t bytes[4];
-            store_low_bytes(__builtin_convertvector(clamped, INTS), bytes);
-            bytes[3] = mean[3];
-            std::memcpy(row + static_cast<size_t>(x) * 4, bytes, sizeof bytes);
+        for (int32_t x = 0; x < width; x += 4) {
+            const uint8_t *mean_bytes = mean_row + static_cast<size_t>(x) * 4;
+            uint8_t *out = row + static_cast<size_t>(x) * 4;
+            FLOATS scale;
+            std::memcpy(&scale, scales + x, sizeof scale);
+            WORDS mean{};
+            if (width - x >= 4) {
+                std::memcpy(&mean, mean_bytes, sizeof mean);
+                const WORDS made = texture_words(mean, upper + x, lower + x, stride, fy, scale);
+                std::memcpy(out, &made, sizeof made);
+                continue;
+            }
+            // The row's last pixels through a padded block: nothing is read
+            // or written past the row.
+            const size_t bytes = static_cast<size_t>(width - x) * 4;
+            std::memcpy(&mean, mean_bytes, bytes);
+            const WORDS made = texture_words(mean, upper + x, lower + x, stride, fy, scale);
+            std::memcpy(out, &made, bytes);
         }
     }
     return true;

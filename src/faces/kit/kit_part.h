@@ -48,6 +48,7 @@ struct KIT_DELTAS {
     std::string name;
     std::vector<uint32_t> vertices;   // the vertices moved
     std::vector<float> moves;         // x, y, z per moved vertex
+    bool is_dense = false;            // every vertex, in order
 };
 
 struct KIT_TEXTURE_BASIS {

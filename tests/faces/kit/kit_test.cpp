@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "faces/kit/kit_file.h"
@@ -311,6 +312,35 @@ TEST_F(FaceKitPartTest, AShapeMorphedAgainIsTheShapeMorphedAfresh)
     }
 }
 
+// The shaped mesh byte for byte as it has always been made, for the face
+// and an eye (position counts that are no multiple of four): each card's
+// face is drawn from these positions.
+TEST(FaceKitPart, ShapedPositionsKeepTheirBytes)
+{
+    struct CASE {
+        const char *part;
+        uint32_t seed;
+        uint64_t hash;
+    };
+    for (const CASE &c : {CASE{"facehi", 7, 4324853425959370637ull}, CASE{"facehi", 8, 3164993197943793697ull},
+                          CASE{"eyelhi", 7, 15003242554515819370ull}}) {
+        SCOPED_TRACE(std::string(c.part) + ", seed " + std::to_string(c.seed));
+        const std::string name = c.part;
+        FACE_KIT_PART part;
+        ASSERT_TRUE(part.load(solid_picture(64, 64, 128), shipped_kit_folder(), (name + ".kmesh").c_str(),
+                              (name + ".kshape").c_str(), "", ""));
+        FACE_KIT_MODEL model(&shipped_controls());
+        RANDOM_GENERATOR generator;
+        seed_random_generator(&generator, c.seed);
+        ASSERT_TRUE(model.random_face(1, &generator));
+        ASSERT_TRUE(part.morph_by_face(model.face()));
+        const std::vector<float> &positions = part.mesh().positions;
+        std::vector<uint8_t> bytes(positions.size() * sizeof(float));
+        std::memcpy(bytes.data(), positions.data(), bytes.size());
+        EXPECT_EQ(fnv1a(bytes), c.hash);
+    }
+}
+
 TEST_F(FaceKitPartTest, TextureRegeneratesTheSameFromOneSeed)
 {
     auto make_texture = [this](uint32_t seed, FG_IMAGE *texture) {
@@ -384,6 +414,26 @@ TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
         plain.set_detail_texture(patterned_picture(256, 256, 33));
         ASSERT_TRUE(plain.regenerate_texture(model.face(), 2.0f, &texture));
         EXPECT_EQ(fnv1a(texture.pixels), hash);
+    }
+    // Sides that are no whole number of the pixels drawn at once: the last
+    // ones of each row made as the others, nothing written past the row.
+    for (const auto &[width, height, hash] : {std::tuple<int, int, uint64_t>{37, 23, 15376271568678156425ull},
+                                              std::tuple<int, int, uint64_t>{6, 5, 7212298635413835559ull},
+                                              std::tuple<int, int, uint64_t>{1, 3, 1064284573916928010ull}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        FACE_KIT_PART small;
+        ASSERT_TRUE(small.load(patterned_picture(width, height, 9), shipped_kit_folder(), "facehi.kmesh",
+                               "facehi.kshape", "facehi.ktexb", "facehi.kdetail"));
+        FACE_KIT_MODEL model(&shipped_controls());
+        RANDOM_GENERATOR generator;
+        seed_random_generator(&generator, 34);
+        ASSERT_TRUE(model.random_face(3, &generator));
+        small.prepare_detail_modulation(2.0f);
+        small.set_detail_texture(patterned_picture(256, 256, 34));
+        FG_IMAGE made;
+        ASSERT_TRUE(small.regenerate_texture(model.face(), 1.5f, &made));
+        ASSERT_EQ(made.pixels.size(), static_cast<size_t>(width) * height * 4);
+        EXPECT_EQ(fnv1a(made.pixels), hash);
     }
 }
 
