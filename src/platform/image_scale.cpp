@@ -185,6 +185,20 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
             for (int k = 0; k < count; k += 2)
                 pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
         }
+        // An output of at most four taps that all lie inside the row reads
+        // its four pixels at once, those past its taps at weight 0.
+        std::vector<uint8_t> four_taps(static_cast<size_t>(new_width));
+        std::vector<PAIR> four_pairs;
+        four_pairs.reserve(static_cast<size_t>(new_width) * 2);
+        for (int x = 0; x < new_width; ++x) {
+            const int32_t *w = across.weights.data() + across.offset[x];
+            const int count = across.count[x];
+            four_taps[static_cast<size_t>(x)] = count <= 4 && across.first[x] + 4 <= old_width;
+            const auto weight = [&](int k) { return k < count ? w[k] : 0; };
+            four_pairs.push_back({weight_pair(weight(0), weight(1))});
+            four_pairs.push_back({weight_pair(weight(2), weight(3))});
+        }
+        const __m128i zero = _mm_setzero_si128();
         for (int y = 0; y < old_height; ++y) {
             const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
             uint32_t *target = rows.data() + static_cast<size_t>(y) * new_width;
@@ -192,6 +206,18 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
             for (int x = 0; x < new_width; ++x) {
                 const uint32_t *p = source + across.first[x];
                 const int count = across.count[x];
+                if (four_taps[static_cast<size_t>(x)]) {
+                    pair += (count + 1) / 2;
+                    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                    const __m128i last_two = _mm_srli_si128(four, 8);
+                    const __m128i first_lanes = _mm_unpacklo_epi8(_mm_unpacklo_epi8(four, _mm_srli_si128(four, 4)), zero);
+                    const __m128i last_lanes =
+                        _mm_unpacklo_epi8(_mm_unpacklo_epi8(last_two, _mm_srli_si128(last_two, 4)), zero);
+                    const PAIR *weights = four_pairs.data() + static_cast<size_t>(x) * 2;
+                    target[x] = fixed_pixel(_mm_add_epi32(_mm_madd_epi16(first_lanes, weights[0].weights),
+                                                          _mm_madd_epi16(last_lanes, weights[1].weights)));
+                    continue;
+                }
                 __m128i sums = _mm_setzero_si128();
                 int k = 0;
                 for (; k + 2 <= count; k += 2)
@@ -201,8 +227,9 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
                 target[x] = fixed_pixel(sums);
             }
         }
-        // Down the columns: each output pixel's sums in a register, its rows'
-        // weights paired once for the whole output row.
+        // Down the columns: four output pixels at a time, the same column of
+        // two rows interleaved for each pair of weights; a row's last few
+        // one at a time.
         for (int y = 0; y < new_height; ++y) {
             const int32_t *w = down.weights.data() + down.offset[y];
             const int count = down.count[y];
@@ -212,7 +239,32 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
             const uint32_t *first_row = rows.data() + static_cast<size_t>(down.first[y]) * new_width;
             const size_t stride = static_cast<size_t>(new_width);
             uint32_t *target = image->pixel_address(image->x, image->y + y);
-            for (int x = 0; x < new_width; ++x) {
+            int x = 0;
+            for (; x + 4 <= new_width; x += 4) {
+                __m128i sums[4] = {zero, zero, zero, zero};
+                const uint32_t *upper = first_row + x;
+                for (int k = 0; k < count; k += 2, upper += 2 * stride) {
+                    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper));
+                    const __m128i bottom = k + 1 < count
+                                             ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + stride))
+                                             : zero;
+                    const __m128i weights = pairs[static_cast<size_t>(k / 2)].weights;
+                    const __m128i low = _mm_unpacklo_epi8(top, bottom), high = _mm_unpackhi_epi8(top, bottom);
+                    sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights));
+                    sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights));
+                    sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights));
+                    sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights));
+                }
+                const __m128i half = _mm_set1_epi32(WEIGHT_ONE / 2);
+                __m128i values[4];
+                for (int n = 0; n < 4; ++n)
+                    values[n] = _mm_srai_epi32(_mm_add_epi32(sums[n], half), WEIGHT_BITS);
+                // Saturated to 16 bits, then to 0..255: fixed_pixel's clamp.
+                const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(values[0], values[1]),
+                                                        _mm_packs_epi32(values[2], values[3]));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(target + x), packed);
+            }
+            for (; x < new_width; ++x) {
                 const uint32_t *upper = first_row + x;
                 __m128i sums = _mm_setzero_si128();
                 int k = 0;
