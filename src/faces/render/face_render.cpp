@@ -89,33 +89,40 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
     part->texture_holds_mip_levels = true;
 }
 
-void send_corner(const FACE_MODEL_PART &part, uint32_t vertex, const uint32_t *uv_index)
-{
-    const KIT_MESH &mesh = part.kit.mesh();
-    if (vertex * 3 + 2 < part.normals.size())
-        face_gl.Normal3f(part.normals[vertex * 3], part.normals[vertex * 3 + 1], part.normals[vertex * 3 + 2]);
-    if (uv_index && static_cast<size_t>(*uv_index) * 2 + 1 < mesh.facet_uvs.size())
-        face_gl.TexCoord2f(mesh.facet_uvs[*uv_index * 2], mesh.facet_uvs[*uv_index * 2 + 1]);
-    else if (!uv_index && static_cast<size_t>(vertex) * 2 + 1 < mesh.vertex_uvs.size())
-        face_gl.TexCoord2f(mesh.vertex_uvs[vertex * 2], mesh.vertex_uvs[vertex * 2 + 1]);
-    face_gl.Vertex3f(mesh.positions[vertex * 3], mesh.positions[vertex * 3 + 1], mesh.positions[vertex * 3 + 2]);
-}
-
+// The polygons whose corners all name a vertex, a call per normal,
+// coordinate and vertex. A corner whose normal or coordinates lie past the
+// part's sends none: the last ones sent stay current for it.
 void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<uint32_t> &corners,
                    const std::vector<uint32_t> &uv_indices, size_t corner_count)
 {
     const KIT_MESH &mesh = part.kit.mesh();
     const bool per_corner = uv_indices.size() == corners.size() && !mesh.facet_uvs.empty();
     const size_t vertex_count = mesh.vertex_count();
+    const float *positions = mesh.positions.data();
+    const float *normals = part.normals.data();
+    const size_t normal_count = part.normals.size();
+    const float *uvs = per_corner ? mesh.facet_uvs.data() : mesh.vertex_uvs.data();
+    const size_t uv_count = per_corner ? mesh.facet_uvs.size() : mesh.vertex_uvs.size();
+    const auto normal3f = face_gl.Normal3f;
+    const auto tex_coord2f = face_gl.TexCoord2f;
+    const auto vertex3f = face_gl.Vertex3f;
     face_gl.Begin(mode);
     for (size_t i = 0; i + corner_count <= corners.size(); i += corner_count) {
+        const uint32_t *polygon = corners.data() + i;
         bool valid = true;
         for (size_t c = 0; c < corner_count; ++c)
-            valid = valid && corners[i + c] < vertex_count;
+            valid = valid && polygon[c] < vertex_count;
         if (!valid)
             continue;
-        for (size_t c = 0; c < corner_count; ++c)
-            send_corner(part, corners[i + c], per_corner ? &uv_indices[i + c] : nullptr);
+        for (size_t c = 0; c < corner_count; ++c) {
+            const size_t vertex = polygon[c];
+            const size_t uv = per_corner ? uv_indices[i + c] : vertex;
+            if (vertex * 3 + 2 < normal_count)
+                normal3f(normals[vertex * 3], normals[vertex * 3 + 1], normals[vertex * 3 + 2]);
+            if (uv * 2 + 1 < uv_count)
+                tex_coord2f(uvs[uv * 2], uvs[uv * 2 + 1]);
+            vertex3f(positions[vertex * 3], positions[vertex * 3 + 1], positions[vertex * 3 + 2]);
+        }
     }
     face_gl.End();
 }
