@@ -92,6 +92,10 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
 // The polygons whose corners all name a vertex, a call per normal,
 // coordinate and vertex. A corner whose normal or coordinates lie past the
 // part's sends none: the last ones sent stay current for it.
+// Vertex calls, not arrays: Mesa splits an immediate-mode draw where its
+// vertex buffer fills, and a blended part split so is drawn a little
+// differently, which arrays would not repeat; the pictures keep the pixels
+// they have had.
 void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<uint32_t> &corners,
                    const std::vector<uint32_t> &uv_indices, size_t corner_count)
 {
