@@ -114,8 +114,8 @@ void BM_Resize(benchmark::State &state)
 BENCHMARK(BM_Resize)->Arg(0)->Arg(1)->ArgNames({"filter"});
 
 // A face picture's crop of the frame filtered down to the picture's size:
-// the standard 194 x 291 to 90 x 135, as every person picture and card
-// face is finished.
+// the standard 194 x 291 to 90 x 135, as every person picture is finished,
+// and to a card's face of 150 x 225.
 void BM_PictureCropResize(benchmark::State &state)
 {
     IMAGE source(194, 291);
@@ -123,10 +123,10 @@ void BM_PictureCropResize(benchmark::State &state)
     IMAGE image;
     for (auto _ : state) {
         image.copy(&source);
-        image.resize(90, 135, true);
+        image.resize(static_cast<int16_t>(state.range(0)), static_cast<int16_t>(state.range(1)), true);
     }
     state.SetItemsProcessed(state.iterations() * 194 * 291);
 }
-BENCHMARK(BM_PictureCropResize);
+BENCHMARK(BM_PictureCropResize)->Args({90, 135})->Args({150, 225})->ArgNames({"width", "height"});
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -70,6 +71,39 @@ WEIGHT_TABLE filter_weights(int source_size, int target_size)
     return table;
 }
 
+// The tables of the last sizes asked for: a table depends on the two sizes
+// alone, and a year's pictures come in a few sizes. A table handed out stays
+// while the next one is made, since the two replace different places.
+const WEIGHT_TABLE &kept_filter_weights(int source_size, int target_size)
+{
+    struct KEPT {
+        int source_size = -1, target_size = -1;
+        WEIGHT_TABLE table;
+    };
+    constexpr size_t KEPT_COUNT = 8;
+    thread_local std::array<KEPT, KEPT_COUNT> kept;
+    thread_local size_t next = 0;
+    for (const KEPT &entry : kept)
+        if (entry.source_size == source_size && entry.target_size == target_size)
+            return entry.table;
+    KEPT &entry = kept[next];
+    next = (next + 1) % KEPT_COUNT;
+    entry.table = filter_weights(source_size, target_size);
+    entry.source_size = source_size;
+    entry.target_size = target_size;
+    return entry.table;
+}
+
+// Room for the first pass's rows, kept between resizes: every sample is
+// written before it is read.
+std::vector<uint32_t> &kept_rows(size_t count)
+{
+    thread_local std::vector<uint32_t> rows;
+    if (rows.size() < count)
+        rows.resize(count);
+    return rows;
+}
+
 uint32_t fixed_channel(int32_t sum)
 {
     const int32_t value = (sum + WEIGHT_ONE / 2) >> WEIGHT_BITS;
@@ -111,19 +145,6 @@ bool weights_fit_halves(const WEIGHT_TABLE &table)
                        [](int32_t w) { return w >= INT16_MIN && w <= INT16_MAX; });
 }
 
-uint32_t paired_weighted_pixel(const uint32_t *samples, const WEIGHT_TABLE &table, int i)
-{
-    const uint32_t *p = samples + table.first[i];
-    const int32_t *w = table.weights.data() + table.offset[i];
-    const int count = table.count[i];
-    __m128i sums = _mm_setzero_si128();
-    int k = 0;
-    for (; k + 2 <= count; k += 2)
-        sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(p[k], p[k + 1]), weight_pair(w[k], w[k + 1])));
-    if (k < count)
-        sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(p[k], 0), weight_pair(w[k], 0)));
-    return fixed_pixel(sums);
-}
 #endif
 
 uint32_t weighted_pixel(const uint32_t *samples, const WEIGHT_TABLE &table, int i)
@@ -146,45 +167,115 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
                        int old_height, IMAGE *image)
 {
     const int new_width = image->width, new_height = image->height;
-    const WEIGHT_TABLE across = filter_weights(old_width, new_width);
-    const WEIGHT_TABLE down = filter_weights(old_height, new_height);
-    std::vector<uint32_t> rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
+    const WEIGHT_TABLE &across = kept_filter_weights(old_width, new_width);
+    const WEIGHT_TABLE &down = kept_filter_weights(old_height, new_height);
+    std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
 #if defined(__SSE2__)
     if (weights_fit_halves(across) && weights_fit_halves(down)) {
+        // Across the rows: each output column's weights paired once for all
+        // the rows.
+        // A vector of __m128i would drop its alignment attribute: a struct keeps it.
+        struct PAIR {
+            __m128i weights;
+        };
+        std::vector<PAIR> pairs;
+        for (int x = 0; x < new_width; ++x) {
+            const int32_t *w = across.weights.data() + across.offset[x];
+            const int count = across.count[x];
+            for (int k = 0; k < count; k += 2)
+                pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
+        }
+        // An output of at most four taps that all lie inside the row reads
+        // its four pixels at once, those past its taps at weight 0.
+        std::vector<uint8_t> four_taps(static_cast<size_t>(new_width));
+        std::vector<PAIR> four_pairs;
+        four_pairs.reserve(static_cast<size_t>(new_width) * 2);
+        for (int x = 0; x < new_width; ++x) {
+            const int32_t *w = across.weights.data() + across.offset[x];
+            const int count = across.count[x];
+            four_taps[static_cast<size_t>(x)] = count <= 4 && across.first[x] + 4 <= old_width;
+            const auto weight = [&](int k) { return k < count ? w[k] : 0; };
+            four_pairs.push_back({weight_pair(weight(0), weight(1))});
+            four_pairs.push_back({weight_pair(weight(2), weight(3))});
+        }
+        const __m128i zero = _mm_setzero_si128();
         for (int y = 0; y < old_height; ++y) {
             const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
             uint32_t *target = rows.data() + static_cast<size_t>(y) * new_width;
-            for (int x = 0; x < new_width; ++x)
-                target[x] = paired_weighted_pixel(source, across, x);
+            const PAIR *pair = pairs.data();
+            for (int x = 0; x < new_width; ++x) {
+                const uint32_t *p = source + across.first[x];
+                const int count = across.count[x];
+                if (four_taps[static_cast<size_t>(x)]) {
+                    pair += (count + 1) / 2;
+                    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                    const __m128i last_two = _mm_srli_si128(four, 8);
+                    const __m128i first_lanes = _mm_unpacklo_epi8(_mm_unpacklo_epi8(four, _mm_srli_si128(four, 4)), zero);
+                    const __m128i last_lanes =
+                        _mm_unpacklo_epi8(_mm_unpacklo_epi8(last_two, _mm_srli_si128(last_two, 4)), zero);
+                    const PAIR *weights = four_pairs.data() + static_cast<size_t>(x) * 2;
+                    target[x] = fixed_pixel(_mm_add_epi32(_mm_madd_epi16(first_lanes, weights[0].weights),
+                                                          _mm_madd_epi16(last_lanes, weights[1].weights)));
+                    continue;
+                }
+                __m128i sums = _mm_setzero_si128();
+                int k = 0;
+                for (; k + 2 <= count; k += 2)
+                    sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(p[k], p[k + 1]), pair++->weights));
+                if (k < count)
+                    sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(p[k], 0), pair++->weights));
+                target[x] = fixed_pixel(sums);
+            }
         }
-        struct LANES {
-            __m128i sums;
-        };
-        std::vector<LANES> column(static_cast<size_t>(new_width));
+        // Down the columns: four output pixels at a time, the same column of
+        // two rows interleaved for each pair of weights; a row's last few
+        // one at a time.
         for (int y = 0; y < new_height; ++y) {
-            std::fill(column.begin(), column.end(), LANES{_mm_setzero_si128()});
-            LANES *sums = column.data();
             const int32_t *w = down.weights.data() + down.offset[y];
             const int count = down.count[y];
+            pairs.clear();
+            for (int k = 0; k < count; k += 2)
+                pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
             const uint32_t *first_row = rows.data() + static_cast<size_t>(down.first[y]) * new_width;
-            int k = 0;
-            for (; k + 2 <= count; k += 2) {
-                const uint32_t *upper = first_row + static_cast<size_t>(k) * new_width;
-                const uint32_t *lower = upper + new_width;
-                const __m128i weights = weight_pair(w[k], w[k + 1]);
-                for (int x = 0; x < new_width; ++x)
-                    sums[x].sums = _mm_add_epi32(sums[x].sums,
-                                                 _mm_madd_epi16(pixel_pair_lanes(upper[x], lower[x]), weights));
-            }
-            if (k < count) {
-                const uint32_t *last = first_row + static_cast<size_t>(k) * new_width;
-                const __m128i weights = weight_pair(w[k], 0);
-                for (int x = 0; x < new_width; ++x)
-                    sums[x].sums = _mm_add_epi32(sums[x].sums, _mm_madd_epi16(pixel_pair_lanes(last[x], 0), weights));
-            }
+            const size_t stride = static_cast<size_t>(new_width);
             uint32_t *target = image->pixel_address(image->x, image->y + y);
-            for (int x = 0; x < new_width; ++x)
-                target[x] = fixed_pixel(sums[x].sums);
+            int x = 0;
+            for (; x + 4 <= new_width; x += 4) {
+                __m128i sums[4] = {zero, zero, zero, zero};
+                const uint32_t *upper = first_row + x;
+                for (int k = 0; k < count; k += 2, upper += 2 * stride) {
+                    const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper));
+                    const __m128i bottom = k + 1 < count
+                                             ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(upper + stride))
+                                             : zero;
+                    const __m128i weights = pairs[static_cast<size_t>(k / 2)].weights;
+                    const __m128i low = _mm_unpacklo_epi8(top, bottom), high = _mm_unpackhi_epi8(top, bottom);
+                    sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights));
+                    sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights));
+                    sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights));
+                    sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights));
+                }
+                const __m128i half = _mm_set1_epi32(WEIGHT_ONE / 2);
+                __m128i values[4];
+                for (int n = 0; n < 4; ++n)
+                    values[n] = _mm_srai_epi32(_mm_add_epi32(sums[n], half), WEIGHT_BITS);
+                // Saturated to 16 bits, then to 0..255: fixed_pixel's clamp.
+                const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(values[0], values[1]),
+                                                        _mm_packs_epi32(values[2], values[3]));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(target + x), packed);
+            }
+            for (; x < new_width; ++x) {
+                const uint32_t *upper = first_row + x;
+                __m128i sums = _mm_setzero_si128();
+                int k = 0;
+                for (; k + 2 <= count; k += 2, upper += 2 * stride)
+                    sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(upper[0], upper[stride]),
+                                                              pairs[static_cast<size_t>(k / 2)].weights));
+                if (k < count)
+                    sums = _mm_add_epi32(sums,
+                                         _mm_madd_epi16(pixel_pair_lanes(upper[0], 0), pairs[static_cast<size_t>(k / 2)].weights));
+                target[x] = fixed_pixel(sums);
+            }
         }
         return;
     }

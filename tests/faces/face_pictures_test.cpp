@@ -245,6 +245,39 @@ TEST(FaceCrop, DrawnBoundsHoldEveryCropTheZoomCanRead)
     EXPECT_LT(face_crop_bounds(0, false, 90, 135).width, face_crop_bounds(3, false, 90, 135).width);
 }
 
+// The face over the picture by its alpha: 0 leaves the pixel under, below
+// 220 the colours mix and the alpha under stays, 220 takes the face's pixel,
+// above it the face's made opaque. Each rule in blocks of four pixels and in
+// a row's last few, and a block the face leaves whole.
+TEST(FaceBlend, EachAlphaRuleInBlocksAndInTheRowsEnd)
+{
+    struct CASE {
+        uint32_t face, under, blended;
+    } cases[] = {
+        {0x00C86432u, 0x80326496u, 0x80326496u}, {0x80C86432u, 0x80326496u, 0x807C6363u},
+        {0x01FFFFFFu, 0x40000000u, 0x40000000u}, {0xDBFF00FFu, 0xFF00FF00u, 0xFFDA23DAu},
+        {0xDC123456u, 0x80FFFFFFu, 0xDC123456u}, {0xDD123456u, 0x00000000u, 0xFF123456u},
+        {0xFF010203u, 0x80FFFFFFu, 0xFF010203u},
+    };
+    const CASE untouched{0x00FFFFFFu, 0x12345678u, 0x12345678u};
+    const std::vector<std::vector<CASE>> rows = {
+        {cases[0], cases[1], cases[2], cases[3], untouched, untouched, untouched, untouched, cases[4], cases[5],
+         cases[6]},
+        {cases[4], cases[5], cases[6], cases[1], untouched, untouched, untouched, untouched, cases[0], cases[2],
+         cases[3]},
+    };
+    IMAGE face(11, 2), composed(11, 2);
+    for (int16_t y = 0; y < 2; ++y)
+        for (int16_t x = 0; x < 11; ++x) {
+            face.set_pixel(x, y, rows[y][x].face);
+            *composed.pixel_address(x, y) = rows[y][x].under;
+        }
+    blend_face_over_background(face, &composed);
+    for (int16_t y = 0; y < 2; ++y)
+        for (int16_t x = 0; x < 11; ++x)
+            EXPECT_EQ(*composed.pixel_address(x, y), rows[y][x].blended) << x << "," << y;
+}
+
 TEST(FaceMorphs, ExpressionAndGazeWeights)
 {
     for (int expression : {0, 6, -1}) {

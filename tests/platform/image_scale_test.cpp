@@ -96,7 +96,9 @@ TEST(ImageResize, FilterKeepsFlatAreasAndAverages)
 // of faces, cards and logos written by earlier versions must come out the
 // same. Noise of every byte value, alpha included, through shrinks (the
 // picture crops), growths, single rows and columns and a steep shrink whose
-// samples take hundreds of weights.
+// samples take hundreds of weights. Each size is resized twice, in turn
+// with the others, and sizes share one side with another's: the weights
+// worked out for one pair of sizes serve no other.
 TEST(ImageResize, FilteredPixelsKeepTheirBytes)
 {
     struct CASE {
@@ -106,25 +108,28 @@ TEST(ImageResize, FilteredPixelsKeepTheirBytes)
         {194, 291, 90, 135, 11942772507525299230ull}, {244, 366, 150, 225, 8189311042512937588ull},
         {7, 5, 13, 9, 9473598489590535635ull},        {1, 50, 3, 20, 1255411009419676672ull},
         {50, 1, 17, 1, 2258206199659062322ull},       {700, 12, 3, 5, 7067008586782383997ull},
-        {9, 9, 8, 10, 6121977131521750580ull},
+        {9, 9, 8, 10, 6121977131521750580ull},        {194, 291, 150, 225, 129736676496211393ull},
+        {200, 291, 90, 135, 5253660321156959315ull},  {194, 300, 90, 135, 7676677824158061051ull},
     };
-    for (const CASE &c : cases) {
-        IMAGE image(c.width, c.height);
-        uint32_t state = 2463534242u ^ static_cast<uint32_t>(c.width * 131 + c.height);
-        for (int y = 0; y < c.height; ++y)
-            for (int x = 0; x < c.width; ++x) {
-                state ^= state << 13;
-                state ^= state >> 17;
-                state ^= state << 5;
-                *image.pixel_address(x, y) = state;
-            }
-        image.resize(c.new_width, c.new_height, true);
-        ASSERT_EQ(image.width, c.new_width);
-        ASSERT_EQ(image.height, c.new_height);
-        uint64_t hash = 14695981039346656037ull;
-        for (int y = 0; y < c.new_height; ++y)
-            for (int x = 0; x < c.new_width; ++x)
-                hash = (hash ^ *image.pixel_address(x, y)) * 1099511628211ull;
-        EXPECT_EQ(hash, c.hash) << c.width << "x" << c.height << " to " << c.new_width << "x" << c.new_height;
+    for (int round = 0; round < 2; ++round) {
+        for (const CASE &c : cases) {
+            IMAGE image(c.width, c.height);
+            uint32_t state = 2463534242u ^ static_cast<uint32_t>(c.width * 131 + c.height);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    state ^= state << 13;
+                    state ^= state >> 17;
+                    state ^= state << 5;
+                    *image.pixel_address(x, y) = state;
+                }
+            image.resize(c.new_width, c.new_height, true);
+            ASSERT_EQ(image.width, c.new_width);
+            ASSERT_EQ(image.height, c.new_height);
+            uint64_t hash = 14695981039346656037ull;
+            for (int y = 0; y < c.new_height; ++y)
+                for (int x = 0; x < c.new_width; ++x)
+                    hash = (hash ^ *image.pixel_address(x, y)) * 1099511628211ull;
+            EXPECT_EQ(hash, c.hash) << c.width << "x" << c.height << " to " << c.new_width << "x" << c.new_height;
+        }
     }
 }

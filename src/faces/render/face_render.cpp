@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "app/app_state.h"
 #include "faces/face/face_creation.h"
 #include "faces/face_system.h"
@@ -46,7 +50,6 @@ float hundredths(const char *key)
 struct EXPORT_BUFFERS {
     std::vector<uint32_t> read_back;   // the crop's rows bottom up, as GL gives them
     IMAGE composed;
-    IMAGE face;
 };
 EXPORT_BUFFERS &export_buffers()
 {
@@ -86,51 +89,110 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
     part->texture_holds_mip_levels = true;
 }
 
-void send_corner(const FACE_MODEL_PART &part, uint32_t vertex, const uint32_t *uv_index)
-{
-    const KIT_MESH &mesh = part.kit.mesh();
-    if (vertex * 3 + 2 < part.normals.size())
-        face_gl.Normal3f(part.normals[vertex * 3], part.normals[vertex * 3 + 1], part.normals[vertex * 3 + 2]);
-    if (uv_index && static_cast<size_t>(*uv_index) * 2 + 1 < mesh.facet_uvs.size())
-        face_gl.TexCoord2f(mesh.facet_uvs[*uv_index * 2], mesh.facet_uvs[*uv_index * 2 + 1]);
-    else if (!uv_index && static_cast<size_t>(vertex) * 2 + 1 < mesh.vertex_uvs.size())
-        face_gl.TexCoord2f(mesh.vertex_uvs[vertex * 2], mesh.vertex_uvs[vertex * 2 + 1]);
-    face_gl.Vertex3f(mesh.positions[vertex * 3], mesh.positions[vertex * 3 + 1], mesh.positions[vertex * 3 + 2]);
-}
-
+// The polygons whose corners all name a vertex, a call per normal,
+// coordinate and vertex. A corner whose normal or coordinates lie past the
+// part's sends none: the last ones sent stay current for it.
+// Vertex calls, not arrays: Mesa splits an immediate-mode draw where its
+// vertex buffer fills, and a blended part split so is drawn a little
+// differently, which arrays would not repeat; the pictures keep the pixels
+// they have had.
 void send_polygons(const FACE_MODEL_PART &part, GLenum mode, const std::vector<uint32_t> &corners,
                    const std::vector<uint32_t> &uv_indices, size_t corner_count)
 {
     const KIT_MESH &mesh = part.kit.mesh();
     const bool per_corner = uv_indices.size() == corners.size() && !mesh.facet_uvs.empty();
     const size_t vertex_count = mesh.vertex_count();
+    const float *positions = mesh.positions.data();
+    const float *normals = part.normals.data();
+    const size_t normal_count = part.normals.size();
+    const float *uvs = per_corner ? mesh.facet_uvs.data() : mesh.vertex_uvs.data();
+    const size_t uv_count = per_corner ? mesh.facet_uvs.size() : mesh.vertex_uvs.size();
+    const auto normal3f = face_gl.Normal3f;
+    const auto tex_coord2f = face_gl.TexCoord2f;
+    const auto vertex3f = face_gl.Vertex3f;
     face_gl.Begin(mode);
     for (size_t i = 0; i + corner_count <= corners.size(); i += corner_count) {
+        const uint32_t *polygon = corners.data() + i;
         bool valid = true;
         for (size_t c = 0; c < corner_count; ++c)
-            valid = valid && corners[i + c] < vertex_count;
+            valid = valid && polygon[c] < vertex_count;
         if (!valid)
             continue;
-        for (size_t c = 0; c < corner_count; ++c)
-            send_corner(part, corners[i + c], per_corner ? &uv_indices[i + c] : nullptr);
+        for (size_t c = 0; c < corner_count; ++c) {
+            const size_t vertex = polygon[c];
+            const size_t uv = per_corner ? uv_indices[i + c] : vertex;
+            if (vertex * 3 + 2 < normal_count)
+                normal3f(normals[vertex * 3], normals[vertex * 3 + 1], normals[vertex * 3 + 2]);
+            if (uv * 2 + 1 < uv_count)
+                tex_coord2f(uvs[uv * 2], uvs[uv * 2 + 1]);
+            vertex3f(positions[vertex * 3], positions[vertex * 3 + 1], positions[vertex * 3 + 2]);
+        }
     }
     face_gl.End();
 }
 
-// The read-back's rows turned top down into the face picture.
-void face_from_read_back(const std::vector<uint32_t> &read_back, int width, int height, IMAGE *face)
+// One pixel of the face over the one under it: alpha 0 leaves it, below
+// the opaque alpha the colours mix and the alpha under stays, at it the
+// face's pixel is taken as it is, above it made opaque.
+uint32_t blended_face_pixel(uint32_t pixel, uint32_t under)
 {
-    if (face->width != width || face->height != height || !face->has_pixels())
-        face->create(static_cast<int16_t>(width), static_cast<int16_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const uint32_t *from = read_back.data() + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width);
-        if (uint32_t *to = face->whole_row(y)) {
-            std::copy_n(from, width, to);
-            continue;
-        }
-        for (int x = 0; x < width; ++x)
-            face->set_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y), from[x]);
+    const uint32_t a = pixel >> 24;
+    if (a == 0)
+        return under;
+    if (a == FACE_OPAQUE_ALPHA)
+        return pixel;
+    if (a > FACE_OPAQUE_ALPHA)
+        return pixel | 0xFF000000u;
+    uint32_t result = under & 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const uint32_t f = pixel >> shift & 0xFF, c = under >> shift & 0xFF;
+        result |= ((f * a + c * (255 - a)) >> 8) << shift;
     }
+    return result;
+}
+
+// A row of the face over a row of the composed picture, width pixels.
+void blend_face_row(const uint32_t *from, uint32_t *to, int width)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each rule worked out for all four and the one
+    // of each pixel's alpha kept. A channel's f * a + c * (255 - a) is at
+    // most 255 * 255, so 16-bit lanes hold it exactly.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i threshold = _mm_set1_epi32(FACE_OPAQUE_ALPHA);
+    const __m128i full = _mm_set1_epi16(255);
+    for (; x + 4 <= width; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + x));
+        const __m128i alphas = _mm_srli_epi32(pixels, 24);
+        const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
+        if (_mm_movemask_epi8(clear) == 0xFFFF)
+            continue;
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i *>(to + x));
+        // Each pixel's alpha in the 16-bit lanes of its four channels.
+        const __m128i spread = _mm_or_si128(alphas, _mm_slli_epi32(alphas, 16));
+        const __m128i alpha_low = _mm_unpacklo_epi32(spread, spread);
+        const __m128i alpha_high = _mm_unpackhi_epi32(spread, spread);
+        const auto mix = [&](__m128i face, __m128i below, __m128i alpha) {
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(face, alpha), _mm_mullo_epi16(below, _mm_sub_epi16(full, alpha))), 8);
+        };
+        const __m128i mixed = _mm_packus_epi16(
+            mix(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(under, zero), alpha_low),
+            mix(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(under, zero), alpha_high));
+        const __m128i blended = _mm_or_si128(_mm_andnot_si128(opaque, mixed), _mm_and_si128(under, opaque));
+        const __m128i at_threshold = _mm_cmpeq_epi32(alphas, threshold);
+        const __m128i above = _mm_cmpgt_epi32(alphas, threshold);
+        const __m128i taken = _mm_or_si128(pixels, _mm_and_si128(above, opaque));
+        const __m128i use_face = _mm_or_si128(at_threshold, above);
+        __m128i result = _mm_or_si128(_mm_and_si128(use_face, taken), _mm_andnot_si128(use_face, blended));
+        result = _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, result));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x), result);
+    }
+#endif
+    for (; x < width; ++x)
+        to[x] = blended_face_pixel(from[x], to[x]);
 }
 
 // The background at the crop's size; the same pixels as resizing a copy
@@ -350,29 +412,13 @@ void blend_face_over_background(const IMAGE &face, IMAGE *composed)
         // Whole rows when both clips take in the pictures, pixel by pixel otherwise.
         const uint32_t *from = face.whole_row(y);
         uint32_t *to = composed->whole_row(y);
-        for (int16_t x = 0; x < width; ++x) {
-            const uint32_t pixel = from ? from[x] : face.get_pixel(x, y);
-            const uint32_t a = pixel >> 24;
-            if (a == 0)
-                continue;
-            uint32_t result;
-            if (a < FACE_OPAQUE_ALPHA) {
-                const uint32_t under = to ? to[x] : composed->get_pixel(x, y);
-                result = under & 0xFF000000u;
-                for (int shift = 0; shift <= 16; shift += 8) {
-                    const uint32_t f = pixel >> shift & 0xFF, c = under >> shift & 0xFF;
-                    result |= ((f * a + c * (255 - a)) >> 8) << shift;
-                }
-            } else if (a == FACE_OPAQUE_ALPHA) {
-                result = pixel;
-            } else {
-                result = pixel | 0xFF000000u;
-            }
-            if (to)
-                to[x] = result;
-            else
-                composed->set_pixel(x, y, result);
+        if (from && to) {
+            blend_face_row(from, to, width);
+            continue;
         }
+        for (int16_t x = 0; x < width; ++x)
+            composed->set_pixel(x, y, blended_face_pixel(from ? from[x] : face.get_pixel(x, y),
+                                                         to ? to[x] : composed->get_pixel(x, y)));
     }
 }
 
@@ -409,12 +455,27 @@ bool export_image(FACE_SYSTEM *faces, const FOLDER *folder, const char *name, co
         composed.copy(&fitted_background(faces, *background, crop.width, crop.height));
     } else {
         // Cleared: at an unchanged size the block keeps the last picture,
-        // which would show through the face's soft edges.
-        composed.create(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height));
-        composed.fill(0, true);
+        // which would show through the face's soft edges. A new block is
+        // made clear.
+        if (composed.width == crop.width && composed.height == crop.height && composed.has_pixels())
+            composed.fill(0, true);
+        else
+            composed.create(static_cast<int16_t>(crop.width), static_cast<int16_t>(crop.height));
     }
-    face_from_read_back(buffers.read_back, crop.width, crop.height, &buffers.face);
-    blend_face_over_background(buffers.face, &composed);
+    // The read-back's rows bottom up over the picture's top down.
+    for (int y = 0; y < crop.height; ++y) {
+        const uint32_t *from =
+            buffers.read_back.data() + static_cast<size_t>(crop.height - 1 - y) * static_cast<size_t>(crop.width);
+        uint32_t *to = composed.whole_row(y);
+        if (to) {
+            blend_face_row(from, to, crop.width);
+            continue;
+        }
+        for (int x = 0; x < crop.width; ++x) {
+            const int16_t px = static_cast<int16_t>(x), py = static_cast<int16_t>(y);
+            composed.set_pixel(px, py, blended_face_pixel(from[x], composed.get_pixel(px, py)));
+        }
+    }
     if (composed.width != width || composed.height != height)
         composed.resize(static_cast<int16_t>(width), static_cast<int16_t>(height), true);
     if (faces->colour_mode == 1) {
