@@ -409,6 +409,17 @@ void steal_with_throw(GAME *game, bool strike_three)
 
 namespace {
 
+// Whether every fielder from the catcher out is the one last introduced
+// or logged there. Most pitches change nobody: the positions are compared
+// without a branch for each, and only a change sends a loop looking.
+bool same_fielders(PLAYER *const *on_field, PLAYER *const *logged)
+{
+    uintptr_t differ = 0;
+    for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position)
+        differ |= reinterpret_cast<uintptr_t>(on_field[position]) ^ reinterpret_cast<uintptr_t>(logged[position]);
+    return differ == 0;
+}
+
 // introduce_players in a game someone follows.
 [[gnu::noinline]] void introduce_players_followed(GAME *game)
 {
@@ -420,14 +431,18 @@ namespace {
         pitcher->game_block.pitcher_introduced = 1;
         write_commentary_event(game, CC_INTRODUCE_PITCHER);
     }
-    for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
-        PLAYER *fielder = game->get_fielder_at(position);
-        PLAYER *&introduced = game->introduced_fielders[game->fielding_side][position];
-        if (fielder && introduced != fielder) {
-            introduced = fielder;
-            write_commentary_event(game, CC_INTRODUCE_FIELDER, play_event(position));
+    // A fielding team of nobody, or of the fielders already introduced,
+    // introduces nobody: one compare of the nine, not a lookup for each.
+    const TEAM *team = game->teams[game->fielding_side];
+    if (team && !same_fielders(team->position_player, game->introduced_fielders[game->fielding_side]))
+        for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position) {
+            PLAYER *fielder = game->get_fielder_at(position);
+            PLAYER *&introduced = game->introduced_fielders[game->fielding_side][position];
+            if (fielder && introduced != fielder) {
+                introduced = fielder;
+                write_commentary_event(game, CC_INTRODUCE_FIELDER, play_event(position));
+            }
         }
-    }
     for (int base = 0; base < GAME_BASES; ++base)
         if (PLAYER *runner = game->runner[base]; runner && !runner->game_block.introduced) {
             runner->game_block.introduced = 1;
@@ -451,17 +466,6 @@ void introduce_players(GAME *game)
 }
 
 namespace {
-
-// Whether every fielder from the catcher out is the one last logged there.
-// Most pitches change nobody: the positions are compared without a branch
-// for each, and only a change sends the loop below looking.
-bool same_fielders(PLAYER *const *on_field, PLAYER *const *logged)
-{
-    uintptr_t differ = 0;
-    for (int position = BETWEEN_PITCH_CATCHER; position <= 9; ++position)
-        differ |= reinterpret_cast<uintptr_t>(on_field[position]) ^ reinterpret_cast<uintptr_t>(logged[position]);
-    return differ == 0;
-}
 
 // introduce_players_in_log in a game with a log or someone following it.
 [[gnu::noinline]] void introduce_players_in_log_kept(GAME *game)

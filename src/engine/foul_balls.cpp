@@ -100,8 +100,14 @@ void play_foul_ball(GAME *game)
         game->hit_zone = BEHIND_THE_PLATE_ZONE;
         announce_play_event(game, LOG_FOUL, play_event(0));
         const int32_t spoken = foul_zone_of_commentary(game);
-        draw_batted_ball(spoken, game, false);
-        compute_ball_coordinates(game, true, spoken);
+        // Behind the plate the foul's ball draws nothing. Its facts and
+        // landing point are read only when no ball of the plate appearance
+        // is drawn again below, or when the point is kept for the screen:
+        // a background game's foul in mid plate appearance skips it.
+        if (zone == -1 || watched(game) || ball_coordinates_kept(game)) {
+            draw_batted_ball(spoken, game, false);
+            compute_ball_coordinates(game, true, spoken);
+        }
     }
     game->hit_zone = zone;
     game->batted_ball_type = type;

@@ -105,9 +105,14 @@ void place_bunted_ball(GAME *game)
     compute_ball_coordinates(game, false, 0);
 }
 
+bool ball_coordinates_kept(const GAME *game)
+{
+    return !(game->automatic && !game->detailed) && game->park;
+}
+
 void compute_ball_coordinates(GAME *game, bool use_given_zone, int32_t zone)
 {
-    if ((game->automatic && !game->detailed) || !game->park)
+    if (!ball_coordinates_kept(game))
         return;
     BALL_LANDING landing;
     landing.night_game = game->night_game != 0;

@@ -18,6 +18,9 @@ void assign_outfield_backup(GAME *game);
 void place_bunted_ball(GAME *game);
 // The landing point of the game's hit zone, or of the zone given.
 void compute_ball_coordinates(GAME *game, bool use_given_zone, int32_t zone);
+// Whether compute_ball_coordinates sets a landing point: a background game
+// without detail, or a game without a park, keeps none.
+bool ball_coordinates_kept(const GAME *game);
 // The game's hit zone lies in foul territory.
 bool is_foul_zone(const GAME *game);
 // The defence's say on the ball in play once its last pitch is hit: true

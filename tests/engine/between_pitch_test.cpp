@@ -183,31 +183,43 @@ TEST_F(BetweenPitches, AWildPitchScoresTheRunnerOnThirdAndChargesThePitcher)
 
 }   // namespace
 
-// A kept log introduces a new fielder at whichever position he takes, once,
-// and a pitch that changes nobody introduces nobody.
-TEST_F(BetweenPitches, AKeptLogIntroducesEachNewFielderOnce)
+// A kept log, and a game someone follows, introduce a new fielder at
+// whichever position he takes, once, and a pitch that changes nobody
+// introduces nobody.
+TEST_F(BetweenPitches, AKeptLogAndAFollowedGameIntroduceEachNewFielderOnce)
 {
     RecordedCommentary recorded;
     made->keep_game_log = 1;
-    place(0, nullptr, nullptr, nullptr);
-    mark_players_introduced(made.get());
-    introduce_players_in_log(made.get());
-    EXPECT_TRUE(recorded.calls().calls.empty());
-
+    made->automatic = 0;
+    const struct {
+        const char *name;
+        void (*introduce)(GAME *);
+        std::string said;
+    } cases[] = {
+        {"log", introduce_players_in_log, "log " + std::to_string(CC_INTRODUCE_FIELDER - COMMENTARY_CODE_BASE)},
+        {"followed", introduce_players, "comment " + std::to_string(CC_INTRODUCE_FIELDER)},
+    };
     TEAM *team = made->teams[made->fielding_side];
     PLAYER *newcomer = hitter(0);   // of the other side: on no position here
-    const std::string introduced = "log " + std::to_string(CC_INTRODUCE_FIELDER - COMMENTARY_CODE_BASE);
-    for (int position = CATCHER; position <= 9; ++position) {
-        SCOPED_TRACE(position);
-        PLAYER *const regular = team->position_player[position];
-        team->position_player[position] = newcomer;
-        recorded.calls().calls.clear();
-        introduce_players_in_log(made.get());
-        EXPECT_EQ(recorded.calls().calls, std::vector<std::string>{introduced});
-        recorded.calls().calls.clear();
-        introduce_players_in_log(made.get());
-        EXPECT_TRUE(recorded.calls().calls.empty());
-        team->position_player[position] = regular;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        place(0, nullptr, nullptr, nullptr);
         mark_players_introduced(made.get());
+        recorded.calls().calls.clear();
+        c.introduce(made.get());
+        EXPECT_TRUE(recorded.calls().calls.empty());
+        for (int position = CATCHER; position <= 9; ++position) {
+            SCOPED_TRACE(position);
+            PLAYER *const regular = team->position_player[position];
+            team->position_player[position] = newcomer;
+            recorded.calls().calls.clear();
+            c.introduce(made.get());
+            EXPECT_EQ(recorded.calls().calls, std::vector<std::string>{c.said});
+            recorded.calls().calls.clear();
+            c.introduce(made.get());
+            EXPECT_TRUE(recorded.calls().calls.empty());
+            team->position_player[position] = regular;
+            mark_players_introduced(made.get());
+        }
     }
 }

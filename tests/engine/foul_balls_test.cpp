@@ -15,7 +15,9 @@
 #include "engine/game_replay.h"
 #include "engine/links/commentary.h"
 #include "engine/links/live_game.h"
+#include "engine/model/ball_coordinates.h"
 #include "engine/model/hit_zones.h"
+#include "model/world/park.h"
 #include "support/started_game.h"
 #include "utilities/game_random.h"
 #include "utilities/program_log.h"
@@ -192,6 +194,31 @@ TEST_F(FoulBalls, BeforeTheFirstBallIsDrawnNothingIsDrawnAgain)
         EXPECT_FALSE(is_foul_hit_zone(made->hit_zone));
     }
     EXPECT_GT(redrawn, 50);
+}
+
+// The foul behind the plate in mid plate appearance: its landing point is
+// set where a game keeps one, and the plate appearance's ball is drawn
+// again either way.
+TEST_F(FoulBalls, AFoulInMidPlateAppearanceLandsOnlyWhereALandingIsKept)
+{
+    PARK_COORDINATES &set = made->park->day;
+    for (int zone = 0; zone < 100; ++zone)
+        set.ball_x[zone] = static_cast<int16_t>(100 + zone);
+    made->park->night = set;
+    made->night_game = 0;
+    made->automatic = 1;
+    for (uint8_t detailed : {0, 1}) {
+        made->detailed = detailed;
+        int landed = 0;
+        for (int i = 0; i < 50; ++i) {
+            made->ball_flight = BALL_FLIGHT();
+            made->ball_flight.ball_x = -1;
+            foul(14);
+            EXPECT_FALSE(is_foul_hit_zone(made->hit_zone));
+            landed += made->ball_flight.ball_x != -1 ? 1 : 0;
+        }
+        EXPECT_EQ(landed, detailed ? 50 : 0) << static_cast<int>(detailed);
+    }
 }
 
 struct QUESTION_PAGE {

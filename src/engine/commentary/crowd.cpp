@@ -142,11 +142,11 @@ void queue_crowd_reaction(int amount, GAME *game)
         cue->crowd_boost = amount * factor;
 }
 
-void update_crowd_excitement(GAME *game)
+namespace {
+
+// The score's part of the excitement, the only part before the 6th inning.
+int score_excitement(int lead, bool is_postseason)
 {
-    const SITUATION s = situation_of(game);
-    game->crowd_excitement_2 = 0;
-    const int lead = s.visitors_lead;
     int score = 0;
     if (lead > 2)
         score = -2;
@@ -157,12 +157,19 @@ void update_crowd_excitement(GAME *game)
     if (lead > 10)
         score -= 5;
     // A rout by the home side quiets a regular-season crowd only.
-    if (!s.is_postseason) {
+    if (!is_postseason) {
         if (-lead > 5)
             score -= 3;
         if (-lead > 10)
             score -= 3;
     }
+    return score;
+}
+
+// From the 6th inning the bases, the outs and the visitors' hits count too.
+int late_inning_excitement(const SITUATION &s, int score)
+{
+    const int lead = s.visitors_lead;
     if (lead == 0 && s.inning >= 7 && s.is_home_batting)
         score += (s.inning - 2) * 3 + s.runners * 2;
     if (s.inning >= 9 && lead > 0 && s.runners + 1 >= lead)   // the tying run is on or at the plate
@@ -175,7 +182,22 @@ void update_crowd_excitement(GAME *game)
         else
             score = s.outs * 2 + 2;   // the win is safe: only the last outs count
     }
-    game->crowd_excitement = score;
+    return score;
+}
+
+constexpr int FIRST_LATE_INNING = 6;
+
+}   // namespace
+
+// Asked on every pitch of every game: the early innings read the score
+// alone, not the whole situation.
+void update_crowd_excitement(GAME *game)
+{
+    const SCHEDULED_GAME *scheduled = game->scheduled_game;
+    game->crowd_excitement_2 = 0;
+    const int score = score_excitement(scheduled->runs0 - scheduled->runs1, scheduled->game_type == GT_PLAYOFF);
+    game->crowd_excitement =
+        scheduled->innings >= FIRST_LATE_INNING ? late_inning_excitement(situation_of(game), score) : score;
 }
 
 void set_crowd_volume(GAME *game)

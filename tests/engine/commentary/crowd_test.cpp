@@ -101,6 +101,9 @@ TEST_F(CrowdTest, SituationExcitementFollowsScoreInningAndBases)
         {"tying run at the plate in the 9th", {.inning = 9, .away = 3, .home = 1, .batting = 1, .runners = 1}, 10},
         {"tying run not yet up", {.inning = 9, .away = 4, .home = 1, .batting = 1, .runners = 1}, -2},
         {"visitors hitless in the 7th", {.inning = 7, .home = 1, .away_hits = 0}, 14},
+        {"visitors hitless in the 6th", {.inning = 6, .home = 1, .away_hits = 0}, 7},
+        {"tied, bottom of the 5th, bases loaded", {.inning = 5, .away = 2, .home = 2, .batting = 1, .runners = 3}, 0},
+        {"visitors ahead 4-0 in the first", {.inning = 1, .away = 4}, -5},
         {"a quiet early inning", {.inning = 2, .away = 1}, 0},
     };
     for (const auto &c : cases) {
