@@ -70,6 +70,12 @@ bool PTRARRAY::add_all(void *const *elements, int32_t count)
     return true;
 }
 
+bool PTRARRAY::holds_exactly(void *const *elements, int32_t count) const
+{
+    return count == element_count
+           && (count == 0 || std::memcmp(data, elements, sizeof(void *) * static_cast<size_t>(count)) == 0);
+}
+
 bool PTRARRAY::reserve(int32_t slots)
 {
     if (slots <= slot_count)

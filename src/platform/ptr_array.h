@@ -40,6 +40,8 @@ public:
     // Appends the count elements in one copy; false, adding none, when the
     // room cannot be had. Hands a kept list on without a call per element.
     bool add_all(void *const *elements, int32_t count);
+    // Whether the array holds just these count elements, in this order.
+    bool holds_exactly(void *const *elements, int32_t count) const;
     // Room for at least that many elements; false, changing nothing, when
     // it cannot be had. Lists that grow by the event grow by a share of
     // their size this way instead of by the fixed step.

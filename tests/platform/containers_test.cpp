@@ -73,6 +73,27 @@ TEST(PtrArray, AddAllAppendsAfterTheElementsInOrder)
         EXPECT_EQ(array.get(i), i == 0 ? &item[7] : &item[i - 1]) << i;
 }
 
+TEST(PtrArray, HoldsExactlyOnlyTheSameElementsInTheSameOrder)
+{
+    PTRARRAY array;
+    void *const none[] = {nullptr};
+    EXPECT_TRUE(array.holds_exactly(none, 0));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(array.add(&item[i]));
+    void *const same[] = {&item[0], &item[1], &item[2]};
+    void *const reordered[] = {&item[1], &item[0], &item[2]};
+    void *const last_other[] = {&item[0], &item[1], &item[3]};
+    void *const longer[] = {&item[0], &item[1], &item[2], &item[3]};
+    EXPECT_TRUE(array.holds_exactly(same, 3));
+    EXPECT_FALSE(array.holds_exactly(same, 2));   // a prefix is not the list
+    EXPECT_FALSE(array.holds_exactly(reordered, 3));
+    EXPECT_FALSE(array.holds_exactly(last_other, 3));
+    EXPECT_FALSE(array.holds_exactly(longer, 4));
+    array.clear_elements();
+    EXPECT_TRUE(array.holds_exactly(same, 0));
+    EXPECT_FALSE(array.holds_exactly(same, 3));
+}
+
 // A prefetch of a list's last slots asks for the bytes that hold them,
 // wherever growth has moved the block.
 TEST(PtrArray, ASlotsAddressHoldsItsElementAcrossGrowth)

@@ -134,13 +134,10 @@ PLAYER *ranked_at(const TEAM &team, int code, bool spares_only, int place, TEAM_
 const TEAM_POSITION_LISTS::SPLIT &TEAM_POSITION_LISTS::of(const TEAM &team)
 {
     const int32_t count = team.players.count();
+    // The list's pointers compared as bytes: asked before every query.
     const auto holds = [&](const SPLIT &split) {
-        if (split.list.size() != static_cast<size_t>(count))
-            return false;
-        for (int32_t i = 0; i < count; ++i)
-            if (split.list[static_cast<size_t>(i)] != team.players.get_as<PLAYER>(i))
-                return false;
-        return true;
+        return split.list.size() == static_cast<size_t>(count)
+               && team.players.holds_exactly(reinterpret_cast<void *const *>(split.list.data()), count);
     };
     SPLIT *split = nullptr;
     for (size_t i = 0; i < used; ++i)

@@ -338,7 +338,6 @@ std::vector<const TEAM *> organization_scratch;
 
 void TEAM::get_organization_roster()
 {
-    players.clear_elements();
     const DATABASE *database = rosters_main_database();
     KEPT_ORGANIZATION_ROSTER &kept = kept_organization_roster;
     organization_members(*this, &organization_scratch);
@@ -355,7 +354,13 @@ void TEAM::get_organization_roster()
         kept.database = database;
         kept.player_slots_stamp = database ? database->player_slots_stamp : 0;
     }
-    players.add_all(kept.players.data(), static_cast<int32_t>(kept.players.size()));
+    // Most asks follow one that left the same list in place: emptying and
+    // filling it again would cost more than the comparison.
+    const auto kept_count = static_cast<int32_t>(kept.players.size());
+    if (players.holds_exactly(kept.players.data(), kept_count))
+        return;
+    players.clear_elements();
+    players.add_all(kept.players.data(), kept_count);
 }
 
 void TEAM::get_affiliates_roster()

@@ -181,6 +181,27 @@ TEST_F(TeamRosters, KeptOrganizationRosterFollowsEveryChange)
         top->get_organization_roster();   // the kept list, unchanged
         EXPECT_EQ(ids_of(top->players), listed_afresh()) << step.what << ", asked again";
     }
+
+    // The working list is anyone's between asks: an ask after any change
+    // to it, even one that keeps its length, gives the organisation again.
+    put(top->roster, 7, players[4]);
+    const struct WORKING_CHANGE {
+        const char *what;
+        std::function<void()> change;
+    } working_changes[] = {
+        {"two players swapped", [&] { ASSERT_TRUE(top->players.move(0, 1)); }},
+        {"one player put in another's place", [&] { ASSERT_TRUE(top->players.set(2, players[6])); }},
+        {"the last player taken off", [&] { ASSERT_TRUE(top->players.remove(top->players.count() - 1)); }},
+        {"another list made", [&] { top->get_affiliates_roster(); }},
+        {"emptied", [&] { top->players.clear_elements(); }},
+    };
+    for (const WORKING_CHANGE &working : working_changes) {
+        top->get_organization_roster();
+        ASSERT_GE(top->players.count(), 3) << working.what;
+        working.change();
+        top->get_organization_roster();
+        EXPECT_EQ(ids_of(top->players), listed_afresh()) << working.what;
+    }
 }
 
 TEST_F(TeamRosters, PositionCountsComparePitchersByRole)
