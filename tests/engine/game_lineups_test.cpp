@@ -512,4 +512,42 @@ TEST_F(PreGame, ThePlayersSetUpFiguresFollowTheirRatingsFromGameToGame)
     EXPECT_NE(fielder.game_block.defense_scaled[6], first_short);
 }
 
+// The starter grade is kept between games too: each change to a rating or a
+// league figure it reads must move the next game's grade.
+TEST_F(PreGame, ThePitchersStarterGradeFollowsItsInputsFromGameToGame)
+{
+    PLAYER &pitcher = rotation_pitcher(team(AWAY_TEAM), 0);
+    PITCHING_RATINGS &ratings = pitcher.true_pitching_ratings;
+    league->avg_rating_stuff = 0;   // the threshold is then 50
+    league->avg_rating_movement = league->avg_rating_control = 0;
+    league->player_creation_modifier_stuff = 1.0;
+    ratings.misc.stamina = 80;
+    ratings.misc.velocity = 5;
+    ratings.pitches = PITCH_SET{};
+    ratings.pitches[PITCH::FASTBALL] = 100;
+    ratings.pitches[PITCH::SLIDER] = 100;
+    struct STEP {
+        const char *change;
+        void (*apply)(PLAYER &, LEAGUE &);
+    };
+    const STEP steps[] = {
+        {"two good pitches", [](PLAYER &, LEAGUE &) {}},
+        {"a decent third pitch", [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.pitches[PITCH::CHANGEUP] = 30; }},
+        {"a good third pitch", [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.pitches[PITCH::CURVEBALL] = 100; }},
+        {"the main league's stuff", [](PLAYER &, LEAGUE &l) { l.avg_rating_stuff = 200; }},
+        {"the velocity", [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.velocity = 20; }},
+        {"the stamina", [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.stamina = 30; }},
+    };
+    int previous = -1;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply(pitcher, *league);
+        make();
+        const int fresh = pitcher.get_starting_pitcher_grade(league->league_id, false);
+        EXPECT_EQ(pitcher.game_block.starter_grade, fresh);
+        EXPECT_NE(fresh, previous);
+        previous = fresh;
+    }
+}
+
 }   // namespace
