@@ -140,12 +140,12 @@ struct GRADE_LEAGUES {
     bool operator==(const GRADE_LEAGUES &other) const = default;
 };
 
+// The whole of his true pitching ratings is the key, compared as its bytes:
+// parts the grade does not read change seldom, and only make it worked out
+// again.
 struct GRADE_MEMO {
     int32_t player_id = 0;
-    PITCHING_RATING_SET overall;
-    PITCH_SET pitches;
-    PITCH_SET pitches_talent;
-    PITCHING_MISC_RATINGS misc;
+    PITCHING_RATINGS ratings;
     GRADE_LEAGUES leagues;
     uint8_t grade = 0;
 };
@@ -182,14 +182,10 @@ uint8_t starting_grade(const PLAYER &player, int32_t league_id, const GRADE_LEAG
 {
     GRADE_MEMO &memo = memo_slot(grade_memos(), player);
     const PITCHING_RATINGS &ratings = player.true_pitching_ratings;
-    if (memo.player_id != player.player_id || !(memo.overall == ratings.overall) || !(memo.pitches == ratings.pitches)
-        || !(memo.pitches_talent == ratings.pitches_talent) || !(memo.misc == ratings.misc)
+    if (memo.player_id != player.player_id || !same_rating_bytes(memo.ratings, ratings)
         || !(memo.leagues == leagues)) {
         memo.player_id = player.player_id;
-        memo.overall = ratings.overall;
-        memo.pitches = ratings.pitches;
-        memo.pitches_talent = ratings.pitches_talent;
-        memo.misc = ratings.misc;
+        memo.ratings = ratings;
         memo.leagues = leagues;
         memo.grade = static_cast<uint8_t>(player.get_starting_pitcher_grade(league_id, false));
     }
