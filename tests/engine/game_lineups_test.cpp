@@ -294,6 +294,38 @@ TEST_F(PreGame, AHumanSidesInjuredRegularGivesHisPlaceToAFitPlayer)
     }
 }
 
+// The first position from catcher to right field (designated hitter too when
+// used) that no player in the order holds; a slot without a player holds none.
+TEST_F(PreGame, TheFirstUnfilledPositionIsTheLowestNobodyHolds)
+{
+    struct CASE {
+        const char *order;
+        bool dh;
+        int first;
+    };
+    // Each slot's position code as a digit, 'a' the designated hitter; 'A'
+    // to 'I' positions 1 to 9 in a slot without a player.
+    const CASE cases[] = {
+        {"123456789", false, 0},  {"123456789", true, GP_DESIGNATED_HITTER}, {"a23456789", true, 0},
+        {"1234567a9", false, GP_CENTER_FIELD}, {"123456799", false, GP_CENTER_FIELD},
+        {"1B3456789", false, GP_CATCHER},      {"111111111", false, GP_CATCHER},
+        {"198765432", false, 0},  {"12345678I", false, GP_RIGHT_FIELD},
+    };
+    GAME &g = make();
+    TEAM &t = *g.teams[0];
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.order);
+        g.dh_in_use[0] = c.dh ? 1 : 0;
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            const char code = c.order[slot];
+            const bool empty = code >= 'A' && code <= 'I';
+            const int position = code == 'a' ? GP_DESIGNATED_HITTER : empty ? code - 'A' + 1 : code - '0';
+            t.batting_order[slot] = {empty ? 0 : 100 + slot, static_cast<uint8_t>(position)};
+        }
+        EXPECT_EQ(first_unfilled_position(&g, 0), c.first);
+    }
+}
+
 TEST_F(PreGame, ADayLineupIsUsedWithAtMostThreeEmptySlots)
 {
     TEAM &t = team(AWAY_TEAM);
