@@ -294,6 +294,38 @@ TEST_F(PreGame, AHumanSidesInjuredRegularGivesHisPlaceToAFitPlayer)
     }
 }
 
+// The first position from catcher to right field (designated hitter too when
+// used) that no player in the order holds; a slot without a player holds none.
+TEST_F(PreGame, TheFirstUnfilledPositionIsTheLowestNobodyHolds)
+{
+    struct CASE {
+        const char *order;
+        bool dh;
+        int first;
+    };
+    // Each slot's position code as a digit, 'a' the designated hitter; 'A'
+    // to 'I' positions 1 to 9 in a slot without a player.
+    const CASE cases[] = {
+        {"123456789", false, 0},  {"123456789", true, GP_DESIGNATED_HITTER}, {"a23456789", true, 0},
+        {"1234567a9", false, GP_CENTER_FIELD}, {"123456799", false, GP_CENTER_FIELD},
+        {"1B3456789", false, GP_CATCHER},      {"111111111", false, GP_CATCHER},
+        {"198765432", false, 0},  {"12345678I", false, GP_RIGHT_FIELD},
+    };
+    GAME &g = make();
+    TEAM &t = *g.teams[0];
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.order);
+        g.dh_in_use[0] = c.dh ? 1 : 0;
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            const char code = c.order[slot];
+            const bool empty = code >= 'A' && code <= 'I';
+            const int position = code == 'a' ? GP_DESIGNATED_HITTER : empty ? code - 'A' + 1 : code - '0';
+            t.batting_order[slot] = {empty ? 0 : 100 + slot, static_cast<uint8_t>(position)};
+        }
+        EXPECT_EQ(first_unfilled_position(&g, 0), c.first);
+    }
+}
+
 TEST_F(PreGame, ADayLineupIsUsedWithAtMostThreeEmptySlots)
 {
     TEAM &t = team(AWAY_TEAM);
@@ -510,6 +542,44 @@ TEST_F(PreGame, ThePlayersSetUpFiguresFollowTheirRatingsFromGameToGame)
     expect_current();
     EXPECT_NE(pitcher.game_block.repertoire_stuff, first_stuff);
     EXPECT_NE(fielder.game_block.defense_scaled[6], first_short);
+}
+
+// The starter grade is kept between games too: each change to a rating or a
+// league figure it reads must move the next game's grade.
+TEST_F(PreGame, ThePitchersStarterGradeFollowsItsInputsFromGameToGame)
+{
+    PLAYER &pitcher = rotation_pitcher(team(AWAY_TEAM), 0);
+    PITCHING_RATINGS &ratings = pitcher.true_pitching_ratings;
+    league->avg_rating_stuff = 0;   // the threshold is then 50
+    league->avg_rating_movement = league->avg_rating_control = 0;
+    league->player_creation_modifier_stuff = 1.0;
+    ratings.misc.stamina = 80;
+    ratings.misc.velocity = 5;
+    ratings.pitches = PITCH_SET{};
+    ratings.pitches[PITCH::FASTBALL] = 100;
+    ratings.pitches[PITCH::SLIDER] = 100;
+    struct STEP {
+        const char *change;
+        void (*apply)(PLAYER &, LEAGUE &);
+    };
+    const STEP steps[] = {
+        {"two good pitches", [](PLAYER &, LEAGUE &) {}},
+        {"a decent third pitch", [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.pitches[PITCH::CHANGEUP] = 30; }},
+        {"a good third pitch", [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.pitches[PITCH::CURVEBALL] = 100; }},
+        {"the main league's stuff", [](PLAYER &, LEAGUE &l) { l.avg_rating_stuff = 200; }},
+        {"the velocity", [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.velocity = 20; }},
+        {"the stamina", [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.stamina = 30; }},
+    };
+    int previous = -1;
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply(pitcher, *league);
+        make();
+        const int fresh = pitcher.get_starting_pitcher_grade(league->league_id, false);
+        EXPECT_EQ(pitcher.game_block.starter_grade, fresh);
+        EXPECT_NE(fresh, previous);
+        previous = fresh;
+    }
 }
 
 }   // namespace

@@ -675,14 +675,16 @@ int first_unfilled_position(const GAME *game, int side)
     const TEAM *team = game->teams[side];
     if (!team)
         return 0;
+    // The held positions marked in one pass over the order, not the order
+    // walked once for each position.
+    uint32_t held = 0;
+    for (const LINEUP_SPOT &spot : team->batting_order)
+        if (spot.player_id > 0 && spot.position < 32)
+            held |= 1u << spot.position;
     const int last = game->dh_in_use[side] ? GP_DESIGNATED_HITTER : GP_RIGHT_FIELD;
-    for (int position = GP_CATCHER; position <= last; ++position) {
-        bool held = false;
-        for (const LINEUP_SPOT &spot : team->batting_order)
-            held = held || (spot.position == position && spot.player_id > 0);
-        if (!held)
+    for (int position = GP_CATCHER; position <= last; ++position)
+        if (!(held & (1u << position)))
             return position;
-    }
     return 0;
 }
 

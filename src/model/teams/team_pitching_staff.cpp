@@ -71,10 +71,15 @@ bool is_fully_fit(const PLAYER &player) { return !player.is_suspended && !player
 // Days in a row without a pitch, counted back from today, less one.
 int rested_days(const PLAYER &player) { return player.get_days_since_pitched() - 1; }
 
-double readiness(const PLAYER &player)
+// PLAYER::get_fatigue_state's rested percent; a pitcher's rest rules come from
+// the memo, as a rotation's pitchers mostly share a team and organization.
+double readiness(const PLAYER &player, PITCHER_REST_RULES_MEMO *rest_rules)
 {
     FATIGUE_STATE state;
-    return player.get_fatigue_state(&state, false)->rested_percent;
+    if (player.position != POSITION_PITCHER)
+        return player.get_fatigue_state(&state, false)->rested_percent;
+    return get_pitcher_fatigue_state(player, &state, rest_rules->of(player.team_id, player.organization_id))
+        ->rested_percent;
 }
 
 int days_since_last_game(const PLAYER &player, const CALENDAR_DATE &today)
@@ -205,12 +210,13 @@ void TEAM::pick_starting_pitcher(int pressure)
     const LEAGUE *league = pitching_staff_team_league(*this);
     const bool playoffs = league && league->league_state == LEAGUE_STATE_PLAYOFFS;
     const CALENDAR_DATE today = pitching_staff_world_today();
+    PITCHER_REST_RULES_MEMO rest_rules;
 
     const auto choose = [&](int spot) { pitching_staff.next_starter = static_cast<uint8_t>(spot + 1); };
     if (mode == ROTATION_MODE_STRICT_OCCASIONALLY_RESTED && pressure < 2) {
         for (int spot = 0; spot < spots; ++spot) {
             const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
-            if (!pitcher || !is_fully_fit(*pitcher) || readiness(*pitcher) < 100)
+            if (!pitcher || !is_fully_fit(*pitcher) || readiness(*pitcher, &rest_rules) < 100)
                 continue;
             const int rested = rested_days(*pitcher);
             const bool even_day = (today.day + pitcher->hidden_number_1) % 2 == 0;
@@ -223,7 +229,7 @@ void TEAM::pick_starting_pitcher(int pressure)
         int most_days = 0;
         for (int spot = 0; spot < spots; ++spot) {
             const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
-            if (!pitcher || !is_fully_fit(*pitcher) || readiness(*pitcher) < 100)
+            if (!pitcher || !is_fully_fit(*pitcher) || readiness(*pitcher, &rest_rules) < 100)
                 continue;
             if (const int days = days_since_last_game(*pitcher, today); days > most_days) {
                 most_days = days;
@@ -239,7 +245,7 @@ void TEAM::pick_starting_pitcher(int pressure)
             --size;
         for (int spot = 0; spot < spots; ++spot) {
             const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
-            if (!pitcher || !is_fit(*pitcher) || readiness(*pitcher) < 85 - 0.025 * pressure)
+            if (!pitcher || !is_fit(*pitcher) || readiness(*pitcher, &rest_rules) < 85 - 0.025 * pressure)
                 continue;
             const int rested = rested_days(*pitcher);
             if (rested >= size - 1 || (size > 4 && playoffs && rested >= size - 2)) {
@@ -254,7 +260,7 @@ void TEAM::pick_starting_pitcher(int pressure)
         const PLAYER *pitcher = staff_player(pitching_staff.rotation[spot]);
         if (!pitcher || !is_fit(*pitcher))
             continue;
-        if (const double ready = readiness(*pitcher); ready > best_readiness) {
+        if (const double ready = readiness(*pitcher, &rest_rules); ready > best_readiness) {
             best_readiness = ready;
             best_spot = spot;
         }
