@@ -125,73 +125,6 @@ int16_t starting_stuff(const PLAYER &player, const PITCH_SET &pitches)
     return memo.stuff;
 }
 
-// His starter grade is kept as his stuff is, with everything the grade reads:
-// the ratings it weighs and the figures of the main and grading leagues.
-struct GRADE_LEAGUES {
-    const LEAGUE *main = nullptr;
-    const LEAGUE *grading = nullptr;
-    int32_t avg_stuff = 0;
-    int32_t avg_movement = 0;
-    int32_t avg_control = 0;
-    double creation_stuff = 0;
-    double equivalency = 0;
-    uint8_t level = 0;
-
-    bool operator==(const GRADE_LEAGUES &other) const = default;
-};
-
-// The whole of his true pitching ratings is the key, compared as its bytes:
-// parts the grade does not read change seldom, and only make it worked out
-// again.
-struct GRADE_MEMO {
-    int32_t player_id = 0;
-    PITCHING_RATINGS ratings;
-    GRADE_LEAGUES leagues;
-    uint8_t grade = 0;
-};
-
-// The leagues a grade of league_id reads, resolved as
-// PLAYER::get_starting_pitcher_grade resolves them; null main when the grade
-// reads no league at all.
-GRADE_LEAGUES grade_leagues(int32_t league_id)
-{
-    GRADE_LEAGUES leagues;
-    leagues.main = get_loaded_main_league();
-    if (!leagues.main)
-        return leagues;
-    leagues.grading = get_loaded_league(league_id);
-    if (!leagues.grading)
-        leagues.grading = leagues.main;
-    leagues.avg_stuff = leagues.main->avg_rating_stuff;
-    leagues.avg_movement = leagues.main->avg_rating_movement;
-    leagues.avg_control = leagues.main->avg_rating_control;
-    leagues.creation_stuff = leagues.main->player_creation_modifier_stuff;
-    leagues.equivalency = leagues.grading->ml_equivalencies_k;
-    leagues.level = leagues.grading->league_level;
-    return leagues;
-}
-
-std::vector<GRADE_MEMO> &grade_memos()
-{
-    static std::vector<GRADE_MEMO> memos;
-    return memos;
-}
-
-// league_id is the game's league, never 0: the grade then reads no other.
-uint8_t starting_grade(const PLAYER &player, int32_t league_id, const GRADE_LEAGUES &leagues)
-{
-    GRADE_MEMO &memo = memo_slot(grade_memos(), player);
-    const PITCHING_RATINGS &ratings = player.true_pitching_ratings;
-    if (memo.player_id != player.player_id || !same_rating_bytes(memo.ratings, ratings)
-        || !(memo.leagues == leagues)) {
-        memo.player_id = player.player_id;
-        memo.ratings = ratings;
-        memo.leagues = leagues;
-        memo.grade = static_cast<uint8_t>(player.get_starting_pitcher_grade(league_id, false));
-    }
-    return memo.grade;
-}
-
 // The kept tables' slots of a player the set-up reaches next: each is one
 // line of a table far larger than a game's roster, read by player id.
 void prefetch_set_up_memos(const PLAYER *player)
@@ -199,8 +132,6 @@ void prefetch_set_up_memos(const PLAYER *player)
     if (!player)
         return;
     prefetch_bytes(&memo_slot(stuff_memos(), *player), sizeof(STUFF_MEMO));
-    if (player->position == POSITION_PITCHER)
-        prefetch_bytes(&memo_slot(grade_memos(), *player), sizeof(GRADE_MEMO));
     prefetch_kept_defensive_ratings(player->player_id);
 }
 
@@ -286,8 +217,7 @@ void empty_storage(GAME &game)
 
 // Step 8 of the construction for one game-roster player. The rest rules are
 // the memo of the set-up's pass over his team's players.
-void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *rest_rules,
-                        const GRADE_LEAGUES &grade_leagues)
+void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *rest_rules)
 {
     const LEAGUE *league = game->league;
     PLAYER_GAME_BLOCK &block = player->game_block;
@@ -295,8 +225,7 @@ void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *res
     const int32_t league_id = league ? league->league_id : 0;
     player->calc_season_batting_stats(league_id, 0, 0, 0, -1);
     if (player->position == POSITION_PITCHER)
-        block.starter_grade = league_id != 0 ? starting_grade(*player, league_id, grade_leagues)
-                                             : static_cast<uint8_t>(player->get_starting_pitcher_grade(0, false));
+        block.starter_grade = static_cast<uint8_t>(player->get_starting_pitcher_grade(league_id, false));
     FATIGUE_STATE state;
     if (player->position == POSITION_PITCHER)
         get_pitcher_fatigue_state(*player, &state, rest_rules->of(player->team_id, player->organization_id));
@@ -371,7 +300,6 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
     }
     game_parts().draw_weather(this);
 
-    const GRADE_LEAGUES leagues = grade_leagues(league ? league->league_id : 0);
     for (int side = 0; side < GAME_SIDES; ++side) {
         TEAM *team = teams[side];
         if (!team)
@@ -392,7 +320,7 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
             prefetch_game_player(team->game_players.get_as<PLAYER>(i + 2));
             prefetch_game_season_slots(team->game_players.get_as<PLAYER>(i + 1));
             prefetch_set_up_memos(team->game_players.get_as<PLAYER>(i + 1));
-            set_up_game_player(this, player, &rest_rules, leagues);
+            set_up_game_player(this, player, &rest_rules);
             prefetch_game_season_lines(player);
             if (player->position == POSITION_PITCHER)
                 ++roster_pitchers[side];
