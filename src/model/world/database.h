@@ -641,6 +641,22 @@ public:
     // The scouting agency's look at a player: its report on him is looked
     // at again, or a new one is filed and computed.
     void scout_by_agency(int32_t player_id) const;
+    // While held, the agency's reports (scout -1) are found through an index
+    // of the first live report of each player, made when it is taken, in
+    // place of a walk of its sets for each look: a pass asking for every
+    // player's report would be quadratic. A player the index has no report
+    // for (one filed meanwhile) and a report no longer as indexed are found
+    // by the walk. Only for a pass that files reports and deletes none.
+    class AGENCY_REPORTS_INDEXED {
+    public:
+        explicit AGENCY_REPORTS_INDEXED(const DATABASE &database);
+        ~AGENCY_REPORTS_INDEXED();
+        AGENCY_REPORTS_INDEXED(const AGENCY_REPORTS_INDEXED &) = delete;
+        AGENCY_REPORTS_INDEXED &operator=(const AGENCY_REPORTS_INDEXED &) = delete;
+
+    private:
+        const DATABASE &indexed;
+    };
 
     // ---- Injury tables (database_injuries.cpp): read from the league
     // folder's copy of the text file, else the installed one.
@@ -767,6 +783,11 @@ public:
     OWNED_PTRARRAY<VOND_STRING> almanac_files;   // "almanac_..." folder names, small letters
 
 private:
+    // The agency's first live report of each player while an
+    // AGENCY_REPORTS_INDEXED is held; empty otherwise.
+    mutable std::unordered_map<int32_t, SCOUTING_REPORT *> agency_report_index;
+    mutable bool agency_reports_indexed = false;
+    SCOUTING_REPORT *find_agency_report(int32_t player_id) const;
     PTRARRAY shortlist;   // PLAYER pointers, no element delete
     // The messages file's records after its count (database_exchange_files.cpp).
     bool read_messages(DATA_FILE *file, int32_t count);

@@ -102,8 +102,22 @@ SCOUTING_REPORT *DATABASE::find_scouting_report(int32_t scout_id, int32_t player
     }
     if (scout_id != -1)
         return nullptr;
-    for (int32_t slot = 0; slot < loaded->scouting_sets.count(); ++slot) {
-        const SCOUTING_SET *set = loaded->scouting_sets.get(slot);
+    if (loaded->agency_reports_indexed) {
+        const auto found = loaded->agency_report_index.find(player_id);
+        if (found != loaded->agency_report_index.end()) {
+            SCOUTING_REPORT *report = found->second;
+            if (!report->deleted && report->player_id == player_id && report->scout_id == -1)
+                return report;
+        }
+    }
+    return loaded->find_agency_report(player_id);
+}
+
+// The first live report of the player in the agency's sets, in their order.
+SCOUTING_REPORT *DATABASE::find_agency_report(int32_t player_id) const
+{
+    for (int32_t slot = 0; slot < scouting_sets.count(); ++slot) {
+        const SCOUTING_SET *set = scouting_sets.get(slot);
         if (!set || set->deleted || set->coach_id != -1)
             continue;
         for (int32_t i = 0; i < set->reports.count(); ++i) {
@@ -113,6 +127,29 @@ SCOUTING_REPORT *DATABASE::find_scouting_report(int32_t scout_id, int32_t player
         }
     }
     return nullptr;
+}
+
+DATABASE::AGENCY_REPORTS_INDEXED::AGENCY_REPORTS_INDEXED(const DATABASE &database) : indexed(database)
+{
+    // The walk's order, so each player keeps the first report it finds.
+    indexed.agency_report_index.clear();
+    for (int32_t slot = 0; slot < indexed.scouting_sets.count(); ++slot) {
+        const SCOUTING_SET *set = indexed.scouting_sets.get(slot);
+        if (!set || set->deleted || set->coach_id != -1)
+            continue;
+        for (int32_t i = 0; i < set->reports.count(); ++i) {
+            SCOUTING_REPORT *report = set->reports.get(i);
+            if (report && !report->deleted && report->scout_id == -1)
+                indexed.agency_report_index.try_emplace(report->player_id, report);
+        }
+    }
+    indexed.agency_reports_indexed = true;
+}
+
+DATABASE::AGENCY_REPORTS_INDEXED::~AGENCY_REPORTS_INDEXED()
+{
+    indexed.agency_reports_indexed = false;
+    indexed.agency_report_index.clear();
 }
 
 void DATABASE::scout_by_agency(int32_t player_id) const

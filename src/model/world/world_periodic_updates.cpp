@@ -117,6 +117,9 @@ void WORLD::run_ksa_scouting_update()
     const auto count = static_cast<int32_t>(players.size());
     open_progress_bar_dialog("Please wait...", "KSA Scouting Players",
                              count / WORLD_PERIODIC_UPDATES_KSA_PLAYERS_PER_STEP);
+    // Each player's report is looked up three times below; no report is
+    // deleted on the way.
+    std::optional<DATABASE::AGENCY_REPORTS_INDEXED> indexed(std::in_place, *database);
     for (int32_t i = 0; i < count; ++i) {
         if (i % WORLD_PERIODIC_UPDATES_KSA_PLAYERS_PER_STEP == 0)
             step_progress_bar_dialog();
@@ -128,6 +131,7 @@ void WORLD::run_ksa_scouting_update()
         if (const SCOUTING_REPORT *report = database->find_scouting_report(AGENCY_SCOUT, player->player_id))
             player->add_history_entry(ksa_scouting_line(*player, *report).c_str(), HISTORY_SPARE);
     }
+    indexed.reset();
     // Service time and experience of everyone, the hidden players too.
     for (PLAYER *player : players) {
         if (!player)

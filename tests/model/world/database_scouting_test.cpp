@@ -121,4 +121,43 @@ TEST_F(DatabaseScouting, ACloneGetsTheAgencysReport)
     EXPECT_EQ(loaded.scouting_sets.get(0)->reports.count(), 1);
 }
 
+TEST_F(DatabaseScouting, TheIndexedAgencyFindsWhatTheWalkFinds)
+{
+    SCOUTING_REPORT *first_of_10 = file(-1, 10);
+    SCOUTING_REPORT *second_of_10 = file(-1, 10);
+    SCOUTING_REPORT *dead = file(-1, 11);
+    dead->deleted = 1;
+    SCOUTING_REPORT *of_11 = file(-1, 11);   // into the dead one's slot
+    SCOUTING_REPORT *of_12 = file(-1, 12);
+    ASSERT_EQ(loaded.scouting_sets.get(0)->reports.count(), 4);
+    {
+        const DATABASE::AGENCY_REPORTS_INDEXED indexed(loaded);
+        EXPECT_EQ(loaded.find_scouting_report(-1, 10), first_of_10);   // the walk's first
+        EXPECT_EQ(loaded.find_scouting_report(-1, 11), of_11);
+        EXPECT_EQ(loaded.find_scouting_report(-1, 13), nullptr);
+        EXPECT_EQ(loaded.find_scouting_report(2, 10), nullptr);
+
+        // Filed while held: found though the index was made without it.
+        SCOUTING_REPORT *of_13 = file(-1, 13);
+        EXPECT_EQ(loaded.find_scouting_report(-1, 13), of_13);
+        // An indexed report no longer the player's agency report gives way
+        // to the walk's answer.
+        first_of_10->deleted = 1;
+        EXPECT_EQ(loaded.find_scouting_report(-1, 10), second_of_10);
+        of_12->scout_id = 5;
+        EXPECT_EQ(loaded.find_scouting_report(-1, 12), nullptr);
+        of_11->player_id = 14;
+        EXPECT_EQ(loaded.find_scouting_report(-1, 11), nullptr);
+        EXPECT_EQ(loaded.find_scouting_report(-1, 14), of_11);
+    }
+    // Released, the walk answers again: a report made live ahead of the
+    // indexed one is found.
+    {
+        const DATABASE::AGENCY_REPORTS_INDEXED indexed(loaded);
+        EXPECT_EQ(loaded.find_scouting_report(-1, 10), second_of_10);
+    }
+    first_of_10->deleted = 0;
+    EXPECT_EQ(loaded.find_scouting_report(-1, 10), first_of_10);
+}
+
 }  // namespace
