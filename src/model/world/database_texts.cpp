@@ -289,8 +289,13 @@ void DATABASE::copy_custom_template_images()
     FOLDER templates("$MYCUSTDATA/templates/images", true);
     std::vector<FOLDER_ITEM> files;
     list_folder_entries(templates, &files, false);
+    bool copied = false;
     for (const FOLDER_ITEM &file : files)
-        templates.copy_file(file.name.c_str(), *images_folder);
+        copied = copy_file_unsynced(templates, file.name.c_str(), *images_folder) || copied;
+    // The copies reach the disk together, with one wait for the file
+    // system rather than a disk flush each.
+    if (copied)
+        sync_file_system(*images_folder);
 }
 
 bool DATABASE::load_almanac_list()

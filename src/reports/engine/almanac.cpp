@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "model/world/database.h"
+#include "platform/file_ops.h"
 #include "platform/folder.h"
 #include "platform/font.h"
 #include "platform/image.h"
@@ -59,14 +60,29 @@ constexpr TRANSFER TRANSFERS[] = {
     {'u', "images/league_logos", true},
 };
 
+void note_copy(bool made, bool *ok, bool *copied)
+{
+    *ok = made && *ok;
+    *copied = *copied || made;
+}
+
+// A set of copies reaches the disk with one wait for the file system, not a
+// disk flush per file: on the disk when the copying is called done, as
+// before.
+bool copies_on_disk(const FOLDER &target, bool copied)
+{
+    return !copied || sync_file_system(target);
+}
+
 template <int32_t COUNT>
 bool copy_named_files(const char *const (&names)[COUNT], bool force, const FOLDER &target, const FOLDER &source)
 {
     bool ok = true;
+    bool copied = false;
     for (const char *name : names)
         if (source.file_exists(name) && (force || !target.file_exists(name)))
-            ok = source.copy_file(name, target) && ok;
-    return ok;
+            note_copy(copy_file_unsynced(source, name, target), &ok, &copied);
+    return copies_on_disk(target, copied) && ok;
 }
 
 template <int32_t COUNT>
@@ -74,12 +90,13 @@ bool copy_installed_files(const char *const (&names)[COUNT], bool overwrite, con
                           const char *source_folder)
 {
     bool ok = true;
+    bool copied = false;
     for (const char *name : names) {
         FOLDER source;
         if (find_installed_data_file(source_folder, name, &source) && (overwrite || !target.file_exists(name)))
-            ok = source.copy_file(name, target) && ok;
+            note_copy(copy_file_unsynced(source, name, target), &ok, &copied);
     }
-    return ok;
+    return copies_on_disk(target, copied) && ok;
 }
 
 // "$SAVEDGAMES/<league>/news/almanac_<year>"; news is never made here.

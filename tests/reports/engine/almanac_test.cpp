@@ -190,3 +190,18 @@ TEST_F(AlmanacTest, ImagesAreCopiedOverOnlyWhenForced)
     EXPECT_TRUE(copy_report_images(true, *league.images_folder, source));
     EXPECT_EQ(file_text(league.images_folder->native_path("star_gold.png")), "new star");
 }
+
+// The copies are synced together at the end: one that cannot be made (a
+// folder in the way) still fails the whole, and leaves the others copied.
+TEST_F(AlmanacTest, AnImageThatCannotBeCopiedFailsTheCopyingButNotTheOthers)
+{
+    FOLDER source;
+    ASSERT_TRUE(source.set_from_existing_path(league.html_temp_folder->path()));
+    write_file_text(source.native_path("star_gold.png"), "new star");
+    write_file_text(source.native_path("bplogo.jpg"), "logo");
+    FOLDER in_the_way;
+    in_the_way.assign(*league.images_folder);
+    ASSERT_TRUE(in_the_way.enter_subfolder("bplogo.jpg", true));
+    EXPECT_FALSE(copy_report_images(true, *league.images_folder, source));
+    EXPECT_EQ(file_text(league.images_folder->native_path("star_gold.png")), "new star");
+}
