@@ -190,8 +190,9 @@ struct GRADED {
 
 // One league's grading as the grades read it, in one walk: its state,
 // tables and value distributions, and the world's rating switches, each
-// value given to `take` in turn (-1 for a missing list entry, which no
-// entry's position and value make).
+// value given to `take` in turn. The distributions are read through their
+// sorted copies, which are made again only when a list's revision moves,
+// so the league object and the two revisions stand for them.
 template <class TAKE>
 void walk_grading(const LEAGUE &league, const WORLD *world, TAKE &&take)
 {
@@ -202,13 +203,9 @@ void walk_grading(const LEAGUE &league, const WORLD *world, TAKE &&take)
         take(league.value_grade_table[i]);
         take(league.potential_grade_table[i]);
     }
-    for (const auto *list : {&league.league_values, &league.league_potential_values}) {
-        take(list->count());
-        for (int32_t i = 0; i < list->count(); ++i) {
-            const LEAGUE_VALUE *entry = list->get(i);
-            take(entry ? int64_t{entry->position} << 32 | static_cast<uint32_t>(entry->value) : int64_t{-1});
-        }
-    }
+    take(static_cast<int64_t>(league.instance_number));
+    take(league.league_values.revision());
+    take(league.league_potential_values.revision());
     if (world) {
         take(world->use_scouts);
         take(world->overall_by_ai_evaluation);

@@ -215,10 +215,11 @@ struct OFFSEASON {
                 open_slot = true;
                 continue;
             }
-            if (!is_open_candidate(*player, signable, asking))
-                continue;
-            if (slot == 1 ? incumbent->gm_values.pitching_value < player->values.pitching_value
-                          : incumbent->gm_values.overall_value < player->values.overall_value)
+            // The value test before the candidate test: it is cheap and
+            // turns most away, and the candidate test only reads.
+            const bool better = slot == 1 ? incumbent->gm_values.pitching_value < player->values.pitching_value
+                                          : incumbent->gm_values.overall_value < player->values.overall_value;
+            if (better && is_open_candidate(*player, signable, asking))
                 return true;
         }
         return open_slot;

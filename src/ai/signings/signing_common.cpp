@@ -77,11 +77,8 @@ bool best_offer_is_open_from(const PLAYER &player, int32_t team_id)
     return best && best->contract_team_id == team_id && best->submitted && !best->withdrawn;
 }
 
-bool is_pending_with(const PLAYER &player, int32_t team_id)
+bool holds_offer_or_best_of(const PLAYER &player, int32_t team_id)
 {
-    // Most free agents the walks ask about hold no offer at all.
-    if (player.offers.empty() && player.best_contract_offer_id == 0)
-        return false;
     return player.has_offer_from_team(CONTRACT_OFFER::KIND_NEW, team_id) || best_offer_is_open_from(player, team_id);
 }
 

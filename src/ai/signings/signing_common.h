@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
+#include "model/people/player.h"
+
 class LEAGUE;
-class PLAYER;
 class TEAM;
 
 // A pitcher with a true stamina of this much counts as a starter in the
@@ -26,8 +27,14 @@ int32_t available_signing_money(TEAM *team, const LEAGUE &league, const LEAGUE &
 
 // The player's best offer is a live one of this team.
 bool best_offer_is_open_from(const PLAYER &player, int32_t team_id);
-// He holds a live offer of this team, or his best offer is one.
-bool is_pending_with(const PLAYER &player, int32_t team_id);
+// He holds a live offer of this team, or his best offer is one. Most free
+// agents hold no offer at all, and the walks ask it of every free agent for
+// every team: that answer is given here, without a call.
+bool holds_offer_or_best_of(const PLAYER &player, int32_t team_id);
+inline bool is_pending_with(const PLAYER &player, int32_t team_id)
+{
+    return (!player.offers.empty() || player.best_contract_offer_id != 0) && holds_offer_or_best_of(player, team_id);
+}
 
 // roster_slot from his best position; with starters_by_stamina a pitcher of
 // starter stamina gets the starter slot.

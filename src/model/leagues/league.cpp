@@ -2,12 +2,24 @@
 // the engine's adds to its season totals.
 #include "model/leagues/league.h"
 
+#include <atomic>
+
 #include "platform/image.h"
 #include "utilities/game_random.h"
 
+namespace {
+
+uint64_t next_league_instance_number()
+{
+    static std::atomic<uint64_t> made{0};
+    return ++made;
+}
+
+}   // namespace
+
 // Defaults the member initialisers cannot state: the award names, the
 // draft dates and, last, the day's hidden random numbers.
-LEAGUE::LEAGUE()
+LEAGUE::LEAGUE() : instance_number(next_league_instance_number())
 {
     pitcher_award_name.set("Outstanding Pitcher Award");
     hitter_award_name.set("Outstanding Hitter Award");

@@ -606,6 +606,10 @@ public:
     };
     mutable SORTED_VALUES sorted_values;
     mutable SORTED_VALUES sorted_potential_values;
+    // Which league object this is, never reused in a run: a copy kept of
+    // the value lists' revisions tells a league made anew, perhaps at the
+    // old one's address, from the one it was taken of. Run time only.
+    const uint64_t instance_number;
     OWNED_PTRARRAY<LEAGUE_NOTE> league_notes;
     OWNED_PTRARRAY<LEAGUE_TRANS> transactions;
     OWNED_PTRARRAY<LEAGUE_HISTORICAL_TRANSACTION> historical_transactions;

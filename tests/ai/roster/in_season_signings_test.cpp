@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "rated_organization.h"
@@ -204,6 +205,19 @@ TEST_F(InSeason, ARejectedOfferIsRaisedTwoPercentDownToTheSalaryStep)
     }
 }
 
+// Six entries far below any player in every class: a player's standing at
+// the top, not the class average, rates him.
+void rank_below(OWNED_PTRARRAY<LEAGUE_VALUE> &list)
+{
+    for (uint8_t position_class = 0; position_class < LEAGUE_VALUE_TABLE_SIZE; ++position_class)
+        for (int i = 0; i < 6; ++i) {
+            auto entry = std::make_unique<LEAGUE_VALUE>();
+            entry->position = position_class;
+            entry->value = -1'000'000;
+            list.add(std::move(entry));
+        }
+}
+
 // The market keeps each free agent's salary grade for the league's day and
 // looks at the league's grading again when another organisation asks: a
 // change of it between two asks is seen by the second.
@@ -214,20 +228,30 @@ TEST_F(InSeason, AKeptSalaryGradeFollowsTheLeaguesGradingFromOneOrganisationToTh
     // The asking figure at 0.72 of the class average in a drafted league
     // (factor 0.8): a marginal grade in spring training, else a minor one.
     const auto base_average = static_cast<int16_t>(std::lround(0.8 * value / 0.72));
-    const auto reset = [&] {
+    const int16_t age = player->age;
+    // By standing: a talent above the class average lets his ability
+    // ratings decide, and at 20 the current one is asked as well as the
+    // potential; both are read from the value distributions.
+    const auto reset = [&](bool by_standing) {
         std::fill(std::begin(major->value_grade_table), std::end(major->value_grade_table), base_average);
-        std::fill(std::begin(major->potential_grade_table), std::end(major->potential_grade_table), INT16_MAX);
+        std::fill(std::begin(major->potential_grade_table), std::end(major->potential_grade_table),
+                  by_standing ? int16_t{1} : INT16_MAX);
+        player->age = by_standing ? int16_t{20} : age;
         major->league_state = LEAGUE_STATE_REGULAR_SEASON;
         major->next_draft_type = DRAFT_TYPE_INAUGURAL + 1;
+        major->league_values.clear_elements();
+        major->league_potential_values.clear_elements();
     };
     struct CASE {
         const char *name;
         void (*change)(LEAGUE &);
+        bool by_standing = false;
     };
     const CASE cases[] = {
         {"the class averages", [](LEAGUE &league) { std::fill_n(league.value_grade_table, LEAGUE_VALUE_TABLE_SIZE, int16_t{1}); }},
         {"the league's state", [](LEAGUE &league) { league.league_state = LEAGUE_STATE_SPRING_TRAINING; }},
         {"the draft type", [](LEAGUE &league) { league.next_draft_type = DRAFT_TYPE_INAUGURAL; }},
+        {"the value lists", [](LEAGUE &league) { rank_below(league.league_values); rank_below(league.league_potential_values); }, true},
     };
     // A grader made before the change sees it too: the grading is looked at
     // when it asks, not when it is made.
@@ -235,7 +259,7 @@ TEST_F(InSeason, AKeptSalaryGradeFollowsTheLeaguesGradingFromOneOrganisationToTh
         for (const CASE &c : cases) {
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(through_graders ? "graders made first" : "one ask at a time");
-            reset();
+            reset(c.by_standing);
             const FREE_AGENT_GRADER top_grader(*top);
             const FREE_AGENT_GRADER rival_grader(*rival);
             const int before = player->get_salary_grade_for_team(top->team_id, true);
