@@ -240,7 +240,13 @@ void fielding_side_substitutions(GAME *game)
     const int side = game->fielding_side;
     if (!game->teams[side])
         return;
-    if (pitching_change_wanted(game, side)) {
+    // Past a turn's first pitch only a change already due or a pitcher hurt
+    // calls for a new one (pitching_change_wanted's first tests): read here
+    // in line, as most steps are such pitches.
+    const PLAYER *mound = game->teams[side]->position_player[GP_PITCHER];
+    const bool first_pitch = game->balls == 0 && game->strikes == 0;
+    const bool hurt = mound && mound->injury_is_injured && !mound->injury_dtd_injury;
+    if ((first_pitch || game->pitching_change_due[side] || hurt) && pitching_change_wanted(game, side)) {
         PLAYER *pitcher = game->planned_substitute;
         game->planned_substitute = nullptr;
         if (!pitcher)
@@ -259,6 +265,11 @@ void batting_side_substitutions(GAME *game)
     if (!game->teams[side] || !game->batter)
         return;
     decide_batting_order_before_changes(game);
+    // Past a turn's first pitch nobody is hit or run for, and the turn's
+    // inning is written already: only a batter hurt in it is replaced.
+    const PLAYER *batter = game->batter;
+    if ((game->balls != 0 || game->strikes != 0) && !(batter->injury_is_injured && !batter->injury_dtd_injury))
+        return;
     if (pinch_hit_wanted(game, side)) {
         PLAYER *hitter = game->planned_substitute;
         game->planned_substitute = nullptr;
