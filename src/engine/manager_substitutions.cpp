@@ -195,6 +195,60 @@ bool pitcher_pinch_hit_wanted(GAME *game, int side, const PLAYER *pitcher)
     return near;
 }
 
+// An empty spot, or (unless strict) one whose player has no place in the
+// field: a pinch hitter or runner not yet placed. Branch-free, so that the
+// spots of an order are read as one run.
+bool spot_is_hole(const LINEUP_SPOT &spot, bool strict)
+{
+    const bool unplaced = static_cast<uint8_t>(spot.position - GP_PITCHER) > GP_DESIGNATED_HITTER - GP_PITCHER;
+    return (spot.player_id == 0) | (!strict & unplaced);
+}
+
+// spot_is_hole over a whole order, two spots a vector: a spot's id fills
+// its first lane, its position the low byte of its second (the rest is
+// padding, masked off). The same tests as spot_is_hole's, lane by lane: a
+// position is none of pitcher (1) to designated hitter when it is 0 or
+// above the designated hitter, and no id lane can be above INT32_MAX, so
+// the zero and the above tests are gathered over the order and sorted into
+// ids and places once.
+bool order_has_hole(const LINEUP_SPOT (&order)[LINEUP_SPOTS], bool strict)
+{
+    using LANES = int32_t __attribute__((vector_size(16)));
+    static_assert(sizeof(LINEUP_SPOT) == 8 && offsetof(LINEUP_SPOT, player_id) == 0
+                  && offsetof(LINEUP_SPOT, position) == 4 && LINEUP_SPOTS == 9 && GP_PITCHER == 1);
+    constexpr LANES FIELDS = {-1, 0xFF, -1, 0xFF};
+    constexpr LANES TOPS = {INT32_MAX, GP_DESIGNATED_HITTER, INT32_MAX, GP_DESIGNATED_HITTER};
+    constexpr LANES IDS = {-1, 0, -1, 0};
+    LANES zero = {};
+    LANES above = {};
+#pragma GCC unroll 4
+    for (int pair = 0; pair < LINEUP_SPOTS / 2; ++pair) {
+        LANES lanes;
+        std::memcpy(&lanes, &order[2 * pair], sizeof lanes);
+        lanes &= FIELDS;
+        zero |= lanes == 0;
+        above |= lanes > TOPS;
+    }
+    const LANES found = strict ? zero & IDS : zero | above;
+    uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    return (halves[0] | halves[1]) != 0 || spot_is_hole(order[LINEUP_SPOTS - 1], strict);
+}
+
+// lineup_has_hole of a side's team: in line in the fielding side's pass,
+// which asks it before every pitch with the strictness known.
+[[gnu::always_inline]] inline bool team_lineup_has_hole(TEAM *team, bool strict)
+{
+    // Asked before every pitch and nearly always answered no: the spots are
+    // read in one pass, and written only once a hole is found.
+    const bool hole = order_has_hole(team->batting_order, strict);
+    if (hole)
+        for (LINEUP_SPOT &spot : team->batting_order)
+            if (spot_is_hole(spot, strict))
+                spot.position = GP_NONE;
+    return hole || !team->position_player[GP_PITCHER];
+}
+
 }   // namespace
 
 // A player who has not been in this game has the fatigue he started it
@@ -240,14 +294,20 @@ void fielding_side_substitutions(GAME *game)
     const int side = game->fielding_side;
     if (!game->teams[side])
         return;
-    if (pitching_change_wanted(game, side)) {
+    // Past a turn's first pitch only a change already due or a pitcher hurt
+    // calls for a new one (pitching_change_wanted's first tests): read here
+    // in line, as most steps are such pitches.
+    const PLAYER *mound = game->teams[side]->position_player[GP_PITCHER];
+    const bool first_pitch = game->balls == 0 && game->strikes == 0;
+    const bool hurt = mound && mound->injury_is_injured && !mound->injury_dtd_injury;
+    if ((first_pitch || game->pitching_change_due[side] || hurt) && pitching_change_wanted(game, side)) {
         PLAYER *pitcher = game->planned_substitute;
         game->planned_substitute = nullptr;
         if (!pitcher)
             pitcher = choose_reliever(game, side, relief_level(game, side));
         bring_in_pitcher(game, side, pitcher, true);
     }
-    if (lineup_has_hole(game, side, false))
+    if (team_lineup_has_hole(game->teams[side], false))
         order_defense(game, side);
     if (game->half_inning_start)
         defensive_replacements(game, side);
@@ -259,6 +319,11 @@ void batting_side_substitutions(GAME *game)
     if (!game->teams[side] || !game->batter)
         return;
     decide_batting_order_before_changes(game);
+    // Past a turn's first pitch nobody is hit or run for, and the turn's
+    // inning is written already: only a batter hurt in it is replaced.
+    const PLAYER *batter = game->batter;
+    if ((game->balls != 0 || game->strikes != 0) && !(batter->injury_is_injured && !batter->injury_dtd_injury))
+        return;
     if (pinch_hit_wanted(game, side)) {
         PLAYER *hitter = game->planned_substitute;
         game->planned_substitute = nullptr;
@@ -662,63 +727,10 @@ bool pinch_run(GAME *game, int side)
     return pinch_run_at_first_pitch(game, side);
 }
 
-namespace {
-
-// An empty spot, or (unless strict) one whose player has no place in the
-// field: a pinch hitter or runner not yet placed. Branch-free, so that the
-// spots of an order are read as one run.
-bool spot_is_hole(const LINEUP_SPOT &spot, bool strict)
-{
-    const bool unplaced = static_cast<uint8_t>(spot.position - GP_PITCHER) > GP_DESIGNATED_HITTER - GP_PITCHER;
-    return (spot.player_id == 0) | (!strict & unplaced);
-}
-
-// spot_is_hole over a whole order, two spots a vector: a spot's id fills
-// its first lane, its position the low byte of its second (the rest is
-// padding, masked off). The same tests as spot_is_hole's, lane by lane: a
-// position is none of pitcher (1) to designated hitter when it is 0 or
-// above the designated hitter, and no id lane can be above INT32_MAX, so
-// the zero and the above tests are gathered over the order and sorted into
-// ids and places once.
-bool order_has_hole(const LINEUP_SPOT (&order)[LINEUP_SPOTS], bool strict)
-{
-    using LANES = int32_t __attribute__((vector_size(16)));
-    static_assert(sizeof(LINEUP_SPOT) == 8 && offsetof(LINEUP_SPOT, player_id) == 0
-                  && offsetof(LINEUP_SPOT, position) == 4 && LINEUP_SPOTS == 9 && GP_PITCHER == 1);
-    constexpr LANES FIELDS = {-1, 0xFF, -1, 0xFF};
-    constexpr LANES TOPS = {INT32_MAX, GP_DESIGNATED_HITTER, INT32_MAX, GP_DESIGNATED_HITTER};
-    constexpr LANES IDS = {-1, 0, -1, 0};
-    LANES zero = {};
-    LANES above = {};
-#pragma GCC unroll 4
-    for (int pair = 0; pair < LINEUP_SPOTS / 2; ++pair) {
-        LANES lanes;
-        std::memcpy(&lanes, &order[2 * pair], sizeof lanes);
-        lanes &= FIELDS;
-        zero |= lanes == 0;
-        above |= lanes > TOPS;
-    }
-    const LANES found = strict ? zero & IDS : zero | above;
-    uint64_t halves[2];
-    std::memcpy(halves, &found, sizeof halves);
-    return (halves[0] | halves[1]) != 0 || spot_is_hole(order[LINEUP_SPOTS - 1], strict);
-}
-
-}   // namespace
-
 bool lineup_has_hole(GAME *game, int side, bool strict)
 {
     TEAM *team = game->teams[side];
-    if (!team)
-        return false;
-    // Asked before every pitch and nearly always answered no: the spots are
-    // read in one pass, and written only once a hole is found.
-    const bool hole = order_has_hole(team->batting_order, strict);
-    if (hole)
-        for (LINEUP_SPOT &spot : team->batting_order)
-            if (spot_is_hole(spot, strict))
-                spot.position = GP_NONE;
-    return hole || !team->position_player[GP_PITCHER];
+    return team && team_lineup_has_hole(team, strict);
 }
 
 void defensive_replacements(GAME *game, int side)

@@ -616,6 +616,41 @@ TEST_F(Manager, OnlyAnInjuredBatterIsReplacedAfterTheFirstPitch)
     batter->injury_is_injured = 0;
 }
 
+// The passes themselves, not only their questions: past the first pitch
+// they still replace a hurt batter or pitcher and make a change that is due,
+// and leave everyone else in.
+TEST_F(Manager, ThePassesPastTheFirstPitchReplaceOnlyTheHurtAndTheDue)
+{
+    struct CASE {
+        const char *name;
+        bool hurt, due, replaced;
+    };
+    const CASE cases[] = {{"sound", false, false, false}, {"hurt", true, false, true}, {"due", false, true, true}};
+    const int fielding_side = made->fielding_side;
+    for (const CASE &c : cases) {
+        PLAYER *pitcher = fielding().position_player[GP_PITCHER];
+        ASSERT_NE(pitcher, nullptr) << c.name;
+        made->balls = 1;
+        made->strikes = 1;
+        pitcher->injury_is_injured = c.hurt ? 1 : 0;
+        made->pitching_change_due[fielding_side] = c.due ? 1 : 0;
+        fielding_side_substitutions(made.get());
+        EXPECT_EQ(fielding().position_player[GP_PITCHER] != pitcher, c.replaced) << c.name;
+        pitcher->injury_is_injured = 0;
+        made->pitching_change_due[fielding_side] = 0;
+    }
+    for (const CASE &c : cases) {
+        if (c.due)
+            continue;   // a batter has no change due
+        PLAYER *batter = up(3);
+        made->balls = 1;
+        batter->injury_is_injured = c.hurt ? 1 : 0;
+        batting_side_substitutions(made.get());
+        EXPECT_EQ(batting_order_of(made->batting_side, 3) != batter->player_id, c.replaced) << c.name;
+        batter->injury_is_injured = 0;
+    }
+}
+
 TEST_F(Manager, APinchHitSliderOfMinusFourWaitsForTheNinth)
 {
     up(3);
