@@ -783,10 +783,12 @@ void defensive_change_line(GAME *game, const PLAY_EVENT &event)
 
 // ---- the game and the half inning
 
-const VOND_STRING &team_name(const GAME *game, int side, bool with_nickname)
+void add_team_name(const GAME *game, int side, bool with_nickname)
 {
-    static const VOND_STRING NO_TEAM(" ");
-    return game->teams[side] ? game->teams[side]->get_name(with_nickname) : NO_TEAM;
+    if (const TEAM *team = game->teams[side])
+        team->append_name(line_text, with_nickname);
+    else
+        add(" ");
 }
 
 int32_t side_runs(const GAME *game, int side)
@@ -799,9 +801,9 @@ void game_over_line(GAME *game, const PLAY_EVENT &)
 {
     const int winner = side_runs(game, 0) > side_runs(game, 1) ? 0 : 1;
     begin_line(game, GAME_LOG_HEADING, "Game Over ... ");
-    add_string(team_name(game, winner, false));
+    add_team_name(game, winner, false);
     add(" defeats ");
-    add_string(team_name(game, 1 - winner, false));
+    add_team_name(game, 1 - winner, false);
     add(", ");
     add(side_runs(game, winner));
     add(" to ");
@@ -832,7 +834,7 @@ void half_inning_summary_line(GAME *game, const PLAY_EVENT &)
         int32_t runs = side_runs(game, side);
         if (side == game->batting_side)
             runs += game->runners_scored.count();
-        add_string(team_name(game, side, false));
+        add_team_name(game, side, false);
         add(" ");
         add(runs);
         if (side == 0)
@@ -845,9 +847,9 @@ void half_inning_header_line(GAME *game, const PLAY_EVENT &)
 {
     begin_half_inning(game, GAME_LOG_HEADING);
     add(" -  ");
-    add_string(team_name(game, game->batting_side, true));
+    add_team_name(game, game->batting_side, true);
     add(" batting - Pitching for ");
-    add_string(team_name(game, game->fielding_side, true));
+    add_team_name(game, game->fielding_side, true);
     add(" : ");
     if (game->pitcher)
         add_pitcher(game->pitcher);
