@@ -71,6 +71,16 @@ bool add_game_log_line(GAME *game, std::string_view text, int kind)
     return true;
 }
 
+std::string &open_game_log_line(GAME *game, int kind)
+{
+    return game->game_log_lines.open_line(prefix_of(kind));
+}
+
+void close_game_log_line(GAME *game)
+{
+    game->game_log_lines.close_line();
+}
+
 bool write_game_log_file(GAME *game)
 {
     const DATABASE *database = get_loaded_database();

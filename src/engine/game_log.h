@@ -3,6 +3,7 @@
 // sent without markup to the live play-by-play display.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class GAME;
@@ -22,6 +23,12 @@ constexpr int GAME_LOG_DISPLAY_LENGTH = 2048;   // characters a display line kee
 bool add_game_log_line(GAME *game, const char *text, int kind);
 // The same for a text whose length is known: it is not measured again.
 bool add_game_log_line(GAME *game, std::string_view text, int kind);
+// A line of the kind stored as add_game_log_line would store it, but built
+// in place in the game's stored lines rather than copied there: the text to
+// append the line to, then closed once it is complete. Only while the lines
+// are stored, not sent to the display; no other line is added between.
+std::string &open_game_log_line(GAME *game, int kind);
+void close_game_log_line(GAME *game);
 // Every stored line that is not empty and a line feed, written through a
 // temporary file, so a failed write keeps the previous log. The stored
 // lines stay, so the file can be written again. False when not written.

@@ -1,6 +1,7 @@
 // game_log_text.cpp - the game log's lines in one text.
 #include "engine/game_log_text.h"
 
+
 namespace {
 
 // About one game's log: the first line makes room for the rest.
@@ -18,17 +19,37 @@ std::string_view GAME_LOG_TEXT::line(int32_t index) const
     return end == start ? std::string_view() : std::string_view(text).substr(start, end - start - 1);
 }
 
-void GAME_LOG_TEXT::add(std::string_view prefix, std::string_view line_text)
+void GAME_LOG_TEXT::make_first_room()
 {
     if (ends.empty()) {
         text.reserve(FIRST_TEXT_ROOM);
         ends.reserve(FIRST_LINE_ROOM);
     }
+}
+
+void GAME_LOG_TEXT::add(std::string_view prefix, std::string_view line_text)
+{
+    make_first_room();
     if (!prefix.empty() || !line_text.empty()) {
         text.append(prefix);
         text.append(line_text);
         text.push_back('\n');
     }
+    ends.push_back(static_cast<uint32_t>(text.size()));
+}
+
+std::string &GAME_LOG_TEXT::open_line(std::string_view prefix)
+{
+    make_first_room();
+    open_start = text.size();
+    text.append(prefix);
+    return text;
+}
+
+void GAME_LOG_TEXT::close_line()
+{
+    if (text.size() > open_start)
+        text.push_back('\n');
     ends.push_back(static_cast<uint32_t>(text.size()));
 }
 

@@ -2,6 +2,7 @@
 // text, so that a line costs no allocation once the text has grown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ public:
     std::string_view file_text() const { return text; }
     // A line of prefix and text, with any line break in them kept as it is.
     void add(std::string_view prefix, std::string_view text = {});
+    // A line built in place, so that it is not copied: open_line appends
+    // the prefix and hands over the text to append the line to; close_line
+    // ends the line as add would. No other line is added while one is open.
+    std::string &open_line(std::string_view prefix);
+    void close_line();
     // Every line gone; the room stays for the next lines.
     void clear() noexcept;
 
@@ -25,4 +31,7 @@ private:
     // one is stored as nothing, so that text is the file's text.
     std::string text;
     std::vector<uint32_t> ends;   // each line's end in text, after its line feed
+    size_t open_start = 0;        // the open line's start in text
+
+    void make_first_room();
 };

@@ -50,4 +50,29 @@ TEST(GameLogText, APrefixAloneMakesALine)
     EXPECT_EQ(std::string(text.file_text()), "[%T]\t\n[%N]\tBall one\n");
 }
 
+// A line built in place reads, and is written, as the same line added.
+TEST(GameLogText, ALineBuiltInPlaceIsTheLineAdded)
+{
+    const struct {
+        const char *prefix;
+        const char *text;
+    } lines[] = {{"[%N]\t", "1-2: Ball"}, {"", ""}, {"[%T]\t", ""}, {"", "plain"}, {"[%B]\t", "Batting: a\nb"}};
+    GAME_LOG_TEXT added, built;
+    for (int round = 0; round < 2; ++round) {   // a cleared text is as a new one
+        for (const auto &line : lines) {
+            added.add(line.prefix, line.text);
+            built.open_line(line.prefix).append(line.text);
+            built.close_line();
+            built.add("[%F]\t", "between");   // an added line after a built one
+            added.add("[%F]\t", "between");
+        }
+        ASSERT_EQ(built.count(), added.count());
+        for (int32_t i = 0; i < added.count(); ++i)
+            EXPECT_EQ(built.line(i), added.line(i)) << "line " << i;
+        EXPECT_EQ(built.file_text(), added.file_text());
+        added.clear();
+        built.clear();
+    }
+}
+
 }   // namespace

@@ -24,10 +24,12 @@ namespace {
 
 constexpr int32_t GAME_LOG_LINES_BO_SQUEEZE = 4;
 
-// The routines' one working text; a line is complete when it is handed on,
-// and add_game_log_line copies it. It keeps its length, so a piece costs
-// its own length, not the line's.
-std::string line_text;
+// The line being made: the display's working text while the lines go to
+// the display, else the game's stored lines themselves, so that a stored
+// line is built where it is kept and not copied there.
+std::string display_line;
+std::string *line_text = &display_line;
+int line_kind = GAME_LOG_PLAY;
 
 bool routing(const GAME *game)
 {
@@ -38,12 +40,12 @@ bool routing(const GAME *game)
 // null: the table texts, zone codes and ordinals always have one.
 void add(std::string_view text)
 {
-    line_text.append(text);
+    line_text->append(text);
 }
 
 void add_string(const VOND_STRING &text)
 {
-    line_text.append(text.c_str());
+    line_text->append(text.c_str());
 }
 
 // Written without printf: a season's logs hold millions of counts.
@@ -51,30 +53,39 @@ void add(int32_t value)
 {
     char digits[16];
     const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-    line_text.append(digits, static_cast<size_t>(written.ptr - digits));
+    line_text->append(digits, static_cast<size_t>(written.ptr - digits));
 }
 
 // The anchor is built in place; it is cut where the shared buffer it was
 // once copied through would have cut it.
 void add_link(const PLAYER *player)
 {
-    const size_t start = line_text.size();
-    append_person_html_link(&line_text, *player);
-    if (line_text.size() - start > SHARED_URL_BUFFER_SIZE - 1)
-        line_text.resize(start + SHARED_URL_BUFFER_SIZE - 1);
+    const size_t start = line_text->size();
+    append_person_html_link(line_text, *player);
+    if (line_text->size() - start > SHARED_URL_BUFFER_SIZE - 1)
+        line_text->resize(start + SHARED_URL_BUFFER_SIZE - 1);
 }
 
-// Emptied and appended to rather than assigned: the assignment's general
-// replace costs more than the line's own characters.
-void begin_line(std::string_view text = {})
+// The display's text is emptied and appended to rather than assigned: the
+// assignment's general replace costs more than the line's own characters.
+void begin_line(GAME *game, int kind, std::string_view text = {})
 {
-    line_text.clear();
-    line_text.append(text);
+    line_kind = kind;
+    if (routing(game)) {
+        line_text = &display_line;
+        line_text->clear();
+    } else {
+        line_text = &open_game_log_line(game, kind);
+    }
+    line_text->append(text);
 }
 
-void write_line(GAME *game, int kind)
+void write_line(GAME *game)
 {
-    add_game_log_line(game, std::string_view(line_text), kind);
+    if (line_text == &display_line)
+        add_game_log_line(game, std::string_view(display_line), line_kind);
+    else
+        close_game_log_line(game);
 }
 
 void write_text(GAME *game, std::string_view text)
@@ -82,17 +93,30 @@ void write_text(GAME *game, std::string_view text)
     add_game_log_line(game, text, GAME_LOG_PLAY);
 }
 
+// A count's part: nearly always one digit, written without to_chars.
+char *put_count_part(char *at, int32_t value)
+{
+    if (value >= 0 && value <= 9) {
+        *at = static_cast<char>('0' + value);
+        return at + 1;
+    }
+    return std::to_chars(at, at + 16, value).ptr;
+}
+
 // The count before the pitch: "1-2: ", or "1-2 Pitch: " on the display.
 // Made in one piece: most lines of a log begin so.
-void begin_with_count(const GAME *game)
+void begin_with_count(GAME *game)
 {
+    constexpr std::string_view ON_DISPLAY = " Pitch: ", STORED = ": ";
     char count[48];
-    char *end = std::to_chars(count, count + 16, game->balls).ptr;
+    char *end = put_count_part(count, game->balls);
     *end++ = '-';
-    end = std::to_chars(end, end + 16, game->strikes).ptr;
-    const std::string_view after = routing(game) ? " Pitch: " : ": ";
-    end = std::copy(after.begin(), after.end(), end);
-    begin_line(std::string_view(count, static_cast<size_t>(end - count)));
+    end = put_count_part(end, game->strikes);
+    if (routing(game))
+        end = std::copy(ON_DISPLAY.begin(), ON_DISPLAY.end(), end);
+    else
+        end = std::copy(STORED.begin(), STORED.end(), end);
+    begin_line(game, GAME_LOG_PLAY, std::string_view(count, static_cast<size_t>(end - count)));
 }
 
 // On the display only: the count the pitch leaves.
@@ -163,7 +187,7 @@ void called_strike_line(GAME *game, const PLAY_EVENT &)
     begin_with_count(game);
     add("Called Strike");
     add_new_count(game, game->balls, game->strikes + 1);
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void swinging_strike_line(GAME *game, const PLAY_EVENT &)
@@ -171,7 +195,7 @@ void swinging_strike_line(GAME *game, const PLAY_EVENT &)
     begin_with_count(game);
     add("Swinging Strike");
     add_new_count(game, game->balls, game->strikes + 1);
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void ball_line(GAME *game, const PLAY_EVENT &)
@@ -179,7 +203,7 @@ void ball_line(GAME *game, const PLAY_EVENT &)
     begin_with_count(game);
     add("Ball");
     add_new_count(game, game->balls + 1, game->strikes);
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void foul_ball_line(GAME *game, const PLAY_EVENT &)
@@ -195,7 +219,7 @@ void foul_ball_line(GAME *game, const PLAY_EVENT &)
     }
     if (game->strikes < 2)
         add_new_count(game, game->balls, game->strikes + 1);
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void strikeout_line(GAME *game, const PLAY_EVENT &event)
@@ -209,28 +233,28 @@ void strikeout_line(GAME *game, const PLAY_EVENT &event)
     case 3: add(", 2-3 out at first."); break;
     default: break;
     }
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void walk_line(GAME *game, const PLAY_EVENT &event)
 {
     begin_with_count(game);
     add(event.values[0] == 1 ? "Intentional Walk" : "Base on Balls");
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void interference_line(GAME *game, const PLAY_EVENT &)
 {
     begin_with_count(game);
     add("Reaches on Catchers interference");
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void hit_by_pitch_line(GAME *game, const PLAY_EVENT &)
 {
     begin_with_count(game);
     add("Hit by Pitch");
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 // ---- hits
@@ -247,7 +271,7 @@ void single_line(GAME *game, const PLAY_EVENT &event)
         add(" - runner OUT being hit by batted ball.");
     if (game->infield_hit)
         add(" (infield hit)");
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void double_line(GAME *game, const PLAY_EVENT &event)
@@ -258,7 +282,7 @@ void double_line(GAME *game, const PLAY_EVENT &event)
     add_location(game);
     if (event.values[0] == 1)
         add(" - OUT at third base trying to stretch hit.");
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void triple_line(GAME *game, const PLAY_EVENT &)
@@ -267,7 +291,7 @@ void triple_line(GAME *game, const PLAY_EVENT &)
     begin_with_count(game);
     add("<b>TRIPLE</b> ");
     add_location(game);
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 // The kind of home run comes from the runners on base, not from the runs
@@ -287,7 +311,7 @@ void home_run_line(GAME *game, const PLAY_EVENT &event)
         add(game->home_run_distance);
         add(" ft");
     }
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 // ---- outs
@@ -324,7 +348,7 @@ void ground_out_line(GAME *game, const PLAY_EVENT &event)
         add_fielders(first_fielder(game), second_fielder(game));
     }
     add_location(game);
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void fly_out_line(GAME *game, const PLAY_EVENT &)
@@ -335,7 +359,7 @@ void fly_out_line(GAME *game, const PLAY_EVENT &)
     add(first_fielder(game));
     add(" ");
     add_location(game);
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 // kind; the base of a fielder's choice; a line drive simply caught; only
@@ -400,7 +424,7 @@ void double_play_line(GAME *game, const PLAY_EVENT &event)
     default: break;
     }
     add_location(game);
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 void triple_play_line(GAME *game, const PLAY_EVENT &event)
@@ -430,7 +454,7 @@ void triple_play_line(GAME *game, const PLAY_EVENT &event)
         add(f3);
     }
     add_location(game);
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 // kind; the fielder charged, by his scoring number.
@@ -443,7 +467,7 @@ void error_line(GAME *game, const PLAY_EVENT &event)
     if (kind <= 1)
         begin_with_count(game);
     else
-        begin_line();
+        begin_line(game, GAME_LOG_PLAY);
     switch (kind) {
     case 0: add(game->batted_ball_type == BB_GROUNDBALL ? "Reached on error, E" : "Reached on Error, E"); break;
     case 1: add("Reached on error, E"); break;
@@ -458,7 +482,7 @@ void error_line(GAME *game, const PLAY_EVENT &event)
         add_location(game);
     else if (kind == 4)
         add(", batter to second base");
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 // ---- runners
@@ -474,10 +498,10 @@ void runner_advance_line(GAME *game, const PLAY_EVENT &event)
     const int32_t to_base = base == 2 ? 3 : base + bases;   // 3 home
     if (base < 2 && (bases < 1 || to_base > 3))
         return;
-    begin_line(to_base == 3 ? "<b>" : "");
+    begin_line(game, GAME_LOG_PLAY, to_base == 3 ? "<b>" : "");
     add_link(runner);
     add(to_base == 1 ? " to second" : to_base == 2 ? " to third" : " scores</b>");
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 // The runner's base (1 first .. 3 third), out, tag-up, the throw and the
@@ -568,14 +592,14 @@ void steal_line(GAME *game, const PLAY_EVENT &event)
     // The steal of home's bold mark closes on either result.
     const bool bold = base == 3 && game->batting_order_call != GAME_LOG_LINES_BO_SQUEEZE;
     if (base == 3)
-        begin_line(bold ? "<b>Steal of home, " : "Squeeze bunt is on, ");
+        begin_line(game, GAME_LOG_PLAY, bold ? "<b>Steal of home, " : "Squeeze bunt is on, ");
     else
-        begin_line();
+        begin_line(game, GAME_LOG_PLAY);
     add_link(runner);
     add(caught ? CAUGHT[base - 1] : STOLEN[base - 1]);
     if (bold)
         add("</b>");
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
     if (event.values[3] == 1)
         write_text(game, STRIKEOUTS[base - 1]);
 }
@@ -604,10 +628,10 @@ void pickoff_line(GAME *game, const PLAY_EVENT &event)
         return;
     if (result == 0 && game->automatic)
         return;
-    begin_line("Pickoff Throw to ");
+    begin_line(game, GAME_LOG_PLAY, "Pickoff Throw to ");
     add(base_name(base));
     add(result == 0 ? " - No movement." : result == 1 ? " - Out!" : " - Error! E1");
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 // ---- bunts
@@ -694,7 +718,7 @@ void bunt_line(GAME *game, const PLAY_EVENT &event)
     case 3: add_bunt_in_play(game, play, result); break;
     default: break;
     }
-    write_line(game, GAME_LOG_PLAY);
+    write_line(game);
 }
 
 // ---- substitutions
@@ -707,23 +731,24 @@ void batter_line(GAME *game, const PLAY_EVENT &event)
         const PLAYER *runner = game->runner[base - 1];
         if (!runner)
             return;
-        begin_line("Pinch Runner at ");
+        begin_line(game, GAME_LOG_BATTER, "Pinch Runner at ");
         add(long_to_ordinal_text(base));
         add(" ");
         add_link(runner);
         add(": ");
-        write_line(game, GAME_LOG_BATTER);
+        write_line(game);
         return;
     }
     const PLAYER *batter = game->batter;
     if (!batter)
         return;
     const bool first_time_up = !batter->cur_game_batting_line || batter->cur_game_batting_line->pa == 0;
-    begin_line(first_time_up && batter->game_position == GP_PINCH_HITTER ? "Pinch Hitting: " : "Batting: ");
+    const bool pinch_hitting = first_time_up && batter->game_position == GP_PINCH_HITTER;
+    begin_line(game, GAME_LOG_BATTER, pinch_hitting ? "Pinch Hitting: " : "Batting: ");
     add_string(get_bats_text(batter->bats, false));
     add("HB ");
     add_link(batter);
-    write_line(game, GAME_LOG_BATTER);
+    write_line(game);
 }
 
 void add_pitcher(const PLAYER *pitcher)
@@ -737,9 +762,9 @@ void pitcher_line(GAME *game, const PLAY_EVENT &)
 {
     if (!game->pitcher)
         return;
-    begin_line("Pitching: ");
+    begin_line(game, GAME_LOG_BATTER, "Pitching: ");
     add_pitcher(game->pitcher);
-    write_line(game, GAME_LOG_BATTER);
+    write_line(game);
 }
 
 void defensive_change_line(GAME *game, const PLAY_EVENT &event)
@@ -749,19 +774,21 @@ void defensive_change_line(GAME *game, const PLAY_EVENT &event)
     const PLAYER *player = position >= 1 && position <= 9 ? game->get_fielder_at(position) : nullptr;
     if (!player)
         return;
-    begin_line(position >= 7 ? "Now in " : "Now at ");
+    begin_line(game, GAME_LOG_BATTER, position >= 7 ? "Now in " : "Now at ");
     add(POSITIONS[position - 1]);
     add(": ");
     add_link(player);
-    write_line(game, GAME_LOG_BATTER);
+    write_line(game);
 }
 
 // ---- the game and the half inning
 
-const VOND_STRING &team_name(const GAME *game, int side, bool with_nickname)
+void add_team_name(const GAME *game, int side, bool with_nickname)
 {
-    static const VOND_STRING NO_TEAM(" ");
-    return game->teams[side] ? game->teams[side]->get_name(with_nickname) : NO_TEAM;
+    if (const TEAM *team = game->teams[side])
+        team->append_name(line_text, with_nickname);
+    else
+        add(" ");
 }
 
 int32_t side_runs(const GAME *game, int side)
@@ -773,27 +800,27 @@ int32_t side_runs(const GAME *game, int side)
 void game_over_line(GAME *game, const PLAY_EVENT &)
 {
     const int winner = side_runs(game, 0) > side_runs(game, 1) ? 0 : 1;
-    begin_line("Game Over ... ");
-    add_string(team_name(game, winner, false));
+    begin_line(game, GAME_LOG_HEADING, "Game Over ... ");
+    add_team_name(game, winner, false);
     add(" defeats ");
-    add_string(team_name(game, 1 - winner, false));
+    add_team_name(game, 1 - winner, false);
     add(", ");
     add(side_runs(game, winner));
     add(" to ");
     add(side_runs(game, 1 - winner));
-    write_line(game, GAME_LOG_HEADING);
+    write_line(game);
 }
 
-void begin_half_inning(const GAME *game)
+void begin_half_inning(GAME *game, int kind)
 {
-    begin_line(game->batting_side == 0 ? "Top of the " : "Bottom of the ");
+    begin_line(game, kind, game->batting_side == 0 ? "Top of the " : "Bottom of the ");
     add(long_to_ordinal_text(game->scheduled_game->innings));
 }
 
 // The score counts the runs of the play that made the third out.
 void half_inning_summary_line(GAME *game, const PLAY_EVENT &)
 {
-    begin_half_inning(game);
+    begin_half_inning(game, GAME_LOG_SUMMARY);
     add(" over -  ");
     add(game->inning_runs);
     add(" run(s), ");
@@ -807,26 +834,26 @@ void half_inning_summary_line(GAME *game, const PLAY_EVENT &)
         int32_t runs = side_runs(game, side);
         if (side == game->batting_side)
             runs += game->runners_scored.count();
-        add_string(team_name(game, side, false));
+        add_team_name(game, side, false);
         add(" ");
         add(runs);
         if (side == 0)
             add(" - ");
     }
-    write_line(game, GAME_LOG_SUMMARY);
+    write_line(game);
 }
 
 void half_inning_header_line(GAME *game, const PLAY_EVENT &)
 {
-    begin_half_inning(game);
+    begin_half_inning(game, GAME_LOG_HEADING);
     add(" -  ");
-    add_string(team_name(game, game->batting_side, true));
+    add_team_name(game, game->batting_side, true);
     add(" batting - Pitching for ");
-    add_string(team_name(game, game->fielding_side, true));
+    add_team_name(game, game->fielding_side, true);
     add(" : ");
     if (game->pitcher)
         add_pitcher(game->pitcher);
-    write_line(game, GAME_LOG_HEADING);
+    write_line(game);
 }
 
 // p1 the play, p2 its ending (1 the out).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -276,6 +277,8 @@ public:
     // a text stays valid until that getter has been called three more times.
     const VOND_STRING &get_name(bool with_nickname) const;
     const VOND_STRING &get_name_copy(bool with_nickname) const;
+    // The same name appended to a text, without going through a ring.
+    void append_name(std::string *text, bool with_nickname) const;
     // From the first season of that year with a name, else the name now.
     const VOND_STRING &get_name_in_year(int32_t year, bool with_nickname) const;
     // From the first season of that year with one, else the abbreviation now

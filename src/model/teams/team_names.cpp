@@ -11,14 +11,23 @@
 namespace {
 
 // The name, a single blank when it is empty, and the nickname after a
-// blank when asked and there is one.
+// blank when asked and there is one: the first piece handed to start, the
+// others to add.
+template <typename START, typename ADD>
+void compose_name(const VOND_STRING &name, const VOND_STRING &nickname, bool with_nickname, START start, ADD add)
+{
+    start(name.is_empty() ? " " : name.c_str());
+    if (with_nickname && !nickname.is_empty()) {
+        add(" ");
+        add(nickname.c_str());
+    }
+}
+
 void compose_name(VOND_STRING *text, const VOND_STRING &name, const VOND_STRING &nickname, bool with_nickname)
 {
-    text->set(name.is_empty() ? " " : name.c_str());
-    if (with_nickname && !nickname.is_empty()) {
-        text->append(" ");
-        text->append(nickname);
-    }
+    compose_name(
+        name, nickname, with_nickname, [text](const char *piece) { text->set(piece); },
+        [text](const char *piece) { text->append(piece); });
 }
 
 const VOND_STRING &single_blank()
@@ -49,6 +58,12 @@ const VOND_STRING &TEAM::get_name(bool with_nickname) const
     VOND_STRING &text = ring.next();
     compose_name(&text, name, nickname, with_nickname);
     return text;
+}
+
+void TEAM::append_name(std::string *text, bool with_nickname) const
+{
+    const auto add = [text](const char *piece) { text->append(piece); };
+    compose_name(name, nickname, with_nickname, add, add);
 }
 
 const VOND_STRING &TEAM::get_name_copy(bool with_nickname) const

@@ -145,6 +145,44 @@ TEST_F(GameLogLines, PlaysReadTheirValuesAndTheGamesState)
     }
 }
 
+// Each kind of line keeps its prefix, and a line shown on the display
+// leaves nothing in the stored lines around it.
+TEST_F(GameLogLines, StoredLinesKeepTheirKindsPrefixWhateverWasShownBetween)
+{
+    made->runner[0] = hitter(3);
+    made->batter = hitter(2);
+    count(12, 0);   // a count past one digit is written whole
+    const struct {
+        int code;
+        PLAY_EVENT event;
+        const char *prefix;
+    } cases[] = {
+        {2, PLAY_EVENT(), "[%N]\t12-0: Ball"},
+        {17, play_event(2, 5), "[%N]\tError on foul ball, E5"},
+        {21, play_event(1, 0), "[%N]\t<a "},
+        {28, PLAY_EVENT(), "[%B]\tBatting: "},
+        {29, PLAY_EVENT(), "[%B]\tPitching: "},
+        {30, play_event(2), "[%B]\tNow at C: "},
+        {32, PLAY_EVENT(), "[%T]\tGame Over ... "},
+        {34, PLAY_EVENT(), "[%T]\tTop of the 1st -  "},
+        {33, PLAY_EVENT(), "[%F]\tTop of the 1st over -  "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        clear_lines();
+        write_game_log_values(made.get(), c.code, c.event);
+        made->log_line_to_display = 1;
+        write_game_log_values(made.get(), c.code, c.event);
+        made->log_line_to_display = 0;
+        write_game_log_values(made.get(), c.code, c.event);
+        const std::vector<std::string> stored = log_lines();
+        ASSERT_EQ(stored.size(), 2u);
+        EXPECT_EQ(stored[0].rfind(c.prefix, 0), 0u) << stored[0];
+        EXPECT_EQ(stored[1], stored[0]);
+        EXPECT_EQ(pbp_lines().size(), 1u);
+    }
+}
+
 TEST_F(GameLogLines, APickoffThrowThatChangesNothingIsLoggedOnlyInAWatchedGame)
 {
     made->runner[0] = hitter(3);

@@ -31,6 +31,24 @@ TEST(TeamNames, NamesComeFromRingsOfThree)
     EXPECT_STREQ(unnamed.get_abbr_in_year(2000).c_str(), " ");
 }
 
+// The appended name is the ringed one, after whatever the text held.
+TEST(TeamNames, AnAppendedNameReadsAsTheRingedOne)
+{
+    const struct {
+        const char *name;
+        const char *nickname;
+    } cases[] = {{"Dayton", "Flyers"}, {"Dayton", ""}, {"", "Flyers"}, {"", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.nickname);
+        TEAM team(c.name, "DAY", c.nickname);
+        for (bool with_nickname : {false, true}) {
+            std::string text = "to ";
+            team.append_name(&text, with_nickname);
+            EXPECT_EQ(text, std::string("to ") + team.get_name(with_nickname).c_str());
+        }
+    }
+}
+
 TEST(TeamNames, PastSeasonsKeepTheirNames)
 {
     TEAM team("Dayton", "DAY", "Flyers");
