@@ -1,7 +1,6 @@
 // game_log_text.cpp - the game log's lines in one text.
 #include "engine/game_log_text.h"
 
-
 namespace {
 
 // About one game's log: the first line makes room for the rest.
@@ -29,13 +28,8 @@ void GAME_LOG_TEXT::make_first_room()
 
 void GAME_LOG_TEXT::add(std::string_view prefix, std::string_view line_text)
 {
-    make_first_room();
-    if (!prefix.empty() || !line_text.empty()) {
-        text.append(prefix);
-        text.append(line_text);
-        text.push_back('\n');
-    }
-    ends.push_back(static_cast<uint32_t>(text.size()));
+    open_line(prefix).append(line_text);
+    close_line();
 }
 
 std::string &GAME_LOG_TEXT::open_line(std::string_view prefix)

@@ -151,20 +151,13 @@ int prospect_class_of(int ability_rating)
 
 std::vector<TRADE_PROSPECT_CACHE::ENTRY> &TRADE_PROSPECT_CACHE::entries_for(const TEAM &team, int32_t player_count)
 {
-    TEAM_ENTRIES *found = nullptr;
-    for (size_t i = 0; i < used; ++i)
-        if (teams[i].team == &team)
-            found = &teams[i];
-    if (!found) {
-        if (used == teams.size())
-            teams.emplace_back();
-        found = &teams[used++];
-        found->team = &team;
-        found->entries.clear();
-    }
-    if (found->entries.size() < static_cast<size_t>(player_count))
-        found->entries.resize(static_cast<size_t>(player_count));
-    return found->entries;
+    bool made = false;
+    std::vector<ENTRY> &entries = teams.of(team, &made).entries;
+    if (made)
+        entries.clear();
+    if (entries.size() < static_cast<size_t>(player_count))
+        entries.resize(static_cast<size_t>(player_count));
+    return entries;
 }
 
 PLAYER *pick_trade_prospect(TEAM *team, int wanted_class, TRADE_PROSPECT_CACHE *kept)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/teams/kept_team_slots.h"
+
 class PLAYER;
 class TEAM;
 
@@ -27,12 +29,11 @@ struct TRADE_PROSPECT_CACHE {
         const TEAM *team = nullptr;
         std::vector<ENTRY> entries;
     };
-    std::vector<TEAM_ENTRIES> teams;
-    size_t used = 0;   // teams[0, used) are kept; the rest keep their room for the next
+    KEPT_TEAM_SLOTS<TEAM_ENTRIES> teams;
 
     // The team's entries, sized for its players (new ones empty).
     std::vector<ENTRY> &entries_for(const TEAM &team, int32_t player_count);
-    void clear() { used = 0; }
+    void clear() { teams.clear(); }
 };
 
 // A computer-run top team of a league that trades blocks each player of its

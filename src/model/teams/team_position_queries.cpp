@@ -139,18 +139,10 @@ const TEAM_POSITION_LISTS::SPLIT &TEAM_POSITION_LISTS::of(const TEAM &team)
         return split.list.size() == static_cast<size_t>(count)
                && team.players.holds_exactly(reinterpret_cast<void *const *>(split.list.data()), count);
     };
-    SPLIT *split = nullptr;
-    for (size_t i = 0; i < used; ++i)
-        if (splits[i].team == &team)
-            split = &splits[i];
-    if (split && holds(*split))
+    bool made = false;
+    SPLIT *split = &splits.of(team, &made);
+    if (!made && holds(*split))
         return *split;
-    if (!split) {
-        if (used == splits.size())
-            splits.emplace_back();
-        split = &splits[used++];
-    }
-    split->team = &team;
     split->list.clear();
     std::array<uint32_t, POSITIONS + 1> counts{};
     for (int32_t i = 0; i < count; ++i) {

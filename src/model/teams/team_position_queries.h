@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "model/teams/kept_team_slots.h"
+
 class PLAYER;
 class TEAM;
 
@@ -35,11 +37,10 @@ public:
     const SPLIT &of(const TEAM &team);
     // Forgets every split; their room stays for the next ones, as a search
     // clears them after each trade and splits its teams again.
-    void clear() { used = 0; }
+    void clear() { splits.clear(); }
 
 private:
-    std::vector<SPLIT> splits;
-    size_t used = 0;   // splits[0, used) are the teams' own
+    KEPT_TEAM_SLOTS<SPLIT> splits;
 };
 
 // Codes: 2..9 a field position, 10 any position player, 11 a pitcher graded
