@@ -368,7 +368,7 @@ void prepare_matchup_rates(GAME *game)
     apply_home_run_floor(game);
     bound_home_runs(game, starter);
     if (game->park) {
-        apply_park_to_batting_rates(&game->batter_rates, *game->park, game->batter_bats_left);
+        apply_park_to_batting_counts(&game->batter_rates, *game->park, game->batter_bats_left);
         apply_park_to_pitching_home_runs(game->batter_bats_left, *game->park, &game->pitcher_rates);
     }
     apply_level(game);

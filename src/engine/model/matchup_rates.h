@@ -8,7 +8,9 @@ class GAME;
 
 // Rebuilds the game's batter_ratings, pitcher_ratings, batter_rates and
 // pitcher_rates; the players keep their ratings (a pitcher without an
-// allowance gets one of 10 once he is tired).
+// allowance gets one of 10 once he is tired). The outcome reads the rates'
+// counts alone: the batter's average, slugging and on-base stay those of
+// his ratings' conversion, before the park and the steps after it.
 void prepare_matchup_rates(GAME *game);
 void apply_pitcher_day_form(GAME *game);
 void apply_batter_day_form(GAME *game);

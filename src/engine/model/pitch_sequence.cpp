@@ -80,7 +80,12 @@ constexpr auto RESULT_SUMS_TABLES = [] {
 
 const RESULT_SUMS &result_sums(int pitch_class, int balls, int strikes)
 {
-    return RESULT_SUMS_TABLES[pitch_class][std::clamp(balls, 0, 3)][std::clamp(strikes, 0, 2)];
+    // A count within the table, as every pitch's is, skips the clamping.
+    if (static_cast<unsigned>(balls) > 3 || static_cast<unsigned>(strikes) > 2) {
+        balls = std::clamp(balls, 0, 3);
+        strikes = std::clamp(strikes, 0, 2);
+    }
+    return RESULT_SUMS_TABLES[pitch_class][balls][strikes];
 }
 
 int result_of_draw(const RESULT_SUMS &row, int draw)

@@ -95,12 +95,17 @@ template <typename T> T rounded_count(double value)
 
 } // namespace
 
-void apply_park_to_batting_rates(BATTING_RATES *rates, const PARK &park, bool left_handed_batter)
+void apply_park_to_batting_counts(BATTING_RATES *rates, const PARK &park, bool left_handed_batter)
 {
     rates->hits *= left_handed_batter ? park.avg_l : park.avg_r;
     rates->home_runs *= left_handed_batter ? park.hr_l : park.hr_r;
     rates->doubles *= park.d;
     rates->triples *= park.t;
+}
+
+void apply_park_to_batting_rates(BATTING_RATES *rates, const PARK &park, bool left_handed_batter)
+{
+    apply_park_to_batting_counts(rates, park, left_handed_batter);
     recompute_batting_rates(rates);
 }
 

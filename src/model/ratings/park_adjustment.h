@@ -11,6 +11,9 @@ class PLAYER;
 
 // For the game, per plate appearance: no allocation.
 void apply_park_to_batting_rates(BATTING_RATES *rates, const PARK &park, bool left_handed_batter);
+// Its counts alone, the hits, home runs, doubles and triples: a plate
+// appearance's outcome reads no batter's average, slugging or on-base.
+void apply_park_to_batting_counts(BATTING_RATES *rates, const PARK &park, bool left_handed_batter);
 void apply_park_to_pitching_rates(bool left_handed_batter, double base_babip, const PARK &park,
                                   PITCHING_RATES *rates);
 // Its first step alone, the home runs: a plate appearance's outcome reads
