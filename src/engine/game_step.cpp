@@ -29,9 +29,11 @@ namespace {
         game->game_over = 1;
 }
 
-bool runs_phase(int phase, int which)
+// A background game steps through all six phases on every call: its pass
+// is made apart with the phase known, so that no phase is asked of it.
+template <bool ALL_PHASES> bool runs_phase(int phase, int which)
 {
-    return phase == 0 || phase == which;
+    return ALL_PHASES || phase == which;
 }
 
 // The computer acts for a side when its human switch is off, or when the
@@ -47,7 +49,7 @@ bool computer_aligns(const GAME *game)
     return !(human && (game->order_in_progress || (!game->auto_decide && !game->automatic)));
 }
 
-void run_substitutions(GAME *game)
+[[gnu::always_inline]] inline void run_substitutions(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
     const bool automatic_run = game->automatic && !game->auto_decide && !game->runner_order_in_progress;
@@ -84,10 +86,12 @@ bool order_changes_odds(int32_t order)
 }
 
 // Between phases 3 and 4, on every call.
-void begin_plate_appearance(GAME *game)
+[[gnu::always_inline]] inline void begin_plate_appearance(GAME *game)
 {
     if (game->half_inning_start) {
-        game->play_summary.set("");
+        // Mostly empty already: only a buffer with text, or none, is set.
+        if (!game->play_summary.text() || !game->play_summary.is_empty())
+            game->play_summary.set("");
         game->half_inning_start = 0;
     }
     if (game->outcome_pending) {
@@ -100,7 +104,7 @@ void begin_plate_appearance(GAME *game)
     game->previous_pitching_order = game->pitching_order;
 }
 
-bool throw_pitch(GAME *game)
+[[gnu::always_inline]] inline bool throw_pitch(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
     if (!game->order_in_progress && !(game->detailed && game->automatic))
@@ -124,7 +128,7 @@ bool throw_pitch(GAME *game)
     return show;
 }
 
-void after_pitch(GAME *game)
+[[gnu::always_inline]] inline void after_pitch(GAME *game)
 {
     const GAME_PARTS &parts = game_parts();
     if (game->detailed && game->step_result)
@@ -209,37 +213,49 @@ void resolve_batted_ball(GAME *game)
     parts.assign_outfield_backup(game);
 }
 
-bool step_game(GAME *game, int phase)
+namespace {
+
+// The phases' parts are made in line in both passes, as in one step before.
+template <bool ALL_PHASES> bool step_phases(GAME *game, int phase)
 {
     const GAME_PARTS &parts = game_parts();
     open_call(game);
     if (game->game_over)
         return close_call(game, false);   // an ended game plays no further pitch
     bool show = false;
-    if (runs_phase(phase, 1))
+    if (runs_phase<ALL_PHASES>(phase, 1))
         run_substitutions(game);
-    if (runs_phase(phase, 2)) {
+    if (runs_phase<ALL_PHASES>(phase, 2)) {
         take_snapshot(game);
-        if (phase == 2 && !game->automatic && computer_aligns(game))
+        if (!ALL_PHASES && phase == 2 && !game->automatic && computer_aligns(game))
             parts.decide_alignment(game);
     }
-    if (runs_phase(phase, 3)) {
+    if (runs_phase<ALL_PHASES>(phase, 3)) {
         if (computer_decides(game, game->human_pitching[game->fielding_side]))
             parts.decide_pitching_order(game);
         if (computer_aligns(game))
             parts.decide_alignment(game);
     }
     begin_plate_appearance(game);
-    if (runs_phase(phase, 4) && computer_decides(game, game->human_offense[game->batting_side])
+    if (runs_phase<ALL_PHASES>(phase, 4) && computer_decides(game, game->human_offense[game->batting_side])
         && !(parts.decide_batting_order == decide_batting_order && take_kept_batting_call(game)))
         parts.decide_batting_order(game);
-    if (runs_phase(phase, 5)) {
+    if (runs_phase<ALL_PHASES>(phase, 5)) {
         show = throw_pitch(game);
         game->step_result = show ? 1 : 0;
     }
-    if (runs_phase(phase, 6)) {
+    if (runs_phase<ALL_PHASES>(phase, 6)) {
         show = show || game->step_result;
         after_pitch(game);
     }
     return close_call(game, show);
+}
+
+}   // namespace
+
+bool step_game(GAME *game, int phase)
+{
+    if (phase == 0)
+        return step_phases<true>(game, 0);
+    return step_phases<false>(game, phase);
 }

@@ -378,6 +378,9 @@ void add_bases_to_earn(GAME *game, int bases)
 
 void credit_delayed_earned_runs(GAME *game, int bases)
 {
+    // Only the runners charged to earn bases are credited: most plays have none.
+    if (game->charged_runners.count() == 0)
+        return;
     if (game->extra_outs >= 1 && game->outs + game->extra_outs >= 3)
         return;
     switch (game->pa_outcome) {

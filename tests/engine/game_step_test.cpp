@@ -234,4 +234,50 @@ TEST_F(GameStep, SinglePhasesMakeOnePitch)
     EXPECT_EQ(playing.batting_order_pos[0], 1);
 }
 
+// Which of the manager's and the pitch's parts a step calls, counted by
+// phase: a step of all phases and a single phase's step are separate passes.
+struct PHASE_CALLS {
+    int substitutions = 0, alignments = 0, pitching_orders = 0, batting_orders = 0, pitches = 0, scorings = 0;
+    bool operator==(const PHASE_CALLS &) const = default;
+};
+
+PHASE_CALLS &phase_calls()
+{
+    static PHASE_CALLS calls;
+    return calls;
+}
+
+TEST_F(GameStep, EachPhaseCallsItsOwnPartsAndPhaseZeroCallsThemAll)
+{
+    const GAME_PARTS scripted = game_parts();
+    GAME_PARTS counting = scripted;
+    counting.fielding_side_substitutions = [](GAME *) { ++phase_calls().substitutions; };
+    counting.batting_side_substitutions = [](GAME *) { ++phase_calls().substitutions; };
+    counting.decide_alignment = [](GAME *) { ++phase_calls().alignments; };
+    counting.decide_pitching_order = [](GAME *) { ++phase_calls().pitching_orders; };
+    counting.decide_batting_order = [](GAME *) { ++phase_calls().batting_orders; };
+    counting.build_next_pitch = [](GAME *) { ++phase_calls().pitches; };
+    counting.score_runners = [](GAME *) { ++phase_calls().scorings; };
+    set_game_parts(counting);
+    // The snapshot's phase aligns the fielders only for a game on screen.
+    const struct {
+        int phase;
+        bool automatic;
+        PHASE_CALLS expected;
+    } cases[] = {
+        {0, true, {2, 1, 1, 1, 1, 1}}, {0, false, {2, 1, 1, 1, 1, 1}}, {1, true, {2, 0, 0, 0, 0, 0}},
+        {2, true, {0, 0, 0, 0, 0, 0}}, {2, false, {0, 1, 0, 0, 0, 0}}, {3, true, {0, 1, 1, 0, 0, 0}},
+        {4, true, {0, 0, 0, 1, 0, 0}}, {5, true, {0, 0, 0, 0, 1, 0}},  {6, true, {0, 0, 0, 0, 0, 1}},
+    };
+    GAME &playing = started_game();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.phase << (c.automatic ? ", automatic" : ", on screen"));
+        playing.automatic = c.automatic ? 1 : 0;
+        phase_calls() = PHASE_CALLS();
+        step_game(&playing, c.phase);
+        EXPECT_TRUE(phase_calls() == c.expected);
+    }
+    set_game_parts(scripted);
+}
+
 }   // namespace
