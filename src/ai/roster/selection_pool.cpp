@@ -465,25 +465,27 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
     // mapped entry by entry: each is the source's with the few unmarked
     // entries cut out, copied in runs.
     entries = from.entries;
-    for (SELECTION_ENTRY &entry : entries)
-        entry.is_foreign = entry.player && context.is_foreign(*entry.player);
     placed_entries = entries.size();
     is_last_added_known = false;
     is_sorted = from.is_sorted;
     const size_t n = entries.size();
     const size_t marked = std::min(keep.size(), n);
-    subset_marks.resize(n);
     subset_dropped.clear();
     for (size_t i = 0; i < n; ++i) {
-        const uint8_t is_kept = i < marked && keep[i] != 0 ? 1 : 0;
-        subset_marks[i] = is_kept;
-        if (!is_kept)
+        SELECTION_ENTRY &entry = entries[i];
+        entry.is_foreign = entry.player && context.is_foreign(*entry.player);
+        if (i >= marked || keep[i] == 0)
             subset_dropped.push_back(static_cast<uint32_t>(i));
     }
     // Cutting runs pays while the dropped are few: each is looked up in
     // every order. An order not sorted by its key cannot be searched.
     constexpr size_t ENTRIES_PER_CUT = 16;
     const bool cuts_runs = is_sorted && subset_dropped.size() * ENTRIES_PER_CUT <= n;
+    if (!cuts_runs) {
+        subset_marks.assign(n, 1);
+        for (uint32_t dropped : subset_dropped)
+            subset_marks[dropped] = 0;
+    }
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         std::vector<uint32_t> &order = orders[kind];
         const std::vector<uint32_t> &source = from.orders[kind];
