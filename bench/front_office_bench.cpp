@@ -200,6 +200,50 @@ void BM_SortPoolOfSize(benchmark::State &state)
 }
 BENCHMARK(BM_SortPoolOfSize)->Arg(30)->Arg(90)->Arg(100)->Arg(160)->Arg(250)->Arg(600)->Unit(benchmark::kMicrosecond);
 
+// A signing team's pool as the signing passes build it from a day's market
+// of 480 free agents: the market's entries but those the team leaves out
+// (arg 0: how many in a thousand; most teams leave out a handful), then the
+// team's own 45 players appended and placed in the four orders.
+void BM_SigningPoolFromAMarket(benchmark::State &state)
+{
+    constexpr size_t MARKET = 480;
+    constexpr size_t OWN = 45;
+    const auto dropped_per_mille = static_cast<uint32_t>(state.range(0));
+    uint32_t seed = 1907;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFF; };
+    const auto any_entry = [&] {
+        SELECTION_ENTRY entry;
+        entry.player_id = static_cast<int32_t>(next() % 40000);
+        entry.general_key = static_cast<int16_t>(next() % 1500);
+        entry.pitching_key = static_cast<int16_t>(next() % 1500);
+        entry.vs_left_key = static_cast<int16_t>(next() % 1500);
+        entry.hitting_key = static_cast<int16_t>(next() % 1500);
+        return entry;
+    };
+    std::vector<SELECTION_ENTRY> market_entries(MARKET);
+    for (SELECTION_ENTRY &entry : market_entries)
+        entry = any_entry();
+    SELECTION_POOL market;
+    sort_pool_of(&market, market_entries);
+    std::vector<SELECTION_ENTRY> own(OWN);
+    for (SELECTION_ENTRY &entry : own)
+        entry = any_entry();
+    std::vector<uint8_t> keep(MARKET);
+    for (uint8_t &mark : keep)
+        mark = next() % 1000 < dropped_per_mille ? 0 : 1;
+    const TEAM team;   // no league: nobody is foreign
+    const SELECTION_CONTEXT context(team);
+    SELECTION_POOL pool;
+    for (auto _ : state) {
+        pool.assign_sorted_subset(market, keep, context);
+        for (const SELECTION_ENTRY &entry : own)
+            pool.append(entry);
+        pool.place_appended();
+        benchmark::DoNotOptimize(pool.order(SELECTION_POOL::BY_GENERAL).data());
+    }
+}
+BENCHMARK(BM_SigningPoolFromAMarket)->Arg(0)->Arg(5)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+
 // Every organisation's selection entries made, as the waiver claims and the
 // roster choices make them for every player many times a day: each pitcher's
 // entry asks for his starter grade in the team's league.

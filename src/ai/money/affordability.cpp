@@ -88,7 +88,7 @@ bool affords_new_contract(TEAM *team, const LEAGUE &league, const CONTRACT_OFFER
             return false;
         if (!league.rules_owner_decides_budget)
             next -= money.cash;
-        if (misc + next + second > get_projected_budget(team))
+        if (misc + next + second > get_projected_budget(team, static_cast<int32_t>(payroll)))
             return false;
     }
     const int64_t room = budget_room_after(*team, league, payroll) + money.cash;

@@ -2,6 +2,7 @@
 #include "ai/money/budget.h"
 
 #include <cmath>
+#include <optional>
 
 #include "ai/money/money_rules.h"
 #include "ai/money/payroll.h"
@@ -28,7 +29,8 @@ int64_t remaining_budget(TEAM *team, const LEAGUE &league, const PTRARRAY *list,
     return budget_room_after(*team, league, get_payroll(team, with_offers, false, list));
 }
 
-int64_t projected_final_balance(TEAM *team, const LEAGUE &league)
+// payroll: the team's payroll with its open offers, get_payroll(team, true, false).
+int64_t projected_final_balance(TEAM *team, const LEAGUE &league, int64_t payroll)
 {
     const TEAM_FINANCES &money = team->finances;
     int64_t balance = balance_of(money);
@@ -41,7 +43,7 @@ int64_t projected_final_balance(TEAM *team, const LEAGUE &league)
         team->compute_split_record(&home, GT_REGULAR, HOME_GAMES_SPLIT, 0, nullptr);
         home_games = home.g;
     }
-    const int64_t payrolls = int64_t{get_payroll(team, true, false)} + get_staff_payroll(team);
+    const int64_t payrolls = payroll + get_staff_payroll(team);
     balance -= offseason ? payrolls : share_still_to_pay(payrolls, *team, league);
     if (home_games != 0 && money.gate_revenue != 0) {
         const int home_games_left = league.rules_schedule_games_per_team / 2 - home_games;
@@ -54,20 +56,23 @@ int64_t projected_final_balance(TEAM *team, const LEAGUE &league)
     return balance;
 }
 
-int64_t projected_budget(TEAM *team, const LEAGUE &own_league)
+// known_payroll: the team's payroll with its open offers when the caller
+// has it; the balance and the room read the same one.
+int64_t projected_budget(TEAM *team, const LEAGUE &own_league, std::optional<int32_t> known_payroll)
 {
     if (team->projected_budget > 0)
         return team->projected_budget;
+    const int64_t payroll = known_payroll ? *known_payroll : get_payroll(team, true, false);
     const LEAGUE *parent = own_league.parent_league_id > 0 ? get_loaded_league(own_league.parent_league_id) : nullptr;
     const LEAGUE &league = parent ? *parent : own_league;
     const TEAM_FINANCES &money = team->finances;
     const TEAM_FINANCES &last = team->last_finances;
     const int spending = owner_spending_of(*team);
 
-    int64_t result = projected_final_balance(team, own_league) - money.cash;
+    int64_t result = projected_final_balance(team, own_league, payroll) - money.cash;
     if (money.cash < 0)
         result += money.cash / 2;
-    int64_t room = remaining_budget(team, own_league, nullptr, true);
+    int64_t room = budget_room_after(*team, own_league, payroll);
     if (league.rules_owner_decides_budget) {
         if (room > 0 && result > 0 && spending >= 5)
             room = std::llround((1 - (spending - 4) * 0.1) * static_cast<double>(room));
@@ -108,13 +113,19 @@ int32_t get_last_season_balance(const TEAM *team)
 int32_t get_projected_final_balance(TEAM *team)
 {
     const LEAGUE *league = money_league(*team);
-    return league ? clamp_money(projected_final_balance(team, *league)) : 0;
+    return league ? clamp_money(projected_final_balance(team, *league, get_payroll(team, true, false))) : 0;
 }
 
 int32_t get_projected_budget(TEAM *team)
 {
     const LEAGUE *league = money_league(*team);
-    return league ? clamp_money(projected_budget(team, *league)) : 0;
+    return league ? clamp_money(projected_budget(team, *league, std::nullopt)) : 0;
+}
+
+int32_t get_projected_budget(TEAM *team, int32_t payroll_with_offers)
+{
+    const LEAGUE *league = money_league(*team);
+    return league ? clamp_money(projected_budget(team, *league, payroll_with_offers)) : 0;
 }
 
 int32_t get_next_season_budget_room(TEAM *team, bool projected)
@@ -125,7 +136,7 @@ int32_t get_next_season_budget_room(TEAM *team, bool projected)
     const TEAM_FINANCES &money = team->finances;
     int64_t room = money.budget;
     if (projected) {
-        room = projected_budget(team, *league);
+        room = projected_budget(team, *league, std::nullopt);
         if (!league->rules_owner_decides_budget)
             room += money.cash;
     }

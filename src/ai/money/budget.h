@@ -30,6 +30,10 @@ int32_t get_projected_final_balance(TEAM *team);
 // the room left and revenue sharing, capped by last season's revenues and,
 // when the owner decides, kept within his band; rounded up as money.
 int32_t get_projected_budget(TEAM *team);
+// The same for a caller that has just asked the team's payroll with its
+// open offers (get_payroll(team, true, false)) and changed nothing since:
+// the balance and the room read it rather than sum it twice again.
+int32_t get_projected_budget(TEAM *team, int32_t payroll_with_offers);
 
 // Next season's room: the projected budget (with the cash unless the owner
 // decides) or, not projected, this season's budget, less next season's

@@ -206,13 +206,16 @@ public:
     void append(const SELECTION_ENTRY &entry) { entries.push_back(entry); }
     void place_appended();
     void sort();
-    // This pool becomes the entries of a sorted pool that keep marks, in
-    // the same orders; is_foreign is asked again of the context.
+    // This pool's orders become those of a sorted pool with the entries
+    // that keep marks alone, each at its index there: the entries are
+    // copied whole, the unmarked ones left out of every order, and
+    // is_foreign is asked again of the context.
     void assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
                               const SELECTION_CONTEXT &context);
     // Takes the last player added back out.
     void remove_last();
 
+    // The entries, those an assigned subset leaves out of the orders among them.
     size_t size() const { return entries.size(); }
     const SELECTION_ENTRY &entry(uint32_t index) const { return entries[index]; }
     const std::vector<uint32_t> &order(ORDER kind) const { return orders[kind]; }
@@ -221,14 +224,20 @@ private:
     std::vector<SELECTION_ENTRY> entries;
     std::vector<uint32_t> orders[ORDER_COUNT];
     bool is_sorted = false;
+    // The entries before this are placed (in the orders, or left out of
+    // them by a subset); those after it wait for place_appended().
+    size_t placed_entries = 0;
     // Where the last add put its index in each order, while nothing else
     // has changed the pool since: a judged candidate is taken back out
     // without a search.
     size_t last_added_at[ORDER_COUNT] = {};
     bool is_last_added_known = false;
-    // assign_sorted_subset's map from the source's entries to these, kept
-    // with the pool's storage.
-    std::vector<uint32_t> subset_index;
+    // assign_sorted_subset's marks (0 or 1 for every source entry), the
+    // entries it leaves out and their places in one order, kept with the
+    // pool's storage.
+    std::vector<uint8_t> subset_marks;
+    std::vector<uint32_t> subset_dropped;
+    std::vector<uint32_t> subset_places;
     // sort's room (the order so far, its numbers), kept: the kept pools are
     // sorted for every team every day.
     std::vector<uint32_t> sort_buffer;

@@ -257,6 +257,7 @@ void SELECTION_POOL::clear()
     for (std::vector<uint32_t> &order : orders)
         order.clear();
     is_sorted = false;
+    placed_entries = 0;
     is_last_added_known = false;
 }
 
@@ -295,12 +296,13 @@ void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
             orders[kind].push_back(index);
         }
     }
+    placed_entries = entries.size();
     is_last_added_known = true;
 }
 
 void SELECTION_POOL::place_appended()
 {
-    const size_t first = orders[0].size();
+    const size_t first = placed_entries;
     const size_t n = entries.size() - first;
     if (n == 0)
         return;
@@ -309,6 +311,7 @@ void SELECTION_POOL::place_appended()
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
             for (size_t index = first; index < entries.size(); ++index)
                 insert_in_order(kind, static_cast<uint32_t>(index));
+        placed_entries = entries.size();
         is_last_added_known = true;
         return;
     }
@@ -360,6 +363,7 @@ void SELECTION_POOL::place_appended()
             run_end = place;
         }
     }
+    placed_entries = entries.size();
     is_last_added_known = false;
 }
 
@@ -457,46 +461,69 @@ bool SELECTION_POOL::sort_by_id_then_keys()
 void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
                                           const SELECTION_CONTEXT &context)
 {
-    // The orders are not emptied: each is sized over what it held, which
-    // spares filling the room it is about to be written.
-    entries.clear();
+    // The entries keep their source indices, so that no order need be
+    // mapped entry by entry: each is the source's with the few unmarked
+    // entries cut out, copied in runs.
+    entries = from.entries;
+    placed_entries = entries.size();
     is_last_added_known = false;
-    const size_t n = from.entries.size();
+    is_sorted = from.is_sorted;
+    const size_t n = entries.size();
     const size_t marked = std::min(keep.size(), n);
-    // Each source entry's place here, or UINT32_MAX: counted in one walk,
-    // so that the orders below are written with no test of room or branch.
-    std::vector<uint32_t> &index_of = subset_index;
-    index_of.resize(n);
-    uint32_t kept = 0;
-    for (size_t i = 0; i < marked; ++i) {
-        const uint32_t is_kept = keep[i] != 0 ? 1 : 0;
-        index_of[i] = is_kept ? kept : UINT32_MAX;
-        kept += is_kept;
-    }
-    std::fill(index_of.begin() + static_cast<std::ptrdiff_t>(marked), index_of.end(), UINT32_MAX);
-    entries.reserve(kept);
-    for (size_t i = 0; i < marked; ++i) {
-        if (index_of[i] == UINT32_MAX)
-            continue;
-        entries.push_back(from.entries[i]);
-        SELECTION_ENTRY &entry = entries.back();
+    subset_dropped.clear();
+    for (size_t i = 0; i < n; ++i) {
+        SELECTION_ENTRY &entry = entries[i];
         entry.is_foreign = entry.player && context.is_foreign(*entry.player);
+        if (i >= marked || keep[i] == 0)
+            subset_dropped.push_back(static_cast<uint32_t>(i));
+    }
+    // Cutting runs pays while the dropped are few: each is looked up in
+    // every order. An order not sorted by its key cannot be searched.
+    constexpr size_t ENTRIES_PER_CUT = 16;
+    const bool cuts_runs = is_sorted && subset_dropped.size() * ENTRIES_PER_CUT <= n;
+    if (!cuts_runs) {
+        subset_marks.assign(n, 1);
+        for (uint32_t dropped : subset_dropped)
+            subset_marks[dropped] = 0;
     }
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
-        // Written one past the kept ones: the source order may hold more.
         std::vector<uint32_t> &order = orders[kind];
         const std::vector<uint32_t> &source = from.orders[kind];
-        order.resize(source.size() + 1);
-        uint32_t *out = order.data();
-        size_t at = 0;
-        for (uint32_t index : source) {
-            const uint32_t mapped = index_of[index];
-            out[at] = mapped;
-            at += mapped != UINT32_MAX ? 1 : 0;
+        if (!cuts_runs) {
+            // Written one past the kept ones: the source order may hold more.
+            order.resize(source.size() + 1);
+            uint32_t *out = order.data();
+            size_t at = 0;
+            for (uint32_t index : source) {
+                out[at] = index;
+                at += subset_marks[index];
+            }
+            order.resize(at);
+            continue;
         }
-        order.resize(at);
+        // Each dropped entry's place: among the entries of his key and id
+        // (one, unless a player is listed twice), or none when the source
+        // order leaves him out itself.
+        const ORDER_BEFORE before{from.entries, ORDER_KEYS[kind]};
+        subset_places.clear();
+        for (uint32_t dropped : subset_dropped) {
+            auto at = std::lower_bound(source.begin(), source.end(), dropped, before);
+            while (at != source.end() && *at != dropped && !before(dropped, *at))
+                ++at;
+            if (at != source.end() && *at == dropped)
+                subset_places.push_back(static_cast<uint32_t>(at - source.begin()));
+        }
+        std::sort(subset_places.begin(), subset_places.end());
+        order.resize(source.size() - subset_places.size());
+        auto out = order.begin();
+        size_t run_start = 0;
+        for (uint32_t place : subset_places) {
+            out = std::copy(source.begin() + static_cast<std::ptrdiff_t>(run_start),
+                            source.begin() + static_cast<std::ptrdiff_t>(place), out);
+            run_start = place + 1;
+        }
+        std::copy(source.begin() + static_cast<std::ptrdiff_t>(run_start), source.end(), out);
     }
-    is_sorted = from.is_sorted;
 }
 
 void SELECTION_POOL::remove_last()
@@ -509,9 +536,10 @@ void SELECTION_POOL::remove_last()
         const size_t at = last_added_at[kind];
         if (is_last_added_known && at < order.size() && order[at] == index)
             order.erase(order.begin() + static_cast<std::ptrdiff_t>(at));
-        else
-            order.erase(std::find(order.begin(), order.end(), index));
+        else if (const auto found = std::find(order.begin(), order.end(), index); found != order.end())
+            order.erase(found);   // a subset's left-out entry is in no order
     }
     entries.pop_back();
+    placed_entries = std::min(placed_entries, entries.size());
     is_last_added_known = false;
 }

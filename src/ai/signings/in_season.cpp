@@ -155,7 +155,7 @@ struct IN_SEASON {
             PLAYER *player = top->free_agent_pool.get_as<PLAYER>(i);
             if (!player || !player->free_agent || !is_pending_with(*player, team.team_id)
                 || player->last_organization_id == team.team_id || player->injury_left > 0
-                || !signable.allows(player->player_id))
+                || !signable.allows_player(*player))
                 continue;
             compute_player_values_seen_by(evaluator, player);
             player->gm_scratch_value = player->gm_values.overall_value;
@@ -176,7 +176,7 @@ struct IN_SEASON {
     // signable and asking: the league's test and the refusal's ask for this team.
     bool is_open_candidate(PLAYER &player, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
-        return player.free_agent && signable.allows(player.player_id)
+        return player.free_agent && signable.allows_player(player)
                && !player.refuses_team(asking) && !is_pending_with(player, team.team_id);
     }
 
@@ -246,7 +246,7 @@ struct IN_SEASON {
     bool is_candidate(PLAYER &player, bool has_money, const SIGNING_TEST &signable, const REFUSAL_ASK &asking,
                       const FREE_AGENT_GRADER &grader) const
     {
-        if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows(player.player_id)
+        if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows_player(player)
             || player.refuses_team(asking))
             return false;
         return has_money || grader.grade(player) == SALARY_GRADE_MINOR;

@@ -33,7 +33,7 @@ bool minor_league_is_candidate(const LEAGUE &league, const SIGNING_TEST &signabl
                                PLAYER &player)
 {
     return player.free_agent && player.values.talent_value >= league_average_value(league, player)
-           && signable.allows(player.player_id)
+           && signable.allows_player(player)
            && player.injury_left < MAX_INJURY_DAYS && player.age < MINOR_LEAGUE_YOUNG
            && grader.grade(player) == SALARY_GRADE_MINOR;
 }

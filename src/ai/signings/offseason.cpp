@@ -173,7 +173,7 @@ struct OFFSEASON {
             PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i);
             if (!player || !player->free_agent || (player->position == SLOT_DESIGNATED_HITTER && !uses_dh)
                 || !is_pending_with(*player, team.team_id) || !back_by_opening(*player, true)
-                || !signable.allows(player->player_id)
+                || !signable.allows_player(*player)
                 || (player->age > OLD_FOR_A_REBUILD && team.team_focus == OFFSEASON_REBUILDING))
                 continue;
             compute_player_values_seen_by(evaluator, player);
@@ -187,7 +187,7 @@ struct OFFSEASON {
     // signable and asking: the league's test and the refusal's ask for this team.
     bool is_open_candidate(PLAYER &player, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
-        return player.free_agent && signable.allows(player.player_id)
+        return player.free_agent && signable.allows_player(player)
                && !player.refuses_team(asking) && !is_pending_with(player, team.team_id);
     }
 
@@ -227,7 +227,7 @@ struct OFFSEASON {
 
     bool is_candidate(PLAYER &player, const SIGNING_TEST &signable, const REFUSAL_ASK &asking) const
     {
-        if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows(player.player_id)
+        if (pooled_ids.holds(player.player_id) || !player.free_agent || !signable.allows_player(player)
             || player.refuses_team(asking))
             return false;
         return league.parent_league_id == 0

@@ -166,7 +166,7 @@ bool make_waiver_claims(TEAM *team)
     const SIGNING_TEST signing(*league, team->team_id, false, false);
     for (PLAYER *player : wire) {
         if (!player->is_on_waivers || player->organization_id == team->team_id
-            || player->claimed_team_id == team->team_id || !signing.allows(player->player_id))
+            || player->claimed_team_id == team->team_id || !signing.allows_player(*player))
             continue;
         if (!would_make_active_roster(team, player, true, true, &judgements)
             && !is_worth_a_claim(*team, *league, *player, &judgements, &dry_runs))

@@ -136,6 +136,11 @@ SIGNING_TEST::SIGNING_TEST(const LEAGUE &league, int32_t team_id, bool check_for
     none_allowed = rules.rules_foreigner_limit == NO_FOREIGNERS_ALLOWED;
     if (counts_foreigners || (none_allowed && !rules.foreigner_limit_by_team_nation))
         domestic_rule.emplace(league, team);
+    reads_only_age = !domestic_rule && !(none_allowed && rules.foreigner_limit_by_team_nation && team);
+    if (!skip_age) {
+        age_minimum = rules.age_minimum;
+        age_maximum = rules.age_maximum;
+    }
 }
 
 bool SIGNING_TEST::allows(int32_t player_id) const

@@ -55,6 +55,15 @@ public:
     SIGNING_TEST(const LEAGUE &league, int32_t team_id, bool check_foreigner_count, bool skip_age);
 
     bool allows(int32_t player_id) const;
+    // The same for a player at hand, the database's under his id. Where
+    // only the age rules can turn him away, as in most leagues, his age is
+    // read here: the signing walks ask it of every free agent for every team.
+    template <class PLAYER_AT_HAND> bool allows_player(const PLAYER_AT_HAND &player) const
+    {
+        if (!reads_only_age)
+            return allows(player.player_id);
+        return (age_minimum == 0 || player.age >= age_minimum) && (age_maximum == 0 || player.age <= age_maximum);
+    }
 
 private:
     const struct LEAGUE_RULES &rules;   // named as a struct: a unity build may see another LEAGUE_RULES
@@ -62,6 +71,9 @@ private:
     bool counts_foreigners;
     bool none_allowed;
     bool skip_age;
+    bool reads_only_age = false;
+    int16_t age_minimum = 0;   // 0: none, or the age is not tested
+    int16_t age_maximum = 0;
     std::optional<DOMESTIC_RULE> domestic_rule;   // where an answer asks whether he is foreign
 };
 

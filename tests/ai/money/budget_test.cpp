@@ -162,6 +162,28 @@ TEST_F(Budget, TheOwnersBandCapsTheProjectedBudget)
     EXPECT_GT(get_projected_budget(top), 46500000);   // no band: the revenue cap holds it
 }
 
+// An offer's test hands over the payroll with the open offers it has just
+// summed: the budget granted is the one asked afresh, and the offers move it.
+TEST_F(Budget, TheProjectedBudgetOfAKnownPayrollIsTheOneAskedAfresh)
+{
+    major->rules_owner_decides_budget = 0;
+    top->last_finances.gate_revenue = 100000000;
+    top->finances.cash = 30000000;
+    signed_player(top, 6000000);
+    file_offer(top, free_agent("Offered"), 9000000);
+    const int32_t with_offers = get_payroll(top, true, false);
+    const int32_t without_offers = get_payroll(top, false, false);
+    ASSERT_GT(with_offers, without_offers);
+    for (const uint8_t state : {LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_OFFSEASON}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        major->league_state = state;
+        major->season_end_contracts_done = 1;
+        const int32_t afresh = get_projected_budget(top);
+        EXPECT_EQ(get_projected_budget(top, with_offers), afresh);
+        EXPECT_NE(get_projected_budget(top, without_offers), afresh);
+    }
+}
+
 TEST_F(Budget, NextSeasonsRoomLeavesWhatIsOwed)
 {
     TEAM_FINANCES &money = top->finances;

@@ -421,21 +421,30 @@ TEST(SelectionPool, ABatchAddedAtOnceLeavesTheOrdersOfAddsOneByOne)
 }
 
 // A sorted pool's subset keeps the marked entries in the source's orders:
-// the orders a pool of those entries alone sorts to, whichever are dropped.
+// the orders a pool of those entries alone sorts to, whichever are dropped
+// (few, cut out of each order, or many, filtered), each entry at its source
+// index; a batch appended then is placed among them as adds one by one.
 TEST(SelectionPool, ASortedSubsetHoldsTheMarkedEntriesInTheSourcesOrders)
 {
     std::mt19937 random(1907);
     SELECTION_POOL source;
     std::vector<SELECTION_ENTRY> entries;
-    for (int i = 0; i < 50; ++i) {
+    const auto any_entry = [&] {
         SELECTION_ENTRY entry = hitter(static_cast<int32_t>(random() % 20), SLOT_CATCHER,
                                        static_cast<int16_t>(random() % 6));
         entry.pitching_key = static_cast<int16_t>(random() % 3);
         entry.vs_left_key = static_cast<int16_t>(-static_cast<int>(random() % 4));
-        entries.push_back(entry);
+        return entry;
+    };
+    for (int i = 0; i < 50; ++i)
+        entries.push_back(any_entry());
+    entries[11] = entries[10];   // a player listed twice, equal in every key
+    for (const SELECTION_ENTRY &entry : entries)
         source.add(entry);
-    }
     source.sort();
+    std::vector<SELECTION_ENTRY> batch;
+    for (int i = 0; i < 4; ++i)
+        batch.push_back(any_entry());
     const TEAM team;
     const SELECTION_CONTEXT context(team);
     const auto marks = [&](auto kept) {
@@ -453,20 +462,44 @@ TEST(SelectionPool, ASortedSubsetHoldsTheMarkedEntriesInTheSourcesOrders)
                           {"every other", marks([](size_t i) { return i % 2 == 1; })},
                           {"the first and the last", marks([](size_t i) { return i == 0 || i == 49; })},
                           {"all but the last", marks([](size_t i) { return i != 49; })},
+                          {"all but three", marks([](size_t i) { return i != 0 && i != 17 && i != 33; })},
+                          {"the second of a player listed twice", marks([](size_t i) { return i != 11; })},
+                          {"the first of a player listed twice", marks([](size_t i) { return i != 10; })},
                           {"marks shorter than the pool", std::vector<uint8_t>(30, 1)}};
     SELECTION_POOL subset;
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
-        subset.assign_sorted_subset(source, c.keep, context);
-        SELECTION_POOL expected;
-        for (size_t i = 0; i < entries.size() && i < c.keep.size(); ++i)
-            if (c.keep[i])
-                expected.add(entries[i]);
-        expected.sort();
-        ASSERT_EQ(subset.size(), expected.size());
-        for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
-            const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
-            EXPECT_EQ(subset.order(order), expected.order(order)) << "order " << kind;
+        for (const bool with_batch : {false, true}) {
+            SCOPED_TRACE(with_batch ? "and a batch" : "alone");
+            subset.assign_sorted_subset(source, c.keep, context);
+            // The expected pool's indices as the subset's: the kept ones'
+            // source indices, then the batch's after every source entry.
+            SELECTION_POOL expected;
+            std::vector<uint32_t> index_in_subset;
+            for (size_t i = 0; i < entries.size() && i < c.keep.size(); ++i)
+                if (c.keep[i]) {
+                    expected.add(entries[i]);
+                    index_in_subset.push_back(static_cast<uint32_t>(i));
+                }
+            expected.sort();
+            if (with_batch) {
+                for (size_t j = 0; j < batch.size(); ++j) {
+                    expected.add(batch[j]);
+                    subset.append(batch[j]);
+                    index_in_subset.push_back(static_cast<uint32_t>(entries.size() + j));
+                }
+                subset.place_appended();
+            }
+            ASSERT_EQ(subset.size(), entries.size() + (with_batch ? batch.size() : 0));
+            for (uint32_t i = 0; i < entries.size(); ++i)
+                EXPECT_EQ(subset.entry(i).player_id, entries[i].player_id) << "entry " << i;
+            for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+                const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
+                std::vector<uint32_t> mapped;
+                for (uint32_t index : expected.order(order))
+                    mapped.push_back(index_in_subset[index]);
+                EXPECT_EQ(subset.order(order), mapped) << "order " << kind;
+            }
         }
     }
 }

@@ -181,6 +181,40 @@ TEST_F(SigningEligibilityTest, AHeldTestAnswersAsTheLeaguesCallForEachPlayerAsHe
     EXPECT_EQ(held.allows(foreigner), can_sign(foreigner));
 }
 
+// A player at hand is answered as his id is, whether the rules leave only
+// his age to test or also his nation (against the league, or the team).
+TEST_F(SigningEligibilityTest, APlayerAtHandIsAnsweredAsHisId)
+{
+    fill_roster(20, 2, 0);
+    const int32_t players[] = {add_player(HOME, false, 17), add_player(HOME), add_player(HOME, false, 41),
+                               add_player(ABROAD), add_player(ABROAD, true, 16)};
+    struct CASE {
+        const char *name;
+        int16_t foreigner_limit;
+        uint8_t by_team_nation;
+        int32_t team_id;
+        bool check_foreigner_count;
+        bool skip_age;
+    };
+    const CASE cases[] = {{"ages alone", 0, 0, TEAM_ID, true, false},
+                          {"ages skipped", 0, 0, TEAM_ID, true, true},
+                          {"no foreigners", -1, 0, TEAM_ID, false, false},
+                          {"no foreigners of another nation than the team's", -1, 1, TEAM_ID, false, false},
+                          {"the same without a team", -1, 1, 0, false, true},
+                          {"a limit reached, counted", 2, 0, TEAM_ID, true, false},
+                          {"a limit reached, not counted", 2, 0, TEAM_ID, false, false}};
+    league().age_minimum = 18;
+    league().age_maximum = 40;
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        league().rules_foreigner_limit = c.foreigner_limit;
+        league().foreigner_limit_by_team_nation = c.by_team_nation;
+        const SIGNING_TEST held(league(), c.team_id, c.check_foreigner_count, c.skip_age);
+        for (const int32_t id : players)
+            EXPECT_EQ(held.allows_player(*database.get_player(id)), held.allows(id)) << "player " << id;
+    }
+}
+
 TEST_F(SigningEligibilityTest, AssociationRulesHold)
 {
     world().associations.add(std::make_unique<ASSOCIATION>());
