@@ -162,18 +162,23 @@ bool retake_members(LEAGUE &league, const std::vector<MEMBER> &members, const FR
     const PTRARRAY &list = league.free_agent_pool;
     const int32_t count = list.count();
     const KEY_FIELDS fields(*view.policy);
+    // Copies the writes into the players cannot touch, so not read again
+    // for each one.
+    const FREE_AGENT_VIEW seen = view;
+    const MEMBER *const member = members.data();
+    const size_t member_count = members.size();
     size_t at = 0;
     for (int32_t i = 0; i < count; ++i) {
         PLAYER *player = list.get_as<PLAYER>(i);
         if (!player)
             continue;
-        if (at == members.size() || !members[at].is(*player, fields))
+        if (at == member_count || !member[at].is(*player, fields))
             return false;
         ++at;
-        if (in_view(player, view))
-            take_view(*player, view);
+        if (in_view(player, seen))
+            take_view(*player, seen);
     }
-    return at == members.size();
+    return at == member_count;
 }
 
 // What a free agent's salary grade reads of him. An entry counts only in
