@@ -908,6 +908,32 @@ void BM_ListFarmLeagueFreeAgentsForSignings(benchmark::State &state)
 }
 BENCHMARK(BM_ListFarmLeagueFreeAgentsForSignings)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The day's kept free-agent market asked by each team in turn, as the
+// signing pass asks it, over 2,000 free agents: after the first ask each
+// one checks the market's members and writes its view into them again.
+// arg 1 gives the view a farm yardstick. After the listing benches, whose
+// free agents it reuses.
+void BM_KeptFreeAgentMarketEachTeamInTurn(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &bench = bench_league();
+    LEAGUE &league = bench.league.league();
+    list_free_agents(bench, 2000);
+    const auto teams = static_cast<int>(bench.league.team_ids.size());
+    const FREE_AGENT_VIEW view{&FREE_AGENT_SELECTION, 29, state.range(0) == 1 ? &league : nullptr};
+    size_t entries = 0;
+    for (auto _ : state)
+        for (int i = 0; i < teams; ++i) {
+            const TEAM &team = *bench.top_team(i);
+            const SELECTION_CONTEXT context(team);
+            entries += free_agent_market(league, team, context, view).size();
+        }
+    benchmark::DoNotOptimize(entries);
+    state.counters["free_agents"] = league.free_agent_pool.count();
+    state.counters["entries"] = benchmark::Counter(static_cast<double>(entries) / teams, benchmark::Counter::kAvgIterations);
+    league.free_agent_pool.clear_elements();
+}
+BENCHMARK(BM_KeptFreeAgentMarketEachTeamInTurn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // One team's claims on a wire of fifty other teams' players; the claims
 // are taken back between runs (not timed).
 void BM_MakeWaiverClaims(benchmark::State &state)

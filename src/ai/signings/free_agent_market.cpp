@@ -19,57 +19,65 @@ namespace {
 
 constexpr double FARM_TALENT = 1.2;
 
+// The fields of a value block a policy's four keys read, looked up once
+// for a walk; a policy without a key compares the overall value there,
+// which only asks more of a kept member.
+struct KEY_FIELDS {
+    int16_t PLAYER_VALUES::*at[4];
+
+    explicit KEY_FIELDS(const SELECTION_POLICY &policy)
+    {
+        const VALUE_KEY *const keys[4] = {&policy.general_key, &policy.pitching_key, &policy.vs_left_key,
+                                          &policy.hitting_key};
+        for (int k = 0; k < 4; ++k)
+            at[k] = keys[k]->field ? keys[k]->field : &PLAYER_VALUES::overall_value;
+    }
+};
+
 // One player of the list as the entries were made: a list whose players
 // (or what the entries read of them) changed, or a league loaded anew, is
 // another market. A player loaded anew may sit where an old one was and
 // start from the same revision, so the fields read are compared as well.
+// Of his value block the entries read only the policy's keys, on his own
+// block or on the view's copy of it, which differs only by the farm
+// yardstick's test of his talent; the copy is written afresh every call.
 struct MEMBER {
     const PLAYER *player;
     int32_t player_id;
     uint32_t revision;
-    PLAYER_VALUES values;
+    int16_t keys[4];
+    int16_t talent_value;
     int16_t injury_left;
     uint8_t position;
     uint8_t role;
     uint8_t throws;
     uint8_t was_on_active;
-    static MEMBER of(const PLAYER &player)
+
+    static MEMBER of(const PLAYER &player, const KEY_FIELDS &fields)
     {
-        return {&player,          player.player_id, player.value_revision, player.values, player.injury_left,
-                player.position, player.role,      player.throws,         player.was_on_active};
+        const PLAYER_VALUES &values = player.values;
+        return {&player,
+                player.player_id,
+                player.value_revision,
+                {values.*fields.at[0], values.*fields.at[1], values.*fields.at[2], values.*fields.at[3]},
+                values.talent_value,
+                player.injury_left,
+                player.position,
+                player.role,
+                player.throws,
+                player.was_on_active};
     }
     // Read from the player in place, with no copy made: most team calls
     // find the list as it was.
-    bool is(const PLAYER &other) const
+    bool is(const PLAYER &other, const KEY_FIELDS &fields) const
     {
+        const PLAYER_VALUES &values = other.values;
         return player == &other && player_id == other.player_id && revision == other.value_revision
                && injury_left == other.injury_left && position == other.position && role == other.role
                && throws == other.throws && was_on_active == other.was_on_active
-               && same_value_bytes(values, other.values);
-    }
-
-private:
-    // Byte for byte but for the padding before the last value, which a
-    // copy need not keep; in words, as the market asks it of every free
-    // agent on every team's call.
-    static bool same_value_bytes(const PLAYER_VALUES &a, const PLAYER_VALUES &b)
-    {
-        constexpr size_t LEADING = offsetof(PLAYER_VALUES, pitching_ratings_value) + sizeof(int16_t);
-        constexpr size_t LAST = offsetof(PLAYER_VALUES, season_performance);
-        static_assert(LEADING >= 8 && LEADING <= LAST && LAST + sizeof(uint64_t) == sizeof(PLAYER_VALUES));
-        const auto *x = reinterpret_cast<const unsigned char *>(&a);
-        const auto *y = reinterpret_cast<const unsigned char *>(&b);
-        const auto differ_at = [x, y](size_t at) {
-            uint64_t u = 0;
-            uint64_t v = 0;
-            std::memcpy(&u, x + at, sizeof u);
-            std::memcpy(&v, y + at, sizeof v);
-            return u ^ v;
-        };
-        uint64_t differ = differ_at(LEADING - 8) | differ_at(LAST);
-        for (size_t at = 0; at + 8 <= LEADING; at += 8)
-            differ |= differ_at(at);
-        return differ == 0;
+               && talent_value == values.talent_value && keys[0] == values.*fields.at[0]
+               && keys[1] == values.*fields.at[1] && keys[2] == values.*fields.at[2]
+               && keys[3] == values.*fields.at[3];
     }
 };
 
@@ -96,26 +104,13 @@ int64_t today()
     return (int64_t{date.year} * 13 + date.month) * 32 + date.day;
 }
 
-void list_members(const LEAGUE &league, std::vector<MEMBER> *members)
+void list_members(const LEAGUE &league, const SELECTION_POLICY &policy, std::vector<MEMBER> *members)
 {
+    const KEY_FIELDS fields(policy);
     members->clear();
     for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
         if (const PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i))
-            members->push_back(MEMBER::of(*player));
-}
-
-// Whether the list's players are the members, in order, as list_members
-// would list them.
-bool are_members(const LEAGUE &league, const std::vector<MEMBER> &members)
-{
-    size_t at = 0;
-    for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
-        if (const PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i)) {
-            if (at == members.size() || !members[at].is(*player))
-                return false;
-            ++at;
-        }
-    return at == members.size();
+            members->push_back(MEMBER::of(*player, fields));
 }
 
 bool in_view(const PLAYER *player, const FREE_AGENT_VIEW &view)
@@ -124,8 +119,10 @@ bool in_view(const PLAYER *player, const FREE_AGENT_VIEW &view)
 }
 
 // What a market writes into the free agents themselves: the slot and the
-// values their entries are made from.
-void take_view(PLAYER &player, const FREE_AGENT_VIEW &view)
+// values their entries are made from. It reads neither, so writing it
+// twice leaves what writing it once does. In line: a kept market's walk
+// writes it into every free agent on every team's call.
+[[gnu::always_inline]] inline void take_view(PLAYER &player, const FREE_AGENT_VIEW &view)
 {
     player.roster_slot = player.get_best_position(false);
     player.gm_values = player.values;
@@ -152,15 +149,36 @@ void free_agent_market_build(MARKET &market, LEAGUE &league, const SELECTION_CON
     market.pool.sort();
 }
 
-// A kept market writes the view into its players again: others (another
-// team's evaluation) may have written them since, and what is played must
-// not depend on whether the market was kept, or a league loaded again in
-// the day would play otherwise.
-void retake_view(LEAGUE &league, const FREE_AGENT_VIEW &view)
+// Whether the list's players are the members, in order, as list_members
+// would list them. A kept market writes the view into its players again
+// as the walk passes them: others (another team's evaluation) may have
+// written them since, and what is played must not depend on whether the
+// market was kept, or a league loaded again in the day would play
+// otherwise. One walk rather than a check and then a second walk: a
+// member found changed stops it, and the build that follows writes the
+// view into every player again.
+bool retake_members(LEAGUE &league, const std::vector<MEMBER> &members, const FREE_AGENT_VIEW &view)
 {
-    for (int32_t i = 0; i < league.free_agent_pool.count(); ++i)
-        if (PLAYER *player = league.free_agent_pool.get_as<PLAYER>(i); in_view(player, view))
-            take_view(*player, view);
+    const PTRARRAY &list = league.free_agent_pool;
+    const int32_t count = list.count();
+    const KEY_FIELDS fields(*view.policy);
+    // Copies the writes into the players cannot touch, so not read again
+    // for each one.
+    const FREE_AGENT_VIEW seen = view;
+    const MEMBER *const member = members.data();
+    const size_t member_count = members.size();
+    size_t at = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        PLAYER *player = list.get_as<PLAYER>(i);
+        if (!player)
+            continue;
+        if (at == member_count || !member[at].is(*player, fields))
+            return false;
+        ++at;
+        if (in_view(player, seen))
+            take_view(*player, seen);
+    }
+    return at == member_count;
 }
 
 // What a free agent's salary grade reads of him. An entry counts only in
@@ -336,12 +354,11 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
         market->policy = view.policy;
         market->max_injury_days = view.max_injury_days;
         market->yardstick_id = yardstick_id;
-    } else if (kept_markets && market->day == day && are_members(list_league, market->members)) {
-        retake_view(list_league, view);
+    } else if (kept_markets && market->day == day && retake_members(list_league, market->members, view)) {
         return market->pool;
     }
     // Listed before the build, as the entries' making may write into them.
-    list_members(list_league, &market->members);
+    list_members(list_league, *view.policy, &market->members);
     free_agent_market_build(*market, list_league, context, view);
     market->day = day;
     return market->pool;

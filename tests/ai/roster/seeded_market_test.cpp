@@ -5,6 +5,8 @@
 // rosters stay within their limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -165,15 +167,28 @@ TEST_F(SeededMarket, TheSharedFreeAgentListSignsAndOffersAsAFreshOne)
     EXPECT_TRUE(shared == fresh);
 }
 
-// What a market offers, in its general order.
-std::vector<std::pair<int32_t, int16_t>> market_keys(LEAGUE &league, const TEAM &team)
+// What a market offers: each order's players and keys, and each entry's
+// slot. yardstick: the farm view's league, or none.
+struct MARKET_KEYS {
+    std::vector<std::pair<int32_t, int16_t>> orders[SELECTION_POOL::ORDER_COUNT];
+    std::vector<int32_t> slots;
+    bool operator==(const MARKET_KEYS &) const = default;
+};
+
+MARKET_KEYS market_keys(LEAGUE &league, const TEAM &team, const LEAGUE *yardstick = nullptr)
 {
     const SELECTION_CONTEXT context(team);
-    const FREE_AGENT_VIEW view{&FREE_AGENT_SELECTION, 29, nullptr};
+    const FREE_AGENT_VIEW view{&FREE_AGENT_SELECTION, 29, yardstick};
     const SELECTION_POOL &pool = free_agent_market(league, team, context, view);
-    std::vector<std::pair<int32_t, int16_t>> keys;
-    for (uint32_t index : pool.order(SELECTION_POOL::BY_GENERAL))
-        keys.emplace_back(pool.entry(index).player_id, pool.entry(index).general_key);
+    MARKET_KEYS keys;
+    for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
+        for (uint32_t index : pool.order(static_cast<SELECTION_POOL::ORDER>(kind))) {
+            const SELECTION_ENTRY &entry = pool.entry(index);
+            const int16_t key[] = {entry.general_key, entry.pitching_key, entry.vs_left_key, entry.hitting_key};
+            keys.orders[kind].emplace_back(entry.player_id, key[kind]);
+        }
+    for (uint32_t i = 0; i < pool.size(); ++i)
+        keys.slots.push_back(pool.entry(i).slot);
     return keys;
 }
 
@@ -204,6 +219,12 @@ TEST_F(SeededMarket, TheKeptMarketOfTheDayFollowsEachChangeOfItsMembers)
     const CHANGE changes[] = {
         {"overall value, same revision", [](LEAGUE &, PLAYER &p) { p.values.overall_value += 37; }},
         {"season performance only", [](LEAGUE &, PLAYER &p) { p.values.season_performance += 1; }},
+        {"each other key, same revision",
+         [](LEAGUE &, PLAYER &p) {
+             p.values.pitching_value += 29;
+             p.values.pitching_value_vsl += 31;
+             p.values.offensive_value += 41;
+         }},
         {"value revision", [](LEAGUE &, PLAYER &p) { ++p.value_revision; p.values.overall_value -= 11; }},
         {"hurt past the view", [](LEAGUE &, PLAYER &p) { p.injury_left = 45; }},
         {"off the list",
@@ -230,7 +251,72 @@ TEST_F(SeededMarket, TheKeptMarketOfTheDayFollowsEachChangeOfItsMembers)
         if (i != 1) {
             EXPECT_NE(before, fresh);   // the change shows
         }
+        if (i == 2) {   // in the three other orders
+            for (int kind = SELECTION_POOL::BY_PITCHING; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+                SCOPED_TRACE(kind);
+                EXPECT_NE(before.orders[kind], fresh.orders[kind]);
+            }
+        }
     }
+}
+
+// A farm view's kept market writes its slot and values into its free
+// agents again on every call, over whatever another evaluation left there,
+// and is made again when a free agent's talent crosses the yardstick with
+// his revision unmoved.
+TEST_F(SeededMarket, AKeptFarmMarketWritesItsViewAgainAndFollowsTheTalentItWeighs)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 2,
+                                             .games_per_team = 162, .seed = 1115});
+    LEAGUE &major = league.league();
+    set_game_random_seed(1115);
+    std::vector<PLAYER *> free_agents;
+    while (free_agents.size() < 8) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
+        ASSERT_NE(created, nullptr);
+        created->free_agent = 1;
+        created->injury_left = 0;
+        created->values.talent_value = static_cast<int16_t>(free_agents.size() % 2 ? 50 : 200);
+        free_agents.push_back(created.get());
+        major.free_agent_pool.add(created.get());
+        league.database.add_player(std::move(created));
+    }
+    // Half of them fall under 1.2 times a table of 100.
+    std::fill(std::begin(major.value_grade_table), std::end(major.value_grade_table), 100);
+    const TEAM &team = *league.database.get_team(league.team_ids[0]);
+    struct VIEW_WRITTEN {
+        int32_t slot;
+        PLAYER_VALUES values;
+        bool operator==(const VIEW_WRITTEN &) const = default;
+    };
+    const auto written = [&free_agents] {
+        std::vector<VIEW_WRITTEN> views;
+        for (const PLAYER *player : free_agents)
+            views.push_back({player->roster_slot, player->gm_values});
+        return views;
+    };
+
+    const MARKET_KEYS made = market_keys(major, team, &major);
+    const std::vector<VIEW_WRITTEN> view = written();
+    EXPECT_EQ(view[1].values.overall_value, -1);
+    EXPECT_NE(view[0].values.overall_value, -1);
+    for (PLAYER *player : free_agents) {
+        player->roster_slot = 11;
+        player->gm_values.overall_value = 777;
+        player->gm_values.pitching_value_vsl = 777;
+    }
+    EXPECT_EQ(made, market_keys(major, team, &major));   // kept
+    EXPECT_EQ(view, written());
+
+    free_agents[0]->values.talent_value = 10;
+    const MARKET_KEYS kept = market_keys(major, team, &major);
+    set_free_agent_market_kept(false);
+    const MARKET_KEYS fresh = market_keys(major, team, &major);
+    set_free_agent_market_kept(true);
+    EXPECT_EQ(kept, fresh);
+    EXPECT_NE(made, fresh);
+    EXPECT_EQ(free_agents[0]->gm_values.overall_value, -1);
 }
 
 }   // namespace
