@@ -1296,6 +1296,76 @@ TEST_F(Manager, TheHookOnRunsFollowsTheSlidersAndTheRole)
     }
 }
 
+// The bullpen's shortage raises the limits: with the bullpen gone (every
+// reliever in the game) a starter's limit rises by three before the 7th and
+// by one after it, a reliever's by one; with it full they stand.
+TEST_F(Manager, TheHookOnRunsWaitsLongerTheShorterTheBullpen)
+{
+    const int side = made->fielding_side;
+    PLAYER *starter = fielding().position_player[1];
+    PLAYER *reliever = roster(fielding(), 9);
+    reliever->record_pitching_appearance(*made->scheduled_game, false);
+    struct CASE {
+        PLAYER *pitcher;
+        bool bullpen_gone;
+        int inning, runs;
+        bool due;
+    };
+    const CASE cases[] = {
+        {starter, false, 6, 6, true},  {starter, true, 6, 6, false},  {starter, true, 6, 8, false},
+        {starter, true, 6, 9, true},   {starter, true, 8, 6, false},  {starter, true, 8, 7, true},
+        {reliever, false, 3, 4, true}, {reliever, true, 3, 4, false}, {reliever, true, 3, 5, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        for (int slot = 5; slot < 13; ++slot)
+            roster(fielding(), slot)->game_block.in_game = c.bullpen_gone ? 1 : 0;
+        set_inning(c.inning);
+        BASIC_PITCHING_STATS &line = line_of(c.pitcher);
+        line.r = static_cast<int16_t>(c.runs);
+        line.er = 0;
+        EXPECT_EQ(hook_due(made.get(), side, c.pitcher, false), c.due);
+    }
+}
+
+// Without a ready reliever no change is wanted and nothing is drawn, even
+// where the decision itself would change or draw; with one the decision
+// stands with its draws.
+TEST_F(Manager, APitchingChangeWithNoRelieverReadyDrawsNothing)
+{
+    const int side = made->fielding_side;
+    PLAYER *reliever = roster(fielding(), 9);
+    bring_in_pitcher(made.get(), side, reliever, false);
+    ASSERT_EQ(fielding().position_player[GP_PITCHER], reliever);
+    BASIC_PITCHING_STATS &line = line_of(reliever);
+    line.bf = 5;
+    line.r = line.er = 0;
+    made->league->strategy.strategy_relievers = -1;   // a coin decides past the other tests
+    set_inning(5);
+    up(3);
+    made->outs = 0;
+    PLAYER *const planned = hitter(0);
+    struct CASE {
+        int over_limit;   // pitches past his limit
+        bool bullpen_gone, wanted, draws;
+    };
+    const CASE cases[] = {
+        {20, false, true, false}, {20, true, false, false}, {0, false, false, true}, {0, true, false, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        for (int slot = 5; slot < 13; ++slot)
+            if (slot != 9)
+                roster(fielding(), slot)->game_block.in_game = c.bullpen_gone ? 1 : 0;
+        reliever->game_block.pitches_today = static_cast<int16_t>(reliever->game_block.pitch_limit_today + c.over_limit);
+        made->planned_substitute = planned;
+        set_game_random_seed(77);
+        EXPECT_EQ(pitching_change_wanted(made.get(), side), c.wanted);
+        EXPECT_EQ(get_game_random_state() != 77u, c.draws);
+        EXPECT_EQ(made->planned_substitute, planned);
+    }
+}
+
 // A closer comes out after two innings, whatever his line: a pitcher whose
 // staff role is the closer's, in either closer's slot; not one in a
 // closer's slot whose role is an earlier group's, nor one in no slot.
