@@ -21,8 +21,9 @@ constexpr int CANDIDATE_ROOM = 64;
 constexpr int WARMED_UP_LEVEL = 16;
 constexpr int TOP_WARM_UP_LEVEL = 20;
 
+// Only the first count entries are ever read: the rest are left unset.
 struct RELIEVERS {
-    PLAYER *players[CANDIDATE_ROOM] = {};
+    PLAYER *players[CANDIDATE_ROOM];
     int count = 0;
 
     void add(PLAYER *player)

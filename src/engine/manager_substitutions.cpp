@@ -22,10 +22,12 @@ namespace {
 constexpr int MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM = 64;
 constexpr int UTILITY_AND_DEFENSIVE_ENTRIES = 3;
 
-// A short list of players with a sort key, best first once sorted.
+// A short list of players with a sort key, best first once sorted. Only
+// the first count entries are ever read, so the rest are left unset: the
+// bench searches make a list at every pinch hitter and substitute asked.
 struct CANDIDATES {
-    PLAYER *players[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM] = {};
-    int keys[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM] = {};
+    PLAYER *players[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM];
+    int keys[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM];
     int count = 0;
 
     void add(PLAYER *player, int key = 0)
