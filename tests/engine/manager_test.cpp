@@ -1133,6 +1133,62 @@ TEST_F(Manager, OrderDefenseGivesTwoOpenPositionsToTwoFreeSlots)
         EXPECT_EQ(held.count(position), 1u) << position;
 }
 
+// Two free players who can each take first base only by a swap, and only
+// one open place for a swap to fill: the first swap moves a fielder to
+// first, and the second free player must see first base held, not move a
+// second fielder there over the first.
+TEST_F(Manager, OrderDefenseSwapsOnlyIntoAPlaceStillOpen)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    auto slot_at = [&](int position) {
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+            if (team.batting_order[slot].position == position)
+                return slot;
+        return -1;
+    };
+    const int first = slot_at(GP_FIRST_BASE);
+    const int second = slot_at(GP_SECOND_BASE);
+    PLAYER *left = lineup_player(made.get(), side, slot_at(GP_LEFT_FIELD));
+    PLAYER *right = lineup_player(made.get(), side, slot_at(GP_RIGHT_FIELD));
+    ASSERT_TRUE(first >= 0 && second >= 0 && left && right);
+    PLAYER *free_left = roster(team, FIRST_RESERVE);
+    PLAYER *free_right = roster(team, FIRST_RESERVE + 1);
+    insert_player_lineup(free_left, made.get(), side, first, GP_PINCH_HITTER);
+    insert_player_lineup(free_right, made.get(), side, second, GP_PINCH_HITTER);
+    // Nobody plays second; the free players play only an outfield corner
+    // each, whose fielders alone play first.
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        if (PLAYER *player = lineup_player(made.get(), side, slot)) {
+            player->game_block.defense_scaled[GP_FIRST_BASE] = 0;
+            player->game_block.defense_scaled[GP_SECOND_BASE] = 0;
+        }
+    for (PLAYER *player : {free_left, free_right})
+        for (int16_t &rating : player->game_block.defense_scaled)
+            rating = 0;
+    free_left->game_block.defense_scaled[GP_LEFT_FIELD] = 60;
+    free_right->game_block.defense_scaled[GP_RIGHT_FIELD] = 60;
+    left->game_block.defense_scaled[GP_FIRST_BASE] = right->game_block.defense_scaled[GP_FIRST_BASE] = 50;
+    ASSERT_TRUE(lineup_has_hole(made.get(), side, false));
+    order_defense(made.get(), side);
+    auto position_of = [&](const PLAYER *player) {
+        for (const LINEUP_SPOT &spot : team.batting_order)
+            if (spot.player_id == player->player_id)
+                return static_cast<int>(spot.position);
+        return -1;
+    };
+    const int left_at = position_of(left);
+    const int right_at = position_of(right);
+    EXPECT_TRUE((left_at == GP_FIRST_BASE && right_at == GP_RIGHT_FIELD)
+                || (left_at == GP_LEFT_FIELD && right_at == GP_FIRST_BASE))
+        << left_at << " " << right_at;
+    std::multiset<int> held;
+    for (const LINEUP_SPOT &spot : team.batting_order)
+        held.insert(spot.position);
+    for (int position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position)
+        EXPECT_EQ(held.count(position), 1u) << position;
+}
+
 // Each spot of the order, the first and the last too: a spot is a hole
 // when empty, or (unless strict) when its position is none of pitcher to
 // designated hitter; only a hole's position is cleared, and a side without
