@@ -3,6 +3,8 @@
 // the repair that gives every open position a player.
 #include "engine/manager.h"
 
+#include <cstdint>
+
 #include "engine/game.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -66,12 +68,22 @@ int last_position(const GAME *game, int side)
     return game->dh_in_use[side] ? GP_DESIGNATED_HITTER : GP_RIGHT_FIELD;
 }
 
-bool position_open(const TEAM *team, int position)
+// The positions an order holds, a bit for each code below 32 (every
+// position asked for is one). Each pass of the repair asks of every
+// position in turn, so it keeps the bits and takes them afresh after each
+// change it makes to the order: only its moves change it.
+uint32_t held_positions(const TEAM *team)
 {
+    uint32_t held = 0;
     for (const LINEUP_SPOT &spot : team->batting_order)
-        if (spot.position == position)
-            return false;
-    return true;
+        if (spot.position < 32)
+            held |= 1u << spot.position;
+    return held;
+}
+
+bool position_open(uint32_t held, int position)
+{
+    return ((held >> position) & 1u) == 0;
 }
 
 int first_free_slot(const GAME *game, int side, bool skip_pitcher_slot)
@@ -106,8 +118,9 @@ void bring_depth_substitutes(GAME *game, int side)
     const TEAM *team = game->teams[side];
     const PLAYER *opposing = game->teams[1 - side] ? game->teams[1 - side]->position_player[1] : nullptr;
     const int kind = (opposing && opposing->throws == 2 ? 1 : 0) + (game->dh_in_use[side] ? 2 : 0);
+    uint32_t held = held_positions(team);
     for (int position = GP_CATCHER; position <= last_position(game, side); ++position) {
-        if (!position_open(team, position))
+        if (!position_open(held, position))
             continue;
         const int slot = first_free_slot(game, side, false);
         if (slot < 0)
@@ -117,8 +130,10 @@ void bring_depth_substitutes(GAME *game, int side)
             for (int32_t i = 0; i < team->game_players.count() && !sub; ++i)
                 if (team->game_players.get_as<PLAYER>(i)->player_id == id)
                     sub = team->game_players.get_as<PLAYER>(i);
-        if (sub && player_fit(sub))
+        if (sub && player_fit(sub)) {
             insert_at(game, sub, side, slot, position, MOVE_DEPTH_SUBSTITUTE);
+            held = held_positions(team);
+        }
     }
 }
 
@@ -127,8 +142,9 @@ void bring_depth_substitutes(GAME *game, int side)
 void give_open_to_best_free(GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
+    uint32_t held = held_positions(team);
     for (int position = GP_CATCHER; position <= last_position(game, side); ++position) {
-        if (!position_open(team, position))
+        if (!position_open(held, position))
             continue;
         int best_slot = -1;
         int best_value = 0;
@@ -150,8 +166,10 @@ void give_open_to_best_free(GAME *game, int side)
                 best_id = player->player_id;
             }
         }
-        if (best_slot >= 0)
+        if (best_slot >= 0) {
             move_to(game, side, best_slot, position, MOVE_BEST_FREE);
+            held = held_positions(team);
+        }
     }
 }
 
@@ -166,15 +184,16 @@ void place_free_slots(GAME *game, int side)
             error_msgbox("Error in order defense, part 2");
             continue;
         }
+        const uint32_t held = held_positions(team);   // a placement ends both walks
         bool placed = false;
         for (int position = GP_CATCHER; position <= last_position(game, side) && !placed; ++position)
-            if (position_open(team, position)
+            if (position_open(held, position)
                 && (position == GP_DESIGNATED_HITTER || rating_at(player, position) > 0)) {
                 move_to(game, side, slot, position, MOVE_FIRST_FIT);
                 placed = true;
             }
         for (int position = GP_CATCHER; position <= last_position(game, side) && !placed; ++position) {
-            if (!position_open(team, position))
+            if (!position_open(held, position))
                 continue;
             for (int other = 0; other < GAME_LINEUP_SLOTS && !placed; ++other) {
                 const int q = team->batting_order[other].position;
@@ -194,8 +213,9 @@ void place_free_slots(GAME *game, int side)
 void shift_fielder_to_open(GAME *game, int side)
 {
     const TEAM *team = game->teams[side];
+    uint32_t held = held_positions(team);
     for (int position = GP_CATCHER; position <= GP_RIGHT_FIELD; ++position) {
-        if (!position_open(team, position))
+        if (!position_open(held, position))
             continue;
         const int free_slot = first_free_slot(game, side, true);
         if (free_slot < 0)
@@ -211,6 +231,7 @@ void shift_fielder_to_open(GAME *game, int side)
                 continue;
             move_to(game, side, slot, position, MOVE_BEST_FREE);
             insert_at(game, sub, side, free_slot, q, MOVE_SUBSTITUTE);
+            held = held_positions(team);
             break;
         }
     }
@@ -219,8 +240,9 @@ void shift_fielder_to_open(GAME *game, int side)
 void fill_remaining(GAME *game, int side)
 {
     TEAM *team = game->teams[side];
+    uint32_t filled = held_positions(team);
     for (int position = GP_CATCHER; position <= last_position(game, side); ++position) {
-        if (!position_open(team, position))
+        if (!position_open(filled, position))
             continue;
         const int slot = first_free_slot(game, side, false);
         if (slot < 0)
@@ -232,18 +254,19 @@ void fill_remaining(GAME *game, int side)
                 insert_at(game, sub, side, slot, position, MOVE_SUBSTITUTE);
             else
                 team->batting_order[slot].position = static_cast<uint8_t>(position);   // nobody to move
-            continue;
+        } else {
+            const int s_rating = sub ? rating_at(sub, position) : 0;
+            const int x_rating = rating_at(held, position);
+            const bool take_sub = sub && s_rating >= x_rating
+                                  && (held->position == POSITION_PITCHER || sub->position != POSITION_PITCHER || s_rating > 0)
+                                  && (!(s_rating == 0 && x_rating == 0)
+                                      || second_rating_at(held, position) < second_rating_at(sub, position));
+            if (take_sub)
+                insert_at(game, sub, side, slot, position, MOVE_SUBSTITUTE);
+            else
+                move_to(game, side, slot, position, MOVE_KEPT);
         }
-        const int s_rating = sub ? rating_at(sub, position) : 0;
-        const int x_rating = rating_at(held, position);
-        const bool take_sub = sub && s_rating >= x_rating
-                              && (held->position == POSITION_PITCHER || sub->position != POSITION_PITCHER || s_rating > 0)
-                              && (!(s_rating == 0 && x_rating == 0)
-                                  || second_rating_at(held, position) < second_rating_at(sub, position));
-        if (take_sub)
-            insert_at(game, sub, side, slot, position, MOVE_SUBSTITUTE);
-        else
-            move_to(game, side, slot, position, MOVE_KEPT);
+        filled = held_positions(team);
     }
 }
 

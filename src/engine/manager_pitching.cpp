@@ -21,8 +21,9 @@ constexpr int CANDIDATE_ROOM = 64;
 constexpr int WARMED_UP_LEVEL = 16;
 constexpr int TOP_WARM_UP_LEVEL = 20;
 
+// Only the first count entries are ever read: the rest are left unset.
 struct RELIEVERS {
-    PLAYER *players[CANDIDATE_ROOM] = {};
+    PLAYER *players[CANDIDATE_ROOM];
     int count = 0;
 
     void add(PLAYER *player)
@@ -306,81 +307,61 @@ bool hook_due(GAME *game, int side, PLAYER *pitcher, bool ahead)
     int g = tend.strategy_relievers == 2 ? 0 : 1;
     if (tend.strategy_pinch_hit_pitchers == -2) g += 2;
     if (tend.strategy_pinch_hit_pitchers == -1) g += 1;
-    const int k = bullpen_shortage(game, side);
     const int inning = game_inning(game);
     const int lead = side_lead(game, side);
-    int runs_limit = 0;
-    int earned_limit = 0;
+    const int two_reached = last_two_reached(game, side) ? 1 : 0;
+    // The limits as the bullpen's shortage k (0 to 3) raises them: no value
+    // of k lowers one.
+    int earned_base = 0;
+    int runs_base = 0;
+    int adjust = 0;   // the k-free steps between the shortage and the floors
     if (block.started) {
         if (g > 0 && lead <= -5 && inning > 5)
             g /= 2;
         const int m = hook_setting(pitcher, game, side, SS_HOOK_STARTERS, pitcher->strategy_hook_start);
-        earned_limit = m / 2 + g + 3;
-        runs_limit = earned_limit + (m % 2);
-        if (!ahead) {
-            runs_limit += k;
-            earned_limit += k;
-        } else {
-            const int more = k == 3 ? 3 : k / 2;
-            runs_limit += more - 1;
-            earned_limit += more - 1;
-        }
-        if (lead > 0 && game_lead_at_least(game, 6)) {
-            ++runs_limit;
-            ++earned_limit;
-        }
-        if (ahead && lead < 0 && inning >= 7) {
-            --runs_limit;
-            --earned_limit;
-        }
-        if (ahead && lead <= -3 && inning >= 8) {
-            --runs_limit;
-            --earned_limit;
-        }
-        runs_limit = std::max(1, runs_limit);
-        earned_limit = std::max(1, earned_limit);
-        if (last_two_reached(game, side)) {
-            --runs_limit;
-            --earned_limit;
-        }
-        runs_limit = std::max(5, runs_limit);
-        earned_limit = std::max(4, earned_limit);
+        earned_base = m / 2 + g + 3;
+        runs_base = earned_base + (m % 2);
+        adjust = (lead > 0 && game_lead_at_least(game, 6) ? 1 : 0) - (ahead && lead < 0 && inning >= 7 ? 1 : 0)
+                 - (ahead && lead <= -3 && inning >= 8 ? 1 : 0);
     } else {
         const int m = hook_setting(pitcher, game, side, SS_HOOK_RELIEVERS, pitcher->strategy_hook_relief);
-        earned_limit = (m / 2 + g + 3) / 2;
-        runs_limit = earned_limit + (m % 2);
-        int more = tend.strategy_relievers <= -1 ? 1 : 0;
-        if (!ahead)
-            more += k / 2;
-        else
-            more += (k == 3 ? 2 : k / 2) - 1;
-        if (last_two_reached(game, side))
-            --more;
-        if ((game_lead_at_least(game, 7) && inning > 7) || lead > 5 || inning < 6)
-            ++more;
-        runs_limit = std::max(1, runs_limit + more);
-        earned_limit = std::max(1, earned_limit + more);
+        earned_base = (m / 2 + g + 3) / 2;
+        runs_base = earned_base + (m % 2);
+        adjust = (tend.strategy_relievers <= -1 ? 1 : 0) - two_reached
+                 + ((game_lead_at_least(game, 7) && inning > 7) || lead > 5 || inning < 6 ? 1 : 0);
     }
-    return line->r >= runs_limit || line->er >= earned_limit;
+    auto due_at = [&](int k) {
+        int runs_limit = 0;
+        int earned_limit = 0;
+        if (block.started) {
+            const int more = !ahead ? k : (k == 3 ? 3 : k / 2) - 1;
+            runs_limit = std::max(5, std::max(1, runs_base + more + adjust) - two_reached);
+            earned_limit = std::max(4, std::max(1, earned_base + more + adjust) - two_reached);
+        } else {
+            const int more = (!ahead ? k / 2 : (k == 3 ? 2 : k / 2) - 1) + adjust;
+            runs_limit = std::max(1, runs_base + more);
+            earned_limit = std::max(1, earned_base + more);
+        }
+        return line->r >= runs_limit || line->er >= earned_limit;
+    };
+    // The shortage's count walks the roster: it is made only when the
+    // answers at no shortage and at the most differ.
+    if (due_at(3))
+        return true;
+    if (!due_at(0))
+        return false;
+    return due_at(bullpen_shortage(game, side));
 }
 
 namespace {
 
-// pitching_change_wanted for a sound pitcher at a fresh count, no walk
-// ordered.
-[[gnu::noinline]] bool pitching_change_wanted_at_first_pitch(GAME *game, int side, PLAYER *pitcher)
+// pitching_change_wanted_at_first_pitch past its first tests, as though a
+// reliever were ready: every way to a change needs one.
+bool change_wanted_with_bullpen_ready(GAME *game, int side, PLAYER *pitcher, const BASIC_PITCHING_STATS *line)
 {
     const PLAYER_GAME_BLOCK &block = pitcher->game_block;
     const int pitches = block.pitches_today;
     const int limit = block.pitch_limit_today;
-    if (pitches > 60 && pitches > 2 * limit)
-        return true;
-    const BASIC_PITCHING_STATS *line = manager_pitching_pitching_line(pitcher);
-    if (!line || line->bf == 0)
-        return false;
-    // The bullpen search is asked only on the ways to a change, after the
-    // cheap tests that keep the pitcher in; it draws nothing at random.
-    auto bullpen_ready = [&]() { return substitute_available(game, side, GP_PITCHER); };
     const int inning = game_inning(game);
     const int runners = count_runners_on_base(game);
     const int lead = side_lead(game, side);
@@ -388,13 +369,11 @@ namespace {
     const int16_t type = game_type(game);
     if (game->pitchers_used[side].count() <= 1) {
         if ((type == GT_ALLSTAR && line->ip >= 2) || (type == GT_SPRING && line->ip >= 4 && game->roster_pitchers[side] > 6))
-            return bullpen_ready();
+            return true;
         if (line->ha == 0 && line->r == 0)
-            return pitches >= limit + 20 && runners > 0 && !(lead > 0 && inning >= 9) && bullpen_ready();
+            return pitches >= limit + 20 && runners > 0 && !(lead > 0 && inning >= 9);
         if (game->bases_empty() && game->inning_hits == 0 && pitches < limit + 10
             && (inning < 8 || use_of_relievers < 1))
-            return false;
-        if (!bullpen_ready())
             return false;
         if (hook_due(game, side, pitcher, false))
             return true;
@@ -404,8 +383,6 @@ namespace {
             return true;
         return closer_time(game, side, false);
     }
-    if (!bullpen_ready())
-        return false;
     if ((type == GT_ALLSTAR && line->ip >= 1) || hook_due(game, side, pitcher, false))
         return true;
     if (use_of_relievers == 2 && (inning == 7 || inning == 8) && line->ip >= 1 && game->outs < 2
@@ -438,6 +415,33 @@ namespace {
         return false;
     game->planned_substitute = setup;
     return true;
+}
+
+// pitching_change_wanted for a sound pitcher at a fresh count, no walk
+// ordered.
+[[gnu::noinline]] bool pitching_change_wanted_at_first_pitch(GAME *game, int side, PLAYER *pitcher)
+{
+    const PLAYER_GAME_BLOCK &block = pitcher->game_block;
+    if (block.pitches_today > 60 && block.pitches_today > 2 * block.pitch_limit_today)
+        return true;
+    const BASIC_PITCHING_STATS *line = manager_pitching_pitching_line(pitcher);
+    if (!line || line->bf == 0)
+        return false;
+    // The bullpen's search costs the most and draws nothing, and without a
+    // ready reliever there is no change and nothing is drawn: so the change
+    // is decided first, and the bullpen asked only of a change or of a
+    // decision that drew. Should none be ready, the generator and the
+    // planned reliever are put back as they were.
+    const uint32_t state = get_game_random_state();
+    PLAYER *const planned = game->planned_substitute;
+    const bool wanted = change_wanted_with_bullpen_ready(game, side, pitcher, line);
+    if (!wanted && get_game_random_state() == state)
+        return false;
+    if (substitute_available(game, side, GP_PITCHER))
+        return wanted;
+    set_game_random_seed(state);
+    game->planned_substitute = planned;
+    return false;
 }
 
 }   // namespace

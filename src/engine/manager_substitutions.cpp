@@ -22,10 +22,12 @@ namespace {
 constexpr int MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM = 64;
 constexpr int UTILITY_AND_DEFENSIVE_ENTRIES = 3;
 
-// A short list of players with a sort key, best first once sorted.
+// A short list of players with a sort key, best first once sorted. Only
+// the first count entries are ever read, so the rest are left unset: the
+// bench searches make a list at every pinch hitter and substitute asked.
 struct CANDIDATES {
-    PLAYER *players[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM] = {};
-    int keys[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM] = {};
+    PLAYER *players[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM];
+    int keys[MANAGER_SUBSTITUTIONS_CANDIDATE_ROOM];
     int count = 0;
 
     void add(PLAYER *player, int key = 0)
@@ -206,33 +208,35 @@ bool spot_is_hole(const LINEUP_SPOT &spot, bool strict)
 
 // spot_is_hole over a whole order, two spots a vector: a spot's id fills
 // its first lane, its position the low byte of its second (the rest is
-// padding, masked off). The same tests as spot_is_hole's, lane by lane: a
-// position is none of pitcher (1) to designated hitter when it is 0 or
-// above the designated hitter, and no id lane can be above INT32_MAX, so
-// the zero and the above tests are gathered over the order and sorted into
-// ids and places once.
-bool order_has_hole(const LINEUP_SPOT (&order)[LINEUP_SPOTS], bool strict)
+// padding, masked off). The nine spots are read as five pairs, the last
+// overlapping the one before. Each lane's test is one signed comparison:
+// with 0x7FFFFFFF added (wrapping), an id of 0 alone lands above
+// 0x7FFFFFFE, and a position of 0 or above the designated hitter alone
+// lands above INT32_MIN + GP_DESIGNATED_HITTER - 1; strict, no position
+// lands above INT32_MAX.
+[[gnu::always_inline]] inline bool order_has_hole(const LINEUP_SPOT (&order)[LINEUP_SPOTS], bool strict)
 {
     using LANES = int32_t __attribute__((vector_size(16)));
+    using UNSIGNED_LANES = uint32_t __attribute__((vector_size(16)));
     static_assert(sizeof(LINEUP_SPOT) == 8 && offsetof(LINEUP_SPOT, player_id) == 0
                   && offsetof(LINEUP_SPOT, position) == 4 && LINEUP_SPOTS == 9 && GP_PITCHER == 1);
-    constexpr LANES FIELDS = {-1, 0xFF, -1, 0xFF};
-    constexpr LANES TOPS = {INT32_MAX, GP_DESIGNATED_HITTER, INT32_MAX, GP_DESIGNATED_HITTER};
-    constexpr LANES IDS = {-1, 0, -1, 0};
-    LANES zero = {};
+    constexpr UNSIGNED_LANES FIELDS = {0xFFFFFFFFu, 0xFFu, 0xFFFFFFFFu, 0xFFu};
+    constexpr UNSIGNED_LANES SHIFT = {0x7FFFFFFFu, 0x7FFFFFFFu, 0x7FFFFFFFu, 0x7FFFFFFFu};
+    constexpr int32_t ID_TOP = INT32_MAX - 1;
+    constexpr int32_t PLACE_TOP = INT32_MIN + GP_DESIGNATED_HITTER - 1;
+    constexpr LANES TOPS = {ID_TOP, PLACE_TOP, ID_TOP, PLACE_TOP};
+    constexpr LANES STRICT_TOPS = {ID_TOP, INT32_MAX, ID_TOP, INT32_MAX};
+    const LANES tops = strict ? STRICT_TOPS : TOPS;
     LANES above = {};
-#pragma GCC unroll 4
-    for (int pair = 0; pair < LINEUP_SPOTS / 2; ++pair) {
-        LANES lanes;
-        std::memcpy(&lanes, &order[2 * pair], sizeof lanes);
-        lanes &= FIELDS;
-        zero |= lanes == 0;
-        above |= lanes > TOPS;
+#pragma GCC unroll 5
+    for (int pair = 0; pair < 5; ++pair) {
+        UNSIGNED_LANES lanes;
+        std::memcpy(&lanes, &order[pair < 4 ? 2 * pair : LINEUP_SPOTS - 2], sizeof lanes);
+        above |= reinterpret_cast<LANES>((lanes & FIELDS) + SHIFT) > tops;
     }
-    const LANES found = strict ? zero & IDS : zero | above;
     uint64_t halves[2];
-    std::memcpy(halves, &found, sizeof halves);
-    return (halves[0] | halves[1]) != 0 || spot_is_hole(order[LINEUP_SPOTS - 1], strict);
+    std::memcpy(halves, &above, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
 }
 
 // lineup_has_hole of a side's team: in line in the fielding side's pass,

@@ -1133,6 +1133,62 @@ TEST_F(Manager, OrderDefenseGivesTwoOpenPositionsToTwoFreeSlots)
         EXPECT_EQ(held.count(position), 1u) << position;
 }
 
+// Two free players who can each take first base only by a swap, and only
+// one open place for a swap to fill: the first swap moves a fielder to
+// first, and the second free player must see first base held, not move a
+// second fielder there over the first.
+TEST_F(Manager, OrderDefenseSwapsOnlyIntoAPlaceStillOpen)
+{
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    auto slot_at = [&](int position) {
+        for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+            if (team.batting_order[slot].position == position)
+                return slot;
+        return -1;
+    };
+    const int first = slot_at(GP_FIRST_BASE);
+    const int second = slot_at(GP_SECOND_BASE);
+    PLAYER *left = lineup_player(made.get(), side, slot_at(GP_LEFT_FIELD));
+    PLAYER *right = lineup_player(made.get(), side, slot_at(GP_RIGHT_FIELD));
+    ASSERT_TRUE(first >= 0 && second >= 0 && left && right);
+    PLAYER *free_left = roster(team, FIRST_RESERVE);
+    PLAYER *free_right = roster(team, FIRST_RESERVE + 1);
+    insert_player_lineup(free_left, made.get(), side, first, GP_PINCH_HITTER);
+    insert_player_lineup(free_right, made.get(), side, second, GP_PINCH_HITTER);
+    // Nobody plays second; the free players play only an outfield corner
+    // each, whose fielders alone play first.
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        if (PLAYER *player = lineup_player(made.get(), side, slot)) {
+            player->game_block.defense_scaled[GP_FIRST_BASE] = 0;
+            player->game_block.defense_scaled[GP_SECOND_BASE] = 0;
+        }
+    for (PLAYER *player : {free_left, free_right})
+        for (int16_t &rating : player->game_block.defense_scaled)
+            rating = 0;
+    free_left->game_block.defense_scaled[GP_LEFT_FIELD] = 60;
+    free_right->game_block.defense_scaled[GP_RIGHT_FIELD] = 60;
+    left->game_block.defense_scaled[GP_FIRST_BASE] = right->game_block.defense_scaled[GP_FIRST_BASE] = 50;
+    ASSERT_TRUE(lineup_has_hole(made.get(), side, false));
+    order_defense(made.get(), side);
+    auto position_of = [&](const PLAYER *player) {
+        for (const LINEUP_SPOT &spot : team.batting_order)
+            if (spot.player_id == player->player_id)
+                return static_cast<int>(spot.position);
+        return -1;
+    };
+    const int left_at = position_of(left);
+    const int right_at = position_of(right);
+    EXPECT_TRUE((left_at == GP_FIRST_BASE && right_at == GP_RIGHT_FIELD)
+                || (left_at == GP_LEFT_FIELD && right_at == GP_FIRST_BASE))
+        << left_at << " " << right_at;
+    std::multiset<int> held;
+    for (const LINEUP_SPOT &spot : team.batting_order)
+        held.insert(spot.position);
+    for (int position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position)
+        EXPECT_EQ(held.count(position), 1u) << position;
+}
+
 // Each spot of the order, the first and the last too: a spot is a hole
 // when empty, or (unless strict) when its position is none of pitcher to
 // designated hitter; only a hole's position is cleared, and a side without
@@ -1293,6 +1349,76 @@ TEST_F(Manager, TheHookOnRunsFollowsTheSlidersAndTheRole)
         line.er = static_cast<int16_t>(c.earned);
         EXPECT_EQ(hook_due(made.get(), side, c.pitcher, false), c.due)
             << (c.pitcher == starter ? "starter " : "reliever ") << c.slider << " " << c.runs << "/" << c.earned;
+    }
+}
+
+// The bullpen's shortage raises the limits: with the bullpen gone (every
+// reliever in the game) a starter's limit rises by three before the 7th and
+// by one after it, a reliever's by one; with it full they stand.
+TEST_F(Manager, TheHookOnRunsWaitsLongerTheShorterTheBullpen)
+{
+    const int side = made->fielding_side;
+    PLAYER *starter = fielding().position_player[1];
+    PLAYER *reliever = roster(fielding(), 9);
+    reliever->record_pitching_appearance(*made->scheduled_game, false);
+    struct CASE {
+        PLAYER *pitcher;
+        bool bullpen_gone;
+        int inning, runs;
+        bool due;
+    };
+    const CASE cases[] = {
+        {starter, false, 6, 6, true},  {starter, true, 6, 6, false},  {starter, true, 6, 8, false},
+        {starter, true, 6, 9, true},   {starter, true, 8, 6, false},  {starter, true, 8, 7, true},
+        {reliever, false, 3, 4, true}, {reliever, true, 3, 4, false}, {reliever, true, 3, 5, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        for (int slot = 5; slot < 13; ++slot)
+            roster(fielding(), slot)->game_block.in_game = c.bullpen_gone ? 1 : 0;
+        set_inning(c.inning);
+        BASIC_PITCHING_STATS &line = line_of(c.pitcher);
+        line.r = static_cast<int16_t>(c.runs);
+        line.er = 0;
+        EXPECT_EQ(hook_due(made.get(), side, c.pitcher, false), c.due);
+    }
+}
+
+// Without a ready reliever no change is wanted and nothing is drawn, even
+// where the decision itself would change or draw; with one the decision
+// stands with its draws.
+TEST_F(Manager, APitchingChangeWithNoRelieverReadyDrawsNothing)
+{
+    const int side = made->fielding_side;
+    PLAYER *reliever = roster(fielding(), 9);
+    bring_in_pitcher(made.get(), side, reliever, false);
+    ASSERT_EQ(fielding().position_player[GP_PITCHER], reliever);
+    BASIC_PITCHING_STATS &line = line_of(reliever);
+    line.bf = 5;
+    line.r = line.er = 0;
+    made->league->strategy.strategy_relievers = -1;   // a coin decides past the other tests
+    set_inning(5);
+    up(3);
+    made->outs = 0;
+    PLAYER *const planned = hitter(0);
+    struct CASE {
+        int over_limit;   // pitches past his limit
+        bool bullpen_gone, wanted, draws;
+    };
+    const CASE cases[] = {
+        {20, false, true, false}, {20, true, false, false}, {0, false, false, true}, {0, true, false, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        for (int slot = 5; slot < 13; ++slot)
+            if (slot != 9)
+                roster(fielding(), slot)->game_block.in_game = c.bullpen_gone ? 1 : 0;
+        reliever->game_block.pitches_today = static_cast<int16_t>(reliever->game_block.pitch_limit_today + c.over_limit);
+        made->planned_substitute = planned;
+        set_game_random_seed(77);
+        EXPECT_EQ(pitching_change_wanted(made.get(), side), c.wanted);
+        EXPECT_EQ(get_game_random_state() != 77u, c.draws);
+        EXPECT_EQ(made->planned_substitute, planned);
     }
 }
 
