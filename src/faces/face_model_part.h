@@ -41,11 +41,11 @@ struct FACE_MODEL_PART {
     int16_t part_number = 0;
     int16_t default_part_number = 0;
     int clothing_slot = CLOTHING_SLOT_ALWAYS;
-    // The cap or jersey texture was last converted from a team's uniform
-    // pixels; while team_texture_current, texture and mip_levels are what
-    // that conversion and build_mip_levels give, so the next picture in a
-    // uniform whose pixels the texture still holds needs neither made again.
-    bool texture_from_team = false;
+    // The team's uniform pixels the cap or jersey texture was last converted
+    // from; while team_texture_current, texture and mip_levels are what that
+    // conversion and build_mip_levels give, so the next picture in the same
+    // uniform needs neither made again.
+    std::vector<uint32_t> team_source;
     bool team_texture_current = false;
     // The face's texture coefficients and the detail texture a generated
     // texture was last made from, and that texture before any overlay: a

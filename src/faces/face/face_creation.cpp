@@ -375,34 +375,12 @@ bool apply_morphs(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, bool 
     return true;
 }
 
-// The texture holds exactly the conversion of these uniform pixels. The
-// conversion only reorders each pixel's bytes, so equal bytes mean equal
-// pixels: the texture itself is compared, with no copy of the pixels kept
-// to compare with. Blocks of the pixels are converted as they are compared,
-// and a texture of another uniform differs within its first block.
-bool texture_holds_team_pixels(const FG_IMAGE &texture, const std::vector<uint32_t> &pixels)
-{
-    const int32_t side = team_texture_side(pixels);
-    if (side == 0 || texture.width != side || texture.height != side)
-        return false;
-    constexpr size_t BLOCK = 1024;
-    uint8_t converted[BLOCK * 4];
-    const uint8_t *bytes = texture.pixels.data();
-    for (size_t at = 0; at < pixels.size(); at += BLOCK) {
-        const size_t count = std::min(BLOCK, pixels.size() - at);
-        argb_words_to_rgba_bytes(pixels.data() + at, count, converted);
-        if (std::memcmp(converted, bytes + at * 4, count * 4) != 0)
-            return false;
-    }
-    return true;
-}
-
 // The part's texture and mip levels were made from exactly these uniform
 // pixels: comparing them costs less than converting them and building the
 // levels again.
 bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_t> &pixels)
 {
-    return part.team_texture_current && texture_holds_team_pixels(part.texture, pixels);
+    return part.team_texture_current && !pixels.empty() && part.team_source == pixels;
 }
 
 // The team's kept pixels converted over the part's own texture, which
@@ -481,7 +459,10 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
         part->mip_levels_current = false;
         // Current again only once the levels are built from it.
         part->team_texture_current = false;
-        part->texture_from_team = source != nullptr;
+        if (source)
+            part->team_source = *source;
+        else
+            part->team_source.clear();
     }
     return true;
 }
@@ -1045,7 +1026,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
                 } else {
                     build_mip_levels(part);
                 }
-                part->team_texture_current = part->texture_from_team;
+                part->team_texture_current = !part->team_source.empty();
             }
             compute_vertex_normals(part);
         }
