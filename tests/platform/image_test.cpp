@@ -120,6 +120,23 @@ TEST(ImageBlock, ACopysPaddingAndExtraRowsStayClear)
     }
 }
 
+// A resize with nothing to resample makes its new block clear; one that
+// resamples writes every pixel itself.
+TEST(ImageBlock, AResizeOfNoPixelsIsClear)
+{
+    {
+        IMAGE used(6, 4);
+        used.fill(0xFFFFFFFFu, true);
+    }
+    IMAGE image;
+    image.width = 3;   // a size without a block: nothing to resample
+    image.height = 2;
+    image.resize(6, 4, true);
+    ASSERT_TRUE(image.has_pixels());
+    for (int at = 0; at < 6 * 4; ++at)
+        EXPECT_EQ(image.pixels[at], 0u) << "at " << at;
+}
+
 TEST(ImageClip, SetNarrowAndPixelAccess)
 {
     IMAGE image(10, 8);
