@@ -1,5 +1,6 @@
 // image_bench.cpp - pixels per second of the blits in each mode, a full
-// screen fill, the circle and the resamplers.
+// screen fill, a picture copied into a new image, the circle and the
+// resamplers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -73,6 +74,22 @@ void BM_FullScreenCopy(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 1920 * 1080);
 }
 BENCHMARK(BM_FullScreenCopy);
+
+// A kept picture copied into a new image, as each read of a kept PNG (a
+// card's template, a uniform's pattern) and each face's background do.
+void BM_PictureCopyIntoNewImage(benchmark::State &state)
+{
+    IMAGE kept(512, 512);
+    fill_pattern(&kept);
+    for (auto _ : state) {
+        IMAGE copy;
+        copy.copy(&kept);
+        benchmark::DoNotOptimize(copy.pixels);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 512 * 512);
+}
+BENCHMARK(BM_PictureCopyIntoNewImage);
 
 void BM_HorizontalGradient(benchmark::State &state)
 {

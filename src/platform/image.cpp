@@ -103,6 +103,11 @@ void IMAGE::init(int16_t new_width, int16_t new_height)
 
 void IMAGE::create(int16_t new_width, int16_t new_height)
 {
+    make_block(new_width, new_height, true);
+}
+
+void IMAGE::make_block(int16_t new_width, int16_t new_height, bool cleared)
+{
     if (size_locked)
         return;
     max_width = max_height = 0;
@@ -127,7 +132,11 @@ void IMAGE::create(int16_t new_width, int16_t new_height)
     if (row_alignment >= 2)
         length = (new_width + row_alignment - 1) / row_alignment * row_alignment;
     const size_t count = static_cast<size_t>(length) * static_cast<size_t>(new_height + extra_rows);
-    pixels = static_cast<uint32_t *>(std::calloc(count, sizeof(uint32_t)));
+    // Rows padded past the width, or rows past the height, keep their zeros
+    // whoever writes the pixels.
+    const bool unset = !cleared && length == new_width && extra_rows == 0;
+    pixels = static_cast<uint32_t *>(unset ? std::malloc(count * sizeof(uint32_t))
+                                           : std::calloc(count, sizeof(uint32_t)));
     if (!pixels) {
         row_length = width = height = 0;
         clip_left = clip_right = clip_top = clip_bottom = -1;
@@ -145,7 +154,8 @@ void IMAGE::copy(const IMAGE *source)
 {
     if (!source || source == this)
         return;
-    create(source->width, source->height);
+    // Every pixel of a new block is the source's: no clearing first.
+    make_block(source->width, source->height, !source->pixels);
     blit(0, 0, source, 0, 0, source->width, source->height, BLIT_COPY);
 }
 

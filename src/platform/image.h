@@ -214,6 +214,9 @@ public:
 
 private:
     void free_block();
+    // create, leaving a new block's pixels unset where cleared is false: for
+    // a caller that writes every pixel of the block next.
+    void make_block(int16_t width, int16_t height, bool cleared);
     // The clip rectangle cut to the image: false when nothing is left.
     bool clipped_area(int *left, int *top, int *right, int *bottom) const;
     template <typename OPERATION> void for_each_clipped_pixel(OPERATION operation);

@@ -354,9 +354,11 @@ void IMAGE::resize(int16_t new_width, int16_t new_height, bool filter)
     }
     uint32_t *old_pixels = pixels;
     const int old_row_length = row_length;
-    pixels = nullptr;   // taken aside: create makes a new, cleared block
-    create(static_cast<int16_t>(w), static_cast<int16_t>(h));
-    if (old_pixels && pixels && width > 0 && height > 0 && old_width > 0 && old_height > 0) {
+    pixels = nullptr;   // taken aside: a new block is made
+    // Cleared only when no resample writes its every pixel.
+    const bool resampled = old_pixels && old_width > 0 && old_height > 0;
+    make_block(static_cast<int16_t>(w), static_cast<int16_t>(h), !resampled);
+    if (resampled && pixels && width > 0 && height > 0) {
         if (filter)
             filtered_resample(old_pixels, old_row_length, old_width, old_height, this);
         else

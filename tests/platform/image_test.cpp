@@ -86,6 +86,57 @@ TEST(ImageBlock, LockedSizeIsKeptAndAlignmentPadsRows)
     EXPECT_EQ(image.pixel_address(0, 1) - image.pixels, 8);
 }
 
+// A copy writes every pixel of its new block but not a padded row's end or
+// the rows past the height: those must still come out clear, even from a
+// block that held other bytes before.
+TEST(ImageBlock, ACopysPaddingAndExtraRowsStayClear)
+{
+    IMAGE source(5, 3);
+    fill_with_positions(&source);
+    struct CASE {
+        const char *name;
+        int16_t alignment, extra_rows;
+    } cases[] = {{"no padding", 0, 0}, {"padded rows", 4, 0}, {"extra rows", 0, 2}, {"both", 8, 1}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A freed block of the size the copy asks for, left full of ones:
+        // the copy's block is likely to be that one.
+        const int row = c.alignment ? (5 + c.alignment - 1) / c.alignment * c.alignment : 5;
+        const int rows = 3 + c.extra_rows;
+        {
+            IMAGE used(static_cast<int16_t>(row), static_cast<int16_t>(rows));
+            used.fill(0xFFFFFFFFu, true);
+        }
+        IMAGE copy;
+        copy.row_alignment = c.alignment;
+        copy.extra_rows = c.extra_rows;
+        copy.copy(&source);
+        ASSERT_EQ(copy.row_length, row);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < row; ++x) {
+                const uint32_t expected = x < 5 && y < 3 ? source.pixels[y * 5 + x] : 0u;
+                EXPECT_EQ(copy.pixels[y * row + x], expected) << "at " << x << ", " << y;
+            }
+    }
+}
+
+// A resize with nothing to resample makes its new block clear; one that
+// resamples writes every pixel itself.
+TEST(ImageBlock, AResizeOfNoPixelsIsClear)
+{
+    {
+        IMAGE used(6, 4);
+        used.fill(0xFFFFFFFFu, true);
+    }
+    IMAGE image;
+    image.width = 3;   // a size without a block: nothing to resample
+    image.height = 2;
+    image.resize(6, 4, true);
+    ASSERT_TRUE(image.has_pixels());
+    for (int at = 0; at < 6 * 4; ++at)
+        EXPECT_EQ(image.pixels[at], 0u) << "at " << at;
+}
+
 TEST(ImageClip, SetNarrowAndPixelAccess)
 {
     IMAGE image(10, 8);

@@ -736,8 +736,12 @@ bool PICTURE_BUILDER::build_picture(const FOLDER *picture_folder, const char *pi
     std::stable_sort(elements.begin(), elements.end(), [](const auto &a, const auto &b) {
         return compare_elements_by_zorder(*a, *b, true) < 0;
     });
+    // A new block is made clear; only one kept at the same size is cleared.
+    const bool block_kept =
+        picture.has_pixels() && (picture.size_locked || (picture.width == width && picture.height == height));
     picture.create(static_cast<int16_t>(width), static_cast<int16_t>(height));
-    picture.fill(0, true);
+    if (block_kept)
+        picture.fill(0, true);
     PERSON *person = card_person(*this);
     if (!person)
         return log_problem(this, "Missing person parameter or person record not found");
