@@ -423,6 +423,19 @@ public:
     // His own block was computed from the inputs he has now and has not
     // changed since.
     bool own_values_hold() const;
+    // Not stored: his block as shown (displayed ratings, no evaluator), kept
+    // with the shown ratings it read and the revision it was computed at,
+    // when his own block held then: the ability ratings ask it many times a
+    // day. It holds while his own block still holds at that revision.
+    struct KEPT_SHOWN_VALUES {
+        PLAYER_VALUES block;
+        BATTING_RATINGS batting;
+        PITCHING_RATINGS pitching;
+        FIELDING_RATING_SET fielding;
+        uint32_t revision = 0;
+        bool held = false;
+    };
+    KEPT_SHOWN_VALUES kept_shown_values;
     // Ratings, true and shown (as scouted). The true ones, which the value
     // block is computed from, come first. The second talents drive the
     // development step; of the pitching one only stuff, control and

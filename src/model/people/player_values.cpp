@@ -307,6 +307,36 @@ bool PLAYER::own_values_hold() const
            && value_inputs_stand(*this, own_value_inputs);
 }
 
+namespace {
+
+// A shown block reads the true inputs of his own block and, in place of
+// three of the true rating groups, the shown ones: kept at a revision where
+// his own block held, it holds while that block holds at the same revision
+// and the shown groups are as they were.
+bool shown_values_hold(const PLAYER &player)
+{
+    const PLAYER::KEPT_SHOWN_VALUES &kept = player.kept_shown_values;
+    return kept.held && kept.revision == player.value_revision
+           && same_rating_bytes(kept.fielding, player.fielding_ratings)
+           && same_rating_bytes(kept.batting, player.batting_ratings)
+           && same_rating_bytes(kept.pitching, player.pitching_ratings) && player.own_values_hold();
+}
+
+void keep_shown_values(PLAYER &player, const PLAYER_VALUES &block)
+{
+    PLAYER::KEPT_SHOWN_VALUES &kept = player.kept_shown_values;
+    kept.held = player.own_values_hold();
+    if (!kept.held)
+        return;
+    kept.block = block;
+    kept.batting = player.batting_ratings;
+    kept.pitching = player.pitching_ratings;
+    kept.fielding = player.fielding_ratings;
+    kept.revision = player.value_revision;
+}
+
+} // namespace
+
 void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool displayed, bool role_as_set)
 {
     // His own block from the true ratings, computed from the same inputs
@@ -320,6 +350,14 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
         copy_computed_values(values, position == POSITION_PITCHER, output);
         return;
     }
+    // A shown block asked for elsewhere: as the plain one, from the kept
+    // shown block while it holds.
+    const bool shown_block_elsewhere = !evaluator && output && output != &values && displayed && !role_as_set;
+    if (shown_block_elsewhere && shown_values_hold(*this)) {
+        copy_computed_values(kept_shown_values.block, position == POSITION_PITCHER, output);
+        return;
+    }
+    const uint32_t revision_before = value_revision;
     VALUE_INPUTS inputs;
     if (own_plain_block) {
         if (own_values_hold())
@@ -346,6 +384,10 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
     }
     if (block == &values)
         mark_values_changed();
+    // A first blend with his statistics marks his values changed: the
+    // block it gave is not kept.
+    if (shown_block_elsewhere && value_revision == revision_before)
+        keep_shown_values(*this, *block);
     if (own_plain_block) {
         // A computation that filled the statistics parts changed its own
         // inputs: the next one reads the parts and may differ.

@@ -392,6 +392,55 @@ TEST_F(Values, APlainBlockElsewhereIsWhatAComputationWrites)
     }
 }
 
+// A shown block asked again is the one a computation writes, whatever moved
+// between the asks: a shown or a true rating, his statistics parts, the
+// league's figures; each change moves the block, so a kept block that misses
+// one is seen.
+TEST_F(Values, AShownBlockAskedAgainFollowsEveryInput)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    struct CASE {
+        const char *name;
+        bool pitcher;
+        std::function<void(PLAYER &, LEAGUE &)> change;
+    };
+    const std::vector<CASE> cases = {
+        {"nothing", false, [](PLAYER &, LEAGUE &) {}},
+        {"nothing, a pitcher", true, [](PLAYER &, LEAGUE &) {}},
+        {"a shown batting rating", false, [](PLAYER &p, LEAGUE &) { p.batting_ratings.overall.power = 250; }},
+        {"a shown fielding rating", false, [](PLAYER &p, LEAGUE &) { p.fielding_ratings.catcher_ability = 250; }},
+        {"a shown pitch", true, [](PLAYER &p, LEAGUE &) { p.pitching_ratings.pitches_talent[PITCH::SLIDER] = 250; }},
+        {"a shown control", true, [](PLAYER &p, LEAGUE &) { p.pitching_ratings.vsr.control = 20; }},
+        {"a true speed", false, [](PLAYER &p, LEAGUE &) { p.running_ratings.speed = 200; }},
+        {"a true stamina", true, [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.stamina = 160; }},
+        {"the statistics part", false, [](PLAYER &p, LEAGUE &) { p.values.stats_value = 300; }},
+        {"the league's average stuff", true, [](PLAYER &, LEAGUE &l) { l.avg_rating_stuff = 200; }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        main_league.avg_rating_stuff = 100;
+        PLAYER player;
+        make_valued_player(player, c.pitcher, main_league);
+        player.batting_ratings = player.true_batting_ratings;
+        player.pitching_ratings = player.true_pitching_ratings;
+        player.fielding_ratings = player.true_fielding_ratings;
+        PLAYER_VALUES first = player.values;
+        player.compute_values(nullptr, &first, true);
+        ASSERT_TRUE(player.kept_shown_values.held);
+
+        c.change(player, main_league);
+        PLAYER_VALUES asked = player.values;
+        player.compute_values(nullptr, &asked, true);
+        player.kept_shown_values.held = false;
+        PLAYER_VALUES computed = player.values;
+        player.compute_values(nullptr, &computed, true);
+        EXPECT_EQ(asked, computed);
+        if (std::string(c.name).rfind("nothing", 0) != 0) {
+            EXPECT_NE(asked, first);
+        }
+    }
+}
+
 TEST_F(Values, EvaluatorPreferencesMoveTheBlock)
 {
     PLAYER_VALUES plain;
