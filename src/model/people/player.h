@@ -423,19 +423,24 @@ public:
     // His own block was computed from the inputs he has now and has not
     // changed since.
     bool own_values_hold() const;
-    // Not stored: his block as shown (displayed ratings, no evaluator), kept
-    // with the shown ratings it read and the revision it was computed at,
-    // when his own block held then: the ability ratings ask it many times a
-    // day. It holds while his own block still holds at that revision.
-    struct KEPT_SHOWN_VALUES {
+    // Not stored: blocks asked for elsewhere with no evaluator, each kept
+    // with the revision it was computed at when his own block held then,
+    // and holding while his own block still holds at that revision: his
+    // block as shown (displayed ratings), with the shown ratings it read,
+    // which the ability ratings ask many times a day, and a pitcher's block
+    // by his role as set, which the market demand asks.
+    struct KEPT_VALUE_BLOCK {
         PLAYER_VALUES block;
-        BATTING_RATINGS batting;
-        PITCHING_RATINGS pitching;
-        FIELDING_RATING_SET fielding;
         uint32_t revision = 0;
         bool held = false;
     };
+    struct KEPT_SHOWN_VALUES : KEPT_VALUE_BLOCK {
+        BATTING_RATINGS batting;
+        PITCHING_RATINGS pitching;
+        FIELDING_RATING_SET fielding;
+    };
     KEPT_SHOWN_VALUES kept_shown_values;
+    KEPT_VALUE_BLOCK kept_role_values;
     // Ratings, true and shown (as scouted). The true ones, which the value
     // block is computed from, come first. The second talents drive the
     // development step; of the pitching one only stuff, control and
