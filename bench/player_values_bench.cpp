@@ -4,8 +4,8 @@
 // value upkeep of a 1st of the month (both caches refreshed) costs 8,000
 // players, of three seasons each or of long careers half of them ended
 // (then also on another day), and the day's upkeep after the main league's
-// stuff average moved, and a plain block asked for elsewhere; with the
-// allocations of each.
+// stuff average moved, and a plain or shown block asked for elsewhere; with
+// the allocations of each.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -174,9 +174,10 @@ void BM_ComputeValuesPitcherAfresh(benchmark::State &state)
 }
 BENCHMARK(BM_ComputeValuesPitcherAfresh);
 
-// A plain block into another place (the ability ratings' and tiers'), his
-// own block standing, hitters and pitchers in turn over 8,000 players.
-void BM_PlainBlockElsewhere(benchmark::State &state)
+// A plain or shown block into another place (the ability ratings' and
+// tiers'), his own block standing, hitters and pitchers in turn over 8,000
+// players.
+void bench_block_elsewhere(benchmark::State &state, bool shown)
 {
     BENCH_LEAGUE league;
     std::vector<std::unique_ptr<PLAYER>> players;
@@ -187,13 +188,24 @@ void BM_PlainBlockElsewhere(benchmark::State &state)
     for (auto _ : state)
         for (const std::unique_ptr<PLAYER> &player : players) {
             PLAYER_VALUES block = player->values;
-            player->compute_values(nullptr, &block);
+            player->compute_values(nullptr, &block, shown);
             benchmark::DoNotOptimize(block.overall_value);
         }
     state.counters["players_per_second"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * PLAYER_COUNT, benchmark::Counter::kIsRate);
 }
+
+void BM_PlainBlockElsewhere(benchmark::State &state)
+{
+    bench_block_elsewhere(state, false);
+}
 BENCHMARK(BM_PlainBlockElsewhere)->Unit(benchmark::kMillisecond);
+
+void BM_ShownBlockElsewhere(benchmark::State &state)
+{
+    bench_block_elsewhere(state, true);
+}
+BENCHMARK(BM_ShownBlockElsewhere)->Unit(benchmark::kMillisecond);
 
 void BM_FatigueState(benchmark::State &state)
 {

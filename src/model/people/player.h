@@ -505,6 +505,25 @@ public:
     // ---- end of the front office's working fields
     // A copy of the value block taken at construction (not stored).
     PLAYER_VALUES value_block_copy;
+    // Not stored, and kept out of the day's first reads: blocks asked for
+    // elsewhere with no evaluator, each kept with the revision it was
+    // computed at when his own block held then, and holding while his own
+    // block still holds at that revision: his block as shown (displayed
+    // ratings), with the shown ratings it read, which the ability ratings
+    // ask many times a day, and a pitcher's block by his role as set, which
+    // the market demand asks.
+    struct KEPT_VALUE_BLOCK {
+        PLAYER_VALUES block;
+        uint32_t revision = 0;
+        bool held = false;
+    };
+    struct KEPT_SHOWN_VALUES : KEPT_VALUE_BLOCK {
+        BATTING_RATINGS batting;
+        PITCHING_RATINGS pitching;
+        FIELDING_RATING_SET fielding;
+    };
+    KEPT_SHOWN_VALUES kept_shown_values;
+    KEPT_VALUE_BLOCK kept_role_values;
 
     // Cached totals, filled by the totals computations; not stored. They
     // are shared scratch: every sum below clears one of them and refills

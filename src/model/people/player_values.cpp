@@ -307,6 +307,48 @@ bool PLAYER::own_values_hold() const
            && value_inputs_stand(*this, own_value_inputs);
 }
 
+namespace {
+
+// A block asked for elsewhere reads the true inputs of his own block (a
+// shown one reads three shown rating groups in place of the true ones):
+// kept at a revision where his own block held, it holds while that block
+// holds at the same revision (and the shown groups are as they were).
+bool kept_block_holds(const PLAYER &player, const PLAYER::KEPT_VALUE_BLOCK &kept)
+{
+    return kept.held && kept.revision == player.value_revision && player.own_values_hold();
+}
+
+bool shown_values_hold(const PLAYER &player)
+{
+    const PLAYER::KEPT_SHOWN_VALUES &kept = player.kept_shown_values;
+    return kept.held && kept.revision == player.value_revision
+           && same_rating_bytes(kept.fielding, player.fielding_ratings)
+           && same_rating_bytes(kept.batting, player.batting_ratings)
+           && same_rating_bytes(kept.pitching, player.pitching_ratings) && player.own_values_hold();
+}
+
+void keep_block(const PLAYER &player, const PLAYER_VALUES &block, PLAYER::KEPT_VALUE_BLOCK *kept)
+{
+    kept->held = player.own_values_hold();
+    if (!kept->held)
+        return;
+    kept->block = block;
+    kept->revision = player.value_revision;
+}
+
+void keep_shown_values(PLAYER &player, const PLAYER_VALUES &block)
+{
+    PLAYER::KEPT_SHOWN_VALUES &kept = player.kept_shown_values;
+    keep_block(player, block, &kept);
+    if (!kept.held)
+        return;
+    kept.batting = player.batting_ratings;
+    kept.pitching = player.pitching_ratings;
+    kept.fielding = player.fielding_ratings;
+}
+
+} // namespace
+
 void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool displayed, bool role_as_set)
 {
     // His own block from the true ratings, computed from the same inputs
@@ -316,10 +358,27 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
     // A plain block asked for elsewhere, while his own block stands: its
     // computed fields are his own block's (the blends read cached parts,
     // valid while it stands), and a computation would change nothing else.
-    if (!evaluator && output && output != &values && !displayed && !role_as_set && own_values_hold()) {
+    // Only a pitcher's passes read his role as set: a hitter's block asked
+    // by it is the plain one.
+    const bool plain_for_him = !role_as_set || position != POSITION_PITCHER;
+    const bool elsewhere = !evaluator && output && output != &values;
+    if (elsewhere && !displayed && plain_for_him && own_values_hold()) {
         copy_computed_values(values, position == POSITION_PITCHER, output);
         return;
     }
+    // A shown block, or a pitcher's by his role, asked for elsewhere: as the
+    // plain one, from the kept block while it holds.
+    const bool shown_block_elsewhere = elsewhere && displayed && !role_as_set;
+    const bool role_block_elsewhere = elsewhere && !displayed && !plain_for_him;
+    if (shown_block_elsewhere && shown_values_hold(*this)) {
+        copy_computed_values(kept_shown_values.block, position == POSITION_PITCHER, output);
+        return;
+    }
+    if (role_block_elsewhere && kept_block_holds(*this, kept_role_values)) {
+        copy_computed_values(kept_role_values.block, true, output);
+        return;
+    }
+    const uint32_t revision_before = value_revision;
     VALUE_INPUTS inputs;
     if (own_plain_block) {
         if (own_values_hold())
@@ -346,6 +405,12 @@ void PLAYER::compute_values(const COACH *evaluator, PLAYER_VALUES *output, bool 
     }
     if (block == &values)
         mark_values_changed();
+    // A first blend with his statistics marks his values changed: the
+    // block it gave is not kept.
+    if (shown_block_elsewhere && value_revision == revision_before)
+        keep_shown_values(*this, *block);
+    if (role_block_elsewhere && value_revision == revision_before)
+        keep_block(*this, *block, &kept_role_values);
     if (own_plain_block) {
         // A computation that filled the statistics parts changed its own
         // inputs: the next one reads the parts and may differ.

@@ -317,6 +317,70 @@ int rank_pitch_ratings(const PITCH_SET &pitches, RANKED_PITCH (&ranked)[PITCH_CO
     return count;
 }
 
+// The order rank_pitch_ratings gives: higher ratings first, equal ones in
+// pitch order. A total order, so any sort by it gives that ranking.
+bool ranks_before(RANKED_PITCH a, RANKED_PITCH b)
+{
+    return a.rating > b.rating || (a.rating == b.rating && a.index < b.index);
+}
+
+// The stuff of pitches already ranked, as compute_stuff_at_velocity
+// works it out.
+int stuff_of_ranked(const RANKED_PITCH *ranked, int rated, int velocity, bool reliever, bool knuckleballer)
+{
+    const int counted = reliever ? std::min(rated, 4) : rated;
+    const double speed = velocity + (reliever ? 1 : 0);
+    const double velocity_grade = 10 * speed;
+    const double scale = reliever ? 0.46 : 0.38;
+    double sum = 0;
+    for (int rank = 0; rank < counted; ++rank) {
+        const double weight = reliever ? RELIEVER_RANK_WEIGHTS[rank] : rank < 5 ? STARTER_RANK_WEIGHTS[rank] : 0.1;
+        const double share = PITCH_SHARE[ranked[rank].index];
+        const double blended = share * boosted(ranked[rank].rating) + (1 - share) * velocity_grade;
+        sum += blended * weight * scale;
+    }
+    double factor = count_factor(counted, reliever, knuckleballer);
+    if (speed <= 5 && !knuckleballer)
+        factor -= (6 - speed) * 0.1;
+    if (speed >= 16)
+        factor += (speed - 15) * 0.05;
+    return std::clamp(round_to_int(sum * factor), 1, 255);
+}
+
+// A growing repertoire's pitches kept ranked between its rounds: the same
+// pitches are rated in every round and their order seldom moves, so each
+// round re-sorts an almost sorted handful instead of ranking all twelve.
+class GROWTH_RANKING {
+public:
+    // entries hold every rated pitch of the repertoire, each once.
+    GROWTH_RANKING(const PITCH_ENTRY *entries, int count) : count(count)
+    {
+        for (int k = 0; k < count; ++k)
+            ranked[k] = RANKED_PITCH{static_cast<uint8_t>(entries[k].pitch - 1), 0};
+    }
+
+    // The stuff of the pitches as rated now, as compute_stuff_from_pitches
+    // gives it.
+    int stuff(const PLAYER &player, const PITCH_SET &pitches)
+    {
+        for (int k = 0; k < count; ++k) {
+            const RANKED_PITCH pitch{ranked[k].index, pitches.rating[ranked[k].index]};
+            int slot = k;
+            while (slot > 0 && ranks_before(pitch, ranked[slot - 1])) {
+                ranked[slot] = ranked[slot - 1];
+                --slot;
+            }
+            ranked[slot] = pitch;
+        }
+        return stuff_of_ranked(ranked, count, player.true_pitching_ratings.misc.velocity, false,
+                               pitches[PITCH::KNUCKLEBALL] > 0);
+    }
+
+private:
+    RANKED_PITCH ranked[PITCH_COUNT];
+    int count;
+};
+
 } // namespace
 
 int count_rated_pitches(const PITCH_SET &pitches)
@@ -350,24 +414,7 @@ int compute_stuff_at_velocity(const PITCH_SET &pitches, int velocity, bool relie
 {
     RANKED_PITCH ranked[PITCH_COUNT];
     const int rated = rank_pitch_ratings(pitches, ranked);
-    const int counted = reliever ? std::min(rated, 4) : rated;
-    const double speed = velocity + (reliever ? 1 : 0);
-    const double velocity_grade = 10 * speed;
-    const double scale = reliever ? 0.46 : 0.38;
-    double sum = 0;
-    for (int rank = 0; rank < counted; ++rank) {
-        const double weight = reliever ? RELIEVER_RANK_WEIGHTS[rank] : rank < 5 ? STARTER_RANK_WEIGHTS[rank] : 0.1;
-        const double share = PITCH_SHARE[ranked[rank].index];
-        const double blended = share * boosted(ranked[rank].rating) + (1 - share) * velocity_grade;
-        sum += blended * weight * scale;
-    }
-    const bool knuckleballer = pitches[PITCH::KNUCKLEBALL] > 0;
-    double factor = count_factor(counted, reliever, knuckleballer);
-    if (speed <= 5 && !knuckleballer)
-        factor -= (6 - speed) * 0.1;
-    if (speed >= 16)
-        factor += (speed - 15) * 0.05;
-    return std::clamp(round_to_int(sum * factor), 1, 255);
+    return stuff_of_ranked(ranked, rated, velocity, reliever, pitches[PITCH::KNUCKLEBALL] > 0);
 }
 
 int compute_stuff_from_pitches(const PLAYER &player, const PITCH_SET &pitches, bool reliever)
@@ -433,6 +480,7 @@ void PLAYER::generate_pitch_repertoire(PITCH_SET *pitches, bool new_repertoire, 
     // Under the varied mix the light changeup stops at a fixed height.
     const int changeup_cap = hidden_mod(dice.h2, 17) < 14 ? hidden_mod(hidden_number_5, 20) + 10
                                                           : hidden_mod(hidden_number_5, 50) + 10;
+    GROWTH_RANKING ranking(entries, count);
     int stuff = 1;
     int rounds = 0;
     do {
@@ -451,7 +499,7 @@ void PLAYER::generate_pitch_repertoire(PITCH_SET *pitches, bool new_repertoire, 
         // The stuff follows from the ratings alone: a round that moved none
         // of them keeps it.
         if (changed)
-            stuff = compute_stuff_from_pitches(*this, *pitches, false);
+            stuff = ranking.stuff(*this, *pitches);
         ++rounds;
     } while (stuff < target_stuff && stuff < 255 && rounds < MAX_GROWTH_ROUNDS);
 }

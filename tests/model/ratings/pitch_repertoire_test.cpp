@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -256,4 +257,36 @@ TEST(RatingSets, EveryByteOfAPitchOrFieldingSetCountsInItsCompare)
 {
     expect_every_byte_counts<PITCH_SET>("pitches");
     expect_every_byte_counts<FIELDING_RATING_SET>("fielding");
+}
+
+// Many pitchers' new and refitted repertoires, each grown until its stuff
+// reaches a target, hashed: the growth's rounds and their stuff, whose
+// ranking reorders pitches as their ratings cross and tie, give the bytes
+// they always have.
+TEST(PitchRepertoire, GrownRepertoiresKeepTheirBytes)
+{
+    uint64_t hash = 1469598103934665603ULL;
+    const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ULL; };
+    set_game_random_seed(4242);
+    for (int i = 0; i < 400; ++i) {
+        PLAYER player;
+        make_pitcher(&player, 2 + i % 17);
+        player.hidden_number_1 = get_random_number(10000000);
+        player.hidden_number_2 = get_random_number(10000000);
+        player.hidden_number_3 = get_random_number(10000000);
+        player.hidden_number_5 = get_random_number(10000000);
+        player.true_pitching_ratings.misc.ground_fly = static_cast<uint8_t>(40 + i % 35);
+        const int role = 11 + i % 3;
+        const double target = 60 + (i * 7) % 150;
+        PITCH_SET pitches;
+        player.generate_pitch_repertoire(&pitches, true, role, i % 5 == 0, i % 7 == 0, target);
+        for (uint8_t rating : pitches.rating)
+            mix(rating);
+        // A refit grows the same pitches from their shape to a higher stuff.
+        player.generate_pitch_repertoire(&pitches, false, 0, false, false, target + 30);
+        for (uint8_t rating : pitches.rating)
+            mix(rating);
+        mix(static_cast<uint64_t>(compute_stuff_from_pitches(player, pitches, false)));
+    }
+    EXPECT_EQ(hash, 1388164061267523617ULL);
 }

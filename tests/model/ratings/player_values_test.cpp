@@ -362,6 +362,7 @@ TEST_F(Values, APlainBlockElsewhereIsWhatAComputationWrites)
         const char *name;
         bool pitcher;
         std::function<void(PLAYER &)> change;
+        bool role_as_set = false;
     };
     const std::vector<CASE> cases = {
         {"his block stands", false, [](PLAYER &) {}},
@@ -369,12 +370,16 @@ TEST_F(Values, APlainBlockElsewhereIsWhatAComputationWrites)
         {"a rating moved since", false, [](PLAYER &p) { p.true_batting_ratings.overall.power = 150; }},
         {"a pitch moved since", true, [](PLAYER &p) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 20; }},
         {"a position taken since", false, [](PLAYER &p) { p.position = POSITION_PITCHER; }},
+        {"a hitter asked by his role", false, [](PLAYER &p) { p.role = 12; }, true},
+        {"a starter set as a reliever", true, [](PLAYER &p) { p.role = 12; }, true},
     };
     for (const CASE &c : cases) {
         SCOPED_TRACE(c.name);
         PLAYER player;
         make_valued_player(player, c.pitcher, main_league);
         c.change(player);
+        if (c.role_as_set)
+            player.update_values();   // his block stands with the role
 
         PLAYER_VALUES other;
         std::fill(std::begin(other.value_list), std::end(other.value_list), int16_t{9});
@@ -383,12 +388,68 @@ TEST_F(Values, APlainBlockElsewhereIsWhatAComputationWrites)
         other.leadoff_value_vsl = other.running_value = other.stealing_value = 5;
         other.overall_value = other.pitching_value = 1;
         PLAYER_VALUES asked = other;
-        player.compute_values(nullptr, &asked);
+        player.compute_values(nullptr, &asked, false, c.role_as_set);
         // The same block computed in full, his own block's inputs not held.
         player.own_value_inputs_held = false;
         PLAYER_VALUES computed = other;
-        player.compute_values(nullptr, &computed);
+        player.compute_values(nullptr, &computed, false, c.role_as_set);
         EXPECT_EQ(asked, computed);
+    }
+}
+
+// A shown block, or a pitcher's by his role as set, asked again is the one a
+// computation writes, whatever moved between the asks: a shown or a true
+// rating, his role, his statistics parts, the league's figures; each change
+// moves the block, so a kept block that misses one is seen.
+TEST_F(Values, ABlockAskedAgainFollowsEveryInput)
+{
+    LEAGUE &main_league = *loaded.world->leagues.get(0);
+    struct CASE {
+        const char *name;
+        bool pitcher;
+        std::function<void(PLAYER &, LEAGUE &)> change;
+        bool by_role = false;   // not shown: by his role as set
+    };
+    const std::vector<CASE> cases = {
+        {"nothing", false, [](PLAYER &, LEAGUE &) {}},
+        {"nothing, a pitcher", true, [](PLAYER &, LEAGUE &) {}},
+        {"a shown batting rating", false, [](PLAYER &p, LEAGUE &) { p.batting_ratings.overall.power = 250; }},
+        {"a shown fielding rating", false, [](PLAYER &p, LEAGUE &) { p.fielding_ratings.catcher_ability = 250; }},
+        {"a shown pitch", true, [](PLAYER &p, LEAGUE &) { p.pitching_ratings.pitches_talent[PITCH::SLIDER] = 250; }},
+        {"a shown control", true, [](PLAYER &p, LEAGUE &) { p.pitching_ratings.vsr.control = 20; }},
+        {"a true speed", false, [](PLAYER &p, LEAGUE &) { p.running_ratings.speed = 200; }},
+        {"a true stamina", true, [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.stamina = 160; }},
+        {"the statistics part", false, [](PLAYER &p, LEAGUE &) { p.values.stats_value = 300; }},
+        {"the league's average stuff", true, [](PLAYER &, LEAGUE &l) { l.avg_rating_stuff = 200; }},
+        {"nothing, by his role", true, [](PLAYER &, LEAGUE &) {}, true},
+        {"his role, by his role", true, [](PLAYER &p, LEAGUE &) { p.role = 12; }, true},
+        {"a true stamina, by his role", true, [](PLAYER &p, LEAGUE &) { p.true_pitching_ratings.misc.stamina = 160; }, true},
+        {"the statistics part, by his role", true, [](PLAYER &p, LEAGUE &) { p.values.stats_value = 300; }, true},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        main_league.avg_rating_stuff = 100;
+        PLAYER player;
+        make_valued_player(player, c.pitcher, main_league);
+        player.batting_ratings = player.true_batting_ratings;
+        player.pitching_ratings = player.true_pitching_ratings;
+        player.fielding_ratings = player.true_fielding_ratings;
+        const bool shown = !c.by_role;
+        PLAYER::KEPT_VALUE_BLOCK &kept = shown ? player.kept_shown_values : player.kept_role_values;
+        PLAYER_VALUES first = player.values;
+        player.compute_values(nullptr, &first, shown, c.by_role);
+        ASSERT_TRUE(kept.held);
+
+        c.change(player, main_league);
+        PLAYER_VALUES asked = player.values;
+        player.compute_values(nullptr, &asked, shown, c.by_role);
+        kept.held = false;
+        PLAYER_VALUES computed = player.values;
+        player.compute_values(nullptr, &computed, shown, c.by_role);
+        EXPECT_EQ(asked, computed);
+        if (std::string(c.name).rfind("nothing", 0) != 0) {
+            EXPECT_NE(asked, first);
+        }
     }
 }
 
