@@ -108,6 +108,15 @@ struct BATTING_CALL_READING {
     uint8_t bunt_attempted = 0;
 };
 
+// What a batting call worked out before each of its draws that a reading
+// fixes: one chance a check, BATTING_CHANCE_UNKNOWN where the call did not
+// reach the check, so that a call on the same reading makes only the draws.
+constexpr int BATTING_CALL_CHANCES = 5;
+constexpr int32_t BATTING_CHANCE_UNKNOWN = INT32_MIN;
+struct BATTING_CALL_CHANCE_NOTES {
+    int32_t chance[BATTING_CALL_CHANCES] = {};
+};
+
 // One game. It refers to its scheduled game, league, teams, park and
 // players and owns none of them; its options belong to whoever made it.
 // It owns its lists' storage, its pitches, its texts and its replay.
@@ -326,10 +335,13 @@ public:
     int32_t held_batting_call = -1;
     uint8_t hold_orders = 0;
     // The bench search's batting call of this step when it drew no number,
-    // with the game as it read it: the step's own call takes it while that
-    // stands (manager_orders.cpp). 0 none; not kept in the game file.
+    // or -1 when it drew, with the game as it read it and the chances it
+    // worked out: the step's own call takes the call, or makes only the
+    // draws, while that stands (manager_orders.cpp). 0 none; not kept in the
+    // game file.
     int32_t kept_batting_call = 0;
     BATTING_CALL_READING kept_call_reading;
+    BATTING_CALL_CHANCE_NOTES kept_call_chances;
 
     // ---- the plate appearance's matchup, rebuilt for every outcome
     BATTING_RATING_SET batter_ratings;

@@ -78,9 +78,11 @@ void decide_pitching_order(GAME *game);
 void decide_alignment(GAME *game);
 void decide_batting_order(GAME *game);
 // The bench search's batting call, made before its changes, which notes the
-// call when it drew no number; the step's own call after them takes that
-// call while what it read stands (the same reading makes the same call and
-// draws nothing). take_kept_batting_call is false when it cannot.
+// call when it drew no number and the chances it worked out when it drew;
+// the step's own call after them takes that call, or makes only the draws,
+// while what it read stands (the same reading makes the same call and draws
+// nothing, or works out the same chances). take_kept_batting_call is false
+// when it cannot.
 void decide_batting_order_before_changes(GAME *game);
 bool take_kept_batting_call(GAME *game);
 // The share of the count and the outs in a runner's chance to go or to be

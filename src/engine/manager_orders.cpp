@@ -160,6 +160,20 @@ void throw_over(GAME *game)
 
 // ---- decide_batting_order
 
+// The checks whose chance is worked out before their draw and noted. The
+// call comes in two copies, one noting, one taking the chances noted: the
+// checks are in line in both (forced, as the two copies would otherwise
+// have them called), and a chance the taking copy finds unknown is worked
+// out apart, so that copy stays small.
+enum BATTING_CHANCE : int {
+    HIT_AND_RUN_CHANCE,
+    STEAL_SECOND_CHANCE,
+    STEAL_THIRD_CHANCE,
+    BUNT_FOR_HIT_CHANCE,
+    SACRIFICE_CHANCE,
+};
+static_assert(SACRIFICE_CHANCE + 1 == BATTING_CALL_CHANCES);
+
 // What one call of decide_batting_order reads again and again. The call
 // writes only the order and draws numbers: the inning, the score, the bases,
 // the count, the batter and the order stay as they are through it, so each
@@ -173,6 +187,9 @@ struct BATTING_CALL {
     int lead;   // the batting side's
     int slot;   // the batter's, 1..9
     int runners;
+    // The chances worked out, noted as each is; or, for a call on the
+    // reading of one that noted them, taken from it.
+    BATTING_CALL_CHANCE_NOTES *notes;
 
     // The batting side's sliders for this inning and score: looked up where
     // a check first needs them, as most calls end before any does, and kept
@@ -182,7 +199,32 @@ struct BATTING_CALL {
     const int32_t *sliders() const { return slider_row ? slider_row : (slider_row = sliders_for(team, inning, lead)); }
     bool margin_within(int n) const { return (lead < 0 ? -lead : lead) <= n; }
     bool lead_at_least(int n) const { return lead != 0 && (lead < 0 ? -lead : lead) >= n; }
+
+    // A check's chance before its draw (0 or less draws nothing), from its
+    // draw-free work: worked out and noted, or taken where it was noted (a
+    // check the noting call did not reach is worked out apart).
+    template <bool TAKE, int (*WORK)(const BATTING_CALL &)>
+    int chance(BATTING_CHANCE which) const;
 };
+
+template <int (*WORK)(const BATTING_CALL &)>
+[[gnu::noinline]] int work_apart(const BATTING_CALL &c)
+{
+    return WORK(c);
+}
+
+template <bool TAKE, int (*WORK)(const BATTING_CALL &)>
+int BATTING_CALL::chance(BATTING_CHANCE which) const
+{
+    if constexpr (TAKE) {
+        const int32_t noted = notes->chance[which];
+        return noted != BATTING_CHANCE_UNKNOWN ? noted : work_apart<WORK>(*this);
+    } else {
+        const int value = WORK(*this);
+        notes->chance[which] = value;
+        return value;
+    }
+}
 
 // The runner's own stealing setting with the team's slider, or alone when
 // he overrides the team.
@@ -204,36 +246,41 @@ int32_t late_trailing_cut(const BATTING_CALL &c, int32_t q)
     return q;
 }
 
-bool hit_and_run(const BATTING_CALL &c)
+[[gnu::always_inline]] inline int hit_and_run_chance(const BATTING_CALL &c)
 {
-    GAME *game = c.game;
+    const GAME *game = c.game;
     const PLAYER *batter = c.batter;
     const PLAYER *runner = game->runner[0];
     if (game->outs >= 2 || !runner || game->runner[1] || game->runner[2])
-        return false;
+        return 0;
     const bool count_fits = count_is(game, 0, 0) || count_is(game, 1, 0) || count_is(game, 0, 1)
                             || count_is(game, 1, 1) || count_is(game, 2, 1);
     if (!count_fits)
-        return false;
+        return 0;
     // The batter and the runner before the value and its slider: the checks
     // are free of side effects, and most calls end in them.
     const LEAGUE *league = game->league;
     const int stealing = runner->running_ratings.stealing;
     if (!batter_beats_league_contact(game, batter) || stealing <= 50 || runner->running_ratings.speed + stealing >= 280
         || batting_set(batter).power >= (league ? league->avg_rating_power : 0))
-        return false;
+        return 0;
     if (c.slot >= 3 && c.slot <= 5 && batter->strategy_hit_run < 1)
-        return false;
+        return 0;
     const bool late_close = c.margin_within(1) && c.inning > 6;
     const int t = late_close ? 10 : 1;
     int64_t a = late_close ? 500 : 5000;
     if (!batter->strategy_override_team)
         a += 1000 * c.sliders()[SS_HIT_AND_RUN] / t;
     const int64_t v = a + 2500 * c.league.strategy_hit_and_run / t + 1000 * batter->strategy_hit_run / t;
-    const int value = round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
-    if (!random_chance_if_positive(value, 20000, 100))
+    return round_to_int(static_cast<double>(v) / 200 * (200 - batter->running_ratings.speed));
+}
+
+template <bool TAKE>
+bool hit_and_run(const BATTING_CALL &c)
+{
+    if (!random_chance_if_positive(c.chance<TAKE, hit_and_run_chance>(HIT_AND_RUN_CHANCE), 20000, 100))
         return false;
-    game->batting_order_call = BO_HIT_AND_RUN_CALL;
+    c.game->batting_order_call = BO_HIT_AND_RUN_CALL;
     return true;
 }
 
@@ -251,15 +298,15 @@ double steal_second_speed(int speed)
     return 1.4 + over;
 }
 
-bool steal_second(const BATTING_CALL &c)
+[[gnu::always_inline]] inline int steal_second_chance(const BATTING_CALL &c)
 {
-    GAME *game = c.game;
+    const GAME *game = c.game;
     const PLAYER *runner = game->runner[0];
     if (!runner || game->runner[1] || count_is(game, 3, 0))
-        return false;
+        return 0;
     const int32_t q = late_trailing_cut(c, runner_setting(c, runner));
     if (runner->strategy_stealing < -4 || q < -4)
-        return false;
+        return 0;
     const int arm = catcher_arm(game);
     const int speed = runner->running_ratings.speed;
     const int s = c.league.strategy_stealing;
@@ -276,9 +323,15 @@ bool steal_second(const BATTING_CALL &c)
     if (game->outs == 2 && game->runner[2])
         x *= 0.2;
     const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;
-    const int v = round_to_int(x * modifier * 1.2 * a);
-    if (!random_chance_if_positive(v, 3500, 100))
+    return round_to_int(x * modifier * 1.2 * a);
+}
+
+template <bool TAKE>
+bool steal_second(const BATTING_CALL &c)
+{
+    if (!random_chance_if_positive(c.chance<TAKE, steal_second_chance>(STEAL_SECOND_CHANCE), 3500, 100))
         return false;
+    GAME *game = c.game;
     game->batting_order_call = BO_STEAL_2ND;
     if (!game->runner[2]) {
         if (game->strikes == 2 || (batter_beats_league_contact(game, c.batter) && get_random_number(10) == 1))
@@ -302,15 +355,15 @@ double steal_third_speed(int speed, double x)
     return x + 1.6 + over;
 }
 
-bool steal_third(const BATTING_CALL &c)
+[[gnu::always_inline]] inline int steal_third_chance(const BATTING_CALL &c)
 {
-    GAME *game = c.game;
+    const GAME *game = c.game;
     const PLAYER *runner = game->runner[1];
     if (!runner || game->runner[2] || game->strikes >= 2 || count_is(game, 3, 0))
-        return false;
+        return 0;
     const int32_t r = late_trailing_cut(c, runner_setting(c, runner));
     if (runner->strategy_stealing < -4 || r < -4)
-        return false;
+        return 0;
     const int arm = catcher_arm(game);
     const int speed = runner->running_ratings.speed;
     const int s = c.league.strategy_stealing;
@@ -330,9 +383,15 @@ bool steal_third(const BATTING_CALL &c)
         x /= 3;
     x *= count_factor(game);
     const double modifier = game->league ? game->league->engine_mod_sb_attempts : 1.0;
-    const int v = round_to_int(x / 3 * modifier * std::max(a, 20));
-    if (!random_chance_if_positive(v, 1800, 100))
+    return round_to_int(x / 3 * modifier * std::max(a, 20));
+}
+
+template <bool TAKE>
+bool steal_third(const BATTING_CALL &c)
+{
+    if (!random_chance_if_positive(c.chance<TAKE, steal_third_chance>(STEAL_THIRD_CHANCE), 1800, 100))
         return false;
+    GAME *game = c.game;
     game->batting_order_call = BO_STEAL_3RD;
     if (const PLAYER *first = game->runner[0]; first && coin_flip()) {
         const int stealing = first->running_ratings.stealing;
@@ -342,7 +401,7 @@ bool steal_third(const BATTING_CALL &c)
     return true;
 }
 
-bool manager_orders_steal_home(const BATTING_CALL &c)
+[[gnu::always_inline]] inline bool manager_orders_steal_home(const BATTING_CALL &c)
 {
     GAME *game = c.game;
     const PLAYER *runner = game->runner[2];
@@ -365,7 +424,7 @@ bool manager_orders_steal_home(const BATTING_CALL &c)
 }
 
 // The squeeze with one out and a runner on third only.
-bool manager_orders_squeeze(const BATTING_CALL &c)
+[[gnu::always_inline]] inline bool manager_orders_squeeze(const BATTING_CALL &c)
 {
     GAME *game = c.game;
     const PLAYER *batter = c.batter;
@@ -387,7 +446,7 @@ bool manager_orders_squeeze(const BATTING_CALL &c)
     return true;
 }
 
-void send_runners(const BATTING_CALL &c)
+[[gnu::always_inline]] inline void send_runners(const BATTING_CALL &c)
 {
     GAME *game = c.game;
     if (!count_is(game, 3, 2) || !game->runner[0] || game->runner[2])
@@ -434,12 +493,13 @@ bool bunt_for_hit_ruled_out(const GAME *game, const PLAYER *batter, int b)
     return bunt_for_hit_base(batter) <= 0 && b > -5;
 }
 
-void manager_orders_bunt_for_hit(const BATTING_CALL &c, int b)
+[[gnu::always_inline]] inline int bunt_for_hit_chance(const BATTING_CALL &c)
 {
-    GAME *game = c.game;
+    const GAME *game = c.game;
     const PLAYER *batter = c.batter;
+    const int b = c.league.strategy_bunting;
     if (bunt_for_hit_ruled_out(game, batter, b))
-        return;
+        return 0;
     const int rating = batter->true_batting_ratings.misc.bunt_for_hit;
     const int v = bunt_for_hit_base(batter);
     int32_t s = batter->strategy_bunt_for_hit;
@@ -454,15 +514,22 @@ void manager_orders_bunt_for_hit(const BATTING_CALL &c, int b)
     if (s < -4)
         e = 0;
     if (c.inning > 6 && rating < 150 && c.lead_at_least(2))
-        return;
-    if (random_chance_if_positive(e, 3000, 100))
-        game->batting_order_call = BO_BUNT;
+        return 0;
+    return e;
 }
 
-void sacrifice_bunt(const BATTING_CALL &c, int b)
+template <bool TAKE>
+void manager_orders_bunt_for_hit(const BATTING_CALL &c)
 {
-    GAME *game = c.game;
+    if (random_chance_if_positive(c.chance<TAKE, bunt_for_hit_chance>(BUNT_FOR_HIT_CHANCE), 3000, 100))
+        c.game->batting_order_call = BO_BUNT;
+}
+
+[[gnu::always_inline]] inline int sacrifice_chance(const BATTING_CALL &c)
+{
+    const GAME *game = c.game;
     const PLAYER *batter = c.batter;
+    const int b = c.league.strategy_bunting;
     const int inning = c.inning;
     const int runners = c.runners;
     const int lead = c.lead;
@@ -472,20 +539,20 @@ void sacrifice_bunt(const BATTING_CALL &c, int b)
     const bool only_third = !game->runner[0] && !game->runner[1] && game->runner[2];
     const double modifier = game->league ? game->league->engine_mod_sac_bunts : 1.0;
     if (game->outs == 2 || runners == 0 || only_third)
-        return;
+        return 0;
     // A position player's chance is zeroed at the end with a runner on
     // third, with one out early in the game or well behind, and with one out
     // and the runner on second alone: nothing is drawn then, so the call
     // ends before the chance is worked out.
     if (!pitcher && (game->runner[2] || (game->outs >= 1 && (-lead > 3 || inning < 7)) || (only_second && game->outs >= 1)))
-        return;
+        return 0;
     if (inning < 7 && manager_orders_is_pitcher(following_batter(game, game->batting_side)))
-        return;
+        return 0;
     if (inning >= 9 && -lead > runners)
-        return;
+        return 0;
     if (lead != 0 && ((inning < 9 && c.lead_at_least(3)) || inning >= 9) && b < 1 && modifier <= 2
         && !(lead == -1 || (lead == -runners && game->outs == 0) || pitcher))
-        return;
+        return 0;
     int32_t s = batter->strategy_sac_bunt;
     if (!batter->strategy_override_team)
         s += c.sliders()[SS_SACRIFICE_BUNT];
@@ -533,10 +600,17 @@ void sacrifice_bunt(const BATTING_CALL &c, int b)
     const int avg_contact = game->league ? game->league->avg_rating_contact : 0;
     if (pitcher && s >= -2 && batting_set(batter).contact < 0.8 * avg_contact)
         e = round_to_int(500 * modifier);
-    if (random_chance_if_positive(e, 500, 100))
-        game->batting_order_call = BO_BUNT;
+    return e;
 }
 
+template <bool TAKE>
+void sacrifice_bunt(const BATTING_CALL &c)
+{
+    if (random_chance_if_positive(c.chance<TAKE, sacrifice_chance>(SACRIFICE_CHANCE), 500, 100))
+        c.game->batting_order_call = BO_BUNT;
+}
+
+template <bool TAKE>
 void bunts(const BATTING_CALL &c)
 {
     GAME *game = c.game;
@@ -551,9 +625,9 @@ void bunts(const BATTING_CALL &c)
     const bool considered =
         game->bases_empty() || (batter->true_batting_ratings.misc.bunt_for_hit > 150 && get_random_number(10) == 1);
     if (considered)
-        manager_orders_bunt_for_hit(c, b);
+        manager_orders_bunt_for_hit<TAKE>(c);
     else
-        sacrifice_bunt(c, b);
+        sacrifice_bunt<TAKE>(c);
 }
 
 }   // namespace
@@ -841,9 +915,12 @@ void decide_alignment(GAME *game)
 
 namespace {
 
-// decide_batting_order past its quick returns: apart, so that the returns,
-// where many calls end, save no registers.
-[[gnu::noinline]] void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty)
+// decide_batting_order past its quick returns, noting its chances in notes,
+// or taking them: apart, so that the returns, where many calls end, save no
+// registers.
+template <bool TAKE>
+[[gnu::noinline]] void call_with_runners_or_bunts(GAME *game, const PLAYER *batter, bool empty,
+                                                  BATTING_CALL_CHANCE_NOTES *notes)
 {
     const BATTING_CALL c{game,
                          batter,
@@ -852,19 +929,19 @@ namespace {
                          game_inning(game),
                          side_lead(game, game->batting_side),
                          batter_slot(game),
-                         count_runners_on_base(game)};
+                         count_runners_on_base(game),
+                         notes};
     if (!empty) {
-        if (!hit_and_run(c) && !steal_second(c) && !steal_third(c) && !manager_orders_steal_home(c))
+        if (!hit_and_run<TAKE>(c) && !steal_second<TAKE>(c) && !steal_third<TAKE>(c) && !manager_orders_steal_home(c))
             manager_orders_squeeze(c);
         if (game->batting_order_call == BO_SWING_AWAY)
             send_runners(c);
     }
-    bunts(c);
+    bunts<TAKE>(c);
 }
 
-}   // namespace
-
-void decide_batting_order(GAME *game)
+// decide_batting_order, noting its chances in notes.
+[[gnu::always_inline]] inline void call_noting_chances(GAME *game, BATTING_CALL_CHANCE_NOTES *notes)
 {
     game->batting_order_call = BO_SWING_AWAY;
     const PLAYER *batter = game->batter;
@@ -884,10 +961,26 @@ void decide_batting_order(GAME *game)
         && (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)
             || bunt_for_hit_ruled_out(game, batter, tendencies(game).strategy_bunting)))
         return;
-    call_with_runners_or_bunts(game, batter, empty);
+    // A check the call does not reach is left unknown.
+    static constexpr BATTING_CALL_CHANCE_NOTES NONE_KNOWN{{BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,
+                                                        BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,
+                                                        BATTING_CHANCE_UNKNOWN}};
+    *notes = NONE_KNOWN;
+    call_with_runners_or_bunts<false>(game, batter, empty, notes);
+}
+
+}   // namespace
+
+void decide_batting_order(GAME *game)
+{
+    BATTING_CALL_CHANCE_NOTES notes;   // for this call alone
+    call_noting_chances(game, &notes);
 }
 
 namespace {
+
+// The kept call of a bench search's call that drew.
+constexpr int32_t CALL_DREW = -1;
 
 const unsigned char *call_situation(const GAME *game)
 {
@@ -933,10 +1026,9 @@ void decide_batting_order_before_changes(GAME *game)
 {
     // The generator's state is unchanged only when no number was drawn.
     const uint32_t state = get_game_random_state();
-    decide_batting_order(game);
-    game->kept_batting_call = get_game_random_state() == state ? game->batting_order_call : 0;
-    if (game->kept_batting_call)
-        read_for_batting_call(game, &game->kept_call_reading);
+    call_noting_chances(game, &game->kept_call_chances);
+    game->kept_batting_call = get_game_random_state() == state ? game->batting_order_call : CALL_DREW;
+    read_for_batting_call(game, &game->kept_call_reading);
 }
 
 bool take_kept_batting_call(GAME *game)
@@ -945,6 +1037,14 @@ bool take_kept_batting_call(GAME *game)
     game->kept_batting_call = 0;
     if (!call || !reads_as_kept(game, game->kept_call_reading))
         return false;
-    game->batting_order_call = call;
+    if (call != CALL_DREW) {
+        game->batting_order_call = call;
+        return true;
+    }
+    // The call drew, so it passed the quick returns, which the same reading
+    // passes again; every chance it worked out stands, and only the draws
+    // are made afresh, in the same order as a whole call makes them.
+    game->batting_order_call = BO_SWING_AWAY;
+    call_with_runners_or_bunts<true>(game, game->batter, game->bases_empty(), &game->kept_call_chances);
     return true;
 }

@@ -542,15 +542,85 @@ TEST_F(Manager, AKeptBattingCallStandsWhileTheInfieldItReadStays)
     made->infield_alignment = IF_NORMAL;
     EXPECT_FALSE(take_kept_batting_call(made.get()));
 
+    // A call that drew leaves its draws to be made again by the step.
     const uint32_t state = get_game_random_state();
     decide_batting_order_before_changes(made.get());
     EXPECT_NE(get_game_random_state(), state);
-    EXPECT_EQ(made->kept_batting_call, 0);
+    const uint32_t before_take = get_game_random_state();
+    EXPECT_TRUE(take_kept_batting_call(made.get()));
+    EXPECT_NE(get_game_random_state(), before_take);
+}
+
+// The step's call after a bench search's call that drew takes the chances
+// that call worked out and makes only the draws: over every base state,
+// count and number of out, with runners and a batter who make every check
+// reach its draw, it draws the same numbers and makes the same call as a
+// whole call from the same generator state would.
+TEST_F(Manager, ACallThatDrewIsMadeAgainWithTheSameDrawsAsAWholeCall)
+{
+    for (const int slider : {SS_STEALING, SS_HIT_AND_RUN, SS_BUNT_FOR_HIT, SS_SACRIFICE_BUNT})
+        set_slider(batting(), slider, 5);
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        PLAYER *player = hitter(slot);
+        player->strategy_override_team = false;
+        player->strategy_stealing = 0;
+        player->running_ratings.speed = static_cast<uint8_t>(130 + 10 * slot);
+        player->running_ratings.stealing = static_cast<uint8_t>(60 + 20 * slot);
+        player->true_batting_ratings.misc.bunt = 200;
+        player->true_batting_ratings.misc.bunt_for_hit = static_cast<uint8_t>(slot % 2 ? 200 : 120);
+        player->strategy_hit_run = 1;
+        if (slot % 3 != 2) {   // a contact hitter without power, for the hit and run
+            player->true_batting_ratings.overall.contact = 250;
+            player->true_batting_ratings.overall.strikeouts = 250;
+            player->true_batting_ratings.overall.power = 1;
+        }
+    }
+    std::set<int32_t> calls;
+    int replays = 0;
+    set_game_random_seed(41);
+    for (int bases = 0; bases < 8; ++bases)
+        for (int outs = 0; outs < 3; ++outs)
+            for (int count = 0; count < 12; ++count)
+                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+                    const int inning = slot % 2 ? 8 : 2;
+                    SCOPED_TRACE(testing::Message() << "bases " << bases << " outs " << outs << " count " << count
+                                                    << " slot " << slot);
+                    set_inning(inning);
+                    set_score(inning == 2 ? 1 : 3, 2);
+                    up(slot);
+                    for (int base = 0; base < GAME_BASES; ++base) {
+                        const int runner = (slot + 1 + 3 * base + count) % GAME_LINEUP_SLOTS;
+                        made->runner[base] = bases & (1 << base) ? hitter(runner) : nullptr;
+                    }
+                    made->outs = static_cast<int16_t>(outs);
+                    made->balls = static_cast<int16_t>(count / 3);
+                    made->strikes = static_cast<int16_t>(count % 3);
+                    made->infield_alignment = IF_NORMAL;
+                    const uint32_t before = get_game_random_state();
+                    decide_batting_order_before_changes(made.get());
+                    if (get_game_random_state() == before)
+                        continue;
+                    const uint32_t state = get_game_random_state();
+                    ASSERT_TRUE(take_kept_batting_call(made.get()));
+                    const int32_t taken = made->batting_order_call;
+                    const uint32_t after = get_game_random_state();
+                    set_game_random_seed(state);
+                    decide_batting_order(made.get());
+                    EXPECT_EQ(made->batting_order_call, taken);
+                    EXPECT_EQ(get_game_random_state(), after);
+                    calls.insert(taken);
+                    ++replays;
+                }
+    EXPECT_GT(replays, 200);
+    for (const int32_t call : {BO_SWING_AWAY, BO_BUNT, BO_STEAL_2ND, BO_STEAL_3RD, BO_HIT_AND_RUN_CALL})
+        EXPECT_TRUE(calls.count(call)) << "call " << call;
 }
 
 // Each thing the call reads that the step's work may move between the two
-// calls, moved alone, has the call made afresh; so does the other side's
-// place in its order, which lies among the situation's bytes compared.
+// calls, moved alone, has the call made afresh, whether the bench search's
+// call drew (a bunt for a hit into a normal infield) or not (the third
+// baseman in); so does the other side's place in its order, which lies
+// among the situation's bytes compared.
 TEST_F(Manager, AKeptBattingCallIsMadeAfreshWhenAnyOfItsReadingMoves)
 {
     struct CASE {
@@ -572,28 +642,42 @@ TEST_F(Manager, AKeptBattingCallIsMadeAfreshWhenAnyOfItsReadingMoves)
         {"the batting side", [](GAME *game, PLAYER *) { game->batting_side = 1; }, false},
         {"the order", [](GAME *game, PLAYER *) { ++game->batting_order_pos[0]; }, false},
         {"the other order", [](GAME *game, PLAYER *) { ++game->batting_order_pos[1]; }, false},
-        {"the infield", [](GAME *game, PLAYER *) { game->infield_alignment = IF_NORMAL; }, false},
+        {"the infield",
+         [](GAME *game, PLAYER *) {
+             game->infield_alignment = game->infield_alignment == IF_NORMAL ? IF_THIRD_BASEMAN_IN : IF_NORMAL;
+         },
+         false},
         {"a bunt tried", [](GAME *game, PLAYER *) { game->bunt_attempted = 1; }, false},
     };
     PLAYER *batter = up(0);
+    batter->strategy_override_team = false;
+    batter->true_batting_ratings.misc.bunt_for_hit = 200;
+    set_slider(batting(), SS_BUNT_FOR_HIT, 0);
     PLAYER *other = hitter(5);
-    for (const CASE &c : cases) {
-        up(0);
-        made->batting_side = 0;
-        made->outs = 0;
-        made->runner[0] = made->runner[1] = made->runner[2] = nullptr;
-        made->infield_alignment = IF_THIRD_BASEMAN_IN;   // no bunt for a hit: nothing drawn
-        made->bunt_attempted = 0;
-        PLAYER *const pitcher = made->pitcher;
-        const int16_t other_order = made->batting_order_pos[1];
-        decide_batting_order_before_changes(made.get());
-        ASSERT_EQ(made->kept_batting_call, BO_SWING_AWAY) << c.name;
-        c.move(made.get(), other);
-        EXPECT_EQ(take_kept_batting_call(made.get()), c.kept) << c.name;
-        made->pitcher = pitcher;
-        made->batting_order_pos[1] = other_order;
-        made->batter = batter;
-    }
+    set_game_random_seed(43);
+    for (const bool draws : {false, true})
+        for (const CASE &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (draws ? ", drew" : ""));
+            made->batting_side = 0;
+            up(0);
+            made->outs = 0;
+            made->runner[0] = made->runner[1] = made->runner[2] = nullptr;
+            made->infield_alignment = draws ? IF_NORMAL : IF_THIRD_BASEMAN_IN;
+            made->bunt_attempted = 0;
+            PLAYER *const pitcher = made->pitcher;
+            const int16_t other_order = made->batting_order_pos[1];
+            const uint32_t before = get_game_random_state();
+            decide_batting_order_before_changes(made.get());
+            ASSERT_EQ(get_game_random_state() != before, draws);
+            if (!draws) {
+                ASSERT_EQ(made->kept_batting_call, BO_SWING_AWAY);
+            }
+            c.move(made.get(), other);
+            EXPECT_EQ(take_kept_batting_call(made.get()), c.kept);
+            made->pitcher = pitcher;
+            made->batting_order_pos[1] = other_order;
+            made->batter = batter;
+        }
 }
 
 // ---- substitutions

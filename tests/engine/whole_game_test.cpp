@@ -135,8 +135,9 @@ TEST(WholeGames, TheSameSeedPlaysTheSameGame)
 }
 
 // The step's batting call made afresh every time, beside the call the step
-// would have kept from its bench search: where it would, the two agree and
-// the fresh one draws no number.
+// would have taken from its bench search (the call kept, or the draws made
+// again on the chances kept): where it would, the two agree and draw the
+// same numbers from the same generator state.
 int kept_calls_checked = 0;
 
 void decide_afresh_beside_kept(GAME *game)
@@ -144,11 +145,13 @@ void decide_afresh_beside_kept(GAME *game)
     const uint32_t state = get_game_random_state();
     const bool kept = take_kept_batting_call(game);
     const int32_t kept_call = game->batting_order_call;
+    const uint32_t kept_state = get_game_random_state();
+    set_game_random_seed(state);
     decide_batting_order(game);
     if (kept) {
         ++kept_calls_checked;
         EXPECT_EQ(game->batting_order_call, kept_call);
-        EXPECT_EQ(get_game_random_state(), state);
+        EXPECT_EQ(get_game_random_state(), kept_state);
     }
 }
 
