@@ -3,9 +3,9 @@
 #include "engine/game.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
+#include <cstring>
 #include <utility>
-#include <vector>
 
 #include "app/app_state.h"
 #include "engine/game_parts.h"
@@ -91,30 +91,31 @@ struct STUFF_MEMO {
     int16_t stuff = 0;
 };
 
-template <typename MEMO> MEMO &memo_slot(std::vector<MEMO> &memos, const PLAYER &player)
+// Made with the program, before any code runs: every ask reaches its slot
+// without a first-use check (a function's static and a vector's size were
+// asked twice for each roster player of every game).
+constinit std::array<STUFF_MEMO, SET_UP_MEMO_SLOTS> stuff_memos{};
+
+STUFF_MEMO &stuff_memo_slot(int32_t player_id)
 {
-    if (memos.empty())
-        memos.resize(SET_UP_MEMO_SLOTS);
-    return memos[static_cast<uint32_t>(player.player_id) % SET_UP_MEMO_SLOTS];
+    return stuff_memos[static_cast<uint32_t>(player_id) % SET_UP_MEMO_SLOTS];
 }
 
+// The block's arrays take the kept ones whole, at their fixed size: a copy
+// of each element range had been a library call for each of them.
 void take_defensive_ratings(const PLAYER &player, PLAYER_GAME_BLOCK *block)
 {
     static_assert(GAME_BLOCK_POSITIONS == KEPT_DEFENSE_POSITIONS);
+    static_assert(sizeof block->defense_scaled == sizeof KEPT_DEFENSIVE_RATINGS::scaled);
+    static_assert(sizeof block->defense_unscaled == sizeof KEPT_DEFENSIVE_RATINGS::unscaled);
     const KEPT_DEFENSIVE_RATINGS &kept = kept_defensive_ratings(player);
-    std::copy(std::begin(kept.scaled), std::end(kept.scaled), std::begin(block->defense_scaled));
-    std::copy(std::begin(kept.unscaled), std::end(kept.unscaled), std::begin(block->defense_unscaled));
-}
-
-std::vector<STUFF_MEMO> &stuff_memos()
-{
-    static std::vector<STUFF_MEMO> memos;
-    return memos;
+    std::memcpy(block->defense_scaled, kept.scaled, sizeof kept.scaled);
+    std::memcpy(block->defense_unscaled, kept.unscaled, sizeof kept.unscaled);
 }
 
 int16_t starting_stuff(const PLAYER &player, const PITCH_SET &pitches)
 {
-    STUFF_MEMO &memo = memo_slot(stuff_memos(), player);
+    STUFF_MEMO &memo = stuff_memo_slot(player.player_id);
     const int velocity = player.true_pitching_ratings.misc.velocity;
     if (memo.player_id != player.player_id || memo.velocity != velocity || !(memo.pitches == pitches)) {
         memo.player_id = player.player_id;
@@ -131,7 +132,7 @@ void prefetch_set_up_memos(const PLAYER *player)
 {
     if (!player)
         return;
-    prefetch_bytes(&memo_slot(stuff_memos(), *player), sizeof(STUFF_MEMO));
+    prefetch_bytes(&stuff_memo_slot(player->player_id), sizeof(STUFF_MEMO));
     prefetch_kept_defensive_ratings(player->player_id);
 }
 
