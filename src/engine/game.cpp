@@ -216,9 +216,27 @@ void empty_storage(GAME &game)
     game.play_summary.clear();
 }
 
-// Step 8 of the construction for one game-roster player. The rest rules are
-// the memo of the set-up's pass over his team's players.
-void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *rest_rules)
+// A pitch allowance's limit for the day, for one game's set-up: the
+// league's factor and the temperature are the game's, and every position
+// player has the same allowance, so the last allowance's limit is kept.
+struct PITCH_LIMIT_MEMO {
+    int32_t allowance = -1;
+    int16_t limit = 0;
+
+    int16_t of(int32_t asked, double factor, int32_t temperature)
+    {
+        if (asked != allowance) {
+            allowance = asked;
+            limit = static_cast<int16_t>(starting_pitch_limit(asked, factor, temperature));
+        }
+        return limit;
+    }
+};
+
+// Step 8 of the construction for one game-roster player. The rest rules and
+// pitch limits are the memos of the set-up's pass over his team's players.
+void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *rest_rules,
+                        PITCH_LIMIT_MEMO *pitch_limits)
 {
     const LEAGUE *league = game->league;
     PLAYER_GAME_BLOCK &block = player->game_block;
@@ -238,8 +256,7 @@ void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *res
     const bool second_set = league && league->fed_league_id != 0;
     const PITCH_SET &pitches = second_set ? player->second_pitches_talent : player->true_pitching_ratings.pitches;
     block.repertoire_stuff = starting_stuff(*player, pitches);
-    block.pitch_limit_today =
-        static_cast<int16_t>(starting_pitch_limit(state.pitches_available, factor, game->temperature));
+    block.pitch_limit_today = pitch_limits->of(state.pitches_available, factor, game->temperature);
     player->game_at_bat_lines.reserve(GAME_AT_BAT_ROOM);
     take_defensive_ratings(*player, &block);
 }
@@ -316,12 +333,13 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
         prefetch_game_player(team->game_players.get_as<PLAYER>(0));
         prefetch_game_player(team->game_players.get_as<PLAYER>(1));
         PITCHER_REST_RULES_MEMO rest_rules;
+        PITCH_LIMIT_MEMO pitch_limits;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             PLAYER *player = team->game_players.get_as<PLAYER>(i);
             prefetch_game_player(team->game_players.get_as<PLAYER>(i + 2));
             prefetch_game_season_slots(team->game_players.get_as<PLAYER>(i + 1));
             prefetch_set_up_memos(team->game_players.get_as<PLAYER>(i + 1));
-            set_up_game_player(this, player, &rest_rules);
+            set_up_game_player(this, player, &rest_rules, &pitch_limits);
             prefetch_game_season_lines(player);
             if (player->position == POSITION_PITCHER)
                 ++roster_pitchers[side];

@@ -4,6 +4,7 @@
 // starter's pitch limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "model/leagues/league_log_records.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/ratings/fatigue.h"
 #include "model/ratings/pitch_repertoire.h"
 #include "model/teams/team.h"
 #include "model/world/sim_interrupt.h"
@@ -596,6 +598,35 @@ TEST_F(PreGame, ThePlayersSetUpFiguresFollowTheirRatingsFromGameToGame)
 
 // The starter grade is kept between games too: each change to a rating or a
 // league figure it reads must move the next game's grade.
+TEST_F(PreGame, EachPlayersPitchLimitFollowsHisOwnRestAndTheGamesFactor)
+{
+    TEAM &t = team(AWAY_TEAM);
+    // Rotation pitchers worked yesterday and three days ago, so the staff's
+    // allowances differ; the position players' are all alike.
+    rotation_pitcher(t, 0).fatigue_pitches[FATIGUE_DAYS - 1] = 95;
+    rotation_pitcher(t, 1).fatigue_pitches[FATIGUE_DAYS - 3] = 80;
+    // A position player first: a limit kept from the last game, at the last
+    // factor, would reach him before any other allowance is asked.
+    std::swap(t.active_roster[0], t.active_roster[PITCHERS]);
+    for (double factor : {1.0, 1.3}) {
+        SCOPED_TRACE(factor);
+        league->engine_mod_sp_stamina = factor;
+        GAME &g = make();
+        std::vector<int16_t> limits;
+        for (int32_t i = 0; i < t.game_players.count(); ++i) {
+            const PLAYER &player = *t.game_players.get_as<PLAYER>(i);
+            SCOPED_TRACE(i);
+            FATIGUE_STATE state;
+            player.get_fatigue_state(&state, false);
+            EXPECT_EQ(player.game_block.pitch_limit_today,
+                      starting_pitch_limit(state.pitches_available, factor, g.temperature));
+            limits.push_back(player.game_block.pitch_limit_today);
+        }
+        std::sort(limits.begin(), limits.end());
+        EXPECT_GE(std::unique(limits.begin(), limits.end()) - limits.begin(), 3);
+    }
+}
+
 TEST_F(PreGame, ThePitchersStarterGradeFollowsItsInputsFromGameToGame)
 {
     PLAYER &pitcher = rotation_pitcher(team(AWAY_TEAM), 0);
