@@ -3,9 +3,9 @@
 #include "engine/game.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
+#include <cstring>
 #include <utility>
-#include <vector>
 
 #include "app/app_state.h"
 #include "engine/game_parts.h"
@@ -91,30 +91,31 @@ struct STUFF_MEMO {
     int16_t stuff = 0;
 };
 
-template <typename MEMO> MEMO &memo_slot(std::vector<MEMO> &memos, const PLAYER &player)
+// Made with the program, before any code runs: every ask reaches its slot
+// without a first-use check (a function's static and a vector's size were
+// asked twice for each roster player of every game).
+constinit std::array<STUFF_MEMO, SET_UP_MEMO_SLOTS> stuff_memos{};
+
+STUFF_MEMO &stuff_memo_slot(int32_t player_id)
 {
-    if (memos.empty())
-        memos.resize(SET_UP_MEMO_SLOTS);
-    return memos[static_cast<uint32_t>(player.player_id) % SET_UP_MEMO_SLOTS];
+    return stuff_memos[static_cast<uint32_t>(player_id) % SET_UP_MEMO_SLOTS];
 }
 
+// The block's arrays take the kept ones whole, at their fixed size: a copy
+// of each element range had been a library call for each of them.
 void take_defensive_ratings(const PLAYER &player, PLAYER_GAME_BLOCK *block)
 {
     static_assert(GAME_BLOCK_POSITIONS == KEPT_DEFENSE_POSITIONS);
+    static_assert(sizeof block->defense_scaled == sizeof KEPT_DEFENSIVE_RATINGS::scaled);
+    static_assert(sizeof block->defense_unscaled == sizeof KEPT_DEFENSIVE_RATINGS::unscaled);
     const KEPT_DEFENSIVE_RATINGS &kept = kept_defensive_ratings(player);
-    std::copy(std::begin(kept.scaled), std::end(kept.scaled), std::begin(block->defense_scaled));
-    std::copy(std::begin(kept.unscaled), std::end(kept.unscaled), std::begin(block->defense_unscaled));
-}
-
-std::vector<STUFF_MEMO> &stuff_memos()
-{
-    static std::vector<STUFF_MEMO> memos;
-    return memos;
+    std::memcpy(block->defense_scaled, kept.scaled, sizeof kept.scaled);
+    std::memcpy(block->defense_unscaled, kept.unscaled, sizeof kept.unscaled);
 }
 
 int16_t starting_stuff(const PLAYER &player, const PITCH_SET &pitches)
 {
-    STUFF_MEMO &memo = memo_slot(stuff_memos(), player);
+    STUFF_MEMO &memo = stuff_memo_slot(player.player_id);
     const int velocity = player.true_pitching_ratings.misc.velocity;
     if (memo.player_id != player.player_id || memo.velocity != velocity || !(memo.pitches == pitches)) {
         memo.player_id = player.player_id;
@@ -131,7 +132,7 @@ void prefetch_set_up_memos(const PLAYER *player)
 {
     if (!player)
         return;
-    prefetch_bytes(&memo_slot(stuff_memos(), *player), sizeof(STUFF_MEMO));
+    prefetch_bytes(&stuff_memo_slot(player->player_id), sizeof(STUFF_MEMO));
     prefetch_kept_defensive_ratings(player->player_id);
 }
 
@@ -215,9 +216,27 @@ void empty_storage(GAME &game)
     game.play_summary.clear();
 }
 
-// Step 8 of the construction for one game-roster player. The rest rules are
-// the memo of the set-up's pass over his team's players.
-void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *rest_rules)
+// A pitch allowance's limit for the day, for one game's set-up: the
+// league's factor and the temperature are the game's, and every position
+// player has the same allowance, so the last allowance's limit is kept.
+struct PITCH_LIMIT_MEMO {
+    int32_t allowance = -1;
+    int16_t limit = 0;
+
+    int16_t of(int32_t asked, double factor, int32_t temperature)
+    {
+        if (asked != allowance) {
+            allowance = asked;
+            limit = static_cast<int16_t>(starting_pitch_limit(asked, factor, temperature));
+        }
+        return limit;
+    }
+};
+
+// Step 8 of the construction for one game-roster player. The rest rules and
+// pitch limits are the memos of the set-up's pass over his team's players.
+void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *rest_rules,
+                        PITCH_LIMIT_MEMO *pitch_limits)
 {
     const LEAGUE *league = game->league;
     PLAYER_GAME_BLOCK &block = player->game_block;
@@ -237,8 +256,7 @@ void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *res
     const bool second_set = league && league->fed_league_id != 0;
     const PITCH_SET &pitches = second_set ? player->second_pitches_talent : player->true_pitching_ratings.pitches;
     block.repertoire_stuff = starting_stuff(*player, pitches);
-    block.pitch_limit_today =
-        static_cast<int16_t>(starting_pitch_limit(state.pitches_available, factor, game->temperature));
+    block.pitch_limit_today = pitch_limits->of(state.pitches_available, factor, game->temperature);
     player->game_at_bat_lines.reserve(GAME_AT_BAT_ROOM);
     take_defensive_ratings(*player, &block);
 }
@@ -315,12 +333,13 @@ GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_ga
         prefetch_game_player(team->game_players.get_as<PLAYER>(0));
         prefetch_game_player(team->game_players.get_as<PLAYER>(1));
         PITCHER_REST_RULES_MEMO rest_rules;
+        PITCH_LIMIT_MEMO pitch_limits;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             PLAYER *player = team->game_players.get_as<PLAYER>(i);
             prefetch_game_player(team->game_players.get_as<PLAYER>(i + 2));
             prefetch_game_season_slots(team->game_players.get_as<PLAYER>(i + 1));
             prefetch_set_up_memos(team->game_players.get_as<PLAYER>(i + 1));
-            set_up_game_player(this, player, &rest_rules);
+            set_up_game_player(this, player, &rest_rules, &pitch_limits);
             prefetch_game_season_lines(player);
             if (player->position == POSITION_PITCHER)
                 ++roster_pitchers[side];

@@ -4,6 +4,7 @@
 // starter's pitch limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "model/leagues/league_log_records.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
+#include "model/ratings/fatigue.h"
 #include "model/ratings/pitch_repertoire.h"
 #include "model/teams/team.h"
 #include "model/world/sim_interrupt.h"
@@ -407,6 +409,56 @@ TEST_F(PreGame, AUtilityManReplacingTheLeadoffHitterBatsSeventh)
     EXPECT_EQ(t.batting_order[0].position, seventh.position);
 }
 
+TEST_F(PreGame, EachUtilityMansFitnessIsHisOwnAndAskedAfreshEachGame)
+{
+    TEAM &t = team(AWAY_TEAM);
+    t.exhibition_record.g = 1;   // every second exhibition game is a utility man's
+    const LINEUP_SPOT first = t.lineups[0][0];
+    const LINEUP_SPOT second = t.lineups[0][1];
+    PLAYER &utility_a = *database.get_player(t.active_roster[24]);
+    PLAYER &utility_b = *database.get_player(t.active_roster[25]);
+    PLAYER &utility_c = *database.get_player(t.active_roster[23]);
+    struct CASE {
+        const char *name;
+        bool a_hurt;
+        int32_t first_backups[2];
+        int32_t second_backups[2];
+        int32_t first_starter;    // at the first hitter's position
+        int32_t second_starter;   // at the second's
+    };
+    // A hurt man comes before the same man fit: an answer kept from an
+    // earlier game would keep him out.
+    const CASE cases[] = {
+        {"a hurt first man gives his place to the second", true, {utility_a.player_id, utility_b.player_id}, {0, 0},
+         utility_b.player_id, second.player_id},
+        {"a hurt man backing up two positions gives both up", true, {utility_a.player_id, utility_b.player_id},
+         {utility_a.player_id, utility_c.player_id}, utility_b.player_id, utility_c.player_id},
+        {"a fit man backing up two positions takes the first", false, {utility_a.player_id, 0},
+         {utility_a.player_id, 0}, utility_a.player_id, second.player_id},
+    };
+    const auto starter_at = [&t](int position) {
+        for (const LINEUP_SPOT &spot : t.batting_order)
+            if (spot.position == position)
+                return spot.player_id;
+        return 0;
+    };
+    int day = 15;
+    for (const CASE &test_case : cases) {
+        SCOPED_TRACE(test_case.name);
+        utility_a.injury_is_injured = test_case.a_hurt ? 1 : 0;
+        for (int backup = 0; backup < 2; ++backup) {
+            t.depth_chart[0][first.position].backups[backup] = {test_case.first_backups[backup], 2, 0};
+            t.depth_chart[0][second.position].backups[backup] = {test_case.second_backups[backup], 2, 0};
+        }
+        GAME &g = make(&add_game(GT_EXHIBITION, 6, day++));
+        set_starting_pitcher(&g, 0);
+        build_game_lineup(&g, 0);
+        complete_computer_lineup(&g, 0);
+        EXPECT_EQ(starter_at(first.position), test_case.first_starter);
+        EXPECT_EQ(starter_at(second.position), test_case.second_starter);
+    }
+}
+
 TEST_F(PreGame, WithNobodyLeftForAPositionANewPlayerJoinsAndPlays)
 {
     TEAM &t = team(AWAY_TEAM);
@@ -546,6 +598,35 @@ TEST_F(PreGame, ThePlayersSetUpFiguresFollowTheirRatingsFromGameToGame)
 
 // The starter grade is kept between games too: each change to a rating or a
 // league figure it reads must move the next game's grade.
+TEST_F(PreGame, EachPlayersPitchLimitFollowsHisOwnRestAndTheGamesFactor)
+{
+    TEAM &t = team(AWAY_TEAM);
+    // Rotation pitchers worked yesterday and three days ago, so the staff's
+    // allowances differ; the position players' are all alike.
+    rotation_pitcher(t, 0).fatigue_pitches[FATIGUE_DAYS - 1] = 95;
+    rotation_pitcher(t, 1).fatigue_pitches[FATIGUE_DAYS - 3] = 80;
+    // A position player first: a limit kept from the last game, at the last
+    // factor, would reach him before any other allowance is asked.
+    std::swap(t.active_roster[0], t.active_roster[PITCHERS]);
+    for (double factor : {1.0, 1.3}) {
+        SCOPED_TRACE(factor);
+        league->engine_mod_sp_stamina = factor;
+        GAME &g = make();
+        std::vector<int16_t> limits;
+        for (int32_t i = 0; i < t.game_players.count(); ++i) {
+            const PLAYER &player = *t.game_players.get_as<PLAYER>(i);
+            SCOPED_TRACE(i);
+            FATIGUE_STATE state;
+            player.get_fatigue_state(&state, false);
+            EXPECT_EQ(player.game_block.pitch_limit_today,
+                      starting_pitch_limit(state.pitches_available, factor, g.temperature));
+            limits.push_back(player.game_block.pitch_limit_today);
+        }
+        std::sort(limits.begin(), limits.end());
+        EXPECT_GE(std::unique(limits.begin(), limits.end()) - limits.begin(), 3);
+    }
+}
+
 TEST_F(PreGame, ThePitchersStarterGradeFollowsItsInputsFromGameToGame)
 {
     PLAYER &pitcher = rotation_pitcher(team(AWAY_TEAM), 0);

@@ -293,11 +293,45 @@ bool depth_starts_allowed(const GAME *game, int side)
     return !game->day_lineup_used[side] || team->allow_depth_chart_subs;
 }
 
+// Whether a utility man may start today at all: fit, not hurt past a day,
+// free of a suspension and on the game roster. A bench player often backs
+// up several positions, and none of this moves while the depth chart's
+// starts are applied (only the order does), so each one is asked once a
+// pass; a pass with more of them than the room asks the rest afresh.
+class UTILITY_READINESS {
+public:
+    UTILITY_READINESS(const GAME *game, const TEAM *team) : game(game), team(team) {}
+
+    bool ready(const PLAYER *utility)
+    {
+        for (int i = 0; i < asked_count; ++i)
+            if (asked[i] == utility)
+                return answers[i];
+        const bool answer = fit(utility) && utility->dtd_injury_effect <= 20 && may_play(game, utility)
+                            && on_game_roster(team, utility);
+        if (asked_count < ROOM) {
+            asked[asked_count] = utility;
+            answers[asked_count++] = answer;
+        }
+        return answer;
+    }
+
+private:
+    static constexpr int ROOM = 2 * GAME_LINEUP_SLOTS;   // two utility men a slot
+
+    const GAME *game;
+    const TEAM *team;
+    const PLAYER *asked[ROOM] = {};
+    bool answers[ROOM] = {};
+    int asked_count = 0;
+};
+
 // The depth chart's utility men take the slots their settings give them.
 void apply_depth_chart_starts(GAME *game, int side, bool all_players, bool exhibition_ready)
 {
     TEAM *team = game->teams[side];
     const int kind = depth_chart_kind(game, side);
+    UTILITY_READINESS readiness(game, team);
     for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         if (slot == game->pitcher_batting_slot[side])
             continue;
@@ -313,8 +347,8 @@ void apply_depth_chart_starts(GAME *game, int side, bool all_players, bool exhib
         for (int utility_slot : {UTILITY_1, UTILITY_2}) {
             const DEPTH_CHART_BACKUP &backup = entry.backups[utility_slot];
             PLAYER *utility = player_by_id(backup.player_id);
-            if (!utility || backup.starts <= STARTS_NEVER || in_batting_order(team, utility) || !fit(utility)
-                || utility->dtd_injury_effect > 20 || !may_play(game, utility) || !on_game_roster(team, utility))
+            if (!utility || backup.starts <= STARTS_NEVER || in_batting_order(team, utility)
+                || !readiness.ready(utility))
                 continue;
             const bool tired = is_tired(regular) && backup.starts >= STARTS_IF_TIRED;
             if (tired || depth_player_due_to_start(game, side, utility, spot.position, backup.starts)) {
