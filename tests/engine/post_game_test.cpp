@@ -457,6 +457,17 @@ TEST_F(Posting, TheTeamTotalsRatesAreThoseOfEachLineAddedInFull)
                 line.sb = static_cast<uint8_t>(slot == 1);
                 line.sf = static_cast<uint8_t>(slot == 7);
                 line.gdp = static_cast<uint8_t>(slot == 5);
+                // Each fielder's own zone figures, at his own position.
+                PLAYER *fielder = hitter_of(side, slot);
+                if (!fielder->cur_game_fielding_line)
+                    fielder->cur_game_fielding_line = std::make_unique<BASIC_FIELDING_STATS>();
+                BASIC_FIELDING_STATS &fielding = *fielder->cur_game_fielding_line;
+                fielding.position = static_cast<int16_t>(slot + 1);
+                fielding.plays = 1 + n % 7;
+                fielding.plays_base = 1 + n % 4;
+                fielding.roe = n % 2;
+                fielding.rto = slot == 1 ? 1 : 0;
+                fielding.sba = slot == 1 ? 2 : 0;
             }
             pitched(starter(side), 6 + seed, side, 4 + seed, side + seed);
             starter(side)->cur_game_pitching_line->k = static_cast<int16_t>(5 + side);
@@ -487,6 +498,8 @@ TEST_F(Posting, TheTeamTotalsRatesAreThoseOfEachLineAddedInFull)
                 const PLAYER *player = t.game_players.get_as<PLAYER>(i);
                 if (player->cur_game_batting_line)
                     expected[side].batting.add_basic_stats(*player->cur_game_batting_line);
+                if (player->cur_game_fielding_line)
+                    expected[side].fielding.add_basic_stats(*player->cur_game_fielding_line);
                 if (const BASIC_PITCHING_STATS *line = player->cur_game_pitching_line) {
                     expected[side].pitching.add_basic_stats(*line);
                     (line->gs ? expected[side].starting_pitching : expected[side].bullpen_pitching)
@@ -513,6 +526,13 @@ TEST_F(Posting, TheTeamTotalsRatesAreThoseOfEachLineAddedInFull)
                 pitching.emplace_back(&totals.starting_pitching, &expected[side].starting_pitching);
                 pitching.emplace_back(&totals.bullpen_pitching, &expected[side].bullpen_pitching);
             }
+            const FIELDING_STATS &fielding = totals.fielding;
+            const FIELDING_STATS &f = expected[side].fielding;
+            EXPECT_GT(f.plays, 9);
+            EXPECT_EQ(fielding.plays, f.plays);
+            for (auto figure : {&FIELDING_STATS::zr, &FIELDING_STATS::eff, &FIELDING_STATS::range,
+                                &FIELDING_STATS::pct})
+                EXPECT_EQ(fielding.*figure, f.*figure);
             for (const auto &[got, p] : pitching) {
                 EXPECT_EQ(got->g, c.type == GT_REGULAR ? 2 : p->g);
                 EXPECT_GT(p->g, 1);   // the summed games the per-game rate is of

@@ -584,15 +584,17 @@ void POSTING::post_values()
 
 // The batting and pitching counts alone: their rates are settled once all
 // the game's lines are in (the fielding add keeps a running mean, so it
-// adds in full).
-void add_lines_to(BATTING_STATS &batting, PITCHING_STATS &pitching, FIELDING_STATS &fielding, const PLAYER *player)
+// adds in full, with the zone figures of the player's line taken once for
+// all the totals it goes into).
+void add_lines_to(BATTING_STATS &batting, PITCHING_STATS &pitching, FIELDING_STATS &fielding, const PLAYER *player,
+                  const FIELDING_STATS &fielding_figures)
 {
     if (player->cur_game_batting_line)
         batting.add_basic_counts(*player->cur_game_batting_line);
     if (player->cur_game_pitching_line)
         pitching.add_basic_counts(*player->cur_game_pitching_line);
     if (player->cur_game_fielding_line)
-        fielding.add_basic_stats(*player->cur_game_fielding_line);
+        fielding.add_basic_stats(*player->cur_game_fielding_line, fielding_figures);
 }
 
 void POSTING::post_team_totals()
@@ -634,13 +636,16 @@ void POSTING::post_team_totals()
             row_counts.push_back(counts_of(row->batting, row->pitching, row->fielding));
         bool batted = false;
         bool pitched = false;
+        FIELDING_STATS fielding_figures;
         for (int32_t i = 0; i < team->game_players.count(); ++i) {
             const PLAYER *player = team->game_players.get_as<PLAYER>(i);
             batted = batted || player->cur_game_batting_line;
             pitched = pitched || player->cur_game_pitching_line;
-            add_lines_to(stats.batting, stats.pitching, stats.fielding, player);
+            if (player->cur_game_fielding_line)
+                FIELDING_STATS::take_zone_figures(*player->cur_game_fielding_line, &fielding_figures);
+            add_lines_to(stats.batting, stats.pitching, stats.fielding, player, fielding_figures);
             for (TEAM_HISTORY *row : rows)
-                add_lines_to(row->batting, row->pitching, row->fielding, player);
+                add_lines_to(row->batting, row->pitching, row->fielding, player, fielding_figures);
         }
         const bool shutout = runs_of(1 - side) == 0;
         // The rates as the last line's add left them (a line nothing was

@@ -41,14 +41,18 @@ bool CAREER_RECORD_BOOK::update_player_entry(const PLAYER &player, int list_numb
     *rank_out = 0;
     *shared_out = 0;
     RECORD_BOOK_LIST *list = get_list(list_number);
-    const DATABASE *database = app_state.database;
-    WORLD *world = database ? database->world.get() : nullptr;
-    const LEAGUE *league = world ? world->get_league(league_id) : nullptr;
-    if (!list || !league)
+    if (!list)
         return false;
+    // Most totals a game checks stay below a full list's last: that answer
+    // changes nothing either way, so it is given before the league is found.
     const int capacity = capacity_of(list_number);
     const int32_t count = list->count();
     if (count >= capacity && list->get(count - 1)->value > value)
+        return false;
+    const DATABASE *database = app_state.database;
+    WORLD *world = database ? database->world.get() : nullptr;
+    const LEAGUE *league = world ? world->get_league(league_id) : nullptr;
+    if (!league)
         return false;
 
     int32_t old_place = 0;

@@ -18,9 +18,8 @@ template <typename LINE> void take_keys(FIELDING_STATS &line, const LINE &other)
 
 // Takes the added line's zone rating and efficiency, computed on scratch,
 // before the plays are summed.
-void add_zone_figures(FIELDING_STATS &line, FIELDING_STATS &scratch)
+void add_zone_figures(FIELDING_STATS &line, const FIELDING_STATS &scratch)
 {
-    scratch.calc_zone_rating();
     line.zr += scratch.zr;
     const int32_t plays_base = line.plays_base + scratch.plays_base;
     if (plays_base > 0)
@@ -64,20 +63,31 @@ template <typename LINE> FIELDING_STATS &add_line(FIELDING_STATS &line, const LI
 
 } // namespace
 
+void FIELDING_STATS::take_zone_figures(const BASIC_FIELDING_STATS &other, FIELDING_STATS *figures)
+{
+    *figures = FIELDING_STATS();
+    take_keys(*figures, other);
+    figures->plays = other.plays;
+    figures->plays_base = other.plays_base;
+    figures->roe = other.roe;
+    figures->pb = other.pb;
+    figures->sba = other.sba;
+    figures->rto = other.rto;
+    figures->calc_zone_rating();
+}
+
 void FIELDING_STATS::add_basic_stats(const BASIC_FIELDING_STATS &other)
 {
     // One scratch line, reused: the adds run for every game line and must
     // not allocate, and only the UI thread adds lines.
     static FIELDING_STATS scratch;
-    scratch = FIELDING_STATS();
-    take_keys(scratch, other);
-    scratch.plays = other.plays;
-    scratch.plays_base = other.plays_base;
-    scratch.roe = other.roe;
-    scratch.pb = other.pb;
-    scratch.sba = other.sba;
-    scratch.rto = other.rto;
-    add_zone_figures(*this, scratch);
+    take_zone_figures(other, &scratch);
+    add_basic_stats(other, scratch);
+}
+
+void FIELDING_STATS::add_basic_stats(const BASIC_FIELDING_STATS &other, const FIELDING_STATS &figures)
+{
+    add_zone_figures(*this, figures);
     add_line(*this, other);
 }
 
@@ -85,6 +95,7 @@ FIELDING_STATS &FIELDING_STATS::add_stats(const FIELDING_STATS &other)
 {
     static FIELDING_STATS scratch;
     scratch = other;
+    scratch.calc_zone_rating();
     add_zone_figures(*this, scratch);
     return add_line(*this, other);
 }

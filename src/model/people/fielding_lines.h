@@ -118,6 +118,11 @@ public:
     // of ipf into ip, the rates recomputed and the keys of the line added
     // taken. Nothing is allocated.
     void add_basic_stats(const BASIC_FIELDING_STATS &other);
+    // The same add in two steps, for one line added into several totals:
+    // its zone figures hang on the line and its league alone, so they are
+    // taken once into figures and then added into each total.
+    static void take_zone_figures(const BASIC_FIELDING_STATS &other, FIELDING_STATS *figures);
+    void add_basic_stats(const BASIC_FIELDING_STATS &other, const FIELDING_STATS &figures);
     FIELDING_STATS &add_stats(const FIELDING_STATS &other);
     // zr and eff of this line against its league's plays at the position
     // (rate_figures.cpp): the running line of the league's season, else
