@@ -170,9 +170,25 @@ void offer_job(TEAM *team, const LEAGUE &league, int slot, STAFF_MARKET *market)
     market->add_open_offer(team->team_id, slot);
 }
 
+bool is_vacant(const TEAM &team, int slot)
+{
+    return has_staff_slot(team, slot) && get_staff_id(team, slot) == 0 && !(slot == STAFF_MANAGER && team.manager);
+}
+
+bool has_vacancy(const TEAM &team)
+{
+    for (int slot = STAFF_GENERAL_MANAGER; slot <= STAFF_TEAM_DOCTOR; ++slot)
+        if (is_vacant(team, slot))
+            return true;
+    return false;
+}
+
 // The market of the league whose staff pass runs; no league outside a pass.
+// It is built when the pass first needs it, or first changes the staff:
+// most days no team has a vacancy, and the pool is sorted for nobody.
 struct PASS_MARKET {
     const LEAGUE *league = nullptr;
+    bool is_built = false;
     STAFF_MARKET market;
 };
 
@@ -256,7 +272,7 @@ void fill_staff_vacancies(TEAM *team, STAFF_MARKET *market)
         market = &own_market;
     }
     for (int slot = STAFF_GENERAL_MANAGER; slot <= STAFF_TEAM_DOCTOR; ++slot) {
-        if (!has_staff_slot(*team, slot) || get_staff_id(*team, slot) != 0 || (slot == STAFF_MANAGER && team->manager))
+        if (!is_vacant(*team, slot))
             continue;
         if (market->has_open_offer(team->team_id, slot) || !offers_now(*league))
             continue;
@@ -268,15 +284,33 @@ void set_staff_pass_league(LEAGUE *league)
 {
     PASS_MARKET &pass = pass_market();
     pass.league = league;
-    if (league && app_state.database)
-        pass.market.build(*app_state.database, *league);
+    pass.is_built = false;
+}
+
+void take_staff_pass_market()
+{
+    PASS_MARKET &pass = pass_market();
+    if (!pass.league || pass.is_built)
+        return;
+    // Without a database the pass's teams find no league, and ask nothing.
+    if (app_state.database)
+        pass.market.build(*app_state.database, *pass.league);
+    pass.is_built = true;
 }
 
 void fill_staff_vacancies_in_pass(TEAM *team)
 {
     PASS_MARKET &pass = pass_market();
     const bool in_pass = team && pass.league && pass.league->league_id == team->league_id;
-    fill_staff_vacancies(team, in_pass ? &pass.market : nullptr);
+    if (!in_pass) {
+        fill_staff_vacancies(team, nullptr);
+        return;
+    }
+    // A team with no vacancy asks nothing of the market, and changes nothing.
+    if (!has_vacancy(*team))
+        return;
+    take_staff_pass_market();
+    fill_staff_vacancies(team, &pass.market);
 }
 
 void assign_human_manager(TEAM *team, HUMAN_MANAGER *manager)

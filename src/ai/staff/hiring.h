@@ -38,8 +38,12 @@ bool computer_fills_staff(const TEAM &team);
 void fill_staff_vacancies(TEAM *team, STAFF_MARKET *market = nullptr);
 
 // The league's daily staff pass begins (null: ends); its teams share one
-// market built here.
+// market, built when first needed.
 void set_staff_pass_league(LEAGUE *league);
+// Builds the running pass's market now unless it is built (nothing outside a
+// pass). Whatever changes a coach, a staff slot or an offer inside the pass
+// calls it first, so the market is the one the pass began with.
+void take_staff_pass_market();
 // The vacancy pass as the league's daily pass calls it: inside the pass of
 // the team's league with the pass's market, otherwise with one of its own.
 void fill_staff_vacancies_in_pass(TEAM *team);

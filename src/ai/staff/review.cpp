@@ -370,6 +370,13 @@ private:
     std::string departures;
 };
 
+// A dismissal inside the staff pass comes after the pass's market is taken.
+void dismiss(TEAM *team, int32_t person_id)
+{
+    take_staff_pass_market();
+    fire_staff_member(team, person_id, true);
+}
+
 void consider_human_general_manager(TEAM *team, int score, int recent_wins, int games_per_team, int range)
 {
     HUMAN_MANAGER *human = human_of(*team);
@@ -377,8 +384,10 @@ void consider_human_general_manager(TEAM *team, int score, int recent_wins, int 
         || team->manager_fired || team->general_manager_fired || recent_wins >= 4 || team->streak >= -2)
         return;
     const int urge = 40 - 5 * human->expectation_score - 3 * human->calc_career_rating() - score;
-    if (get_random_number(range) < std::max(urge, 2))
+    if (get_random_number(range) < std::max(urge, 2)) {
+        take_staff_pass_market();
         team->fire_general_manager();
+    }
 }
 
 } // namespace
@@ -419,13 +428,13 @@ void consider_firing_staff(TEAM *team)
     if (computer_fills_staff(*team)) {
         if (COACH *general = coach_of(team->general_manager);
             general && !team->general_manager_fired && losing && team->pct < 0.35 && get_random_number(range) < urge) {
-            fire_staff_member(team, general->player_id, true);
+            dismiss(team, general->player_id);
             if (team->manager && !team->manager_fired)
-                fire_staff_member(team, team->manager, true);
+                dismiss(team, team->manager);
         }
         if (COACH *manager = coach_of(team->manager);
             manager && !team->manager_fired && losing && get_random_number(range) < urge)
-            fire_staff_member(team, manager->player_id, true);
+            dismiss(team, manager->player_id);
     }
     if (!computer_handles_staff(*team) || team->pct >= 0.45 || team->g <= games / 2 || recent_wins >= 4
         || team->streak >= -2)
@@ -436,10 +445,10 @@ void consider_firing_staff(TEAM *team)
     const double league_era = league->league_pitching_stats.era;
     if (team->hitting_coach && !team->hitting_coach_fired && team->season_stats.batting.ops < 0.9 * league_ops
         && get_random_number(range) < chance)
-        fire_staff_member(team, team->hitting_coach, true);
+        dismiss(team, team->hitting_coach);
     if (team->pitching_coach && !team->pitching_coach_fired && team->season_stats.pitching.era > 1.1 * league_era
         && get_random_number(range) < chance)
-        fire_staff_member(team, team->pitching_coach, true);
+        dismiss(team, team->pitching_coach);
 }
 
 bool review_staff_contracts(TEAM *team)

@@ -91,6 +91,28 @@ TEST_F(StaffHiring, TheBestCandidatesOfTheSlotsOwnSkillAreAsked)
     EXPECT_EQ(offer_for(*taken, *farm, STAFF_PITCHING_COACH), nullptr);   // already holds one of ours
 }
 
+TEST_F(StaffHiring, ThePassAsksTheMarketItBeganWithOnceAChangeHasTakenIt)
+{
+    // The affiliate lacks only its pitching coach; its pass's market is
+    // built when first needed, or when taken before a change.
+    staff_of(farm, &TEAM::manager, COACH_MANAGER, STAFF_MANAGER);
+    staff_of(farm, &TEAM::hitting_coach, COACH_HITTING_COACH, STAFF_HITTING_COACH);
+    LEAGUE *league = loaded.get_league(farm->league_id);
+    ASSERT_NE(league, nullptr);
+    set_staff_pass_league(league);
+    take_staff_pass_market();
+    // Freed after the market was taken: the pass does not know him yet.
+    COACH *late = free_coach(COACH_PITCHING_COACH);
+    fill_staff_vacancies_in_pass(farm);
+    EXPECT_EQ(offer_for(*late, *farm, STAFF_PITCHING_COACH), nullptr);
+
+    // A new pass, never taken, builds its market at the vacancy.
+    set_staff_pass_league(league);
+    fill_staff_vacancies_in_pass(farm);
+    set_staff_pass_league(nullptr);
+    EXPECT_NE(offer_for(*late, *farm, STAFF_PITCHING_COACH), nullptr);
+}
+
 TEST_F(StaffHiring, AHumanRunTeamMakesNoOffersUnlessHeHandsThemOver)
 {
     COACH *coach = free_coach(COACH_PITCHING_COACH);
