@@ -378,7 +378,9 @@ bool TEMPLATES_ENGINE::fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_v
         TOKEN_SLOT &slot = slots[static_cast<size_t>(i)];
         i = slot.next_in_bucket;
         if (slot.name_hash == name.hash && slot.name_length == name.length
-            && same_name_ignoring_case(slot.name, name.text, name.length)) {
+            && (slot.literal_name == name.text || same_name_ignoring_case(slot.name, name.text, name.length))) {
+            if (name.is_literal)
+                slot.literal_name = name.text;
             slot.value.assign(value);
             dirty = true;
         }
@@ -496,14 +498,53 @@ void TEMPLATES_ENGINE::clear_token_values()
         }
 }
 
+int64_t TEMPLATES_ENGINE::filled_length(bool framed, bool *has_value) const
+{
+    int64_t length = leading_length;
+    bool any = false;
+    for (const TOKEN_SLOT &slot : slots) {
+        length += static_cast<int64_t>(slot.value.size()) + slot.segment_length;
+        any |= !slot.value.empty();
+    }
+    if (framed)
+        length += DEBUG_FRAME_LENGTH + 2 * static_cast<int64_t>(template_name.length());
+    *has_value = any;
+    return length;
+}
+
+char *TEMPLATES_ENGINE::write_filled(char *out, bool framed, bool clear_values)
+{
+    const auto put = [&out](const char *text, size_t length) {
+        std::memcpy(out, text, length);
+        out += length;
+    };
+    const auto put_text = [&put](const char *text) { put(text, std::strlen(text)); };
+    if (framed) {
+        put_text(DEBUG_START);
+        put_text(template_name.c_str());
+        put_text(DEBUG_CLOSE);
+    }
+    put(leading, static_cast<size_t>(leading_length));
+    for (TOKEN_SLOT &slot : slots) {
+        put(slot.value.data(), slot.value.size());
+        if (clear_values)
+            slot.value.clear();
+        if (slot.segment_length > 0)
+            put(slot.segment, static_cast<size_t>(slot.segment_length));
+    }
+    if (framed) {
+        put_text(DEBUG_END);
+        put_text(template_name.c_str());
+        put_text(DEBUG_CLOSE);
+    }
+    return out;
+}
+
 void TEMPLATES_ENGINE::rebuild_work_buffer()
 {
     const bool framed = app_state.debug_report_templates;
-    int64_t needed = leading_length;
-    for (const TOKEN_SLOT &slot : slots)
-        needed += static_cast<int64_t>(slot.value.size()) + slot.segment_length;
-    if (framed)
-        needed += DEBUG_FRAME_LENGTH + 2 * static_cast<int64_t>(template_name.length());
+    bool has_value = false;
+    const int64_t needed = filled_length(framed, &has_value);
     if (needed >= work_capacity) {
         int64_t capacity = work_capacity;
         while (capacity <= needed)
@@ -516,32 +557,31 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
         work_buffer.reset(grown);
         work_capacity = static_cast<int32_t>(capacity);
     }
-    char *out = work_buffer.get();
-    const auto put = [&out](const char *text, size_t length) {
-        std::memcpy(out, text, length);
-        out += length;
-    };
-    const auto put_text = [&put](const char *text) { put(text, std::strlen(text)); };
-    if (framed) {
-        put_text(DEBUG_START);
-        put_text(template_name.c_str());
-        put_text(DEBUG_CLOSE);
-    }
-    put(leading, static_cast<size_t>(leading_length));
-    for (const TOKEN_SLOT &slot : slots) {
-        put(slot.value.data(), slot.value.size());
-        if (slot.segment_length > 0)
-            put(slot.segment, static_cast<size_t>(slot.segment_length));
-    }
-    if (framed) {
-        put_text(DEBUG_END);
-        put_text(template_name.c_str());
-        put_text(DEBUG_CLOSE);
-    }
+    char *out = write_filled(work_buffer.get(), framed, false);
     *out = 0;
     work_length = static_cast<int32_t>(out - work_buffer.get());
     built_framed = framed;
     dirty = false;
+}
+
+// A line piece is filled, taken and emptied over and over: its text goes
+// once, straight into the page's text, and the emptying rides along.
+void TEMPLATES_ENGINE::append_filled_text_and_clear(std::string *out)
+{
+    const bool framed = app_state.debug_report_templates;
+    bool has_value = false;
+    const int64_t length = dirty || built_framed != framed ? filled_length(framed, &has_value) : 0;
+    if (!has_value) {
+        out->append(get_template_view());
+        clear_token_values();
+        return;
+    }
+    const size_t at = out->size();
+    out->resize(at + static_cast<size_t>(length));
+    write_filled(out->data() + at, framed, true);
+    // The work buffer holds older values (with the frames changed it may not
+    // be marked so yet): built again when next asked.
+    dirty = true;
 }
 
 const char *TEMPLATES_ENGINE::get_template_text()

@@ -78,6 +78,11 @@ public:
     // last candidate token, 0 when there was none.
     int32_t set_image_token(const char *folder_text, const char *file_name, const char *base_name);
     void clear_token_values();
+    // Appends the filled text to out and clears the values, for a piece
+    // filled anew on every use: its text is put together in out itself,
+    // not in the work buffer first. A template whose values are all empty
+    // still builds and keeps its text in the work buffer.
+    void append_filled_text_and_clear(std::string *out);
 
     void rebuild_work_buffer();
     // The filled text, valid until the template changes or goes.
@@ -145,6 +150,9 @@ private:
         uint32_t name_hash = 0;          // of the name ignoring ASCII case
         int32_t name_length = 0;
         int8_t next_in_bucket = -1;      // the next slot of the same bucket, -1 after the last
+        // A literal name found to be this slot's: the same address is the
+        // same bytes, so it matches again without a comparison.
+        const char *literal_name = nullptr;
         TOKEN_VALUE value;
         const char *segment = nullptr;   // the text after the token, inside raw_text
         int32_t segment_length = 0;
@@ -155,6 +163,11 @@ private:
     void make_empty();
     bool fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value);
     bool set_text_token_of(const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length);
+    // The filled text's length without the closing zero, and whether any
+    // value is set; then the text written from out on, the values cleared
+    // behind it when asked.
+    int64_t filled_length(bool framed, bool *has_value) const;
+    char *write_filled(char *out, bool framed, bool clear_values);
 
     bool dirty = true;
     // Whether the work buffer holds the debug comments around the text.
