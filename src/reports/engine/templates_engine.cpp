@@ -167,6 +167,29 @@ void write_runs_as_references(VOND_STRING *text)
     text->set(page.c_str());
 }
 
+// A page's pieces and values are mostly a few bytes long: those are
+// copied in whole loads without a call, two overlapping where the length
+// is odd, every load and store inside the texts.
+inline void copy_bytes(char *out, const char *text, size_t length)
+{
+    const auto copy_two = [out, text, length](auto word) {
+        std::memcpy(&word, text, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+        std::memcpy(&word, text + length - sizeof word, sizeof word);
+        std::memcpy(out + length - sizeof word, &word, sizeof word);
+    };
+    if (length > 16)
+        std::memcpy(out, text, length);
+    else if (length >= 8)
+        copy_two(uint64_t{});
+    else if (length >= 4)
+        copy_two(uint32_t{});
+    else if (length >= 2)
+        copy_two(uint16_t{});
+    else if (length == 1)
+        *out = *text;
+}
+
 int decimal_digits(int32_t number)
 {
     int digits = 1;
@@ -357,22 +380,27 @@ void TEMPLATES_ENGINE::make_empty()
     dirty = true;
 }
 
-// A value is set about a thousand times a page, mostly a short one into
-// its old room: a copy and no more.
-void TEMPLATES_ENGINE::TOKEN_VALUE::assign(std::string_view text)
+// The room grows as a string's does; the old bytes need not move, as the
+// value is replaced whole.
+void TEMPLATES_ENGINE::TOKEN_VALUE::make_room(size_t size)
 {
-    if (text.size() > room) {
-        const size_t grown = std::max(text.size(), 2 * room);
-        heap.reset(new char[grown + 1]);
-        room = grown;
-    }
-    char *bytes = heap ? heap.get() : inside;
-    if (!text.empty())
-        std::memcpy(bytes, text.data(), text.size());
+    const size_t grown = std::max(size, 2 * room);
+    heap.reset(new char[grown + 1]);
+    room = grown;
+}
+
+// A page sets about a thousand values, mostly short ones into their old
+// room: a copy and no more, inside the set.
+[[gnu::always_inline]] inline void TEMPLATES_ENGINE::TOKEN_VALUE::assign(std::string_view text)
+{
+    if (text.size() > room)
+        make_room(text.size());
+    copy_bytes(heap ? heap.get() : inside, text.data(), text.size());
     length = text.size();
 }
 
-bool TEMPLATES_ENGINE::fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value)
+// Inside set_token: the name is looked for about a thousand times a page.
+[[gnu::always_inline]] inline bool TEMPLATES_ENGINE::fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value)
 {
     for (int8_t i = first_in_bucket[name.hash % TOKEN_BUCKETS]; i >= 0;) {
         TOKEN_SLOT &slot = slots[static_cast<size_t>(i)];
@@ -515,7 +543,7 @@ int64_t TEMPLATES_ENGINE::filled_length(bool framed, bool *has_value) const
 char *TEMPLATES_ENGINE::write_filled(char *out, bool framed, bool clear_values)
 {
     const auto put = [&out](const char *text, size_t length) {
-        std::memcpy(out, text, length);
+        copy_bytes(out, text, length);
         out += length;
     };
     const auto put_text = [&put](const char *text) { put(text, std::strlen(text)); };

@@ -138,6 +138,8 @@ private:
         const char *data() const { return heap ? heap.get() : inside; }
 
     private:
+        void make_room(size_t size);
+
         static constexpr size_t INSIDE_ROOM = 15;
         char inside[INSIDE_ROOM + 1];
         std::unique_ptr<char[]> heap;

@@ -364,6 +364,33 @@ TEST_F(TemplatesEngineTest, APieceAppendedInPlaceGivesItsTextAndLeavesItsValuesA
     EXPECT_EQ(engine.get_template_view(), "<td></td>|");
 }
 
+TEST_F(TemplatesEngineTest, PiecesAndValuesOfEveryShortLengthAreCopiedWhole)
+{
+    // Short texts are copied in overlapping whole loads: every length up
+    // to past the longest such copy, each byte different, built and appended.
+    const auto bytes = [](size_t length, char first) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i)
+            text += static_cast<char>(first + i % 40);
+        return text;
+    };
+    for (size_t length = 0; length <= 34; ++length) {
+        SCOPED_TRACE(length);
+        const std::string piece = bytes(length, 'A');
+        const std::string text = "[%V]" + piece + "[%W]";
+        TEMPLATES_ENGINE engine;
+        ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+        const std::string value = bytes(length, '0');
+        engine.set_token("V"_token, value);
+        engine.set_token("W"_token, value.substr(0, length / 2));
+        const std::string filled = value + piece + value.substr(0, length / 2);
+        EXPECT_EQ(engine.get_template_view(), filled);
+        std::string out;
+        engine.append_filled_text_and_clear(&out);
+        EXPECT_EQ(out, filled);
+    }
+}
+
 TEST_F(TemplatesEngineTest, DebugFramesNameTheTemplate)
 {
     app_state.debug_report_templates = true;
