@@ -349,6 +349,8 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
     }
     leading = text;
     leading_length = static_cast<int32_t>(std::strlen(text));
+    literal_length = leading_length;
+    values_length = 0;
     for (TOKEN_SLOT &slot : slots) {
         const TEMPLATE_TOKEN_NAME hashed = hashed_name(slot.name);
         slot.name_hash = hashed.hash;
@@ -356,6 +358,7 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
         slot.segment_length = slot.segment ? static_cast<int32_t>(std::strlen(slot.segment)) : 0;
         if (slot.segment_length == 0)
             slot.segment = nullptr;
+        literal_length += slot.segment_length;
     }
     // Each bucket's slots in the template's order, linked from the last.
     static_assert(TEMPLATE_TOKEN_LIMIT <= INT8_MAX, "a slot's number fits its link");
@@ -377,6 +380,8 @@ void TEMPLATES_ENGINE::make_empty()
     raw_size = 0;
     leading = "";
     leading_length = 0;
+    literal_length = 0;
+    values_length = 0;
     dirty = true;
 }
 
@@ -409,6 +414,7 @@ void TEMPLATES_ENGINE::TOKEN_VALUE::make_room(size_t size)
             && (slot.literal_name == name.text || same_name_ignoring_case(slot.name, name.text, name.length))) {
             if (name.is_literal)
                 slot.literal_name = name.text;
+            values_length += static_cast<int64_t>(value.size()) - static_cast<int64_t>(slot.value.size());
             slot.value.assign(value);
             dirty = true;
         }
@@ -503,7 +509,9 @@ int32_t TEMPLATES_ENGINE::set_image_token(const char *folder_text, const char *f
             sized.insert(dot == std::string::npos ? sized.size() : dot, suffix);
             path += sized;
         }
-        slot.value.assign(escaped(path));
+        const char *value = escaped(path);
+        values_length += static_cast<int64_t>(std::strlen(value)) - static_cast<int64_t>(slot.value.size());
+        slot.value.assign(value);
         dirty = true;
     }
     if (number < 1) {
@@ -519,24 +527,19 @@ int32_t TEMPLATES_ENGINE::set_image_token(const char *folder_text, const char *f
 // pieces without tokens of their own are filled once, not on every use.
 void TEMPLATES_ENGINE::clear_token_values()
 {
+    if (values_length == 0)
+        return;
     for (TOKEN_SLOT &slot : slots)
-        if (!slot.value.empty()) {
-            slot.value.clear();
-            dirty = true;
-        }
+        slot.value.clear();
+    values_length = 0;
+    dirty = true;
 }
 
-int64_t TEMPLATES_ENGINE::filled_length(bool framed, bool *has_value) const
+int64_t TEMPLATES_ENGINE::filled_length(bool framed) const
 {
-    int64_t length = leading_length;
-    bool any = false;
-    for (const TOKEN_SLOT &slot : slots) {
-        length += static_cast<int64_t>(slot.value.size()) + slot.segment_length;
-        any |= !slot.value.empty();
-    }
+    int64_t length = literal_length + values_length;
     if (framed)
         length += DEBUG_FRAME_LENGTH + 2 * static_cast<int64_t>(template_name.length());
-    *has_value = any;
     return length;
 }
 
@@ -560,6 +563,8 @@ char *TEMPLATES_ENGINE::write_filled(char *out, bool framed, bool clear_values)
         if (slot.segment_length > 0)
             put(slot.segment, static_cast<size_t>(slot.segment_length));
     }
+    if (clear_values)
+        values_length = 0;
     if (framed) {
         put_text(DEBUG_END);
         put_text(template_name.c_str());
@@ -571,8 +576,7 @@ char *TEMPLATES_ENGINE::write_filled(char *out, bool framed, bool clear_values)
 void TEMPLATES_ENGINE::rebuild_work_buffer()
 {
     const bool framed = app_state.debug_report_templates;
-    bool has_value = false;
-    const int64_t needed = filled_length(framed, &has_value);
+    const int64_t needed = filled_length(framed);
     if (needed >= work_capacity) {
         int64_t capacity = work_capacity;
         while (capacity <= needed)
@@ -597,15 +601,13 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
 void TEMPLATES_ENGINE::append_filled_text_and_clear(std::string *out)
 {
     const bool framed = app_state.debug_report_templates;
-    bool has_value = false;
-    const int64_t length = dirty || built_framed != framed ? filled_length(framed, &has_value) : 0;
-    if (!has_value) {
+    if (values_length == 0 || (!dirty && built_framed == framed)) {
         out->append(get_template_view());
         clear_token_values();
         return;
     }
     const size_t at = out->size();
-    out->resize(at + static_cast<size_t>(length));
+    out->resize(at + static_cast<size_t>(filled_length(framed)));
     write_filled(out->data() + at, framed, true);
     // The work buffer holds older values (with the frames changed it may not
     // be marked so yet): built again when next asked.

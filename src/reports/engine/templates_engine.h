@@ -165,10 +165,9 @@ private:
     void make_empty();
     bool fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value);
     bool set_text_token_of(const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length);
-    // The filled text's length without the closing zero, and whether any
-    // value is set; then the text written from out on, the values cleared
-    // behind it when asked.
-    int64_t filled_length(bool framed, bool *has_value) const;
+    // The filled text's length without the closing zero; then the text
+    // written from out on, the values cleared behind it when asked.
+    int64_t filled_length(bool framed) const;
     char *write_filled(char *out, bool framed, bool clear_values);
 
     bool dirty = true;
@@ -179,6 +178,11 @@ private:
     int32_t raw_size = 0;
     const char *leading = "";
     int32_t leading_length = 0;
+    // The text's length less the values' (the leading text and every
+    // segment), and the values' own, kept as each is set or cleared: a
+    // piece filled over and over is measured without a walk of its slots.
+    int64_t literal_length = 0;
+    int64_t values_length = 0;
     std::vector<TOKEN_SLOT> slots;
     // The first slot of each bucket of name hashes, -1 for none: a token is
     // looked for along its bucket's slots, not along all of them.

@@ -381,6 +381,8 @@ TEST_F(TemplatesEngineTest, PiecesAndValuesOfEveryShortLengthAreCopiedWhole)
         TEMPLATES_ENGINE engine;
         ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
         const std::string value = bytes(length, '0');
+        // A value set again in place of a longer one is measured anew.
+        engine.set_token("V"_token, bytes(length + 5, 'a'));
         engine.set_token("V"_token, value);
         engine.set_token("W"_token, value.substr(0, length / 2));
         const std::string filled = value + piece + value.substr(0, length / 2);
