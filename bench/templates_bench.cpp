@@ -1,8 +1,9 @@
 // templates_bench.cpp - the report engine's hot paths: a 14-token table
 // line filled and rebuilt, as a page of a few hundred rows does (no
 // allocation once warm), by names spelt at run time and by names hashed
-// beforehand, the load of a 50 KB page template, and a box
-// score's filled page made into the UTF-8 text of its file.
+// beforehand, appended in place to a page's table, the load of a 50 KB
+// page template, and a box score's filled page made into the UTF-8 text
+// of its file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -86,6 +87,41 @@ void BM_LineTemplateFilledByHashedNames(benchmark::State &state)
     state.counters["allocations"] = static_cast<double>(allocations_so_far() - allocations_before);
 }
 BENCHMARK(BM_LineTemplateFilledByHashedNames)->Iterations(100000);
+
+// The same line appended to a page's table as the box score writer puts
+// its pieces together: filled by hashed names, its text put straight into
+// the table and its values emptied on the way; a table of 30 rows.
+void BM_LineTemplateAppendedInPlace(benchmark::State &state)
+{
+    const std::string text = line_template();
+    TEMPLATES_ENGINE line;
+    line.load_template_text("linescores_batting_line.tpl", text.data(), text.size());
+    static const char *const NAMES[] = {"J. Smith", "R. O'Neil", "D. Alvarez-Castillo", "T. Wu"};
+    static const std::string NUMBERS[] = {"0", "1", "2", "3", "4", "12", ".287", ".301", "104"};
+    static constexpr TEMPLATE_TOKEN_NAME COUNTS[10] = {"AB"_token, "R"_token,  "H"_token,   "RBI"_token, "BB"_token,
+                                                       "K"_token,  "LOB"_token, "AVG"_token, "HR"_token,  "TRBI"_token};
+    std::string table;
+    const auto append = [&line, &table](size_t row) {
+        if (row % 30 == 0)
+            table.clear();
+        line.set_token("Spacer"_token, row % 3 ? "&#160;&#160; " : "");
+        line.set_text_token("Player_URL"_token, "player_1234.html");
+        line.set_text_token("Player_Name"_token, NAMES[row % 4]);
+        line.set_text_token("Player_Position"_token, "SS");
+        for (int i = 0; i < 10; ++i)
+            line.set_token(COUNTS[i], NUMBERS[(row + i + 4) % 9]);
+        line.append_filled_text_and_clear(&table);
+        return table.size();
+    };
+    for (size_t row = 0; row < 30; ++row)
+        benchmark::DoNotOptimize(append(row));
+    size_t row = 0;
+    const int64_t allocations_before = allocations_so_far();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(append(row++));
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - allocations_before);
+}
+BENCHMARK(BM_LineTemplateAppendedInPlace)->Iterations(100000);
 
 void BM_LoadFiftyKilobyteTemplate(benchmark::State &state)
 {

@@ -19,8 +19,7 @@ void append_filled_piece(TEMPLATES_ENGINE *piece, std::string *out)
 {
     if (!piece)
         return;
-    out->append(piece->get_template_view());
-    piece->clear_token_values();
+    piece->append_filled_text_and_clear(out);
 }
 
 void BOX_SCORE_NAMES::clear()

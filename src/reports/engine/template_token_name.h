@@ -62,9 +62,13 @@ struct TEMPLATE_TOKEN_NAME {
     const char *text;   // zero-terminated, as the token observer takes it
     int32_t length;
     uint32_t hash;
+    // Spelt in the program's code: its text's bytes never change, so a
+    // template may know it by its address (a runtime name's buffer may be
+    // filled with another name later).
+    bool is_literal = false;
 };
 
 consteval TEMPLATE_TOKEN_NAME operator""_token(const char *text, size_t length)
 {
-    return {text, static_cast<int32_t>(length), template_token_hash::of({text, length})};
+    return {text, static_cast<int32_t>(length), template_token_hash::of({text, length}), true};
 }

@@ -167,6 +167,29 @@ void write_runs_as_references(VOND_STRING *text)
     text->set(page.c_str());
 }
 
+// A page's pieces and values are mostly a few bytes long: those are
+// copied in whole loads without a call, two overlapping where the length
+// is odd, every load and store inside the texts.
+inline void copy_bytes(char *out, const char *text, size_t length)
+{
+    const auto copy_two = [out, text, length](auto word) {
+        std::memcpy(&word, text, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+        std::memcpy(&word, text + length - sizeof word, sizeof word);
+        std::memcpy(out + length - sizeof word, &word, sizeof word);
+    };
+    if (length > 16)
+        std::memcpy(out, text, length);
+    else if (length >= 8)
+        copy_two(uint64_t{});
+    else if (length >= 4)
+        copy_two(uint32_t{});
+    else if (length >= 2)
+        copy_two(uint16_t{});
+    else if (length == 1)
+        *out = *text;
+}
+
 int decimal_digits(int32_t number)
 {
     int digits = 1;
@@ -326,6 +349,8 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
     }
     leading = text;
     leading_length = static_cast<int32_t>(std::strlen(text));
+    literal_length = leading_length;
+    values_length = 0;
     for (TOKEN_SLOT &slot : slots) {
         const TEMPLATE_TOKEN_NAME hashed = hashed_name(slot.name);
         slot.name_hash = hashed.hash;
@@ -333,6 +358,7 @@ bool TEMPLATES_ENGINE::scan_tokens(int32_t length)
         slot.segment_length = slot.segment ? static_cast<int32_t>(std::strlen(slot.segment)) : 0;
         if (slot.segment_length == 0)
             slot.segment = nullptr;
+        literal_length += slot.segment_length;
     }
     // Each bucket's slots in the template's order, linked from the last.
     static_assert(TEMPLATE_TOKEN_LIMIT <= INT8_MAX, "a slot's number fits its link");
@@ -354,31 +380,41 @@ void TEMPLATES_ENGINE::make_empty()
     raw_size = 0;
     leading = "";
     leading_length = 0;
+    literal_length = 0;
+    values_length = 0;
     dirty = true;
 }
 
-// A value is set about a thousand times a page, mostly a short one into
-// its old room: a copy and no more.
-void TEMPLATES_ENGINE::TOKEN_VALUE::assign(std::string_view text)
+// The room grows as a string's does; the old bytes need not move, as the
+// value is replaced whole.
+void TEMPLATES_ENGINE::TOKEN_VALUE::make_room(size_t size)
 {
-    if (text.size() > room) {
-        const size_t grown = std::max(text.size(), 2 * room);
-        heap.reset(new char[grown + 1]);
-        room = grown;
-    }
-    char *bytes = heap ? heap.get() : inside;
-    if (!text.empty())
-        std::memcpy(bytes, text.data(), text.size());
+    const size_t grown = std::max(size, 2 * room);
+    heap.reset(new char[grown + 1]);
+    room = grown;
+}
+
+// A page sets about a thousand values, mostly short ones into their old
+// room: a copy and no more, inside the set.
+[[gnu::always_inline]] inline void TEMPLATES_ENGINE::TOKEN_VALUE::assign(std::string_view text)
+{
+    if (text.size() > room)
+        make_room(text.size());
+    copy_bytes(heap ? heap.get() : inside, text.data(), text.size());
     length = text.size();
 }
 
-bool TEMPLATES_ENGINE::fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value)
+// Inside set_token: the name is looked for about a thousand times a page.
+[[gnu::always_inline]] inline bool TEMPLATES_ENGINE::fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value)
 {
     for (int8_t i = first_in_bucket[name.hash % TOKEN_BUCKETS]; i >= 0;) {
         TOKEN_SLOT &slot = slots[static_cast<size_t>(i)];
         i = slot.next_in_bucket;
         if (slot.name_hash == name.hash && slot.name_length == name.length
-            && same_name_ignoring_case(slot.name, name.text, name.length)) {
+            && (slot.literal_name == name.text || same_name_ignoring_case(slot.name, name.text, name.length))) {
+            if (name.is_literal)
+                slot.literal_name = name.text;
+            values_length += static_cast<int64_t>(value.size()) - static_cast<int64_t>(slot.value.size());
             slot.value.assign(value);
             dirty = true;
         }
@@ -473,7 +509,9 @@ int32_t TEMPLATES_ENGINE::set_image_token(const char *folder_text, const char *f
             sized.insert(dot == std::string::npos ? sized.size() : dot, suffix);
             path += sized;
         }
-        slot.value.assign(escaped(path));
+        const char *value = escaped(path);
+        values_length += static_cast<int64_t>(std::strlen(value)) - static_cast<int64_t>(slot.value.size());
+        slot.value.assign(value);
         dirty = true;
     }
     if (number < 1) {
@@ -489,21 +527,56 @@ int32_t TEMPLATES_ENGINE::set_image_token(const char *folder_text, const char *f
 // pieces without tokens of their own are filled once, not on every use.
 void TEMPLATES_ENGINE::clear_token_values()
 {
+    if (values_length == 0)
+        return;
     for (TOKEN_SLOT &slot : slots)
-        if (!slot.value.empty()) {
+        slot.value.clear();
+    values_length = 0;
+    dirty = true;
+}
+
+int64_t TEMPLATES_ENGINE::filled_length(bool framed) const
+{
+    int64_t length = literal_length + values_length;
+    if (framed)
+        length += DEBUG_FRAME_LENGTH + 2 * static_cast<int64_t>(template_name.length());
+    return length;
+}
+
+char *TEMPLATES_ENGINE::write_filled(char *out, bool framed, bool clear_values)
+{
+    const auto put = [&out](const char *text, size_t length) {
+        copy_bytes(out, text, length);
+        out += length;
+    };
+    const auto put_text = [&put](const char *text) { put(text, std::strlen(text)); };
+    if (framed) {
+        put_text(DEBUG_START);
+        put_text(template_name.c_str());
+        put_text(DEBUG_CLOSE);
+    }
+    put(leading, static_cast<size_t>(leading_length));
+    for (TOKEN_SLOT &slot : slots) {
+        put(slot.value.data(), slot.value.size());
+        if (clear_values)
             slot.value.clear();
-            dirty = true;
-        }
+        if (slot.segment_length > 0)
+            put(slot.segment, static_cast<size_t>(slot.segment_length));
+    }
+    if (clear_values)
+        values_length = 0;
+    if (framed) {
+        put_text(DEBUG_END);
+        put_text(template_name.c_str());
+        put_text(DEBUG_CLOSE);
+    }
+    return out;
 }
 
 void TEMPLATES_ENGINE::rebuild_work_buffer()
 {
     const bool framed = app_state.debug_report_templates;
-    int64_t needed = leading_length;
-    for (const TOKEN_SLOT &slot : slots)
-        needed += static_cast<int64_t>(slot.value.size()) + slot.segment_length;
-    if (framed)
-        needed += DEBUG_FRAME_LENGTH + 2 * static_cast<int64_t>(template_name.length());
+    const int64_t needed = filled_length(framed);
     if (needed >= work_capacity) {
         int64_t capacity = work_capacity;
         while (capacity <= needed)
@@ -516,32 +589,29 @@ void TEMPLATES_ENGINE::rebuild_work_buffer()
         work_buffer.reset(grown);
         work_capacity = static_cast<int32_t>(capacity);
     }
-    char *out = work_buffer.get();
-    const auto put = [&out](const char *text, size_t length) {
-        std::memcpy(out, text, length);
-        out += length;
-    };
-    const auto put_text = [&put](const char *text) { put(text, std::strlen(text)); };
-    if (framed) {
-        put_text(DEBUG_START);
-        put_text(template_name.c_str());
-        put_text(DEBUG_CLOSE);
-    }
-    put(leading, static_cast<size_t>(leading_length));
-    for (const TOKEN_SLOT &slot : slots) {
-        put(slot.value.data(), slot.value.size());
-        if (slot.segment_length > 0)
-            put(slot.segment, static_cast<size_t>(slot.segment_length));
-    }
-    if (framed) {
-        put_text(DEBUG_END);
-        put_text(template_name.c_str());
-        put_text(DEBUG_CLOSE);
-    }
+    char *out = write_filled(work_buffer.get(), framed, false);
     *out = 0;
     work_length = static_cast<int32_t>(out - work_buffer.get());
     built_framed = framed;
     dirty = false;
+}
+
+// A line piece is filled, taken and emptied over and over: its text goes
+// once, straight into the page's text, and the emptying rides along.
+void TEMPLATES_ENGINE::append_filled_text_and_clear(std::string *out)
+{
+    const bool framed = app_state.debug_report_templates;
+    if (values_length == 0 || (!dirty && built_framed == framed)) {
+        out->append(get_template_view());
+        clear_token_values();
+        return;
+    }
+    const size_t at = out->size();
+    out->resize(at + static_cast<size_t>(filled_length(framed)));
+    write_filled(out->data() + at, framed, true);
+    // The work buffer holds older values (with the frames changed it may not
+    // be marked so yet): built again when next asked.
+    dirty = true;
 }
 
 const char *TEMPLATES_ENGINE::get_template_text()

@@ -78,6 +78,11 @@ public:
     // last candidate token, 0 when there was none.
     int32_t set_image_token(const char *folder_text, const char *file_name, const char *base_name);
     void clear_token_values();
+    // Appends the filled text to out and clears the values, for a piece
+    // filled anew on every use: its text is put together in out itself,
+    // not in the work buffer first. A template whose values are all empty
+    // still builds and keeps its text in the work buffer.
+    void append_filled_text_and_clear(std::string *out);
 
     void rebuild_work_buffer();
     // The filled text, valid until the template changes or goes.
@@ -133,6 +138,8 @@ private:
         const char *data() const { return heap ? heap.get() : inside; }
 
     private:
+        void make_room(size_t size);
+
         static constexpr size_t INSIDE_ROOM = 15;
         char inside[INSIDE_ROOM + 1];
         std::unique_ptr<char[]> heap;
@@ -145,6 +152,9 @@ private:
         uint32_t name_hash = 0;          // of the name ignoring ASCII case
         int32_t name_length = 0;
         int8_t next_in_bucket = -1;      // the next slot of the same bucket, -1 after the last
+        // A literal name found to be this slot's: the same address is the
+        // same bytes, so it matches again without a comparison.
+        const char *literal_name = nullptr;
         TOKEN_VALUE value;
         const char *segment = nullptr;   // the text after the token, inside raw_text
         int32_t segment_length = 0;
@@ -155,6 +165,10 @@ private:
     void make_empty();
     bool fill_token(const TEMPLATE_TOKEN_NAME &name, std::string_view value);
     bool set_text_token_of(const TEMPLATE_TOKEN_NAME &name, const char *text, size_t length);
+    // The filled text's length without the closing zero; then the text
+    // written from out on, the values cleared behind it when asked.
+    int64_t filled_length(bool framed) const;
+    char *write_filled(char *out, bool framed, bool clear_values);
 
     bool dirty = true;
     // Whether the work buffer holds the debug comments around the text.
@@ -164,6 +178,11 @@ private:
     int32_t raw_size = 0;
     const char *leading = "";
     int32_t leading_length = 0;
+    // The text's length less the values' (the leading text and every
+    // segment), and the values' own, kept as each is set or cleared: a
+    // piece filled over and over is measured without a walk of its slots.
+    int64_t literal_length = 0;
+    int64_t values_length = 0;
     std::vector<TOKEN_SLOT> slots;
     // The first slot of each bucket of name hashes, -1 for none: a token is
     // looked for along its bucket's slots, not along all of them.

@@ -310,6 +310,89 @@ TEST_F(TemplatesEngineTest, AValueKeepsItsBytesAsItMovesOutOfItsInsideRoom)
     }
 }
 
+TEST_F(TemplatesEngineTest, APieceAppendedInPlaceGivesItsTextAndLeavesItsValuesAndWorkBufferEmpty)
+{
+    // Appended straight into the page's text, a piece must give what its
+    // work buffer would, frames included, and the buffer built before must
+    // not stand in for the emptied values afterwards.
+    const std::string text = "<td>[%A]</td>[%B]|[%A]";
+    TEMPLATES_ENGINE engine;
+    ASSERT_TRUE(engine.load_template_text("p.tpl", text.data(), text.size()));
+    std::string out;
+    engine.append_filled_text_and_clear(&out);
+    EXPECT_EQ(out, "<td></td>|");
+    EXPECT_FALSE(engine.is_dirty());   // an empty piece keeps its text
+    struct STEP {
+        bool framed;
+        const char *a, *b;
+        bool built_first;   // the work buffer built from other values first
+        const char *appended;
+    };
+    const STEP steps[] = {
+        {false, "x", "", false, "<td>x</td>|x"},
+        {false, "yy", "<b>", true, "<td>yy</td><b>|yy"},
+        {false, "x", "", true, "<td>x</td>|x"},
+        {true, "z", "1234567890123456", false,
+         "<!-- start of p.tpl --><td>z</td>1234567890123456|z<!-- end of p.tpl -->"},
+        {true, "", "", true, "<!-- start of p.tpl --><td></td>|<!-- end of p.tpl -->"},
+    };
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.appended);
+        app_state.debug_report_templates = step.framed;
+        if (step.built_first) {
+            engine.set_token("A"_token, "q");
+            engine.get_template_view();
+        }
+        engine.set_token("A"_token, step.a);
+        engine.set_token("b"_token, step.b);
+        out = "[";
+        engine.append_filled_text_and_clear(&out);
+        EXPECT_EQ(out, std::string("[") + step.appended);
+        const std::string empty = step.framed ? "<!-- start of p.tpl --><td></td>|<!-- end of p.tpl -->" : "<td></td>|";
+        EXPECT_EQ(engine.get_template_view(), empty);
+    }
+    // Built without the frames and appended with them: once the frames go
+    // again, the buffer's old values must not come back.
+    app_state.debug_report_templates = false;
+    engine.set_token("A"_token, "q");
+    engine.get_template_view();
+    app_state.debug_report_templates = true;
+    out.clear();
+    engine.append_filled_text_and_clear(&out);
+    EXPECT_EQ(out, "<!-- start of p.tpl --><td>q</td>|q<!-- end of p.tpl -->");
+    app_state.debug_report_templates = false;
+    EXPECT_EQ(engine.get_template_view(), "<td></td>|");
+}
+
+TEST_F(TemplatesEngineTest, PiecesAndValuesOfEveryShortLengthAreCopiedWhole)
+{
+    // Short texts are copied in overlapping whole loads: every length up
+    // to past the longest such copy, each byte different, built and appended.
+    const auto bytes = [](size_t length, char first) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i)
+            text += static_cast<char>(first + i % 40);
+        return text;
+    };
+    for (size_t length = 0; length <= 34; ++length) {
+        SCOPED_TRACE(length);
+        const std::string piece = bytes(length, 'A');
+        const std::string text = "[%V]" + piece + "[%W]";
+        TEMPLATES_ENGINE engine;
+        ASSERT_TRUE(engine.load_template_text("t.tpl", text.data(), text.size()));
+        const std::string value = bytes(length, '0');
+        // A value set again in place of a longer one is measured anew.
+        engine.set_token("V"_token, bytes(length + 5, 'a'));
+        engine.set_token("V"_token, value);
+        engine.set_token("W"_token, value.substr(0, length / 2));
+        const std::string filled = value + piece + value.substr(0, length / 2);
+        EXPECT_EQ(engine.get_template_view(), filled);
+        std::string out;
+        engine.append_filled_text_and_clear(&out);
+        EXPECT_EQ(out, filled);
+    }
+}
+
 TEST_F(TemplatesEngineTest, DebugFramesNameTheTemplate)
 {
     app_state.debug_report_templates = true;
