@@ -140,7 +140,11 @@ bool in_view(const PLAYER *player, const FREE_AGENT_VIEW &view)
 // writes it into every free agent on every team's call.
 [[gnu::always_inline]] inline void take_view(PLAYER &player, const FREE_AGENT_VIEW &view)
 {
-    player.roster_slot = player.get_best_position(false);
+    // The best position's kept answers as get_best_position gives them, read
+    // in place: most free agents have one, and the call and the registers
+    // saved around it cost the walk more than the rest of the view.
+    const int known = player.position == POSITION_PITCHER ? POSITION_PITCHER : player.best_position_cache;
+    player.roster_slot = known > 0 ? known : player.get_best_position(false);
     player.gm_values = player.values;
     if (view.farm_yardstick
         && player.gm_values.talent_value
