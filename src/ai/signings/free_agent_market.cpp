@@ -1,6 +1,7 @@
 // free_agent_market.cpp - the kept, sorted free-agent entries of a league.
 #include "ai/signings/free_agent_market.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -41,10 +42,14 @@ struct KEY_FIELDS {
 // Of his value block the entries read only the policy's keys, on his own
 // block or on the view's copy of it, which differs only by the farm
 // yardstick's test of his talent; the copy is written afresh every call.
+// The flags and the team are read by the view's test and the keeper tests,
+// and a player signed and released in place the same day moves them
+// without his revision.
 struct MEMBER {
     const PLAYER *player;
     int32_t player_id;
     uint32_t revision;
+    int32_t team_id;
     int16_t keys[4];
     int16_t talent_value;
     int16_t injury_left;
@@ -52,6 +57,10 @@ struct MEMBER {
     uint8_t role;
     uint8_t throws;
     uint8_t was_on_active;
+    uint8_t free_agent;
+    uint8_t injury_is_injured;
+    uint8_t was_on_dl;
+    uint8_t must_be_active;
 
     static MEMBER of(const PLAYER &player, const KEY_FIELDS &fields)
     {
@@ -59,13 +68,18 @@ struct MEMBER {
         return {&player,
                 player.player_id,
                 player.value_revision,
+                player.team_id,
                 {values.*fields.at[0], values.*fields.at[1], values.*fields.at[2], values.*fields.at[3]},
                 values.talent_value,
                 player.injury_left,
                 player.position,
                 player.role,
                 player.throws,
-                player.was_on_active};
+                player.was_on_active,
+                player.free_agent,
+                player.injury_is_injured,
+                player.was_on_dl,
+                player.must_be_active};
     }
     // Read from the player in place, with no copy made: most team calls
     // find the list as it was.
@@ -74,7 +88,9 @@ struct MEMBER {
         const PLAYER_VALUES &values = other.values;
         return player == &other && player_id == other.player_id && revision == other.value_revision
                && injury_left == other.injury_left && position == other.position && role == other.role
-               && throws == other.throws && was_on_active == other.was_on_active
+               && throws == other.throws && was_on_active == other.was_on_active && free_agent == other.free_agent
+               && injury_is_injured == other.injury_is_injured && was_on_dl == other.was_on_dl
+               && must_be_active == other.must_be_active && team_id == other.team_id
                && talent_value == values.talent_value && keys[0] == values.*fields.at[0]
                && keys[1] == values.*fields.at[1] && keys[2] == values.*fields.at[2]
                && keys[3] == values.*fields.at[3];
@@ -124,7 +140,11 @@ bool in_view(const PLAYER *player, const FREE_AGENT_VIEW &view)
 // writes it into every free agent on every team's call.
 [[gnu::always_inline]] inline void take_view(PLAYER &player, const FREE_AGENT_VIEW &view)
 {
-    player.roster_slot = player.get_best_position(false);
+    // The best position's kept answers as get_best_position gives them, read
+    // in place: most free agents have one, and the call and the registers
+    // saved around it cost the walk more than the rest of the view.
+    const int known = player.position == POSITION_PITCHER ? POSITION_PITCHER : player.best_position_cache;
+    player.roster_slot = known > 0 ? known : player.get_best_position(false);
     player.gm_values = player.values;
     if (view.farm_yardstick
         && player.gm_values.talent_value
@@ -336,6 +356,9 @@ int FREE_AGENT_GRADER::grade(PLAYER &player) const
 const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
                                         const FREE_AGENT_VIEW &view)
 {
+    // That test reads the asking team, and the market is shared by the
+    // league's teams.
+    assert(view.policy->keeper_test != KEEPER_TEST::RETURNING);
     const int32_t yardstick_id = view.farm_yardstick ? view.farm_yardstick->league_id : 0;
     const int64_t day = today();
     MARKET *market = nullptr;

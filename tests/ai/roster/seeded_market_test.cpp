@@ -168,17 +168,19 @@ TEST_F(SeededMarket, TheSharedFreeAgentListSignsAndOffersAsAFreshOne)
 }
 
 // What a market offers: each order's players and keys, and each entry's
-// slot. yardstick: the farm view's league, or none.
+// slot and keeper flags. yardstick: the farm view's league, or none.
 struct MARKET_KEYS {
     std::vector<std::pair<int32_t, int16_t>> orders[SELECTION_POOL::ORDER_COUNT];
     std::vector<int32_t> slots;
+    std::vector<int> flags;   // keeper, must be active, keeper counts
     bool operator==(const MARKET_KEYS &) const = default;
 };
 
-MARKET_KEYS market_keys(LEAGUE &league, const TEAM &team, const LEAGUE *yardstick = nullptr)
+MARKET_KEYS market_keys(LEAGUE &league, const TEAM &team, const LEAGUE *yardstick = nullptr,
+                        const SELECTION_POLICY &policy = FREE_AGENT_SELECTION)
 {
     const SELECTION_CONTEXT context(team);
-    const FREE_AGENT_VIEW view{&FREE_AGENT_SELECTION, 29, yardstick};
+    const FREE_AGENT_VIEW view{&policy, 29, yardstick};
     const SELECTION_POOL &pool = free_agent_market(league, team, context, view);
     MARKET_KEYS keys;
     for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind)
@@ -187,8 +189,11 @@ MARKET_KEYS market_keys(LEAGUE &league, const TEAM &team, const LEAGUE *yardstic
             const int16_t key[] = {entry.general_key, entry.pitching_key, entry.vs_left_key, entry.hitting_key};
             keys.orders[kind].emplace_back(entry.player_id, key[kind]);
         }
-    for (uint32_t i = 0; i < pool.size(); ++i)
-        keys.slots.push_back(pool.entry(i).slot);
+    for (uint32_t i = 0; i < pool.size(); ++i) {
+        const SELECTION_ENTRY &entry = pool.entry(i);
+        keys.slots.push_back(entry.slot);
+        keys.flags.push_back(entry.is_keeper * 4 + entry.must_be_active * 2 + entry.keeper_counts);
+    }
     return keys;
 }
 
@@ -257,6 +262,58 @@ TEST_F(SeededMarket, TheKeptMarketOfTheDayFollowsEachChangeOfItsMembers)
                 EXPECT_NE(before.orders[kind], fresh.orders[kind]);
             }
         }
+    }
+}
+
+// A listed player whose flags change in place between two teams' calls of
+// a day, his value revision unmoved (signed from the list and released
+// back to it, say), leaves the second team's kept market as a fresh one.
+TEST_F(SeededMarket, TheKeptMarketFollowsAListedPlayersFlagsChangedInPlace)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 2,
+                                             .games_per_team = 162, .seed = 1116});
+    LEAGUE &major = league.league();
+    set_game_random_seed(1116);
+    std::vector<PLAYER *> listed;
+    while (listed.size() < 10) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
+        ASSERT_NE(created, nullptr);
+        created->free_agent = 1;
+        created->injury_left = 0;
+        created->injury_is_injured = 0;
+        created->was_on_active = 1;
+        listed.push_back(created.get());
+        major.free_agent_pool.add(created.get());
+        league.database.add_player(std::move(created));
+    }
+    const TEAM &first = *league.database.get_team(league.team_ids[0]);
+    const TEAM &second = *league.database.get_team(league.team_ids[1]);
+    struct CHANGE {
+        const char *name;
+        const SELECTION_POLICY *policy;
+        void (*before)(PLAYER &);   // as the first team's call finds him
+        void (*apply)(PLAYER &);
+    };
+    const CHANGE changes[] = {
+        {"signed, still listed", &FREE_AGENT_SELECTION, [](PLAYER &) {}, [](PLAYER &p) { p.free_agent = 0; }},
+        {"released back in place", &FREE_AGENT_SELECTION, [](PLAYER &p) { p.free_agent = 0; },
+         [](PLAYER &p) { p.free_agent = 1; }},
+        {"must be active", &FREE_AGENT_SELECTION, [](PLAYER &) {}, [](PLAYER &p) { p.must_be_active = 1; }},
+        {"injured, was active", &OFFSEASON_SELECTION, [](PLAYER &) {}, [](PLAYER &p) { p.injury_is_injured = 1; }},
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(changes[i].name);
+        PLAYER &player = *listed[i];
+        changes[i].before(player);
+        const auto made = market_keys(major, first, nullptr, *changes[i].policy);
+        changes[i].apply(player);
+        const auto kept = market_keys(major, second, nullptr, *changes[i].policy);
+        set_free_agent_market_kept(false);
+        const auto fresh = market_keys(major, second, nullptr, *changes[i].policy);
+        set_free_agent_market_kept(true);
+        EXPECT_NE(made, fresh);   // the change shows
+        EXPECT_EQ(kept, fresh);
     }
 }
 
