@@ -189,6 +189,8 @@ void write_rating_averages(LEAGUE &league, const AVERAGE_SUMS &sums)
                                  + league.avg_rating_contact + league.avg_rating_gap + league.avg_rating_power
                                  + league.avg_rating_eye)
                                 / 7;
+    if (const DATABASE *database = app_state.database)
+        database->renew_held_main_league();
 }
 
 // The main league's averages a starter grade reads, and which league it is.

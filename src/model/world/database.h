@@ -195,6 +195,23 @@ public:
     // leagues; deleted (inactive) leagues never; null without one
     // (database_texts.cpp).
     LEAGUE *get_main_league() const;
+    // While held, get_main_league answers the league it found when taken
+    // instead of walking the leagues again: for a pass that asks it of
+    // every player and neither adds nor deletes a league nor changes one's
+    // level. A league's rating averages computed again renew the answer.
+    class MAIN_LEAGUE_HELD {
+    public:
+        explicit MAIN_LEAGUE_HELD(const DATABASE &database);
+        ~MAIN_LEAGUE_HELD();
+        MAIN_LEAGUE_HELD(const MAIN_LEAGUE_HELD &) = delete;
+        MAIN_LEAGUE_HELD &operator=(const MAIN_LEAGUE_HELD &) = delete;
+
+    private:
+        const DATABASE &holder;
+        const bool was_held;
+    };
+    // A held main league is found again (a league's averages moved).
+    void renew_held_main_league() const;
 
     // ---- The online league's names and teams (database_online.cpp).
     // The league file upload settings' file name, else the saved game's
@@ -787,6 +804,10 @@ private:
     // AGENCY_REPORTS_INDEXED is held; empty otherwise.
     mutable std::unordered_map<int32_t, SCOUTING_REPORT *> agency_report_index;
     mutable bool agency_reports_indexed = false;
+    // The main league while a MAIN_LEAGUE_HELD is held.
+    LEAGUE *find_main_league() const;
+    mutable LEAGUE *held_main_league = nullptr;
+    mutable bool main_league_held = false;
     SCOUTING_REPORT *find_agency_report(int32_t player_id) const;
     PTRARRAY shortlist;   // PLAYER pointers, no element delete
     // The messages file's records after its count (database_exchange_files.cpp).

@@ -234,6 +234,30 @@ SCHEDULED_GAME *DATABASE::get_last_played_game(int32_t team_id) const
 
 LEAGUE *DATABASE::get_main_league() const
 {
+    return main_league_held ? held_main_league : find_main_league();
+}
+
+DATABASE::MAIN_LEAGUE_HELD::MAIN_LEAGUE_HELD(const DATABASE &database)
+    : holder(database), was_held(database.main_league_held)
+{
+    holder.held_main_league = holder.find_main_league();
+    holder.main_league_held = true;
+}
+
+DATABASE::MAIN_LEAGUE_HELD::~MAIN_LEAGUE_HELD()
+{
+    // An outer hold keeps the answer found last, which is the one it stands at.
+    holder.main_league_held = was_held;
+}
+
+void DATABASE::renew_held_main_league() const
+{
+    if (main_league_held)
+        held_main_league = find_main_league();
+}
+
+LEAGUE *DATABASE::find_main_league() const
+{
     if (!world)
         return nullptr;
     const auto strongest = [this](bool majors_only) -> LEAGUE * {

@@ -229,6 +229,9 @@ void WORLD::develop_players()
     // the whole player on the days his values' statistics parts are blended
     // afresh (they read his totals and older lines too).
     const bool blend_day = PLAYER::blends_values_on(current_date.day);
+    // The values and the starter grades ask for the main league of every
+    // player; nothing in the pass adds, deletes or re-levels a league.
+    const DATABASE::MAIN_LEAGUE_HELD main_league(*database);
     const auto develops = [&](int32_t i) {
         return i >= slice.first && i <= slice.last && !disable_player_development;
     };

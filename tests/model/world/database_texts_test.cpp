@@ -163,6 +163,37 @@ TEST_F(DatabaseTexts, MainLeagueAndSeasonYear)
     EXPECT_EQ(database.get_league_year(9), 2001);
 }
 
+// A held answer is the walk's, and a league's averages computed again while
+// it is held (in an inner hold too) find it again.
+TEST_F(DatabaseTexts, AHeldMainLeagueFollowsTheAveragesComputed)
+{
+    LEAGUE *first = add_league(1, LEAGUE_LEVEL_MAJOR, 30);
+    LEAGUE *second = add_league(2, LEAGUE_LEVEL_MAJOR, 20);
+    const auto rate_all = [](LEAGUE *league, int32_t rating) {
+        league->avg_rating_contact = league->avg_rating_gap = league->avg_rating_power = rating;
+        league->avg_rating_eye = league->avg_rating_stuff = league->avg_rating_movement = rating;
+        league->avg_rating_control = rating;
+        league->compute_average_ratings();   // no players: the overall of the seven as set
+    };
+    {
+        const DATABASE::MAIN_LEAGUE_HELD held(database);
+        EXPECT_EQ(database.get_main_league(), first);
+        rate_all(second, 70);
+        EXPECT_EQ(second->avg_rating_overall, 70);
+        EXPECT_EQ(database.get_main_league(), second);
+        {
+            const DATABASE::MAIN_LEAGUE_HELD inner(database);
+            rate_all(first, 80);
+            EXPECT_EQ(database.get_main_league(), first);
+        }
+        EXPECT_EQ(database.get_main_league(), first);
+        rate_all(first, 10);
+        EXPECT_EQ(database.get_main_league(), second);
+    }
+    second->league_inactive = 1;   // let go, the leagues are walked again
+    EXPECT_EQ(database.get_main_league(), first);
+}
+
 TEST_F(DatabaseTexts, ScheduledAndLastPlayedGames)
 {
     EXPECT_EQ(database.get_scheduled_game(1), nullptr);
