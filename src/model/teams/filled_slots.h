@@ -4,6 +4,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+// Whether the eight ids from ids on are all 0. Read as four 64-bit words
+// ORed in general registers: the byte-wise OR of eight ids the compiler
+// made of the plain loop ended in a reduction across a vector register,
+// half again as many instructions for each free block.
+inline uint64_t id_pair_at(const int32_t *ids)
+{
+    uint64_t word;
+    std::memcpy(&word, ids, sizeof word);
+    return word;
+}
+
+inline bool is_free_block_of_eight(const int32_t *ids)
+{
+    return (id_pair_at(ids) | id_pair_at(ids + 2) | id_pair_at(ids + 4) | id_pair_at(ids + 6)) == 0;
+}
 
 // Calls visit(slot, id) for every slot of the list that is not 0, in slot
 // order. A roster list is mostly empty slots: a block of eight passes with
@@ -13,10 +30,7 @@ template <typename VISIT> void for_each_filled_slot(const int32_t *ids, size_t c
     constexpr size_t BLOCK = 8;
     const size_t blocks_end = count - count % BLOCK;
     for (size_t start = 0; start < blocks_end; start += BLOCK) {
-        int32_t any = 0;
-        for (size_t j = 0; j < BLOCK; ++j)
-            any |= ids[start + j];
-        if (any == 0)
+        if (is_free_block_of_eight(ids + start))
             continue;
         for (size_t slot = start; slot < start + BLOCK; ++slot)
             if (ids[slot] != 0)
