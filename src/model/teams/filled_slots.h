@@ -14,9 +14,10 @@ inline uint64_t id_pair_at(const int32_t *ids)
     return word;
 }
 
-// Whether the eight ids from ids on are all 0. The words are ORed in
-// general registers: the plain loop's OR of eight ids became a reduction
-// across a vector register, half again as many instructions a block.
+// The eight ids from ids on ORed as four words, 0 when all are free. The
+// words are ORed in general registers: the plain loop's OR of eight ids
+// became a reduction across a vector register, half again as many
+// instructions a block.
 inline uint64_t block_of_eight_bits(const int32_t *ids)
 {
     return id_pair_at(ids) | id_pair_at(ids + 2) | id_pair_at(ids + 4) | id_pair_at(ids + 6);
