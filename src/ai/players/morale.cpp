@@ -17,6 +17,7 @@
 #include "model/ratings/loaded_league.h"
 #include "model/ratings/value_grades.h"
 #include "model/people/history_lines.h"
+#include "model/teams/filled_slots.h"
 #include "model/teams/roster_moves.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
@@ -388,9 +389,10 @@ void update_player_morale(TEAM *team)
     // Held in place: this runs daily for every team.
     INLINE_VECTOR<PLAYER *, 64> players;
     INLINE_VECTOR<int, 64> before;
-    for (int32_t id : team->roster)
-        if (PLAYER *player = id > 0 ? database->get_player(id) : nullptr)
+    for_each_listed_id(team->roster.read(), team->roster.size(), [&](int32_t id) {
+        if (PLAYER *player = database->get_player(id))
             players.push_back(player);
+    });
     const auto prefetch = [&](const PLAYER &player) {
         prefetch_morale_fields(player);
         if (in_season)

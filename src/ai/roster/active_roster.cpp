@@ -13,6 +13,7 @@
 #include "model/links/ai.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
+#include "model/teams/filled_slots.h"
 #include "model/teams/team.h"
 
 namespace {
@@ -78,13 +79,15 @@ void fill_affiliate(TEAM &team)
                           : 0;
     clear_list(team.active_roster);
     int filled = 0;
-    for (int slot = 0; slot < TEAM_ROSTER_SLOTS && (limit == 0 || filled < limit); ++slot) {
-        const int32_t id = team.roster[slot];
-        if (id <= 0 || lists.holds(id, ROSTER_ID_SET::DISABLED) || own_disabled.holds(id))
-            continue;
+    // Past the limit the walk takes nobody more; it passes the free blocks
+    // of the list as the other walks do.
+    for_each_filled_slot(team.roster.read(), team.roster.size(), [&](size_t slot, int32_t id) {
+        if ((limit != 0 && filled >= limit) || id < 0 || lists.holds(id, ROSTER_ID_SET::DISABLED)
+            || own_disabled.holds(id))
+            return;
         team.active_roster[slot] = id;
         ++filled;
-    }
+    });
 }
 
 // The share a top-level team adds to a player's values before the passes.
