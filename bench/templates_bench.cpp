@@ -57,6 +57,22 @@ void BM_LineTemplateFilledAndRebuilt(benchmark::State &state)
 }
 BENCHMARK(BM_LineTemplateFilledAndRebuilt)->Iterations(100000);
 
+// One batting line's values set by names hashed by the compiler, as the box
+// score writer sets them; the row picks among values of several lengths.
+void set_hashed_line_values(TEMPLATES_ENGINE &line, size_t row)
+{
+    static const char *const NAMES[] = {"J. Smith", "R. O'Neil", "D. Alvarez-Castillo", "T. Wu"};
+    static const std::string NUMBERS[] = {"0", "1", "2", "3", "4", "12", ".287", ".301", "104"};
+    static constexpr TEMPLATE_TOKEN_NAME COUNTS[10] = {"AB"_token, "R"_token,  "H"_token,   "RBI"_token, "BB"_token,
+                                                       "K"_token,  "LOB"_token, "AVG"_token, "HR"_token,  "TRBI"_token};
+    line.set_token("Spacer"_token, row % 3 ? "&#160;&#160; " : "");
+    line.set_text_token("Player_URL"_token, "player_1234.html");
+    line.set_text_token("Player_Name"_token, NAMES[row % 4]);
+    line.set_text_token("Player_Position"_token, "SS");
+    for (int i = 0; i < 10; ++i)
+        line.set_token(COUNTS[i], NUMBERS[(row + i + 4) % 9]);
+}
+
 // The same line filled as the box score writer fills it: names hashed by
 // the compiler, values of known length.
 void BM_LineTemplateFilledByHashedNames(benchmark::State &state)
@@ -64,18 +80,9 @@ void BM_LineTemplateFilledByHashedNames(benchmark::State &state)
     const std::string text = line_template();
     TEMPLATES_ENGINE line;
     line.load_template_text("linescores_batting_line.tpl", text.data(), text.size());
-    static const char *const NAMES[] = {"J. Smith", "R. O'Neil", "D. Alvarez-Castillo", "T. Wu"};
-    static const std::string NUMBERS[] = {"0", "1", "2", "3", "4", "12", ".287", ".301", "104"};
-    static constexpr TEMPLATE_TOKEN_NAME COUNTS[10] = {"AB"_token, "R"_token,  "H"_token,   "RBI"_token, "BB"_token,
-                                                       "K"_token,  "LOB"_token, "AVG"_token, "HR"_token,  "TRBI"_token};
     const auto fill = [&line](size_t row) {
         line.clear_token_values();
-        line.set_token("Spacer"_token, row % 3 ? "&#160;&#160; " : "");
-        line.set_text_token("Player_URL"_token, "player_1234.html");
-        line.set_text_token("Player_Name"_token, NAMES[row % 4]);
-        line.set_text_token("Player_Position"_token, "SS");
-        for (int i = 0; i < 10; ++i)
-            line.set_token(COUNTS[i], NUMBERS[(row + i + 4) % 9]);
+        set_hashed_line_values(line, row);
         return line.get_template_text();
     };
     for (size_t row = 0; row < 16; ++row)
@@ -96,20 +103,11 @@ void BM_LineTemplateAppendedInPlace(benchmark::State &state)
     const std::string text = line_template();
     TEMPLATES_ENGINE line;
     line.load_template_text("linescores_batting_line.tpl", text.data(), text.size());
-    static const char *const NAMES[] = {"J. Smith", "R. O'Neil", "D. Alvarez-Castillo", "T. Wu"};
-    static const std::string NUMBERS[] = {"0", "1", "2", "3", "4", "12", ".287", ".301", "104"};
-    static constexpr TEMPLATE_TOKEN_NAME COUNTS[10] = {"AB"_token, "R"_token,  "H"_token,   "RBI"_token, "BB"_token,
-                                                       "K"_token,  "LOB"_token, "AVG"_token, "HR"_token,  "TRBI"_token};
     std::string table;
     const auto append = [&line, &table](size_t row) {
         if (row % 30 == 0)
             table.clear();
-        line.set_token("Spacer"_token, row % 3 ? "&#160;&#160; " : "");
-        line.set_text_token("Player_URL"_token, "player_1234.html");
-        line.set_text_token("Player_Name"_token, NAMES[row % 4]);
-        line.set_text_token("Player_Position"_token, "SS");
-        for (int i = 0; i < 10; ++i)
-            line.set_token(COUNTS[i], NUMBERS[(row + i + 4) % 9]);
+        set_hashed_line_values(line, row);
         line.append_filled_text_and_clear(&table);
         return table.size();
     };
