@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/font.h"
@@ -31,6 +32,14 @@ protected:
     }
 
     std::string almanac(const std::string &name) const { return almanac_path + "/" + name; }
+    // The league folder's path is the same for every test of a run, and
+    // earlier tests copy the standard images into it: a test of what a copy
+    // leaves in place starts from an images folder without its names.
+    void clear_league_images(std::initializer_list<const char *> names) const
+    {
+        for (const char *name : names)
+            std::filesystem::remove_all(league.images_folder->native_path(name));
+    }
     int32_t calls(int32_t key) const
     {
         const auto found = script().calls.find(key);
@@ -179,6 +188,7 @@ TEST(AlmanacImages, ImageNamesGoByTheirEndingInAnyCase)
 
 TEST_F(AlmanacTest, ImagesAreCopiedOverOnlyWhenForced)
 {
+    clear_league_images({"star_gold.png", "bplogo.jpg"});
     FOLDER source;
     ASSERT_TRUE(source.set_from_existing_path(league.html_temp_folder->path()));
     write_file_text(source.native_path("star_gold.png"), "new star");
@@ -195,6 +205,7 @@ TEST_F(AlmanacTest, ImagesAreCopiedOverOnlyWhenForced)
 // folder in the way) still fails the whole, and leaves the others copied.
 TEST_F(AlmanacTest, AnImageThatCannotBeCopiedFailsTheCopyingButNotTheOthers)
 {
+    clear_league_images({"star_gold.png", "bplogo.jpg"});
     FOLDER source;
     ASSERT_TRUE(source.set_from_existing_path(league.html_temp_folder->path()));
     write_file_text(source.native_path("star_gold.png"), "new star");
