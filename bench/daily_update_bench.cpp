@@ -2,10 +2,11 @@
 // players of 30 leagues in season, in microseconds per player, with the
 // allocations of that day; and the quiet path alone (no injuries, no
 // suspensions, no offers), which must allocate nothing; the day's season
-// performance of players with careers on record; the whole day's pass
-// of the world over those players (update, development slice, values),
-// walked in the order they were made and in a shuffled one; and every
-// team's morale upkeep of a day in season, from cold caches.
+// performance of players with careers on record, and with half of them
+// unplayed; the whole day's pass of the world over those players (update,
+// development slice, values), walked in the order they were made and in a
+// shuffled one; and every team's morale upkeep of a day in season, from
+// cold caches.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -182,6 +183,30 @@ void BM_SeasonPerformance(benchmark::State &state)
     });
 }
 BENCHMARK(BM_SeasonPerformance)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillisecond);
+
+// The same with every second player's lines gone, as about half the
+// players a day's pass judges have no line of their kind.
+void BM_SeasonPerformanceHalfUnplayed(benchmark::State &state)
+{
+    DAILY_WORLD bench(static_cast<int>(state.range(0)));
+    int p = 0;
+    for (PLAYER *player : bench.database.active_players) {
+        player->position = static_cast<uint8_t>(p % 2 == 0 ? POSITION_PITCHER : p / 2 % 8 + 2);
+        ++p;
+    }
+    add_careers(bench);
+    p = 0;
+    for (PLAYER *player : bench.database.active_players)
+        if (p++ / 2 % 2 == 1) {
+            player->batting_lines.clear();
+            player->pitching_lines.clear();
+        }
+    time_days(state, [&bench] {
+        for (PLAYER *player : bench.database.active_players)
+            player->update_season_performance();
+    });
+}
+BENCHMARK(BM_SeasonPerformanceHalfUnplayed)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // WORLD::develop_players as the day step runs it: each player's daily
 // update, the weekday's development slice and the value upkeep, over

@@ -189,7 +189,10 @@ void write_rating_averages(LEAGUE &league, const AVERAGE_SUMS &sums)
                                  + league.avg_rating_contact + league.avg_rating_gap + league.avg_rating_power
                                  + league.avg_rating_eye)
                                 / 7;
-    if (const DATABASE *database = app_state.database)
+    // The hold to renew is on the league's own database; a league not placed
+    // in a world yet can only be the loaded one's.
+    const DATABASE *database = league.world ? league.world->database : app_state.database;
+    if (database)
         database->renew_held_main_league();
 }
 

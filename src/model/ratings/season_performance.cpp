@@ -302,9 +302,15 @@ void PLAYER::update_season_performance()
     // compute_stats_value of this season and the last: this runs daily for
     // every active player, so it reads only the lines that count, found
     // once for the list as it stands.
-    const int year = get_current_season_year();
     const int position_class = comparison_class(*this);
     const bool pitching = position == POSITION_PITCHER;
+    // Half the players asked have no line of their kind at all: nothing
+    // to judge, and his league's season need not be looked up.
+    if ((pitching ? pitching_lines.count() : batting_lines.count()) == 0) {
+        values.season_performance = 0;
+        return;
+    }
+    const int year = get_current_season_year();
     double this_season = 0;
     double last_season = 0;
     if (pitching) {

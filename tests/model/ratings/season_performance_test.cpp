@@ -178,6 +178,15 @@ TEST_F(SeasonPerformance, StoredPerformanceLeavesOutThreePoints)
         player.update_season_performance();
         EXPECT_NEAR(player.values.season_performance, c.stored, 1e-9);
     }
+    // A hitter with no batting line (a pitching line is not his kind) has
+    // nothing judged, and what was stored goes.
+    PLAYER idle;
+    idle.position = 6;
+    idle.league_id = 1;
+    idle.values.season_performance = 99;
+    add_pitching_line(&idle, 1, 100);
+    idle.update_season_performance();
+    EXPECT_EQ(idle.values.season_performance, 0);
 }
 
 // The stored figure takes last season once and this season twice, each

@@ -44,8 +44,13 @@ protected:
         league->avg_rating_overall = rating;
         league->season_year = year;
         league->name.set(("League " + std::to_string(id)).c_str());
+        return place_league(database, std::move(league));
+    }
+    static LEAGUE *place_league(DATABASE &owner, std::unique_ptr<LEAGUE> league)
+    {
+        league->world = owner.world.get();
         LEAGUE *added = league.get();
-        database.world->leagues.add(std::move(league));
+        owner.world->leagues.add(std::move(league));
         return added;
     }
     TEAM *add_team(const char *name, const char *nickname, int32_t league_id)
@@ -192,6 +197,33 @@ TEST_F(DatabaseTexts, AHeldMainLeagueFollowsTheAveragesComputed)
     }
     second->league_inactive = 1;   // let go, the leagues are walked again
     EXPECT_EQ(database.get_main_league(), first);
+}
+
+// A hold on a database other than the loaded one is renewed by its own
+// leagues' averages, and the loaded one's hold keeps its answer.
+TEST_F(DatabaseTexts, AHeldMainLeagueOfAnotherDatabaseFollowsItsOwnLeagues)
+{
+    LEAGUE *loaded_major = add_league(1, LEAGUE_LEVEL_MAJOR, 30);
+    DATABASE other("Other.lg");
+    other.world = std::make_unique<WORLD>(&other);
+    const auto other_league = [&](int32_t id, int32_t rating) {
+        auto league = std::make_unique<LEAGUE>();
+        league->league_id = id;
+        league->league_level = LEAGUE_LEVEL_MAJOR;
+        league->avg_rating_overall = rating;
+        return place_league(other, std::move(league));
+    };
+    LEAGUE *strong = other_league(1, 50);
+    LEAGUE *weak = other_league(2, 40);
+    const DATABASE::MAIN_LEAGUE_HELD loaded_held(database);
+    const DATABASE::MAIN_LEAGUE_HELD other_held(other);
+    EXPECT_EQ(other.get_main_league(), strong);
+    weak->avg_rating_contact = weak->avg_rating_gap = weak->avg_rating_power = 90;
+    weak->avg_rating_eye = weak->avg_rating_stuff = weak->avg_rating_movement = 90;
+    weak->avg_rating_control = 90;
+    weak->compute_average_ratings();   // no players: the overall of the seven as set
+    EXPECT_EQ(other.get_main_league(), weak);
+    EXPECT_EQ(database.get_main_league(), loaded_major);
 }
 
 TEST_F(DatabaseTexts, ScheduledAndLastPlayedGames)
