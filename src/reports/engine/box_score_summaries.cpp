@@ -561,8 +561,10 @@ void write_batting_summary(const GAME &game, int side, std::string *out, BOX_SCO
     if (team)
         team->game_players.sort(compare_substitution_notes, 0);
     const std::vector<PLAYER *> roster = roster_of(team);
-    std::vector<PLAYER_FACTS> facts;
-    facts.reserve(roster.size());
+    // Kept from summary to summary, as the writer's texts are: once warm, a
+    // page allocates nothing for it.
+    static std::vector<PLAYER_FACTS> facts;
+    facts.clear();
     for (PLAYER *player : roster)
         facts.push_back(facts_of(player));
     SUMMARY_WRITER writer(out, names);
