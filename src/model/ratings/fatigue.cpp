@@ -5,6 +5,7 @@
 #include "model/ratings/fatigue.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 
@@ -163,36 +164,63 @@ struct PITCH_WINDOW {
     bool run_of_2 = false;
 };
 
-// One pass over the six days: a pitcher's state is asked for at every
-// game's set-up and by the managers' rest checks. The run ending yesterday is
-// the run before today's day is added; the longer of it and today's is the
-// recent run (today's is one longer when there are pitches today, else 0).
+// What the days with pitches alone say, by their pattern (bit d for day
+// d). The run ending yesterday is the run before today's day is added; the
+// longer of it and today's is the recent run (today's is one longer when
+// there are pitches today, else 0).
+struct DAYS_PITCHED {
+    uint8_t longest_run = 0;
+    uint8_t recent_run = 0;
+    int8_t last_day = -1;
+};
+
+constexpr int WINDOW_PATTERNS = 1 << FATIGUE_DAYS;
+
+constexpr std::array<DAYS_PITCHED, WINDOW_PATTERNS> DAYS_PITCHED_BY_PATTERN = [] {
+    std::array<DAYS_PITCHED, WINDOW_PATTERNS> table{};
+    for (int pattern = 0; pattern < WINDOW_PATTERNS; ++pattern) {
+        DAYS_PITCHED &days = table[static_cast<size_t>(pattern)];
+        int run = 0;
+        int run_to_yesterday = 0;
+        for (int day = 0; day < FATIGUE_DAYS; ++day) {
+            const bool pitched = (pattern >> day) & 1;
+            if (day == TODAY)
+                run_to_yesterday = run;
+            run = pitched ? run + 1 : 0;
+            days.longest_run = static_cast<uint8_t>(std::max<int>(days.longest_run, run));
+            days.last_day = pitched ? static_cast<int8_t>(day) : days.last_day;
+        }
+        days.recent_run = static_cast<uint8_t>(std::max(run, run_to_yesterday));
+    }
+    return table;
+}();
+
+// A pitcher's state is asked for at every game's set-up and by the
+// managers' rest checks: the six days' counts are summed and their pattern
+// taken in one unrolled pass without branches, and the runs read from the
+// pattern's row.
 PITCH_WINDOW read_window(const uint16_t (&pitches)[FATIGUE_DAYS])
 {
     PITCH_WINDOW window;
-    int run = 0;
-    int run_to_yesterday = 0;
-    int last_day = -1;
-    bool heavy = false;
+    unsigned pattern = 0;
+    int most = 0;
+#pragma GCC unroll 6
     for (int day = 0; day < FATIGUE_DAYS; ++day) {
         const int count = pitches[day];
         window.total += count;
-        heavy |= count > HEAVY_OUTING_PITCHES;
-        if (day == TODAY)
-            run_to_yesterday = run;
-        run = count > 0 ? run + 1 : 0;
-        window.longest_run = std::max(window.longest_run, run);
-        last_day = count > 0 ? day : last_day;
+        most = std::max(most, count);
+        pattern |= (count > 0 ? 1u : 0u) << day;
     }
-    window.heavy = heavy;
-    if (last_day >= 0) {
-        window.last_outing = pitches[last_day];
-        window.days_since = TODAY - last_day;
+    window.heavy = most > HEAVY_OUTING_PITCHES;
+    const DAYS_PITCHED &days = DAYS_PITCHED_BY_PATTERN[pattern];
+    window.longest_run = days.longest_run;
+    if (days.last_day >= 0) {
+        window.last_outing = pitches[days.last_day];
+        window.days_since = TODAY - days.last_day;
     }
-    const int recent_run = std::max(run, run_to_yesterday);
-    window.run_of_4 = recent_run >= 4;
-    window.run_of_3 = recent_run >= 3;
-    window.run_of_2 = recent_run >= 2;
+    window.run_of_4 = days.recent_run >= 4;
+    window.run_of_3 = days.recent_run >= 3;
+    window.run_of_2 = days.recent_run >= 2;
     return window;
 }
 

@@ -201,6 +201,67 @@ const BASIC_FIELDING_STATS &fielding_line(const PLAYER *player)
     return player->cur_game_fielding_line ? *player->cur_game_fielding_line : NONE;
 }
 
+// What a side's batting notes count of a player, taken in one walk of his
+// game's plate appearances and one read of his lines: each category walks
+// the roster, and reads only these.
+struct PLAYER_FACTS {
+    PLAYER *player = nullptr;
+    int extra_base_hits[3] = {};   // doubles, triples, home runs
+    int two_out_rbi = 0;
+    int left_in_scoring_position = 0;   // with two out, by a strikeout, ground out or fly out
+    int hits = 0;
+    int total_bases = 0;
+    int gdp = 0;
+    int sacrifice_bunts = 0;
+    int sacrifice_flies = 0;
+    int stolen_bases = 0;
+    int caught_stealing = 0;
+    int errors = 0;
+    int passed_balls = 0;
+};
+
+constexpr int EXTRA_BASE_RESULTS[3] = {PA_DOUBLE, PA_TRIPLE, PA_HOME_RUN};
+
+PLAYER_FACTS facts_of(PLAYER *player)
+{
+    PLAYER_FACTS facts;
+    facts.player = player;
+    for (const SHORT_BATTING_STATS *appearance : player->game_at_bat_lines) {
+        if (!appearance)
+            continue;
+        const SHORT_BATTING_STATS &pa = *appearance;
+        for (int kind = 0; kind < 3; ++kind)
+            facts.extra_base_hits[kind] += pa.result == EXTRA_BASE_RESULTS[kind] ? 1 : 0;
+        if (pa.rbi > 0 && pa.outs == 2)
+            ++facts.two_out_rbi;
+        if ((pa.base2 || pa.base3) && pa.outs == 2
+            && (pa.result == PA_STRIKEOUT || pa.result == PA_GROUND_OUT || pa.result == PA_FLY_OUT))
+            ++facts.left_in_scoring_position;
+    }
+    const BASIC_BATTING_STATS &line = batting_line(player);
+    facts.hits = line.h;
+    facts.total_bases = line.h + line.d + 2 * line.t + 3 * line.hr;
+    facts.gdp = line.gdp;
+    facts.sacrifice_bunts = line.sh;
+    facts.sacrifice_flies = line.sf;
+    facts.stolen_bases = line.sb;
+    facts.caught_stealing = line.cs;
+    const BASIC_FIELDING_STATS &fielding = fielding_line(player);
+    facts.errors = fielding.e;
+    facts.passed_balls = fielding.pb;
+    return facts;
+}
+
+const PLAYER *player_of(const PLAYER *player)
+{
+    return player;
+}
+
+const PLAYER *player_of(const PLAYER_FACTS &facts)
+{
+    return facts.player;
+}
+
 // Appends the decimal form of a number: no temporary text.
 void append_number(std::string &text, int64_t value)
 {
@@ -271,21 +332,17 @@ void append_hit_detail(SUMMARY_WRITER &writer, std::string &text, const SHORT_BA
     text += appearance.outs == 1 ? " out" : " outs";
 }
 
-void write_extra_base_hits(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
+void write_extra_base_hits(SUMMARY_WRITER &writer, const std::vector<PLAYER_FACTS> &roster)
 {
-    const struct {
-        const char *caption;
-        int result;
-    } kinds[] = {{"Doubles:", PA_DOUBLE}, {"Triples:", PA_TRIPLE}, {"Home Runs:", PA_HOME_RUN}};
-    for (const auto &kind : kinds) {
-        CATEGORY category(writer, kind.caption);
-        for (const PLAYER *player : roster) {
-            int count = 0;
-            for (const SHORT_BATTING_STATS *appearance : player->game_at_bat_lines)
-                if (appearance && appearance->result == kind.result)
-                    ++count;
+    const char *const captions[3] = {"Doubles:", "Triples:", "Home Runs:"};
+    for (int kind = 0; kind < 3; ++kind) {
+        const int result = EXTRA_BASE_RESULTS[kind];
+        CATEGORY category(writer, captions[kind]);
+        for (const PLAYER_FACTS &facts : roster) {
+            const int count = facts.extra_base_hits[kind];
             if (count == 0)
                 continue;
+            const PLAYER *player = facts.player;
             category.begin_entry(false);
             writer.player(player);
             std::string &text = writer.composed();
@@ -294,11 +351,11 @@ void write_extra_base_hits(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &
                 append_number(text, count);
             }
             text += " (";
-            append_number(text, season_hits_of_kind(*player, kind.result));
+            append_number(text, season_hits_of_kind(*player, result));
             text += ", ";
             int listed = 0;
             for (const SHORT_BATTING_STATS *appearance : player->game_at_bat_lines) {
-                if (!appearance || appearance->result != kind.result)
+                if (!appearance || appearance->result != result)
                     continue;
                 if (listed++ > 0)
                     text += "; ";
@@ -313,56 +370,40 @@ void write_extra_base_hits(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &
 
 // Players counted by value, in the form "A. One 2, B. Two": the number only
 // from 2.
-template <typename COUNT>
-void write_counted_players(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster, const char *caption,
+template <typename ENTRY, typename COUNT>
+void write_counted_players(SUMMARY_WRITER &writer, const std::vector<ENTRY> &entries, const char *caption,
                            COUNT count_of)
 {
     CATEGORY category(writer, caption);
-    for (const PLAYER *player : roster) {
-        const int count = count_of(*player);
+    for (const ENTRY &entry : entries) {
+        const int count = count_of(entry);
         if (count < 1)
             continue;
         category.begin_entry(true);
-        writer.player(player);
+        writer.player(player_of(entry));
         write_count_if_several(writer, count);
     }
     category.end_with_break();
 }
 
-int count_appearances(const PLAYER &player, bool (*counted)(const SHORT_BATTING_STATS &))
-{
-    int count = 0;
-    for (const SHORT_BATTING_STATS *appearance : player.game_at_bat_lines)
-        if (appearance && counted(*appearance))
-            ++count;
-    return count;
-}
-
-void write_batting_notes(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
+void write_batting_notes(SUMMARY_WRITER &writer, const std::vector<PLAYER_FACTS> &roster)
 {
     CATEGORY total_bases(writer, "Total Bases:");
-    for (const PLAYER *player : roster) {
-        const BASIC_BATTING_STATS &line = batting_line(player);
-        if (line.h < 1)
+    for (const PLAYER_FACTS &facts : roster) {
+        if (facts.hits < 1)
             continue;
         total_bases.begin_entry(true);
-        writer.player(player);
-        write_count_if_several(writer, line.h + line.d + 2 * line.t + 3 * line.hr);
+        writer.player(facts.player);
+        write_count_if_several(writer, facts.total_bases);
     }
     total_bases.end_with_break();
 
-    write_counted_players(writer, roster, "2-out RBI:", [](const PLAYER &player) {
-        return count_appearances(player, [](const SHORT_BATTING_STATS &pa) { return pa.rbi > 0 && pa.outs == 2; });
-    });
-    write_counted_players(writer, roster, "Runners left in scoring position, 2 outs:", [](const PLAYER &player) {
-        return count_appearances(player, [](const SHORT_BATTING_STATS &pa) {
-            return (pa.base2 || pa.base3) && pa.outs == 2
-                   && (pa.result == PA_STRIKEOUT || pa.result == PA_GROUND_OUT || pa.result == PA_FLY_OUT);
-        });
-    });
-    write_counted_players(writer, roster, "GIDP:", [](const PLAYER &player) { return int(batting_line(&player).gdp); });
-    write_counted_players(writer, roster, "Sac Bunt:", [](const PLAYER &player) { return int(batting_line(&player).sh); });
-    write_counted_players(writer, roster, "Sac Fly:", [](const PLAYER &player) { return int(batting_line(&player).sf); });
+    write_counted_players(writer, roster, "2-out RBI:", [](const PLAYER_FACTS &f) { return f.two_out_rbi; });
+    write_counted_players(writer, roster, "Runners left in scoring position, 2 outs:",
+                          [](const PLAYER_FACTS &f) { return f.left_in_scoring_position; });
+    write_counted_players(writer, roster, "GIDP:", [](const PLAYER_FACTS &f) { return f.gdp; });
+    write_counted_players(writer, roster, "Sac Bunt:", [](const PLAYER_FACTS &f) { return f.sacrifice_bunts; });
+    write_counted_players(writer, roster, "Sac Fly:", [](const PLAYER_FACTS &f) { return f.sacrifice_flies; });
 }
 
 // A player with a count and his season total: "A. One (12)", "B. Two 2 (7)";
@@ -386,7 +427,7 @@ void write_with_season_total(SUMMARY_WRITER &writer, CATEGORY &category, const P
     writer.text_composed();
 }
 
-void write_baserunning(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &roster)
+void write_baserunning(SUMMARY_WRITER &writer, const std::vector<PLAYER_FACTS> &roster)
 {
     bool titled = false;
     const auto title_once = [&] {
@@ -398,11 +439,11 @@ void write_baserunning(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &rost
     };
     for (const bool steals : {true, false}) {
         CATEGORY category(writer, steals ? "SB:" : "CS:");
-        for (const PLAYER *player : roster) {
-            const BASIC_BATTING_STATS &line = batting_line(player);
-            const int count = steals ? line.sb : line.cs;
+        for (const PLAYER_FACTS &facts : roster) {
+            const int count = steals ? facts.stolen_bases : facts.caught_stealing;
             if (count < 1)
                 continue;
+            const PLAYER *player = facts.player;
             title_once();
             const int season = steals ? player->batting_totals.sb : player->batting_totals.cs;
             write_with_season_total(writer, category, player, count, true, season);
@@ -411,7 +452,7 @@ void write_baserunning(SUMMARY_WRITER &writer, const std::vector<PLAYER *> &rost
     }
 }
 
-void write_fielding(SUMMARY_WRITER &writer, const GAME &game, int side, const std::vector<PLAYER *> &roster)
+void write_fielding(SUMMARY_WRITER &writer, const GAME &game, int side, const std::vector<PLAYER_FACTS> &roster)
 {
     bool titled = false;
     const auto title_once = [&] {
@@ -423,10 +464,11 @@ void write_fielding(SUMMARY_WRITER &writer, const GAME &game, int side, const st
     };
     const bool regular = game.scheduled_game->game_type == GT_REGULAR;
     CATEGORY errors(writer, "Errors:");
-    for (PLAYER *player : roster) {
-        const int count = fielding_line(player).e;
+    for (const PLAYER_FACTS &facts : roster) {
+        const int count = facts.errors;
         if (count < 1)
             continue;
+        PLAYER *player = facts.player;
         title_once();
         int season = 0;
         if (regular) {
@@ -459,13 +501,13 @@ void write_fielding(SUMMARY_WRITER &writer, const GAME &game, int side, const st
     }
 
     CATEGORY passed_balls(writer, "PB:");
-    for (const PLAYER *player : roster) {
-        const int count = fielding_line(player).pb;
+    for (const PLAYER_FACTS &facts : roster) {
+        const int count = facts.passed_balls;
         if (count < 1)
             continue;
         title_once();
         passed_balls.begin_entry(true);
-        writer.player(player);
+        writer.player(facts.player);
         write_count_if_several(writer, count);
     }
 }
@@ -519,18 +561,24 @@ void write_batting_summary(const GAME &game, int side, std::string *out, BOX_SCO
     if (team)
         team->game_players.sort(compare_substitution_notes, 0);
     const std::vector<PLAYER *> roster = roster_of(team);
+    // Kept from summary to summary, as the writer's texts are: once warm, a
+    // page allocates nothing for it.
+    static std::vector<PLAYER_FACTS> facts;
+    facts.clear();
+    for (PLAYER *player : roster)
+        facts.push_back(facts_of(player));
     SUMMARY_WRITER writer(out, names);
     writer.text(" ");
     write_substitution_notes(writer, roster);
     writer.title("BATTING");
-    write_extra_base_hits(writer, roster);
-    write_batting_notes(writer, roster);
+    write_extra_base_hits(writer, facts);
+    write_batting_notes(writer, facts);
     CATEGORY left_on_base(writer, "Team LOB: ");
     left_on_base.begin_entry(false);
     writer.text(std::to_string(std::max(0, game.left_on_base[side] - game.double_plays_turned[side])));
     left_on_base.end_with_break();
-    write_baserunning(writer, roster);
-    write_fielding(writer, game, side, roster);
+    write_baserunning(writer, facts);
+    write_fielding(writer, game, side, facts);
     drop_trailing_break(out);
 }
 
@@ -571,8 +619,8 @@ void write_pitching_summary(const GAME &game, int side, std::string *out, BOX_SC
         writer.text_composed();
     }
     inherited.end_with_break();
-    write_counted_players(writer, pitchers, "WP:", [](const PLAYER &p) { return int(pitching_line(&p).wp); });
-    write_counted_players(writer, pitchers, "HB: ", [](const PLAYER &p) { return int(pitching_line(&p).hp); });
-    write_counted_players(writer, pitchers, "Balk:", [](const PLAYER &p) { return int(pitching_line(&p).bk); });
+    write_counted_players(writer, pitchers, "WP:", [](const PLAYER *p) { return int(pitching_line(p).wp); });
+    write_counted_players(writer, pitchers, "HB: ", [](const PLAYER *p) { return int(pitching_line(p).hp); });
+    write_counted_players(writer, pitchers, "Balk:", [](const PLAYER *p) { return int(pitching_line(p).bk); });
     collapse_double_breaks(out);
 }

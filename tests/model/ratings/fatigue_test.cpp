@@ -367,6 +367,35 @@ TEST_F(PitcherFatigue, RulesPassedDownFollowEachPitchersTeamAndOrganization)
     EXPECT_NE(other_team_same_organization.get_fatigue_state(&other, false)->capacity, own.capacity);
 }
 
+// Every pattern of the six days pitched, bit d for day d: a reliever's runs
+// and days since, and a starter's days since and total, as they have always
+// been read.
+TEST_F(PitcherFatigue, EveryPatternOfDaysPitched)
+{
+    const struct {
+        uint8_t role;
+        uint16_t pitches_a_day;
+        int available[64];
+    } cases[] = {
+        {12, 10, {50, 50, 50, 50, 50, 50, 48, 32, 50, 50, 50, 42, 42, 42, 28, 14, 48, 48, 48, 36, 48, 48,
+                  36, 24, 25, 25, 25, 25, 12, 12, 5,  0,  40, 40, 40, 30, 40, 40, 30, 20, 40, 40, 40, 30,
+                  30, 30, 20, 10, 21, 21, 21, 21, 21, 21, 21, 14, 10, 10, 10, 10, 4,  4,  0,  0}},
+        {11, 30, {103, 103, 93, 93, 72, 72, 72, 72, 41, 41, 41, 41, 41, 41, 41, 34, 10, 10, 10, 10, 10, 10,
+                  10,  9,   10, 10, 10, 9,  10, 9,  9,  6,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
+                  0,   0,   0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0}},
+    };
+    for (const auto &c : cases) {
+        pitcher.role = c.role;
+        for (unsigned pattern = 0; pattern < 64; ++pattern) {
+            std::vector<uint16_t> window(FATIGUE_DAYS);
+            for (int day = 0; day < FATIGUE_DAYS; ++day)
+                window[day] = (pattern >> day) & 1 ? c.pitches_a_day : 0;
+            EXPECT_EQ(state_of(window).pitches_available, c.available[pattern])
+                << "role " << int(c.role) << ", pattern " << pattern;
+        }
+    }
+}
+
 TEST(PositionPlayerFatigue, TiredAbovePointsLimit)
 {
     PLAYER player;

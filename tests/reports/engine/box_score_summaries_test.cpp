@@ -168,6 +168,41 @@ TEST_F(BoxScoreSummaries, BaserunningAndFieldingAppearOnlyWithTheirEntries)
     EXPECT_EQ(batting(), " [BATTING]{Team LOB: }4<br><br>[FIELDING]{Errors: }" + shown(fast) + " 2 ");
 }
 
+// Each note counts its own figure of each player, however many of his
+// figures are set: a figure taken for another note's shows in the wrong one.
+TEST_F(BoxScoreSummaries, EachCountedNoteShowsItsOwnFigureOfEachPlayer)
+{
+    PLAYER &jones = pitcher(HOME, "Pat", "Jones");
+    BASIC_BATTING_STATS busy;
+    busy.h = 1;
+    busy.t = 1;
+    busy.gdp = 2;
+    busy.sh = 1;
+    busy.sf = 3;
+    PLAYER &each = batter(VISITOR, 0, "Ed", "Each", busy);
+    appearance(each, PA_TRIPLE, 2, 2, &jones).rbi = 1;
+    appearance(each, PA_GROUND_OUT, 4, 2, &jones, false, true);
+    appearance(each, PA_STRIKEOUT, 6, 2, &jones, false, false, true);
+    appearance(each, PA_FLY_OUT, 8, 2, &jones, true);   // none in scoring position
+    BASIC_BATTING_STATS quiet;
+    quiet.sf = 1;
+    PLAYER &other = batter(VISITOR, 1, "Oz", "Other", quiet);
+    appearance(other, PA_FLY_OUT, 3, 1, &jones, false, false, true);
+
+    const std::string text = batting();
+    for (const std::string &note :
+         {"{Triples: }" + shown(each) + " (0, 2nd Inning off P. Jones, 0 on, 2 outs) <br>",
+          "{Total Bases: }" + shown(each) + " 3<br>", "{2-out RBI: }" + shown(each) + "<br>",
+          "{Runners left in scoring position, 2 outs: }" + shown(each) + " 2<br>",
+          "{GIDP: }" + shown(each) + " 2<br>", "{Sac Bunt: }" + shown(each) + "<br>",
+          "{Sac Fly: }" + shown(each) + " 3, " + shown(other) + "<br>"}) {
+        SCOPED_TRACE(note);
+        EXPECT_NE(text.find(note), std::string::npos) << text;
+    }
+    EXPECT_EQ(text.find("Doubles"), std::string::npos);
+    EXPECT_EQ(text.find("Home Runs"), std::string::npos);
+}
+
 TEST_F(BoxScoreSummaries, PitchingNotesWithTheStartersGameScore)
 {
     BASIC_PITCHING_STATS starter_line;
