@@ -304,12 +304,17 @@ void WORLD::run_computer_managers()
     // One block: growing by the array's step took one for every ten teams.
     remembered.reserve(database->teams.count());
     const bool not_first_of_month = current_date.day != 1;
-    for (int32_t i = 0; i < database->teams.count(); ++i) {
-        TEAM *team = database->teams.get(i);
-        if (!takes_part_in_passes(team))
-            continue;
-        ai_roster_moves_link.manage_roster(team, true, not_first_of_month ? 1 : 0, 0);
-        remembered.add(team);
+    {
+        // Each organisation asks whether a league of it opens today; the
+        // roster work changes no league event.
+        const OPENING_DAYS_HELD opening_days(*this);
+        for (int32_t i = 0; i < database->teams.count(); ++i) {
+            TEAM *team = database->teams.get(i);
+            if (!takes_part_in_passes(team))
+                continue;
+            ai_roster_moves_link.manage_roster(team, true, not_first_of_month ? 1 : 0, 0);
+            remembered.add(team);
+        }
     }
     for (int32_t i = 0; i < database->teams.count(); ++i)
         if (TEAM *team = database->teams.get(i))
