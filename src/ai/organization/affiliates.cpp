@@ -5,13 +5,11 @@
 #include <algorithm>
 
 #include "model/leagues/league.h"
-#include "model/leagues/season_events.h"
 #include "model/people/coach.h"
 #include "model/people/player.h"
 #include "model/ratings/loaded_league.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
-#include "model/world/league_event.h"
 #include "model/world/world.h"
 #include "platform/inline_vector.h"
 #include "platform/ptr_array.h"
@@ -131,23 +129,9 @@ bool is_organization_opening_day(const TEAM &team)
     const WORLD *world = get_loaded_world();
     if (!world)
         return false;
-    // Asked for every team every day: the events are read once for the
-    // leagues opening today (0 for all of them), and most days none do.
-    INLINE_VECTOR<int32_t, 16> opening;
-    bool every_league = false;
-    for (int32_t i = 0; i < world->league_events.count(); ++i) {
-        const LEAGUE_EVENT *event = world->league_events.get(i);
-        if (!event || event->type != LE_OPENING_DAY || event->event_over || event->deleted
-            || !event->start_date.same_day(world->current_date))
-            continue;
-        if (event->league_id == 0)
-            every_league = true;
-        else if (std::find(opening.begin(), opening.end(), event->league_id) == opening.end())
-            opening.push_back(event->league_id);
-    }
-    if (!every_league && opening.empty())
+    // Asked for every team every day, and most days no league opens.
+    const WORLD::OPENING_DAYS days = world->get_opening_days_today();
+    if (days.none())
         return false;
-    return any_organization_league(team, [&](const LEAGUE &league) {
-        return every_league || std::find(opening.begin(), opening.end(), league.league_id) != opening.end();
-    });
+    return any_organization_league(team, [&](const LEAGUE &league) { return days.includes(league.league_id); });
 }

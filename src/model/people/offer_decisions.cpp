@@ -523,6 +523,10 @@ bool free_agent_signs_now(const PLAYER &player, const CONTRACT_OFFER &best, cons
 
 void PLAYER::decide_on_contract_offers(TEAM *asking_team)
 {
+    // Most players of a day have no offer at all: nothing to clean up,
+    // withdraw or decide, and none of the look-ups below is needed.
+    if (offers.empty() && best_contract_offer_id == 0)
+        return;
     DATABASE *database = get_loaded_database();
     WORLD *world = get_loaded_world();
     if (!database || !world)

@@ -183,6 +183,32 @@ public:
     bool finish_league_events_today(int32_t type, int32_t league_id);   // false
     bool delete_league_events(int32_t league_id, int32_t type);         // true
     bool delete_selected_league_event();   // the league news page's; true
+    // Today's opening days, neither done nor deleted: the leagues' ids, and
+    // whether one is of league 0, which stands for every league.
+    struct OPENING_DAYS {
+        bool every_league = false;
+        std::vector<int32_t> league_ids;   // each once
+
+        bool none() const { return !every_league && league_ids.empty(); }
+        bool includes(int32_t league_id) const;
+    };
+    OPENING_DAYS get_opening_days_today() const;
+    // While held, get_opening_days_today answers the days it found at its
+    // first ask of the day instead of walking the events again: for the
+    // computer managers' pass, which asks it of every organisation and
+    // neither adds, ends nor deletes an event. The event methods above that
+    // change events renew the answer all the same.
+    class OPENING_DAYS_HELD {
+    public:
+        explicit OPENING_DAYS_HELD(const WORLD &world);
+        ~OPENING_DAYS_HELD();
+        OPENING_DAYS_HELD(const OPENING_DAYS_HELD &) = delete;
+        OPENING_DAYS_HELD &operator=(const OPENING_DAYS_HELD &) = delete;
+
+    private:
+        const WORLD &holder;
+        const bool was_held;
+    };
 
     SCHEDULED_GAME *add_scheduled_game(std::unique_ptr<SCHEDULED_GAME> game);
     // A game belongs to a league by its own league id or by the league of
@@ -555,6 +581,14 @@ public:
     uint8_t usa_found = 0;
 
 private:
+    // The opening days while an OPENING_DAYS_HELD is held, found on
+    // held_opening_date; none found yet when that date is unset.
+    OPENING_DAYS find_opening_days_today() const;
+    void renew_held_opening_days() { held_opening_date = CALENDAR_DATE(); }
+    mutable OPENING_DAYS held_opening_days;
+    mutable CALENDAR_DATE held_opening_date;
+    mutable bool opening_days_held = false;
+
     // Finishes and deletes the real-time game at index when it is over.
     bool remove_finished_real_time_game(int32_t index);
     void start_broadcast_engine();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/leagues/daily_league_passes.h"
 #include "model/leagues/league.h"
@@ -197,6 +198,10 @@ DEVELOPMENT_SLICE development_slice(int32_t player_count, int weekday)
 
 void WORLD::update_teams_daily()
 {
+    // The players' values and starter grades ask for the main league; no
+    // team's day adds, deletes or re-levels a league.
+    const std::optional<DATABASE::MAIN_LEAGUE_HELD> main_league =
+        database ? std::optional<DATABASE::MAIN_LEAGUE_HELD>(std::in_place, *database) : std::nullopt;
     for (int32_t i = 0; i < leagues.count(); ++i)
         if (LEAGUE *league = leagues.get(i); league && !league->league_inactive)
             update_league_teams(database, league);
@@ -300,16 +305,24 @@ void WORLD::run_computer_managers()
 {
     if (!database)
         return;
+    // As in the teams' day: the roster work values players through the
+    // main league, and adds, deletes or re-levels none.
+    const DATABASE::MAIN_LEAGUE_HELD main_league(*database);
     PTRARRAY remembered;
     // One block: growing by the array's step took one for every ten teams.
     remembered.reserve(database->teams.count());
     const bool not_first_of_month = current_date.day != 1;
-    for (int32_t i = 0; i < database->teams.count(); ++i) {
-        TEAM *team = database->teams.get(i);
-        if (!takes_part_in_passes(team))
-            continue;
-        ai_roster_moves_link.manage_roster(team, true, not_first_of_month ? 1 : 0, 0);
-        remembered.add(team);
+    {
+        // Each organisation asks whether a league of it opens today; the
+        // roster work changes no league event.
+        const OPENING_DAYS_HELD opening_days(*this);
+        for (int32_t i = 0; i < database->teams.count(); ++i) {
+            TEAM *team = database->teams.get(i);
+            if (!takes_part_in_passes(team))
+                continue;
+            ai_roster_moves_link.manage_roster(team, true, not_first_of_month ? 1 : 0, 0);
+            remembered.add(team);
+        }
     }
     for (int32_t i = 0; i < database->teams.count(); ++i)
         if (TEAM *team = database->teams.get(i))

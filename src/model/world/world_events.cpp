@@ -3,6 +3,7 @@
 // and league, and marking events over or deleted.
 #include "model/world/world.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -69,6 +70,7 @@ LEAGUE_EVENT *WORLD::add_league_event(const CALENDAR_DATE &date, int32_t type, i
     event->name = name ? name : "";
     event->needs_human_action = type_needs_human_action(type) ? 1 : 0;
     LEAGUE_EVENT *added = event.get();
+    renew_held_opening_days();
 
     int32_t slot = 0;
     while (slot < league_events.count() && !league_events.get(slot)->deleted)
@@ -158,6 +160,7 @@ LEAGUE_EVENT *WORLD::find_league_event_on(int32_t league_id, const CALENDAR_DATE
 
 bool WORLD::finish_league_events_today(int32_t type, int32_t league_id)
 {
+    renew_held_opening_days();
     for (int32_t i = 0; i < league_events.count(); ++i) {
         LEAGUE_EVENT &event = *league_events.get(i);
         if (!event.deleted && event.type == type && is_of_league(event, league_id)
@@ -169,6 +172,7 @@ bool WORLD::finish_league_events_today(int32_t type, int32_t league_id)
 
 bool WORLD::delete_league_events(int32_t league_id, int32_t type)
 {
+    renew_held_opening_days();
     for (int32_t i = 0; i < league_events.count(); ++i) {
         LEAGUE_EVENT &event = *league_events.get(i);
         if (event.league_id == league_id && event.type == type)
@@ -179,6 +183,7 @@ bool WORLD::delete_league_events(int32_t league_id, int32_t type)
 
 bool WORLD::delete_selected_league_event()
 {
+    renew_held_opening_days();
     const int32_t selected_id = league_pages_link.selected_league_event_id();
     for (int32_t i = 0; i < league_events.count(); ++i) {
         LEAGUE_EVENT &event = *league_events.get(i);
@@ -188,4 +193,49 @@ bool WORLD::delete_selected_league_event()
         }
     }
     return true;
+}
+
+bool WORLD::OPENING_DAYS::includes(int32_t league_id) const
+{
+    return every_league || std::find(league_ids.begin(), league_ids.end(), league_id) != league_ids.end();
+}
+
+WORLD::OPENING_DAYS WORLD::find_opening_days_today() const
+{
+    OPENING_DAYS days;
+    for (int32_t i = 0; i < league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = league_events.get(i);
+        if (!event || event->type != LE_OPENING_DAY || !is_open(*event) || !event->start_date.same_day(current_date))
+            continue;
+        if (event->league_id == 0)
+            days.every_league = true;
+        else if (std::find(days.league_ids.begin(), days.league_ids.end(), event->league_id) == days.league_ids.end())
+            days.league_ids.push_back(event->league_id);
+    }
+    return days;
+}
+
+WORLD::OPENING_DAYS WORLD::get_opening_days_today() const
+{
+    if (!opening_days_held)
+        return find_opening_days_today();
+    // Kept with its day: a pass that moves the calendar finds them again.
+    if (!held_opening_date.is_set() || !held_opening_date.same_day(current_date)) {
+        held_opening_days = find_opening_days_today();
+        held_opening_date = current_date;
+    }
+    return held_opening_days;
+}
+
+WORLD::OPENING_DAYS_HELD::OPENING_DAYS_HELD(const WORLD &world) : holder(world), was_held(world.opening_days_held)
+{
+    holder.opening_days_held = true;
+}
+
+WORLD::OPENING_DAYS_HELD::~OPENING_DAYS_HELD()
+{
+    holder.opening_days_held = was_held;
+    // Events may change between passes: the next hold finds them afresh.
+    if (!was_held)
+        holder.held_opening_date = CALENDAR_DATE();
 }

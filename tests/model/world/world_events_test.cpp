@@ -1,9 +1,13 @@
 // world_events_test.cpp - the world's league-event calendar: deleted slots
 // are reused, the today queries leave the player awards out, the newest
-// event of a kind is found and pending events respect their day limit.
+// event of a kind is found, pending events respect their day limit and a
+// held answer of the opening days follows every change of them.
 #include "model/world/world.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "model/leagues/season_events.h"
 #include "model/links/league_pages.h"
@@ -173,4 +177,69 @@ TEST_F(WorldEvents, FinishingAndDeletingMarkOnlyTheirEvents)
 
     world.delete_league_events(LEAGUE_A, LE_FIRST_YEAR_DRAFT);
     EXPECT_FALSE(world.has_first_year_draft_on(0, make_date(2012, 6, 12)));
+}
+
+namespace {
+
+// The opening days as one comparable value: the every-league mark, then the ids.
+std::pair<bool, std::vector<int32_t>> opening_days_of(const WORLD &world)
+{
+    const WORLD::OPENING_DAYS days = world.get_opening_days_today();
+    return {days.every_league, days.league_ids};
+}
+
+} // namespace
+
+TEST_F(WorldEvents, HeldOpeningDaysFollowEveryEventChangeAndTheDay)
+{
+    struct CASE {
+        const char *name;
+        void (*change)(WORLD &world);
+    };
+    const CASE cases[] = {
+        {"an opening day added", [](WORLD &w) { w.add_league_event(w.current_date, LE_OPENING_DAY, LEAGUE_B, nullptr); }},
+        {"every league's added", [](WORLD &w) { w.add_league_event(w.current_date, LE_OPENING_DAY, 0, nullptr); }},
+        {"today's finished", [](WORLD &w) { w.finish_league_events_today(LE_OPENING_DAY, LEAGUE_A); }},
+        {"a league's deleted", [](WORLD &w) { w.delete_league_events(LEAGUE_A, LE_OPENING_DAY); }},
+        {"the selected deleted",
+         [](WORLD &w) {
+             const LEAGUE_PAGES_LINK pages = {selected_event_three};
+             install_league_pages_link(&pages);
+             w.delete_selected_league_event();
+             reset_league_pages_link();
+         }},
+        {"the next day", [](WORLD &w) { w.current_date.add_days(1); }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        world.league_events.clear_elements();
+        add(0, LE_OPENING_DAY, LEAGUE_B)->event_over = 1;
+        add(1, LE_OPENING_DAY, LEAGUE_B);
+        add(0, LE_OPENING_DAY);   // event 3, the selected one
+        add(0, TRADING_DEADLINE, LEAGUE_B);
+        world.current_date = make_date(2012, 6, 10, 18, 30);
+        std::pair<bool, std::vector<int32_t>> held;
+        {
+            const WORLD::OPENING_DAYS_HELD hold(world);
+            EXPECT_EQ(opening_days_of(world), (std::pair<bool, std::vector<int32_t>>{false, {LEAGUE_A}}));
+            c.change(world);
+            held = opening_days_of(world);
+        }
+        EXPECT_EQ(held, opening_days_of(world));
+    }
+}
+
+TEST_F(WorldEvents, AHoldEndsWithItsOutermostHolderAndTheNextFindsTheDaysAfresh)
+{
+    LEAGUE_EVENT *opening = add(0, LE_OPENING_DAY);
+    {
+        const WORLD::OPENING_DAYS_HELD outer(world);
+        EXPECT_TRUE(world.get_opening_days_today().includes(LEAGUE_A));
+        { const WORLD::OPENING_DAYS_HELD inner(world); }
+        // Changed in place, as no pass under a hold does: the outer hold keeps its answer.
+        opening->event_over = 1;
+        EXPECT_TRUE(world.get_opening_days_today().includes(LEAGUE_A));
+    }
+    const WORLD::OPENING_DAYS_HELD next(world);
+    EXPECT_TRUE(world.get_opening_days_today().none());
 }
