@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -266,24 +267,52 @@ void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHED
         cur_game_pitching_line->add(delta);
 }
 
+namespace {
+
+// The newest line against the pitcher, found among the kept ids, which are
+// taken again from the lines when the list's revision has moved: a batter's
+// lines are scattered records, and a new opponent's search read every one.
+INDIVIDUAL_BATTING_STATS *find_vs_pitcher_line(PLAYER &player, int32_t pitcher_id)
+{
+    const OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> &lines = player.batter_vs_pitcher_lines;
+    std::vector<int32_t> &ids = player.vs_pitcher_ids;
+    if (!player.vs_pitcher_ids_known || player.vs_pitcher_ids_revision != lines.revision()) {
+        // Room as the list's, so that the ids grow when the lines do.
+        ids.reserve(static_cast<size_t>(lines.capacity()));
+        ids.resize(static_cast<size_t>(lines.count()));
+        for (int32_t i = 0; i < lines.count(); ++i) {
+            const INDIVIDUAL_BATTING_STATS *line = lines.get(i);
+            ids[static_cast<size_t>(i)] = line ? line->opponent_id : 0;
+        }
+        player.vs_pitcher_ids_revision = lines.revision();
+        player.vs_pitcher_ids_known = true;
+    }
+    for (int32_t i = lines.count() - 1; i >= 0; --i)
+        if (ids[static_cast<size_t>(i)] == pitcher_id)
+            if (INDIVIDUAL_BATTING_STATS *line = lines.get(i))
+                return line;
+    return nullptr;
+}
+
+} // namespace
+
 void PLAYER::record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacrifice)
 {
     // The slot is kept pointing at the last opponent, so a pitcher's run of
     // batters costs no search.
     INDIVIDUAL_BATTING_STATS *line = cur_vs_pitcher_line;
     if (!line || line->opponent_id != pitcher_id) {
-        line = nullptr;
-        for (int32_t i = batter_vs_pitcher_lines.count() - 1; i >= 0 && !line; --i) {
-            INDIVIDUAL_BATTING_STATS *candidate = batter_vs_pitcher_lines.get(i);
-            if (candidate && candidate->opponent_id == pitcher_id)
-                line = candidate;
-        }
+        line = find_vs_pitcher_line(*this, pitcher_id);
         if (!line) {
             auto created = std::make_unique<INDIVIDUAL_BATTING_STATS>();
             created->opponent_id = pitcher_id;
             line = append_line(batter_vs_pitcher_lines, std::move(created));
             if (!line)
                 return;
+            // The ids were the list's just before the line was added.
+            vs_pitcher_ids.reserve(static_cast<size_t>(batter_vs_pitcher_lines.capacity()));
+            vs_pitcher_ids.push_back(pitcher_id);
+            vs_pitcher_ids_revision = batter_vs_pitcher_lines.revision();
         }
         cur_vs_pitcher_line = line;
     }
