@@ -242,29 +242,46 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDUL
         cur_game_batting_line->add(delta);
 }
 
-void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHEDULED_GAME &game,
-                                  bool batter_bats_left)
+namespace {
+
+// The pitcher's season, split and game lines each take the delta through
+// add_delta; a season line found or made here first counts his game.
+template <typename ADD_DELTA>
+void record_pitching_delta(PLAYER &player, const SCHEDULED_GAME &game, bool batter_bats_left, ADD_DELTA add_delta)
 {
-    const bool started = game_started != 0;
+    const bool started = player.game_started != 0;
     auto add_to = [&](BASIC_PITCHING_STATS *&slot, uint8_t split) {
-        const bool fresh = fill_slot(*this, pitching_lines, slot, game, split);
+        const bool fresh = fill_slot(player, player.pitching_lines, slot, game, split);
         if (!slot)
             return;
-        slot->add(delta);
+        add_delta(*slot);
         if (fresh)
             add_pitching_game(*slot, started);
     };
     if (const uint8_t split = game_recording_season_split(game)) {
-        add_to(cur_season_pitching_line, split);
+        add_to(player.cur_season_pitching_line, split);
         if (split == SPLIT_OVERALL) {
             if (batter_bats_left)
-                add_to(cur_vs_left_pitching_line, SPLIT_VERSUS_LEFT);
+                add_to(player.cur_vs_left_pitching_line, SPLIT_VERSUS_LEFT);
             else
-                add_to(cur_vs_right_pitching_line, SPLIT_VERSUS_RIGHT);
+                add_to(player.cur_vs_right_pitching_line, SPLIT_VERSUS_RIGHT);
         }
     }
-    if (cur_game_pitching_line)
-        cur_game_pitching_line->add(delta);
+    if (player.cur_game_pitching_line)
+        add_delta(*player.cur_game_pitching_line);
+}
+
+} // namespace
+
+void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHEDULED_GAME &game,
+                                  bool batter_bats_left)
+{
+    record_pitching_delta(*this, game, batter_bats_left, [&delta](BASIC_PITCHING_STATS &line) { line.add(delta); });
+}
+
+void PLAYER::record_game_pitching_out(const SCHEDULED_GAME &game, bool batter_bats_left)
+{
+    record_pitching_delta(*this, game, batter_bats_left, [](BASIC_PITCHING_STATS &line) { line.add_out(); });
 }
 
 namespace {

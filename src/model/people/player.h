@@ -554,6 +554,8 @@ public:
     void record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDULED_GAME &game);
     void record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHEDULED_GAME &game,
                               bool batter_bats_left);
+    // record_game_pitching of a line holding one out and nothing else.
+    void record_game_pitching_out(const SCHEDULED_GAME &game, bool batter_bats_left);
     // result: the plate appearance's result code (at_bat_lines.h).
     void record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacrifice);
     // A copy of the engine's record, kept in at_bat_lines when asked and
