@@ -3,8 +3,8 @@
 // league's babip and five of the pitcher's bytes alone (rate_conversions.cpp):
 // a slot holding those holds its answer, whoever the pitcher, so a slot is
 // never stale and needs no clearing between games or seasons.
-// The batter's conversion is not kept: his form of the day moves with each
-// pitcher he meets, and half of his plate appearances found no slot.
+// The batter's conversion moves with his form of the day, which each
+// pitcher he meets sets anew: only his latest one is kept, in his block.
 #include "engine/model/kept_matchup_rates.h"
 
 #include <array>
@@ -15,6 +15,7 @@
 
 #include "model/people/player.h"
 #include "model/ratings/rate_conversions.h"
+#include "model/ratings/split_ratios.h"
 
 namespace {
 
@@ -88,6 +89,44 @@ void kept_pitching_rates(const PLAYER &pitcher, double base_babip, const PITCHIN
     *rates = slot.rates;
     rates->unset_1 = unset_1;
     rates->unset_2 = unset_2;
+}
+
+namespace {
+
+uint64_t rating_bits(const BATTING_RATING_SET &ratings)
+{
+    static_assert(sizeof(BATTING_RATING_SET) == sizeof(uint64_t));
+    return std::bit_cast<uint64_t>(ratings);
+}
+
+// Apart, so that a kept answer is given without the call's register saves.
+[[gnu::noinline]] void convert_and_keep_batting(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates)
+{
+    PLAYER_GAME_BLOCK &block = batter->game_block;
+    block.batting_conversion_ratings = *ratings;
+    convert_batting_ratings_to_rates(*batter, rates, ratings, static_cast<int>(REFERENCE_AT_BATS), false);
+    block.batting_conversion_filled = 1;
+    block.batting_conversion_speed = batter->running_ratings.speed;
+    block.batting_conversion_babip = ratings->babip;
+    block.batting_conversion_triples_ratio = std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO]);
+    block.batting_conversion_rates = *rates;
+}
+
+}   // namespace
+
+void kept_batting_rates(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates)
+{
+    // The conversion reads the ratings, the triples ratio and the speed of
+    // the player alone (rate_conversions.cpp).
+    const PLAYER_GAME_BLOCK &block = batter->game_block;
+    if (block.batting_conversion_filled && rating_bits(block.batting_conversion_ratings) == rating_bits(*ratings)
+        && block.batting_conversion_speed == batter->running_ratings.speed
+        && block.batting_conversion_triples_ratio == std::bit_cast<uint64_t>(batter->rating_factors[TRIPLES_RATIO])) {
+        ratings->babip = block.batting_conversion_babip;
+        *rates = block.batting_conversion_rates;
+        return;
+    }
+    convert_and_keep_batting(batter, ratings, rates);
 }
 
 namespace {

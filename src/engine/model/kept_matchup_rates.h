@@ -14,6 +14,13 @@ class PLAYER;
 void kept_pitching_rates(const PLAYER &pitcher, double base_babip, const PITCHING_RATING_SET &ratings,
                          PITCHING_RATES *rates);
 
+// As convert_batting_ratings_to_rates at REFERENCE_AT_BATS, triples by the
+// batter's ratio or speed, kept in his game block from his latest plate
+// appearance: he meets the same pitcher with the same form of the day two
+// or three times a game. A babip byte of 0 in *ratings is filled in, as the
+// conversion fills it.
+void kept_batting_rates(PLAYER *batter, BATTING_RATING_SET *ratings, BATTING_RATES *rates);
+
 // PLAYER::compute_morale, kept in his game block: asked for the batter and
 // the pitcher of every plate appearance, and the same until a part or the
 // event list changes. The level is worked again, its parts cut to their

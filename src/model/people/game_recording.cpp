@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -241,30 +242,76 @@ void PLAYER::record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDUL
         cur_game_batting_line->add(delta);
 }
 
-void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHEDULED_GAME &game,
-                                  bool batter_bats_left)
+namespace {
+
+// The pitcher's season, split and game lines each take the delta through
+// add_delta; a season line found or made here first counts his game.
+template <typename ADD_DELTA>
+void record_pitching_delta(PLAYER &player, const SCHEDULED_GAME &game, bool batter_bats_left, ADD_DELTA add_delta)
 {
-    const bool started = game_started != 0;
+    const bool started = player.game_started != 0;
     auto add_to = [&](BASIC_PITCHING_STATS *&slot, uint8_t split) {
-        const bool fresh = fill_slot(*this, pitching_lines, slot, game, split);
+        const bool fresh = fill_slot(player, player.pitching_lines, slot, game, split);
         if (!slot)
             return;
-        slot->add(delta);
+        add_delta(*slot);
         if (fresh)
             add_pitching_game(*slot, started);
     };
     if (const uint8_t split = game_recording_season_split(game)) {
-        add_to(cur_season_pitching_line, split);
+        add_to(player.cur_season_pitching_line, split);
         if (split == SPLIT_OVERALL) {
             if (batter_bats_left)
-                add_to(cur_vs_left_pitching_line, SPLIT_VERSUS_LEFT);
+                add_to(player.cur_vs_left_pitching_line, SPLIT_VERSUS_LEFT);
             else
-                add_to(cur_vs_right_pitching_line, SPLIT_VERSUS_RIGHT);
+                add_to(player.cur_vs_right_pitching_line, SPLIT_VERSUS_RIGHT);
         }
     }
-    if (cur_game_pitching_line)
-        cur_game_pitching_line->add(delta);
+    if (player.cur_game_pitching_line)
+        add_delta(*player.cur_game_pitching_line);
 }
+
+} // namespace
+
+void PLAYER::record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHEDULED_GAME &game,
+                                  bool batter_bats_left)
+{
+    record_pitching_delta(*this, game, batter_bats_left, [&delta](BASIC_PITCHING_STATS &line) { line.add(delta); });
+}
+
+void PLAYER::record_game_pitching_out(const SCHEDULED_GAME &game, bool batter_bats_left)
+{
+    record_pitching_delta(*this, game, batter_bats_left, [](BASIC_PITCHING_STATS &line) { line.add_out(); });
+}
+
+namespace {
+
+// The newest line against the pitcher, found among the kept ids, which are
+// taken again from the lines when the list's revision has moved: a batter's
+// lines are scattered records, and a new opponent's search read every one.
+INDIVIDUAL_BATTING_STATS *find_vs_pitcher_line(PLAYER &player, int32_t pitcher_id)
+{
+    const OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> &lines = player.batter_vs_pitcher_lines;
+    std::vector<int32_t> &ids = player.vs_pitcher_ids;
+    if (!player.vs_pitcher_ids_known || player.vs_pitcher_ids_revision != lines.revision()) {
+        // Room as the list's, so that the ids grow when the lines do.
+        ids.reserve(static_cast<size_t>(lines.capacity()));
+        ids.resize(static_cast<size_t>(lines.count()));
+        for (int32_t i = 0; i < lines.count(); ++i) {
+            const INDIVIDUAL_BATTING_STATS *line = lines.get(i);
+            ids[static_cast<size_t>(i)] = line ? line->opponent_id : 0;
+        }
+        player.vs_pitcher_ids_revision = lines.revision();
+        player.vs_pitcher_ids_known = true;
+    }
+    for (int32_t i = lines.count() - 1; i >= 0; --i)
+        if (ids[static_cast<size_t>(i)] == pitcher_id)
+            if (INDIVIDUAL_BATTING_STATS *line = lines.get(i))
+                return line;
+    return nullptr;
+}
+
+} // namespace
 
 void PLAYER::record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacrifice)
 {
@@ -272,18 +319,17 @@ void PLAYER::record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacri
     // batters costs no search.
     INDIVIDUAL_BATTING_STATS *line = cur_vs_pitcher_line;
     if (!line || line->opponent_id != pitcher_id) {
-        line = nullptr;
-        for (int32_t i = batter_vs_pitcher_lines.count() - 1; i >= 0 && !line; --i) {
-            INDIVIDUAL_BATTING_STATS *candidate = batter_vs_pitcher_lines.get(i);
-            if (candidate && candidate->opponent_id == pitcher_id)
-                line = candidate;
-        }
+        line = find_vs_pitcher_line(*this, pitcher_id);
         if (!line) {
             auto created = std::make_unique<INDIVIDUAL_BATTING_STATS>();
             created->opponent_id = pitcher_id;
             line = append_line(batter_vs_pitcher_lines, std::move(created));
             if (!line)
                 return;
+            // The ids were the list's just before the line was added.
+            vs_pitcher_ids.reserve(static_cast<size_t>(batter_vs_pitcher_lines.capacity()));
+            vs_pitcher_ids.push_back(pitcher_id);
+            vs_pitcher_ids_revision = batter_vs_pitcher_lines.revision();
         }
         cur_vs_pitcher_line = line;
     }

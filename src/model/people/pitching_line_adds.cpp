@@ -213,6 +213,18 @@ void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS &other)
     vorp += other.vorp;
 }
 
+void BASIC_PITCHING_STATS::add_out()
+{
+    // The other counters would add 0; vorp adds +0.0 as add's does, which
+    // makes a -0.0 +0.0.
+    ipf = static_cast<uint8_t>(ipf + 1);
+    if (ipf > 2) {
+        ip = static_cast<int16_t>(ip + 1);
+        ipf = static_cast<uint8_t>(ipf - 3);
+    }
+    vorp += 0.0;
+}
+
 void BASIC_PITCHING_STATS::subtract(const BASIC_PITCHING_STATS &other)
 {
     const int outs = (ip - other.ip) * 3 + ipf - other.ipf;

@@ -92,6 +92,8 @@ public:
     // further outs into a whole inning, then every other counter and vorp;
     // the keys stay.
     void add(const BASIC_PITCHING_STATS &other);
+    // add of a line holding one out and nothing else, in its arithmetic.
+    void add_out();
     // The reverse of add, for a line that was added once: the innings by
     // their total of outs.
     void subtract(const BASIC_PITCHING_STATS &other);

@@ -554,6 +554,8 @@ public:
     void record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDULED_GAME &game);
     void record_game_pitching(const BASIC_PITCHING_STATS &delta, const SCHEDULED_GAME &game,
                               bool batter_bats_left);
+    // record_game_pitching of a line holding one out and nothing else.
+    void record_game_pitching_out(const SCHEDULED_GAME &game, bool batter_bats_left);
     // result: the plate appearance's result code (at_bat_lines.h).
     void record_batter_vs_pitcher(int32_t pitcher_id, int result, bool sacrifice);
     // A copy of the engine's record, kept in at_bat_lines when asked and
@@ -800,6 +802,14 @@ public:
     mutable uint32_t lines_by_year_pitching_revision = 0;
     mutable int8_t lines_by_year_known = -1;   // -1 not known, else 0 or 1
     OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> batter_vs_pitcher_lines;
+    // The lines' opponent ids in list order (0 for an empty slot), as the
+    // list stood at vs_pitcher_ids_revision: the search for a new opponent's
+    // line reads them instead of every line (game_recording.cpp). Ids changed
+    // inside the lines must forget them.
+    std::vector<int32_t> vs_pitcher_ids;
+    uint32_t vs_pitcher_ids_revision = 0;
+    bool vs_pitcher_ids_known = false;
+    void forget_vs_pitcher_ids() { vs_pitcher_ids_known = false; }
     OWNED_PTRARRAY<SHORT_BATTING_STATS> at_bat_lines;
     OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines_2;
     OWNED_PTRARRAY<BASIC_PITCHING_STATS> pitching_lines_3;

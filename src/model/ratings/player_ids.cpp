@@ -57,6 +57,7 @@ void PLAYER::apply_changed_ids(const ID_CHANGE_TABLE *table)
     for_each_record(batter_vs_pitcher_lines, [table](INDIVIDUAL_BATTING_STATS *line) {
         change_id(&line->opponent_id, ID_KIND::PLAYER, table);
     });
+    forget_vs_pitcher_ids();
     for_each_record(awards, [table](PLAYER_AWARD *award) {
         change_id(&award->league_id, ID_KIND::LEAGUE, table);
         change_id(&award->team_id, ID_KIND::TEAM, table);

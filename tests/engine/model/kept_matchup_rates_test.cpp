@@ -1,6 +1,6 @@
-// kept_matchup_rates_test.cpp - the kept pitcher's rates and morale levels
-// are the workings' own, whichever of their inputs changed since they were
-// kept.
+// kept_matchup_rates_test.cpp - the kept pitcher's and batter's rates and
+// the morale levels are the workings' own, whichever of their inputs changed
+// since they were kept.
 #include "engine/model/kept_matchup_rates.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "model/people/player.h"
 #include "model/people/small_player_records.h"
 #include "model/ratings/rate_conversions.h"
+#include "model/ratings/split_ratios.h"
 
 namespace {
 
@@ -98,6 +99,69 @@ TEST(KeptMatchupRates, TheAnswerIsTheInputsAloneAndTheUnsetFieldsStay)
     expected.unset_1 = 1.5;
     expected.unset_2 = -2.5;
     EXPECT_TRUE(same(rates, expected));
+}
+
+struct BATTING_CONVERSION {
+    BATTING_RATES rates;
+    BATTING_RATING_SET ratings;
+};
+
+BATTING_CONVERSION converted(const PLAYER &batter, BATTING_RATING_SET ratings)
+{
+    BATTING_CONVERSION conversion;
+    convert_batting_ratings_to_rates(batter, &conversion.rates, &ratings, static_cast<int>(REFERENCE_AT_BATS), false);
+    conversion.ratings = ratings;
+    return conversion;
+}
+
+BATTING_CONVERSION kept(PLAYER *batter, BATTING_RATING_SET ratings)
+{
+    BATTING_CONVERSION conversion;
+    kept_batting_rates(batter, &ratings, &conversion.rates);
+    conversion.ratings = ratings;
+    return conversion;
+}
+
+bool same(const BATTING_CONVERSION &a, const BATTING_CONVERSION &b)
+{
+    return std::memcmp(&a.rates, &b.rates, sizeof a.rates) == 0 && a.ratings == b.ratings;
+}
+
+// Each change moves the conversion's answer while the batter keeps his
+// block, so only the kept inputs can tell it is stale. A babip of 0 is
+// filled in by the conversion, kept or not.
+TEST(KeptMatchupRates, EveryInputOfTheBattersConversionIsFollowed)
+{
+    const struct {
+        const char *what;
+        void (*change)(PLAYER *, BATTING_RATING_SET *);
+    } cases[] = {
+        {"contact", [](PLAYER *, BATTING_RATING_SET *r) { r->contact = 140; }},
+        {"gap", [](PLAYER *, BATTING_RATING_SET *r) { r->gap = 30; }},
+        {"eye", [](PLAYER *, BATTING_RATING_SET *r) { r->eye = 150; }},
+        {"strikeout avoidance", [](PLAYER *, BATTING_RATING_SET *r) { r->strikeouts = 15; }},
+        {"hit by pitch", [](PLAYER *, BATTING_RATING_SET *r) { r->hp = 9; }},
+        {"babip", [](PLAYER *, BATTING_RATING_SET *r) { r->babip = 120; }},
+        {"babip to be filled in", [](PLAYER *, BATTING_RATING_SET *r) { r->babip = 0; }},
+        {"power", [](PLAYER *, BATTING_RATING_SET *r) { r->power = 180; }},
+        {"triples ratio", [](PLAYER *p, BATTING_RATING_SET *) { p->rating_factors[TRIPLES_RATIO] = 0.2; }},
+        {"speed", [](PLAYER *p, BATTING_RATING_SET *) { p->running_ratings.speed = 200; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER batter;
+        batter.rating_factors[TRIPLES_RATIO] = 0;   // triples by speed
+        batter.running_ratings.speed = 60;
+        BATTING_RATING_SET ratings{90, 80, 70, 100, 4, 95, 110};
+        const BATTING_CONVERSION before = converted(batter, ratings);
+        ASSERT_TRUE(same(kept(&batter, ratings), before));
+        ASSERT_TRUE(same(kept(&batter, ratings), before));
+        c.change(&batter, &ratings);
+        const BATTING_CONVERSION after = converted(batter, ratings);
+        ASSERT_FALSE(same(after, before)) << "the change leaves the answer as it was";
+        EXPECT_TRUE(same(kept(&batter, ratings), after));
+        EXPECT_TRUE(same(kept(&batter, ratings), after)) << "asked again";
+    }
 }
 
 // Each part and the event list move the level; the kept level must follow

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "model/links/id_change_table.h"
 #include "support/recording_league.h"
 #include "utilities/game_random.h"
 
@@ -177,6 +180,63 @@ TEST_F(GameRecording, BatterVersusPitcherCountsByResultCode)
     ASSERT_EQ(batter.batter_vs_pitcher_lines.count(), 2);
     EXPECT_EQ(batter.batter_vs_pitcher_lines.get(0)->ab, 2);
     EXPECT_EQ(batter.batter_vs_pitcher_lines.get(1)->h, 1);
+}
+
+// A search for an opponent's line after its list changed: the kept
+// opponent ids must be taken again, so it finds the line a walk of the
+// lines finds, and adds none beside it.
+TEST(GameRecordingVersusPitcher, TheKeptOpponentIdsFollowEveryChangeOfTheLines)
+{
+    constexpr int32_t FIRST = 301;
+    constexpr int32_t SECOND = 302;
+    constexpr int32_t THIRD = 303;
+    constexpr int HOME_RUN = 9;
+    const struct {
+        const char *what;
+        void (*change)(PLAYER *);
+        int32_t opponent;
+    } cases[] = {
+        {"a line removed", [](PLAYER *p) { p->batter_vs_pitcher_lines.remove(0); }, SECOND},
+        {"the lines sorted",
+         [](PLAYER *p) {
+             p->batter_vs_pitcher_lines.sort([](const INDIVIDUAL_BATTING_STATS *a, const INDIVIDUAL_BATTING_STATS *b) {
+                 return b->opponent_id - a->opponent_id;
+             });
+         },
+         FIRST},
+        {"a line replaced",
+         [](PLAYER *p) {
+             auto line = std::make_unique<INDIVIDUAL_BATTING_STATS>();
+             line->opponent_id = THIRD;
+             p->batter_vs_pitcher_lines.replace(0, std::move(line));
+         },
+         THIRD},
+        {"the ids renumbered",
+         [](PLAYER *p) {
+             ID_CHANGE_TABLE table;
+             table.add(ID_KIND::PLAYER, THIRD, FIRST);   // FIRST is now THIRD
+             p->apply_changed_ids(&table);
+         },
+         THIRD},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER batter;
+        batter.record_batter_vs_pitcher(FIRST, 1, false);
+        batter.record_batter_vs_pitcher(SECOND, 1, false);
+        c.change(&batter);
+        batter.cur_vs_pitcher_line = nullptr;   // as a game's set-up leaves it
+        const OWNED_PTRARRAY<INDIVIDUAL_BATTING_STATS> &lines = batter.batter_vs_pitcher_lines;
+        const int32_t count = lines.count();
+        const INDIVIDUAL_BATTING_STATS *walked = nullptr;
+        for (int32_t i = count - 1; i >= 0 && !walked; --i)
+            if (lines.get(i)->opponent_id == c.opponent)
+                walked = lines.get(i);
+        ASSERT_NE(walked, nullptr);
+        batter.record_batter_vs_pitcher(c.opponent, HOME_RUN, false);
+        EXPECT_EQ(lines.count(), count);
+        EXPECT_EQ(walked->hr, 1);
+    }
 }
 
 TEST_F(GameRecording, FieldingGamesCountOncePerPositionAndNeverForTheDesignatedHitter)

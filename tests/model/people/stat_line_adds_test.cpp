@@ -645,3 +645,31 @@ TEST(StatLineAdds, CompactAddsWrapEachCounterInItsOwnWidth)
         check_compact_adds<BASIC_BATTING_STATS>(c.draw);
     }
 }
+
+// One out added alone is the add of a line holding it: the innings carry at
+// every count of further outs, even past the top of ip's width, the other
+// counters stay, and vorp's zero takes the sign the add of +0.0 leaves.
+TEST(StatLineAdds, AnOutAddedAloneIsTheAddOfItsLine)
+{
+    BASIC_PITCHING_STATS out;
+    out.ipf = 1;
+    for (const int16_t ip : {int16_t{0}, int16_t{32767}})
+        for (const uint8_t ipf : {uint8_t{0}, uint8_t{1}, uint8_t{2}})
+            for (const double vorp : {-0.0, 0.0, -1.25}) {
+                SCOPED_TRACE(testing::Message() << "ip " << ip << ", ipf " << int{ipf} << ", vorp " << vorp);
+                BASIC_PITCHING_STATS whole;
+                whole.ip = ip;
+                whole.ipf = ipf;
+                whole.vorp = vorp;
+                whole.ab = 12;
+                whole.k = 3;
+                BASIC_PITCHING_STATS alone = whole;
+                whole.add(out);
+                alone.add_out();
+                EXPECT_EQ(alone.ip, whole.ip);
+                EXPECT_EQ(alone.ipf, whole.ipf);
+                EXPECT_EQ(std::bit_cast<uint64_t>(alone.vorp), std::bit_cast<uint64_t>(whole.vorp));
+                EXPECT_EQ(alone.ab, 12);
+                EXPECT_EQ(alone.k, 3);
+            }
+}
