@@ -59,6 +59,6 @@ void build_mip_levels(FACE_MODEL_PART *part);
 // texture, the part's kept one when both are what it was made from; false
 // when the part cannot make it.
 bool regenerate_face_texture(FACE_MODEL_PART *part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail);
-// True when the part's mip levels are those of its texture as it is.
-bool mip_levels_hold(const FACE_MODEL_PART &part);
+// The part's mip level: level 0 is the texture itself.
+const FG_IMAGE &mip_level(const FACE_MODEL_PART &part, size_t level);
 void compute_vertex_normals(FACE_MODEL_PART *part);
