@@ -404,8 +404,18 @@ void forget_default_textures(FACE_SYSTEM *faces)
 // none.
 bool take_team_texture(FACE_MODEL_PART *part, const std::vector<uint32_t> *pixels)
 {
-    return pixels && team_texture(*pixels, &part->texture);
+    if (!pixels)
+        return false;
+    const int32_t side = team_texture_side(*pixels);
+    if (side == 0 || !part->texture.resize(side, side))
+        return false;
+    // The pixels kept for the next picture's comparison are copied in the
+    // conversion's pass.
+    part->team_source.resize(pixels->size());
+    argb_words_to_rgba_bytes(pixels->data(), pixels->size(), part->texture.pixels.data(), part->team_source.data());
+    return true;
 }
+
 // Step 7.7: the part's texture for the cap, the jersey or the jacket; false
 // for a part that keeps its own. kept: the part already holds the team's
 // texture and its levels.
@@ -486,9 +496,8 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
         part->mip_levels_current = false;
         // Current again only once the levels are built from it.
         part->team_texture_current = false;
-        if (source)
-            part->team_source = *source;
-        else
+        // A team's pixels are in team_source already, copied as they were taken.
+        if (!source)
             part->team_source.clear();
         part->default_source = default_source;
     }
