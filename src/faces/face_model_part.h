@@ -54,17 +54,18 @@ struct FACE_MODEL_PART {
     // copy: the next teamless picture takes both as they are. The defaults
     // are made once; whoever makes one again forgets this on every part.
     const FG_IMAGE *default_source = nullptr;
-    // The face's texture coefficients and the detail texture a generated
-    // texture was last made from, and that texture before any overlay: a
-    // face drawn again (a card's picture right after the standard one) takes
-    // the copy in place of making it anew.
+    // The face's texture coefficients and the detail texture the texture
+    // was last generated from, while generated_known (a failed generation
+    // clears it).
     std::vector<float> generated_from;
     FG_IMAGE generated_detail;
-    FG_IMAGE generated_texture;
-    // While overlaid_current, texture is generated_texture with the hair and
-    // beard of these values laid over it (create_face alone writes the face
-    // part's texture, and clears this first): the same face with the same
-    // hair takes texture as it is.
+    bool generated_known = false;
+    // While overlaid_current, texture is the one generated from those with
+    // the hair and beard of these values laid over it (create_face alone
+    // writes the face part's texture, and clears this first): the same face
+    // with the same hair (a card's picture right after the standard one)
+    // takes texture as it is. No copy of the texture before its overlays is
+    // kept: the same face under other hair is generated again.
     bool overlaid_current = false;
     int32_t overlaid_hair_colour = 0;
     int16_t overlaid_hair_style = 0, overlaid_beard = 0;

@@ -1,6 +1,6 @@
 // face_mip_levels_test.cpp - each mip level is the mean of the four texels
-// below it, sides of one and odd sides included; a face part's kept
-// generated texture and its levels stand only for what they were made from.
+// below it, sides of one and odd sides included; a face part's generated
+// texture is always the one made from its face and detail.
 #include "faces/face/face_creation.h"
 
 #include <gtest/gtest.h>

@@ -788,8 +788,10 @@ TEST_F(FacePicturesTest, AKeptFaceTextureFollowsTheHairAndBeard)
         ASSERT_EQ(faces->hair_style, step.hair_style);
         ASSERT_EQ(faces->beard, step.beard);
         const FACE_MODEL_PART &part = *faces->parts[0];
-        FG_IMAGE expected = part.generated_texture;
-        ASSERT_FALSE(expected.is_empty());
+        // The part's kit holds the detail of its last generation, which a
+        // kept texture was made with too.
+        FG_IMAGE expected;
+        ASSERT_TRUE(part.kit.regenerate_texture(faces->model->face(), 1.0f, &expected));
         apply_hair_overlay(&expected, faces);
         apply_beard_overlay(&expected, faces);
         EXPECT_TRUE(part.texture.pixels == expected.pixels);

@@ -944,9 +944,9 @@ namespace {
 // The texture is a function of the coefficients, the detail texture and
 // what the part loaded (its mean texture and detail map, fixed while the
 // part lives); the modulation is prepared with the same value each time.
-bool generated_texture_is_kept(const FACE_MODEL_PART &part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
+bool texture_generated_from(const FACE_MODEL_PART &part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
 {
-    return !part.generated_texture.is_empty() && part.generated_from == kit_face.texture
+    return part.generated_known && part.generated_from == kit_face.texture
         && part.generated_detail.width == detail.width && part.generated_detail.height == detail.height
         && part.generated_detail.pixels == detail.pixels;
 }
@@ -959,7 +959,7 @@ bool overlaid_texture_is_kept(const FACE_MODEL_PART &part, const FACE_SYSTEM &fa
 {
     return part.overlaid_current && part.overlaid_hair_colour == faces.hair_colour
         && part.overlaid_hair_style == faces.hair_style && part.overlaid_beard == faces.beard
-        && generated_texture_is_kept(part, kit_face, detail);
+        && texture_generated_from(part, kit_face, detail);
 }
 
 } // namespace
@@ -968,17 +968,13 @@ bool regenerate_face_texture(FACE_MODEL_PART *part, const FACE_KIT_FACE &kit_fac
 {
     part->overlaid_current = false;
     part->mip_levels_current = false;
-    if (generated_texture_is_kept(*part, kit_face, detail)) {
-        part->texture = part->generated_texture;
-        return true;
-    }
+    part->generated_known = false;
     part->kit.set_detail_texture(detail);
-    part->generated_texture = FG_IMAGE{};
     if (!part->kit.regenerate_texture(kit_face, 1.0f, &part->texture))
         return false;
     part->generated_from = kit_face.texture;
     part->generated_detail = detail;
-    part->generated_texture = part->texture;
+    part->generated_known = true;
     return true;
 }
 
@@ -1046,8 +1042,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
                 part->overlaid_beard = faces->beard;
             }
         } else if (overlaid) {
-            part->texture = part->generated_texture;   // a failed face has no overlays
-            part->mip_levels_current = false;
+            regenerate_face_texture(part, kit_face, *detail);   // a failed face has no overlays
         }
         bool kept = false;
         const bool retextured = retexture_part(faces, part, at, &kept);
