@@ -31,10 +31,12 @@ struct FACE_MODEL_PART {
     // The positions normals were worked out from (the part's faces are fixed
     // while it lives): the same positions give the same normals.
     std::vector<float> normals_from;
-    std::vector<FG_IMAGE> mip_levels;  // level 0 first
+    // Level 0 first. Level 0 is texture itself, lent rather than copied:
+    // its entry holds only its sides, and mip_level() gives the texture.
+    std::vector<FG_IMAGE> mip_levels;
     // The levels were built from texture, and neither has been written since:
     // every writer of either (face_creation.cpp alone, and a part's load)
-    // clears it, so a picture need not compare the texture with level 0.
+    // clears it.
     bool mip_levels_current = false;
     FACE_MODEL_PART_FLAGS flags;
     FACE_MODEL_PART_FLAGS default_flags;
@@ -47,17 +49,23 @@ struct FACE_MODEL_PART {
     // uniform needs neither made again.
     std::vector<uint32_t> team_source;
     bool team_texture_current = false;
-    // The face's texture coefficients and the detail texture a generated
-    // texture was last made from, and that texture before any overlay: a
-    // face drawn again (a card's picture right after the standard one) takes
-    // the copy in place of making it anew.
+    // The face system's default cap or jersey texture was copied into
+    // texture, whose levels, while mip_levels_current, were built from that
+    // copy: the next teamless picture takes both as they are. The defaults
+    // are made once; whoever makes one again forgets this on every part.
+    const FG_IMAGE *default_source = nullptr;
+    // The face's texture coefficients and the detail texture the texture
+    // was last generated from, while generated_known (a failed generation
+    // clears it).
     std::vector<float> generated_from;
     FG_IMAGE generated_detail;
-    FG_IMAGE generated_texture;
-    // While overlaid_current, texture is generated_texture with the hair and
-    // beard of these values laid over it (create_face alone writes the face
-    // part's texture, and clears this first): the same face with the same
-    // hair takes texture as it is.
+    bool generated_known = false;
+    // While overlaid_current, texture is the one generated from those with
+    // the hair and beard of these values laid over it (create_face alone
+    // writes the face part's texture, and clears this first): the same face
+    // with the same hair (a card's picture right after the standard one)
+    // takes texture as it is. No copy of the texture before its overlays is
+    // kept: the same face under other hair is generated again.
     bool overlaid_current = false;
     int32_t overlaid_hair_colour = 0;
     int16_t overlaid_hair_style = 0, overlaid_beard = 0;

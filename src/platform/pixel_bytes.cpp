@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *bytes)
+void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *bytes, uint32_t *copy)
 {
     size_t i = 0;
 #if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -17,6 +17,8 @@ void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *byte
     const __m128i red_blue = _mm_set1_epi32(0x00FF00FF);
     for (; i + 4 <= count; i += 4) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(words + i));
+        if (copy)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(copy + i), p);
         const __m128i rb = _mm_and_si128(p, red_blue);
         const __m128i swapped = _mm_or_si128(_mm_and_si128(p, green_alpha),
                                              _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
@@ -25,6 +27,8 @@ void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *byte
 #endif
     for (; i < count; ++i) {
         const uint32_t colour = words[i];
+        if (copy)
+            copy[i] = colour;
         bytes[i * 4] = static_cast<uint8_t>(colour >> 16);
         bytes[i * 4 + 1] = static_cast<uint8_t>(colour >> 8);
         bytes[i * 4 + 2] = static_cast<uint8_t>(colour);

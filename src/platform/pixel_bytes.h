@@ -5,5 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// count words into 4 * count bytes; the two may not overlap.
-void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *bytes);
+// count words into 4 * count bytes; the two may not overlap. With copy,
+// the words are also copied there in the same pass (a converted picture
+// that keeps what it was made from reads its words once).
+void argb_words_to_rgba_bytes(const uint32_t *words, size_t count, uint8_t *bytes, uint32_t *copy = nullptr);

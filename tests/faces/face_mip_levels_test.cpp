@@ -1,6 +1,6 @@
 // face_mip_levels_test.cpp - each mip level is the mean of the four texels
-// below it, sides of one and odd sides included; a face part's kept
-// generated texture and its levels stand only for what they were made from.
+// below it, sides of one and odd sides included; a face part's generated
+// texture is always the one made from its face and detail.
 #include "faces/face/face_creation.h"
 
 #include <gtest/gtest.h>
@@ -67,10 +67,12 @@ TEST(FaceMipLevels, EachLevelIsTheMeanOfTheFourTexelsBelow)
         ASSERT_TRUE(part.flags.mip_levels_ready);
         const int count = integer_log2(static_cast<uint32_t>(std::max(sides.width, sides.height))) + 1;
         ASSERT_EQ(part.mip_levels.size(), static_cast<size_t>(count));
-        EXPECT_EQ(part.mip_levels[0].pixels, part.texture.pixels);
+        EXPECT_EQ(&mip_level(part, 0), &part.texture);
+        EXPECT_EQ(part.mip_levels[0].width, sides.width);
+        EXPECT_EQ(part.mip_levels[0].height, sides.height);
         for (int k = 1; k < count; ++k) {
-            const FG_IMAGE &level = part.mip_levels[static_cast<size_t>(k)];
-            const FG_IMAGE expected = halved(part.mip_levels[static_cast<size_t>(k - 1)],
+            const FG_IMAGE &level = mip_level(part, static_cast<size_t>(k));
+            const FG_IMAGE expected = halved(mip_level(part, static_cast<size_t>(k - 1)),
                                              std::max(1, sides.width >> k), std::max(1, sides.height >> k));
             EXPECT_EQ(level.width, expected.width) << "level " << k;
             EXPECT_EQ(level.height, expected.height) << "level " << k;
@@ -152,21 +154,6 @@ TEST(FaceTextureKeeping, AKeptTextureStandsOnlyForItsFaceAndDetail)
     fresh.set_detail_texture(detail);
     ASSERT_TRUE(fresh.regenerate_texture(second, 1.0f, &expected));
     EXPECT_EQ(part.texture.pixels, expected.pixels);
-}
-
-TEST(FaceTextureKeeping, MipLevelsHoldOnlyForTheTextureTheyWereBuiltFrom)
-{
-    FACE_MODEL_PART part;
-    EXPECT_FALSE(mip_levels_hold(part));   // none built
-    part.texture = patterned(64, 32);
-    build_mip_levels(&part);
-    EXPECT_TRUE(mip_levels_hold(part));
-    part.texture.pixels[4 * 100 + 2] ^= 1;   // one texel's blue
-    EXPECT_FALSE(mip_levels_hold(part));
-    build_mip_levels(&part);
-    EXPECT_TRUE(mip_levels_hold(part));
-    part.texture = patterned(32, 64);   // the same bytes, other sides
-    EXPECT_FALSE(mip_levels_hold(part));
 }
 
 // A part's normals are those of its positions now: worked out again after

@@ -98,6 +98,21 @@ protected:
     }
     bool has_faces() const { return face_system != nullptr; }
 
+    // The part's levels are the ones built from this texture, and current.
+    static void expect_levels_of(const FACE_MODEL_PART &part, const FG_IMAGE &texture)
+    {
+        FACE_MODEL_PART made;
+        made.texture = texture;
+        build_mip_levels(&made);
+        EXPECT_TRUE(part.mip_levels_current);
+        ASSERT_EQ(part.mip_levels.size(), made.mip_levels.size());
+        for (size_t level = 0; level < made.mip_levels.size(); ++level) {
+            const FG_IMAGE &have = mip_level(part, level), &want = mip_level(made, level);
+            EXPECT_TRUE(have.width == want.width && have.height == want.height && have.pixels == want.pixels)
+                << "level " << level;
+        }
+    }
+
     PLAYER *add_player(int age, int facial_type, int team_id, int16_t beard, const char *last_name)
     {
         auto player = std::make_unique<PLAYER>();
@@ -731,10 +746,7 @@ TEST_F(FacePicturesTest, KeptUniformTexturesFollowTheTeamsPixels)
             EXPECT_EQ(part.texture.width, made.texture.width);
             EXPECT_EQ(part.texture.height, made.texture.height);
             EXPECT_TRUE(part.texture.pixels == made.texture.pixels);
-            ASSERT_EQ(part.mip_levels.size(), made.mip_levels.size());
-            for (size_t level = 0; level < made.mip_levels.size(); ++level)
-                EXPECT_TRUE(part.mip_levels[level].pixels == made.mip_levels[level].pixels)
-                    << "level " << level;
+            expect_levels_of(part, made.texture);
         }
     }
 }
@@ -776,12 +788,60 @@ TEST_F(FacePicturesTest, AKeptFaceTextureFollowsTheHairAndBeard)
         ASSERT_EQ(faces->hair_style, step.hair_style);
         ASSERT_EQ(faces->beard, step.beard);
         const FACE_MODEL_PART &part = *faces->parts[0];
-        FG_IMAGE expected = part.generated_texture;
-        ASSERT_FALSE(expected.is_empty());
+        // The part's kit holds the detail of its last generation, which a
+        // kept texture was made with too.
+        FG_IMAGE expected;
+        ASSERT_TRUE(part.kit.regenerate_texture(faces->model->face(), 1.0f, &expected));
         apply_hair_overlay(&expected, faces);
         apply_beard_overlay(&expected, faces);
         EXPECT_TRUE(part.texture.pixels == expected.pixels);
-        EXPECT_TRUE(mip_levels_hold(part));
+        expect_levels_of(part, part.texture);
+    }
+}
+
+// A teamless picture after another takes the part's copy of the default
+// cap and jersey and their levels as they are; a team's picture between
+// them, or a default made again, has the default copied and its levels
+// built anew.
+TEST_F(FacePicturesTest, KeptDefaultTexturesFollowTheDefaults)
+{
+    if (!has_faces())
+        GTEST_SKIP() << "no off-screen OpenGL variant on this machine";
+    FACE_SYSTEM *faces = face_system.get();
+    PLAYER *teamless = add_player(28, 1, 0, 0, "Free");
+    PLAYER *red = add_player(28, 1, 1, 0, "Red");
+    constexpr size_t CAP = 3, BODY = 4;   // the parts' places in the kit
+    enum CHANGE { NONE, NEW_DEFAULTS };
+    const struct {
+        const char *step;
+        PLAYER *player;
+        CHANGE change;
+    } steps[] = {{"teamless", teamless, NONE},          {"teamless again", teamless, NONE},
+                 {"a team's", red, NONE},               {"teamless after the team", teamless, NONE},
+                 {"new defaults", teamless, NEW_DEFAULTS}, {"and again", teamless, NONE}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.step);
+        if (step.change == NEW_DEFAULTS) {
+            // The cap made again from its pattern, the jersey from other
+            // pixels at the same address: neither may stay.
+            faces->default_cap_texture.reset();
+            ASSERT_TRUE(make_body_texture(faces));
+            FG_IMAGE &body = *faces->default_body_texture;
+            std::fill(body.pixels.begin(), body.pixels.begin() + body.pixels.size() / 2, uint8_t{0x5A});
+        }
+        ASSERT_FALSE(make_photo(faces, PHOTO_REQUEST{.person = step.player}).empty());
+        const TEAM *team = step.player == red ? database.get_team(1) : nullptr;
+        for (const size_t at : {CAP, BODY}) {
+            SCOPED_TRACE(at == CAP ? "cap" : "jersey");
+            FG_IMAGE expected;
+            if (team)
+                ASSERT_TRUE(at == CAP ? get_team_cap_texture(team, &expected) : get_team_jersey_texture(team, &expected));
+            else
+                expected = at == CAP ? *faces->default_cap_texture : *faces->default_body_texture;
+            const FACE_MODEL_PART &part = *faces->parts[at];
+            EXPECT_TRUE(part.texture.width == expected.width && part.texture.pixels == expected.pixels);
+            expect_levels_of(part, expected);
+        }
     }
 }
 

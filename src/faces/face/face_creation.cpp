@@ -383,6 +383,20 @@ bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_
     return part.team_texture_current && !pixels.empty() && part.team_source == pixels;
 }
 
+// The part's texture is a copy of this default texture, and its levels
+// were built from it since: a teamless picture after another takes both.
+bool default_texture_is_kept(const FACE_MODEL_PART &part, const FG_IMAGE *texture)
+{
+    return texture && part.default_source == texture && part.mip_levels_current;
+}
+
+// A default texture made again may hold other pixels at the same address.
+void forget_default_textures(FACE_SYSTEM *faces)
+{
+    for (const std::unique_ptr<FACE_MODEL_PART> &part : faces->parts)
+        part->default_source = nullptr;
+}
+
 // The team's kept pixels converted over the part's own texture, which
 // keeps its buffer at the same side (every byte is written): a team's
 // texture taken from card to card is not made in a fresh buffer, cleared
@@ -390,7 +404,16 @@ bool team_texture_is_kept(const FACE_MODEL_PART &part, const std::vector<uint32_
 // none.
 bool take_team_texture(FACE_MODEL_PART *part, const std::vector<uint32_t> *pixels)
 {
-    return pixels && team_texture(*pixels, &part->texture);
+    if (!pixels)
+        return false;
+    const int32_t side = team_texture_side(*pixels);
+    if (side == 0 || !part->texture.resize(side, side))
+        return false;
+    // The pixels kept for the next picture's comparison are copied in the
+    // conversion's pass.
+    part->team_source.resize(pixels->size());
+    argb_words_to_rgba_bytes(pixels->data(), pixels->size(), part->texture.pixels.data(), part->team_source.data());
+    return true;
 }
 
 // Step 7.7: the part's texture for the cap, the jersey or the jacket; false
@@ -400,8 +423,10 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
 {
     FG_IMAGE chosen;
     TEAM *team = faces->team;
-    // The uniform pixels chosen was converted from, if it was.
+    // The uniform pixels chosen was converted from, if it was, or the
+    // default texture it copies.
     const std::vector<uint32_t> *source = nullptr;
+    const FG_IMAGE *default_source = nullptr;
     *kept = false;
     if (position == PART_CAP) {
         if (team) {
@@ -418,10 +443,16 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
             }
         } else {
             if (!faces->default_cap_texture) {
+                forget_default_textures(faces);
                 faces->default_cap_texture = std::make_unique<FG_IMAGE>();
                 make_cap_overlay(faces, nullptr, faces->default_cap_texture.get());
             }
+            if (default_texture_is_kept(*part, faces->default_cap_texture.get())) {
+                *kept = true;
+                return true;
+            }
             chosen = *faces->default_cap_texture;
+            default_source = faces->default_cap_texture.get();
         }
     } else if (position == PART_BODY && faces->clothing == 1) {
         if (team) {
@@ -443,8 +474,14 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
         } else {
             if (!faces->default_body_texture)
                 make_body_texture(faces);
-            if (faces->default_body_texture)
+            if (default_texture_is_kept(*part, faces->default_body_texture.get())) {
+                *kept = true;
+                return true;
+            }
+            if (faces->default_body_texture) {
                 chosen = *faces->default_body_texture;
+                default_source = faces->default_body_texture.get();
+            }
         }
     } else if (position == PART_JACKET && faces->clothing == 2) {
         make_jacket_texture(team, faces);
@@ -459,10 +496,10 @@ bool retexture_part(FACE_SYSTEM *faces, FACE_MODEL_PART *part, int position, boo
         part->mip_levels_current = false;
         // Current again only once the levels are built from it.
         part->team_texture_current = false;
-        if (source)
-            part->team_source = *source;
-        else
+        // A team's pixels are in team_source already, copied as they were taken.
+        if (!source)
             part->team_source.clear();
+        part->default_source = default_source;
     }
     return true;
 }
@@ -715,6 +752,7 @@ bool make_body_texture(FACE_SYSTEM *faces)
     IMAGE picture;
     if (!recoloured_mask(faces, "body.png", opaque(0x000000), opaque(0xFFFFFF), opaque(0x0056C0), &picture))
         return false;
+    forget_default_textures(faces);
     faces->default_body_texture = std::make_unique<FG_IMAGE>();
     copy_image_to_fg_image(faces->default_body_texture.get(), picture);
     return true;
@@ -773,9 +811,14 @@ void build_mip_levels(FACE_MODEL_PART *part)
     }
     const int count = integer_log2(static_cast<uint32_t>(std::max(w, h))) + 1;
     part->mip_levels.resize(static_cast<size_t>(count));
-    part->mip_levels[0] = part->texture;
+    // Level 0 is the texture itself: its entry keeps the sides alone.
+    FG_IMAGE &base = part->mip_levels[0];
+    base.width = w;
+    base.height = h;
+    base.pixels.clear();
+    base.pixels.shrink_to_fit();
     for (int k = 1; k < count; ++k) {
-        const FG_IMAGE &below = part->mip_levels[static_cast<size_t>(k - 1)];
+        const FG_IMAGE &below = mip_level(*part, static_cast<size_t>(k - 1));
         FG_IMAGE &level = part->mip_levels[static_cast<size_t>(k)];
         const int32_t lw = std::max(1, w >> k), lh = std::max(1, h >> k);
         if (level.width != lw || level.height != lh)
@@ -901,9 +944,9 @@ namespace {
 // The texture is a function of the coefficients, the detail texture and
 // what the part loaded (its mean texture and detail map, fixed while the
 // part lives); the modulation is prepared with the same value each time.
-bool generated_texture_is_kept(const FACE_MODEL_PART &part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
+bool texture_generated_from(const FACE_MODEL_PART &part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail)
 {
-    return !part.generated_texture.is_empty() && part.generated_from == kit_face.texture
+    return part.generated_known && part.generated_from == kit_face.texture
         && part.generated_detail.width == detail.width && part.generated_detail.height == detail.height
         && part.generated_detail.pixels == detail.pixels;
 }
@@ -916,7 +959,7 @@ bool overlaid_texture_is_kept(const FACE_MODEL_PART &part, const FACE_SYSTEM &fa
 {
     return part.overlaid_current && part.overlaid_hair_colour == faces.hair_colour
         && part.overlaid_hair_style == faces.hair_style && part.overlaid_beard == faces.beard
-        && generated_texture_is_kept(part, kit_face, detail);
+        && texture_generated_from(part, kit_face, detail);
 }
 
 } // namespace
@@ -925,30 +968,19 @@ bool regenerate_face_texture(FACE_MODEL_PART *part, const FACE_KIT_FACE &kit_fac
 {
     part->overlaid_current = false;
     part->mip_levels_current = false;
-    if (generated_texture_is_kept(*part, kit_face, detail)) {
-        part->texture = part->generated_texture;
-        return true;
-    }
+    part->generated_known = false;
     part->kit.set_detail_texture(detail);
-    part->generated_texture = FG_IMAGE{};
     if (!part->kit.regenerate_texture(kit_face, 1.0f, &part->texture))
         return false;
     part->generated_from = kit_face.texture;
     part->generated_detail = detail;
-    part->generated_texture = part->texture;
+    part->generated_known = true;
     return true;
 }
 
-bool mip_levels_hold(const FACE_MODEL_PART &part)
+const FG_IMAGE &mip_level(const FACE_MODEL_PART &part, size_t level)
 {
-    // Only build_mip_levels fills the levels, level 0 a copy of the texture
-    // and every other one made from it: the same texture gives the same
-    // levels, and the GL texture that holds them holds them still.
-    if (part.mip_levels.empty())
-        return false;
-    const FG_IMAGE &level = part.mip_levels[0];
-    return level.width == part.texture.width && level.height == part.texture.height
-        && level.pixels == part.texture.pixels;
+    return level == 0 ? part.texture : part.mip_levels[level];
 }
 
 bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
@@ -1010,8 +1042,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
                 part->overlaid_beard = faces->beard;
             }
         } else if (overlaid) {
-            part->texture = part->generated_texture;   // a failed face has no overlays
-            part->mip_levels_current = false;
+            regenerate_face_texture(part, kit_face, *detail);   // a failed face has no overlays
         }
         bool kept = false;
         const bool retextured = retexture_part(faces, part, at, &kept);
@@ -1020,7 +1051,7 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             // from the same texture gives the same levels. Levels current
             // need not be compared: no writer touched either since.
             if (!kept && (part->flags.generated_texture || !part->flags.mip_levels_ready || retextured)) {
-                if (part->mip_levels_current || mip_levels_hold(*part)) {
+                if (part->mip_levels_current) {
                     part->flags.mip_levels_ready = true;
                     part->mip_levels_current = true;
                 } else {

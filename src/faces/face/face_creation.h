@@ -55,10 +55,10 @@ bool get_team_jersey_texture(const TEAM *team, FG_IMAGE *texture);
 bool copy_fg_image_to_image(const FG_IMAGE &fg_image, IMAGE *image);
 
 void build_mip_levels(FACE_MODEL_PART *part);
-// The face part's texture from the face's coefficients and the detail
-// texture, the part's kept one when both are what it was made from; false
-// when the part cannot make it.
+// The face part's texture made from the face's coefficients and the detail
+// texture, which the part then knows it was made from; false when the part
+// cannot make it.
 bool regenerate_face_texture(FACE_MODEL_PART *part, const FACE_KIT_FACE &kit_face, const FG_IMAGE &detail);
-// True when the part's mip levels are those of its texture as it is.
-bool mip_levels_hold(const FACE_MODEL_PART &part);
+// The part's mip level: level 0 is the texture itself.
+const FG_IMAGE &mip_level(const FACE_MODEL_PART &part, size_t level);
 void compute_vertex_normals(FACE_MODEL_PART *part);

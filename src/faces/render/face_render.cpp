@@ -79,8 +79,16 @@ void upload_texture(FACE_MODEL_PART *part, GLint max_size)
     bind_part_texture(part);
     if (part->texture_holds_mip_levels)
         return;
+    // Level 0 is the texture itself: one written since the levels were built
+    // has them built again, so that every level sent is of the same picture.
+    if (!part->mip_levels_current) {
+        build_mip_levels(part);
+        if (part->mip_levels.empty())
+            return;
+    }
     GLint level = 0;
-    for (const FG_IMAGE &mip : part->mip_levels) {
+    for (size_t k = 0; k < part->mip_levels.size(); ++k) {
+        const FG_IMAGE &mip = mip_level(*part, k);
         if (std::max(mip.width, mip.height) > max_size && level == 0)
             continue;
         face_gl.TexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
