@@ -35,6 +35,24 @@ void WALK_BACKEND::poll_events(std::vector<INPUT_EVENT> *events)
             width = event.x;
             height = event.y;
         }
+    // The window system's pointer is not the walk's: a crossing (a window
+    // mapped, a grab) brings its place as a move, a leave lets the buttons
+    // go, either of them in the middle of a drag moves or drops it.
+    const auto is_pointer = [](const INPUT_EVENT &event) {
+        switch (event.kind) {
+        case INPUT_EVENT_KIND::MOUSE_MOVE:
+        case INPUT_EVENT_KIND::BUTTON_DOWN:
+        case INPUT_EVENT_KIND::BUTTON_UP:
+        case INPUT_EVENT_KIND::WHEEL:
+        case INPUT_EVENT_KIND::MOUSE_LEAVE:
+            return true;
+        default:
+            return false;
+        }
+    };
+    const auto stray = std::remove_if(events->begin(), events->end(), is_pointer);
+    stray_pointer_events += static_cast<int>(events->end() - stray);
+    events->erase(stray, events->end());
     // One queued event a poll: a press and its release fall into separate
     // frames, as a person's do.
     if (!queued.empty()) {
@@ -256,19 +274,74 @@ void WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
     INPUT_EVENT press;
     press.kind = INPUT_EVENT_KIND::BUTTON_DOWN;
     press.button = 1;
+    press.x = from_x;
+    press.y = from_y;
     backend->queue(press);
     frames_until([&] { return !backend->has_queued(); });
     frames(2);
-    // The way there in steps, so the drag starts and follows the pointer.
+    // The way there in steps, so the drag starts and follows the pointer;
+    // at the end a rest, so the row under it has seen the pointer arrive.
     constexpr int STEPS = 8;
     for (int step = 1; step <= STEPS; ++step)
         move_to(from_x + (to_x - from_x) * step / STEPS, from_y + (to_y - from_y) * step / STEPS);
+    frames(3);
     INPUT_EVENT release;
     release.kind = INPUT_EVENT_KIND::BUTTON_UP;
     release.button = 1;
+    release.x = to_x;
+    release.y = to_y;
     backend->queue(release);
     frames_until([&] { return !backend->has_queued(); });
     frames(3);
+}
+
+namespace {
+
+// What a person sees at a point: the topmost object's style and text.
+std::string object_at(int x, int y)
+{
+    PAGE_MANAGER *manager = app_state.page_manager.get();
+    const WM_SCREEN_OBJECT *object = manager ? manager->object_at_screen_point(x, y) : nullptr;
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ") "
+           + (object ? (object->skin_name.empty() ? "-" : object->skin_name) + " \"" + shown_text(*object) + "\""
+                     : std::string("nothing"));
+}
+
+} // namespace
+
+bool WALK_DRIVER::drag_until(const std::string &what, const std::function<bool(DRAG_ENDS *)> &ends,
+                             const std::function<bool()> &done, int tries, std::chrono::milliseconds wait)
+{
+    for (int attempt = 1; attempt <= tries && !done(); ++attempt) {
+        // Settled: the same points three frames running (a page rebuilt
+        // after the last change moves its rows, or drops them).
+        DRAG_ENDS shown, last;
+        int still_frames = 0;
+        bool found = false;
+        const bool settled = frames_until([&] {
+            found = ends(&shown);
+            still_frames = found && shown == last ? still_frames + 1 : 0;
+            last = shown;
+            return still_frames >= 3;
+        }, std::chrono::seconds(20));
+        const std::string head = "drag " + what + " " + std::to_string(attempt) + " of " + std::to_string(tries) + ": ";
+        if (!found) {
+            report(head + "its rows are not shown");
+            return false;
+        }
+        const int stray_before = backend->stray_pointer_events;
+        const std::string from = object_at(shown.from_x, shown.from_y), to = object_at(shown.to_x, shown.to_y);
+        const auto started = std::chrono::steady_clock::now();
+        drag(shown.from_x, shown.from_y, shown.to_x, shown.to_y);
+        const bool took = frames_until(done, wait);
+        const auto taken_ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        report(head + from + " to " + to + (settled ? "" : " (not settled)") + (has_dialog() ? ", a dialog open" : "")
+               + (took ? ": took" : ": lost; now under the drop point " + object_at(shown.to_x, shown.to_y)) + ", "
+               + std::to_string(taken_ms) + " ms, "
+               + std::to_string(backend->stray_pointer_events - stray_before) + " stray pointer events");
+    }
+    return done();
 }
 
 void WALK_DRIVER::wheel(int x, int y, int notches)
