@@ -85,20 +85,22 @@ int middle_y(const WM_SCREEN_OBJECT *object)
 
 namespace {
 
-void collect_shown(WM_SCREEN_OBJECT *object, std::vector<WM_SCREEN_OBJECT *> *shown)
+// A grid's cells count while they lie inside it, unless every row is
+// wanted (a row dragged out of its grid is still the grid's).
+void collect_shown(WM_SCREEN_OBJECT *object, std::vector<WM_SCREEN_OBJECT *> *shown, bool every_row = false)
 {
     if (!object || !object->visible)
         return;
     shown->push_back(object);
     for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
-        collect_shown(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), shown);
+        collect_shown(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), shown, every_row);
     if (const auto *grid = dynamic_cast<const WM_GRID *>(object))
         for (int row = 0; row < grid->get_row_count(); ++row) {
             const GRID_ROW *cells = grid->get_row(row);
             for (int column = 0; cells && column < static_cast<int>(cells->cells.size()); ++column) {
                 WM_SCREEN_OBJECT *cell = cells->cell(column);
-                if (cell && cell->y >= grid->y && cell->y + cell->height <= grid->y + grid->height)
-                    collect_shown(cell, shown);
+                if (cell && (every_row || (cell->y >= grid->y && cell->y + cell->height <= grid->y + grid->height)))
+                    collect_shown(cell, shown, every_row);
             }
         }
 }
@@ -268,31 +270,72 @@ void WALK_DRIVER::double_click_at(int x, int y)
     frames(3);
 }
 
-void WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
+namespace {
+
+// The row being dragged, found among the live objects (a rebuilt page has
+// deleted the ones seen before); null when none is.
+const WM_BUTTON *dragged_row()
 {
+    std::vector<WM_SCREEN_OBJECT *> objects;
+    if (PAGE_MANAGER *manager = app_state.page_manager.get())
+        for (int area = 0; area < manager->area_count; ++area)
+            collect_shown(manager->areas[area].root.get(), &objects, true);
+    for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+        collect_shown(dialog, &objects, true);
+    for (WM_SCREEN_OBJECT *object : objects)
+        if (const auto *button = dynamic_cast<const WM_BUTTON *>(object); button && button->is_dragging())
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+std::string WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
+{
+    // A frame's monitor may come late to the events (a page busy, a loaded
+    // machine): each part waits until the program shows it took it, so the
+    // pointer never leaves the row before the press has picked it up.
+    constexpr std::chrono::seconds PART_LIMIT{10};
     move_to(from_x, from_y);
-    INPUT_EVENT press;
-    press.kind = INPUT_EVENT_KIND::BUTTON_DOWN;
-    press.button = 1;
-    press.x = from_x;
-    press.y = from_y;
-    backend->queue(press);
+    INPUT_EVENT button_event;
+    button_event.kind = INPUT_EVENT_KIND::BUTTON_DOWN;
+    button_event.button = 1;
+    button_event.x = from_x;
+    button_event.y = from_y;
+    backend->queue(button_event);
     frames_until([&] { return !backend->has_queued(); });
     frames(2);
-    // The way there in steps, so the drag starts and follows the pointer;
-    // at the end a rest, so the row under it has seen the pointer arrive.
+    // Short moves inside the row start the drag, made until it has (a
+    // press seen late is taken where the pointer is then).
+    int nudges = 0;
+    const bool picked_up = frames_until([&] {
+        if (dragged_row())
+            return true;
+        if (!backend->has_queued()) {
+            INPUT_EVENT nudge;
+            nudge.kind = INPUT_EVENT_KIND::MOUSE_MOVE;
+            nudge.x = from_x + 1 + nudges++ % 3;
+            nudge.y = from_y;
+            backend->queue(nudge);
+        }
+        return false;
+    }, PART_LIMIT);
+    // The way there in steps, the row following the pointer, then a rest at
+    // the end; the release is taken where the pointer stands, however late.
     constexpr int STEPS = 8;
-    for (int step = 1; step <= STEPS; ++step)
+    for (int step = 1; picked_up && step <= STEPS; ++step)
         move_to(from_x + (to_x - from_x) * step / STEPS, from_y + (to_y - from_y) * step / STEPS);
     frames(3);
-    INPUT_EVENT release;
-    release.kind = INPUT_EVENT_KIND::BUTTON_UP;
-    release.button = 1;
-    release.x = to_x;
-    release.y = to_y;
-    backend->queue(release);
+    button_event.kind = INPUT_EVENT_KIND::BUTTON_UP;
+    button_event.x = to_x;
+    button_event.y = to_y;
+    backend->queue(button_event);
     frames_until([&] { return !backend->has_queued(); });
+    const bool dropped = frames_until([&] { return dragged_row() == nullptr; }, PART_LIMIT);
     frames(3);
+    if (!picked_up)
+        return "the press picked up no row";
+    return dropped ? "" : "the row was not let go";
 }
 
 namespace {
@@ -332,11 +375,12 @@ bool WALK_DRIVER::drag_until(const std::string &what, const std::function<bool(D
         const int stray_before = backend->stray_pointer_events;
         const std::string from = object_at(shown.from_x, shown.from_y), to = object_at(shown.to_x, shown.to_y);
         const auto started = std::chrono::steady_clock::now();
-        drag(shown.from_x, shown.from_y, shown.to_x, shown.to_y);
+        const std::string missed = drag(shown.from_x, shown.from_y, shown.to_x, shown.to_y);
         const bool took = frames_until(done, wait);
         const auto taken_ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
         report(head + from + " to " + to + (settled ? "" : " (not settled)") + (has_dialog() ? ", a dialog open" : "")
+               + (missed.empty() ? "" : ", " + missed)
                + (took ? ": took" : ": lost; now under the drop point " + object_at(shown.to_x, shown.to_y)) + ", "
                + std::to_string(taken_ms) + " ms, "
                + std::to_string(backend->stray_pointer_events - stray_before) + " stray pointer events");

@@ -109,7 +109,11 @@ public:
     // machine drops is made again); false when it stays.
     bool close_box(const WIDGET_QUERY &button);
     void double_click_at(int x, int y);
-    void drag(int from_x, int from_y, int to_x, int to_y);
+    // A drag as a person's hand makes it, each part waited for on the
+    // screen: the press held, the pointer moved a little, until the row is
+    // picked up; the way there in steps; the release until no row is
+    // dragged. "" when done, else the part the program did not show.
+    std::string drag(int from_x, int from_y, int to_x, int to_y);
     // A drag's two points, as the screen shows its rows now.
     struct DRAG_ENDS {
         int from_x = 0, from_y = 0, to_x = 0, to_y = 0;
