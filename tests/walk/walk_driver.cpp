@@ -35,6 +35,24 @@ void WALK_BACKEND::poll_events(std::vector<INPUT_EVENT> *events)
             width = event.x;
             height = event.y;
         }
+    // The window system's pointer is not the walk's: a crossing (a window
+    // mapped, a grab) brings its place as a move, a leave lets the buttons
+    // go, either of them in the middle of a drag moves or drops it.
+    const auto is_pointer = [](const INPUT_EVENT &event) {
+        switch (event.kind) {
+        case INPUT_EVENT_KIND::MOUSE_MOVE:
+        case INPUT_EVENT_KIND::BUTTON_DOWN:
+        case INPUT_EVENT_KIND::BUTTON_UP:
+        case INPUT_EVENT_KIND::WHEEL:
+        case INPUT_EVENT_KIND::MOUSE_LEAVE:
+            return true;
+        default:
+            return false;
+        }
+    };
+    const auto stray = std::remove_if(events->begin(), events->end(), is_pointer);
+    stray_pointer_events += static_cast<int>(events->end() - stray);
+    events->erase(stray, events->end());
     // One queued event a poll: a press and its release fall into separate
     // frames, as a person's do.
     if (!queued.empty()) {
@@ -67,20 +85,22 @@ int middle_y(const WM_SCREEN_OBJECT *object)
 
 namespace {
 
-void collect_shown(WM_SCREEN_OBJECT *object, std::vector<WM_SCREEN_OBJECT *> *shown)
+// A grid's cells count while they lie inside it, unless every row is
+// wanted (a row dragged out of its grid is still the grid's).
+void collect_shown(WM_SCREEN_OBJECT *object, std::vector<WM_SCREEN_OBJECT *> *shown, bool every_row = false)
 {
     if (!object || !object->visible)
         return;
     shown->push_back(object);
     for (LLIST_NODE *node = object->child_list().first; node; node = node->next)
-        collect_shown(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), shown);
+        collect_shown(static_cast<WM_SCREEN_OBJECT *>(PTRLLIST::stored_pointer(node)), shown, every_row);
     if (const auto *grid = dynamic_cast<const WM_GRID *>(object))
         for (int row = 0; row < grid->get_row_count(); ++row) {
             const GRID_ROW *cells = grid->get_row(row);
             for (int column = 0; cells && column < static_cast<int>(cells->cells.size()); ++column) {
                 WM_SCREEN_OBJECT *cell = cells->cell(column);
-                if (cell && cell->y >= grid->y && cell->y + cell->height <= grid->y + grid->height)
-                    collect_shown(cell, shown);
+                if (cell && (every_row || (cell->y >= grid->y && cell->y + cell->height <= grid->y + grid->height)))
+                    collect_shown(cell, shown, every_row);
             }
         }
 }
@@ -250,25 +270,122 @@ void WALK_DRIVER::double_click_at(int x, int y)
     frames(3);
 }
 
-void WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
+namespace {
+
+// The row being dragged, found among the live objects (a rebuilt page has
+// deleted the ones seen before); null when none is.
+const WM_BUTTON *dragged_row()
 {
+    std::vector<WM_SCREEN_OBJECT *> objects;
+    if (PAGE_MANAGER *manager = app_state.page_manager.get())
+        for (int area = 0; area < manager->area_count; ++area)
+            collect_shown(manager->areas[area].root.get(), &objects, true);
+    for (WM_SCREEN_OBJECT *dialog : wm_toolkit.dialog_stack)
+        collect_shown(dialog, &objects, true);
+    for (WM_SCREEN_OBJECT *object : objects)
+        if (const auto *button = dynamic_cast<const WM_BUTTON *>(object); button && button->is_dragging())
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+std::string WALK_DRIVER::drag(int from_x, int from_y, int to_x, int to_y)
+{
+    // A frame's monitor may come late to the events (a page busy, a loaded
+    // machine): each part waits until the program shows it took it, so the
+    // pointer never leaves the row before the press has picked it up.
+    constexpr std::chrono::seconds PART_LIMIT{10};
     move_to(from_x, from_y);
-    INPUT_EVENT press;
-    press.kind = INPUT_EVENT_KIND::BUTTON_DOWN;
-    press.button = 1;
-    backend->queue(press);
+    INPUT_EVENT button_event;
+    button_event.kind = INPUT_EVENT_KIND::BUTTON_DOWN;
+    button_event.button = 1;
+    button_event.x = from_x;
+    button_event.y = from_y;
+    backend->queue(button_event);
     frames_until([&] { return !backend->has_queued(); });
     frames(2);
-    // The way there in steps, so the drag starts and follows the pointer.
+    // Short moves inside the row start the drag, made until it has (a
+    // press seen late is taken where the pointer is then).
+    int nudges = 0;
+    const bool picked_up = frames_until([&] {
+        if (dragged_row())
+            return true;
+        if (!backend->has_queued()) {
+            INPUT_EVENT nudge;
+            nudge.kind = INPUT_EVENT_KIND::MOUSE_MOVE;
+            nudge.x = from_x + 1 + nudges++ % 3;
+            nudge.y = from_y;
+            backend->queue(nudge);
+        }
+        return false;
+    }, PART_LIMIT);
+    // The way there in steps, the row following the pointer, then a rest at
+    // the end; the release is taken where the pointer stands, however late.
     constexpr int STEPS = 8;
-    for (int step = 1; step <= STEPS; ++step)
+    for (int step = 1; picked_up && step <= STEPS; ++step)
         move_to(from_x + (to_x - from_x) * step / STEPS, from_y + (to_y - from_y) * step / STEPS);
-    INPUT_EVENT release;
-    release.kind = INPUT_EVENT_KIND::BUTTON_UP;
-    release.button = 1;
-    backend->queue(release);
-    frames_until([&] { return !backend->has_queued(); });
     frames(3);
+    button_event.kind = INPUT_EVENT_KIND::BUTTON_UP;
+    button_event.x = to_x;
+    button_event.y = to_y;
+    backend->queue(button_event);
+    frames_until([&] { return !backend->has_queued(); });
+    const bool dropped = frames_until([&] { return dragged_row() == nullptr; }, PART_LIMIT);
+    frames(3);
+    if (!picked_up)
+        return "the press picked up no row";
+    return dropped ? "" : "the row was not let go";
+}
+
+namespace {
+
+// What a person sees at a point: the topmost object's style and text.
+std::string object_at(int x, int y)
+{
+    PAGE_MANAGER *manager = app_state.page_manager.get();
+    const WM_SCREEN_OBJECT *object = manager ? manager->object_at_screen_point(x, y) : nullptr;
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ") "
+           + (object ? (object->skin_name.empty() ? "-" : object->skin_name) + " \"" + shown_text(*object) + "\""
+                     : std::string("nothing"));
+}
+
+} // namespace
+
+bool WALK_DRIVER::drag_until(const std::string &what, const std::function<bool(DRAG_ENDS *)> &ends,
+                             const std::function<bool()> &done, int tries, std::chrono::milliseconds wait)
+{
+    for (int attempt = 1; attempt <= tries && !done(); ++attempt) {
+        // Settled: the same points three frames running (a page rebuilt
+        // after the last change moves its rows, or drops them).
+        DRAG_ENDS shown, last;
+        int still_frames = 0;
+        bool found = false;
+        const bool settled = frames_until([&] {
+            found = ends(&shown);
+            still_frames = found && shown == last ? still_frames + 1 : 0;
+            last = shown;
+            return still_frames >= 3;
+        }, std::chrono::seconds(20));
+        const std::string head = "drag " + what + " " + std::to_string(attempt) + " of " + std::to_string(tries) + ": ";
+        if (!found) {
+            report(head + "its rows are not shown");
+            return false;
+        }
+        const int stray_before = backend->stray_pointer_events;
+        const std::string from = object_at(shown.from_x, shown.from_y), to = object_at(shown.to_x, shown.to_y);
+        const auto started = std::chrono::steady_clock::now();
+        const std::string missed = drag(shown.from_x, shown.from_y, shown.to_x, shown.to_y);
+        const bool took = frames_until(done, wait);
+        const auto taken_ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        report(head + from + " to " + to + (settled ? "" : " (not settled)") + (has_dialog() ? ", a dialog open" : "")
+               + (missed.empty() ? "" : ", " + missed)
+               + (took ? ": took" : ": lost; now under the drop point " + object_at(shown.to_x, shown.to_y)) + ", "
+               + std::to_string(taken_ms) + " ms, "
+               + std::to_string(backend->stray_pointer_events - stray_before) + " stray pointer events");
+    }
+    return done();
 }
 
 void WALK_DRIVER::wheel(int x, int y, int notches)

@@ -19,8 +19,10 @@ class WM_SCREEN_OBJECT;
 
 // The SDL back end with an input queue in front: what the walk queues comes
 // out of poll_events after the window system's own events, as a person's
-// keys and clicks would. Message boxes are answered with their first button
-// and written to the report, so a box never stalls the walk unseen.
+// keys and clicks would; the queue is the one mouse, the window system's own
+// pointer events kept from the program. Message boxes are answered with
+// their first button and written to the report, so a box never stalls the
+// walk unseen.
 class WALK_BACKEND : public BACKEND {
 public:
     explicit WALK_BACKEND(std::unique_ptr<BACKEND> window_system) : inner(std::move(window_system)) {}
@@ -31,6 +33,7 @@ public:
     int window_width() const { return width; }
     int window_height() const { return height; }
     std::vector<std::string> message_boxes;   // "title: text" of each box shown
+    int stray_pointer_events = 0;              // the window system's, kept from the program
 
     bool is_headless() const override { return inner->is_headless(); }
     void get_available_area(bool full_screen, int *w, int *h) override { inner->get_available_area(full_screen, w, h); }
@@ -106,7 +109,24 @@ public:
     // machine drops is made again); false when it stays.
     bool close_box(const WIDGET_QUERY &button);
     void double_click_at(int x, int y);
-    void drag(int from_x, int from_y, int to_x, int to_y);
+    // A drag as a person's hand makes it, each part waited for on the
+    // screen: the press held, the pointer moved a little, until the row is
+    // picked up; the way there in steps; the release until no row is
+    // dragged. "" when done, else the part the program did not show.
+    std::string drag(int from_x, int from_y, int to_x, int to_y);
+    // A drag's two points, as the screen shows its rows now.
+    struct DRAG_ENDS {
+        int from_x = 0, from_y = 0, to_x = 0, to_y = 0;
+        bool operator==(const DRAG_ENDS &) const = default;
+    };
+    // A drag a person watches take: made once the page has settled (ends
+    // gives the same points frame after frame), then done waited for; a
+    // drop the program lost is made again from the rows as they show then,
+    // at most tries times. Each try is reported ("drag <what> <n>: ...").
+    // False when done never held, or ends found no rows (ends false).
+    bool drag_until(const std::string &what, const std::function<bool(DRAG_ENDS *)> &ends,
+                    const std::function<bool()> &done, int tries = 3,
+                    std::chrono::milliseconds wait = std::chrono::seconds(30));
     // The mouse wheel turned over a point, notches away from the user
     // (negative: towards him, the list scrolls down).
     void wheel(int x, int y, int notches);

@@ -11,12 +11,14 @@
 
 #include "app/app_state.h"
 #include "engine/game.h"
+#include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/human_manager.h"
 #include "model/people/player.h"
 #include "model/teams/team.h"
 #include "model/world/database.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/live_game/game_page.h"
+#include "pages/live_game/game_page_start_leave.h"
 #include "pages/live_game/substitutions_drop.h"
 #include "ui/toolkit/button.h"
 #include "support/screen_tree_report.h"
@@ -561,10 +563,50 @@ bool open_managed_team_page(WALK_DRIVER *walk, const std::string &step)
 
 // The label over the managed team's active roster on the Transactions
 // overview ("Arizona Active Roster (25/25 Players)").
+WIDGET_QUERY active_roster_query(const TEAM &team, const std::string &count = "")
+{
+    return {"", std::string(team.name.c_str()) + " Active Roster (" + count + "*"};
+}
+
 WM_SCREEN_OBJECT *active_roster_label(WALK_DRIVER *walk, const TEAM &team, const std::string &count = "")
 {
-    return walk->wait_for({"", std::string(team.name.c_str()) + " Active Roster (" + count + "*"},
-                          std::chrono::seconds(20));
+    return walk->wait_for(active_roster_query(team, count), std::chrono::seconds(20));
+}
+
+// The managed team's page on its Transactions overview.
+bool open_roster_overview(WALK_DRIVER *walk, const std::string &step)
+{
+    if (!open_managed_team_page(walk, step))
+        return false;
+    if (!walk->click({"", "Transactions"})) {
+        walk->fail(step, "the team page has no Transactions tab");
+        return false;
+    }
+    walk->click({"", "Overview"});
+    return true;
+}
+
+// The computer asked to set the managed team up from the overview's Action
+// menu: the active roster cut to its limit, the lineups made for it.
+bool computer_sets_up_team(WALK_DRIVER *walk, const std::string &step)
+{
+    TEAM *team = managed_team_record();
+    if (!walk->click({"", "ACTION"}) || !walk->click({"", "Ask AI to set up complete*"})) {
+        walk->fail(step, "the Action menu offers no computer set-up");
+        return false;
+    }
+    walk->frames_until([&] { return active_players(*team) <= 25; }, std::chrono::seconds(60));
+    walk->frames(10);
+    const int after = active_players(*team);
+    walk->report("after the set-up: " + std::to_string(after) + " active");
+    WM_SCREEN_OBJECT *label = active_roster_label(walk, *team, std::to_string(after) + "/");
+    if (after > 25 || after < 9 || !label) {
+        walk->fail(step, "the set-up left " + std::to_string(after) + " active");
+        return false;
+    }
+    walk->must_show(label->skin_name, shown_text(*label));
+    walk->shot(step);
+    return true;
 }
 
 // Opening day: spring training left the whole 40-man roster active, and
@@ -575,17 +617,11 @@ WM_SCREEN_OBJECT *active_roster_label(WALK_DRIVER *walk, const TEAM &team, const
 bool set_up_opening_day_roster(WALK_DRIVER *walk)
 {
     const char *step = "opening_day_roster";
-    if (!open_managed_team_page(walk, step))
+    if (!open_roster_overview(walk, step))
         return false;
-    if (!walk->click({"", "Transactions"})) {
-        walk->fail(step, "the team page has no Transactions tab");
-        return false;
-    }
-    walk->click({"", "Overview"});
     TEAM *team = managed_team_record();
     WM_SCREEN_OBJECT *label = active_roster_label(walk, *team);
-    const int before = active_players(*team);
-    walk->report("opening day: " + std::to_string(before) + " active");
+    walk->report("opening day: " + std::to_string(active_players(*team)) + " active");
     if (!label) {
         walk->fail(step, "the overview shows no active roster");
         return false;
@@ -593,22 +629,7 @@ bool set_up_opening_day_roster(WALK_DRIVER *walk)
     walk->must_show(label->skin_name, shown_text(*label));
     walk->must_show("", "ACTION");
     walk->shot(step);
-    if (!walk->click({"", "ACTION"}) || !walk->click({"", "Ask AI to set up complete*"})) {
-        walk->fail("roster_set_up_by_the_computer", "the Action menu offers no computer set-up");
-        return false;
-    }
-    walk->frames_until([&] { return active_players(*team) <= 25; }, std::chrono::seconds(60));
-    walk->frames(10);
-    const int after = active_players(*team);
-    walk->report("after the set-up: " + std::to_string(after) + " active");
-    label = active_roster_label(walk, *team, std::to_string(after) + "/");
-    if (after > 25 || after < 9 || !label) {
-        walk->fail("roster_set_up_by_the_computer", "the set-up left " + std::to_string(after) + " active");
-        return false;
-    }
-    walk->must_show(label->skin_name, shown_text(*label));
-    walk->shot("roster_set_up_by_the_computer");
-    return true;
+    return computer_sets_up_team(walk, "roster_set_up_by_the_computer");
 }
 
 // The draggable name rows of the shown roster lists: on the active roster,
@@ -647,35 +668,29 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
         return false;
     }
     walk->answer_modal_boxes(step);
-    // A drop a loaded machine loses is made again once, from the rows as
-    // they show then; what lay under the drop point is reported.
+    // Down: the last active row onto the first minor-league row, the rows
+    // read afresh for each try.
     int32_t down_id = 0;
-    bool sent_down = false;
-    for (int attempt = 0; attempt < 2 && !sent_down; ++attempt) {
-        ROSTER_ROWS rows = roster_rows(walk, *team, *label, width);
-        walk->report("rows: " + std::to_string(rows.active.size()) + " active, "
-                     + std::to_string(rows.minors.size()) + " minors");
-        if (rows.active.empty() || rows.minors.empty()) {
-            walk->fail(step, "the overview lists no active and minor-league rows");
+    size_t active_rows = 0, minor_rows = 0;
+    const auto down_ends = [&](WALK_DRIVER::DRAG_ENDS *ends) {
+        const WM_SCREEN_OBJECT *shown = walk->find(active_roster_query(*team));
+        const ROSTER_ROWS rows = shown ? roster_rows(walk, *team, *shown, width) : ROSTER_ROWS{};
+        active_rows = rows.active.size();
+        minor_rows = rows.minors.size();
+        if (rows.active.empty() || rows.minors.empty())
             return false;
-        }
-        WM_BUTTON *down = rows.active.back();
-        down_id = static_cast<int32_t>(down->drag_id);
-        WM_BUTTON *first_minor = rows.minors.front();
-        const int to_x = middle_x(first_minor), to_y = middle_y(first_minor);
-        walk->drag(middle_x(down), middle_y(down), to_x, to_y);
-        sent_down = walk->frames_until([&] { return !team->is_on_active_roster(down_id); },
-                                       std::chrono::seconds(30));
-        if (!sent_down) {
-            WM_SCREEN_OBJECT *under = app_state.page_manager
-                                                ? app_state.page_manager->object_at_screen_point(to_x, to_y)
-                                                : nullptr;
-            walk->report("the drop left him up; under the drop point: "
-                         + (under ? under->skin_name + " \"" + shown_text(*under) + "\"" : std::string("nothing")));
-            label = active_roster_label(walk, *team);
-            if (!label)
-                break;
-        }
+        down_id = static_cast<int32_t>(rows.active.back()->drag_id);
+        *ends = {middle_x(rows.active.back()), middle_y(rows.active.back()), middle_x(rows.minors.front()),
+                 middle_y(rows.minors.front())};
+        return true;
+    };
+    const bool sent_down = walk->drag_until("down", down_ends, [&] {
+        return down_id != 0 && !team->is_on_active_roster(down_id);
+    });
+    walk->report("rows: " + std::to_string(active_rows) + " active, " + std::to_string(minor_rows) + " minors");
+    if (active_rows == 0 || minor_rows == 0) {
+        walk->fail(step, "the overview lists no active and minor-league rows");
+        return false;
     }
     if (!sent_down) {
         walk->fail("player_dragged_down", "the dragged player stays on the active roster");
@@ -717,8 +732,20 @@ bool drag_player_from_the_minors(WALK_DRIVER *walk, int width)
     const std::string up_name = shown_text(*up);
     walk->report("bringing up " + up_name + (up_id == down_id ? " (the one sent down)" : "") + " after "
                  + std::to_string(notches) + " notches of the 40-man list");
-    walk->drag(middle_x(up), middle_y(up), label->x + 120, label->y + 80);
-    if (!walk->frames_until([&] { return team->is_on_active_roster(up_id); }, std::chrono::seconds(30))) {
+    // The up row found again by his id for each try, dropped inside the
+    // active roster's list.
+    const auto up_ends = [&](WALK_DRIVER::DRAG_ENDS *ends) {
+        const WM_SCREEN_OBJECT *shown = walk->find(active_roster_query(*team));
+        if (!shown)
+            return false;
+        for (WM_BUTTON *row : roster_rows(walk, *team, *shown, width * 2).minors)
+            if (static_cast<int32_t>(row->drag_id) == up_id) {
+                *ends = {middle_x(row), middle_y(row), shown->x + 120, shown->y + 80};
+                return true;
+            }
+        return false;
+    };
+    if (!walk->drag_until("up", up_ends, [&] { return team->is_on_active_roster(up_id); })) {
         walk->fail(step, "the dragged player " + up_name + " is not on the active roster");
         return false;
     }
@@ -820,9 +847,16 @@ bool lineup_changed(WALK_DRIVER *walk, int width)
     }
     walk->must_show(cells[0]->skin_name, shown_text(*cells[0]));
     walk->shot("lineup_before_the_change");
-    walk->drag(middle_x(cells[0]), middle_y(cells[0]), middle_x(cells[1]), middle_y(cells[1]));
-    walk->frames_until([&] { return team->lineups[0][0].player_id == second && team->lineups[0][1].player_id == first; },
-                       std::chrono::seconds(30));
+    const auto ends = [&](WALK_DRIVER::DRAG_ENDS *points) {
+        cells = lineup_cells(walk, *team, width);
+        if (!cells[0] || !cells[1])
+            return false;
+        *points = {middle_x(cells[0]), middle_y(cells[0]), middle_x(cells[1]), middle_y(cells[1])};
+        return true;
+    };
+    walk->drag_until("leadoff_to_second", ends, [&] {
+        return team->lineups[0][0].player_id == second && team->lineups[0][1].player_id == first;
+    });
     walk->frames(20);
     walk->report("lineup changed: " + lineup_ids(*team));
     std::string why;
@@ -886,9 +920,8 @@ bool team_lineups(WALK_DRIVER *walk)
 bool player_page(WALK_DRIVER *walk, int width)
 {
     const char *step = "player_page_profile";
-    if (!open_managed_team_page(walk, step) || !walk->click({"", "Transactions"}))
+    if (!open_roster_overview(walk, step))
         return false;
-    walk->click({"", "Overview"});
     TEAM *team = managed_team_record();
     WM_SCREEN_OBJECT *label = active_roster_label(walk, *team);
     const ROSTER_ROWS rows = label ? roster_rows(walk, *team, *label, width) : ROSTER_ROWS{};
@@ -1027,16 +1060,26 @@ bool fill_open_lineup_slots(WALK_DRIVER *walk, const std::string &step)
             walk->fail(step + "_incomplete_lineup", "no bench player to fill row " + std::to_string(row + 1));
             return false;
         }
-        const int32_t id = static_cast<int32_t>(bench->drag_id);
-        walk->drag(middle_x(bench), middle_y(bench), middle_x(open), middle_y(open));
+        // The open row and a bench player for it found again for each try.
+        int32_t id = 0;
+        const auto ends = [&](WALK_DRIVER::DRAG_ENDS *points) {
+            WM_BUTTON *target = page->lineup_player_buttons[row];
+            WM_BUTTON *name = target && target->visible ? substitute_for(walk, *page->game, row, *target) : nullptr;
+            if (!name)
+                return false;
+            id = static_cast<int32_t>(name->drag_id);
+            *points = {middle_x(name), middle_y(name), middle_x(target), middle_y(target)};
+            return true;
+        };
         GAME *game = page->game.get();
         const auto entered = [&] {
             const TEAM *team = game->teams[page->substitution_side];
-            return row == SUBSTITUTION_PITCHER_ROW
-                       ? team->position_player[GP_PITCHER] && team->position_player[GP_PITCHER]->player_id == id
-                       : team->batting_order[row].player_id == id;
+            return id != 0
+                   && (row == SUBSTITUTION_PITCHER_ROW
+                           ? team->position_player[GP_PITCHER] && team->position_player[GP_PITCHER]->player_id == id
+                           : team->batting_order[row].player_id == id);
         };
-        if (!walk->frames_until(entered, std::chrono::seconds(20))) {
+        if (!walk->drag_until("bench_to_row_" + std::to_string(row + 1), ends, entered, 3, std::chrono::seconds(20))) {
             walk->fail(step + "_incomplete_lineup", "the dragged bench player did not fill row " + std::to_string(row + 1));
             return false;
         }
@@ -1052,12 +1095,10 @@ bool fill_open_lineup_slots(WALK_DRIVER *walk, const std::string &step)
     return true;
 }
 
-// The managed team's game of the day on the live game screen: the field,
-// the pitches and the play-by-play of its first inning, then simulated to
-// its end.
-bool live_game(WALK_DRIVER *walk)
+// The managed team's game of the day on the live game screen, before its
+// first pitch.
+bool open_live_game(WALK_DRIVER *walk, const std::string &step)
 {
-    const char *step = "live_game_before_the_first_pitch";
     if (!open_schedule(walk, "Scores", step))
         return false;
     if (!walk->click({"", "Manage*"}) && !walk->click({"", "Watch Game*"})) {
@@ -1072,18 +1113,88 @@ bool live_game(WALK_DRIVER *walk)
     walk->frames(20);
     walk->must_show("", "START GAME");
     walk->shot(step);
-    walk->answer_modal_boxes("live_game");
-    // The game has started once its Start Game has gone; a click a loaded
-    // machine drops is made again.
+    return true;
+}
+
+// What the start check holds against the manager's lineup ("" when
+// nothing): it refuses the game with that box.
+std::string refused_lineup()
+{
+    const GAME_PAGE *page = current_game_page(app_state.page_manager.get());
+    if (!page || !page->game)
+        return "";
+    for (int side = 0; side < GAME_SIDES; ++side) {
+        int32_t help_id = 0;
+        if (!page->game->human_substitutions[side])
+            continue;
+        if (std::string problem = start_game_lineup_problem(*page->game, side, &help_id); !problem.empty())
+            return problem;
+    }
+    return "";
+}
+
+// Start Game until the game has started (its Start Game gone); a click a
+// loaded machine drops is made again, a box the start shows is answered.
+bool start_live_game(WALK_DRIVER *walk, const std::string &step)
+{
     const auto started = [&] { return !walk->find({"", "START GAME"}); };
     for (int attempt = 0; attempt < 3 && !started(); ++attempt) {
         walk->click({"", "START GAME"});
-        if (!answer_boxes(walk, "live_game_start", 3))
+        if (!answer_boxes(walk, attempt == 0 ? step : step + "_" + std::to_string(attempt), 3))
             return false;
-        walk->frames_until(started, std::chrono::seconds(60));
+        // A refused lineup is refused again: its box answered, the start
+        // is not waited for.
+        const auto refused = [&] { return !walk->has_dialog() && !refused_lineup().empty(); };
+        walk->frames_until([&] { return started() || refused(); }, std::chrono::seconds(60));
+        if (!started() && refused())
+            break;
     }
-    if (!started()) {
-        walk->fail("live_game_started", "the live game did not start");
+    return started();
+}
+
+// A lineup the start check refuses (a regular hurt or sent down since the
+// computer made it) has a slot open, and before the game the screen offers
+// no row to drop a name on: the manager leaves the game, has the computer
+// set the team up again, lineups and all, and comes back to the game.
+bool lineup_mended_by_the_computer(WALK_DRIVER *walk, const std::string &refusal)
+{
+    const char *step = "live_game_lineup_refused";
+    walk->report(std::string(step) + ": " + refusal);
+    TEAM *team = managed_team_record();
+    walk->select_tab(std::string(team->name.c_str()) + " Lineup & Starting Pitcher");
+    walk->frames(20);
+    walk->must_show("", "START GAME");
+    walk->shot(step);
+    if (!walk->click({"", "CANCEL GAME"})) {
+        walk->fail(step, "the live game screen offers no Cancel Game");
+        return false;
+    }
+    if (!answer_boxes(walk, "live_game_cancelled", 3))
+        return false;
+    if (!open_roster_overview(walk, "live_game_lineup_set_up_by_the_computer")
+        || !computer_sets_up_team(walk, "live_game_lineup_set_up_by_the_computer"))
+        return false;
+    return open_live_game(walk, "live_game_before_the_first_pitch_again");
+}
+
+// The managed team's game of the day on the live game screen: the field,
+// the pitches and the play-by-play of its first inning, then simulated to
+// its end.
+bool live_game(WALK_DRIVER *walk)
+{
+    if (!open_live_game(walk, "live_game_before_the_first_pitch"))
+        return false;
+    walk->answer_modal_boxes("live_game");
+    bool started = start_live_game(walk, "live_game_start");
+    if (std::string refusal = refused_lineup(); !started && !refusal.empty()) {
+        if (!lineup_mended_by_the_computer(walk, refusal))
+            return false;
+        started = start_live_game(walk, "live_game_start_again");
+    }
+    if (!started) {
+        const std::string refusal = refused_lineup();
+        walk->fail("live_game_started",
+                   "the live game did not start" + (refusal.empty() ? std::string() : ": " + refusal));
         return false;
     }
     walk->frames(30);
@@ -1107,8 +1218,9 @@ bool live_game(WALK_DRIVER *walk)
         walk->fail("live_game_first_inning", "the live game offers no Inning");
         return false;
     }
-    // The top of the first is over once the home side has come to bat. A
-    // hole in the managed side's lineup stops the inning: filled, the
+    // The top of the first is over once the home side has come to bat, or
+    // (the inning simulated within one frame) the second inning has begun.
+    // A hole in the managed side's lineup stops the inning: filled, the
     // inning is played on.
     bool home_batted = false;
     for (int attempt = 0; attempt < 3 && !home_batted; ++attempt) {
@@ -1118,11 +1230,18 @@ bool live_game(WALK_DRIVER *walk)
         }
         walk->frames_until([&] {
             const GAME_PAGE *page = current_game_page(app_state.page_manager.get());
-            home_batted = home_batted || (page && page->game && page->game->batting_side == 1);
+            const GAME *game = page ? page->game.get() : nullptr;
+            home_batted = home_batted
+                          || (game && (game->batting_side == 1
+                                       || (game->scheduled_game && game->scheduled_game->innings > 1)));
             return home_batted || walk->find({"", INCOMPLETE_LINEUP}) != nullptr;
         }, std::chrono::seconds(120));
         if (!fill_open_lineup_slots(walk, "live_game_first_inning"))
             return false;
+    }
+    if (!home_batted) {
+        walk->fail("live_game_first_inning", "the home side never came to bat");
+        return false;
     }
     walk->frames(30);
     if (!fill_open_lineup_slots(walk, "live_game_first_inning"))
@@ -1266,10 +1385,8 @@ std::vector<WM_BUTTON *> free_agent_rows(WALK_DRIVER *walk)
 // empty when the list never showed (the failure reported).
 std::vector<WM_BUTTON *> open_free_agents(WALK_DRIVER *walk, int width, const std::string &step)
 {
-    if (!open_managed_team_page(walk, step))
+    if (!open_roster_overview(walk, step))
         return {};
-    walk->click({"", "Transactions"});
-    walk->click({"", "Overview"});
     TEAM *team = managed_team_record();
     WM_SCREEN_OBJECT *label = active_roster_label(walk, *team);
     const ROSTER_ROWS rows = label ? roster_rows(walk, *team, *label, width) : ROSTER_ROWS{};
