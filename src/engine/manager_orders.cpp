@@ -44,9 +44,12 @@ bool count_is(const GAME *game, int balls, int strikes)
     return game->balls == balls && game->strikes == strikes;
 }
 
+// The fielding side's catcher read in place: the steal checks ask on most
+// pitches with a runner on, and get_fielder_at is a call.
 int catcher_arm(const GAME *game)
 {
-    const PLAYER *catcher = game->get_fielder_at(GP_CATCHER);
+    const TEAM *team = game->teams[game->fielding_side];
+    const PLAYER *catcher = team ? team->position_player[GP_CATCHER] : nullptr;
     return catcher ? catcher->true_fielding_ratings.catcher_arm : 0;
 }
 
@@ -951,16 +954,24 @@ template <bool TAKE>
         game->batting_order_call = BO_SEND_RUNNERS;
         return;
     }
+    // With second and third both taken no runner can go (each steal, the
+    // hit and run, the squeeze and the runners sent want one of them open)
+    // and no bunt is made: every check finds so before it draws.
+    if (game->runner[1] && game->runner[2])
+        return;
     // With the bases empty nobody runs, steals, squeezes or is sent, and
     // each of those checks finds so before it draws: only the bunts are
     // left: the bunt for a hit, as no sacrifice is made with nobody on.
     // Their tests below, the bunt for a hit's first ones among them, draw
     // nothing and end most such calls before the rest of the set-up.
     const bool empty = game->bases_empty();
-    if (empty
-        && (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)
-            || bunt_for_hit_ruled_out(game, batter, tendencies(game).strategy_bunting)))
-        return;
+    if (empty) {
+        const int b = tendencies(game).strategy_bunting;
+        const int slot = batter_slot(game);
+        if (bunting_factor() < 2 || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0)
+            || (b < 1 && slot >= 3 && slot <= 5) || bunt_for_hit_ruled_out(game, batter, b))
+            return;
+    }
     // A check the call does not reach is left unknown.
     static constexpr BATTING_CALL_CHANCE_NOTES NONE_KNOWN{{BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,
                                                         BATTING_CHANCE_UNKNOWN, BATTING_CHANCE_UNKNOWN,

@@ -317,17 +317,14 @@ void fielding_side_substitutions(GAME *game)
         defensive_replacements(game, side);
 }
 
-void batting_side_substitutions(GAME *game)
+namespace {
+
+// The batting side's changes at a fresh count or for a hurt batter: apart,
+// so that the pass past a turn's first pitch, most of its calls, keeps only
+// the game in a saved register.
+[[gnu::noinline]] void batting_side_changes(GAME *game)
 {
     const int side = game->batting_side;
-    if (!game->teams[side] || !game->batter)
-        return;
-    decide_batting_order_before_changes(game);
-    // Past a turn's first pitch nobody is hit or run for, and the turn's
-    // inning is written already: only a batter hurt in it is replaced.
-    const PLAYER *batter = game->batter;
-    if ((game->balls != 0 || game->strikes != 0) && !(batter->injury_is_injured && !batter->injury_dtd_injury))
-        return;
     if (pinch_hit_wanted(game, side)) {
         PLAYER *hitter = game->planned_substitute;
         game->planned_substitute = nullptr;
@@ -342,6 +339,21 @@ void batting_side_substitutions(GAME *game)
         game->kept_batting_call = 0;
     if (game->balls == 0 && game->strikes == 0 && game->batter)
         game->batter->game_block.last_pa_inning = static_cast<int16_t>(game_inning(game));
+}
+
+}   // namespace
+
+void batting_side_substitutions(GAME *game)
+{
+    if (!game->teams[game->batting_side] || !game->batter)
+        return;
+    decide_batting_order_before_changes(game);   // changes neither side nor batter
+    // Past a turn's first pitch nobody is hit or run for, and the turn's
+    // inning is written already: only a batter hurt in it is replaced.
+    const PLAYER *batter = game->batter;
+    if ((game->balls != 0 || game->strikes != 0) && !(batter->injury_is_injured && !batter->injury_dtd_injury))
+        return;
+    batting_side_changes(game);
 }
 
 void replace_departing_pitcher(GAME *game, int side)

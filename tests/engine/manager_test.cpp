@@ -323,7 +323,8 @@ TEST_F(Manager, WithTheBasesEmptyOnlyABuntForAHitIsCalled)
         {0, 0, 0, 0, false, true},  {0, 1, 1, 1, false, true},  {7, 2, 1, 2, false, true},
         {0, 0, 2, 0, false, false}, {0, 3, 2, 1, false, false}, {0, 0, 2, 0, true, true},
         {0, 3, 2, 1, true, true},   {0, 3, 0, 0, false, false}, {0, 3, 0, 0, true, false},
-        {3, 0, 0, 0, false, false},
+        {3, 0, 0, 0, false, false}, {2, 0, 0, 0, false, false}, {4, 1, 0, 1, false, false},
+        {5, 0, 0, 0, false, true},
     };
     set_game_random_seed(29);
     for (const CASE &c : cases) {
@@ -350,6 +351,60 @@ TEST_F(Manager, WithTheBasesEmptyOnlyABuntForAHitIsCalled)
             EXPECT_EQ(bunts, 0);
             EXPECT_EQ(get_game_random_state(), state);
         }
+    }
+}
+
+// With second and third both taken nobody can go and nobody bunts: over
+// every count, out and slot, with runners and batters who would run and
+// bunt anywhere else, the call draws nothing and swings away, but for the
+// runners sent with two out and a full count. First and second, or first
+// and third, leave a check open that draws.
+TEST_F(Manager, WithSecondAndThirdTakenACallDrawsNothing)
+{
+    for (const int slider : {SS_STEALING, SS_HIT_AND_RUN, SS_BUNT_FOR_HIT, SS_SACRIFICE_BUNT, SS_SQUEEZE})
+        set_slider(batting(), slider, 5);
+    made->league->strategy.strategy_bunting = 2;
+    for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        PLAYER *player = hitter(slot);
+        player->strategy_override_team = false;
+        player->running_ratings.speed = 200;
+        player->running_ratings.stealing = 200;
+        player->true_batting_ratings.misc.bunt = 200;
+        player->true_batting_ratings.misc.bunt_for_hit = 200;
+    }
+    made->infield_alignment = IF_NORMAL;
+    struct CASE {
+        const char *bases;
+        bool first, second, third, draws;
+    };
+    const CASE cases[] = {{"second and third", false, true, true, false},
+                          {"loaded", true, true, true, false},
+                          {"first and second", true, true, false, true},
+                          {"first and third", true, false, true, true}};
+    set_game_random_seed(47);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.bases);
+        bool drew = false;
+        for (int outs = 0; outs < 3; ++outs)
+            for (int count = 0; count < 12; ++count)
+                for (int slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+                    up(slot);
+                    made->runner[0] = c.first ? hitter((slot + 1) % GAME_LINEUP_SLOTS) : nullptr;
+                    made->runner[1] = c.second ? hitter((slot + 2) % GAME_LINEUP_SLOTS) : nullptr;
+                    made->runner[2] = c.third ? hitter((slot + 3) % GAME_LINEUP_SLOTS) : nullptr;
+                    made->outs = static_cast<int16_t>(outs);
+                    made->balls = static_cast<int16_t>(count / 3);
+                    made->strikes = static_cast<int16_t>(count % 3);
+                    const uint32_t state = get_game_random_state();
+                    decide_batting_order(made.get());
+                    drew = drew || get_game_random_state() != state;
+                    if (!c.draws) {
+                        const bool sent = outs == 2 && count == 11;
+                        EXPECT_EQ(made->batting_order_call, sent ? BO_SEND_RUNNERS : BO_SWING_AWAY)
+                            << "outs " << outs << " count " << count << " slot " << slot;
+                    }
+                }
+        EXPECT_EQ(drew, c.draws);
     }
 }
 
