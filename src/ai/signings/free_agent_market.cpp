@@ -1,7 +1,6 @@
 // free_agent_market.cpp - the kept, sorted free-agent entries of a league.
 #include "ai/signings/free_agent_market.h"
 
-#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -356,9 +355,9 @@ int FREE_AGENT_GRADER::grade(PLAYER &player) const
 const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
                                         const FREE_AGENT_VIEW &view)
 {
-    // That test reads the asking team, and the market is shared by the
-    // league's teams.
-    assert(view.policy->keeper_test != KEEPER_TEST::RETURNING);
+    // That keeper test reads the asking team, and a kept market is shared
+    // by the league's teams: its market is made afresh on every ask.
+    const bool can_keep = kept_markets && view.policy->keeper_test != KEEPER_TEST::RETURNING;
     const int32_t yardstick_id = view.farm_yardstick ? view.farm_yardstick->league_id : 0;
     const int64_t day = today();
     MARKET *market = nullptr;
@@ -377,7 +376,7 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
         market->policy = view.policy;
         market->max_injury_days = view.max_injury_days;
         market->yardstick_id = yardstick_id;
-    } else if (kept_markets && market->day == day && retake_members(list_league, market->members, view)) {
+    } else if (can_keep && market->day == day && retake_members(list_league, market->members, view)) {
         return market->pool;
     }
     // Listed before the build, as the entries' making may write into them.

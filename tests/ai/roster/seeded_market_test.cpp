@@ -317,6 +317,40 @@ TEST_F(SeededMarket, TheKeptMarketFollowsAListedPlayersFlagsChangedInPlace)
     }
 }
 
+// Under the returning players' keeper test a listed player back from the
+// disabled list is a keeper for his own team only: the second team of the
+// day is answered as a fresh market, not with the first team's entries.
+TEST_F(SeededMarket, AMarketWhoseKeepersAreTheAskingTeamsIsMadeForEachTeam)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 2,
+                                             .games_per_team = 162, .seed = 1117});
+    LEAGUE &major = league.league();
+    set_game_random_seed(1117);
+    const TEAM &first = *league.database.get_team(league.team_ids[0]);
+    const TEAM &second = *league.database.get_team(league.team_ids[1]);
+    for (int n = 0; n < 6; ++n) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
+        ASSERT_NE(created, nullptr);
+        created->free_agent = 1;
+        created->injury_left = 0;
+        created->injury_is_injured = 0;
+        created->was_on_dl = n % 2;
+        created->team_id = first.team_id;
+        major.free_agent_pool.add(created.get());
+        league.database.add_player(std::move(created));
+    }
+    const MARKET_KEYS of_first = market_keys(major, first, nullptr, ACTIVE_ROSTER_SELECTION);
+    const MARKET_KEYS of_second = market_keys(major, second, nullptr, ACTIVE_ROSTER_SELECTION);
+    set_free_agent_market_kept(false);
+    const MARKET_KEYS fresh_second = market_keys(major, second, nullptr, ACTIVE_ROSTER_SELECTION);
+    const MARKET_KEYS fresh_first = market_keys(major, first, nullptr, ACTIVE_ROSTER_SELECTION);
+    set_free_agent_market_kept(true);
+    EXPECT_EQ(of_first, fresh_first);
+    EXPECT_EQ(of_second, fresh_second);
+    EXPECT_NE(of_first.flags, of_second.flags);   // the keepers differ
+}
+
 // A farm view's kept market writes its slot and values into its free
 // agents again on every call, over whatever another evaluation left there,
 // and is made again when a free agent's talent crosses the yardstick with
