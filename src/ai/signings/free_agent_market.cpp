@@ -80,6 +80,8 @@ struct MEMBER {
                 player.was_on_dl,
                 player.must_be_active};
     }
+    // As in_view found him when the entries were made.
+    bool had_entry(const FREE_AGENT_VIEW &view) const { return free_agent && injury_left <= view.max_injury_days; }
     // Read from the player in place, with no copy made: most team calls
     // find the list as it was.
     bool is(const PLAYER &other, const KEY_FIELDS &fields) const
@@ -175,8 +177,10 @@ void free_agent_market_build(MARKET &market, LEAGUE &league, const SELECTION_CON
 // market was kept, or a league loaded again in the day would play
 // otherwise. One walk rather than a check and then a second walk: a
 // member found changed stops it, and the build that follows writes the
-// view into every player again.
-bool retake_members(LEAGUE &league, const std::vector<MEMBER> &members, const FREE_AGENT_VIEW &view)
+// view into every player again. A member out of the view now (signed in
+// place, most often) adds nothing to a build: his entry, if he had one,
+// is taken out and he is recorded as he is, the walk going on.
+bool retake_members(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_POOL &pool, const FREE_AGENT_VIEW &view)
 {
     const PTRARRAY &list = league.free_agent_pool;
     const int32_t count = list.count();
@@ -184,18 +188,30 @@ bool retake_members(LEAGUE &league, const std::vector<MEMBER> &members, const FR
     // Copies the writes into the players cannot touch, so not read again
     // for each one.
     const FREE_AGENT_VIEW seen = view;
-    const MEMBER *const member = members.data();
+    MEMBER *const member = members.data();
     const size_t member_count = members.size();
     size_t at = 0;
+    uint32_t entry_at = 0;   // the entries are the members in the view, in order
     for (int32_t i = 0; i < count; ++i) {
         PLAYER *player = list.get_as<PLAYER>(i);
         if (!player)
             continue;
-        if (at == member_count || !member[at].is(*player, fields))
+        if (at == member_count)
             return false;
+        MEMBER &was = member[at];
         ++at;
-        if (in_view(player, seen))
+        if (!was.is(*player, fields)) {
+            if (was.player != player || was.player_id != player->player_id || in_view(player, seen))
+                return false;
+            if (was.had_entry(seen))
+                pool.remove(entry_at);
+            was = MEMBER::of(*player, fields);
+            continue;
+        }
+        if (in_view(player, seen)) {
             take_view(*player, seen);
+            ++entry_at;
+        }
     }
     return at == member_count;
 }
@@ -376,7 +392,7 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
         market->policy = view.policy;
         market->max_injury_days = view.max_injury_days;
         market->yardstick_id = yardstick_id;
-    } else if (can_keep && market->day == day && retake_members(list_league, market->members, view)) {
+    } else if (can_keep && market->day == day && retake_members(list_league, market->members, market->pool, view)) {
         return market->pool;
     }
     // Listed before the build, as the entries' making may write into them.
