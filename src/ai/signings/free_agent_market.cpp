@@ -170,35 +170,25 @@ void free_agent_market_build(MARKET &market, LEAGUE &league, const SELECTION_CON
     market.pool.sort();
 }
 
-// Whether the list's players are the members, in order, as list_members
-// would list them. A kept market writes the view into its players again
-// as the walk passes them: others (another team's evaluation) may have
-// written them since, and what is played must not depend on whether the
-// market was kept, or a league loaded again in the day would play
-// otherwise. One walk rather than a check and then a second walk: a
-// member found changed stops it, and the build that follows writes the
-// view into every player again. A member out of the view now (signed in
-// place, most often) adds nothing to a build: his entry, if he had one,
-// is taken out and he is recorded as he is, the walk going on.
-bool retake_members(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_POOL &pool, const FREE_AGENT_VIEW &view)
+// The walk of retake_members from the member found changed on, apart so
+// that the walk of an unchanged list stays as tight as it was. A member
+// out of the view now (signed in place, most often) adds nothing to a
+// build: his entry, if he had one, is taken out and he is recorded as he
+// is, the walk going on. Any other change makes the market again.
+[[gnu::noinline]] bool retake_changed_members(const PTRARRAY &list, int32_t list_at, std::vector<MEMBER> &members,
+                                              size_t at, SELECTION_POOL &pool, const FREE_AGENT_VIEW &seen,
+                                              const KEY_FIELDS &fields)
 {
-    const PTRARRAY &list = league.free_agent_pool;
-    const int32_t count = list.count();
-    const KEY_FIELDS fields(*view.policy);
-    // Copies the writes into the players cannot touch, so not read again
-    // for each one.
-    const FREE_AGENT_VIEW seen = view;
-    MEMBER *const member = members.data();
-    const size_t member_count = members.size();
-    size_t at = 0;
     uint32_t entry_at = 0;   // the entries are the members in the view, in order
-    for (int32_t i = 0; i < count; ++i) {
+    for (size_t before = 0; before < at; ++before)
+        entry_at += members[before].had_entry(seen) ? 1 : 0;
+    for (int32_t i = list_at; i < list.count(); ++i) {
         PLAYER *player = list.get_as<PLAYER>(i);
         if (!player)
             continue;
-        if (at == member_count)
+        if (at == members.size())
             return false;
-        MEMBER &was = member[at];
+        MEMBER &was = members[at];
         ++at;
         if (!was.is(*player, fields)) {
             if (was.player != player || was.player_id != player->player_id || in_view(player, seen))
@@ -212,6 +202,41 @@ bool retake_members(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_POOL
             take_view(*player, seen);
             ++entry_at;
         }
+    }
+    return at == members.size();
+}
+
+// Whether the list's players are the members, in order, as list_members
+// would list them, the market's entries following those who left the
+// view. A kept market writes the view into its players again as the walk
+// passes them: others (another team's evaluation) may have written them
+// since, and what is played must not depend on whether the market was
+// kept, or a league loaded again in the day would play otherwise. One walk
+// rather than a check and then a second walk: a member found changed
+// hands the walk on, and the build that follows a false answer writes the
+// view into every player again.
+bool retake_members(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_POOL &pool, const FREE_AGENT_VIEW &view)
+{
+    const PTRARRAY &list = league.free_agent_pool;
+    const int32_t count = list.count();
+    const KEY_FIELDS fields(*view.policy);
+    // Copies the writes into the players cannot touch, so not read again
+    // for each one.
+    const FREE_AGENT_VIEW seen = view;
+    const MEMBER *const member = members.data();
+    const size_t member_count = members.size();
+    size_t at = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        PLAYER *player = list.get_as<PLAYER>(i);
+        if (!player)
+            continue;
+        if (at == member_count)
+            return false;
+        if (!member[at].is(*player, fields))
+            return retake_changed_members(list, i, members, at, pool, seen, fields);
+        ++at;
+        if (in_view(player, seen))
+            take_view(*player, seen);
     }
     return at == member_count;
 }
