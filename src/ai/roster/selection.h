@@ -209,11 +209,15 @@ public:
     // This pool's orders become those of a sorted pool with the entries
     // that keep marks alone, each at its index there: the entries are
     // copied whole, the unmarked ones left out of every order, and
-    // is_foreign is asked again of the context.
+    // is_foreign is asked again of the context. A batch appended then is
+    // placed by a search of the source's orders: the source must outlive it.
     void assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,
                               const SELECTION_CONTEXT &context);
     // Takes the last player added back out.
     void remove_last();
+    // Takes the entry out of the pool and its orders: the entries after it
+    // move down one index, every order keeping its sequence.
+    void remove(uint32_t index);
 
     // The entries, those an assigned subset leaves out of the orders among them.
     size_t size() const { return entries.size(); }
@@ -237,7 +241,19 @@ private:
     // pool's storage.
     std::vector<uint8_t> subset_marks;
     std::vector<uint32_t> subset_dropped;
-    std::vector<uint32_t> subset_places;
+    // The sorted pool this one was last cut from, while only appends have
+    // followed, the stamp its numbered orders had then and the places each
+    // order left out, ascending: a batch's places in the subset are its
+    // places in the source less the places cut before them.
+    const SELECTION_POOL *subset_source = nullptr;
+    uint64_t subset_source_stamp = 0;
+    std::vector<uint32_t> subset_cut_places[ORDER_COUNT];
+    // Each order as the numbers it sorts by (key above id), made when a
+    // subset is first cut from the pool: the batches placed among its
+    // subsets search these rather than the entries through the order. A
+    // stamp of 0 says they are not made; any change to the pool sets it so.
+    mutable std::vector<uint64_t> order_numbers[ORDER_COUNT];
+    mutable uint64_t order_numbers_stamp = 0;
     // sort's room (the order so far, its numbers), kept: the kept pools are
     // sorted for every team every day.
     std::vector<uint32_t> sort_buffer;
@@ -251,6 +267,16 @@ private:
     bool sort_by_id_then_keys();
     // The entry at index into one order, as add places it.
     void insert_in_order(int kind, uint32_t index);
+    // place_appended's places in one order for a subset, found in its source.
+    void place_by_source(int kind);
+    // Of a sorted pool: its numbered orders, made if they are not.
+    void number_orders() const;
+    // Called by every change to the entries or the orders.
+    void forget_numbered_orders()
+    {
+        order_numbers_stamp = 0;
+        subset_source = nullptr;
+    }
 };
 
 // One player chosen: his pool entry, the slot whose place he took (0 for

@@ -39,6 +39,17 @@ struct ORDER_BEFORE {
     }
 };
 
+// An entry's key above its id, as one number that sorts descending as the
+// orders do.
+uint64_t order_number(int16_t key, int32_t id)
+{
+    return static_cast<uint64_t>(static_cast<int32_t>(key) + 32768) << 32
+           | static_cast<uint64_t>(static_cast<uint32_t>(id) ^ 0x80000000u);
+}
+
+// The last stamp given to a pool's numbered orders: each making has its own.
+uint64_t last_numbers_stamp = 0;
+
 constexpr int16_t SELECTION_ENTRY::*ORDER_KEYS[SELECTION_POOL::ORDER_COUNT] = {
     &SELECTION_ENTRY::general_key, &SELECTION_ENTRY::pitching_key, &SELECTION_ENTRY::vs_left_key,
     &SELECTION_ENTRY::hitting_key};
@@ -253,6 +264,7 @@ bool SELECTION_CONTEXT::is_foreign(const PLAYER &player) const
 
 void SELECTION_POOL::clear()
 {
+    forget_numbered_orders();
     entries.clear();
     for (std::vector<uint32_t> &order : orders)
         order.clear();
@@ -283,6 +295,7 @@ void SELECTION_POOL::insert_in_order(int kind, uint32_t index)
 
 void SELECTION_POOL::add(const SELECTION_ENTRY &entry)
 {
+    forget_numbered_orders();
     const auto index = static_cast<uint32_t>(entries.size());
     entries.push_back(entry);
     if (is_sorted) {
@@ -311,14 +324,14 @@ void SELECTION_POOL::place_appended()
         for (int kind = 0; kind < ORDER_COUNT; ++kind)
             for (size_t index = first; index < entries.size(); ++index)
                 insert_in_order(kind, static_cast<uint32_t>(index));
+        forget_numbered_orders();
         placed_entries = entries.size();
         is_last_added_known = true;
         return;
     }
-    const auto key_and_id = [](int16_t key, int32_t id) {
-        return static_cast<uint64_t>(static_cast<int32_t>(key) + 32768) << 32
-               | static_cast<uint64_t>(static_cast<uint32_t>(id) ^ 0x80000000u);
-    };
+    // A subset cut from a pool unchanged since is placed by the source's
+    // numbered orders, read in a row, not by its entries through its own.
+    const bool by_source = subset_source && subset_source->order_numbers_stamp == subset_source_stamp;
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         std::vector<uint32_t> &order = orders[kind];
         const auto key = ORDER_KEYS[kind];
@@ -328,26 +341,30 @@ void SELECTION_POOL::place_appended()
         batch_numbers.resize(n);
         for (size_t j = 0; j < n; ++j) {
             const SELECTION_ENTRY &entry = entries[first + j];
-            batch_numbers[j] = key_and_id(entry.*key, entry.player_id) << 16 | (MOST_PLACES - 1 - j);
+            batch_numbers[j] = order_number(entry.*key, entry.player_id) << 16 | (MOST_PLACES - 1 - j);
         }
         std::sort(batch_numbers.begin(), batch_numbers.end(), std::greater<>());
         // Each one's place in the old order: after every old entry not
         // after it, as an add's upper bound; the places grow along the batch.
         const size_t old_size = order.size();
         batch_places.resize(n);
-        size_t low = 0;
-        for (size_t j = 0; j < n; ++j) {
-            const uint64_t added = batch_numbers[j] >> 16;
-            size_t high = old_size;
-            while (low < high) {
-                const size_t mid = low + (high - low) / 2;
-                const SELECTION_ENTRY &old = entries[order[mid]];
-                if (key_and_id(old.*key, old.player_id) >= added)
-                    low = mid + 1;
-                else
-                    high = mid;
+        if (by_source) {
+            place_by_source(kind);
+        } else {
+            size_t low = 0;
+            for (size_t j = 0; j < n; ++j) {
+                const uint64_t added = batch_numbers[j] >> 16;
+                size_t high = old_size;
+                while (low < high) {
+                    const size_t mid = low + (high - low) / 2;
+                    const SELECTION_ENTRY &old = entries[order[mid]];
+                    if (order_number(old.*key, old.player_id) >= added)
+                        low = mid + 1;
+                    else
+                        high = mid;
+                }
+                batch_places[j] = static_cast<uint32_t>(low);
             }
-            batch_places[j] = static_cast<uint32_t>(low);
         }
         // From the back, each run of old entries moves up once, by the
         // count of batch entries before it.
@@ -363,12 +380,59 @@ void SELECTION_POOL::place_appended()
             run_end = place;
         }
     }
+    forget_numbered_orders();
     placed_entries = entries.size();
     is_last_added_known = false;
 }
 
+void SELECTION_POOL::place_by_source(int kind)
+{
+    // Each one's place in the source as an add's upper bound there, less
+    // the source's places before it that the subset left out: the subset's
+    // order is the source's without them, so as many of its entries come
+    // before him. The places grow along the batch.
+    const std::vector<uint64_t> &numbers = subset_source->order_numbers[kind];
+    const std::vector<uint32_t> &cut = subset_cut_places[kind];
+    const uint64_t *const number = numbers.data();
+    const size_t source_size = numbers.size();
+    size_t low = 0;
+    size_t cut_before = 0;
+    for (size_t j = 0; j < batch_numbers.size(); ++j) {
+        const uint64_t added = batch_numbers[j] >> 16;
+        size_t high = source_size;
+        while (low < high) {
+            const size_t mid = low + (high - low) / 2;
+            if (number[mid] >= added)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        while (cut_before < cut.size() && cut[cut_before] < low)
+            ++cut_before;
+        batch_places[j] = static_cast<uint32_t>(low - cut_before);
+    }
+}
+
+void SELECTION_POOL::number_orders() const
+{
+    if (order_numbers_stamp != 0)
+        return;
+    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        const auto key = ORDER_KEYS[kind];
+        const std::vector<uint32_t> &order = orders[kind];
+        std::vector<uint64_t> &numbers = order_numbers[kind];
+        numbers.resize(order.size());
+        for (size_t at = 0; at < order.size(); ++at) {
+            const SELECTION_ENTRY &entry = entries[order[at]];
+            numbers[at] = order_number(entry.*key, entry.player_id);
+        }
+    }
+    order_numbers_stamp = ++last_numbers_stamp;
+}
+
 void SELECTION_POOL::sort()
 {
+    forget_numbered_orders();
     // A pool not sorted before holds each order in the order of its adds:
     // one sort by id, then each order by its key alone.
     if (is_sorted || !sort_by_id_then_keys())
@@ -464,6 +528,7 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
     // The entries keep their source indices, so that no order need be
     // mapped entry by entry: each is the source's with the few unmarked
     // entries cut out, copied in runs.
+    forget_numbered_orders();
     entries = from.entries;
     placed_entries = entries.size();
     is_last_added_known = false;
@@ -505,6 +570,7 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
         // (one, unless a player is listed twice), or none when the source
         // order leaves him out itself.
         const ORDER_BEFORE before{from.entries, ORDER_KEYS[kind]};
+        std::vector<uint32_t> &subset_places = subset_cut_places[kind];
         subset_places.clear();
         for (uint32_t dropped : subset_dropped) {
             auto at = std::lower_bound(source.begin(), source.end(), dropped, before);
@@ -524,12 +590,36 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
         }
         std::copy(source.begin() + static_cast<std::ptrdiff_t>(run_start), source.end(), out);
     }
+    if (cuts_runs) {
+        from.number_orders();
+        subset_source = &from;
+        subset_source_stamp = from.order_numbers_stamp;
+    }
+}
+
+void SELECTION_POOL::remove(uint32_t index)
+{
+    if (index >= entries.size())
+        return;
+    forget_numbered_orders();
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    for (std::vector<uint32_t> &order : orders) {
+        size_t kept = 0;
+        for (const uint32_t at : order)
+            if (at != index)
+                order[kept++] = at - (at > index ? 1 : 0);
+        order.resize(kept);
+    }
+    if (index < placed_entries)
+        --placed_entries;
+    is_last_added_known = false;
 }
 
 void SELECTION_POOL::remove_last()
 {
     if (entries.empty())
         return;
+    forget_numbered_orders();
     const auto index = static_cast<uint32_t>(entries.size() - 1);
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         std::vector<uint32_t> &order = orders[kind];

@@ -1,7 +1,6 @@
 // free_agent_market.cpp - the kept, sorted free-agent entries of a league.
 #include "ai/signings/free_agent_market.h"
 
-#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -81,6 +80,8 @@ struct MEMBER {
                 player.was_on_dl,
                 player.must_be_active};
     }
+    // As in_view found him when the entries were made.
+    bool had_entry(const FREE_AGENT_VIEW &view) const { return free_agent && injury_left <= view.max_injury_days; }
     // Read from the player in place, with no copy made: most team calls
     // find the list as it was.
     bool is(const PLAYER &other, const KEY_FIELDS &fields) const
@@ -169,15 +170,52 @@ void free_agent_market_build(MARKET &market, LEAGUE &league, const SELECTION_CON
     market.pool.sort();
 }
 
+// The walk of retake_members from the member found changed on, apart so
+// that the walk of an unchanged list stays as tight as it was. A member
+// out of the view now (signed in place, most often) adds nothing to a
+// build: his entry, if he had one, is taken out and he is recorded as he
+// is, the walk going on. Any other change makes the market again.
+[[gnu::noinline]] bool retake_changed_members(const PTRARRAY &list, int32_t list_at, std::vector<MEMBER> &members,
+                                              size_t at, SELECTION_POOL &pool, const FREE_AGENT_VIEW &seen,
+                                              const KEY_FIELDS &fields)
+{
+    uint32_t entry_at = 0;   // the entries are the members in the view, in order
+    for (size_t before = 0; before < at; ++before)
+        entry_at += members[before].had_entry(seen) ? 1 : 0;
+    for (int32_t i = list_at; i < list.count(); ++i) {
+        PLAYER *player = list.get_as<PLAYER>(i);
+        if (!player)
+            continue;
+        if (at == members.size())
+            return false;
+        MEMBER &was = members[at];
+        ++at;
+        if (!was.is(*player, fields)) {
+            if (was.player != player || was.player_id != player->player_id || in_view(player, seen))
+                return false;
+            if (was.had_entry(seen))
+                pool.remove(entry_at);
+            was = MEMBER::of(*player, fields);
+            continue;
+        }
+        if (in_view(player, seen)) {
+            take_view(*player, seen);
+            ++entry_at;
+        }
+    }
+    return at == members.size();
+}
+
 // Whether the list's players are the members, in order, as list_members
-// would list them. A kept market writes the view into its players again
-// as the walk passes them: others (another team's evaluation) may have
-// written them since, and what is played must not depend on whether the
-// market was kept, or a league loaded again in the day would play
-// otherwise. One walk rather than a check and then a second walk: a
-// member found changed stops it, and the build that follows writes the
+// would list them, the market's entries following those who left the
+// view. A kept market writes the view into its players again as the walk
+// passes them: others (another team's evaluation) may have written them
+// since, and what is played must not depend on whether the market was
+// kept, or a league loaded again in the day would play otherwise. One walk
+// rather than a check and then a second walk: a member found changed
+// hands the walk on, and the build that follows a false answer writes the
 // view into every player again.
-bool retake_members(LEAGUE &league, const std::vector<MEMBER> &members, const FREE_AGENT_VIEW &view)
+bool retake_members(LEAGUE &league, std::vector<MEMBER> &members, SELECTION_POOL &pool, const FREE_AGENT_VIEW &view)
 {
     const PTRARRAY &list = league.free_agent_pool;
     const int32_t count = list.count();
@@ -192,8 +230,10 @@ bool retake_members(LEAGUE &league, const std::vector<MEMBER> &members, const FR
         PLAYER *player = list.get_as<PLAYER>(i);
         if (!player)
             continue;
-        if (at == member_count || !member[at].is(*player, fields))
+        if (at == member_count)
             return false;
+        if (!member[at].is(*player, fields))
+            return retake_changed_members(list, i, members, at, pool, seen, fields);
         ++at;
         if (in_view(player, seen))
             take_view(*player, seen);
@@ -356,9 +396,9 @@ int FREE_AGENT_GRADER::grade(PLAYER &player) const
 const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
                                         const FREE_AGENT_VIEW &view)
 {
-    // That test reads the asking team, and the market is shared by the
-    // league's teams.
-    assert(view.policy->keeper_test != KEEPER_TEST::RETURNING);
+    // That keeper test reads the asking team, and a kept market is shared
+    // by the league's teams: its market is made afresh on every ask.
+    const bool can_keep = kept_markets && view.policy->keeper_test != KEEPER_TEST::RETURNING;
     const int32_t yardstick_id = view.farm_yardstick ? view.farm_yardstick->league_id : 0;
     const int64_t day = today();
     MARKET *market = nullptr;
@@ -377,7 +417,7 @@ const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, c
         market->policy = view.policy;
         market->max_injury_days = view.max_injury_days;
         market->yardstick_id = yardstick_id;
-    } else if (kept_markets && market->day == day && retake_members(list_league, market->members, view)) {
+    } else if (can_keep && market->day == day && retake_members(list_league, market->members, market->pool, view)) {
         return market->pool;
     }
     // Listed before the build, as the entries' making may write into them.

@@ -22,7 +22,8 @@ struct FREE_AGENT_VIEW {
 
 // The sorted entries of the free agents of the list's league, made through
 // the team's context; kept while the league, the view, the day and the
-// list's members stay the same.
+// list's members stay the same. A view whose keeper test reads the asking
+// team (the returning players') is made afresh on every ask.
 const SELECTION_POOL &free_agent_market(LEAGUE &list_league, const TEAM &team, const SELECTION_CONTEXT &context,
                                         const FREE_AGENT_VIEW &view);
 

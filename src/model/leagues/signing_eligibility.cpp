@@ -128,7 +128,7 @@ FOREIGNER_COUNTS LEAGUE::count_foreign_players(const int32_t *player_ids, int co
 }
 
 SIGNING_TEST::SIGNING_TEST(const LEAGUE &league, int32_t team_id, bool check_foreigner_count, bool skip_age)
-    : rules(league.get_signing_rules()), team(signing_eligibility_find_team(team_id)), skip_age(skip_age)
+    : rules(league.get_signing_rules()), team(signing_eligibility_find_team(team_id))
 {
     // The domestic rule (its region's nations listed) only where a test
     // asks whether he is foreign: most leagues have no foreigner limit.
@@ -158,13 +158,7 @@ bool SIGNING_TEST::allows(int32_t player_id) const
     }
     if (none_allowed && rules.foreigner_limit_by_team_nation && team && player->nation_id != team->nation_id)
         return false;
-    if (!skip_age) {
-        if (rules.age_minimum > 0 && player->age < rules.age_minimum)
-            return false;
-        if (rules.age_maximum > 0 && player->age > rules.age_maximum)
-            return false;
-    }
-    return true;
+    return age_allowed(player->age);
 }
 
 bool LEAGUE::can_sign_player(int32_t player_id, int32_t team_id, bool check_foreigner_count, bool skip_age) const

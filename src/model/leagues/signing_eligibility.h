@@ -62,17 +62,22 @@ public:
     {
         if (!reads_only_age)
             return allows(player.player_id);
-        return (age_minimum == 0 || player.age >= age_minimum) && (age_maximum == 0 || player.age <= age_maximum);
+        return age_allowed(player.age);
     }
 
 private:
+    // A limit of 0 or below is none; both are 0 where ages are skipped.
+    bool age_allowed(int age) const
+    {
+        return !(age_minimum > 0 && age < age_minimum) && !(age_maximum > 0 && age > age_maximum);
+    }
+
     const struct LEAGUE_RULES &rules;   // named as a struct: a unity build may see another LEAGUE_RULES
     const TEAM *team;
     bool counts_foreigners;
     bool none_allowed;
-    bool skip_age;
     bool reads_only_age = false;
-    int16_t age_minimum = 0;   // 0: none, or the age is not tested
+    int16_t age_minimum = 0;   // 0: none, or ages are skipped
     int16_t age_maximum = 0;
     std::optional<DOMESTIC_RULE> domestic_rule;   // where an answer asks whether he is foreign
 };

@@ -317,6 +317,82 @@ TEST_F(SeededMarket, TheKeptMarketFollowsAListedPlayersFlagsChangedInPlace)
     }
 }
 
+// Listed players who leave the view in place between two calls of a day
+// (signed, one of them listed twice; hurt past the view) leave the kept
+// market as a fresh one, and so does a change to one already out of it.
+TEST_F(SeededMarket, TheKeptMarketFollowsListedPlayersLeavingTheViewInPlace)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 2,
+                                             .games_per_team = 162, .seed = 1118});
+    LEAGUE &major = league.league();
+    set_game_random_seed(1118);
+    std::vector<PLAYER *> listed;
+    while (listed.size() < 12) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
+        ASSERT_NE(created, nullptr);
+        created->free_agent = 1;
+        created->injury_left = 0;
+        listed.push_back(created.get());
+        major.free_agent_pool.add(created.get());
+        league.database.add_player(std::move(created));
+    }
+    major.free_agent_pool.add(listed[7]);   // listed twice
+    const TEAM &first = *league.database.get_team(league.team_ids[0]);
+    const TEAM &second = *league.database.get_team(league.team_ids[1]);
+    const MARKET_KEYS made = market_keys(major, first);
+    for (PLAYER *signed_in_place : {listed[0], listed[7], listed[11]}) {
+        signed_in_place->free_agent = 0;
+        signed_in_place->team_id = first.team_id;
+    }
+    listed[4]->injury_left = 60;
+    const MARKET_KEYS kept = market_keys(major, second);
+    // Out of the view already: nothing of theirs is in the market.
+    listed[7]->values.overall_value = static_cast<int16_t>(listed[7]->values.overall_value + 50);
+    listed[4]->injury_left = 70;
+    const MARKET_KEYS kept_again = market_keys(major, first);
+    set_free_agent_market_kept(false);
+    const MARKET_KEYS fresh = market_keys(major, second);
+    set_free_agent_market_kept(true);
+    EXPECT_EQ(kept, fresh);
+    EXPECT_EQ(kept_again, fresh);
+    EXPECT_EQ(fresh.slots.size() + 5, made.slots.size());
+}
+
+// Under the returning players' keeper test a listed player back from the
+// disabled list is a keeper for his own team only: the second team of the
+// day is answered as a fresh market, not with the first team's entries.
+TEST_F(SeededMarket, AMarketWhoseKeepersAreTheAskingTeamsIsMadeForEachTeam)
+{
+    SEASON_LEAGUE league(SEASON_LEAGUE_SHAPE{.sub_leagues = 1, .divisions_per_sub_league = 1, .teams_per_division = 2,
+                                             .games_per_team = 162, .seed = 1117});
+    LEAGUE &major = league.league();
+    set_game_random_seed(1117);
+    const TEAM &first = *league.database.get_team(league.team_ids[0]);
+    const TEAM &second = *league.database.get_team(league.team_ids[1]);
+    for (int n = 0; n < 6; ++n) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
+        ASSERT_NE(created, nullptr);
+        created->free_agent = 1;
+        created->injury_left = 0;
+        created->injury_is_injured = 0;
+        created->was_on_dl = n % 2;
+        created->team_id = first.team_id;
+        major.free_agent_pool.add(created.get());
+        league.database.add_player(std::move(created));
+    }
+    const MARKET_KEYS of_first = market_keys(major, first, nullptr, ACTIVE_ROSTER_SELECTION);
+    const MARKET_KEYS of_second = market_keys(major, second, nullptr, ACTIVE_ROSTER_SELECTION);
+    set_free_agent_market_kept(false);
+    const MARKET_KEYS fresh_second = market_keys(major, second, nullptr, ACTIVE_ROSTER_SELECTION);
+    const MARKET_KEYS fresh_first = market_keys(major, first, nullptr, ACTIVE_ROSTER_SELECTION);
+    set_free_agent_market_kept(true);
+    EXPECT_EQ(of_first, fresh_first);
+    EXPECT_EQ(of_second, fresh_second);
+    EXPECT_NE(of_first.flags, of_second.flags);   // the keepers differ
+}
+
 // A farm view's kept market writes its slot and values into its free
 // agents again on every call, over whatever another evaluation left there,
 // and is made again when a free agent's talent crosses the yardstick with

@@ -504,6 +504,60 @@ TEST(SelectionPool, ASortedSubsetHoldsTheMarkedEntriesInTheSourcesOrders)
     }
 }
 
+// A subset's batch is placed by its source's orders only while the source
+// stands as it was cut: a source changed since, and cut again for another
+// pool, leaves the first subset placing its batch among its own orders.
+TEST(SelectionPool, ASubsetWhoseSourceChangedSincePlacesItsBatchAsAddsWould)
+{
+    std::vector<SELECTION_ENTRY> entries;
+    for (int i = 0; i < 40; ++i) {
+        SELECTION_ENTRY entry = hitter(100 + i, SLOT_CATCHER, static_cast<int16_t>(i * 7 % 23));
+        entry.pitching_key = static_cast<int16_t>(i % 5);
+        entries.push_back(entry);
+    }
+    SELECTION_POOL source;
+    for (const SELECTION_ENTRY &entry : entries)
+        source.add(entry);
+    source.sort();
+    std::vector<uint8_t> keep(entries.size(), 1);
+    keep[3] = 0;   // few dropped: cut out of the orders
+    const TEAM team;
+    const SELECTION_CONTEXT context(team);
+    SELECTION_POOL subset;
+    subset.assign_sorted_subset(source, keep, context);
+    // Ahead of everyone in every order, so that a search of the changed
+    // source would put every batch entry one place late.
+    SELECTION_ENTRY leader = hitter(999, SLOT_CATCHER, 500);
+    leader.pitching_key = leader.vs_left_key = leader.hitting_key = 500;
+    source.add(leader);
+    SELECTION_POOL other;
+    other.assign_sorted_subset(source, std::vector<uint8_t>(entries.size() + 1, 1), context);
+
+    SELECTION_POOL expected;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (keep[i])
+            expected.add(entries[i]);
+    expected.sort();
+    for (int i = 0; i < 5; ++i) {
+        SELECTION_ENTRY entry = hitter(200 + i, SLOT_CATCHER, static_cast<int16_t>(i * 5));
+        entry.pitching_key = static_cast<int16_t>(i);
+        subset.append(entry);
+        expected.add(entry);
+    }
+    subset.place_appended();
+    for (int kind = 0; kind < SELECTION_POOL::ORDER_COUNT; ++kind) {
+        SCOPED_TRACE(kind);
+        const auto order = static_cast<SELECTION_POOL::ORDER>(kind);
+        std::vector<int32_t> expected_ids;
+        std::vector<int32_t> subset_ids;
+        for (uint32_t index : expected.order(order))
+            expected_ids.push_back(expected.entry(index).player_id);
+        for (uint32_t index : subset.order(order))
+            subset_ids.push_back(subset.entry(index).player_id);
+        EXPECT_EQ(subset_ids, expected_ids);
+    }
+}
+
 class SelectionEntries : public OrganizationFixture {};
 
 TEST_F(SelectionEntries, TheKeeperTestsAndTheCountingRuleOfTheInSeasonSignings)

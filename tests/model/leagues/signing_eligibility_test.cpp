@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/leagues/association.h"
@@ -157,6 +159,37 @@ TEST_F(SigningEligibilityTest, AgeLimitsUnlessSkipped)
     EXPECT_TRUE(can_sign(add_player(HOME, false, 15)));
     EXPECT_TRUE(can_sign(add_player(HOME, false, 55)));
     EXPECT_FALSE(can_sign(9999));
+}
+
+// The edge ages under each setting of the limits, asked by id and of the
+// player at hand: a limit of 0 is none, and skipped ages pass every age.
+TEST_F(SigningEligibilityTest, EdgeAgesByIdAndAtHand)
+{
+    const int ages[] = {0, 17, 18, 40, 41, 99};
+    struct CASE {
+        uint8_t minimum;
+        uint8_t maximum;
+        bool skip_age;
+        const char *accepted;   // per age above: + accepted, - refused
+    };
+    const CASE cases[] = {{18, 40, false, "--++--"}, {18, 0, false, "--++++"}, {0, 40, false, "++++--"},
+                          {0, 0, false, "++++++"},   {18, 40, true, "++++++"}, {41, 17, false, "------"},
+                          {17, 17, false, "-+----"}};
+    std::vector<int32_t> ids;
+    for (const int age : ages)
+        ids.push_back(add_player(HOME, false, age));
+    for (const CASE &c : cases) {
+        league().age_minimum = c.minimum;
+        league().age_maximum = c.maximum;
+        const SIGNING_TEST held(league(), TEAM_ID, true, c.skip_age);
+        for (size_t i = 0; i < std::size(ages); ++i) {
+            SCOPED_TRACE(testing::Message() << "limits " << int{c.minimum} << "-" << int{c.maximum}
+                                            << (c.skip_age ? " skipped" : "") << ", age " << ages[i]);
+            const bool accepted = c.accepted[i] == '+';
+            EXPECT_EQ(held.allows(ids[i]), accepted);
+            EXPECT_EQ(held.allows_player(*database.get_player(ids[i])), accepted);
+        }
+    }
 }
 
 // One test held through a walk of many players, as the signing runs hold
