@@ -263,6 +263,30 @@ void set_up_game_player(GAME *game, PLAYER *player, PITCHER_REST_RULES_MEMO *res
 
 }   // namespace
 
+void set_up_added_game_players(GAME *game, int side, const std::vector<PLAYER *> &made_with)
+{
+    TEAM *team = game->teams[side];
+    if (!team)
+        return;
+    const PTRARRAY &players = team->game_players;
+    const auto count = static_cast<size_t>(players.count());
+    bool same = count == made_with.size();
+    for (size_t i = 0; same && i < count; ++i)
+        same = players.get_as<PLAYER>(static_cast<int32_t>(i)) == made_with[i];
+    if (same)
+        return;
+    PITCHER_REST_RULES_MEMO rest_rules;
+    PITCH_LIMIT_MEMO pitch_limits;
+    for (size_t i = 0; i < count; ++i) {
+        PLAYER *player = players.get_as<PLAYER>(static_cast<int32_t>(i));
+        if (!player || std::find(made_with.begin(), made_with.end(), player) != made_with.end())
+            continue;
+        set_up_game_player(game, player, &rest_rules, &pitch_limits);
+        if (player->position == POSITION_PITCHER)
+            ++game->roster_pitchers[side];
+    }
+}
+
 GAME::GAME(SCHEDULED_GAME *scheduled, GAME_OPTIONS *game_options) : scheduled_game(scheduled), options(game_options)
 {
     if (KEPT_GAME_STORAGE &kept = kept_game_storage(); kept.held) {

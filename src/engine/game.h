@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/appearance_store.h"
 #include "engine/game_log_text.h"
@@ -463,6 +464,10 @@ inline bool game_lead_at_least(const GAME *game, int n)
     return (lead < 0 ? -lead : lead) >= n && lead != 0;
 }
 // The side trails by 1..n runs.
+// Sets up, as the game's making sets up its roster, each player of a side's
+// game roster who is not among made_with (the roster it was made with): the
+// roster check signs or calls up players to fill it after the making.
+void set_up_added_game_players(GAME *game, int side, const std::vector<PLAYER *> &made_with);
 bool side_trails_within(const GAME *game, int side, int n);
 // Tied, the home side bats and the inning is above 8.
 bool tied_in_late_bottom(const GAME *game);

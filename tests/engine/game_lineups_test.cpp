@@ -132,6 +132,45 @@ TEST_F(PreGame, AnAllStarTeamWithoutPlayersIsSelectedAgainAndTheGameIsNotPlayed)
     set_engine_roster_link(ENGINE_ROSTER_LINK());
 }
 
+int32_t player_to_sign = 0;
+
+TEST_F(PreGame, APlayerSignedToFillTheRosterIsSetUpForTheGameAsTheOthersWere)
+{
+    ENGINE_ROSTER_LINK link;
+    link.sign_free_agents = [](TEAM *t) {
+        t->active_roster[8] = player_to_sign;
+        return true;
+    };
+    set_engine_roster_link(link);
+    TEAM &t = team(AWAY_TEAM);
+    // A pitcher of the team off its active roster when the game is made,
+    // his block as his last game left it; the check signs him to make nine.
+    PLAYER &signed_pitcher = add_player(&t, 1, 40);
+    signed_pitcher.true_pitching_ratings.misc.stamina = 80;
+    t.active_roster[40] = 0;
+    player_to_sign = signed_pitcher.player_id;
+    set_active_count(t, 8);
+    GAME &g = make();
+    signed_pitcher.game_block.rest_at_start = 3;
+    signed_pitcher.game_block.pitch_limit_today = 0;
+    std::fill(std::begin(signed_pitcher.game_block.defense_scaled), std::end(signed_pitcher.game_block.defense_scaled), 0);
+    const int16_t pitchers_made_with = g.roster_pitchers[0];
+    ASSERT_TRUE(check_game_roster(&g, 0));
+    ASSERT_EQ(t.game_players.count(), 9);
+    EXPECT_EQ(g.roster_pitchers[0], pitchers_made_with + 1);
+    const PLAYER_GAME_BLOCK after_check = signed_pitcher.game_block;
+    // A game made with him on the roster sets him up as the check did.
+    make();
+    const PLAYER_GAME_BLOCK &made = signed_pitcher.game_block;
+    EXPECT_GT(made.pitch_limit_today, 0);
+    EXPECT_EQ(after_check.pitch_limit_today, made.pitch_limit_today);
+    EXPECT_EQ(after_check.rest_at_start, made.rest_at_start);
+    EXPECT_EQ(after_check.repertoire_stuff, made.repertoire_stuff);
+    EXPECT_TRUE(std::equal(std::begin(after_check.defense_scaled), std::end(after_check.defense_scaled),
+                           std::begin(made.defense_scaled)));
+    set_engine_roster_link(ENGINE_ROSTER_LINK());
+}
+
 TEST_F(PreGame, AMinorTeamOfALeagueWithGhostPlayersIsNeverChecked)
 {
     auto parent = std::make_unique<LEAGUE>();

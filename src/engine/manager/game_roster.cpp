@@ -367,7 +367,9 @@ void set_up_game_roster(TEAM *team)
     fill_lineups(team);
 }
 
-bool check_game_roster(GAME *game, int side)
+namespace {
+
+bool check_roster_as_made(GAME *game, int side)
 {
     TEAM *team = game->teams[side];
     LEAGUE *league = team ? get_loaded_league(team->league_id) : nullptr;
@@ -440,4 +442,21 @@ bool check_game_roster(GAME *game, int side)
         if (team->game_players.get_as<PLAYER>(i)->true_pitching_ratings.misc.stamina > 0)
             return true;
     return fail(team, " has no pitchers on the active roster!", size, true);
+}
+
+}   // namespace
+
+bool check_game_roster(GAME *game, int side)
+{
+    // The players the check signs or calls up were not on the roster the
+    // game was made with: they are set up for it as those were, or they
+    // would play with the rest, pitch limit and defence of their last game.
+    thread_local std::vector<PLAYER *> made_with;
+    made_with.clear();
+    if (const TEAM *team = game->teams[side])
+        for (int32_t i = 0; i < team->game_players.count(); ++i)
+            made_with.push_back(team->game_players.get_as<PLAYER>(i));
+    const bool passes = check_roster_as_made(game, side);
+    set_up_added_game_players(game, side, made_with);
+    return passes;
 }
