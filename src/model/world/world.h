@@ -574,6 +574,12 @@ public:
 
     // Lookup caches (world_lookups.cpp).
     LEAGUE *league_cache[LEAGUE_CACHE_SIZE] = {};
+    // The leagues list's revision at which no league had id 0: a free
+    // agent's league is asked for over a million times a year. Any add,
+    // remove or clear moves the revision; a listed league's id is never
+    // set to 0 in place.
+    uint32_t no_league_zero_revision = 0;
+    uint8_t no_league_zero_known = 0;
     uint8_t nations_sorted_by_id = 0;   // descending ids
     uint8_t states_sorted_by_id = 0;    // ascending ids
     std::vector<NATION *> nation_index;   // found by name, at most 20; not owned

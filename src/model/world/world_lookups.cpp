@@ -92,6 +92,8 @@ LEAGUE *WORLD::get_league(int32_t league_id)
     const bool cacheable = league_id < LEAGUE_CACHE_SIZE;
     if (cacheable && league_cache[league_id])
         return league_cache[league_id];
+    if (league_id == 0 && no_league_zero_known && no_league_zero_revision == leagues.revision())
+        return nullptr;
     for (int32_t i = 0; i < leagues.count(); ++i) {
         LEAGUE *league = leagues.get(i);
         if (league && league->league_id == league_id) {
@@ -99,6 +101,10 @@ LEAGUE *WORLD::get_league(int32_t league_id)
                 league_cache[league_id] = league;
             return league;
         }
+    }
+    if (league_id == 0) {
+        no_league_zero_known = 1;
+        no_league_zero_revision = leagues.revision();
     }
     return nullptr;
 }

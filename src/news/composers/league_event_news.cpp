@@ -134,30 +134,6 @@ std::string player_words(const PLAYER &player)
            + get_position_player_text(false, player.get_position_or_role(), false).c_str();
 }
 
-int16_t compare_potential_rating(const void *a, const void *b, intptr_t league_id)
-{
-    PLAYER *first = static_cast<PLAYER *>(const_cast<void *>(a));
-    PLAYER *second = static_cast<PLAYER *>(const_cast<void *>(b));
-    const int32_t id = static_cast<int32_t>(league_id);
-    const int rating_a = first->get_potential_ability_rating(id);
-    const int rating_b = second->get_potential_ability_rating(id);
-    if (rating_a != rating_b)
-        return rating_a > rating_b ? -1 : 1;
-    if (first->player_id != second->player_id)
-        return first->player_id > second->player_id ? -1 : 1;
-    return 0;
-}
-
-int16_t compare_overall_rating_only(const void *a, const void *b, intptr_t league_id)
-{
-    PLAYER *first = static_cast<PLAYER *>(const_cast<void *>(a));
-    PLAYER *second = static_cast<PLAYER *>(const_cast<void *>(b));
-    const int32_t id = static_cast<int32_t>(league_id);
-    const int rating_a = first->get_current_ability_rating(id);
-    const int rating_b = second->get_current_ability_rating(id);
-    return rating_a == rating_b ? 0 : rating_a > rating_b ? -1 : 1;
-}
-
 std::vector<PLAYER *> players_of(const PTRARRAY &list)
 {
     std::vector<PLAYER *> players;
@@ -167,13 +143,43 @@ std::vector<PLAYER *> players_of(const PTRARRAY &list)
     return players;
 }
 
+// The list's players, highest rating first; equal ratings keep the list's
+// order, or go by the higher id. A rating computes his values, so each is
+// asked once rather than at every comparison of the sort.
+std::vector<PLAYER *> ranked_by_rating(const PTRARRAY &list, int32_t league_id, bool current, bool ties_by_id)
+{
+    struct RATED {
+        int rating;
+        PLAYER *player;
+    };
+    std::vector<RATED> rated;
+    rated.reserve(static_cast<size_t>(list.count()));
+    for (PLAYER *player : players_of(list))
+        rated.push_back({current ? player->get_current_ability_rating(league_id)
+                                 : player->get_potential_ability_rating(league_id),
+                         player});
+    std::stable_sort(rated.begin(), rated.end(), [ties_by_id](const RATED &a, const RATED &b) {
+        if (a.rating != b.rating)
+            return a.rating > b.rating;
+        return ties_by_id && a.player->player_id > b.player->player_id;
+    });
+    std::vector<PLAYER *> ranked;
+    ranked.reserve(rated.size());
+    for (const RATED &entry : rated)
+        ranked.push_back(entry.player);
+    return ranked;
+}
+
 // The first-year draft's pool sorted in place by potential, ten of its best
 // fifteen drawn.
 std::string prospect_list(LEAGUE &league)
 {
     DRAFT &draft = league.first_year_player_draft;
-    draft.pool.sort(compare_potential_rating, league.league_id);
-    return random_list(players_of(draft.pool), [](const PLAYER &player) {
+    const std::vector<PLAYER *> ranked = ranked_by_rating(draft.pool, league.league_id, false, true);
+    draft.pool.clear_elements();
+    for (PLAYER *player : ranked)
+        draft.pool.add(player);
+    return random_list(ranked, [](const PLAYER &player) {
         return player_words(player) + (player.college ? " out of college." : " out of high-school.");
     });
 }
@@ -182,8 +188,7 @@ std::string free_agent_list(LEAGUE &league)
 {
     PTRARRAY agents;
     league.get_free_agents(&agents);
-    agents.sort(compare_overall_rating_only, league.league_id);
-    return random_list(players_of(agents), player_words);
+    return random_list(ranked_by_rating(agents, league.league_id, true, false), player_words);
 }
 
 // "a, b and c" of the items.

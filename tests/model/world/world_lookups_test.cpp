@@ -65,6 +65,23 @@ TEST(WorldLeagues, CacheHoldsIdsBelow200)
     EXPECT_EQ(world.get_league(251), high);
 }
 
+TEST(WorldLeagues, AMissOfLeagueZeroLastsUntilTheListChanges)
+{
+    WORLD world(nullptr);
+    add_league(world, 5);
+    EXPECT_EQ(world.get_league(0), nullptr);
+    EXPECT_EQ(world.no_league_zero_known, 1);
+    // Each change of the list looks again.
+    LEAGUE *zero = add_league(world, 0);
+    EXPECT_EQ(world.get_league(0), zero);
+    // Deleting a league clears the cache, as the database's delete does.
+    world.leagues.remove(1);
+    world.league_cache[0] = nullptr;
+    EXPECT_EQ(world.get_league(0), nullptr);
+    LEAGUE *another = add_league(world, 0);
+    EXPECT_EQ(world.get_league(0), another);
+}
+
 TEST(WorldNations, IdLookupBySearchAndBinarySearch)
 {
     WORLD world(nullptr);

@@ -172,6 +172,51 @@ TEST_F(LeagueEventNewsTest, DraftsNameTheirFirstPicksAndTenProspectsOnce)
               std::string::npos);
 }
 
+TEST_F(LeagueEventNewsTest, TheProspectsAreRankedByPotentialAndDrawnFromTheBestFifteen)
+{
+    // Twenty prospects of four talent levels, the levels out of order.
+    const uint8_t levels[] = {40, 90, 60, 120};
+    for (int n = 0; n < 20; ++n) {
+        PLAYER &prospect = add_player("Kid", ("No" + std::to_string(n)).c_str(), 6, 0);
+        prospect.age = 18;
+        const uint8_t level = levels[n % 4];
+        for (BATTING_RATINGS *ratings : {&prospect.batting_ratings, &prospect.true_batting_ratings})
+            for (BATTING_RATING_SET *set : {&ratings->overall, &ratings->vsr, &ratings->vsl, &ratings->talent})
+                *set = {level, level, level, level, 50, level, level};
+        rebuilt_pool.push_back(&prospect);
+    }
+    send_league_event_message(2, league);
+    const std::string text = body(posted());
+
+    DRAFT &draft = league->first_year_player_draft;
+    ASSERT_EQ(draft.pool.count(), 20);
+    std::set<int> ratings;
+    std::set<std::string> best_fifteen;
+    for (int32_t i = 0; i < draft.pool.count(); ++i) {
+        PLAYER *player = draft.pool.get_as<PLAYER>(i);
+        const int rating = player->get_potential_ability_rating(LEAGUE_ID);
+        ratings.insert(rating);
+        if (i < 15)
+            best_fifteen.insert(player->get_link_tag(true).c_str());
+        if (i == 0)
+            continue;
+        PLAYER *before = draft.pool.get_as<PLAYER>(i - 1);
+        const int rating_before = before->get_potential_ability_rating(LEAGUE_ID);
+        EXPECT_GE(rating_before, rating) << i;
+        if (rating_before == rating) {
+            EXPECT_GT(before->player_id, player->player_id) << i;
+        }
+    }
+    ASSERT_GE(ratings.size(), 3u) << "the levels give different potentials";
+
+    const std::vector<std::string> lines = numbered_lines(text, 1);
+    ASSERT_EQ(lines.size(), 10u) << text;
+    for (const std::string &line : lines) {
+        const size_t from = line.find(". ") + 2;
+        EXPECT_TRUE(best_fifteen.count(line.substr(from, line.find(", ", from) - from))) << line;
+    }
+}
+
 TEST_F(LeagueEventNewsTest, PairingsAndMatchupsWithAndWithoutByes)
 {
     TEAM *third = add_team("Dover", "DOV", "Gulls", LEAGUE_LEVEL_MAJOR);
