@@ -165,18 +165,24 @@ void add_careers(DAILY_WORLD &bench)
         }
 }
 
-// Every player's season performance, as the day step judges it each day,
-// in microseconds per player.
-void BM_SeasonPerformance(benchmark::State &state)
+// Half the players pitchers, the others at the field positions in turn,
+// each with his career.
+void add_careers_half_pitchers(DAILY_WORLD &bench)
 {
-    DAILY_WORLD bench(static_cast<int>(state.range(0)));
-    // Half pitchers, the others at the field positions in turn.
     int p = 0;
     for (PLAYER *player : bench.database.active_players) {
         player->position = static_cast<uint8_t>(p % 2 == 0 ? POSITION_PITCHER : p / 2 % 8 + 2);
         ++p;
     }
     add_careers(bench);
+}
+
+// Every player's season performance, as the day step judges it each day,
+// in microseconds per player.
+void BM_SeasonPerformance(benchmark::State &state)
+{
+    DAILY_WORLD bench(static_cast<int>(state.range(0)));
+    add_careers_half_pitchers(bench);
     time_days(state, [&bench] {
         for (PLAYER *player : bench.database.active_players)
             player->update_season_performance();
@@ -189,13 +195,8 @@ BENCHMARK(BM_SeasonPerformance)->Arg(8000)->Arg(30000)->Unit(benchmark::kMillise
 void BM_SeasonPerformanceHalfUnplayed(benchmark::State &state)
 {
     DAILY_WORLD bench(static_cast<int>(state.range(0)));
+    add_careers_half_pitchers(bench);
     int p = 0;
-    for (PLAYER *player : bench.database.active_players) {
-        player->position = static_cast<uint8_t>(p % 2 == 0 ? POSITION_PITCHER : p / 2 % 8 + 2);
-        ++p;
-    }
-    add_careers(bench);
-    p = 0;
     for (PLAYER *player : bench.database.active_players)
         if (p++ / 2 % 2 == 1) {
             player->batting_lines.clear();
@@ -219,12 +220,7 @@ BENCHMARK(BM_SeasonPerformanceHalfUnplayed)->Arg(30000)->Unit(benchmark::kMillis
 void BM_DayDevelopmentPass(benchmark::State &state)
 {
     DAILY_WORLD bench(static_cast<int>(state.range(0)));
-    int p = 0;
-    for (PLAYER *player : bench.database.active_players) {
-        player->position = static_cast<uint8_t>(p % 2 == 0 ? POSITION_PITCHER : p / 2 % 8 + 2);
-        ++p;
-    }
-    add_careers(bench);
+    add_careers_half_pitchers(bench);
     if (state.range(2) != 0) {
         std::mt19937 order(1901);
         std::shuffle(bench.database.active_players.begin(), bench.database.active_players.end(), order);

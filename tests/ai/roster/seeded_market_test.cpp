@@ -176,6 +176,29 @@ struct MARKET_KEYS {
     bool operator==(const MARKET_KEYS &) const = default;
 };
 
+// Free agents made for the league and listed in its free-agent pool, each
+// marked free and then shaped (given his place in the list) before listing.
+template <class SHAPE>
+std::vector<PLAYER *> list_free_agents(SEASON_LEAGUE &league, size_t count, SHAPE shape)
+{
+    LEAGUE &major = league.league();
+    std::vector<PLAYER *> listed;
+    while (listed.size() < count) {
+        std::unique_ptr<PLAYER> created =
+            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
+        if (!created) {
+            ADD_FAILURE() << "no player made";
+            break;
+        }
+        created->free_agent = 1;
+        shape(*created, listed.size());
+        listed.push_back(created.get());
+        major.free_agent_pool.add(created.get());
+        league.database.add_player(std::move(created));
+    }
+    return listed;
+}
+
 MARKET_KEYS market_keys(LEAGUE &league, const TEAM &team, const LEAGUE *yardstick = nullptr,
                         const SELECTION_POLICY &policy = FREE_AGENT_SELECTION)
 {
@@ -206,16 +229,8 @@ TEST_F(SeededMarket, TheKeptMarketOfTheDayFollowsEachChangeOfItsMembers)
                                              .games_per_team = 162, .seed = 1114});
     LEAGUE &major = league.league();
     set_game_random_seed(1114);
-    std::vector<PLAYER *> free_agents;
-    while (free_agents.size() < 12) {
-        std::unique_ptr<PLAYER> created =
-            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
-        ASSERT_NE(created, nullptr);
-        free_agents.push_back(created.get());
-        created->free_agent = 1;
-        major.free_agent_pool.add(created.get());
-        league.database.add_player(std::move(created));
-    }
+    const std::vector<PLAYER *> free_agents = list_free_agents(league, 12, [](PLAYER &, size_t) {});
+    ASSERT_EQ(free_agents.size(), 12u);
     const TEAM &team = *league.database.get_team(league.team_ids[0]);
     struct CHANGE {
         const char *name;
@@ -274,19 +289,12 @@ TEST_F(SeededMarket, TheKeptMarketFollowsAListedPlayersFlagsChangedInPlace)
                                              .games_per_team = 162, .seed = 1116});
     LEAGUE &major = league.league();
     set_game_random_seed(1116);
-    std::vector<PLAYER *> listed;
-    while (listed.size() < 10) {
-        std::unique_ptr<PLAYER> created =
-            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
-        ASSERT_NE(created, nullptr);
-        created->free_agent = 1;
-        created->injury_left = 0;
-        created->injury_is_injured = 0;
-        created->was_on_active = 1;
-        listed.push_back(created.get());
-        major.free_agent_pool.add(created.get());
-        league.database.add_player(std::move(created));
-    }
+    const std::vector<PLAYER *> listed = list_free_agents(league, 10, [](PLAYER &p, size_t) {
+        p.injury_left = 0;
+        p.injury_is_injured = 0;
+        p.was_on_active = 1;
+    });
+    ASSERT_EQ(listed.size(), 10u);
     const TEAM &first = *league.database.get_team(league.team_ids[0]);
     const TEAM &second = *league.database.get_team(league.team_ids[1]);
     struct CHANGE {
@@ -326,17 +334,8 @@ TEST_F(SeededMarket, TheKeptMarketFollowsListedPlayersLeavingTheViewInPlace)
                                              .games_per_team = 162, .seed = 1118});
     LEAGUE &major = league.league();
     set_game_random_seed(1118);
-    std::vector<PLAYER *> listed;
-    while (listed.size() < 12) {
-        std::unique_ptr<PLAYER> created =
-            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
-        ASSERT_NE(created, nullptr);
-        created->free_agent = 1;
-        created->injury_left = 0;
-        listed.push_back(created.get());
-        major.free_agent_pool.add(created.get());
-        league.database.add_player(std::move(created));
-    }
+    const std::vector<PLAYER *> listed = list_free_agents(league, 12, [](PLAYER &p, size_t) { p.injury_left = 0; });
+    ASSERT_EQ(listed.size(), 12u);
     major.free_agent_pool.add(listed[7]);   // listed twice
     const TEAM &first = *league.database.get_team(league.team_ids[0]);
     const TEAM &second = *league.database.get_team(league.team_ids[1]);
@@ -370,18 +369,13 @@ TEST_F(SeededMarket, AMarketWhoseKeepersAreTheAskingTeamsIsMadeForEachTeam)
     set_game_random_seed(1117);
     const TEAM &first = *league.database.get_team(league.team_ids[0]);
     const TEAM &second = *league.database.get_team(league.team_ids[1]);
-    for (int n = 0; n < 6; ++n) {
-        std::unique_ptr<PLAYER> created =
-            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
-        ASSERT_NE(created, nullptr);
-        created->free_agent = 1;
-        created->injury_left = 0;
-        created->injury_is_injured = 0;
-        created->was_on_dl = n % 2;
-        created->team_id = first.team_id;
-        major.free_agent_pool.add(created.get());
-        league.database.add_player(std::move(created));
-    }
+    const std::vector<PLAYER *> listed = list_free_agents(league, 6, [&first](PLAYER &p, size_t n) {
+        p.injury_left = 0;
+        p.injury_is_injured = 0;
+        p.was_on_dl = static_cast<uint8_t>(n % 2);
+        p.team_id = first.team_id;
+    });
+    ASSERT_EQ(listed.size(), 6u);
     const MARKET_KEYS of_first = market_keys(major, first, nullptr, ACTIVE_ROSTER_SELECTION);
     const MARKET_KEYS of_second = market_keys(major, second, nullptr, ACTIVE_ROSTER_SELECTION);
     set_free_agent_market_kept(false);
@@ -403,18 +397,11 @@ TEST_F(SeededMarket, AKeptFarmMarketWritesItsViewAgainAndFollowsTheTalentItWeigh
                                              .games_per_team = 162, .seed = 1115});
     LEAGUE &major = league.league();
     set_game_random_seed(1115);
-    std::vector<PLAYER *> free_agents;
-    while (free_agents.size() < 8) {
-        std::unique_ptr<PLAYER> created =
-            create_player(0, &league.database, CREATED_PRO, &major, nullptr, false, false, false, false);
-        ASSERT_NE(created, nullptr);
-        created->free_agent = 1;
-        created->injury_left = 0;
-        created->values.talent_value = static_cast<int16_t>(free_agents.size() % 2 ? 50 : 200);
-        free_agents.push_back(created.get());
-        major.free_agent_pool.add(created.get());
-        league.database.add_player(std::move(created));
-    }
+    const std::vector<PLAYER *> free_agents = list_free_agents(league, 8, [](PLAYER &p, size_t n) {
+        p.injury_left = 0;
+        p.values.talent_value = static_cast<int16_t>(n % 2 ? 50 : 200);
+    });
+    ASSERT_EQ(free_agents.size(), 8u);
     // Half of them fall under 1.2 times a table of 100.
     std::fill(std::begin(major.value_grade_table), std::end(major.value_grade_table), 100);
     const TEAM &team = *league.database.get_team(league.team_ids[0]);
