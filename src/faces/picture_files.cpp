@@ -35,43 +35,67 @@ bool read_png_picture(const FOLDER &folder, const char *name, IMAGE *picture)
     return file && picture->read_png(file.get());
 }
 
-bool read_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *picture)
+namespace {
+
+// The kept decoding of the file, decoded afresh when new or changed; null
+// when the file is missing or no PNG. A file too large to keep is decoded
+// into large, when given, and *read_large says whether that worked.
+const IMAGE *kept_decoding(const FOLDER &folder, const char *name, IMAGE *large, bool *read_large)
 {
+    *read_large = false;
     // Opened as read_png_picture opens it, so the same file (found ignoring
     // case, through the file fault seam) is read.
     std::unique_ptr<DATA_FILE> file = open_data_file(folder, name, DATA_FILE_READ, 0);
     if (!file)
-        return false;
+        return nullptr;
     const int32_t size = file->size();
     std::vector<uint8_t> bytes(static_cast<size_t>(std::clamp(size, 0, LARGEST_KEPT_FILE)));
     if (size <= 0 || size > LARGEST_KEPT_FILE || !file->read_exact(bytes.data(), size)) {
-        ++decodings;
-        return file->seek(0, false) && picture->read_png(file.get());
+        if (large) {
+            ++decodings;
+            *read_large = file->seek(0, false) && large->read_png(file.get());
+        }
+        return nullptr;
     }
     file.reset();
     const std::string path = folder.native_path(name);
     auto entry = std::find_if(kept_pngs.begin(), kept_pngs.end(),
                               [&](const std::unique_ptr<KEPT_PNG> &kept) { return kept->path == path; });
-    if (entry != kept_pngs.end() && (*entry)->bytes == bytes) {
-        picture->copy(&(*entry)->picture);
-        return true;
-    }
+    if (entry != kept_pngs.end() && (*entry)->bytes == bytes)
+        return &(*entry)->picture;
     if (entry != kept_pngs.end())
         kept_pngs.erase(entry);
     // Decoded from the bytes compared, never from a second read that a
     // writer could change in between.
     ++decodings;
+    auto kept = std::make_unique<KEPT_PNG>();
     MESSAGE data(bytes.data(), size);
-    if (!picture->read_png(&data))
-        return false;
+    if (!kept->picture.read_png(&data))
+        return nullptr;
     if (kept_pngs.size() >= MOST_KEPT)
         kept_pngs.clear();
-    auto kept = std::make_unique<KEPT_PNG>();
     kept->path = path;
     kept->bytes = std::move(bytes);
-    kept->picture.copy(picture);
     kept_pngs.push_back(std::move(kept));
+    return &kept_pngs.back()->picture;
+}
+
+} // namespace
+
+bool read_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *picture)
+{
+    bool read_large = false;
+    const IMAGE *kept = kept_decoding(folder, name, picture, &read_large);
+    if (!kept)
+        return read_large;
+    picture->copy(kept);
     return true;
+}
+
+const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name)
+{
+    bool read_large = false;
+    return kept_decoding(folder, name, nullptr, &read_large);
 }
 
 size_t kept_png_decodings()

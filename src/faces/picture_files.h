@@ -18,6 +18,11 @@ bool read_png_picture(const FOLDER &folder, const char *name, IMAGE *picture);
 // rewritten in any way (at once, to the same size) is decoded afresh; the
 // decoding depends on the bytes alone. A large file is decoded each time.
 bool read_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *picture);
+// The kept picture itself, lent to a reader that only reads it, checked
+// against the file as read_kept_png_picture checks it. It stands until the
+// next kept read; null when the file is missing, no PNG, or too large to
+// keep (read_kept_png_picture then decodes it into the caller's picture).
+const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name);
 // How many decodings read_kept_png_picture has done, for the tests that a
 // file is read again.
 size_t kept_png_decodings();

@@ -1,6 +1,6 @@
-// picture_files_test.cpp - a kept PNG decoding gives what a fresh read of the
-// file gives, whatever became of the file since, and decodes only when the
-// file's bytes changed.
+// picture_files_test.cpp - a kept PNG decoding, copied or lent, gives what a
+// fresh read of the file gives, whatever became of the file since, and
+// decodes only when the file's bytes changed.
 #include "faces/picture_files.h"
 
 #include <gtest/gtest.h>
@@ -46,13 +46,21 @@ protected:
         IMAGE kept, fresh;
         const bool kept_read = read_kept_png_picture(folder, "pattern.png", &kept);
         ASSERT_EQ(kept_read, read_png_picture(folder, "pattern.png", &fresh)) << what;
+        // The lent picture follows the file as the copy does, and decodes
+        // nothing the copy's read did not.
+        const size_t before = kept_png_decodings();
+        const IMAGE *lent = lend_kept_png_picture(folder, "pattern.png");
+        ASSERT_EQ(lent != nullptr, kept_read) << what;
         if (!kept_read)
             return;
-        ASSERT_EQ(kept.width, fresh.width) << what;
-        ASSERT_EQ(kept.height, fresh.height) << what;
-        for (int16_t y = 0; y < fresh.height; ++y)
-            for (int16_t x = 0; x < fresh.width; ++x)
-                ASSERT_EQ(kept.get_pixel(x, y), fresh.get_pixel(x, y)) << what << " at " << x << "," << y;
+        EXPECT_EQ(kept_png_decodings(), before) << what;
+        for (const IMAGE *read : {static_cast<const IMAGE *>(&kept), lent}) {
+            ASSERT_EQ(read->width, fresh.width) << what;
+            ASSERT_EQ(read->height, fresh.height) << what;
+            for (int16_t y = 0; y < fresh.height; ++y)
+                for (int16_t x = 0; x < fresh.width; ++x)
+                    ASSERT_EQ(read->get_pixel(x, y), fresh.get_pixel(x, y)) << what << " at " << x << "," << y;
+        }
     }
 
     FOLDER first, second;

@@ -309,12 +309,19 @@ bool is_plain_file_name(const std::string &name)
 // A card's template images are decoded once a run while their files stay
 // the same: every card of a set draws the same backgrounds and frames. Only
 // a PNG name read as the file itself is kept: that is load_file's first try,
-// while its other tries may read other files.
-bool load_template_image(const FOLDER &folder, const char *name, IMAGE *image)
+// while its other tries may read other files. A kept picture is lent in
+// *lent, image left as it was; any other is read into image.
+bool load_template_image(const FOLDER &folder, const char *name, IMAGE *image, const IMAGE **lent)
 {
     const size_t length = std::strlen(name);
-    if (length >= 5 && strcasecmp(name + length - 4, ".png") == 0 && read_kept_png_picture(folder, name, image))
-        return true;
+    if (length >= 5 && strcasecmp(name + length - 4, ".png") == 0) {
+        if (const IMAGE *kept = lend_kept_png_picture(folder, name)) {
+            *lent = kept;
+            return true;
+        }
+        if (read_kept_png_picture(folder, name, image))   // too large to keep
+            return true;
+    }
     return image->load_file(folder, name);
 }
 
@@ -502,7 +509,7 @@ bool load_face_picture(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element,
 
 // The logo file of the name with "_n" before its extension, for n 1..999.
 bool load_numbered_logo(const std::string &content, const char *prefix, const VOND_STRING &logo_name,
-                        const FOLDER *folder, IMAGE *image, PICTURE_BUILDER *builder)
+                        const FOLDER *folder, IMAGE *image, const IMAGE **lent, PICTURE_BUILDER *builder)
 {
     const int number = std::atoi(content.c_str() + std::strlen(prefix));
     if (number < 1 || number > 999 || !folder)
@@ -514,15 +521,17 @@ bool load_numbered_logo(const std::string &content, const char *prefix, const VO
         log_problem(builder, "File not found: " + name);
         return false;
     }
-    if (load_template_image(*folder, name.c_str(), image))
+    if (load_template_image(*folder, name.c_str(), image, lent))
         return true;
     log_problem(builder, "Could not load image file: " + name);
     return false;
 }
 
-// The picture an image element names; false when it gives none.
+// The picture an image element names, read into image or lent in *lent;
+// false when it gives none.
 bool load_element_image(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element, TEAM *team, LEAGUE *league,
-                        const FOLDER *picture_folder, const char *picture_file_name, IMAGE *image)
+                        const FOLDER *picture_folder, const char *picture_file_name, IMAGE *image,
+                        const IMAGE **lent)
 {
     DATABASE *database = app_state.database;
     const std::string &content = element.content;
@@ -533,7 +542,8 @@ bool load_element_image(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element
             return false;
         VOND_STRING logo;
         team->make_logo_file_name(&logo, true);
-        return load_numbered_logo(content, "TEAM_LOGO_", logo, database->team_logos_folder.get(), image, builder);
+        return load_numbered_logo(content, "TEAM_LOGO_", logo, database->team_logos_folder.get(), image, lent,
+                                  builder);
     }
     if (content.rfind("LEAGUE_LOGO_", 0) == 0) {
         if (!league)
@@ -541,14 +551,14 @@ bool load_element_image(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element
         VOND_STRING logo;
         league->make_logo_file_name(&logo, true);
         return load_numbered_logo(content, "LEAGUE_LOGO_", logo, database->league_logos_folder.get(), image,
-                                  builder);
+                                  lent, builder);
     }
     if (equals_ignoring_case(content, "TEAM_LOGO") || equals_ignoring_case(content, "LEAGUE_LOGO")) {
         IMAGE *logo = equals_ignoring_case(content, "TEAM_LOGO") ? (team ? team->get_logo_image(150, 150) : nullptr)
                                                                 : (league ? league->get_logo_image(150, 150) : nullptr);
         if (!logo || !logo->has_pixels())
             return false;
-        image->copy(logo);   // the filter works on our own copy
+        *lent = logo;   // a filter or scaling works on a copy
         return true;
     }
     if (!is_plain_file_name(content)) {
@@ -557,7 +567,7 @@ bool load_element_image(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element
     }
     const FOLDER &folder = builder->images_folder;
     if (folder.file_exists(content.c_str())) {
-        if (load_template_image(folder, content.c_str(), image))
+        if (load_template_image(folder, content.c_str(), image, lent))
             return true;
         log_problem(builder, "Could not load image file: " + content);
         return false;
@@ -565,7 +575,7 @@ bool load_element_image(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element
     log_problem(builder, "File not found: " + content);
     if (!is_plain_file_name(element.default_content) || !folder.file_exists(element.default_content.c_str()))
         return false;
-    if (load_template_image(folder, element.default_content.c_str(), image))
+    if (load_template_image(folder, element.default_content.c_str(), image, lent))
         return true;
     log_problem(builder, "Could not load default image file: " + element.default_content);
     return false;
@@ -583,21 +593,33 @@ void draw_image_element(PICTURE_BUILDER *builder, const PICTURE_ELEMENT &element
                         const FOLDER *picture_folder, const char *picture_file_name)
 {
     IMAGE image;
-    if (!load_element_image(builder, element, team, league, picture_folder, picture_file_name, &image)
-        || !image.has_pixels())
+    const IMAGE *lent = nullptr;
+    if (!load_element_image(builder, element, team, league, picture_folder, picture_file_name, &image, &lent))
         return;
-    if (!element.trialpha_red.empty() || !element.trialpha_green.empty() || !element.trialpha_blue.empty())
+    const IMAGE *source = lent ? lent : &image;
+    if (!source->has_pixels())
+        return;
+    const bool filtered =
+        !element.trialpha_red.empty() || !element.trialpha_green.empty() || !element.trialpha_blue.empty();
+    const int32_t width = element.width < 1 ? source->width : std::min(element.width, PICTURE_TEMPLATE_MAX_SIDE);
+    const int32_t height = element.height < 1 ? source->height : std::min(element.height, PICTURE_TEMPLATE_MAX_SIDE);
+    const bool scaled = width != source->width || height != source->height;
+    // A kept template picture is drawn as it is; only one filtered or scaled
+    // is copied first, never the kept one changed.
+    if (lent && (filtered || scaled)) {
+        image.copy(lent);
+        source = &image;
+    }
+    if (filtered)
         image.apply_colour_filter(colour_or(element.trialpha_red, 0xFF000000u),
                                   colour_or(element.trialpha_green, 0xFF000000u),
                                   colour_or(element.trialpha_blue, 0xFF000000u), false);
-    const int32_t width = element.width < 1 ? image.width : std::min(element.width, PICTURE_TEMPLATE_MAX_SIDE);
-    const int32_t height = element.height < 1 ? image.height : std::min(element.height, PICTURE_TEMPLATE_MAX_SIDE);
-    if (width != image.width || height != image.height)
+    if (scaled)
         image.scale(static_cast<int16_t>(width), static_cast<int16_t>(height));
     const uint8_t kept_threshold = opaque_alpha_threshold;
     opaque_alpha_threshold = 220;
-    builder->picture.blit(static_cast<int16_t>(element.x), static_cast<int16_t>(element.y), &image, 0, 0,
-                          image.width, image.height, BLIT_BLEND);
+    builder->picture.blit(static_cast<int16_t>(element.x), static_cast<int16_t>(element.y), source, 0, 0,
+                          source->width, source->height, BLIT_BLEND);
     opaque_alpha_threshold = kept_threshold;
 }
 

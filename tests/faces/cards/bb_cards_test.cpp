@@ -255,6 +255,32 @@ TEST_F(BbCardsTest, TemplateImagesKeptBetweenCardsFollowTheirFiles)
     }
 }
 
+// A kept template picture is drawn as it is, while a filtered or scaled use
+// works on a copy: neither shows in the plain use beside it, nor on the next
+// card.
+TEST_F(BbCardsTest, FilteredAndScaledUsesOfAKeptImageLeaveItAsItWas)
+{
+    builder.player = add_player("Ann", "Bell");
+    write_block("block.png", CARD_RED);
+    write_template("t.xml", R"(<PICTURE width="30" height="10">
+        <ELEMENT type="image" content="block.png" x="0" y="0" trialpha_red="#20A040"/>
+        <ELEMENT type="image" content="block.png" x="10" y="0" width="5" height="5"/>
+        <ELEMENT type="image" content="block.png" x="20" y="0"/>
+        </PICTURE>)");
+    IMAGE filtered(1, 1);
+    filtered.fill(CARD_RED, true);
+    filtered.apply_colour_filter(CARD_GREEN, 0xFF000000u, 0xFF000000u, false);
+    ASSERT_NE(filtered.get_pixel(0, 0), CARD_RED);
+    for (int card = 0; card < 2; ++card) {
+        builder.template_file_name = "t.xml";
+        ASSERT_TRUE(builder.build_picture(nullptr, nullptr)) << builder.error_text;
+        EXPECT_EQ(pixel(5, 5), filtered.get_pixel(0, 0)) << "card " << card;
+        EXPECT_EQ(pixel(12, 2), CARD_RED) << "card " << card;
+        EXPECT_EQ(pixel(17, 7), 0u) << "card " << card << ": scaled to 5 x 5";
+        EXPECT_EQ(pixel(25, 5), CARD_RED) << "card " << card;
+    }
+}
+
 TEST_F(BbCardsTest, TokensOfTheDateTheSeasonsAndThePerson)
 {
     PLAYER *batter = add_player("Ann", "Bell");
