@@ -1051,12 +1051,10 @@ bool create_face(FACE_SYSTEM *faces, int16_t stored_face_age)
             // from the same texture gives the same levels. Levels current
             // need not be compared: no writer touched either since.
             if (!kept && (part->flags.generated_texture || !part->flags.mip_levels_ready || retextured)) {
-                if (part->mip_levels_current) {
+                if (part->mip_levels_current)
                     part->flags.mip_levels_ready = true;
-                    part->mip_levels_current = true;
-                } else {
+                else
                     build_mip_levels(part);
-                }
                 part->team_texture_current = !part->team_source.empty();
             }
             compute_vertex_normals(part);
