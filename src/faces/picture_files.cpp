@@ -92,10 +92,13 @@ bool read_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *pictur
     return true;
 }
 
-const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name)
+const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *large, bool *read_large)
 {
-    bool read_large = false;
-    return kept_decoding(folder, name, nullptr, &read_large);
+    bool large_read = false;
+    const IMAGE *kept = kept_decoding(folder, name, large, &large_read);
+    if (read_large)
+        *read_large = large_read;
+    return kept;
 }
 
 size_t kept_png_decodings()

@@ -21,8 +21,10 @@ bool read_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *pictur
 // The kept picture itself, lent to a reader that only reads it, checked
 // against the file as read_kept_png_picture checks it. It stands until the
 // next kept read; null when the file is missing, no PNG, or too large to
-// keep (read_kept_png_picture then decodes it into the caller's picture).
-const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name);
+// keep. A file too large is decoded into large when one is given, with
+// *read_large saying whether that worked: the file is opened once either way.
+const IMAGE *lend_kept_png_picture(const FOLDER &folder, const char *name, IMAGE *large = nullptr,
+                                   bool *read_large = nullptr);
 // How many decodings read_kept_png_picture has done, for the tests that a
 // file is read again.
 size_t kept_png_decodings();

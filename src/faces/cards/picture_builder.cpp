@@ -315,11 +315,12 @@ bool load_template_image(const FOLDER &folder, const char *name, IMAGE *image, c
 {
     const size_t length = std::strlen(name);
     if (length >= 5 && strcasecmp(name + length - 4, ".png") == 0) {
-        if (const IMAGE *kept = lend_kept_png_picture(folder, name)) {
+        bool read_large = false;
+        if (const IMAGE *kept = lend_kept_png_picture(folder, name, image, &read_large)) {
             *lent = kept;
             return true;
         }
-        if (read_kept_png_picture(folder, name, image))   // too large to keep
+        if (read_large)   // too large to keep: read into image
             return true;
     }
     return image->load_file(folder, name);
