@@ -195,7 +195,7 @@ void BM_CanAffordTwoYearOfferWhileActingOnSignings(benchmark::State &state)
     money.gate_revenue = 0;   // as BM_CanAffordTwoYearOffer/0
     bool affordable = false;
     {
-        const KEPT_TEAM_PAYROLLS kept(*league.top);
+        const KEPT_NEXT_SEASON_PAYROLL kept(*league.top);
         for (auto _ : state) {
             affordable = can_afford_offer(league.top, offer);
             benchmark::DoNotOptimize(affordable);

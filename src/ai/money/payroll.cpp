@@ -336,8 +336,8 @@ struct CONTRACT_TERMS {
     }
 };
 
-// What the payrolls' players' parts read of one player that a team's own
-// moves change.
+// What the next-season payroll's players' part reads of one player that a
+// team's own moves change.
 struct KEPT_MEMBER {
     const PLAYER *player;
     int32_t player_id;
@@ -357,13 +357,13 @@ struct KEPT_MEMBER {
     }
 };
 
-// The players' parts of the open keeping's team: its organisation's
-// players (as its players list holds them, just listed) and its rosters as
-// they were when the parts were worked out, and each part known.
+// The next-season payroll's players' parts of the open keeping's team, with
+// renewals assumed or not: its organisation's players (as its players list
+// holds them, just listed) and its rosters as they were when the parts were
+// worked out, and each part known. This season's payroll is not kept: each
+// player's cost there is cheaper than asking whether he changed.
 struct KEPT_PAYROLLS {
-    static constexpr int NEXT_SEASON = 0;   // + 1 with renewals assumed
-    static constexpr int THIS_SEASON = 2;   // + 1 with the minor share, + 2 rolling over
-    static constexpr int PARTS = 6;
+    static constexpr int PARTS = 2;
 
     const TEAM *team = nullptr;   // the open keeping's
     bool is_keyed = false;
@@ -429,26 +429,20 @@ int32_t get_payroll(TEAM *team, bool with_offers, bool minor_share, const PTRARR
     const LEAGUE *league = money_league(*team);
     if (!league)
         return 0;
-    const bool organization = !list;
-    if (organization) {
+    if (!list) {
         team->get_organization_roster();
         list = &team->players;
     }
+    const MAJOR_LEAGUE_LISTS lists(*team);
     const bool rolling_over = league->league_state == LEAGUE_STATE_OFFSEASON && !league->season_end_contracts_done;
-    const auto players_sum = [&] {
-        const MAJOR_LEAGUE_LISTS lists(*team);
-        int64_t sum = 0;
-        for (int32_t i = 0; i < list->count(); ++i) {
-            PLAYER *player = list->get_as<PLAYER>(i);
-            if (!player)
-                continue;
-            sum += rolling_over ? rollover_cost(*league, player, lists)
-                                : this_season_cost(*league, *player, minor_share, lists);
-        }
-        return sum;
-    };
-    const int part = KEPT_PAYROLLS::THIS_SEASON + (rolling_over ? 2 : 0) + (minor_share ? 1 : 0);
-    int64_t sum = organization ? kept_payrolls.sum_for(*team, *league, part, players_sum) : players_sum();
+    int64_t sum = 0;
+    for (int32_t i = 0; i < list->count(); ++i) {
+        PLAYER *player = list->get_as<PLAYER>(i);
+        if (!player)
+            continue;
+        sum += rolling_over ? rollover_cost(*league, player, lists)
+                            : this_season_cost(*league, *player, minor_share, lists);
+    }
     if (with_offers)
         sum += open_offers_total(*team);
     if (list != &team->players)
@@ -474,20 +468,20 @@ int32_t get_open_offers_total(const TEAM *team)
     return money_league(*team) ? clamp_money(open_offers_total(*team)) : 0;
 }
 
-KEPT_TEAM_PAYROLLS::KEPT_TEAM_PAYROLLS(const TEAM &team) : team(team)
+KEPT_NEXT_SEASON_PAYROLL::KEPT_NEXT_SEASON_PAYROLL(const TEAM &team) : team(team)
 {
     kept_payrolls.team = &team;
     kept_payrolls.forget();
 }
 
-KEPT_TEAM_PAYROLLS::~KEPT_TEAM_PAYROLLS()
+KEPT_NEXT_SEASON_PAYROLL::~KEPT_NEXT_SEASON_PAYROLL()
 {
     if (kept_payrolls.team == &team)
         kept_payrolls.team = nullptr;
     kept_payrolls.forget();
 }
 
-void KEPT_TEAM_PAYROLLS::forget()
+void KEPT_NEXT_SEASON_PAYROLL::forget()
 {
     if (kept_payrolls.team == &team)
         kept_payrolls.forget();

@@ -57,7 +57,7 @@ struct IN_SEASON {
     LEAGUE *league = nullptr;   // the team's
     LEAGUE *top = nullptr;
     int32_t evaluator = 0;
-    KEPT_TEAM_PAYROLLS *kept_payroll = nullptr;   // while the choices are acted on
+    KEPT_NEXT_SEASON_PAYROLL *kept_payroll = nullptr;   // while the choices are acted on
     std::vector<PLAYER *> &pool = lists.get().pool;
     POOLED_IDS &pooled_ids = lists.get().pooled_ids;   // assigned after the own pool and the pending free agents
     PLAYER *weakest[WEAKEST_SLOTS] = {};
@@ -420,7 +420,7 @@ OUTCOME sign_for_team(TEAM &team, bool injured_only, bool *signed_any)
         }
         break;
     }
-    KEPT_TEAM_PAYROLLS kept_payroll(team);
+    KEPT_NEXT_SEASON_PAYROLL kept_payroll(team);
     run.kept_payroll = &kept_payroll;
     for (PLAYER *player : run.choose(available_signing_money(&team, *run.league, *run.top)))
         run.act_on(*player);

@@ -96,7 +96,7 @@ struct OFFSEASON {
     LEAGUE &league;
     int32_t evaluator = 0;
     int days_to_opening = 0;
-    KEPT_TEAM_PAYROLLS *kept_payroll = nullptr;   // while the choices are acted on
+    KEPT_NEXT_SEASON_PAYROLL *kept_payroll = nullptr;   // while the choices are acted on
     std::vector<PLAYER *> &pool = lists.get().pool;
     POOLED_IDS &pooled_ids = lists.get().pooled_ids;
     PLAYER *weakest[SLOTS] = {};
@@ -401,7 +401,7 @@ bool sign_offseason_free_agents(TEAM *team)
     run.add_pending_free_agents();
     if (!run.needs_help())
         return false;
-    KEPT_TEAM_PAYROLLS kept_payroll(*team);
+    KEPT_NEXT_SEASON_PAYROLL kept_payroll(*team);
     run.kept_payroll = &kept_payroll;
     for (PLAYER *player : run.choose())
         run.act_on(*player);

@@ -258,9 +258,9 @@ TEST_F(Payroll, NextSeasonCountsWhatIsOwedAndARenewalOnce)
     EXPECT_EQ(get_next_season_payroll(top, false), 650000 + 900000 + 1100000);   // the open offer, not the default
 }
 
-// Each change made while the keeping is open is one the kept players' parts
-// must not hide: the payrolls asked again are the ones a fresh ask gives.
-TEST_F(Payroll, KeptPayrollsAreAskedAfreshOnceWhatTheyReadChanged)
+// Each change made while the keeping is open is one the kept players' part
+// must not hide: the payroll asked again is the one a fresh ask gives.
+TEST_F(Payroll, AKeptNextSeasonPayrollIsAskedAfreshOnceWhatItReadsChanged)
 {
     PLAYER *running = signed_player(top, 600000, 3);
     running->contract.salary[1] = 650000;
@@ -268,12 +268,7 @@ TEST_F(Payroll, KeptPayrollsAreAskedAfreshOnceWhatTheyReadChanged)
     leaving->mlb_service_years = 8;
     PLAYER *young = signed_player(top, 700000, 1);   // at the league's default next year while active
     young->mlb_service_years = 1;
-    struct FIGURES {
-        int32_t next_season;
-        int32_t this_season;
-        bool operator==(const FIGURES &) const = default;
-    };
-    const auto figures = [this] { return FIGURES{get_next_season_payroll(top, false), get_payroll(top, true, false)}; };
+    const auto next_season = [this] { return get_next_season_payroll(top, false); };
     struct CASE {
         const char *what;
         std::function<void()> change;
@@ -281,7 +276,6 @@ TEST_F(Payroll, KeptPayrollsAreAskedAfreshOnceWhatTheyReadChanged)
     };
     const CASE cases[] = {
         {"next year's salary raised", [&] { running->contract.salary[1] = 750000; }, false},
-        {"this year's salary cut", [&] { running->contract.salary[0] = 550000; }, false},
         {"an extension signed", [&] {
              leaving->contract_extension.years = 2;
              leaving->contract_extension.salary[0] = 3000000;
@@ -293,27 +287,26 @@ TEST_F(Payroll, KeptPayrollsAreAskedAfreshOnceWhatTheyReadChanged)
     };
     for (const CASE &entry : cases) {
         SCOPED_TRACE(entry.what);
-        FIGURES before{};
-        FIGURES asked_again{};
+        int32_t before = 0;
+        int32_t asked_again = 0;
         {
-            KEPT_TEAM_PAYROLLS kept(*top);
+            KEPT_NEXT_SEASON_PAYROLL kept(*top);
             const int32_t with_renewals = get_next_season_payroll(top, true);
-            before = figures();
-            EXPECT_NE(before.next_season, with_renewals);   // renewals are in the key
+            before = next_season();
+            EXPECT_NE(before, with_renewals);   // renewals are in the key
             const int32_t organization = top->players.count();
             // A kept answer still leaves the organisation in the team's players.
             top->get_roster();
-            EXPECT_EQ(figures(), before);
+            EXPECT_EQ(next_season(), before);
             EXPECT_EQ(top->players.count(), organization);
             entry.change();
             if (entry.forget)
                 kept.forget();
-            asked_again = figures();
+            asked_again = next_season();
         }
-        const FIGURES fresh = figures();
+        const int32_t fresh = next_season();
         EXPECT_NE(fresh, before);
-        EXPECT_EQ(asked_again.next_season, fresh.next_season);
-        EXPECT_EQ(asked_again.this_season, fresh.this_season);
+        EXPECT_EQ(asked_again, fresh);
     }
 }
 
