@@ -182,4 +182,28 @@ void BM_CanAffordTwoYearOffer(benchmark::State &state)
 }
 BENCHMARK(BM_CanAffordTwoYearOffer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same offer asked again and again as a team acting on its signing
+// choices asks it: its payrolls kept while it only makes offers.
+void BM_CanAffordTwoYearOfferWhileActingOnSignings(benchmark::State &state)
+{
+    FRONT_OFFICE_LEAGUE &league = bench_league();
+    CONTRACT_OFFER offer = league.probe;
+    offer.years = 2;
+    offer.salary[1] = offer.salary[0];
+    TEAM_FINANCES &money = league.top->finances;
+    const TEAM_FINANCES kept_money = money;
+    money.gate_revenue = 0;   // as BM_CanAffordTwoYearOffer/0
+    bool affordable = false;
+    {
+        const KEPT_NEXT_SEASON_PAYROLL kept(*league.top);
+        for (auto _ : state) {
+            affordable = can_afford_offer(league.top, offer);
+            benchmark::DoNotOptimize(affordable);
+        }
+    }
+    money = kept_money;
+    state.counters["affordable"] = affordable ? 1 : 0;
+}
+BENCHMARK(BM_CanAffordTwoYearOfferWhileActingOnSignings)->Unit(benchmark::kMicrosecond);
+
 } // namespace

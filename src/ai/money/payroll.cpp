@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "ai/money/money_rules.h"
@@ -311,6 +312,116 @@ template <typename COST> int32_t sum_over_draft_picks(const TEAM &team, COST cos
     return clamp_money(sum);
 }
 
+// The terms of a contract a payroll reads.
+struct CONTRACT_TERMS {
+    std::array<int32_t, CONTRACT_MAX_YEARS> salary;
+    int32_t signing_bonus;
+    uint8_t is_major;
+    uint8_t ml_option;
+    uint8_t years;
+    uint8_t current_year;
+
+    static CONTRACT_TERMS of(const PLAYER_CONTRACT &contract)
+    {
+        CONTRACT_TERMS terms{{}, contract.signing_bonus, contract.is_major, contract.ml_option, contract.years,
+                             contract.current_year};
+        std::copy(std::begin(contract.salary), std::end(contract.salary), terms.salary.begin());
+        return terms;
+    }
+    bool holds_for(const PLAYER_CONTRACT &contract) const
+    {
+        return signing_bonus == contract.signing_bonus && is_major == contract.is_major
+               && ml_option == contract.ml_option && years == contract.years && current_year == contract.current_year
+               && std::equal(salary.begin(), salary.end(), std::begin(contract.salary));
+    }
+};
+
+// What the next-season payroll's players' part reads of one player that a
+// team's own moves change.
+struct KEPT_MEMBER {
+    const PLAYER *player;
+    int32_t player_id;
+    size_t offers;
+    CONTRACT_TERMS contract;
+    CONTRACT_TERMS extension;
+
+    static KEPT_MEMBER of(const PLAYER &player)
+    {
+        return {&player, player.player_id, player.offers.size(), CONTRACT_TERMS::of(player.contract),
+                CONTRACT_TERMS::of(player.contract_extension)};
+    }
+    bool holds_for(const PLAYER &other) const
+    {
+        return player == &other && player_id == other.player_id && offers == other.offers.size()
+               && contract.holds_for(other.contract) && extension.holds_for(other.contract_extension);
+    }
+};
+
+// The next-season payroll's players' parts of the open keeping's team, with
+// renewals assumed or not: its organisation's players (as its players list
+// holds them, just listed) and its rosters as they were when the parts were
+// worked out, and each part known. This season's payroll is not kept: each
+// player's cost there is cheaper than asking whether he changed.
+struct KEPT_PAYROLLS {
+    static constexpr int PARTS = 2;
+
+    const TEAM *team = nullptr;   // the open keeping's
+    bool is_keyed = false;
+    const LEAGUE *league = nullptr;
+    std::vector<KEPT_MEMBER> members;
+    std::array<int32_t, TEAM_ROSTER_SLOTS> active{};
+    std::array<int32_t, TEAM_ROSTER_SLOTS> disabled{};
+    std::array<bool, PARTS> is_known{};
+    std::array<int64_t, PARTS> sums{};
+
+    void forget()
+    {
+        is_keyed = false;
+        is_known.fill(false);
+    }
+    bool holds_for(const TEAM &of, const LEAGUE &of_league) const
+    {
+        if (!is_keyed || league != &of_league || !std::equal(active.begin(), active.end(), std::begin(of.active_roster))
+            || !std::equal(disabled.begin(), disabled.end(), std::begin(of.disabled_list)))
+            return false;
+        size_t at = 0;
+        for (int32_t i = 0; i < of.players.count(); ++i)
+            if (const PLAYER *player = of.players.get_as<PLAYER>(i))
+                if (at == members.size() || !members[at++].holds_for(*player))
+                    return false;
+        return at == members.size();
+    }
+    void key(const TEAM &of, const LEAGUE &of_league)
+    {
+        is_keyed = true;
+        league = &of_league;
+        members.clear();
+        for (int32_t i = 0; i < of.players.count(); ++i)
+            if (const PLAYER *player = of.players.get_as<PLAYER>(i))
+                members.push_back(KEPT_MEMBER::of(*player));
+        std::copy(std::begin(of.active_roster), std::end(of.active_roster), active.begin());
+        std::copy(std::begin(of.disabled_list), std::end(of.disabled_list), disabled.begin());
+    }
+    // The part of the team, whose players list holds its organisation:
+    // kept, or worked out by sum() and kept while its keeping is open.
+    template <class SUM> int64_t sum_for(const TEAM &of, const LEAGUE &of_league, int part, SUM &&sum)
+    {
+        if (team != &of)
+            return sum();
+        if (!holds_for(of, of_league))
+            forget();
+        if (is_known[static_cast<size_t>(part)])
+            return sums[static_cast<size_t>(part)];
+        const int64_t worked_out = sum();
+        if (!is_keyed)
+            key(of, of_league);
+        is_known[static_cast<size_t>(part)] = true;
+        sums[static_cast<size_t>(part)] = worked_out;
+        return worked_out;
+    }
+};
+KEPT_PAYROLLS kept_payrolls;
+
 } // namespace
 
 int32_t get_payroll(TEAM *team, bool with_offers, bool minor_share, const PTRARRAY *list)
@@ -357,15 +468,39 @@ int32_t get_open_offers_total(const TEAM *team)
     return money_league(*team) ? clamp_money(open_offers_total(*team)) : 0;
 }
 
+KEPT_NEXT_SEASON_PAYROLL::KEPT_NEXT_SEASON_PAYROLL(const TEAM &team) : team(team)
+{
+    kept_payrolls.team = &team;
+    kept_payrolls.forget();
+}
+
+KEPT_NEXT_SEASON_PAYROLL::~KEPT_NEXT_SEASON_PAYROLL()
+{
+    if (kept_payrolls.team == &team)
+        kept_payrolls.team = nullptr;
+    kept_payrolls.forget();
+}
+
+void KEPT_NEXT_SEASON_PAYROLL::forget()
+{
+    if (kept_payrolls.team == &team)
+        kept_payrolls.forget();
+}
+
 int32_t get_next_season_payroll(TEAM *team, bool assume_renewals)
 {
     const LEAGUE *league = money_league(*team);
     if (!league)
         return 0;
-    const MAJOR_LEAGUE_LISTS lists(*team);
-    int64_t sum = 0;
-    for (PLAYER *player : organization_players(team))
-        sum += next_season_cost(*team, *league, player, assume_renewals, lists);
+    team->get_organization_roster();
+    int64_t sum = kept_payrolls.sum_for(*team, *league, assume_renewals ? 1 : 0, [&] {
+        const MAJOR_LEAGUE_LISTS lists(*team);
+        int64_t players_sum = 0;
+        for (int32_t i = 0; i < team->players.count(); ++i)
+            if (PLAYER *player = team->players.get_as<PLAYER>(i))
+                players_sum += next_season_cost(*team, *league, player, assume_renewals, lists);
+        return players_sum;
+    });
     if (const DATABASE *database = get_loaded_database())
         for (const int32_t id : database->get_team_contract_offer_ids(team->team_id))
             if (const CONTRACT_OFFER *offer = database->get_contract_offer(id))

@@ -35,6 +35,29 @@ int32_t get_open_offer_cost(const TEAM &team, const CONTRACT_OFFER &offer);
 // Refills the team's players.
 int32_t get_next_season_payroll(TEAM *team, bool assume_renewals);
 
+// While one is open for a team, its next-season payroll asked again reuses
+// the players' part (all but the offers) when the organisation's players,
+// their contracts, extensions and offers' counts, the team's active roster
+// and its disabled list are as they were: a team acting on its signing
+// choices asks it for offer after offer, and each expiring contract's
+// arbitration figure takes working out. What else that part reads (the
+// league's state and contract rules, service time, what a one-year contract
+// weighs) does not move while the team only makes offers to free agents;
+// forget() after anything else the team does, a signing above all. One is
+// open at a time: opening another stops the first keeping.
+class KEPT_NEXT_SEASON_PAYROLL {
+public:
+    explicit KEPT_NEXT_SEASON_PAYROLL(const TEAM &team);
+    ~KEPT_NEXT_SEASON_PAYROLL();
+    KEPT_NEXT_SEASON_PAYROLL(const KEPT_NEXT_SEASON_PAYROLL &) = delete;
+    KEPT_NEXT_SEASON_PAYROLL &operator=(const KEPT_NEXT_SEASON_PAYROLL &) = delete;
+
+    void forget();
+
+private:
+    const TEAM &team;
+};
+
 // The mean current salary of the organisation's players on running
 // major-league contracts, rounded; 0 for none. Refills the team's players.
 int32_t get_average_salary(TEAM *team);

@@ -265,6 +265,8 @@ private:
     // sort's way for a pool in the order of its adds; false, having
     // changed nothing, for a pool that is not.
     bool sort_by_id_then_keys();
+    // Its way for a pool of a few dozen entries.
+    void sort_small_by_keys_then_ids();
     // The entry at index into one order, as add places it.
     void insert_in_order(int kind, uint32_t index);
     // place_appended's places in one order for a subset, found in its source.

@@ -457,6 +457,11 @@ bool SELECTION_POOL::sort_by_id_then_keys()
     }
     if (n < 2)
         return true;
+    constexpr size_t SMALL_POOL = 96;
+    if (n <= SMALL_POOL) {
+        sort_small_by_keys_then_ids();
+        return true;
+    }
     // The higher id first, a player added twice in the order of his adds.
     sort_numbers.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -469,29 +474,13 @@ bool SELECTION_POOL::sort_by_id_then_keys()
         sort_buffer[i] = static_cast<uint32_t>(UINT32_MAX - (sort_numbers[i] & UINT32_MAX));
     // Each order is that one sorted stably by its key, descending: each
     // place becomes the key's ascending digit over its place in the id
-    // order, sorted in two counting passes over the digit's bytes. The
-    // numbers differ by their places, so a small pool, where walking the
-    // buckets would cost more than the entries, sorts them plainly to the
-    // same order.
+    // order, sorted in two counting passes over the digit's bytes.
     constexpr size_t BUCKETS = 256;
-    constexpr size_t SMALL_POOL = 96;
     radix_numbers.resize(2 * n);
     uint32_t *const numbers = radix_numbers.data();
     uint32_t *const between = numbers + n;
     for (int kind = 0; kind < ORDER_COUNT; ++kind) {
         const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
-        if (n <= SMALL_POOL) {
-            for (size_t place = 0; place < n; ++place) {
-                const int32_t value = entries[sort_buffer[place]].*key;
-                const auto digit = static_cast<uint32_t>(UINT16_MAX - (value + 32768));
-                numbers[place] = digit << 16 | static_cast<uint32_t>(place);
-            }
-            std::sort(numbers, numbers + n);
-            std::vector<uint32_t> &order = orders[kind];
-            for (size_t place = 0; place < n; ++place)
-                order[place] = sort_buffer[numbers[place] & 0xFFFF];
-            continue;
-        }
         uint32_t low[BUCKETS] = {};
         uint32_t high[BUCKETS] = {};
         for (size_t place = 0; place < n; ++place) {
@@ -520,6 +509,31 @@ bool SELECTION_POOL::sort_by_id_then_keys()
         }
     }
     return true;
+}
+
+void SELECTION_POOL::sort_small_by_keys_then_ids()
+{
+    // A pool where walking the buckets would cost more than the entries:
+    // each order sorts numbers that hold the key's descending digit, the
+    // id's descending digit and the add, so that one plain sort an order
+    // gives what the id sort and the stable key sort give.
+    const size_t n = entries.size();
+    sort_numbers.resize(n);
+    uint64_t *const numbers = sort_numbers.data();
+    for (int kind = 0; kind < ORDER_COUNT; ++kind) {
+        const int16_t SELECTION_ENTRY::*key = ORDER_KEYS[kind];
+        for (size_t i = 0; i < n; ++i) {
+            const SELECTION_ENTRY &entry = entries[i];
+            const auto key_digit = static_cast<uint64_t>(UINT16_MAX - (entry.*key + 32768));
+            const auto id_digit =
+                static_cast<uint64_t>(UINT32_MAX - (static_cast<uint32_t>(entry.player_id) ^ 0x80000000u));
+            numbers[i] = key_digit << 48 | id_digit << 16 | i;
+        }
+        std::sort(numbers, numbers + n);
+        std::vector<uint32_t> &order = orders[kind];
+        for (size_t place = 0; place < n; ++place)
+            order[place] = static_cast<uint32_t>(numbers[place] & 0xFFFF);
+    }
 }
 
 void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std::vector<uint8_t> &keep,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/money/affordability.h"
+#include "ai/money/payroll.h"
 #include "ai/organization/affiliates.h"
 #include "ai/organization/control_switches.h"
 #include "ai/organization/roster_id_set.h"
@@ -56,6 +57,7 @@ struct IN_SEASON {
     LEAGUE *league = nullptr;   // the team's
     LEAGUE *top = nullptr;
     int32_t evaluator = 0;
+    KEPT_NEXT_SEASON_PAYROLL *kept_payroll = nullptr;   // while the choices are acted on
     std::vector<PLAYER *> &pool = lists.get().pool;
     POOLED_IDS &pooled_ids = lists.get().pooled_ids;   // assigned after the own pool and the pending free agents
     PLAYER *weakest[WEAKEST_SLOTS] = {};
@@ -350,6 +352,7 @@ struct IN_SEASON {
             return;
         if (!top->rules_financials) {
             if (sign_for_one_year(team, player, false)) {
+                kept_payroll->forget();
                 write_outright_signing(team, player, *top);
                 signed_any = true;
             }
@@ -363,6 +366,7 @@ struct IN_SEASON {
         }
         if (player.best_contract_offer_id == 0) {
             if (sign_for_one_year(team, player, false)) {
+                kept_payroll->forget();
                 write_minor_league_signing(team, player);
                 signed_any = true;
             }
@@ -416,6 +420,8 @@ OUTCOME sign_for_team(TEAM &team, bool injured_only, bool *signed_any)
         }
         break;
     }
+    KEPT_NEXT_SEASON_PAYROLL kept_payroll(team);
+    run.kept_payroll = &kept_payroll;
     for (PLAYER *player : run.choose(available_signing_money(&team, *run.league, *run.top)))
         run.act_on(*player);
     *signed_any = run.signed_any;

@@ -6,6 +6,7 @@
 
 #include "ai/money/affordability.h"
 #include "ai/money/money_rules.h"
+#include "ai/money/payroll.h"
 #include "ai/organization/control_switches.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
@@ -95,6 +96,7 @@ struct OFFSEASON {
     LEAGUE &league;
     int32_t evaluator = 0;
     int days_to_opening = 0;
+    KEPT_NEXT_SEASON_PAYROLL *kept_payroll = nullptr;   // while the choices are acted on
     std::vector<PLAYER *> &pool = lists.get().pool;
     POOLED_IDS &pooled_ids = lists.get().pooled_ids;
     PLAYER *weakest[SLOTS] = {};
@@ -372,6 +374,7 @@ struct OFFSEASON {
             return;
         if (!league.rules_financials) {
             if (sign_for_one_year(team, player, league.parent_league_id == 0)) {
+                kept_payroll->forget();
                 write_outright_signing(team, player, league);
                 signed_any = true;
             }
@@ -398,6 +401,8 @@ bool sign_offseason_free_agents(TEAM *team)
     run.add_pending_free_agents();
     if (!run.needs_help())
         return false;
+    KEPT_NEXT_SEASON_PAYROLL kept_payroll(*team);
+    run.kept_payroll = &kept_payroll;
     for (PLAYER *player : run.choose())
         run.act_on(*player);
     return run.signed_any;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -255,6 +256,58 @@ TEST_F(Payroll, NextSeasonCountsWhatIsOwedAndARenewalOnce)
     CONTRACT_OFFER *extension = file_offer(top, young, 1100000, 1, 2);
     young->offers.push_back(extension);
     EXPECT_EQ(get_next_season_payroll(top, false), 650000 + 900000 + 1100000);   // the open offer, not the default
+}
+
+// Each change made while the keeping is open is one the kept players' part
+// must not hide: the payroll asked again is the one a fresh ask gives.
+TEST_F(Payroll, AKeptNextSeasonPayrollIsAskedAfreshOnceWhatItReadsChanged)
+{
+    PLAYER *running = signed_player(top, 600000, 3);
+    running->contract.salary[1] = 650000;
+    PLAYER *leaving = signed_player(top, 2000000, 1);
+    leaving->mlb_service_years = 8;
+    PLAYER *young = signed_player(top, 700000, 1);   // at the league's default next year while active
+    young->mlb_service_years = 1;
+    const auto next_season = [this] { return get_next_season_payroll(top, false); };
+    struct CASE {
+        const char *what;
+        std::function<void()> change;
+        bool forget;
+    };
+    const CASE cases[] = {
+        {"next year's salary raised", [&] { running->contract.salary[1] = 750000; }, false},
+        {"an extension signed", [&] {
+             leaving->contract_extension.years = 2;
+             leaving->contract_extension.salary[0] = 3000000;
+         }, false},
+        {"sent off the active roster", [&] { remove_id(top->active_roster, young->player_id); }, false},
+        {"put on the disabled list", [&] { put(top->disabled_list, young->player_id); }, false},
+        {"a player signed into the organisation", [&] { signed_player(farm, 800000, 3); }, false},
+        {"the league's minimum raised, then forgotten", [&] { major->rules_minimum_salary = 600000; }, true},
+    };
+    for (const CASE &entry : cases) {
+        SCOPED_TRACE(entry.what);
+        int32_t before = 0;
+        int32_t asked_again = 0;
+        {
+            KEPT_NEXT_SEASON_PAYROLL kept(*top);
+            const int32_t with_renewals = get_next_season_payroll(top, true);
+            before = next_season();
+            EXPECT_NE(before, with_renewals);   // renewals are in the key
+            const int32_t organization = top->players.count();
+            // A kept answer still leaves the organisation in the team's players.
+            top->get_roster();
+            EXPECT_EQ(next_season(), before);
+            EXPECT_EQ(top->players.count(), organization);
+            entry.change();
+            if (entry.forget)
+                kept.forget();
+            asked_again = next_season();
+        }
+        const int32_t fresh = next_season();
+        EXPECT_NE(fresh, before);
+        EXPECT_EQ(asked_again, fresh);
+    }
 }
 
 TEST_F(Payroll, StaffPayrollFollowsTheWorldsSystemsAcrossTheOrganization)

@@ -263,7 +263,7 @@ TEST(SelectionPool, EverySizeSortsAsAStableSort)
 {
     std::mt19937 random(207);
     SELECTION_POOL pool;
-    for (const size_t size : {0, 1, 2, 15, 16, 17, 31, 32, 33, 100, 47, 3, 64, 65, 200, 9}) {
+    for (const size_t size : {0, 1, 2, 15, 16, 17, 31, 32, 33, 100, 47, 3, 64, 65, 96, 97, 200, 9}) {
         pool.clear();
         std::vector<SELECTION_ENTRY> entries;
         for (size_t i = 0; i < size; ++i) {
