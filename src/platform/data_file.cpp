@@ -460,10 +460,10 @@ bool DATA_FILE::close()
 }
 
 std::unique_ptr<DATA_FILE> open_data_file(const FOLDER &folder, const char *name, int32_t mode,
-                                          int byte_order)
+                                          int byte_order, FOLDER::NAME given)
 {
     return open_owned_file<DATA_FILE>(
-        [&](DATA_FILE &file) { return file.open(folder, name, mode, byte_order); });
+        [&](DATA_FILE &file) { return file.open(folder, name, mode, byte_order, given); });
 }
 
 bool close_data_file(std::unique_ptr<DATA_FILE> &file)

@@ -122,9 +122,9 @@ private:
     uint64_t cache_generation = 0;
 };
 
-// Null when the file cannot be opened.
+// Null when the file cannot be opened. given as DATA_FILE::open takes it.
 std::unique_ptr<DATA_FILE> open_data_file(const FOLDER &folder, const char *name, int32_t mode,
-                                          int byte_order);
+                                          int byte_order, FOLDER::NAME given = FOLDER::NAME::LOOKED_UP);
 // Flushes, closes and deletes the file, and nulls the pointer; false when
 // the file's bytes did not all reach the disk. True for null.
 bool close_data_file(std::unique_ptr<DATA_FILE> &file);

@@ -829,16 +829,46 @@ FILE *FOLDER::open_unnamed_file(int *kept, bool *unsupported) const
     return file;
 }
 
+namespace {
+
+// Whether the system lets this process link a descriptor's file by the
+// descriptor itself; learnt from the first refusal that the way through
+// /proc then overcomes.
+std::atomic<bool> links_by_descriptor{true};
+
+// Gives the file of fd the path as a new name. By the descriptor where the
+// system allows it (a caller with the right, or a kernel that lets an opener
+// link its own file): the way through the descriptor's entry in /proc costs
+// the kernel a walk of that path for every game log.
+int link_descriptor(int fd, const char *path)
+{
+    if (links_by_descriptor.load(std::memory_order_relaxed)) {
+        if (linkat(fd, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0)
+            return 0;
+        // A refusal shows as ENOENT without the right, as EINVAL on a kernel
+        // that knows no empty path here; any other failure, EEXIST first,
+        // the /proc way would meet too.
+        if (errno != ENOENT && errno != EPERM && errno != EINVAL)
+            return -1;
+    }
+    char link[40];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const int linked = linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW);
+    if (linked == 0)
+        links_by_descriptor.store(false, std::memory_order_relaxed);
+    return linked;
+}
+
+}   // namespace
+
 bool FOLDER::name_unnamed_file(int kept, const char *name, bool *taken) const
 {
     *taken = false;
     if (kept < 0 || !name || !name[0] || std::strchr(name, '/') || file_call_fails(FILE_CALL::RENAME))
         return false;
-    char link[40];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", kept);
     const bool listing_current = name_cache().is_current(folder_path);
-    const int linked = with_file_native_path(folder_path.c_str(), name, [&link](const char *path) {
-        return linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW);
+    const int linked = with_file_native_path(folder_path.c_str(), name, [kept](const char *path) {
+        return link_descriptor(kept, path);
     });
     if (linked != 0) {
         *taken = errno == EEXIST;

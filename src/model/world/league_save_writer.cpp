@@ -27,7 +27,12 @@ std::unique_ptr<DATA_FILE> LEAGUE_SAVE_WRITER::open_file(const char *name, int b
     std::string file_name;
     if (!name || !open_folder_of(name, &folder, &file_name))
         return nullptr;
-    std::unique_ptr<DATA_FILE> file = open_data_file(folder, file_name.c_str(), DATA_FILE_WRITE, byte_order);
+    // The staging folder is made empty for each save and gets each name
+    // once, as given: there no other case of a name is looked for, so the
+    // thousands of message texts of a save keep no listing of their folder
+    // and cost it no stat before and after each create and each move.
+    const FOLDER::NAME given = writes_in_place ? FOLDER::NAME::LOOKED_UP : FOLDER::NAME::EXACT;
+    std::unique_ptr<DATA_FILE> file = open_data_file(folder, file_name.c_str(), DATA_FILE_WRITE, byte_order, given);
     if (file)
         open_names.emplace_back(file.get(), name);
     else

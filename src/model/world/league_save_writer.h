@@ -41,7 +41,9 @@ class LEAGUE_SAVE_WRITER {
 public:
     // Files are made in target; null makes a writer that opens nothing.
     // in_place: target is the league folder itself, so a failed file is not
-    // deleted (it has already replaced the old one).
+    // deleted (it has already replaced the old one). Otherwise target is a
+    // save's fresh staging folder, whose files are made under their names
+    // exactly, with no look for another case.
     explicit LEAGUE_SAVE_WRITER(const FOLDER *target, bool in_place = true);
 
     // Opens a file of this save for writing, with open_data_file's

@@ -213,6 +213,26 @@ TEST_F(LeagueSaveWriterTest, AFileLeftOutAtTheEndKeepsTheOthersListedAsWritten)
     }
 }
 
+// A league folder brought from a case-blind system may hold Trades.dat: a
+// save in place writes into it. A staging folder holds only the save's own
+// names, so a leftover in another case there is not the file to write.
+TEST_F(LeagueSaveWriterTest, OnlyTheLeagueFolderItselfIsWrittenUnderAnotherCaseOfAName)
+{
+    for (const bool in_place : {true, false}) {
+        SCOPED_TRACE(in_place ? "in place" : "staged");
+        FOLDER target = folder();
+        ASSERT_TRUE(target.enter_subfolder(in_place ? "league" : "saving", true));
+        write_file_text(target.native_path("Trades.dat"), "old");
+        LEAGUE_SAVE_WRITER writer(&target, in_place);
+        ASSERT_TRUE(writer.write_file("trades.dat", "new", 3));
+        EXPECT_TRUE(writer.sync_written_files().empty());
+        ASSERT_EQ(writer.files().size(), 1u);
+        EXPECT_EQ(writer.files()[0].crc, crc_of("new"));
+        EXPECT_EQ(file_text(target.native_path("Trades.dat")), in_place ? "new" : "old");
+        EXPECT_EQ(path_exists(target.native_path("trades.dat")), !in_place);
+    }
+}
+
 TEST_F(LeagueSaveWriterTest, NamesOutsideTheLeagueFolderOpenNothing)
 {
     const FOLDER target = folder();
