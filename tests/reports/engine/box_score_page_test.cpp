@@ -22,6 +22,7 @@
 #include "model/people/person_name.h"
 #include "model/people/stat_splits.h"
 #include "model/world/park.h"
+#include "utilities/date_text.h"
 
 namespace {
 
@@ -392,6 +393,30 @@ TEST_F(BoxScorePage, APlayersNamesFromAnEarlierPageFollowEachChangeOfWhatTheyAre
     }
     EXPECT_EQ(names.of(&player).short_name, "");
     EXPECT_EQ(names.of(&player).page_name, "coach_9001.html");
+}
+
+TEST_F(BoxScorePage, EachPageShowsTheDateOfItsOwnDay)
+{
+    // Pages of the same day, then of a day, a month and a year later: each
+    // shows its day's dates and none of the last page's.
+    ASSERT_TRUE(app_state.database && app_state.database->world.get() == &world());
+    CALENDAR_DATE &today = world().current_date;
+    today.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(1901), CALENDAR_DAY(3));
+    const auto moves = {+[](CALENDAR_DATE &) {}, +[](CALENDAR_DATE &d) { d.add_days(1); },
+                        +[](CALENDAR_DATE &d) { d.month = 6; }, +[](CALENDAR_DATE &d) { d.year = 1902; }};
+    std::string shown_before;
+    for (void (*move)(CALENDAR_DATE &) : moves) {
+        move(today);
+        const std::string date = get_date_text(DATE_STYLE_MONTH_DAY_YEAR, today).c_str();
+        SCOPED_TRACE(date);
+        const std::string page = written();
+        EXPECT_GE(count_of(page, get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, today).c_str()), 1);
+        EXPECT_GE(count_of(page, date), 1);
+        if (!shown_before.empty() && shown_before != date) {
+            EXPECT_EQ(count_of(page, shown_before), 0);
+        }
+        shown_before = date;
+    }
 }
 
 TEST_F(BoxScorePage, AGameWithoutLeagueNameOrFolderGetsNoPage)
