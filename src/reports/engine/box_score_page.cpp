@@ -71,6 +71,30 @@ std::string name_with_nickname(const TEAM &team)
     return name;
 }
 
+bool same_moment(const CALENDAR_DATE &a, const CALENDAR_DATE &b)
+{
+    return a.same_day(b) && a.hour == b.hour && a.minute == b.minute && a.second == b.second;
+}
+
+// The date texts of the world's day, the same on every page of a day: made
+// again only when the date they were made from moves.
+struct DAY_TEXTS {
+    bool made = false;
+    CALENDAR_DATE made_from;
+    std::string weekday_date;   // with the day of the week
+    std::string date;
+
+    void take(const CALENDAR_DATE &day)
+    {
+        if (made && same_moment(day, made_from))
+            return;
+        made = true;
+        made_from = day;
+        weekday_date = get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, day).c_str();
+        date = get_date_text(DATE_STYLE_MONTH_DAY_YEAR, day).c_str();
+    }
+};
+
 // The texts of a page kept between pages, so that a warm writer mostly
 // reuses their storage.
 struct PAGE_TEXTS {
@@ -81,6 +105,7 @@ struct PAGE_TEXTS {
     std::string pitching_summary[GAME_SIDES];
     std::string notes;
     BOX_SCORE_NAMES names;   // emptied before each page
+    DAY_TEXTS day;
 };
 
 class BOX_SCORE_WRITER {
@@ -117,7 +142,6 @@ private:
     const LEAGUE &league;
     TEMPLATES_ENGINE &page;
     CALENDAR_DATE today;
-    std::string weekday_date;
     std::string subtitle;
     std::string header_title;
     static PAGE_TEXTS texts;
@@ -159,10 +183,10 @@ void BOX_SCORE_WRITER::fill_page()
 void BOX_SCORE_WRITER::set_header_tokens()
 {
     const std::string game_id = number(scheduled.game_id);
-    weekday_date = get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, today).c_str();
-    subtitle = "Game ID: " + game_id + " - " + weekday_date;
+    texts.day.take(today);
+    subtitle = "Game ID: " + game_id + " - " + texts.day.weekday_date;
     header_title = name_with_nickname(team(SIDE_VISITOR)) + " at " + name_with_nickname(team(SIDE_HOME));
-    const std::string date = get_date_text(DATE_STYLE_MONTH_DAY_YEAR, today).c_str();
+    const std::string &date = texts.day.date;
     const std::string title = std::string(league.abbr.c_str()) + " Box Scores, " + header_title + ", " + date;
     const auto put_with_upper = [&](const TEMPLATE_TOKEN_NAME &token, const TEMPLATE_TOKEN_NAME &upper_token,
                                     const char *value) {
@@ -186,7 +210,7 @@ void BOX_SCORE_WRITER::set_scoreboard()
     TEMPLATES_ENGINE *board = basic(BT_SCOREBOARD);
     if (!board)
         return;
-    board->set_text_token("DATE"_token, weekday_date);
+    board->set_text_token("DATE"_token, texts.day.weekday_date);
     board->set_text_token("Subtitle"_token, subtitle);
     board->set_text_token("SUBTITLE_UPPER"_token, report_upper_case(subtitle.c_str()));
     board->set_token("GAME_ID"_token, number(scheduled.game_id));

@@ -55,10 +55,32 @@ BOX_SCORE_NAMES::NAMES &BOX_SCORE_NAMES::made_for(const PLAYER *player)
         entries.emplace_back();
     NAMES &names = entries[used++];
     names.player = player;
-    names.short_name = player->get_initial_and_last_name(true).c_str();
-    names.page_name = box_score_player_page_name(player);
+    const KEPT_NAMES &made = kept_names_of(*player);
+    names.short_name = made.short_name;
+    names.page_name = made.page_name;
     names.filled_by = nullptr;
     return names;
+}
+
+const BOX_SCORE_NAMES::KEPT_NAMES &BOX_SCORE_NAMES::kept_names_of(const PLAYER &player)
+{
+    if (kept.empty())
+        kept.resize(KEPT_SLOTS);
+    KEPT_NAMES &slot = kept[static_cast<uint32_t>(player.player_id) % KEPT_SLOTS];
+    const bool named = player.first_name_entry && player.last_name_entry;
+    if (slot.made && slot.player_id == player.player_id && slot.person_type == player.person_type
+        && slot.named == named && slot.first_name == player.get_first_name()
+        && slot.last_name == player.get_last_name())
+        return slot;
+    slot.made = true;
+    slot.named = named;
+    slot.person_type = player.person_type;
+    slot.player_id = player.player_id;
+    slot.first_name = player.get_first_name();
+    slot.last_name = player.get_last_name();
+    slot.short_name = player.get_initial_and_last_name(true).c_str();
+    slot.page_name = box_score_player_page_name(&player);
+    return slot;
 }
 
 std::string box_score_short_name(const PLAYER *player)

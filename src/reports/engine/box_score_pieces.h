@@ -13,7 +13,9 @@ class TEMPLATES_ENGINE;
 // The short names ("F. Last") and page names ("player_<id>.html") of one
 // page's players, each made once: a player is named in his line and again
 // in every summary entry of his. A name may change between pages, so the
-// page's writer empties the list before each page.
+// page's writer empties the list before each page; the names are taken
+// again from the player's last page only while what they are made of is
+// the same.
 class BOX_SCORE_NAMES {
 public:
     struct NAMES {
@@ -31,12 +33,32 @@ public:
     void clear();
 
 private:
+    // A player's names as his last page made them, with what they were made
+    // of: his id and person type (the page name) and his first and last
+    // names (the short name). A player plays most days, so most of a page's
+    // names are taken from here instead of made again.
+    struct KEPT_NAMES {
+        bool made = false;
+        bool named = false;   // both name entries present
+        uint8_t person_type = 0;
+        int32_t player_id = 0;
+        std::string first_name;
+        std::string last_name;
+        std::string short_name;
+        std::string page_name;
+    };
+    // One slot per player id modulo the table; ids that share one make
+    // their names again.
+    static constexpr uint32_t KEPT_SLOTS = 2048;
+    const KEPT_NAMES &kept_names_of(const PLAYER &player);
+
     // The entries' places by the player's address, open addressing: a page
     // names far fewer players than there are buckets, and beyond half of
     // them the entries are walked instead.
     static constexpr size_t BUCKETS = 256;
     NAMES &made_for(const PLAYER *player);
 
+    std::vector<KEPT_NAMES> kept;   // KEPT_SLOTS once the first name is asked
     std::vector<NAMES> entries;
     size_t used = 0;
     uint16_t bucket_entry[BUCKETS] = {};   // an entry's number and 1, 0 for none

@@ -331,9 +331,25 @@ void set_team_page_header_token(TEMPLATES_ENGINE *page, bool standings, const ch
 
 VOND_STRING get_report_version_text()
 {
-    VOND_STRING text = get_current_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR);
-    text.append(" - KVRN Baseball ");
-    text.append(get_build_string());
+    CALENDAR_DATE now;
+    now.set_to_now();
+    return report_version_text_at(now);
+}
+
+VOND_STRING report_version_text_at(const CALENDAR_DATE &now)
+{
+    // Every page of a report run asks for it, many within one second, and
+    // its date text costs several times the clock's reading.
+    static CALENDAR_DATE made_at;
+    static VOND_STRING text;
+    const bool same = made_at.same_day(now) && made_at.hour == now.hour && made_at.minute == now.minute
+                      && made_at.second == now.second;
+    if (!same || text.is_empty()) {
+        made_at = now;
+        text = get_date_text_unchecked(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, now);
+        text.append(" - KVRN Baseball ");
+        text.append(get_build_string());
+    }
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/owned_ptr_array.h"
 #include "platform/vond_string.h"
 
+class CALENDAR_DATE;
 class LEAGUE;
 class TEAM;
 class TEMPLATES_ENGINE;
@@ -91,6 +92,9 @@ void set_team_page_header_token(TEMPLATES_ENGINE *page, bool standings, const ch
 
 // "Monday, January 1st, 2024 - KVRN Baseball " and the build string.
 VOND_STRING get_report_version_text();
+// The same text for the moment given (the computer's clock, for the call
+// above): kept from the last call and made again when the moment differs.
+VOND_STRING report_version_text_at(const CALENDAR_DATE &now);
 
 // Empties the list and fills it with "A" to "Z".
 void make_letter_list(OWNED_PTRARRAY<VOND_STRING> *list);

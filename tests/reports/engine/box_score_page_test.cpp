@@ -19,8 +19,10 @@
 #include "reports/reports_links.h"
 #include "support/scripted_plays.h"
 #include "model/leagues/schedule/scheduled_game.h"
+#include "model/people/person_name.h"
 #include "model/people/stat_splits.h"
 #include "model/world/park.h"
+#include "utilities/date_text.h"
 
 namespace {
 
@@ -343,6 +345,78 @@ TEST_F(BoxScorePage, ThePagesListOfNamesGivesEachPlayersOwnBeyondItsBucketsAndAf
     for (const size_t i : {250, 5, 7})
         expect_own_names(i);
     EXPECT_EQ(names.of(players[5].get()).short_name, "F. Renamed");
+}
+
+TEST_F(BoxScorePage, APlayersNamesFromAnEarlierPageFollowEachChangeOfWhatTheyAreMadeOf)
+{
+    // Each step changes one thing between two pages; the next page's names
+    // must be the ones made afresh. The second player shares the first's
+    // kept slot (ids 2048 apart), and the third has the first's id.
+    std::vector<std::unique_ptr<PLAYER>> players;
+    for (const int32_t id : {6001, 6001 + 2048, 6001}) {
+        PLAYER &player = *players.emplace_back(std::make_unique<PLAYER>());
+        player.player_id = id;
+        player.set_first_name(&database, ("Ann" + std::to_string(players.size())).c_str());
+        player.set_last_name(&database, ("Kept" + std::to_string(players.size())).c_str());
+    }
+    PLAYER &player = *players[0];
+    struct STEP {
+        const char *change;
+        void (*apply)(PLAYER &);
+    };
+    const STEP steps[] = {
+        {"nothing", [](PLAYER &) {}},
+        {"first name's entry edited", [](PLAYER &p) { p.first_name_entry->text.set("Zoe"); }},
+        {"last name's entry edited", [](PLAYER &p) { p.last_name_entry->text.set("Edited"); }},
+        {"renumbered", [](PLAYER &p) { p.player_id = 9001; }},
+        {"made a coach", [](PLAYER &p) { p.person_type = PERSON_TYPE_COACH; }},
+        {"last name gone", [](PLAYER &p) { p.set_last_name_entry(nullptr); }},
+    };
+    BOX_SCORE_NAMES names;
+    const auto expect_fresh_names = [&](const PLAYER &asked) {
+        const BOX_SCORE_NAMES::NAMES &named = names.of(&asked);
+        EXPECT_EQ(named.short_name, box_score_short_name(&asked));
+        EXPECT_EQ(named.page_name, box_score_player_page(&asked));
+    };
+    // A player of the same id by another name, then one of the slot's
+    // other id, then the first again.
+    for (const size_t asked : {0, 2, 1, 0}) {
+        SCOPED_TRACE(asked);
+        names.clear();
+        expect_fresh_names(*players[asked]);
+    }
+    for (const STEP &step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply(player);
+        names.clear();
+        expect_fresh_names(player);
+    }
+    EXPECT_EQ(names.of(&player).short_name, "");
+    EXPECT_EQ(names.of(&player).page_name, "coach_9001.html");
+}
+
+TEST_F(BoxScorePage, EachPageShowsTheDateOfItsOwnDay)
+{
+    // Pages of the same day, then of a day, a month and a year later: each
+    // shows its day's dates and none of the last page's.
+    ASSERT_TRUE(app_state.database && app_state.database->world.get() == &world());
+    CALENDAR_DATE &today = world().current_date;
+    today.set_date(CALENDAR_MONTH(5), CALENDAR_YEAR(1901), CALENDAR_DAY(3));
+    const auto moves = {+[](CALENDAR_DATE &) {}, +[](CALENDAR_DATE &d) { d.add_days(1); },
+                        +[](CALENDAR_DATE &d) { d.month = 6; }, +[](CALENDAR_DATE &d) { d.year = 1902; }};
+    std::string shown_before;
+    for (void (*move)(CALENDAR_DATE &) : moves) {
+        move(today);
+        const std::string date = get_date_text(DATE_STYLE_MONTH_DAY_YEAR, today).c_str();
+        SCOPED_TRACE(date);
+        const std::string page = written();
+        EXPECT_GE(count_of(page, get_date_text(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, today).c_str()), 1);
+        EXPECT_GE(count_of(page, date), 1);
+        if (!shown_before.empty() && shown_before != date) {
+            EXPECT_EQ(count_of(page, shown_before), 0);
+        }
+        shown_before = date;
+    }
 }
 
 TEST_F(BoxScorePage, AGameWithoutLeagueNameOrFolderGetsNoPage)

@@ -20,6 +20,7 @@
 #include "reports/engine/templates_engine.h"
 #include "support/league_fixture.h"
 #include "support/report_templates.h"
+#include "utilities/date_text.h"
 #include "reports/engine/report_link.h"
 
 namespace {
@@ -197,6 +198,25 @@ TEST_F(PagePiecesTest, TheVersionTextNamesTheProgramAndItsBuild)
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     EXPECT_NE(text.find(", "), std::string::npos);   // "Monday, January 1st, 2024"
     EXPECT_NE(std::string(get_build_string()).find(" Build "), std::string::npos);
+}
+
+TEST_F(PagePiecesTest, TheVersionTextIsOfEachMomentAskedFor)
+{
+    // A day, a month and a year later, then the first moment again: the
+    // text kept from the last ask must give way each time.
+    CALENDAR_DATE first;
+    first.set_date_time(CALENDAR_MONTH(4), CALENDAR_YEAR(2024), CALENDAR_DAY(1), 10, 30, 0);
+    CALENDAR_DATE next_day = first;
+    next_day.add_days(1);
+    CALENDAR_DATE next_month = first;
+    next_month.month = 5;
+    CALENDAR_DATE next_year = first;
+    next_year.year = 2025;
+    for (const CALENDAR_DATE &moment : {first, first, next_day, next_month, next_year, first}) {
+        const std::string date = get_date_text_unchecked(DATE_STYLE_WEEKDAY_MONTH_DAY_YEAR, moment).c_str();
+        SCOPED_TRACE(date);
+        EXPECT_EQ(report_version_text_at(moment).c_str(), date + " - KVRN Baseball " + get_build_string());
+    }
 }
 
 TEST_F(PagePiecesTest, TheLetterListHoldsTheAlphabetAlone)
