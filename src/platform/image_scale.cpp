@@ -203,7 +203,8 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
                 lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(paired, zero);
             }
             for (; k < old_width; ++k)
-                lanes[static_cast<size_t>(k)].weights = pixel_pair_lanes(source[k], k + 1 < old_width ? source[k + 1] : 0);
+                lanes[static_cast<size_t>(k)].weights =
+                    pixel_pair_lanes(source[k], k + 1 < old_width ? source[k + 1] : 0);
             const PAIR *pair = pairs.data();
             for (int x = 0; x < new_width; ++x) {
                 // A tap pair's second past the row has weight 0.

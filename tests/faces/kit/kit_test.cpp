@@ -388,7 +388,8 @@ TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
     FG_IMAGE texture = solid_picture(512, 512, 1);   // a picture of the same size is drawn over
     for (const CASE &c : {CASE{31, 1.0f, true, 2961956831168223815ull}, CASE{32, 1.0f, true, 12956895939660456107ull},
                           CASE{31, 0.5f, true, 8362554289470324535ull}, CASE{77, 1.0f, false, 9220779266740393176ull},
-                          CASE{78, 0.0f, true, 15359520540995080784ull}, CASE{31, 1.0f, true, 605495135000353788ull, 512},
+                          CASE{78, 0.0f, true, 15359520540995080784ull},
+                          CASE{31, 1.0f, true, 605495135000353788ull, 512},
                           CASE{35, 2.5f, true, 9749424296525101794ull, 512}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + ", factor " + std::to_string(c.factor));
         FACE_KIT_MODEL model(&shipped_controls());
