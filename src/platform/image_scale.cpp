@@ -172,58 +172,53 @@ void filtered_resample(const uint32_t *old_pixels, int old_row_length, int old_w
     std::vector<uint32_t> &rows = kept_rows(static_cast<size_t>(new_width) * static_cast<size_t>(old_height));
 #if defined(__SSE2__)
     if (weights_fit_halves(across) && weights_fit_halves(down)) {
-        // Across the rows: each output column's weights paired once for all
-        // the rows.
         // A vector of __m128i would drop its alignment attribute: a struct keeps it.
         struct PAIR {
             __m128i weights;
         };
+        // Across the rows: each output column's weights paired once for all
+        // the rows, and each row's pixels paired once for all its outputs
+        // (pixel k with k + 1, as pixel_pair_lanes pairs them; the last with
+        // none), so that an output is a multiply-add of each of its tap pairs.
         std::vector<PAIR> pairs;
+        std::vector<int> pair_counts(static_cast<size_t>(new_width));
         for (int x = 0; x < new_width; ++x) {
             const int32_t *w = across.weights.data() + across.offset[x];
             const int count = across.count[x];
             for (int k = 0; k < count; k += 2)
                 pairs.push_back({weight_pair(w[k], k + 1 < count ? w[k + 1] : 0)});
+            pair_counts[static_cast<size_t>(x)] = (count + 1) / 2;
         }
-        // An output of at most four taps that all lie inside the row reads
-        // its four pixels at once, those past its taps at weight 0.
-        std::vector<uint8_t> four_taps(static_cast<size_t>(new_width));
-        std::vector<PAIR> four_pairs;
-        four_pairs.reserve(static_cast<size_t>(new_width) * 2);
-        for (int x = 0; x < new_width; ++x) {
-            const int32_t *w = across.weights.data() + across.offset[x];
-            const int count = across.count[x];
-            four_taps[static_cast<size_t>(x)] = count <= 4 && across.first[x] + 4 <= old_width;
-            const auto weight = [&](int k) { return k < count ? w[k] : 0; };
-            four_pairs.push_back({weight_pair(weight(0), weight(1))});
-            four_pairs.push_back({weight_pair(weight(2), weight(3))});
-        }
+        std::vector<PAIR> lanes(static_cast<size_t>(old_width));
         const __m128i zero = _mm_setzero_si128();
         for (int y = 0; y < old_height; ++y) {
             const uint32_t *source = old_pixels + static_cast<intptr_t>(y) * old_row_length;
             uint32_t *target = rows.data() + static_cast<size_t>(y) * new_width;
+            int k = 0;
+            // Four pixels give the pairs of the first two.
+            for (; k + 4 <= old_width; k += 2) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + k));
+                const __m128i paired = _mm_unpacklo_epi8(four, _mm_srli_si128(four, 4));
+                lanes[static_cast<size_t>(k)].weights = _mm_unpacklo_epi8(paired, zero);
+                lanes[static_cast<size_t>(k) + 1].weights = _mm_unpackhi_epi8(paired, zero);
+            }
+            for (; k < old_width; ++k)
+                lanes[static_cast<size_t>(k)].weights =
+                    pixel_pair_lanes(source[k], k + 1 < old_width ? source[k + 1] : 0);
             const PAIR *pair = pairs.data();
             for (int x = 0; x < new_width; ++x) {
-                const uint32_t *p = source + across.first[x];
-                const int count = across.count[x];
-                if (four_taps[static_cast<size_t>(x)]) {
-                    pair += (count + 1) / 2;
-                    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-                    const __m128i last_two = _mm_srli_si128(four, 8);
-                    const __m128i first_lanes = _mm_unpacklo_epi8(_mm_unpacklo_epi8(four, _mm_srli_si128(four, 4)), zero);
-                    const __m128i last_lanes =
-                        _mm_unpacklo_epi8(_mm_unpacklo_epi8(last_two, _mm_srli_si128(last_two, 4)), zero);
-                    const PAIR *weights = four_pairs.data() + static_cast<size_t>(x) * 2;
-                    target[x] = fixed_pixel(_mm_add_epi32(_mm_madd_epi16(first_lanes, weights[0].weights),
-                                                          _mm_madd_epi16(last_lanes, weights[1].weights)));
-                    continue;
-                }
-                __m128i sums = _mm_setzero_si128();
-                int k = 0;
-                for (; k + 2 <= count; k += 2)
-                    sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(p[k], p[k + 1]), pair++->weights));
-                if (k < count)
-                    sums = _mm_add_epi32(sums, _mm_madd_epi16(pixel_pair_lanes(p[k], 0), pair++->weights));
+                // A tap pair's second past the row has weight 0.
+                const PAIR *lane = lanes.data() + across.first[x];
+                const int count = pair_counts[static_cast<size_t>(x)];
+                __m128i sums = _mm_madd_epi16(lane[0].weights, pair[0].weights);
+                // A picture's crop takes two or three pairs: those without a loop.
+                if (count >= 2)
+                    sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2].weights, pair[1].weights));
+                if (count >= 3)
+                    sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[4].weights, pair[2].weights));
+                for (int n = 3; n < count; ++n)
+                    sums = _mm_add_epi32(sums, _mm_madd_epi16(lane[2 * n].weights, pair[n].weights));
+                pair += count;
                 target[x] = fixed_pixel(sums);
             }
         }

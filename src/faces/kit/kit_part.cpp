@@ -170,6 +170,54 @@ WORDS channel_bytes(WORDS mean, const float *upper, const float *lower, float fy
          | channel_bytes<2>(mean, upper + 2 * stride, lower + 2 * stride, fy, scale);
 }
 
+// One pixel's detail scale from its detail texel and modulation cell.
+float detail_scale(const uint8_t *texel, float modulation, float factor)
+{
+    const float luminance = (texel[0] * 0.3f + texel[1] * 0.59f + texel[2] * 0.11f) / 128.0f - 1.0f;
+    return 1.0f + luminance * modulation * factor * 0.5f;
+}
+
+// The detail scales of count runs of columns that take the texels from
+// texels on one after another, each with its modulation: detail_scale of
+// each, four at a time in the same order of operations.
+void scale_detail_runs(const uint8_t *texels, const float *modulations, float factor, size_t count, float *scales)
+{
+    size_t x = 0;
+    for (; x + 4 <= count; x += 4) {
+        WORDS words;
+        std::memcpy(&words, texels + x * 4, sizeof words);
+        const auto channel = [&words](int index) {
+            return __builtin_convertvector((INTS)(words >> channel_shift(index) & 0xFFu), FLOATS);
+        };
+        const FLOATS luminance = (channel(0) * 0.3f + channel(1) * 0.59f + channel(2) * 0.11f) / 128.0f - 1.0f;
+        FLOATS modulation;
+        std::memcpy(&modulation, modulations + x, sizeof modulation);
+        const FLOATS scale = 1.0f + luminance * modulation * factor * 0.5f;
+        std::memcpy(scales + x, &scale, sizeof scale);
+    }
+    for (; x < count; ++x)
+        scales[x] = detail_scale(texels + x * 4, modulations[x], factor);
+}
+
+// The runs' scales over their columns; runs all two columns wide (a detail
+// of half the texture's width) are spread four at a time.
+void spread_run_scales(const float *run_scales, const int32_t *run_starts, size_t count, bool runs_of_two,
+                       float *scales)
+{
+    size_t run = 0;
+    if (runs_of_two)
+        for (; run + 4 <= count; run += 4) {
+            FLOATS four;
+            std::memcpy(&four, run_scales + run, sizeof four);
+            const FLOATS low = __builtin_shuffle(four, INTS{0, 0, 1, 1});
+            const FLOATS high = __builtin_shuffle(four, INTS{2, 2, 3, 3});
+            std::memcpy(scales + 2 * run, &low, sizeof low);
+            std::memcpy(scales + 2 * run + 4, &high, sizeof high);
+        }
+    for (; run < count; ++run)
+        std::fill(scales + run_starts[run], scales + run_starts[run + 1], run_scales[run]);
+}
+
 } // namespace
 
 bool FACE_KIT_PART::load(const FG_IMAGE &texture, const FOLDER &folder, const char *mesh_name,
@@ -328,7 +376,7 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     const uint32_t grid_width = texture_basis.grid_width, grid_height = texture_basis.grid_height;
     // Scratch kept between faces: the blocks are large enough that a fresh
     // one a face costs its page faults.
-    thread_local std::vector<float> grid, across, row_scales;
+    thread_local std::vector<float> grid, across, row_scales, run_scales, run_modulations;
     grid.assign(static_cast<size_t>(grid_width) * grid_height * 3, 0.0f);
     for (size_t i = 0; i < face.texture.size(); ++i)
         for (size_t cell = 0; cell < grid.size(); ++cell)
@@ -357,6 +405,15 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
             runs.push_back(x);
     }
     runs.push_back(width);
+    // Runs that take the detail texels one after another (a detail as wide
+    // as the texture, or half as wide) have their scales made four at a time.
+    const size_t run_total = runs.size() - 1;
+    const int32_t first_texel = width > 0 ? columns[0].detail_x : 0;
+    bool texels_in_order = true, runs_of_two = true;
+    for (size_t run = 0; run < run_total && texels_in_order; ++run) {
+        texels_in_order = columns[static_cast<size_t>(runs[run])].detail_x == first_texel + static_cast<int32_t>(run);
+        runs_of_two = runs_of_two && runs[run + 1] - runs[run] == 2;
+    }
     // The grid value is bilinear between cell centres: each grid row blended
     // across once for every column, so a pixel only blends its two rows
     // (across first, then down, as the picture has always been made). A
@@ -394,6 +451,12 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
     float *scales = row_scales.data();
     int32_t scaled_detail_y = 0;
     size_t scaled_detail_row = 0;
+    // Each run's modulation in the detail row last scaled, and its scale.
+    run_modulations.resize(run_total);
+    run_scales.resize(run_total);
+    float *modulations = run_modulations.data();
+    bool modulations_known = false;
+    size_t modulations_row = 0;
     for (int32_t y = 0; y < height; ++y) {
         const float v = (y + 0.5f) / height;
         const GRID_STEP down = grid_step(v, grid_height);
@@ -408,13 +471,25 @@ bool FACE_KIT_PART::regenerate_texture(const FACE_KIT_FACE &face, float factor, 
         if (has_detail && (y == 0 || detail_y != scaled_detail_y || detail_row != scaled_detail_row)) {
             scaled_detail_y = detail_y;
             scaled_detail_row = detail_row;
-            for (size_t run = 0; run + 1 < run_count; ++run) {
-                const int32_t first = run_starts[run], end = run_starts[run + 1];
-                const COLUMN &column = column_steps[first];
-                const uint8_t *d = detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
-                const float luminance = (d[0] * 0.3f + d[1] * 0.59f + d[2] * 0.11f) / 128.0f - 1.0f;
-                const float detail = luminance * modulation_cells[detail_row + column.detail_cell] * factor * 0.5f;
-                std::fill(scales + first, scales + end, 1.0f + detail);
+            if (texels_in_order) {
+                if (!modulations_known || modulations_row != detail_row) {
+                    for (size_t run = 0; run < run_total; ++run)
+                        modulations[run] = modulation_cells[detail_row + column_steps[run_starts[run]].detail_cell];
+                    modulations_known = true;
+                    modulations_row = detail_row;
+                }
+                scale_detail_runs(detail_pixels + (static_cast<size_t>(detail_y) * detail_side + first_texel) * 4,
+                                  modulations, factor, run_total, run_scales.data());
+                spread_run_scales(run_scales.data(), run_starts, run_total, runs_of_two, scales);
+            } else {
+                for (size_t run = 0; run + 1 < run_count; ++run) {
+                    const int32_t first = run_starts[run], end = run_starts[run + 1];
+                    const COLUMN &column = column_steps[first];
+                    const uint8_t *d =
+                        detail_pixels + (static_cast<size_t>(detail_y) * detail_side + column.detail_x) * 4;
+                    std::fill(scales + first, scales + end,
+                              detail_scale(d, modulation_cells[detail_row + column.detail_cell], factor));
+                }
             }
         }
         const uint8_t *mean_row = mean_pixels + static_cast<size_t>(y) * width * 4;

@@ -373,11 +373,14 @@ TEST_F(FaceKitPartTest, TextureRegeneratesTheSameFromOneSeed)
 // drawing is made faster.
 TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
 {
+    // A detail as wide as the texture gives each column its own texel in
+    // order; a narrower one shares a texel between columns.
     struct CASE {
         uint32_t seed;
         float factor;
         bool detail;
         uint64_t hash;
+        int detail_side = 256;
     };
     FACE_KIT_PART part;
     ASSERT_TRUE(part.load(patterned_picture(512, 512, 5), shipped_kit_folder(), "facehi.kmesh", "facehi.kshape",
@@ -385,14 +388,16 @@ TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
     FG_IMAGE texture = solid_picture(512, 512, 1);   // a picture of the same size is drawn over
     for (const CASE &c : {CASE{31, 1.0f, true, 2961956831168223815ull}, CASE{32, 1.0f, true, 12956895939660456107ull},
                           CASE{31, 0.5f, true, 8362554289470324535ull}, CASE{77, 1.0f, false, 9220779266740393176ull},
-                          CASE{78, 0.0f, true, 15359520540995080784ull}}) {
+                          CASE{78, 0.0f, true, 15359520540995080784ull},
+                          CASE{31, 1.0f, true, 605495135000353788ull, 512},
+                          CASE{35, 2.5f, true, 9749424296525101794ull, 512}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed) + ", factor " + std::to_string(c.factor));
         FACE_KIT_MODEL model(&shipped_controls());
         RANDOM_GENERATOR generator;
         seed_random_generator(&generator, c.seed);
         ASSERT_TRUE(model.random_face(3, &generator));
         part.prepare_detail_modulation(c.detail ? 2.0f : 0.0f);
-        part.set_detail_texture(c.detail ? patterned_picture(256, 256, c.seed) : FG_IMAGE());
+        part.set_detail_texture(c.detail ? patterned_picture(c.detail_side, c.detail_side, c.seed) : FG_IMAGE());
         ASSERT_TRUE(part.regenerate_texture(model.face(), c.factor, &texture));
         ASSERT_EQ(texture.width, 512);
         ASSERT_EQ(texture.height, 512);
@@ -416,11 +421,15 @@ TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
         EXPECT_EQ(fnv1a(texture.pixels), hash);
     }
     // Sides that are no whole number of the pixels drawn at once: the last
-    // ones of each row made as the others, nothing written past the row.
-    for (const auto &[width, height, hash] : {std::tuple<int, int, uint64_t>{37, 23, 15376271568678156425ull},
-                                              std::tuple<int, int, uint64_t>{6, 5, 7212298635413835559ull},
-                                              std::tuple<int, int, uint64_t>{1, 3, 1064284573916928010ull}}) {
-        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    // ones of each row made as the others, nothing written past the row;
+    // with a detail of 256 x 256 and with one of the texture's own sides.
+    for (const auto &[width, height, hash, own_detail] :
+         {std::tuple<int, int, uint64_t, bool>{37, 23, 15376271568678156425ull, false},
+          std::tuple<int, int, uint64_t, bool>{6, 5, 7212298635413835559ull, false},
+          std::tuple<int, int, uint64_t, bool>{1, 3, 1064284573916928010ull, false},
+          std::tuple<int, int, uint64_t, bool>{37, 23, 15955682907937555591ull, true},
+          std::tuple<int, int, uint64_t, bool>{6, 5, 6128928812713890396ull, true}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + (own_detail ? ", own detail" : ""));
         FACE_KIT_PART small;
         ASSERT_TRUE(small.load(patterned_picture(width, height, 9), shipped_kit_folder(), "facehi.kmesh",
                                "facehi.kshape", "facehi.ktexb", "facehi.kdetail"));
@@ -429,7 +438,7 @@ TEST(FaceKitPart, GeneratedTexturesKeepTheirBytes)
         seed_random_generator(&generator, 34);
         ASSERT_TRUE(model.random_face(3, &generator));
         small.prepare_detail_modulation(2.0f);
-        small.set_detail_texture(patterned_picture(256, 256, 34));
+        small.set_detail_texture(own_detail ? patterned_picture(width, height, 34) : patterned_picture(256, 256, 34));
         FG_IMAGE made;
         ASSERT_TRUE(small.regenerate_texture(model.face(), 1.5f, &made));
         ASSERT_EQ(made.pixels.size(), static_cast<size_t>(width) * height * 4);
