@@ -61,6 +61,9 @@ public:
         }
         return ids;
     }
+    // The ids as last sorted, for a caller that knows its list is the one
+    // they were sorted from.
+    const LISTED_IDS &as_last_sorted() const { return ids; }
 
 private:
     int32_t source[TEAM_ROSTER_SLOTS] = {};
@@ -383,8 +386,13 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     compute_player_values_seen_by(evaluator_id, candidate);
 
     const bool lists_stand = organization_stands && shared_stands;
-    const LISTED_IDS &active = kept_active_ids.of(team->active_roster);
-    const LISTED_IDS &forty_man = kept_forty_man_ids.of(team->roster_40_man);
+    // A standing organisation's lists are the ones the pass's last
+    // judgement, of the same team, had sorted: only judgements came since,
+    // and a judgement changes no roster list.
+    const LISTED_IDS &active =
+        organization_stands ? kept_active_ids.as_last_sorted() : kept_active_ids.of(team->active_roster);
+    const LISTED_IDS &forty_man =
+        organization_stands ? kept_forty_man_ids.as_last_sorted() : kept_forty_man_ids.of(team->roster_40_man);
     prepare(*candidate, active, forty_man);
     const bool as_waiver_player = candidate->is_on_waivers || as_claim;
     double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;
