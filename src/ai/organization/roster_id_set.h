@@ -65,16 +65,31 @@ private:
 };
 
 // One roster list's ids, sorted once, for a pass that asks of many players.
+// Most players asked about are not listed: each listed id marks a bit by
+// its low bits, and an id whose bit is clear is not searched for.
 class SORTED_ROSTER_IDS {
 public:
+    SORTED_ROSTER_IDS() = default;   // no ids
     template <size_t N> explicit SORTED_ROSTER_IDS(const int32_t (&list)[N])
     {
-        for_each_listed_id(list, N, [this](int32_t id) { ids.push_back(id); });
+        for_each_listed_id(list, N, [this](int32_t id) {
+            ids.push_back(id);
+            marks[mark_word(id)] |= mark_bit(id);
+        });
         std::sort(ids.begin(), ids.end());
     }
 
-    bool holds(int32_t player_id) const { return std::binary_search(ids.begin(), ids.end(), player_id); }
+    bool holds(int32_t player_id) const
+    {
+        return (marks[mark_word(player_id)] & mark_bit(player_id)) != 0
+               && std::binary_search(ids.begin(), ids.end(), player_id);
+    }
 
 private:
+    static constexpr uint32_t MARK_BITS = 1024;
+    static size_t mark_word(int32_t id) { return (static_cast<uint32_t>(id) % MARK_BITS) / 64; }
+    static uint64_t mark_bit(int32_t id) { return uint64_t{1} << (static_cast<uint32_t>(id) % 64); }
+
     INLINE_VECTOR<int32_t, 200> ids;   // a whole roster list, made daily for every team, fits
+    uint64_t marks[MARK_BITS / 64] = {};
 };

@@ -127,16 +127,7 @@ bool plays_in_a_series(const TEAM &team, const LEAGUE &league)
 bool has_open_event_today(int32_t league_id, int type)
 {
     const WORLD *world = get_loaded_world();
-    if (!world)
-        return false;
-    for (int32_t i = 0; i < world->league_events.count(); ++i) {
-        const LEAGUE_EVENT *event = world->league_events.get(i);
-        if (event && event->type == type && !event->deleted && !event->event_over
-            && (event->league_id == league_id || event->league_id == 0)
-            && event->start_date.same_day(world->current_date))
-            return true;
-    }
-    return false;
+    return world && world->has_open_event_today(league_id, type);
 }
 
 void complete_active_roster(TEAM &team, bool full_review)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "ai/organization/roster_id_set.h"
 #include "ai/roster/gm_view.h"
 #include "ai/roster/keep_bonus.h"
 #include "ai/roster/selection.h"
@@ -30,41 +31,26 @@ constexpr double KEPT_SHARE = 0.05;
 constexpr double SPRING_TRAINING_SHARE = 0.01;
 constexpr double OUT_OF_SEASON_SHARE = 0.02;
 
-// Ids of one roster list, sorted once for many lookups.
-class LISTED_IDS {
-public:
-    LISTED_IDS() = default;
-    explicit LISTED_IDS(const int32_t (&list)[TEAM_ROSTER_SLOTS])
-    {
-        for (int32_t id : list)
-            if (id > 0)
-                ids[count++] = id;
-        std::sort(ids, ids + count);
-    }
-    bool holds(int32_t id) const { return std::binary_search(ids, ids + count, id); }
-
-private:
-    int32_t ids[TEAM_ROSTER_SLOTS] = {};
-    int count = 0;
-};
-
 // The sorted ids of one list, sorted again only when the list is not the
 // one they were sorted from.
 class KEPT_LISTED_IDS {
 public:
-    const LISTED_IDS &of(const int32_t (&list)[TEAM_ROSTER_SLOTS])
+    const SORTED_ROSTER_IDS &of(const int32_t (&list)[TEAM_ROSTER_SLOTS])
     {
         if (!is_valid || !std::equal(std::begin(list), std::end(list), std::begin(source))) {
             std::copy(std::begin(list), std::end(list), std::begin(source));
-            ids = LISTED_IDS(list);
+            ids = SORTED_ROSTER_IDS(list);
             is_valid = true;
         }
         return ids;
     }
+    // The ids as last sorted, for a caller that knows its list is the one
+    // they were sorted from.
+    const SORTED_ROSTER_IDS &as_last_sorted() const { return ids; }
 
 private:
     int32_t source[TEAM_ROSTER_SLOTS] = {};
-    LISTED_IDS ids;
+    SORTED_ROSTER_IDS ids;
     bool is_valid = false;
 };
 
@@ -99,7 +85,7 @@ void apply_to_keys(PLAYER &player, double share)
 }
 
 // The working fields every pool player gets before he is judged.
-void prepare(PLAYER &player, const LISTED_IDS &active, const LISTED_IDS &forty_man)
+void prepare(PLAYER &player, const SORTED_ROSTER_IDS &active, const SORTED_ROSTER_IDS &forty_man)
 {
     player.was_on_active = active.holds(player.player_id) ? 1 : 0;
     player.was_on_secondary = forty_man.holds(player.player_id) ? 1 : 0;
@@ -238,8 +224,8 @@ void share_gathering(const TEAM &team, int roster_size, uint64_t gathering)
 // Each working-list player valued for the team and, unless out for 30
 // days or more, put in projection_pool_players; true when the candidate
 // was one of them, left out.
-bool gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, const LISTED_IDS &active,
-                         const LISTED_IDS &forty_man)
+bool gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, const SORTED_ROSTER_IDS &active,
+                         const SORTED_ROSTER_IDS &forty_man)
 {
     const double season = season_share(league);
     bool left_out = false;
@@ -266,7 +252,7 @@ bool gather_organization(TEAM &team, LEAGUE *league, const PLAYER *candidate, co
 // the caller's list of them when it keeps one, else from the whole wire;
 // true when the candidate was one of them, left out.
 bool gather_waiver_claims(const TEAM &team, const LEAGUE &league, int32_t evaluator_id, const PLAYER *candidate,
-                          const LISTED_IDS &active, const LISTED_IDS &forty_man,
+                          const SORTED_ROSTER_IDS &active, const SORTED_ROSTER_IDS &forty_man,
                           const std::vector<PLAYER *> *team_claims)
 {
     bool left_out = false;
@@ -383,8 +369,13 @@ bool would_make_active_roster(TEAM *team, PLAYER *candidate, bool refresh_organi
     compute_player_values_seen_by(evaluator_id, candidate);
 
     const bool lists_stand = organization_stands && shared_stands;
-    const LISTED_IDS &active = kept_active_ids.of(team->active_roster);
-    const LISTED_IDS &forty_man = kept_forty_man_ids.of(team->roster_40_man);
+    // A standing organisation's lists are the ones the pass's last
+    // judgement, of the same team, had sorted: only judgements came since,
+    // and a judgement changes no roster list.
+    const SORTED_ROSTER_IDS &active =
+        organization_stands ? kept_active_ids.as_last_sorted() : kept_active_ids.of(team->active_roster);
+    const SORTED_ROSTER_IDS &forty_man =
+        organization_stands ? kept_forty_man_ids.as_last_sorted() : kept_forty_man_ids.of(team->roster_40_man);
     prepare(*candidate, active, forty_man);
     const bool as_waiver_player = candidate->is_on_waivers || as_claim;
     double share = (as_waiver_player ? WAIVER_SHARE : 0) + season_share(league) + CANDIDATE_SHARE;

@@ -56,17 +56,44 @@ void texts_append_line(VOND_STRING &buffer, const char *text)
     buffer.append(line.c_str());
 }
 
+// A team's anchor with its nickname, kept with the id and names it is made
+// of and nothing else: escaping both names and formatting the anchor cost
+// more than the rest of a move's line.
+struct KEPT_ANCHOR {
+    int32_t team_id = 0;
+    bool is_made = false;
+    std::string name;
+    std::string nickname;
+    std::string anchor;
+};
+constexpr size_t KEPT_ANCHORS = 64;   // by team id: a day's moves come from many teams
+
+const std::string &nicknamed_anchor(const TEAM &team)
+{
+    thread_local KEPT_ANCHOR kept[KEPT_ANCHORS];
+    KEPT_ANCHOR &slot = kept[static_cast<uint32_t>(team.team_id) % KEPT_ANCHORS];
+    if (!slot.is_made || slot.team_id != team.team_id || slot.name != team.name.c_str()
+        || slot.nickname != team.nickname.c_str()) {
+        slot.anchor.assign(team.get_html_link(true).c_str());
+        slot.team_id = team.team_id;
+        slot.name.assign(team.name.c_str());
+        slot.nickname.assign(team.nickname.c_str());
+        slot.is_made = true;
+    }
+    return slot.anchor;
+}
+
 // The team's anchor with its nickname, ": " and the text, in a room kept
 // per thread: a line for every move of every team. Valid until the next
 // call; the writes it is handed to make none.
 const std::string &league_line(const TEAM &team, const char *text)
 {
-    const VOND_STRING &link = team.get_html_link(true);
+    const std::string &anchor = nicknamed_anchor(team);
     const size_t text_length = std::strlen(text);
     thread_local std::string line;
     line.clear();
-    line.reserve(static_cast<size_t>(link.length()) + 2 + text_length);
-    line.append(link.c_str());
+    line.reserve(anchor.size() + 2 + text_length);
+    line.append(anchor);
     line.append(": ");
     line.append(text, text_length);
     return line;

@@ -193,17 +193,21 @@ public:
         bool includes(int32_t league_id) const;
     };
     OPENING_DAYS get_opening_days_today() const;
-    // While held, get_opening_days_today answers the days it found at its
-    // first ask of the day instead of walking the events again: for the
-    // computer managers' pass, which asks it of every organisation and
-    // neither adds, ends nor deletes an event. The event methods above that
-    // change events renew the answer all the same.
-    class OPENING_DAYS_HELD {
+    // Whether an event of the type, neither done nor deleted, falls today
+    // for the league or for league 0, which stands for every league.
+    bool has_open_event_today(int32_t league_id, int32_t type) const;
+    // While held, get_opening_days_today and has_open_event_today answer
+    // from today's open events as found at the day's first ask instead of
+    // walking the events again: for the teams' and the computer managers'
+    // passes, which ask them of every team and neither add, end nor delete
+    // an event. The event methods above that change events renew the
+    // answer all the same.
+    class TODAYS_EVENTS_HELD {
     public:
-        explicit OPENING_DAYS_HELD(const WORLD &world);
-        ~OPENING_DAYS_HELD();
-        OPENING_DAYS_HELD(const OPENING_DAYS_HELD &) = delete;
-        OPENING_DAYS_HELD &operator=(const OPENING_DAYS_HELD &) = delete;
+        explicit TODAYS_EVENTS_HELD(const WORLD &world);
+        ~TODAYS_EVENTS_HELD();
+        TODAYS_EVENTS_HELD(const TODAYS_EVENTS_HELD &) = delete;
+        TODAYS_EVENTS_HELD &operator=(const TODAYS_EVENTS_HELD &) = delete;
 
     private:
         const WORLD &holder;
@@ -587,13 +591,19 @@ public:
     uint8_t usa_found = 0;
 
 private:
-    // The opening days while an OPENING_DAYS_HELD is held, found on
-    // held_opening_date; none found yet when that date is unset.
+    // Today's open events while a TODAYS_EVENTS_HELD is held, found on
+    // held_events_date, in list order; none found yet when that date is unset.
+    struct OPEN_EVENT {
+        int32_t type = 0;
+        int32_t league_id = 0;
+    };
     OPENING_DAYS find_opening_days_today() const;
-    void renew_held_opening_days() { held_opening_date = CALENDAR_DATE(); }
+    void find_held_events_today() const;
+    void renew_held_events() { held_events_date = CALENDAR_DATE(); }
+    mutable std::vector<OPEN_EVENT> held_open_events;
     mutable OPENING_DAYS held_opening_days;
-    mutable CALENDAR_DATE held_opening_date;
-    mutable bool opening_days_held = false;
+    mutable CALENDAR_DATE held_events_date;
+    mutable bool events_held = false;
 
     // Finishes and deletes the real-time game at index when it is over.
     bool remove_finished_real_time_game(int32_t index);

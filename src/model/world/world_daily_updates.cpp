@@ -202,6 +202,9 @@ void WORLD::update_teams_daily()
     // team's day adds, deletes or re-levels a league.
     const std::optional<DATABASE::MAIN_LEAGUE_HELD> main_league =
         database ? std::optional<DATABASE::MAIN_LEAGUE_HELD>(std::in_place, *database) : std::nullopt;
+    // Each team asks whether its spring training begins today; none of
+    // their days changes a league event.
+    const TODAYS_EVENTS_HELD todays_events(*this);
     for (int32_t i = 0; i < leagues.count(); ++i)
         if (LEAGUE *league = leagues.get(i); league && !league->league_inactive)
             update_league_teams(database, league);
@@ -312,17 +315,16 @@ void WORLD::run_computer_managers()
     // One block: growing by the array's step took one for every ten teams.
     remembered.reserve(database->teams.count());
     const bool not_first_of_month = current_date.day != 1;
-    {
-        // Each organisation asks whether a league of it opens today; the
-        // roster work changes no league event.
-        const OPENING_DAYS_HELD opening_days(*this);
-        for (int32_t i = 0; i < database->teams.count(); ++i) {
-            TEAM *team = database->teams.get(i);
-            if (!takes_part_in_passes(team))
-                continue;
-            ai_roster_moves_link.manage_roster(team, true, not_first_of_month ? 1 : 0, 0);
-            remembered.add(team);
-        }
+    // Each organisation's roster work asks whether a league of it opens
+    // today or holds a day of full review; neither it nor the claims
+    // change a league event but through the world's event methods.
+    const TODAYS_EVENTS_HELD todays_events(*this);
+    for (int32_t i = 0; i < database->teams.count(); ++i) {
+        TEAM *team = database->teams.get(i);
+        if (!takes_part_in_passes(team))
+            continue;
+        ai_roster_moves_link.manage_roster(team, true, not_first_of_month ? 1 : 0, 0);
+        remembered.add(team);
     }
     for (int32_t i = 0; i < database->teams.count(); ++i)
         if (TEAM *team = database->teams.get(i))

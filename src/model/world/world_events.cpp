@@ -48,6 +48,19 @@ bool is_open(const LEAGUE_EVENT &event)
     return !event.deleted && !event.event_over;
 }
 
+void add_opening_day(WORLD::OPENING_DAYS &days, int32_t league_id)
+{
+    if (league_id == 0)
+        days.every_league = true;
+    else if (std::find(days.league_ids.begin(), days.league_ids.end(), league_id) == days.league_ids.end())
+        days.league_ids.push_back(league_id);
+}
+
+bool is_open_today(const LEAGUE_EVENT *event, const CALENDAR_DATE &today)
+{
+    return event && is_open(*event) && event->start_date.same_day(today);
+}
+
 // The day alone: a time of day never moves an event to another day.
 CALENDAR_DATE world_events_day_of(const CALENDAR_DATE &date)
 {
@@ -70,7 +83,7 @@ LEAGUE_EVENT *WORLD::add_league_event(const CALENDAR_DATE &date, int32_t type, i
     event->name = name ? name : "";
     event->needs_human_action = type_needs_human_action(type) ? 1 : 0;
     LEAGUE_EVENT *added = event.get();
-    renew_held_opening_days();
+    renew_held_events();
 
     int32_t slot = 0;
     while (slot < league_events.count() && !league_events.get(slot)->deleted)
@@ -160,7 +173,7 @@ LEAGUE_EVENT *WORLD::find_league_event_on(int32_t league_id, const CALENDAR_DATE
 
 bool WORLD::finish_league_events_today(int32_t type, int32_t league_id)
 {
-    renew_held_opening_days();
+    renew_held_events();
     for (int32_t i = 0; i < league_events.count(); ++i) {
         LEAGUE_EVENT &event = *league_events.get(i);
         if (!event.deleted && event.type == type && is_of_league(event, league_id)
@@ -172,7 +185,7 @@ bool WORLD::finish_league_events_today(int32_t type, int32_t league_id)
 
 bool WORLD::delete_league_events(int32_t league_id, int32_t type)
 {
-    renew_held_opening_days();
+    renew_held_events();
     for (int32_t i = 0; i < league_events.count(); ++i) {
         LEAGUE_EVENT &event = *league_events.get(i);
         if (event.league_id == league_id && event.type == type)
@@ -183,7 +196,7 @@ bool WORLD::delete_league_events(int32_t league_id, int32_t type)
 
 bool WORLD::delete_selected_league_event()
 {
-    renew_held_opening_days();
+    renew_held_events();
     const int32_t selected_id = league_pages_link.selected_league_event_id();
     for (int32_t i = 0; i < league_events.count(); ++i) {
         LEAGUE_EVENT &event = *league_events.get(i);
@@ -205,37 +218,65 @@ WORLD::OPENING_DAYS WORLD::find_opening_days_today() const
     OPENING_DAYS days;
     for (int32_t i = 0; i < league_events.count(); ++i) {
         const LEAGUE_EVENT *event = league_events.get(i);
-        if (!event || event->type != LE_OPENING_DAY || !is_open(*event) || !event->start_date.same_day(current_date))
-            continue;
-        if (event->league_id == 0)
-            days.every_league = true;
-        else if (std::find(days.league_ids.begin(), days.league_ids.end(), event->league_id) == days.league_ids.end())
-            days.league_ids.push_back(event->league_id);
+        if (event && event->type == LE_OPENING_DAY && is_open_today(event, current_date))
+            add_opening_day(days, event->league_id);
     }
     return days;
 }
 
+void WORLD::find_held_events_today() const
+{
+    // Kept with its day: a pass that moves the calendar finds them again.
+    if (held_events_date.is_set() && held_events_date.same_day(current_date))
+        return;
+    held_open_events.clear();
+    held_opening_days = OPENING_DAYS();
+    for (int32_t i = 0; i < league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = league_events.get(i);
+        if (!is_open_today(event, current_date))
+            continue;
+        held_open_events.push_back(OPEN_EVENT{event->type, event->league_id});
+        if (event->type == LE_OPENING_DAY)
+            add_opening_day(held_opening_days, event->league_id);
+    }
+    held_events_date = current_date;
+}
+
 WORLD::OPENING_DAYS WORLD::get_opening_days_today() const
 {
-    if (!opening_days_held)
+    if (!events_held)
         return find_opening_days_today();
-    // Kept with its day: a pass that moves the calendar finds them again.
-    if (!held_opening_date.is_set() || !held_opening_date.same_day(current_date)) {
-        held_opening_days = find_opening_days_today();
-        held_opening_date = current_date;
-    }
+    find_held_events_today();
     return held_opening_days;
 }
 
-WORLD::OPENING_DAYS_HELD::OPENING_DAYS_HELD(const WORLD &world) : holder(world), was_held(world.opening_days_held)
+bool WORLD::has_open_event_today(int32_t league_id, int32_t type) const
 {
-    holder.opening_days_held = true;
+    const auto matches = [league_id, type](int32_t event_type, int32_t event_league_id) {
+        return event_type == type && (event_league_id == league_id || event_league_id == 0);
+    };
+    if (events_held) {
+        find_held_events_today();
+        return std::any_of(held_open_events.begin(), held_open_events.end(),
+                           [&matches](const OPEN_EVENT &event) { return matches(event.type, event.league_id); });
+    }
+    for (int32_t i = 0; i < league_events.count(); ++i) {
+        const LEAGUE_EVENT *event = league_events.get(i);
+        if (event && matches(event->type, event->league_id) && is_open_today(event, current_date))
+            return true;
+    }
+    return false;
 }
 
-WORLD::OPENING_DAYS_HELD::~OPENING_DAYS_HELD()
+WORLD::TODAYS_EVENTS_HELD::TODAYS_EVENTS_HELD(const WORLD &world) : holder(world), was_held(world.events_held)
 {
-    holder.opening_days_held = was_held;
+    holder.events_held = true;
+}
+
+WORLD::TODAYS_EVENTS_HELD::~TODAYS_EVENTS_HELD()
+{
+    holder.events_held = was_held;
     // Events may change between passes: the next hold finds them afresh.
     if (!was_held)
-        holder.held_opening_date = CALENDAR_DATE();
+        holder.held_events_date = CALENDAR_DATE();
 }

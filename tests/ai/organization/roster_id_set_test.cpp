@@ -66,6 +66,23 @@ TEST(SortedRosterIds, HoldsTheIdsOfEveryBlockAndNoOther)
     EXPECT_FALSE(ids.holds(0));
 }
 
+TEST(SortedRosterIds, AnIdSharingAListedIdsMarkIsHeldOnlyIfListed)
+{
+    // 5, 1029 and 2053 share a mark, as do 64 and 1088 with 0 and 1024.
+    int32_t list[TEAM_ROSTER_SLOTS] = {};
+    list[0] = 1029;
+    list[3] = 64;
+    list[4] = 1024;
+    list[TEAM_ROSTER_SLOTS - 1] = 7;
+    const SORTED_ROSTER_IDS ids(list);
+    for (int32_t id : {5, 1029, 2053, 64, 1088, 0, 1024, 2048, 7, 8, -5, -1024, INT32_MIN, INT32_MAX}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(ids.holds(id), std::find(std::begin(list), std::end(list), id) != std::end(list) && id > 0);
+    }
+    SORTED_ROSTER_IDS none;
+    EXPECT_FALSE(none.holds(1029));
+}
+
 struct LISTS_CASE {
     const char *name;
     uint8_t gathered;

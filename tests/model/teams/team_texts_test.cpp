@@ -112,6 +112,42 @@ TEST_F(TeamTexts, TransactionLinesGoByTheMajorAndLeagueFlags)
     EXPECT_EQ(lines[3].text, "<a href=\"../teams/team_3.html\">WES Club</a>: Hurt.");
 }
 
+TEST_F(TeamTexts, ALeagueLineTakesTheTeamsAnchorAsItsIdAndNamesStandNow)
+{
+    struct CASE {
+        const char *name;
+        void (*change)(TEAM &club);
+    };
+    const CASE cases[] = {
+        {"renamed", [](TEAM &c) { c.name.set("Port <Town>"); }},
+        {"renamed longer", [](TEAM &c) { c.name.set("Port <Town> Harbour"); }},
+        {"nicknamed", [](TEAM &c) { c.nickname.set("Seals"); }},
+        {"nickname dropped", [](TEAM &c) { c.nickname.clear(); }},
+        {"nicknamed again", [](TEAM &c) { c.nickname.set("Gulls & Co"); }},
+        {"renumbered into the same room", [](TEAM &c) { c.team_id += 64; }},
+        {"renumbered", [](TEAM &c) { c.team_id += 1; }},
+    };
+    TEAM &club = team(EAST_TEAM);
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        club.add_news_line("Before.", true);
+        c.change(club);
+        const std::string anchor = club.get_html_link(true).c_str();
+        taken_lines();
+        club.add_news_line("After.", true);
+        const std::vector<WRITTEN_LINE> lines = taken_lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].text, anchor + ": After.");
+    }
+    // Another team of the same names and id in the same room: the same anchor.
+    TEAM &other = team(WEST_TEAM);
+    other.name.set(club.name.c_str());
+    other.nickname.set(club.nickname.c_str());
+    other.team_id = club.team_id;
+    other.add_news_line("Same.", true);
+    EXPECT_EQ(taken_lines().back().text, std::string(club.get_html_link(true).c_str()) + ": Same.");
+}
+
 TEST_F(TeamTexts, NewsLinksAndAbbreviations)
 {
     TEAM &club = team(WEST_TEAM);

@@ -1,7 +1,7 @@
 // world_events_test.cpp - the world's league-event calendar: deleted slots
 // are reused, the today queries leave the player awards out, the newest
 // event of a kind is found, pending events respect their day limit and a
-// held answer of the opening days follows every change of them.
+// held answer of today's open events follows every change of them.
 #include "model/world/world.h"
 
 #include <gtest/gtest.h>
@@ -181,16 +181,22 @@ TEST_F(WorldEvents, FinishingAndDeletingMarkOnlyTheirEvents)
 
 namespace {
 
-// The opening days as one comparable value: the every-league mark, then the ids.
-std::pair<bool, std::vector<int32_t>> opening_days_of(const WORLD &world)
+// Today's open events as one comparable value: the opening days' every-league
+// mark and ids, then the answer of each league and type asked of them.
+using TODAYS_ANSWERS = std::pair<std::pair<bool, std::vector<int32_t>>, std::vector<bool>>;
+TODAYS_ANSWERS todays_answers_of(const WORLD &world)
 {
     const WORLD::OPENING_DAYS days = world.get_opening_days_today();
-    return {days.every_league, days.league_ids};
+    std::vector<bool> open;
+    for (int32_t league_id : {LEAGUE_A, LEAGUE_B, int32_t{3}})
+        for (int32_t type : {int32_t{LE_OPENING_DAY}, TRADING_DEADLINE, ROSTER_EXPANSION})
+            open.push_back(world.has_open_event_today(league_id, type));
+    return {{days.every_league, days.league_ids}, open};
 }
 
 } // namespace
 
-TEST_F(WorldEvents, HeldOpeningDaysFollowEveryEventChangeAndTheDay)
+TEST_F(WorldEvents, HeldEventsFollowEveryEventChangeAndTheDay)
 {
     struct CASE {
         const char *name;
@@ -198,8 +204,13 @@ TEST_F(WorldEvents, HeldOpeningDaysFollowEveryEventChangeAndTheDay)
     };
     const CASE cases[] = {
         {"an opening day added", [](WORLD &w) { w.add_league_event(w.current_date, LE_OPENING_DAY, LEAGUE_B, nullptr); }},
+        {"an opening day added", [](WORLD &w) { w.add_league_event(w.current_date, LE_OPENING_DAY, LEAGUE_B, nullptr); }},
         {"every league's added", [](WORLD &w) { w.add_league_event(w.current_date, LE_OPENING_DAY, 0, nullptr); }},
+        {"a deadline added", [](WORLD &w) { w.add_league_event(w.current_date, TRADING_DEADLINE, LEAGUE_A, nullptr); }},
+        {"every league's expansion added",
+         [](WORLD &w) { w.add_league_event(w.current_date, ROSTER_EXPANSION, 0, nullptr); }},
         {"today's finished", [](WORLD &w) { w.finish_league_events_today(LE_OPENING_DAY, LEAGUE_A); }},
+        {"today's deadline finished", [](WORLD &w) { w.finish_league_events_today(TRADING_DEADLINE, LEAGUE_B); }},
         {"a league's deleted", [](WORLD &w) { w.delete_league_events(LEAGUE_A, LE_OPENING_DAY); }},
         {"the selected deleted",
          [](WORLD &w) {
@@ -217,29 +228,38 @@ TEST_F(WorldEvents, HeldOpeningDaysFollowEveryEventChangeAndTheDay)
         add(1, LE_OPENING_DAY, LEAGUE_B);
         add(0, LE_OPENING_DAY);   // event 3, the selected one
         add(0, TRADING_DEADLINE, LEAGUE_B);
+        add(1, ROSTER_EXPANSION, 0);
         world.current_date = make_date(2012, 6, 10, 18, 30);
-        std::pair<bool, std::vector<int32_t>> held;
+        const TODAYS_ANSWERS walked = todays_answers_of(world);
+        EXPECT_EQ(walked.first, (std::pair<bool, std::vector<int32_t>>{false, {LEAGUE_A}}));
+        EXPECT_EQ(walked.second, (std::vector<bool>{true, false, false, false, true, false, false, false, false}));
+        TODAYS_ANSWERS held;
         {
-            const WORLD::OPENING_DAYS_HELD hold(world);
-            EXPECT_EQ(opening_days_of(world), (std::pair<bool, std::vector<int32_t>>{false, {LEAGUE_A}}));
+            const WORLD::TODAYS_EVENTS_HELD hold(world);
+            EXPECT_EQ(todays_answers_of(world), walked);
             c.change(world);
-            held = opening_days_of(world);
+            held = todays_answers_of(world);
         }
-        EXPECT_EQ(held, opening_days_of(world));
+        EXPECT_EQ(held, todays_answers_of(world));
     }
 }
 
 TEST_F(WorldEvents, AHoldEndsWithItsOutermostHolderAndTheNextFindsTheDaysAfresh)
 {
     LEAGUE_EVENT *opening = add(0, LE_OPENING_DAY);
+    LEAGUE_EVENT *deadline = add(0, TRADING_DEADLINE, 0);
     {
-        const WORLD::OPENING_DAYS_HELD outer(world);
+        const WORLD::TODAYS_EVENTS_HELD outer(world);
         EXPECT_TRUE(world.get_opening_days_today().includes(LEAGUE_A));
-        { const WORLD::OPENING_DAYS_HELD inner(world); }
+        EXPECT_TRUE(world.has_open_event_today(LEAGUE_B, TRADING_DEADLINE));
+        { const WORLD::TODAYS_EVENTS_HELD inner(world); }
         // Changed in place, as no pass under a hold does: the outer hold keeps its answer.
         opening->event_over = 1;
+        deadline->deleted = 1;
         EXPECT_TRUE(world.get_opening_days_today().includes(LEAGUE_A));
+        EXPECT_TRUE(world.has_open_event_today(LEAGUE_B, TRADING_DEADLINE));
     }
-    const WORLD::OPENING_DAYS_HELD next(world);
+    const WORLD::TODAYS_EVENTS_HELD next(world);
     EXPECT_TRUE(world.get_opening_days_today().none());
+    EXPECT_FALSE(world.has_open_event_today(LEAGUE_B, TRADING_DEADLINE));
 }
