@@ -790,6 +790,49 @@ TEST_F(Manager, ThePassesPastTheFirstPitchReplaceOnlyTheHurtAndTheDue)
     }
 }
 
+// Past the first pitch, with no change due and the pitcher sound, the
+// fielding side's pass still mends a hole a play left and makes a fresh
+// half-inning's defensive replacements.
+TEST_F(Manager, PastTheFirstPitchTheFieldingPassStillMendsAHoleAndReplacesLate)
+{
+    set_inning(8);
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    PLAYER *glove = roster(team, FIRST_RESERVE);
+    const int position = GP_LEFT_FIELD;
+    int slot = 0;
+    while (team.batting_order[slot].position != position)
+        ++slot;
+    PLAYER *incumbent = database.get_player(team.batting_order[slot].player_id);
+    incumbent->cur_game_batting_line->pa = 1;
+    glove->game_block.defense_scaled[position] = 200;
+    for (auto &chart : team.depth_chart)
+        chart[position].backups[2].player_id = glove->player_id;
+    set_score(side == 0 ? 3 : 0, side == 1 ? 3 : 0);   // a lead the replacements keep
+    const LINEUP_SPOT whole = team.batting_order[slot];
+    struct CASE {
+        const char *name;
+        bool unplaced, fresh_half_inning;
+    };
+    const CASE cases[] = {{"whole", false, false}, {"unplaced", true, false}, {"fresh half-inning", false, true}};
+    for (const CASE &c : cases) {
+        team.batting_order[slot] = whole;
+        if (c.unplaced)
+            team.batting_order[slot].position = GP_PINCH_HITTER;
+        made->half_inning_start = c.fresh_half_inning ? 1 : 0;
+        made->balls = 1;
+        made->strikes = 1;
+        fielding_side_substitutions(made.get());
+        EXPECT_FALSE(lineup_has_hole(made.get(), side, false)) << c.name;
+        EXPECT_EQ(team.batting_order[slot].player_id == glove->player_id, c.fresh_half_inning) << c.name;
+        if (team.batting_order[slot].player_id == glove->player_id) {
+            insert_player_lineup(incumbent, made.get(), side, slot, position);
+            glove->game_block.in_game = 0;
+        }
+    }
+    made->half_inning_start = 0;
+}
+
 TEST_F(Manager, APinchHitSliderOfMinusFourWaitsForTheNinth)
 {
     up(3);
