@@ -586,17 +586,23 @@ namespace {
     // bench, so the bench is searched only when a change could follow.
     if (!exhibition_rest && position_player && !late_and_close && !blowout_late && !blowout_early)
         return false;
+    // A position player's late and close turn (a margin of 4 at most, so
+    // never a blowout) changes only for a hitter above the mark with a bench
+    // for the position. Both questions are free of side effects, and the
+    // hitter, seldom found, is asked first: most such turns then end without
+    // the bench's walk.
+    if (!exhibition_rest && position_player && late_and_close) {
+        PLAYER *hitter = pinch_hitter_for_position_player(game, side);
+        if (!hitter || !substitute_available(game, side, position))
+            return false;
+        game->planned_substitute = hitter;
+        return true;
+    }
     if (!substitute_available(game, side, position))
         return false;
     if (exhibition_rest)
         return true;
     if (position_player) {
-        if (late_and_close) {
-            if (PLAYER *hitter = pinch_hitter_for_position_player(game, side)) {
-                game->planned_substitute = hitter;
-                return true;
-            }
-        }
         if (blowout_late)
             return get_random_number(20) == 1;
         if (blowout_early)

@@ -895,6 +895,60 @@ TEST_F(Manager, BeforeTheSixthAPositionPlayerIsHitForOnlyToRestHim)
     made->scheduled_game->game_type = GT_REGULAR;
 }
 
+// A position player late in a close game is hit for only by a hitter above
+// the mark with someone on the bench for his position, whichever is missing,
+// and the question draws nothing.
+TEST_F(Manager, ALateAndCloseTurnWantsAHitterAboveTheMarkAndABenchForThePosition)
+{
+    const int side = made->batting_side;
+    TEAM &team = batting();
+    set_slider(team, SS_PINCH_HIT_POSITION_PLAYERS, 0);
+    set_inning(7);
+    set_score(2, 2);
+    PLAYER *batter = up(3);
+    put_on(0, 2);   // a runner on: the best hitter is not kept back
+    const int position = batter->game_position;
+    ASSERT_GE(position, GP_CATCHER);
+    ASSERT_LE(position, GP_RIGHT_FIELD);
+    const PLAYER *pitcher = made->teams[made->fielding_side]->position_player[GP_PITCHER];
+    ASSERT_NE(pitcher, nullptr);
+    batter->bats = pitcher->throws;
+    batter->values.offensive_value_vsl = batter->values.offensive_value_vsr = 500;   // the mark is 595
+    PLAYER *bench[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bench[i] = roster(team, FIRST_RESERVE + i);
+        bench[i]->position = GP_FIRST_BASE;
+        bench[i]->game_block.in_game = 0;
+        bench[i]->game_block.tired_at_start = 0;
+        bench[i]->values.offensive_value_vsl = bench[i]->values.offensive_value_vsr = 300;
+    }
+    std::vector<void *> kept;
+    for (int32_t i = 0; i < team.game_players.count(); ++i)
+        kept.push_back(team.game_players.get(i));
+    team.game_players.clear_elements();   // the bench alone
+    for (PLAYER *player : bench)
+        team.game_players.add(player);
+    struct CASE {
+        int hitter_value;
+        bool rated_bench, wanted;
+    };
+    for (const CASE c : {CASE{900, true, true}, CASE{900, false, false}, CASE{300, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.hitter_value << (c.rated_bench ? " with" : " without") << " a bench");
+        bench[0]->values.offensive_value_vsl = bench[0]->values.offensive_value_vsr = c.hitter_value;
+        for (PLAYER *player : bench)
+            player->game_block.defense_scaled[position] = player->game_block.defense_unscaled[position] = 0;
+        if (c.rated_bench)
+            bench[1]->game_block.defense_scaled[position] = 50;
+        made->planned_substitute = nullptr;
+        const uint32_t state = get_game_random_state();
+        EXPECT_EQ(pinch_hit_wanted(made.get(), side), c.wanted);
+        EXPECT_EQ(made->planned_substitute, c.wanted ? bench[0] : nullptr);
+        EXPECT_EQ(get_game_random_state(), state);
+    }
+    team.game_players.clear_elements();
+    team.game_players.add_all(kept.data(), static_cast<int32_t>(kept.size()));
+}
+
 // Only a bench hitter above the mark (the batter's value with the slider's
 // margin) is sent up. With two fit hitters on the bench, early in a game,
 // the best is kept back: the second best goes if he too is above the mark.
