@@ -658,6 +658,17 @@ PLAYER *pinch_hitter_for_position_player(GAME *game, int side)
         h = round_to_int(1.4 * h);
     const int needed = round_to_int(1.08 * h);
     const PTRARRAY &roster = team->game_players;
+    // Only a fit hitter above the mark is ever chosen: where no player shows
+    // the cheap signs of one (no pitcher, above the mark, not in the game,
+    // rested), as in most turns asked about, there is none to search for.
+    bool candidate = false;
+    for (int32_t i = 0; i < roster.count() && !candidate; ++i) {
+        const PLAYER *player = roster.get_as<PLAYER>(i);
+        candidate = !manager_substitutions_is_pitcher(player) && offensive_value_against(player, left) > needed
+                    && !player->game_block.in_game && !player->game_block.tired_at_start;
+    }
+    if (!candidate)
+        return nullptr;
     const bool catchers_ok = catcher_may_fill_in(game, side);
     auto answers = [&](const PLAYER *player) {
         return player_fit(player) && (!is_catcher(player) || catchers_ok);

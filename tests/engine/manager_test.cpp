@@ -896,8 +896,8 @@ TEST_F(Manager, BeforeTheSixthAPositionPlayerIsHitForOnlyToRestHim)
 }
 
 // A position player late in a close game is hit for only by a hitter above
-// the mark with someone on the bench for his position, whichever is missing,
-// and the question draws nothing.
+// the mark against the pitcher's hand, with someone on the bench for his
+// position, whichever is missing, and the question draws nothing.
 TEST_F(Manager, ALateAndCloseTurnWantsAHitterAboveTheMarkAndABenchForThePosition)
 {
     const int side = made->batting_side;
@@ -928,13 +928,17 @@ TEST_F(Manager, ALateAndCloseTurnWantsAHitterAboveTheMarkAndABenchForThePosition
     team.game_players.clear_elements();   // the bench alone
     for (PLAYER *player : bench)
         team.game_players.add(player);
+    const bool left = pitcher->throws == 2;
     struct CASE {
-        int hitter_value;
+        int against_pitcher, against_others;   // the hitter's values
         bool rated_bench, wanted;
     };
-    for (const CASE c : {CASE{900, true, true}, CASE{900, false, false}, CASE{300, true, false}}) {
-        SCOPED_TRACE(testing::Message() << c.hitter_value << (c.rated_bench ? " with" : " without") << " a bench");
-        bench[0]->values.offensive_value_vsl = bench[0]->values.offensive_value_vsr = c.hitter_value;
+    const CASE cases[] = {{900, 300, true, true}, {300, 900, true, false}, {900, 900, false, false}, {300, 300, true, false}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.against_pitcher << "/" << c.against_others
+                                        << (c.rated_bench ? " with" : " without") << " a bench");
+        bench[0]->values.offensive_value_vsl = left ? c.against_pitcher : c.against_others;
+        bench[0]->values.offensive_value_vsr = left ? c.against_others : c.against_pitcher;
         for (PLAYER *player : bench)
             player->game_block.defense_scaled[position] = player->game_block.defense_unscaled[position] = 0;
         if (c.rated_bench)
