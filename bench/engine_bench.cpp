@@ -6,7 +6,8 @@
 // per second; the foul balls per second, in a background game and on the
 // live screen (the plate appearance's ball drawn again after each); the
 // manager's decisions before a pitch and the questions around it that are
-// nearly always answered no; the odds-ratio rule that makes each outcome's
+// nearly always answered no; both sides' substitution passes past a turn's
+// first pitch; the odds-ratio rule that makes each outcome's
 // chance; and the allocations of each (which should be none once the
 // game's stores have grown and the players have their season lines).
 #include <benchmark/benchmark.h>
@@ -344,6 +345,34 @@ void BM_BetweenPitchQuestions(benchmark::State &state)
     state.counters["yes_per_situation"] = static_cast<double>(yes) / static_cast<double>(std::max<int64_t>(1, situations));
 }
 BENCHMARK(BM_BetweenPitchQuestions)->Unit(benchmark::kMicrosecond);
+
+// Both sides' substitution passes as a step makes them past a turn's first
+// pitch, with the batting side's kept call taken as the step takes it, over
+// the same situations but those at a fresh count (where a pass may change a
+// lineup, so that the situations would not stay the same): situations per
+// second.
+void BM_SubstitutionPassesPastTheFirstPitch(benchmark::State &state)
+{
+    BENCH_LEAGUE bench;
+    GAME_OPTIONS options;
+    auto game = started_game(bench, &options, 85);
+    GAME *made = game.get();
+    made->half_inning_start = 0;   // cleared by a half-inning's first pitch
+    int64_t situations = 0;
+    for (auto _ : state)
+        for_each_situation(made, [&] {
+            if (made->balls == 0 && made->strikes == 0)
+                return;
+            fielding_side_substitutions(made);
+            batting_side_substitutions(made);
+            if (!take_kept_batting_call(made))
+                decide_batting_order(made);
+            ++situations;
+        });
+    state.counters["situations_per_second"] =
+        benchmark::Counter(static_cast<double>(situations), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SubstitutionPassesPastTheFirstPitch)->Unit(benchmark::kMicrosecond);
 
 // The matchup's ratings and rates of a plate appearance, as the outcome's
 // draw asks for them: each batter of the batting side's order in turn

@@ -34,6 +34,14 @@ const int32_t *sliders_for(const TEAM *team, int inning, int lead)
     return team->player_strategy[range * SCORE_SITUATIONS + situation];
 }
 
+// team_strategy, in line in the throw-over test that asks it on most
+// pitches with a runner on.
+[[gnu::always_inline]] inline const int32_t *side_sliders(const GAME *game, int side)
+{
+    const TEAM *team = game->teams[side];
+    return team ? sliders_for(team, game_inning(game), side_lead(game, side)) : NO_SLIDERS;
+}
+
 int32_t bunting_factor()
 {
     return app_state.engine_factors.get(ENGINE_FACTOR::GAME_BUNTING_SUCCESS);
@@ -144,7 +152,7 @@ void throw_over(GAME *game)
     if (!target)
         return;
     const int fielding = game->fielding_side;
-    int32_t h = team_strategy(game, fielding)[SS_HOLD_RUNNERS];
+    int32_t h = side_sliders(game, fielding)[SS_HOLD_RUNNERS];
     const int lead = side_lead(game, fielding);
     if (game_inning(game) > 7 && ((lead >= 1 && lead <= 3 && h < 4) || lead >= count_runners_on_base(game) + 1))
         h = -5;
@@ -684,8 +692,7 @@ int second_rating_at(const PLAYER *player, int position)
 
 const int32_t *team_strategy(const GAME *game, int side)
 {
-    const TEAM *team = game->teams[side];
-    return team ? sliders_for(team, game_inning(game), side_lead(game, side)) : NO_SLIDERS;
+    return side_sliders(game, side);
 }
 
 PLAYER *following_batter(const GAME *game, int side)

@@ -293,18 +293,16 @@ PLAYER *roster_player_by_id(const TEAM *team, int32_t id)
     return nullptr;
 }
 
-void fielding_side_substitutions(GAME *game)
+namespace {
+
+// The fielding side's pass where a pitching change may be asked for (a
+// fresh count, a change due, a pitcher hurt) or a hole was found: apart, so
+// that the pass past a turn's first pitch with the order whole, most of its
+// calls, saves no registers.
+[[gnu::noinline]] void fielding_side_changes(GAME *game, bool change_asked)
 {
     const int side = game->fielding_side;
-    if (!game->teams[side])
-        return;
-    // Past a turn's first pitch only a change already due or a pitcher hurt
-    // calls for a new one (pitching_change_wanted's first tests): read here
-    // in line, as most steps are such pitches.
-    const PLAYER *mound = game->teams[side]->position_player[GP_PITCHER];
-    const bool first_pitch = game->balls == 0 && game->strikes == 0;
-    const bool hurt = mound && mound->injury_is_injured && !mound->injury_dtd_injury;
-    if ((first_pitch || game->pitching_change_due[side] || hurt) && pitching_change_wanted(game, side)) {
+    if (change_asked && pitching_change_wanted(game, side)) {
         PLAYER *pitcher = game->planned_substitute;
         game->planned_substitute = nullptr;
         if (!pitcher)
@@ -315,6 +313,28 @@ void fielding_side_substitutions(GAME *game)
         order_defense(game, side);
     if (game->half_inning_start)
         defensive_replacements(game, side);
+}
+
+}   // namespace
+
+void fielding_side_substitutions(GAME *game)
+{
+    const int side = game->fielding_side;
+    TEAM *team = game->teams[side];
+    if (!team)
+        return;
+    // Past a turn's first pitch only a change already due or a pitcher hurt
+    // calls for a new one (pitching_change_wanted's first tests): read here
+    // in line, as most steps are such pitches.
+    const PLAYER *mound = team->position_player[GP_PITCHER];
+    const bool first_pitch = game->balls == 0 && game->strikes == 0;
+    const bool hurt = mound && mound->injury_is_injured && !mound->injury_dtd_injury;
+    const bool change_asked = first_pitch || game->pitching_change_due[side] || hurt;
+    // Without a change asked for, the pass has work only where the order
+    // shows a hole, the mound is empty or the half-inning is fresh: the order
+    // is read here without writing, and the work is apart.
+    if (change_asked || game->half_inning_start || order_has_hole(team->batting_order, false) || !mound)
+        fielding_side_changes(game, change_asked);
 }
 
 namespace {
@@ -345,14 +365,18 @@ namespace {
 
 void batting_side_substitutions(GAME *game)
 {
-    if (!game->teams[game->batting_side] || !game->batter)
-        return;
-    decide_batting_order_before_changes(game);   // changes neither side nor batter
-    // Past a turn's first pitch nobody is hit or run for, and the turn's
-    // inning is written already: only a batter hurt in it is replaced.
     const PLAYER *batter = game->batter;
-    if ((game->balls != 0 || game->strikes != 0) && !(batter->injury_is_injured && !batter->injury_dtd_injury))
+    if (!game->teams[game->batting_side] || !batter)
         return;
+    // Past a turn's first pitch nobody is hit or run for, and the turn's
+    // inning is written already: only a batter hurt in it is replaced. The
+    // call changes neither the count nor the batter, so this is asked first
+    // and the call, then the pass's last work, is reached by a jump.
+    if ((game->balls != 0 || game->strikes != 0) && !(batter->injury_is_injured && !batter->injury_dtd_injury)) {
+        decide_batting_order_before_changes(game);
+        return;
+    }
+    decide_batting_order_before_changes(game);
     batting_side_changes(game);
 }
 
@@ -562,17 +586,23 @@ namespace {
     // bench, so the bench is searched only when a change could follow.
     if (!exhibition_rest && position_player && !late_and_close && !blowout_late && !blowout_early)
         return false;
+    // A position player's late and close turn (a margin of 4 at most, so
+    // never a blowout) changes only for a hitter above the mark with a bench
+    // for the position. Both questions are free of side effects, and the
+    // hitter, seldom found, is asked first: most such turns then end without
+    // the bench's walk.
+    if (!exhibition_rest && position_player && late_and_close) {
+        PLAYER *hitter = pinch_hitter_for_position_player(game, side);
+        if (!hitter || !substitute_available(game, side, position))
+            return false;
+        game->planned_substitute = hitter;
+        return true;
+    }
     if (!substitute_available(game, side, position))
         return false;
     if (exhibition_rest)
         return true;
     if (position_player) {
-        if (late_and_close) {
-            if (PLAYER *hitter = pinch_hitter_for_position_player(game, side)) {
-                game->planned_substitute = hitter;
-                return true;
-            }
-        }
         if (blowout_late)
             return get_random_number(20) == 1;
         if (blowout_early)
@@ -628,6 +658,17 @@ PLAYER *pinch_hitter_for_position_player(GAME *game, int side)
         h = round_to_int(1.4 * h);
     const int needed = round_to_int(1.08 * h);
     const PTRARRAY &roster = team->game_players;
+    // Only a fit hitter above the mark is ever chosen: where no player shows
+    // the cheap signs of one (no pitcher, above the mark, not in the game,
+    // rested), as in most turns asked about, there is none to search for.
+    bool candidate = false;
+    for (int32_t i = 0; i < roster.count() && !candidate; ++i) {
+        const PLAYER *player = roster.get_as<PLAYER>(i);
+        candidate = !manager_substitutions_is_pitcher(player) && offensive_value_against(player, left) > needed
+                    && !player->game_block.in_game && !player->game_block.tired_at_start;
+    }
+    if (!candidate)
+        return nullptr;
     const bool catchers_ok = catcher_may_fill_in(game, side);
     auto answers = [&](const PLAYER *player) {
         return player_fit(player) && (!is_catcher(player) || catchers_ok);

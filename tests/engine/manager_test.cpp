@@ -790,6 +790,49 @@ TEST_F(Manager, ThePassesPastTheFirstPitchReplaceOnlyTheHurtAndTheDue)
     }
 }
 
+// Past the first pitch, with no change due and the pitcher sound, the
+// fielding side's pass still mends a hole a play left and makes a fresh
+// half-inning's defensive replacements.
+TEST_F(Manager, PastTheFirstPitchTheFieldingPassStillMendsAHoleAndReplacesLate)
+{
+    set_inning(8);
+    const int side = made->fielding_side;
+    TEAM &team = fielding();
+    PLAYER *glove = roster(team, FIRST_RESERVE);
+    const int position = GP_LEFT_FIELD;
+    int slot = 0;
+    while (team.batting_order[slot].position != position)
+        ++slot;
+    PLAYER *incumbent = database.get_player(team.batting_order[slot].player_id);
+    incumbent->cur_game_batting_line->pa = 1;
+    glove->game_block.defense_scaled[position] = 200;
+    for (auto &chart : team.depth_chart)
+        chart[position].backups[2].player_id = glove->player_id;
+    set_score(side == 0 ? 3 : 0, side == 1 ? 3 : 0);   // a lead the replacements keep
+    const LINEUP_SPOT whole = team.batting_order[slot];
+    struct CASE {
+        const char *name;
+        bool unplaced, fresh_half_inning;
+    };
+    const CASE cases[] = {{"whole", false, false}, {"unplaced", true, false}, {"fresh half-inning", false, true}};
+    for (const CASE &c : cases) {
+        team.batting_order[slot] = whole;
+        if (c.unplaced)
+            team.batting_order[slot].position = GP_PINCH_HITTER;
+        made->half_inning_start = c.fresh_half_inning ? 1 : 0;
+        made->balls = 1;
+        made->strikes = 1;
+        fielding_side_substitutions(made.get());
+        EXPECT_FALSE(lineup_has_hole(made.get(), side, false)) << c.name;
+        EXPECT_EQ(team.batting_order[slot].player_id == glove->player_id, c.fresh_half_inning) << c.name;
+        if (team.batting_order[slot].player_id == glove->player_id) {
+            insert_player_lineup(incumbent, made.get(), side, slot, position);
+            glove->game_block.in_game = 0;
+        }
+    }
+    made->half_inning_start = 0;
+}
+
 TEST_F(Manager, APinchHitSliderOfMinusFourWaitsForTheNinth)
 {
     up(3);
@@ -850,6 +893,64 @@ TEST_F(Manager, BeforeTheSixthAPositionPlayerIsHitForOnlyToRestHim)
             EXPECT_TRUE(!wanted && !drew) << c.type << " in " << c.inning;
     }
     made->scheduled_game->game_type = GT_REGULAR;
+}
+
+// A position player late in a close game is hit for only by a hitter above
+// the mark against the pitcher's hand, with someone on the bench for his
+// position, whichever is missing, and the question draws nothing.
+TEST_F(Manager, ALateAndCloseTurnWantsAHitterAboveTheMarkAndABenchForThePosition)
+{
+    const int side = made->batting_side;
+    TEAM &team = batting();
+    set_slider(team, SS_PINCH_HIT_POSITION_PLAYERS, 0);
+    set_inning(7);
+    set_score(2, 2);
+    PLAYER *batter = up(3);
+    put_on(0, 2);   // a runner on: the best hitter is not kept back
+    const int position = batter->game_position;
+    ASSERT_GE(position, GP_CATCHER);
+    ASSERT_LE(position, GP_RIGHT_FIELD);
+    const PLAYER *pitcher = made->teams[made->fielding_side]->position_player[GP_PITCHER];
+    ASSERT_NE(pitcher, nullptr);
+    batter->bats = pitcher->throws;
+    batter->values.offensive_value_vsl = batter->values.offensive_value_vsr = 500;   // the mark is 595
+    PLAYER *bench[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bench[i] = roster(team, FIRST_RESERVE + i);
+        bench[i]->position = GP_FIRST_BASE;
+        bench[i]->game_block.in_game = 0;
+        bench[i]->game_block.tired_at_start = 0;
+        bench[i]->values.offensive_value_vsl = bench[i]->values.offensive_value_vsr = 300;
+    }
+    std::vector<void *> kept;
+    for (int32_t i = 0; i < team.game_players.count(); ++i)
+        kept.push_back(team.game_players.get(i));
+    team.game_players.clear_elements();   // the bench alone
+    for (PLAYER *player : bench)
+        team.game_players.add(player);
+    const bool left = pitcher->throws == 2;
+    struct CASE {
+        int against_pitcher, against_others;   // the hitter's values
+        bool rated_bench, wanted;
+    };
+    const CASE cases[] = {{900, 300, true, true}, {300, 900, true, false}, {900, 900, false, false}, {300, 300, true, false}};
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.against_pitcher << "/" << c.against_others
+                                        << (c.rated_bench ? " with" : " without") << " a bench");
+        bench[0]->values.offensive_value_vsl = left ? c.against_pitcher : c.against_others;
+        bench[0]->values.offensive_value_vsr = left ? c.against_others : c.against_pitcher;
+        for (PLAYER *player : bench)
+            player->game_block.defense_scaled[position] = player->game_block.defense_unscaled[position] = 0;
+        if (c.rated_bench)
+            bench[1]->game_block.defense_scaled[position] = 50;
+        made->planned_substitute = nullptr;
+        const uint32_t state = get_game_random_state();
+        EXPECT_EQ(pinch_hit_wanted(made.get(), side), c.wanted);
+        EXPECT_EQ(made->planned_substitute, c.wanted ? bench[0] : nullptr);
+        EXPECT_EQ(get_game_random_state(), state);
+    }
+    team.game_players.clear_elements();
+    team.game_players.add_all(kept.data(), static_cast<int32_t>(kept.size()));
 }
 
 // Only a bench hitter above the mark (the batter's value with the slider's
