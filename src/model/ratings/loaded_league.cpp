@@ -22,9 +22,12 @@ HUMAN_MANAGER *get_loaded_current_manager()
     return world ? app_state.database->get_human_manager(world->current_manager_id) : nullptr;
 }
 
+// As DATABASE::get_league, but through the world's inline cached hit: the
+// values and the development ask for a league millions of times a year.
 LEAGUE *get_loaded_league(int32_t league_id)
 {
-    return app_state.database ? app_state.database->get_league(league_id) : nullptr;
+    WORLD *world = app_state.database ? app_state.database->world.get() : nullptr;
+    return world ? world->get_league(league_id) : nullptr;
 }
 
 LEAGUE *get_loaded_parent_league(int32_t league_id)

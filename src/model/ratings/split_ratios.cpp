@@ -3,7 +3,9 @@
 #include "model/ratings/split_ratios.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "model/people/player.h"
 #include "model/ratings/pitch_repertoire.h"
@@ -69,6 +71,76 @@ void normalise_batting_set(const PLAYER &player, BATTING_RATING_SET *ratings)
     convert_batting_rates_to_ratings(&rates, ratings);
 }
 
+// The overall movement and control from the splits, and the true stuff.
+void pitching_overall_from_splits(PLAYER &player)
+{
+    PITCHING_RATINGS &pitching = player.true_pitching_ratings;
+    const double vsr_weight = pitching_vsr_weight(player);
+    pitching.overall.movement =
+        static_cast<uint8_t>(round_to_int(vsr_weight * pitching.vsr.movement + (1 - vsr_weight) * pitching.vsl.movement));
+    pitching.overall.control =
+        static_cast<uint8_t>(round_to_int(vsr_weight * pitching.vsr.control + (1 - vsr_weight) * pitching.vsl.control));
+    player.compute_true_stuff();
+}
+
+void batting_overall_from_splits(PLAYER &player)
+{
+    BATTING_RATINGS &batting = player.true_batting_ratings;
+    normalise_batting_set(player, &batting.vsl);
+    normalise_batting_set(player, &batting.vsr);
+    normalise_batting_set(player, &batting.talent);
+    for (const BATTING_FIELD &byte : BATTING_BYTES) {
+        batting.overall.*byte.field = static_cast<uint8_t>(round_to_int(
+            BATTING_VSR_WEIGHT * batting.vsr.*byte.field + (1 - BATTING_VSR_WEIGHT) * batting.vsl.*byte.field));
+    }
+    batting.overall.power = static_cast<int16_t>(std::min(
+        round_to_int(BATTING_VSR_WEIGHT * batting.vsr.power + (1 - BATTING_VSR_WEIGHT) * batting.vsl.power), 255));
+}
+
+// Everything the pitching half of apply_split_ratios reads or writes. That
+// half leaves a state it made as it is: its vsR bytes come from the vsL ones
+// and the stuff from the pitches, each as before. So a player whose state
+// is still the one it last left needs none of it; the development applies
+// the ratios after its pitching and again after its batting each week.
+struct PITCHING_SPLIT_STATE {
+    PITCHING_RATINGS ratings;
+    PITCH_SET second_pitches_talent;
+    uint8_t second_talent_stuff = 0;
+    uint8_t throws = 0;
+    double ratios[3] = {};   // stuff, movement, control
+    int32_t player_id = 0;
+};
+
+constexpr uint32_t PITCHING_SPLIT_SLOTS = 32768;
+static_assert(SPLIT_RATIO_MOVEMENT == SPLIT_RATIO_STUFF + 1 && SPLIT_RATIO_CONTROL == SPLIT_RATIO_STUFF + 2);
+
+// Zeroed with the program; a slot of another player, or none, never holds.
+constinit std::array<PITCHING_SPLIT_STATE, PITCHING_SPLIT_SLOTS> pitching_split_slots{};
+
+PITCHING_SPLIT_STATE &pitching_split_slot(const PLAYER &player)
+{
+    return pitching_split_slots[static_cast<uint32_t>(player.player_id) % PITCHING_SPLIT_SLOTS];
+}
+
+bool pitching_splits_stand(const PLAYER &player, const PITCHING_SPLIT_STATE &slot)
+{
+    return slot.player_id == player.player_id && player.player_id != 0
+           && same_rating_bytes(slot.ratings, player.true_pitching_ratings)
+           && same_rating_bytes(slot.second_pitches_talent, player.second_pitches_talent)
+           && slot.second_talent_stuff == player.second_pitching_talent.stuff && slot.throws == player.throws
+           && std::memcmp(slot.ratios, &player.rating_factors[SPLIT_RATIO_STUFF], sizeof slot.ratios) == 0;
+}
+
+void keep_pitching_splits(const PLAYER &player, PITCHING_SPLIT_STATE *slot)
+{
+    slot->player_id = player.player_id;
+    slot->ratings = player.true_pitching_ratings;
+    slot->second_pitches_talent = player.second_pitches_talent;
+    slot->second_talent_stuff = player.second_pitching_talent.stuff;
+    slot->throws = player.throws;
+    std::memcpy(slot->ratios, &player.rating_factors[SPLIT_RATIO_STUFF], sizeof slot->ratios);
+}
+
 } // namespace
 
 double PLAYER::get_pitch_mix_platoon_factor() const
@@ -110,15 +182,21 @@ void PLAYER::store_split_ratios(bool ignore_pitch_mix)
 
 void PLAYER::apply_split_ratios()
 {
-    const double platoon = get_pitch_mix_platoon_factor();
-    const PITCHING_RATING_SET &pitching_vsl = true_pitching_ratings.vsl;
-    PITCHING_RATING_SET &pitching_vsr = true_pitching_ratings.vsr;
-    if (const double ratio = rating_factors[SPLIT_RATIO_STUFF]; ratio != 0)
-        pitching_vsr.stuff = split_ratios_to_byte(platoon * ratio * pitching_vsl.stuff);
-    if (const double ratio = rating_factors[SPLIT_RATIO_MOVEMENT]; ratio != 0)
-        pitching_vsr.movement = split_ratios_to_byte(platoon * ratio * pitching_vsl.movement);
-    if (const double ratio = rating_factors[SPLIT_RATIO_CONTROL]; ratio != 0)
-        pitching_vsr.control = split_ratios_to_byte(ratio * pitching_vsl.control * control_factor(platoon));
+    // The halves read and write apart: the pitching one may go first.
+    PITCHING_SPLIT_STATE &slot = pitching_split_slot(*this);
+    if (!pitching_splits_stand(*this, slot)) {
+        const double platoon = get_pitch_mix_platoon_factor();
+        const PITCHING_RATING_SET &pitching_vsl = true_pitching_ratings.vsl;
+        PITCHING_RATING_SET &pitching_vsr = true_pitching_ratings.vsr;
+        if (const double ratio = rating_factors[SPLIT_RATIO_STUFF]; ratio != 0)
+            pitching_vsr.stuff = split_ratios_to_byte(platoon * ratio * pitching_vsl.stuff);
+        if (const double ratio = rating_factors[SPLIT_RATIO_MOVEMENT]; ratio != 0)
+            pitching_vsr.movement = split_ratios_to_byte(platoon * ratio * pitching_vsl.movement);
+        if (const double ratio = rating_factors[SPLIT_RATIO_CONTROL]; ratio != 0)
+            pitching_vsr.control = split_ratios_to_byte(ratio * pitching_vsl.control * control_factor(platoon));
+        pitching_overall_from_splits(*this);
+        keep_pitching_splits(*this, &slot);
+    }
 
     const BATTING_RATING_SET &batting_vsl = true_batting_ratings.vsl;
     BATTING_RATING_SET &batting_vsr = true_batting_ratings.vsr;
@@ -128,29 +206,13 @@ void PLAYER::apply_split_ratios()
     }
     if (const double ratio = rating_factors[SPLIT_RATIO_POWER]; ratio != 0)
         batting_vsr.power = to_power(ratio * batting_vsl.power);
-    compute_overall_from_splits();
+    batting_overall_from_splits(*this);
 }
 
 void PLAYER::compute_overall_from_splits()
 {
-    PITCHING_RATINGS &pitching = true_pitching_ratings;
-    const double vsr_weight = pitching_vsr_weight(*this);
-    pitching.overall.movement =
-        static_cast<uint8_t>(round_to_int(vsr_weight * pitching.vsr.movement + (1 - vsr_weight) * pitching.vsl.movement));
-    pitching.overall.control =
-        static_cast<uint8_t>(round_to_int(vsr_weight * pitching.vsr.control + (1 - vsr_weight) * pitching.vsl.control));
-    compute_true_stuff();
-
-    BATTING_RATINGS &batting = true_batting_ratings;
-    normalise_batting_set(*this, &batting.vsl);
-    normalise_batting_set(*this, &batting.vsr);
-    normalise_batting_set(*this, &batting.talent);
-    for (const BATTING_FIELD &byte : BATTING_BYTES) {
-        batting.overall.*byte.field = static_cast<uint8_t>(round_to_int(
-            BATTING_VSR_WEIGHT * batting.vsr.*byte.field + (1 - BATTING_VSR_WEIGHT) * batting.vsl.*byte.field));
-    }
-    batting.overall.power = static_cast<int16_t>(std::min(
-        round_to_int(BATTING_VSR_WEIGHT * batting.vsr.power + (1 - BATTING_VSR_WEIGHT) * batting.vsl.power), 255));
+    pitching_overall_from_splits(*this);
+    batting_overall_from_splits(*this);
 }
 
 void PLAYER::split_overall_ratings()

@@ -103,7 +103,14 @@ public:
 
     // Lookups (world_lookups.cpp). Names compare without regard to case;
     // ids that match nothing give null or 0.
-    LEAGUE *get_league(int32_t league_id);
+    // A cached league answers here, without a call: the values and the
+    // development ask for leagues millions of times a year.
+    LEAGUE *get_league(int32_t league_id)
+    {
+        if (league_id >= 0 && league_id < LEAGUE_CACHE_SIZE && league_cache[league_id])
+            return league_cache[league_id];
+        return find_league(league_id);
+    }
     // The smallest id of 100 or more that no league of the world has.
     int32_t get_free_league_id() const;
     bool league_has_human_team(int32_t league_id);
@@ -591,6 +598,9 @@ public:
     uint8_t usa_found = 0;
 
 private:
+    // get_league past its cache: the walk of the list, which fills it.
+    LEAGUE *find_league(int32_t league_id);
+
     // Today's open events while a TODAYS_EVENTS_HELD is held, found on
     // held_events_date, in list order; none found yet when that date is unset.
     struct OPEN_EVENT {

@@ -85,13 +85,11 @@ const char *nation_text(const NATION *nation, VOND_STRING NATION::*field, STRING
 
 }   // namespace
 
-LEAGUE *WORLD::get_league(int32_t league_id)
+LEAGUE *WORLD::find_league(int32_t league_id)
 {
     if (league_id < 0)
         return nullptr;
     const bool cacheable = league_id < LEAGUE_CACHE_SIZE;
-    if (cacheable && league_cache[league_id])
-        return league_cache[league_id];
     if (league_id == 0 && no_league_zero_known && no_league_zero_revision == leagues.revision())
         return nullptr;
     for (int32_t i = 0; i < leagues.count(); ++i) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "model/people/player.h"
 #include "model/ratings/pitch_repertoire.h"
@@ -155,6 +156,76 @@ TEST(SplitRatios, TrueStuffComesFromThePitches)
     const double platoon = player.get_pitch_mix_platoon_factor();
     EXPECT_EQ(pitching.vsl.stuff, static_cast<int>(overall / (platoon * 0.55 + 0.45) + 0.5));
     EXPECT_LE(std::abs(pitching.vsr.stuff - platoon * pitching.vsl.stuff), 0.5 + SPLIT_RATIOS_CLOSE);
+}
+
+namespace {
+
+void split_ratios_give_splits(PLAYER *player, int32_t player_id)
+{
+    player->player_id = player_id;
+    player->throws = 1;
+    split_ratios_give_pitches(player);
+    player->second_pitches_talent[PITCH::CURVEBALL] = 140;
+    PITCHING_RATINGS &pitching = player->true_pitching_ratings;
+    pitching.vsl = {80, 90, 100, 3, 4, 5};
+    pitching.vsr = {110, 99, 95, 3, 4, 5};
+    player->store_split_ratios(false);
+    player->true_batting_ratings.vsl = split_ratios_batting_set(90, 60, 70, 110, 95, 80);
+}
+
+bool same_split_state(const PLAYER &a, const PLAYER &b)
+{
+    return a.true_pitching_ratings == b.true_pitching_ratings && a.true_batting_ratings == b.true_batting_ratings
+           && a.second_pitching_talent == b.second_pitching_talent;
+}
+
+} // namespace
+
+// An apply that finds the pitching half as it last left it skips that half;
+// a change of anything the half reads or writes makes it run again. Player
+// id 0 is never kept: his applies always run whole.
+TEST(SplitRatios, AnApplyAfterAnyPitchingChangeIsWhole)
+{
+    struct CASE {
+        const char *what;
+        void (*change)(PLAYER &);
+    };
+    const CASE cases[] = {
+        {"nothing", [](PLAYER &) {}},
+        {"a pitch", [](PLAYER &p) { p.true_pitching_ratings.pitches[PITCH::SLIDER] = 150; }},
+        {"a potential pitch", [](PLAYER &p) { p.true_pitching_ratings.pitches_talent[PITCH::SLIDER] = 160; }},
+        {"a second potential pitch", [](PLAYER &p) { p.second_pitches_talent[PITCH::CURVEBALL] = 60; }},
+        {"velocity", [](PLAYER &p) { p.true_pitching_ratings.misc.velocity = 17; }},
+        {"vsL movement", [](PLAYER &p) { p.true_pitching_ratings.vsl.movement = 60; }},
+        {"vsL control", [](PLAYER &p) { p.true_pitching_ratings.vsl.control = 140; }},
+        {"overall stuff", [](PLAYER &p) { p.true_pitching_ratings.overall.stuff = 7; }},
+        {"vsR stuff", [](PLAYER &p) { p.true_pitching_ratings.vsr.stuff = 7; }},
+        {"second potential stuff", [](PLAYER &p) { p.second_pitching_talent.stuff = 7; }},
+        {"stuff ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_STUFF] = 1.6; }},
+        {"movement ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_MOVEMENT] = 0.5; }},
+        {"control ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_CONTROL] = 1.7; }},
+        {"throwing hand", [](PLAYER &p) { p.throws = 2; }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER kept;
+        PLAYER whole;
+        split_ratios_give_splits(&kept, 7);
+        split_ratios_give_splits(&whole, 0);
+        kept.apply_split_ratios();
+        whole.apply_split_ratios();
+        c.change(kept);
+        c.change(whole);
+        // What a skipped pitching half would leave.
+        const PITCHING_RATINGS stale = whole.true_pitching_ratings;
+        const PITCHING_RATING_SET stale_second = whole.second_pitching_talent;
+        kept.apply_split_ratios();
+        whole.apply_split_ratios();
+        EXPECT_TRUE(same_split_state(kept, whole));
+        // Each change moves what a whole apply gives, so a skip would show.
+        const bool as_stale = whole.true_pitching_ratings == stale && whole.second_pitching_talent == stale_second;
+        EXPECT_EQ(as_stale, std::string(c.what) == "nothing");
+    }
 }
 
 TEST(DisplayedRatings, ShowTrueRatingsWithAndWithoutLowerPotential)
