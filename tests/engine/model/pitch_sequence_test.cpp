@@ -113,6 +113,42 @@ TEST_F(PitchSequence, EachDrawGivesTheResultWhoseWidthItFallsIn)
             }
 }
 
+// The generator's state whose next step gives the raw draw: the step undone
+// with its multiplier's inverse modulo 2^32.
+uint32_t state_before_raw_draw(int raw)
+{
+    constexpr uint32_t MULTIPLIER = 214013u;
+    uint32_t inverse = MULTIPLIER;   // right in 3 bits, each round doubles them
+    for (int round = 0; round < 5; ++round)
+        inverse *= 2u - MULTIPLIER * inverse;
+    return ((static_cast<uint32_t>(raw) << 16) - 2531011u) * inverse;
+}
+
+// Every raw draw in every row of the tables gives the result of the draw of
+// the row's range from the same state, and moves the generator as far.
+TEST_F(PitchSequence, EveryRawDrawGivesTheResultOfItsDrawOfTheRange)
+{
+    BATTING_RATING_SET &hitting = made->batter->true_batting_ratings.overall;
+    hitting.power = 50;   // no widened 3-0 row
+    hitting.contact = 50;
+    for (int pitch_class = 0; pitch_class < PC_COUNT; ++pitch_class)
+        for (int balls = 0; balls < 4; ++balls)
+            for (int strikes = 0; strikes < 3; ++strikes) {
+                made->balls = static_cast<int16_t>(balls);
+                made->strikes = static_cast<int16_t>(strikes);
+                const int range = pitch_result_row(pitch_class, balls, strikes).range;
+                for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+                    set_game_random_seed(state_before_raw_draw(raw));
+                    const int expected = pitch_result_of_draw(pitch_class, balls, strikes, get_random_number(range));
+                    const uint32_t after = get_game_random_state();
+                    set_game_random_seed(state_before_raw_draw(raw));
+                    ASSERT_EQ(draw_pitch_result(made.get(), pitch_class), expected)
+                        << pitch_class << " " << balls << "-" << strikes << " raw " << raw;
+                    ASSERT_EQ(get_game_random_state(), after);
+                }
+            }
+}
+
 TEST_F(PitchSequence, ThreeAndOhPutsTheBallInPlayOnlyForStrongBatters)
 {
     PLAYER *batter = made->batter;
