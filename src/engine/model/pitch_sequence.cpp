@@ -145,6 +145,14 @@ int result_of_raw_draw(const RAW_BOUNDS &row, int raw)
     return (raw > row.bounds[0]) + (raw > row.bounds[1]) + (raw > row.bounds[2]) + (raw > row.bounds[3]);
 }
 
+// The raw-draw bound of a draw of 1..100 at most each chance of 0..100.
+constexpr auto RAW_BOUNDS_OF_100 = [] {
+    std::array<int32_t, 101> bounds{};
+    for (int chance = 0; chance <= 100; ++chance)
+        bounds[chance] = raw_bound(100, chance);
+    return bounds;
+}();
+
 // get_random_number draws nothing for a range below 1, where a bound would.
 static_assert([] {
     for (const auto &counts : RESULT_SUMS_TABLES)
@@ -369,7 +377,7 @@ int choose_pitch_type(const GAME *game)
         primary_chance -= 15;
     if (hitters_count(game))
         primary_chance += 20;
-    if (d(100) <= primary_chance || (game->pitch->location_y_cell > 4 && d(4) != 1))
+    if (draw_of_100_at_most(primary_chance) || (game->pitch->location_y_cell > 4 && d(4) != 1))
         return mix[0].pitch;
     if (mix.size() == 2)
         return mix[1].pitch;
@@ -633,6 +641,12 @@ int draw_pitch_result(const GAME *game, int pitch_class)
         return result_of_draw(row, d(row.range));
     }
     return result_of_raw_draw(RAW_BOUNDS_ROWS[pitch_class * RESULT_ROWS_PER_CLASS + balls * 3 + strikes], game_rand());
+}
+
+bool draw_of_100_at_most(int chance)
+{
+    // No draw is below 1 or above 100: the chances past them keep the ends' bounds.
+    return game_rand() <= RAW_BOUNDS_OF_100[std::clamp(chance, 0, 100)];
 }
 
 int pitch_result_of_draw(int pitch_class, int balls, int strikes, int draw)

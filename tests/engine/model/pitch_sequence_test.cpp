@@ -149,6 +149,20 @@ TEST_F(PitchSequence, EveryRawDrawGivesTheResultOfItsDrawOfTheRange)
             }
 }
 
+// Every chance, those past both ends too, against every raw draw.
+TEST(PitchDraws, ADrawOf100AtMostAChanceIsTheDrawOfTheRangeAtMostIt)
+{
+    for (int chance = -2; chance <= 102; ++chance)
+        for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+            set_game_random_seed(state_before_raw_draw(raw));
+            const bool expected = get_random_number(100) <= chance;
+            const uint32_t after = get_game_random_state();
+            set_game_random_seed(state_before_raw_draw(raw));
+            ASSERT_EQ(draw_of_100_at_most(chance), expected) << "chance " << chance << " raw " << raw;
+            ASSERT_EQ(get_game_random_state(), after);
+        }
+}
+
 TEST_F(PitchSequence, ThreeAndOhPutsTheBallInPlayOnlyForStrongBatters)
 {
     PLAYER *batter = made->batter;
