@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "engine/game_records.h"
 #include "engine/links/commentary.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/pitch_sequence.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -635,7 +636,7 @@ namespace {
     const PLAYER *catcher = game->get_fielder_at(BETWEEN_PITCH_CATCHER);
     const int32_t ability = catcher ? catcher->true_fielding_ratings.catcher_ability : 0;
     if (result == PR_BALL || result == PR_SWINGING_STRIKE
-        || (result == PR_CALLED_STRIKE && get_random_number(20) == 1)) {
+        || (result == PR_CALLED_STRIKE && random_number_at_most<20, 1>())) {
         const int32_t value = ability < 10 ? (300 - ability) * 5 : 300 - ability;
         const double modifier = game->league && game->league->engine_mod_passed_balls > 0
                                     ? game->league->engine_mod_passed_balls

@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_step.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/matchup_rates.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -94,30 +95,6 @@ int result_of_draw(const RESULT_SUMS &row, int draw)
     return (draw > row.sums[0]) + (draw > row.sums[1]) + (draw > row.sums[2]) + (draw > row.sums[3]);
 }
 
-// The draw of 1..range that get_random_number makes of a raw draw.
-constexpr int draw_of_raw(int raw, int range)
-{
-    const int value = static_cast<int>(raw / static_cast<double>(GAME_RAND_MAX) * range) + 1;
-    return value > range ? range : value;
-}
-
-// The highest raw draw whose draw of 1..range is at most the sum: -1 when
-// every one's is above it. The draw grows with the raw draw, so it passes
-// the sum exactly when the raw draw passes this.
-constexpr int32_t raw_bound(int range, int32_t sum)
-{
-    int low = 0;                    // the first raw draw above the sum lies in low..high
-    int high = GAME_RAND_MAX + 1;   // none: past the last
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (draw_of_raw(middle, range) > sum)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low - 1;
-}
-
 // Each row's sums as raw-draw bounds, the rows in one run by class, balls
 // and strikes: a pitch of its table's range takes its result from the raw
 // draw itself, with no scaling to the range.
@@ -135,7 +112,7 @@ constexpr auto RAW_BOUNDS_ROWS = [] {
                 const RESULT_SUMS &sums = RESULT_SUMS_TABLES[pitch_class][balls][strikes];
                 RAW_BOUNDS &row = rows[pitch_class * RESULT_ROWS_PER_CLASS + balls * 3 + strikes];
                 for (int result = PR_BALL; result < PR_IN_PLAY; ++result)
-                    row.bounds[result] = raw_bound(sums.range, sums.sums[result]);
+                    row.bounds[result] = raw_draw_bound(sums.range, sums.sums[result]);
             }
     return rows;
 }();
@@ -149,7 +126,7 @@ int result_of_raw_draw(const RAW_BOUNDS &row, int raw)
 constexpr auto RAW_BOUNDS_OF_100 = [] {
     std::array<int32_t, 101> bounds{};
     for (int chance = 0; chance <= 100; ++chance)
-        bounds[chance] = raw_bound(100, chance);
+        bounds[chance] = raw_draw_bound(100, chance);
     return bounds;
 }();
 

@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
+#include "engine/model/engine_draw.h"
 #include "support/engine_league.h"
 #include "utilities/game_random.h"
 
@@ -159,6 +160,29 @@ TEST(PitchDraws, ADrawOf100AtMostAChanceIsTheDrawOfTheRangeAtMostIt)
             const uint32_t after = get_game_random_state();
             set_game_random_seed(state_before_raw_draw(raw));
             ASSERT_EQ(draw_of_100_at_most(chance), expected) << "chance " << chance << " raw " << raw;
+            ASSERT_EQ(get_game_random_state(), after);
+        }
+}
+
+// The engine's fixed draws at most a value, and the ends of a range.
+TEST(PitchDraws, EachFixedDrawAtMostAValueIsTheDrawOfTheRangeAtMostIt)
+{
+    const struct {
+        int range;
+        int value;
+        bool (*at_most)();
+    } draws[] = {
+        {60000, 9, random_number_at_most<60000, 9>}, {20, 1, random_number_at_most<20, 1>},
+        {1000, 1, random_number_at_most<1000, 1>},   {7, 0, random_number_at_most<7, 0>},
+        {7, 7, random_number_at_most<7, 7>},         {1, 1, random_number_at_most<1, 1>},
+    };
+    for (const auto &draw : draws)
+        for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+            set_game_random_seed(state_before_raw_draw(raw));
+            const bool expected = get_random_number(draw.range) <= draw.value;
+            const uint32_t after = get_game_random_state();
+            set_game_random_seed(state_before_raw_draw(raw));
+            ASSERT_EQ(draw.at_most(), expected) << draw.range << " at most " << draw.value << " raw " << raw;
             ASSERT_EQ(get_game_random_state(), after);
         }
 }
