@@ -41,14 +41,12 @@ bool walk_off_decided(const GAME *game)
            && scheduled->runs0 - scheduled->runs1 - game->runners_scored.count() < 0;
 }
 
-void advance_runner(GAME *game, int base, int bases, bool silent)
+namespace {
+
+// advance_runner for a runner on the base who may go: apart, so that the
+// many calls for an empty base leave before its set-up.
+[[gnu::noinline]] void advance_runner_on_base(GAME *game, int base, int bases, bool silent)
 {
-    if (game->outs >= 3)
-        return;
-    if (!silent && walk_off_decided(game))
-        return;
-    if (base < 0 || base >= GAME_BASES || !game->runner[base])
-        return;
     int to_base = -1;
     switch (base) {
     case 0:
@@ -75,6 +73,19 @@ void advance_runner(GAME *game, int base, int bases, bool silent)
     if (!silent)
         announce_play_event(game, EVENT_RUNNER_ADVANCES, play_event(base, base == 2 ? 0 : bases));
     land(game, base, to_base);
+}
+
+}   // namespace
+
+void advance_runner(GAME *game, int base, int bases, bool silent)
+{
+    if (game->outs >= 3)
+        return;
+    if (!silent && walk_off_decided(game))
+        return;
+    if (base < 0 || base >= GAME_BASES || !game->runner[base])
+        return;
+    advance_runner_on_base(game, base, bases, silent);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "engine/game_records.h"
 #include "engine/links/commentary.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/pitch_sequence.h"
 #include "engine/play_framework.h"
 #include "engine/play_parts.h"
@@ -143,15 +144,21 @@ int32_t by_speed_band(int32_t x, int32_t runner_speed)
     return x;
 }
 
-bool balk(GAME *game)
+// The draws of whether the pitcher balks, made before every pitch with a
+// runner on; the balk itself is made apart, as it seldom happens.
+bool balk_drawn(GAME *game)
 {
     if (game->bases_empty() || !game->pitcher)
         return false;
     int32_t rating = game->pitcher->true_pitching_ratings.overall.balk;
     if (coin_flip())
         ++rating;
-    if (!random_chance_if_positive(rating, 2200, frequency(game, ENGINE_FACTOR::GAME_BALK_FREQUENCY, &LEAGUE::engine_mod_balks)))
-        return false;
+    return random_chance_if_positive(rating, 2200,
+                                     frequency(game, ENGINE_FACTOR::GAME_BALK_FREQUENCY, &LEAGUE::engine_mod_balks));
+}
+
+[[gnu::noinline]] bool make_balk(GAME *game)
+{
     write_commentary_event(game, CC_BALK);
     runners_move_up(game);
     charge_pitcher(game, true);
@@ -160,12 +167,9 @@ bool balk(GAME *game)
     return true;
 }
 
-bool pickoff_throw(GAME *game)
+// A throw over to the base that the pitching order asked for.
+[[gnu::noinline]] bool throw_over(GAME *game, int base)
 {
-    const int32_t order = game->pitching_order;
-    if (order < BETWEEN_PITCH_PO_THROW_TO_FIRST || order > BETWEEN_PITCH_PO_THROW_TO_THIRD)
-        return false;
-    const int base = order - BETWEEN_PITCH_PO_THROW_TO_FIRST;
     PLAYER *runner = game->runner[base];
     PLAYER *pitcher = game->pitcher;
     if (!runner || !pitcher)
@@ -208,6 +212,14 @@ bool pickoff_throw(GAME *game)
     write_commentary_event(game, CC_PICKOFF, play_event(base, SAFE));
     add_seconds(game, 25);
     return true;
+}
+
+bool pickoff_throw(GAME *game)
+{
+    const int32_t order = game->pitching_order;
+    if (order < BETWEEN_PITCH_PO_THROW_TO_FIRST || order > BETWEEN_PITCH_PO_THROW_TO_THIRD)
+        return false;
+    return throw_over(game, order - BETWEEN_PITCH_PO_THROW_TO_FIRST);
 }
 
 int32_t by_pitch_type(int32_t value, const GAME *game)
@@ -540,7 +552,10 @@ namespace {
 
 [[gnu::noinline]] bool balk_or_pickoff(GAME *game)
 {
-    return balk(game) || pickoff_throw(game);
+    // The balk's draws first, then the throw over when there was none.
+    if (balk_drawn(game))
+        return make_balk(game);
+    return pickoff_throw(game);
 }
 
 }   // namespace
@@ -621,7 +636,7 @@ namespace {
     const PLAYER *catcher = game->get_fielder_at(BETWEEN_PITCH_CATCHER);
     const int32_t ability = catcher ? catcher->true_fielding_ratings.catcher_ability : 0;
     if (result == PR_BALL || result == PR_SWINGING_STRIKE
-        || (result == PR_CALLED_STRIKE && get_random_number(20) == 1)) {
+        || (result == PR_CALLED_STRIKE && random_number_at_most<20, 1>())) {
         const int32_t value = ability < 10 ? (300 - ability) * 5 : 300 - ability;
         const double modifier = game->league && game->league->engine_mod_passed_balls > 0
                                     ? game->league->engine_mod_passed_balls

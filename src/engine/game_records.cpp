@@ -110,13 +110,12 @@ void check_books(GAME *game, PLAYER *player, TEAM *team, STAT statistic, int sid
         announce_game_record(game, player, statistic, 1, team->abbr, tied, value, side);
 }
 
-}   // namespace
-
-void check_game_records(GAME *game, PLAYER *player, TEAM *team, int kind)
+// The books of a regular-season or playoff game: apart, so that the many
+// checks of the other games (the test seasons' exhibitions) leave before
+// its set-up.
+[[gnu::noinline]] void check_records_of_counted_game(GAME *game, PLAYER *player, TEAM *team, int kind)
 {
     const int16_t type = game->scheduled_game->game_type;
-    if (!player || (type != GT_REGULAR && type != GT_PLAYOFF))
-        return;
     const int side = team != game->teams[0] ? 1 : 0;
     TEAM *fielding_team = game->teams[game->fielding_side];
     const bool is_hit = kind >= RK_SINGLE && kind <= RK_HOME_RUN;
@@ -148,6 +147,16 @@ void check_game_records(GAME *game, PLAYER *player, TEAM *team, int kind)
         check_books(game, player, team, STAT::STOLEN_BASES, side);
     if (game->league && game->league->parent_league_id == 0 && type == GT_REGULAR)
         check_season_records(player, game, kind);
+}
+
+}   // namespace
+
+void check_game_records(GAME *game, PLAYER *player, TEAM *team, int kind)
+{
+    const int16_t type = game->scheduled_game->game_type;
+    if (!player || (type != GT_REGULAR && type != GT_PLAYOFF))
+        return;
+    check_records_of_counted_game(game, player, team, kind);
 }
 
 namespace {

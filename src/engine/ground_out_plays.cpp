@@ -168,7 +168,7 @@ void runners_advance(GAME *game, bool hold)
 
 void ground_out_at_first_of_ball(GAME *game)
 {
-    ground_out_at_first(game, get_random_number(1000) == 1 && game->fielder > GROUND_OUT_FIRST ? 4 : 1);
+    ground_out_at_first(game, random_number_at_most<1000, 1>() && game->fielder > GROUND_OUT_FIRST ? 4 : 1);
 }
 
 // The play at the plate, then the others move up and the batter takes first.

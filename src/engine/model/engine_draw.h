@@ -1,7 +1,10 @@
-// engine_draw.h - the engine's inline uniform draw.
+// engine_draw.h - the engine's inline uniform draw, and the raw-draw bounds
+// that answer a test of get_random_number's draw without scaling it.
 #pragma once
 
 #include <cstdint>
+
+#include "utilities/game_random.h"
 
 // A draw of n: 1 + trunc(n x r / 32767) for a raw draw r of the game's
 // generator, so n + 1 when r is at its maximum.
@@ -9,3 +12,40 @@ int32_t engine_draw(int32_t n);
 // A draw 1..n+1 whose two end values are half as likely as the others:
 // 1 + round(n x r / 32767).
 int32_t half_end_draw(int32_t n);
+
+namespace engine_draw_detail {
+
+// The draw of 1..range that get_random_number makes of a raw draw.
+constexpr int draw_of_raw(int raw, int range)
+{
+    const int value = static_cast<int>(raw / static_cast<double>(GAME_RAND_MAX) * range) + 1;
+    return value > range ? range : value;
+}
+
+}   // namespace engine_draw_detail
+
+// The highest raw draw whose draw of 1..range is at most the value: -1 when
+// none is. The draw grows with the raw draw, so it passes the value exactly
+// when the raw draw passes this.
+constexpr int32_t raw_draw_bound(int range, int32_t value)
+{
+    int low = 0;                    // the first raw draw above the value lies in low..high
+    int high = GAME_RAND_MAX + 1;   // none: past the last
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (engine_draw_detail::draw_of_raw(middle, range) > value)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low - 1;
+}
+
+// get_random_number(RANGE) <= VALUE with one draw, read from the raw draw
+// against its bound worked out at compile time instead of scaled.
+template <int RANGE, int VALUE> bool random_number_at_most()
+{
+    static_assert(RANGE >= 1, "get_random_number draws nothing for a range below 1");
+    constexpr int32_t BOUND = raw_draw_bound(RANGE, VALUE);
+    return game_rand() <= BOUND;
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/matchup_rates.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
@@ -128,7 +129,7 @@ void decide_pa_outcome(GAME *game)
         game->pa_outcome = PA_HIT_BY_PITCH;
         return;
     }
-    if (get_random_number(INTERFERENCE_RANGE) < INTERFERENCE_BELOW) {
+    if (random_number_at_most<INTERFERENCE_RANGE, INTERFERENCE_BELOW - 1>()) {
         game->pa_outcome = PA_CATCHER_INTERFERENCE;
         return;
     }

@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_step.h"
+#include "engine/model/engine_draw.h"
 #include "engine/model/matchup_rates.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -93,6 +94,51 @@ int result_of_draw(const RESULT_SUMS &row, int draw)
     static_assert(PR_BALL == 0 && PR_IN_PLAY == 4);
     return (draw > row.sums[0]) + (draw > row.sums[1]) + (draw > row.sums[2]) + (draw > row.sums[3]);
 }
+
+// Each row's sums as raw-draw bounds, the rows in one run by class, balls
+// and strikes: a pitch of its table's range takes its result from the raw
+// draw itself, with no scaling to the range.
+struct RAW_BOUNDS {
+    int32_t bounds[PR_IN_PLAY];
+};
+
+constexpr int RESULT_ROWS_PER_CLASS = 4 * 3;
+
+constexpr auto RAW_BOUNDS_ROWS = [] {
+    std::array<RAW_BOUNDS, PC_COUNT * RESULT_ROWS_PER_CLASS> rows{};
+    for (int pitch_class = 0; pitch_class < PC_COUNT; ++pitch_class)
+        for (int balls = 0; balls < 4; ++balls)
+            for (int strikes = 0; strikes < 3; ++strikes) {
+                const RESULT_SUMS &sums = RESULT_SUMS_TABLES[pitch_class][balls][strikes];
+                RAW_BOUNDS &row = rows[pitch_class * RESULT_ROWS_PER_CLASS + balls * 3 + strikes];
+                for (int result = PR_BALL; result < PR_IN_PLAY; ++result)
+                    row.bounds[result] = raw_draw_bound(sums.range, sums.sums[result]);
+            }
+    return rows;
+}();
+
+int result_of_raw_draw(const RAW_BOUNDS &row, int raw)
+{
+    return (raw > row.bounds[0]) + (raw > row.bounds[1]) + (raw > row.bounds[2]) + (raw > row.bounds[3]);
+}
+
+// The raw-draw bound of a draw of 1..100 at most each chance of 0..100.
+constexpr auto RAW_BOUNDS_OF_100 = [] {
+    std::array<int32_t, 101> bounds{};
+    for (int chance = 0; chance <= 100; ++chance)
+        bounds[chance] = raw_draw_bound(100, chance);
+    return bounds;
+}();
+
+// get_random_number draws nothing for a range below 1, where a bound would.
+static_assert([] {
+    for (const auto &counts : RESULT_SUMS_TABLES)
+        for (const auto &row : counts)
+            for (const RESULT_SUMS &sums : row)
+                if (sums.range < 1)
+                    return false;
+    return true;
+}());
 
 constexpr int32_t BATTING_TAKE = 2;
 constexpr int32_t BATTING_HIT_AND_RUN = 12;
@@ -308,7 +354,7 @@ int choose_pitch_type(const GAME *game)
         primary_chance -= 15;
     if (hitters_count(game))
         primary_chance += 20;
-    if (d(100) <= primary_chance || (game->pitch->location_y_cell > 4 && d(4) != 1))
+    if (draw_of_100_at_most(primary_chance) || (game->pitch->location_y_cell > 4 && d(4) != 1))
         return mix[0].pitch;
     if (mix.size() == 2)
         return mix[1].pitch;
@@ -554,16 +600,30 @@ const PITCH_RESULT_ROW &pitch_result_row(int pitch_class, int balls, int strikes
 
 int draw_pitch_result(const GAME *game, int pitch_class)
 {
-    const RESULT_SUMS &row = result_sums(pitch_class, game->balls, game->strikes);
-    int range = row.range;
-    if (game->balls == 3 && game->strikes == 0 && game->batter) {
+    const int balls = game->balls;
+    const int strikes = game->strikes;
+    if (balls == 3 && strikes == 0 && game->batter) {
         const BATTING_RATING_SET &hitting = game->batter->true_batting_ratings.overall;
+        int range = 0;
         if (pitch_class == PC_OUT_IN_PLAY && (hitting.power >= 80 || hitting.contact >= 130))
             range = hitting.power >= 140 ? 2000 : 1800;
         else if (pitch_class == PC_HIT && (hitting.power >= 100 || hitting.contact >= 130))
             range = hitting.power >= 140 ? 870 : 770;
+        if (range != 0)
+            return result_of_draw(RESULT_SUMS_TABLES[pitch_class][3][0], d(range));
     }
-    return result_of_draw(row, d(range));
+    // A count outside the tables reads its nearest row, as result_sums does.
+    if (static_cast<unsigned>(balls) > 3 || static_cast<unsigned>(strikes) > 2) {
+        const RESULT_SUMS &row = result_sums(pitch_class, balls, strikes);
+        return result_of_draw(row, d(row.range));
+    }
+    return result_of_raw_draw(RAW_BOUNDS_ROWS[pitch_class * RESULT_ROWS_PER_CLASS + balls * 3 + strikes], game_rand());
+}
+
+bool draw_of_100_at_most(int chance)
+{
+    // No draw is below 1 or above 100: the chances past them keep the ends' bounds.
+    return game_rand() <= RAW_BOUNDS_OF_100[std::clamp(chance, 0, 100)];
 }
 
 int pitch_result_of_draw(int pitch_class, int balls, int strikes, int draw)

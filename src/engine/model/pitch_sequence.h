@@ -35,6 +35,9 @@ int draw_pitch_result(const GAME *game, int pitch_class);
 // whose widths summed from the ball reach the draw; in play past them all.
 int pitch_result_of_draw(int pitch_class, int balls, int strikes, int draw);
 
+// get_random_number(100) <= chance, read from the raw draw: one draw.
+bool draw_of_100_at_most(int chance);
+
 // The next pitch of the plate appearance into the game's pitch; its result
 // into pitch_result. The manager's orders may change the outcome.
 void build_next_pitch(GAME *game);

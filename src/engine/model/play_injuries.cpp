@@ -284,16 +284,12 @@ int play_injury_length_class(int days, bool career_ending)
     return 6;
 }
 
-bool check_play_injury(GAME *game, int kind, PLAYER *player)
+namespace {
+
+// The draws and the injury of a play that can hurt: apart, so that the many
+// plays that cannot (no injuries, an exhibition) leave before its set-up.
+[[gnu::noinline]] bool injure_in_play(GAME *game, int kind, PLAYER *player, const WORLD *world)
 {
-    if (kind == PI_PITCHING && !player)
-        player = game->pitcher;
-    if (!player || kind < 0 || kind >= PI_KIND_COUNT)
-        return false;
-    const WORLD *world = game->league && game->league->world ? game->league->world : get_loaded_world();
-    const int type = game->scheduled_game ? game->scheduled_game->game_type : static_cast<int>(GT_REGULAR);
-    if (!world || !world->injuries_enabled || type == GT_EXHIBITION || type == GT_ALLSTAR)
-        return false;
     const int weight = play_injury_weight(game, kind, player);
     if (kind == PI_PITCHING && game->force_pitcher_injury) {
         game->force_pitcher_injury = 0;
@@ -365,6 +361,21 @@ bool check_play_injury(GAME *game, int kind, PLAYER *player)
     }
     game->injury_occurred = 1;
     return true;
+}
+
+}   // namespace
+
+bool check_play_injury(GAME *game, int kind, PLAYER *player)
+{
+    if (kind == PI_PITCHING && !player)
+        player = game->pitcher;
+    if (!player || kind < 0 || kind >= PI_KIND_COUNT)
+        return false;
+    const WORLD *world = game->league && game->league->world ? game->league->world : get_loaded_world();
+    const int type = game->scheduled_game ? game->scheduled_game->game_type : static_cast<int>(GT_REGULAR);
+    if (!world || !world->injuries_enabled || type == GT_EXHIBITION || type == GT_ALLSTAR)
+        return false;
+    return injure_in_play(game, kind, player, world);
 }
 
 void report_play_injury(GAME *game, int kind, PLAYER *player)

@@ -218,55 +218,75 @@ void PLAYER::record_pitching_appearance(const SCHEDULED_GAME &game, bool started
     }
 }
 
-void PLAYER::record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDULED_GAME &game)
+namespace {
+
+// The batter's season and split lines of a counted game take the delta;
+// apart, so that an exhibition's game line is added without this set-up.
+[[gnu::noinline]] void record_season_batting(PLAYER &player, const BASIC_BATTING_STATS &delta,
+                                             const SCHEDULED_GAME &game, uint8_t split)
 {
-    const bool started = game_started != 0;
-    auto add_to = [&](BASIC_BATTING_STATS *&slot, uint8_t split) {
-        const bool fresh = fill_slot(*this, batting_lines, slot, game, split);
+    const bool started = player.game_started != 0;
+    auto add_to = [&](BASIC_BATTING_STATS *&slot, uint8_t slot_split) {
+        const bool fresh = fill_slot(player, player.batting_lines, slot, game, slot_split);
         if (!slot)
             return;
         slot->add(delta);
         if (fresh)
             add_game(*slot, started);
     };
-    if (const uint8_t split = game_recording_season_split(game)) {
-        add_to(cur_season_batting_line, split);
-        if (split == SPLIT_OVERALL && game_opposing_pitcher) {
-            if (game_opposing_pitcher->throws == GAME_RECORDING_THROWS_LEFT)
-                add_to(cur_vs_left_batting_line, SPLIT_VERSUS_LEFT);
-            else if (game_opposing_pitcher->throws == GAME_RECORDING_THROWS_RIGHT)
-                add_to(cur_vs_right_batting_line, SPLIT_VERSUS_RIGHT);
-        }
+    add_to(player.cur_season_batting_line, split);
+    const PLAYER *opponent = player.game_opposing_pitcher;
+    if (split == SPLIT_OVERALL && opponent) {
+        if (opponent->throws == GAME_RECORDING_THROWS_LEFT)
+            add_to(player.cur_vs_left_batting_line, SPLIT_VERSUS_LEFT);
+        else if (opponent->throws == GAME_RECORDING_THROWS_RIGHT)
+            add_to(player.cur_vs_right_batting_line, SPLIT_VERSUS_RIGHT);
     }
+}
+
+}   // namespace
+
+void PLAYER::record_game_batting(const BASIC_BATTING_STATS &delta, const SCHEDULED_GAME &game)
+{
+    if (const uint8_t split = game_recording_season_split(game))
+        record_season_batting(*this, delta, game, split);
     if (cur_game_batting_line)
         cur_game_batting_line->add(delta);
 }
 
 namespace {
 
-// The pitcher's season, split and game lines each take the delta through
-// add_delta; a season line found or made here first counts his game.
+// The pitcher's season and split lines of a counted game take the delta
+// through add_delta, a season line found or made here first counting his
+// game; apart, as the batter's.
 template <typename ADD_DELTA>
-void record_pitching_delta(PLAYER &player, const SCHEDULED_GAME &game, bool batter_bats_left, ADD_DELTA add_delta)
+[[gnu::noinline]] void record_season_pitching_delta(PLAYER &player, const SCHEDULED_GAME &game, uint8_t split,
+                                                    bool batter_bats_left, ADD_DELTA add_delta)
 {
     const bool started = player.game_started != 0;
-    auto add_to = [&](BASIC_PITCHING_STATS *&slot, uint8_t split) {
-        const bool fresh = fill_slot(player, player.pitching_lines, slot, game, split);
+    auto add_to = [&](BASIC_PITCHING_STATS *&slot, uint8_t slot_split) {
+        const bool fresh = fill_slot(player, player.pitching_lines, slot, game, slot_split);
         if (!slot)
             return;
         add_delta(*slot);
         if (fresh)
             add_pitching_game(*slot, started);
     };
-    if (const uint8_t split = game_recording_season_split(game)) {
-        add_to(player.cur_season_pitching_line, split);
-        if (split == SPLIT_OVERALL) {
-            if (batter_bats_left)
-                add_to(player.cur_vs_left_pitching_line, SPLIT_VERSUS_LEFT);
-            else
-                add_to(player.cur_vs_right_pitching_line, SPLIT_VERSUS_RIGHT);
-        }
+    add_to(player.cur_season_pitching_line, split);
+    if (split == SPLIT_OVERALL) {
+        if (batter_bats_left)
+            add_to(player.cur_vs_left_pitching_line, SPLIT_VERSUS_LEFT);
+        else
+            add_to(player.cur_vs_right_pitching_line, SPLIT_VERSUS_RIGHT);
     }
+}
+
+// The pitcher's season, split and game lines each take the delta.
+template <typename ADD_DELTA>
+void record_pitching_delta(PLAYER &player, const SCHEDULED_GAME &game, bool batter_bats_left, ADD_DELTA add_delta)
+{
+    if (const uint8_t split = game_recording_season_split(game))
+        record_season_pitching_delta(player, game, split, batter_bats_left, add_delta);
     if (player.cur_game_pitching_line)
         add_delta(*player.cur_game_pitching_line);
 }

@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "engine/game.h"
 #include "engine/game_lifecycle.h"
+#include "engine/model/engine_draw.h"
 #include "support/engine_league.h"
 #include "utilities/game_random.h"
 
@@ -111,6 +112,79 @@ TEST_F(PitchSequence, EachDrawGivesTheResultWhoseWidthItFallsIn)
                         << pitch_class << " " << balls << "-" << strikes << " draw " << draw;
                 }
             }
+}
+
+// The generator's state whose next step gives the raw draw: the step undone
+// with its multiplier's inverse modulo 2^32.
+uint32_t state_before_raw_draw(int raw)
+{
+    constexpr uint32_t MULTIPLIER = 214013u;
+    uint32_t inverse = MULTIPLIER;   // right in 3 bits, each round doubles them
+    for (int round = 0; round < 5; ++round)
+        inverse *= 2u - MULTIPLIER * inverse;
+    return ((static_cast<uint32_t>(raw) << 16) - 2531011u) * inverse;
+}
+
+// Every raw draw in every row of the tables gives the result of the draw of
+// the row's range from the same state, and moves the generator as far.
+TEST_F(PitchSequence, EveryRawDrawGivesTheResultOfItsDrawOfTheRange)
+{
+    BATTING_RATING_SET &hitting = made->batter->true_batting_ratings.overall;
+    hitting.power = 50;   // no widened 3-0 row
+    hitting.contact = 50;
+    for (int pitch_class = 0; pitch_class < PC_COUNT; ++pitch_class)
+        for (int balls = 0; balls < 4; ++balls)
+            for (int strikes = 0; strikes < 3; ++strikes) {
+                made->balls = static_cast<int16_t>(balls);
+                made->strikes = static_cast<int16_t>(strikes);
+                const int range = pitch_result_row(pitch_class, balls, strikes).range;
+                for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+                    set_game_random_seed(state_before_raw_draw(raw));
+                    const int expected = pitch_result_of_draw(pitch_class, balls, strikes, get_random_number(range));
+                    const uint32_t after = get_game_random_state();
+                    set_game_random_seed(state_before_raw_draw(raw));
+                    ASSERT_EQ(draw_pitch_result(made.get(), pitch_class), expected)
+                        << pitch_class << " " << balls << "-" << strikes << " raw " << raw;
+                    ASSERT_EQ(get_game_random_state(), after);
+                }
+            }
+}
+
+// Every chance, those past both ends too, against every raw draw.
+TEST(PitchDraws, ADrawOf100AtMostAChanceIsTheDrawOfTheRangeAtMostIt)
+{
+    for (int chance = -2; chance <= 102; ++chance)
+        for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+            set_game_random_seed(state_before_raw_draw(raw));
+            const bool expected = get_random_number(100) <= chance;
+            const uint32_t after = get_game_random_state();
+            set_game_random_seed(state_before_raw_draw(raw));
+            ASSERT_EQ(draw_of_100_at_most(chance), expected) << "chance " << chance << " raw " << raw;
+            ASSERT_EQ(get_game_random_state(), after);
+        }
+}
+
+// The engine's fixed draws at most a value, and the ends of a range.
+TEST(PitchDraws, EachFixedDrawAtMostAValueIsTheDrawOfTheRangeAtMostIt)
+{
+    const struct {
+        int range;
+        int value;
+        bool (*at_most)();
+    } draws[] = {
+        {60000, 9, random_number_at_most<60000, 9>}, {20, 1, random_number_at_most<20, 1>},
+        {1000, 1, random_number_at_most<1000, 1>},   {7, 0, random_number_at_most<7, 0>},
+        {7, 7, random_number_at_most<7, 7>},         {1, 1, random_number_at_most<1, 1>},
+    };
+    for (const auto &draw : draws)
+        for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+            set_game_random_seed(state_before_raw_draw(raw));
+            const bool expected = get_random_number(draw.range) <= draw.value;
+            const uint32_t after = get_game_random_state();
+            set_game_random_seed(state_before_raw_draw(raw));
+            ASSERT_EQ(draw.at_most(), expected) << draw.range << " at most " << draw.value << " raw " << raw;
+            ASSERT_EQ(get_game_random_state(), after);
+        }
 }
 
 TEST_F(PitchSequence, ThreeAndOhPutsTheBallInPlayOnlyForStrongBatters)
