@@ -209,8 +209,8 @@ void spread_run_scales(const float *run_scales, const int32_t *run_starts, size_
         for (; run + 4 <= count; run += 4) {
             FLOATS four;
             std::memcpy(&four, run_scales + run, sizeof four);
-            const FLOATS low = __builtin_shuffle(four, INTS{0, 0, 1, 1});
-            const FLOATS high = __builtin_shuffle(four, INTS{2, 2, 3, 3});
+            const FLOATS low = __builtin_shufflevector(four, four, 0, 0, 1, 1);
+            const FLOATS high = __builtin_shufflevector(four, four, 2, 2, 3, 3);
             std::memcpy(scales + 2 * run, &low, sizeof low);
             std::memcpy(scales + 2 * run + 4, &high, sizeof high);
         }
