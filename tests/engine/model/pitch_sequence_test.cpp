@@ -175,6 +175,8 @@ TEST(PitchDraws, EachFixedDrawAtMostAValueIsTheDrawOfTheRangeAtMostIt)
         {60000, 9, random_number_at_most<60000, 9>}, {20, 1, random_number_at_most<20, 1>},
         {1000, 1, random_number_at_most<1000, 1>},   {7, 0, random_number_at_most<7, 0>},
         {7, 7, random_number_at_most<7, 7>},         {1, 1, random_number_at_most<1, 1>},
+        {2000, 3, random_number_at_most<2000, 3>},   {15, 1, random_number_at_most<15, 1>},
+        {10, 1, random_number_at_most<10, 1>},       {3, 1, random_number_at_most<3, 1>},
     };
     for (const auto &draw : draws)
         for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
