@@ -166,7 +166,12 @@ void throw_over(GAME *game)
     t *= to_second ? 0.06 : 0.95;
     t *= 2 * target->running_ratings.stealing + 150;
     const int d = std::min(1000, round_to_int(t));
-    if (d > 0 && random_chance_percent(d, 3000, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_FREQUENCY)))
+    if (d <= 0)
+        return;
+    // At the usual frequency the chance is the draw at most d, read from the
+    // raw draw against its bound: asked on most pitches with a runner on.
+    const int32_t frequency = app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_FREQUENCY);
+    if (frequency == 100 ? random_number_at_most<3000, 1000>(d) : random_chance_percent(d, 3000, frequency))
         game->pitching_order = to_second ? PO_THROW_TO_SECOND : PO_THROW_TO_FIRST;
 }
 
