@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "engine/game.h"
+#include "engine/model/engine_draw.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -165,7 +166,12 @@ void throw_over(GAME *game)
     t *= to_second ? 0.06 : 0.95;
     t *= 2 * target->running_ratings.stealing + 150;
     const int d = std::min(1000, round_to_int(t));
-    if (d > 0 && random_chance_percent(d, 3000, app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_FREQUENCY)))
+    if (d <= 0)
+        return;
+    // At the usual frequency the chance is the draw at most d, read from the
+    // raw draw against its bound: asked on most pitches with a runner on.
+    const int32_t frequency = app_state.engine_factors.get(ENGINE_FACTOR::GAME_PICKOFF_FREQUENCY);
+    if (frequency == 100 ? random_number_at_most<3000, 1000>(d) : random_chance_percent(d, 3000, frequency))
         game->pitching_order = to_second ? PO_THROW_TO_SECOND : PO_THROW_TO_FIRST;
 }
 
@@ -345,7 +351,7 @@ bool steal_second(const BATTING_CALL &c)
     GAME *game = c.game;
     game->batting_order_call = BO_STEAL_2ND;
     if (!game->runner[2]) {
-        if (game->strikes == 2 || (batter_beats_league_contact(game, c.batter) && get_random_number(10) == 1))
+        if (game->strikes == 2 || (batter_beats_league_contact(game, c.batter) && random_number_at_most<10, 1>()))
             game->batting_order_call = BO_RUN_AND_HIT_CALL;
     } else if (game->strikes == 2) {
         game->batting_order_call = BO_SEND_RUNNERS;
@@ -420,7 +426,7 @@ bool steal_third(const BATTING_CALL &c)
         || count_is(game, 3, 0) || !game->pitcher || game->pitcher->throws != 2 || c.margin_within(1))
         return false;
     const int32_t r = late_trailing_cut(c, runner_setting(c, runner));
-    if (game->outs == 2 && get_random_number(3) != 1)
+    if (game->outs == 2 && !random_number_at_most<3, 1>())
         return false;
     const int speed = runner->running_ratings.speed;
     const int avg_contact = game->league ? game->league->avg_rating_contact : 0;
@@ -479,7 +485,7 @@ bool steal_third(const BATTING_CALL &c)
             return;
     }
     const int speed = c.batter->running_ratings.speed;
-    if (speed < 75 || (get_random_number(3) == 1 && !(game->runner[1] && speed > 109)))
+    if (speed < 75 || (random_number_at_most<3, 1>() && !(game->runner[1] && speed > 109)))
         game->batting_order_call = BO_SEND_RUNNERS;
 }
 
@@ -634,7 +640,7 @@ void bunts(const BATTING_CALL &c)
         || (game->strikes == 2 && !manager_orders_is_pitcher(batter)) || count_is(game, 3, 0))
         return;
     const bool considered =
-        game->bases_empty() || (batter->true_batting_ratings.misc.bunt_for_hit > 150 && get_random_number(10) == 1);
+        game->bases_empty() || (batter->true_batting_ratings.misc.bunt_for_hit > 150 && random_number_at_most<10, 1>());
     if (considered)
         manager_orders_bunt_for_hit<TAKE>(c);
     else
@@ -815,7 +821,7 @@ namespace {
     }
     throw_over(game);
     if (const PLAYER *third = game->runner[2]; third && game->outs >= 1 && third->running_ratings.speed > 150
-                                               && !count_is(game, 3, 0) && get_random_number(2000) <= 3)
+                                               && !count_is(game, 3, 0) && random_number_at_most<2000, 3>())
         game->pitching_order = PO_THROW_TO_THIRD;
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/game.h"
+#include "engine/model/engine_draw.h"
 #include "model/leagues/league.h"
 #include "model/leagues/schedule/scheduled_game.h"
 #include "model/people/player.h"
@@ -604,9 +605,9 @@ namespace {
         return true;
     if (position_player) {
         if (blowout_late)
-            return get_random_number(20) == 1;
+            return random_number_at_most<20, 1>();
         if (blowout_early)
-            return get_random_number(15) == 1;
+            return random_number_at_most<15, 1>();
         return false;
     }
     return pitcher_pinch_hit_wanted(game, side, team->position_player[GP_PITCHER]);

@@ -49,3 +49,29 @@ template <int RANGE, int VALUE> bool random_number_at_most()
     constexpr int32_t BOUND = raw_draw_bound(RANGE, VALUE);
     return game_rand() <= BOUND;
 }
+
+namespace engine_draw_detail {
+
+// raw_draw_bound(RANGE, value) for each value 0..MOST, worked out at
+// compile time.
+template <int RANGE, int MOST> struct RAW_DRAW_BOUNDS {
+    int16_t bound[MOST + 1];
+    constexpr RAW_DRAW_BOUNDS() : bound()
+    {
+        for (int value = 0; value <= MOST; ++value)
+            bound[value] = static_cast<int16_t>(raw_draw_bound(RANGE, value));
+    }
+};
+
+template <int RANGE, int MOST> constexpr RAW_DRAW_BOUNDS<RANGE, MOST> RAW_DRAW_BOUNDS_OF{};
+
+}   // namespace engine_draw_detail
+
+// get_random_number(RANGE) <= value for a value 0..MOST known only at run
+// time, with one draw: the raw draw against its bound from a table made at
+// compile time.
+template <int RANGE, int MOST> bool random_number_at_most(int value)
+{
+    static_assert(RANGE >= 1 && MOST >= 0 && MOST <= RANGE, "the bounds cover the range's draws at most");
+    return game_rand() <= engine_draw_detail::RAW_DRAW_BOUNDS_OF<RANGE, MOST>.bound[value];
+}

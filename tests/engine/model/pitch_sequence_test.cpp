@@ -175,6 +175,8 @@ TEST(PitchDraws, EachFixedDrawAtMostAValueIsTheDrawOfTheRangeAtMostIt)
         {60000, 9, random_number_at_most<60000, 9>}, {20, 1, random_number_at_most<20, 1>},
         {1000, 1, random_number_at_most<1000, 1>},   {7, 0, random_number_at_most<7, 0>},
         {7, 7, random_number_at_most<7, 7>},         {1, 1, random_number_at_most<1, 1>},
+        {2000, 3, random_number_at_most<2000, 3>},   {15, 1, random_number_at_most<15, 1>},
+        {10, 1, random_number_at_most<10, 1>},       {3, 1, random_number_at_most<3, 1>},
     };
     for (const auto &draw : draws)
         for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
@@ -185,6 +187,27 @@ TEST(PitchDraws, EachFixedDrawAtMostAValueIsTheDrawOfTheRangeAtMostIt)
             ASSERT_EQ(draw.at_most(), expected) << draw.range << " at most " << draw.value << " raw " << raw;
             ASSERT_EQ(get_game_random_state(), after);
         }
+}
+
+// A value known only at run time against each raw draw: the throw over's
+// table, and a small range's with its last value too.
+TEST(PitchDraws, ATableDrawAtMostAValueIsTheDrawOfTheRangeAtMostIt)
+{
+    const struct {
+        int range;
+        int most;
+        bool (*at_most)(int);
+    } draws[] = {{3000, 1000, random_number_at_most<3000, 1000>}, {7, 7, random_number_at_most<7, 7>}};
+    for (const auto &draw : draws)
+        for (int value = 0; value <= draw.most; ++value)
+            for (int raw = 0; raw <= GAME_RAND_MAX; ++raw) {
+                set_game_random_seed(state_before_raw_draw(raw));
+                const bool expected = get_random_number(draw.range) <= value;
+                const uint32_t after = get_game_random_state();
+                set_game_random_seed(state_before_raw_draw(raw));
+                ASSERT_EQ(draw.at_most(value), expected) << draw.range << " at most " << value << " raw " << raw;
+                ASSERT_EQ(get_game_random_state(), after);
+            }
 }
 
 TEST_F(PitchSequence, ThreeAndOhPutsTheBallInPlayOnlyForStrongBatters)
