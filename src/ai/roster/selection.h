@@ -254,6 +254,14 @@ private:
     // stamp of 0 says they are not made; any change to the pool sets it so.
     mutable std::vector<uint64_t> order_numbers[ORDER_COUNT];
     mutable uint64_t order_numbers_stamp = 0;
+    // The pool assign_sorted_subset last copied the entries from, its
+    // numbered orders' stamp then and how many leading entries still hold
+    // that copy (is_foreign aside, which each cut asks again): while the
+    // stamp stands the source is unchanged, and a cut from it again keeps
+    // them rather than copying every entry for each team.
+    const SELECTION_POOL *entries_source = nullptr;
+    uint64_t entries_source_stamp = 0;
+    size_t entries_from_source = 0;
     // sort's room (the order so far, its numbers), kept: the kept pools are
     // sorted for every team every day.
     std::vector<uint32_t> sort_buffer;

@@ -266,6 +266,7 @@ void SELECTION_POOL::clear()
 {
     forget_numbered_orders();
     entries.clear();
+    entries_from_source = 0;
     for (std::vector<uint32_t> &order : orders)
         order.clear();
     is_sorted = false;
@@ -543,7 +544,12 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
     // mapped entry by entry: each is the source's with the few unmarked
     // entries cut out, copied in runs.
     forget_numbered_orders();
-    entries = from.entries;
+    const size_t source_entries = from.entries.size();
+    if (entries_source == &from && entries_source_stamp != 0 && from.order_numbers_stamp == entries_source_stamp
+        && entries_from_source == source_entries && entries.size() >= source_entries)
+        entries.resize(source_entries);   // only the last cut's appended entries go
+    else
+        entries = from.entries;
     placed_entries = entries.size();
     is_last_added_known = false;
     is_sorted = from.is_sorted;
@@ -609,6 +615,9 @@ void SELECTION_POOL::assign_sorted_subset(const SELECTION_POOL &from, const std:
         subset_source = &from;
         subset_source_stamp = from.order_numbers_stamp;
     }
+    entries_source = &from;
+    entries_source_stamp = from.order_numbers_stamp;
+    entries_from_source = n;
 }
 
 void SELECTION_POOL::remove(uint32_t index)
@@ -617,6 +626,7 @@ void SELECTION_POOL::remove(uint32_t index)
         return;
     forget_numbered_orders();
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+    entries_from_source = std::min<size_t>(entries_from_source, index);
     for (std::vector<uint32_t> &order : orders) {
         size_t kept = 0;
         for (const uint32_t at : order)
@@ -644,6 +654,7 @@ void SELECTION_POOL::remove_last()
             order.erase(found);   // a subset's left-out entry is in no order
     }
     entries.pop_back();
+    entries_from_source = std::min(entries_from_source, entries.size());
     placed_entries = std::min(placed_entries, entries.size());
     is_last_added_known = false;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <random>
@@ -555,6 +556,72 @@ TEST(SelectionPool, ASubsetWhoseSourceChangedSincePlacesItsBatchAsAddsWould)
         for (uint32_t index : subset.order(order))
             subset_ids.push_back(subset.entry(index).player_id);
         EXPECT_EQ(subset_ids, expected_ids);
+    }
+}
+
+// A cut from the source it was last cut from keeps its copy of the entries
+// only while both stand as they were: a change to the source, or to the
+// subset's own entries before the batch, has the next cut copy them again.
+TEST(SelectionPool, ASubsetCutAgainHoldsTheSourcesEntriesWhateverChangedBetween)
+{
+    const auto entry_of = [](int32_t id, int i) {
+        SELECTION_ENTRY entry = hitter(id, SLOT_CATCHER, static_cast<int16_t>(i * 7 % 23));
+        entry.pitching_key = static_cast<int16_t>(i % 5);
+        return entry;
+    };
+    const TEAM team;
+    const SELECTION_CONTEXT context(team);
+    struct CASE {
+        const char *name;
+        std::function<void(SELECTION_POOL &source, SELECTION_POOL &subset, SELECTION_POOL &other)> between;
+    };
+    const CASE cases[] = {
+        {"nothing", [](SELECTION_POOL &, SELECTION_POOL &, SELECTION_POOL &) {}},
+        {"a source entry swapped for another",
+         [&](SELECTION_POOL &source, SELECTION_POOL &, SELECTION_POOL &) {
+             source.remove(4);
+             source.add(entry_of(900, 3));
+             source.sort();
+         }},
+        {"a subset entry removed",
+         [](SELECTION_POOL &, SELECTION_POOL &subset, SELECTION_POOL &) { subset.remove(6); }},
+        {"the batch and a source entry taken back, another appended",
+         [&](SELECTION_POOL &, SELECTION_POOL &subset, SELECTION_POOL &) {
+             for (int i = 0; i < 3; ++i)
+                 subset.remove_last();
+             subset.append(entry_of(901, 8));
+             subset.place_appended();
+         }},
+        {"the subset cleared", [](SELECTION_POOL &, SELECTION_POOL &subset, SELECTION_POOL &) { subset.clear(); }},
+        {"a cut from another source",
+         [&](SELECTION_POOL &, SELECTION_POOL &subset, SELECTION_POOL &other) {
+             subset.assign_sorted_subset(other, std::vector<uint8_t>(other.size(), 1), context);
+         }},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.name);
+        SELECTION_POOL source;
+        SELECTION_POOL other;
+        for (int i = 0; i < 40; ++i) {
+            source.add(entry_of(100 + i, i));
+            other.add(entry_of(500 + i, i + 1));
+        }
+        source.sort();
+        other.sort();
+        std::vector<uint8_t> keep(40, 1);
+        keep[3] = 0;   // few dropped: cut out of the orders
+        SELECTION_POOL subset;
+        subset.assign_sorted_subset(source, keep, context);
+        subset.append(entry_of(300, 1));
+        subset.append(entry_of(301, 2));
+        subset.place_appended();
+        c.between(source, subset, other);
+        subset.assign_sorted_subset(source, keep, context);
+        ASSERT_EQ(subset.size(), source.size());
+        for (uint32_t i = 0; i < source.size(); ++i) {
+            EXPECT_EQ(subset.entry(i).player_id, source.entry(i).player_id) << "entry " << i;
+            EXPECT_EQ(subset.entry(i).general_key, source.entry(i).general_key) << "entry " << i;
+        }
     }
 }
 
