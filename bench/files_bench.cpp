@@ -190,6 +190,36 @@ void BM_BoxScoresIntoOneFolder(benchmark::State &state)
 }
 BENCHMARK(BM_BoxScoresIntoOneFolder)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
+// A day's box score pages, then the save's one sync of the file system:
+// range(0) pages of 21 KB, with (range(1) = 1) or without their write-back
+// started at close. The time is the pages' writing and the sync together;
+// "sync_ms" is the sync's wait alone.
+void BM_PagesThenOneSync(benchmark::State &state)
+{
+    FOLDER folder = bench_folder();
+    fill_folder(&folder, "synced_", "old_", 0);
+    const std::string page(21 * 1024, 'y');
+    const bool starts_write_back = state.range(1) != 0;
+    int64_t written = 0;
+    double sync_seconds = 0;
+    for (auto _ : state) {
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            const std::string name = "game_box_" + std::to_string(written++) + ".html";
+            std::unique_ptr<DATA_FILE> file = open_data_file(folder, name.c_str(), DATA_FILE_WRITE, 0);
+            benchmark::DoNotOptimize(file->write(page.data(), static_cast<int32_t>(page.size())));
+            if (starts_write_back)
+                benchmark::DoNotOptimize(file->start_write_back());
+            benchmark::DoNotOptimize(close_data_file(file));
+        }
+        const auto sync_start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(sync_file_system(folder));
+        sync_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - sync_start).count();
+    }
+    state.counters["sync_ms"] = 1000 * sync_seconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PagesThenOneSync)->Args({300, 0})->Args({300, 1})->Iterations(10)->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // A save's range(0) message texts with one record file, as the yearly save
 // writes them: each made in the staging folder's "messages", the save
 // committed, and every file moved into the league folder (the last save's
