@@ -873,44 +873,63 @@ void build_mip_levels(FACE_MODEL_PART *part)
 
 namespace {
 
+// A face's normal, made of unit length, added to each of its corners'; a
+// face of no area adds nothing.
+template <int CORNERS>
+void add_unit_normal(const uint32_t *corners, const float normal[3], float *normals)
+{
+    const float length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+    if (length <= 0.0f)
+        return;
+    const float unit[3] = {normal[0] / length, normal[1] / length, normal[2] / length};
+    for (int i = 0; i < CORNERS; ++i) {
+        float *to = normals + static_cast<size_t>(corners[i]) * 3;
+        to[0] += unit[0];
+        to[1] += unit[1];
+        to[2] += unit[2];
+    }
+}
+
 // The normals of the part's current positions, and the positions they are of.
+// Each corner is read once into a local and a face's unit normal divided
+// once for all its corners: the same float operations in the same order as
+// working each out per corner, so the same bytes.
 void work_out_normals(FACE_MODEL_PART *part)
 {
     const KIT_MESH &mesh = part->kit.mesh();
     const size_t count = mesh.vertex_count();
     part->normals.assign(count * 3, 0.0f);
-    const auto corner = [&](uint32_t index, int axis) { return mesh.positions[index * 3 + static_cast<uint32_t>(axis)]; };
-    const auto add = [&](const uint32_t *corners, int n, const float normal[3]) {
-        const float length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
-        if (length <= 0.0f)
-            return;
-        for (int i = 0; i < n; ++i)
-            for (int axis = 0; axis < 3; ++axis)
-                part->normals[corners[i] * 3 + static_cast<uint32_t>(axis)] += normal[axis] / length;
+    const float *positions = mesh.positions.data();
+    float *normals = part->normals.data();
+    struct POINT {
+        float x, y, z;
+    };
+    const auto point = [positions](uint32_t index) {
+        const float *at = positions + static_cast<size_t>(index) * 3;
+        return POINT{at[0], at[1], at[2]};
     };
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         const uint32_t *c = &mesh.triangles[t];
-        float a[3], b[3];
-        for (int axis = 0; axis < 3; ++axis) {
-            a[axis] = corner(c[1], axis) - corner(c[0], axis);
-            b[axis] = corner(c[2], axis) - corner(c[0], axis);
-        }
+        const POINT p0 = point(c[0]), p1 = point(c[1]), p2 = point(c[2]);
+        const float a[3] = {p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
+        const float b[3] = {p2.x - p0.x, p2.y - p0.y, p2.z - p0.z};
         const float normal[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-        add(c, 3, normal);
+        add_unit_normal<3>(c, normal, normals);
     }
     for (size_t q = 0; q + 3 < mesh.quads.size(); q += 4) {
         const uint32_t *c = &mesh.quads[q];
-        float normal[3] = {};
+        const POINT corners[5] = {point(c[0]), point(c[1]), point(c[2]), point(c[3]), point(c[0])};
+        float normal[3] = {};   // summed from zero, as a zero's sign needs
         for (int i = 0; i < 4; ++i) {
-            const uint32_t p = c[i], n = c[(i + 1) % 4];
-            normal[0] += (corner(p, 1) - corner(n, 1)) * (corner(p, 2) + corner(n, 2));
-            normal[1] += (corner(p, 2) - corner(n, 2)) * (corner(p, 0) + corner(n, 0));
-            normal[2] += (corner(p, 0) - corner(n, 0)) * (corner(p, 1) + corner(n, 1));
+            const POINT &p = corners[i], &n = corners[i + 1];
+            normal[0] += (p.y - n.y) * (p.z + n.z);
+            normal[1] += (p.z - n.z) * (p.x + n.x);
+            normal[2] += (p.x - n.x) * (p.y + n.y);
         }
-        add(c, 4, normal);
+        add_unit_normal<4>(c, normal, normals);
     }
     for (size_t v = 0; v < count; ++v) {
-        float *n = &part->normals[v * 3];
+        float *n = normals + v * 3;
         const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
         if (length > 0.0f)
             for (int axis = 0; axis < 3; ++axis)
