@@ -890,6 +890,17 @@ void add_unit_normal(const uint32_t *corners, const float normal[3], float *norm
     }
 }
 
+#if defined(__SSE2__)
+// A vertex's x, y and z in the first three lanes; the fourth is not used.
+__m128 point_lanes(const float *positions, size_t count, uint32_t index)
+{
+    const float *at = positions + static_cast<size_t>(index) * 3;
+    if (index + 1 < count)
+        return _mm_loadu_ps(at);   // the next vertex's x in the fourth lane
+    return _mm_setr_ps(at[0], at[1], at[2], 0.0f);
+}
+#endif
+
 // The normals of the part's current positions, and the positions they are of.
 // Each corner is read once into a local and a face's unit normal divided
 // once for all its corners: the same float operations in the same order as
@@ -918,6 +929,21 @@ void work_out_normals(FACE_MODEL_PART *part)
     }
     for (size_t q = 0; q + 3 < mesh.quads.size(); q += 4) {
         const uint32_t *c = &mesh.quads[q];
+#if defined(__SSE2__)
+        // The three axes' sums in three lanes, each lane's operations those
+        // of the plain sums below.
+        const __m128 c0 = point_lanes(positions, count, c[0]), c1 = point_lanes(positions, count, c[1]),
+                     c2 = point_lanes(positions, count, c[2]), c3 = point_lanes(positions, count, c[3]);
+        const auto edge = [](__m128 p, __m128 n) {
+            const __m128 differences = _mm_sub_ps(p, n), totals = _mm_add_ps(p, n);
+            return _mm_mul_ps(_mm_shuffle_ps(differences, differences, _MM_SHUFFLE(3, 0, 2, 1)),
+                              _mm_shuffle_ps(totals, totals, _MM_SHUFFLE(3, 1, 0, 2)));
+        };
+        __m128 sums = _mm_add_ps(_mm_setzero_ps(), edge(c0, c1));
+        sums = _mm_add_ps(_mm_add_ps(_mm_add_ps(sums, edge(c1, c2)), edge(c2, c3)), edge(c3, c0));
+        float normal[4];
+        _mm_storeu_ps(normal, sums);
+#else
         const POINT corners[5] = {point(c[0]), point(c[1]), point(c[2]), point(c[3]), point(c[0])};
         float normal[3] = {};   // summed from zero, as a zero's sign needs
         for (int i = 0; i < 4; ++i) {
@@ -926,6 +952,7 @@ void work_out_normals(FACE_MODEL_PART *part)
             normal[1] += (p.z - n.z) * (p.x + n.x);
             normal[2] += (p.x - n.x) * (p.y + n.y);
         }
+#endif
         add_unit_normal<4>(c, normal, normals);
     }
     for (size_t v = 0; v < count; ++v) {
