@@ -105,7 +105,7 @@ TEST(FaceMipLevels, EachLevelIsTheMeanOfTheFourTexelsBelow)
         int32_t width, height;
     };
     for (const SIDES sides : {SIDES{1, 1}, SIDES{2, 2}, SIDES{1, 8}, SIDES{8, 1}, SIDES{7, 3}, SIDES{16, 4},
-                              SIDES{5, 12}, SIDES{512, 512}}) {
+                              SIDES{5, 12}, SIDES{15, 6}, SIDES{512, 512}}) {
         SCOPED_TRACE(std::to_string(sides.width) + " x " + std::to_string(sides.height));
         FACE_MODEL_PART part;
         part.texture = patterned(sides.width, sides.height);

@@ -842,7 +842,8 @@ void build_mip_levels(FACE_MODEL_PART *part)
 #if defined(__SSE2__)
             // Two texels at once where a row has two below each: the four
             // texels of a row's 16 bytes set apart as the pairs' first and
-            // second in 16-bit lanes, summed, as the words below would be.
+            // second in 16-bit lanes, summed, as the words below would be;
+            // four texels, two such means packed, where the row has them.
             if (second_column != 0) {
                 const __m128i zero = _mm_setzero_si128();
                 const auto pair_sums = [&zero](const uint8_t *row) {
@@ -850,10 +851,14 @@ void build_mip_levels(FACE_MODEL_PART *part)
                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(row)), _MM_SHUFFLE(3, 1, 2, 0));
                     return _mm_add_epi16(_mm_unpacklo_epi8(texels, zero), _mm_unpackhi_epi8(texels, zero));
                 };
+                const auto means = [&](size_t from) {
+                    return _mm_srli_epi16(_mm_add_epi16(pair_sums(top + from), pair_sums(bottom + from)), 2);
+                };
+                for (; at + 32 <= static_cast<size_t>(lw) * 8; at += 32, out += 16)
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(means(at), means(at + 16)));
                 for (; at + 16 <= static_cast<size_t>(lw) * 8; at += 16, out += 8) {
-                    const __m128i sums = _mm_add_epi16(pair_sums(top + at), pair_sums(bottom + at));
-                    const __m128i means = _mm_srli_epi16(sums, 2);
-                    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(means, means));
+                    const __m128i two = means(at);
+                    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(two, two));
                 }
             }
 #endif
