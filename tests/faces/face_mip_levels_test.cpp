@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -51,6 +52,51 @@ FG_IMAGE halved(const FG_IMAGE &below, int32_t width, int32_t height)
     return level;
 }
 
+// The normals worked out plainly, corner by corner: each face's normal
+// divided by its length at every corner it is added to.
+std::vector<float> plain_normals(const KIT_MESH &mesh)
+{
+    std::vector<float> normals(mesh.positions.size(), 0.0f);
+    const auto at = [&](uint32_t vertex, int axis) { return mesh.positions[vertex * 3 + static_cast<uint32_t>(axis)]; };
+    const auto add = [&](const uint32_t *corners, int n, const float normal[3]) {
+        const float length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+        if (length <= 0.0f)
+            return;
+        for (int i = 0; i < n; ++i)
+            for (int axis = 0; axis < 3; ++axis)
+                normals[corners[i] * 3 + static_cast<uint32_t>(axis)] += normal[axis] / length;
+    };
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        const uint32_t *c = &mesh.triangles[t];
+        float a[3], b[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            a[axis] = at(c[1], axis) - at(c[0], axis);
+            b[axis] = at(c[2], axis) - at(c[0], axis);
+        }
+        const float normal[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+        add(c, 3, normal);
+    }
+    for (size_t q = 0; q + 3 < mesh.quads.size(); q += 4) {
+        const uint32_t *c = &mesh.quads[q];
+        float normal[3] = {};
+        for (int i = 0; i < 4; ++i) {
+            const uint32_t p = c[i], n = c[(i + 1) % 4];
+            normal[0] += (at(p, 1) - at(n, 1)) * (at(p, 2) + at(n, 2));
+            normal[1] += (at(p, 2) - at(n, 2)) * (at(p, 0) + at(n, 0));
+            normal[2] += (at(p, 0) - at(n, 0)) * (at(p, 1) + at(n, 1));
+        }
+        add(c, 4, normal);
+    }
+    for (size_t v = 0; v + 2 < normals.size(); v += 3) {
+        float *n = &normals[v];
+        const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (length > 0.0f)
+            for (int axis = 0; axis < 3; ++axis)
+                n[axis] /= length;
+    }
+    return normals;
+}
+
 }   // namespace
 
 TEST(FaceMipLevels, EachLevelIsTheMeanOfTheFourTexelsBelow)
@@ -59,7 +105,7 @@ TEST(FaceMipLevels, EachLevelIsTheMeanOfTheFourTexelsBelow)
         int32_t width, height;
     };
     for (const SIDES sides : {SIDES{1, 1}, SIDES{2, 2}, SIDES{1, 8}, SIDES{8, 1}, SIDES{7, 3}, SIDES{16, 4},
-                              SIDES{5, 12}, SIDES{512, 512}}) {
+                              SIDES{5, 12}, SIDES{15, 6}, SIDES{512, 512}}) {
         SCOPED_TRACE(std::to_string(sides.width) + " x " + std::to_string(sides.height));
         FACE_MODEL_PART part;
         part.texture = patterned(sides.width, sides.height);
@@ -180,5 +226,29 @@ TEST(FaceTextureKeeping, NormalsFollowThePositionsTheyAreOf)
         compute_vertex_normals(&fresh);
         ASSERT_EQ(part.normals.size(), fresh.normals.size());
         EXPECT_EQ(0, std::memcmp(part.normals.data(), fresh.normals.data(), fresh.normals.size() * sizeof(float)));
+    }
+}
+
+// The normals are the plain per-corner ones to the byte: on the shipped
+// face moved out of shape, and on a small mesh of triangles and quads with
+// a corner shared by both, a face of no area, a quad naming one vertex
+// twice and a vertex of no face.
+TEST(FaceTextureKeeping, NormalsAreThoseWorkedOutCornerByCorner)
+{
+    FACE_MODEL_PART shipped;
+    ASSERT_TRUE(load_face_kit_part(&shipped.kit));
+    std::vector<float> &positions = shipped.kit.mesh().positions;
+    for (size_t i = 0; i < positions.size(); i += 5)
+        positions[i] *= 1.0f + static_cast<float>(i % 11) * 0.013f;
+    FACE_MODEL_PART small;
+    KIT_MESH &mesh = small.kit.mesh();
+    mesh.positions = {0, 0, 0, 1, 0, 0.5f, 1, 1, -0.25f, 0, 1, 0.75f, 2, 0, -0.0f, 2, 1, 3, 5, 5, 5, 0.3f, 0.7f, -1.1f};
+    mesh.triangles = {0, 1, 2, 1, 4, 5, 0, 0, 3, 2, 5, 7};
+    mesh.quads = {0, 1, 2, 3, 1, 4, 5, 2, 3, 3, 7, 0, 4, 4, 4, 4};
+    for (FACE_MODEL_PART *part : {&shipped, &small}) {
+        compute_vertex_normals(part);
+        const std::vector<float> expected = plain_normals(part->kit.mesh());
+        ASSERT_EQ(part->normals.size(), expected.size());
+        EXPECT_EQ(0, std::memcmp(part->normals.data(), expected.data(), expected.size() * sizeof(float)));
     }
 }

@@ -842,7 +842,8 @@ void build_mip_levels(FACE_MODEL_PART *part)
 #if defined(__SSE2__)
             // Two texels at once where a row has two below each: the four
             // texels of a row's 16 bytes set apart as the pairs' first and
-            // second in 16-bit lanes, summed, as the words below would be.
+            // second in 16-bit lanes, summed, as the words below would be;
+            // four texels, two such means packed, where the row has them.
             if (second_column != 0) {
                 const __m128i zero = _mm_setzero_si128();
                 const auto pair_sums = [&zero](const uint8_t *row) {
@@ -850,10 +851,14 @@ void build_mip_levels(FACE_MODEL_PART *part)
                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(row)), _MM_SHUFFLE(3, 1, 2, 0));
                     return _mm_add_epi16(_mm_unpacklo_epi8(texels, zero), _mm_unpackhi_epi8(texels, zero));
                 };
+                const auto means = [&](size_t from) {
+                    return _mm_srli_epi16(_mm_add_epi16(pair_sums(top + from), pair_sums(bottom + from)), 2);
+                };
+                for (; at + 32 <= static_cast<size_t>(lw) * 8; at += 32, out += 16)
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(means(at), means(at + 16)));
                 for (; at + 16 <= static_cast<size_t>(lw) * 8; at += 16, out += 8) {
-                    const __m128i sums = _mm_add_epi16(pair_sums(top + at), pair_sums(bottom + at));
-                    const __m128i means = _mm_srli_epi16(sums, 2);
-                    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(means, means));
+                    const __m128i two = means(at);
+                    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(two, two));
                 }
             }
 #endif
@@ -873,44 +878,90 @@ void build_mip_levels(FACE_MODEL_PART *part)
 
 namespace {
 
+// A face's normal, made of unit length, added to each of its corners'; a
+// face of no area adds nothing.
+template <int CORNERS>
+void add_unit_normal(const uint32_t *corners, const float normal[3], float *normals)
+{
+    const float length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+    if (length <= 0.0f)
+        return;
+    const float unit[3] = {normal[0] / length, normal[1] / length, normal[2] / length};
+    for (int i = 0; i < CORNERS; ++i) {
+        float *to = normals + static_cast<size_t>(corners[i]) * 3;
+        to[0] += unit[0];
+        to[1] += unit[1];
+        to[2] += unit[2];
+    }
+}
+
+#if defined(__SSE2__)
+// A vertex's x, y and z in the first three lanes; the fourth is not used.
+__m128 point_lanes(const float *positions, size_t count, uint32_t index)
+{
+    const float *at = positions + static_cast<size_t>(index) * 3;
+    if (index + 1 < count)
+        return _mm_loadu_ps(at);   // the next vertex's x in the fourth lane
+    return _mm_setr_ps(at[0], at[1], at[2], 0.0f);
+}
+#endif
+
 // The normals of the part's current positions, and the positions they are of.
+// Each corner is read once into a local and a face's unit normal divided
+// once for all its corners: the same float operations in the same order as
+// working each out per corner, so the same bytes.
 void work_out_normals(FACE_MODEL_PART *part)
 {
     const KIT_MESH &mesh = part->kit.mesh();
     const size_t count = mesh.vertex_count();
     part->normals.assign(count * 3, 0.0f);
-    const auto corner = [&](uint32_t index, int axis) { return mesh.positions[index * 3 + static_cast<uint32_t>(axis)]; };
-    const auto add = [&](const uint32_t *corners, int n, const float normal[3]) {
-        const float length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
-        if (length <= 0.0f)
-            return;
-        for (int i = 0; i < n; ++i)
-            for (int axis = 0; axis < 3; ++axis)
-                part->normals[corners[i] * 3 + static_cast<uint32_t>(axis)] += normal[axis] / length;
+    const float *positions = mesh.positions.data();
+    float *normals = part->normals.data();
+    struct POINT {
+        float x, y, z;
+    };
+    const auto point = [positions](uint32_t index) {
+        const float *at = positions + static_cast<size_t>(index) * 3;
+        return POINT{at[0], at[1], at[2]};
     };
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         const uint32_t *c = &mesh.triangles[t];
-        float a[3], b[3];
-        for (int axis = 0; axis < 3; ++axis) {
-            a[axis] = corner(c[1], axis) - corner(c[0], axis);
-            b[axis] = corner(c[2], axis) - corner(c[0], axis);
-        }
+        const POINT p0 = point(c[0]), p1 = point(c[1]), p2 = point(c[2]);
+        const float a[3] = {p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
+        const float b[3] = {p2.x - p0.x, p2.y - p0.y, p2.z - p0.z};
         const float normal[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-        add(c, 3, normal);
+        add_unit_normal<3>(c, normal, normals);
     }
     for (size_t q = 0; q + 3 < mesh.quads.size(); q += 4) {
         const uint32_t *c = &mesh.quads[q];
-        float normal[3] = {};
+#if defined(__SSE2__)
+        // The three axes' sums in three lanes, each lane's operations those
+        // of the plain sums below.
+        const __m128 c0 = point_lanes(positions, count, c[0]), c1 = point_lanes(positions, count, c[1]),
+                     c2 = point_lanes(positions, count, c[2]), c3 = point_lanes(positions, count, c[3]);
+        const auto edge = [](__m128 p, __m128 n) {
+            const __m128 differences = _mm_sub_ps(p, n), totals = _mm_add_ps(p, n);
+            return _mm_mul_ps(_mm_shuffle_ps(differences, differences, _MM_SHUFFLE(3, 0, 2, 1)),
+                              _mm_shuffle_ps(totals, totals, _MM_SHUFFLE(3, 1, 0, 2)));
+        };
+        __m128 sums = _mm_add_ps(_mm_setzero_ps(), edge(c0, c1));
+        sums = _mm_add_ps(_mm_add_ps(_mm_add_ps(sums, edge(c1, c2)), edge(c2, c3)), edge(c3, c0));
+        float normal[4];
+        _mm_storeu_ps(normal, sums);
+#else
+        const POINT corners[5] = {point(c[0]), point(c[1]), point(c[2]), point(c[3]), point(c[0])};
+        float normal[3] = {};   // summed from zero, as a zero's sign needs
         for (int i = 0; i < 4; ++i) {
-            const uint32_t p = c[i], n = c[(i + 1) % 4];
-            normal[0] += (corner(p, 1) - corner(n, 1)) * (corner(p, 2) + corner(n, 2));
-            normal[1] += (corner(p, 2) - corner(n, 2)) * (corner(p, 0) + corner(n, 0));
-            normal[2] += (corner(p, 0) - corner(n, 0)) * (corner(p, 1) + corner(n, 1));
+            const POINT &p = corners[i], &n = corners[i + 1];
+            normal[0] += (p.y - n.y) * (p.z + n.z);
+            normal[1] += (p.z - n.z) * (p.x + n.x);
+            normal[2] += (p.x - n.x) * (p.y + n.y);
         }
-        add(c, 4, normal);
+#endif
+        add_unit_normal<4>(c, normal, normals);
     }
     for (size_t v = 0; v < count; ++v) {
-        float *n = &part->normals[v * 3];
+        float *n = normals + v * 3;
         const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
         if (length > 0.0f)
             for (int axis = 0; axis < 3; ++axis)
