@@ -12,6 +12,7 @@
 #include "model/people/player.h"
 #include "model/ratings/park_adjustment.h"
 #include "model/ratings/rate_conversions.h"
+#include "model/ratings/split_ratios.h"
 #include "model/world/park.h"
 
 namespace {
@@ -135,3 +136,35 @@ BENCHMARK(BM_BestPositionsOfADay)->Arg(3000)->Arg(8000)->Arg(20000)->Unit(benchm
 
 } // namespace
 
+// A week's two applies of each player's split ratios with nothing changed
+// between them, as the development makes them after its pitching and after
+// its batting: with kept 1 the players have ids, so an apply finding a state
+// it left skips it; with kept 0 they have none, and every apply runs whole.
+void BM_SplitRatiosOfAWeek(benchmark::State &state)
+{
+    const bool kept = state.range(0) != 0;
+    std::vector<std::unique_ptr<PLAYER>> players;
+    players.reserve(PLAYER_COUNT);
+    for (int i = 0; i < PLAYER_COUNT; ++i) {
+        players.push_back(make_player(i));
+        PLAYER &player = *players.back();
+        player.player_id = kept ? i + 1 : 0;
+        const uint8_t base = static_cast<uint8_t>(40 + i % 150);
+        player.true_batting_ratings.vsl = {base, base, base, base, 5, base, base};
+        player.true_batting_ratings.talent = player.true_batting_ratings.vsl;
+        player.true_pitching_ratings.vsl = {base, base, base, 3, 4, 5};
+        for (int ratio = SPLIT_RATIO_CONTACT; ratio <= SPLIT_RATIO_CONTROL; ++ratio)
+            player.rating_factors[ratio] = 0.9 + (i + ratio) % 5 * 0.05;
+        player.apply_split_ratios();
+    }
+    for (auto _ : state) {
+        for (const std::unique_ptr<PLAYER> &player : players) {
+            player->apply_split_ratios();
+            player->apply_split_ratios();
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["us_per_player"] = benchmark::Counter(static_cast<double>(state.iterations()) * PLAYER_COUNT,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SplitRatiosOfAWeek)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -83,9 +83,23 @@ void pitching_overall_from_splits(PLAYER &player)
     player.compute_true_stuff();
 }
 
-void batting_overall_from_splits(PLAYER &player)
+// A set as the rates round trip left it, but for contact: the trip makes
+// contact again from the other bytes and reads it only where the BABIP is
+// unknown (0), which it never leaves.
+bool same_but_contact(BATTING_RATING_SET before, const BATTING_RATING_SET &after)
+{
+    before.contact = after.contact;
+    return same_rating_bytes(before, after);
+}
+
+// The overall batting set from the splits, each set first normalised by
+// its rates round trip. True when that left vsL and the potential as they
+// came but for contact.
+bool batting_overall_from_splits(PLAYER &player)
 {
     BATTING_RATINGS &batting = player.true_batting_ratings;
+    const BATTING_RATING_SET vsl = batting.vsl;
+    const BATTING_RATING_SET talent = batting.talent;
     normalise_batting_set(player, &batting.vsl);
     normalise_batting_set(player, &batting.vsr);
     normalise_batting_set(player, &batting.talent);
@@ -95,50 +109,117 @@ void batting_overall_from_splits(PLAYER &player)
     }
     batting.overall.power = static_cast<int16_t>(std::min(
         round_to_int(BATTING_VSR_WEIGHT * batting.vsr.power + (1 - BATTING_VSR_WEIGHT) * batting.vsl.power), 255));
+    return same_but_contact(vsl, batting.vsl) && same_but_contact(talent, batting.talent);
 }
 
-// Everything the pitching half of apply_split_ratios reads or writes. That
-// half leaves a state it made as it is: its vsR bytes come from the vsL ones
-// and the stuff from the pitches, each as before. So a player whose state
-// is still the one it last left needs none of it; the development applies
-// the ratios after its pitching and again after its batting each week.
+// Everything a half of apply_split_ratios reads or writes, kept by player
+// id with the state that half last left; a player whose state is still that
+// one needs none of it. The development applies the ratios after its
+// pitching and again after its batting each week.
+//
+// The pitching half leaves a state it made as it is: its vsR bytes come from
+// the vsL ones and the stuff from the pitches, each as before.
+//
+// The batting half sets vsR from vsL by the ratios and normalises vsL, vsR
+// and the potential by their rates round trip, which makes each byte from
+// the bytes other than contact. It is kept only where that round trip left
+// vsL and the potential as they came but for contact, and every batting
+// ratio is known: run again, it then sets vsR from the same vsL bytes by the
+// same ratios (its hit by pitch byte, which no ratio sets, comes through the
+// round trip as it is and moves no other), so gives the same vsR, vsL,
+// potential and overall set.
 struct PITCHING_SPLIT_STATE {
     PITCHING_RATINGS ratings;
     PITCH_SET second_pitches_talent;
     uint8_t second_talent_stuff = 0;
     uint8_t throws = 0;
     double ratios[3] = {};   // stuff, movement, control
-    int32_t player_id = 0;
 };
 
-constexpr uint32_t PITCHING_SPLIT_SLOTS = 32768;
+struct BATTING_SPLIT_STATE {
+    BATTING_RATING_SET sets[4];   // overall, vsR, vsL, potential
+    double ratios[6] = {};        // contact to eye, in split ratio order
+    double triples_ratio = 0;
+    uint8_t speed = 0;
+};
+
+struct SPLIT_STATE {
+    PITCHING_SPLIT_STATE pitching;
+    BATTING_SPLIT_STATE batting;
+    int32_t player_id = 0;
+    bool holds_pitching = false;
+    bool holds_batting = false;
+};
+
+constexpr uint32_t SPLIT_SLOTS = 32768;
 static_assert(SPLIT_RATIO_MOVEMENT == SPLIT_RATIO_STUFF + 1 && SPLIT_RATIO_CONTROL == SPLIT_RATIO_STUFF + 2);
+static_assert(SPLIT_RATIO_CONTACT == 0 && SPLIT_RATIO_EYE == 5);
 
 // Zeroed with the program; a slot of another player, or none, never holds.
-constinit std::array<PITCHING_SPLIT_STATE, PITCHING_SPLIT_SLOTS> pitching_split_slots{};
+constinit std::array<SPLIT_STATE, SPLIT_SLOTS> split_slots{};
 
-PITCHING_SPLIT_STATE &pitching_split_slot(const PLAYER &player)
+SPLIT_STATE &split_slot(const PLAYER &player)
 {
-    return pitching_split_slots[static_cast<uint32_t>(player.player_id) % PITCHING_SPLIT_SLOTS];
+    return split_slots[static_cast<uint32_t>(player.player_id) % SPLIT_SLOTS];
 }
 
-bool pitching_splits_stand(const PLAYER &player, const PITCHING_SPLIT_STATE &slot)
+// Takes the slot for the player, dropping what it held for another.
+void claim_split_slot(const PLAYER &player, SPLIT_STATE *slot)
 {
-    return slot.player_id == player.player_id && player.player_id != 0
-           && same_rating_bytes(slot.ratings, player.true_pitching_ratings)
-           && same_rating_bytes(slot.second_pitches_talent, player.second_pitches_talent)
-           && slot.second_talent_stuff == player.second_pitching_talent.stuff && slot.throws == player.throws
-           && std::memcmp(slot.ratios, &player.rating_factors[SPLIT_RATIO_STUFF], sizeof slot.ratios) == 0;
-}
-
-void keep_pitching_splits(const PLAYER &player, PITCHING_SPLIT_STATE *slot)
-{
+    if (slot->player_id == player.player_id)
+        return;
     slot->player_id = player.player_id;
-    slot->ratings = player.true_pitching_ratings;
-    slot->second_pitches_talent = player.second_pitches_talent;
-    slot->second_talent_stuff = player.second_pitching_talent.stuff;
-    slot->throws = player.throws;
-    std::memcpy(slot->ratios, &player.rating_factors[SPLIT_RATIO_STUFF], sizeof slot->ratios);
+    slot->holds_pitching = false;
+    slot->holds_batting = false;
+}
+
+bool pitching_splits_stand(const PLAYER &player, const SPLIT_STATE &slot)
+{
+    const PITCHING_SPLIT_STATE &kept = slot.pitching;
+    return slot.holds_pitching && slot.player_id == player.player_id && player.player_id != 0
+           && same_rating_bytes(kept.ratings, player.true_pitching_ratings)
+           && same_rating_bytes(kept.second_pitches_talent, player.second_pitches_talent)
+           && kept.second_talent_stuff == player.second_pitching_talent.stuff && kept.throws == player.throws
+           && std::memcmp(kept.ratios, &player.rating_factors[SPLIT_RATIO_STUFF], sizeof kept.ratios) == 0;
+}
+
+void keep_pitching_splits(const PLAYER &player, SPLIT_STATE *slot)
+{
+    claim_split_slot(player, slot);
+    PITCHING_SPLIT_STATE &kept = slot->pitching;
+    kept.ratings = player.true_pitching_ratings;
+    kept.second_pitches_talent = player.second_pitches_talent;
+    kept.second_talent_stuff = player.second_pitching_talent.stuff;
+    kept.throws = player.throws;
+    std::memcpy(kept.ratios, &player.rating_factors[SPLIT_RATIO_STUFF], sizeof kept.ratios);
+    slot->holds_pitching = true;
+}
+
+bool batting_splits_stand(const PLAYER &player, const SPLIT_STATE &slot)
+{
+    const BATTING_SPLIT_STATE &kept = slot.batting;
+    const BATTING_RATINGS &batting = player.true_batting_ratings;
+    return slot.holds_batting && slot.player_id == player.player_id && player.player_id != 0
+           && same_rating_bytes(kept.sets[0], batting.overall) && same_rating_bytes(kept.sets[1], batting.vsr)
+           && same_rating_bytes(kept.sets[2], batting.vsl) && same_rating_bytes(kept.sets[3], batting.talent)
+           && std::memcmp(kept.ratios, player.rating_factors, sizeof kept.ratios) == 0
+           && std::memcmp(&kept.triples_ratio, &player.rating_factors[TRIPLES_RATIO], sizeof(double)) == 0
+           && kept.speed == player.running_ratings.speed;
+}
+
+void keep_batting_splits(const PLAYER &player, SPLIT_STATE *slot)
+{
+    claim_split_slot(player, slot);
+    BATTING_SPLIT_STATE &kept = slot->batting;
+    const BATTING_RATINGS &batting = player.true_batting_ratings;
+    kept.sets[0] = batting.overall;
+    kept.sets[1] = batting.vsr;
+    kept.sets[2] = batting.vsl;
+    kept.sets[3] = batting.talent;
+    std::memcpy(kept.ratios, player.rating_factors, sizeof kept.ratios);
+    std::memcpy(&kept.triples_ratio, &player.rating_factors[TRIPLES_RATIO], sizeof(double));
+    kept.speed = player.running_ratings.speed;
+    slot->holds_batting = true;
 }
 
 } // namespace
@@ -183,7 +264,7 @@ void PLAYER::store_split_ratios(bool ignore_pitch_mix)
 void PLAYER::apply_split_ratios()
 {
     // The halves read and write apart: the pitching one may go first.
-    PITCHING_SPLIT_STATE &slot = pitching_split_slot(*this);
+    SPLIT_STATE &slot = split_slot(*this);
     if (!pitching_splits_stand(*this, slot)) {
         const double platoon = get_pitch_mix_platoon_factor();
         const PITCHING_RATING_SET &pitching_vsl = true_pitching_ratings.vsl;
@@ -197,16 +278,25 @@ void PLAYER::apply_split_ratios()
         pitching_overall_from_splits(*this);
         keep_pitching_splits(*this, &slot);
     }
+    if (batting_splits_stand(*this, slot))
+        return;
 
     const BATTING_RATING_SET &batting_vsl = true_batting_ratings.vsl;
     BATTING_RATING_SET &batting_vsr = true_batting_ratings.vsr;
+    bool every_ratio_known = true;
     for (const BATTING_FIELD &byte : BATTING_BYTES) {
         if (const double ratio = rating_factors[byte.ratio]; ratio != 0)
             batting_vsr.*byte.field = split_ratios_to_byte(ratio * batting_vsl.*byte.field);
+        else
+            every_ratio_known = false;
     }
     if (const double ratio = rating_factors[SPLIT_RATIO_POWER]; ratio != 0)
         batting_vsr.power = to_power(ratio * batting_vsl.power);
-    batting_overall_from_splits(*this);
+    else
+        every_ratio_known = false;
+    const bool round_trip_held = batting_overall_from_splits(*this);
+    if (every_ratio_known && round_trip_held && player_id != 0)
+        keep_batting_splits(*this, &slot);
 }
 
 void PLAYER::compute_overall_from_splits()

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "model/people/player.h"
@@ -225,6 +228,133 @@ TEST(SplitRatios, AnApplyAfterAnyPitchingChangeIsWhole)
         // Each change moves what a whole apply gives, so a skip would show.
         const bool as_stale = whole.true_pitching_ratings == stale && whole.second_pitching_talent == stale_second;
         EXPECT_EQ(as_stale, std::string(c.what) == "nothing");
+    }
+}
+
+namespace {
+
+void split_ratios_give_batting(PLAYER *player, int32_t player_id)
+{
+    player->player_id = player_id;
+    player->running_ratings.speed = 120;
+    BATTING_RATINGS &batting = player->true_batting_ratings;
+    batting.vsl = split_ratios_batting_set(90, 60, 70, 110, 95, 80);
+    batting.vsr = split_ratios_batting_set(99, 66, 77, 120, 105, 96);
+    batting.talent = split_ratios_batting_set(130, 90, 100, 140, 120, 150);
+    player->store_split_ratios(true);
+}
+
+} // namespace
+
+// The batting half is skipped only for a state it left that a whole apply
+// would leave again: after any change of what it reads or writes it runs.
+TEST(SplitRatios, AnApplyAfterAnyBattingChangeIsWhole)
+{
+    struct CASE {
+        const char *what;
+        void (*change)(PLAYER &);
+        bool moves;   // a whole apply after the change gives another state
+    };
+    const CASE cases[] = {
+        {"nothing", [](PLAYER &) {}, false},
+        {"vsL contact", [](PLAYER &p) { p.true_batting_ratings.vsl.contact = 140; }, true},
+        {"vsL power", [](PLAYER &p) { p.true_batting_ratings.vsl.power = 180; }, true},
+        {"vsL eye", [](PLAYER &p) { p.true_batting_ratings.vsl.eye = 150; }, true},
+        {"vsL babip", [](PLAYER &p) { p.true_batting_ratings.vsl.babip = 40; }, true},
+        {"vsL gap", [](PLAYER &p) { p.true_batting_ratings.vsl.gap = 140; }, true},
+        {"vsL avoidance", [](PLAYER &p) { p.true_batting_ratings.vsl.strikeouts = 20; }, true},
+        {"vsR power", [](PLAYER &p) { p.true_batting_ratings.vsr.power = 7; }, true},
+        // The round trip passes this byte on, and makes contact from the others.
+        {"vsR hit by pitch", [](PLAYER &p) { p.true_batting_ratings.vsr.hp = 9; }, false},
+        {"overall eye", [](PLAYER &p) { p.true_batting_ratings.overall.eye = 7; }, true},
+        {"potential babip", [](PLAYER &p) { p.true_batting_ratings.talent.babip = 255; }, true},
+        {"potential babip unset", [](PLAYER &p) { p.true_batting_ratings.talent.babip = 0; }, true},
+        {"contact ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_CONTACT] = 1.5; }, false},
+        {"power ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_POWER] = 0.5; }, true},
+        {"babip ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_BABIP] = 1.4; }, true},
+        {"avoidance ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_STRIKEOUTS] = 0.6; }, true},
+        {"gap ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_GAP] = 1.7; }, true},
+        {"eye ratio", [](PLAYER &p) { p.rating_factors[SPLIT_RATIO_EYE] = 0.4; }, true},
+        // The triples' share moves the doubles by as much, so rarely a byte.
+        {"triples ratio", [](PLAYER &p) { p.rating_factors[TRIPLES_RATIO] = 0.3; }, false},
+        {"speed", [](PLAYER &p) { p.running_ratings.speed = 200; }, false},
+    };
+    for (const CASE &c : cases) {
+        SCOPED_TRACE(c.what);
+        PLAYER kept;
+        PLAYER whole;
+        split_ratios_give_batting(&kept, 7);
+        split_ratios_give_batting(&whole, 0);
+        // The first apply normalises vsL; the second finds it as it leaves it.
+        for (int apply = 0; apply < 2; ++apply) {
+            kept.apply_split_ratios();
+            whole.apply_split_ratios();
+        }
+        c.change(kept);
+        c.change(whole);
+        const BATTING_RATINGS stale = whole.true_batting_ratings;
+        kept.apply_split_ratios();
+        whole.apply_split_ratios();
+        EXPECT_TRUE(same_split_state(kept, whole));
+        if (c.moves) {
+            EXPECT_NE(whole.true_batting_ratings, stale);
+        } else if (std::string(c.what) == "nothing") {
+            EXPECT_EQ(whole.true_batting_ratings, stale);
+        }
+    }
+}
+
+// Over many players, ratings and ratios, a kept player's applies leave what
+// a never-kept one's leave, whatever came between them: an apply on its own
+// result, a development's shift of a few bytes, an unknown ratio.
+TEST(SplitRatios, KeptAppliesMatchWholeOnesOverManyPlayers)
+{
+    std::mt19937 random(1901);
+    const auto byte = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto any_set = [&byte] {
+        return split_ratios_batting_set(byte(0, 255), byte(0, 255), byte(0, 255), byte(0, 255), byte(0, 255),
+                                        byte(0, 400));
+    };
+    for (int player_index = 0; player_index < 3000; ++player_index) {
+        PLAYER kept;
+        PLAYER whole;
+        const uint8_t speed = static_cast<uint8_t>(byte(0, 255));
+        const double triples_ratio = byte(0, 1) == 0 ? 0 : byte(1, 40) / 100.0;
+        const BATTING_RATINGS batting = {any_set(), any_set(), any_set(), any_set(), {}};
+        double ratios[SPLIT_RATIO_EYE + 1];
+        for (double &ratio : ratios)
+            ratio = byte(0, 9) == 0 ? 0 : byte(40, 180) / 100.0;
+        for (PLAYER *player : {&kept, &whole}) {
+            player->running_ratings.speed = speed;
+            player->rating_factors[TRIPLES_RATIO] = triples_ratio;
+            player->true_batting_ratings = batting;
+            std::copy(std::begin(ratios), std::end(ratios), player->rating_factors);
+        }
+        kept.player_id = 1 + player_index % 40;   // slots shared and taken over
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(testing::Message() << "player " << player_index << " step " << step);
+            const int what = byte(0, 6);
+            if (what == 0) {
+                const int value = byte(1, 255);
+                kept.true_batting_ratings.vsl.gap = whole.true_batting_ratings.vsl.gap = static_cast<uint8_t>(value);
+            } else if (what == 1) {
+                const int value = byte(0, 400);
+                kept.true_batting_ratings.vsl.power = whole.true_batting_ratings.vsl.power = static_cast<int16_t>(value);
+            } else if (what == 3) {
+                const int value = byte(1, 255);
+                kept.true_batting_ratings.vsl.contact = whole.true_batting_ratings.vsl.contact
+                    = static_cast<uint8_t>(value);
+            } else if (what == 2) {
+                const int value = byte(0, 255);
+                kept.true_batting_ratings.talent.eye = whole.true_batting_ratings.talent.eye
+                    = static_cast<uint8_t>(value);
+            }
+            kept.apply_split_ratios();
+            whole.apply_split_ratios();
+            ASSERT_TRUE(same_split_state(kept, whole));
+        }
     }
 }
 
