@@ -313,8 +313,10 @@ char *PERSON::write_html_link() const
 bool PERSON_NAME_SOURCE::describes(const PERSON &person) const
 {
     return made && player_id == person.player_id && person_type == person.person_type
-        && named == (person.first_name_entry && person.last_name_entry) && first_name == person.get_first_name()
-        && last_name == person.get_last_name();
+        && named == (person.first_name_entry && person.last_name_entry)
+        // strcmp: one walk, where == would measure the name first.
+        && std::strcmp(first_name.c_str(), person.get_first_name()) == 0
+        && std::strcmp(last_name.c_str(), person.get_last_name()) == 0;
 }
 
 void PERSON_NAME_SOURCE::take(const PERSON &person)
